@@ -1,0 +1,148 @@
+#include "dialogform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+std::string withoutAccelerator(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+    return s;
+}
+
+TDialogForm consoleDialog;
+
+} // namespace
+
+TDialogForm* DialogForm = &consoleDialog;
+
+TDialogForm::TDialogForm()
+    : console(&std::cout)
+{
+}
+
+TDialogForm::~TDialogForm() = default;
+
+void TDialogForm::setConsole(std::ostream* out)
+{
+    console = out ? out : &std::cout;
+}
+
+void TDialogForm::setNextAnswer(int result)
+{
+    hasNextAnswer = true;
+    nextAnswer = result;
+}
+
+int TDialogForm::showModal(DialogRequest&)
+{
+    return -1;
+}
+
+int TDialogForm::answer(DialogRequest& request)
+{
+    const size_t n = std::min({ request.captions.size(), request.results.size(), size_t(8) });
+    request.captions.resize(n);
+    request.results.resize(n);
+    lastCaption = request.caption;
+    lastMessage = request.message;
+    if (hasNextAnswer) {
+        hasNextAnswer = false;
+        return nextAnswer;
+    }
+    if (showDialogForm) {
+        int result = showModal(request);
+        if (result >= 0)
+            return result;
+    }
+    const size_t d = request.dflt >= 0 && size_t(request.dflt) < n ? size_t(request.dflt) : 0;
+    // The blanks and carriage return clear a progress line the console may show.
+    *console << std::string(25, ' ') << '\r' << std::flush;
+    *console << request.message << ":" << (n ? withoutAccelerator(request.captions[d]) : std::string()) << std::endl;
+    return n ? request.results[d] : 0;
+}
+
+int TDialogForm::run(const std::string& icon, const std::string& caption, const std::string& message,
+    const std::vector<std::string>& captions, const std::vector<int>& results, int dflt)
+{
+    DialogRequest request { icon, caption, message, captions, results, dflt, false, false };
+    return answer(request);
+}
+
+int TDialogForm::runMessage(const std::string& msg)
+{
+    return run("WD_MESSAGE", txtMessage, msg, { txtOK }, { 1 }, 0);
+}
+
+int TDialogForm::runWarning(const std::string& msg)
+{
+    return run("WD_WARNING", txtWarning, msg, { txtOK }, { 5 }, 0);
+}
+
+int TDialogForm::runError(const std::string& msg)
+{
+    return run("WD_ERROR", txtError, msg, { txtOK }, { 2 }, 0);
+}
+
+int TDialogForm::runDebug(const std::string& msg)
+{
+    return run("WD_DEBUG", txtDebug, msg, { txtOK }, { 1 }, 0);
+}
+
+int TDialogForm::runFatal(const std::string& msg)
+{
+    return run("WD_ERROR", txtFatal, txtFatalHead + "\n" + msg + "\n" + txtFatalTail, { txtOK }, { 3 }, 0);
+}
+
+void TDialogForm::runAbort(const std::string& msg)
+{
+    runFatal(msg);
+    std::cout.flush();
+    std::exit(18);
+}
+
+int TDialogForm::runYesNo(const std::string& msg, int dflt)
+{
+    return run("WD_QUESTION", txtQuestion, msg, { txtYes, txtNo }, { 1, 2 }, dflt);
+}
+
+int TDialogForm::runYesNoDontAskAgain(const std::string& msg, int dflt, bool& dontAsk)
+{
+    if (dontAsk)
+        return dflt == 1 ? 2 : 1;
+    DialogRequest request { "WD_QUESTION", txtQuestion, msg, { txtYes, txtNo }, { 1, 2 }, dflt, true, dontAsk };
+    int result = answer(request);
+    dontAsk = request.dontAsk;
+    return result;
+}
+
+int TDialogForm::runSave(const std::string& msg, int dflt)
+{
+    return run("WD_QUESTION", txtQuestion, msg, { txtSave, txtDiscard, txtCancel }, { 6, 7, 2 }, dflt);
+}
+
+int TDialogForm::runSaveAll(const std::string& msg, int dflt)
+{
+    return run("WD_QUESTION", txtQuestion, msg, { txtSave, txtDiscard, txtAskEach, txtCancel }, { 6, 7, 4, 2 }, dflt);
+}
+
+int TDialogForm::runRemPlayer(const std::string& msg, int dflt)
+{
+    return run("WD_QUESTION", txtQuestion, msg, { txtToExtAbs, txtToAbs, txtSelect, txtCancel }, { 6, 7, 5, 2 }, dflt);
+}
+
+std::function<void(const std::string&)>& plainMessageHandler()
+{
+    static std::function<void(const std::string&)> handler = [](const std::string& text) {
+        std::cerr << text << std::endl;
+    };
+    return handler;
+}
+
+void showPlainMessage(const std::string& text)
+{
+    if (plainMessageHandler())
+        plainMessageHandler()(text);
+}

@@ -1,0 +1,7 @@
+#include "settings.h"
+
+namespace {
+Settings builtinDefaults;
+}
+
+Settings* theSettings = &builtinDefaults;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "arrays.h"
+#include "datetime.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FileWriter;
+
+// Writer of the program's XML dialect: element text is escaped with a
+// backslash before each of " % < > \ { | } instead of entities. One writer per
+// file: create, optional writeraw lines, the root with startAttr, the Contents
+// header, the content, the root's end tag, then destruction (free), which
+// compresses into the target for a compressed file kind. While a writer lives
+// the process-wide decimal separator is '.'; writers nest and must be
+// destroyed in reverse order. Creating raises FileError when the file cannot
+// be created; compression errors are raised by finish().
+class XmlWriter
+{
+public:
+    XmlWriter(const std::string& filename, int encoding, const std::string& tmpfile, bool structured);
+    ~XmlWriter();  // calls finish() when not yet done, swallowing its errors
+    XmlWriter(const XmlWriter&) = delete;
+    XmlWriter& operator=(const XmlWriter&) = delete;
+
+    // Ends the file (free): a line break, close, compress when needed, delete
+    // the temporary file, restore the decimal separator. Raises FileError.
+    void finish();
+
+    void writetagstart(const std::string& tag);
+    void writetagstart(const std::string& tag, const std::string& attr);
+    void writetagend();
+    void writetag(const std::string& tag, const std::string& value);
+    void writetag(const std::string& tag, const std::string& value, const std::string& attr);
+    void writeData(const std::string& value);
+    void writeraw(const std::string& s);
+    void writeXmlComment(const std::string& s);
+
+    void writeCharTag(const std::string& tag, char32_t value);
+    void writeStringTag(const std::string& tag, const std::string& value);
+    void writeBoolTag(const std::string& tag, bool value);
+    void writeIntTag(const std::string& tag, int value);
+    void writeInt64Tag(const std::string& tag, int64_t value);
+    void writeHexTag(const std::string& tag, int value, int len);
+    void writeHex64Tag(const std::string& tag, int64_t value, int len);
+    void writeRealTag(const std::string& tag, double value);
+    void writeDateTag(const std::string& tag, DateTime value, const std::string& format);
+    void writeEnumTag(const std::string& tag, int value, int range);
+    void writeEnumTag(const std::string& tag, int value, int rangeStart, int rangeEnd);
+    void writeIntArray(const std::string& tag, const IntArray& ar);
+    void writeRealArray(const std::string& tag, const RealArray& ar);
+
+    std::string startAttr(const std::string& sloc, bool sabsl) const;
+    void adjustTag(std::string& tag) const;
+
+    // The text of a real in the dialect's general notation ("0.5", "2", "1E20").
+    static std::string realText(double value);
+    // The escaped form of an element text.
+    static std::string escape(const std::string& value);
+
+    const std::string filename;
+    const int fileEnc;
+    const std::string tmpfile;
+    const bool compress;
+    const bool structured;
+    int elementCase = 0;  // 0 unchanged, 2 upper case
+    int tagcount = 0;
+    int nrtags = 0;
+    int indent = 0;
+    std::vector<std::string> tags;
+
+private:
+    void put(const std::string& s);
+    void newline();
+
+    std::unique_ptr<FileWriter> f;
+    char SavedDecimalSeparator;
+    bool finished = false;
+};

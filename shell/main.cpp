@@ -1,0 +1,9 @@
+#include "appinfo.h"
+
+#include <iostream>
+
+int main()
+{
+    std::cout << kProgramTitle << " " << kProgramVersion << std::endl;
+    return 0;
+}

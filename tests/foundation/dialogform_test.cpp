@@ -1,0 +1,82 @@
+#include "dialogform.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+struct ConsoleDialog : ::testing::Test
+{
+    TDialogForm dlg;
+    std::ostringstream out;
+    void SetUp() override
+    {
+        dlg.showDialogForm = false;
+        dlg.setConsole(&out);
+    }
+    std::string line() const
+    {
+        std::string s = out.str();
+        auto cr = s.find('\r');
+        return cr == std::string::npos ? s : s.substr(cr + 1);
+    }
+};
+
+TEST_F(ConsoleDialog, AnswersTheDefaultButtonAndWritesMessageAndCaption)
+{
+    struct Case
+    {
+        std::function<int(TDialogForm&)> call;
+        int result;
+        std::string written;
+    } cases[] = {
+        { [](TDialogForm& d) { return d.runYesNo("Go on?", 1); }, 2, "Go on?:No\n" },
+        { [](TDialogForm& d) { return d.runYesNo("Go on?", 0); }, 1, "Go on?:Yes\n" },
+        { [](TDialogForm& d) { return d.runSaveAll("Save?", 3); }, 2, "Save?:Cancel\n" },
+        { [](TDialogForm& d) { return d.runSave("Save?", 1); }, 7, "Save?:Discard\n" },
+        { [](TDialogForm& d) { return d.runWarning("Careful"); }, 5, "Careful:OK\n" },
+        { [](TDialogForm& d) { return d.runError("Bad"); }, 2, "Bad:OK\n" },
+        { [](TDialogForm& d) { return d.runRemPlayer("Remove?", 2); }, 5, "Remove?:Select\n" },
+    };
+    for (auto& c : cases) {
+        out.str("");
+        EXPECT_EQ(c.call(dlg), c.result);
+        EXPECT_EQ(line(), c.written);
+        EXPECT_EQ(out.str().substr(0, 26), std::string(25, ' ') + "\r");
+    }
+}
+
+TEST_F(ConsoleDialog, DontAskAgainAlreadySetAnswersAtOnceWithoutOutput)
+{
+    bool dontAsk = true;
+    EXPECT_EQ(dlg.runYesNoDontAskAgain("Q", 1, dontAsk), 2);
+    EXPECT_EQ(dlg.runYesNoDontAskAgain("Q", 0, dontAsk), 1);
+    EXPECT_TRUE(out.str().empty());
+    dontAsk = false;
+    EXPECT_EQ(dlg.runYesNoDontAskAgain("Q", 1, dontAsk), 2);
+    EXPECT_FALSE(dontAsk);
+    EXPECT_EQ(line(), "Q:No\n");
+}
+
+TEST_F(ConsoleDialog, FatalFramesTheMessage)
+{
+    EXPECT_EQ(dlg.runFatal("boom"), 3);
+    EXPECT_EQ(line(), "A fatal software error occured\nboom\nPlease contact Talvik Software:OK\n");
+}
+
+TEST_F(ConsoleDialog, NextAnswerHookOverridesTheDefaultOnce)
+{
+    dlg.setNextAnswer(1);
+    EXPECT_EQ(dlg.runYesNo("Q", 1), 1);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(dlg.runYesNo("Q", 1), 2);
+}
+
+TEST(ConsoleDialogDeathTest, AbortEndsTheProgramWithCode18)
+{
+    TDialogForm dlg;
+    dlg.showDialogForm = false;
+    EXPECT_EXIT(dlg.runAbort("gone"), ::testing::ExitedWithCode(18), "");
+}
+
+} // namespace
