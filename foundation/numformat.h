@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // The one process-wide number and date format. Every conversion between
@@ -9,8 +10,21 @@ struct FormatSettings
 {
     char decimalSeparator = '.';
     char dateSeparator = '-';
+    char timeSeparator = ':';
     std::string shortDateFormat = "yyyy-MM-dd";
+    std::string longDateFormat = "dddd, d mmmm yyyy";
+    std::string shortTimeFormat = "hh:nn";
     std::string longTimeFormat = "hh:nn:ss";
+    std::string timeAMString = "AM";
+    std::string timePMString = "PM";
+    // Names for the patterns "mmm", "mmmm", "ddd" and "dddd"; days from Sunday.
+    std::array<std::string, 12> shortMonthNames { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
+        "Oct", "Nov", "Dec" };
+    std::array<std::string, 12> longMonthNames { "January", "February", "March", "April", "May", "June", "July",
+        "August", "September", "October", "November", "December" };
+    std::array<std::string, 7> shortDayNames { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
+    std::array<std::string, 7> longDayNames { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+        "Saturday" };
 };
 
 // The process-wide format (never null; starts with the values above).
