@@ -8,35 +8,44 @@
 // 1 "otpl", 2 "ovdz", 3 "otplz", 4 "oab", 5 "obk", 6 "trf", 7 "trfx".
 extern const std::vector<std::string> EXT_FILETYPES;
 
-// True for the compressed kinds (types 2 and 3).
+// True for the compressed kinds (types 2 and 3), by extension, ignoring case.
 bool isCompressedFile(const std::string& filename);
 
 // Whole-file compression between a plain file and a compressed file (one
 // bzip2 stream). Errors raise FileError with the library's code name
-// ("BZ_DATA_ERROR_MAGIC", "BZ_UNEXPECTED_EOF", ...) or the file system's
-// error; the target is then left as it was (no half-written file).
+// ("BZ_DATA_ERROR_MAGIC", "BZ_UNEXPECTED_EOF", ...), "bzip2: I/O error" or
+// the file system's error. The result is written to a temporary file beside
+// the target and renamed into place only when complete, so on any error the
+// target keeps its old content (or stays absent) and no temporary is left.
 class Compressor
 {
 public:
     Compressor(const std::string& pDecompressed, const std::string& pCompressed);
-    void compress();
-    void decompress();
+    void compress();    // uncompressedFile -> compressedFile
+    void decompress();  // compressedFile -> uncompressedFile
 
     std::string compressedFile;
     std::string uncompressedFile;
 };
 
 // The binding to libbz2's stream interface: block size 1, work factor 0,
-// verbosity 0, two work buffers of 32 KB.
+// verbosity 0, two work buffers of 32 KB. The library is linked with the
+// program, so it cannot be missing at run time.
 class TBZip2
 {
 public:
-    TBZip2();
+    TBZip2() = default;
+
+    // Both rewind `in` and stream it to `out` through the work buffers; an
+    // empty `in` writes nothing. Decompression reads one bzip2 stream and
+    // ignores bytes after its end. Library errors raise FileError with the
+    // code's name, a failed read or write "bzip2: I/O error"; the library's
+    // stream state is ended in every case.
     void CompressStream(std::istream& in, std::ostream& out);
     void DecompressStream(std::istream& in, std::ostream& out);
 
     int BlockSize() const;
-    void setBlockSize(int v);  // 1..9, other values ignored
+    void setBlockSize(int v);  // 1..9 (units of 100 000 bytes), other values ignored
     int BufferSize() const;
     void setBufferSize(int v);  // 1..4096 (KB), other values ignored
 

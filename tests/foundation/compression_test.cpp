@@ -1,0 +1,238 @@
+#include "compression.h"
+#include "fileerror.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Text-like runs mixed with random bytes, so the stream spans several bzip2
+// blocks and the compressed form needs several work buffers.
+std::string sample(size_t size)
+{
+    std::mt19937 rng(12345);
+    std::string s;
+    s.reserve(size);
+    while (s.size() < size) {
+        if (rng() % 3 == 0) {
+            for (int i = 0; i < 200 && s.size() < size; ++i)
+                s += char(rng() & 0xFF);
+        } else {
+            s += "<Player ID=\"" + std::to_string(rng() % 1000) + "\" Name=\"Tal, Mikhail\"/>\r\n";
+        }
+    }
+    s.resize(size);
+    return s;
+}
+
+class CompressionFiles : public ::testing::Test
+{
+protected:
+    fs::path dir;
+
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::path(::testing::TempDir()) /
+            ("compression_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(dir);
+    }
+    std::string path(const std::string& name) const
+    {
+        return (dir / name).string();
+    }
+    // The names in the folder, to see that no temporary file is left behind.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> r;
+        for (auto& e : fs::directory_iterator(dir))
+            r.push_back(e.path().filename().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    static int run(const std::string& cmd)
+    {
+        return std::system(cmd.c_str());
+    }
+};
+
+TEST(IsCompressedFile, ByExtensionIgnoringCase)
+{
+    const struct
+    {
+        const char* name;
+        bool compressed;
+    } cases[] = {
+        { "x.ovdz", true },
+        { "X.OTPLZ", true },
+        { "/a/b/Event.OvdZ", true },
+        { "x.ovd", false },
+        { "x.otpl", false },
+        { "x.ovdz.bak", false },
+        { "ovdz", false },
+        { "x.oab", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isCompressedFile(c.name), c.compressed) << c.name;
+}
+
+TEST_F(CompressionFiles, ProgramOutputIsReadByTheBzip2CommandAndBack)
+{
+    const std::string data = sample(200000);
+    writeAll(path("plain.ovd"), data);
+
+    Compressor(path("plain.ovd"), path("packed.ovdz")).compress();
+    ASSERT_EQ(readAll(path("packed.ovdz")).substr(0, 4), "BZh1");  // block size 1
+    ASSERT_EQ(run("bzip2 -dc '" + path("packed.ovdz") + "' > '" + path("by_tool.ovd") + "'"), 0);
+    EXPECT_EQ(readAll(path("by_tool.ovd")), data);
+
+    ASSERT_EQ(run("bzip2 -9 -c '" + path("plain.ovd") + "' > '" + path("tool.ovdz") + "'"), 0);
+    Compressor(path("unpacked.ovd"), path("tool.ovdz")).decompress();
+    EXPECT_EQ(readAll(path("unpacked.ovd")), data);
+}
+
+TEST_F(CompressionFiles, EmptyFileStaysEmptyBothWays)
+{
+    writeAll(path("empty.ovd"), "");
+    Compressor(path("empty.ovd"), path("empty.ovdz")).compress();
+    EXPECT_TRUE(fs::exists(path("empty.ovdz")));
+    EXPECT_EQ(fs::file_size(path("empty.ovdz")), 0u);
+
+    writeAll(path("old.ovd"), "old content");
+    Compressor(path("old.ovd"), path("empty.ovdz")).decompress();
+    EXPECT_EQ(fs::file_size(path("old.ovd")), 0u);
+}
+
+TEST_F(CompressionFiles, ExistingLongerTargetHoldsOnlyTheNewStream)
+{
+    writeAll(path("small.ovd"), "<Ovrando/>\r\n");
+    writeAll(path("target.ovdz"), std::string(100000, 'x'));
+    Compressor(path("small.ovd"), path("target.ovdz")).compress();
+    ASSERT_EQ(run("bzip2 -t '" + path("target.ovdz") + "' 2>/dev/null"), 0);  // no trailing garbage
+    Compressor(path("back.ovd"), path("target.ovdz")).decompress();
+    EXPECT_EQ(readAll(path("back.ovd")), "<Ovrando/>\r\n");
+}
+
+TEST_F(CompressionFiles, DamagedInputFailsAndLeavesTheTargetAsItWas)
+{
+    writeAll(path("plain.ovd"), sample(50000));
+    Compressor(path("plain.ovd"), path("good.ovdz")).compress();
+    const std::string good = readAll(path("good.ovdz"));
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 0x55;
+
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        { "cut short", good.substr(0, good.size() / 2), "BZ_UNEXPECTED_EOF" },
+        { "header only", "BZh1", "BZ_UNEXPECTED_EOF" },
+        { "not bzip2", "<?xml version=\"1.0\"?><Ovrando/>", "BZ_DATA_ERROR_MAGIC" },
+        { "bytes changed", flipped, "BZ_DATA_ERROR" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path("bad.ovdz"), c.bytes);
+        writeAll(path("target.ovd"), "previous content");
+        try {
+            Compressor(path("target.ovd"), path("bad.ovdz")).decompress();
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(readAll(path("target.ovd")), "previous content");
+        EXPECT_EQ(names(), (std::vector<std::string> { "bad.ovdz", "good.ovdz", "plain.ovd", "target.ovd" }));
+    }
+}
+
+TEST_F(CompressionFiles, DamagedInputLeavesNoFileWhereNoneWas)
+{
+    writeAll(path("bad.ovdz"), "not compressed at all");
+    EXPECT_THROW(Compressor(path("new.ovd"), path("bad.ovdz")).decompress(), FileError);
+    EXPECT_EQ(names(), std::vector<std::string> { "bad.ovdz" });
+}
+
+TEST_F(CompressionFiles, BytesAfterTheStreamAreIgnored)
+{
+    writeAll(path("plain.ovd"), "text");
+    Compressor(path("plain.ovd"), path("packed.ovdz")).compress();
+    writeAll(path("packed.ovdz"), readAll(path("packed.ovdz")) + "trailing junk");
+    Compressor(path("back.ovd"), path("packed.ovdz")).decompress();
+    EXPECT_EQ(readAll(path("back.ovd")), "text");
+}
+
+TEST_F(CompressionFiles, MissingSourceRaisesAndCreatesNothing)
+{
+    writeAll(path("target.ovdz"), "keep");
+    EXPECT_THROW(Compressor(path("missing.ovd"), path("target.ovdz")).compress(), FileError);
+    EXPECT_THROW(Compressor(path("missing.ovd"), path("none.ovdz")).decompress(), FileError);
+    EXPECT_EQ(readAll(path("target.ovdz")), "keep");
+    EXPECT_EQ(names(), std::vector<std::string> { "target.ovdz" });
+}
+
+TEST_F(CompressionFiles, TargetInMissingFolderRaises)
+{
+    writeAll(path("plain.ovd"), "text");
+    EXPECT_THROW(Compressor(path("plain.ovd"), path("no/such/dir/x.ovdz")).compress(), FileError);
+}
+
+// Small work buffers make every refill and drain path of the stream loops run
+// many times.
+TEST(TBZip2Streams, RoundTripWithSmallestBuffers)
+{
+    TBZip2 bz;
+    bz.setBufferSize(1);
+    bz.setBlockSize(9);
+    bz.setBufferSize(0);     // ignored
+    bz.setBlockSize(10);     // ignored
+    bz.setBufferSize(4097);  // ignored
+    EXPECT_EQ(bz.BufferSize(), 1);
+    EXPECT_EQ(bz.BlockSize(), 9);
+
+    const std::string data = sample(200000);
+    std::istringstream plain(data);
+    std::stringstream packed;
+    bz.CompressStream(plain, packed);
+    EXPECT_EQ(packed.str().substr(0, 4), "BZh9");
+    std::stringstream back;
+    bz.DecompressStream(packed, back);
+    EXPECT_EQ(back.str(), data);
+}
+
+TEST(TBZip2Streams, GlobalBindingUsesTheDefaults)
+{
+    ASSERT_NE(theBZip2, nullptr);
+    EXPECT_EQ(theBZip2->BlockSize(), 1);
+    EXPECT_EQ(theBZip2->BufferSize(), 32);
+}
+
+} // namespace
