@@ -1,7 +1,12 @@
 #pragma once
 
+#include "version.h"
+
 #include <cstdint>
 #include <string>
+
+class XmlReader;
+class XmlWriter;
 
 // The program's configuration, read directly through its fields by every
 // subsystem. theSettings always points at a live object (the built-in
@@ -39,6 +44,20 @@ public:
     int dfltMonth = 1;
     int dfltDay = 1;
     std::string simpleCryptKey = "5t7\xC3\xABmQRW";
+
+    // Versions and file type of the common file header.
+    Version progVersion { "18.3.1" };
+    Version DataVersion { "7.1.0" };  // version of the XML file formats
+    std::string filetype = "Configfile";
+
+    // Writes the Contents header of an XML file of kind tp; the caller has
+    // opened the root element.
+    void writefileinfo(XmlWriter& x, const std::string& tp);
+    // Checks the Contents header, the reader standing on its start tag: true
+    // when the file is this program's and of kind tp (the reader then stands
+    // on the element after the header). A different data or newer program
+    // version only warns. With silent nothing is shown; the result is the same.
+    bool checkfileinfo(XmlReader& x, const std::string& tp, bool silent);
 };
 
 extern Settings* theSettings;

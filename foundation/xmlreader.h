@@ -80,16 +80,23 @@ public:
     std::string scanval;
     std::vector<std::string> attrlist;
     std::vector<std::string> vallist;
+    int nrElems = 0;  // depth of the open-element stack
 
 private:
+    char32_t scanFromFile();
     void scanchar();
     void scanActual();
     void scanTag();
     void scanText();
+    void scanAttribute();
+    std::string scanName();
+    std::string scanQuoted();
     void skipwhite();
+    void saveAttr(const std::string& name, const std::string& value);
     void pushElem(const std::string& name);
     void popElem();
-    int fileEncoding();
+    void clearElems();
+    int fileEncoding(const std::string& fn);
 
     std::unique_ptr<FileReader> f;
     char32_t scanch = 0;

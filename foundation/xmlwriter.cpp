@@ -1,0 +1,356 @@
+#include "xmlwriter.h"
+
+#include "compression.h"
+#include "dialogform.h"
+#include "encodings.h"
+#include "filewriter.h"
+#include "numformat.h"
+#include "settings.h"
+#include "tools.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// User-visible texts of the writer, kept together so that they can move to
+// the text catalogue.
+std::string txtValueOutOfRange()
+{
+    return "Value out of range for ";
+}
+
+std::string txtInFile()
+{
+    return "in file ";
+}
+
+constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
+
+bool needsEscape(char c)
+{
+    switch (c) {
+    case '"':
+    case '%':
+    case '<':
+    case '>':
+    case '\\':
+    case '{':
+    case '|':
+    case '}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Upper-case hexadecimal of the bits, at least len digits, padded to an even count.
+std::string hexText(uint64_t bits, int len)
+{
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(bits));
+    std::string s = buf;
+    if (int(s.size()) < len)
+        s.insert(0, size_t(len) - s.size(), '0');
+    if (s.size() % 2 != 0)
+        s.insert(0, 1, '0');
+    return s;
+}
+
+} // namespace
+
+XmlWriter::XmlWriter(const std::string& filename, int encoding, const std::string& tmpfile, bool structured)
+    : filename(filename)
+    , fileEnc(encoding)
+    , tmpfile(tmpfile)
+    , compress(isCompressedFile(filename))
+    , structured(structured)
+    , SavedDecimalSeparator(formatSettings().decimalSeparator)
+{
+    formatSettings().decimalSeparator = '.';
+    elementCase = theSettings->upperCaseElements ? 2 : 0;
+    try {
+        const std::filesystem::path folder = std::filesystem::path(filename).parent_path();
+        if (!folder.empty()) {
+            // A folder that cannot be made shows up as the open error below.
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+        }
+        f = std::make_unique<FileWriter>(compress ? tmpfile : filename, encodingOf(encoding));
+        put("<?xml version=\"1.0\" encoding=\"" + xmlEncodingName(encoding) + "\" ?>");
+        newline();
+    } catch (...) {
+        formatSettings().decimalSeparator = SavedDecimalSeparator;
+        throw;
+    }
+}
+
+XmlWriter::~XmlWriter()
+{
+    if (!finished) {
+        try {
+            finish();
+        } catch (...) {
+            // A destructor cannot report; callers who care call finish() themselves.
+        }
+    }
+}
+
+void XmlWriter::finish()
+{
+    if (finished)
+        return;
+    finished = true;
+    // The separator goes back whatever happens below.
+    struct Restore
+    {
+        char saved;
+        ~Restore()
+        {
+            formatSettings().decimalSeparator = saved;
+        }
+    } restore { SavedDecimalSeparator };
+
+    tags.clear();
+    nrtags = 0;
+    indent = 0;
+    newline();
+    f->close();
+    f.reset();
+    if (compress) {
+        Compressor(tmpfile, filename).compress();
+        std::error_code ec;
+        std::filesystem::remove(tmpfile, ec);
+    }
+}
+
+void XmlWriter::put(const std::string& s)
+{
+    f->write(s);
+}
+
+void XmlWriter::newline()
+{
+    f->writeline();
+    tagcount = 0;
+}
+
+void XmlWriter::adjustTag(std::string& tag) const
+{
+    if (elementCase != 2)
+        return;
+    for (char& c : tag)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+}
+
+void XmlWriter::writetagstart(const std::string& tag)
+{
+    writetagstart(tag, std::string());
+}
+
+void XmlWriter::writetagstart(const std::string& tag, const std::string& attr)
+{
+    std::string name = tag;
+    adjustTag(name);
+    if (structured)
+        put(std::string(size_t(indent), ' '));
+    put("<" + name + (attr.empty() ? std::string() : " " + attr) + ">");
+    if (structured)
+        newline();
+    indent += 2;
+    tags.push_back(name);
+    nrtags += 1;
+}
+
+void XmlWriter::writetagend()
+{
+    indent -= 2;
+    if (structured && indent > 0)
+        put(std::string(size_t(indent), ' '));
+    put("</" + tags.back() + ">");
+    if (structured)
+        newline();
+    tags.pop_back();
+    nrtags -= 1;
+}
+
+void XmlWriter::writetag(const std::string& tag, const std::string& value)
+{
+    writetag(tag, value, std::string());
+}
+
+void XmlWriter::writetag(const std::string& tag, const std::string& value, const std::string& attr)
+{
+    std::string name = tag;
+    adjustTag(name);
+    if (structured)
+        put(std::string(size_t(indent), ' '));
+    if (!value.empty() || !theSettings->writeCompactTags)
+        put("<" + name + (attr.empty() ? std::string() : " " + attr) + ">" + escape(value) + "</" + name + ">");
+    else
+        put("<" + name + "/>");
+    tagcount += 1;
+    if (structured || tagcount >= theSettings->taglim)
+        newline();
+}
+
+std::string XmlWriter::escape(const std::string& value)
+{
+    // Multi-byte UTF-8 sequences never contain the escaped ASCII characters,
+    // so working on bytes leaves every character above 255 unchanged.
+    std::string out;
+    out.reserve(value.size() + 8);
+    for (char c : value) {
+        if (needsEscape(c))
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+void XmlWriter::writeData(const std::string& value)
+{
+    put(escape(value));
+}
+
+void XmlWriter::writeraw(const std::string& s)
+{
+    put(s);
+    newline();
+}
+
+void XmlWriter::writeXmlComment(const std::string& s)
+{
+    put("<!--" + s + "-->");
+}
+
+void XmlWriter::writeCharTag(const std::string& tag, char32_t value)
+{
+    std::string s;
+    appendUtf8(s, value);
+    writetag(tag, s);
+}
+
+void XmlWriter::writeStringTag(const std::string& tag, const std::string& value)
+{
+    writetag(tag, "\"" + value + "\"");
+}
+
+void XmlWriter::writeBoolTag(const std::string& tag, bool value)
+{
+    writetag(tag, value ? "1" : "0");
+}
+
+void XmlWriter::writeIntTag(const std::string& tag, int value)
+{
+    writetag(tag, std::to_string(value));
+}
+
+void XmlWriter::writeInt64Tag(const std::string& tag, int64_t value)
+{
+    writetag(tag, std::to_string(value));
+}
+
+void XmlWriter::writeHexTag(const std::string& tag, int value, int len)
+{
+    writetag(tag, hexText(static_cast<uint32_t>(value), len));
+}
+
+void XmlWriter::writeHex64Tag(const std::string& tag, int64_t value, int len)
+{
+    writetag(tag, hexText(static_cast<uint64_t>(value), len));
+}
+
+std::string XmlWriter::realText(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    // 15 significant digits, rounded once; the layout is built from them.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::string s = buf;
+    const bool negative = s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    const size_t ePos = s.find('e');
+    const int exponent = std::stoi(s.substr(ePos + 1));
+    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    if (std::fabs(value) < 0.00001 || exponent >= 15) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent >= 0) {
+        if (digits.size() <= size_t(exponent) + 1) {
+            out = digits + std::string(size_t(exponent) + 1 - digits.size(), '0');
+        } else {
+            out = digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
+        }
+    } else {
+        out = "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    }
+    return negative ? "-" + out : out;
+}
+
+void XmlWriter::writeRealTag(const std::string& tag, double value)
+{
+    writetag(tag, realText(value));
+}
+
+void XmlWriter::writeDateTag(const std::string& tag, DateTime value, const std::string& format)
+{
+    writetag(tag, theTools.DateToString(value, format));
+}
+
+void XmlWriter::writeEnumTag(const std::string& tag, int value, int range)
+{
+    writeEnumTag(tag, value, 0, range);
+}
+
+void XmlWriter::writeEnumTag(const std::string& tag, int value, int rangeStart, int rangeEnd)
+{
+    if (value < rangeStart || value >= rangeEnd)
+        showPlainMessage(
+            txtValueOutOfRange() + tag + ": " + std::to_string(value) + "\n" + txtInFile() + "\"" + filename + "\"");
+    writetag(tag, std::to_string(value));
+}
+
+void XmlWriter::writeIntArray(const std::string& tag, const IntArray& ar)
+{
+    std::string s;
+    for (size_t i = 0; i < ar.size(); ++i) {
+        if (i > 0)
+            s += '~';
+        s += std::to_string(ar[i]);
+    }
+    writetag(tag, s);
+}
+
+void XmlWriter::writeRealArray(const std::string& tag, const RealArray& ar)
+{
+    std::string s;
+    for (size_t i = 0; i < ar.size(); ++i) {
+        if (i > 0)
+            s += '~';
+        s += realText(ar[i]);
+    }
+    writetag(tag, s);
+}
+
+std::string XmlWriter::startAttr(const std::string& sloc, bool sabsl) const
+{
+    std::string location = sloc;
+    if (sabsl)
+        location += " " + theTools.url(theSettings->programPath + "\\" + sloc);
+    return std::string("xmlns:xsi=\"") + kSchemaInstance + "\" xsi:noNamespaceSchemaLocation=\"" + location + "\"";
+}
