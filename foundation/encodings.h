@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // EncodingIndex: the six text encodings of files. Inside the program text is
-// UTF-8; conversion happens at the file boundary only.
+// UTF-8; conversion happens at the file boundary only, by our own code (ANSI
+// is Windows-1252 on every platform).
 enum EncodingIndex : int {
     encAscii = 0,      // US-ASCII, no mark
     encAnsi = 1,       // Windows-1252, no mark
@@ -14,20 +17,34 @@ enum EncodingIndex : int {
     encUtf16BE = 5,    // mark FE FF
 };
 
+// Kept for the start-up and shut-down order; the conversions need no state.
 void initEncodings();
 void finalizeEncodings();
+
+// The entries of the preferences' file-implementation list, indexed by the
+// setting fileImpClass: "Stream", "TextFile (8 bit)".
+const std::vector<std::string>& fileImpClassNames();
 
 // The encoding of a code; any code outside 0..5 gives UTF-8 with mark (2).
 int encodingOf(int index);
 // "US-ASCII", "ANSI" (or the setting isoEncoding when not empty), "UTF-8",
 // "UTF-8", "UTF-16LE", "UTF-16BE"; "UTF-8" outside 0..5.
 std::string xmlEncodingName(int index);
+// "US-ASCII", "ANSI", "UTF-8", "UTF-8 (No bom)", "UTF-16LE", "UTF-16BE";
+// "UTF-8" outside 0..5.
 std::string encodingDisplayName(int index);
-// The code of an encoding name as found in a declaration.
+// The code of an encoding name as found in a declaration, ignoring case:
+// a declaration name of xmlEncodingName (the last match wins, so "UTF-8" is
+// 3); "ANSI", "windows-1252", "cp1252" and "ISO-8859-*" are 1 whatever the
+// setting isoEncoding holds, so that every file written as ANSI reads back as
+// ANSI; "ASCII" 0; "UTF8" and any unknown name 2.
 int encodingIndexOf(const std::string& name);
-// The code detected for a file by its byte-order mark or a UTF-8 test of its
-// bytes; testSize bounds the test (0 whole file). Raises FileError when the
-// file cannot be opened.
+// The code detected for a file by its byte-order mark (2, 4, 5) or else by a
+// UTF-8 test of its bytes: 3 when they are valid UTF-8, 1 (ANSI) when not.
+// testSize bounds the test (0 the whole file); when |testSize| bytes have
+// been tested without a complete multi-byte sequence, a positive testSize
+// tests the next testSize bytes and a negative one decides ANSI (so does a
+// shorter file). Raises FileError when the file cannot be opened.
 int detectFileEncoding(const std::string& filename, int testSize);
 
 // The byte-order mark written for an encoding (may be empty).
@@ -35,12 +52,24 @@ std::string byteOrderMark(int enc);
 // UTF-8 text to the bytes of an encoding; characters the encoding cannot hold
 // become '?'.
 std::string encodeText(const std::string& utf8, int enc);
+// Appends the bytes of one code point in an encoding ('?' when it has none).
+void encodeChar(std::string& out, char32_t c, int enc);
+// Decodes one character from the bytes [p, p + avail) of an encoding.
+// Returns 1 and sets c and used on success, 0 when more bytes are needed to
+// finish the character, -1 when the bytes are not valid in the encoding
+// (only UTF-8 is strict: overlong forms, surrogates and values past U+10FFFF
+// are invalid). Bytes 80..FF of US-ASCII read as '?', lone UTF-16 surrogates
+// as U+FFFD.
+int decodeChar(const char* p, size_t avail, int enc, char32_t& c, size_t& used);
 // Bytes of an encoding to UTF-8 text; false when the bytes are not valid in
-// it (out then holds what was decoded before the fault).
+// it, a character cut short at the end included (out then holds what was
+// decoded before the fault). No byte-order mark is removed.
 bool decodeText(const std::string& bytes, int enc, std::string& out);
 
-// Windows-1252 both ways: the code point of a byte (0 for the five unused
-// bytes) and the byte of a code point (-1 when it has none).
+// Windows-1252 both ways: the code point of a byte (the five bytes the code
+// page leaves unused stand for the C1 controls of the same value, as the
+// system's conversion has it) and the byte of a code point (-1 when it has
+// none).
 char32_t cp1252ToUnicode(unsigned char b);
 int unicodeToCp1252(char32_t c);
 

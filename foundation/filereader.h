@@ -7,29 +7,39 @@
 #include <string>
 
 // A text file read character by character in one of the six encodings.
-// Stream implementation (the default): an open error is swallowed and the
-// file reads as empty. With the setting fileImpClass 1 an ANSI or ASCII file
-// uses the 8-bit text-file implementation, whose open and read errors are
-// raised as FileError. A read error of the stream implementation (bytes not
-// valid in the encoding) shows a plain message and ends the file.
+// Stream implementation (Imp 0, the default): a byte-order mark of the
+// encoding at the start is skipped (not the UTF-8 mark when reading as UTF-8
+// without mark); an open error is swallowed and the file reads as empty; a
+// read error (bytes not valid in the encoding, a character cut short at the
+// end) shows a plain message and ends the file. With the setting fileImpClass
+// 1 an ANSI or ASCII file uses the 8-bit text-file implementation (Imp 1):
+// bytes read as Windows-1252, nothing skipped, open and read errors raised as
+// FileError.
 class FileReader
 {
 public:
+    // enc: an EncodingIndex (outside 0..5 UTF-8). forceEncoding changes nothing.
     FileReader(const std::string& fn, int enc, bool forceEncoding = true);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
 
-    // The next character, 0 when the file had already ended; feof becomes
-    // true together with the last character.
+    // The next character, 0 when the file had already ended or a read error
+    // ended it; endOfStream becomes true together with the last character.
     char32_t read();
     char32_t readchar();
-    std::string readString();  // next run of '!'..'~' after skipping codes <= 32
-    int readInt();
-    double readDouble();
-    std::string readLine();  // rest of the line without CR, LF or CR LF
+    // The next run of '!'..'~' after skipping characters with codes <= 32;
+    // the character ending the run is consumed.
+    std::string readString();
+    int readInt();        // readString as an integer, 0 when it is none
+    double readDouble();  // readString with ',' or '.' as decimal point, 0 when no number
+    // The rest of the line without its CR, LF or CR LF; the empty text when
+    // a read error ends the file on the way.
+    std::string readLine();
     bool endOfStream() const;
-    int64_t position() const;  // bytes consumed from the file
+    int64_t position() const;  // bytes of the file consumed so far, mark included
+    // The reaction to a read error of the stream implementation: the plain
+    // message box, then the file counts as ended.
     void handleReadException();
 
     const std::string fn;
@@ -37,14 +47,27 @@ public:
     const int Imp;  // 0 stream, 1 text file
 
 private:
-    bool fillBuffer();
-    char32_t decodeNext(bool& ok);
+    bool moreInput();
+    size_t readBlock();
+    bool decodeNext(char32_t& c, size_t& size);
+    void skipMark();
 
     std::ifstream in;
-    std::string buf;  // raw bytes not yet decoded
+    std::string buf;  // raw bytes read from the file, not yet decoded from bufPos on
     size_t bufPos = 0;
     int64_t consumed = 0;
     bool feof = false;
+    bool inputEnded = false;  // the file has no bytes beyond buf
+    bool ioError = false;     // a stream read failed; reported by the next read
+    bool failed = false;      // handleReadException ran
     bool pendingValid = false;
-    char32_t pending = 0;  // look-ahead character
+    char32_t pending = 0;  // a character pushed back by readLine
+    size_t pendingSize = 0;
 };
+
+// The number conversions of the readers: an optional sign and decimal
+// digits, 0 when the text is no integer or out of range.
+int textToIntOrZero(const std::string& s);
+// ',' and '.' both count as the decimal separator; an optional sign,
+// digits and exponent; 0 when the text is no number.
+double textToRealOrZero(const std::string& s);

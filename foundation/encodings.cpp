@@ -1,0 +1,406 @@
+#include "encodings.h"
+
+#include "fileerror.h"
+#include "settings.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Bytes 80..9F of Windows-1252; the rest of the code page is Latin-1.
+// Bytes the code page leaves unused keep their own value (C1 controls).
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
+};
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool isSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+int decodeUtf8(const unsigned char* p, size_t avail, char32_t& c, size_t& used)
+{
+    const unsigned char b = p[0];
+    if (b < 0x80) {
+        c = b;
+        used = 1;
+        return 1;
+    }
+    size_t len;
+    char32_t value;
+    char32_t lowest;
+    if ((b & 0xE0) == 0xC0) {
+        len = 2, value = b & 0x1F, lowest = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        len = 3, value = b & 0x0F, lowest = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        len = 4, value = b & 0x07, lowest = 0x10000;
+    } else {
+        return -1;
+    }
+    for (size_t i = 1; i < len; ++i) {
+        if (i >= avail)
+            return 0;
+        if ((p[i] & 0xC0) != 0x80)
+            return -1;
+        value = (value << 6) | (p[i] & 0x3F);
+    }
+    if (value < lowest || value > 0x10FFFF || isSurrogate(value))
+        return -1;
+    c = value;
+    used = len;
+    return 1;
+}
+
+int decodeUtf16(const unsigned char* p, size_t avail, bool bigEndian, char32_t& c, size_t& used)
+{
+    auto unit = [&](size_t at) -> char32_t { return bigEndian ? (p[at] << 8) | p[at + 1] : p[at] | (p[at + 1] << 8); };
+    if (avail < 2)
+        return 0;
+    const char32_t first = unit(0);
+    used = 2;
+    if (first >= 0xDC00 && first <= 0xDFFF) {
+        c = kReplacement;
+        return 1;
+    }
+    if (first < 0xD800 || first > 0xDBFF) {
+        c = first;
+        return 1;
+    }
+    if (avail < 4)
+        return 0;
+    const char32_t second = unit(2);
+    if (second < 0xDC00 || second > 0xDFFF) {
+        // The following unit is a character of its own; only the lone half is lost.
+        c = kReplacement;
+        return 1;
+    }
+    c = 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+    used = 4;
+    return 1;
+}
+
+void encodeUtf16(std::string& out, char32_t c, bool bigEndian)
+{
+    auto unit = [&](char32_t u) {
+        const char hi = char(u >> 8), lo = char(u & 0xFF);
+        if (bigEndian) {
+            out += hi;
+            out += lo;
+        } else {
+            out += lo;
+            out += hi;
+        }
+    };
+    if (c >= 0x10000) {
+        c -= 0x10000;
+        unit(0xD800 + (c >> 10));
+        unit(0xDC00 + (c & 0x3FF));
+    } else {
+        unit(c);
+    }
+}
+
+} // namespace
+
+void initEncodings()
+{
+}
+
+void finalizeEncodings()
+{
+}
+
+const std::vector<std::string>& fileImpClassNames()
+{
+    static const std::vector<std::string> names { "Stream", "TextFile (8 bit)" };
+    return names;
+}
+
+int encodingOf(int index)
+{
+    return index >= encAscii && index <= encUtf16BE ? index : encUtf8;
+}
+
+std::string xmlEncodingName(int index)
+{
+    switch (index) {
+    case encAscii:
+        return "US-ASCII";
+    case encAnsi:
+        return theSettings->isoEncoding.empty() ? "ANSI" : theSettings->isoEncoding;
+    case encUtf16LE:
+        return "UTF-16LE";
+    case encUtf16BE:
+        return "UTF-16BE";
+    default:
+        return "UTF-8";
+    }
+}
+
+std::string encodingDisplayName(int index)
+{
+    switch (index) {
+    case encAscii:
+        return "US-ASCII";
+    case encAnsi:
+        return "ANSI";
+    case encUtf8NoBom:
+        return "UTF-8 (No bom)";
+    case encUtf16LE:
+        return "UTF-16LE";
+    case encUtf16BE:
+        return "UTF-16BE";
+    default:
+        return "UTF-8";
+    }
+}
+
+int encodingIndexOf(const std::string& name)
+{
+    int result = encUtf8;
+    for (int i = encAscii; i <= encUtf16BE; ++i)
+        if (equalsIgnoringCase(name, xmlEncodingName(i)))
+            result = i;
+    // The writer declares ANSI files as "ANSI" or as the setting isoEncoding,
+    // and either may have changed since; every name of the 8-bit code page
+    // must read back as ANSI, or such a file would be read as UTF-8.
+    if (equalsIgnoringCase(name, "ANSI") || equalsIgnoringCase(name, "windows-1252")
+        || equalsIgnoringCase(name, "cp1252"))
+        result = encAnsi;
+    if (name.size() >= 8 && equalsIgnoringCase(name.substr(0, 8), "ISO-8859"))
+        result = encAnsi;
+    if (equalsIgnoringCase(name, "ASCII"))
+        result = encAscii;
+    if (equalsIgnoringCase(name, "UTF8"))
+        result = encUtf8;
+    return result;
+}
+
+int detectFileEncoding(const std::string& filename, int testSize)
+{
+    std::ifstream in(filename, std::ios::binary);
+    if (!in)
+        throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(errno));
+    const int64_t step = testSize < 0 ? -int64_t(testSize) : testSize;
+    int64_t limit = step;
+    int64_t tested = 0;
+    int complete = 0;
+    int pending = 0;
+    bool firstBlock = true;
+    char block[1024];
+    for (;;) {
+        in.read(block, sizeof block);
+        const size_t n = size_t(in.gcount());
+        if (n == 0)
+            break;
+        const auto* b = reinterpret_cast<const unsigned char*>(block);
+        if (firstBlock) {
+            firstBlock = false;
+            if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
+                return encUtf8;
+            if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE)
+                return encUtf16LE;
+            if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF)
+                return encUtf16BE;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned char x = b[i];
+            if (pending == 0) {
+                if ((x & 0xE0) == 0xC0)
+                    pending = 1;
+                else if ((x & 0xF0) == 0xE0)
+                    pending = 2;
+                else if ((x & 0xF8) == 0xF0)
+                    pending = 3;
+                else if (x >= 0x80)
+                    return encAnsi;
+            } else if ((x & 0xC0) == 0x80) {
+                if (--pending == 0)
+                    ++complete;
+            } else {
+                return encAnsi;
+            }
+            if (step != 0 && ++tested == limit) {
+                if (complete > 0)
+                    return encUtf8NoBom;
+                if (testSize < 0)
+                    return encAnsi;
+                limit += step;
+            }
+        }
+    }
+    if (pending > 0)
+        return encAnsi;
+    // A negative test size asks for proof of UTF-8 within its bytes; a file
+    // that ends sooner without a multi-byte sequence has given none.
+    if (testSize < 0 && complete == 0)
+        return encAnsi;
+    return encUtf8NoBom;
+}
+
+std::string byteOrderMark(int enc)
+{
+    switch (encodingOf(enc)) {
+    case encUtf8:
+        return "\xEF\xBB\xBF";
+    case encUtf16LE:
+        return "\xFF\xFE";
+    case encUtf16BE:
+        return "\xFE\xFF";
+    default:
+        return {};
+    }
+}
+
+void encodeChar(std::string& out, char32_t c, int enc)
+{
+    switch (encodingOf(enc)) {
+    case encAscii:
+        out += c < 0x80 ? char(c) : '?';
+        break;
+    case encAnsi: {
+        const int b = unicodeToCp1252(c);
+        out += b >= 0 ? char(b) : '?';
+        break;
+    }
+    case encUtf16LE:
+    case encUtf16BE:
+        encodeUtf16(out, c > 0x10FFFF || isSurrogate(c) ? kReplacement : c, enc == encUtf16BE);
+        break;
+    default:
+        appendUtf8(out, c);
+        break;
+    }
+}
+
+std::string encodeText(const std::string& utf8, int enc)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    size_t pos = 0;
+    while (pos < utf8.size())
+        encodeChar(out, nextUtf8(utf8, pos), enc);
+    return out;
+}
+
+int decodeChar(const char* p, size_t avail, int enc, char32_t& c, size_t& used)
+{
+    if (avail == 0)
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    switch (encodingOf(enc)) {
+    case encAscii:
+        c = b[0] < 0x80 ? char32_t(b[0]) : U'?';
+        used = 1;
+        return 1;
+    case encAnsi:
+        c = cp1252ToUnicode(b[0]);
+        used = 1;
+        return 1;
+    case encUtf16LE:
+        return decodeUtf16(b, avail, false, c, used);
+    case encUtf16BE:
+        return decodeUtf16(b, avail, true, c, used);
+    default:
+        return decodeUtf8(b, avail, c, used);
+    }
+}
+
+bool decodeText(const std::string& bytes, int enc, std::string& out)
+{
+    out.clear();
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        char32_t c = 0;
+        size_t used = 0;
+        if (decodeChar(bytes.data() + pos, bytes.size() - pos, enc, c, used) != 1)
+            return false;
+        appendUtf8(out, c);
+        pos += used;
+    }
+    return true;
+}
+
+char32_t cp1252ToUnicode(unsigned char b)
+{
+    return b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : char32_t(b);
+}
+
+int unicodeToCp1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return int(c);
+    for (size_t i = 0; i < kCp1252High.size(); ++i)
+        if (kCp1252High[i] == c)
+            return int(0x80 + i);
+    return -1;
+}
+
+void appendUtf8(std::string& s, char32_t c)
+{
+    if (c > 0x10FFFF || isSurrogate(c))
+        c = kReplacement;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xF0 | (c >> 18));
+        s += char(0x80 | ((c >> 12) & 0x3F));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t nextUtf8(const std::string& s, size_t& pos)
+{
+    char32_t c = 0;
+    size_t used = 0;
+    if (decodeUtf8(reinterpret_cast<const unsigned char*>(s.data()) + pos, s.size() - pos, c, used) == 1) {
+        pos += used;
+        return c;
+    }
+    // Skip the lead byte and any continuation bytes that belong to it.
+    ++pos;
+    while (pos < s.size() && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80)
+        ++pos;
+    return kReplacement;
+}
+
+size_t utf8Length(const std::string& s)
+{
+    size_t n = 0;
+    for (size_t pos = 0; pos < s.size(); ++n)
+        nextUtf8(s, pos);
+    return n;
+}

@@ -1,0 +1,102 @@
+#include "textreader.h"
+
+#include "numformat.h"
+
+namespace {
+
+constexpr char32_t kEndOfFile = 26;
+
+bool isWhite(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+char32_t unescape(char32_t c)
+{
+    switch (c) {
+    case 'h':
+        return '-';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'z':
+        return kEndOfFile;
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+TextReader::TextReader(const std::string& fn, int enc)
+    : filename(fn)
+    , f(fn, enc, true)
+{
+}
+
+char32_t TextReader::readchar()
+{
+    return f.endOfStream() ? kEndOfFile : f.read();
+}
+
+std::string TextReader::readline()
+{
+    std::string s;
+    while (!f.endOfStream()) {
+        const char32_t c = f.read();
+        if (c > 31)
+            appendUtf8(s, c);
+        if (c == '\n')
+            break;
+    }
+    return s;
+}
+
+std::string TextReader::readString()
+{
+    std::string s;
+    for (;;) {
+        if (f.endOfStream())
+            return s;
+        if (f.read() == '<')
+            break;
+    }
+    // Writers of these files end every field with '>'; a field cut short by
+    // the end of the file loses its last character.
+    char32_t c = f.read();
+    bool white = true;
+    while (c != '>' && !f.endOfStream()) {
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+        else if (c == '\\')
+            c = unescape(f.read());
+        if (!(c == ' ' && white))
+            appendUtf8(s, c);
+        white = isWhite(c);
+        c = f.read();
+    }
+    return s;
+}
+
+int TextReader::readint()
+{
+    return textToIntOrZero(readString());
+}
+
+double TextReader::readfloat()
+{
+    std::string s = readString();
+    const char sep = formatSettings().decimalSeparator;
+    for (char& ch : s)
+        if (ch == ',' || ch == '.')
+            ch = sep;
+    return textToRealOrZero(s);
+}
+
+bool TextReader::endOfFile() const
+{
+    return f.endOfStream();
+}
