@@ -1,0 +1,212 @@
+#include "intlist.h"
+#include "qsort.h"
+#include "stack.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// Records every call, so that tests can check the partition rule itself.
+struct Recorder : QSortable
+{
+    std::vector<int> values;
+    std::vector<int> tags;  // where each element started, to see the order of ties
+    std::vector<std::string> calls;
+    int lastKey = 0, lastOrder = 0;
+
+    explicit Recorder(std::vector<int> v)
+        : values(std::move(v))
+    {
+        for (size_t i = 0; i < values.size(); ++i)
+            tags.push_back(static_cast<int>(i));
+    }
+    int qcompare(int a, int b, int key, int order) override
+    {
+        calls.push_back("c" + std::to_string(a) + std::to_string(b));
+        lastKey = key;
+        lastOrder = order;
+        int r = values[a] < values[b] ? -1 : (values[a] > values[b] ? 1 : 0);
+        return order < 0 ? -r : r;
+    }
+    void qswap(int a, int b, int key) override
+    {
+        calls.push_back("s" + std::to_string(a) + std::to_string(b));
+        lastKey = key;
+        std::swap(values[a], values[b]);
+        std::swap(tags[a], tags[b]);
+    }
+};
+
+TEST(Qsorter, SortsStringsIgnoringCase)
+{
+    std::vector<std::string> v { "b", "A", "c" };
+    StringSortable s(v);
+    Qsorter::qsort(s, 0, 0, 0, 2);
+    EXPECT_EQ(v, (std::vector<std::string> { "A", "b", "c" }));
+}
+
+TEST(Qsorter, ShortRangesCallNothing)
+{
+    Recorder r({ 3, 1, 2 });
+    Qsorter::qsort(r, 0, 0, 1, 1);
+    Qsorter::qsort(r, 0, 0, 2, 1);
+    EXPECT_TRUE(r.calls.empty());
+    EXPECT_EQ(r.values, (std::vector<int> { 3, 1, 2 }));
+}
+
+TEST(Qsorter, TwoElementsSwapTheMiddleWithItselfThenCompareOnce)
+{
+    Recorder r({ 5, 4 });
+    Qsorter::qsort(r, 9, 1, 0, 1);
+    EXPECT_EQ(r.calls, (std::vector<std::string> { "s00", "c01", "s01" }));
+    EXPECT_EQ(r.values, (std::vector<int> { 4, 5 }));
+    EXPECT_EQ(r.lastKey, 9);
+    EXPECT_EQ(r.lastOrder, 1);
+
+    Recorder sorted({ 4, 5 });
+    Qsorter::qsort(sorted, 0, 0, 0, 1);
+    EXPECT_EQ(sorted.calls, (std::vector<std::string> { "s00", "c01" }));
+}
+
+TEST(Qsorter, FollowsThePartitionRule)
+{
+    // [2, 3, 1]: pivot 3 (middle) goes to 0 -> [3, 2, 1]; 3 > 1 swaps, pivot
+    // at 2 -> [1, 2, 3], l moves on; compare 1 with the pivot (2 vs 3): no
+    // swap, l reaches 2. Then [0, 1] sorts as two elements.
+    Recorder r({ 2, 3, 1 });
+    Qsorter::qsort(r, 0, 0, 0, 2);
+    EXPECT_EQ(r.calls, (std::vector<std::string> { "s10", "c02", "s02", "c12", "s00", "c01" }));
+    EXPECT_EQ(r.values, (std::vector<int> { 1, 2, 3 }));
+}
+
+TEST(Qsorter, TiesEndInThePartitionsOrder)
+{
+    // Equal elements are never exchanged with each other, but the pivot
+    // exchange moves them: this is the order the callers with ties rely on.
+    // [0..3]: the middle 1 goes to 0 (1 0 2 3), every compare is equal, so r
+    // walks down to 0; [1..3]: the middle 2 goes to 1 (1 2 0 3); [2..3]
+    // exchanges 2 with itself and compares once.
+    Recorder r({ 1, 1, 1, 1 });
+    Qsorter::qsort(r, 0, 0, 0, 3);
+    EXPECT_EQ(r.tags, (std::vector<int> { 1, 2, 0, 3 }));
+    EXPECT_EQ(r.calls, (std::vector<std::string> { "s10", "c03", "c02", "c01", "s21", "c13", "c12", "s22", "c23" }));
+
+    Recorder mixed({ 2, 1, 2, 1, 2 });
+    Qsorter::qsort(mixed, 0, 0, 0, 4);
+    EXPECT_EQ(mixed.values, (std::vector<int> { 1, 1, 2, 2, 2 }));
+    EXPECT_EQ(mixed.tags, (std::vector<int> { 1, 3, 0, 2, 4 }));
+}
+
+TEST(Qsorter, SortsOnlyTheRangeAndHonoursTheOrder)
+{
+    Recorder r({ 9, 5, 3, 4, 1, 0 });
+    Qsorter::qsort(r, 0, 0, 1, 4);
+    EXPECT_EQ(r.values, (std::vector<int> { 9, 1, 3, 4, 5, 0 }));
+    Qsorter::qsort(r, 0, -1, 0, 5);
+    EXPECT_EQ(r.values, (std::vector<int> { 9, 5, 4, 3, 1, 0 }));
+}
+
+TEST(Qsorter, SortsRandomArrays)
+{
+    std::mt19937 rng(7);
+    for (int n : { 3, 10, 57, 200 }) {
+        std::vector<int> v(static_cast<size_t>(n));
+        for (int& x : v)
+            x = static_cast<int>(rng() % 20);
+        Recorder r(v);
+        Qsorter::qsort(r, 0, 0, 0, n - 1);
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(r.values, v);
+    }
+}
+
+TEST(IntList, CreatesZeros)
+{
+    IntList l(3);
+    EXPECT_EQ(l.count(), 3);
+    EXPECT_EQ(l._get(2), 0);
+    IntList none(-2);
+    EXPECT_EQ(none.count(), 0);
+}
+
+TEST(IntList, AddsInsertsRemovesAndFinds)
+{
+    IntList l;
+    EXPECT_EQ(l.add(3), 0);
+    EXPECT_EQ(l.add(7), 1);
+    EXPECT_EQ(l.find({ 7, 3 }), 1);
+    EXPECT_EQ(l.find(std::vector<int> { 8, 3 }), 0);
+    EXPECT_EQ(l.find({ 8, 9 }), -1);
+    EXPECT_EQ(l.find(7), 1);
+    EXPECT_EQ(l.find(8), -1);
+    EXPECT_EQ(l.add(5), 2);
+
+    EXPECT_EQ(l.remove(5), 5);
+    EXPECT_EQ(l.count(), 3);
+    EXPECT_EQ(l.remove(-1), -1);
+    EXPECT_EQ(l.count(), 3);
+    EXPECT_EQ(l.insert(3, 9), 3);
+    EXPECT_EQ(l.count(), 4);
+    EXPECT_EQ(l._get(3), 9);
+    EXPECT_EQ(l.insert(7, 1), 7);
+    EXPECT_EQ(l.count(), 4);
+    EXPECT_EQ(l.insert(0, 1), 0);
+    EXPECT_EQ(l.remove(2), 2);  // 1 3 7 5 9 -> 1 3 5 9
+    EXPECT_EQ(l.count(), 4);
+    EXPECT_EQ(l._get(0), 1);
+    EXPECT_EQ(l._get(1), 3);
+    EXPECT_EQ(l._get(2), 5);
+    EXPECT_EQ(l.items(3), 9);
+}
+
+TEST(IntList, BadIndexesGiveDefaults)
+{
+    IntList l(2);
+    l._set(1, 4);
+    l.items(0, 6);
+    l._set(2, 8);
+    l._set(-1, 8);
+    EXPECT_EQ(l._get(0), 6);
+    EXPECT_EQ(l._get(1), 4);
+    EXPECT_EQ(l._get(2), 0);
+    EXPECT_EQ(l._get(-1), 0);
+    l.clear();
+    EXPECT_EQ(l.count(), 0);
+    l.add(1);
+    l.free();
+    EXPECT_EQ(l.count(), 0);
+}
+
+TEST(Stack, PushesPopsAndPeeks)
+{
+    Stack s;
+    EXPECT_TRUE(s.isEmpty());
+    s.push(int64_t(1));
+    s.push(2.5);
+    s.push(std::string("x"));
+    s.push(7);
+    EXPECT_EQ(s.size(), 4);
+    EXPECT_EQ(s.peek(), StackValue(int64_t(7)));
+    EXPECT_EQ(s.pop(), StackValue(int64_t(7)));
+    EXPECT_EQ(s.pop(), StackValue(std::string("x")));
+    EXPECT_EQ(s.pop(), StackValue(2.5));
+    EXPECT_EQ(s.size(), 1);
+    EXPECT_FALSE(s.isEmpty());
+    EXPECT_EQ(s.pop(), StackValue(int64_t(1)));
+    EXPECT_TRUE(s.isEmpty());
+}
+
+TEST(Stack, EmptyGivesFalse)
+{
+    Stack s;
+    EXPECT_EQ(s.pop(), StackValue(false));
+    EXPECT_EQ(s.peek(), StackValue(false));
+    EXPECT_EQ(s.size(), 0);
+    s.push(true);
+    s.free();
+    EXPECT_TRUE(s.isEmpty());
+}
+
+} // namespace
