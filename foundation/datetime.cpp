@@ -107,8 +107,8 @@ DateTime dateNow()
     localtime_r(&ts.tv_sec, &local);
     DateTime date = encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return date
-        + encodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec,
-            static_cast<int>(ts.tv_nsec / 1000000));
+        + encodeTime(
+            local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, static_cast<int>(ts.tv_nsec / 1000000));
 }
 
 DateTime dateToday()

@@ -14,12 +14,12 @@ class Stack
 {
 public:
     void push(const StackValue& s);
-    StackValue pop();   // removes and returns the top
-    StackValue peek() const;  // the top
+    StackValue pop(); // removes and returns the top
+    StackValue peek() const; // the top
     int size() const;
     bool isEmpty() const;
-    void free();  // empties the stack
+    void free(); // empties the stack
 
 private:
-    std::vector<StackValue> data;  // its size is the stack pointer
+    std::vector<StackValue> data; // its size is the stack pointer
 };

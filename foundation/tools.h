@@ -23,48 +23,68 @@ public:
     int cmp(int a, int b) const;
     int cmp(int64_t a, int64_t b) const;
     int cmp(bool a, bool b) const;
-    int cmp(const std::string& a, const std::string& b) const;   // ignores case (locale-aware)
-    int cmpx(const std::string& a, const std::string& b) const;  // ignores case and diacritics
+    // Ignores case (Unicode case folding). Like a locale's collation, texts
+    // are ordered first by their letters without diacritics and only then by
+    // the diacritics: "e" < "é" < "f". 0 only when the case-folded texts agree.
+    int cmp(const std::string& a, const std::string& b) const;
+    int cmpx(const std::string& a, const std::string& b) const; // ignores case and diacritics
 
     // --- numbers
-    std::string flform(int a, int b) const;
-    std::string flstr(double v, int a, int b) const;  // half away from zero, program decimal separator
+    std::string flform(int a, int b) const; // "%a.0f" when b <= 0, else "%(a+b+1).bf"
+    // v with b decimals (none when b <= 0), rounded half away from zero from
+    // its exact binary value, with the program's decimal separator, not
+    // filled to a width; no minus sign on a zero. When the integer part has
+    // more digits than a + b + 1 (a when b <= 0): scientific with that many
+    // significant digits, as "1.235E5".
+    std::string flstr(double v, int a, int b) const;
     double perc(int a, int b) const;
     double perc(double a, double b) const;
-    int64_t over(int n, int k) const;
-    double roundval(double v, bool c, int d) const;  // half to even to d decimals when c
-    int TPRRound(double tpr) const;                  // half away from zero
+    int64_t over(int n, int k) const; // n over k; 0 when n or k < 0, 1 when k > n
+    double roundval(double v, bool c, int d) const; // half to even to d decimals when c
+    int TPRRound(double tpr) const; // half away from zero; tpr within 32 bits
     // Empty text when val is 0 and the current competition hides zero
     // divisions (see hideZeroDivs below); else s.
     std::string ZeroDisplay(int val, const std::string& s) const;
+    // Adaptive Simpson integration of f over [a, b], absolute error about eps.
     double quad(const std::function<double(double)>& f, double a, double b, double eps) const;
     int getEnum(int dflt, int val, int max) const;
-    int index(const std::vector<int>& values, int key) const;  // last position, -1 none
+    int index(const std::vector<int>& values, int key) const; // last position, -1 none
     int icond(bool cnd, int a, int b) const;
     double rcond(bool cnd, double a, double b) const;
     int booltoint(bool b) const;
     int oppcol(int col) const;
     void inv(bool& b) const;
-    char getDecSep(int dv) const;
-    std::string getDelim(int dl) const;
-    std::string timeStr(int secs) const;
+    char getDecSep(int dv) const; // '.' for 1, ',' for 2, else the program's
+    std::string getDelim(int dl) const; // "'" for 1, '"' for 2, else ""
+    std::string timeStr(int secs) const; // "hh:mm:ss"
 
     // --- text
-    double str2float(const std::string& s, double dflt) const;
-    bool testFloat(const std::string& s, double& value) const;
-    bool str2bool(const std::string& s) const;
+    // Reals are read with '.' and ',' both as the decimal separator: blanks,
+    // a sign, digits, one separator, an exponent; no thousands separators.
+    double str2float(const std::string& s, double dflt) const; // dflt when no real
+    bool testFloat(const std::string& s, double& value) const; // value untouched when false
+    bool str2bool(const std::string& s) const; // false only for "" and "0" (trimmed)
     std::string bool2str(bool b) const;
     std::string bool2text(bool b) const;
     // Lengths count characters (code points), not bytes.
     std::string leftpad(const std::string& s, int len, char32_t c) const;
     std::string rightpad(const std::string& s, int len, char32_t c) const;
-    std::string inttopool(int i) const;
-    int pooltoint(const std::string& s) const;
-    std::string simple(const std::string& s) const;      // diacritics stripped
-    std::string baseString(const std::string& s) const;  // reduced to US-ASCII
-    std::string friendlyName(const std::string& s) const;
-    std::string url(const std::string& s) const;
+    std::string inttopool(int i) const; // 0 "A", 25 "Z", 26 "AA", 702 "AAA"
+    int pooltoint(const std::string& s) const; // the inverse; non-letters ignored, 0 when none
+    // NFD without the marks of categories Mn and Mc ("Dvořák" -> "Dvorak",
+    // "Ł" stays); s unchanged when it is no valid UTF-8.
+    std::string simple(const std::string& s) const;
+    // Pure ASCII: compatibility decomposition without marks, a few letters
+    // spelt out ("ß" -> "ss", "Ł" -> "L"), '?' for every other character.
+    std::string baseString(const std::string& s) const;
+    std::string friendlyName(const std::string& s) const; // safe in file names ('A/B: C?' -> 'A-B_C')
+    std::string url(const std::string& s) const; // "file://localhost/" + path with '/' and "%20"
+    // sl := the trimmed fields of s between separators, a field quoted with
+    // ' or " unquoted; a separator at the very end adds no empty field.
+    // Returns the number of fields (0 for an empty s).
     int splitstr(const std::string& s, const std::string& sep, std::vector<std::string>& sl) const;
+    // Joins with sep after '^' -> "^E" and sep -> "^S"; str2ar is the inverse
+    // (an empty str gives no values, a trailing sep a last empty value).
     std::string ar2str(const std::vector<std::string>& values, char sep) const;
     void str2ar(const std::string& str, std::vector<std::string>& arr, char sep) const;
     bool isLetter(char32_t c) const;
@@ -72,17 +92,33 @@ public:
     bool isUpper(char32_t c) const;
     bool isLower(char32_t c) const;
     bool isLetterOrDigit(char32_t c) const;
-    int unicodeCategory(char32_t c) const;  // utf8proc category number
-    char32_t clearProhibitedKey(char32_t key) const;  // 0 for $ % & < > { | } ~
+    int unicodeCategory(char32_t c) const; // utf8proc category number
+    char32_t clearProhibitedKey(char32_t key) const; // 0 for $ % & < > { | } ~
 
-    // --- dates (formats in the pattern language of DateToString)
+    // --- dates
+    // Pattern language (letters in either case): d dd ddd dddd (day, names),
+    // m mm mmm mmmm (month, names; minutes right after an hour pattern),
+    // yy yyyy, h hh, n nn, s ss, z zzz, am/pm a/p ampm, t tt (time formats),
+    // ddddd c (short date, with the time), '/' and ':' the separators of
+    // formatSettings(), text in ' or " copied. A format with no quote at all
+    // gets each '/', '-' and '.' quoted first, so "dd/MM/yyyy" always writes
+    // '/' (and "am/pm" then needs a quote elsewhere in the format).
     std::string DateToString(DateTime indate, const std::string& format) const;
+    // Reads a date whose numbers stand in the order of d, M and y in format;
+    // any of , - . / : | separates, "31122019" and "311219" are read in the
+    // format's order, a positive integer alone is a year (with the settings'
+    // dfltMonth and dfltDay), two-digit years fall into the 100 years from
+    // 50 years ago, two numbers take the current year. Falls back to the
+    // order of formatSettings().shortDateFormat, then to today. Leaves the
+    // process-wide format unchanged.
     DateTime StringToDate(const std::string& indate, const std::string& format) const;
 
     // --- file names
+    // Position of the first extension (without dot) that s ends with after a
+    // dot, ignoring case; -1 when none.
     int determineType(const std::string& s, const std::vector<std::string>& values) const;
-    std::string stripExt(const std::string& fn) const;
-    std::string stripExt(const std::string& fn, const std::vector<std::string>& values) const;
+    std::string stripExt(const std::string& fn) const; // without the extension of its file part
+    std::string stripExt(const std::string& fn, const std::vector<std::string>& values) const; // of determineType
 
     // Plays a named sound without waiting; a no-op until a platform layer sets it.
     void sound(const std::string& soundname) const;

@@ -1,9 +1,8 @@
 // The date conversions of the utility object: the pattern language of
 // DateToString and the forgiving reader StringToDate.
-#include "tools.h"
-
 #include "numformat.h"
 #include "settings.h"
+#include "tools.h"
 
 #include <cctype>
 #include <cmath>
@@ -173,7 +172,12 @@ void appendFormatted(std::string& out, const std::string& format, const DatePart
     }
 }
 
-enum class DateOrder { MDY, DMY, YMD };
+enum class DateOrder
+{
+    MDY,
+    DMY,
+    YMD
+};
 
 DateOrder dateOrder(const std::string& format)
 {
@@ -324,7 +328,7 @@ DateTime tools::StringToDate(const std::string& indate, const std::string& forma
     const char sep = formatSettings().dateSeparator;
     const std::string localeFormat = formatSettings().shortDateFormat;
     std::string readFormat = format;
-    std::vector<size_t> positions;  // from 1, where the format had a separator
+    std::vector<size_t> positions; // from 1, where the format had a separator
     for (size_t i = 0; i < readFormat.size(); ++i) {
         if (isDateSeparator(readFormat[i])) {
             readFormat[i] = sep;

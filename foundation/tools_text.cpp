@@ -1,8 +1,7 @@
 // The text operations of the utility object: string comparisons, padding,
 // pool letters, Unicode folding and stripping, separated lists and file names.
-#include "tools.h"
-
 #include "numformat.h"
+#include "tools.h"
 
 #include <algorithm>
 #include <charconv>
@@ -138,7 +137,7 @@ bool parseReal(const std::string& text, double& value)
 {
     const char sep = formatSettings().decimalSeparator;
     std::string s = trimControl(text);
-    std::string plain;  // the same number with '.' for from_chars
+    std::string plain; // the same number with '.' for from_chars
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         if (s[i] == '-')
@@ -191,35 +190,19 @@ std::string withDecimalSeparator(std::string s)
     return s;
 }
 
-// The ASCII forms of letters that have no decomposition into a base letter.
+// The ASCII forms of letters and marks that have no decomposition into a
+// base character.
 const char* asciiForm(utf8proc_int32_t c)
 {
-    switch (c) {
-    case 0xDF: return "ss";
-    case 0xC6: return "AE";
-    case 0xE6: return "ae";
-    case 0xD8: return "O";
-    case 0xF8: return "o";
-    case 0x152: return "OE";
-    case 0x153: return "oe";
-    case 0x110: return "D";
-    case 0x111: return "d";
-    case 0xD0: return "D";
-    case 0xF0: return "d";
-    case 0x141: return "L";
-    case 0x142: return "l";
-    case 0x131: return "i";
-    case 0xDE: return "TH";
-    case 0xFE: return "th";
-    case 0x126: return "H";
-    case 0x127: return "h";
-    case 0x166: return "T";
-    case 0x167: return "t";
-    case 0x2018: case 0x2019: case 0x201A: return "'";
-    case 0x201C: case 0x201D: case 0x201E: return "\"";
-    case 0x2013: case 0x2014: case 0x2212: return "-";
-    default: return nullptr;
-    }
+    static const std::pair<utf8proc_int32_t, const char*> forms[] = { { 0xC6, "AE" }, { 0xD0, "D" }, { 0xD8, "O" },
+        { 0xDE, "TH" }, { 0xDF, "ss" }, { 0xE6, "ae" }, { 0xF0, "d" }, { 0xF8, "o" }, { 0xFE, "th" }, { 0x110, "D" },
+        { 0x111, "d" }, { 0x126, "H" }, { 0x127, "h" }, { 0x131, "i" }, { 0x141, "L" }, { 0x142, "l" }, { 0x152, "OE" },
+        { 0x153, "oe" }, { 0x166, "T" }, { 0x167, "t" }, { 0x2013, "-" }, { 0x2014, "-" }, { 0x2018, "'" },
+        { 0x2019, "'" }, { 0x201A, "'" }, { 0x201C, "\"" }, { 0x201D, "\"" }, { 0x201E, "\"" }, { 0x2212, "-" } };
+    for (const auto& [code, form] : forms)
+        if (code == c)
+            return form;
+    return nullptr;
 }
 
 } // namespace
@@ -323,7 +306,7 @@ std::string tools::baseString(const std::string& s) const
         utf8proc_int32_t c;
         utf8proc_ssize_t n = utf8proc_iterate(p, left, &c);
         if (n <= 0) {
-            out += '?';  // a byte that is no UTF-8
+            out += '?'; // a byte that is no UTF-8
             n = 1;
         } else if (c < 0x80) {
             out += static_cast<char>(c);
@@ -340,9 +323,9 @@ std::string tools::baseString(const std::string& s) const
 
 std::string tools::friendlyName(const std::string& s) const
 {
-    static const std::pair<const char*, const char*> replacements[] = { { " ", "_" }, { "/", "-" }, { "\\", "-" },
-        { "<", "(" }, { ">", ")" }, { "*", "" }, { "|", "-" }, { "\"", "" }, { "'", "" }, { "?", "" }, { "&", "-" },
-        { "%", "" }, { ":", "" }, { ";", "" } };
+    static const std::pair<const char*, const char*> replacements[]
+        = { { " ", "_" }, { "/", "-" }, { "\\", "-" }, { "<", "(" }, { ">", ")" }, { "*", "" }, { "|", "-" },
+              { "\"", "" }, { "'", "" }, { "?", "" }, { "&", "-" }, { "%", "" }, { ":", "" }, { ";", "" } };
     std::string out = s;
     for (const auto& [from, to] : replacements)
         replaceAll(out, from, to);
@@ -372,7 +355,7 @@ int tools::splitstr(const std::string& s, const std::string& sep, std::vector<st
             start = pos + sep.size();
         }
         if (start < s.size())
-            parts.push_back(s.substr(start));  // a separator at the very end adds nothing
+            parts.push_back(s.substr(start)); // a separator at the very end adds nothing
     }
     for (const std::string& part : parts) {
         std::string field = trimControl(part);

@@ -53,9 +53,9 @@ TEST_F(Dates, SerialDayNumbers)
     EXPECT_EQ(n, 0);
     decodeTime(encodeTime(23, 59, 58, 999), h, n, s, ms);
     EXPECT_EQ(h * 10000000 + n * 100000 + s * 1000 + ms, 235958999);
-    EXPECT_EQ(dayOfWeek(encodeDate(2019, 12, 31)), 3);  // a Tuesday
-    EXPECT_EQ(dayOfWeek(0), 7);                          // a Saturday
-    EXPECT_EQ(dayOfWeek(encodeDate(1800, 1, 1)), 4);     // a Wednesday
+    EXPECT_EQ(dayOfWeek(encodeDate(2019, 12, 31)), 3); // a Tuesday
+    EXPECT_EQ(dayOfWeek(0), 7); // a Saturday
+    EXPECT_EQ(dayOfWeek(encodeDate(1800, 1, 1)), 4); // a Wednesday
     EXPECT_TRUE(isLeapYear(2000));
     EXPECT_FALSE(isLeapYear(1900));
     EXPECT_EQ(daysInMonth(2024, 2), 29);
@@ -94,7 +94,7 @@ TEST_F(Dates, PatternLanguage)
         { "MM-dd-yyyy", "03-04-2019" },
         { "yyyy-mm-dd hh:nn:ss", "2019-03-04 07:05:09" },
         { "h:n:s", "7:5:9" },
-        { "hh:mm", "07:05" },  // m after an hour is minutes
+        { "hh:mm", "07:05" }, // m after an hour is minutes
         { "d mmm yyyy", "4 Mar 2019" },
         { "dddd d mmmm", "Monday 4 March" },
         { "ddd", "Mon" },
@@ -140,10 +140,10 @@ TEST_F(Dates, ReadsDatesInTheFormatsOrder)
         { "20191231", "yyyy-MM-dd", encodeDate(2019, 12, 31) },
         { "12312019", "MM/dd/yyyy", encodeDate(2019, 12, 31) },
         { "311219", "dd-MM-yy", encodeDate(2019, 12, 31) },
-        { "31.12.80", "dd-MM-yyyy", encodeDate(1980, 12, 31) },  // two-digit years: 1974 .. 2073
+        { "31.12.80", "dd-MM-yyyy", encodeDate(1980, 12, 31) }, // two-digit years: 1974 .. 2073
         { "1.1.73", "dd-MM-yyyy", encodeDate(2073, 1, 1) },
         { "1.1.74", "dd-MM-yyyy", encodeDate(1974, 1, 1) },
-        { "3.4", "dd-MM-yyyy", encodeDate(2024, 4, 3) },  // the current year
+        { "3.4", "dd-MM-yyyy", encodeDate(2024, 4, 3) }, // the current year
         { "3.4", "MM-dd-yyyy", encodeDate(2024, 3, 4) },
         { "2019 - 12 - 31", "yyyy-MM-dd", encodeDate(2019, 12, 31) },
         // Not readable in the given format, but in the locale's (yyyy-MM-dd).
@@ -164,7 +164,7 @@ TEST_F(Dates, LeavesTheProcessWideFormatAlone)
     formatSettings().dateSeparator = '/';
     formatSettings().shortDateFormat = "MM/dd/yyyy";
     EXPECT_EQ(theTools.StringToDate("31.12.2019", "dd-MM-yyyy"), encodeDate(2019, 12, 31));
-    EXPECT_EQ(theTools.StringToDate("12.31.2019", "dd-MM-yyyy"), encodeDate(2019, 12, 31));  // the locale's order
+    EXPECT_EQ(theTools.StringToDate("12.31.2019", "dd-MM-yyyy"), encodeDate(2019, 12, 31)); // the locale's order
     EXPECT_EQ(formatSettings().dateSeparator, '/');
     EXPECT_EQ(formatSettings().shortDateFormat, "MM/dd/yyyy");
 }

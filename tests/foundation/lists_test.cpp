@@ -12,7 +12,7 @@ namespace {
 struct Recorder : QSortable
 {
     std::vector<int> values;
-    std::vector<int> tags;  // where each element started, to see the order of ties
+    std::vector<int> tags; // where each element started, to see the order of ties
     std::vector<std::string> calls;
     int lastKey = 0, lastOrder = 0;
 
@@ -153,7 +153,7 @@ TEST(IntList, AddsInsertsRemovesAndFinds)
     EXPECT_EQ(l.insert(7, 1), 7);
     EXPECT_EQ(l.count(), 4);
     EXPECT_EQ(l.insert(0, 1), 0);
-    EXPECT_EQ(l.remove(2), 2);  // 1 3 7 5 9 -> 1 3 5 9
+    EXPECT_EQ(l.remove(2), 2); // 1 3 7 5 9 -> 1 3 5 9
     EXPECT_EQ(l.count(), 4);
     EXPECT_EQ(l._get(0), 1);
     EXPECT_EQ(l._get(1), 3);

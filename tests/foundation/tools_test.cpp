@@ -87,24 +87,14 @@ TEST_F(Tools, FormatsReals)
         int a, b;
         const char* expected;
     } cases[] = {
-        { 2.375, 1, 2, "2.38" },
-        { 2.5, 1, 0, "3" },
-        { -2.5, 1, 0, "-3" },
-        { 3.5, 1, 0, "4" },
-        { 0.125, 1, 2, "0.13" },
-        { 2.675, 1, 2, "2.67" },  // the double is a bit below 2.675
-        { 1.0, 4, 1, "1.0" },
-        { 1999.95, 4, 1, "2000.0" },
-        { 0.0, 1, 2, "0.00" },
-        { -0.001, 1, 2, "0.00" },  // no minus sign on a zero
-        { -12.345, 2, 1, "-12.3" },
-        { 99.96, 1, 1, "100.0" },
-        { 123.0, 3, 0, "123" },
-        { 5.0, 3, 0, "5" },      // not filled to a width
-        { 5.0, 3, 2, "5.00" },
-        { 123.0, 2, 0, "1.2E2" },  // more integer digits than a: scientific with a digits
-        { 1e12, 4, 0, "1E12" },
-        { 123456.0, 2, 1, "1.235E5" },  // more than a + b + 1 digits
+        { 2.375, 1, 2, "2.38" }, { 2.5, 1, 0, "3" }, { -2.5, 1, 0, "-3" }, { 3.5, 1, 0, "4" }, { 0.125, 1, 2, "0.13" },
+        { 2.675, 1, 2, "2.67" }, // the double is a bit below 2.675
+        { 1.0, 4, 1, "1.0" }, { 1999.95, 4, 1, "2000.0" }, { 0.0, 1, 2, "0.00" },
+        { -0.001, 1, 2, "0.00" }, // no minus sign on a zero
+        { -12.345, 2, 1, "-12.3" }, { 99.96, 1, 1, "100.0" }, { 123.0, 3, 0, "123" },
+        { 5.0, 3, 0, "5" }, // not filled to a width
+        { 5.0, 3, 2, "5.00" }, { 123.0, 2, 0, "1.2E2" }, // more integer digits than a: scientific with a digits
+        { 1e12, 4, 0, "1E12" }, { 123456.0, 2, 1, "1.235E5" }, // more than a + b + 1 digits
     };
     for (const Case& c : cases)
         EXPECT_EQ(theTools.flstr(c.v, c.a, c.b), c.expected) << c.v << " " << c.a << " " << c.b;
@@ -193,7 +183,7 @@ TEST_F(Tools, ZeroDisplayFollowsTheCompetitionsOption)
 
 TEST_F(Tools, SoundGoesToThePlayerWhenThereIsOne)
 {
-    theTools.sound("DINGDONG");  // no player: nothing happens
+    theTools.sound("DINGDONG"); // no player: nothing happens
     std::string played;
     theTools.soundPlayer = [&](const std::string& name) { played = name; };
     theTools.sound("DINGDONG");
@@ -274,9 +264,9 @@ TEST_F(Tools, StripsDiacritics)
 {
     EXPECT_EQ(theTools.simple("Émile Dvořák"), "Emile Dvorak");
     EXPECT_EQ(theTools.simple("Ångström"), "Angstrom");
-    EXPECT_EQ(theTools.simple("Łódź"), "Łodz");  // Ł has no decomposition
+    EXPECT_EQ(theTools.simple("Łódź"), "Łodz"); // Ł has no decomposition
     EXPECT_EQ(theTools.simple("plain"), "plain");
-    EXPECT_EQ(theTools.simple("bad \xff text"), "bad \xff text");  // no UTF-8: unchanged
+    EXPECT_EQ(theTools.simple("bad \xff text"), "bad \xff text"); // no UTF-8: unchanged
 }
 
 TEST_F(Tools, ReducesToAscii)
@@ -343,9 +333,9 @@ TEST_F(Tools, UnicodeCharacterTests)
     EXPECT_TRUE(theTools.isLower(U'ä'));
     EXPECT_TRUE(theTools.isLetterOrDigit(U'5'));
     EXPECT_FALSE(theTools.isLetterOrDigit(U'-'));
-    EXPECT_EQ(theTools.unicodeCategory(U'A'), 1);   // Lu
-    EXPECT_EQ(theTools.unicodeCategory(U'\u0301'), 6);  // Mn
-    EXPECT_EQ(theTools.unicodeCategory(U' '), 23);  // Zs
+    EXPECT_EQ(theTools.unicodeCategory(U'A'), 1); // Lu
+    EXPECT_EQ(theTools.unicodeCategory(U'\u0301'), 6); // Mn
+    EXPECT_EQ(theTools.unicodeCategory(U' '), 23); // Zs
 }
 
 TEST_F(Tools, ClearsProhibitedKeys)
