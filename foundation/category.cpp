@@ -1,0 +1,266 @@
+#include "category.h"
+
+#include "defaulttexts.h"
+#include "encodings.h"
+#include "xmlreader.h"
+#include "xmlwriter.h"
+
+#include <algorithm>
+#include <vector>
+
+CategoryOwner* theCategoryOwner = nullptr;
+
+namespace {
+
+int nrCats()
+{
+    return theCategoryOwner ? std::max(0, theCategoryOwner->nrcategories()) : 0;
+}
+
+const Category* catAt(int idx)
+{
+    return theCategoryOwner ? theCategoryOwner->category(idx) : nullptr;
+}
+
+bool recursing()
+{
+    return theCategoryOwner && theCategoryOwner->recurseCategories();
+}
+
+// Does category a include category b?
+bool includes(int a, int b)
+{
+    const Category* ca = catAt(a);
+    return ca && ca->subCats.hasCat(b);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- CategoryList
+
+CategoryList::CategoryList(int lt)
+    : listtype(lt)
+{
+}
+
+bool CategoryList::hasCat(int cat) const
+{
+    return cat >= 0 && cat < static_cast<int>(items.size()) && items[cat] == '1';
+}
+
+bool CategoryList::setCat(int cat, bool val)
+{
+    int n = nrCats();
+    if (cat < 0 || cat >= n)
+        return val;
+    if (static_cast<int>(items.size()) < n)
+        items.append(n - items.size(), '0');
+    items[cat] = val ? '1' : '0';
+    return val;
+}
+
+void CategoryList::remCat(int cat)
+{
+    if (cat >= 0 && cat < static_cast<int>(items.size()))
+        items.erase(cat, 1);
+}
+
+void CategoryList::swapcat(int c1, int c2)
+{
+    if (c1 < 0 || c2 < 0)
+        return;
+    bool a = hasCat(c1);
+    bool b = hasCat(c2);
+    if (a == b)
+        return;
+    size_t need = static_cast<size_t>(std::max(c1, c2)) + 1;
+    if (items.size() < need)
+        items.append(need - items.size(), '0');
+    items[c1] = b ? '1' : '0';
+    items[c2] = a ? '1' : '0';
+}
+
+std::string CategoryList::shortCats() const
+{
+    std::string r;
+    int n = nrCats();
+    for (int i = 0; i < n; ++i) {
+        const Category* c = catAt(i);
+        if (hasCat(i) && c)
+            r += (r.empty() ? "" : "+") + c->shortname;
+    }
+    return r;
+}
+
+std::string CategoryList::cats() const
+{
+    std::string r;
+    int n = nrCats();
+    for (int i = 0; i < n; ++i) {
+        const Category* c = catAt(i);
+        if (hasCat(i) && c)
+            r += (r.empty() ? "" : "+") + c->name;
+    }
+    return r;
+}
+
+int CategoryList::catCount() const
+{
+    int count = 0;
+    int n = nrCats();
+    for (int i = 0; i < n; ++i)
+        if (hasCat(i))
+            ++count;
+    return count;
+}
+
+int CategoryList::firstCat() const
+{
+    int n = nrCats();
+    for (int i = 0; i < n; ++i)
+        if (hasCat(i))
+            return i + 1;
+    return n;
+}
+
+// Depth-first search over the inclusion relation from every member, in index
+// order; downwards follows "a includes b" from a to b, upwards the reverse.
+bool CategoryList::searchReach(int cat, bool downwards) const
+{
+    int n = nrCats();
+    std::vector<char> marked(n, 0);
+    std::vector<int> stack;
+    auto visit = [&](int start) {
+        marked[start] = 1;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            int a = stack.back();
+            if (a == cat)
+                return true;
+            stack.pop_back();
+            // Push in reverse so that the lowest index is searched first.
+            for (int b = n - 1; b >= 0; --b)
+                if (!marked[b] && (downwards ? includes(a, b) : includes(b, a))) {
+                    marked[b] = 1;
+                    stack.push_back(b);
+                }
+        }
+        return false;
+    };
+    for (int m = 0; m < n; ++m)
+        if (hasCat(m) && !marked[m] && visit(m))
+            return true;
+    return cat >= 0 && cat < n && marked[cat];
+}
+
+bool CategoryList::hasCatIncluded(int cat) const
+{
+    if (recursing())
+        return searchReach(cat, true);
+    if (hasCat(cat))
+        return true;
+    int n = nrCats();
+    for (int m = 0; m < n; ++m)
+        if (hasCat(m) && includes(m, cat))
+            return true;
+    return false;
+}
+
+bool CategoryList::isIncludedByCat(int cat) const
+{
+    if (recursing())
+        return searchReach(cat, false);
+    if (hasCat(cat))
+        return true;
+    int n = nrCats();
+    for (int m = 0; m < n; ++m)
+        if (hasCat(m) && includes(cat, m))
+            return true;
+    return false;
+}
+
+std::string CategoryList::includedCats() const
+{
+    std::string r;
+    int n = nrCats();
+    for (int i = 0; i < n; ++i)
+        r += hasCatIncluded(i) ? '1' : '0';
+    return r;
+}
+
+std::string CategoryList::includedByCats() const
+{
+    std::string r;
+    int n = nrCats();
+    for (int i = 0; i < n; ++i)
+        r += isIncludedByCat(i) ? '1' : '0';
+    return r;
+}
+
+bool CategoryList::overlaps(const CategoryList& ol) const
+{
+    int n = nrCats();
+    for (int m = 0; m < n; ++m)
+        if (hasCat(m) && ol.hasCatIncluded(m))
+            return true;
+    return false;
+}
+
+// -------------------------------------------------------------------- Category
+
+Category::Category(int idx)
+    : index(idx)
+    , name(formatText(txt(TXT_DFLT_CATEGORY), idx + 1))
+{
+    std::string digits = std::to_string((idx + 1) % 1000);
+    shortname = std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
+}
+
+void Category::writeCategory(XmlWriter& x, int ofs) const
+{
+    x.writetagstart("Category");
+    x.writeIntTag("ID", index + ofs);
+    x.writetag("Name", name);
+    x.writetag("ShortName", shortname);
+    x.writetag("CategoryList", subCats.items);
+    x.writeIntTag("Hotkey", hotkey);
+    x.writeBoolTag("RankingCat", rankingCat);
+    x.writetagend();
+}
+
+void Category::readCategory(XmlReader& x)
+{
+    // A short name missing from the element is made from the name below.
+    shortname.clear();
+    x.scan();
+    while (x.scansym == XML_START) {
+        if (x.isval("ID"))
+            x.getInt();
+        else if (x.isval("Name"))
+            name = x.getString();
+        else if (x.isval("ShortName"))
+            shortname = x.getString();
+        else if (x.isval("CategoryList"))
+            subCats.items = x.getString();
+        else if (x.isval("Hotkey"))
+            hotkey = x.getInt();
+        else if (x.isval("RankingCat"))
+            rankingCat = x.getBool();
+        else
+            x.skipUntil(x.scanval, true);
+    }
+    if (x.scansym == XML_END)
+        x.scan();
+    else
+        x.xmlError();
+
+    if (shortname.empty() && !name.empty()) {
+        size_t pos = 0;
+        nextUtf8(name, pos);
+        shortname = name.substr(0, pos);
+    }
+    if (theCategoryOwner && theCategoryOwner->includeCatBelow())
+        for (int i = 0; i < index; ++i)
+            if (Category* below = theCategoryOwner->category(i))
+                below->subCats.setCat(index, true);
+}

@@ -1,0 +1,83 @@
+#include "languagelist.h"
+
+#include "settings.h"
+#include "xmlreader.h"
+
+namespace {
+
+const char* const kDefaultPieceLetters = "P,N,B,R,Q,K";
+
+LanguageList builtinLanguageList;
+
+} // namespace
+
+LanguageList* theLanguageList = &builtinLanguageList;
+
+// ------------------------------------------------------------------- Language
+
+Language::Language()
+    : pieceLetters(kDefaultPieceLetters)
+{
+    flags = "DI";
+}
+
+void Language::read(XmlReader& x)
+{
+    readElement(x, [this](XmlReader& r) {
+        std::string* field = nullptr;
+        if (r.isval("ItemCode"))
+            field = &code;
+        else if (r.isval("ItemName"))
+            field = &name;
+        else if (r.isval("EnglishName"))
+            field = &englishName;
+        else if (r.isval("PieceLetters"))
+            field = &pieceLetters;
+        else if (r.isval("Flags"))
+            field = &flags;
+        if (!field)
+            return false;  // "Comment", "Alt" and unknown children are dropped
+        *field = r.getString();
+        return true;
+    });
+}
+
+// --------------------------------------------------------------- LanguageList
+
+LanguageList::LanguageList()
+    : Xlist("LanguageList", "Language", "OVDLANGLST", "ovrandolng.xsd", "Languagelist")
+{
+}
+
+std::unique_ptr<XListItem> LanguageList::createListItem()
+{
+    return std::make_unique<Language>();
+}
+
+Language* LanguageList::language(int i) const
+{
+    return static_cast<Language*>(item(i));
+}
+
+std::string LanguageList::getItemPieceLetters(const std::string& code) const
+{
+    int i = searchItemByCode(code);
+    return i >= 0 ? language(i)->pieceLetters : std::string(kDefaultPieceLetters);
+}
+
+bool LanguageList::canDisplay(int index) const
+{
+    const XListItem* it = item(index);
+    return it && it->hasFlag('D');
+}
+
+bool LanguageList::canInput(int index) const
+{
+    const XListItem* it = item(index);
+    return it && it->hasFlag('I');
+}
+
+void LanguageList::loadFromSettings(const Settings& s)
+{
+    readItems(s.languagedata);
+}
