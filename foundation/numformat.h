@@ -18,8 +18,8 @@ struct FormatSettings
     std::string timeAMString = "AM";
     std::string timePMString = "PM";
     // Names for the patterns "mmm", "mmmm", "ddd" and "dddd"; days from Sunday.
-    std::array<std::string, 12> shortMonthNames { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
-        "Oct", "Nov", "Dec" };
+    std::array<std::string, 12> shortMonthNames { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+        "Nov", "Dec" };
     std::array<std::string, 12> longMonthNames { "January", "February", "March", "April", "May", "June", "July",
         "August", "September", "October", "November", "December" };
     std::array<std::string, 7> shortDayNames { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
@@ -31,9 +31,16 @@ struct FormatSettings
 FormatSettings& formatSettings();
 
 // Takes the decimal separator from the user's locale (LC_NUMERIC of the
-// environment); the date formats keep their defaults unless the locale
-// gives them. Called once at start-up.
+// environment) and, unless that is the C or POSIX locale, the short date
+// format, the date separator and (in UTF-8 locales) the month and day names
+// from LC_TIME; what the locale does not give keeps its default. The C
+// library's global locale is left as it is. Called once at start-up.
 void initFormatSettingsFromLocale();
+
+// The short date format of a POSIX date pattern ("%d.%m.%Y" gives
+// "dd.MM.yyyy" and '.'); false, with nothing changed, for a pattern without
+// day, month, year and a separator, or with a directive that is no date.
+bool dateFormatFromPosix(const std::string& posix, std::string& format, char& separator);
 
 // Sets the decimal separator for its lifetime and puts the previous one back.
 class DecimalSeparatorGuard

@@ -27,6 +27,8 @@ public:
     // are ordered first by their letters without diacritics and only then by
     // the diacritics: "e" < "é" < "f". 0 only when the case-folded texts agree.
     int cmp(const std::string& a, const std::string& b) const;
+    // Two literals would otherwise go to cmp(bool, bool).
+    int cmp(const char* a, const char* b) const;
     int cmpx(const std::string& a, const std::string& b) const; // ignores case and diacritics
 
     // --- numbers

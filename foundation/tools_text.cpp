@@ -219,6 +219,11 @@ int tools::cmp(const std::string& a, const std::string& b) const
     return primary != 0 ? primary : compareBytes(fold(a), fold(b));
 }
 
+int tools::cmp(const char* a, const char* b) const
+{
+    return cmp(std::string(a ? a : ""), std::string(b ? b : ""));
+}
+
 int tools::cmpx(const std::string& a, const std::string& b) const
 {
     return compareBytes(foldWithoutMarks(a), foldWithoutMarks(b));

@@ -177,4 +177,48 @@ TEST_F(Dates, RoundTrip)
     }
 }
 
+TEST_F(Dates, ShortDateFormatOfTheLocale)
+{
+    struct Case
+    {
+        const char* posix;
+        const char* format;
+        char separator;
+    } cases[] = {
+        { "%d.%m.%Y", "dd.MM.yyyy", '.' },
+        { "%m/%d/%y", "MM/dd/yy", '/' },
+        { "%Y-%m-%d", "yyyy-MM-dd", '-' },
+        { "%F", "yyyy-MM-dd", '-' },
+        { "%D", "MM/dd/yy", '/' },
+        { "%e/%m/%Y", "d/MM/yyyy", '/' },
+        { "%a %d/%m/%Y", "ddd dd/MM/yyyy", '/' },
+        { "%Ey.%m.%d", "yy.MM.dd", '.' },
+    };
+    for (const Case& c : cases) {
+        std::string format;
+        char sep = 0;
+        ASSERT_TRUE(dateFormatFromPosix(c.posix, format, sep)) << c.posix;
+        EXPECT_EQ(format, c.format);
+        EXPECT_EQ(sep, c.separator);
+    }
+    std::string format = "kept";
+    char sep = 'k';
+    for (const char* bad : { "", "%d%m%Y", "%d.%m", "%x", "%Y\xeb\x85\x84 %m %d", "%a %b %e", "%d.%m.%" }) {
+        EXPECT_FALSE(dateFormatFromPosix(bad, format, sep)) << bad;
+        EXPECT_EQ(format, "kept");
+        EXPECT_EQ(sep, 'k');
+    }
+}
+
+TEST_F(Dates, TheCLocaleKeepsTheProgramsDefaults)
+{
+    // The tests run in C.UTF-8.
+    formatSettings() = FormatSettings();
+    initFormatSettingsFromLocale();
+    EXPECT_EQ(formatSettings().decimalSeparator, '.');
+    EXPECT_EQ(formatSettings().dateSeparator, '-');
+    EXPECT_EQ(formatSettings().shortDateFormat, "yyyy-MM-dd");
+    EXPECT_EQ(formatSettings().longMonthNames[0], "January");
+}
+
 } // namespace

@@ -59,6 +59,8 @@ TEST_F(Tools, ComparesIntegersAndBooleans)
 TEST_F(Tools, ComparesTextsIgnoringCase)
 {
     EXPECT_EQ(theTools.cmp(std::string("abc"), std::string("ABD")), -1);
+    EXPECT_EQ(theTools.cmp("abc", "ABD"), -1);
+    EXPECT_EQ(theTools.cmp("abc", std::string("ABC")), 0);
     EXPECT_EQ(theTools.cmp(std::string("ABC"), std::string("abc")), 0);
     EXPECT_EQ(theTools.cmp(std::string("b"), std::string("A")), 1);
     EXPECT_EQ(theTools.cmp(std::string(""), std::string("a")), -1);
