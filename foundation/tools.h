@@ -125,6 +125,10 @@ public:
     // Plays a named sound without waiting; a no-op until a platform layer sets it.
     void sound(const std::string& soundname) const;
 
+    // Whether Unicode normalisation is usable (utf8proc is linked in, so it
+    // is; a test may switch it off): without it simple() returns its text.
+    bool canNormalize = true;
+
     // Hooks set by later subsystems (the competition's hideZeroDivs option,
     // the platform's sound player).
     std::function<bool()> hideZeroDivs;

@@ -296,7 +296,7 @@ int tools::pooltoint(const std::string& s) const
 std::string tools::simple(const std::string& s) const
 {
     std::string out;
-    return stripMarks(s, false, out) ? out : s;
+    return canNormalize && stripMarks(s, false, out) ? out : s;
 }
 
 std::string tools::baseString(const std::string& s) const

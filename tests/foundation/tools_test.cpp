@@ -269,6 +269,9 @@ TEST_F(Tools, StripsDiacritics)
     EXPECT_EQ(theTools.simple("Łódź"), "Łodz"); // Ł has no decomposition
     EXPECT_EQ(theTools.simple("plain"), "plain");
     EXPECT_EQ(theTools.simple("bad \xff text"), "bad \xff text"); // no UTF-8: unchanged
+    theTools.canNormalize = false;
+    EXPECT_EQ(theTools.simple("Émile"), "Émile");
+    theTools.canNormalize = true;
 }
 
 TEST_F(Tools, ReducesToAscii)
