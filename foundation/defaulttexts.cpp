@@ -1,0 +1,381 @@
+#include "defaulttexts.h"
+
+#include "numformat.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+// The two parts of the compiled-in catalogue (defaulttexts_tables.cpp and
+// defaulttexts_labels_tables.cpp); the second starts at TXT_STAT_GROUP.
+extern const DefaultText* const kMessageTexts;
+extern const DefaultText* const kLabelTexts;
+
+namespace {
+
+// The five filters whose join is the report-file filter; a filter's position
+// (from 1) is the document type of a report.
+constexpr TextId kReportFilterParts[]
+    = { TXT_FILTER_TEXT, TXT_FILTER_HTML, TXT_FILTER_CSV, TXT_FILTER_SEPARATED, TXT_FILTER_EXCEL };
+
+constexpr std::size_t kPaddedWidth = 5;
+constexpr int kFormatLimit = 1000;
+
+bool validId(TextId id)
+{
+    return id >= 0 && id < TXT_COUNT;
+}
+
+std::size_t codePointCount(std::string_view s)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// The first `count` code points of s.
+std::string_view codePointPrefix(std::string_view s, std::size_t count)
+{
+    std::size_t seen = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) {
+            if (seen == count)
+                return s.substr(0, k);
+            ++seen;
+        }
+    }
+    return s;
+}
+
+std::string joinReportFilter(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (TextId part : kReportFilterParts) {
+        if (!joined.empty())
+            joined += '|';
+        joined += texts[part];
+    }
+    return joined;
+}
+
+void fillDefaults(std::vector<std::string>& texts)
+{
+    // Element-wise, so that references handed out by txt() stay valid.
+    texts.resize(TXT_COUNT);
+    for (int k = 0; k < TXT_COUNT; ++k) {
+        const char* english = defaultText(static_cast<TextId>(k)).english;
+        texts[k] = english ? english : "";
+    }
+    texts[TXT_REPORT_FILTER] = joinReportFilter(texts);
+}
+
+// Filled with the defaults on first use, so that a text read before
+// loadDefaultTexts (by a test, or by code running early) is never empty.
+std::vector<std::string>& store()
+{
+    static std::vector<std::string> texts = [] {
+        std::vector<std::string> v;
+        fillDefaults(v);
+        return v;
+    }();
+    return texts;
+}
+
+const std::unordered_map<int, TextId>& idsByNumber()
+{
+    static const std::unordered_map<int, TextId> map = [] {
+        std::unordered_map<int, TextId> m;
+        for (int k = 0; k < TXT_COUNT; ++k) {
+            const DefaultText& entry = defaultText(static_cast<TextId>(k));
+            if (entry.number > 0)
+                m.emplace(entry.number, entry.id);
+        }
+        return m;
+    }();
+    return map;
+}
+
+const std::string& emptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+} // namespace
+
+const DefaultText& defaultText(TextId id)
+{
+    static const DefaultText none { TXT_COUNT, "", 0, "", false };
+    if (!validId(id))
+        return none;
+    if (id < TXT_STAT_GROUP)
+        return kMessageTexts[id];
+    return kLabelTexts[id - TXT_STAT_GROUP];
+}
+
+const std::string& txt(TextId id)
+{
+    if (!validId(id))
+        return emptyText();
+    return store()[id];
+}
+
+void setText(TextId id, const std::string& text)
+{
+    if (validId(id))
+        store()[id] = text;
+}
+
+void loadDefaultTexts()
+{
+    fillDefaults(store());
+}
+
+void makeReportFilter()
+{
+    std::vector<std::string>& texts = store();
+    texts[TXT_REPORT_FILTER] = joinReportFilter(texts);
+}
+
+bool setTextByNumber(int number, const std::string& text)
+{
+    if (number <= 0)
+        return false;
+    const auto& map = idsByNumber();
+    auto it = map.find(number);
+    if (it == map.end())
+        return false;
+    std::string value = text;
+    if (defaultText(it->second).padded) {
+        std::size_t length = codePointCount(value);
+        if (length < kPaddedWidth)
+            value.append(kPaddedWidth - length, ' ');
+    }
+    store()[it->second] = std::move(value);
+    return true;
+}
+
+const std::string& TextArray::operator[](int i) const
+{
+    if (i < 0 || i >= m_count)
+        return emptyText();
+    return txt(static_cast<TextId>(m_first + i));
+}
+
+// --- formatText
+
+FormatArg::FormatArg(int v)
+    : kind(Kind::Int)
+    , i(v)
+{
+}
+
+FormatArg::FormatArg(long v)
+    : kind(Kind::Int)
+    , i(v)
+{
+}
+
+FormatArg::FormatArg(long long v)
+    : kind(Kind::Int)
+    , i(v)
+{
+}
+
+FormatArg::FormatArg(unsigned v)
+    : kind(Kind::Int)
+    , i(v)
+{
+}
+
+FormatArg::FormatArg(unsigned long v)
+    : kind(Kind::Int)
+    , i(static_cast<long long>(v))
+{
+}
+
+FormatArg::FormatArg(unsigned long long v)
+    : kind(Kind::Int)
+    , i(static_cast<long long>(v))
+{
+}
+
+FormatArg::FormatArg(double v)
+    : kind(Kind::Real)
+    , r(v)
+{
+}
+
+FormatArg::FormatArg(const char* v)
+    : kind(Kind::Text)
+    , s(v ? std::string_view(v) : std::string_view())
+{
+}
+
+FormatArg::FormatArg(const std::string& v)
+    : kind(Kind::Text)
+    , s(v)
+{
+}
+
+FormatArg::FormatArg(std::string_view v)
+    : kind(Kind::Text)
+    , s(v)
+{
+}
+
+namespace {
+
+struct Placeholder
+{
+    std::string flags;
+    int width = -1;
+    int precision = -1;
+    char conversion = 0;
+};
+
+bool isIntConversion(char c)
+{
+    return std::string_view("diuxX").find(c) != std::string_view::npos;
+}
+
+bool isRealConversion(char c)
+{
+    return std::string_view("fFeEgG").find(c) != std::string_view::npos;
+}
+
+// The printf directive for one placeholder; `length` is the length modifier.
+std::string directive(const Placeholder& ph, const char* length, char conversion)
+{
+    std::string d = "%" + ph.flags;
+    if (ph.width >= 0)
+        d += std::to_string(ph.width);
+    if (ph.precision >= 0)
+        d += "." + std::to_string(ph.precision);
+    d += length;
+    d += conversion;
+    return d;
+}
+
+template <typename T> std::string printOne(const std::string& fmt, T value)
+{
+    int size = std::snprintf(nullptr, 0, fmt.c_str(), value);
+    if (size <= 0)
+        return std::string();
+    std::string out(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(out.data(), out.size(), fmt.c_str(), value);
+    out.resize(static_cast<std::size_t>(size));
+    return out;
+}
+
+// The C library writes reals with its own locale's decimal point; the program
+// shows them with its own separator.
+std::string withDecimalSeparator(std::string text)
+{
+    const std::lconv* lc = std::localeconv();
+    char cpoint = (lc && lc->decimal_point && lc->decimal_point[0]) ? lc->decimal_point[0] : '.';
+    std::size_t pos = text.find(cpoint);
+    if (pos != std::string::npos)
+        text[pos] = formatSettings().decimalSeparator;
+    return text;
+}
+
+std::string padText(std::string_view text, const Placeholder& ph, bool cut)
+{
+    std::string value(cut && ph.precision >= 0 ? codePointPrefix(text, static_cast<std::size_t>(ph.precision)) : text);
+    std::size_t length = codePointCount(value);
+    if (ph.width > 0 && length < static_cast<std::size_t>(ph.width)) {
+        std::string fill(static_cast<std::size_t>(ph.width) - length, ' ');
+        value = ph.flags.find('-') != std::string::npos ? value + fill : fill + value;
+    }
+    return value;
+}
+
+long long roundedInt(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 9.2e18)
+        return 0;
+    return std::llround(v);
+}
+
+std::string formatOne(const Placeholder& ph, const FormatArg& arg)
+{
+    char c = ph.conversion;
+    if (c == 's' || arg.kind == FormatArg::Kind::Text) {
+        switch (arg.kind) {
+        case FormatArg::Kind::Text:
+            return padText(arg.s, ph, c == 's');
+        case FormatArg::Kind::Int:
+            return padText(std::to_string(arg.i), ph, true);
+        case FormatArg::Kind::Real:
+            return padText(withDecimalSeparator(printOne("%.15g", arg.r)), ph, true);
+        }
+    }
+    if (isIntConversion(c)) {
+        long long v = arg.kind == FormatArg::Kind::Int ? arg.i : roundedInt(arg.r);
+        Placeholder intPh = ph;
+        if (c == 'd' || c == 'i' || c == 'u')
+            std::erase(intPh.flags, '#'); // undefined for these conversions
+        if (c == 'd' || c == 'i')
+            return printOne(directive(intPh, "ll", c), v);
+        return printOne(directive(intPh, "ll", c), static_cast<unsigned long long>(v));
+    }
+    double v = arg.kind == FormatArg::Kind::Real ? arg.r : static_cast<double>(arg.i);
+    return withDecimalSeparator(printOne(directive(ph, "", c), v));
+}
+
+// Reads a decimal number at pos, capped at the format limit.
+int readNumber(std::string_view fmt, std::size_t& pos)
+{
+    int n = 0;
+    while (pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9') {
+        n = std::min(kFormatLimit, n * 10 + (fmt[pos] - '0'));
+        ++pos;
+    }
+    return n;
+}
+
+} // namespace
+
+std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg> args)
+{
+    std::string out;
+    auto next = args.begin();
+    std::size_t pos = 0;
+    while (pos < fmt.size()) {
+        if (fmt[pos] != '%') {
+            out += fmt[pos++];
+            continue;
+        }
+        std::size_t start = pos++;
+        if (pos < fmt.size() && fmt[pos] == '%') {
+            out += '%';
+            ++pos;
+            continue;
+        }
+        Placeholder ph;
+        while (pos < fmt.size() && std::string_view("-+ 0#").find(fmt[pos]) != std::string_view::npos)
+            ph.flags += fmt[pos++];
+        if (pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9')
+            ph.width = readNumber(fmt, pos);
+        if (pos < fmt.size() && fmt[pos] == '.') {
+            ++pos;
+            ph.precision = readNumber(fmt, pos);
+        }
+        if (pos >= fmt.size() || !(fmt[pos] == 's' || isIntConversion(fmt[pos]) || isRealConversion(fmt[pos]))) {
+            // Not a placeholder we know: keep it as written.
+            out.append(fmt.substr(start, pos - start));
+            continue;
+        }
+        ph.conversion = fmt[pos++];
+        if (next == args.end())
+            continue;
+        out += formatOne(ph, *next++);
+    }
+    return out;
+}
