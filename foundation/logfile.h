@@ -35,22 +35,38 @@ enum LogCategory : int64_t {
 // The seven-character tag of a category ("***    " for one without a tag).
 std::string logCategoryTag(int64_t mode);
 
-// The program's diagnostic log: tagged lines in an ANSI text file. The
-// previous log is kept under the extension ".bck". When the file cannot be
-// opened logging is switched off for the run (lock) after a plain message.
+// The program's diagnostic log: tagged lines in an ANSI text file with CR LF
+// line breaks, each file framed by a numbered start and end line. The
+// previous log is kept under the extension ".bck"; a file that grows past the
+// setting breaklogsize is moved there and begun afresh. Lines are flushed
+// every flushlim lines and at close. When the file cannot be opened (also when
+// another log holds it: an open log keeps an exclusive advisory lock on its
+// file) logging is switched off for the run (lock) after the plain message
+// "Log file in use: logging disabled."; every operation then does nothing.
+// Settings read on every call: logConfig, logLineNumbers, flushlim,
+// breaklogsize.
 class LogFile
 {
 public:
+    // Moves an existing file `name` aside (backup) and opens a new one.
     explicit LogFile(const std::string& name);
-    ~LogFile();
+    ~LogFile();  // close
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
+    // One line "TAG    : text" (or "12    /TAG    : text" with line
+    // numbers) when dolog(mode).
     void log(int64_t mode, const std::string& logs);
+    // False when locked; else true when mode shares a bit with logConfig or
+    // is GENERAL (always written).
     bool dolog(int64_t mode) const;
     void open(const std::string& filename, bool append);
-    void close();
+    void close();  // end line, flush, close; errors are ignored
+    // Closes, moves the closed file aside when `backup`, and opens `filename`
+    // (stdname when empty) with the next log number.
     void reset(const std::string& filename, bool backup);
+    // filename -> filename with extension ".bck", replacing an older backup;
+    // a file held by an open log is left in place. Errors are ignored.
     void backup(const std::string& filename);
     void fflush();
     void countFlush();
@@ -63,7 +79,11 @@ public:
     int lineNumber = 0;
 
 private:
+    bool takeFileLock(const std::string& filename);
+    void releaseFileLock();
+
     std::unique_ptr<FileWriter> logf;
+    int lockFd = -1;  // descriptor holding the advisory lock of the open file
 };
 
 // The run's log; null while none is open.
