@@ -669,8 +669,10 @@ void XmlReader::skiptag()
     getTag(dropped);
 }
 
-void XmlReader::skipUntil(const std::string& tag, bool dolog)
+void XmlReader::skipUntil(const std::string& tagName, bool dolog)
 {
+    // Callers pass scanval itself, which the scanning below overwrites.
+    const std::string tag = tagName;
     if (dolog)
         log(txtUnknownElement(tag, filename));
     do {

@@ -42,22 +42,36 @@ public:
     XmlReader(const XmlReader&) = delete;
     XmlReader& operator=(const XmlReader&) = delete;
 
+    // Reads the next token and returns its kind (also left in scansym).
+    // Start tags are stacked; an end tag that does not close the innermost
+    // open element is logged and reading goes on. After the end of the file
+    // (or a character 26) every scan returns XML_EOF.
     int scan();
-    bool isval(const std::string& s) const;  // current name equals s ignoring case
+    bool isval(const std::string& s) const;  // current name equals s ignoring ASCII case
     char32_t firstChar() const;              // blank when scanval is empty
 
+    // The element's text (unescaped, trimmed of codes 0..32); a start tag met
+    // instead of text is left current with an empty value.
     void getTag(std::string& value);
-    void getCharTag(char32_t& value);
-    void getStringTag(std::string& value);
-    void getBoolTag(bool& value);
+    void getCharTag(char32_t& value);       // first character; blank when empty
+    void getStringTag(std::string& value);  // the text without its enclosing double quotes
+    void getBoolTag(bool& value);           // true for an integer other than 0
+    // Integers: decimal, or hexadecimal after '$' or "0x"; 0 when not one.
     void getIntTag(int& value);
-    void getHexTag(int& value);
     void getInt64Tag(int64_t& value);
+    // Hexadecimal after any leading '#', '$' or '&'; 0 when not one. All bits
+    // count, so FFFFFFFF reads as -1.
+    void getHexTag(int& value);
     void getHex64Tag(int64_t& value);
-    void getRealTag(double& value);  // a malformed real reads as 0 and is logged
-    void getDateTag(DateTime& value, const std::string& format);
+    // ',' and '.' both serve as the decimal point; an empty text gives 0 and
+    // a malformed real gives 0 with a log line (it never raises).
+    void getRealTag(double& value);
+    void getDateTag(DateTime& value, const std::string& format);  // theTools.StringToDate
+    // Taken only when rangeStart <= v < rangeEnd (0 and range); otherwise the
+    // value is kept and a log line written.
     void getEnumTag(int& value, int range);
     void getEnumTag(int& value, int rangeStart, int rangeEnd);
+    // Parts between '~' (an empty text gives no element); a bad part gives 0.
     void getIntArray(IntArray& ar);
     void getRealArray(RealArray& ar);
     bool getBool();
@@ -66,8 +80,14 @@ public:
     std::string getString();
     int getEnum(int dflt, int range);
 
+    // Reads and drops one simple element.
     void skiptag();
+    // Skips to just past the first end tag named exactly tag (nested elements
+    // of the same name are not counted), or to the end of the file; with
+    // dolog the "Unknown element" line is logged first.
     void skipUntil(const std::string& tag, bool dolog);
+    // A reading problem: to the log under XML, and also to a plain message box
+    // when bit 256 of the setting flags is set.
     void log(const std::string& mess);
     // Reports "XML error" through the message dialog (the protocol's failure).
     void xmlError();
