@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -27,6 +28,8 @@ std::string realText(double v)
         return "NAN";
     if (std::isinf(v))
         return v < 0 ? "-INF" : "INF";
+    if (v == 0)
+        return "0";
     char digits[40];
     std::snprintf(digits, sizeof digits, "%.14e", v);  // d.dddddddddddddde±x: 15 significant digits
     std::string s(digits);
@@ -41,9 +44,7 @@ std::string realText(double v)
         sig.pop_back();
     const char sep = formatSettings().decimalSeparator;
     std::string out = negative ? "-" : "";
-    if (v == 0) {
-        return "0";
-    } else if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent < -5) {
         out += sig.substr(0, 1);
         if (sig.size() > 1)
             out += sep + sig.substr(1);
@@ -206,6 +207,12 @@ void FileWriter::writeline(char32_t c)
     writeline();
 }
 
+void FileWriter::writeline(char c)
+{
+    write(c);
+    writeline();
+}
+
 int64_t FileWriter::position()
 {
     return flushedBytes;
@@ -234,10 +241,4 @@ void FileWriter::close()
     out.close();
     if (out.fail())
         throw FileError("Cannot write file \"" + fn + "\"");
-}
-
-void FileWriter::writeline(char c)
-{
-    write(c);
-    writeline();
 }

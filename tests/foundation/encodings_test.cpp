@@ -1,0 +1,235 @@
+#include "encodings.h"
+#include "fileerror.h"
+#include "settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct IsoEncodingGuard
+{
+    std::string saved = theSettings->isoEncoding;
+    explicit IsoEncodingGuard(const std::string& value)
+    {
+        theSettings->isoEncoding = value;
+    }
+    ~IsoEncodingGuard()
+    {
+        theSettings->isoEncoding = saved;
+    }
+};
+
+TEST(EncodingTables, NamesAndCodes)
+{
+    IsoEncodingGuard iso("");
+    const char* xml[] = { "US-ASCII", "ANSI", "UTF-8", "UTF-8", "UTF-16LE", "UTF-16BE" };
+    const char* display[] = { "US-ASCII", "ANSI", "UTF-8", "UTF-8 (No bom)", "UTF-16LE", "UTF-16BE" };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(encodingOf(i), i);
+        EXPECT_EQ(xmlEncodingName(i), xml[i]);
+        EXPECT_EQ(encodingDisplayName(i), display[i]);
+    }
+    for (int i : { -1, 6, 9 }) {
+        EXPECT_EQ(encodingOf(i), encUtf8);
+        EXPECT_EQ(xmlEncodingName(i), "UTF-8");
+        EXPECT_EQ(encodingDisplayName(i), "UTF-8");
+    }
+    theSettings->isoEncoding = "ISO-8859-1";
+    EXPECT_EQ(xmlEncodingName(1), "ISO-8859-1");
+    EXPECT_EQ(encodingDisplayName(1), "ANSI");
+}
+
+TEST(EncodingTables, IndexOfName)
+{
+    struct Case
+    {
+        const char* name;
+        int index;
+    } cases[] = {
+        { "utf-8", 3 }, { "UTF-8", 3 }, { "UTF8", 2 }, { "utf8", 2 }, { "US-ASCII", 0 }, { "ascii", 0 },
+        { "ANSI", 1 }, { "ansi", 1 }, { "ISO-8859-15", 1 }, { "iso-8859-1", 1 }, { "UTF-16LE", 4 },
+        { "utf-16be", 5 }, { "UTF-16", 2 }, { "KOI8-R", 2 }, { "", 2 },
+        // The names of the 8-bit code page must read back as ANSI.
+        { "windows-1252", 1 }, { "Windows-1252", 1 }, { "CP1252", 1 }, { "cp1252", 1 },
+    };
+    // Whatever isoEncoding holds, a name the writer may have declared for
+    // ANSI (before or after a change of the setting) stays ANSI.
+    for (const char* iso : { "", "ISO-8859-1", "windows-1252", "latin1" }) {
+        IsoEncodingGuard guard(iso);
+        for (const auto& c : cases)
+            EXPECT_EQ(encodingIndexOf(c.name), c.index) << c.name << " with isoEncoding " << iso;
+        EXPECT_EQ(encodingIndexOf(xmlEncodingName(encAnsi)), encAnsi) << iso;
+    }
+    IsoEncodingGuard guard("latin1");
+    EXPECT_EQ(encodingIndexOf("LATIN1"), 1);
+}
+
+TEST(Encode, CharactersOfEachEncoding)
+{
+    // "é€𝄞" and a line break.
+    const std::string text = "A\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E\r\n";
+    struct Case
+    {
+        int enc;
+        std::string bytes;
+    } cases[] = {
+        { encAscii, "A???\r\n" },
+        { encAnsi, "A\xE9\x80?\r\n" },
+        { encUtf8, text },
+        { encUtf8NoBom, text },
+        { encUtf16LE, std::string("A\0\xE9\0\xAC\x20\x34\xD8\x1E\xDD\r\0\n\0", 14) },
+        { encUtf16BE, std::string("\0A\0\xE9\x20\xAC\xD8\x34\xDD\x1E\0\r\0\n", 14) },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(encodeText(text, c.enc), c.bytes) << c.enc;
+        std::string back;
+        EXPECT_TRUE(decodeText(c.bytes, c.enc, back)) << c.enc;
+        if (c.enc >= encUtf8) {
+            EXPECT_EQ(back, text) << c.enc;
+        }
+    }
+    EXPECT_EQ(byteOrderMark(encUtf8), "\xEF\xBB\xBF");
+    EXPECT_EQ(byteOrderMark(encUtf16LE), "\xFF\xFE");
+    EXPECT_EQ(byteOrderMark(encUtf16BE), "\xFE\xFF");
+    for (int enc : { encAscii, encAnsi, encUtf8NoBom })
+        EXPECT_EQ(byteOrderMark(enc), "");
+}
+
+TEST(Encode, Cp1252BothWays)
+{
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(unicodeToCp1252(cp1252ToUnicode(static_cast<unsigned char>(b))), b) << b;
+    EXPECT_EQ(cp1252ToUnicode(0x80), U'\u20AC');
+    EXPECT_EQ(cp1252ToUnicode(0x9F), U'\u0178');
+    EXPECT_EQ(cp1252ToUnicode(0x96), U'\u2013');
+    EXPECT_EQ(cp1252ToUnicode(0xFC), U'\u00FC');
+    EXPECT_EQ(unicodeToCp1252(U'\u0100'), -1);
+    EXPECT_EQ(unicodeToCp1252(U'\u0080'), -1);
+    std::string s;
+    EXPECT_TRUE(decodeText("\x80\xE4", encAnsi, s));
+    EXPECT_EQ(s, "\xE2\x82\xAC\xC3\xA4");
+    EXPECT_TRUE(decodeText("a\xE4", encAscii, s));
+    EXPECT_EQ(s, "a?");
+}
+
+TEST(Decode, InvalidUtf8IsRefusedAndKeepsWhatCameBefore)
+{
+    const std::string bad[] = {
+        "ab\x80",              // stray continuation byte
+        "ab\xC0\xAF",          // overlong '/'
+        "ab\xED\xA0\x80",      // surrogate
+        "ab\xF4\x90\x80\x80",  // past U+10FFFF
+        "ab\xC3(",             // lead without continuation
+        "ab\xE2\x82",          // cut short at the end
+        "ab\xFF",
+    };
+    for (const auto& bytes : bad) {
+        std::string out;
+        EXPECT_FALSE(decodeText(bytes, encUtf8NoBom, out)) << bytes;
+        EXPECT_EQ(out, "ab");
+    }
+}
+
+TEST(Decode, Utf16LoneSurrogatesAndOddLength)
+{
+    std::string out;
+    EXPECT_TRUE(decodeText(std::string("\x00\xDC\x41\x00", 4), encUtf16LE, out));
+    EXPECT_EQ(out, "\xEF\xBF\xBD" "A");
+    // A high half followed by a plain character keeps the character.
+    EXPECT_TRUE(decodeText(std::string("\xD8\x34\x00\x42", 4), encUtf16BE, out));
+    EXPECT_EQ(out, "\xEF\xBF\xBD" "B");
+    EXPECT_FALSE(decodeText(std::string("A\0B", 3), encUtf16LE, out));
+    EXPECT_EQ(out, "A");
+}
+
+TEST(Utf8Helpers, BadSequencesReadAsOneReplacement)
+{
+    const std::string s = "a\xE2\x82\xAC\xC3(\x80\x80z";
+    size_t pos = 0;
+    EXPECT_EQ(nextUtf8(s, pos), U'a');
+    EXPECT_EQ(nextUtf8(s, pos), U'\u20AC');
+    EXPECT_EQ(nextUtf8(s, pos), U'\uFFFD');
+    EXPECT_EQ(nextUtf8(s, pos), U'(');
+    EXPECT_EQ(nextUtf8(s, pos), U'\uFFFD');
+    EXPECT_EQ(nextUtf8(s, pos), U'z');
+    EXPECT_EQ(pos, s.size());
+    EXPECT_EQ(utf8Length("Z\xC3\xBCrich\xF0\x9D\x84\x9E"), 7u);
+    std::string out;
+    appendUtf8(out, 0xD800);
+    appendUtf8(out, 0x1D11E);
+    EXPECT_EQ(out, "\xEF\xBF\xBD\xF0\x9D\x84\x9E");
+}
+
+class Detection : public ::testing::Test
+{
+protected:
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = fs::path(::testing::TempDir()) / ("ovrando_detect_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string file(const std::string& bytes)
+    {
+        const std::string fn = (dir / "probe.txt").string();
+        std::ofstream(fn, std::ios::binary) << bytes;
+        return fn;
+    }
+};
+
+TEST_F(Detection, MarksAndUtf8Test)
+{
+    const std::string ascii2000(2000, 'x');
+    struct Case
+    {
+        std::string bytes;
+        int testSize;
+        int expected;
+    } cases[] = {
+        { "abc", 16384, 3 },
+        { "abc", -16384, 1 },
+        { "abc", 0, 3 },
+        { "", 16384, 3 },
+        { "caf\xC3\xA9", 16384, 3 },
+        { "caf\xC3\xA9", -16384, 3 },
+        { "ab\xC3", 16384, 1 },
+        { "caf\xE9", 16384, 1 },
+        { "\xC3\xA9\xA9", 16384, 1 },
+        { "\xF8x", 0, 1 },
+        { "\xEF\xBB\xBFz", 16384, 2 },
+        { std::string("\xFF\xFEz\0", 4), 16384, 4 },
+        { std::string("\xFE\xFF\0z", 4), 16384, 5 },
+        { "ab\xFF\xFE", 16384, 1 },
+        // No multi-byte sequence within the limit: a negative size decides
+        // ANSI there, a positive one goes on.
+        { ascii2000 + "\xC3\xA9", -1024, 1 },
+        { ascii2000 + "\xC3\xA9", 1024, 3 },
+        { ascii2000 + "\xE9", 1024, 1 },
+        // A complete sequence within the limit ends the test early.
+        { "\xC3\xA9" + ascii2000 + "\xE9", 1024, 3 },
+        { "\xC3\xA9" + ascii2000 + "\xE9", 0, 1 },
+        // A sequence split across two blocks.
+        { std::string(1023, 'x') + "\xC3\xA9", 0, 3 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(detectFileEncoding(file(c.bytes), c.testSize), c.expected)
+            << c.bytes.substr(0, 12) << " (" << c.bytes.size() << " bytes), test size " << c.testSize;
+}
+
+TEST_F(Detection, MissingFileRaises)
+{
+    EXPECT_THROW(detectFileEncoding((dir / "none.txt").string(), 16384), FileError);
+}
+
+} // namespace
