@@ -284,6 +284,7 @@ void fillOutputEnumTables();
 // After a language file has been read: copies entries into their twin tables
 // (TXT_WEBROUNDSEL, TXT_PCFLEX, ABBR_PCFLEX, TXT_MCMAHONKIND, TXT_MOVESORT,
 // TXT_CRIT 6 and 7, TXT_TEXTFILTEROP), so each translation is given once.
+// Like every writer of the tables below, it needs fillEnumNames to have run.
 void setAdditionalTexts();
 
 // The interface scaling at start: multiplies every entry of WIDTH_RCOL,
@@ -327,7 +328,7 @@ const EnumTableInfo* findEnumTable(std::string_view name);
 // the interface texts give it one. setEnumTextNumber gives entry `index` of
 // table `table` the number `txtid` (> 0), taking that number away from any
 // other entry; false for an unknown table, a width table, an index outside the
-// table or txtid <= 0. enumTextNumber answers the entry's number, 0 for none.
+// (filled) table or txtid <= 0. enumTextNumber answers the entry's number, 0 for none.
 bool setEnumTextNumber(std::string_view table, int index, int txtid);
 int enumTextNumber(std::string_view table, int index);
 
