@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -203,9 +204,12 @@ int encodingIndexOf(const std::string& name)
 
 int detectFileEncoding(const std::string& filename, int testSize)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(filename, ec))
+        throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(EISDIR));
     std::ifstream in(filename, std::ios::binary);
     if (!in)
-        throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(errno));
+        throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(errno ? errno : ENOENT));
     const int64_t step = testSize < 0 ? -int64_t(testSize) : testSize;
     int64_t limit = step;
     int64_t tested = 0;

@@ -233,10 +233,8 @@ int textToIntOrZero(const std::string& s)
     size_t i = 0;
     while (i < s.size() && isBlank(s[i]))
         ++i;
-    if (i < s.size() && s[i] == '+')
+    if (i < s.size() && s[i] == '+' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')
         ++i;
-    if (i >= s.size() || s[i] == '+')
-        return 0;
     long long v = 0;
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data() + i, end, v);

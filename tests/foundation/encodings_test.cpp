@@ -230,6 +230,7 @@ TEST_F(Detection, MarksAndUtf8Test)
 TEST_F(Detection, MissingFileRaises)
 {
     EXPECT_THROW(detectFileEncoding((dir / "none.txt").string(), 16384), FileError);
+    EXPECT_THROW(detectFileEncoding(dir.string(), 16384), FileError);
 }
 
 } // namespace

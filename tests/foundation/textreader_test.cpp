@@ -72,7 +72,7 @@ TEST_F(TokenFiles, NumbersFromFields)
 {
     for (char sep : { '.', ',' }) {
         DecimalSeparatorGuard guard(sep);
-        TextReader r(put("<x> <42> <-3> <2,5> <1.75> <e> <7 >"), encAnsi);
+        TextReader r(put("<x> <42> <-3> <2,5> <1.75> <e> <7 > <+-5>"), encAnsi);
         EXPECT_EQ(r.readint(), 0);
         EXPECT_EQ(r.readint(), 42);
         EXPECT_EQ(r.readint(), -3);
@@ -80,6 +80,7 @@ TEST_F(TokenFiles, NumbersFromFields)
         EXPECT_DOUBLE_EQ(r.readfloat(), 1.75);
         EXPECT_DOUBLE_EQ(r.readfloat(), 0);
         EXPECT_DOUBLE_EQ(r.readfloat(), 7);
+        EXPECT_EQ(r.readint(), 0);
         EXPECT_EQ(r.readint(), 0);
     }
 }
