@@ -327,11 +327,13 @@ TEST_F(XmlReaderTest, StrayCharactersAreConsumedSoScanningAdvances)
     EXPECT_EQ(r->scansym, XML_END);
 }
 
-TEST_F(XmlReaderTest, MissingPlainFileReadsAsEmpty)
+TEST_F(XmlReaderTest, MissingPlainFileReadsAsEmptyUnlessTheTextFileImplementationIsChosen)
 {
     XmlReader r(path("nothing.xml"), "", -1);
     EXPECT_EQ(r.scansym, XML_EOF);
     EXPECT_EQ(r.scan(), XML_EOF);
+    settings.fileImpClass = 1;  // detection opens the file as ANSI through the 8-bit implementation
+    EXPECT_THROW(XmlReader(path("nothing.xml"), "", -1), FileError);
 }
 
 // ---- encodings
@@ -361,11 +363,16 @@ TEST_F(XmlReaderTest, EncodingComesFromTheMarkThenTheDeclarationElseUtf8)
         r->getTag(s);
         EXPECT_EQ(s, c.enc == 0 ? "e??" : "\xC3\xA9");
     }
-    // A given encoding is used as given.
+    // A given encoding is used as given; a UTF-8 mark the file layer leaves
+    // for UTF-8 without mark is passed over.
     std::ofstream(path("given.xml"), std::ios::binary) << "<R>\xE9</R>";
     XmlReader r(path("given.xml"), "", 1);
     EXPECT_EQ(r.fileEnc, 1);
     EXPECT_EQ(r.getString(), "\xC3\xA9");
+    std::ofstream(path("marked.xml"), std::ios::binary) << "\xEF\xBB\xBF<R>\xC3\xA9</R>";
+    XmlReader m(path("marked.xml"), "", 3);
+    ASSERT_EQ(m.scansym, XML_START);
+    EXPECT_EQ(m.getString(), "\xC3\xA9");
 }
 
 // ---- getters
