@@ -127,12 +127,14 @@ void XmlWriter::finish()
 
 void XmlWriter::put(const std::string& s)
 {
-    f->write(s);
+    if (f)
+        f->write(s);
 }
 
 void XmlWriter::newline()
 {
-    f->writeline();
+    if (f)
+        f->writeline();
     tagcount = 0;
 }
 
@@ -166,6 +168,8 @@ void XmlWriter::writetagstart(const std::string& tag, const std::string& attr)
 
 void XmlWriter::writetagend()
 {
+    if (tags.empty())
+        return;  // unbalanced calls are the caller's fault; never read past the stack
     indent -= 2;
     if (structured && indent > 0)
         put(std::string(size_t(indent), ' '));

@@ -27,18 +27,32 @@ public:
     XmlWriter& operator=(const XmlWriter&) = delete;
 
     // Ends the file (free): a line break, close, compress when needed, delete
-    // the temporary file, restore the decimal separator. Raises FileError.
+    // the temporary file, restore the decimal separator (also when it
+    // raises). Open elements are not closed: callers close their root first.
+    // Raises FileError from compression; the temporary file then stays. Later
+    // calls, and writes after it, do nothing.
     void finish();
 
+    // Element names and attribute texts are written as given (names upper-
+    // cased when the setting upperCaseElements is on); only element text is
+    // escaped. Structured files get one tag per line, indented two blanks per
+    // level; unstructured ones a line break after every taglim-th simple
+    // element only. Line breaks are CR LF.
     void writetagstart(const std::string& tag);
     void writetagstart(const std::string& tag, const std::string& attr);
-    void writetagend();
+    void writetagend();  // closes the innermost open element; nothing when none is open
+    // With an empty value and the setting writeCompactTags on: "<tag/>".
     void writetag(const std::string& tag, const std::string& value);
     void writetag(const std::string& tag, const std::string& value, const std::string& attr);
-    void writeData(const std::string& value);
-    void writeraw(const std::string& s);
-    void writeXmlComment(const std::string& s);
+    void writeData(const std::string& value);      // escaped text, no tag
+    void writeraw(const std::string& s);           // s unchanged, then a line break
+    void writeXmlComment(const std::string& s);    // "<!--" s "-->", no line break
 
+    // Typed values: booleans "1"/"0"; strings between escaped double quotes
+    // (so blanks at either end survive); hexadecimal upper case with at least
+    // len digits and an even count; reals as realText; an enumeration value
+    // outside rangeStart <= v < rangeEnd (0 and range) shows a plain message
+    // and is written all the same; arrays joined by '~'.
     void writeCharTag(const std::string& tag, char32_t value);
     void writeStringTag(const std::string& tag, const std::string& value);
     void writeBoolTag(const std::string& tag, bool value);
@@ -53,10 +67,15 @@ public:
     void writeIntArray(const std::string& tag, const IntArray& ar);
     void writeRealArray(const std::string& tag, const RealArray& ar);
 
+    // The schema attributes of a root element: xmlns:xsi and
+    // xsi:noNamespaceSchemaLocation sloc, with sabsl followed by the file URL
+    // of sloc in the setting programPath.
     std::string startAttr(const std::string& sloc, bool sabsl) const;
     void adjustTag(std::string& tag) const;
 
-    // The text of a real in the dialect's general notation ("0.5", "2", "1E20").
+    // A real in general notation with at most 15 significant digits and '.'
+    // whatever the locale: "0.5", "2", "1E20", "1.5E-6"; exponent form below
+    // 0.00001 and from 15 integer digits on.
     static std::string realText(double value);
     // The escaped form of an element text.
     static std::string escape(const std::string& value);

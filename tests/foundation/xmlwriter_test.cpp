@@ -289,6 +289,18 @@ TEST_F(XmlWriterTest, UpperCaseElementsChangesNamesButNotAttributes)
     EXPECT_EQ(s, "<PLAYER Kind=\"a\">\r\n  <NAME>Text</NAME>\r\n</PLAYER>\r\n\r\n");
 }
 
+TEST_F(XmlWriterTest, UnbalancedEndAndWritesAfterFinishAreHarmless)
+{
+    const std::string fn = path("u.xml");
+    XmlWriter x(fn, 3, "", true);
+    x.writetagend();
+    EXPECT_EQ(x.nrtags, 0);
+    EXPECT_EQ(x.indent, 0);
+    x.finish();
+    x.writetag("Late", "1");
+    EXPECT_EQ(readBytes(fn), kDecl + "\r\n");
+}
+
 TEST_F(XmlWriterTest, EnumOutOfRangeShowsAPlainMessageAndWritesTheValue)
 {
     std::string s;
