@@ -247,7 +247,7 @@ void Category::readCategory(XmlReader& x)
         else if (x.isval("RankingCat"))
             rankingCat = x.getBool();
         else
-            x.skipUntil(std::string(x.scanval), true);  // a copy: scanning changes scanval
+            x.skipUntil(std::string(x.scanval), true); // a copy: scanning changes scanval
     }
     if (x.scansym == XML_END)
         x.scan();

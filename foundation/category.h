@@ -48,8 +48,8 @@ public:
     // Exchanges the membership of two categories (they changed places).
     void swapcat(int c1, int c2);
 
-    std::string shortCats() const;  // short names of the members joined by '+'
-    std::string cats() const;       // names of the members joined by '+'
+    std::string shortCats() const; // short names of the members joined by '+'
+    std::string cats() const; // names of the members joined by '+'
     int catCount() const;
     // One more than the index of the lowest member, nrcategories when none.
     int firstCat() const;
@@ -90,6 +90,6 @@ public:
     std::string name;
     std::string shortname;
     int hotkey = 0;
-    CategoryList subCats { 0 };  // the categories this one includes
+    CategoryList subCats { 0 }; // the categories this one includes
     bool rankingCat = true;
 };

@@ -33,14 +33,31 @@ CountryList* theCountryList = &builtinCountryList;
 int countryCodeKindOfLetter(char c)
 {
     switch (c) {
-    case 'S': case 's': case 'J': case 'j': return CTRY_STANDARD;
-    case 'I': case 'i': return CTRY_ISO;
-    case 'O': case 'o': return CTRY_IOC;
-    case 'F': case 'f': return CTRY_FIFA;
-    case 'C': case 'c': return CTRY_FIDE;
-    case 'A': case 'a': return CTRY_AUX;
-    case 'X': case 'x': return CTRY_ALIAS;
-    default: return -1;
+    case 'S':
+    case 's':
+    case 'J':
+    case 'j':
+        return CTRY_STANDARD;
+    case 'I':
+    case 'i':
+        return CTRY_ISO;
+    case 'O':
+    case 'o':
+        return CTRY_IOC;
+    case 'F':
+    case 'f':
+        return CTRY_FIFA;
+    case 'C':
+    case 'c':
+        return CTRY_FIDE;
+    case 'A':
+    case 'a':
+        return CTRY_AUX;
+    case 'X':
+    case 'x':
+        return CTRY_ALIAS;
+    default:
+        return -1;
     }
 }
 
@@ -88,13 +105,20 @@ bool Country::isObsolete() const
 std::string Country::getCode(int ftp) const
 {
     switch (ftp) {
-    case CTRY_STANDARD: return code;
-    case CTRY_ISO: return iso;
-    case CTRY_IOC: return ioc;
-    case CTRY_FIFA: return fifa;
-    case CTRY_FIDE: return fide;
-    case CTRY_AUX: return aux;
-    default: return std::string();
+    case CTRY_STANDARD:
+        return code;
+    case CTRY_ISO:
+        return iso;
+    case CTRY_IOC:
+        return ioc;
+    case CTRY_FIFA:
+        return fifa;
+    case CTRY_FIDE:
+        return fide;
+    case CTRY_AUX:
+        return aux;
+    default:
+        return std::string();
     }
 }
 
@@ -226,7 +250,7 @@ void CountryList::loadPairs(const std::string& filename, bool auxCodes)
         try {
             enc = detectFileEncoding(filename, theSettings->detectEncodingTestSize);
         } catch (const FileError&) {
-            return;  // vanished or unreadable: treated as missing
+            return; // vanished or unreadable: treated as missing
         }
     }
     const std::string shortName = std::filesystem::path(filename).filename().string();
@@ -258,8 +282,8 @@ void CountryList::saveAsList(const std::string& filename) const
         for (char& ch : alias)
             if (ch == ';')
                 ch = ',';
-        f.writeline(c->code + ";" + c->name + ";" + c->iso + ";" + c->ioc + ";" + c->fifa + ";" + c->fide + ";"
-            + c->aux + ";" + alias);
+        f.writeline(c->code + ";" + c->name + ";" + c->iso + ";" + c->ioc + ";" + c->fifa + ";" + c->fide + ";" + c->aux
+            + ";" + alias);
     }
     f.close();
 }

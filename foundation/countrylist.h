@@ -8,13 +8,14 @@
 class Settings;
 
 // Country code kinds (ftp) of every code operation of the country list.
-enum CountryCodeKind : int {
-    CTRY_STANDARD = 0,  // the program's standard code (ISO 3166 alpha-2, lower case)
-    CTRY_ISO = 1,       // ISO 3166 alpha-3
+enum CountryCodeKind : int
+{
+    CTRY_STANDARD = 0, // the program's standard code (ISO 3166 alpha-2, lower case)
+    CTRY_ISO = 1, // ISO 3166 alpha-3
     CTRY_IOC = 2,
     CTRY_FIFA = 3,
     CTRY_FIDE = 4,
-    CTRY_AUX = 5,  // auxiliary code (Countries.aux or the user's file)
+    CTRY_AUX = 5, // auxiliary code (Countries.aux or the user's file)
     CTRY_ALIAS = 128,
 };
 
@@ -29,8 +30,8 @@ class Country : public XListItem
 {
 public:
     void read(XmlReader& x) override;
-    bool accept() const override;  // false with flag 'S'
-    bool isObsolete() const;       // flag 'O'
+    bool accept() const override; // false with flag 'S'
+    bool isObsolete() const; // flag 'O'
     // The code of a kind 0..5; empty for any other kind.
     std::string getCode(int ftp) const;
 
@@ -39,7 +40,7 @@ public:
     std::string fifa;
     std::string fide;
     std::string aux;
-    std::string alias;  // further codes or names separated by ';'
+    std::string alias; // further codes or names separated by ';'
 };
 
 // Translates between the country code systems a tournament meets and gives
@@ -50,7 +51,7 @@ class CountryList : public Xlist
 public:
     CountryList();
     std::unique_ptr<XListItem> createListItem() override;
-    Country* country(int i) const;  // null outside 0..nrItems()-1
+    Country* country(int i) const; // null outside 0..nrItems()-1
 
     // The first country whose code of kind ftp (0..5) equals code ignoring
     // ASCII case; for 128 searchAlias; -1 for any other kind and for an empty

@@ -36,7 +36,7 @@ void Language::read(XmlReader& x)
         else if (r.isval("Flags"))
             field = &flags;
         if (!field)
-            return false;  // "Comment", "Alt" and unknown children are dropped
+            return false; // "Comment", "Alt" and unknown children are dropped
         *field = r.getString();
         return true;
     });

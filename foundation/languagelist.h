@@ -12,7 +12,7 @@ class Settings;
 class Language : public XListItem
 {
 public:
-    Language();  // pieceLetters "P,N,B,R,Q,K", flags "DI"
+    Language(); // pieceLetters "P,N,B,R,Q,K", flags "DI"
     void read(XmlReader& x) override;
 
     // Pawn, knight, bishop, rook, queen and king, separated by ','.
@@ -26,7 +26,7 @@ class LanguageList : public Xlist
 public:
     LanguageList();
     std::unique_ptr<XListItem> createListItem() override;
-    Language* language(int i) const;  // null outside 0..nrItems()-1
+    Language* language(int i) const; // null outside 0..nrItems()-1
 
     // The piece letters of the language with that code (ASCII case
     // ignored); "P,N,B,R,Q,K" when no language has it.

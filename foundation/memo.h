@@ -24,7 +24,7 @@ public:
 
     void clear();
     void addLine(const std::string& line);
-    void copyFrom(const Memo& memo);  // replaces the lines; saveTag stays
+    void copyFrom(const Memo& memo); // replaces the lines; saveTag stays
     int size() const;
 
     // Each line, in order, as writetag(saveTag, line).

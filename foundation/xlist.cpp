@@ -13,9 +13,9 @@
 bool sameTextIgnoringAsciiCase(const std::string& a, const std::string& b)
 {
     auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(),
-            [&](char x, char y) { return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y)); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+        return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
+    });
 }
 
 std::string upperAscii(std::string s)
@@ -43,7 +43,7 @@ void XListItem::readElement(XmlReader& x, const std::function<bool(XmlReader&)>&
     x.scan();
     while (x.scansym == XML_START)
         if (!child(x))
-            x.getString();  // "Comment" and anything unknown: read and dropped
+            x.getString(); // "Comment" and anything unknown: read and dropped
     if (x.scansym == XML_END)
         x.scan();
     flags = upperAscii(flags);
@@ -51,8 +51,8 @@ void XListItem::readElement(XmlReader& x, const std::function<bool(XmlReader&)>&
 
 // ---------------------------------------------------------------------- Xlist
 
-Xlist::Xlist(std::string listTag, std::string itemTag, std::string maintag, std::string schemaname,
-    std::string filetype)
+Xlist::Xlist(
+    std::string listTag, std::string itemTag, std::string maintag, std::string schemaname, std::string filetype)
     : listTag(std::move(listTag))
     , itemTag(std::move(itemTag))
     , maintag(std::move(maintag))
@@ -85,7 +85,7 @@ void Xlist::readItems(const std::string& filename)
     {
         // Installed data files are never compressed: the temporary name is unused.
         XmlReader x(filename, "", -1);
-        x.scan();  // into the root, onto the Contents header
+        x.scan(); // into the root, onto the Contents header
         if (theSettings->checkfileinfo(x, filetype, true))
             read(x);
     }

@@ -42,8 +42,7 @@ class Xlist : public QSortable
 public:
     // The element names of the list and of one item, the data file's root
     // element and schema, and the FileType its Contents header must name.
-    Xlist(std::string listTag, std::string itemTag, std::string maintag, std::string schemaname,
-        std::string filetype);
+    Xlist(std::string listTag, std::string itemTag, std::string maintag, std::string schemaname, std::string filetype);
     ~Xlist() override;
     Xlist(const Xlist&) = delete;
     Xlist& operator=(const Xlist&) = delete;
@@ -63,10 +62,10 @@ public:
     // is read): items, "Name" and "Loc"; anything else is read and dropped.
     void read(XmlReader& x);
 
-    int addItem();      // appends a new item; returns its index
-    void rejectItem();  // drops the last item
-    void sortItems();   // by name
-    void clear();       // drops every item
+    int addItem(); // appends a new item; returns its index
+    void rejectItem(); // drops the last item
+    void sortItems(); // by name
+    void clear(); // drops every item
 
     // The first item whose code (name) equals the text ignoring the case of
     // ASCII letters; -1 when none.
@@ -88,8 +87,8 @@ public:
     const std::string maintag;
     const std::string schemaname;
     const std::string filetype;
-    std::string name;  // read from the file
-    std::string loc;   // read from the file
+    std::string name; // read from the file
+    std::string loc; // read from the file
 };
 
 // Text equality ignoring the case of ASCII letters (the lists' code lookups).

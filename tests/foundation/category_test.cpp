@@ -94,14 +94,14 @@ TEST_F(Categories, MembershipEditing)
     } outside[] = { { 8 }, { -1 }, { 100 } };
     for (const Case& c : outside) {
         CategoryList o = set("1");
-        EXPECT_TRUE(o.setCat(c.cat, true));  // returns the value even when ignored
+        EXPECT_TRUE(o.setCat(c.cat, true)); // returns the value even when ignored
         EXPECT_EQ(o.items, "1") << c.cat;
     }
 
     CategoryList r = set("0110");
     r.remCat(1);
     EXPECT_EQ(r.items, "010");
-    r.remCat(3);  // beyond the text: nothing
+    r.remCat(3); // beyond the text: nothing
     EXPECT_EQ(r.items, "010");
     r.remCat(-1);
     EXPECT_EQ(r.items, "010");
@@ -141,11 +141,8 @@ TEST_F(Categories, CountsNamesAndFirstCategory)
         std::string cats, shortCats;
         int count, first;
     } cases[] = {
-        { "101", "Open+U14", "O+J14", 2, 1 },
-        { "0010", "U14", "J14", 1, 3 },
-        { "", "", "", 0, 4 },
-        { "0001", "Women", "W", 1, 4 },
-        { "000011", "", "", 0, 4 },  // characters past the categories do not count
+        { "101", "Open+U14", "O+J14", 2, 1 }, { "0010", "U14", "J14", 1, 3 }, { "", "", "", 0, 4 },
+        { "0001", "Women", "W", 1, 4 }, { "000011", "", "", 0, 4 }, // characters past the categories do not count
     };
     for (const Case& c : cases) {
         CategoryList l = set(c.items);
@@ -192,9 +189,9 @@ TEST_F(Categories, InclusionDirectOrTransitive)
 TEST_F(Categories, TransitiveSearchEndsOnCycles)
 {
     make(4);
-    owner.cats[0]->subCats.items = "01";    // A includes B
-    owner.cats[1]->subCats.items = "101";   // B includes A and C
-    owner.cats[2]->subCats.items = "0110";  // C includes B and itself
+    owner.cats[0]->subCats.items = "01"; // A includes B
+    owner.cats[1]->subCats.items = "101"; // B includes A and C
+    owner.cats[2]->subCats.items = "0110"; // C includes B and itself
     owner.recurse = true;
     EXPECT_EQ(set("1").includedCats(), "1110");
     EXPECT_EQ(set("001").includedByCats(), "1110");
@@ -204,10 +201,10 @@ TEST_F(Categories, TransitiveSearchEndsOnCycles)
 TEST_F(Categories, OverlapGoesThroughTheOtherSetsInclusion)
 {
     make(3);
-    owner.cats[0]->subCats.items = "01";  // A includes B
+    owner.cats[0]->subCats.items = "01"; // A includes B
     CategoryList player = set("01");
-    EXPECT_TRUE(player.overlaps(set("1")));    // the rule's A includes the player's B
-    EXPECT_FALSE(set("1").overlaps(player));   // B does not include A
+    EXPECT_TRUE(player.overlaps(set("1"))); // the rule's A includes the player's B
+    EXPECT_FALSE(set("1").overlaps(player)); // B does not include A
     EXPECT_FALSE(player.overlaps(set("001")));
     EXPECT_FALSE(set("").overlaps(set("111")));
 }

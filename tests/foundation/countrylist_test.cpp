@@ -164,7 +164,7 @@ TEST_F(CountryListTest, ShippedListFindsCountriesByEveryCodeKind)
         EXPECT_EQ(list.country(i)->code, c.stdCode) << c.code << " kind " << c.ftp;
         EXPECT_EQ(list.getItemStdCode(c.code, c.ftp), c.stdCode) << c.code << " kind " << c.ftp;
     }
-    EXPECT_EQ(list.searchFIDE("GBR"), -1);  // the United Kingdom has no single chess federation
+    EXPECT_EQ(list.searchFIDE("GBR"), -1); // the United Kingdom has no single chess federation
     EXPECT_EQ(list.searchIOC("FAI"), -1);
     EXPECT_EQ(list.searchFIFA("ENG"), list.searchFIDE("ENG"));
     EXPECT_EQ(list.searchISO("NLD"), list.searchItemByCode("nl"));
@@ -200,23 +200,19 @@ TEST_F(CountryListTest, ShippedListGivesFederationCodes)
         bool all;
         std::string fed;
     } cases[] = {
-        { "de", CTRY_FIDE, false, "GER" },
-        { "DE", CTRY_ISO, false, "DEU" },
-        { "mc", CTRY_IOC, false, "MON" },
-        { "mc", CTRY_FIDE, false, "MNC" },
-        { "gb", CTRY_FIDE, false, "" },
-        { "gb", CTRY_FIDE, true, "GBR" },            // falls back on the IOC code
-        { "gb-eng", CTRY_IOC, true, "ENG" },         // no IOC or ISO code: the FIDE code
-        { "gb-nir", CTRY_FIDE, true, "NIR" },        // only a FIFA code
-        { "xk", CTRY_ISO, true, "KOS" },
-        { "nl", CTRY_AUX, false, "528" },
-        { "nl", CTRY_ALIAS, true, "NED" },           // aliases are no federation code
-        { "zz", CTRY_FIDE, true, "" },               // unknown country
+        { "de", CTRY_FIDE, false, "GER" }, { "DE", CTRY_ISO, false, "DEU" }, { "mc", CTRY_IOC, false, "MON" },
+        { "mc", CTRY_FIDE, false, "MNC" }, { "gb", CTRY_FIDE, false, "" },
+        { "gb", CTRY_FIDE, true, "GBR" }, // falls back on the IOC code
+        { "gb-eng", CTRY_IOC, true, "ENG" }, // no IOC or ISO code: the FIDE code
+        { "gb-nir", CTRY_FIDE, true, "NIR" }, // only a FIFA code
+        { "xk", CTRY_ISO, true, "KOS" }, { "nl", CTRY_AUX, false, "528" },
+        { "nl", CTRY_ALIAS, true, "NED" }, // aliases are no federation code
+        { "zz", CTRY_FIDE, true, "" }, // unknown country
     };
     for (const Case& c : cases)
         EXPECT_EQ(list.getFedCode(c.code, c.ftp, c.all), c.fed) << c.code << " kind " << c.ftp << " all " << c.all;
     list.priority = "O";
-    EXPECT_EQ(list.getFedCode("gb-nir", CTRY_FIDE, true), "gb-nir");  // no code of the priority kinds at all
+    EXPECT_EQ(list.getFedCode("gb-nir", CTRY_FIDE, true), "gb-nir"); // no code of the priority kinds at all
 }
 
 TEST_F(CountryListTest, ShippedListIsSortedConsistentAndComplete)
@@ -254,7 +250,7 @@ TEST_F(CountryListTest, ShippedListIsSortedConsistentAndComplete)
             EXPECT_TRUE(std::regex_match(c.aux, digits)) << c.code << " aux " << c.aux;
         }
     }
-    EXPECT_EQ(withIso, 249);  // every ISO 3166-1 country
+    EXPECT_EQ(withIso, 249); // every ISO 3166-1 country
     EXPECT_GE(seen[CTRY_FIDE].size(), 175u);
     EXPECT_EQ(seen[CTRY_IOC].size(), 206u);
     EXPECT_EQ(seen[CTRY_FIFA].size(), 211u);
@@ -304,7 +300,7 @@ TEST_F(CountryListTest, FileOfAnotherKindIsNotRead)
     std::string fn = writeList({ { "nl", "Netherlands", "NLD", "NED", "NED", "NED", "", "" } }, "Languagelist");
     list.readItems(fn);
     EXPECT_EQ(list.nrItems(), 0);
-    EXPECT_EQ(console.str(), "");  // checked silently
+    EXPECT_EQ(console.str(), ""); // checked silently
 }
 
 TEST_F(CountryListTest, MissingListFileEndsTheProgram)
@@ -331,16 +327,16 @@ TEST_F(CountryListTest, TranslationReplacesNamesFoundByAnyCodeAndResorts)
     list.loadTranslation(fn);
     theLogFile = nullptr;
     log.close();
-    EXPECT_EQ(list.getItemName("nl"), "Nederland!");  // the alias pair came later
+    EXPECT_EQ(list.getItemName("nl"), "Nederland!"); // the alias pair came later
     EXPECT_EQ(list.getItemName("de"), "Duitsland");
     EXPECT_EQ(list.getItemName("be"), "Belgi\xC3\xAB");
-    EXPECT_EQ(list.getItemName("fr"), "France");  // after the key "0"
+    EXPECT_EQ(list.getItemName("fr"), "France"); // after the key "0"
     for (int i = 1; i < list.nrItems(); ++i)
         ASSERT_LE(theTools.cmp(list.item(i - 1)->name, list.item(i)->name), 0) << list.item(i)->name;
     const std::string logText = readBytes(path("run.log"));
     EXPECT_NE(logText.find("Dubious key <toolong> in 'dutch.cty'"), std::string::npos) << logText;
 
-    list.loadTranslation(path("missing.cty"));  // ignored
+    list.loadTranslation(path("missing.cty")); // ignored
     EXPECT_EQ(list.getItemName("de"), "Duitsland");
 }
 
@@ -358,14 +354,16 @@ TEST_F(CountryListTest, AuxiliaryCodesFromAUsersFile)
     LogFile log(path("run.log"));
     theLogFile = &log;
     settings.detectEncoding = false;
-    settings.encLanguage = 1;  // ANSI
-    list.loadAuxCodes(writeText("my.aux", "<nl> <N\xE9" "D> <NED> <H2> <de> <12345>"));
+    settings.encLanguage = 1; // ANSI
+    list.loadAuxCodes(writeText("my.aux",
+        "<nl> <N\xE9"
+        "D> <NED> <H2> <de> <12345>"));
     theLogFile = nullptr;
     log.close();
-    EXPECT_EQ(list.getFedCode("nl", CTRY_AUX, false), "H2");  // the IOC key came later
+    EXPECT_EQ(list.getFedCode("nl", CTRY_AUX, false), "H2"); // the IOC key came later
     EXPECT_EQ(list.getFedCode("de", CTRY_AUX, false), "12345");
     EXPECT_EQ(list.getItemStdCode("H2", CTRY_AUX), "nl");
-    EXPECT_EQ(list.getFedCode("fr", CTRY_AUX, false), "250");  // untouched
+    EXPECT_EQ(list.getFedCode("fr", CTRY_AUX, false), "250"); // untouched
     const std::string logText = readBytes(path("run.log"));
     EXPECT_NE(logText.find("Dubious value <12345> in 'my.aux'"), std::string::npos) << logText;
     EXPECT_EQ(logText.find("Dubious key"), std::string::npos) << logText;

@@ -64,9 +64,10 @@ struct LanguageListTest : ::testing::Test
     }
 };
 
-const std::string kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OVDLANGLST>\r\n<Contents><App>OVRANDO</App>"
-                            "<AppVsn>18.3.1</AppVsn><Version>7.1.0</Version><FileType>Languagelist</FileType>"
-                            "<Created>2024-01-01 10:00:00</Created></Contents>\r\n";
+const std::string kHeader
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OVDLANGLST>\r\n<Contents><App>OVRANDO</App>"
+      "<AppVsn>18.3.1</AppVsn><Version>7.1.0</Version><FileType>Languagelist</FileType>"
+      "<Created>2024-01-01 10:00:00</Created></Contents>\r\n";
 
 TEST_F(LanguageListTest, ShippedListGivesPieceLetters)
 {
@@ -153,13 +154,15 @@ TEST_F(LanguageListTest, DefaultsFlagsAndDroppedChildren)
 
 TEST_F(LanguageListTest, ListElementMustFollowTheHeader)
 {
-    list.readItems(writeText(kHeader + "<Languages><Language><ItemCode>zz</ItemCode></Language></Languages>"
-                                       "</OVDLANGLST>"));
+    list.readItems(writeText(kHeader
+        + "<Languages><Language><ItemCode>zz</ItemCode></Language></Languages>"
+          "</OVDLANGLST>"));
     EXPECT_EQ(list.nrItems(), 0);
     std::string other = kHeader;
     other.replace(other.find("Languagelist"), 12, "Countrylist");
-    list.readItems(writeText(other + "<LanguageList><Language><ItemCode>zz</ItemCode></Language></LanguageList>"
-                                     "</OVDLANGLST>"));
+    list.readItems(writeText(other
+        + "<LanguageList><Language><ItemCode>zz</ItemCode></Language></LanguageList>"
+          "</OVDLANGLST>"));
     EXPECT_EQ(list.nrItems(), 0);
     EXPECT_EQ(console.str(), "");
 }

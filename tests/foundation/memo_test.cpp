@@ -59,7 +59,7 @@ TEST(Memo, TakingLinesFromAFieldCleansAndCompresses)
         { { "abc   ", "", "  def", "", "" }, { "abc", "", "  def" } },
         { { "a\tb\r", "x\ny", "tail\x1A" }, { "a b", "x y", "tail" } },
         { { "   ", "\t", "" }, {} },
-        { { "keep\x01" }, { "keep" } },  // trailing control characters go
+        { { "keep\x01" }, { "keep" } }, // trailing control characters go
         { { "\x01inner\x02x" }, { "\x01inner\x02x" } },
         { { "caf\xC3\xA9 " }, { "caf\xC3\xA9" } },
     };
@@ -73,7 +73,9 @@ TEST(Memo, TakingLinesFromAFieldCleansAndCompresses)
 
 TEST(Memo, ClearedStringReplacesOnlyLineBreaksTabsAndCharacter26)
 {
-    EXPECT_EQ(Memo::clearedString("a\rb\nc\x1A" "d\te"), "a b c d e");
+    EXPECT_EQ(Memo::clearedString("a\rb\nc\x1A"
+                                  "d\te"),
+        "a b c d e");
     EXPECT_EQ(Memo::clearedString("\x01\x1B x\xE2\x82\xAC"), "\x01\x1B x\xE2\x82\xAC");
     EXPECT_EQ(Memo::clearedString(""), "");
 }
@@ -83,7 +85,7 @@ TEST(Memo, LinesForAFieldAreCleanedButNotCompressed)
     Memo m;
     m.Lines = { "a\tb  ", "", "" };
     EXPECT_EQ(m.controlLines(), (Lines { "a b  ", "", "" }));
-    EXPECT_EQ(m.Lines, (Lines { "a\tb  ", "", "" }));  // the note itself is untouched
+    EXPECT_EQ(m.Lines, (Lines { "a\tb  ", "", "" })); // the note itself is untouched
 }
 
 TEST(Memo, TextEndsEveryLineWithCrLf)
@@ -103,11 +105,8 @@ TEST(Memo, EmptinessAndPublishableMoves)
         Lines lines;
         bool empty;
     } cases[] = {
-        { {}, true },
-        { { "  ", " " }, true },
-        { { "\t", "\x01 \x1F" }, true },
-        { { "", "  1. e4 e5" }, false },
-        { { "\xC2\xA0" }, false },  // a no-break space is text, not a control character
+        { {}, true }, { { "  ", " " }, true }, { { "\t", "\x01 \x1F" }, true }, { { "", "  1. e4 e5" }, false },
+        { { "\xC2\xA0" }, false }, // a no-break space is text, not a control character
     };
     for (const Case& c : cases) {
         Memo m;
@@ -161,7 +160,7 @@ TEST_F(MemoFile, LinesAreSimpleElementsInsideTheOwnerAndReadBack)
     size_t count = 0;
     for (size_t p = raw.find("<MemoLine>"); p != std::string::npos; p = raw.find("<MemoLine>", p + 1))
         ++count;
-    EXPECT_EQ(count, note.Lines.size());  // the empty note wrote nothing
+    EXPECT_EQ(count, note.Lines.size()); // the empty note wrote nothing
 
     // The owner's element reader hands each child to the memo that owns its tag.
     Memo readNote;
@@ -183,7 +182,7 @@ TEST_F(MemoFile, LinesAreSimpleElementsInsideTheOwnerAndReadBack)
     EXPECT_EQ(round, 3);
     EXPECT_EQ(result, "1-0");
     Lines expected = note.Lines;
-    expected[3] = "lead";  // the reader trims element text
+    expected[3] = "lead"; // the reader trims element text
     EXPECT_EQ(readNote.Lines, expected);
     EXPECT_EQ(readMoves.Lines, moves.Lines);
 }
@@ -204,8 +203,7 @@ TEST_F(MemoFile, UpperCaseElementNamesAreReadBack)
     Memo back;
     XmlReader r(file(), "", -1);
     r.scan();
-    while (back.readLine(r)) {
-    }
+    while (back.readLine(r)) { }
     EXPECT_EQ(back.Lines, note.Lines);
     EXPECT_EQ(r.scansym, XML_END);
 }
