@@ -1,5 +1,7 @@
 #include "dialogform.h"
 
+#include "defaulttexts.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -93,7 +95,7 @@ int TDialogForm::runDebug(const std::string& msg)
 
 int TDialogForm::runFatal(const std::string& msg)
 {
-    return run("WD_ERROR", txtFatal, txtFatalHead + "\n" + msg + "\n" + txtFatalTail, { txtOK }, { 3 }, 0);
+    return run("WD_ERROR", txtFatal, txt(TXT_FATAL_ERROR) + "\n" + msg + "\n" + txt(TXT_CONTACT_SUPPORT), { txtOK }, { 3 }, 0);
 }
 
 void TDialogForm::runAbort(const std::string& msg)

@@ -88,8 +88,6 @@ public:
     std::string txtDontAskAgain = "Don't ask again";
     std::string txtAskEach = "Ask each";
     std::string txtDebug = "Debug";
-    std::string txtFatalHead = "A fatal software error occured";
-    std::string txtFatalTail = "Please contact Talvik Software";
 
 protected:
     // Shows the dialog modally and returns the result of the button pressed,

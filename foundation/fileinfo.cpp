@@ -2,6 +2,7 @@
 // through Settings because the versions it carries live there.
 #include "appinfo.h"
 #include "datetime.h"
+#include "defaulttexts.h"
 #include "dialogform.h"
 #include "numformat.h"
 #include "settings.h"
@@ -11,31 +12,29 @@
 
 namespace {
 
-// User-visible texts of the header check, kept together so that they can move
-// to the text catalogue.
 std::string txtXmlError()
 {
-    return "XML error";
+    return txt(TXT_XML_ERROR);
 }
 
 std::string txtNotOurFile()
 {
-    return "Could not read file\nIt is not a Ovrando file";
+    return txt(TXT_NOT_OVRANDO_FILE);
 }
 
 std::string txtWrongFileType()
 {
-    return "Could not read file\nIt is an incorrect file type";
+    return txt(TXT_INCORRECT_FILE_TYPE);
 }
 
 std::string txtOlderVersion()
 {
-    return "This file was created with an older Ovrando version.\nCheck the settings";
+    return txt(TXT_OLDER_VERSION_FILE);
 }
 
 std::string txtNewerVersion()
 {
-    return "This file was created with a newer Ovrando version.\nCheck the settings";
+    return txt(TXT_NEWER_VERSION_FILE);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "xmlreader.h"
 
 #include "compression.h"
+#include "defaulttexts.h"
 #include "dialogform.h"
 #include "encodings.h"
 #include "filereader.h"
@@ -11,11 +12,9 @@
 
 namespace {
 
-// User-visible texts of the reader, kept together so that they can move to
-// the text catalogue.
 std::string txtXmlError()
 {
-    return "XML error";
+    return txt(TXT_XML_ERROR);
 }
 
 std::string txtNesting(const std::string& found, const std::string& expected, const std::string& file)
