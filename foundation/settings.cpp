@@ -1,7 +1,490 @@
 #include "settings.h"
 
+#include "appinfo.h"
+#include "compression.h"
+#include "filereader.h"
+#include "folders.h"
+#include "numformat.h"
+#include "osinfo.h"
+#include "settingselements.h"
+
+#include <cctype>
+#include <cfenv>
+#include <cstdlib>
+#include <ctime>
+#include <type_traits>
+#include <unistd.h>
+#include <variant>
+
 namespace {
+
 Settings builtinDefaults;
+
+std::string trimmed(const std::string& s)
+{
+    size_t b = 0;
+    size_t e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32)
+        b++;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32)
+        e--;
+    return s.substr(b, e - b);
 }
 
+std::string lowered(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return s;
+}
+
+// A value of more than one character loses a matching pair of quotes.
+std::string unquoted(const std::string& v)
+{
+    if (v.size() > 1 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
+std::vector<std::string> splitAll(const std::string& s, char sep)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t p = s.find(sep, start);
+        parts.push_back(s.substr(start, p == std::string::npos ? std::string::npos : p - start));
+        if (p == std::string::npos)
+            return parts;
+        start = p + 1;
+    }
+}
+
+// A folder that exists, or could be created, after trimming; empty otherwise.
+std::string usableFolder(const std::string& dir)
+{
+    std::string d = trimmed(dir);
+    if (d.empty() || !folders::createDirs(d))
+        return {};
+    return d;
+}
+
+} // namespace
+
 Settings* theSettings = &builtinDefaults;
+
+SettingsWarnChecks::SettingsWarnChecks()
+{
+    resetWarnChecks();
+}
+
+SettingsWarnChecks::SettingsWarnChecks(const SettingsWarnChecks& o)
+{
+    resetWarnChecks();
+    warnchecks.checks = o.warnchecks.checks;
+}
+
+SettingsWarnChecks& SettingsWarnChecks::operator=(const SettingsWarnChecks& o)
+{
+    warnchecks.checks = o.warnchecks.checks;
+    return *this;
+}
+
+// The callbacks turn this part into the whole settings object only when they
+// run, long after construction.
+void SettingsWarnChecks::resetWarnChecks()
+{
+    warnchecks = WarnAgain(5);
+    warnchecks.checkfn = [this](int i, bool routine) { return static_cast<Settings*>(this)->checkfn(i, routine); };
+    warnchecks.msgfn = [this](int i) { return static_cast<Settings*>(this)->msgfn(i); };
+    warnchecks.fixfn = [this](int i) { static_cast<Settings*>(this)->fixfn(i); };
+}
+
+Settings::Settings(const std::vector<std::string>& args)
+{
+    initSettings();
+    handleCommandLineArgs(args);
+    handleAppliedSettings();
+}
+
+// The stored preferences come back from a plain object, field by field through
+// the element table, so that the defaults are written down once only.
+void Settings::resetPreferences()
+{
+    const Settings plain;
+    for (const SettingsElement& e : settingsElements())
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    this->*member = plain.*member;
+            },
+            e.field);
+    showTruePerc = plain.showTruePerc;
+    dfltMonth = plain.dfltMonth;
+    dfltDay = plain.dfltDay;
+    simpleCryptKey = plain.simpleCryptKey;
+    maxRecentLength = plain.maxRecentLength;
+}
+
+void Settings::setInstallationFiles()
+{
+    auto inProgram = [this](const std::string& f) { return folders::joinPath(programPath, f); };
+    const std::string lib = inProgram("LIB");
+    ratingdata = inProgram("Ratings.dat");
+    languagedata = inProgram("Languages.dat");
+    barcodedata = inProgram("Barcodes.dat");
+    defaultCountryData = inProgram("Countries.dat");
+    defaultDefaultData = inProgram("Defaults.dat");
+    defaultAuxCodes = inProgram("Countries.aux");
+    defaultResources = inProgram("Resources.dat");
+    customTexts = inProgram("Custom.dat");
+    javaname = "java";
+    javafo1name = "javafo14.jar";
+    javafo1dflt = folders::joinPath(lib, javafo1name);
+    javafo2name = "javafo22.jar";
+    javafo2dflt = folders::joinPath(lib, javafo2name);
+    bbpName = "bbpPairings";
+    bbpDefault = folders::joinPath(lib, bbpName);
+    openSSLDefault = lib;
+    iconDefault = folders::joinPath(inProgram("IMG"), "icons.bmp");
+}
+
+void Settings::initSettings()
+{
+    std::srand(unsigned(std::time(nullptr)));
+    std::fesetround(FE_TONEAREST);
+    resetPreferences();
+    osName = getOsName();
+    progVersion = Version(kProgramVersion);
+    DataVersion = Version(kDataVersion);
+    programExe = folders::programFile();
+    programPath = folders::dirName(programExe);
+    if (programPath.empty())
+        programPath = folders::absolutePath(".");
+    filetype = "Configfile";
+    if (helpFile.empty())
+        helpFile = "help/Ovrando.chm";
+    if (helpFile[0] != '/')
+        helpFile = folders::joinPath(programPath, helpFile);
+    setInstallationFiles();
+    scriptmode = false;
+    scriptlog = false;
+    scriptcmd.clear();
+    setDefaultLanguage(false, "english");
+    inputDateFormat = settingsDateFormat();
+    readCfgFile = true;
+    startNewCompetition = false;
+    startcomp.clear();
+
+    defaultDataDir = getDefaultDataDir();
+    setDataDir(defaultDataDir);
+    if (!folders::createDirs(datadir))
+        setDataDir(programPath);
+    // Without a system temporary folder the temporary folder lies in the
+    // data folder, so the data folder is settled first.
+    setTempDir();
+    allowFallbackDataDir = true;
+    defaultOvdDataDirectory = persDataDir.empty() ? std::string() : folders::joinPath(persDataDir, "Ovrando");
+
+    Recent.clear();
+    resetWarnChecks();
+    imp = Imports();
+    playerResources.clear();
+    for (auto& [name, section] : resourceSections)
+        if (section.clearWithDefaults && section.clear)
+            section.clear();
+    running = false;
+    recovering = false;
+}
+
+void Settings::setDefaultLanguage(bool sw, const std::string& lang)
+{
+    defaultLangSet = sw;
+    const std::string base = folders::joinPath(programPath, lang);
+    auto take = [sw](std::string& field, const std::string& file) {
+        if (!sw || folders::fileExists(file))
+            field = file;
+    };
+    take(language, base + ".lang");
+    take(hints, base + ".hint");
+    take(tipsfile, base + ".tip");
+}
+
+void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
+{
+    bool haveStart = !startcomp.empty();
+    for (size_t i = 0; i < args.size(); i++) {
+        const std::string& arg = args[i];
+        if (!arg.empty() && arg[0] == '-') {
+            for (size_t j = 1; j < arg.size(); j++) {
+                const char c = char(std::toupper(static_cast<unsigned char>(arg[j])));
+                if (c == 'L' || c == 'R') {
+                    std::string value;
+                    if (j + 1 < arg.size())
+                        value = arg.substr(j + 1);
+                    else if (i + 1 < args.size())
+                        value = args[++i];
+                    else
+                        break;  // nothing follows: the option does nothing
+                    value = unquoted(value);
+                    if (c == 'L') {
+                        setDefaultLanguage(true, value);
+                    } else {
+                        setDataDir(value);
+                        folders::createDirs(datadir);
+                        allowFallbackDataDir = false;
+                    }
+                    break;  // the value ends the argument
+                }
+                if (c == 'X')
+                    j++;  // its one character is the shell's
+                else if (c == 'C')
+                    readCfgFile = false;
+                else if (c == 'N')
+                    startNewCompetition = true;
+            }
+        } else if (!arg.empty() && arg[0] == '@') {
+            scriptmode = true;
+            scriptcmd = arg.substr(1);
+            for (size_t k = i + 1; k < args.size(); k++)
+                scriptcmd += " " + args[k];
+            return;
+        } else if (!haveStart) {
+            startcomp = unquoted(arg);
+            haveStart = true;
+        }
+    }
+}
+
+void Settings::handleAppliedSettings()
+{
+    OneCompOpenAtStart = oneCompOpen;
+}
+
+std::string Settings::getDefaultDataDir()
+{
+    appDataDir = folders::dataHome();
+    lclAppDataDir = appDataDir;
+    const std::vector<std::string> common = folders::systemDataDirs();
+    cmnAppDataDir = common.empty() ? std::string() : common.front();
+    persDataDir = folders::documentsDir();
+    for (const std::string* base : { &appDataDir, &cmnAppDataDir, &persDataDir })
+        if (!base->empty())
+            return folders::joinPath(*base, "Ovrando");
+    return programPath;
+}
+
+void Settings::setDataDir(const std::string& ddir)
+{
+    datadir = ddir;
+    while (datadir.size() > 1 && datadir.back() == '/')
+        datadir.pop_back();
+    cfgfile = folders::joinPath(datadir, "Ovrando.set");
+    tmpfile = folders::joinPath(datadir, "Ovrando.tmp");
+    logfile = folders::joinPath(datadir, "Ovrando.log");
+}
+
+void Settings::setTempDir()
+{
+    const std::string base = folders::tempBase();
+    nicetempdir = !base.empty();
+    if (nicetempdir) {
+        // The system's temporary folder is shared by all users: our folder
+        // there carries the user id and must be a private folder of ours.
+        tempdir = folders::joinPath(base, "Ovrando-" + std::to_string(geteuid()));
+        if (folders::createPrivateDir(tempdir))
+            return;
+        nicetempdir = false;
+    }
+    tempdir = folders::joinPath(datadir, "Ovrando");
+    folders::createDirs(tempdir);
+}
+
+void Settings::cleanTempDir()
+{
+    if (nicetempdir && !tempdir.empty())
+        folders::removeEmptyDir(tempdir);
+}
+
+std::string Settings::getOvdDataDir()
+{
+    std::string dir = usableFolder(OvdDataDirectory);
+    if (dir.empty())
+        dir = usableFolder(defaultOvdDataDirectory);
+    return dir.empty() ? datadir : dir;
+}
+
+std::string Settings::getWebSiteDir()
+{
+    std::string dir = usableFolder(webSiteDirectory);
+    if (!dir.empty())
+        return dir;
+    std::string base = getOvdDataDir();
+    if (base.empty())
+        base = persDataDir;
+    dir = usableFolder(folders::joinPath(base, "Website"));
+    return dir.empty() ? datadir : dir;
+}
+
+std::string Settings::getOpenSSLPath() const
+{
+    return trimmed(openSSLPath).empty() ? openSSLDefault : openSSLPath;
+}
+
+std::string Settings::getJavaPath() const
+{
+    // Only absolute names count: a relative one would be looked up in the
+    // current folder, which must never decide which program runs.
+    if (!javapath.empty() && javapath[0] == '/') {
+        for (const std::string& candidate : { javapath, javapath + javaname, javapath + "/" + javaname })
+            if (folders::fileExists(candidate))
+                return candidate;
+    }
+    std::string java = getJavaFromPath();
+    return java.empty() ? getJavaFromJavaHome() : java;
+}
+
+std::string Settings::getJavaFromPath() const
+{
+    return folders::findInPath(javaname);
+}
+
+std::string Settings::getJavaFromJavaHome() const
+{
+    for (const char* name : { "JAVA_HOME", "JAVAHOME" }) {
+        const char* v = std::getenv(name);
+        const std::string home = v ? trimmed(v) : std::string();
+        if (home.empty() || home[0] != '/')
+            continue;
+        const std::string java = folders::joinPath(folders::joinPath(home, "bin"), javaname);
+        if (folders::fileExists(java))
+            return java;
+    }
+    return {};
+}
+
+std::string Settings::getOsName() const
+{
+    return osinfo::osName();
+}
+
+bool Settings::checkfn(int i, bool)
+{
+    return i == 0 && trfVersion != 2;
+}
+
+std::string Settings::msgfn(int i)
+{
+    static const char* const messages[5] = { "Ovrando is configured to use an old TRF format.", "", "", "", "" };
+    return i >= 0 && i < 5 ? messages[i] : "";
+}
+
+void Settings::fixfn(int i)
+{
+    if (i == 0)
+        trfVersion = 2;
+}
+
+std::string Settings::sep() const
+{
+    switch (sepcd) {
+    case 0:
+        return " ";
+    case 1:
+        return "\t";
+    case 2:
+        return "|";
+    case 3:
+        return ";";
+    case 4:
+        return ",";
+    default:
+        return auxsep;
+    }
+}
+
+void Settings::setResourceSection(const std::string& name, std::function<void()> clear,
+    std::function<void(const std::string&)> line, bool clearWithDefaults)
+{
+    resourceSections[lowered(name)] = ResourceSection { std::move(clear), std::move(line), clearWithDefaults };
+}
+
+void Settings::processResources()
+{
+    processResourceFile(defaultResources);
+    const std::string user = trimmed(resources);
+    if (!user.empty() && lowered(user) != lowered(defaultResources) && folders::fileExists(user))
+        processResourceFile(user);
+}
+
+void Settings::processResourceFile(const std::string& resourceFile)
+{
+    if (!folders::fileExists(resourceFile))
+        return;
+    FileReader f(resourceFile, encAnsi);
+    std::string section;
+    while (!f.endOfStream()) {
+        std::string line = trimmed(f.readLine());
+        if (size_t hash = line.find('#'); hash != std::string::npos)
+            line = trimmed(line.substr(0, hash));
+        const size_t open = line.find('[');
+        const size_t close = open == std::string::npos ? std::string::npos : line.find(']', open);
+        if (close != std::string::npos) {
+            section = lowered(line.substr(open + 1, close - open - 1));
+            if (section == "playerresources")
+                playerResources.clear();
+            else if (auto it = resourceSections.find(section); it != resourceSections.end() && it->second.clear)
+                it->second.clear();
+            continue;
+        }
+        if (section == "playerresources") {
+            const std::vector<std::string> fields = splitAll(line, ';');
+            if (fields.size() != 5)
+                continue;
+            const std::string kind = lowered(fields[1]);
+            if (kind == "fide")
+                playerResources.push_back(std::make_shared<FideResource>(fields[0], fields[2], fields[3], fields[4]));
+            else if (kind == "knsb")
+                playerResources.push_back(std::make_shared<KnsbResource>(fields[0], fields[2], fields[3], fields[4]));
+        } else if (auto it = resourceSections.find(section); it != resourceSections.end() && it->second.line) {
+            it->second.line(line);
+        }
+    }
+}
+
+void Settings::addToRecent(const std::string& filename)
+{
+    std::erase(Recent, filename);
+    if (int(Recent.size()) < maxRecentLength) {
+        Recent.insert(Recent.begin(), filename);
+    } else if (!Recent.empty()) {
+        // A full list (or one longer than the limit) keeps its length.
+        Recent.pop_back();
+        Recent.insert(Recent.begin(), filename);
+    }
+    compressByDefault = isCompressedFile(filename);
+}
+
+void Settings::checkAddToRecent(const std::string& filename)
+{
+    if (int(Recent.size()) >= maxRecentLength)
+        return;
+    const std::string full = folders::absolutePath(filename);
+    if (folders::fileExists(full))
+        Recent.push_back(filename);
+}
+
+int Settings::ftpProxyType() const
+{
+    return proxyFTP ? proxyType : 0;
+}
+
+int Settings::smtpProxyType() const
+{
+    return proxySMTP ? proxyType : 0;
+}
+
+int Settings::httpProxyType() const
+{
+    return proxyHTTP ? proxyType : 0;
+}

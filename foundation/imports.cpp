@@ -1,0 +1,77 @@
+#include "imports.h"
+
+#include "settings.h"
+#include "xmlreader.h"
+#include "xmlwriter.h"
+
+Import::Import()
+    : encoding(theSettings->encImpExp)
+{
+}
+
+void Import::writeImport(XmlWriter& x) const
+{
+    x.writetagstart("Import");
+    x.writeIntTag("ImportType", importType);
+    x.writetag("Name", name);
+    x.writetag("FileName", fileName);
+    x.writeIntTag("Encoding", encoding);
+    x.writetag("Values", values);
+    x.writetagend();
+}
+
+void Import::readImport(XmlReader& x)
+{
+    x.scan();
+    while (x.scansym == XML_START) {
+        if (x.isval("ImportType"))
+            x.getIntTag(importType);
+        else if (x.isval("Name"))
+            x.getTag(name);
+        else if (x.isval("FileName"))
+            x.getTag(fileName);
+        else if (x.isval("Encoding"))
+            x.getIntTag(encoding);
+        else if (x.isval("Values"))
+            x.getTag(values);
+        else
+            x.skipUntil(x.scanval, true);
+    }
+    if (x.scansym == XML_END)
+        x.scan();
+    else
+        x.xmlError();
+}
+
+bool Imports::canAccept(int importtype, int index) const
+{
+    return index >= 0 && index < ImpCount() && (globalSelect || Imp[size_t(index)].importType == importtype);
+}
+
+int Imports::findImport(int importType, const std::string& s) const
+{
+    for (int i = 0; i < ImpCount(); i++)
+        if (canAccept(importType, i) && Imp[size_t(i)].name == s)
+            return i;
+    return -1;
+}
+
+int Imports::addImport()
+{
+    Imp.emplace_back();
+    return ImpCount() - 1;
+}
+
+void Imports::readImport(XmlReader& x)
+{
+    Import entry;
+    entry.readImport(x);
+    if (findImport(entry.importType, entry.name) < 0)
+        Imp.push_back(std::move(entry));
+}
+
+void Imports::writeImports(XmlWriter& x) const
+{
+    for (const Import& entry : Imp)
+        entry.writeImport(x);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A numbered set of don't-warn-again checks. Each check has a stored answer
+// state: 0 ask, 1 never (the condition is ignored), 2 always fix without
+// asking. The owner (the settings, every competition) supplies three
+// callbacks: whether the condition of check i holds (routine is true in a
+// sweep over all checks), its message, and its fix. An unset checkfn counts as
+// a condition that never holds, an unset msgfn as a check that is never asked,
+// an unset fixfn as a fix that does nothing. The states travel through files
+// in the text form "0~0~2~0~1".
+class WarnAgain
+{
+public:
+    explicit WarnAgain(int size);
+
+    // All states back to 0 (ask).
+    void reset();
+
+    // The states as decimal numbers joined by "~".
+    std::string writeToString() const;
+    // Fills the states in order from such a text until all are filled; a part
+    // that is no number counts 0; states without a part keep their value.
+    void readFromString(const std::string& s);
+
+    // Runs check i; true when the fix was applied. State 0 asks the message,
+    // a line feed and `question` through the message dialog with No as the
+    // default; a ticked "Don't ask again" stores 2 after Yes, 1 after No.
+    bool check(int i, bool routine);
+    // check(i, true) for every i in order; the number of fixes applied.
+    int checkAll();
+
+    int size() const
+    {
+        return int(checks.size());
+    }
+
+    std::vector<int> checks;
+    std::function<bool(int, bool)> checkfn;
+    std::function<std::string(int)> msgfn;
+    std::function<void(int)> fixfn;
+
+    // The question after every message (a catalogue text, replaced from the
+    // language file).
+    static std::string question;
+};

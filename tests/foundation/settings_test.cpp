@@ -1,0 +1,430 @@
+#include "folders.h"
+#include "pinnedenv.h"
+#include "settings.h"
+#include "settingselements.h"
+#include "settingsprobe.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+struct SettingsTest : ::testing::Test
+{
+    PinnedEnvironment env;
+    Settings* savedSettings = theSettings;
+    std::vector<std::unique_ptr<Settings>> made;
+
+    // A settings object of a run with these arguments; theSettings points at it.
+    Settings& make(const std::vector<std::string>& args = {})
+    {
+        made.push_back(std::make_unique<Settings>(args));
+        theSettings = made.back().get();
+        return *made.back();
+    }
+    void TearDown() override
+    {
+        theSettings = savedSettings;
+    }
+};
+
+TEST_F(SettingsTest, FreshObjectHasItsDefaults)
+{
+    Settings& s = make();
+    const std::string prog = folders::programDir();
+    const std::string data = env.home() + "/.local/share/Ovrando";
+    ASSERT_FALSE(prog.empty());
+    struct Case
+    {
+        const char* what;
+        std::string got;
+        std::string want;
+    } cases[] = {
+        { "programPath", s.programPath, prog },
+        { "language", s.language, prog + "/english.lang" },
+        { "hints", s.hints, prog + "/english.hint" },
+        { "tipsfile", s.tipsfile, prog + "/english.tip" },
+        { "customTexts", s.customTexts, prog + "/Custom.dat" },
+        { "ratingdata", s.ratingdata, prog + "/Ratings.dat" },
+        { "languagedata", s.languagedata, prog + "/Languages.dat" },
+        { "barcodedata", s.barcodedata, prog + "/Barcodes.dat" },
+        { "defaultCountryData", s.defaultCountryData, prog + "/Countries.dat" },
+        { "defaultDefaultData", s.defaultDefaultData, prog + "/Defaults.dat" },
+        { "defaultAuxCodes", s.defaultAuxCodes, prog + "/Countries.aux" },
+        { "defaultResources", s.defaultResources, prog + "/Resources.dat" },
+        { "javafo1dflt", s.javafo1dflt, prog + "/LIB/javafo14.jar" },
+        { "javafo2dflt", s.javafo2dflt, prog + "/LIB/javafo22.jar" },
+        { "bbpDefault", s.bbpDefault, prog + "/LIB/bbpPairings" },
+        { "openSSLDefault", s.openSSLDefault, prog + "/LIB" },
+        { "iconDefault", s.iconDefault, prog + "/IMG/icons.bmp" },
+        { "helpFile", s.helpFile, prog + "/help/Ovrando.chm" },
+        { "javaname", s.javaname, "java" },
+        { "datadir", s.datadir, data },
+        { "defaultDataDir", s.defaultDataDir, data },
+        { "cfgfile", s.cfgfile, data + "/Ovrando.set" },
+        { "tmpfile", s.tmpfile, data + "/Ovrando.tmp" },
+        { "logfile", s.logfile, data + "/Ovrando.log" },
+        { "tempdir", s.tempdir, data + "/Ovrando" },
+        { "persDataDir", s.persDataDir, env.home() },
+        { "defaultOvdDataDirectory", s.defaultOvdDataDirectory, env.home() + "/Ovrando" },
+        { "filetype", s.filetype, "Configfile" },
+        { "countrydata", s.countrydata, "" },
+        { "defaultdata", s.defaultdata, "" },
+        { "auxCodes", s.auxCodes, "" },
+        { "resources", s.resources, "" },
+        { "javapath", s.javapath, "" },
+        { "startcomp", s.startcomp, "" },
+        { "scriptcmd", s.scriptcmd, "" },
+        { "inputDateFormat", s.inputDateFormat, s.settingsDateFormat() },
+        { "warnchecks", s.warnchecks.writeToString(), "0~0~0~0~0" },
+        { "genderSymbols", s.imp.genderSymbols, "Nn;FfVvWw;HhMm;CcPpSs;Tt;Zz;Oo" },
+        { "simpleCryptKey", s.simpleCryptKey, "5t7\xC3\xABmQRW" },
+        { "progVersion", s.progVersion.asString(), "18.3.1" },
+        { "DataVersion", s.DataVersion.asString(), "7.1.0" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
+    EXPECT_TRUE(s.readCfgFile);
+    EXPECT_TRUE(s.allowFallbackDataDir);
+    EXPECT_FALSE(s.startNewCompetition || s.scriptmode || s.scriptlog || s.running || s.recovering);
+    EXPECT_FALSE(s.defaultLangSet || s.nicetempdir);
+    EXPECT_EQ(s.maxRecentLength, 5);
+    EXPECT_TRUE(s.Recent.empty());
+    EXPECT_EQ(s.imp.ImpCount(), 0);
+    EXPECT_FALSE(s.imp.globalSelect);
+    EXPECT_EQ(s.IconOptions, 0x4041);
+    EXPECT_EQ(s.dfltMonth, 1);
+    EXPECT_EQ(s.dfltDay, 1);
+    EXPECT_TRUE(s.showTruePerc);
+    EXPECT_TRUE(folders::dirExists(s.datadir));
+    EXPECT_TRUE(folders::dirExists(s.tempdir));
+}
+
+// "Restore all default settings": every field behind the file's elements and
+// the owned collections come back, on the living object.
+TEST_F(SettingsTest, InitSettingsRestoresEveryDefault)
+{
+    Settings& fresh = make();
+    Settings& s = make();
+    for (const SettingsElement& e : settingsElements())
+        if (hasField(e))
+            setOtherValue(s, e);
+    s.Recent = { "a.ovd" };
+    s.imp.addImport();
+    s.imp.globalSelect = true;
+    s.warnchecks.checks = { 2, 2, 2, 2, 2 };
+    s.playerResources.push_back(std::make_shared<FideResource>("n", "u", "x", "d"));
+    int nameCardsCleared = 0;
+    int viewersCleared = 0;
+    s.setResourceSection("NameCards", [&] { nameCardsCleared++; }, nullptr, true);
+    s.setResourceSection("Viewers", [&] { viewersCleared++; }, nullptr, false);
+
+    s.initSettings();
+    for (const SettingsElement& e : settingsElements())
+        EXPECT_TRUE(sameField(s, fresh, e)) << e.name << ": " << fieldText(s, e) << " instead of " << fieldText(fresh, e);
+    EXPECT_TRUE(s.Recent.empty());
+    EXPECT_EQ(s.imp.ImpCount(), 0);
+    EXPECT_FALSE(s.imp.globalSelect);
+    EXPECT_EQ(s.warnchecks.writeToString(), "0~0~0~0~0");
+    EXPECT_EQ(s.nrPlayerResources(), 0);
+    EXPECT_EQ(nameCardsCleared, 1);
+    EXPECT_EQ(viewersCleared, 0);
+    s.trfVersion = 1;
+    s.warnchecks.checks[0] = 2;
+    EXPECT_EQ(s.warnchecks.checkAll(), 1);  // the fresh set is bound to s
+    EXPECT_EQ(s.trfVersion, 2);
+}
+
+TEST_F(SettingsTest, CommandLine)
+{
+    const std::string langDir = env.dir("lang");
+    for (const char* ext : { ".lang", ".hint", ".tip" })
+        writeTextFile(langDir + "/nederlands" + ext, "x");
+    const std::string data = env.root + "/given";
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool readCfg;
+        bool newComp;
+        std::string language;  // file name in langDir, "" for the default
+        std::string startcomp;
+        std::string scriptcmd;
+        std::string datadir;  // "" for the default
+    } cases[] = {
+        { { "-Lnederlands" }, true, false, "nederlands.lang", "", "", "" },
+        { { "-L", "nederlands" }, true, false, "nederlands.lang", "", "", "" },
+        { { "-L'nederlands'" }, true, false, "nederlands.lang", "", "", "" },
+        { { "-Lfrancais" }, true, false, "", "", "", "" },  // no such file: the default stays
+        { { "-L" }, true, false, "", "", "", "" },
+        { { "-CN" }, false, true, "", "", "", "" },
+        { { "-c", "-n" }, false, true, "", "", "", "" },
+        { { "-XCN" }, true, true, "", "", "", "" },  // X takes the C
+        { { "-NLnederlands", "t.ovd" }, true, true, "nederlands.lang", "t.ovd", "", "" },
+        { { "a.ovd", "b.ovd" }, true, false, "", "a.ovd", "", "" },
+        { { "\"my file.ovd\"" }, true, false, "", "my file.ovd", "", "" },
+        { { "\"" }, true, false, "", "\"", "", "" },
+        { { "/home/x/t.ovd" }, true, false, "", "/home/x/t.ovd", "", "" },
+        { { "@script.txt", "a=1", "b=2" }, true, false, "", "", "script.txt a=1 b=2", "" },
+        { { "t.ovd", "@s", "-C" }, true, false, "", "t.ovd", "s -C", "" },
+        { { "-R", data }, true, false, "", "", "", data },
+        { { "-R\"" + data + "\"", "-C" }, false, false, "", "", "", data },
+    };
+    for (const Case& c : cases) {
+        Settings& s = make();
+        s.programPath = langDir;
+        s.setDefaultLanguage(false, "english");
+        s.handleCommandLineArgs(c.args);
+        const std::string where = c.args.front();
+        EXPECT_EQ(s.readCfgFile, c.readCfg) << where;
+        EXPECT_EQ(s.startNewCompetition, c.newComp) << where;
+        EXPECT_EQ(s.language, langDir + "/" + (c.language.empty() ? "english.lang" : c.language)) << where;
+        EXPECT_EQ(s.startcomp, c.startcomp) << where;
+        EXPECT_EQ(s.scriptcmd, c.scriptcmd) << where;
+        EXPECT_EQ(s.scriptmode, !c.scriptcmd.empty()) << where;
+        if (c.datadir.empty()) {
+            EXPECT_TRUE(s.allowFallbackDataDir) << where;
+        } else {
+            EXPECT_EQ(s.datadir, c.datadir);
+            EXPECT_EQ(s.cfgfile, c.datadir + "/Ovrando.set");
+            EXPECT_EQ(s.logfile, c.datadir + "/Ovrando.log");
+            EXPECT_FALSE(s.allowFallbackDataDir);
+            EXPECT_TRUE(folders::dirExists(c.datadir));
+        }
+    }
+}
+
+TEST_F(SettingsTest, LanguageOptionTakesOnlyTheFilesThatExist)
+{
+    Settings& s = make();
+    s.programPath = env.dir("lang");
+    writeTextFile(s.programPath + "/nederlands.lang", "x");
+    s.setDefaultLanguage(false, "english");
+    s.handleCommandLineArgs({ "-Lnederlands" });
+    EXPECT_TRUE(s.defaultLangSet);
+    EXPECT_EQ(s.language, s.programPath + "/nederlands.lang");
+    EXPECT_EQ(s.hints, s.programPath + "/english.hint");
+}
+
+TEST_F(SettingsTest, FoldersFollowTheXdgVariables)
+{
+    env.set("XDG_DATA_HOME", env.root + "/xdgdata");
+    env.set("XDG_CONFIG_HOME", env.root + "/xdgconfig");
+    env.set("XDG_DATA_DIRS", "relative/share:" + env.root + "/system");
+    writeTextFile(env.root + "/xdgconfig/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
+                                                          "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                          "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    Settings& s = make();
+    EXPECT_EQ(s.appDataDir, env.root + "/xdgdata");
+    EXPECT_EQ(s.datadir, env.root + "/xdgdata/Ovrando");
+    EXPECT_EQ(s.cmnAppDataDir, env.root + "/system");
+    EXPECT_EQ(s.persDataDir, env.home() + "/Papers");
+    EXPECT_EQ(s.defaultOvdDataDirectory, env.home() + "/Papers/Ovrando");
+    EXPECT_TRUE(folders::dirExists(s.datadir));
+
+    // A relative XDG_DATA_HOME is ignored, as the conventions say.
+    env.set("XDG_DATA_HOME", "relative");
+    EXPECT_EQ(make().datadir, env.home() + "/.local/share/Ovrando");
+}
+
+TEST_F(SettingsTest, DataFolderThatCannotBeMadeGivesWayToTheProgramFolder)
+{
+    writeTextFile(env.root + "/blocked", "a file where a folder should be");
+    env.set("XDG_DATA_HOME", env.root + "/blocked");
+    Settings& s = make();
+    EXPECT_EQ(s.defaultDataDir, env.root + "/blocked/Ovrando");
+    EXPECT_EQ(s.datadir, s.programPath);
+    EXPECT_EQ(s.cfgfile, s.programPath + "/Ovrando.set");
+}
+
+TEST_F(SettingsTest, TemporaryFolder)
+{
+    const std::string tmp = env.dir("tmp");
+    env.set("TMP", tmp);
+    Settings& s = make();
+    const std::string mine = tmp + "/Ovrando-" + std::to_string(geteuid());
+    EXPECT_EQ(s.tempdir, mine);
+    EXPECT_TRUE(s.nicetempdir);
+    struct stat st;
+    ASSERT_EQ(stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    writeTextFile(mine + "/left.txt", "x");
+    s.cleanTempDir();
+    EXPECT_TRUE(folders::dirExists(mine));  // not empty: stays
+    std::filesystem::remove(mine + "/left.txt");
+    s.cleanTempDir();
+    EXPECT_FALSE(folders::dirExists(mine));
+
+    // Another's link in the shared folder is not used.
+    std::filesystem::create_directory_symlink(env.dir("elsewhere"), mine);
+    Settings& t = make();
+    EXPECT_EQ(t.tempdir, t.datadir + "/Ovrando");
+    EXPECT_FALSE(t.nicetempdir);
+    t.cleanTempDir();
+    EXPECT_TRUE(folders::dirExists(t.tempdir));
+}
+
+TEST_F(SettingsTest, CompetitionAndWebSiteFolders)
+{
+    Settings& s = make();
+    EXPECT_EQ(s.getOvdDataDir(), env.home() + "/Ovrando");
+    EXPECT_EQ(s.getWebSiteDir(), env.home() + "/Ovrando/Website");
+    EXPECT_TRUE(folders::dirExists(env.home() + "/Ovrando/Website"));
+
+    s.OvdDataDirectory = "  " + env.root + "/games/2024  ";
+    s.webSiteDirectory = env.root + "/site";
+    EXPECT_EQ(s.getOvdDataDir(), env.root + "/games/2024");
+    EXPECT_EQ(s.getWebSiteDir(), env.root + "/site");
+    EXPECT_TRUE(folders::dirExists(env.root + "/games/2024"));
+
+    writeTextFile(env.root + "/file", "x");
+    s.OvdDataDirectory = env.root + "/file/sub";
+    s.webSiteDirectory = env.root + "/file/site";
+    EXPECT_EQ(s.getOvdDataDir(), env.home() + "/Ovrando");
+    EXPECT_EQ(s.getWebSiteDir(), env.home() + "/Ovrando/Website");
+    s.defaultOvdDataDirectory = env.root + "/file/other";
+    EXPECT_EQ(s.getOvdDataDir(), s.datadir);
+}
+
+TEST_F(SettingsTest, JavaIsNeverTakenFromTheCurrentFolder)
+{
+    auto javaIn = [&](const std::string& dir) {
+        const std::string f = env.dir(dir) + "/java";
+        writeTextFile(f, "#!/bin/sh\n");
+        std::filesystem::permissions(f, std::filesystem::perms::owner_all);
+        return f;
+    };
+    const std::string here = javaIn("cwd");
+    const std::string inPath = javaIn("path/bin");
+    const std::string inHome = javaIn("jdk/bin");
+    const std::string inAltHome = javaIn("jre/bin");
+    const std::string chosen = javaIn("chosen");
+    const auto savedCwd = std::filesystem::current_path();
+    std::filesystem::current_path(env.root + "/cwd");
+
+    struct Case
+    {
+        std::string javapath, path, javaHome, javaHome2, want;
+    } cases[] = {
+        { chosen, ".", "", "", chosen },
+        { env.root + "/chosen", ".", "", "", chosen },
+        { env.root + "/chosen/", ".", "", "", chosen },
+        { "java", ":.:cwd", "", "", "" },  // relative names mean the current folder
+        { "", ":.:" + env.root + "/path/bin", env.root + "/jdk", "", inPath },
+        { "", "", env.root + "/jdk", env.root + "/jre", inHome },
+        { "", "", "jdk", env.root + "/jre", inAltHome },
+        { "", "", " " + env.root + "/jdk ", "", inHome },
+        { "", "", "", "", "" },
+    };
+    for (const Case& c : cases) {
+        Settings& s = make();
+        s.javapath = c.javapath;
+        env.set("PATH", c.path);
+        env.set("JAVA_HOME", c.javaHome);
+        env.set("JAVAHOME", c.javaHome2);
+        EXPECT_EQ(s.getJavaPath(), c.want) << c.javapath << "|" << c.path << "|" << c.javaHome;
+    }
+    std::filesystem::current_path(savedCwd);
+    EXPECT_NE(here, "");
+}
+
+TEST_F(SettingsTest, RecentList)
+{
+    Settings& s = make();
+    s.Recent = { "a", "b", "c", "d", "e" };
+    s.addToRecent("c");
+    EXPECT_EQ(s.Recent, (std::vector<std::string> { "c", "a", "b", "d", "e" }));
+    s.addToRecent("f.ovdz");
+    EXPECT_EQ(s.Recent, (std::vector<std::string> { "f.ovdz", "c", "a", "b", "d" }));
+    EXPECT_TRUE(s.compressByDefault);
+    s.addToRecent("C");  // case counts
+    EXPECT_EQ(s.Recent.front(), "C");
+    EXPECT_EQ(s.Recent.size(), 5u);
+    EXPECT_FALSE(s.compressByDefault);
+
+    s.maxRecentLength = 3;  // a shorter limit keeps the list's length
+    s.addToRecent("g");
+    EXPECT_EQ(s.Recent, (std::vector<std::string> { "g", "C", "f.ovdz", "c", "a" }));
+
+    s.Recent.clear();
+    s.maxRecentLength = 0;
+    s.addToRecent("h");
+    EXPECT_TRUE(s.Recent.empty());
+
+    const std::string there = env.root + "/there.ovd";
+    writeTextFile(there, "x");
+    s.maxRecentLength = 2;
+    for (const std::string& f : { env.root + "/gone.ovd", there, there, there })
+        s.checkAddToRecent(f);
+    EXPECT_EQ(s.Recent, (std::vector<std::string> { there, there }));
+}
+
+TEST_F(SettingsTest, FieldSeparator)
+{
+    Settings& s = make();
+    s.auxsep = ":";
+    const char* want[] = { " ", "\t", "|", ";", ",", ":", ":" };
+    for (int code = 0; code <= 6; code++) {
+        s.sepcd = code;
+        EXPECT_EQ(s.sep(), want[code]) << code;
+    }
+}
+
+TEST_F(SettingsTest, ResourceFiles)
+{
+    Settings& s = make();
+    s.defaultResources = env.root + "/Resources.dat";
+    writeTextFile(s.defaultResources,
+        "# installed\r\n"
+        "[PlayerResources]\r\n"
+        "Ratings;FIDE;u;x;y\r\n"
+        "Short;FIDE;u;x\r\n"
+        "Other;ELO;u;x;y\r\n"
+        " National;knsb;http://h/l.zip;l.csv;knsb.csv  # comment\r\n"
+        "Spaced; KNSB ;u;x;y\r\n"
+        "[NameCards]\r\n"
+        "format;small\r\n"
+        "\r\n"
+        "[Mystery]\r\n"
+        "ignored\r\n"
+        "[WebHeaders]\r\n"
+        "event;site\r\n");
+    std::vector<std::string> nameCards;
+    std::vector<std::string> headers;
+    s.setResourceSection("namecards", [&] { nameCards.clear(); }, [&](const std::string& l) { nameCards.push_back(l); },
+        true);
+    s.setResourceSection("WebHeaders", [&] { headers.clear(); }, [&](const std::string& l) { headers.push_back(l); },
+        true);
+    s.processResources();
+    ASSERT_EQ(s.nrPlayerResources(), 2);
+    EXPECT_EQ(s.playerResources[0]->kind(), "FIDE");
+    EXPECT_EQ(s.playerResources[0]->name, "Ratings");
+    EXPECT_EQ(s.playerResources[0]->dest, "y");
+    EXPECT_EQ(s.playerResources[1]->kind(), "KNSB");
+    EXPECT_EQ(s.playerResources[1]->url, "http://h/l.zip");
+    EXPECT_EQ(s.playerResources[1]->extract, "l.csv");
+    EXPECT_EQ(s.playerResources[1]->local, s.tempdir + "/download.tmp");
+    EXPECT_EQ(nameCards, (std::vector<std::string> { "format;small", "" }));
+    EXPECT_EQ(headers, (std::vector<std::string> { "event;site" }));
+
+    // The user's file replaces the sections it names and keeps the others.
+    s.resources = env.root + "/Mine.dat";
+    writeTextFile(s.resources, "[namecards]\nname;10;10;80;14\n");
+    s.playerResources.clear();
+    nameCards.clear();
+    headers.clear();
+    s.processResources();
+    EXPECT_EQ(s.nrPlayerResources(), 2);
+    EXPECT_EQ(nameCards, (std::vector<std::string> { "name;10;10;80;14" }));
+    EXPECT_EQ(headers, (std::vector<std::string> { "event;site" }));
+
+    s.resources = env.root + "/missing.dat";
+    s.defaultResources = env.root + "/missing-too.dat";
+    s.playerResources.clear();
+    s.processResources();
+    EXPECT_EQ(s.nrPlayerResources(), 0);
+}
+
+} // namespace

@@ -1,0 +1,680 @@
+#include "datetime.h"
+#include "dialogform.h"
+#include "folders.h"
+#include "logfile.h"
+#include "numformat.h"
+#include "pinnedenv.h"
+#include "settings.h"
+#include "settingselements.h"
+#include "settingsprobe.h"
+#include "simplecrypt.h"
+#include "xmlreader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <sys/wait.h>
+
+namespace {
+
+// The message dialog answers at once; its last message is kept.
+class QuietDialog : public TDialogForm
+{
+public:
+    int shown = 0;
+
+protected:
+    int showModal(DialogRequest&) override
+    {
+        shown++;
+        return 1;
+    }
+};
+
+struct SettingsFile : ::testing::Test
+{
+    PinnedEnvironment env;
+    Settings* savedSettings = theSettings;
+    TDialogForm* savedDialog = DialogForm;
+    FormatSettings savedFormat = formatSettings();
+    QuietDialog dialog;
+    std::vector<std::unique_ptr<Settings>> made;
+
+    void SetUp() override
+    {
+        DialogForm = &dialog;
+        env.set("XDG_DATA_DIRS", env.root + "/share");
+    }
+    void TearDown() override
+    {
+        theSettings = savedSettings;
+        DialogForm = savedDialog;
+        formatSettings() = savedFormat;
+    }
+    // A settings object as the run makes it; theSettings points at it.
+    Settings& make(const std::vector<std::string>& args = {})
+    {
+        made.push_back(std::make_unique<Settings>(args));
+        theSettings = made.back().get();
+        return *made.back();
+    }
+    // A file with a proper header around the given "Cfg" content.
+    static std::string cfgText(const std::string& body, const std::string& fileType = "Configfile",
+        const std::string& cfgTag = "Cfg")
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OvrandoCfg>\r\n<Contents><App>OVRANDO</App>"
+               "<AppVsn>18.3.1</AppVsn><Version>7.1.0</Version><FileType>"
+            + fileType + "</FileType></Contents>\r\n<" + cfgTag + ">" + body + "</" + cfgTag
+            + ">\r\n</OvrandoCfg>\r\n";
+    }
+};
+
+// The texts of the elements of a settings file's "Cfg" element, in order.
+std::vector<std::pair<std::string, std::string>> cfgElements(const std::string& file)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    XmlReader x(file, file + ".tmp");
+    while (x.scansym != XML_EOF && !(x.scansym == XML_START && x.isval("Cfg")))
+        x.scan();
+    x.scan();
+    while (x.scansym == XML_START) {
+        std::string name = x.scanval;
+        std::string value;
+        x.getTag(value);
+        out.emplace_back(name, value);
+    }
+    return out;
+}
+
+std::string lowered(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// Every element goes out and comes back: each field gets a value other than
+// its default, the file is written, and a fresh object reads it.
+TEST_F(SettingsFile, EveryElementRoundTrips)
+{
+    Settings& a = make();
+    for (const SettingsElement& e : settingsElements())
+        if (hasField(e) && !e.readOnly)
+            setOtherValue(a, e);
+    const std::vector<std::string> recent = { env.root + "/r1.ovd", env.root + "/r2.ovdz", env.root + "/r3.ovd" };
+    for (const std::string& f : recent)
+        writeTextFile(f, "x");
+    a.Recent = recent;
+    a.warnchecks.checks = { 2, 1, 0, 2, 1 };
+    a.imp.globalSelect = true;
+    a.imp.genderSymbols = "Mm;Ww";
+    for (int i = 0; i < 2; i++) {
+        Import& im = a.imp.Imp[size_t(a.imp.addImport())];
+        im.importType = i + 1;
+        im.name = "list" + std::to_string(i);
+        im.fileName = env.root + "/list" + std::to_string(i) + ".csv";
+        im.encoding = 3 + i;
+        im.values = "1~2~<3>";
+    }
+    const std::string file = env.dir("out") + "/Copy.set";
+    a.writeCfg(file);
+    const std::string text = lowered(readTextFile(file));
+
+    Settings& fresh = make();
+    Settings& b = make();
+    b.readCfg(file);
+
+    // Elements without a field of their own, or written from elsewhere.
+    std::map<std::string, std::function<void()>> special = {
+        { "FileName", [&] { EXPECT_NE(text.find("<filename>" + lowered(file) + "</filename>"), std::string::npos); } },
+        { "DateFormatString", [&] { EXPECT_EQ(b.inputDateFormat, a.settingsDateFormat()); } },
+        { "Running", [&] { EXPECT_TRUE(b.recovering); } },
+        { "Checks", [&] { EXPECT_EQ(b.warnchecks.checks, a.warnchecks.checks); } },
+        { "RecentComp", [&] { EXPECT_EQ(b.Recent, recent); } },
+        { "GlobalSelect", [&] { EXPECT_TRUE(b.imp.globalSelect); } },
+        { "ImportGenderSymbols", [&] { EXPECT_EQ(b.imp.genderSymbols, "Mm;Ww"); } },
+        { "Import",
+            [&] {
+                ASSERT_EQ(b.imp.ImpCount(), 2);
+                for (size_t i = 0; i < 2; i++) {
+                    EXPECT_EQ(b.imp.Imp[i].importType, a.imp.Imp[i].importType);
+                    EXPECT_EQ(b.imp.Imp[i].name, a.imp.Imp[i].name);
+                    EXPECT_EQ(b.imp.Imp[i].fileName, a.imp.Imp[i].fileName);
+                    EXPECT_EQ(b.imp.Imp[i].encoding, a.imp.Imp[i].encoding);
+                    EXPECT_EQ(b.imp.Imp[i].values, a.imp.Imp[i].values);
+                }
+            } },
+    };
+    for (const SettingsElement& e : settingsElements()) {
+        if (e.readOnly)
+            continue;
+        EXPECT_NE(text.find("<" + lowered(e.name) + ">"), std::string::npos) << e.name << " not written";
+        if (auto it = special.find(e.name); it != special.end()) {
+            SCOPED_TRACE(e.name);
+            it->second();
+        } else if (e.kind == SettingKind::Skipped) {
+            EXPECT_TRUE(sameField(b, fresh, e)) << e.name << " was taken from the file";
+        } else if (hasField(e)) {
+            EXPECT_TRUE(sameField(a, b, e)) << e.name << ": " << fieldText(b, e) << " instead of " << fieldText(a, e);
+        } else {
+            ADD_FAILURE() << e.name << " has no round-trip check";
+        }
+    }
+    // Each field has one element only (older names aside).
+    const auto& all = settingsElements();
+    for (size_t i = 0; i < all.size(); i++)
+        for (size_t j = i + 1; j < all.size(); j++)
+            if (hasField(all[i]) && !all[i].readOnly && !all[j].readOnly) {
+                EXPECT_FALSE(all[i].field == all[j].field) << all[i].name << " and " << all[j].name;
+            }
+    // Passwords never stand in the file in clear.
+    EXPECT_EQ(text.find(lowered(a.smtpPassword)), std::string::npos);
+    EXPECT_EQ(text.find(lowered(a.proxyPassword)), std::string::npos);
+    EXPECT_EQ(dialog.shown, 0);
+}
+
+// A fresh object's file: every element in its place with its default.
+TEST_F(SettingsFile, FreshFileHoldsTheDefaults)
+{
+    Settings& s = make();
+    const std::string file = env.root + "/Defaults.set";
+    s.writeCfg(file);
+    const std::string p = s.programPath + "/";
+    const std::string d = s.datadir + "/";
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        { "OSName", s.osName },
+        { "FileName", file },
+        { "DateFormatString", s.settingsDateFormat() },
+        { "AppDataDir", s.appDataDir },
+        { "LclAppDataDir", s.lclAppDataDir },
+        { "CmnAppDataDir", s.cmnAppDataDir },
+        { "PersDataDir", s.persDataDir },
+        { "LanguageFile", p + "english.lang" },
+        { "HintsFile", p + "english.hint" },
+        { "TipsFile", p + "english.tip" },
+        { "ReadCustomTexts", "0" },
+        { "CustomTexts", p + "Custom.dat" },
+        { "AuxCodes", "" },
+        { "Resources", "" },
+        { "ISO639Code", "" },
+        { "ISOEncoding", "" },
+        { "HelpFile", p + "help/Ovrando.chm" },
+        { "Ratings", p + "Ratings.dat" },
+        { "Countries", "" },
+        { "Languages", p + "Languages.dat" },
+        { "Barcodes", p + "Barcodes.dat" },
+        { "Defaults", "" },
+        { "LogFile", d + "Ovrando.log" },
+        { "TmpFile", d + "Ovrando.tmp" },
+        { "JavaPath", "" },
+        { "OpenSSLPath", "" },
+        { "JaVaFo1", "" },
+        { "JaVaFo2", "" },
+        { "BBPPairings", "" },
+        { "IconFile", "" },
+        { "IconOptions", "4041" },
+        { "Running", "0" },
+        { "LogConfig", "00000033" },
+        { "BreakLogSize", "268435456" },
+        { "LogLineNumbers", "0" },
+        { "JaVaFoOptions", "0000" },
+        { "DeleteJaVaFoFiles", "0007" },
+        { "FlushLim", "200" },
+        { "FullRatingLog", "0" },
+        { "WindowGhosting", "1" },
+        { "ModalProgressForm", "1" },
+        { "RecoverWarning", "1" },
+        { "ShowDebugTab", "0" },
+        { "Debug", "00000000" },
+        { "Flags", "00000000" },
+        { "TalvikLogo", "1" },
+        { "SMTPServer", "" },
+        { "SMTPPort", "25" },
+        { "SMTPSender", "" },
+        { "SMTPLogin", "" },
+        { "SMTPPswrd", "??" },
+        { "SMTPAuthenticate", "0" },
+        { "SMTPConnectionType", "0" },
+        { "CCFrom", "1" },
+        { "CCOrg", "0" },
+        { "UseBCC", "1" },
+        { "IncludePrivateData", "1" },
+        { "ProxyType", "0" },
+        { "ProxyServer", "" },
+        { "ProxyPort", "0" },
+        { "ProxyLogin", "" },
+        { "ProxyPswrdScrambled", "??" },
+        { "ProxyFTP", "0" },
+        { "ProxySMTP", "0" },
+        { "ProxyHTTP", "0" },
+        { "OvdDataDirectory", "" },
+        { "WebsiteDirectory", "" },
+        { "CloseWebFormWhenFinished", "1" },
+        { "EMailChunkSize", "0" },
+        { "CheckForUpdates", "1" },
+        { "CheckForUpdatesInterval", "3" },
+        { "CheckForBeta", "0" },
+        { "ScaleHighDPI", "1" },
+        { "ScaleIndex", "0" },
+        { "FixHighDPI", "0" },
+        { "LastUpdateCheck", "1899-12-30" },
+        { "UpdateURL", s.updateUrl },
+        { "UpdateSite", s.updatesite },
+        { "DefaultPrinterSettings", "0" },
+        { "Font", "Tahoma" },
+        { "FontSize", "10" },
+        { "PrinterCharSet", "1" },
+        { "SepCd", "3" },
+        { "AuxSep", "\";\"" },
+        { "LineSpace", "12" },
+        { "BlackAndWhite", "0" },
+        { "OptimizeCsvForExcel", "1" },
+        { "CreateBck", "1" },
+        { "CreateSAB", "1" },
+        { "NormalizedSearch", "0" },
+        { "DetectEncoding", "1" },
+        { "DetectEncodingTestSize", "16384" },
+        { "EncTournament", "2" },
+        { "EncWebsite", "2" },
+        { "EncReport", "2" },
+        { "EncLanguage", "1" },
+        { "EncPGN", "1" },
+        { "EncImpExp", "1" },
+        { "EncResRep", "1" },
+        { "EncPicture", "0" },
+        { "EncClass", "0" },
+        { "KeepUnicodeChars", "1" },
+        { "FedCodePrio", "O,I,C,F,A,S" },
+        { "CheckRanking", "1" },
+        { "ReportLimits", "1" },
+        { "AllowRoundExpansion", "0" },
+        { "AllowExtraTools", "0" },
+        { "AutoHotkey", "0" },
+        { "AskOnFloppyClick", "0" },
+        { "AlwaysConfirmQuit", "1" },
+        { "ReadMostRecent", "0" },
+        { "ConfirmBarcodeScan", "0" },
+        { "ViewReports", "0" },
+        { "Viewer", "" },
+        { "ExpertMode", "0" },
+        { "WarnRemPlayer", "1" },
+        { "WarnRemGame", "1" },
+        { "WarnGameCount", "1" },
+        { "CheckFreeGames", "0" },
+        { "SimulCountry", "nl" },
+        { "SimulCity", "Purmerend" },
+        { "SimulTournament", "Simulated tournament" },
+        { "SimulSite", "Talvik Software" },
+        { "DescriptiveNames", "0" },
+        { "TRFVersion", "2" },
+        { "ShowTruePerc", "1" },
+        { "GridLines", "1" },
+        { "DiagramGridLines", "0" },
+        { "ShowTips", "1" },
+        { "AutoMoveDown", "0" },
+        { "TipIndex", "0" },
+        { "AxisWidth", "1" },
+        { "GraphWidth", "1" },
+        { "GridWidth", "1" },
+        { "SaveWindowSize", "0" },
+        { "SaveColumnWidths", "0" },
+        { "AddAbsSchemaLoc", "0" },
+        { "AlwaysAddNoMemAbs", "0" },
+        { "ANMACompleteOnly", "0" },
+        { "AllowHints", "1" },
+        { "AllowLabelHints", "0" },
+        { "HintDelay", "2000" },
+        { "HintTime", "30000" },
+        { "PChkLim", "200" },
+        { "DashedAbsences", "0" },
+        { "MMAllowDups", "0" },
+        { "MMAvCol", "6" },
+        { "MMMxCol", "4" },
+        { "MMMxTurn", "10" },
+        { "CompressByDefault", "0" },
+        { "StructuredXML", "1" },
+        { "WriteCompactTags", "0" },
+        { "UppercaseElements", "0" },
+        { "TagLim", "20" },
+        { "Checks", "0~0~0~0~0" },
+        { "MaxRecentLength", "5" },
+        { "GlobalSelect", "0" },
+        { "ImportGenderSymbols", "Nn;FfVvWw;HhMm;CcPpSs;Tt;Zz;Oo" },
+        { "OneCompOpen", "0" },
+        { "FIDEDateSep", "1" },
+        { "ReportNameFormat", "0" },
+    };
+    const auto got = cfgElements(file);
+    for (size_t i = 0; i < std::max(got.size(), expected.size()); i++) {
+        const auto want = i < expected.size() ? expected[i] : std::make_pair(std::string("(none)"), std::string());
+        const auto have = i < got.size() ? got[i] : std::make_pair(std::string("(none)"), std::string());
+        EXPECT_EQ(have, want) << "element " << i;
+    }
+
+    // The window is placed only when asked for, and then after the rest.
+    s.saveWindowSize = true;
+    s.mainLeft = 11;
+    s.mainHeight = 44;
+    s.writeCfg(file);
+    const auto withWindow = cfgElements(file);
+    ASSERT_GE(withWindow.size(), 4u);
+    EXPECT_EQ(withWindow[withWindow.size() - 4], std::make_pair(std::string("WindowLeft"), std::string("11")));
+    EXPECT_EQ(withWindow.back(), std::make_pair(std::string("WindowHeight"), std::string("44")));
+}
+
+TEST_F(SettingsFile, ReadingRules)
+{
+    const std::string there = env.root + "/there.ovd";
+    writeTextFile(there, "x");
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        std::function<void(Settings&)> check;
+        std::string cfgTag = "Cfg";
+    } cases[] = {
+        { "the date is read in the format of the file",
+            "<DateFormatString>dd/MM/yyyy</DateFormatString><LastUpdateCheck>15/03/2023</LastUpdateCheck>",
+            [](Settings& s) { EXPECT_EQ(s.lastUpdateCheck, encodeDate(2023, 3, 15)); } },
+        { "a file without ScaleHighDPI has no correction", "<FontSize>9</FontSize>",
+            [](Settings& s) {
+                EXPECT_FALSE(s.scaleHighDpi);
+                EXPECT_EQ(s.fontSize, 9);
+            } },
+        { "ScaleHighDPI 1", "<ScaleHighDPI>1</ScaleHighDPI>", [](Settings& s) { EXPECT_TRUE(s.scaleHighDpi); } },
+        { "the older SEP", "<SEP>\\\":\\\"</SEP>", [](Settings& s) { EXPECT_EQ(s.auxsep, ":"); } },
+        { "a quoted blank survives", "<AuxSep>\\\" \\\"</AuxSep>", [](Settings& s) { EXPECT_EQ(s.auxsep, " "); } },
+        { "PChkLim below zero", "<PChkLim>-5</PChkLim>", [](Settings& s) { EXPECT_EQ(s.pchklim, 0); } },
+        { "names in upper case", "<RUNNING>1</RUNNING><FONTSIZE>12</FONTSIZE>",
+            [](Settings& s) {
+                EXPECT_TRUE(s.recovering);
+                EXPECT_EQ(s.fontSize, 12);
+            },
+            "CFG" },
+        { "hexadecimal prefixes", "<IconOptions>#4041</IconOptions><Debug>$00FF</Debug><Flags>&2000</Flags>",
+            [](Settings& s) {
+                EXPECT_EQ(s.IconOptions, 0x4041);
+                EXPECT_EQ(s.debug, 0xFF);
+                EXPECT_EQ(s.flags, 0x2000);
+            } },
+        { "choices out of range are ignored",
+            "<CheckForUpdatesInterval>8</CheckForUpdatesInterval><ScaleIndex>6</ScaleIndex>"
+            "<FIDEDateSep>-1</FIDEDateSep><ReportNameFormat>2</ReportNameFormat>",
+            [](Settings& s) {
+                EXPECT_EQ(s.checkForUpdatesInterval, 3);
+                EXPECT_EQ(s.scaleIndex, 6);
+                EXPECT_EQ(s.fideDateSep, 1);
+                EXPECT_EQ(s.reportNameFormat, 2);
+            } },
+        { "fewer states", "<Checks>2~1</Checks>",
+            [](Settings& s) { EXPECT_EQ(s.warnchecks.checks, (std::vector<int> { 2, 1, 0, 0, 0 })); } },
+        { "recent files beyond the limit or gone",
+            "<MaxRecentLength>2</MaxRecentLength><RecentComp>" + env.root + "/gone.ovd</RecentComp><RecentComp>"
+                + there + "</RecentComp><RecentComp>" + there + "</RecentComp><RecentComp>" + there
+                + "</RecentComp>",
+            [&](Settings& s) { EXPECT_EQ(s.Recent, (std::vector<std::string> { there, there })); } },
+        { "an unknown element is skipped",
+            "<Mystery><Inner>1</Inner><FontSize>30</FontSize></Mystery><FontSize>14</FontSize>",
+            [](Settings& s) { EXPECT_EQ(s.fontSize, 14); } },
+        { "the first of two imports of one type and name stays",
+            "<ImportGenderSymbols>Mm;Ww</ImportGenderSymbols>"
+            "<Import><ImportType>2</ImportType><Name>rating</Name><Values>first</Values></Import>"
+            "<Import><ImportType>2</ImportType><Name>rating</Name><Values>second</Values></Import>"
+            "<Import><ImportType>1</ImportType><Name>rating</Name><Values>third</Values></Import>",
+            [](Settings& s) {
+                EXPECT_EQ(s.imp.genderSymbols, "Mm;Ww");
+                ASSERT_EQ(s.imp.ImpCount(), 2);
+                EXPECT_EQ(s.imp.Imp[0].values, "first");
+                EXPECT_EQ(s.imp.Imp[1].values, "third");
+            } },
+        { "the plain proxy password of older files", "<ProxyPswrd>s3cret</ProxyPswrd>",
+            [](Settings& s) { EXPECT_EQ(s.proxyPassword, "s3cret"); } },
+        { "scrambled passwords",
+            "<SMTPPswrd>" + SimpleCrypt::encode("mail", "5t7\xC3\xABmQRW") + "</SMTPPswrd><ProxyPswrdScrambled>"
+                + SimpleCrypt::encode("proxy", "5t7\xC3\xABmQRW") + "</ProxyPswrdScrambled>",
+            [](Settings& s) {
+                EXPECT_EQ(s.smtpPassword, "mail");
+                EXPECT_EQ(s.proxyPassword, "proxy");
+            } },
+        { "window position", "<WindowTop>7</WindowTop>",
+            [](Settings& s) {
+                EXPECT_TRUE(s.setMainPos);
+                EXPECT_EQ(s.mainTop, 7);
+            } },
+        { "skipped elements are not taken", "<LogFile>/elsewhere/x.log</LogFile><OSName>x</OSName>",
+            [](Settings& s) {
+                EXPECT_EQ(s.logfile, s.datadir + "/Ovrando.log");
+                EXPECT_NE(s.osName, "x");
+            } },
+    };
+    formatSettings().shortDateFormat = "M/d/yyyy";
+    formatSettings().dateSeparator = '/';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings& s = make();
+        writeTextFile(s.cfgfile, cfgText(c.body, "Configfile", c.cfgTag));
+        s.readCfg(s.cfgfile);
+        c.check(s);
+        EXPECT_EQ(dialog.shown, 0);
+    }
+}
+
+TEST_F(SettingsFile, LanguageGivenOnTheCommandLineWins)
+{
+    Settings& s = make({ "-Lnederlands" });
+    s.programPath = env.dir("prog");
+    for (const char* ext : { ".lang", ".hint", ".tip" })
+        writeTextFile(s.programPath + "/nederlands" + ext, "x");
+    s.setDefaultLanguage(true, "nederlands");
+    writeTextFile(s.cfgfile, cfgText("<LanguageFile>/x/english.lang</LanguageFile><TipsFile>/x/e.tip</TipsFile>"));
+    s.readCfg(s.cfgfile);
+    EXPECT_EQ(s.language, s.programPath + "/nederlands.lang");
+    EXPECT_EQ(s.tipsfile, s.programPath + "/nederlands.tip");
+}
+
+TEST_F(SettingsFile, UnfinishedCfgIsAnXmlErrorAndKeepsWhatWasRead)
+{
+    Settings& s = make();
+    writeTextFile(s.cfgfile,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><OvrandoCfg><Contents><App>OVRANDO</App>"
+        "<FileType>Configfile</FileType><Version>7.1.0</Version></Contents><Cfg><FontSize>14</FontSize>"
+        "</OvrandoCfg>");
+    s.readCfg(s.cfgfile);
+    EXPECT_EQ(s.fontSize, 14);
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dialog.lastMessage, "XML error");
+}
+
+TEST_F(SettingsFile, SearchOrder)
+{
+    Settings& s = make();
+    s.programPath = env.dir("prog");
+    const std::string cmn = env.root + "/share/Ovrando/Ovrando.set";
+    const std::string pers = env.home() + "/Ovrando/Ovrando.set";
+    const std::string prog = s.programPath + "/Ovrando.set";
+    EXPECT_EQ(s.settingsFileCandidates(s.cfgfile), (std::vector<std::string> { s.cfgfile, cmn, pers, prog }));
+
+    writeTextFile(cmn, cfgText("<FontSize>11</FontSize>"));
+    writeTextFile(pers, cfgText("<FontSize>12</FontSize>"));
+    writeTextFile(prog, cfgText("<FontSize>13</FontSize>"));
+    const std::string progText = readTextFile(prog);
+    struct Case
+    {
+        std::string removeFirst;
+        int fontSize;
+    } cases[] = { { "", 11 }, { cmn, 12 }, { pers, 13 }, { prog, 10 } };
+    for (const Case& c : cases) {
+        if (!c.removeFirst.empty())
+            std::filesystem::remove(c.removeFirst);
+        Settings& t = make();
+        t.programPath = s.programPath;
+        std::filesystem::remove(t.cfgfile);
+        t.readCfg(t.cfgfile);
+        EXPECT_EQ(t.fontSize, c.fontSize);
+        // Always written back to the data folder, never to where it came from.
+        Settings& u = make();
+        u.readCfg(u.cfgfile);
+        EXPECT_EQ(u.fontSize, c.fontSize);
+        EXPECT_TRUE(u.recovering);
+    }
+    EXPECT_FALSE(folders::fileExists(prog));
+    writeTextFile(prog, progText);
+
+    // With the data folder given on the command line nothing else is tried.
+    Settings& r = make({ "-R", env.root + "/given" });
+    r.programPath = s.programPath;
+    EXPECT_EQ(r.settingsFileCandidates(r.cfgfile), (std::vector<std::string> { r.cfgfile }));
+    r.readCfg(r.cfgfile);
+    EXPECT_EQ(r.fontSize, 10);
+    EXPECT_TRUE(folders::fileExists(env.root + "/given/Ovrando.set"));
+    EXPECT_EQ(readTextFile(prog), progText);
+}
+
+TEST_F(SettingsFile, TheFirstFileFoundEndsTheSearchEvenWhenRefused)
+{
+    Settings& s = make();
+    const std::string cmn = env.root + "/share/Ovrando/Ovrando.set";
+    const std::string pers = env.home() + "/Ovrando/Ovrando.set";
+    const std::string refused = cfgText("<FontSize>11</FontSize>", "Competition file");
+    writeTextFile(cmn, refused);
+    writeTextFile(pers, cfgText("<FontSize>12</FontSize>"));
+    s.readCfg(s.cfgfile);
+    EXPECT_EQ(s.fontSize, 10);
+    EXPECT_EQ(readTextFile(cmn), refused);  // not ours to move
+    EXPECT_FALSE(folders::fileExists(cmn + ".bad"));
+    EXPECT_EQ(dialog.shown, 0);
+}
+
+TEST_F(SettingsFile, RefusedFileIsKeptAsideNotOverwritten)
+{
+    Settings& s = make();
+    auto log = std::make_unique<LogFile>(s.logfile);
+    theLogFile = log.get();
+    struct Case
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        { "another kind", cfgText("<FontSize>11</FontSize>", "Competition file") },
+        { "another program", "<OvrandoCfg><Contents><App>ovrando</App><FileType>Configfile</FileType></Contents>"
+                             "<Cfg><FontSize>11</FontSize></Cfg></OvrandoCfg>" },
+        { "no header at all", "FontSize=11\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings& t = make();
+        writeTextFile(t.cfgfile, c.text);
+        t.readCfg(t.cfgfile);
+        EXPECT_EQ(t.fontSize, 10);
+        EXPECT_EQ(readTextFile(t.cfgfile + ".bad"), c.text);
+        Settings& u = make();
+        u.readCfg(u.cfgfile);  // the new file is a proper settings file
+        EXPECT_TRUE(u.recovering);
+        EXPECT_EQ(readTextFile(u.cfgfile + ".bad"), c.text);
+    }
+    theLogFile = nullptr;
+    log.reset();
+    const std::string logText = readTextFile(s.logfile);
+    EXPECT_NE(logText.find("was not read"), std::string::npos);
+    EXPECT_NE(logText.find(s.cfgfile + ".bad"), std::string::npos);
+    EXPECT_EQ(dialog.shown, 0);
+}
+
+TEST_F(SettingsFile, RunFlag)
+{
+    Settings& first = make();
+    first.readCfg(first.cfgfile);
+    EXPECT_FALSE(first.recovering);
+    EXPECT_TRUE(first.running);
+    EXPECT_NE(readTextFile(first.cfgfile).find("<Running>1</Running>"), std::string::npos);
+
+    // A run that never closed: the next start finds the flag.
+    Settings& second = make();
+    second.readCfg(second.cfgfile);
+    EXPECT_TRUE(second.recovering);
+    second.close();
+    EXPECT_FALSE(second.running);
+    EXPECT_NE(readTextFile(second.cfgfile).find("<Running>0</Running>"), std::string::npos);
+
+    Settings& third = make();
+    third.readCfg(third.cfgfile);
+    EXPECT_FALSE(third.recovering);
+}
+
+TEST_F(SettingsFile, WriteErrorsAreReported)
+{
+    Settings& s = make();
+    writeTextFile(env.root + "/file", "x");
+    s.setDataDir(env.root + "/file/sub");
+    s.readCfg(s.cfgfile);
+    EXPECT_EQ(dialog.shown, 1);
+    s.close();
+    EXPECT_EQ(dialog.shown, 2);
+}
+
+#ifdef OVRANDO_PROGRAM
+
+struct RunResult
+{
+    int status = -1;
+    std::string output;
+};
+
+RunResult runProgram(const std::string& args)
+{
+    RunResult r;
+    const std::string cmd = std::string("'") + OVRANDO_PROGRAM + "' " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return r;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.output.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+TEST_F(SettingsFile, ProgramLeavesItsSettingsInTheGivenFolder)
+{
+    const std::string dir = env.root + "/run";
+    const std::string set = dir + "/Ovrando.set";
+    RunResult r = runProgram("-R '" + dir + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("Ovrando 18.3.1"), std::string::npos);
+    ASSERT_TRUE(folders::fileExists(set));
+    std::string text = readTextFile(set);
+    EXPECT_NE(text.find("<Running>0</Running>"), std::string::npos);
+    EXPECT_EQ(r.output.find("did not terminate normally"), std::string::npos);
+
+    // After a run that did not end normally the next start says so.
+    const size_t at = text.find("<Running>0</Running>");
+    text.replace(at, 20, "<Running>1</Running>");
+    const size_t font = text.find("<FontSize>10</FontSize>");
+    ASSERT_NE(font, std::string::npos);
+    text.replace(font, 23, "<FontSize>14</FontSize>");
+    writeTextFile(set, text);
+    r = runProgram("-R '" + dir + "' first.ovd");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("The last time Ovrando did not terminate normally."), std::string::npos);
+    text = readTextFile(set);
+    EXPECT_NE(text.find("<Running>0</Running>"), std::string::npos);
+    EXPECT_NE(text.find("<FontSize>14</FontSize>"), std::string::npos);
+
+    // Option C: the file is not read, but written at the end with the defaults.
+    text.replace(text.find("<Running>0</Running>"), 20, "<Running>1</Running>");
+    writeTextFile(set, text);
+    r = runProgram("-CR '" + dir + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output.find("did not terminate normally"), std::string::npos);
+    text = readTextFile(set);
+    EXPECT_NE(text.find("<FontSize>10</FontSize>"), std::string::npos);
+    EXPECT_NE(text.find("<Running>0</Running>"), std::string::npos);
+}
+
+#endif
+
+} // namespace
