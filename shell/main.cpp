@@ -44,6 +44,7 @@ int main(int argc, char** argv)
 
     if (settings->readCfgFile)
         settings->readCfg(settings->cfgfile);
+    settings->processResources();
 
     if (!missingDataDir.empty())
         DialogForm->runWarning("Directory \"" + missingDataDir + "\" does not exist.\rUsing program directory.");

@@ -1,0 +1,95 @@
+#pragma once
+
+// The fixture of the settings-file tests: pinned folders, a quiet message
+// dialog, settings objects made as a run makes them, and a few helpers.
+
+#include "dialogform.h"
+#include "numformat.h"
+#include "pinnedenv.h"
+#include "settings.h"
+#include "xmlreader.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The message dialog answers at once; its last message is kept.
+class QuietDialog : public TDialogForm
+{
+public:
+    int shown = 0;
+
+protected:
+    int showModal(DialogRequest&) override
+    {
+        shown++;
+        return 1;
+    }
+};
+
+struct SettingsFile : ::testing::Test
+{
+    PinnedEnvironment env;
+    Settings* savedSettings = theSettings;
+    TDialogForm* savedDialog = DialogForm;
+    FormatSettings savedFormat = formatSettings();
+    QuietDialog dialog;
+    std::vector<std::unique_ptr<Settings>> made;
+
+    void SetUp() override
+    {
+        DialogForm = &dialog;
+        env.set("XDG_DATA_DIRS", env.root + "/share");
+    }
+    void TearDown() override
+    {
+        theSettings = savedSettings;
+        DialogForm = savedDialog;
+        formatSettings() = savedFormat;
+    }
+    // A settings object as the run makes it; theSettings points at it.
+    Settings& make(const std::vector<std::string>& args = {})
+    {
+        made.push_back(std::make_unique<Settings>(args));
+        theSettings = made.back().get();
+        return *made.back();
+    }
+    // A file with a proper header around the given "Cfg" content.
+    static std::string cfgText(const std::string& body, const std::string& fileType = "Configfile",
+        const std::string& cfgTag = "Cfg")
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OvrandoCfg>\r\n<Contents><App>OVRANDO</App>"
+               "<AppVsn>18.3.1</AppVsn><Version>7.1.0</Version><FileType>"
+            + fileType + "</FileType></Contents>\r\n<" + cfgTag + ">" + body + "</" + cfgTag
+            + ">\r\n</OvrandoCfg>\r\n";
+    }
+};
+
+// The texts of the elements of a settings file's "Cfg" element, in order.
+inline std::vector<std::pair<std::string, std::string>> cfgElements(const std::string& file)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    XmlReader x(file, file + ".tmp");
+    while (x.scansym != XML_EOF && !(x.scansym == XML_START && x.isval("Cfg")))
+        x.scan();
+    x.scan();
+    while (x.scansym == XML_START) {
+        std::string name = x.scanval;
+        std::string value;
+        x.getTag(value);
+        out.emplace_back(name, value);
+    }
+    return out;
+}
+
+inline std::string lowered(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// Every element goes out and comes back: each field gets a value other than
+// its default, the file is written, and a fresh object reads it.
