@@ -1,4 +1,5 @@
 #include "appinfo.h"
+#include "defaulttexts.h"
 #include "dialogform.h"
 #include "encodings.h"
 #include "folders.h"
@@ -10,15 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace {
-
-const char* const txtRecover
-    = "The last time Ovrando did not terminate normally. If it has crashed during the pairing process you can "
-      "consider to load an automatic backup file, that was saved just before starting the pairing process. "
-      "Otherwise if you lost data consider renaming a backup file to a Ovrando file, and reload this file.";
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,7 +41,7 @@ int main(int argc, char** argv)
     if (!missingDataDir.empty())
         DialogForm->runWarning("Directory \"" + missingDataDir + "\" does not exist.\rUsing program directory.");
     if (settings->recovering && settings->showRecoverWarning && !settings->scriptmode)
-        DialogForm->runWarning(txtRecover);
+        DialogForm->runWarning(txt(TXT_ABNORMAL_END));
 
     // Shut-down: the log first, then the settings with the run flag cleared.
     theLogFile = nullptr;
