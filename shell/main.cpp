@@ -1,8 +1,12 @@
 #include "appinfo.h"
+#include "countrylist.h"
 #include "defaulttexts.h"
 #include "dialogform.h"
 #include "encodings.h"
+#include "enumtables.h"
+#include "filecodes.h"
 #include "folders.h"
+#include "languagelist.h"
 #include "logfile.h"
 #include "numformat.h"
 #include "settings.h"
@@ -17,6 +21,9 @@ int main(int argc, char** argv)
     std::cout << kProgramTitle << " " << kProgramVersion << std::endl;
 
     initFormatSettingsFromLocale();
+    loadDefaultTexts();
+    fillEnumNames();
+    checkMapArrays();
     initEncodings();
 
     // The settings: defaults, then the command line.
@@ -37,6 +44,8 @@ int main(int argc, char** argv)
     if (settings->readCfgFile)
         settings->readCfg(settings->cfgfile);
     settings->processResources();
+    theCountryList->loadFromSettings(*settings);
+    theLanguageList->loadFromSettings(*settings);
 
     if (!missingDataDir.empty())
         DialogForm->runWarning("Directory \"" + missingDataDir + "\" does not exist.\rUsing program directory.");
