@@ -1,17 +1,12 @@
 #include "category.h"
 #include "dialogform.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "xmlreader.h"
 #include "xmlwriter.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -234,44 +229,15 @@ TEST_F(Categories, DefaultsOfANewCategory)
     }
 }
 
-struct CategoryFile : Categories
+struct CategoryFile : Categories, TestFolder, LocalSettings, ConsoleDialogForm
 {
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
-    TDialogForm dialog;
-    TDialogForm* savedDialog = nullptr;
-    std::ostringstream console;
-
-    void SetUp() override
-    {
-        Categories::SetUp();
-        dir = fs::path(::testing::TempDir())
-            / ("category_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
-                + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
-        dialog.showDialogForm = false;
-        dialog.setConsole(&console);
-        savedDialog = DialogForm;
-        DialogForm = &dialog;
-    }
-    void TearDown() override
-    {
-        DialogForm = savedDialog;
-        theSettings = savedSettings;
-        fs::remove_all(dir);
-        Categories::TearDown();
-    }
     std::string file() const
     {
-        return (dir / "cats.xml").string();
+        return path("cats.xml");
     }
     void writeRaw(const std::string& text) const
     {
-        std::ofstream(file(), std::ios::binary) << text;
+        writeBytes(file(), text);
     }
     // Reads every Category element of the file's root into new categories of the owner.
     void readAll()
@@ -302,10 +268,7 @@ TEST_F(CategoryFile, RoundTrip)
         w.finish();
     }
     {
-        std::ifstream in(file(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        const std::string raw = s.str();
+        const std::string raw = readBytes(file());
         const std::string first = "<Category>\r\n    <ID>1</ID>\r\n    <Name>Seniors 65+</Name>\r\n"
                                   "    <ShortName>S65</ShortName>\r\n    <CategoryList>011</CategoryList>\r\n"
                                   "    <Hotkey>83</Hotkey>\r\n    <RankingCat>1</RankingCat>\r\n  </Category>";

@@ -1,32 +1,17 @@
 #include "compression.h"
 #include "fileerror.h"
+#include "testsupport.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // Text-like runs mixed with random bytes, so the stream spans several bzip2
 // blocks and the compressed form needs several work buffers.
@@ -47,27 +32,9 @@ std::string sample(size_t size)
     return s;
 }
 
-class CompressionFiles : public ::testing::Test
+class CompressionFiles : public ::testing::Test, public TestFolder
 {
 protected:
-    fs::path dir;
-
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(::testing::TempDir()) /
-            ("compression_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(dir);
-    }
-    std::string path(const std::string& name) const
-    {
-        return (dir / name).string();
-    }
     // The names in the folder, to see that no temporary file is left behind.
     std::vector<std::string> names() const
     {
@@ -106,45 +73,45 @@ TEST(IsCompressedFile, ByExtensionIgnoringCase)
 TEST_F(CompressionFiles, ProgramOutputIsReadByTheBzip2CommandAndBack)
 {
     const std::string data = sample(200000);
-    writeAll(path("plain.ovd"), data);
+    writeBytes(path("plain.ovd"), data);
 
     Compressor(path("plain.ovd"), path("packed.ovdz")).compress();
-    ASSERT_EQ(readAll(path("packed.ovdz")).substr(0, 4), "BZh1");  // block size 1
+    ASSERT_EQ(readBytes(path("packed.ovdz")).substr(0, 4), "BZh1");  // block size 1
     ASSERT_EQ(run("bzip2 -dc '" + path("packed.ovdz") + "' > '" + path("by_tool.ovd") + "'"), 0);
-    EXPECT_EQ(readAll(path("by_tool.ovd")), data);
+    EXPECT_EQ(readBytes(path("by_tool.ovd")), data);
 
     ASSERT_EQ(run("bzip2 -9 -c '" + path("plain.ovd") + "' > '" + path("tool.ovdz") + "'"), 0);
     Compressor(path("unpacked.ovd"), path("tool.ovdz")).decompress();
-    EXPECT_EQ(readAll(path("unpacked.ovd")), data);
+    EXPECT_EQ(readBytes(path("unpacked.ovd")), data);
 }
 
 TEST_F(CompressionFiles, EmptyFileStaysEmptyBothWays)
 {
-    writeAll(path("empty.ovd"), "");
+    writeBytes(path("empty.ovd"), "");
     Compressor(path("empty.ovd"), path("empty.ovdz")).compress();
     EXPECT_TRUE(fs::exists(path("empty.ovdz")));
     EXPECT_EQ(fs::file_size(path("empty.ovdz")), 0u);
 
-    writeAll(path("old.ovd"), "old content");
+    writeBytes(path("old.ovd"), "old content");
     Compressor(path("old.ovd"), path("empty.ovdz")).decompress();
     EXPECT_EQ(fs::file_size(path("old.ovd")), 0u);
 }
 
 TEST_F(CompressionFiles, ExistingLongerTargetHoldsOnlyTheNewStream)
 {
-    writeAll(path("small.ovd"), "<Ovrando/>\r\n");
-    writeAll(path("target.ovdz"), std::string(100000, 'x'));
+    writeBytes(path("small.ovd"), "<Ovrando/>\r\n");
+    writeBytes(path("target.ovdz"), std::string(100000, 'x'));
     Compressor(path("small.ovd"), path("target.ovdz")).compress();
     ASSERT_EQ(run("bzip2 -t '" + path("target.ovdz") + "' 2>/dev/null"), 0);  // no trailing garbage
     Compressor(path("back.ovd"), path("target.ovdz")).decompress();
-    EXPECT_EQ(readAll(path("back.ovd")), "<Ovrando/>\r\n");
+    EXPECT_EQ(readBytes(path("back.ovd")), "<Ovrando/>\r\n");
 }
 
 TEST_F(CompressionFiles, DamagedInputFailsAndLeavesTheTargetAsItWas)
 {
-    writeAll(path("plain.ovd"), sample(50000));
+    writeBytes(path("plain.ovd"), sample(50000));
     Compressor(path("plain.ovd"), path("good.ovdz")).compress();
-    const std::string good = readAll(path("good.ovdz"));
+    const std::string good = readBytes(path("good.ovdz"));
     std::string flipped = good;
     flipped[flipped.size() / 2] ^= 0x55;
 
@@ -161,47 +128,47 @@ TEST_F(CompressionFiles, DamagedInputFailsAndLeavesTheTargetAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeAll(path("bad.ovdz"), c.bytes);
-        writeAll(path("target.ovd"), "previous content");
+        writeBytes(path("bad.ovdz"), c.bytes);
+        writeBytes(path("target.ovd"), "previous content");
         try {
             Compressor(path("target.ovd"), path("bad.ovdz")).decompress();
             ADD_FAILURE() << "no error";
         } catch (const FileError& e) {
             EXPECT_STREQ(e.what(), c.error);
         }
-        EXPECT_EQ(readAll(path("target.ovd")), "previous content");
+        EXPECT_EQ(readBytes(path("target.ovd")), "previous content");
         EXPECT_EQ(names(), (std::vector<std::string> { "bad.ovdz", "good.ovdz", "plain.ovd", "target.ovd" }));
     }
 }
 
 TEST_F(CompressionFiles, DamagedInputLeavesNoFileWhereNoneWas)
 {
-    writeAll(path("bad.ovdz"), "not compressed at all");
+    writeBytes(path("bad.ovdz"), "not compressed at all");
     EXPECT_THROW(Compressor(path("new.ovd"), path("bad.ovdz")).decompress(), FileError);
     EXPECT_EQ(names(), std::vector<std::string> { "bad.ovdz" });
 }
 
 TEST_F(CompressionFiles, BytesAfterTheStreamAreIgnored)
 {
-    writeAll(path("plain.ovd"), "text");
+    writeBytes(path("plain.ovd"), "text");
     Compressor(path("plain.ovd"), path("packed.ovdz")).compress();
-    writeAll(path("packed.ovdz"), readAll(path("packed.ovdz")) + "trailing junk");
+    writeBytes(path("packed.ovdz"), readBytes(path("packed.ovdz")) + "trailing junk");
     Compressor(path("back.ovd"), path("packed.ovdz")).decompress();
-    EXPECT_EQ(readAll(path("back.ovd")), "text");
+    EXPECT_EQ(readBytes(path("back.ovd")), "text");
 }
 
 TEST_F(CompressionFiles, MissingSourceRaisesAndCreatesNothing)
 {
-    writeAll(path("target.ovdz"), "keep");
+    writeBytes(path("target.ovdz"), "keep");
     EXPECT_THROW(Compressor(path("missing.ovd"), path("target.ovdz")).compress(), FileError);
     EXPECT_THROW(Compressor(path("missing.ovd"), path("none.ovdz")).decompress(), FileError);
-    EXPECT_EQ(readAll(path("target.ovdz")), "keep");
+    EXPECT_EQ(readBytes(path("target.ovdz")), "keep");
     EXPECT_EQ(names(), std::vector<std::string> { "target.ovdz" });
 }
 
 TEST_F(CompressionFiles, TargetInMissingFolderRaises)
 {
-    writeAll(path("plain.ovd"), "text");
+    writeBytes(path("plain.ovd"), "text");
     EXPECT_THROW(Compressor(path("plain.ovd"), path("no/such/dir/x.ovdz")).compress(), FileError);
 }
 

@@ -2,70 +2,27 @@
 #include "dialogform.h"
 #include "logfile.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "tools.h"
 #include "xmlwriter.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
-#include <sstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kInstall = OVRANDO_INSTALL_DIR;
-
-std::string readBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct CountryEntry
 {
     std::string code, name, iso, ioc, fifa, fide, alias, flags;
 };
 
-struct CountryListTest : ::testing::Test
+struct CountryListTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
 {
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
-    TDialogForm dialog;
-    TDialogForm* savedDialog = nullptr;
-    std::ostringstream console;
     CountryList list;
 
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir())
-            / ("countrylist_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
-                + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
-        dialog.showDialogForm = false;
-        dialog.setConsole(&console);
-        savedDialog = DialogForm;
-        DialogForm = &dialog;
-    }
-    void TearDown() override
-    {
-        DialogForm = savedDialog;
-        theSettings = savedSettings;
-        fs::remove_all(dir);
-    }
-    std::string path(const std::string& name) const
-    {
-        return (dir / name).string();
-    }
     void loadShipped()
     {
         list.readItems(kInstall + "/Countries.dat");
@@ -102,7 +59,7 @@ struct CountryListTest : ::testing::Test
     }
     std::string writeText(const std::string& name, const std::string& text) const
     {
-        std::ofstream(path(name), std::ios::binary) << text;
+        writeBytes(path(name), text);
         return path(name);
     }
 };

@@ -1,6 +1,7 @@
 #include "datetime.h"
 #include "numformat.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "tools.h"
 
 #include <cmath>
@@ -12,8 +13,8 @@ namespace {
 // are put back after each test.
 struct Dates : ::testing::Test
 {
-    FormatSettings savedFormat = formatSettings();
-    Settings savedSettings = *theSettings;
+    Restored<FormatSettings> keepFormat { formatSettings() };
+    Restored<Settings> keepSettings { *theSettings };
     DateTime today = encodeDate(2024, 6, 15);
     void SetUp() override
     {
@@ -22,8 +23,6 @@ struct Dates : ::testing::Test
     void TearDown() override
     {
         pinClockForTests(0);
-        formatSettings() = savedFormat;
-        *theSettings = savedSettings;
     }
 };
 

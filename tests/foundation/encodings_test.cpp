@@ -1,27 +1,18 @@
 #include "encodings.h"
 #include "fileerror.h"
 #include "settings.h"
+#include "testsupport.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-struct IsoEncodingGuard
+struct IsoEncodingGuard : Restored<std::string>
 {
-    std::string saved = theSettings->isoEncoding;
     explicit IsoEncodingGuard(const std::string& value)
+        : Restored(theSettings->isoEncoding, value)
     {
-        theSettings->isoEncoding = value;
-    }
-    ~IsoEncodingGuard()
-    {
-        theSettings->isoEncoding = saved;
     }
 };
 
@@ -166,24 +157,13 @@ TEST(Utf8Helpers, BadSequencesReadAsOneReplacement)
     EXPECT_EQ(out, "\xEF\xBF\xBD\xF0\x9D\x84\x9E");
 }
 
-class Detection : public ::testing::Test
+class Detection : public ::testing::Test, public TestFolder
 {
 protected:
-    fs::path dir;
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir()) / ("ovrando_detect_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::string file(const std::string& bytes)
     {
-        const std::string fn = (dir / "probe.txt").string();
-        std::ofstream(fn, std::ios::binary) << bytes;
+        const std::string fn = path("probe.txt");
+        writeBytes(fn, bytes);
         return fn;
     }
 };
@@ -229,7 +209,7 @@ TEST_F(Detection, MarksAndUtf8Test)
 
 TEST_F(Detection, MissingFileRaises)
 {
-    EXPECT_THROW(detectFileEncoding((dir / "none.txt").string(), 16384), FileError);
+    EXPECT_THROW(detectFileEncoding(path("none.txt"), 16384), FileError);
     EXPECT_THROW(detectFileEncoding(dir.string(), 16384), FileError);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogform.h"
 #include "filecodes.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -34,17 +35,7 @@ class PlainMessages : public ::testing::Test
 {
 protected:
     std::vector<std::string> shown;
-    std::function<void(const std::string&)> saved;
-
-    void SetUp() override
-    {
-        saved = plainMessageHandler();
-        plainMessageHandler() = [this](const std::string& text) { shown.push_back(text); };
-    }
-    void TearDown() override
-    {
-        plainMessageHandler() = saved;
-    }
+    CatchPlainMessages catchShown { shown };
 };
 
 TEST(FileCodes, EveryValueAndEveryCodeRoundTrips)

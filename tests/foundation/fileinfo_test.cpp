@@ -1,81 +1,39 @@
 #include "datetime.h"
 #include "dialogform.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "xmlreader.h"
 #include "xmlwriter.h"
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 const std::string kOlder = "This file was created with an older Ovrando version.\nCheck the settings";
 const std::string kNewer = "This file was created with a newer Ovrando version.\nCheck the settings";
 const std::string kNotOurs = "Could not read file\nIt is not a Ovrando file";
 const std::string kWrongType = "Could not read file\nIt is an incorrect file type";
 
-struct FileInfoTest : ::testing::Test
+struct FileInfoTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
 {
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
-    TDialogForm dialog;
-    TDialogForm* savedDialog = nullptr;
-    std::ostringstream console;
-    std::function<void(const std::string&)> savedHandler;
     std::vector<std::string> plain;
+    CatchPlainMessages catchPlain { plain };
 
     void SetUp() override
     {
-        dir = fs::path(::testing::TempDir())
-            / ("fileinfo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
-                + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
         settings.flags = 256;  // any reading problem would show up in `plain`
-        savedHandler = plainMessageHandler();
-        plainMessageHandler() = [this](const std::string& s) { plain.push_back(s); };
-        dialog.showDialogForm = false;
-        dialog.setConsole(&console);
-        savedDialog = DialogForm;
-        DialogForm = &dialog;
         pinClockForTests(encodeDate(2020, 5, 17) + encodeTime(13, 45, 10));
     }
     void TearDown() override
     {
         pinClockForTests(0);
-        DialogForm = savedDialog;
-        plainMessageHandler() = savedHandler;
-        theSettings = savedSettings;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const
-    {
-        return (dir / name).string();
     }
     // Checks a file of the given root content (the header first) and tells
     // what the reader stands on afterwards.
     bool check(const std::string& content, const std::string& tp, bool silent, std::string& next)
     {
-        std::ofstream(path("h.xml"), std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OvrandoCfg>" << content << "<Next>1</Next></OvrandoCfg>";
+        writeBytes(path("h.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OvrandoCfg>" + content + "<Next>1</Next></OvrandoCfg>");
         XmlReader x(path("h.xml"), path("h.tmp"), -1);
         x.scan();
         const bool ok = settings.checkfileinfo(x, tp, silent);

@@ -1,16 +1,12 @@
 #include "dialogform.h"
 #include "languagelist.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "tools.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,40 +22,14 @@ std::vector<std::string> splitLetters(const std::string& s)
     return parts;
 }
 
-struct LanguageListTest : ::testing::Test
+struct LanguageListTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
 {
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
-    TDialogForm dialog;
-    TDialogForm* savedDialog = nullptr;
-    std::ostringstream console;
     LanguageList list;
 
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir())
-            / ("languagelist_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
-                + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
-        dialog.showDialogForm = false;
-        dialog.setConsole(&console);
-        savedDialog = DialogForm;
-        DialogForm = &dialog;
-    }
-    void TearDown() override
-    {
-        DialogForm = savedDialog;
-        theSettings = savedSettings;
-        fs::remove_all(dir);
-    }
     std::string writeText(const std::string& text) const
     {
-        std::string fn = (dir / "Languages.dat").string();
-        std::ofstream(fn, std::ios::binary) << text;
+        std::string fn = path("Languages.dat");
+        writeBytes(fn, text);
         return fn;
     }
 };

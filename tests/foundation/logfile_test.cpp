@@ -1,13 +1,11 @@
 #include "dialogform.h"
 #include "logfile.h"
 #include "settings.h"
+#include "testsupport.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,48 +16,11 @@ const std::string kEnd1 = "GENERAL: #Talvik Software logfile end [1]\r\n";
 
 // A log in a fresh folder, with the run's own settings and the plain
 // messages caught.
-class LogFileTest : public ::testing::Test
+class LogFileTest : public ::testing::Test, public TestFolder, public LocalSettings
 {
 protected:
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
     std::vector<std::string> messages;
-    std::function<void(const std::string&)> savedHandler;
-
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(::testing::TempDir()) /
-            ("logfile_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
-        savedHandler = plainMessageHandler();
-        plainMessageHandler() = [this](const std::string& text) { messages.push_back(text); };
-    }
-    void TearDown() override
-    {
-        plainMessageHandler() = savedHandler;
-        theSettings = savedSettings;
-        fs::remove_all(dir);
-    }
-    std::string path(const std::string& name) const
-    {
-        return (dir / name).string();
-    }
-    static std::string read(const std::string& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write(const std::string& p, const std::string& bytes)
-    {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    CatchPlainMessages catchMessages { messages };
 };
 
 TEST_F(LogFileTest, OnlyEnabledCategoriesAndGeneralLinesAreWritten)
@@ -72,7 +33,7 @@ TEST_F(LogFileTest, OnlyEnabledCategoriesAndGeneralLinesAreWritten)
         log.log(LOG_GLOBAL, "nor this");
         log.log(LOG_GENERAL, "always");
     }
-    EXPECT_EQ(read(path("run.log")), kStart1 + "GENERAL: always\r\n" + kEnd1);
+    EXPECT_EQ(readBytes(path("run.log")), kStart1 + "GENERAL: always\r\n" + kEnd1);
 
     settings.logConfig = 51;
     {
@@ -82,7 +43,7 @@ TEST_F(LogFileTest, OnlyEnabledCategoriesAndGeneralLinesAreWritten)
         log.log(LOG_XML, "Unknown element <Foo> skipped");
         log.log(LOG_RANKING, "not this");
     }
-    EXPECT_EQ(read(path("run.log")), kStart1 + "XML    : Unknown element <Foo> skipped\r\n" + kEnd1);
+    EXPECT_EQ(readBytes(path("run.log")), kStart1 + "XML    : Unknown element <Foo> skipped\r\n" + kEnd1);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -98,7 +59,7 @@ TEST_F(LogFileTest, TagsAndLineNumbers)
         log.log(4, "no tag");              // enabled, but no category of its own
         log.log(LOG_DEBUG, std::string("K\xC3\xB6nig"));
     }
-    std::string text = read(path("run.log"));
+    std::string text = readBytes(path("run.log"));
     EXPECT_EQ(text.substr(0, 7), "1     /");
     EXPECT_NE(text.find("\r\n2     /RATING : x\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n12    /PAIRING: text\r\n"), std::string::npos);
@@ -124,13 +85,13 @@ TEST_F(LogFileTest, TagsAndLineNumbers)
 
 TEST_F(LogFileTest, PreviousLogIsKeptAsBackup)
 {
-    write(path("run.log"), "previous run\r\n");
-    write(path("run.bck"), "run before that\r\n");
+    writeBytes(path("run.log"), "previous run\r\n");
+    writeBytes(path("run.bck"), "run before that\r\n");
     {
         LogFile log(path("run.log"));
     }
-    EXPECT_EQ(read(path("run.bck")), "previous run\r\n");
-    EXPECT_EQ(read(path("run.log")), kStart1 + kEnd1);
+    EXPECT_EQ(readBytes(path("run.bck")), "previous run\r\n");
+    EXPECT_EQ(readBytes(path("run.log")), kStart1 + kEnd1);
 }
 
 TEST_F(LogFileTest, SizeLimitStartsTheFileAfresh)
@@ -149,14 +110,14 @@ TEST_F(LogFileTest, SizeLimitStartsTheFileAfresh)
 
     log.log(LOG_PAIRING, text);  // ends beyond 1000 bytes
     EXPECT_EQ(log.logNumber, 2);
-    const std::string first = read(path("run.bck"));
+    const std::string first = readBytes(path("run.bck"));
     EXPECT_EQ(first.substr(0, kStart1.size()), kStart1);
     EXPECT_EQ(first.substr(first.size() - kEnd1.size()), kEnd1);
     EXPECT_EQ(first.size(), kStart1.size() + 11 * 100 + kEnd1.size());
 
     log.log(LOG_PAIRING, "after");
     log.fflush();
-    EXPECT_EQ(read(path("run.log")),
+    EXPECT_EQ(readBytes(path("run.log")),
         "GENERAL: #Talvik Software logfile start [2] - OVRANDO 18.3.1\r\nPAIRING: after\r\n");
 }
 
@@ -168,7 +129,7 @@ TEST_F(LogFileTest, LinesReachTheFileEveryFlushlimLines)
     log.log(LOG_GAMES, "two");
     EXPECT_EQ(fs::file_size(path("run.log")), 0u);
     log.log(LOG_GAMES, "three");
-    EXPECT_EQ(read(path("run.log")), kStart1 + "GAMES  : two\r\nGAMES  : three\r\n");
+    EXPECT_EQ(readBytes(path("run.log")), kStart1 + "GAMES  : two\r\nGAMES  : three\r\n");
     EXPECT_EQ(log.flushCnt, 0);
 }
 
@@ -177,7 +138,7 @@ TEST_F(LogFileTest, SecondLogOnAnOpenFileIsDisabled)
     settings.flushlim = 1;
     LogFile first(path("run.log"));
     first.log(LOG_GENERAL, "first");
-    const std::string before = read(path("run.log"));
+    const std::string before = readBytes(path("run.log"));
 
     {
         LogFile second(path("run.log"));
@@ -190,9 +151,9 @@ TEST_F(LogFileTest, SecondLogOnAnOpenFileIsDisabled)
     }
     // The first log was neither moved aside nor cut, and goes on.
     EXPECT_FALSE(fs::exists(path("run.bck")));
-    EXPECT_EQ(read(path("run.log")), before);
+    EXPECT_EQ(readBytes(path("run.log")), before);
     first.log(LOG_GENERAL, "still first");
-    EXPECT_EQ(read(path("run.log")), before + "GENERAL: still first\r\n");
+    EXPECT_EQ(readBytes(path("run.log")), before + "GENERAL: still first\r\n");
     EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -215,10 +176,10 @@ TEST_F(LogFileTest, ResetMovesTheLogToAnotherFile)
         LogFile other(path("run.log"));
         EXPECT_FALSE(other.lock);
     }
-    EXPECT_EQ(read(path("script.log")),
+    EXPECT_EQ(readBytes(path("script.log")),
         "GENERAL: #Talvik Software logfile start [2] - OVRANDO 18.3.1\r\nGENERAL: script\r\n"
         "GENERAL: #Talvik Software logfile end [2]\r\n");
-    EXPECT_EQ(read(path("run.bck")), kStart1 + kEnd1);  // moved aside by the other log
+    EXPECT_EQ(readBytes(path("run.bck")), kStart1 + kEnd1);  // moved aside by the other log
     EXPECT_TRUE(messages.empty());
 }
 

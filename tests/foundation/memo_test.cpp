@@ -1,51 +1,24 @@
 #include "memo.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "xmlreader.h"
 #include "xmlwriter.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-struct MemoFile : ::testing::Test
+struct MemoFile : ::testing::Test, TestFolder, LocalSettings
 {
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
-
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir())
-            / ("memo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
-                + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
-    }
-    void TearDown() override
-    {
-        theSettings = savedSettings;
-        fs::remove_all(dir);
-    }
     std::string file() const
     {
-        return (dir / "memo.xml").string();
+        return path("memo.xml");
     }
     std::string bytes() const
     {
-        std::ifstream in(file(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return readBytes(file());
     }
 };
 

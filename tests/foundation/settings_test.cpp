@@ -1,8 +1,8 @@
 #include "folders.h"
-#include "pinnedenv.h"
 #include "settings.h"
 #include "settingselements.h"
 #include "settingsprobe.h"
+#include "testsupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,24 +11,7 @@
 
 namespace {
 
-struct SettingsTest : ::testing::Test
-{
-    PinnedEnvironment env;
-    Settings* savedSettings = theSettings;
-    std::vector<std::unique_ptr<Settings>> made;
-
-    // A settings object of a run with these arguments; theSettings points at it.
-    Settings& make(const std::vector<std::string>& args = {})
-    {
-        made.push_back(std::make_unique<Settings>(args));
-        theSettings = made.back().get();
-        return *made.back();
-    }
-    void TearDown() override
-    {
-        theSettings = savedSettings;
-    }
-};
+using SettingsTest = SettingsRunTest;
 
 TEST_F(SettingsTest, FreshObjectHasItsDefaults)
 {
@@ -141,7 +124,7 @@ TEST_F(SettingsTest, CommandLine)
 {
     const std::string langDir = env.dir("lang");
     for (const char* ext : { ".lang", ".hint", ".tip" })
-        writeTextFile(langDir + "/nederlands" + ext, "x");
+        writeBytes(langDir + "/nederlands" + ext, "x");
     const std::string data = env.root + "/given";
     struct Case
     {
@@ -199,7 +182,7 @@ TEST_F(SettingsTest, LanguageOptionTakesOnlyTheFilesThatExist)
 {
     Settings& s = make();
     s.programPath = env.dir("lang");
-    writeTextFile(s.programPath + "/nederlands.lang", "x");
+    writeBytes(s.programPath + "/nederlands.lang", "x");
     s.setDefaultLanguage(false, "english");
     s.handleCommandLineArgs({ "-Lnederlands" });
     EXPECT_TRUE(s.defaultLangSet);
@@ -212,7 +195,7 @@ TEST_F(SettingsTest, FoldersFollowTheXdgVariables)
     env.set("XDG_DATA_HOME", env.root + "/xdgdata");
     env.set("XDG_CONFIG_HOME", env.root + "/xdgconfig");
     env.set("XDG_DATA_DIRS", "relative/share:" + env.root + "/system");
-    writeTextFile(env.root + "/xdgconfig/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
+    writeBytes(env.root + "/xdgconfig/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
                                                           "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                           "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
     Settings& s = make();
@@ -230,7 +213,7 @@ TEST_F(SettingsTest, FoldersFollowTheXdgVariables)
 
 TEST_F(SettingsTest, DataFolderThatCannotBeMadeGivesWayToTheProgramFolder)
 {
-    writeTextFile(env.root + "/blocked", "a file where a folder should be");
+    writeBytes(env.root + "/blocked", "a file where a folder should be");
     env.set("XDG_DATA_HOME", env.root + "/blocked");
     Settings& s = make();
     EXPECT_EQ(s.defaultDataDir, env.root + "/blocked/Ovrando");
@@ -250,7 +233,7 @@ TEST_F(SettingsTest, TemporaryFolder)
     ASSERT_EQ(stat(mine.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
-    writeTextFile(mine + "/left.txt", "x");
+    writeBytes(mine + "/left.txt", "x");
     s.cleanTempDir();
     EXPECT_TRUE(folders::dirExists(mine));  // not empty: stays
     std::filesystem::remove(mine + "/left.txt");
@@ -279,7 +262,7 @@ TEST_F(SettingsTest, CompetitionAndWebSiteFolders)
     EXPECT_EQ(s.getWebSiteDir(), env.root + "/site");
     EXPECT_TRUE(folders::dirExists(env.root + "/games/2024"));
 
-    writeTextFile(env.root + "/file", "x");
+    writeBytes(env.root + "/file", "x");
     s.OvdDataDirectory = env.root + "/file/sub";
     s.webSiteDirectory = env.root + "/file/site";
     EXPECT_EQ(s.getOvdDataDir(), env.home() + "/Ovrando");
@@ -292,7 +275,7 @@ TEST_F(SettingsTest, JavaIsNeverTakenFromTheCurrentFolder)
 {
     auto javaIn = [&](const std::string& dir) {
         const std::string f = env.dir(dir) + "/java";
-        writeTextFile(f, "#!/bin/sh\n");
+        writeBytes(f, "#!/bin/sh\n");
         std::filesystem::permissions(f, std::filesystem::perms::owner_all);
         return f;
     };
@@ -354,7 +337,7 @@ TEST_F(SettingsTest, RecentList)
     EXPECT_TRUE(s.Recent.empty());
 
     const std::string there = env.root + "/there.ovd";
-    writeTextFile(there, "x");
+    writeBytes(there, "x");
     s.maxRecentLength = 2;
     for (const std::string& f : { env.root + "/gone.ovd", there, there, there })
         s.checkAddToRecent(f);
@@ -376,7 +359,7 @@ TEST_F(SettingsTest, ResourceFiles)
 {
     Settings& s = make();
     s.defaultResources = env.root + "/Resources.dat";
-    writeTextFile(s.defaultResources,
+    writeBytes(s.defaultResources,
         "# installed\r\n"
         "[PlayerResources]\r\n"
         "Ratings;FIDE;u;x;y\r\n"
@@ -411,7 +394,7 @@ TEST_F(SettingsTest, ResourceFiles)
 
     // The user's file replaces the sections it names and keeps the others.
     s.resources = env.root + "/Mine.dat";
-    writeTextFile(s.resources, "[namecards]\nname;10;10;80;14\n");
+    writeBytes(s.resources, "[namecards]\nname;10;10;80;14\n");
     s.playerResources.clear();
     nameCards.clear();
     headers.clear();

@@ -22,7 +22,7 @@ TEST_F(SettingsFile, EveryElementRoundTrips)
             setOtherValue(a, e);
     const std::vector<std::string> recent = { env.root + "/r1.ovd", env.root + "/r2.ovdz", env.root + "/r3.ovd" };
     for (const std::string& f : recent)
-        writeTextFile(f, "x");
+        writeBytes(f, "x");
     a.Recent = recent;
     a.warnchecks.checks = { 2, 1, 0, 2, 1 };
     a.imp.globalSelect = true;
@@ -37,7 +37,7 @@ TEST_F(SettingsFile, EveryElementRoundTrips)
     }
     const std::string file = env.dir("out") + "/Copy.set";
     a.writeCfg(file);
-    const std::string text = lowered(readTextFile(file));
+    const std::string text = lowered(readBytes(file));
 
     Settings& fresh = make();
     Settings& b = make();
@@ -96,7 +96,7 @@ TEST_F(SettingsFile, EveryElementRoundTrips)
 TEST_F(SettingsFile, ReadingRules)
 {
     const std::string there = env.root + "/there.ovd";
-    writeTextFile(there, "x");
+    writeBytes(there, "x");
     struct Case
     {
         const char* what;
@@ -183,7 +183,7 @@ TEST_F(SettingsFile, ReadingRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Settings& s = make();
-        writeTextFile(s.cfgfile, cfgText(c.body, "Configfile", c.cfgTag));
+        writeBytes(s.cfgfile, cfgText(c.body, "Configfile", c.cfgTag));
         s.readCfg(s.cfgfile);
         c.check(s);
         EXPECT_EQ(dialog.shown, 0);
@@ -195,9 +195,9 @@ TEST_F(SettingsFile, LanguageGivenOnTheCommandLineWins)
     Settings& s = make({ "-Lnederlands" });
     s.programPath = env.dir("prog");
     for (const char* ext : { ".lang", ".hint", ".tip" })
-        writeTextFile(s.programPath + "/nederlands" + ext, "x");
+        writeBytes(s.programPath + "/nederlands" + ext, "x");
     s.setDefaultLanguage(true, "nederlands");
-    writeTextFile(s.cfgfile, cfgText("<LanguageFile>/x/english.lang</LanguageFile><TipsFile>/x/e.tip</TipsFile>"));
+    writeBytes(s.cfgfile, cfgText("<LanguageFile>/x/english.lang</LanguageFile><TipsFile>/x/e.tip</TipsFile>"));
     s.readCfg(s.cfgfile);
     EXPECT_EQ(s.language, s.programPath + "/nederlands.lang");
     EXPECT_EQ(s.tipsfile, s.programPath + "/nederlands.tip");
@@ -206,7 +206,7 @@ TEST_F(SettingsFile, LanguageGivenOnTheCommandLineWins)
 TEST_F(SettingsFile, UnfinishedCfgIsAnXmlErrorAndKeepsWhatWasRead)
 {
     Settings& s = make();
-    writeTextFile(s.cfgfile,
+    writeBytes(s.cfgfile,
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><OvrandoCfg><Contents><App>OVRANDO</App>"
         "<FileType>Configfile</FileType><Version>7.1.0</Version></Contents><Cfg><FontSize>14</FontSize>"
         "</OvrandoCfg>");
@@ -225,10 +225,10 @@ TEST_F(SettingsFile, SearchOrder)
     const std::string prog = s.programPath + "/Ovrando.set";
     EXPECT_EQ(s.settingsFileCandidates(s.cfgfile), (std::vector<std::string> { s.cfgfile, cmn, pers, prog }));
 
-    writeTextFile(cmn, cfgText("<FontSize>11</FontSize>"));
-    writeTextFile(pers, cfgText("<FontSize>12</FontSize>"));
-    writeTextFile(prog, cfgText("<FontSize>13</FontSize>"));
-    const std::string progText = readTextFile(prog);
+    writeBytes(cmn, cfgText("<FontSize>11</FontSize>"));
+    writeBytes(pers, cfgText("<FontSize>12</FontSize>"));
+    writeBytes(prog, cfgText("<FontSize>13</FontSize>"));
+    const std::string progText = readBytes(prog);
     struct Case
     {
         std::string removeFirst;
@@ -249,7 +249,7 @@ TEST_F(SettingsFile, SearchOrder)
         EXPECT_TRUE(u.recovering);
     }
     EXPECT_FALSE(folders::fileExists(prog));
-    writeTextFile(prog, progText);
+    writeBytes(prog, progText);
 
     // With the data folder given on the command line nothing else is tried.
     Settings& r = make({ "-R", env.root + "/given" });
@@ -258,7 +258,7 @@ TEST_F(SettingsFile, SearchOrder)
     r.readCfg(r.cfgfile);
     EXPECT_EQ(r.fontSize, 10);
     EXPECT_TRUE(folders::fileExists(env.root + "/given/Ovrando.set"));
-    EXPECT_EQ(readTextFile(prog), progText);
+    EXPECT_EQ(readBytes(prog), progText);
 }
 
 TEST_F(SettingsFile, TheFirstFileFoundEndsTheSearchEvenWhenRefused)
@@ -267,11 +267,11 @@ TEST_F(SettingsFile, TheFirstFileFoundEndsTheSearchEvenWhenRefused)
     const std::string cmn = env.root + "/share/Ovrando/Ovrando.set";
     const std::string pers = env.home() + "/Ovrando/Ovrando.set";
     const std::string refused = cfgText("<FontSize>11</FontSize>", "Competition file");
-    writeTextFile(cmn, refused);
-    writeTextFile(pers, cfgText("<FontSize>12</FontSize>"));
+    writeBytes(cmn, refused);
+    writeBytes(pers, cfgText("<FontSize>12</FontSize>"));
     s.readCfg(s.cfgfile);
     EXPECT_EQ(s.fontSize, 10);
-    EXPECT_EQ(readTextFile(cmn), refused);  // not ours to move
+    EXPECT_EQ(readBytes(cmn), refused);  // not ours to move
     EXPECT_FALSE(folders::fileExists(cmn + ".bad"));
     EXPECT_EQ(dialog.shown, 0);
 }
@@ -294,18 +294,18 @@ TEST_F(SettingsFile, RefusedFileIsKeptAsideNotOverwritten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Settings& t = make();
-        writeTextFile(t.cfgfile, c.text);
+        writeBytes(t.cfgfile, c.text);
         t.readCfg(t.cfgfile);
         EXPECT_EQ(t.fontSize, 10);
-        EXPECT_EQ(readTextFile(t.cfgfile + ".bad"), c.text);
+        EXPECT_EQ(readBytes(t.cfgfile + ".bad"), c.text);
         Settings& u = make();
         u.readCfg(u.cfgfile);  // the new file is a proper settings file
         EXPECT_TRUE(u.recovering);
-        EXPECT_EQ(readTextFile(u.cfgfile + ".bad"), c.text);
+        EXPECT_EQ(readBytes(u.cfgfile + ".bad"), c.text);
     }
     theLogFile = nullptr;
     log.reset();
-    const std::string logText = readTextFile(s.logfile);
+    const std::string logText = readBytes(s.logfile);
     EXPECT_NE(logText.find("was not read"), std::string::npos);
     EXPECT_NE(logText.find(s.cfgfile + ".bad"), std::string::npos);
     EXPECT_EQ(dialog.shown, 0);
@@ -317,7 +317,7 @@ TEST_F(SettingsFile, RunFlag)
     first.readCfg(first.cfgfile);
     EXPECT_FALSE(first.recovering);
     EXPECT_TRUE(first.running);
-    EXPECT_NE(readTextFile(first.cfgfile).find("<Running>1</Running>"), std::string::npos);
+    EXPECT_NE(readBytes(first.cfgfile).find("<Running>1</Running>"), std::string::npos);
 
     // A run that never closed: the next start finds the flag.
     Settings& second = make();
@@ -325,7 +325,7 @@ TEST_F(SettingsFile, RunFlag)
     EXPECT_TRUE(second.recovering);
     second.close();
     EXPECT_FALSE(second.running);
-    EXPECT_NE(readTextFile(second.cfgfile).find("<Running>0</Running>"), std::string::npos);
+    EXPECT_NE(readBytes(second.cfgfile).find("<Running>0</Running>"), std::string::npos);
 
     Settings& third = make();
     third.readCfg(third.cfgfile);
@@ -335,7 +335,7 @@ TEST_F(SettingsFile, RunFlag)
 TEST_F(SettingsFile, WriteErrorsAreReported)
 {
     Settings& s = make();
-    writeTextFile(env.root + "/file", "x");
+    writeBytes(env.root + "/file", "x");
     s.setDataDir(env.root + "/file/sub");
     s.readCfg(s.cfgfile);
     EXPECT_EQ(dialog.shown, 1);
@@ -375,7 +375,7 @@ TEST_F(SettingsFile, ProgramLeavesItsSettingsInTheGivenFolder)
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("Ovrando 18.3.1"), std::string::npos);
     ASSERT_TRUE(folders::fileExists(set));
-    std::string text = readTextFile(set);
+    std::string text = readBytes(set);
     EXPECT_NE(text.find("<Running>0</Running>"), std::string::npos);
     EXPECT_EQ(r.output.find("did not terminate normally"), std::string::npos);
 
@@ -385,21 +385,21 @@ TEST_F(SettingsFile, ProgramLeavesItsSettingsInTheGivenFolder)
     const size_t font = text.find("<FontSize>10</FontSize>");
     ASSERT_NE(font, std::string::npos);
     text.replace(font, 23, "<FontSize>14</FontSize>");
-    writeTextFile(set, text);
+    writeBytes(set, text);
     r = runProgram("-R '" + dir + "' first.ovd");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("The last time Ovrando did not terminate normally."), std::string::npos);
-    text = readTextFile(set);
+    text = readBytes(set);
     EXPECT_NE(text.find("<Running>0</Running>"), std::string::npos);
     EXPECT_NE(text.find("<FontSize>14</FontSize>"), std::string::npos);
 
     // Option C: the file is not read, but written at the end with the defaults.
     text.replace(text.find("<Running>0</Running>"), 20, "<Running>1</Running>");
-    writeTextFile(set, text);
+    writeBytes(set, text);
     r = runProgram("-CR '" + dir + "'");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output.find("did not terminate normally"), std::string::npos);
-    text = readTextFile(set);
+    text = readBytes(set);
     EXPECT_NE(text.find("<FontSize>10</FontSize>"), std::string::npos);
     EXPECT_NE(text.find("<Running>0</Running>"), std::string::npos);
 }

@@ -5,13 +5,12 @@
 
 #include "dialogform.h"
 #include "numformat.h"
-#include "pinnedenv.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "xmlreader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,32 +29,15 @@ protected:
     }
 };
 
-struct SettingsFile : ::testing::Test
+struct SettingsFile : SettingsRunTest
 {
-    PinnedEnvironment env;
-    Settings* savedSettings = theSettings;
-    TDialogForm* savedDialog = DialogForm;
-    FormatSettings savedFormat = formatSettings();
+    Restored<FormatSettings> keepFormat { formatSettings() };
     QuietDialog dialog;
-    std::vector<std::unique_ptr<Settings>> made;
+    Restored<TDialogForm*> useDialog { DialogForm, &dialog };
 
     void SetUp() override
     {
-        DialogForm = &dialog;
         env.set("XDG_DATA_DIRS", env.root + "/share");
-    }
-    void TearDown() override
-    {
-        theSettings = savedSettings;
-        DialogForm = savedDialog;
-        formatSettings() = savedFormat;
-    }
-    // A settings object as the run makes it; theSettings points at it.
-    Settings& make(const std::vector<std::string>& args = {})
-    {
-        made.push_back(std::make_unique<Settings>(args));
-        theSettings = made.back().get();
-        return *made.back();
     }
     // A file with a proper header around the given "Cfg" content.
     static std::string cfgText(const std::string& body, const std::string& fileType = "Configfile",

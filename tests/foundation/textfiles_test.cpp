@@ -5,59 +5,28 @@
 #include "filewriter.h"
 #include "numformat.h"
 #include "settings.h"
+#include "testsupport.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TextFiles : public ::testing::Test
+class TextFiles : public ::testing::Test, public TestFolder
 {
 protected:
-    fs::path dir;
-    int savedImp = 0;
+    Restored<int> keepImp { theSettings->fileImpClass };
     std::vector<std::string> messages;
-    std::function<void(const std::string&)> savedHandler;
+    CatchPlainMessages catchMessages { messages };
 
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir())
-            / ("ovrando_textfiles_" + std::to_string(::getpid()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        savedImp = theSettings->fileImpClass;
-        savedHandler = plainMessageHandler();
-        plainMessageHandler() = [this](const std::string& text) { messages.push_back(text); };
-    }
-    void TearDown() override
-    {
-        plainMessageHandler() = savedHandler;
-        theSettings->fileImpClass = savedImp;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const
-    {
-        return (dir / name).string();
-    }
     std::string put(const std::string& name, const std::string& bytes) const
     {
-        std::ofstream(path(name), std::ios::binary) << bytes;
+        writeBytes(path(name), bytes);
         return path(name);
-    }
-    std::string bytesOf(const std::string& fn) const
-    {
-        std::ifstream in(fn, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
     static std::vector<std::string> lines(FileReader& r)
     {
@@ -98,7 +67,7 @@ TEST_F(TextFiles, SixEncodingsRoundTripWithTheirMarks)
             w.writeline();
             w.writeline("last");
         }
-        EXPECT_EQ(bytesOf(fn).substr(0, c.mark.size()), c.mark) << c.enc;
+        EXPECT_EQ(readBytes(fn).substr(0, c.mark.size()), c.mark) << c.enc;
         EXPECT_EQ(detectFileEncoding(fn, 16384), c.detected) << c.enc;
         FileReader r(fn, c.enc);
         EXPECT_EQ(lines(r), (std::vector<std::string> { c.readBack, "42", "last" })) << c.enc;
@@ -112,14 +81,14 @@ TEST_F(TextFiles, ExactBytesWithCrLf)
         FileWriter w(path("be.txt"), encUtf16BE);
         w.writeline("A\xE2\x82\xAC");
     }
-    EXPECT_EQ(bytesOf(path("be.txt")), std::string("\xFE\xFF\0A\x20\xAC\0\r\0\n", 10));
+    EXPECT_EQ(readBytes(path("be.txt")), std::string("\xFE\xFF\0A\x20\xAC\0\r\0\n", 10));
     {
         FileWriter w(path("nobom.txt"), encUtf8NoBom);
         w.write('x');
         w.write(U'\u00E9');
         w.writeline(int64_t(1) << 40);
     }
-    EXPECT_EQ(bytesOf(path("nobom.txt")), "x\xC3\xA9" "1099511627776\r\n");
+    EXPECT_EQ(readBytes(path("nobom.txt")), "x\xC3\xA9" "1099511627776\r\n");
 }
 
 TEST_F(TextFiles, AppendAddsNoSecondMark)
@@ -135,7 +104,7 @@ TEST_F(TextFiles, AppendAddsNoSecondMark)
             w.writeline("two");
         }
         const std::string mark = byteOrderMark(enc);
-        const std::string bytes = bytesOf(fn);
+        const std::string bytes = readBytes(fn);
         EXPECT_EQ(bytes.substr(0, mark.size()), mark);
         EXPECT_EQ(bytes.find(mark, 1), std::string::npos) << enc;
         FileReader r(fn, enc);
@@ -147,13 +116,13 @@ TEST_F(TextFiles, AppendAddsNoSecondMark)
         FileWriter w(path("empty.txt"), true, encUtf8);
         w.write("a");
     }
-    EXPECT_EQ(bytesOf(path("empty.txt")), "\xEF\xBB\xBF" "a");
+    EXPECT_EQ(readBytes(path("empty.txt")), "\xEF\xBB\xBF" "a");
     // Without fappend an existing file is overwritten.
     {
         FileWriter w(path("empty.txt"), false, encUtf8NoBom);
         w.write("b");
     }
-    EXPECT_EQ(bytesOf(path("empty.txt")), "b");
+    EXPECT_EQ(readBytes(path("empty.txt")), "b");
 }
 
 TEST_F(TextFiles, WriterPositionCountsBytesPassedToTheFile)
@@ -360,14 +329,14 @@ TEST_F(TextFiles, TextFileImplementationIsWindows1252ForAsciiToo)
         EXPECT_EQ(w.Imp, 1);
         w.writeline("\xE2\x82\xAC\xC3\xA9\xC4\x80");
     }
-    EXPECT_EQ(bytesOf(path("out.txt")), "\x80\xE9?\r\n");
+    EXPECT_EQ(readBytes(path("out.txt")), "\x80\xE9?\r\n");
     theSettings->fileImpClass = 0;
     {
         FileWriter w(path("out.txt"), encAscii);
         EXPECT_EQ(w.Imp, 0);
         w.writeline("\xE2\x82\xAC\xC3\xA9");
     }
-    EXPECT_EQ(bytesOf(path("out.txt")), "??\r\n");
+    EXPECT_EQ(readBytes(path("out.txt")), "??\r\n");
 }
 
 } // namespace

@@ -1,39 +1,22 @@
 #include "dialogform.h"
 #include "encodings.h"
 #include "numformat.h"
+#include "testsupport.h"
 #include "textreader.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class TokenFiles : public ::testing::Test
+class TokenFiles : public ::testing::Test, public TestFolder
 {
 protected:
-    fs::path dir;
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir())
-            / ("ovrando_tokens_" + std::to_string(::getpid()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::string put(const std::string& bytes)
     {
-        const std::string fn = (dir / ("t" + std::to_string(++count) + ".txt")).string();
-        std::ofstream(fn, std::ios::binary) << bytes;
+        const std::string fn = path("t" + std::to_string(++count) + ".txt");
+        writeBytes(fn, bytes);
         return fn;
     }
     int count = 0;
@@ -100,7 +83,7 @@ TEST_F(TokenFiles, CharactersAndLines)
 
 TEST_F(TokenFiles, MissingFileIsEmptyAndUtf16Works)
 {
-    TextReader none((dir / "none.lng").string(), encUtf8);
+    TextReader none(path("none.lng"), encUtf8);
     EXPECT_EQ(none.readString(), "");
     EXPECT_EQ(none.readchar(), U'\x1A');
 
@@ -116,8 +99,7 @@ TEST_F(TokenFiles, MissingFileIsEmptyAndUtf16Works)
 TEST_F(TokenFiles, InvalidBytesEndTheFileAfterTheMessage)
 {
     std::vector<std::string> messages;
-    auto saved = plainMessageHandler();
-    plainMessageHandler() = [&](const std::string& text) { messages.push_back(text); };
+    CatchPlainMessages catchMessages(messages);
     TextReader r(put("<1><one>\n<2><t\xFFwo>\n<3><three>"), encUtf8);
     EXPECT_EQ(r.readString(), "1");
     EXPECT_EQ(r.readString(), "one");
@@ -125,7 +107,6 @@ TEST_F(TokenFiles, InvalidBytesEndTheFileAfterTheMessage)
     EXPECT_EQ(r.readString(), "t");
     EXPECT_EQ(r.readString(), "");
     EXPECT_TRUE(r.endOfFile());
-    plainMessageHandler() = saved;
     EXPECT_EQ(messages.size(), 1u);
 }
 

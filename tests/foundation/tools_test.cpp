@@ -1,4 +1,5 @@
 #include "numformat.h"
+#include "testsupport.h"
 #include "tools.h"
 
 #include <cmath>
@@ -9,10 +10,9 @@ namespace {
 // Every test starts from the default process-wide format and leaves it so.
 struct Tools : ::testing::Test
 {
-    FormatSettings saved = formatSettings();
+    Restored<FormatSettings> keepFormat { formatSettings() };
     void TearDown() override
     {
-        formatSettings() = saved;
         theTools.hideZeroDivs = nullptr;
         theTools.soundPlayer = nullptr;
     }

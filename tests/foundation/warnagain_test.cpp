@@ -1,5 +1,6 @@
 #include "dialogform.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "warnagain.h"
 
 #include <gtest/gtest.h>
@@ -29,21 +30,16 @@ protected:
 struct WarnAgainTest : ::testing::Test
 {
     AnsweringDialog dialog;
-    TDialogForm* savedDialog = DialogForm;
+    Restored<TDialogForm*> useDialog { DialogForm, &dialog };
     WarnAgain w { 5 };
     bool condition = true;
     int fixes = 0;
 
     void SetUp() override
     {
-        DialogForm = &dialog;
         w.checkfn = [this](int i, bool) { return i == 1 && condition; };
         w.msgfn = [](int i) { return "Check " + std::to_string(i) + " holds."; };
         w.fixfn = [this](int) { fixes++; };
-    }
-    void TearDown() override
-    {
-        DialogForm = savedDialog;
     }
 };
 
@@ -116,7 +112,7 @@ TEST_F(WarnAgainTest, NoConditionNoQuestion)
 
 TEST_F(WarnAgainTest, ConsoleAnswersNoAndKeepsAsking)
 {
-    DialogForm = savedDialog;
+    DialogForm = useDialog.saved();
     std::ostringstream out;
     const bool savedShow = DialogForm->showDialogForm;
     DialogForm->showDialogForm = false;

@@ -5,77 +5,34 @@
 #include "logfile.h"
 #include "numformat.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "xmlreader.h"
 #include "xmlwriter.h"
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readBytes(const fs::path& p)
+struct XmlReaderTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
 {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct XmlReaderTest : ::testing::Test
-{
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
-    std::function<void(const std::string&)> savedHandler;
     std::vector<std::string> logged;  // reading problems (shown because of flags bit 256)
-    char savedSeparator = '.';
-    TDialogForm dialog;
-    TDialogForm* savedDialog = nullptr;
-    std::ostringstream console;
+    CatchPlainMessages catchLogged { logged };
+    Restored<char> keepSeparator { formatSettings().decimalSeparator };
 
     void SetUp() override
     {
-        dir = fs::path(::testing::TempDir())
-            / ("xmlreader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
-                + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
         settings.flags = 256;
-        savedHandler = plainMessageHandler();
-        plainMessageHandler() = [this](const std::string& s) { logged.push_back(s); };
-        savedSeparator = formatSettings().decimalSeparator;
-        dialog.showDialogForm = false;
-        dialog.setConsole(&console);
-        savedDialog = DialogForm;
-        DialogForm = &dialog;
-    }
-    void TearDown() override
-    {
-        DialogForm = savedDialog;
-        formatSettings().decimalSeparator = savedSeparator;
-        plainMessageHandler() = savedHandler;
-        theSettings = savedSettings;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const
-    {
-        return (dir / name).string();
     }
     // A reader on a file holding exactly these bytes.
     std::unique_ptr<XmlReader> open(const std::string& bytes, const std::string& name = "in.xml")
     {
-        std::ofstream(path(name), std::ios::binary) << bytes;
+        writeBytes(path(name), bytes);
         return std::make_unique<XmlReader>(path(name), path("in.tmp"), -1);
     }
 };

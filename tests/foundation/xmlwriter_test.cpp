@@ -3,63 +3,26 @@
 #include "fileerror.h"
 #include "numformat.h"
 #include "settings.h"
+#include "testsupport.h"
 #include "xmlwriter.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n";
 
-struct XmlWriterTest : ::testing::Test
+struct XmlWriterTest : ::testing::Test, TestFolder, LocalSettings
 {
-    fs::path dir;
-    Settings settings;
-    Settings* savedSettings = nullptr;
-    std::function<void(const std::string&)> savedHandler;
     std::vector<std::string> plain;  // plain message boxes shown
-    char savedSeparator = '.';
+    CatchPlainMessages catchPlain { plain };
+    Restored<char> keepSeparator { formatSettings().decimalSeparator };
 
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir())
-            / ("xmlwriter_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
-                + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedSettings = theSettings;
-        theSettings = &settings;
-        savedHandler = plainMessageHandler();
-        plainMessageHandler() = [this](const std::string& s) { plain.push_back(s); };
-        savedSeparator = formatSettings().decimalSeparator;
-    }
-    void TearDown() override
-    {
-        formatSettings().decimalSeparator = savedSeparator;
-        plainMessageHandler() = savedHandler;
-        theSettings = savedSettings;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const
-    {
-        return (dir / name).string();
-    }
     // Writes a UTF-8 file without mark through body and returns what follows
     // the declaration line.
     std::string written(const std::function<void(XmlWriter&)>& body, bool structured = true)

@@ -1,4 +1,4 @@
-#include "../foundation/pinnedenv.h"
+#include "../foundation/testsupport.h"
 #include "folders.h"
 #include "osinfo.h"
 
@@ -62,7 +62,7 @@ TEST_F(Folders, DocumentsFolder)
         fs::remove_all(h);
         fs::create_directories(h);
         if (!c.userDirs.empty())
-            writeTextFile(dirs, c.userDirs);
+            writeBytes(dirs, c.userDirs);
         if (c.documentsExists)
             fs::create_directories(h + "/Documents");
         EXPECT_EQ(folders::documentsDir(), c.want) << c.userDirs;
@@ -86,7 +86,7 @@ TEST_F(Folders, SearchPathSkipsTheCurrentFolder)
 {
     auto program = [&](const std::string& dir, bool executable) {
         const std::string f = env.dir(dir) + "/tool";
-        writeTextFile(f, "#!/bin/sh\n");
+        writeBytes(f, "#!/bin/sh\n");
         fs::permissions(f, executable ? fs::perms::owner_all : fs::perms::owner_read);
     };
     program("cwd", true);
@@ -119,7 +119,7 @@ TEST_F(Folders, PrivateFolderMustBeOurOwn)
     fs::permissions(open, fs::perms::all);
     EXPECT_FALSE(folders::createPrivateDir(open));
 
-    writeTextFile(env.root + "/shared/file", "x");
+    writeBytes(env.root + "/shared/file", "x");
     EXPECT_FALSE(folders::createPrivateDir(env.root + "/shared/file"));
 }
 
@@ -128,12 +128,12 @@ TEST_F(Folders, CreateAndRemove)
     const std::string deep = env.root + "/a/b/c";
     EXPECT_TRUE(folders::createDirs(deep));
     EXPECT_TRUE(folders::dirExists(deep));
-    writeTextFile(env.root + "/f", "x");
+    writeBytes(env.root + "/f", "x");
     EXPECT_FALSE(folders::createDirs(env.root + "/f/g"));
     EXPECT_TRUE(folders::fileExists(env.root + "/f"));
     EXPECT_FALSE(folders::fileExists(deep));
 
-    writeTextFile(deep + "/x", "x");
+    writeBytes(deep + "/x", "x");
     EXPECT_FALSE(folders::removeEmptyDir(deep));
     fs::remove(deep + "/x");
     EXPECT_TRUE(folders::removeEmptyDir(deep));

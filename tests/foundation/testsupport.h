@@ -1,0 +1,247 @@
+#pragma once
+
+// The plumbing the tests share: whole files as bytes, a folder of the running
+// test's own, a guard that puts a variable back, and the environment pinned
+// inside such a folder. For the tests of the foundation also the test's own
+// settings object, a console dialog form and caught plain messages in place
+// of the process-wide ones.
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string readBytes(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A file holding exactly these bytes; its folder is created when missing.
+inline void writeBytes(const std::filesystem::path& p, const std::string& bytes)
+{
+    if (p.has_parent_path())
+        std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A folder of the running test's own below the test temporary folder, named
+// after the test and the process: empty at the start, removed at the end.
+class TestFolder
+{
+public:
+    TestFolder()
+        : dir(std::filesystem::path(::testing::TempDir()) / folderName())
+    {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~TestFolder()
+    {
+        std::error_code ec;
+        // A test may have taken the folder's permissions away.
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir, ec);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    // dir / name
+    std::string path(const std::string& name) const
+    {
+        return (dir / name).string();
+    }
+
+    const std::filesystem::path dir;
+
+private:
+    static std::string folderName()
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(getpid());
+        std::replace(name.begin(), name.end(), '/', '_');  // the names of parameterised tests
+        return name;
+    }
+};
+
+// Keeps a variable's value and puts it back when the object goes; given a
+// value, the variable holds that one meanwhile.
+template <class T>
+class Restored
+{
+public:
+    explicit Restored(T& variable)
+        : var(variable)
+        , kept(variable)
+    {
+    }
+    Restored(T& variable, T value)
+        : Restored(variable)
+    {
+        var = std::move(value);
+    }
+    ~Restored()
+    {
+        var = kept;
+    }
+    Restored(const Restored&) = delete;
+    Restored& operator=(const Restored&) = delete;
+
+    const T& saved() const
+    {
+        return kept;
+    }
+
+private:
+    T& var;
+    T kept;
+};
+
+// A folder of the test's own with the environment variables that steer the
+// program's folders pinned inside it: HOME is root/home, the XDG variables
+// are unset (so the defaults under HOME apply) and the temporary, Java and
+// PATH variables are cleared. Everything is put back and the folder removed
+// when the object goes.
+class PinnedEnvironment
+{
+    TestFolder folder;  // made first, removed last
+
+public:
+    PinnedEnvironment()
+        : root(folder.dir.string())
+    {
+        std::filesystem::create_directories(root + "/home");
+        set("HOME", root + "/home");
+        for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "TMPDIR", "TMP", "TEMP",
+                 "JAVA_HOME", "JAVAHOME" })
+            unset(name);
+        set("PATH", "");
+    }
+    ~PinnedEnvironment()
+    {
+        for (auto& [name, value] : saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    PinnedEnvironment(const PinnedEnvironment&) = delete;
+    PinnedEnvironment& operator=(const PinnedEnvironment&) = delete;
+
+    void set(const std::string& name, const std::string& value)
+    {
+        remember(name);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    void unset(const std::string& name)
+    {
+        remember(name);
+        unsetenv(name.c_str());
+    }
+
+    // root + "/" + rel, its folder created.
+    std::string dir(const std::string& rel) const
+    {
+        std::string p = root + "/" + rel;
+        std::filesystem::create_directories(p);
+        return p;
+    }
+    std::string home() const
+    {
+        return root + "/home";
+    }
+
+    const std::string root;
+
+private:
+    void remember(const std::string& name)
+    {
+        if (saved.count(name))
+            return;
+        const char* v = std::getenv(name.c_str());
+        saved[name] = v ? std::optional<std::string>(v) : std::nullopt;
+    }
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+// The platform tests are built without the foundation: what follows needs it.
+#if __has_include("dialogform.h")
+
+#include "dialogform.h"
+#include "settings.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The test's own settings object, `settings`, stands in theSettings.
+class LocalSettings
+{
+public:
+    Settings settings;
+
+private:
+    Restored<Settings*> useSettings { theSettings, &settings };
+};
+
+// DialogForm is the test's own `dialog`, which shows no window: it writes the
+// message and the default answer to `console` and returns that answer.
+class ConsoleDialogForm
+{
+public:
+    ConsoleDialogForm()
+    {
+        dialog.showDialogForm = false;
+        dialog.setConsole(&console);
+    }
+
+    std::ostringstream console;
+    TDialogForm dialog;
+
+private:
+    Restored<TDialogForm*> useDialog { DialogForm, &dialog };
+};
+
+// The plain messages shown while the object lives go into `into`.
+class CatchPlainMessages
+{
+public:
+    explicit CatchPlainMessages(std::vector<std::string>& into)
+        : catching(plainMessageHandler(), [&into](const std::string& text) { into.push_back(text); })
+    {
+    }
+
+private:
+    Restored<std::function<void(const std::string&)>> catching;
+};
+
+// Settings objects made as a run makes them, in a pinned environment;
+// theSettings points at the last one made and is put back at the end.
+struct SettingsRunTest : ::testing::Test
+{
+    PinnedEnvironment env;
+
+    Settings& make(const std::vector<std::string>& args = {})
+    {
+        made.push_back(std::make_unique<Settings>(args));
+        theSettings = made.back().get();
+        return *made.back();
+    }
+
+private:
+    Restored<Settings*> keepSettings { theSettings };
+    std::vector<std::unique_ptr<Settings>> made;
+};
+
+#endif
