@@ -65,31 +65,9 @@ int countryCodeKindOfLetter(char c)
 
 void Country::read(XmlReader& x)
 {
-    readElement(x, [this](XmlReader& r) {
-        std::string* field = nullptr;
-        if (r.isval("ItemCode"))
-            field = &code;
-        else if (r.isval("ItemName"))
-            field = &name;
-        else if (r.isval("FIFA"))
-            field = &fifa;
-        else if (r.isval("FIDE"))
-            field = &fide;
-        else if (r.isval("IOC"))
-            field = &ioc;
-        else if (r.isval("ISO"))
-            field = &iso;
-        else if (r.isval("Aux"))
-            field = &aux;
-        else if (r.isval("Alias"))
-            field = &alias;
-        else if (r.isval("Flags"))
-            field = &flags;
-        if (!field)
-            return false;
-        *field = r.getString();
-        return true;
-    });
+    readElement(x,
+        { { "ItemCode", &code }, { "ItemName", &name }, { "FIFA", &fifa }, { "FIDE", &fide }, { "IOC", &ioc },
+            { "ISO", &iso }, { "Aux", &aux }, { "Alias", &alias }, { "Flags", &flags } });
 }
 
 bool Country::accept() const

@@ -23,23 +23,10 @@ Language::Language()
 
 void Language::read(XmlReader& x)
 {
-    readElement(x, [this](XmlReader& r) {
-        std::string* field = nullptr;
-        if (r.isval("ItemCode"))
-            field = &code;
-        else if (r.isval("ItemName"))
-            field = &name;
-        else if (r.isval("EnglishName"))
-            field = &englishName;
-        else if (r.isval("PieceLetters"))
-            field = &pieceLetters;
-        else if (r.isval("Flags"))
-            field = &flags;
-        if (!field)
-            return false; // "Comment", "Alt" and unknown children are dropped
-        *field = r.getString();
-        return true;
-    });
+    // "Comment", "Alt" and unknown children are dropped.
+    readElement(x,
+        { { "ItemCode", &code }, { "ItemName", &name }, { "EnglishName", &englishName },
+            { "PieceLetters", &pieceLetters }, { "Flags", &flags } });
 }
 
 // --------------------------------------------------------------- LanguageList

@@ -38,12 +38,16 @@ bool XListItem::hasFlag(char flag) const
     return flags.find(flag) != std::string::npos;
 }
 
-void XListItem::readElement(XmlReader& x, const std::function<bool(XmlReader&)>& child)
+void XListItem::readElement(XmlReader& x, std::initializer_list<TextField> fields)
 {
     x.scan();
-    while (x.scansym == XML_START)
-        if (!child(x))
+    while (x.scansym == XML_START) {
+        auto known = std::find_if(fields.begin(), fields.end(), [&](const TextField& f) { return x.isval(f.tag); });
+        if (known != fields.end())
+            *known->field = x.getString();
+        else
             x.getString(); // "Comment" and anything unknown: read and dropped
+    }
     if (x.scansym == XML_END)
         x.scan();
     flags = upperAscii(flags);

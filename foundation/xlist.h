@@ -2,7 +2,7 @@
 
 #include "qsort.h"
 
-#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +27,17 @@ public:
     std::string flags;
 
 protected:
-    // The element-reading loop shared by the items: child() reads the
-    // children it knows and returns true; any other child is read as text
-    // and dropped without a log line. Moves past the end tag and upper-cases
-    // flags.
-    void readElement(XmlReader& x, const std::function<bool(XmlReader&)>& child);
+    // A child element of an item and the text field it fills.
+    struct TextField
+    {
+        const char* tag;
+        std::string* field;
+    };
+    // The element-reading loop shared by the items: a child named in fields
+    // (ignoring ASCII case) fills its field with its text; any other child is
+    // read as text and dropped without a log line. Moves past the end tag and
+    // upper-cases flags.
+    void readElement(XmlReader& x, std::initializer_list<TextField> fields);
 };
 
 // A reference list of the program (countries, interface languages) read from
