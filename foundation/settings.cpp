@@ -7,6 +7,7 @@
 #include "numformat.h"
 #include "osinfo.h"
 #include "settingselements.h"
+#include "tools.h"
 
 #include <cctype>
 #include <cfenv>
@@ -19,17 +20,6 @@
 namespace {
 
 Settings builtinDefaults;
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32)
-        b++;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32)
-        e--;
-    return s.substr(b, e - b);
-}
 
 std::string lowered(std::string s)
 {

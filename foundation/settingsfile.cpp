@@ -8,23 +8,13 @@
 #include "numformat.h"
 #include "settings.h"
 #include "settingselements.h"
+#include "tools.h"
 #include "xmlreader.h"
 #include "xmlwriter.h"
 
 #include <cstdio>
 
 namespace {
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32)
-        b++;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32)
-        e--;
-    return s.substr(b, e - b);
-}
 
 void logLine(const std::string& text)
 {

@@ -136,3 +136,6 @@ public:
 };
 
 extern tools theTools;
+
+// s without the characters of codes 0 to 32 at either end.
+std::string trimmed(const std::string& s);

@@ -286,16 +286,6 @@ bool isPositiveInteger(const std::string& s, int& value)
     return value > 0;
 }
 
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 } // namespace
 
 std::string tools::DateToString(DateTime indate, const std::string& format) const
@@ -336,7 +326,7 @@ DateTime tools::StringToDate(const std::string& indate, const std::string& forma
         }
     }
 
-    std::string s = trimBlanks(indate);
+    std::string s = trimmed(indate);
     if (s.empty())
         return dateToday();
     bool hadSeparator = false;

@@ -106,16 +106,6 @@ int compareBytes(const std::string& a, const std::string& b)
     return sign(a.compare(b));
 }
 
-std::string trimControl(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 int codePointCount(const std::string& s)
 {
     return static_cast<int>(
@@ -136,7 +126,7 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to)
 bool parseReal(const std::string& text, double& value)
 {
     const char sep = formatSettings().decimalSeparator;
-    std::string s = trimControl(text);
+    std::string s = trimmed(text);
     std::string plain; // the same number with '.' for from_chars
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -207,6 +197,16 @@ const char* asciiForm(utf8proc_int32_t c)
 
 } // namespace
 
+std::string trimmed(const std::string& s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
+
 // --- comparisons
 
 int tools::cmp(const std::string& a, const std::string& b) const
@@ -244,7 +244,7 @@ bool tools::testFloat(const std::string& s, double& value) const
 
 bool tools::str2bool(const std::string& s) const
 {
-    std::string t = trimControl(s);
+    std::string t = trimmed(s);
     return !(t.empty() || t == "0");
 }
 
@@ -363,9 +363,9 @@ int tools::splitstr(const std::string& s, const std::string& sep, std::vector<st
             parts.push_back(s.substr(start)); // a separator at the very end adds nothing
     }
     for (const std::string& part : parts) {
-        std::string field = trimControl(part);
+        std::string field = trimmed(part);
         if (field.size() >= 2 && (field[0] == '\'' || field[0] == '"') && field.back() == field[0])
-            field = trimControl(field.substr(1, field.size() - 2));
+            field = trimmed(field.substr(1, field.size() - 2));
         sl.push_back(field);
     }
     return static_cast<int>(sl.size());

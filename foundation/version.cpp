@@ -1,19 +1,10 @@
 #include "version.h"
 
+#include "tools.h"
+
 #include <limits>
 
 namespace {
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 // Splits s at its first '.': the part before goes to head, s keeps the rest
 // (empty when there is no dot).

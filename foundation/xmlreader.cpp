@@ -7,6 +7,7 @@
 #include "filereader.h"
 #include "logfile.h"
 #include "settings.h"
+#include "tools.h"
 
 #include <filesystem>
 
@@ -39,17 +40,6 @@ bool isNameChar(char32_t c)
 bool isWhite(char32_t c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
 }
 
 bool sameText(const std::string& a, const std::string& b)
