@@ -169,12 +169,7 @@ int FileReader::readInt()
 
 double FileReader::readDouble()
 {
-    std::string s = readString();
-    const char sep = formatSettings().decimalSeparator;
-    for (char& ch : s)
-        if (ch == ',' || ch == '.')
-            ch = sep;
-    return textToRealOrZero(s);
+    return textToRealOrZero(readString());
 }
 
 std::string FileReader::readLine()
@@ -243,10 +238,13 @@ int textToIntOrZero(const std::string& s)
     return int(v);
 }
 
-double textToRealOrZero(const std::string& s)
+double textToRealOrZero(std::string s)
 {
-    // Normalise to the C form ("-1.5E3") and convert without the C locale.
     const char sep = formatSettings().decimalSeparator;
+    for (char& ch : s)
+        if (ch == ',' || ch == '.')
+            ch = sep;
+    // Normalise to the C form ("-1.5E3") and convert without the C locale.
     size_t i = 0, n = s.size();
     while (i < n && isBlank(s[i]))
         ++i;

@@ -70,4 +70,4 @@ private:
 int textToIntOrZero(const std::string& s);
 // ',' and '.' both count as the decimal separator; an optional sign,
 // digits and exponent; 0 when the text is no number.
-double textToRealOrZero(const std::string& s);
+double textToRealOrZero(std::string s);

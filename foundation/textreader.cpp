@@ -1,7 +1,5 @@
 #include "textreader.h"
 
-#include "numformat.h"
-
 namespace {
 
 constexpr char32_t kEndOfFile = 26;
@@ -88,12 +86,7 @@ int TextReader::readint()
 
 double TextReader::readfloat()
 {
-    std::string s = readString();
-    const char sep = formatSettings().decimalSeparator;
-    for (char& ch : s)
-        if (ch == ',' || ch == '.')
-            ch = sep;
-    return textToRealOrZero(s);
+    return textToRealOrZero(readString());
 }
 
 bool TextReader::endOfFile() const
