@@ -122,6 +122,23 @@ bool parseReal(const std::string& text, double& value)
     value = v;
     return true;
 }
+
+// The array of an element text: its values stand between '~'; none for an
+// empty text.
+template <class Array, class Convert> void splitArray(const std::string& s, Array& ar, Convert value)
+{
+    ar.clear();
+    if (s.empty())
+        return;
+    size_t start = 0;
+    for (;;) {
+        const size_t sep = s.find('~', start);
+        ar.push_back(value(s.substr(start, sep - start)));
+        if (sep == std::string::npos)
+            break;
+        start = sep + 1;
+    }
+}
 } // namespace
 
 void XmlReader::getCharTag(char32_t& value)
@@ -226,34 +243,14 @@ void XmlReader::getIntArray(IntArray& ar)
 {
     std::string s;
     getTag(s);
-    ar.clear();
-    if (s.empty())
-        return;
-    size_t start = 0;
-    for (;;) {
-        const size_t sep = s.find('~', start);
-        ar.push_back(int(integerOr0(s.substr(start, sep - start), 32)));
-        if (sep == std::string::npos)
-            break;
-        start = sep + 1;
-    }
+    splitArray(s, ar, [](const std::string& v) { return int(integerOr0(v, 32)); });
 }
 
 void XmlReader::getRealArray(RealArray& ar)
 {
     std::string s;
     getTag(s);
-    ar.clear();
-    if (s.empty())
-        return;
-    size_t start = 0;
-    for (;;) {
-        const size_t sep = s.find('~', start);
-        ar.push_back(theTools.str2float(s.substr(start, sep - start), 0));
-        if (sep == std::string::npos)
-            break;
-        start = sep + 1;
-    }
+    splitArray(s, ar, [](const std::string& v) { return theTools.str2float(v, 0); });
 }
 
 bool XmlReader::getBool()

@@ -58,6 +58,18 @@ std::string hexText(uint64_t bits, int len)
     return s;
 }
 
+// The text of an array: its values joined by '~'.
+template <class Array, class Text> std::string joinedArray(const Array& ar, Text text)
+{
+    std::string s;
+    for (size_t i = 0; i < ar.size(); ++i) {
+        if (i > 0)
+            s += '~';
+        s += text(ar[i]);
+    }
+    return s;
+}
+
 } // namespace
 
 XmlWriter::XmlWriter(const std::string& filename, int encoding, const std::string& tmpfile, bool structured)
@@ -331,24 +343,12 @@ void XmlWriter::writeEnumTag(const std::string& tag, int value, int rangeStart, 
 
 void XmlWriter::writeIntArray(const std::string& tag, const IntArray& ar)
 {
-    std::string s;
-    for (size_t i = 0; i < ar.size(); ++i) {
-        if (i > 0)
-            s += '~';
-        s += std::to_string(ar[i]);
-    }
-    writetag(tag, s);
+    writetag(tag, joinedArray(ar, [](int v) { return std::to_string(v); }));
 }
 
 void XmlWriter::writeRealArray(const std::string& tag, const RealArray& ar)
 {
-    std::string s;
-    for (size_t i = 0; i < ar.size(); ++i) {
-        if (i > 0)
-            s += '~';
-        s += realText(ar[i]);
-    }
-    writetag(tag, s);
+    writetag(tag, joinedArray(ar, realText));
 }
 
 std::string XmlWriter::startAttr(const std::string& sloc, bool sabsl) const
