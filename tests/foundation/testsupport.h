@@ -69,15 +69,14 @@ private:
     {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(getpid());
-        std::replace(name.begin(), name.end(), '/', '_');  // the names of parameterised tests
+        std::replace(name.begin(), name.end(), '/', '_'); // the names of parameterised tests
         return name;
     }
 };
 
 // Keeps a variable's value and puts it back when the object goes; given a
 // value, the variable holds that one meanwhile.
-template <class T>
-class Restored
+template <class T> class Restored
 {
 public:
     explicit Restored(T& variable)
@@ -114,7 +113,7 @@ private:
 // when the object goes.
 class PinnedEnvironment
 {
-    TestFolder folder;  // made first, removed last
+    TestFolder folder; // made first, removed last
 
 public:
     PinnedEnvironment()
@@ -122,8 +121,8 @@ public:
     {
         std::filesystem::create_directories(root + "/home");
         set("HOME", root + "/home");
-        for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "TMPDIR", "TMP", "TEMP",
-                 "JAVA_HOME", "JAVAHOME" })
+        for (const char* name :
+            { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "TMPDIR", "TMP", "TEMP", "JAVA_HOME", "JAVAHOME" })
             unset(name);
         set("PATH", "");
     }
