@@ -219,16 +219,7 @@ void XmlReader::scanActual()
 
 void XmlReader::scanText()
 {
-    std::string value;
-    while (scanch != '<' && scanch != '>' && scanch != kEnd) {
-        if (scanch == '\\') {
-            scanchar();
-            if (scanch == kEnd)
-                break;
-        }
-        appendUtf8(value, scanch);
-        scanchar();
-    }
+    const std::string value = scanEscaped(U"<>");
     scansym = XML_TEXT;
     scanval = trimmed(value);
 }
@@ -245,9 +236,19 @@ std::string XmlReader::scanName()
 
 std::string XmlReader::scanQuoted()
 {
-    std::string value;
     scanchar();
-    while (scanch != '"' && scanch != kEnd) {
+    const std::string value = scanEscaped(U"\"");
+    if (scanch == '"')
+        scanchar();
+    return value;
+}
+
+// The characters up to one of stops or the end of the file, which stays
+// current; a backslash takes the character after it as it is.
+std::string XmlReader::scanEscaped(std::u32string_view stops)
+{
+    std::string value;
+    while (scanch != kEnd && stops.find(scanch) == std::u32string_view::npos) {
         if (scanch == '\\') {
             scanchar();
             if (scanch == kEnd)
@@ -256,8 +257,6 @@ std::string XmlReader::scanQuoted()
         appendUtf8(value, scanch);
         scanchar();
     }
-    if (scanch == '"')
-        scanchar();
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FileReader;
@@ -111,6 +112,7 @@ private:
     void scanAttribute();
     std::string scanName();
     std::string scanQuoted();
+    std::string scanEscaped(std::u32string_view stops);
     void skipwhite();
     void saveAttr(const std::string& name, const std::string& value);
     void pushElem(const std::string& name);
