@@ -82,21 +82,13 @@ void writeChunk(std::ostream& out, const char* buf, unsigned size)
 }
 
 // Ends the library's stream state however the operation leaves.
-struct CompressGuard
+struct StreamEnd
 {
     bz_stream& s;
-    ~CompressGuard()
+    int (*end)(bz_stream*);
+    ~StreamEnd()
     {
-        BZ2_bzCompressEnd(&s);
-    }
-};
-
-struct DecompressGuard
-{
-    bz_stream& s;
-    ~DecompressGuard()
-    {
-        BZ2_bzDecompressEnd(&s);
+        end(&s);
     }
 };
 
@@ -210,7 +202,7 @@ void TBZip2::CompressStream(std::istream& in, std::ostream& out)
     bz_stream stre;
     std::memset(&stre, 0, sizeof stre);
     bzCheck(BZ2_bzCompressInit(&stre, FBlockSize, 0, 0));
-    CompressGuard guard { stre };
+    StreamEnd guard { stre, BZ2_bzCompressEnd };
 
     while (unsigned n = readChunk(in, inbuf.data(), size)) {
         stre.next_in = inbuf.data();
@@ -242,7 +234,7 @@ void TBZip2::DecompressStream(std::istream& in, std::ostream& out)
     bz_stream stre;
     std::memset(&stre, 0, sizeof stre);
     bzCheck(BZ2_bzDecompressInit(&stre, 0, 0));
-    DecompressGuard guard { stre };
+    StreamEnd guard { stre, BZ2_bzDecompressEnd };
 
     unsigned lastRead = 0;
     int ret;
