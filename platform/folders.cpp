@@ -42,6 +42,17 @@ std::string userDirValue(const std::string& raw, const std::string& home)
     return isAbsolute(v) ? withoutTrailingSlash(v) : std::string();
 }
 
+// An XDG base folder: the variable when it holds an absolute path, else the
+// folder below home (none without a home).
+std::string xdgBase(const char* variable, const char* belowHome)
+{
+    std::string xdg = env(variable);
+    if (isAbsolute(xdg))
+        return withoutTrailingSlash(xdg);
+    std::string home = homeDir();
+    return home.empty() ? std::string() : home + belowHome;
+}
+
 } // namespace
 
 std::string homeDir()
@@ -56,20 +67,12 @@ std::string homeDir()
 
 std::string dataHome()
 {
-    std::string xdg = env("XDG_DATA_HOME");
-    if (isAbsolute(xdg))
-        return withoutTrailingSlash(xdg);
-    std::string home = homeDir();
-    return home.empty() ? std::string() : home + "/.local/share";
+    return xdgBase("XDG_DATA_HOME", "/.local/share");
 }
 
 std::string configHome()
 {
-    std::string xdg = env("XDG_CONFIG_HOME");
-    if (isAbsolute(xdg))
-        return withoutTrailingSlash(xdg);
-    std::string home = homeDir();
-    return home.empty() ? std::string() : home + "/.config";
+    return xdgBase("XDG_CONFIG_HOME", "/.config");
 }
 
 std::vector<std::string> systemDataDirs()
