@@ -142,6 +142,11 @@ const std::vector<std::string>& fileImpClassNames()
     return names;
 }
 
+int fileImplementationOf(int enc)
+{
+    return theSettings->fileImpClass == 1 && (enc == encAnsi || enc == encAscii) ? 1 : 0;
+}
+
 int encodingOf(int index)
 {
     return index >= encAscii && index <= encUtf16BE ? index : encUtf8;

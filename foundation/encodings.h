@@ -24,6 +24,10 @@ void finalizeEncodings();
 // The entries of the preferences' file-implementation list, indexed by the
 // setting fileImpClass: "Stream", "TextFile (8 bit)".
 const std::vector<std::string>& fileImpClassNames();
+// The implementation a text file of an encoding gets: 1 (8-bit text file)
+// when the setting fileImpClass is 1 and the encoding is ANSI or ASCII, else
+// 0 (stream).
+int fileImplementationOf(int enc);
 
 // The encoding of a code; any code outside 0..5 gives UTF-8 with mark (2).
 int encodingOf(int index);

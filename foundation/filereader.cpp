@@ -3,7 +3,6 @@
 #include "dialogform.h"
 #include "fileerror.h"
 #include "numformat.h"
-#include "settings.h"
 
 #include <cerrno>
 #include <charconv>
@@ -15,11 +14,6 @@ namespace {
 
 constexpr size_t kBlockSize = 1024;
 
-int implementationFor(int enc)
-{
-    return theSettings->fileImpClass == 1 && (enc == encAnsi || enc == encAscii) ? 1 : 0;
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -30,7 +24,7 @@ bool isBlank(char c)
 FileReader::FileReader(const std::string& fn, int enc, bool)
     : fn(fn)
     , encoding(encodingOf(enc))
-    , Imp(implementationFor(encoding))
+    , Imp(fileImplementationOf(encoding))
 {
     std::error_code ec;
     // A folder opens as a stream on some systems but never holds text.

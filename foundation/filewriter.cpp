@@ -2,7 +2,6 @@
 
 #include "fileerror.h"
 #include "numformat.h"
-#include "settings.h"
 
 #include <cerrno>
 #include <cmath>
@@ -14,11 +13,6 @@
 namespace {
 
 constexpr size_t kBufferSize = 1024;
-
-int implementationFor(int enc)
-{
-    return theSettings->fileImpClass == 1 && (enc == encAnsi || enc == encAscii) ? 1 : 0;
-}
 
 // The general number format: fixed notation while the value has at most 15
 // digits before the point and is at least 0.00001, else "1.5E20" / "1E-6".
@@ -76,7 +70,7 @@ FileWriter::FileWriter(const std::string& fn, int enc)
 FileWriter::FileWriter(const std::string& fn, bool fappend, int enc)
     : fn(fn)
     , encoding(encodingOf(enc))
-    , Imp(implementationFor(encoding))
+    , Imp(fileImplementationOf(encoding))
 {
     open(fappend);
 }
