@@ -49,6 +49,18 @@ bool parseHexDigits(const std::string& s, size_t from, int bits, uint64_t& value
     return true;
 }
 
+// The bits of a hexadecimal tag text of at most `bits` bits, after any of
+// the marks '#', '$' and '&'; 0 when it is none. Text tokens come trimmed
+// already.
+uint64_t hexBitsOr0(const std::string& s, int bits)
+{
+    size_t from = 0;
+    while (from < s.size() && (s[from] == '#' || s[from] == '$' || s[from] == '&'))
+        ++from;
+    uint64_t value = 0;
+    return parseHexDigits(s, from, bits, value) ? value : 0;
+}
+
 // An integer as the program's files hold it: optional blanks and sign, then
 // decimal digits, or hexadecimal after '$' or "0x". Hexadecimal takes all
 // `bits` bits (so FFFFFFFF is -1 in 32 bits); decimal must lie in range.
@@ -181,23 +193,14 @@ void XmlReader::getHexTag(int& value)
 {
     std::string s;
     getTag(s);
-    // Text tokens come trimmed already.
-    size_t from = 0;
-    while (from < s.size() && (s[from] == '#' || s[from] == '$' || s[from] == '&'))
-        ++from;
-    uint64_t bits = 0;
-    value = parseHexDigits(s, from, 32, bits) ? int(int32_t(uint32_t(bits))) : 0;
+    value = int(int32_t(uint32_t(hexBitsOr0(s, 32))));
 }
 
 void XmlReader::getHex64Tag(int64_t& value)
 {
     std::string s;
     getTag(s);
-    size_t from = 0;
-    while (from < s.size() && (s[from] == '#' || s[from] == '$' || s[from] == '&'))
-        ++from;
-    uint64_t bits = 0;
-    value = parseHexDigits(s, from, 64, bits) ? int64_t(bits) : 0;
+    value = int64_t(hexBitsOr0(s, 64));
 }
 
 void XmlReader::getRealTag(double& value)
