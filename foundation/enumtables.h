@@ -272,9 +272,11 @@ inline constexpr std::array<std::string_view, 26> CODE_REPCONTENT = {
 // clang-format on
 
 // Builds every enumeration, column and criterion table with its English
-// entries and sets TXT_ADJ. Called once at start, right after the default
-// texts are set; running it again restores the English entries and the
-// unscaled screen widths (text numbers given by setEnumTextNumber are kept).
+// entries and sets TXT_ADJ; the special-absence entries of TXT_ABS and
+// TXT_AVAIL take the current catalogue texts TXT_OTHER1_LBL to TXT_OTHER5_LBL.
+// Called once at start, right after the default texts are set; running it
+// again restores the English entries and the unscaled screen widths (text
+// numbers given by setEnumTextNumber are kept).
 void fillEnumNames();
 
 // The steps of fillEnumNames, one per table file; call fillEnumNames instead.

@@ -1,5 +1,6 @@
 // The English entries of the enumeration tables of records, results, pairing,
 // scoring and ratings.
+#include "defaulttexts.h"
 #include "enumtables.h"
 
 std::vector<std::string> TXT_ABS;
@@ -69,15 +70,20 @@ namespace {
 
 void fillRecordTables()
 {
-    // Entries 10 to 14 (and TXT_AVAIL 6 to 10) are the catalogue's default names of
-    // the special absences; a competition puts its own labels there when it
-    // becomes the current one.
+    // Entries 10 to 14 (and TXT_AVAIL 6 to 10) are the catalogue texts naming the
+    // special absences ("Other 1" to "Other 5" until a language file replaces
+    // them); a competition puts its own labels there when it becomes the
+    // current one.
+    const std::string& other1 = txt(TXT_OTHER1_LBL);
+    const std::string& other2 = txt(TXT_OTHER2_LBL);
+    const std::string& other3 = txt(TXT_OTHER3_LBL);
+    const std::string& other4 = txt(TXT_OTHER4_LBL);
+    const std::string& other5 = txt(TXT_OTHER5_LBL);
     TXT_ABS = { "Abs with msg", "Abs no msg", "Abs for club", "Abs club Other day", "No member", "Pairing alloc bye",
-        "Manual pairing bye", "Loss bye", "Draw bye", "Win bye", "Other 1", "Other 2", "Other 3", "Other 4", "Other 5",
-        "Extern", "Free score", "1", "½", "0", "½ +", "½ -", "1F", "½F", "0F", "Adjourned", "Finished", "Resumed", "",
-        "N/A" };
-    TXT_AVAIL = { "Available", "Abs with msg", "Abs no msg", "Abs for club", "Abs club Other day", "No member",
-        "Other 1", "Other 2", "Other 3", "Other 4", "Other 5", TXT_ABS[7], TXT_ABS[8], TXT_ABS[9] };
+        "Manual pairing bye", "Loss bye", "Draw bye", "Win bye", other1, other2, other3, other4, other5, "Extern",
+        "Free score", "1", "½", "0", "½ +", "½ -", "1F", "½F", "0F", "Adjourned", "Finished", "Resumed", "", "N/A" };
+    TXT_AVAIL = { "Available", "Abs with msg", "Abs no msg", "Abs for club", "Abs club Other day", "No member", other1,
+        other2, other3, other4, other5, TXT_ABS[7], TXT_ABS[8], TXT_ABS[9] };
     TXT_RES = { "", "1-0", "½-½", "0-1", "½-½ +/-", "½-½ -/+", "0-0", "½-0", "0-½", "1-0F", "½-½F", "0-1F", "0-0F",
         "½-0F", "0-½F", "Adjourned", "Finished", "Resumed" };
     TXT_RES_SHORT = { "", "1:0", "½:½", "0:1", "½:½", "½:½", "0:0", "½:0", "0:½", "+:-", "=:=", "-:+", "-:-", "½:0",

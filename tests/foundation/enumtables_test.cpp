@@ -1,4 +1,5 @@
 #include "columntables.h"
+#include "defaulttexts.h"
 #include "enumtables.h"
 
 #include <cstdio>
@@ -266,6 +267,22 @@ TEST_F(EnumTables, SpecialAbsenceLabelsGoToBothTables)
     EXPECT_EQ(TXT_ABS[14], "Late");
     EXPECT_EQ(TXT_ABS[15], "Extern");
     EXPECT_EQ(TXT_AVAIL[5], "No member");
+    EXPECT_EQ(TXT_AVAIL[6], "Sick");
+    EXPECT_EQ(TXT_AVAIL[10], "Late");
+    EXPECT_EQ(TXT_AVAIL[11], "Loss bye");
+}
+
+// The names of the special absences are catalogue texts: the tables take
+// whatever the catalogue holds when they are built.
+TEST_F(EnumTables, SpecialAbsenceEntriesComeFromTheCatalogue)
+{
+    setText(TXT_OTHER1_LBL, "Sick");
+    setText(TXT_OTHER5_LBL, "Late");
+    fillEnumNames();
+    loadDefaultTexts();
+    EXPECT_EQ(TXT_ABS[10], "Sick");
+    EXPECT_EQ(TXT_ABS[11], "Other 2");
+    EXPECT_EQ(TXT_ABS[14], "Late");
     EXPECT_EQ(TXT_AVAIL[6], "Sick");
     EXPECT_EQ(TXT_AVAIL[10], "Late");
     EXPECT_EQ(TXT_AVAIL[11], "Loss bye");
