@@ -202,7 +202,6 @@ void Settings::setDefaultLanguage(bool sw, const std::string& lang)
 
 void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
 {
-    bool haveStart = !startcomp.empty();
     for (size_t i = 0; i < args.size(); i++) {
         const std::string& arg = args[i];
         if (!arg.empty() && arg[0] == '-') {
@@ -239,9 +238,9 @@ void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
             for (size_t k = i + 1; k < args.size(); k++)
                 scriptcmd += " " + args[k];
             return;
-        } else if (!haveStart) {
+        } else if (startcomp.empty()) {
+            // An empty argument leaves startcomp empty, so the next one counts.
             startcomp = unquoted(arg);
-            haveStart = true;
         }
     }
 }

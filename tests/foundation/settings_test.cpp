@@ -146,6 +146,9 @@ TEST_F(SettingsTest, CommandLine)
         { { "-XCN" }, true, true, "", "", "", "" },  // X takes the C
         { { "-NLnederlands", "t.ovd" }, true, true, "nederlands.lang", "t.ovd", "", "" },
         { { "a.ovd", "b.ovd" }, true, false, "", "a.ovd", "", "" },
+        // An empty argument leaves startcomp empty: the next one still counts.
+        { { "", "b.ovd" }, true, false, "", "b.ovd", "", "" },
+        { { "\"\"", "b.ovd", "c.ovd" }, true, false, "", "b.ovd", "", "" },
         { { "\"my file.ovd\"" }, true, false, "", "my file.ovd", "", "" },
         { { "\"" }, true, false, "", "\"", "", "" },
         { { "/home/x/t.ovd" }, true, false, "", "/home/x/t.ovd", "", "" },
