@@ -106,8 +106,8 @@ public:
     void setDefaultLanguage(bool sw, const std::string& lang);
     // Options start with '-' (a '/' begins a path on this system): C no
     // settings file, L<lang> language, N no reopening, R<dir> data folder,
-    // X<c> read by the shell; '@' starts script mode; the first other
-    // argument becomes startcomp.
+    // X<c> read by the shell; '@' starts script mode; any other argument
+    // becomes startcomp while startcomp is still empty.
     void handleCommandLineArgs(const std::vector<std::string>& args);
     void handleAppliedSettings();  // OneCompOpenAtStart := oneCompOpen
 
