@@ -31,12 +31,17 @@ double roundHalfEven(double x)
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-// v rounded half to even to a multiple of 10^e.
+// v rounded half to even to a multiple of 10^e: v divided by the power
+// 10^e (for negative e the nearest double, not an exact tenth), rounded, and
+// multiplied back by the same power. Whether a value counts as a half is
+// decided by that quotient, so 0.235 to two decimals gives 0.23 (the
+// quotient is 23.4999...) although 0.235 * 100 would give 23.5.
 double roundToPower(double v, int e)
 {
     if (!std::isfinite(v))
         return v;
-    return scaleBy(roundHalfEven(scaleBy(v, -e)), e);
+    const double unit = scaleBy(1.0, e);
+    return roundHalfEven(v / unit) * unit;
 }
 
 // The decimal digits of |v| rounded half away from zero to `decimals`

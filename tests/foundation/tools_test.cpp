@@ -40,6 +40,10 @@ TEST_F(Tools, ComparesRealsWithinTheTolerance)
         { -0.006, 0.0, -2, true, -1 },
         { 12.5, 12.0, 0, true, 0 },
         { 13.5, 13.0, 0, true, 1 },
+        // The quotient by 0.01 decides what is a half: 0.235 -> 23.4999... -> 0.23,
+        // 0.545 -> 54.5 -> 0.54 (to even).
+        { 0.235, 0.23, -2, true, 0 },
+        { 0.545, 0.54, -2, true, 0 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(theTools.cmp(c.a, c.b, c.eps, c.cround), c.expected) << c.a << " vs " << c.b << " eps " << c.eps;
@@ -125,6 +129,16 @@ TEST_F(Tools, RoundsAndCounts)
     EXPECT_DOUBLE_EQ(theTools.roundval(3.5, true, 0), 4.0);
     EXPECT_DOUBLE_EQ(theTools.roundval(1250, true, -2), 1200);
     EXPECT_DOUBLE_EQ(theTools.roundval(0.125, false, 2), 0.125);
+    // Divided by the power 0.01, rounded half to even, multiplied back.
+    const struct
+    {
+        double v;
+        int d;
+        double expected;
+    } byQuotient[] = { { 0.235, 2, 0.23 }, { 0.545, 2, 0.54 }, { 1.225, 2, 1.22 }, { 0.0215, 3, 0.021 },
+        { 0.00155, 4, 0.0015 } };
+    for (const auto& c : byQuotient)
+        EXPECT_DOUBLE_EQ(theTools.roundval(c.v, true, c.d), c.expected) << c.v << " to " << c.d;
 
     EXPECT_EQ(theTools.over(5, 2), 10);
     EXPECT_EQ(theTools.over(5, 7), 1);
