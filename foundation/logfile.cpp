@@ -200,6 +200,11 @@ void LogFile::backup(const std::string& filename)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
+    fs::path bck(filename);
+    bck.replace_extension(".bck");
+    // Only one backup generation: the old one goes first, also when there is
+    // no log to take its place.
+    fs::remove(bck, ec);
     if (!fs::exists(filename, ec))
         return;
     // A log still held by another open log stays where it is, as it would
@@ -211,8 +216,5 @@ void LogFile::backup(const std::string& filename)
         if (held)
             return;
     }
-    fs::path bck(filename);
-    bck.replace_extension(".bck");
-    fs::remove(bck, ec);
     fs::rename(filename, bck, ec);
 }

@@ -65,8 +65,9 @@ public:
     // Closes, moves the closed file aside when `backup`, and opens `filename`
     // (stdname when empty) with the next log number.
     void reset(const std::string& filename, bool backup);
-    // filename -> filename with extension ".bck", replacing an older backup;
-    // a file held by an open log is left in place. Errors are ignored.
+    // Deletes the backup (filename with extension ".bck"), then moves
+    // filename there when it exists; a file held by an open log is left in
+    // place. Errors are ignored.
     void backup(const std::string& filename);
     void fflush();
     void countFlush();

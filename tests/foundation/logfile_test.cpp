@@ -94,6 +94,16 @@ TEST_F(LogFileTest, PreviousLogIsKeptAsBackup)
     EXPECT_EQ(readBytes(path("run.log")), kStart1 + kEnd1);
 }
 
+TEST_F(LogFileTest, OldBackupGoesEvenWithoutAPreviousLog)
+{
+    writeBytes(path("run.bck"), "run before that\r\n");
+    {
+        LogFile log(path("run.log"));
+    }
+    EXPECT_FALSE(fs::exists(path("run.bck")));
+    EXPECT_EQ(readBytes(path("run.log")), kStart1 + kEnd1);
+}
+
 TEST_F(LogFileTest, SizeLimitStartsTheFileAfresh)
 {
     settings.breaklogsize = 1000;
