@@ -342,6 +342,9 @@ std::string tools::url(const std::string& s) const
     std::string out = s;
     replaceAll(out, "\\", "/");
     replaceAll(out, " ", "%20");
+    // An absolute path here already begins with its slash.
+    if (!out.empty() && out[0] == '/')
+        out.erase(0, 1);
     return "file://localhost/" + out;
 }
 

@@ -355,6 +355,6 @@ std::string XmlWriter::startAttr(const std::string& sloc, bool sabsl) const
 {
     std::string location = sloc;
     if (sabsl)
-        location += " " + theTools.url(theSettings->programPath + "\\" + sloc);
+        location += " " + theTools.url(theSettings->programPath + "/" + sloc);
     return std::string("xmlns:xsi=\"") + kSchemaInstance + "\" xsi:noNamespaceSchemaLocation=\"" + location + "\"";
 }

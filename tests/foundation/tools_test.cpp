@@ -302,6 +302,7 @@ TEST_F(Tools, FileSafeNamesAndUrls)
     EXPECT_EQ(theTools.friendlyName("A/B: C?"), "A-B_C");
     EXPECT_EQ(theTools.friendlyName("a\\b<c>*|\"'&%;"), "a-b(c)--");
     EXPECT_EQ(theTools.url("C:\\My Files\\x.htm"), "file://localhost/C:/My%20Files/x.htm");
+    EXPECT_EQ(theTools.url("/opt/My Files/x.htm"), "file://localhost/opt/My%20Files/x.htm");
 }
 
 TEST_F(Tools, SplitsSeparatedLists)
