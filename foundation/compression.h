@@ -21,8 +21,8 @@ class Compressor
 {
 public:
     Compressor(const std::string& pDecompressed, const std::string& pCompressed);
-    void compress();    // uncompressedFile -> compressedFile
-    void decompress();  // compressedFile -> uncompressedFile
+    void compress(); // uncompressedFile -> compressedFile
+    void decompress(); // compressedFile -> uncompressedFile
 
     std::string compressedFile;
     std::string uncompressedFile;
@@ -45,9 +45,9 @@ public:
     void DecompressStream(std::istream& in, std::ostream& out);
 
     int BlockSize() const;
-    void setBlockSize(int v);  // 1..9 (units of 100 000 bytes), other values ignored
+    void setBlockSize(int v); // 1..9 (units of 100 000 bytes), other values ignored
     int BufferSize() const;
-    void setBufferSize(int v);  // 1..4096 (KB), other values ignored
+    void setBufferSize(int v); // 1..4096 (KB), other values ignored
 
 private:
     int FBlockSize = 1;

@@ -95,7 +95,8 @@ int TDialogForm::runDebug(const std::string& msg)
 
 int TDialogForm::runFatal(const std::string& msg)
 {
-    return run("WD_ERROR", txtFatal, txt(TXT_FATAL_ERROR) + "\n" + msg + "\n" + txt(TXT_CONTACT_SUPPORT), { txtOK }, { 3 }, 0);
+    return run(
+        "WD_ERROR", txtFatal, txt(TXT_FATAL_ERROR) + "\n" + msg + "\n" + txt(TXT_CONTACT_SUPPORT), { txtOK }, { 3 }, 0);
 }
 
 void TDialogForm::runAbort(const std::string& msg)
@@ -137,9 +138,8 @@ int TDialogForm::runRemPlayer(const std::string& msg, int dflt)
 
 std::function<void(const std::string&)>& plainMessageHandler()
 {
-    static std::function<void(const std::string&)> handler = [](const std::string& text) {
-        std::cerr << text << std::endl;
-    };
+    static std::function<void(const std::string&)> handler
+        = [](const std::string& text) { std::cerr << text << std::endl; };
     return handler;
 }
 

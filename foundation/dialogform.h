@@ -14,9 +14,9 @@ struct DialogRequest
     std::string message;
     std::vector<std::string> captions;
     std::vector<int> results;
-    int dflt = 0;  // index of the default button
+    int dflt = 0; // index of the default button
     bool showDontAskAgain = false;
-    bool dontAsk = false;  // state of the check box, in and out
+    bool dontAsk = false; // state of the check box, in and out
 };
 
 // The one message dialog through which every notice, warning, error and
@@ -34,17 +34,17 @@ public:
     int run(const std::string& icon, const std::string& caption, const std::string& message,
         const std::vector<std::string>& captions, const std::vector<int>& results, int dflt);
 
-    int runMessage(const std::string& msg);  // OK (1)
-    int runWarning(const std::string& msg);  // OK (5)
-    int runError(const std::string& msg);    // OK (2)
-    int runDebug(const std::string& msg);    // OK (1)
-    int runFatal(const std::string& msg);    // OK (3), message framed by the two fatal texts
-    [[noreturn]] void runAbort(const std::string& msg);  // runFatal, then exit code 18
-    int runYesNo(const std::string& msg, int dflt);      // 1 yes, 2 no
+    int runMessage(const std::string& msg); // OK (1)
+    int runWarning(const std::string& msg); // OK (5)
+    int runError(const std::string& msg); // OK (2)
+    int runDebug(const std::string& msg); // OK (1)
+    int runFatal(const std::string& msg); // OK (3), message framed by the two fatal texts
+    [[noreturn]] void runAbort(const std::string& msg); // runFatal, then exit code 18
+    int runYesNo(const std::string& msg, int dflt); // 1 yes, 2 no
     int runYesNoDontAskAgain(const std::string& msg, int dflt, bool& dontAsk);
-    int runSave(const std::string& msg, int dflt);     // 6 save, 7 discard, 2 cancel
-    int runSaveAll(const std::string& msg, int dflt);  // 6 save, 7 discard, 4 ask each, 2 cancel
-    int runRemPlayer(const std::string& msg, int dflt);  // 6 to extern, 7 to absence, 5 select, 2 cancel
+    int runSave(const std::string& msg, int dflt); // 6 save, 7 discard, 2 cancel
+    int runSaveAll(const std::string& msg, int dflt); // 6 save, 7 discard, 4 ask each, 2 cancel
+    int runRemPlayer(const std::string& msg, int dflt); // 6 to extern, 7 to absence, 5 select, 2 cancel
 
     bool showDialogForm = true;
 

@@ -8,13 +8,14 @@
 // EncodingIndex: the six text encodings of files. Inside the program text is
 // UTF-8; conversion happens at the file boundary only, by our own code (ANSI
 // is Windows-1252 on every platform).
-enum EncodingIndex : int {
-    encAscii = 0,      // US-ASCII, no mark
-    encAnsi = 1,       // Windows-1252, no mark
-    encUtf8 = 2,       // UTF-8 with byte-order mark
-    encUtf8NoBom = 3,  // UTF-8 without mark
-    encUtf16LE = 4,    // mark FF FE
-    encUtf16BE = 5,    // mark FE FF
+enum EncodingIndex : int
+{
+    encAscii = 0, // US-ASCII, no mark
+    encAnsi = 1, // Windows-1252, no mark
+    encUtf8 = 2, // UTF-8 with byte-order mark
+    encUtf8NoBom = 3, // UTF-8 without mark
+    encUtf16LE = 4, // mark FF FE
+    encUtf16BE = 5, // mark FE FF
 };
 
 // Kept for the start-up and shut-down order; the conversions need no state.

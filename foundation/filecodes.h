@@ -8,16 +8,16 @@
 // longer has one. Writers store mapToFileCode(MAP_X, last, value); readers
 // take mapFromFileCode(MAP_X, last, code). `last` is the array's last index.
 
-extern const int MAP_RES[18];    // ResultCode of games
-extern const int MAP_BRES[14];   // BoardResultCode of team-match boards
-extern const int MAP_ABS[30];    // AbsenceReason
-extern const int MAP_PDS[14];    // PlayerStatus (a player's default status)
-extern const int MAP_ERS[9];     // ExternalResult of an absence against an external opponent
-extern const int MAP_RCOL[94];   // RankColumn, columns of rank layouts
-extern const int MAP_CRIT[62];   // RankingCriterion of rank orders
-extern const int MAP_SRA[9];     // competition option swissRtgAlg (codes 0..3 obsolete: -1)
-extern const int MAP_PLC[21];    // columns of player-list layouts
-extern const int MAP_PLT[18];    // columns of player-card layouts
+extern const int MAP_RES[18]; // ResultCode of games
+extern const int MAP_BRES[14]; // BoardResultCode of team-match boards
+extern const int MAP_ABS[30]; // AbsenceReason
+extern const int MAP_PDS[14]; // PlayerStatus (a player's default status)
+extern const int MAP_ERS[9]; // ExternalResult of an absence against an external opponent
+extern const int MAP_RCOL[94]; // RankColumn, columns of rank layouts
+extern const int MAP_CRIT[62]; // RankingCriterion of rank orders
+extern const int MAP_SRA[9]; // competition option swissRtgAlg (codes 0..3 obsolete: -1)
+extern const int MAP_PLC[21]; // columns of player-list layouts
+extern const int MAP_PLT[18]; // columns of player-card layouts
 
 // values[code] when 0 <= code <= last, else code unchanged (the caller's range
 // check decides about codes outside the array).

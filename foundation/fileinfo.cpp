@@ -68,7 +68,7 @@ bool Settings::checkfileinfo(XmlReader& x, const std::string& tp, bool silent)
         else if (x.isval("FileType"))
             x.getTag(fileType);
         else
-            x.skipUntil(x.scanval, false);  // another tool's addition: dropped unlogged
+            x.skipUntil(x.scanval, false); // another tool's addition: dropped unlogged
     }
     // A missing version reads as empty parts, which rank as the oldest.
     const Version fileData(dataVsn);

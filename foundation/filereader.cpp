@@ -50,8 +50,7 @@ void FileReader::skipMark()
     const std::string mark = encoding == encUtf8NoBom ? std::string() : byteOrderMark(encoding);
     if (mark.empty())
         return;
-    while (buf.size() - bufPos < mark.size() && readBlock() > 0) {
-    }
+    while (buf.size() - bufPos < mark.size() && readBlock() > 0) { }
     if (buf.compare(bufPos, mark.size(), mark) == 0) {
         bufPos += mark.size();
         consumed += int64_t(mark.size());

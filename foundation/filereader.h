@@ -31,20 +31,20 @@ public:
     // The next run of '!'..'~' after skipping characters with codes <= 32;
     // the character ending the run is consumed.
     std::string readString();
-    int readInt();        // readString as an integer, 0 when it is none
-    double readDouble();  // readString with ',' or '.' as decimal point, 0 when no number
+    int readInt(); // readString as an integer, 0 when it is none
+    double readDouble(); // readString with ',' or '.' as decimal point, 0 when no number
     // The rest of the line without its CR, LF or CR LF; the empty text when
     // a read error ends the file on the way.
     std::string readLine();
     bool endOfStream() const;
-    int64_t position() const;  // bytes of the file consumed so far, mark included
+    int64_t position() const; // bytes of the file consumed so far, mark included
     // The reaction to a read error of the stream implementation: the plain
     // message box, then the file counts as ended.
     void handleReadException();
 
     const std::string fn;
     const int encoding;
-    const int Imp;  // 0 stream, 1 text file
+    const int Imp; // 0 stream, 1 text file
 
 private:
     bool moreInput();
@@ -53,15 +53,15 @@ private:
     void skipMark();
 
     std::ifstream in;
-    std::string buf;  // raw bytes read from the file, not yet decoded from bufPos on
+    std::string buf; // raw bytes read from the file, not yet decoded from bufPos on
     size_t bufPos = 0;
     int64_t consumed = 0;
     bool feof = false;
-    bool inputEnded = false;  // the file has no bytes beyond buf
-    bool ioError = false;     // a stream read failed; reported by the next read
-    bool failed = false;      // handleReadException ran
+    bool inputEnded = false; // the file has no bytes beyond buf
+    bool ioError = false; // a stream read failed; reported by the next read
+    bool failed = false; // handleReadException ran
     bool pendingValid = false;
-    char32_t pending = 0;  // a character pushed back by readLine
+    char32_t pending = 0; // a character pushed back by readLine
     size_t pendingSize = 0;
 };
 

@@ -25,7 +25,7 @@ std::string realText(double v)
     if (v == 0)
         return "0";
     char digits[40];
-    std::snprintf(digits, sizeof digits, "%.14e", v);  // d.dddddddddddddde±x: 15 significant digits
+    std::snprintf(digits, sizeof digits, "%.14e", v); // d.dddddddddddddde±x: 15 significant digits
     std::string s(digits);
     const size_t e = s.find('e');
     const int exponent = std::atoi(s.c_str() + e + 1);
@@ -33,7 +33,7 @@ std::string realText(double v)
     const bool negative = mantissa[0] == '-';
     if (negative)
         mantissa.erase(0, 1);
-    std::string sig = mantissa.substr(0, 1) + mantissa.substr(2);  // 15 digits
+    std::string sig = mantissa.substr(0, 1) + mantissa.substr(2); // 15 digits
     while (sig.size() > 1 && sig.back() == '0')
         sig.pop_back();
     const char sep = formatSettings().decimalSeparator;

@@ -21,7 +21,7 @@ public:
     // With fappend and an existing file, appends (no second byte-order mark
     // when the file already holds text).
     FileWriter(const std::string& fn, bool fappend, int enc);
-    ~FileWriter();  // flushes and closes
+    ~FileWriter(); // flushes and closes
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
@@ -30,10 +30,10 @@ public:
     // General notation with up to 15 significant digits and the program's
     // decimal separator ("0.5", "2", "1E20").
     void write(double v);
-    void write(const std::string& s);  // UTF-8 text
+    void write(const std::string& s); // UTF-8 text
     void write(const char* s);
     void write(char32_t c);
-    void write(char c);  // an ASCII character (without this a char would be written as its number)
+    void write(char c); // an ASCII character (without this a char would be written as its number)
     void writeline();
     void writeline(int v);
     void writeline(int64_t v);
@@ -45,12 +45,12 @@ public:
     // Bytes passed to the file so far (the mark and, when appending, what the
     // file held before included; text still in the buffer not counted).
     int64_t position();
-    void flush();  // passes buffered text to the file and to the disk
-    void close();  // flush and close; later writes are lost
+    void flush(); // passes buffered text to the file and to the disk
+    void close(); // flush and close; later writes are lost
 
     const std::string fn;
     const int encoding;
-    const int Imp;  // 0 stream, 1 text file
+    const int Imp; // 0 stream, 1 text file
 
 private:
     void open(bool fappend);
@@ -58,6 +58,6 @@ private:
     void passBytes();
 
     std::ofstream out;
-    std::string pendingBytes;  // encoded text not yet passed to the file
+    std::string pendingBytes; // encoded text not yet passed to the file
     int64_t flushedBytes = 0;
 };

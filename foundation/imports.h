@@ -12,7 +12,7 @@ class XmlWriter;
 class Import
 {
 public:
-    Import();  // type 0, empty texts, the settings' import encoding
+    Import(); // type 0, empty texts, the settings' import encoding
 
     // The element "Import" with ImportType, Name, FileName, Encoding, Values.
     void writeImport(XmlWriter& x) const;
@@ -21,11 +21,11 @@ public:
     // expected (what was read stays).
     void readImport(XmlReader& x);
 
-    int importType = 0;  // 1 players, 2 additional player data, 3 team members
-    std::string name;      // the file's name without folder and extension
-    std::string fileName;  // full path of the imported file
-    int encoding = 1;      // EncodingIndex the file was read with
-    std::string values;    // the dialog's saved column mapping
+    int importType = 0; // 1 players, 2 additional player data, 3 team members
+    std::string name; // the file's name without folder and extension
+    std::string fileName; // full path of the imported file
+    int encoding = 1; // EncodingIndex the file was read with
+    std::string values; // the dialog's saved column mapping
 };
 
 // The remembered imports, owned by the settings (field imp) and stored in the

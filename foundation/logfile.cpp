@@ -141,7 +141,7 @@ bool LogFile::takeFileLock(const std::string& filename)
 void LogFile::releaseFileLock()
 {
     if (lockFd >= 0) {
-        ::close(lockFd);  // closing the descriptor drops the lock
+        ::close(lockFd); // closing the descriptor drops the lock
         lockFd = -1;
     }
 }
@@ -158,8 +158,8 @@ void LogFile::open(const std::string& filename, bool append)
         ++logNumber;
         lineNumber = 1;
         log(LOG_GENERAL,
-            "#Talvik Software logfile start [" + std::to_string(logNumber) + "] - " + kProgramName + " " +
-                kProgramVersion);
+            "#Talvik Software logfile start [" + std::to_string(logNumber) + "] - " + kProgramName + " "
+                + kProgramVersion);
         currentname = filename;
     } catch (const std::exception&) {
         logf.reset();

@@ -8,7 +8,8 @@ class FileWriter;
 
 // Log categories: the value passed with each line; a line is written when its
 // bit is in the settings' logConfig mask. GENERAL lines are always written.
-enum LogCategory : int64_t {
+enum LogCategory : int64_t
+{
     LOG_GLOBAL = 1,
     LOG_GENERAL = 2,
     LOG_XML = 16,
@@ -50,7 +51,7 @@ class LogFile
 public:
     // Moves an existing file `name` aside (backup) and opens a new one.
     explicit LogFile(const std::string& name);
-    ~LogFile();  // close
+    ~LogFile(); // close
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
@@ -61,7 +62,7 @@ public:
     // is GENERAL (always written).
     bool dolog(int64_t mode) const;
     void open(const std::string& filename, bool append);
-    void close();  // end line, flush, close; errors are ignored
+    void close(); // end line, flush, close; errors are ignored
     // Closes, moves the closed file aside when `backup`, and opens `filename`
     // (stdname when empty) with the next log number.
     void reset(const std::string& filename, bool backup);
@@ -84,7 +85,7 @@ private:
     void releaseFileLock();
 
     std::unique_ptr<FileWriter> logf;
-    int lockFd = -1;  // descriptor holding the advisory lock of the open file
+    int lockFd = -1; // descriptor holding the advisory lock of the open file
 };
 
 // The run's log; null while none is open.

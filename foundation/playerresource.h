@@ -16,17 +16,17 @@ public:
     // federation's ';'-separated list).
     virtual std::string kind() const = 0;
 
-    std::string name;     // caption of the menu item
-    std::string url;      // address of the list
-    std::string dest;     // file name of the converted list in the data folder
-    std::string local;    // the downloaded or chosen file
-    std::string extract;  // member (method 1) or extension (method 2) taken from the archive
+    std::string name; // caption of the menu item
+    std::string url; // address of the list
+    std::string dest; // file name of the converted list in the data folder
+    std::string local; // the downloaded or chosen file
+    std::string extract; // member (method 1) or extension (method 2) taken from the archive
     std::string extractPath;
-    int extractMethod = 0;  // 0 no archive, 1 member by name, 2 first member by extension
+    int extractMethod = 0; // 0 no archive, 1 member by name, 2 first member by extension
 
 protected:
-    PlayerResource(const std::string& name, const std::string& url, const std::string& extract,
-        const std::string& dest);
+    PlayerResource(
+        const std::string& name, const std::string& url, const std::string& extract, const std::string& dest);
 };
 
 class FideResource : public PlayerResource

@@ -214,7 +214,7 @@ void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
                     else if (i + 1 < args.size())
                         value = args[++i];
                     else
-                        break;  // nothing follows: the option does nothing
+                        break; // nothing follows: the option does nothing
                     value = unquoted(value);
                     if (c == 'L') {
                         setDefaultLanguage(true, value);
@@ -223,10 +223,10 @@ void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
                         folders::createDirs(datadir);
                         allowFallbackDataDir = false;
                     }
-                    break;  // the value ends the argument
+                    break; // the value ends the argument
                 }
                 if (c == 'X')
-                    j++;  // its one character is the shell's
+                    j++; // its one character is the shell's
                 else if (c == 'C')
                     readCfgFile = false;
                 else if (c == 'N')

@@ -25,7 +25,7 @@ class Settings;
 class SettingsWarnChecks
 {
 public:
-    WarnAgain warnchecks { 5 };  // five states; check 0: an old TRF version
+    WarnAgain warnchecks { 5 }; // five states; check 0: an old TRF version
 
 protected:
     SettingsWarnChecks();
@@ -43,7 +43,7 @@ class Settings : public SettingsWarnChecks
 {
 public:
     // log file
-    int64_t logConfig = 51;  // GLOBAL, GENERAL, XML and TEXT
+    int64_t logConfig = 51; // GLOBAL, GENERAL, XML and TEXT
     bool logLineNumbers = false;
     int flushlim = 200;
     int64_t breaklogsize = 268435456;
@@ -55,24 +55,24 @@ public:
     int taglim = 20;
     bool addAbsSchemaLoc = false;
     std::string isoEncoding;
-    std::string programPath;  // folder of the running program
+    std::string programPath; // folder of the running program
 
     // text files
-    int fileImpClass = 0;  // 0 stream, 1 8-bit text file for ANSI and ASCII
+    int fileImpClass = 0; // 0 stream, 1 8-bit text file for ANSI and ASCII
     bool detectEncoding = true;
     int detectEncodingTestSize = 16384;
-    int encTournament = 2;  // settings and competition files
-    int encImpExp = 1;      // XML dump, import and export
+    int encTournament = 2; // settings and competition files
+    int encImpExp = 1; // XML dump, import and export
 
-    int flags = 0;  // bit 256: XML reading problems also in a message box
-    bool showTruePerc = true;  // percentages edited as 0 to 100
+    int flags = 0; // bit 256: XML reading problems also in a message box
+    bool showTruePerc = true; // percentages edited as 0 to 100
     int dfltMonth = 1;
     int dfltDay = 1;
     std::string simpleCryptKey = "5t7\xC3\xABmQRW";
 
     // Versions and file type of the common file header.
     Version progVersion { "18.3.1" };
-    Version DataVersion { "7.1.0" };  // version of the XML file formats
+    Version DataVersion { "7.1.0" }; // version of the XML file formats
     std::string filetype = "Configfile";
 
     // Writes the Contents header of an XML file of kind tp; the caller has
@@ -109,16 +109,16 @@ public:
     // X<c> read by the shell; '@' starts script mode; any other argument
     // becomes startcomp while startcomp is still empty.
     void handleCommandLineArgs(const std::vector<std::string>& args);
-    void handleAppliedSettings();  // OneCompOpenAtStart := oneCompOpen
+    void handleAppliedSettings(); // OneCompOpenAtStart := oneCompOpen
 
     // --- folders and outside programs (names without trailing '/')
-    std::string getDefaultDataDir();  // also fills the user folders below
-    void setDataDir(const std::string& ddir);  // datadir and the three files in it
-    void setTempDir();    // creates the temporary folder
-    void cleanTempDir();  // removes it when it is ours and empty
-    std::string getOvdDataDir();   // folder for competition files, created when missing
-    std::string getWebSiteDir();   // folder of the generated web site, created when missing
-    std::string getOpenSSLPath() const;  // openSSLPath, else openSSLDefault
+    std::string getDefaultDataDir(); // also fills the user folders below
+    void setDataDir(const std::string& ddir); // datadir and the three files in it
+    void setTempDir(); // creates the temporary folder
+    void cleanTempDir(); // removes it when it is ours and empty
+    std::string getOvdDataDir(); // folder for competition files, created when missing
+    std::string getWebSiteDir(); // folder of the generated web site, created when missing
+    std::string getOpenSSLPath() const; // openSSLPath, else openSSLDefault
     // The Java runtime to start: javapath (a file, or a folder holding
     // javaname), then PATH, then JAVA_HOME and JAVAHOME; empty when none.
     std::string getJavaPath() const;
@@ -130,13 +130,13 @@ public:
     // Writes the whole file to fn, replacing it; raises FileError when the
     // file cannot be written.
     void writeCfg(const std::string& fn);
-    void writeSettings(XmlWriter& x);  // the "Cfg" element
+    void writeSettings(XmlWriter& x); // the "Cfg" element
     // Finds and reads the settings file (fn, else the fallback places unless
     // option R was given), then sets the run flag and rewrites fn at once. A
     // file in fn whose header is refused is kept as fn + ".bad". Write errors
     // are reported, never raised.
     void readCfg(const std::string& fn);
-    void readSettings(XmlReader& x);  // the "Cfg" element, its start tag current
+    void readSettings(XmlReader& x); // the "Cfg" element, its start tag current
     // running := false, then writeCfg(cfgfile); write errors are reported.
     void close();
     // The system's short date format with its separators made uniform.
@@ -165,8 +165,8 @@ public:
         std::function<void(const std::string&)> line, bool clearWithDefaults);
 
     // --- the recent-file list
-    void addToRecent(const std::string& filename);       // after an open or save
-    void checkAddToRecent(const std::string& filename);  // while reading the file
+    void addToRecent(const std::string& filename); // after an open or save
+    void checkAddToRecent(const std::string& filename); // while reading the file
 
     // Proxy type (0 none, 1 HTTP, 2 SOCKS4, 3 SOCKS5) for each kind of transfer.
     int ftpProxyType() const;
@@ -181,18 +181,18 @@ public:
     // ------------------------------------------------------------------
     // Installation, folders and run state (not stored, or stored for
     // information only).
-    std::string programExe;  // full name of the running program
+    std::string programExe; // full name of the running program
     std::string osName;
-    std::string helpFile;  // the help file, absolute (set by the shell)
-    std::string datadir;   // settings, temporary and log file live here
+    std::string helpFile; // the help file, absolute (set by the shell)
+    std::string datadir; // settings, temporary and log file live here
     std::string defaultDataDir;
-    bool allowFallbackDataDir = true;  // false when option R named the data folder
+    bool allowFallbackDataDir = true; // false when option R named the data folder
     // The user's folders: data home, its local twin, the first system-wide
     // data folder and the documents folder.
     std::string appDataDir, lclAppDataDir, cmnAppDataDir, persDataDir;
-    std::string cfgfile, tmpfile, logfile;  // "Ovrando.set", ".tmp", ".log" in datadir
+    std::string cfgfile, tmpfile, logfile; // "Ovrando.set", ".tmp", ".log" in datadir
     std::string tempdir;
-    bool nicetempdir = false;  // tempdir lies in the system's temporary folder: removed at the end when empty
+    bool nicetempdir = false; // tempdir lies in the system's temporary folder: removed at the end when empty
     std::string javaname = "java";
     std::string javafo1name = "javafo14.jar", javafo1dflt;
     std::string javafo2name = "javafo22.jar", javafo2dflt;
@@ -202,21 +202,21 @@ public:
     // Installed files used when the setting of the same kind is blank.
     std::string defaultCountryData, defaultDefaultData, defaultAuxCodes, defaultResources;
     std::string defaultOvdDataDirectory;
-    bool defaultLangSet = false;   // option L gave the language
-    std::string inputDateFormat;   // date format of the settings file being read
+    bool defaultLangSet = false; // option L gave the language
+    std::string inputDateFormat; // date format of the settings file being read
     bool scriptmode = false;
     bool scriptlog = false;
     std::string scriptcmd;
     bool readCfgFile = true;
     bool startNewCompetition = false;
     std::string startcomp;
-    bool running = false;     // the run flag, "Running" in the file
-    bool recovering = false;  // the run flag found at start: the last run did not end normally
+    bool running = false; // the run flag, "Running" in the file
+    bool recovering = false; // the run flag found at start: the last run did not end normally
     bool OneCompOpenAtStart = false;
-    bool setMainPos = false;  // the file held a main-window position
+    bool setMainPos = false; // the file held a main-window position
     int mainLeft = 0, mainTop = 0, mainWidth = 0, mainHeight = 0;
     int maxRecentLength = 5;
-    std::vector<std::string> Recent;  // most recent first
+    std::vector<std::string> Recent; // most recent first
     Imports imp;
     std::vector<std::shared_ptr<PlayerResource>> playerResources;
 
@@ -242,12 +242,12 @@ public:
     int smtpPort = 25;
     std::string smtpSender, smtpLogin, smtpPassword;
     bool smtpAuthenticate = false;
-    int smtpConnectionType = 0;  // 0 regular, 1 STARTTLS, 2 TLS
+    int smtpConnectionType = 0; // 0 regular, 1 STARTTLS, 2 TLS
     bool ccfrom = true;
     bool ccorg = false;
     bool usebcc = true;
     bool inclPrivateData = true;
-    int proxyType = 0;  // 0 none, 1 HTTP, 2 SOCKS4, 3 SOCKS5
+    int proxyType = 0; // 0 none, 1 HTTP, 2 SOCKS4, 3 SOCKS5
     std::string proxyServer;
     int proxyPort = 0;
     std::string proxyLogin, proxyPassword;
@@ -258,10 +258,10 @@ public:
     bool closeWebFormWhenFinished = true;
     int emailChunkSize = 0;
     bool checkForUpdates = true;
-    int checkForUpdatesInterval = 3;  // 0 3 days, 1 7, 2 14, 3 30, 4 60, 5 90, 6 180, 7 every start
+    int checkForUpdatesInterval = 3; // 0 3 days, 1 7, 2 14, 3 30, 4 60, 5 90, 6 180, 7 every start
     bool checkForBeta = false;
     bool scaleHighDpi = true;
-    int scaleIndex = 0;  // 100, 112.5, 125, 137.5, 150, 175, 200 percent
+    int scaleIndex = 0; // 100, 112.5, 125, 137.5, 150, 175, 200 percent
     bool fixHighDpi = false;
     DateTime lastUpdateCheck = 0;
     std::string updateUrl = "https://ovrando.example/version.txt";
@@ -270,7 +270,7 @@ public:
     std::string fontName = "Tahoma";
     int fontSize = 10;
     int PrinterCharSet = 1;
-    int sepcd = 3;  // 0 space, 1 tab, 2 "|", 3 ";", 4 ",", 5 auxsep
+    int sepcd = 3; // 0 space, 1 tab, 2 "|", 3 ";", 4 ",", 5 auxsep
     std::string auxsep = ";";
     int lineSpace = 12;
     bool blackandwhite = false;
@@ -285,7 +285,7 @@ public:
     int encResRep = 1;
     int encPicture = 0;
     bool keepUnicodeChars = true;
-    std::string fedCodePrio = "O,I,C,F,A,S";  // the country list's priority of federation-code kinds
+    std::string fedCodePrio = "O,I,C,F,A,S"; // the country list's priority of federation-code kinds
     bool checkRanking = true;
     bool reportLimits = true;
     bool allowRoundExpansion = false;
@@ -332,8 +332,8 @@ public:
     int mmMxTurn = 10;
     bool compressByDefault = false;
     bool oneCompOpen = false;
-    int fideDateSep = 1;  // 0 ".", 1 "/", 2 "-"
-    int reportNameFormat = 0;  // 0 report default, 1 sort name, 2 display name
+    int fideDateSep = 1; // 0 ".", 1 "/", 2 "-"
+    int reportNameFormat = 0; // 0 report default, 1 sort name, 2 display name
 
 private:
     struct ResourceSection
@@ -342,7 +342,7 @@ private:
         std::function<void(const std::string&)> line;
         bool clearWithDefaults = false;
     };
-    std::map<std::string, ResourceSection> resourceSections;  // by lower-case name
+    std::map<std::string, ResourceSection> resourceSections; // by lower-case name
 
     void resetPreferences();
     void setInstallationFiles();

@@ -12,18 +12,19 @@ class XmlReader;
 class XmlWriter;
 
 // How the value of a settings-file element is written and read.
-enum class SettingKind {
-    Text,     // escaped text
-    Trimmed,  // text, trimmed on reading
-    Flag,     // "1" / "0"; any non-zero integer reads as true
-    Integer,  // decimal; 0 when not a number
-    Hex,      // upper-case hexadecimal, at least `param` digits, an even number of them
-    Hex64,    // the same for a 64-bit value
-    Choice,   // decimal code 0 .. param-1; out-of-range values are ignored on reading
-    Date,     // in the format of "DateFormatString"
-    Quoted,   // text between double quotes, so that blanks survive
-    Skipped,  // written for information, ignored on reading
-    Element,  // a value of its own shape, written and read by its own routines
+enum class SettingKind
+{
+    Text, // escaped text
+    Trimmed, // text, trimmed on reading
+    Flag, // "1" / "0"; any non-zero integer reads as true
+    Integer, // decimal; 0 when not a number
+    Hex, // upper-case hexadecimal, at least `param` digits, an even number of them
+    Hex64, // the same for a 64-bit value
+    Choice, // decimal code 0 .. param-1; out-of-range values are ignored on reading
+    Date, // in the format of "DateFormatString"
+    Quoted, // text between double quotes, so that blanks survive
+    Skipped, // written for information, ignored on reading
+    Element, // a value of its own shape, written and read by its own routines
 };
 
 // The field of Settings an element holds, when it holds one field.
@@ -37,8 +38,8 @@ struct SettingsElement
     const char* name;
     SettingKind kind;
     SettingField field;
-    int param = 0;          // digits of Hex and Hex64, range of Choice
-    bool readOnly = false;  // accepted from older files, never written
+    int param = 0; // digits of Hex and Hex64, range of Choice
+    bool readOnly = false; // accepted from older files, never written
     void (*write)(Settings&, XmlWriter&, const SettingsElement&) = nullptr;
     void (*read)(Settings&, XmlReader&, const SettingsElement&) = nullptr;
 };

@@ -110,7 +110,7 @@ void readSettingsElement(Settings& s, XmlReader& x, const SettingsElement& e)
         break;
     case SettingKind::Skipped:
     case SettingKind::Element:
-        x.skipUntil(x.scanval, false);  // known, for information only
+        x.skipUntil(x.scanval, false); // known, for information only
         break;
     }
 }
@@ -226,7 +226,7 @@ void Settings::readCfg(const std::string& fn)
             else
                 logLine("Settings file \"" + file + "\" was not read: its header is not that of a settings file.");
         }
-        break;  // the first file found ends the search, read or not
+        break; // the first file found ends the search, read or not
     }
     recovering = running;
     running = true;

@@ -37,7 +37,7 @@ std::string fromUtf16(const std::u16string& s)
             c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;  // a lone surrogate, only from a damaged text or a wrong key
+            c = 0xFFFD; // a lone surrogate, only from a damaged text or a wrong key
         }
         appendUtf8(out, c);
     }

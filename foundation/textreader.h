@@ -17,13 +17,13 @@ public:
     // enc: an EncodingIndex chosen by the caller (detected or from the settings).
     TextReader(const std::string& fn, int enc);
 
-    char32_t readchar();  // the next character; 26 at the end of the file
+    char32_t readchar(); // the next character; 26 at the end of the file
     // The characters up to and including the next line feed or the end of
     // the file, keeping only those with codes above 31.
     std::string readline();
-    std::string readString();  // the next field; empty when no field is left
-    int readint();             // the next field as an integer, 0 when it is none
-    double readfloat();        // the next field with ',' or '.' as decimal point, 0 when no number
+    std::string readString(); // the next field; empty when no field is left
+    int readint(); // the next field as an integer, 0 when it is none
+    double readfloat(); // the next field with ',' or '.' as decimal point, 0 when no number
     bool endOfFile() const;
 
     const std::string filename;

@@ -9,7 +9,7 @@ class Version
 {
 public:
     Version() = default;
-    Version(const std::string& s);  // parsed by setVersion; implicit so "18.3.1" converts
+    Version(const std::string& s); // parsed by setVersion; implicit so "18.3.1" converts
 
     // Splits at the first three dots (text after a third dot is dropped; a
     // missing part is empty). major and minor are trimmed; update is

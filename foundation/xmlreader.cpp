@@ -33,8 +33,8 @@ constexpr char32_t kEnd = 26;
 
 bool isNameChar(char32_t c)
 {
-    return c == '$' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == '@'
-        || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z');
+    return c == '$' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == '@' || (c >= 'A' && c <= 'Z')
+        || c == '_' || (c >= 'a' && c <= 'z');
 }
 
 bool isWhite(char32_t c)
@@ -58,7 +58,6 @@ bool sameText(const std::string& a, const std::string& b)
     }
     return true;
 }
-
 
 } // namespace
 
@@ -304,7 +303,7 @@ void XmlReader::scanTag()
         if (isNameChar(scanch))
             scanAttribute();
         else
-            scanchar();  // cannot start an attribute, such as the '?' of "?>"
+            scanchar(); // cannot start an attribute, such as the '?' of "?>"
     }
     if (scanch == '>')
         scanchar();

@@ -12,7 +12,8 @@
 class FileReader;
 
 // Token kinds of the reader (scansym).
-enum XmlSymbol : int {
+enum XmlSymbol : int
+{
     XML_EOF = 0,
     XML_START = 10,
     XML_END = 11,
@@ -39,7 +40,7 @@ public:
     // enc: an EncodingIndex, or -1 to detect it (byte-order mark, then the
     // declaration's encoding, else UTF-8).
     XmlReader(const std::string& filename, const std::string& tmpfile, int enc = -1);
-    ~XmlReader();  // free: closes and deletes tmpfile of a compressed file
+    ~XmlReader(); // free: closes and deletes tmpfile of a compressed file
     XmlReader(const XmlReader&) = delete;
     XmlReader& operator=(const XmlReader&) = delete;
 
@@ -48,15 +49,15 @@ public:
     // open element is logged and reading goes on. After the end of the file
     // (or a character 26) every scan returns XML_EOF.
     int scan();
-    bool isval(const std::string& s) const;  // current name equals s ignoring ASCII case
-    char32_t firstChar() const;              // blank when scanval is empty
+    bool isval(const std::string& s) const; // current name equals s ignoring ASCII case
+    char32_t firstChar() const; // blank when scanval is empty
 
     // The element's text (unescaped, trimmed of codes 0..32); a start tag met
     // instead of text is left current with an empty value.
     void getTag(std::string& value);
-    void getCharTag(char32_t& value);       // first character; blank when empty
-    void getStringTag(std::string& value);  // the text without its enclosing double quotes
-    void getBoolTag(bool& value);           // true for an integer other than 0
+    void getCharTag(char32_t& value); // first character; blank when empty
+    void getStringTag(std::string& value); // the text without its enclosing double quotes
+    void getBoolTag(bool& value); // true for an integer other than 0
     // Integers: decimal, or hexadecimal after '$' or "0x"; 0 when not one.
     void getIntTag(int& value);
     void getInt64Tag(int64_t& value);
@@ -67,7 +68,7 @@ public:
     // ',' and '.' both serve as the decimal point; an empty text gives 0 and
     // a malformed real gives 0 with a log line (it never raises).
     void getRealTag(double& value);
-    void getDateTag(DateTime& value, const std::string& format);  // theTools.StringToDate
+    void getDateTag(DateTime& value, const std::string& format); // theTools.StringToDate
     // Taken only when rangeStart <= v < rangeEnd (0 and range); otherwise the
     // value is kept and a log line written.
     void getEnumTag(int& value, int range);
@@ -101,7 +102,7 @@ public:
     std::string scanval;
     std::vector<std::string> attrlist;
     std::vector<std::string> vallist;
-    int nrElems = 0;  // depth of the open-element stack
+    int nrElems = 0; // depth of the open-element stack
 
 private:
     char32_t scanFromFile();

@@ -1,9 +1,8 @@
 // The typed getters of XmlReader: the element text converted to booleans,
 // numbers, dates, enumeration values and number lists.
-#include "xmlreader.h"
-
 #include "encodings.h"
 #include "tools.h"
+#include "xmlreader.h"
 
 #include <charconv>
 #include <limits>
@@ -290,4 +289,3 @@ int XmlReader::getEnum(int dflt, int range)
     getEnumTag(v, range);
     return v;
 }
-

@@ -181,7 +181,7 @@ void XmlWriter::writetagstart(const std::string& tag, const std::string& attr)
 void XmlWriter::writetagend()
 {
     if (tags.empty())
-        return;  // unbalanced calls are the caller's fault; never read past the stack
+        return; // unbalanced calls are the caller's fault; never read past the stack
     indent -= 2;
     if (structured && indent > 0)
         put(std::string(size_t(indent), ' '));

@@ -22,7 +22,7 @@ class XmlWriter
 {
 public:
     XmlWriter(const std::string& filename, int encoding, const std::string& tmpfile, bool structured);
-    ~XmlWriter();  // calls finish() when not yet done, swallowing its errors
+    ~XmlWriter(); // calls finish() when not yet done, swallowing its errors
     XmlWriter(const XmlWriter&) = delete;
     XmlWriter& operator=(const XmlWriter&) = delete;
 
@@ -40,13 +40,13 @@ public:
     // element only. Line breaks are CR LF.
     void writetagstart(const std::string& tag);
     void writetagstart(const std::string& tag, const std::string& attr);
-    void writetagend();  // closes the innermost open element; nothing when none is open
+    void writetagend(); // closes the innermost open element; nothing when none is open
     // With an empty value and the setting writeCompactTags on: "<tag/>".
     void writetag(const std::string& tag, const std::string& value);
     void writetag(const std::string& tag, const std::string& value, const std::string& attr);
-    void writeData(const std::string& value);      // escaped text, no tag
-    void writeraw(const std::string& s);           // s unchanged, then a line break
-    void writeXmlComment(const std::string& s);    // "<!--" s "-->", no line break
+    void writeData(const std::string& value); // escaped text, no tag
+    void writeraw(const std::string& s); // s unchanged, then a line break
+    void writeXmlComment(const std::string& s); // "<!--" s "-->", no line break
 
     // Typed values: booleans "1"/"0"; strings between escaped double quotes
     // (so blanks at either end survive); hexadecimal upper case with at least
@@ -85,7 +85,7 @@ public:
     const std::string tmpfile;
     const bool compress;
     const bool structured;
-    int elementCase = 0;  // 0 unchanged, 2 upper case
+    int elementCase = 0; // 0 unchanged, 2 upper case
     int tagcount = 0;
     int nrtags = 0;
     int indent = 0;

@@ -12,46 +12,46 @@ namespace folders {
 
 namespace {
 
-std::string env(const char* name)
-{
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
+    std::string env(const char* name)
+    {
+        const char* v = std::getenv(name);
+        return v ? std::string(v) : std::string();
+    }
 
-std::string withoutTrailingSlash(std::string s)
-{
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
-    return s;
-}
+    std::string withoutTrailingSlash(std::string s)
+    {
+        while (s.size() > 1 && s.back() == '/')
+            s.pop_back();
+        return s;
+    }
 
-bool isAbsolute(const std::string& s)
-{
-    return !s.empty() && s[0] == '/';
-}
+    bool isAbsolute(const std::string& s)
+    {
+        return !s.empty() && s[0] == '/';
+    }
 
-// The value of one "KEY=value" line of user-dirs.dirs: a double-quoted text
-// that is "$HOME" followed by a path, or an absolute path.
-std::string userDirValue(const std::string& raw, const std::string& home)
-{
-    std::string v = raw;
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
-        v = v.substr(1, v.size() - 2);
-    if (v.rfind("$HOME", 0) == 0)
-        return home.empty() ? std::string() : withoutTrailingSlash(home + v.substr(5));
-    return isAbsolute(v) ? withoutTrailingSlash(v) : std::string();
-}
+    // The value of one "KEY=value" line of user-dirs.dirs: a double-quoted text
+    // that is "$HOME" followed by a path, or an absolute path.
+    std::string userDirValue(const std::string& raw, const std::string& home)
+    {
+        std::string v = raw;
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
+            v = v.substr(1, v.size() - 2);
+        if (v.rfind("$HOME", 0) == 0)
+            return home.empty() ? std::string() : withoutTrailingSlash(home + v.substr(5));
+        return isAbsolute(v) ? withoutTrailingSlash(v) : std::string();
+    }
 
-// An XDG base folder: the variable when it holds an absolute path, else the
-// folder below home (none without a home).
-std::string xdgBase(const char* variable, const char* belowHome)
-{
-    std::string xdg = env(variable);
-    if (isAbsolute(xdg))
-        return withoutTrailingSlash(xdg);
-    std::string home = homeDir();
-    return home.empty() ? std::string() : home + belowHome;
-}
+    // An XDG base folder: the variable when it holds an absolute path, else the
+    // folder below home (none without a home).
+    std::string xdgBase(const char* variable, const char* belowHome)
+    {
+        std::string xdg = env(variable);
+        if (isAbsolute(xdg))
+            return withoutTrailingSlash(xdg);
+        std::string home = homeDir();
+        return home.empty() ? std::string() : home + belowHome;
+    }
 
 } // namespace
 

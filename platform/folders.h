@@ -38,8 +38,8 @@ std::string programDir();
 std::string tempBase();
 
 // --- file-system questions
-bool fileExists(const std::string& path);  // an existing regular file (links followed)
-bool dirExists(const std::string& path);   // an existing folder (links followed)
+bool fileExists(const std::string& path); // an existing regular file (links followed)
+bool dirExists(const std::string& path); // an existing folder (links followed)
 bool isExecutableFile(const std::string& path);
 // Creates the folder with its missing parents; true when it exists afterwards.
 bool createDirs(const std::string& path);

@@ -7,21 +7,21 @@ namespace osinfo {
 
 namespace {
 
-std::string prettyName()
-{
-    std::ifstream in("/etc/os-release");
-    std::string line;
-    const std::string key = "PRETTY_NAME=";
-    while (std::getline(in, line)) {
-        if (line.rfind(key, 0) != 0)
-            continue;
-        std::string v = line.substr(key.size());
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-            v = v.substr(1, v.size() - 2);
-        return v;
+    std::string prettyName()
+    {
+        std::ifstream in("/etc/os-release");
+        std::string line;
+        const std::string key = "PRETTY_NAME=";
+        while (std::getline(in, line)) {
+            if (line.rfind(key, 0) != 0)
+                continue;
+            std::string v = line.substr(key.size());
+            if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+                v = v.substr(1, v.size() - 2);
+            return v;
+        }
+        return {};
     }
-    return {};
-}
 
 } // namespace
 

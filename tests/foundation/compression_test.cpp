@@ -76,7 +76,7 @@ TEST_F(CompressionFiles, ProgramOutputIsReadByTheBzip2CommandAndBack)
     writeBytes(path("plain.ovd"), data);
 
     Compressor(path("plain.ovd"), path("packed.ovdz")).compress();
-    ASSERT_EQ(readBytes(path("packed.ovdz")).substr(0, 4), "BZh1");  // block size 1
+    ASSERT_EQ(readBytes(path("packed.ovdz")).substr(0, 4), "BZh1"); // block size 1
     ASSERT_EQ(run("bzip2 -dc '" + path("packed.ovdz") + "' > '" + path("by_tool.ovd") + "'"), 0);
     EXPECT_EQ(readBytes(path("by_tool.ovd")), data);
 
@@ -102,7 +102,7 @@ TEST_F(CompressionFiles, ExistingLongerTargetHoldsOnlyTheNewStream)
     writeBytes(path("small.ovd"), "<Ovrando/>\r\n");
     writeBytes(path("target.ovdz"), std::string(100000, 'x'));
     Compressor(path("small.ovd"), path("target.ovdz")).compress();
-    ASSERT_EQ(run("bzip2 -t '" + path("target.ovdz") + "' 2>/dev/null"), 0);  // no trailing garbage
+    ASSERT_EQ(run("bzip2 -t '" + path("target.ovdz") + "' 2>/dev/null"), 0); // no trailing garbage
     Compressor(path("back.ovd"), path("target.ovdz")).decompress();
     EXPECT_EQ(readBytes(path("back.ovd")), "<Ovrando/>\r\n");
 }
@@ -179,9 +179,9 @@ TEST(TBZip2Streams, RoundTripWithSmallestBuffers)
     TBZip2 bz;
     bz.setBufferSize(1);
     bz.setBlockSize(9);
-    bz.setBufferSize(0);     // ignored
-    bz.setBlockSize(10);     // ignored
-    bz.setBufferSize(4097);  // ignored
+    bz.setBufferSize(0); // ignored
+    bz.setBlockSize(10); // ignored
+    bz.setBufferSize(4097); // ignored
     EXPECT_EQ(bz.BufferSize(), 1);
     EXPECT_EQ(bz.BlockSize(), 9);
 

@@ -43,11 +43,26 @@ TEST(EncodingTables, IndexOfName)
         const char* name;
         int index;
     } cases[] = {
-        { "utf-8", 3 }, { "UTF-8", 3 }, { "UTF8", 2 }, { "utf8", 2 }, { "US-ASCII", 0 }, { "ascii", 0 },
-        { "ANSI", 1 }, { "ansi", 1 }, { "ISO-8859-15", 1 }, { "iso-8859-1", 1 }, { "UTF-16LE", 4 },
-        { "utf-16be", 5 }, { "UTF-16", 2 }, { "KOI8-R", 2 }, { "", 2 },
+        { "utf-8", 3 },
+        { "UTF-8", 3 },
+        { "UTF8", 2 },
+        { "utf8", 2 },
+        { "US-ASCII", 0 },
+        { "ascii", 0 },
+        { "ANSI", 1 },
+        { "ansi", 1 },
+        { "ISO-8859-15", 1 },
+        { "iso-8859-1", 1 },
+        { "UTF-16LE", 4 },
+        { "utf-16be", 5 },
+        { "UTF-16", 2 },
+        { "KOI8-R", 2 },
+        { "", 2 },
         // The names of the 8-bit code page must read back as ANSI.
-        { "windows-1252", 1 }, { "Windows-1252", 1 }, { "CP1252", 1 }, { "cp1252", 1 },
+        { "windows-1252", 1 },
+        { "Windows-1252", 1 },
+        { "CP1252", 1 },
+        { "cp1252", 1 },
     };
     // Whatever isoEncoding holds, a name the writer may have declared for
     // ANSI (before or after a change of the setting) stays ANSI.
@@ -112,12 +127,12 @@ TEST(Encode, Cp1252BothWays)
 TEST(Decode, InvalidUtf8IsRefusedAndKeepsWhatCameBefore)
 {
     const std::string bad[] = {
-        "ab\x80",              // stray continuation byte
-        "ab\xC0\xAF",          // overlong '/'
-        "ab\xED\xA0\x80",      // surrogate
-        "ab\xF4\x90\x80\x80",  // past U+10FFFF
-        "ab\xC3(",             // lead without continuation
-        "ab\xE2\x82",          // cut short at the end
+        "ab\x80", // stray continuation byte
+        "ab\xC0\xAF", // overlong '/'
+        "ab\xED\xA0\x80", // surrogate
+        "ab\xF4\x90\x80\x80", // past U+10FFFF
+        "ab\xC3(", // lead without continuation
+        "ab\xE2\x82", // cut short at the end
         "ab\xFF",
     };
     for (const auto& bytes : bad) {
@@ -131,10 +146,14 @@ TEST(Decode, Utf16LoneSurrogatesAndOddLength)
 {
     std::string out;
     EXPECT_TRUE(decodeText(std::string("\x00\xDC\x41\x00", 4), encUtf16LE, out));
-    EXPECT_EQ(out, "\xEF\xBF\xBD" "A");
+    EXPECT_EQ(out,
+        "\xEF\xBF\xBD"
+        "A");
     // A high half followed by a plain character keeps the character.
     EXPECT_TRUE(decodeText(std::string("\xD8\x34\x00\x42", 4), encUtf16BE, out));
-    EXPECT_EQ(out, "\xEF\xBF\xBD" "B");
+    EXPECT_EQ(out,
+        "\xEF\xBF\xBD"
+        "B");
     EXPECT_FALSE(decodeText(std::string("A\0B", 3), encUtf16LE, out));
     EXPECT_EQ(out, "A");
 }

@@ -12,10 +12,14 @@ struct MapArray
     const char* name;
     const int* values;
     int last;
-    int count;  // internal values 0..count-1 that must have a file code
+    int count; // internal values 0..count-1 that must have a file code
 };
 
-#define MAP_ENTRY(a, n) MapArray { #a, a, int(std::size(a)) - 1, n }
+#define MAP_ENTRY(a, n)                                                                                                \
+    MapArray                                                                                                           \
+    {                                                                                                                  \
+#a, a, int(std::size(a)) - 1, n                                                                                \
+    }
 
 const MapArray kArrays[] = {
     MAP_ENTRY(MAP_RES, 18),
@@ -46,7 +50,7 @@ TEST(FileCodes, EveryValueAndEveryCodeRoundTrips)
             EXPECT_EQ(mapFromFileCode(a.values, a.last, mapToFileCode(a.values, a.last, v)), v);
         for (int code = 0; code <= a.last; ++code) {
             if (a.values[code] < 0)
-                continue;  // obsolete code
+                continue; // obsolete code
             EXPECT_EQ(mapToFileCode(a.values, a.last, mapFromFileCode(a.values, a.last, code)), code);
         }
     }
@@ -95,10 +99,10 @@ TEST(FileCodes, OutsideTheArrayPassesThrough)
 
 TEST(FileCodes, DefaultForObsoleteAndUnknownCodes)
 {
-    EXPECT_EQ(mapFromFileCodeDefault(MAP_SRA, 8, 2, 3), 3);   // obsolete code keeps the current value
+    EXPECT_EQ(mapFromFileCodeDefault(MAP_SRA, 8, 2, 3), 3); // obsolete code keeps the current value
     EXPECT_EQ(mapFromFileCodeDefault(MAP_SRA, 8, 0, 1), 1);
     EXPECT_EQ(mapFromFileCodeDefault(MAP_SRA, 8, 6, 0), 3);
-    EXPECT_EQ(mapFromFileCodeDefault(MAP_SRA, 8, 9, 2), 2);   // beyond the array
+    EXPECT_EQ(mapFromFileCodeDefault(MAP_SRA, 8, 9, 2), 2); // beyond the array
     EXPECT_EQ(mapFromFileCodeDefault(MAP_SRA, 8, -1, 2), 2);
 }
 
@@ -121,13 +125,14 @@ TEST_F(PlainMessages, StartUpCheckIsSilentOnTheProgramsTables)
 
 TEST_F(PlainMessages, StartUpCheckReportsEachMissingValue)
 {
-    const int broken[] = { 0, 1, 2, -1, 4, 1 };  // 3 and 5 have no file code
+    const int broken[] = { 0, 1, 2, -1, 4, 1 }; // 3 and 5 have no file code
     EXPECT_EQ(checkMapArray(broken, 5, "MAP_TEST", 6), 2);
-    EXPECT_EQ(shown, (std::vector<std::string> { "Constant 3 missing in mapArray MAP_TEST",
-                         "Constant 5 missing in mapArray MAP_TEST" }));
+    EXPECT_EQ(shown,
+        (std::vector<std::string> {
+            "Constant 3 missing in mapArray MAP_TEST", "Constant 5 missing in mapArray MAP_TEST" }));
     EXPECT_TRUE(mapArrayHolds(4, broken, 5));
     EXPECT_FALSE(mapArrayHolds(5, broken, 5));
-    EXPECT_FALSE(mapArrayHolds(4, broken, 3));  // only elements up to last count
+    EXPECT_FALSE(mapArrayHolds(4, broken, 3)); // only elements up to last count
 }
 
 } // namespace

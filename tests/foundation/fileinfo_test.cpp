@@ -21,7 +21,7 @@ struct FileInfoTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogF
 
     void SetUp() override
     {
-        settings.flags = 256;  // any reading problem would show up in `plain`
+        settings.flags = 256; // any reading problem would show up in `plain`
         pinClockForTests(encodeDate(2020, 5, 17) + encodeTime(13, 45, 10));
     }
     void TearDown() override
@@ -79,7 +79,7 @@ TEST_F(FileInfoTest, WritesTheFiveElementsOfContents)
 
 TEST_F(FileInfoTest, WrittenHeaderIsAcceptedInEveryEncodingAndCompressed)
 {
-    settings.upperCaseElements = true;  // names are matched without regard to case
+    settings.upperCaseElements = true; // names are matched without regard to case
     for (const std::string name : { "a.xml", "b.ovdz" }) {
         for (int enc = 0; enc <= 5; ++enc) {
             SCOPED_TRACE(name + " " + std::to_string(enc));
@@ -112,7 +112,7 @@ TEST_F(FileInfoTest, ChecksProgramFileTypeAndVersions)
         const char* tp;
         bool silent;
         bool result;
-        std::string caption;  // "" when no message
+        std::string caption; // "" when no message
         std::string message;
     } cases[] = {
         { "current", header("OVRANDO", "18.3.1", "7.1.0", "Configfile"), "Configfile", false, true, "", "" },
@@ -129,15 +129,15 @@ TEST_F(FileInfoTest, ChecksProgramFileTypeAndVersions)
         { "older app", header("OVRANDO", "18.3.0", "7.1.0", "Configfile"), "Configfile", false, true, "", "" },
         { "no app version", header("OVRANDO", "", "7.1.0", "Configfile"), "Configfile", false, true, "", "" },
         { "silent warning", header("OVRANDO", "18.3.1", "7.2.0", "Configfile"), "Configfile", true, true, "", "" },
-        { "app in lower case", header("ovrando", "18.3.1", "7.1.0", "Configfile"), "Configfile", false, false,
-            "Error", kNotOurs },
+        { "app in lower case", header("ovrando", "18.3.1", "7.1.0", "Configfile"), "Configfile", false, false, "Error",
+            kNotOurs },
         { "no app", header("", "18.3.1", "7.1.0", "Configfile"), "Configfile", false, false, "Error", kNotOurs },
-        { "other kind", header("OVRANDO", "18.3.1", "7.1.0", "Competition file"), "Configfile", false, false,
-            "Error", kWrongType },
-        { "other kind silent", header("OVRANDO", "18.3.1", "7.1.0", "Competition file"), "Configfile", true, false,
-            "", "" },
-        { "kind case counts", header("OVRANDO", "18.3.1", "7.1.0", "configfile"), "Configfile", false, false,
-            "Error", kWrongType },
+        { "other kind", header("OVRANDO", "18.3.1", "7.1.0", "Competition file"), "Configfile", false, false, "Error",
+            kWrongType },
+        { "other kind silent", header("OVRANDO", "18.3.1", "7.1.0", "Competition file"), "Configfile", true, false, "",
+            "" },
+        { "kind case counts", header("OVRANDO", "18.3.1", "7.1.0", "configfile"), "Configfile", false, false, "Error",
+            kWrongType },
         { "extra children",
             "<Contents><Comment>by <b>hand</b></Comment><App>OVRANDO</App><Tool/><AppVsn>18.3.1</AppVsn>"
             "<Version>7.1.0</Version><FileType>Defaults</FileType></Contents>",
@@ -156,10 +156,10 @@ TEST_F(FileInfoTest, ChecksProgramFileTypeAndVersions)
         EXPECT_EQ(dialog.lastCaption, c.caption);
         EXPECT_EQ(dialog.lastMessage, c.message);
         if (c.result) {
-            EXPECT_EQ(next, "Next");  // the reader stands past the header
+            EXPECT_EQ(next, "Next"); // the reader stands past the header
         }
     }
-    EXPECT_TRUE(plain.empty());  // the header's own children are never logged
+    EXPECT_TRUE(plain.empty()); // the header's own children are never logged
 }
 
 } // namespace

@@ -49,14 +49,14 @@ TEST_F(LogFileTest, OnlyEnabledCategoriesAndGeneralLinesAreWritten)
 
 TEST_F(LogFileTest, TagsAndLineNumbers)
 {
-    settings.logConfig = -1;  // every bit
+    settings.logConfig = -1; // every bit
     settings.logLineNumbers = true;
     {
         LogFile log(path("run.log"));
         for (int i = 2; i < 12; ++i)
             log.log(LOG_RATING, "x");
-        log.log(LOG_PAIRING, "text");      // line 12
-        log.log(4, "no tag");              // enabled, but no category of its own
+        log.log(LOG_PAIRING, "text"); // line 12
+        log.log(4, "no tag"); // enabled, but no category of its own
         log.log(LOG_DEBUG, std::string("K\xC3\xB6nig"));
     }
     std::string text = readBytes(path("run.log"));
@@ -64,7 +64,7 @@ TEST_F(LogFileTest, TagsAndLineNumbers)
     EXPECT_NE(text.find("\r\n2     /RATING : x\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n12    /PAIRING: text\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n13    /***    : no tag\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\n14    /DEBUG  : K\xF6nig\r\n"), std::string::npos);  // ANSI
+    EXPECT_NE(text.find("\r\n14    /DEBUG  : K\xF6nig\r\n"), std::string::npos); // ANSI
     EXPECT_NE(text.find("\r\n15    /GENERAL: #Talvik Software logfile end [1]\r\n"), std::string::npos);
 
     const struct
@@ -72,12 +72,29 @@ TEST_F(LogFileTest, TagsAndLineNumbers)
         int64_t mode;
         const char* tag;
     } tags[] = {
-        { LOG_GLOBAL, "GLOBAL " }, { LOG_GENERAL, "GENERAL" }, { LOG_XML, "XML    " }, { LOG_TEXT, "TEXT   " },
-        { LOG_FTP, "FTP    " }, { LOG_WEB, "WEB    " }, { LOG_RANKING, "RANKING" }, { LOG_TPR, "TPR    " },
-        { LOG_RATING, "RATING " }, { LOG_TPRRAT, "TPRRAT " }, { LOG_PAIRING, "PAIRING" }, { LOG_RELAX, "RELAX  " },
-        { LOG_TARGET, "TARGET " }, { LOG_GAMES, "GAMES  " }, { LOG_TRPOSE, "TRPOSE " }, { LOG_EXCH, "EXCH   " },
-        { LOG_SGRP, "SGRP   " }, { LOG_PCHK, "PCHK   " }, { LOG_DEDUCT, "DEDUCT " }, { LOG_MISC, "MISC   " },
-        { LOG_DEBUG, "DEBUG  " }, { 3, "***    " }, { 0, "***    " },
+        { LOG_GLOBAL, "GLOBAL " },
+        { LOG_GENERAL, "GENERAL" },
+        { LOG_XML, "XML    " },
+        { LOG_TEXT, "TEXT   " },
+        { LOG_FTP, "FTP    " },
+        { LOG_WEB, "WEB    " },
+        { LOG_RANKING, "RANKING" },
+        { LOG_TPR, "TPR    " },
+        { LOG_RATING, "RATING " },
+        { LOG_TPRRAT, "TPRRAT " },
+        { LOG_PAIRING, "PAIRING" },
+        { LOG_RELAX, "RELAX  " },
+        { LOG_TARGET, "TARGET " },
+        { LOG_GAMES, "GAMES  " },
+        { LOG_TRPOSE, "TRPOSE " },
+        { LOG_EXCH, "EXCH   " },
+        { LOG_SGRP, "SGRP   " },
+        { LOG_PCHK, "PCHK   " },
+        { LOG_DEDUCT, "DEDUCT " },
+        { LOG_MISC, "MISC   " },
+        { LOG_DEBUG, "DEBUG  " },
+        { 3, "***    " },
+        { 0, "***    " },
     };
     for (const auto& t : tags)
         EXPECT_EQ(logCategoryTag(t.mode), t.tag) << t.mode;
@@ -107,9 +124,9 @@ TEST_F(LogFileTest, OldBackupGoesEvenWithoutAPreviousLog)
 TEST_F(LogFileTest, SizeLimitStartsTheFileAfresh)
 {
     settings.breaklogsize = 1000;
-    settings.flushlim = 1;  // every line reaches the file at once
+    settings.flushlim = 1; // every line reaches the file at once
     settings.logConfig = LOG_PAIRING;
-    const std::string text(89, 'p');  // 100 bytes a line with tag and line break
+    const std::string text(89, 'p'); // 100 bytes a line with tag and line break
     LogFile log(path("run.log"));
     for (int i = 0; i < 9; ++i)
         log.log(LOG_PAIRING, text);
@@ -118,7 +135,7 @@ TEST_F(LogFileTest, SizeLimitStartsTheFileAfresh)
     EXPECT_FALSE(fs::exists(path("run.bck")));
     EXPECT_EQ(log.logNumber, 1);
 
-    log.log(LOG_PAIRING, text);  // ends beyond 1000 bytes
+    log.log(LOG_PAIRING, text); // ends beyond 1000 bytes
     EXPECT_EQ(log.logNumber, 2);
     const std::string first = readBytes(path("run.bck"));
     EXPECT_EQ(first.substr(0, kStart1.size()), kStart1);
@@ -135,7 +152,7 @@ TEST_F(LogFileTest, LinesReachTheFileEveryFlushlimLines)
 {
     settings.flushlim = 3;
     settings.logConfig = LOG_GAMES;
-    LogFile log(path("run.log"));  // the start line is line 1
+    LogFile log(path("run.log")); // the start line is line 1
     log.log(LOG_GAMES, "two");
     EXPECT_EQ(fs::file_size(path("run.log")), 0u);
     log.log(LOG_GAMES, "three");
@@ -189,7 +206,7 @@ TEST_F(LogFileTest, ResetMovesTheLogToAnotherFile)
     EXPECT_EQ(readBytes(path("script.log")),
         "GENERAL: #Talvik Software logfile start [2] - OVRANDO 18.3.1\r\nGENERAL: script\r\n"
         "GENERAL: #Talvik Software logfile end [2]\r\n");
-    EXPECT_EQ(readBytes(path("run.bck")), kStart1 + kEnd1);  // moved aside by the other log
+    EXPECT_EQ(readBytes(path("run.bck")), kStart1 + kEnd1); // moved aside by the other log
     EXPECT_TRUE(messages.empty());
 }
 

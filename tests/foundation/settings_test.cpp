@@ -101,12 +101,15 @@ TEST_F(SettingsTest, InitSettingsRestoresEveryDefault)
     s.playerResources.push_back(std::make_shared<FideResource>("n", "u", "x", "d"));
     int nameCardsCleared = 0;
     int viewersCleared = 0;
-    s.setResourceSection("NameCards", [&] { nameCardsCleared++; }, nullptr, true);
-    s.setResourceSection("Viewers", [&] { viewersCleared++; }, nullptr, false);
+    s.setResourceSection(
+        "NameCards", [&] { nameCardsCleared++; }, nullptr, true);
+    s.setResourceSection(
+        "Viewers", [&] { viewersCleared++; }, nullptr, false);
 
     s.initSettings();
     for (const SettingsElement& e : settingsElements())
-        EXPECT_TRUE(sameField(s, fresh, e)) << e.name << ": " << fieldText(s, e) << " instead of " << fieldText(fresh, e);
+        EXPECT_TRUE(sameField(s, fresh, e))
+            << e.name << ": " << fieldText(s, e) << " instead of " << fieldText(fresh, e);
     EXPECT_TRUE(s.Recent.empty());
     EXPECT_EQ(s.imp.ImpCount(), 0);
     EXPECT_FALSE(s.imp.globalSelect);
@@ -116,7 +119,7 @@ TEST_F(SettingsTest, InitSettingsRestoresEveryDefault)
     EXPECT_EQ(viewersCleared, 0);
     s.trfVersion = 1;
     s.warnchecks.checks[0] = 2;
-    EXPECT_EQ(s.warnchecks.checkAll(), 1);  // the fresh set is bound to s
+    EXPECT_EQ(s.warnchecks.checkAll(), 1); // the fresh set is bound to s
     EXPECT_EQ(s.trfVersion, 2);
 }
 
@@ -131,19 +134,19 @@ TEST_F(SettingsTest, CommandLine)
         std::vector<std::string> args;
         bool readCfg;
         bool newComp;
-        std::string language;  // file name in langDir, "" for the default
+        std::string language; // file name in langDir, "" for the default
         std::string startcomp;
         std::string scriptcmd;
-        std::string datadir;  // "" for the default
+        std::string datadir; // "" for the default
     } cases[] = {
         { { "-Lnederlands" }, true, false, "nederlands.lang", "", "", "" },
         { { "-L", "nederlands" }, true, false, "nederlands.lang", "", "", "" },
         { { "-L'nederlands'" }, true, false, "nederlands.lang", "", "", "" },
-        { { "-Lfrancais" }, true, false, "", "", "", "" },  // no such file: the default stays
+        { { "-Lfrancais" }, true, false, "", "", "", "" }, // no such file: the default stays
         { { "-L" }, true, false, "", "", "", "" },
         { { "-CN" }, false, true, "", "", "", "" },
         { { "-c", "-n" }, false, true, "", "", "", "" },
-        { { "-XCN" }, true, true, "", "", "", "" },  // X takes the C
+        { { "-XCN" }, true, true, "", "", "", "" }, // X takes the C
         { { "-NLnederlands", "t.ovd" }, true, true, "nederlands.lang", "t.ovd", "", "" },
         { { "a.ovd", "b.ovd" }, true, false, "", "a.ovd", "", "" },
         // An empty argument leaves startcomp empty: the next one still counts.
@@ -198,9 +201,10 @@ TEST_F(SettingsTest, FoldersFollowTheXdgVariables)
     env.set("XDG_DATA_HOME", env.root + "/xdgdata");
     env.set("XDG_CONFIG_HOME", env.root + "/xdgconfig");
     env.set("XDG_DATA_DIRS", "relative/share:" + env.root + "/system");
-    writeBytes(env.root + "/xdgconfig/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
-                                                          "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                          "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    writeBytes(env.root + "/xdgconfig/user-dirs.dirs",
+        "# written by xdg-user-dirs-update\n"
+        "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+        "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
     Settings& s = make();
     EXPECT_EQ(s.appDataDir, env.root + "/xdgdata");
     EXPECT_EQ(s.datadir, env.root + "/xdgdata/Ovrando");
@@ -238,7 +242,7 @@ TEST_F(SettingsTest, TemporaryFolder)
 
     writeBytes(mine + "/left.txt", "x");
     s.cleanTempDir();
-    EXPECT_TRUE(folders::dirExists(mine));  // not empty: stays
+    EXPECT_TRUE(folders::dirExists(mine)); // not empty: stays
     std::filesystem::remove(mine + "/left.txt");
     s.cleanTempDir();
     EXPECT_FALSE(folders::dirExists(mine));
@@ -297,7 +301,7 @@ TEST_F(SettingsTest, JavaIsNeverTakenFromTheCurrentFolder)
         { chosen, ".", "", "", chosen },
         { env.root + "/chosen", ".", "", "", chosen },
         { env.root + "/chosen/", ".", "", "", chosen },
-        { "java", ":.:cwd", "", "", "" },  // relative names mean the current folder
+        { "java", ":.:cwd", "", "", "" }, // relative names mean the current folder
         { "", ":.:" + env.root + "/path/bin", env.root + "/jdk", "", inPath },
         { "", "", env.root + "/jdk", env.root + "/jre", inHome },
         { "", "", "jdk", env.root + "/jre", inAltHome },
@@ -325,12 +329,12 @@ TEST_F(SettingsTest, RecentList)
     s.addToRecent("f.ovdz");
     EXPECT_EQ(s.Recent, (std::vector<std::string> { "f.ovdz", "c", "a", "b", "d" }));
     EXPECT_TRUE(s.compressByDefault);
-    s.addToRecent("C");  // case counts
+    s.addToRecent("C"); // case counts
     EXPECT_EQ(s.Recent.front(), "C");
     EXPECT_EQ(s.Recent.size(), 5u);
     EXPECT_FALSE(s.compressByDefault);
 
-    s.maxRecentLength = 3;  // a shorter limit keeps the list's length
+    s.maxRecentLength = 3; // a shorter limit keeps the list's length
     s.addToRecent("g");
     EXPECT_EQ(s.Recent, (std::vector<std::string> { "g", "C", "f.ovdz", "c", "a" }));
 
@@ -379,10 +383,10 @@ TEST_F(SettingsTest, ResourceFiles)
         "event;site\r\n");
     std::vector<std::string> nameCards;
     std::vector<std::string> headers;
-    s.setResourceSection("namecards", [&] { nameCards.clear(); }, [&](const std::string& l) { nameCards.push_back(l); },
-        true);
-    s.setResourceSection("WebHeaders", [&] { headers.clear(); }, [&](const std::string& l) { headers.push_back(l); },
-        true);
+    s.setResourceSection(
+        "namecards", [&] { nameCards.clear(); }, [&](const std::string& l) { nameCards.push_back(l); }, true);
+    s.setResourceSection(
+        "WebHeaders", [&] { headers.clear(); }, [&](const std::string& l) { headers.push_back(l); }, true);
     s.processResources();
     ASSERT_EQ(s.nrPlayerResources(), 2);
     EXPECT_EQ(s.playerResources[0]->kind(), "FIDE");

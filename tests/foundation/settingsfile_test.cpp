@@ -138,12 +138,15 @@ TEST_F(SettingsFile, ReadingRules)
                 EXPECT_EQ(s.reportNameFormat, 2);
             } },
         { "fewer states", "<Checks>2~1</Checks>",
-            [](Settings& s) { EXPECT_EQ(s.warnchecks.checks, (std::vector<int> { 2, 1, 0, 0, 0 })); } },
+            [](Settings& s) {
+                EXPECT_EQ(s.warnchecks.checks, (std::vector<int> { 2, 1, 0, 0, 0 }));
+            } },
         { "recent files beyond the limit or gone",
-            "<MaxRecentLength>2</MaxRecentLength><RecentComp>" + env.root + "/gone.ovd</RecentComp><RecentComp>"
-                + there + "</RecentComp><RecentComp>" + there + "</RecentComp><RecentComp>" + there
-                + "</RecentComp>",
-            [&](Settings& s) { EXPECT_EQ(s.Recent, (std::vector<std::string> { there, there })); } },
+            "<MaxRecentLength>2</MaxRecentLength><RecentComp>" + env.root + "/gone.ovd</RecentComp><RecentComp>" + there
+                + "</RecentComp><RecentComp>" + there + "</RecentComp><RecentComp>" + there + "</RecentComp>",
+            [&](Settings& s) {
+                EXPECT_EQ(s.Recent, (std::vector<std::string> { there, there }));
+            } },
         { "an unknown element is skipped",
             "<Mystery><Inner>1</Inner><FontSize>30</FontSize></Mystery><FontSize>14</FontSize>",
             [](Settings& s) { EXPECT_EQ(s.fontSize, 14); } },
@@ -271,7 +274,7 @@ TEST_F(SettingsFile, TheFirstFileFoundEndsTheSearchEvenWhenRefused)
     writeBytes(pers, cfgText("<FontSize>12</FontSize>"));
     s.readCfg(s.cfgfile);
     EXPECT_EQ(s.fontSize, 10);
-    EXPECT_EQ(readBytes(cmn), refused);  // not ours to move
+    EXPECT_EQ(readBytes(cmn), refused); // not ours to move
     EXPECT_FALSE(folders::fileExists(cmn + ".bad"));
     EXPECT_EQ(dialog.shown, 0);
 }
@@ -287,8 +290,9 @@ TEST_F(SettingsFile, RefusedFileIsKeptAsideNotOverwritten)
         std::string text;
     } cases[] = {
         { "another kind", cfgText("<FontSize>11</FontSize>", "Competition file") },
-        { "another program", "<OvrandoCfg><Contents><App>ovrando</App><FileType>Configfile</FileType></Contents>"
-                             "<Cfg><FontSize>11</FontSize></Cfg></OvrandoCfg>" },
+        { "another program",
+            "<OvrandoCfg><Contents><App>ovrando</App><FileType>Configfile</FileType></Contents>"
+            "<Cfg><FontSize>11</FontSize></Cfg></OvrandoCfg>" },
         { "no header at all", "FontSize=11\n" },
     };
     for (const Case& c : cases) {
@@ -299,7 +303,7 @@ TEST_F(SettingsFile, RefusedFileIsKeptAsideNotOverwritten)
         EXPECT_EQ(t.fontSize, 10);
         EXPECT_EQ(readBytes(t.cfgfile + ".bad"), c.text);
         Settings& u = make();
-        u.readCfg(u.cfgfile);  // the new file is a proper settings file
+        u.readCfg(u.cfgfile); // the new file is a proper settings file
         EXPECT_TRUE(u.recovering);
         EXPECT_EQ(readBytes(u.cfgfile + ".bad"), c.text);
     }

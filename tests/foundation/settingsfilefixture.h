@@ -40,13 +40,12 @@ struct SettingsFile : SettingsRunTest
         env.set("XDG_DATA_DIRS", env.root + "/share");
     }
     // A file with a proper header around the given "Cfg" content.
-    static std::string cfgText(const std::string& body, const std::string& fileType = "Configfile",
-        const std::string& cfgTag = "Cfg")
+    static std::string cfgText(
+        const std::string& body, const std::string& fileType = "Configfile", const std::string& cfgTag = "Cfg")
     {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OvrandoCfg>\r\n<Contents><App>OVRANDO</App>"
                "<AppVsn>18.3.1</AppVsn><Version>7.1.0</Version><FileType>"
-            + fileType + "</FileType></Contents>\r\n<" + cfgTag + ">" + body + "</" + cfgTag
-            + ">\r\n</OvrandoCfg>\r\n";
+            + fileType + "</FileType></Contents>\r\n<" + cfgTag + ">" + body + "</" + cfgTag + ">\r\n</OvrandoCfg>\r\n";
     }
 };
 

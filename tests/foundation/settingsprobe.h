@@ -37,7 +37,7 @@ inline void setOtherValue(Settings& s, const SettingsElement& e)
     }
     case SettingKind::Integer:
         if (auto m = std::get_if<int Settings::*>(&e.field))
-            s.**m += 7;
+            s.** m += 7;
         else
             s.*std::get<int64_t Settings::*>(e.field) += 5000000000LL;
         break;
@@ -53,7 +53,7 @@ inline void setOtherValue(Settings& s, const SettingsElement& e)
         break;
     }
     case SettingKind::Date:
-        s.*std::get<DateTime Settings::*>(e.field) = 45123;  // 2023-07-16
+        s.*std::get<DateTime Settings::*>(e.field) = 45123; // 2023-07-16
         break;
     case SettingKind::Element:
         break;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::string kKey = "5t7\xC3\xABmQRW";  // the settings' default key
+const std::string kKey = "5t7\xC3\xABmQRW"; // the settings' default key
 
 std::u16string utf16(const std::string& ascii)
 {
@@ -15,16 +15,19 @@ const struct
 {
     const char* what;
     std::string password;
-    size_t ansiLength;  // length after unicodetoansi
+    size_t ansiLength; // length after unicodetoansi
 } kPasswords[] = {
     { "empty", "", 0 },
     { "one character", "x", 1 },
     { "two", "pw", 2 },
     { "three", "abc", 3 },
     { "four", "abcd", 4 },
-    { "above 127", "K\xC3\xB6nig", 6 },                           // König: ö takes two codes
-    { "above 2047", "\xE2\x82\xAC" "100", 6 },                    // €100: € takes three codes
-    { "outside the 16-bit plane", "\xF0\x9D\x84\x9E", 6 },         // U+1D11E, two surrogates of three codes each
+    { "above 127", "K\xC3\xB6nig", 6 }, // König: ö takes two codes
+    { "above 2047",
+        "\xE2\x82\xAC"
+        "100",
+        6 }, // €100: € takes three codes
+    { "outside the 16-bit plane", "\xF0\x9D\x84\x9E", 6 }, // U+1D11E, two surrogates of three codes each
     { "longer than 64", std::string(70, 'z') + "\xC3\xAB", 72 },
     { "blanks at the end", "ab  ", 4 },
 };
@@ -112,13 +115,13 @@ TEST(SimpleCrypt, CodingSteps)
     EXPECT_EQ(SimpleCrypt::unicodetoansi(u"a\u00EB"), (std::u16string { u'a', 0xAB, 0xC3 }));
     EXPECT_EQ(SimpleCrypt::unicodetoansi(u"\u20AC"), (std::u16string { 0xAC, 0x82, 0xC2 }));
     EXPECT_EQ(SimpleCrypt::unicodetoansi(u"\u0080"), (std::u16string { 0x80, 0xC2 }));
-    EXPECT_EQ(SimpleCrypt::ansitounicode(std::u16string { u'a', 0xAB, 0xC3, 0xAC, 0x82, 0xC2, u'z' }),
-        u"a\u00EB\u20ACz");
+    EXPECT_EQ(
+        SimpleCrypt::ansitounicode(std::u16string { u'a', 0xAB, 0xC3, 0xAC, 0x82, 0xC2, u'z' }), u"a\u00EB\u20ACz");
     // A run cut short by the end of the text still gives its character.
     EXPECT_EQ(SimpleCrypt::ansitounicode(std::u16string { u'x', 0xAB }), u"x\u002B");
 
     EXPECT_EQ(SimpleCrypt::hex(u"abc"), u"?BWUHb");
-    EXPECT_EQ(SimpleCrypt::hex(u"a"), u"?@WQ?_");  // padded with blanks: "a  "
+    EXPECT_EQ(SimpleCrypt::hex(u"a"), u"?@WQ?_"); // padded with blanks: "a  "
     EXPECT_EQ(SimpleCrypt::unhex(u"?BWUHb"), u"abc");
     EXPECT_EQ(SimpleCrypt::unhex(SimpleCrypt::hex(u"a")), u"a");
 }

@@ -37,13 +37,15 @@ protected:
     }
 };
 
-const std::string kUtf8Message = "The file read operation entered an unusual error\nYou try to read a UTF8 encoded file "
-                                 "but\nmaybe your file is not encoded that way";
+const std::string kUtf8Message
+    = "The file read operation entered an unusual error\nYou try to read a UTF8 encoded file "
+      "but\nmaybe your file is not encoded that way";
 
 TEST_F(TextFiles, SixEncodingsRoundTripWithTheirMarks)
 {
     // "Zürich – €5 𝄞": ü and the dash are in Windows-1252, the clef is not.
-    const std::string text = "Z\xC3\xBCrich \xE2\x80\x93 \xE2\x82\xAC" "5 \xF0\x9D\x84\x9E";
+    const std::string text = "Z\xC3\xBCrich \xE2\x80\x93 \xE2\x82\xAC"
+                             "5 \xF0\x9D\x84\x9E";
     struct Case
     {
         int enc;
@@ -52,7 +54,10 @@ TEST_F(TextFiles, SixEncodingsRoundTripWithTheirMarks)
         int detected;
     } cases[] = {
         { encAscii, "", "Z?rich ? ?5 ?", 3 },
-        { encAnsi, "", "Z\xC3\xBCrich \xE2\x80\x93 \xE2\x82\xAC" "5 ?", 1 },
+        { encAnsi, "",
+            "Z\xC3\xBCrich \xE2\x80\x93 \xE2\x82\xAC"
+            "5 ?",
+            1 },
         { encUtf8, "\xEF\xBB\xBF", text, 2 },
         { encUtf8NoBom, "", text, 3 },
         { encUtf16LE, "\xFF\xFE", text, 4 },
@@ -88,7 +93,9 @@ TEST_F(TextFiles, ExactBytesWithCrLf)
         w.write(U'\u00E9');
         w.writeline(int64_t(1) << 40);
     }
-    EXPECT_EQ(readBytes(path("nobom.txt")), "x\xC3\xA9" "1099511627776\r\n");
+    EXPECT_EQ(readBytes(path("nobom.txt")),
+        "x\xC3\xA9"
+        "1099511627776\r\n");
 }
 
 TEST_F(TextFiles, AppendAddsNoSecondMark)
@@ -96,7 +103,7 @@ TEST_F(TextFiles, AppendAddsNoSecondMark)
     for (int enc : { encUtf8, encUtf16LE }) {
         const std::string fn = path("append" + std::to_string(enc) + ".txt");
         {
-            FileWriter w(fn, true, enc);  // a new file gets its mark
+            FileWriter w(fn, true, enc); // a new file gets its mark
             w.writeline("one");
         }
         {
@@ -116,7 +123,9 @@ TEST_F(TextFiles, AppendAddsNoSecondMark)
         FileWriter w(path("empty.txt"), true, encUtf8);
         w.write("a");
     }
-    EXPECT_EQ(readBytes(path("empty.txt")), "\xEF\xBB\xBF" "a");
+    EXPECT_EQ(readBytes(path("empty.txt")),
+        "\xEF\xBB\xBF"
+        "a");
     // Without fappend an existing file is overwritten.
     {
         FileWriter w(path("empty.txt"), false, encUtf8NoBom);
@@ -132,11 +141,11 @@ TEST_F(TextFiles, WriterPositionCountsBytesPassedToTheFile)
         FileWriter w(path("log.txt"), true, encAnsi);
         EXPECT_EQ(w.position(), 5);
         w.write("abc");
-        EXPECT_EQ(w.position(), 5);  // still buffered
+        EXPECT_EQ(w.position(), 5); // still buffered
         w.flush();
         EXPECT_EQ(w.position(), 8);
         EXPECT_EQ(fs::file_size(path("log.txt")), 8u);
-        w.write(std::string(3000, 'x'));  // more than the buffer holds goes to the file
+        w.write(std::string(3000, 'x')); // more than the buffer holds goes to the file
         EXPECT_GE(w.position(), 3008);
     }
     EXPECT_EQ(fs::file_size(path("log.txt")), 3008u);
@@ -154,8 +163,16 @@ TEST_F(TextFiles, WritesNumbersWithTheProgramDecimalSeparator)
         double v;
         const char* dot;
     } cases[] = {
-        { 2.5, "2.5" }, { 2, "2" }, { -0.125, "-0.125" }, { 0.1, "0.1" }, { 1e20, "1E20" }, { 1.5e-7, "1.5E-7" },
-        { 0.00001, "0.00001" }, { 123456789012345.0, "123456789012345" }, { 1e15, "1E15" }, { 0, "0" },
+        { 2.5, "2.5" },
+        { 2, "2" },
+        { -0.125, "-0.125" },
+        { 0.1, "0.1" },
+        { 1e20, "1E20" },
+        { 1.5e-7, "1.5E-7" },
+        { 0.00001, "0.00001" },
+        { 123456789012345.0, "123456789012345" },
+        { 1e15, "1E15" },
+        { 0, "0" },
         { 1.0 / 3, "0.333333333333333" },
     };
     for (char sep : { '.', ',' }) {
@@ -190,12 +207,12 @@ TEST_F(TextFiles, ReadsTokensNumbersAndLines)
     EXPECT_EQ(a.read(), 0u);
 
     FileReader b(put("tokens.txt", "  12\x7Fx \t-7\r\n\xC3\xA9z 99999999999 +4"), encUtf8NoBom);
-    EXPECT_EQ(b.readString(), "12");  // DEL ends the run and is consumed
+    EXPECT_EQ(b.readString(), "12"); // DEL ends the run and is consumed
     EXPECT_EQ(b.readString(), "x");
     EXPECT_EQ(b.readInt(), -7);
-    EXPECT_EQ(b.readString(), "");  // a character above '~' ends an empty run
+    EXPECT_EQ(b.readString(), ""); // a character above '~' ends an empty run
     EXPECT_EQ(b.readString(), "z");
-    EXPECT_EQ(b.readInt(), 0);  // out of range
+    EXPECT_EQ(b.readInt(), 0); // out of range
     EXPECT_EQ(b.readInt(), 4);
     for (char sep : { '.', ',' }) {
         DecimalSeparatorGuard guard(sep);
@@ -223,7 +240,10 @@ TEST_F(TextFiles, ReadsTokensNumbersAndLines)
 
 TEST_F(TextFiles, EndOfStreamComesWithTheLastCharacter)
 {
-    FileReader r(put("ab.txt", "\xEF\xBB\xBF" "a\xC3\xA9"), encUtf8);
+    FileReader r(put("ab.txt",
+                     "\xEF\xBB\xBF"
+                     "a\xC3\xA9"),
+        encUtf8);
     EXPECT_EQ(r.position(), 3);
     EXPECT_EQ(r.read(), U'a');
     EXPECT_FALSE(r.endOfStream());
@@ -260,7 +280,7 @@ TEST_F(TextFiles, CharacterAcrossBlockBoundaryIsRead)
     std::string le;
     for (char ch : std::string(1023, 'q'))
         le += std::string { ch, '\0' };
-    le += std::string("\x34\xD8\x1E\xDD", 4);  // the pair starts at byte 2047
+    le += std::string("\x34\xD8\x1E\xDD", 4); // the pair starts at byte 2047
     FileReader u(put("long16.txt", "\xFF\xFE" + le), encUtf16LE);
     EXPECT_EQ(u.readLine(), std::string(1023, 'q') + "\xF0\x9D\x84\x9E");
     EXPECT_TRUE(messages.empty());
@@ -286,7 +306,11 @@ TEST_F(TextFiles, InvalidBytesShowTheMessageAndEndTheFile)
     EXPECT_EQ(messages, std::vector<std::string> { kUtf8Message });
     // Other encodings get the first line only.
     messages.clear();
-    FileReader odd(put("odd.txt", std::string("\xFF\xFE" "a\0b", 5)), encUtf16LE);
+    FileReader odd(put("odd.txt",
+                       std::string("\xFF\xFE"
+                                   "a\0b",
+                           5)),
+        encUtf16LE);
     EXPECT_EQ(odd.read(), U'a');
     EXPECT_EQ(odd.read(), 0u);
     EXPECT_TRUE(odd.endOfStream());
@@ -310,7 +334,7 @@ TEST_F(TextFiles, OpenErrorsByImplementation)
     EXPECT_THROW(FileReader(missing, encAnsi), FileError);
     EXPECT_THROW(FileReader(missing, encAscii), FileError);
     EXPECT_THROW(FileReader(dir.string(), encAnsi), FileError);
-    FileReader utf(missing, encUtf8NoBom);  // not an 8-bit file: the stream still
+    FileReader utf(missing, encUtf8NoBom); // not an 8-bit file: the stream still
     EXPECT_EQ(utf.Imp, 0);
     EXPECT_TRUE(utf.endOfStream());
 }

@@ -27,7 +27,7 @@ TEST_F(TokenFiles, FieldsEscapesAndWhiteSpace)
     struct Case
     {
         std::string text;
-        std::vector<std::string> fields;  // read until the first empty one, which is included
+        std::vector<std::string> fields; // read until the first empty one, which is included
     } cases[] = {
         { "junk <12>  <Hello,\\n   world\\h> ", { "12", "Hello,\nworld-", "" } },
         { "<  a   b  >", { "a b ", "" } },
@@ -38,7 +38,10 @@ TEST_F(TokenFiles, FieldsEscapesAndWhiteSpace)
         { "<caf\xC3\xA9 \xE2\x82\xAC>", { "caf\xC3\xA9 \xE2\x82\xAC", "" } },
         { "no field at all", { "" } },
         { "trailing <", { "" } },
-        { "<>x<y>", { "", } },
+        { "<>x<y>",
+            {
+                "",
+            } },
         { "<1><first>\r\n<2><cut", { "1", "first", "2", "cu", "" } },
     };
     for (const auto& c : cases) {
@@ -70,7 +73,9 @@ TEST_F(TokenFiles, NumbersFromFields)
 
 TEST_F(TokenFiles, CharactersAndLines)
 {
-    TextReader r(put("ab\r\ncd\x01" "e\n\nlast"), encAnsi);
+    TextReader r(put("ab\r\ncd\x01"
+                     "e\n\nlast"),
+        encAnsi);
     EXPECT_EQ(r.readline(), "ab");
     EXPECT_EQ(r.readline(), "cde");
     EXPECT_EQ(r.readline(), "");

@@ -135,8 +135,8 @@ TEST_F(Tools, RoundsAndCounts)
         double v;
         int d;
         double expected;
-    } byQuotient[] = { { 0.235, 2, 0.23 }, { 0.545, 2, 0.54 }, { 1.225, 2, 1.22 }, { 0.0215, 3, 0.021 },
-        { 0.00155, 4, 0.0015 } };
+    } byQuotient[]
+        = { { 0.235, 2, 0.23 }, { 0.545, 2, 0.54 }, { 1.225, 2, 1.22 }, { 0.0215, 3, 0.021 }, { 0.00155, 4, 0.0015 } };
     for (const auto& c : byQuotient)
         EXPECT_DOUBLE_EQ(theTools.roundval(c.v, true, c.d), c.expected) << c.v << " to " << c.d;
 

@@ -50,17 +50,9 @@ TEST(Version, RuleValueReadsDigitsPlusTheLastWeightedCapital)
         const char* part;
         long long value;
     } cases[] = {
-        { "12", 12 },
-        { "D5", 5 - 9000 },
-        { "A3B7", 37 - 4000 },
-        { "P1", 1 - 3000 },
-        { "RC1", 1 - 1000 },
-        { "U1", 1 + 1000 },
-        { "BETA2", 2 - 5000 },
-        { "b2", 2 },  // lower case carries no weight
-        { "XYZ", 0 },
-        { "", 0 },
-        { "99999999999999999999999999", 999999999999999999LL },  // stops growing, no overflow
+        { "12", 12 }, { "D5", 5 - 9000 }, { "A3B7", 37 - 4000 }, { "P1", 1 - 3000 }, { "RC1", 1 - 1000 },
+        { "U1", 1 + 1000 }, { "BETA2", 2 - 5000 }, { "b2", 2 }, // lower case carries no weight
+        { "XYZ", 0 }, { "", 0 }, { "99999999999999999999999999", 999999999999999999LL }, // stops growing, no overflow
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
@@ -79,16 +71,11 @@ TEST(Version, CmpWeighsThePartThatDiffers)
         const char* b;
         int result;
     } cases[] = {
-        { "18.3.1", "18.3.1", 0 },
-        { "18.4", "18.3.10", 100 },
-        { "18.3.10", "18.4", -100 },
-        { "19.0.0", "18.9.9", 1000 },
-        { "18.3.0", "18.3.1", -10 },
-        { "18.3.1", "18.3.1 Beta2", 1 },  // a release is newer than its beta
-        { "18.3.1 B2", "18.3.1 A2", 1 },
-        { "18.3.1 RC1", "18.3.1 B2", 1 },
-        { "18.3.1 U1", "18.3.1", 1 },
-        { "7.1.0", "", 1000 },  // a missing version ranks as the oldest
+        { "18.3.1", "18.3.1", 0 }, { "18.4", "18.3.10", 100 }, { "18.3.10", "18.4", -100 },
+        { "19.0.0", "18.9.9", 1000 }, { "18.3.0", "18.3.1", -10 },
+        { "18.3.1", "18.3.1 Beta2", 1 }, // a release is newer than its beta
+        { "18.3.1 B2", "18.3.1 A2", 1 }, { "18.3.1 RC1", "18.3.1 B2", 1 }, { "18.3.1 U1", "18.3.1", 1 },
+        { "7.1.0", "", 1000 }, // a missing version ranks as the oldest
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);

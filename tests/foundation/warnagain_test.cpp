@@ -77,12 +77,12 @@ TEST_F(WarnAgainTest, AnswersAndTheirRememberedStates)
         int asked;
         int stateAfter;
     } cases[] = {
-        { 0, 1, false, true, 1, 1, 0 },   // yes, asked again next time
-        { 0, 2, false, false, 0, 1, 0 },  // no
-        { 0, 1, true, true, 1, 1, 2 },    // yes for good
-        { 0, 2, true, false, 0, 1, 1 },   // no for good
-        { 1, 1, false, false, 0, 0, 1 },  // never: ignored without a question
-        { 2, 2, false, true, 1, 0, 2 },   // always: fixed without a question
+        { 0, 1, false, true, 1, 1, 0 }, // yes, asked again next time
+        { 0, 2, false, false, 0, 1, 0 }, // no
+        { 0, 1, true, true, 1, 1, 2 }, // yes for good
+        { 0, 2, true, false, 0, 1, 1 }, // no for good
+        { 1, 1, false, false, 0, 0, 1 }, // never: ignored without a question
+        { 2, 2, false, true, 1, 0, 2 }, // always: fixed without a question
     };
     for (const Case& c : cases) {
         w.checks[1] = c.state;
@@ -104,7 +104,7 @@ TEST_F(WarnAgainTest, NoConditionNoQuestion)
     w.checks[1] = 2;
     EXPECT_FALSE(w.check(1, true));
     EXPECT_EQ(fixes, 0);
-    WarnAgain bare(3);  // no callbacks: nothing ever holds
+    WarnAgain bare(3); // no callbacks: nothing ever holds
     EXPECT_FALSE(bare.check(0, false));
     EXPECT_EQ(bare.checkAll(), 0);
     EXPECT_EQ(dialog.asked, 0);
@@ -128,7 +128,7 @@ TEST_F(WarnAgainTest, CheckAllCountsTheFixes)
     w.checkfn = [](int i, bool routine) { return routine && i != 2; };
     w.checks = { 2, 1, 2, 2, 0 };
     dialog.result = 1;
-    EXPECT_EQ(w.checkAll(), 3);  // 0 and 3 always, 4 answered yes; 1 never; 2 does not hold
+    EXPECT_EQ(w.checkAll(), 3); // 0 and 3 always, 4 answered yes; 1 never; 2 does not hold
     EXPECT_EQ(fixes, 3);
     EXPECT_EQ(dialog.asked, 1);
 }
@@ -152,7 +152,7 @@ TEST_F(WarnAgainTest, SettingsCheckTheTrfVersion)
     s = copy;
     EXPECT_EQ(s.warnchecks.checks[0], 2);
     s.trfVersion = 3;
-    EXPECT_EQ(s.warnchecks.checkAll(), 1);  // s's own TRF version, not the copy's
+    EXPECT_EQ(s.warnchecks.checkAll(), 1); // s's own TRF version, not the copy's
     EXPECT_EQ(s.trfVersion, 2);
 }
 

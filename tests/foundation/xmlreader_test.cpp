@@ -21,7 +21,7 @@ namespace {
 
 struct XmlReaderTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
 {
-    std::vector<std::string> logged;  // reading problems (shown because of flags bit 256)
+    std::vector<std::string> logged; // reading problems (shown because of flags bit 256)
     CatchPlainMessages catchLogged { logged };
     Restored<char> keepSeparator { formatSettings().decimalSeparator };
 
@@ -88,7 +88,7 @@ TEST_P(XmlRoundTrip, EveryTypedValueReadsBackAsWritten)
         x.writetagend();
         x.finish();
     }
-    formatSettings().decimalSeparator = ',';  // the reader takes both separators
+    formatSettings().decimalSeparator = ','; // the reader takes both separators
     XmlReader r(fn, path("round.rtmp"), -1);
     EXPECT_EQ(r.fileEnc, p.enc);
     ASSERT_EQ(r.scansym, XML_START);
@@ -193,7 +193,7 @@ TEST_F(XmlReaderTest, SelfClosingElementGivesStartEmptyTextAndEnd)
     EXPECT_EQ(r->scanval, "A");
     r->scan();
     std::string s = "old";
-    r->getTag(s);  // <B></B>
+    r->getTag(s); // <B></B>
     EXPECT_EQ(s, "");
     ASSERT_TRUE(r->isval("C"));
     s = "old";
@@ -289,7 +289,7 @@ TEST_F(XmlReaderTest, MissingPlainFileReadsAsEmptyUnlessTheTextFileImplementatio
     XmlReader r(path("nothing.xml"), "", -1);
     EXPECT_EQ(r.scansym, XML_EOF);
     EXPECT_EQ(r.scan(), XML_EOF);
-    settings.fileImpClass = 1;  // detection opens the file as ANSI through the 8-bit implementation
+    settings.fileImpClass = 1; // detection opens the file as ANSI through the 8-bit implementation
     EXPECT_THROW(XmlReader(path("nothing.xml"), "", -1), FileError);
 }
 
@@ -424,12 +424,13 @@ TEST_F(XmlReaderTest, RealsTakeBothSeparatorsAndABadRealReadsAsZeroWithALogLine)
             if (c.bad) {
                 ASSERT_EQ(logged.size(), 1u);
                 EXPECT_EQ(logged[0],
-                    std::string("Invalid number for <Val>: ") + c.text + " in \"" + path("in.xml") + "\". Value 0 used.");
+                    std::string("Invalid number for <Val>: ") + c.text + " in \"" + path("in.xml")
+                        + "\". Value 0 used.");
             } else {
                 EXPECT_TRUE(logged.empty());
             }
         }
-        EXPECT_TRUE(r->isval("Next"));  // reading goes on
+        EXPECT_TRUE(r->isval("Next")); // reading goes on
         EXPECT_EQ(r->getInt(), 7);
     }
 }
@@ -445,7 +446,7 @@ TEST_F(XmlReaderTest, EnumOutOfRangeKeepsTheValueAndIsLogged)
     EXPECT_EQ(logged[0], "Value out of range for <Kind>: 7 in \"" + path("in.xml") + "\". Value ignored.");
     r->getEnumTag(v, 6);
     EXPECT_EQ(v, 5);
-    r->getEnumTag(v, 6);  // not a number: 0, which is in range
+    r->getEnumTag(v, 6); // not a number: 0, which is in range
     EXPECT_EQ(v, 0);
     r->getEnumTag(v, 3, 6);
     EXPECT_EQ(v, 0);
@@ -502,7 +503,7 @@ TEST_F(XmlReaderTest, UnknownElementWithChildrenIsSkippedAndLoggedOnce)
         EXPECT_TRUE(r->isval("Known"));
         EXPECT_EQ(r->getInt(), 3);
         EXPECT_EQ(r->scansym, XML_END);
-        r->skiptag();  // nothing: the end tag is passed like any other token
+        r->skiptag(); // nothing: the end tag is passed like any other token
     }
     theLogFile = savedLog;
     log.reset();
@@ -512,7 +513,7 @@ TEST_F(XmlReaderTest, UnknownElementWithChildrenIsSkippedAndLoggedOnce)
     ASSERT_NE(at, std::string::npos) << text;
     EXPECT_EQ(text.find("Unknown element", at + line.size()), std::string::npos) << text;
     EXPECT_EQ(text.find("Close element"), std::string::npos);
-    EXPECT_TRUE(logged.empty());  // no message box without flags bit 256
+    EXPECT_TRUE(logged.empty()); // no message box without flags bit 256
 }
 
 TEST_F(XmlReaderTest, SkipUntilStopsAtTheFirstEndTagOfThatName)
@@ -553,7 +554,7 @@ TEST_F(XmlReaderTest, ElementProtocolReportsAMissingEndTagAsXmlError)
     EXPECT_TRUE(dialog.lastMessage.empty());
     ASSERT_TRUE(r->isval("Rec"));
     readRecord(*r, a);
-    EXPECT_EQ(a, 5);  // what was read stays
+    EXPECT_EQ(a, 5); // what was read stays
     EXPECT_EQ(dialog.lastMessage, "XML error");
     EXPECT_EQ(dialog.lastCaption, "Error");
     ASSERT_EQ(logged.size(), 1u);

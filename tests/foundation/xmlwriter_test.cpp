@@ -19,7 +19,7 @@ const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n";
 
 struct XmlWriterTest : ::testing::Test, TestFolder, LocalSettings
 {
-    std::vector<std::string> plain;  // plain message boxes shown
+    std::vector<std::string> plain; // plain message boxes shown
     CatchPlainMessages catchPlain { plain };
     Restored<char> keepSeparator { formatSettings().decimalSeparator };
 
@@ -229,10 +229,10 @@ TEST_F(XmlWriterTest, UnstructuredBreaksAfterEveryTaglimthSimpleElement)
         settings.taglim = c.taglim;
         std::string s = written(record, false);
         ASSERT_GE(s.size(), 2u);
-        EXPECT_EQ(s.substr(s.size() - 2), "\r\n");  // the final line break of finish
+        EXPECT_EQ(s.substr(s.size() - 2), "\r\n"); // the final line break of finish
         s.resize(s.size() - 2);
         EXPECT_EQ(breaks(s), c.breaks);
-        EXPECT_EQ(s.find(' '), std::string::npos);  // no indentation
+        EXPECT_EQ(s.find(' '), std::string::npos); // no indentation
     }
     settings.taglim = 20;
     const std::string s = written(record, false);
@@ -312,14 +312,15 @@ TEST_F(XmlWriterTest, CompressedTargetLeavesNoTemporaryFile)
         x.writetagstart("OvrandoCmp");
         x.writetag("A", "1");
         x.writetagend();
-        EXPECT_FALSE(fs::exists(fn));  // nothing before finish
+        EXPECT_FALSE(fs::exists(fn)); // nothing before finish
         x.finish();
     }
     EXPECT_FALSE(fs::exists(tmp));
     ASSERT_TRUE(fs::exists(fn));
     EXPECT_EQ(readBytes(fn).substr(0, 3), "BZh");
     Compressor(path("plain.xml"), fn).decompress();
-    EXPECT_EQ(readBytes(path("plain.xml")), "\xEF\xBB\xBF" + kDecl + "<OvrandoCmp>\r\n  <A>1</A>\r\n</OvrandoCmp>\r\n\r\n");
+    EXPECT_EQ(
+        readBytes(path("plain.xml")), "\xEF\xBB\xBF" + kDecl + "<OvrandoCmp>\r\n  <A>1</A>\r\n</OvrandoCmp>\r\n\r\n");
 }
 
 TEST_F(XmlWriterTest, DecimalSeparatorIsPointForTheWritersLifeAndRestoredInReverseOrder)
@@ -367,11 +368,9 @@ TEST_F(XmlWriterTest, CompressionFailureRaisesFromFinishButNotFromTheDestructor)
         x.writetagend();
         EXPECT_THROW(x.finish(), FileError);
         EXPECT_EQ(formatSettings().decimalSeparator, ',');
-        EXPECT_NO_THROW(x.finish());  // already ended
+        EXPECT_NO_THROW(x.finish()); // already ended
     }
-    EXPECT_NO_THROW({
-        XmlWriter x(path("taken.ovdz"), 2, path("t2.tmp"), true);
-    });
+    EXPECT_NO_THROW({ XmlWriter x(path("taken.ovdz"), 2, path("t2.tmp"), true); });
     EXPECT_EQ(formatSettings().decimalSeparator, ',');
 }
 

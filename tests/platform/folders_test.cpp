@@ -20,7 +20,7 @@ TEST_F(Folders, BaseDirectoriesFollowTheXdgVariables)
     const std::string h = env.home();
     struct Case
     {
-        const char* dataHome;  // nullptr: unset
+        const char* dataHome; // nullptr: unset
         const char* configHome;
         std::string wantData;
         std::string wantConfig;
@@ -48,7 +48,7 @@ TEST_F(Folders, DocumentsFolder)
     const std::string dirs = h + "/.config/user-dirs.dirs";
     struct Case
     {
-        std::string userDirs;  // "" for no file
+        std::string userDirs; // "" for no file
         bool documentsExists;
         std::string want;
     } cases[] = {
@@ -109,7 +109,7 @@ TEST_F(Folders, PrivateFolderMustBeOurOwn)
     struct stat st;
     ASSERT_EQ(stat(mine.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_TRUE(folders::createPrivateDir(mine));  // again: still ours
+    EXPECT_TRUE(folders::createPrivateDir(mine)); // again: still ours
 
     const std::string link = env.root + "/shared/link";
     fs::create_directory_symlink(env.dir("target"), link);
