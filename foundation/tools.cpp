@@ -3,6 +3,7 @@
 #include "numformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -52,10 +53,11 @@ void fixedDigits(double v, int decimals, std::string& intPart, std::string& frac
     // 25 extra places tell an exact half from a value just above or below it:
     // any double near a half of the last place differs from it by far more.
     const int extra = 25;
-    const int len = std::snprintf(nullptr, 0, "%.*f", decimals + extra, std::fabs(v));
-    std::string s(static_cast<size_t>(len) + 1, '\0');
-    std::snprintf(s.data(), s.size(), "%.*f", decimals + extra, std::fabs(v));
-    s.resize(static_cast<size_t>(len));
+    const int precision = std::max(decimals, 0) + extra;
+    // A double has at most 309 integer digits.
+    std::string s(static_cast<size_t>(precision) + 320, '\0');
+    const auto res = std::to_chars(s.data(), s.data() + s.size(), std::fabs(v), std::chars_format::fixed, precision);
+    s.resize(res.ec == std::errc() ? static_cast<size_t>(res.ptr - s.data()) : 0);
     size_t dot = s.find('.');
     std::string digits = s.substr(0, dot) + s.substr(dot + 1);
     size_t keep = dot + decimals;
