@@ -1,9 +1,9 @@
-#include "category.h"
+#include "foundation/category.h"
 
-#include "defaulttexts.h"
-#include "encodings.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // The English names, headers, class codes and widths of the column types and
 // the names of the ranking criteria. One row per column type keeps the five
 // parallel tables of a family in step.
-#include "columntables.h"
+#include "foundation/columntables.h"
 
 #include <iterator>
 

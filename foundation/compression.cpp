@@ -1,7 +1,7 @@
-#include "compression.h"
+#include "foundation/compression.h"
 
-#include "fileerror.h"
-#include "tools.h"
+#include "foundation/fileerror.h"
+#include "foundation/tools.h"
 
 #include <bzlib.h>
 #include <cerrno>

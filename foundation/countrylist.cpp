@@ -1,12 +1,12 @@
-#include "countrylist.h"
+#include "foundation/countrylist.h"
 
-#include "encodings.h"
-#include "fileerror.h"
-#include "filewriter.h"
-#include "logfile.h"
-#include "settings.h"
-#include "textreader.h"
-#include "xmlreader.h"
+#include "foundation/encodings.h"
+#include "foundation/fileerror.h"
+#include "foundation/filewriter.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "foundation/textreader.h"
+#include "foundation/xmlreader.h"
 
 #include <filesystem>
 

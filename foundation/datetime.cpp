@@ -1,4 +1,4 @@
-#include "datetime.h"
+#include "foundation/datetime.h"
 
 #include <cmath>
 #include <ctime>

@@ -1,6 +1,6 @@
-#include "defaulttexts.h"
+#include "foundation/defaulttexts.h"
 
-#include "numformat.h"
+#include "foundation/numformat.h"
 
 #include <algorithm>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "defaulttexts.h"
+#include "foundation/defaulttexts.h"
 
 #include <cstddef>
 #include <iterator>

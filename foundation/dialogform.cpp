@@ -1,6 +1,6 @@
-#include "dialogform.h"
+#include "foundation/dialogform.h"
 
-#include "defaulttexts.h"
+#include "foundation/defaulttexts.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "encodings.h"
+#include "foundation/encodings.h"
 
-#include "fileerror.h"
-#include "settings.h"
+#include "foundation/fileerror.h"
+#include "foundation/settings.h"
 
 #include <array>
 #include <cerrno>

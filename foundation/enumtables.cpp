@@ -1,6 +1,6 @@
-#include "enumtables.h"
+#include "foundation/enumtables.h"
 
-#include "columntables.h"
+#include "foundation/columntables.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 // The English entries of the enumeration tables of names, dates, moves,
 // reports, dumps, the web site, imports, connections and dialog choices.
-#include "enumtables.h"
+#include "foundation/enumtables.h"
 
 std::vector<std::string> TXT_NAMEORDER;
 std::vector<std::string> CODE_NAMEORDER;

@@ -1,7 +1,7 @@
 // The English entries of the enumeration tables of records, results, pairing,
 // scoring and ratings.
-#include "defaulttexts.h"
-#include "enumtables.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
 
 std::vector<std::string> TXT_ABS;
 std::vector<std::string> TXT_AVAIL;

@@ -1,6 +1,6 @@
-#include "filecodes.h"
+#include "foundation/filecodes.h"
 
-#include "dialogform.h"
+#include "foundation/dialogform.h"
 
 #include <iterator>
 

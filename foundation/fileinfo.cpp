@@ -1,14 +1,14 @@
 // The common Contents header of the program's XML files, written and checked
 // through Settings because the versions it carries live there.
-#include "appinfo.h"
-#include "datetime.h"
-#include "defaulttexts.h"
-#include "dialogform.h"
-#include "numformat.h"
-#include "settings.h"
-#include "tools.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/appinfo.h"
+#include "foundation/datetime.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
 
 namespace {
 

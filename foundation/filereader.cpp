@@ -1,8 +1,8 @@
-#include "filereader.h"
+#include "foundation/filereader.h"
 
-#include "dialogform.h"
-#include "fileerror.h"
-#include "numformat.h"
+#include "foundation/dialogform.h"
+#include "foundation/fileerror.h"
+#include "foundation/numformat.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "encodings.h"
+#include "foundation/encodings.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "filewriter.h"
+#include "foundation/filewriter.h"
 
-#include "fileerror.h"
-#include "numformat.h"
+#include "foundation/fileerror.h"
+#include "foundation/numformat.h"
 
 #include <cerrno>
 #include <cmath>

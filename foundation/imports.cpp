@@ -1,8 +1,8 @@
-#include "imports.h"
+#include "foundation/imports.h"
 
-#include "settings.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/settings.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
 
 Import::Import()
     : encoding(theSettings->encImpExp)

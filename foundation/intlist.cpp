@@ -1,4 +1,4 @@
-#include "intlist.h"
+#include "foundation/intlist.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "languagelist.h"
+#include "foundation/languagelist.h"
 
-#include "settings.h"
-#include "xmlreader.h"
+#include "foundation/settings.h"
+#include "foundation/xmlreader.h"
 
 namespace {
 

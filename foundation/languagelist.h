@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xlist.h"
+#include "foundation/xlist.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
-#include "logfile.h"
+#include "foundation/logfile.h"
 
-#include "appinfo.h"
-#include "dialogform.h"
-#include "encodings.h"
-#include "fileerror.h"
-#include "filewriter.h"
-#include "settings.h"
+#include "foundation/appinfo.h"
+#include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/fileerror.h"
+#include "foundation/filewriter.h"
+#include "foundation/settings.h"
 
 #include <fcntl.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "memo.h"
+#include "foundation/memo.h"
 
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
 
 #include <algorithm>
 #include <utility>

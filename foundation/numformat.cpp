@@ -1,4 +1,4 @@
-#include "numformat.h"
+#include "foundation/numformat.h"
 
 #include <cctype>
 #include <cstdlib>

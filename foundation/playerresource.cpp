@@ -1,6 +1,6 @@
-#include "playerresource.h"
+#include "foundation/playerresource.h"
 
-#include "settings.h"
+#include "foundation/settings.h"
 
 PlayerResource::PlayerResource(
     const std::string& name, const std::string& url, const std::string& extract, const std::string& dest)

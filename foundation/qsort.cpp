@@ -1,6 +1,6 @@
-#include "qsort.h"
+#include "foundation/qsort.h"
 
-#include "tools.h"
+#include "foundation/tools.h"
 
 #include <utility>
 

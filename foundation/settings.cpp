@@ -1,13 +1,13 @@
-#include "settings.h"
+#include "foundation/settings.h"
 
-#include "appinfo.h"
-#include "compression.h"
-#include "filereader.h"
-#include "folders.h"
-#include "numformat.h"
-#include "osinfo.h"
-#include "settingselements.h"
-#include "tools.h"
+#include "foundation/appinfo.h"
+#include "foundation/compression.h"
+#include "foundation/filereader.h"
+#include "foundation/numformat.h"
+#include "foundation/settingselements.h"
+#include "foundation/tools.h"
+#include "platform/folders.h"
+#include "platform/osinfo.h"
 
 #include <cctype>
 #include <cfenv>

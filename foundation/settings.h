@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datetime.h"
-#include "imports.h"
-#include "playerresource.h"
-#include "version.h"
-#include "warnagain.h"
+#include "foundation/datetime.h"
+#include "foundation/imports.h"
+#include "foundation/playerresource.h"
+#include "foundation/version.h"
+#include "foundation/warnagain.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,11 +1,11 @@
 // The elements of the settings file's "Cfg" element: name, field, kind and
 // the routines of the few elements that are not a plain value. The order is
 // the file's order; the defaults are the fields' initial values in settings.h.
-#include "settings.h"
-#include "settingselements.h"
-#include "simplecrypt.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/settings.h"
+#include "foundation/settingselements.h"
+#include "foundation/simplecrypt.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
 
 #include <algorithm>
 #include <unordered_map>

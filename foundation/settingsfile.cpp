@@ -1,16 +1,16 @@
 // The settings file "Ovrando.set": the program's XML dialect with the common
 // header, root "OvrandoCfg" and one "Cfg" element holding the elements of the
 // table in settings_tables.cpp.
-#include "dialogform.h"
-#include "fileerror.h"
-#include "folders.h"
-#include "logfile.h"
-#include "numformat.h"
-#include "settings.h"
-#include "settingselements.h"
-#include "tools.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/dialogform.h"
+#include "foundation/fileerror.h"
+#include "foundation/logfile.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/settingselements.h"
+#include "foundation/tools.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "platform/folders.h"
 
 #include <cstdio>
 

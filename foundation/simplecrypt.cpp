@@ -1,6 +1,6 @@
-#include "simplecrypt.h"
+#include "foundation/simplecrypt.h"
 
-#include "encodings.h"
+#include "foundation/encodings.h"
 
 #include <cstdint>
 

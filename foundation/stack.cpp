@@ -1,4 +1,4 @@
-#include "stack.h"
+#include "foundation/stack.h"
 
 void Stack::push(const StackValue& s)
 {

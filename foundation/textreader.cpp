@@ -1,4 +1,4 @@
-#include "textreader.h"
+#include "foundation/textreader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filereader.h"
+#include "foundation/filereader.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "tools.h"
+#include "foundation/tools.h"
 
-#include "numformat.h"
+#include "foundation/numformat.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 // The date conversions of the utility object: the pattern language of
 // DateToString and the forgiving reader StringToDate.
-#include "numformat.h"
-#include "settings.h"
-#include "tools.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
 
 #include <cctype>
 #include <cmath>

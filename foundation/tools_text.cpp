@@ -1,7 +1,7 @@
 // The text operations of the utility object: string comparisons, padding,
 // pool letters, Unicode folding and stripping, separated lists and file names.
-#include "numformat.h"
-#include "tools.h"
+#include "foundation/numformat.h"
+#include "foundation/tools.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "version.h"
+#include "foundation/version.h"
 
-#include "tools.h"
+#include "foundation/tools.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "warnagain.h"
+#include "foundation/warnagain.h"
 
-#include "dialogform.h"
+#include "foundation/dialogform.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
-#include "xlist.h"
+#include "foundation/xlist.h"
 
-#include "defaulttexts.h"
-#include "dialogform.h"
-#include "settings.h"
-#include "tools.h"
-#include "xmlreader.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "foundation/xmlreader.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qsort.h"
+#include "foundation/qsort.h"
 
 #include <initializer_list>
 #include <memory>

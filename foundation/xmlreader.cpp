@@ -1,13 +1,13 @@
-#include "xmlreader.h"
+#include "foundation/xmlreader.h"
 
-#include "compression.h"
-#include "defaulttexts.h"
-#include "dialogform.h"
-#include "encodings.h"
-#include "filereader.h"
-#include "logfile.h"
-#include "settings.h"
-#include "tools.h"
+#include "foundation/compression.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/filereader.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
 
 #include <filesystem>
 

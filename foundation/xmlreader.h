@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arrays.h"
-#include "datetime.h"
+#include "foundation/arrays.h"
+#include "foundation/datetime.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 // The typed getters of XmlReader: the element text converted to booleans,
 // numbers, dates, enumeration values and number lists.
-#include "encodings.h"
-#include "tools.h"
-#include "xmlreader.h"
+#include "foundation/encodings.h"
+#include "foundation/tools.h"
+#include "foundation/xmlreader.h"
 
 #include <charconv>
 #include <limits>

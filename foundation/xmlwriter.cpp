@@ -1,12 +1,12 @@
-#include "xmlwriter.h"
+#include "foundation/xmlwriter.h"
 
-#include "compression.h"
-#include "dialogform.h"
-#include "encodings.h"
-#include "filewriter.h"
-#include "numformat.h"
-#include "settings.h"
-#include "tools.h"
+#include "foundation/compression.h"
+#include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/filewriter.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
 
 #include <cmath>
 #include <cstdio>

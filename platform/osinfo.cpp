@@ -1,4 +1,4 @@
-#include "osinfo.h"
+#include "platform/osinfo.h"
 
 #include <fstream>
 #include <sys/utsname.h>

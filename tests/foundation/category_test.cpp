@@ -1,9 +1,9 @@
-#include "category.h"
-#include "dialogform.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/category.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

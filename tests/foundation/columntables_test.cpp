@@ -1,5 +1,5 @@
-#include "columntables.h"
-#include "enumtables.h"
+#include "foundation/columntables.h"
+#include "foundation/enumtables.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "compression.h"
-#include "fileerror.h"
-#include "testsupport.h"
+#include "foundation/compression.h"
+#include "foundation/fileerror.h"
+#include "tests/foundation/testsupport.h"
 
 #include <algorithm>
 #include <cstdlib>

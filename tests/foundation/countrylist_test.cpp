@@ -1,10 +1,10 @@
-#include "countrylist.h"
-#include "dialogform.h"
-#include "logfile.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "tools.h"
-#include "xmlwriter.h"
+#include "foundation/countrylist.h"
+#include "foundation/dialogform.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "foundation/xmlwriter.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -1,8 +1,8 @@
-#include "datetime.h"
-#include "numformat.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "tools.h"
+#include "foundation/datetime.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "tests/foundation/testsupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "defaulttexts.h"
-#include "numformat.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/numformat.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,4 +1,4 @@
-#include "dialogform.h"
+#include "foundation/dialogform.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,7 +1,7 @@
-#include "encodings.h"
-#include "fileerror.h"
-#include "settings.h"
-#include "testsupport.h"
+#include "foundation/encodings.h"
+#include "foundation/fileerror.h"
+#include "foundation/settings.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "columntables.h"
-#include "defaulttexts.h"
-#include "enumtables.h"
+#include "foundation/columntables.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

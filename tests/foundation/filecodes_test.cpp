@@ -1,6 +1,6 @@
-#include "dialogform.h"
-#include "filecodes.h"
-#include "testsupport.h"
+#include "foundation/dialogform.h"
+#include "foundation/filecodes.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <iterator>

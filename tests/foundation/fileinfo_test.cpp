@@ -1,9 +1,9 @@
-#include "datetime.h"
-#include "dialogform.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/datetime.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "dialogform.h"
-#include "languagelist.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "tools.h"
+#include "foundation/dialogform.h"
+#include "foundation/languagelist.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
-#include "intlist.h"
-#include "qsort.h"
-#include "stack.h"
+#include "foundation/intlist.h"
+#include "foundation/qsort.h"
+#include "foundation/stack.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "dialogform.h"
-#include "logfile.h"
-#include "settings.h"
-#include "testsupport.h"
+#include "foundation/dialogform.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "tests/foundation/testsupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

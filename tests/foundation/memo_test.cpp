@@ -1,8 +1,8 @@
-#include "memo.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/memo.h"
+#include "foundation/settings.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 

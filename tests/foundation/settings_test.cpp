@@ -1,8 +1,8 @@
-#include "folders.h"
-#include "settings.h"
-#include "settingselements.h"
-#include "settingsprobe.h"
-#include "testsupport.h"
+#include "foundation/settings.h"
+#include "foundation/settingselements.h"
+#include "platform/folders.h"
+#include "tests/foundation/settingsprobe.h"
+#include "tests/foundation/testsupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

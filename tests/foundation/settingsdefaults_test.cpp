@@ -1,4 +1,4 @@
-#include "settingsfilefixture.h"
+#include "tests/foundation/settingsfilefixture.h"
 
 namespace {
 

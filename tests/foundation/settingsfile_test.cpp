@@ -1,10 +1,10 @@
-#include "datetime.h"
-#include "folders.h"
-#include "logfile.h"
-#include "settingselements.h"
-#include "settingsfilefixture.h"
-#include "settingsprobe.h"
-#include "simplecrypt.h"
+#include "foundation/datetime.h"
+#include "foundation/logfile.h"
+#include "foundation/settingselements.h"
+#include "foundation/simplecrypt.h"
+#include "platform/folders.h"
+#include "tests/foundation/settingsfilefixture.h"
+#include "tests/foundation/settingsprobe.h"
 
 #include <cstdio>
 #include <filesystem>

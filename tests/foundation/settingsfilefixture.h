@@ -3,11 +3,11 @@
 // The fixture of the settings-file tests: pinned folders, a quiet message
 // dialog, settings objects made as a run makes them, and a few helpers.
 
-#include "dialogform.h"
-#include "numformat.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "xmlreader.h"
+#include "foundation/dialogform.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/xmlreader.h"
+#include "tests/foundation/testsupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // of two objects, show a field. Elements without a field of their own
 // (kind Element) are left to the caller.
 
-#include "settings.h"
-#include "settingselements.h"
+#include "foundation/settings.h"
+#include "foundation/settingselements.h"
 
 #include <string>
 #include <variant>

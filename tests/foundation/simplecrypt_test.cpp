@@ -1,4 +1,4 @@
-#include "simplecrypt.h"
+#include "foundation/simplecrypt.h"
 
 #include <gtest/gtest.h>
 

@@ -175,10 +175,10 @@ private:
 };
 
 // The platform tests are built without the foundation: what follows needs it.
-#if __has_include("dialogform.h")
+#if __has_include("foundation/dialogform.h")
 
-#include "dialogform.h"
-#include "settings.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
 
 #include <functional>
 #include <memory>

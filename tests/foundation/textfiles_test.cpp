@@ -1,11 +1,11 @@
-#include "dialogform.h"
-#include "encodings.h"
-#include "fileerror.h"
-#include "filereader.h"
-#include "filewriter.h"
-#include "numformat.h"
-#include "settings.h"
-#include "testsupport.h"
+#include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/fileerror.h"
+#include "foundation/filereader.h"
+#include "foundation/filewriter.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "tests/foundation/testsupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "dialogform.h"
-#include "encodings.h"
-#include "numformat.h"
-#include "testsupport.h"
-#include "textreader.h"
+#include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/numformat.h"
+#include "foundation/textreader.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "numformat.h"
-#include "testsupport.h"
-#include "tools.h"
+#include "foundation/numformat.h"
+#include "foundation/tools.h"
+#include "tests/foundation/testsupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "version.h"
+#include "foundation/version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "dialogform.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "warnagain.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "foundation/warnagain.h"
+#include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

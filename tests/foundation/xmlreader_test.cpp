@@ -1,13 +1,13 @@
-#include "compression.h"
-#include "datetime.h"
-#include "dialogform.h"
-#include "fileerror.h"
-#include "logfile.h"
-#include "numformat.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "xmlreader.h"
-#include "xmlwriter.h"
+#include "foundation/compression.h"
+#include "foundation/datetime.h"
+#include "foundation/dialogform.h"
+#include "foundation/fileerror.h"
+#include "foundation/logfile.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "tests/foundation/testsupport.h"
 
 #include <climits>
 #include <filesystem>

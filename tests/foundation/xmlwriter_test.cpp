@@ -1,10 +1,10 @@
-#include "compression.h"
-#include "dialogform.h"
-#include "fileerror.h"
-#include "numformat.h"
-#include "settings.h"
-#include "testsupport.h"
-#include "xmlwriter.h"
+#include "foundation/compression.h"
+#include "foundation/dialogform.h"
+#include "foundation/fileerror.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/xmlwriter.h"
+#include "tests/foundation/testsupport.h"
 
 #include <filesystem>
 #include <fstream>

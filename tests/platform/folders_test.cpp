@@ -1,6 +1,6 @@
-#include "../foundation/testsupport.h"
-#include "folders.h"
-#include "osinfo.h"
+#include "platform/folders.h"
+#include "platform/osinfo.h"
+#include "tests/foundation/testsupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
