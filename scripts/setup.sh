@@ -5,7 +5,7 @@ set -euo pipefail
 
 OVRANDO_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
     libbz2-dev bzip2
     libutf8proc-dev
 )
