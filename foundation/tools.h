@@ -27,6 +27,11 @@ public:
     // are ordered first by their letters without diacritics and only then by
     // the diacritics: "e" < "é" < "f". 0 only when the case-folded texts agree.
     int cmp(const std::string& a, const std::string& b) const;
+    // The text's collation key: keys compare as bytes (std::string's
+    // compare) exactly as cmp compares their texts, equal exactly when cmp
+    // gives 0. A sort of many texts folds each text once instead of twice per
+    // comparison.
+    std::string sortKey(const std::string& s) const;
     // Two literals would otherwise go to cmp(bool, bool).
     int cmp(const char* a, const char* b) const;
     int cmpx(const std::string& a, const std::string& b) const; // ignores case and diacritics

@@ -209,14 +209,33 @@ std::string trimmed(const std::string& s)
 
 // --- comparisons
 
+// As a locale's collation does, texts compare in two levels: first their
+// letters without diacritics, and only when those agree the diacritics. cmp
+// and sortKey both take their levels from these two functions, so that a sort
+// by keys and a sort by cmp cannot disagree.
 int tools::cmp(const std::string& a, const std::string& b) const
 {
-    // As a locale's collation does: letters first by their base form, and
-    // only when those agree do diacritics decide.
-    if (isAscii(a) && isAscii(b))
-        return compareBytes(lowerAscii(a), lowerAscii(b));
     int primary = compareBytes(foldWithoutMarks(a), foldWithoutMarks(b));
     return primary != 0 ? primary : compareBytes(fold(a), fold(b));
+}
+
+std::string tools::sortKey(const std::string& s) const
+{
+    // The primary level, then "\0\0", then the secondary level. A zero byte
+    // of the primary level is written "\0\xFF", so that the separator sorts
+    // below every continuation of the primary level: a text whose primary
+    // level is a prefix of another's comes first, as with cmp.
+    const std::string primary = foldWithoutMarks(s);
+    std::string key;
+    key.reserve(2 * primary.size() + 2);
+    for (char c : primary) {
+        key += c;
+        if (c == '\0')
+            key += '\xFF';
+    }
+    key.append(2, '\0');
+    key += fold(s);
+    return key;
 }
 
 int tools::cmp(const char* a, const char* b) const

@@ -69,6 +69,8 @@ Xlist::~Xlist() = default;
 
 int Xlist::qcompare(int a, int b, int key, int /*order*/)
 {
+    if (!sortRanks.empty())
+        return sortRanks.compare(a, b);
     if (key == 8)
         return theTools.cmp(items[a]->name, items[b]->name);
     if (key == 37)
@@ -79,6 +81,21 @@ int Xlist::qcompare(int a, int b, int key, int /*order*/)
 void Xlist::qswap(int a, int b, int /*key*/)
 {
     std::swap(items[a], items[b]);
+    if (!sortRanks.empty())
+        sortRanks.swap(a, b);
+}
+
+void Xlist::qprepare(int key, int /*order*/, int first, int last)
+{
+    if (key == 8)
+        sortRanks.build(first, last, [this](int i) -> const std::string& { return items[i]->name; });
+    else if (key == 37)
+        sortRanks.build(first, last, [this](int i) -> const std::string& { return items[i]->code; });
+}
+
+void Xlist::qrelease()
+{
+    sortRanks.clear();
 }
 
 void Xlist::readItems(const std::string& filename)

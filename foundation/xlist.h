@@ -57,6 +57,9 @@ public:
     // any other key gives 0.
     int qcompare(int a, int b, int key, int order) override;
     void qswap(int a, int b, int key) override;
+    // Ranks the names (codes) of the range once for a sort by key 8 (37).
+    void qprepare(int key, int order, int first, int last) override;
+    void qrelease() override;
     virtual std::unique_ptr<XListItem> createListItem() = 0;
 
     // Reads a list file and sorts the items by name. A missing file ends the
@@ -95,6 +98,9 @@ public:
     const std::string filetype;
     std::string name; // read from the file
     std::string loc; // read from the file
+
+private:
+    TextRanks sortRanks; // while a sort runs
 };
 
 // Text equality ignoring the case of ASCII letters (the lists' code lookups).

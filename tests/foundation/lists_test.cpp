@@ -1,8 +1,11 @@
 #include "foundation/intlist.h"
 #include "foundation/qsort.h"
 #include "foundation/stack.h"
+#include "foundation/tools.h"
+#include "tests/foundation/collationtraps.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -45,6 +48,79 @@ TEST(Qsorter, SortsStringsIgnoringCase)
     StringSortable s(v);
     Qsorter::qsort(s, 0, 0, 0, 2);
     EXPECT_EQ(v, (std::vector<std::string> { "A", "b", "c" }));
+}
+
+// Sorts by theTools.cmp on every comparison, as StringSortable did before it
+// ranked its texts, and records the exchanges.
+struct ComparedByCmp : QSortable
+{
+    std::vector<std::string> values;
+    std::vector<std::string> swaps;
+    int qcompare(int a, int b, int, int) override
+    {
+        return theTools.cmp(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]);
+    }
+    void qswap(int a, int b, int) override
+    {
+        swaps.push_back(std::to_string(a) + "-" + std::to_string(b));
+        std::swap(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]);
+    }
+};
+
+struct RecordedStringSortable : StringSortable
+{
+    using StringSortable::StringSortable;
+    std::vector<std::string> swaps;
+    void qswap(int a, int b, int key) override
+    {
+        swaps.push_back(std::to_string(a) + "-" + std::to_string(b));
+        StringSortable::qswap(a, b, key);
+    }
+};
+
+TEST(Qsorter, StringsSortedByRanksTakeTheSameStepsAsByCmp)
+{
+    // The same exchanges in the same order: ties end where they always did.
+    const auto& traps = collationTraps();
+    std::mt19937 rng(11);
+    for (int n : { 2, 7, 60, 300 }) {
+        std::vector<std::string> v;
+        for (int i = 0; i < n; ++i) // heavy ties: half the texts are one of three
+            v.push_back(traps[rng() % 2 ? rng() % 3 + 7 : rng() % traps.size()]);
+        ComparedByCmp expected;
+        expected.values = v;
+        Qsorter::qsort(expected, 0, 0, 0, n - 1);
+        RecordedStringSortable s(v);
+        Qsorter::qsort(s, 0, 0, 0, n - 1);
+        EXPECT_EQ(v, expected.values) << n;
+        EXPECT_EQ(s.swaps, expected.swaps) << n;
+        // A part of the range only.
+        if (n > 4) {
+            std::shuffle(v.begin(), v.end(), rng);
+            expected.values = v;
+            expected.swaps.clear();
+            Qsorter::qsort(expected, 0, 0, 1, n - 2);
+            s.swaps.clear();
+            Qsorter::qsort(s, 0, 0, 1, n - 2);
+            EXPECT_EQ(v, expected.values) << n;
+            EXPECT_EQ(s.swaps, expected.swaps) << n;
+        }
+    }
+}
+
+TEST(Qsorter, ManyEqualTextsSortFast)
+{
+    // Folding both texts on each of the two million comparisons took seconds
+    // even in the release build; the benchmark program has the figures. The
+    // limit leaves room for sanitizers and a busy machine.
+    std::vector<std::string> v(2000, "Müller-Lüdenscheidt, Jürgen");
+    v.push_back("Ärger");
+    const auto start = std::chrono::steady_clock::now();
+    StringSortable s(v);
+    Qsorter::qsort(s, 0, 0, 0, static_cast<int>(v.size()) - 1);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(v.front(), "Ärger");
+    EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 TEST(Qsorter, ShortRangesCallNothing)

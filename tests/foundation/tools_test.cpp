@@ -1,5 +1,6 @@
 #include "foundation/numformat.h"
 #include "foundation/tools.h"
+#include "tests/foundation/collationtraps.h"
 #include "tests/foundation/testsupport.h"
 
 #include <cmath>
@@ -79,6 +80,28 @@ TEST_F(Tools, ComparesTextsIgnoringCase)
     EXPECT_EQ(theTools.cmpx(std::string("Émile"), std::string("emile")), 0);
     EXPECT_EQ(theTools.cmpx(std::string("Dvořák"), std::string("DVORAK")), 0);
     EXPECT_EQ(theTools.cmpx(std::string("a"), std::string("B")), -1);
+}
+
+TEST_F(Tools, SortKeysOrderAsCmp)
+{
+    const auto& texts = collationTraps();
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            const int byKeys = theTools.sortKey(a).compare(theTools.sortKey(b));
+            EXPECT_EQ((byKeys > 0) - (byKeys < 0), theTools.cmp(a, b)) << a << " vs " << b;
+            EXPECT_EQ(theTools.cmp(a, b), -theTools.cmp(b, a)) << a << " vs " << b;
+        }
+    // The rules themselves, through the keys.
+    auto less = [](const std::string& a, const std::string& b) { return theTools.sortKey(a) < theTools.sortKey(b); };
+    EXPECT_TRUE(less("e", "é"));
+    EXPECT_TRUE(less("é", "f"));
+    EXPECT_TRUE(less("éa", "eb")); // the letters decide before the diacritics
+    EXPECT_TRUE(less("", std::string(1, '\0')));
+    EXPECT_TRUE(less("a", std::string("a\0", 2)));
+    EXPECT_TRUE(less(std::string("a\0", 2), "a\x01"));
+    EXPECT_EQ(theTools.sortKey("É"), theTools.sortKey("e\xCC\x81"));
+    EXPECT_EQ(theTools.sortKey("Straße"), theTools.sortKey("STRASSE"));
+    EXPECT_EQ(theTools.sortKey("a\xFF"), theTools.sortKey("A\xFF"));
 }
 
 TEST_F(Tools, FormatsReals)
