@@ -8,6 +8,7 @@ OVRANDO_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libbz2-dev bzip2
     libutf8proc-dev
+    clang-format
 )
 
 missing=()
