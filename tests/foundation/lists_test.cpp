@@ -2,6 +2,7 @@
 #include "foundation/qsort.h"
 #include "foundation/stack.h"
 #include "foundation/tools.h"
+#include "foundation/xlist.h"
 #include "tests/foundation/collationtraps.h"
 
 #include <algorithm>
@@ -64,7 +65,10 @@ struct ComparedByCmp : QSortable
     {
         swaps.push_back(std::to_string(a) + "-" + std::to_string(b));
         std::swap(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]);
+        if (!tags.empty())
+            std::swap(tags[static_cast<size_t>(a)], tags[static_cast<size_t>(b)]);
     }
+    std::vector<std::string> tags; // where each element started, when given
 };
 
 struct RecordedStringSortable : StringSortable
@@ -106,6 +110,58 @@ TEST(Qsorter, StringsSortedByRanksTakeTheSameStepsAsByCmp)
             EXPECT_EQ(s.swaps, expected.swaps) << n;
         }
     }
+}
+
+struct PlainItem : XListItem
+{
+    void read(XmlReader&) override
+    {
+    }
+};
+
+struct RecordedList : Xlist
+{
+    RecordedList()
+        : Xlist("L", "I", "M", "m.xsd", "T")
+    {
+    }
+    std::unique_ptr<XListItem> createListItem() override
+    {
+        return std::make_unique<PlainItem>();
+    }
+    void qswap(int a, int b, int key) override
+    {
+        swaps.push_back(std::to_string(a) + "-" + std::to_string(b));
+        Xlist::qswap(a, b, key);
+    }
+    std::vector<std::string> swaps;
+};
+
+TEST(Qsorter, ListsSortedByRanksTakeTheSameStepsAsByCmp)
+{
+    const auto& traps = collationTraps();
+    std::mt19937 rng(5);
+    RecordedList list;
+    for (int i = 0; i < 120; ++i) {
+        list.items[static_cast<size_t>(list.addItem())]->name = traps[rng() % 2 ? 7 : rng() % traps.size()];
+        list.items.back()->code = traps[rng() % 2 ? 16 : rng() % traps.size()];
+        list.items.back()->flags = std::to_string(i); // where the item started
+    }
+    for (int key : { 8, 37 }) {
+        ComparedByCmp expected;
+        for (const auto& item : list.items) {
+            expected.values.push_back(key == 8 ? item->name : item->code);
+            expected.tags.push_back(item->flags);
+        }
+        Qsorter::qsort(expected, key, 0, 0, list.nrItems() - 1);
+        list.swaps.clear();
+        Qsorter::qsort(list, key, 0, 0, list.nrItems() - 1);
+        EXPECT_EQ(list.swaps, expected.swaps) << key;
+        for (int i = 0; i < list.nrItems(); ++i)
+            EXPECT_EQ(list.items[static_cast<size_t>(i)]->flags, expected.tags[static_cast<size_t>(i)]) << key;
+    }
+    // Outside a sort the list compares its texts directly.
+    EXPECT_EQ(list.qcompare(0, 1, 8, 0), theTools.cmp(list.items[0]->name, list.items[1]->name));
 }
 
 TEST(Qsorter, ManyEqualTextsSortFast)
