@@ -3,6 +3,7 @@
 #include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/elementreader.h"
 
 #include <variant>
 
@@ -140,14 +141,7 @@ void CompScores::writeCompScores(XmlWriter& x, const std::string& scores) const
 
 void CompScores::readCompScores(XmlReader& x)
 {
-    x.scan();
-    while (x.scansym == XML_START)
-        if (!readCompScore(x))
-            x.skipUntil(std::string(x.scanval), true); // a copy: scanning changes scanval
-    if (x.scansym == XML_END)
-        x.scan();
-    else
-        x.xmlError();
+    readElement(x, [&] { return readCompScore(x); });
 }
 
 bool CompScores::readCompScore(XmlReader& x)

@@ -3,6 +3,7 @@
 #include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/elementreader.h"
 
 namespace {
 
@@ -14,23 +15,9 @@ void writeIndexPair(XmlWriter& x, const char* element, const char* name1, int v1
     x.writetagend();
 }
 
-// The reading protocol of the four records; take(name) reads a known child
-// and returns true, false for any other name.
-template <class Take> void readPair(XmlReader& x, Take take)
-{
-    x.scan();
-    while (x.scansym == XML_START)
-        if (!take())
-            x.skipUntil(std::string(x.scanval), true); // a copy: scanning changes scanval
-    if (x.scansym == XML_END)
-        x.scan();
-    else
-        x.xmlError();
-}
-
 void readIndexPair(XmlReader& x, const char* name1, int& v1, const char* name2, int& v2)
 {
-    readPair(x, [&] {
+    readElement(x, [&] {
         if (x.isval(name1))
             v1 = x.getInt();
         else if (x.isval(name2))
@@ -131,11 +118,11 @@ void CountryProhibited::writeProhibited(XmlWriter& x) const
 
 void CountryProhibited::readProhibited(XmlReader& x)
 {
-    readPair(x, [&] {
+    readElement(x, [&] {
         if (x.isval("Country1"))
-            country1 = x.getString();
+            country1 = readText(x);
         else if (x.isval("Country2"))
-            country2 = x.getString();
+            country2 = readText(x);
         else
             return false;
         return true;
