@@ -1,0 +1,107 @@
+#include "competition/acceleration.h"
+
+#include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
+#include "foundation/tools.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "records/elementreader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int RULETYPES = 1;
+
+// The size of an acceleration group of nrPlayers split into g groups.
+int groupSize(int nrPlayers, int g, int rounding)
+{
+    const double n = nrPlayers;
+    switch (rounding) {
+    case 0:
+        return int(theTools.roundval(n / g, true, 0));
+    case 1:
+        return 2 * int(theTools.roundval(n / (2 * g), true, 0));
+    case 2:
+        return int(std::floor(n / g));
+    case 3:
+        return 2 * int(std::floor(n / (2 * g)));
+    case 4:
+        return int(std::ceil(n / g));
+    case 5:
+        return 2 * int(std::ceil(n / (2 * g)));
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+Acceleration::Acceleration(int idx)
+    : index(idx)
+{
+}
+
+void Acceleration::writeAcceleration(XmlWriter& x, int ofs) const
+{
+    x.writetagstart("Acceleration");
+    x.writeIntTag("ID", index + ofs);
+    x.writeEnumTag("RuleType", ruletype, RULETYPES);
+    x.writeIntTag("FirstRound", firstRound);
+    x.writeIntTag("LastRound", lastRound);
+    x.writeRealTag("AccelScore", accelScore);
+    x.writeIntTag("GroupCount", groupCount);
+    x.writetagend();
+}
+
+void Acceleration::readAcceleration(XmlReader& x)
+{
+    readElement(x, [&] {
+        if (x.isval("ID"))
+            x.skiptag();
+        else if (x.isval("RuleType"))
+            x.getEnumTag(ruletype, RULETYPES);
+        else if (x.isval("FirstRound"))
+            firstRound = x.getInt();
+        else if (x.isval("LastRound"))
+            lastRound = x.getInt();
+        else if (x.isval("AccelScore") || x.isval("Acceleration"))
+            accelScore = x.getReal();
+        else if (x.isval("GroupCount"))
+            groupCount = x.getInt();
+        else
+            return false;
+        return true;
+    });
+}
+
+bool Acceleration::isApplicable(int rd) const
+{
+    return firstRound <= rd && rd <= lastRound;
+}
+
+double Acceleration::getAccel(int nrPlayers, int pl, int accelGroupRounding) const
+{
+    if (ruletype != 0)
+        return 0;
+    return theTools.roundval(getHaleyAccel(nrPlayers, pl, accelGroupRounding), true, 2);
+}
+
+double Acceleration::getHaleyAccel(int nrPlayers, int pl, int accelGroupRounding) const
+{
+    const int g = groupCount;
+    if (g <= 1)
+        return 0;
+    const int s = groupSize(nrPlayers, g, accelGroupRounding);
+    const int a = s <= 0 ? g - 1 : std::min(pl / s, g - 1);
+    return (g - a - 1) * accelScore / (g - 1);
+}
+
+std::string Acceleration::text() const
+{
+    if (ruletype != 0)
+        return "Undefined";
+    const std::string fmt = FMT_ACCEL.empty() ? std::string() : FMT_ACCEL[0];
+    return formatText(fmt, firstRound + 1, lastRound + 1, groupCount, accelScore);
+}

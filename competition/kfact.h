@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+class XmlReader;
+class XmlWriter;
+
+// A K-factor rule of the competition's rating calculation: for participants
+// whose start rating lies in minRating..maxRating, a constant K, one that
+// runs linearly from kfactor at minRating to kfactor2 at maxRating, or a
+// formula. The competition takes the first rule in list order that applies,
+// else its own kfactor. `index` is the rule's position in that list.
+//
+// Element "KFactRule": ID (index + ofs), RuleType (0..2), MinRating,
+// MaxRating, MinGames (integers), KFact, KFact2 (reals), Formula. Reading
+// takes the children in any order; a RuleType out of range is logged and
+// ignored, ID and unknown children are skipped, a missing end tag is
+// reported as "XML error".
+class KFact
+{
+public:
+    // kfactor and kfactor2 are the competition's own kfactor option, passed
+    // by the caller, and formula is that value with two decimals ("20.00").
+    KFact(int idx, double compKfactor);
+
+    void writeKFact(XmlWriter& x, int ofs) const;
+    void readKFact(XmlReader& x);
+
+    int index;
+    int ruletype = 0; // 0 "Constant", 1 "Linear", 2 "Formula"
+    int minGames = 0; // stored and edited; no rule consults it
+    int minRating = 0;
+    int maxRating = 9999;
+    double kfactor;
+    double kfactor2;
+    std::string formula; // over the variables r (start rating), a (alternative rating), n (games)
+};
