@@ -281,6 +281,8 @@ void PictureWrapper::readPicture(XmlReader& x)
     // A picture whose bytes were refused is not kept as a format without bytes.
     if (refused)
         release();
+    else if (!m_data.empty())
+        std::fill(m_data.begin() + m_size, m_data.end(), uint8_t(0));
 }
 
 std::string PictureWrapper::encode(int ofs, int len) const

@@ -32,8 +32,9 @@ public:
         ICON = 6,
     };
     static constexpr int FORMAT_COUNT = 7;
-    // Bytes beyond `size` that are always there and zero: a coding group
-    // running past the end reads them, decoding writes into them.
+    // Bytes beyond `size` that are always there: a coding group running past
+    // the end reads them as zeros. Only decode() may fill them, with what a
+    // last group holds beyond the size; readPicture zeroes them again.
     static constexpr int SPARE_BYTES = 8;
     // The most bytes a picture may hold; a "Size" above it in a file is
     // refused, and so is a larger file to load.

@@ -187,6 +187,10 @@ TEST_F(PictureTest, ReadingTakesOnlyWhatSizeAllows)
     // Coding 2 outside "?".."~": only the low six bits of code-63 count, and nothing overruns.
     p = read("<Picture><Format>3</Format><Encoding>2</Encoding><Size>2</Size><Data>\xC3\xA9\x01 </Data></Picture>");
     EXPECT_EQ(p.size(), 2);
+    // What the last group held beyond the size does not stay in the spare bytes.
+    p = read("<Picture><Format>3</Format><Encoding>1</Encoding><Size>1</Size><Data>////</Data></Picture>");
+    EXPECT_EQ(bytesOf(p), "\xFF");
+    EXPECT_EQ(p.encode(0, 1), "/wAA");
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
