@@ -9,6 +9,7 @@ OVRANDO_PACKAGES=(
     libbz2-dev bzip2
     libutf8proc-dev
     clang-format
+    qt6-base-dev qt6-image-formats-plugins
 )
 
 missing=()

@@ -8,8 +8,10 @@
 #include "foundation/languagelist.h"
 #include "foundation/logfile.h"
 #include "foundation/numformat.h"
+#include "foundation/pictureformat.h"
 #include "foundation/settings.h"
 #include "platform/folders.h"
+#include "platform/qt/qtimagecodec.h"
 
 #include <iostream>
 #include <memory>
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
 
     auto log = std::make_unique<LogFile>(settings->logfile);
     theLogFile = log.get();
+    installQtImageCodec();
+    initPictureUnit();
 
     if (settings->readCfgFile)
         settings->readCfg(settings->cfgfile);
@@ -53,6 +57,7 @@ int main(int argc, char** argv)
         DialogForm->runWarning(txt(TXT_ABNORMAL_END));
 
     // Shut-down: the log first, then the settings with the run flag cleared.
+    finalizePictureUnit();
     theLogFile = nullptr;
     log.reset();
     settings->close();

@@ -1,0 +1,85 @@
+#include "foundation/pictureformat.h"
+
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/picturewrapper.h"
+#include "platform/imaging.h"
+
+#include <iterator>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TPictureFormat> thePictureFormat;
+
+// Button results of the size question.
+constexpr int kYes = 6;
+constexpr int kResize = 1;
+constexpr int kNo = 2;
+
+} // namespace
+
+TPictureFormat* PictureFormat = nullptr;
+
+int TPictureFormat::check(const PictureWrapper& p) const
+{
+    int width = 0;
+    int height = 0;
+    if (!p.getSize(width, height)) {
+        DialogForm->runWarning(txtNoImage);
+        return NO_PICTURE;
+    }
+    if (!imaging::imageCodec())
+        return ACCEPT;
+
+    std::string message;
+    if (height > maxHeight)
+        message = formatText(txtTooHigh, maxHeight);
+    else if (height < minHeight)
+        message = formatText(txtTooLow, minHeight);
+    else if (width > maxWidth)
+        message = formatText(txtTooWide, maxWidth);
+    else if (width < minWidth)
+        message = formatText(txtTooNarrow, minWidth);
+    else if (double(width) / height > maxRatio || double(height) / width > maxRatio)
+        message = formatText(txtRatio, maxRatio);
+    else
+        return ACCEPT;
+
+    message += "\n" + txtLoadAnyway;
+    const TDialogForm& d = *DialogForm;
+    int answer;
+    if (height > maxHeight || width > maxWidth)
+        answer = DialogForm->run(
+            "WD_QUESTION", d.txtQuestion, message, { d.txtYes, txtResize, d.txtNo }, { kYes, kResize, kNo }, 0);
+    else
+        answer = DialogForm->run("WD_QUESTION", d.txtQuestion, message, { d.txtYes, d.txtNo }, { kYes, kNo }, 0);
+    if (answer == kYes)
+        return ACCEPT;
+    if (answer == kResize)
+        return ACCEPT_RESIZED;
+    return REJECTED;
+}
+
+bool TPictureFormat::setText(int number, const std::string& text)
+{
+    std::string* const texts[]
+        = { &txtTooWide, &txtTooNarrow, &txtTooHigh, &txtTooLow, &txtRatio, &txtNoImage, &txtLoadAnyway, &txtResize };
+    const int i = number - FIRST_TEXT_NUMBER;
+    if (i < 0 || i >= int(std::size(texts)))
+        return false;
+    *texts[i] = text;
+    return true;
+}
+
+void initPictureUnit()
+{
+    thePictureFormat = std::make_unique<TPictureFormat>();
+    PictureFormat = thePictureFormat.get();
+}
+
+void finalizePictureUnit()
+{
+    PictureFormat = nullptr;
+    thePictureFormat.reset();
+}
