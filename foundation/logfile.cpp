@@ -3,16 +3,19 @@
 #include "foundation/appinfo.h"
 #include "foundation/dialogform.h"
 #include "foundation/encodings.h"
-#include "foundation/fileerror.h"
-#include "foundation/filewriter.h"
 #include "foundation/settings.h"
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
-#include <unistd.h>
 
 LogFile* theLogFile = nullptr;
+
+namespace {
+
+// Lines reach the file in blocks of about this size between flushes, as
+// text files do; the size limit counts only what reached the file.
+constexpr size_t kPassSize = 1024;
+
+} // namespace
 
 std::string logCategoryTag(int64_t mode)
 {
@@ -83,138 +86,142 @@ bool LogFile::dolog(int64_t mode) const
     return (mode & theSettings->logConfig) != 0 || mode == LOG_GENERAL;
 }
 
-void LogFile::log(int64_t mode, const std::string& logs)
+void LogFile::log(int64_t mode, const std::string& logs) noexcept
 {
-    if (!dolog(mode) || !logf)
+    if (!dolog(mode) || !file.isOpen())
         return;
-    std::string line;
-    if (theSettings->logLineNumbers) {
-        line = std::to_string(lineNumber);
-        if (line.size() < 6)
-            line.append(6 - line.size(), ' ');
-        line += '/';
+    try {
+        std::string line;
+        if (theSettings->logLineNumbers) {
+            line = std::to_string(lineNumber);
+            if (line.size() < 6)
+                line.append(6 - line.size(), ' ');
+            line += '/';
+        }
+        line += logCategoryTag(mode);
+        line += ": ";
+        line += logs;
+        line += "\r\n";
+        pending += encodeText(line, encAnsi);
+    } catch (...) {
+        return; // a line that cannot even be formed is dropped, the log goes on
     }
-    line += logCategoryTag(mode);
-    line += ": ";
-    line += logs;
-    logf->writeline(line);
+    if (pending.size() >= kPassSize && !passBytes())
+        return;
     ++lineNumber;
     countFlush();
     // The size limit counts only what reached the file; a GENERAL line never
     // starts a new file (the start and end lines are GENERAL lines).
     const int64_t limit = theSettings->breaklogsize;
-    if (limit > 0 && mode != LOG_GENERAL && logf->position() >= limit)
+    if (limit > 0 && mode != LOG_GENERAL && file.isOpen() && position >= limit)
         reset(currentname, true);
 }
 
-void LogFile::countFlush()
+void LogFile::countFlush() noexcept
 {
     ++flushCnt;
     if (flushCnt >= theSettings->flushlim)
         fflush();
 }
 
-void LogFile::fflush()
+void LogFile::fflush() noexcept
 {
-    if (lock || !logf)
+    if (lock || !file.isOpen())
         return;
-    logf->flush();
-    flushCnt = 0;
+    if (passBytes())
+        flushCnt = 0;
 }
 
-bool LogFile::takeFileLock(const std::string& filename)
+bool LogFile::passBytes() noexcept
 {
-    // Open files are not locked on this platform, so two logs on one file are
-    // kept apart by an advisory lock held for as long as the file is open. The
-    // file is opened without truncating: a log held elsewhere stays untouched.
-    int fd = ::open(filename.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+    if (pending.empty())
+        return true;
+    if (!file.write(pending)) {
+        writeFailed();
         return false;
     }
-    lockFd = fd;
+    position += int64_t(pending.size());
+    pending.clear();
     return true;
 }
 
-void LogFile::releaseFileLock()
+void LogFile::writeFailed() noexcept
 {
-    if (lockFd >= 0) {
-        ::close(lockFd); // closing the descriptor drops the lock
-        lockFd = -1;
+    // A log that cannot be written must not take the program down with it,
+    // nor complain on every line: one message, then silence.
+    const std::string reason = file.error();
+    file.close();
+    pending.clear();
+    flushCnt = 0;
+    lock = true;
+    try {
+        showPlainMessage("Cannot write log file \"" + currentname + "\" (" + reason + "): logging disabled.");
+    } catch (...) {
     }
 }
 
-void LogFile::open(const std::string& filename, bool append)
+void LogFile::open(const std::string& filename, bool append) noexcept
 {
     if (lock)
         return;
-    try {
-        if (!takeFileLock(filename))
-            throw FileError("log file in use");
-        logf = std::make_unique<FileWriter>(filename, append, encAnsi);
-        flushCnt = 0;
-        ++logNumber;
-        lineNumber = 1;
-        log(LOG_GENERAL,
-            "#Talvik Software logfile start [" + std::to_string(logNumber) + "] - " + kProgramName + " "
-                + kProgramVersion);
-        currentname = filename;
-    } catch (const std::exception&) {
-        logf.reset();
-        releaseFileLock();
-        showPlainMessage("Log file in use: logging disabled.");
+    pending.clear();
+    position = 0;
+    if (!file.open(filename, append)) {
         lock = true;
-    }
-}
-
-void LogFile::close()
-{
-    if (lock || !logf)
+        try {
+            showPlainMessage("Log file in use: logging disabled.");
+        } catch (...) {
+        }
         return;
-    try {
-        log(LOG_GENERAL, "#Talvik Software logfile end [" + std::to_string(logNumber) + "]");
-        logf->flush();
-        logf->close();
-    } catch (const std::exception&) {
-        // Nothing can be done about a log that cannot be finished; the run
-        // goes on (this also runs from the destructor).
     }
-    logf.reset();
     flushCnt = 0;
-    releaseFileLock();
+    ++logNumber;
+    lineNumber = 1;
+    currentname = filename;
+    log(LOG_GENERAL,
+        "#Talvik Software logfile start [" + std::to_string(logNumber) + "] - " + kProgramName + " " + kProgramVersion);
 }
 
-void LogFile::reset(const std::string& filename, bool backup)
+void LogFile::close() noexcept
+{
+    if (lock || !file.isOpen())
+        return;
+    log(LOG_GENERAL, "#Talvik Software logfile end [" + std::to_string(logNumber) + "]");
+    fflush();
+    file.close();
+    pending.clear();
+    flushCnt = 0;
+}
+
+void LogFile::reset(const std::string& filename, bool backup) noexcept
 {
     if (lock)
         return;
     close();
+    if (lock)
+        return; // the end line could not be written: logging is off
     if (backup)
         this->backup(currentname);
     open(filename.empty() ? stdname : filename, false);
 }
 
-void LogFile::backup(const std::string& filename)
+void LogFile::backup(const std::string& filename) noexcept
 {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path bck(filename);
-    bck.replace_extension(".bck");
-    // Only one backup generation: the old one goes first, also when there is
-    // no log to take its place.
-    fs::remove(bck, ec);
-    if (!fs::exists(filename, ec))
-        return;
-    // A log still held by another open log stays where it is, as it would
-    // where open files cannot be moved; opening it will then report it in use.
-    int fd = ::open(filename.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-        ::close(fd);
-        if (held)
+    try {
+        std::error_code ec;
+        // A log still held by another running program stays where it is, as
+        // it would where open files cannot be moved, and so does the backup
+        // of that program's previous run; opening it will report it in use.
+        if (LockedFile::heldElsewhere(filename))
             return;
+        fs::path bck(filename);
+        bck.replace_extension(".bck");
+        // Only one backup generation: the old one goes first, also when there
+        // is no log to take its place.
+        fs::remove(bck, ec);
+        if (fs::exists(filename, ec))
+            fs::rename(filename, bck, ec);
+    } catch (...) {
     }
-    fs::rename(filename, bck, ec);
 }

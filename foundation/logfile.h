@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
+#include "platform/lockedfile.h"
 
-class FileWriter;
+#include <cstdint>
+#include <string>
 
 // Log categories: the value passed with each line; a line is written when its
 // bit is in the settings' logConfig mask. GENERAL lines are always written.
@@ -39,11 +38,15 @@ std::string logCategoryTag(int64_t mode);
 // The program's diagnostic log: tagged lines in an ANSI text file with CR LF
 // line breaks, each file framed by a numbered start and end line. The
 // previous log is kept under the extension ".bck"; a file that grows past the
-// setting breaklogsize is moved there and begun afresh. Lines are flushed
-// every flushlim lines and at close. When the file cannot be opened (also when
-// another log holds it: an open log keeps an exclusive advisory lock on its
-// file) logging is switched off for the run (lock) after the plain message
-// "Log file in use: logging disabled."; every operation then does nothing.
+// setting breaklogsize is moved there and begun afresh. Lines are buffered
+// (passed to the file in blocks of about 1 KB) and flushed every flushlim
+// lines and at close. An open log holds an exclusive lock on its file.
+//
+// Logging never throws and never stops the program. When the file cannot be
+// opened (also when another log holds it) logging is switched off for the run
+// (lock) after the plain message "Log file in use: logging disabled."; when a
+// write fails (a full disk) logging is switched off after one plain message
+// naming the file. Every operation then does nothing.
 // Settings read on every call: logConfig, logLineNumbers, flushlim,
 // breaklogsize.
 class LogFile
@@ -57,21 +60,22 @@ public:
 
     // One line "TAG    : text" (or "12    /TAG    : text" with line
     // numbers) when dolog(mode).
-    void log(int64_t mode, const std::string& logs);
+    void log(int64_t mode, const std::string& logs) noexcept;
     // False when locked; else true when mode shares a bit with logConfig or
     // is GENERAL (always written).
     bool dolog(int64_t mode) const;
-    void open(const std::string& filename, bool append);
-    void close(); // end line, flush, close; errors are ignored
+    void open(const std::string& filename, bool append) noexcept;
+    void close() noexcept; // end line, flush, close
     // Closes, moves the closed file aside when `backup`, and opens `filename`
     // (stdname when empty) with the next log number.
-    void reset(const std::string& filename, bool backup);
-    // Deletes the backup (filename with extension ".bck"), then moves
-    // filename there when it exists; a file held by an open log is left in
-    // place. Errors are ignored.
-    void backup(const std::string& filename);
-    void fflush();
-    void countFlush();
+    void reset(const std::string& filename, bool backup) noexcept;
+    // Moves filename to the backup (filename with extension ".bck"),
+    // replacing the old backup, also when there is no file to move; a file
+    // held by an open log is left in place, and so is the backup then.
+    // Errors are ignored.
+    void backup(const std::string& filename) noexcept;
+    void fflush() noexcept;
+    void countFlush() noexcept;
 
     bool lock = false;
     std::string stdname;
@@ -81,11 +85,12 @@ public:
     int lineNumber = 0;
 
 private:
-    bool takeFileLock(const std::string& filename);
-    void releaseFileLock();
+    bool passBytes() noexcept; // the buffer to the file; false after a write error
+    void writeFailed() noexcept;
 
-    std::unique_ptr<FileWriter> logf;
-    int lockFd = -1; // descriptor holding the advisory lock of the open file
+    LockedFile file;
+    std::string pending; // encoded lines not yet passed to the file
+    int64_t position = 0; // bytes passed to the current file
 };
 
 // The run's log; null while none is open.

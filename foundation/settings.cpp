@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <type_traits>
-#include <unistd.h>
 #include <variant>
 
 namespace {
@@ -280,7 +279,7 @@ void Settings::setTempDir()
     if (nicetempdir) {
         // The system's temporary folder is shared by all users: our folder
         // there carries the user id and must be a private folder of ours.
-        tempdir = folders::joinPath(base, "Ovrando-" + std::to_string(geteuid()));
+        tempdir = folders::joinPath(base, "Ovrando-" + std::to_string(osinfo::userId()));
         if (folders::createPrivateDir(tempdir))
             return;
         nicetempdir = false;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace osinfo {
 
@@ -35,6 +36,11 @@ std::string osName()
     if (!name.empty())
         s += "; " + name;
     return s;
+}
+
+unsigned long userId()
+{
+    return static_cast<unsigned long>(geteuid());
 }
 
 } // namespace osinfo

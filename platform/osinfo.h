@@ -9,4 +9,8 @@ namespace osinfo {
 // version" when the system does not report itself. For information only.
 std::string osName();
 
+// The effective user id of the running program, for names that must differ
+// between the users of one machine.
+unsigned long userId();
+
 } // namespace osinfo

@@ -163,7 +163,9 @@ TEST_F(LogFileTest, LinesReachTheFileEveryFlushlimLines)
 TEST_F(LogFileTest, SecondLogOnAnOpenFileIsDisabled)
 {
     settings.flushlim = 1;
+    writeBytes(path("run.bck"), "the first log's previous run\r\n");
     LogFile first(path("run.log"));
+    writeBytes(path("run.bck"), "kept by the first log\r\n");
     first.log(LOG_GENERAL, "first");
     const std::string before = readBytes(path("run.log"));
 
@@ -176,12 +178,56 @@ TEST_F(LogFileTest, SecondLogOnAnOpenFileIsDisabled)
         second.fflush();
         second.reset("", true);
     }
-    // The first log was neither moved aside nor cut, and goes on.
-    EXPECT_FALSE(fs::exists(path("run.bck")));
+    // The first log was neither moved aside nor cut, and goes on; its backup
+    // stays too.
+    EXPECT_EQ(readBytes(path("run.bck")), "kept by the first log\r\n");
     EXPECT_EQ(readBytes(path("run.log")), before);
     first.log(LOG_GENERAL, "still first");
     EXPECT_EQ(readBytes(path("run.log")), before + "GENERAL: still first\r\n");
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// A full disk: the file layer's write errors end logging with one message and
+// never reach the caller, whether they come at a flush, when the buffer fills
+// or at the final flush of close.
+TEST_F(LogFileTest, WriteErrorStopsLoggingWithOneMessage)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    fs::create_symlink("/dev/full", path("full.log"));
+    settings.logConfig = LOG_PAIRING;
+    const struct
+    {
+        int flushlim;
+        int lines;
+    } cases[] = { { 1, 3 }, { 1000, 30 }, { 1000, 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flushlim);
+        SCOPED_TRACE(c.lines);
+        messages.clear();
+        settings.flushlim = c.flushlim;
+        {
+            LogFile log(path("run.log"));
+            log.reset(path("full.log"), false); // written on a full disk from here on
+            EXPECT_NO_THROW({
+                for (int i = 0; i < c.lines; ++i)
+                    log.log(LOG_PAIRING, std::string(90, 'x'));
+                log.fflush();
+                log.log(LOG_PAIRING, "more");
+                log.reset("", true);
+                log.close();
+            });
+            EXPECT_TRUE(log.lock);
+            EXPECT_FALSE(log.dolog(LOG_GENERAL));
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("Cannot write log file \"" + path("full.log") + "\""), std::string::npos)
+            << messages[0];
+        EXPECT_NE(messages[0].find("logging disabled"), std::string::npos);
+        // The log before the full disk was finished properly.
+        EXPECT_EQ(readBytes(path("run.log")), kStart1 + kEnd1);
+        EXPECT_TRUE(fs::is_symlink(path("full.log")));
+    }
 }
 
 TEST_F(LogFileTest, FileThatCannotBeCreatedDisablesLogging)
