@@ -1,9 +1,10 @@
 #include "foundation/dialogform.h"
 
 #include "foundation/defaulttexts.h"
+#include "foundation/logfile.h"
+#include "foundation/programabort.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -12,6 +13,25 @@ std::string withoutAccelerator(std::string s)
 {
     s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
     return s;
+}
+
+// Messages come with the line breaks of their source ("\r" alone among them);
+// on a terminal a bare carriage return would write the next line over the
+// first, so each break becomes `newline`.
+std::string withLineBreaks(const std::string& s, const char* newline)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' || s[i] == '\n') {
+            out += newline;
+            if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+                ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
 }
 
 TDialogForm consoleDialog;
@@ -62,7 +82,8 @@ int TDialogForm::answer(DialogRequest& request)
     const size_t d = request.dflt >= 0 && size_t(request.dflt) < n ? size_t(request.dflt) : 0;
     // The blanks and carriage return clear a progress line the console may show.
     *console << std::string(25, ' ') << '\r' << std::flush;
-    *console << request.message << ":" << (n ? withoutAccelerator(request.captions[d]) : std::string()) << std::endl;
+    *console << withLineBreaks(request.message, "\n") << ":"
+             << (n ? withoutAccelerator(request.captions[d]) : std::string()) << std::endl;
     return n ? request.results[d] : 0;
 }
 
@@ -101,9 +122,15 @@ int TDialogForm::runFatal(const std::string& msg)
 
 void TDialogForm::runAbort(const std::string& msg)
 {
+    // Logged first: the lines that explain the abort must reach the file even
+    // when the program is ended while the message is shown.
+    if (theLogFile) {
+        theLogFile->log(LOG_GENERAL, txtFatal + ": " + withLineBreaks(msg, " "));
+        theLogFile->fflush();
+    }
     runFatal(msg);
-    std::cout.flush();
-    std::exit(18);
+    console->flush();
+    throw ProgramAbort(msg);
 }
 
 int TDialogForm::runYesNo(const std::string& msg, int dflt)

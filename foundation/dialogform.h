@@ -24,7 +24,8 @@ struct DialogRequest
 // implementation overrides showModal. With no window (showDialogForm off, as
 // in console script mode, or no window implementation) the message and the
 // default answer are written to the console and the default button's result
-// is returned without waiting.
+// is returned without waiting; each line break of the message ("\r\n", "\r"
+// or "\n") starts a new console line.
 class TDialogForm
 {
 public:
@@ -39,7 +40,10 @@ public:
     int runError(const std::string& msg); // OK (2)
     int runDebug(const std::string& msg); // OK (1)
     int runFatal(const std::string& msg); // OK (3), message framed by the two fatal texts
-    [[noreturn]] void runAbort(const std::string& msg); // runFatal, then exit code 18
+    // Logs the message as a GENERAL line and flushes the log, shows it as
+    // runFatal does, then raises ProgramAbort (exit code 18), which only the
+    // entry point catches.
+    [[noreturn]] void runAbort(const std::string& msg);
     int runYesNo(const std::string& msg, int dflt); // 1 yes, 2 no
     int runYesNoDontAskAgain(const std::string& msg, int dflt, bool& dontAsk);
     int runSave(const std::string& msg, int dflt); // 6 save, 7 discard, 2 cancel

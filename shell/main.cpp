@@ -9,6 +9,7 @@
 #include "foundation/logfile.h"
 #include "foundation/numformat.h"
 #include "foundation/pictureformat.h"
+#include "foundation/programabort.h"
 #include "foundation/settings.h"
 #include "platform/folders.h"
 #include "platform/qt/qtimagecodec.h"
@@ -18,7 +19,9 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     std::cout << kProgramTitle << " " << kProgramVersion << std::endl;
 
@@ -66,4 +69,15 @@ int main(int argc, char** argv)
     settings.reset();
     finalizeEncodings();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const ProgramAbort&) {
+        return ProgramAbort::exitCode;
+    }
 }

@@ -1,6 +1,7 @@
 #include "foundation/countrylist.h"
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
+#include "foundation/programabort.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "foundation/xmlwriter.h"
@@ -262,14 +263,9 @@ TEST_F(CountryListTest, FileOfAnotherKindIsNotRead)
 
 TEST_F(CountryListTest, MissingListFileEndsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string missing = path("nowhere.dat");
-    EXPECT_EXIT(
-        {
-            dialog.setConsole(&std::cerr);
-            list.readItems(missing);
-        },
-        ::testing::ExitedWithCode(18), "File \".*nowhere.dat\" not found");
+    EXPECT_THROW(list.readItems(missing), ProgramAbort);
+    EXPECT_NE(console.str().find("File \"" + missing + "\" not found"), std::string::npos) << console.str();
 }
 
 TEST_F(CountryListTest, TranslationReplacesNamesFoundByAnyCodeAndResorts)

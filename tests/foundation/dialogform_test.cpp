@@ -1,4 +1,5 @@
 #include "foundation/dialogform.h"
+#include "foundation/programabort.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -72,11 +73,39 @@ TEST_F(ConsoleDialog, NextAnswerHookOverridesTheDefaultOnce)
     EXPECT_EQ(dlg.runYesNo("Q", 1), 2);
 }
 
-TEST(ConsoleDialogDeathTest, AbortEndsTheProgramWithCode18)
+TEST_F(ConsoleDialog, LineBreaksOfEveryKindStartNewLines)
 {
-    TDialogForm dlg;
-    dlg.showDialogForm = false;
-    EXPECT_EXIT(dlg.runAbort("gone"), ::testing::ExitedWithCode(18), "");
+    const std::string want = "Directory \"/x\" does not exist.\nUsing program directory.:OK\n";
+    for (const char* br : { "\r", "\r\n", "\n" }) {
+        out.str("");
+        dlg.runWarning(std::string("Directory \"/x\" does not exist.") + br + "Using program directory.");
+        EXPECT_EQ(line(), want) << "break of " << std::string(br).size() << " characters";
+        EXPECT_EQ(dlg.lastMessage.find('\n') == std::string::npos, std::string(br) == "\r"); // shown as given
+    }
+    out.str("");
+    dlg.runMessage("a\r\rb\r\n\nc\r");
+    EXPECT_EQ(line(), "a\n\nb\n\nc\n:OK\n");
+}
+
+TEST_F(ConsoleDialog, AbortIsRaisedAfterTheFatalMessage)
+{
+    try {
+        dlg.runAbort("gone");
+        FAIL() << "runAbort returned";
+    } catch (const ProgramAbort& a) {
+        EXPECT_EQ(a.message(), "gone");
+        EXPECT_EQ(a.exitCode, 18);
+    }
+    EXPECT_EQ(line(), "A fatal software error occured\ngone\nPlease contact Talvik Software:OK\n");
+    // No handler of standard exceptions stops it on its way to the entry point.
+    EXPECT_THROW(
+        {
+            try {
+                dlg.runAbort("gone");
+            } catch (const std::exception&) {
+            }
+        },
+        ProgramAbort);
 }
 
 } // namespace
