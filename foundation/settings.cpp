@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cfenv>
 #include <cstdlib>
-#include <ctime>
 #include <type_traits>
 #include <variant>
 
@@ -140,7 +139,6 @@ void Settings::setInstallationFiles()
 
 void Settings::initSettings()
 {
-    std::srand(unsigned(std::time(nullptr)));
     std::fesetround(FE_TONEAREST);
     resetPreferences();
     osName = getOsName();
