@@ -3,7 +3,7 @@
 #include "foundation/settings.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -229,7 +229,7 @@ TEST_F(Categories, DefaultsOfANewCategory)
     }
 }
 
-struct CategoryFile : Categories, TestFolder, LocalSettings, ConsoleDialogForm
+struct CategoryFile : Categories, TestApp
 {
     std::string file() const
     {
@@ -331,7 +331,7 @@ TEST_F(CategoryFile, UnknownChildIsSkippedAndAMissingEndTagReported)
     Category c(0);
     c.readCategory(r);
     EXPECT_EQ(c.name, "B");
-    EXPECT_EQ(dialog.lastMessage, "XML error");
+    EXPECT_EQ(app->consoleDialog().lastMessage, "XML error");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/columntables.h"
 #include "foundation/enumtables.h"
+#include "tests/foundation/testapp.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,13 +10,9 @@
 
 namespace {
 
-struct ColumnTables : ::testing::Test
-{
-    void SetUp() override
-    {
-        fillEnumNames();
-    }
-};
+// The owner fills the tables at the start and puts the English entries back
+// at the end: every test starts from freshly built tables.
+using ColumnTables = AppTest;
 
 struct Family
 {

@@ -5,7 +5,7 @@
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -20,7 +20,7 @@ struct CountryEntry
     std::string code, name, iso, ioc, fifa, fide, alias, flags;
 };
 
-struct CountryListTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct CountryListTest : AppTest
 {
     CountryList list;
 
@@ -272,22 +272,18 @@ TEST_F(CountryListTest, TranslationReplacesNamesFoundByAnyCodeAndResorts)
 {
     loadShipped();
     settings.logConfig = LOG_TEXT;
-    LogFile log(path("run.log"));
-    theLogFile = &log;
     std::string fn = writeText("dutch.cty",
         "Country names\r\n<nl> <Nederland>\r\n<GER> <Duitsland>\r\n<Holland> <Nederland!>\r\n"
         "<toolong> <Nergensland>\r\n<be> <Belgi\xC3\xAB>\r\n<0> <Zero>\r\n<fr> <Frankrijk>\r\n");
     list.loadTranslation(fn);
-    theLogFile = nullptr;
-    log.close();
     EXPECT_EQ(list.getItemName("nl"), "Nederland!"); // the alias pair came later
     EXPECT_EQ(list.getItemName("de"), "Duitsland");
     EXPECT_EQ(list.getItemName("be"), "Belgi\xC3\xAB");
     EXPECT_EQ(list.getItemName("fr"), "France"); // after the key "0"
     for (int i = 1; i < list.nrItems(); ++i)
         ASSERT_LE(theTools.cmp(list.item(i - 1)->name, list.item(i)->name), 0) << list.item(i)->name;
-    const std::string logText = readBytes(path("run.log"));
-    EXPECT_NE(logText.find("Dubious key <toolong> in 'dutch.cty'"), std::string::npos) << logText;
+    const std::string log = logText();
+    EXPECT_NE(log.find("Dubious key <toolong> in 'dutch.cty'"), std::string::npos) << log;
 
     list.loadTranslation(path("missing.cty")); // ignored
     EXPECT_EQ(list.getItemName("de"), "Duitsland");
@@ -304,22 +300,18 @@ TEST_F(CountryListTest, AuxiliaryCodesFromAUsersFile)
 {
     loadShipped();
     settings.logConfig = LOG_TEXT;
-    LogFile log(path("run.log"));
-    theLogFile = &log;
     settings.detectEncoding = false;
     settings.encLanguage = 1; // ANSI
     list.loadAuxCodes(writeText("my.aux",
         "<nl> <N\xE9"
         "D> <NED> <H2> <de> <12345>"));
-    theLogFile = nullptr;
-    log.close();
     EXPECT_EQ(list.getFedCode("nl", CTRY_AUX, false), "H2"); // the IOC key came later
     EXPECT_EQ(list.getFedCode("de", CTRY_AUX, false), "12345");
     EXPECT_EQ(list.getItemStdCode("H2", CTRY_AUX), "nl");
     EXPECT_EQ(list.getFedCode("fr", CTRY_AUX, false), "250"); // untouched
-    const std::string logText = readBytes(path("run.log"));
-    EXPECT_NE(logText.find("Dubious value <12345> in 'my.aux'"), std::string::npos) << logText;
-    EXPECT_EQ(logText.find("Dubious key"), std::string::npos) << logText;
+    const std::string log = logText();
+    EXPECT_NE(log.find("Dubious value <12345> in 'my.aux'"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Dubious key"), std::string::npos) << log;
 }
 
 TEST_F(CountryListTest, SaveAsListWritesSeparatedUtf8Text)
@@ -344,7 +336,7 @@ TEST_F(CountryListTest, LoadFromSettings)
     settings.auxCodes = "";
     settings.defaultAuxCodes = kInstall + "/Countries.aux";
     settings.fedCodePrio = "I,O";
-    settings.datadir = dir.string();
+    settings.datadir = env.root;
     settings.flags = 4096;
     list.loadFromSettings(settings);
     EXPECT_GE(list.nrItems(), 249);

@@ -2,7 +2,7 @@
 #include "foundation/numformat.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,10 +11,8 @@ namespace {
 
 // The clock is pinned to 15 June 2024, 10:30; the settings and the format
 // are put back after each test.
-struct Dates : ::testing::Test
+struct Dates : AppTest
 {
-    Restored<FormatSettings> keepFormat { formatSettings() };
-    Restored<Settings> keepSettings { *theSettings };
     DateTime today = encodeDate(2024, 6, 15);
     void SetUp() override
     {

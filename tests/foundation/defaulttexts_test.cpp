@@ -1,5 +1,6 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/numformat.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -8,19 +9,11 @@
 
 namespace {
 
-// The catalogue is process-wide: every test starts and ends with the defaults.
-class DefaultTextsTest : public ::testing::Test
+// The catalogue is process-wide: every test starts and ends with the
+// defaults, which the owner loads at the start and at the end.
+class DefaultTextsTest : public AppTest
 {
 protected:
-    void SetUp() override
-    {
-        loadDefaultTexts();
-    }
-    void TearDown() override
-    {
-        loadDefaultTexts();
-    }
-
     static std::vector<std::string> snapshot()
     {
         std::vector<std::string> all;

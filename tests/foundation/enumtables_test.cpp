@@ -1,6 +1,7 @@
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
+#include "tests/foundation/testapp.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -11,14 +12,9 @@
 
 namespace {
 
-// Every test starts from freshly built tables: they are process-wide globals.
-struct EnumTables : ::testing::Test
-{
-    void SetUp() override
-    {
-        fillEnumNames();
-    }
-};
+// Every test starts from freshly built tables: they are process-wide globals,
+// which the owner fills at the start and puts back at the end.
+using EnumTables = AppTest;
 
 struct SizedTable
 {

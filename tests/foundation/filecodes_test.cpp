@@ -1,6 +1,6 @@
 #include "foundation/dialogform.h"
 #include "foundation/filecodes.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -35,11 +35,9 @@ const MapArray kArrays[] = {
 };
 
 // Catches the plain messages of the start-up check.
-class PlainMessages : public ::testing::Test
+struct PlainMessages : AppTest
 {
-protected:
-    std::vector<std::string> shown;
-    CatchPlainMessages catchShown { shown };
+    std::vector<std::string>& shown = plain;
 };
 
 TEST(FileCodes, EveryValueAndEveryCodeRoundTrips)

@@ -3,7 +3,7 @@
 #include "foundation/settings.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,9 @@ const std::string kNewer = "This file was created with a newer Ovrando version.\
 const std::string kNotOurs = "Could not read file\nIt is not a Ovrando file";
 const std::string kWrongType = "Could not read file\nIt is an incorrect file type";
 
-struct FileInfoTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct FileInfoTest : AppTest
 {
-    std::vector<std::string> plain;
-    CatchPlainMessages catchPlain { plain };
+    TDialogForm& dialog = app->consoleDialog();
 
     void SetUp() override
     {

@@ -2,7 +2,7 @@
 #include "foundation/languagelist.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -22,7 +22,7 @@ std::vector<std::string> splitLetters(const std::string& s)
     return parts;
 }
 
-struct LanguageListTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct LanguageListTest : AppTest
 {
     LanguageList list;
 

@@ -1,7 +1,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,18 +14,13 @@ namespace {
 const std::string kStart1 = "GENERAL: #Talvik Software logfile start [1] - OVRANDO 18.3.1\r\n";
 const std::string kEnd1 = "GENERAL: #Talvik Software logfile end [1]\r\n";
 
-// A log in a fresh folder, with the run's own settings and the plain
-// messages caught.
-class LogFileTest : public ::testing::Test, public TestFolder, public LocalSettings
-{
-protected:
-    std::vector<std::string> messages;
-    CatchPlainMessages catchMessages { messages };
-};
+// Logs in the test's folder beside the run's own; the plain messages are
+// caught in `plain`.
+using LogFileTest = AppTest;
 
 TEST_F(LogFileTest, OnlyEnabledCategoriesAndGeneralLinesAreWritten)
 {
-    EXPECT_EQ(theLogFile, nullptr);
+    EXPECT_EQ(theLogFile, app->log());
     settings.logConfig = 0;
     {
         LogFile log(path("run.log"));
@@ -44,7 +39,7 @@ TEST_F(LogFileTest, OnlyEnabledCategoriesAndGeneralLinesAreWritten)
         log.log(LOG_RANKING, "not this");
     }
     EXPECT_EQ(readBytes(path("run.log")), kStart1 + "XML    : Unknown element <Foo> skipped\r\n" + kEnd1);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(plain.empty());
 }
 
 TEST_F(LogFileTest, TagsAndLineNumbers)
@@ -171,7 +166,7 @@ TEST_F(LogFileTest, SecondLogOnAnOpenFileIsDisabled)
 
     {
         LogFile second(path("run.log"));
-        EXPECT_EQ(messages, std::vector<std::string> { "Log file in use: logging disabled." });
+        EXPECT_EQ(plain, std::vector<std::string> { "Log file in use: logging disabled." });
         EXPECT_TRUE(second.lock);
         EXPECT_FALSE(second.dolog(LOG_GENERAL));
         second.log(LOG_GENERAL, "second");
@@ -184,7 +179,7 @@ TEST_F(LogFileTest, SecondLogOnAnOpenFileIsDisabled)
     EXPECT_EQ(readBytes(path("run.log")), before);
     first.log(LOG_GENERAL, "still first");
     EXPECT_EQ(readBytes(path("run.log")), before + "GENERAL: still first\r\n");
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(plain.size(), 1u);
 }
 
 // A full disk: the file layer's write errors end logging with one message and
@@ -204,7 +199,7 @@ TEST_F(LogFileTest, WriteErrorStopsLoggingWithOneMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flushlim);
         SCOPED_TRACE(c.lines);
-        messages.clear();
+        plain.clear();
         settings.flushlim = c.flushlim;
         {
             LogFile log(path("run.log"));
@@ -220,10 +215,9 @@ TEST_F(LogFileTest, WriteErrorStopsLoggingWithOneMessage)
             EXPECT_TRUE(log.lock);
             EXPECT_FALSE(log.dolog(LOG_GENERAL));
         }
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("Cannot write log file \"" + path("full.log") + "\""), std::string::npos)
-            << messages[0];
-        EXPECT_NE(messages[0].find("logging disabled"), std::string::npos);
+        ASSERT_EQ(plain.size(), 1u);
+        EXPECT_NE(plain[0].find("Cannot write log file \"" + path("full.log") + "\""), std::string::npos) << plain[0];
+        EXPECT_NE(plain[0].find("logging disabled"), std::string::npos);
         // The log before the full disk was finished properly.
         EXPECT_EQ(readBytes(path("run.log")), kStart1 + kEnd1);
         EXPECT_TRUE(fs::is_symlink(path("full.log")));
@@ -234,7 +228,7 @@ TEST_F(LogFileTest, FileThatCannotBeCreatedDisablesLogging)
 {
     LogFile log(path("no/such/folder/run.log"));
     EXPECT_TRUE(log.lock);
-    EXPECT_EQ(messages, std::vector<std::string> { "Log file in use: logging disabled." });
+    EXPECT_EQ(plain, std::vector<std::string> { "Log file in use: logging disabled." });
     log.log(LOG_GENERAL, "nothing");
     EXPECT_FALSE(fs::exists(path("no")));
 }
@@ -253,7 +247,7 @@ TEST_F(LogFileTest, ResetMovesTheLogToAnotherFile)
         "GENERAL: #Talvik Software logfile start [2] - OVRANDO 18.3.1\r\nGENERAL: script\r\n"
         "GENERAL: #Talvik Software logfile end [2]\r\n");
     EXPECT_EQ(readBytes(path("run.bck")), kStart1 + kEnd1); // moved aside by the other log
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(plain.empty());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "foundation/settings.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct MemoFile : ::testing::Test, TestFolder, LocalSettings
+struct MemoFile : AppTest
 {
     std::string file() const
     {

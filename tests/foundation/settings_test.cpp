@@ -2,7 +2,7 @@
 #include "foundation/settingselements.h"
 #include "platform/folders.h"
 #include "tests/foundation/settingsprobe.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

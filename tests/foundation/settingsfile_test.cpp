@@ -282,8 +282,6 @@ TEST_F(SettingsFile, TheFirstFileFoundEndsTheSearchEvenWhenRefused)
 TEST_F(SettingsFile, RefusedFileIsKeptAsideNotOverwritten)
 {
     Settings& s = make();
-    auto log = std::make_unique<LogFile>(s.logfile);
-    theLogFile = log.get();
     struct Case
     {
         const char* what;
@@ -307,9 +305,7 @@ TEST_F(SettingsFile, RefusedFileIsKeptAsideNotOverwritten)
         EXPECT_TRUE(u.recovering);
         EXPECT_EQ(readBytes(u.cfgfile + ".bad"), c.text);
     }
-    theLogFile = nullptr;
-    log.reset();
-    const std::string logText = readBytes(s.logfile);
+    const std::string logText = this->logText();
     EXPECT_NE(logText.find("was not read"), std::string::npos);
     EXPECT_NE(logText.find(s.cfgfile + ".bad"), std::string::npos);
     EXPECT_EQ(dialog.shown, 0);

@@ -7,7 +7,7 @@
 #include "foundation/numformat.h"
 #include "foundation/settings.h"
 #include "foundation/xmlreader.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -31,9 +31,16 @@ protected:
 
 struct SettingsFile : SettingsRunTest
 {
-    Restored<FormatSettings> keepFormat { formatSettings() };
     QuietDialog dialog;
-    Restored<TDialogForm*> useDialog { DialogForm, &dialog };
+
+    SettingsFile()
+    {
+        app->installDialog(&dialog);
+    }
+    ~SettingsFile() override
+    {
+        app->installDialog(nullptr);
+    }
 
     void SetUp() override
     {

@@ -2,9 +2,10 @@
 
 // The plumbing the tests share: whole files as bytes, a folder of the running
 // test's own, a guard that puts a variable back, and the environment pinned
-// inside such a folder. For the tests of the foundation also the test's own
+// inside such a folder. For the tests of the file layer also the test's own
 // settings object, a console dialog form and caught plain messages in place
-// of the process-wide ones.
+// of the process-wide ones; the other tests of the foundation make those
+// through the program's owner object (testapp.h).
 
 #include <algorithm>
 #include <cstdlib>
@@ -181,8 +182,12 @@ private:
 #include "foundation/settings.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
+
+// The helpers below stand in for the process-wide objects by hand. Tests of
+// the foundation use TestApp (testapp.h), which makes them as the program
+// does; these stay for the tests of the file layer until it takes its own
+// options value instead of the settings and the dialogs.
 
 // The test's own settings object, `settings`, stands in theSettings.
 class LocalSettings
@@ -223,24 +228,6 @@ public:
 
 private:
     Restored<std::function<void(const std::string&)>> catching;
-};
-
-// Settings objects made as a run makes them, in a pinned environment;
-// theSettings points at the last one made and is put back at the end.
-struct SettingsRunTest : ::testing::Test
-{
-    PinnedEnvironment env;
-
-    Settings& make(const std::vector<std::string>& args = {})
-    {
-        made.push_back(std::make_unique<Settings>(args));
-        theSettings = made.back().get();
-        return *made.back();
-    }
-
-private:
-    Restored<Settings*> keepSettings { theSettings };
-    std::vector<std::unique_ptr<Settings>> made;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #include "foundation/numformat.h"
 #include "foundation/tools.h"
 #include "tests/foundation/collationtraps.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,9 +9,8 @@
 namespace {
 
 // Every test starts from the default process-wide format and leaves it so.
-struct Tools : ::testing::Test
+struct Tools : AppTest
 {
-    Restored<FormatSettings> keepFormat { formatSettings() };
     void TearDown() override
     {
         theTools.hideZeroDivs = nullptr;

@@ -1,7 +1,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "foundation/warnagain.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -27,10 +27,17 @@ protected:
     }
 };
 
-struct WarnAgainTest : ::testing::Test
+struct WarnAgainTest : AppTest
 {
     AnsweringDialog dialog;
-    Restored<TDialogForm*> useDialog { DialogForm, &dialog };
+    WarnAgainTest()
+    {
+        app->installDialog(&dialog);
+    }
+    ~WarnAgainTest() override
+    {
+        app->installDialog(nullptr);
+    }
     WarnAgain w { 5 };
     bool condition = true;
     int fixes = 0;
@@ -112,15 +119,10 @@ TEST_F(WarnAgainTest, NoConditionNoQuestion)
 
 TEST_F(WarnAgainTest, ConsoleAnswersNoAndKeepsAsking)
 {
-    DialogForm = useDialog.saved();
-    std::ostringstream out;
-    const bool savedShow = DialogForm->showDialogForm;
-    DialogForm->showDialogForm = false;
-    DialogForm->setConsole(&out);
+    app->installDialog(nullptr); // the console form: no window to answer
     EXPECT_FALSE(w.check(1, false));
     EXPECT_EQ(w.checks[1], 0);
-    DialogForm->setConsole(nullptr);
-    DialogForm->showDialogForm = savedShow;
+    EXPECT_NE(console.str().find("Check 1 holds."), std::string::npos) << console.str();
 }
 
 TEST_F(WarnAgainTest, CheckAllCountsTheFixes)
