@@ -88,11 +88,13 @@ AppObjects::~AppObjects()
     shutDown(std::uncaught_exceptions() <= exceptionsAtStart);
 }
 
+// Called once the settings are made and again after the settings file is read.
 void AppObjects::applyFileOptions()
 {
-    // The file layer takes its options (tag limit, encodings, compact tags,
-    // decimal point) from the settings here, once the file layer exports the
-    // function that fills them.
+    // FILE OPTIONS: the file layer's options value (tag limit, encodings,
+    // compact tags, decimal point) is filled from *ownSettings here by the
+    // function the file layer exports; until it exports one, the file layer
+    // reads theSettings itself.
 }
 
 void AppObjects::installDialog(TDialogForm* window)

@@ -106,8 +106,8 @@ private:
     int nextAnswer = 0;
 };
 
-// The program's message dialog (never null; a console dialog until the shell
-// installs its window).
+// The program's message dialog (never null): the console form of the owner of
+// the process-wide objects (AppObjects) until a window is installed there.
 extern TDialogForm* DialogForm;
 
 // The plain message box of start-up and file-layer failures, shown outside
