@@ -114,7 +114,8 @@ TEST(AppObjects, AbortedStartUpLeavesItsLogLines)
     o.dataDir = env.root + "/data";
     o.console = &console;
     o.formatsFromLocale = false;
-    ASSERT_FALSE(fs::exists(fs::path(folders::programDir()) / "Countries.dat"));
+    if (fs::exists(fs::path(folders::programDir()) / "Countries.dat"))
+        GTEST_SKIP() << "the test program has a country list beside it";
     EXPECT_THROW(AppObjects app(o), ProgramAbort);
     EXPECT_TRUE(Globals() == before);
 
