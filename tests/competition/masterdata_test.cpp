@@ -5,7 +5,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST(MasterData, HaleyAcceleration)
 
 TEST(MasterData, AccelerationRoundsAndText)
 {
-    fillEnumNames();
+    TestApp run; // the enumeration tables, filled as at start-up
     Acceleration a(0);
     a.firstRound = 0;
     a.lastRound = 2;
@@ -171,8 +171,10 @@ TEST(MasterData, AccelerationRoundsAndText)
     EXPECT_EQ(a.text(), "Undefined");
 }
 
-struct MasterDataFile : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct MasterDataFile : AppTest
 {
+    TDialogForm& dialog = app->consoleDialog();
+
     std::string file() const
     {
         return path("masterdata.xml");

@@ -1,7 +1,7 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/compscores.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -241,8 +241,10 @@ TEST(CompScores, CopyFromTakesEveryField)
     EXPECT_EQ(copy.FideScorePattern(), source.FideScorePattern());
 }
 
-struct ScoresFile : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct ScoresFile : AppTest
 {
+    TDialogForm& dialog = app->consoleDialog();
+
     std::string file() const
     {
         return path("scores.xml");

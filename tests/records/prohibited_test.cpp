@@ -1,7 +1,7 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/prohibited.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -96,8 +96,10 @@ TEST(Prohibited, ACountryPairIsValidWithTwoCodes)
     }
 }
 
-struct ProhibitedFile : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct ProhibitedFile : AppTest
 {
+    TDialogForm& dialog = app->consoleDialog();
+
     std::string file() const
     {
         return path("prohibited.xml");

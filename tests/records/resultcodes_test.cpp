@@ -2,20 +2,15 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/resultcodes.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-struct ResultCodes : ::testing::Test
-{
-    void SetUp() override
-    {
-        fillEnumNames();
-    }
-};
+// The enumeration tables filled as at start-up.
+using ResultCodes = AppTest;
 
 constexpr double H = 0.5;
 
@@ -358,7 +353,7 @@ TEST_F(ResultCodes, CodesWithoutARowAnswerNeutrally)
     EXPECT_EQ(externalResultText(ERS_COUNT), "");
 }
 
-struct CodeFile : ResultCodes, TestFolder, LocalSettings, ConsoleDialogForm
+struct CodeFile : ResultCodes
 {
 };
 
