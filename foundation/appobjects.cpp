@@ -92,9 +92,11 @@ AppObjects::~AppObjects()
 void AppObjects::applyFileOptions()
 {
     // FILE OPTIONS: the file layer's options value (tag limit, encodings,
-    // compact tags, decimal point) is filled from *ownSettings here by the
-    // function the file layer exports; until it exports one, the file layer
-    // reads theSettings itself.
+    // compact tags, decimal point) is filled from the settings here, by
+    // setFileOptionsFromSettings(*ownSettings) once the file layer has its own
+    // target (foundation/settingsfileoptions.h); until then the file layer
+    // reads theSettings itself. The options in place at the start go back at
+    // the drop like the other globals.
 }
 
 void AppObjects::installDialog(TDialogForm* window)
