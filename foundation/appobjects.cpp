@@ -4,6 +4,7 @@
 #include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/filecodes.h"
+#include "foundation/pictureformat.h"
 #include "platform/folders.h"
 
 #include <exception>
@@ -65,6 +66,7 @@ AppObjects::AppObjects(const AppOptions& options)
             ownLog = std::make_unique<LogFile>(s.logfile);
             theLogFile = ownLog.get();
         }
+        initPictureUnit();
         if (s.readCfgFile) {
             s.readCfg(s.cfgfile);
             applyFileOptions();
@@ -118,6 +120,7 @@ void AppObjects::shutDown(bool normalEnd) noexcept
     // reads them while it closes.
     if (ownSettings)
         theSettings = ownSettings.get();
+    finalizePictureUnit();
     // The log first: whatever follows may fail, its lines must be in the file.
     theLogFile = previous.log;
     ownLog.reset();

@@ -44,11 +44,9 @@ struct AppOptions
 // the file-code check; the random generator's seed; the settings (defaults,
 // then the command line; a data folder that cannot be used gives way to the
 // program folder); the country and language lists (empty); the log; the
-// settings file; the resource files; the warning about a data folder that
-// could not be used; the lists' data. Each global
-// (DialogForm, formatSettings(), theSettings, theCountryList,
-// theLanguageList, theLogFile, theRandom()) points at or holds the owner's
-// object while it lives.
+// picture format (PictureFormat, freed at the drop); the settings file; the resource files; the warning about a data
+// folder that could not be used; the lists' data. Each global (DialogForm, formatSettings(), theSettings,
+// theCountryList, theLanguageList, theLogFile, theRandom()) points at or holds the owner's object while it lives.
 //
 // Dropping it undoes all this in reverse order and puts every global back as
 // it found it (the texts and tables get their English entries): the log is

@@ -5,7 +5,7 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "platform/imaging.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,10 +14,10 @@
 
 namespace {
 
-struct PictureTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct PictureTest : AppTest
 {
-    std::vector<std::string> logged; // reading problems (shown because of flags bit 256)
-    CatchPlainMessages catchLogged { logged };
+    std::vector<std::string>& logged = plain; // reading problems (shown because of flags bit 256)
+    TDialogForm& dialog = app->consoleDialog();
 
     void SetUp() override
     {
@@ -317,8 +317,7 @@ TEST_F(PictureTest, FormatTables)
 
 TEST_F(PictureTest, WithoutCodecNothingDecodesAndTheCheckOnlyRefusesNoPicture)
 {
-    Restored<TPictureFormat*> keep(PictureFormat);
-    initPictureUnit();
+    initPictureUnit(); // as the owner made it at the start
     PictureWrapper p = picture(allByteValues(50), PictureWrapper::PNG);
     int w = -1, h = -1;
     EXPECT_TRUE(p.getSize(w, h));

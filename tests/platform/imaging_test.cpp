@@ -2,7 +2,7 @@
 #include "foundation/picturewrapper.h"
 #include "platform/imaging.h"
 #include "platform/qt/qtimagecodec.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -112,20 +112,26 @@ protected:
     }
 };
 
-struct Imaging : ::testing::Test, TestFolder, LocalSettings
+// The picture format comes from the owner of the process-wide objects; the
+// codec is installed as the program installs it before making them.
+struct Imaging : AppTest
 {
     RecordingDialog dialog;
-    Restored<TDialogForm*> useDialog { DialogForm, &dialog };
-    Restored<TPictureFormat*> keepFormat { PictureFormat };
 
+    Imaging()
+    {
+        app->installDialog(&dialog);
+    }
+    ~Imaging() override
+    {
+        app->installDialog(nullptr);
+    }
     void SetUp() override
     {
         installQtImageCodec();
-        initPictureUnit();
     }
     void TearDown() override
     {
-        finalizePictureUnit();
         imaging::installImageCodec(nullptr);
     }
 
