@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/memo.h"
-
 #include <cstdint>
 #include <string>
 
@@ -177,9 +175,9 @@ struct PresentationOptions
 
     bool showUnfinishedGamesOnly = false; // written, but never taken from a file
     int64_t GameIDCount = 1000; // the next game id to hand out is GameIDCount + 1
-    Memo Compmemo; // the competition's memo, one MemoLine element per line
-    // (The logo picture and the don't-warn-again states are objects of the
-    // competition itself, between Compmemo and the column widths and at the end.)
+    // The memo (MemoLine), the logo (Picture) and the don't-warn-again states
+    // (Checks) are objects of the competition itself; their elements stand
+    // here and at the end of the group.
 
     // Column widths of the main window's lists (kept only when the settings say so)
     std::string wthGroups; // column widths of the group list

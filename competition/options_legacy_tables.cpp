@@ -1,0 +1,129 @@
+// Older element names and commands that the option reader still takes:
+// names that options had in older files, options that older files held in
+// another shape, and the commands of default sets. None of them is written.
+#include "competition/optionelements.h"
+#include "foundation/xmlreader.h"
+
+using namespace opt;
+
+namespace {
+
+bool readFlag(XmlReader& x)
+{
+    bool v = false;
+    x.getBoolTag(v);
+    return v;
+}
+
+int readInt(XmlReader& x)
+{
+    int v = 0;
+    x.getIntTag(v);
+    return v;
+}
+
+void readIncludeCatBelow(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
+{
+    const bool v = readFlag(x);
+    if (c.includeCatBelow)
+        c.includeCatBelow(v);
+}
+
+void readForceEvenAccelerators(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    o.accelGroupRounding = readFlag(x) ? 2 : 3;
+}
+
+void readForfeitAsBye(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    const bool v = readFlag(x);
+    o.byeForfeitWins = o.byeForfeitDraws = o.byeForfeitLosses = !v;
+}
+
+void readByeOnlyForWinner(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    const bool v = readFlag(x);
+    if (!o.byeForfeitWins)
+        o.byeForfeitDraws = o.byeForfeitLosses = v;
+}
+
+void readAccelerationRounds(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
+{
+    const int n = readInt(x);
+    if (c.accelerationRounds)
+        c.accelerationRounds(n);
+}
+
+void readUseAcceleration(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
+{
+    if (readFlag(x) && c.useAcceleration)
+        c.useAcceleration();
+}
+
+void readAcolMethod(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    o.processAcolMethod(readInt(x));
+}
+
+void readClearRankOrders(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
+{
+    if (readFlag(x) && c.clearRankOrders)
+        c.clearRankOrders();
+}
+
+void readClearRankLayouts(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
+{
+    if (readFlag(x) && c.clearRankLayouts)
+        c.clearRankLayouts();
+}
+
+void readCopyScores(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
+{
+    if (readFlag(x) && c.copyScores)
+        c.copyScores();
+}
+
+void skip(CompOptions&, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    x.skipUntil(x.scanval, false);
+}
+
+OptionElement command(const char* name, OptionForm form, OptionReader read)
+{
+    return older(element(name, form, nullptr, read));
+}
+
+} // namespace
+
+std::vector<OptionElement> legacyOptionRows()
+{
+    return {
+        // clang-format off
+        // older names of options
+        older(text("ORGANIZATION", &O::organisation)),
+        older(range("BYEWEAKEST", &O::byechoice, 0, 5)),
+        older(range("BLHZMETHOD", &O::bhlzmethod, 0, 3)),
+        older(range("BHLZEQSCORE", &O::bhlzmethod, 0, 3)),
+        older(real("BoardAdjScore", &O::BoardAdjournedScore)),
+        older(range("EXTSCORESASNORMAL", &O::extScoreType, 0, 2)),
+        older(range("KzrColors", &O::kzrAlgorithm, 0, 4)),
+        older(integer("KzrColorLim", &O::kzrLimit)),
+        older(range("PICKCOLORONPOSITION", &O::preferredPlayer, 0, 6)),
+        // options of another shape
+        command("INCLUDECATBELOW", OptionForm::Boolean, readIncludeCatBelow),
+        command("ForceEvenAccelerators", OptionForm::Boolean, readForceEvenAccelerators),
+        command("FORFEITASBYE", OptionForm::Boolean, readForfeitAsBye),
+        command("FABONLYFORWINNER", OptionForm::Boolean, readByeOnlyForWinner),
+        command("AccelerationRounds", OptionForm::Integer, readAccelerationRounds),
+        command("UseAcceleration", OptionForm::Boolean, readUseAcceleration),
+        command("AColMethod", OptionForm::Integer, readAcolMethod),
+        command("AppendPlayerFormValues", OptionForm::Text, skip),
+        command("ImportPlayerFormValues", OptionForm::Text, skip),
+        command("ImportIndividualFormValues", OptionForm::Text, skip),
+        // commands of default sets
+        command("ClearRankOrders", OptionForm::Boolean, readClearRankOrders),
+        command("ClearRankLayouts", OptionForm::Boolean, readClearRankLayouts),
+        command("CopyScores", OptionForm::Boolean, readCopyScores),
+        // clang-format on
+    };
+}

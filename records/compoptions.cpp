@@ -1,0 +1,202 @@
+#include "records/compoptions.h"
+
+#include "foundation/enumtables.h"
+#include "foundation/settings.h"
+
+#include <cctype>
+
+namespace {
+
+enum PairingSystem
+{
+    SWISS = 0,
+    LADDER_KEIZER = 1,
+    ROUND_ROBIN = 2,
+    AMSTERDAMS = 3,
+    MANUAL = 4,
+    AMALFI = 5,
+    KNOCK_OUT = 6,
+};
+
+bool isOneOf(int v, std::initializer_list<int> values)
+{
+    for (int x : values)
+        if (v == x)
+            return true;
+    return false;
+}
+
+std::string upperCased(std::string s)
+{
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+bool CompOptions::usePairingNumbers() const
+{
+    return isOneOf(pairingsyst, { SWISS, LADDER_KEIZER, ROUND_ROBIN, AMSTERDAMS, AMALFI });
+}
+
+bool CompOptions::useAccelerations() const
+{
+    return isOneOf(pairingsyst, { SWISS, LADDER_KEIZER });
+}
+
+bool CompOptions::canAccelerate() const
+{
+    return isOneOf(pairingsyst, { SWISS, LADDER_KEIZER, AMSTERDAMS, AMALFI });
+}
+
+bool CompOptions::useRoundLayouts() const
+{
+    return pairingsyst == AMSTERDAMS;
+}
+
+bool CompOptions::autoAddAbsences() const
+{
+    return !isOneOf(pairingsyst, { ROUND_ROBIN, MANUAL, KNOCK_OUT });
+}
+
+bool CompOptions::kzrDependsOnRating() const
+{
+    return pairingsyst == LADDER_KEIZER && isOneOf(kzrvariant, { 2, 3, 4, 5, 8 });
+}
+
+bool CompOptions::isMinorTournament() const
+{
+    return useminor;
+}
+
+bool CompOptions::isIndividualsTournament() const
+{
+    return useminor && useIndividuals;
+}
+
+bool CompOptions::isBoardsMinorTournament() const
+{
+    return useminor && useIndividuals && useBoardsMinor;
+}
+
+bool CompOptions::isAbsMinorTournament() const
+{
+    return useminor && useAbsMinor;
+}
+
+bool CompOptions::isAbsIndividualsTournament() const
+{
+    return useminor && useIndividuals && useAbsIndividuals && useAbsMinor;
+}
+
+bool CompOptions::isAbsBoardsMinorTournament() const
+{
+    return isAbsIndividualsTournament() && useBoardsMinor;
+}
+
+bool CompOptions::canUseBarcodes() const
+{
+    return !isMinorTournament() || (isIndividualsTournament() && !isBoardsMinorTournament());
+}
+
+double CompOptions::fbWinSc() const
+{
+    return forfBoardScores ? ForfBoardWinScore : BoardWinScore;
+}
+
+double CompOptions::fbDrawSc() const
+{
+    return forfBoardScores ? ForfBoardDrawScore : BoardDrawScore;
+}
+
+double CompOptions::fbLossSc() const
+{
+    return forfBoardScores ? ForfBoardLossScore : BoardLossScore;
+}
+
+bool CompOptions::useValues() const
+{
+    return ScoreFormula != 0 && ScoreFormula != 3 && isOneOf(pairingsyst, { LADDER_KEIZER, AMALFI });
+}
+
+bool CompOptions::valuesDependOnRating() const
+{
+    return useValues() && isOneOf(valueCalculation, { 2, 3, 4, 5, 10 });
+}
+
+bool CompOptions::valuesDependOnFixedVals() const
+{
+    return useValues() && valueCalculation == 1;
+}
+
+bool CompOptions::scoresDependOnFixedVals() const
+{
+    return isOneOf(ScoreFormula, { 3, 4, 5 });
+}
+
+bool CompOptions::allowBhlzScore(int bit) const
+{
+    if (pairingsyst == ROUND_ROBIN && !bhlzForRobinAbs)
+        return false;
+    return (zeroBhlzForAbs & bit) == 0;
+}
+
+int CompOptions::BhlzMethodForBase() const
+{
+    return bhlzmethod == 2 ? 0 : bhlzmethod;
+}
+
+double CompOptions::calcDeosc(double, int step, double change, double prevchange) const
+{
+    if (step <= 2)
+        return 1;
+    if (change >= prevchange || prevchange <= 0)
+        return 0.5;
+    if (change <= prevchange / 2.5)
+        return 1;
+    return 4.0 / 3.0 - (5.0 / 6.0) * change / prevchange;
+}
+
+std::string CompOptions::CompDateFormat() const
+{
+    if (displayDateFormat > 0 && size_t(displayDateFormat) < TXT_DATEFORMAT.size())
+        return TXT_DATEFORMAT[size_t(displayDateFormat)];
+    return theSettings->settingsDateFormat();
+}
+
+std::string CompOptions::saveDateFormat() const
+{
+    const std::string format = CompDateFormat();
+    const std::string upper = upperCased(format);
+    if (upper.find("MMM") != std::string::npos || upper.find("YYYY") == std::string::npos)
+        return "yyyy-MM-dd"; // entry 1 of TXT_DATEFORMAT
+    return format;
+}
+
+bool CompOptions::omitsSensitive(int bit, int saveMode) const
+{
+    if ((sensitiveData & bit) == 0)
+        return false;
+    // The organiser's address is kept out of exports too.
+    const bool keeps = bit == 16 ? (saveMode == 0 || saveMode == 6) : isOneOf(saveMode, { 0, 3, 6 });
+    return !keeps;
+}
+
+void CompOptions::processAcolMethod(int acol)
+{
+    struct Conversion
+    {
+        int select, prefcol, firstcol;
+    };
+    static const Conversion table[18] = {
+        { 0, 0, 0 }, // 0
+        { 5, 1, 0 }, { 5, 2, 0 }, { 5, 0, 0 }, { 5, 1, 0 }, { 5, 2, 0 }, // 1..5
+        { 1, 1, 0 }, { 1, 2, 0 }, { 3, 1, 0 }, { 3, 2, 0 }, { 1, 1, 0 }, { 1, 2, 0 }, // 6..11
+        { 4, 1, 0 }, { 4, 2, 0 }, { 5, 0, 1 }, { 5, 0, 2 }, { 2, 0, 1 }, { 2, 0, 2 }, // 12..17
+    };
+    const Conversion c = acol >= 0 && acol < 18 ? table[acol] : Conversion { 2, 0, 0 };
+    acolselect = c.select;
+    acolprefcol = c.prefcol;
+    acolfirstcol = c.firstcol;
+}

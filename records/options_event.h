@@ -1,0 +1,94 @@
+#pragma once
+
+#include "foundation/datetime.h"
+#include "foundation/defaulttexts.h"
+
+#include <string>
+
+// The competition's event data and pairing options: the first option group
+// of the competition file, in the order the file writes them. Every member is
+// plain data with the default of a new competition. fideMode is an exception:
+// a new competition takes it from the settings' defaultFideMode.
+//
+// Enumerations are ints holding the value named in the comment; their texts
+// are the enumeration tables of foundation/enumtables.h.
+struct EventOptions
+{
+    std::string name = txt(TXT_DFLT_COMPETITION_NAME);
+    std::string id;
+    std::string site;
+    std::string countrycode; // standard code of the country list
+    std::string organisation;
+    std::string organisationEMail; // sensitive data, bit 16
+    std::string speedofplay;
+    std::string city;
+    DateTime startDate = dateToday();
+    DateTime endDate = dateToday();
+    int minAge = 3;
+    int maxAge = 150;
+    bool displayYearOfBirth = false;
+    std::string chiefArbiter;
+    std::string deputyArbiter;
+    int fedtype = 4; // 0..5 federation codes: ISO 2, ISO 3, IOC, FIFA, FIDE, auxiliary
+    bool fedsubst = false;
+    std::string stylesheet;
+    std::string moveInputLanguage = "en";
+    std::string moveDisplayLanguage = "en";
+    int moveDisplayType = 0; // 0..1 language, figurines
+
+    // pairing
+    int pairingsyst = 0; // 0..6 Swiss, Ladder/Keizer, Round Robin, Amsterdams, Manual, Amalfi, Knock Out
+    int swsvariant = 0; // 0..5 Dutch (rating), Buchholz, Dubov, Lim, USCF, Burstein
+    int kzrvariant = 0; // 0..9 Ladder/Keizer variant
+    int rrmethod = 0; // 0..1 Berger, Rutsch
+    bool fideMode = false;
+    int fideModeFlags = 0x0000; // bit set
+    int accelGroupRounding = 5; // 0..5 nearest, nearest even, down, down even, up, up even
+    bool accelerateOnAvailability = true;
+    bool accelerateOnFirstRoundAvailability = true;
+    int maxsamepairing = 1;
+    int maxSamePairingPerPeriod = 1;
+    int roundsBetwSamePairing = 10;
+    int playsBetwSamePairing = 0;
+    int maxPosDif = 0;
+    int maxPosDifType = 0; // 0..11, 0 unlimited
+    int posDifLimit = 1000;
+    int posDifLimitType = 0; // 0..2 unlimited, rounds, games played
+    bool posDifCountAll = false;
+    int maxcoldif = 2;
+    int maxsamecolor = 2;
+    int noBye = 0;
+    int delayRounds = 0;
+    int anticipateDelay = 0x0005;
+    int anticipateRatingLim = 200;
+    int pairingTimeOut = 0; // 0 none
+    int acolselect = 2; // 0..5 colour select when all criteria tie
+    int acolprefcol = 0; // 0..2 alternate, white, black
+    int acolfirstcol = 0; // 0..3 let the program choose, white, black, let the engine choose
+    int mutualpref = 2; // 0..3 replay colour
+    int byechoice = 3; // 0..5 choice of the pairing-allocated bye
+    int sgCheck = 2; // 0..2
+    int sgTrying = 1; // 0..4
+    bool ignAbsRounds = true;
+    bool stopWhenOutOfGames = true;
+    bool useColorPerc = false;
+    bool pickOnStrength = false;
+    int preferredPlayer = 4; // 0..6
+    bool adjColorOnForfeit = false;
+    bool adjColorOnAdjourned = true;
+    bool autoAdjustToFinished = false;
+    bool resumeAdjourned = false;
+    bool allowBottomUp = false;
+    bool byeForfeitWins = false;
+    bool byeForfeitDraws = true;
+    bool byeForfeitLosses = true;
+    bool byeScoringAbsences = true;
+    bool byeNotScoringAbsences = true;
+    bool forfeitAsPlay = false;
+    bool presenceForForfeitLoss = false;
+    bool allowTeamMatesPairing = true;
+    bool forbidFuturePairings = false;
+    bool sortPairing = false;
+    bool fixedOnTop = false;
+    bool assignVenues = false;
+};
