@@ -4,7 +4,11 @@
 
 std::vector<OptionElement> presentationOptionRows()
 {
-    // The FTP account rows: sensitive(text("FTPUsername", &O::FTPUser), 2) and
-    // sensitive(scrambled(text("FTPPswrd", &O::FTPPassword)), 1).
+    // Rows of this group with routines of the framework (opt::):
+    //   sensitive(text("FTPUsername", &O::FTPUser), 2),
+    //   sensitive(scrambled(text("FTPPswrd", &O::FTPPassword)), 1),
+    //   with(writtenIf(int64("GameIDCount", ...), normalOrWebCopy), nullptr, readOnLoadOnly),
+    //   memoLines("MemoLine"), picture("Picture"), checks("Checks"),
+    //   writtenIf(text("WthGroups", ...), columnWidthsSaved), notRead(boolean("ShowUnfinishedGamesOnly", ...)).
     return {};
 }
