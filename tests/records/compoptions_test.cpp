@@ -1,0 +1,210 @@
+#include "foundation/enumtables.h"
+#include "foundation/numformat.h"
+#include "records/compoptions.h"
+#include "tests/foundation/testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The questions on the pairing system, for each of the seven systems.
+TEST(CompOptions, PairingSystemQuestions)
+{
+    struct Row
+    {
+        int system;
+        bool pairingNumbers, accelerations, canAccelerate, roundLayouts, autoAbsences;
+    } rows[] = {
+        { 0, true, true, true, false, true }, // Swiss
+        { 1, true, true, true, false, true }, // Ladder/Keizer
+        { 2, true, false, false, false, false }, // Round Robin
+        { 3, true, false, true, true, true }, // Amsterdams
+        { 4, false, false, false, false, false }, // Manual
+        { 5, true, false, true, false, true }, // Amalfi
+        { 6, false, false, false, false, false }, // Knock Out
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.system);
+        CompOptions o;
+        o.pairingsyst = r.system;
+        EXPECT_EQ(o.usePairingNumbers(), r.pairingNumbers);
+        EXPECT_EQ(o.useAccelerations(), r.accelerations);
+        EXPECT_EQ(o.canAccelerate(), r.canAccelerate);
+        EXPECT_EQ(o.useRoundLayouts(), r.roundLayouts);
+        EXPECT_EQ(o.autoAddAbsences(), r.autoAbsences);
+    }
+}
+
+TEST(CompOptions, ValuesAndKeizerVariants)
+{
+    CompOptions o;
+    for (int sys = 0; sys <= 6; sys++)
+        for (int f = 0; f <= 6; f++) {
+            o.pairingsyst = sys;
+            o.ScoreFormula = f;
+            const bool values = (sys == 1 || sys == 5) && f != 0 && f != 3;
+            EXPECT_EQ(o.useValues(), values) << sys << " " << f;
+            EXPECT_EQ(o.scoresDependOnFixedVals(), f >= 3 && f <= 5);
+            for (int calc = 0; calc <= 11; calc++) {
+                o.valueCalculation = calc;
+                EXPECT_EQ(o.valuesDependOnFixedVals(), values && calc == 1);
+                EXPECT_EQ(o.valuesDependOnRating(), values && (calc >= 2 && (calc <= 5 || calc == 10)));
+            }
+        }
+    for (int sys : { 0, 1 })
+        for (int v = 0; v <= 9; v++) {
+            o.pairingsyst = sys;
+            o.kzrvariant = v;
+            const bool rating = v == 2 || v == 3 || v == 4 || v == 5 || v == 8;
+            EXPECT_EQ(o.kzrDependsOnRating(), sys == 1 && rating) << sys << " " << v;
+        }
+}
+
+// Each team question needs exactly its own switches.
+TEST(CompOptions, TeamQuestions)
+{
+    for (int bits = 0; bits < 32; bits++) {
+        CompOptions o;
+        o.useminor = bits & 1;
+        o.useIndividuals = bits & 2;
+        o.useBoardsMinor = bits & 4;
+        o.useAbsMinor = bits & 8;
+        o.useAbsIndividuals = bits & 16;
+        auto all = [&](int need) { return (bits & need) == need; };
+        SCOPED_TRACE(bits);
+        EXPECT_EQ(o.isMinorTournament(), all(1));
+        EXPECT_EQ(o.isIndividualsTournament(), all(1 | 2));
+        EXPECT_EQ(o.isBoardsMinorTournament(), all(1 | 2 | 4));
+        EXPECT_EQ(o.isAbsMinorTournament(), all(1 | 8));
+        EXPECT_EQ(o.isAbsIndividualsTournament(), all(1 | 2 | 8 | 16));
+        EXPECT_EQ(o.isAbsBoardsMinorTournament(), all(1 | 2 | 4 | 8 | 16));
+        EXPECT_EQ(o.canUseBarcodes(), !all(1) || (all(1 | 2) && !all(1 | 2 | 4)));
+    }
+}
+
+TEST(CompOptions, ForfeitBoardScores)
+{
+    CompOptions o;
+    o.BoardWinScore = 2;
+    o.BoardDrawScore = 1;
+    o.BoardLossScore = 0.25;
+    o.ForfBoardWinScore = 1.5;
+    o.ForfBoardDrawScore = 0.75;
+    o.ForfBoardLossScore = -1;
+    EXPECT_EQ(o.fbWinSc(), 2);
+    EXPECT_EQ(o.fbDrawSc(), 1);
+    EXPECT_EQ(o.fbLossSc(), 0.25);
+    o.forfBoardScores = true;
+    EXPECT_EQ(o.fbWinSc(), 1.5);
+    EXPECT_EQ(o.fbDrawSc(), 0.75);
+    EXPECT_EQ(o.fbLossSc(), -1);
+}
+
+TEST(CompOptions, Buchholz)
+{
+    CompOptions o;
+    o.zeroBhlzForAbs = 0b0110;
+    EXPECT_TRUE(o.allowBhlzScore(0b0001));
+    EXPECT_FALSE(o.allowBhlzScore(0b0100));
+    EXPECT_FALSE(o.allowBhlzScore(0b1100)); // one shared bit is enough
+    o.pairingsyst = 2; // Round Robin
+    EXPECT_FALSE(o.allowBhlzScore(0b0001));
+    o.bhlzForRobinAbs = true;
+    EXPECT_TRUE(o.allowBhlzScore(0b0001));
+    EXPECT_FALSE(o.allowBhlzScore(0b0010));
+
+    const int base[] = { 0, 1, 0, 3 };
+    for (int m = 0; m <= 3; m++) {
+        o.bhlzmethod = m;
+        EXPECT_EQ(o.BhlzMethodForBase(), base[m]);
+    }
+}
+
+TEST(CompOptions, DeoscillationFactor)
+{
+    const CompOptions o;
+    struct Case
+    {
+        int step;
+        double change, prev, factor;
+    } cases[] = {
+        { 1, 5, 1, 1 },
+        { 2, 5, 1, 1 },
+        { 3, 0.3, 0.6, 4.0 / 3 - 5.0 / 12 },
+        { 3, 0.2, 0.6, 1 },
+        { 3, 0.24, 0.6, 1 }, // exactly 40%
+        { 3, 0.7, 0.6, 0.5 },
+        { 3, 0.6, 0.6, 0.5 },
+        { 3, 0.1, 0, 0.5 },
+        { 3, -0.5, -0.1, 0.5 },
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(o.calcDeosc(123, c.step, c.change, c.prev), c.factor, 1e-12)
+            << c.step << " " << c.change << " " << c.prev;
+}
+
+TEST(CompOptions, OldColourMethod)
+{
+    struct Expect
+    {
+        int select, prefcol, firstcol;
+    } expected[] = {
+        { 0, 0, 0 },
+        { 5, 1, 0 },
+        { 5, 2, 0 },
+        { 5, 0, 0 },
+        { 5, 1, 0 },
+        { 5, 2, 0 },
+        { 1, 1, 0 },
+        { 1, 2, 0 },
+        { 3, 1, 0 },
+        { 3, 2, 0 },
+        { 1, 1, 0 },
+        { 1, 2, 0 },
+        { 4, 1, 0 },
+        { 4, 2, 0 },
+        { 5, 0, 1 },
+        { 5, 0, 2 },
+        { 2, 0, 1 },
+        { 2, 0, 2 },
+        { 2, 0, 0 },
+        { 2, 0, 0 },
+    };
+    for (int acol = 0; acol < 20; acol++) {
+        CompOptions o;
+        o.acolselect = 9;
+        o.acolprefcol = 9;
+        o.acolfirstcol = 9;
+        o.processAcolMethod(acol);
+        EXPECT_EQ(o.acolselect, expected[acol].select) << acol;
+        EXPECT_EQ(o.acolprefcol, expected[acol].prefcol) << acol;
+        EXPECT_EQ(o.acolfirstcol, expected[acol].firstcol) << acol;
+    }
+}
+
+TEST(CompOptions, DateFormats)
+{
+    fillEnumNames();
+    LocalSettings local;
+    Restored<std::string> keepFormat(formatSettings().shortDateFormat);
+    Restored<char> keepSeparator(formatSettings().dateSeparator, '/');
+    CompOptions o;
+    struct Case
+    {
+        int display;
+        std::string settingsFormat, shown, saved;
+    } cases[] = {
+        { 14, "yyyy/MM/dd", "dd.MM.yyyy", "dd.MM.yyyy" }, { 4, "dd/MM/yyyy", "yyyy-M-d", "yyyy-M-d" },
+        { 0, "dd/MM/yyyy", "dd/MM/yyyy", "dd/MM/yyyy" }, { 0, "dd/MM/yy", "dd/MM/yy", "yyyy-MM-dd" },
+        { 0, "d/mmm/yyyy", "d/mmm/yyyy", "yyyy-MM-dd" },
+        { 19, "dd/MM/yyyy", "dd/MM/yyyy", "dd/MM/yyyy" }, // beyond the table: the settings' format
+    };
+    for (const Case& c : cases) {
+        o.displayDateFormat = c.display;
+        formatSettings().shortDateFormat = c.settingsFormat;
+        EXPECT_EQ(o.CompDateFormat(), c.shown) << c.display << " " << c.settingsFormat;
+        EXPECT_EQ(o.saveDateFormat(), c.saved) << c.display << " " << c.settingsFormat;
+    }
+}
+
+} // namespace
