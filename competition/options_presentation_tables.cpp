@@ -1,14 +1,157 @@
-// The option elements of presentation, publishing and simulation, in the order of the competition file.
-// Defaults are the member initialisers of records/options_presentation.h.
+// The option elements of presentation, publishing and simulation, in the
+// order of the competition file. Defaults are the member initialisers of
+// records/options_presentation.h.
 #include "competition/optionelements.h"
+#include "foundation/xmlreader.h"
+
+using namespace opt;
+
+namespace {
+
+// Initials need at least two letters to tell players apart.
+void readInitialsMaxLength(CompOptions& o, XmlReader& x, const OptionElement& e, OptionContext& c)
+{
+    readOptionValue(o, x, e, c);
+    if (o.initialsMaxLength < 2)
+        o.initialsMaxLength = 2;
+}
+
+} // namespace
 
 std::vector<OptionElement> presentationOptionRows()
 {
-    // Rows of this group with routines of the framework (opt::):
-    //   sensitive(text("FTPUsername", &O::FTPUser), 2),
-    //   sensitive(scrambled(text("FTPPswrd", &O::FTPPassword)), 1),
-    //   with(writtenIf(int64("GameIDCount", ...), normalOrWebCopy), nullptr, readOnLoadOnly),
-    //   memoLines("MemoLine"), picture("Picture"), checks("Checks"),
-    //   writtenIf(text("WthGroups", ...), columnWidthsSaved), notRead(boolean("ShowUnfinishedGamesOnly", ...)).
-    return {};
+    return {
+        // clang-format off
+        integer("ScoreDigits", &O::scoreDigits),
+        integer("ScoreDecimals", &O::scoreDecimals),
+        integer("BoardScoreDigits", &O::boardScoreDigits),
+        integer("BoardScoreDecimals", &O::boardScoreDecimals),
+        integer("MinorDigits", &O::minorDigits),
+        integer("MinorDecimals", &O::minorDecimals),
+        integer("BoardMinorDigits", &O::boardMinorDigits),
+        integer("BoardMinorDecimals", &O::boardMinorDecimals),
+        integer("PercDecimals", &O::percDecimals),
+        real("PointMultiplier", &O::pointMultiplier),
+        real("SBMultiplier", &O::SBMultiplier),
+        integer("BhlzDigits", &O::bhlzDigits),
+        integer("BhlzDecimals", &O::bhlzDecimals),
+        integer("SBrgrDigits", &O::sbrgrDigits),
+        integer("SBrgrDecimals", &O::sbrgrDecimals),
+        integer("ValueDigits", &O::valueDigits),
+        integer("ValueDecimals", &O::valueDecimals),
+        range("DisplayDateFormat", &O::displayDateFormat, 0, 18),
+        range("DisplayNameFormat", &O::displayNameFormat, 0, 6),
+        range("SortNameFormat", &O::sortNameFormat, 0, 6),
+        range("ImportNameFormat", &O::importNameFormat, 0, 6),
+        range("NameInputOrder", &O::nameInputOrder, 0, 6),
+        boolean("ForceSNComma", &O::forceSNComma),
+        with(integer("InitialsMaxLength", &O::initialsMaxLength), nullptr, readInitialsMaxLength),
+        boolean("DateAsRoundName", &O::dateAsRoundName),
+        integer("BarcodeNr", &O::barcodenr),
+        real("BcFact", &O::bcfact),
+        boolean("BcScaling", &O::bcScaling),
+        boolean("UseSimpleLayout", &O::useSimpleLayout),
+        boolean("AddResultsToBergerTables", &O::addResultsToBergerTables),
+        boolean("AddMemoToReports", &O::addMemoToReports),
+        boolean("RecurseCategories", &O::recurseCategories),
+        boolean("ReportBtnsUseSelects", &O::ReportBtnsUseSelects),
+        boolean("RememberPerCatSelects", &O::RememberPerCatSelects),
+        boolean("RepByeAsGame", &O::repByeAsGame),
+        boolean("RepExtAsGame", &O::repExtAsGame),
+        boolean("ReportNoMemAbs", &O::reportNomemAbs),
+        boolean("ReportNAAbs", &O::reportNAAbs),
+        boolean("CountOwnMoyenne", &O::countOwnMoyenne),
+        boolean("CountAdjAsGame", &O::countAdjAsGame),
+        boolean("CountByeAsGame", &O::countByeAsGame),
+        boolean("CountAClubAsGame", &O::countAClubAsGame),
+        boolean("CountResAbsAsGame", &O::countResAbsAsGame),
+        boolean("AllowOtherRating", &O::allowOtherRating),
+        boolean("ReportAllGames", &O::reportAllGames),
+        boolean("ReportForfeits", &O::reportForfeits),
+        range("StartRating", &O::startrating, 0, 2),
+        range("XRefCont", &O::xtblcont, 0, 2),
+        range("MatrixHeader", &O::matrixheader, 0, 3),
+        boolean("IncludeMovesInPGN", &O::includeMovesInPGN),
+        boolean("IncludeIdentifierInPGN", &O::includeIdentifierInPGN),
+        boolean("TagIdentifier", &O::tagIdentifier),
+        text("PGNIdentifierTag", &O::pgnIdentifierTag),
+        text("PGNEscapeString", &O::PGNEscapeString),
+        boolean("TruncateIfNess", &O::truncateIfNess),
+        real("GameReportBreak", &O::gameReportBreak),
+        boolean("StackResultForms", &O::stackResultForms),
+        boolean("FreezeNoMemValues", &O::freezeNoMemValues),
+        boolean("UseSortNameForPlRem", &O::useSortnameForPlRem),
+        real("ZeroGamesPerc", &O::zeroGamesPerc),
+        boolean("ScoreRounding", &O::scoreRounding),
+        integer("ScoreRoundingDecimals", &O::scoreRoundingDecimals),
+        boolean("ValueRounding", &O::valueRounding),
+        integer("ValueRoundingDecimals", &O::valueRoundingDecimals),
+        boolean("RepRtgInHist", &O::repRtgInHist),
+        boolean("ExtendColChartWithPlays", &O::extendColChartWithPlays),
+        range("GameData1", &O::gameData1, 0, 11),
+        range("GameData2", &O::gameData2, 0, 11),
+        range("GameData3", &O::gameData3, 0, 11),
+        range("PCFlex1", &O::pcflex1, 0, 4),
+        range("PCFlex2", &O::pcflex2, 0, 4),
+        text("ReprWin", &O::reprWin),
+        text("ReprDraw", &O::reprDraw),
+        text("ReprLoss", &O::reprLoss),
+        text("ReprForfeit", &O::reprForfeit),
+        text("ReprForfeitWin", &O::reprForfeitWin),
+        text("ReprForfeitDraw", &O::reprForfeitDraw),
+        text("ReprForfeitLoss", &O::reprForfeitLoss),
+        boolean("RoundNaming", &O::roundNaming),
+        boolean("AllowAbsInGameRep", &O::allowAbsInGameRep),
+        boolean("RepAbsInColCh", &O::repAbsInColCh),
+        boolean("FTPPublish", &O::FTPPublish),
+        text("Link1", &O::link1),
+        text("Link2", &O::link2),
+        text("Link3", &O::link3),
+        text("Other1Lbl", &O::other1lbl),
+        text("Other2Lbl", &O::other2lbl),
+        text("Other3Lbl", &O::other3lbl),
+        text("Other4Lbl", &O::other4lbl),
+        text("Other5Lbl", &O::other5lbl),
+        hex("Privacy", &O::privacy),
+        hex("SensitiveData", &O::sensitiveData),
+        sensitive(text("FTPSite", &O::FTPSite), 4),
+        sensitive(integer("FTPPort", &O::FTPPort), 4),
+        sensitive(text("FTPDir", &O::FTPDir), 4),
+        sensitive(text("FTPUsername", &O::FTPUser), 2),
+        sensitive(scrambled(text("FTPPswrd", &O::FTPPassword)), 1),
+        boolean("FTPPassive", &O::FTPPassive),
+        hex("FTPOptions", &O::ftpOptions),
+        boolean("UseSFTP", &O::useSFTP),
+        text("WebValues", &O::webValues),
+        text("ExcelExchValues", &O::excelExchValues),
+        text("MRepSelection", &O::mrepSelection),
+        range("SimType", &O::simType, 0, 2),
+        integer("SimPar", &O::simpar),
+        integer("SimWhiteAdv", &O::simWhiteAdv),
+        integer("RtgWhiteAdv", &O::rtgWhiteAdv),
+        range("DrawProbability", &O::drawProbability, 0, 10),
+        real("FullPointByeRate", &O::fullPointByeRate),
+        real("HalfPointByeRate", &O::halfPointByeRate),
+        real("ZeroPointByeRate", &O::zeroPointByeRate),
+        real("ForfeitRate", &O::forfeitRate),
+        real("RetireRate", &O::retireRate),
+        text("UserDrawProbFormula", &O::userDrawProbFormula),
+        notRead(boolean("ShowUnfinishedGamesOnly", &O::showUnfinishedGamesOnly)),
+        with(writtenIf(int64("GameIDCount", &O::GameIDCount), normalOrWebCopy), nullptr, readOnLoadOnly),
+        memoLines("MemoLine"),
+        picture("Picture"),
+        writtenIf(text("WthGroups", &O::wthGroups), columnWidthsSaved),
+        writtenIf(text("WthPlayers", &O::wthPlayers), columnWidthsSaved),
+        writtenIf(text("WthRounds", &O::wthRounds), columnWidthsSaved),
+        writtenIf(text("WthAbsences", &O::wthAbsences), columnWidthsSaved),
+        writtenIf(text("WthGames", &O::wthGames), columnWidthsSaved),
+        writtenIf(text("WthHistory", &O::wthHistory), columnWidthsSaved),
+        text("DumpFormValues", &O::dumpformvalues),
+        text("XMLFormValues", &O::xmlFormValues),
+        text("PHPNameSpace", &O::phpNameSpace),
+        text("PHPClass", &O::phpClass),
+        text("PHPFunction", &O::phpFunction),
+        checks("Checks"),
+        // clang-format on
+    };
 }

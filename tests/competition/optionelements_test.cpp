@@ -115,7 +115,7 @@ TEST_F(OptionFile, EveryRowRoundTrips)
     a.countrycode = countries.getItemStdCode("NED", 0);
     ASSERT_FALSE(a.countrycode.empty());
     a.FTPPassword = "pw-Secret\xC3\xA9";
-    a.FTPUser = "user-Secret";
+    a.FTPUser = "ftp-user"; // stored as it is; only the password is scrambled
     a.sensitiveData = 0; // everything is written
     settings.saveColumnWidths = true;
 
