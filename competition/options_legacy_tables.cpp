@@ -4,6 +4,10 @@
 #include "competition/optionelements.h"
 #include "foundation/xmlreader.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 using namespace opt;
 
 namespace {
@@ -88,6 +92,53 @@ void skip(CompOptions&, XmlReader& x, const OptionElement&, OptionContext&)
     x.skipUntil(x.scanval, false);
 }
 
+// The tolerance was once a real; halves go to the even neighbour.
+void readIterateTolerance(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    double v = 0;
+    x.getRealTag(v);
+    if (std::isfinite(v))
+        o.ratingChangeTol = int(std::nearbyint(std::clamp(v, double(INT_MIN), double(INT_MAX))));
+}
+
+// One number once chose both the TPR and the rating formula.
+void readOldTprFormula(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    switch (readInt(x)) {
+    case 2:
+        o.tprFormula = 1;
+        o.ratingFormula = 0;
+        break;
+    case 4:
+        o.tprFormula = 0;
+        o.ratingFormula = 1;
+        break;
+    case 5:
+        o.tprFormula = 0;
+        o.ratingFormula = 2;
+        break;
+    case 6:
+        o.tprFormula = 2;
+        o.ratingFormula = 3;
+        break;
+    default:
+        o.tprFormula = 0;
+        o.ratingFormula = 0;
+        break;
+    }
+}
+
+// Older files chose the extra columns of game lists with two switches.
+void readIncludeVenue(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    o.gameData1 = readFlag(x) ? 1 : 0; // Venue
+}
+
+void readIncludeGameTime(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
+{
+    o.gameData2 = readFlag(x) ? 2 : 0; // Game time
+}
+
 OptionElement command(const char* name, OptionForm form, OptionReader read)
 {
     return older(element(name, form, nullptr, read));
@@ -109,6 +160,14 @@ std::vector<OptionElement> legacyOptionRows()
         older(range("KzrColors", &O::kzrAlgorithm, 0, 4)),
         older(integer("KzrColorLim", &O::kzrLimit)),
         older(range("PICKCOLORONPOSITION", &O::preferredPlayer, 0, 6)),
+        older(boolean("ALLOWBACKPAIRING", &O::allowBackTracking)),
+        older(integer("BCFGAMELIM", &O::ECFGameLim)),
+        older(integer("BCFDIFLIM", &O::ECFDifLim)),
+        older(integer("BCFGAIN", &O::ECFGain)),
+        older(range("HYBRIDTPR", &O::tprWePars, 0, 4)),
+        older(boolean("DATEINROUNDDROPDOWNS", &O::dateAsRoundName)),
+        older(boolean("RankingBtnsUseSelects", &O::ReportBtnsUseSelects)),
+        older(range("ReportRating", &O::startrating, 0, 2)),
         // options of another shape
         command("INCLUDECATBELOW", OptionForm::Boolean, readIncludeCatBelow),
         command("ForceEvenAccelerators", OptionForm::Boolean, readForceEvenAccelerators),
@@ -117,6 +176,10 @@ std::vector<OptionElement> legacyOptionRows()
         command("AccelerationRounds", OptionForm::Integer, readAccelerationRounds),
         command("UseAcceleration", OptionForm::Boolean, readUseAcceleration),
         command("AColMethod", OptionForm::Integer, readAcolMethod),
+        command("ITERATETOLERANCE", OptionForm::Real, readIterateTolerance),
+        command("INCLUDEVENUE", OptionForm::Boolean, readIncludeVenue),
+        command("INCLUDEGAMETIME", OptionForm::Boolean, readIncludeGameTime),
+        command("TPRFORMULA", OptionForm::Integer, readOldTprFormula),
         command("AppendPlayerFormValues", OptionForm::Text, skip),
         command("ImportPlayerFormValues", OptionForm::Text, skip),
         command("ImportIndividualFormValues", OptionForm::Text, skip),

@@ -10,6 +10,7 @@
 #include "tests/competition/optionsprobe.h"
 #include "tests/foundation/testsupport.h"
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <set>
@@ -489,6 +490,210 @@ TEST_F(OptionFile, OtherElementsAreRefused)
     OptionContext bare;
     EXPECT_EQ(read(writeBody("<WinSc>2</WinSc><Site>t</Site>"), p, bare), (std::vector<std::string> { "WinSc" }));
     EXPECT_EQ(p.site, "t");
+}
+
+// The engine of the Dutch system through its file codes: every engine has a
+// code of its own, the codes of engines that no longer exist are never
+// written and leave the option as it is when read.
+TEST_F(OptionFile, DutchEngineIsStoredByFileCode)
+{
+    const int codeOf[] = { 4, 5, 7, 6, 8 };
+    for (int v = 0; v <= 4; v++) {
+        CompOptions o;
+        o.swissRtgAlg = v;
+        const std::string code = std::to_string(codeOf[v]);
+        const std::string fn = write(o, OptionContext {}, "sra" + std::to_string(v) + ".xml");
+        EXPECT_NE(readBytes(fn).find("<SwissRtgAlg>" + code + "</SwissRtgAlg>"), std::string::npos) << v;
+        CompOptions b;
+        b.swissRtgAlg = (v + 1) % 5;
+        OptionContext c;
+        read(fn, b, c);
+        EXPECT_EQ(b.swissRtgAlg, v) << code;
+    }
+    for (const char* code : { "0", "3", "9", "-1" }) {
+        CompOptions o;
+        o.swissRtgAlg = 2;
+        OptionContext c;
+        read(writeBody(std::string("<SwissRtgAlg>") + code + "</SwissRtgAlg>"), o, c);
+        EXPECT_EQ(o.swissRtgAlg, 2) << code;
+    }
+}
+
+// Reading rules of the rows of Swiss tuning, ratings and presentation, and
+// the older names and shapes of those options.
+TEST_F(OptionFile, ReadingRulesOfTheLaterGroups)
+{
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        std::function<void(const CompOptions&)> check;
+        int saveMode = 0;
+        std::function<void(CompOptions&)> before = nullptr;
+    } cases[] = {
+        { "the rating tolerance is also the TPR tolerance", "<RatingChangeTol>9</RatingChangeTol>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.ratingChangeTol, 9);
+                EXPECT_EQ(o.tprChangeTol, 9);
+            } },
+        { "until the TPR tolerance follows", "<RatingChangeTol>9</RatingChangeTol><TPRChangeTol>4</TPRChangeTol>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.ratingChangeTol, 9);
+                EXPECT_EQ(o.tprChangeTol, 4);
+            } },
+        { "initials have at least two letters", "<InitialsMaxLength>0</InitialsMaxLength>",
+            [](const CompOptions& o) { EXPECT_EQ(o.initialsMaxLength, 2); } },
+        { "negative initials", "<InitialsMaxLength>-4</InitialsMaxLength>",
+            [](const CompOptions& o) { EXPECT_EQ(o.initialsMaxLength, 2); } },
+        { "longer initials", "<InitialsMaxLength>5</InitialsMaxLength>",
+            [](const CompOptions& o) { EXPECT_EQ(o.initialsMaxLength, 5); } },
+        { "extra columns beyond their range keep the current ones",
+            "<GameData1>12</GameData1><GameData2>11</GameData2><GameData3>-1</GameData3>"
+            "<PCFlex1>5</PCFlex1><PCFlex2>4</PCFlex2>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.gameData1, 7);
+                EXPECT_EQ(o.gameData2, 11);
+                EXPECT_EQ(o.gameData3, 3);
+                EXPECT_EQ(o.pcflex1, 3);
+                EXPECT_EQ(o.pcflex2, 4);
+            },
+            0,
+            [](CompOptions& o) {
+                o.gameData1 = 7;
+                o.gameData3 = 3;
+                o.pcflex1 = 3;
+            } },
+        { "other enumerations beyond their range",
+            "<ExpectFormula>8</ExpectFormula><DampRating>10</DampRating>"
+            "<DisplayDateFormat>19</DisplayDateFormat><SimType>3</SimType>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.expectancyFormula, 1);
+                EXPECT_EQ(o.dampRating, 0);
+                EXPECT_EQ(o.displayDateFormat, 0);
+                EXPECT_EQ(o.simType, 2);
+            } },
+        { "the unfinished-games switch is not taken", "<ShowUnfinishedGamesOnly>1</ShowUnfinishedGamesOnly>",
+            [](const CompOptions& o) { EXPECT_FALSE(o.showUnfinishedGamesOnly); } },
+        { "the game id counter is taken in a normal load", "<GameIDCount>123456789012</GameIDCount>",
+            [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 123456789012LL); } },
+        { "but not from a template", "<GameIDCount>5000</GameIDCount>",
+            [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 1000); }, 1 },
+        { "nor in a settings import", "<GameIDCount>5000</GameIDCount>",
+            [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 1000); }, 2 },
+        { "older names",
+            "<ALLOWBACKPAIRING>0</ALLOWBACKPAIRING><BCFGAMELIM>12</BCFGAMELIM><BCFDIFLIM>13</BCFDIFLIM>"
+            "<BCFGAIN>14</BCFGAIN><HYBRIDTPR>3</HYBRIDTPR><DATEINROUNDDROPDOWNS>1</DATEINROUNDDROPDOWNS>"
+            "<RankingBtnsUseSelects>1</RankingBtnsUseSelects><ReportRating>2</ReportRating>",
+            [](const CompOptions& o) {
+                EXPECT_FALSE(o.allowBackTracking);
+                EXPECT_EQ(o.ECFGameLim, 12);
+                EXPECT_EQ(o.ECFDifLim, 13);
+                EXPECT_EQ(o.ECFGain, 14);
+                EXPECT_EQ(o.tprWePars, 3);
+                EXPECT_TRUE(o.dateAsRoundName);
+                EXPECT_TRUE(o.ReportBtnsUseSelects);
+                EXPECT_EQ(o.startrating, 2);
+            } },
+        { "older names keep their ranges", "<HYBRIDTPR>5</HYBRIDTPR><ReportRating>3</ReportRating>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.tprWePars, 1);
+                EXPECT_EQ(o.startrating, 0);
+            } },
+        { "the old real tolerance, halves to even", "<ITERATETOLERANCE>2.5</ITERATETOLERANCE>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.ratingChangeTol, 2);
+                EXPECT_EQ(o.tprChangeTol, 5);
+            } },
+        { "the old real tolerance with a comma", "<ITERATETOLERANCE>3,5</ITERATETOLERANCE>",
+            [](const CompOptions& o) { EXPECT_EQ(o.ratingChangeTol, 4); } },
+        { "the old real tolerance far out of range", "<ITERATETOLERANCE>1E30</ITERATETOLERANCE>",
+            [](const CompOptions& o) { EXPECT_EQ(o.ratingChangeTol, INT_MAX); } },
+        { "venue and game time as extra columns", "<INCLUDEVENUE>1</INCLUDEVENUE><INCLUDEGAMETIME>1</INCLUDEGAMETIME>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.gameData1, 1);
+                EXPECT_EQ(o.gameData2, 2);
+            } },
+        { "neither venue nor game time", "<INCLUDEVENUE>0</INCLUDEVENUE><INCLUDEGAMETIME>0</INCLUDEGAMETIME>",
+            [](const CompOptions& o) {
+                EXPECT_EQ(o.gameData1, 0);
+                EXPECT_EQ(o.gameData2, 0);
+            },
+            0,
+            [](CompOptions& o) {
+                o.gameData1 = 5;
+                o.gameData2 = 6;
+            } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CompOptions o;
+        if (k.before)
+            k.before(o);
+        Hooks h;
+        OptionContext c;
+        h.attach(c);
+        c.saveMode = k.saveMode;
+        EXPECT_TRUE(read(writeBody(k.body), o, c).empty());
+        k.check(o);
+    }
+}
+
+// One number of older files chose both the TPR and the rating formula.
+TEST_F(OptionFile, OldTprFormulaSetsBothFormulas)
+{
+    const struct
+    {
+        int old, tprFormula, ratingFormula;
+    } cases[] = { { 0, 0, 0 }, { 1, 0, 0 }, { 2, 1, 0 }, { 3, 0, 0 }, { 4, 0, 1 }, { 5, 0, 2 }, { 6, 2, 3 },
+        { 7, 0, 0 }, { -1, 0, 0 } };
+    for (const auto& k : cases) {
+        CompOptions o;
+        o.tprFormula = 4;
+        o.ratingFormula = 3;
+        OptionContext c;
+        read(writeBody("<TPRFORMULA>" + std::to_string(k.old) + "</TPRFORMULA>"), o, c);
+        EXPECT_EQ(o.tprFormula, k.tprFormula) << k.old;
+        EXPECT_EQ(o.ratingFormula, k.ratingFormula) << k.old;
+    }
+}
+
+// Which copies hold the FTP account and the other items written only now
+// and then.
+TEST_F(OptionFile, ConditionalElementsOfPresentation)
+{
+    CompOptions o;
+    o.FTPSite = "ftp.example.org";
+    o.FTPUser = "webmaster";
+    o.FTPPassword = "pw";
+    struct Case
+    {
+        int mode;
+        bool widths;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        { 0, false, { "<ftppswrd>", "<ftpusername>", "<ftpsite>", "<gameidcount>" }, { "<wthgroups>" } },
+        { 1, false, { "<ftpsite>", "<ftpport>", "<ftpdir>" }, { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
+        { 3, true, { "<ftppswrd>", "<ftpusername>", "<ftpsite>", "<wthgroups>", "<wthhistory>" }, { "<gameidcount>" } },
+        { 5, false, { "<ftpsite>", "<gameidcount>" }, { "<ftppswrd>", "<ftpusername>" } },
+        { 6, false, { "<ftppswrd>", "<ftpusername>" }, { "<gameidcount>" } },
+    };
+    for (const Case& k : cases) {
+        settings.saveColumnWidths = k.widths;
+        OptionContext c;
+        c.saveMode = k.mode;
+        const std::string text = lowered(readBytes(write(o, c, "c" + std::to_string(k.mode) + ".xml")));
+        for (const std::string& p : k.present)
+            EXPECT_NE(text.find(p), std::string::npos) << p << " in mode " << k.mode;
+        for (const std::string& p : k.absent)
+            EXPECT_EQ(text.find(p), std::string::npos) << p << " in mode " << k.mode;
+    }
+    // With the FTP bits set, a template leaves out site, port and folder too.
+    o.sensitiveData |= 4;
+    OptionContext c;
+    c.saveMode = 1;
+    const std::string text = lowered(readBytes(write(o, c, "t.xml")));
+    for (const char* p : { "<ftpsite>", "<ftpport>", "<ftpdir>" })
+        EXPECT_EQ(text.find(p), std::string::npos) << p;
 }
 
 } // namespace
