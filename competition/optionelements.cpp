@@ -1,11 +1,13 @@
 #include "competition/optionelements.h"
 
 #include "foundation/memo.h"
+#include "foundation/picturewrapper.h"
 #include "foundation/settings.h"
 #include "foundation/simplecrypt.h"
 #include "foundation/warnagain.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/compscores.h"
 
 #include <unordered_map>
 
@@ -85,14 +87,14 @@ void readMemoLine(CompOptions&, XmlReader& x, const OptionElement&, OptionContex
 
 void writePicture(const CompOptions&, XmlWriter& x, const OptionElement&, const OptionContext& c)
 {
-    if (c.writePicture)
-        c.writePicture(x);
+    if (c.picture)
+        c.picture->writePicture(x);
 }
 
 void readPicture(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
 {
-    if (c.readPicture)
-        c.readPicture(x);
+    if (c.picture)
+        c.picture->readPicture(x);
     else
         x.skipUntil(x.scanval, false);
 }
@@ -229,7 +231,7 @@ bool readOption(CompOptions& o, XmlReader& x, OptionContext& c)
     }
     if (c.readOtherElement && c.readOtherElement(x))
         return true;
-    return c.readRankingScore && c.readRankingScore(x);
+    return c.rankingScores && c.rankingScores->readCompScore(x);
 }
 
 namespace opt {

@@ -9,7 +9,9 @@
 #include <variant>
 #include <vector>
 
+class CompScores;
 class Memo;
+class PictureWrapper;
 class WarnAgain;
 class XmlReader;
 class XmlWriter;
@@ -60,18 +62,19 @@ struct OptionContext
 
     Memo* memo = nullptr; // the competition memo, one MemoLine element per line
     WarnAgain* warnChecks = nullptr; // the don't-warn-again states of element Checks
-    std::function<void(XmlWriter&)> writePicture; // writes the "Picture" element of the logo
-    std::function<void(XmlReader&)> readPicture; // reads it, the reader on its start tag
+    PictureWrapper* picture = nullptr; // the competition logo, element Picture
+    // The ranking scores take the single scoring elements (WinSc, DrawSc ...)
+    // that older files hold directly in Comp; CopyScores copies them into
+    // the value scores.
+    CompScores* rankingScores = nullptr;
+    CompScores* valueScores = nullptr;
 
-    // Reading only. Each is called with the reader on the element's start
-    // tag and must leave it after the element's end tag when it returns true.
-    // readOtherElement: the elements of the competition that its option
-    // reader takes besides the option rows (rank orders, rank layouts, player
-    // layouts, scoring tables); tried before readRankingScore.
+    // Reading only: the elements of the competition that its option reader
+    // takes besides the option rows (rank orders, rank layouts, player
+    // layouts, the scoring tables), tried before the ranking scores' single
+    // elements. Called with the reader on the element's start tag; true when
+    // it took the element and left the reader after its end tag.
     std::function<bool(XmlReader&)> readOtherElement;
-    // readRankingScore: readCompScore of the ranking scores, for older files
-    // with the single scoring elements (WinSc, DrawSc ...) directly in Comp.
-    std::function<bool(XmlReader&)> readRankingScore;
 
     // Commands of older files and of default sets, called after their value
     // has been read.
@@ -80,7 +83,6 @@ struct OptionContext
     std::function<void()> useAcceleration; // UseAcceleration true: the simple preset when there is no rule
     std::function<void()> clearRankOrders; // ClearRankOrders true
     std::function<void()> clearRankLayouts; // ClearRankLayouts true
-    std::function<void()> copyScores; // CopyScores true: value scores := ranking scores
 };
 
 // One option element. Rows without a field (kind Element, or computed texts)
@@ -125,7 +127,8 @@ void writeOptions(const CompOptions& o, XmlWriter& x, const OptionContext& c);
 
 // Reads one child element of Comp, the reader on its start tag. The element
 // is an option when its name begins with a letter and names a row (letter
-// case ignored), or else when readOtherElement or readRankingScore take it.
+// case ignored), or else when readOtherElement or the ranking scores
+// (CompScores::readCompScore) take it.
 // Returns true when it was an option: the value is taken as its row says and
 // the reader stands after the element. Returns false, having read nothing,
 // for anything else: the caller handles or skips (and logs) it.

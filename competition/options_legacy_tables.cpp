@@ -3,6 +3,7 @@
 // another shape, and the commands of default sets. None of them is written.
 #include "competition/optionelements.h"
 #include "foundation/xmlreader.h"
+#include "records/compscores.h"
 
 #include <algorithm>
 #include <climits>
@@ -83,8 +84,8 @@ void readClearRankLayouts(CompOptions&, XmlReader& x, const OptionElement&, Opti
 
 void readCopyScores(CompOptions&, XmlReader& x, const OptionElement&, OptionContext& c)
 {
-    if (readFlag(x) && c.copyScores)
-        c.copyScores();
+    if (readFlag(x) && c.rankingScores && c.valueScores)
+        c.valueScores->copyFrom(*c.rankingScores);
 }
 
 void skip(CompOptions&, XmlReader& x, const OptionElement&, OptionContext&)

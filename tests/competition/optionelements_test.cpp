@@ -3,10 +3,12 @@
 #include "foundation/enumtables.h"
 #include "foundation/memo.h"
 #include "foundation/numformat.h"
+#include "foundation/picturewrapper.h"
 #include "foundation/simplecrypt.h"
 #include "foundation/warnagain.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/compscores.h"
 #include "tests/competition/optionsprobe.h"
 #include "tests/foundation/testsupport.h"
 
@@ -27,34 +29,27 @@ std::string lowered(std::string s)
     return s;
 }
 
-// The hooks of a competition, recorded.
+// What a competition gives the option rows, with its commands recorded.
 struct Hooks
 {
     Memo memo;
     WarnAgain checks { 5 };
-    std::string picture = "(none)";
-    std::vector<std::string> scoreElements; // offered to the ranking scores
+    PictureWrapper picture;
+    CompScores rankingScores, valueScores;
     std::vector<std::string> calls; // commands, with their argument
 
     void attach(OptionContext& c)
     {
         c.memo = &memo;
         c.warnChecks = &checks;
-        c.writePicture = [](XmlWriter& x) { x.writetag("Picture", "logo"); };
-        c.readPicture = [this](XmlReader& x) { x.getTag(picture); };
-        c.readRankingScore = [this](XmlReader& x) {
-            if (!x.isval("WinSc") && !x.isval("DrawSc"))
-                return false;
-            scoreElements.push_back(x.scanval);
-            x.skiptag();
-            return true;
-        };
+        c.picture = &picture;
+        c.rankingScores = &rankingScores;
+        c.valueScores = &valueScores;
         c.includeCatBelow = [this](bool b) { calls.push_back("includeCatBelow " + std::to_string(b)); };
         c.accelerationRounds = [this](int n) { calls.push_back("accelerationRounds " + std::to_string(n)); };
         c.useAcceleration = [this] { calls.push_back("useAcceleration"); };
         c.clearRankOrders = [this] { calls.push_back("clearRankOrders"); };
         c.clearRankLayouts = [this] { calls.push_back("clearRankLayouts"); };
-        c.copyScores = [this] { calls.push_back("copyScores"); };
     }
 };
 
@@ -126,6 +121,10 @@ TEST_F(OptionFile, EveryRowRoundTrips)
     ha.memo.addLine("first line");
     ha.memo.addLine("second <line>");
     ha.checks.checks = { 2, 1, 0, 2, 1 };
+    ha.picture.setDataSize(6);
+    ha.picture.decode("Zx9+aBc/", 0);
+    ha.picture.format = PictureWrapper::PNG;
+    ha.picture.filename = "logo.png";
     const std::string file = write(a, ca);
     const std::string text = lowered(readBytes(file));
 
@@ -143,7 +142,14 @@ TEST_F(OptionFile, EveryRowRoundTrips)
         { "CfgFile", [&] { EXPECT_NE(text.find("<cfgfile>/somewhere/ovrando.set</cfgfile>"), std::string::npos); } },
         { "DateFormatString", [&] { EXPECT_EQ(cb.inputDateFormat, a.saveDateFormat()); } },
         { "MemoLine", [&] { EXPECT_EQ(hb.memo.Lines, ha.memo.Lines); } },
-        { "Picture", [&] { EXPECT_EQ(hb.picture, "logo"); } },
+        { "Picture",
+            [&] {
+                ASSERT_EQ(hb.picture.size(), 6);
+                EXPECT_EQ(std::vector<uint8_t>(hb.picture.bytes(), hb.picture.bytes() + 6),
+                    std::vector<uint8_t>(ha.picture.bytes(), ha.picture.bytes() + 6));
+                EXPECT_EQ(hb.picture.format, PictureWrapper::PNG);
+                EXPECT_EQ(hb.picture.filename, "logo.png");
+            } },
         { "Checks", [&] { EXPECT_EQ(hb.checks.checks, ha.checks.checks); } },
     };
     std::set<std::string> names;
@@ -418,16 +424,24 @@ TEST_F(OptionFile, ReadingRules)
         { "commands reach the competition",
             "<INCLUDECATBELOW>1</INCLUDECATBELOW><AccelerationRounds>4</AccelerationRounds>"
             "<UseAcceleration>1</UseAcceleration><UseAcceleration>0</UseAcceleration>"
-            "<ClearRankOrders>1</ClearRankOrders><ClearRankLayouts>0</ClearRankLayouts><CopyScores>1</CopyScores>",
+            "<ClearRankOrders>1</ClearRankOrders><ClearRankLayouts>0</ClearRankLayouts>",
             [](const CompOptions&, const Hooks& h, const OptionContext&) {
                 EXPECT_EQ(h.calls,
-                    (std::vector<std::string> { "includeCatBelow 1", "accelerationRounds 4", "useAcceleration",
-                        "clearRankOrders", "copyScores" }));
+                    (std::vector<std::string> {
+                        "includeCatBelow 1", "accelerationRounds 4", "useAcceleration", "clearRankOrders" }));
             } },
-        { "old single scoring elements go to the ranking scores", "<WinSc>3</WinSc><drawsc>1</drawsc>",
+        { "old single scoring elements go to the ranking scores, and are copied",
+            "<WinSc>3</WinSc><drawsc>1</drawsc><CopyScores>1</CopyScores><LossSc>0.5</LossSc>",
             [](const CompOptions&, const Hooks& h, const OptionContext&) {
-                EXPECT_EQ(h.scoreElements, (std::vector<std::string> { "WinSc", "drawsc" }));
+                EXPECT_EQ(h.rankingScores.winscore, 3);
+                EXPECT_EQ(h.rankingScores.drawscore, 1);
+                EXPECT_EQ(h.rankingScores.lossscore, 0.5);
+                EXPECT_EQ(h.valueScores.winscore, 3);
+                EXPECT_EQ(h.valueScores.drawscore, 1);
+                EXPECT_EQ(h.valueScores.lossscore, 0);
             } },
+        { "no copy when the command says no", "<WinSc>3</WinSc><CopyScores>0</CopyScores>",
+            [](const CompOptions&, const Hooks& h, const OptionContext&) { EXPECT_EQ(h.valueScores.winscore, 1); } },
         { "remembered form values of older files are dropped",
             "<AppendPlayerFormValues>1~2</AppendPlayerFormValues><ImportPlayerFormValues>x</ImportPlayerFormValues>"
             "<ImportIndividualFormValues>y</ImportIndividualFormValues><City>c</City>",
@@ -482,13 +496,17 @@ TEST_F(OptionFile, OtherElementsAreRefused)
     };
     EXPECT_EQ(read(fn, o, c), (std::vector<std::string> { "Period", "_Site", "NrGroups" }));
     EXPECT_EQ(others, (std::vector<std::string> { "RankOrder" }));
-    EXPECT_EQ(h.scoreElements, (std::vector<std::string> { "WinSc" }));
+    EXPECT_EQ(h.rankingScores.winscore, 2);
     EXPECT_EQ(o.site, "s");
 
-    // Without hooks the scoring elements are no options either.
+    // Without a competition's objects the scoring elements are no options
+    // either, and the memo, logo and checks are read and dropped.
     CompOptions p;
     OptionContext bare;
-    EXPECT_EQ(read(writeBody("<WinSc>2</WinSc><Site>t</Site>"), p, bare), (std::vector<std::string> { "WinSc" }));
+    EXPECT_EQ(read(writeBody("<WinSc>2</WinSc><MemoLine>m</MemoLine><Picture><Size>3</Size><Data>abcd</Data>"
+                             "</Picture><Checks>1~1</Checks><CopyScores>1</CopyScores><Site>t</Site>"),
+                  p, bare),
+        (std::vector<std::string> { "WinSc" }));
     EXPECT_EQ(p.site, "t");
 }
 
