@@ -105,28 +105,7 @@ void readIterateTolerance(CompOptions& o, XmlReader& x, const OptionElement&, Op
 // One number once chose both the TPR and the rating formula.
 void readOldTprFormula(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
 {
-    switch (readInt(x)) {
-    case 2:
-        o.tprFormula = 1;
-        o.ratingFormula = 0;
-        break;
-    case 4:
-        o.tprFormula = 0;
-        o.ratingFormula = 1;
-        break;
-    case 5:
-        o.tprFormula = 0;
-        o.ratingFormula = 2;
-        break;
-    case 6:
-        o.tprFormula = 2;
-        o.ratingFormula = 3;
-        break;
-    default:
-        o.tprFormula = 0;
-        o.ratingFormula = 0;
-        break;
-    }
+    o.convertOldTPRFormula(readInt(x));
 }
 
 // Older files chose the extra columns of game lists with two switches.

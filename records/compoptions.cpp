@@ -2,6 +2,8 @@
 
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "records/compscores.h"
 
 #include <cctype>
 
@@ -115,6 +117,40 @@ double CompOptions::fbLossSc() const
     return forfBoardScores ? ForfBoardLossScore : BoardLossScore;
 }
 
+int CompOptions::getPairingOrder() const
+{
+    return mainOrderEqPairingOrder ? mainorder : pairingorder;
+}
+
+bool CompOptions::getOptAsString(const std::string& tag, std::string& s) const
+{
+    static const struct
+    {
+        const char* name;
+        int CompOptions::*field;
+    } options[] = {
+        { "PairingSyst", &CompOptions::pairingsyst },
+        { "SwsVar", &CompOptions::swsvariant },
+        { "KzrVar", &CompOptions::kzrvariant },
+        { "RRMeth", &CompOptions::rrmethod },
+        { "ScoreFormula", &CompOptions::ScoreFormula },
+        { "PercFormula", &CompOptions::percFormula },
+        { "ValMethod", &CompOptions::valMethod },
+        { "ValueCalc", &CompOptions::valueCalculation },
+        { "SwissRtgAlg", &CompOptions::swissRtgAlg },
+        { "SwissBhlzAlg", &CompOptions::swissBhlzAlg },
+        { "SwissBurstAlg", &CompOptions::swissBurstAlg },
+    };
+    const std::string key = upperCased(tag);
+    for (const auto& o : options)
+        if (upperCased(o.name) == key) {
+            s = std::to_string(this->*o.field);
+            return true;
+        }
+    s.clear();
+    return false;
+}
+
 bool CompOptions::useValues() const
 {
     return ScoreFormula != 0 && ScoreFormula != 3 && isOneOf(pairingsyst, { LADDER_KEIZER, AMALFI });
@@ -133,6 +169,20 @@ bool CompOptions::valuesDependOnFixedVals() const
 bool CompOptions::scoresDependOnFixedVals() const
 {
     return isOneOf(ScoreFormula, { 3, 4, 5 });
+}
+
+bool CompOptions::useSimpleValuation(int, const CompScores& cs) const
+{
+    if (!useValues())
+        return true;
+    switch (svaltype) {
+    case 1:
+        return false;
+    case 2:
+        return !(theTools.cmp(cs.maxpercabs, 0.0, -4, false) > 0 && theTools.cmp(cs.maxpercabs, 1.0, -4, false) < 0);
+    default:
+        return true;
+    }
 }
 
 bool CompOptions::allowBhlzScore(int bit) const
@@ -156,6 +206,16 @@ double CompOptions::calcDeosc(double, int step, double change, double prevchange
     if (change <= prevchange / 2.5)
         return 1;
     return 4.0 / 3.0 - (5.0 / 6.0) * change / prevchange;
+}
+
+bool CompOptions::useForceExtremeTPRs() const
+{
+    return forceExtremeTPRs && isOneOf(tprWePars, { 0, 2, 3, 4 }) && tprDamping == 0 && tprgroups == 0;
+}
+
+bool CompOptions::ratingsDependOnFixedVals() const
+{
+    return useForceExtremeTPRs();
 }
 
 std::string CompOptions::CompDateFormat() const
@@ -199,4 +259,30 @@ void CompOptions::processAcolMethod(int acol)
     acolselect = c.select;
     acolprefcol = c.prefcol;
     acolfirstcol = c.firstcol;
+}
+
+void CompOptions::convertOldTPRFormula(int form)
+{
+    switch (form) {
+    case 2:
+        tprFormula = 1;
+        ratingFormula = 0;
+        break;
+    case 4:
+        tprFormula = 0;
+        ratingFormula = 1;
+        break;
+    case 5:
+        tprFormula = 0;
+        ratingFormula = 2;
+        break;
+    case 6:
+        tprFormula = 2;
+        ratingFormula = 3;
+        break;
+    default:
+        tprFormula = 0;
+        ratingFormula = 0;
+        break;
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class CompScores;
+
 // Every option of a competition: the five option groups side by side, each
 // member with the default of a new competition. A competition is a
 // CompOptions; records read the options of their competition through it
@@ -38,11 +40,25 @@ struct CompOptions : EventOptions, ScoringOptions, SystemOptions, RatingOptions,
     double fbDrawSc() const;
     double fbLossSc() const;
 
+    // The rank order (index into the rank orders) of score groups and pairing
+    // sorts: mainorder when mainOrderEqPairingOrder is set, else pairingorder.
+    int getPairingOrder() const;
+    // For the element names PairingSyst, SwsVar, KzrVar, RRMeth,
+    // ScoreFormula, PercFormula, ValMethod, ValueCalc, SwissRtgAlg,
+    // SwissBhlzAlg and SwissBurstAlg (letter case ignored): the option's
+    // value as decimal text (SwissRtgAlg its value, not its file code) and
+    // true. Any other name: the empty text and false.
+    bool getOptAsString(const std::string& tag, std::string& s) const;
+
     // --- values and scores
     bool useValues() const; // a score formula with values (not 0 or 3) under Ladder/Keizer or Amalfi
     bool valuesDependOnRating() const;
     bool valuesDependOnFixedVals() const;
     bool scoresDependOnFixedVals() const; // ScoreFormula 3, 4 or 5
+    // Whether values need no iteration: true without values; else by
+    // svaltype: 1 false, 2 false when cs.maxpercabs lies strictly between 0
+    // and 1 (at 4 decimals), anything else true. `order` is not consulted.
+    bool useSimpleValuation(int order, const CompScores& cs) const;
 
     // --- Buchholz
     // False under Round Robin without bhlzForRobinAbs; else true when
@@ -59,6 +75,10 @@ struct CompOptions : EventOptions, ScoringOptions, SystemOptions, RatingOptions,
     // was none before); 1 when it shrank to 40% or less; in between it falls
     // linearly from 1 to 0.5.
     double calcDeosc(double current, int step, double change, double prevchange) const;
+    // forceExtremeTPRs is set, tprWePars is 0, 2, 3 or 4, and neither TPR
+    // damping nor TPR groups are used.
+    bool useForceExtremeTPRs() const;
+    bool ratingsDependOnFixedVals() const; // the same test
 
     // --- dates
     // The display date format: entry displayDateFormat of TXT_DATEFORMAT, or
@@ -82,4 +102,8 @@ struct CompOptions : EventOptions, ScoringOptions, SystemOptions, RatingOptions,
     // Converts the colour method of older files (0..17) into acolselect,
     // acolprefcol and acolfirstcol; other numbers give 2, 0 and 0.
     void processAcolMethod(int acol);
+    // Converts the single formula code of older files into tprFormula and
+    // ratingFormula: 2 gives 1 and 0, 4 gives 0 and 1, 5 gives 0 and 2, 6
+    // gives 2 and 3, anything else 0 and 0.
+    void convertOldTPRFormula(int form);
 };

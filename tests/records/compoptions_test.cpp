@@ -1,6 +1,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/numformat.h"
 #include "records/compoptions.h"
+#include "records/compscores.h"
 #include "tests/foundation/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,87 @@ TEST(CompOptions, DateFormats)
         formatSettings().shortDateFormat = c.settingsFormat;
         EXPECT_EQ(o.CompDateFormat(), c.shown) << c.display << " " << c.settingsFormat;
         EXPECT_EQ(o.saveDateFormat(), c.saved) << c.display << " " << c.settingsFormat;
+    }
+}
+
+TEST(CompOptions, OptionsAsText)
+{
+    CompOptions o;
+    o.swissRtgAlg = 2; // stored by file code 7, given by its value
+    o.valueCalculation = 11;
+    std::string s = "x";
+    EXPECT_TRUE(o.getOptAsString("swissrtgalg", s));
+    EXPECT_EQ(s, "2");
+    EXPECT_TRUE(o.getOptAsString("VALUECALC", s));
+    EXPECT_EQ(s, "11");
+    EXPECT_TRUE(o.getOptAsString("PairingSyst", s));
+    EXPECT_EQ(s, "0");
+    EXPECT_FALSE(o.getOptAsString("Delay", s));
+    EXPECT_EQ(s, "");
+    EXPECT_FALSE(o.getOptAsString("MaxSameCol", s));
+}
+
+TEST(CompOptions, PairingOrder)
+{
+    CompOptions o;
+    o.mainorder = 2;
+    o.pairingorder = 5;
+    EXPECT_EQ(o.getPairingOrder(), 2);
+    o.mainOrderEqPairingOrder = false;
+    EXPECT_EQ(o.getPairingOrder(), 5);
+}
+
+TEST(CompOptions, ForcedExtremeTPRs)
+{
+    CompOptions o;
+    o.forceExtremeTPRs = true;
+    o.tprDamping = 0;
+    for (int we = 0; we <= 4; we++) {
+        o.tprWePars = we;
+        EXPECT_EQ(o.useForceExtremeTPRs(), we != 1) << we;
+        EXPECT_EQ(o.ratingsDependOnFixedVals(), we != 1) << we;
+    }
+    o.tprWePars = 0;
+    o.tprgroups = 2;
+    EXPECT_FALSE(o.useForceExtremeTPRs());
+    o.tprgroups = 0;
+    o.tprDamping = 1;
+    EXPECT_FALSE(o.useForceExtremeTPRs());
+    o.tprDamping = 0;
+    o.forceExtremeTPRs = false;
+    EXPECT_FALSE(o.useForceExtremeTPRs());
+}
+
+TEST(CompOptions, SimpleValuation)
+{
+    CompOptions o;
+    CompScores cs;
+    cs.maxpercabs = 0.5;
+    o.svaltype = 1;
+    EXPECT_TRUE(o.useSimpleValuation(0, cs)); // no values in a Swiss
+    o.pairingsyst = 1; // Keizer
+    o.ScoreFormula = 2;
+    struct Case
+    {
+        int svaltype;
+        double maxpercabs;
+        bool simple;
+    } cases[] = {
+        { 0, 0.5, true },
+        { 1, 0.5, false },
+        { 1, 1, false },
+        { 2, 0.5, false },
+        { 2, 1, true },
+        { 2, 0, true },
+        { 2, 0.99996, true }, // 1 at four decimals
+        { 2, 0.9998, false },
+        { 2, 1.5, true },
+        { 3, 0.5, true },
+    };
+    for (const Case& c : cases) {
+        o.svaltype = c.svaltype;
+        cs.maxpercabs = c.maxpercabs;
+        EXPECT_EQ(o.useSimpleValuation(7, cs), c.simple) << c.svaltype << " " << c.maxpercabs;
     }
 }
 
