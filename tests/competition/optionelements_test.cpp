@@ -1,6 +1,5 @@
 #include "competition/optionelements.h"
 #include "foundation/countrylist.h"
-#include "foundation/enumtables.h"
 #include "foundation/memo.h"
 #include "foundation/numformat.h"
 #include "foundation/picturewrapper.h"
@@ -10,7 +9,7 @@
 #include "foundation/xmlwriter.h"
 #include "records/compscores.h"
 #include "tests/competition/optionsprobe.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <climits>
 #include <functional>
@@ -53,14 +52,12 @@ struct Hooks
     }
 };
 
-struct OptionFile : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+struct OptionFile : AppTest
 {
-    CountryList countries;
-    Restored<CountryList*> useCountries { theCountryList, &countries };
+    CountryList& countries = app->countries();
 
     OptionFile()
     {
-        fillEnumNames(); // as at start
         countries.readItems(kInstall + "/Countries.dat");
         settings.cfgfile = "/somewhere/Ovrando.set";
     }
@@ -282,8 +279,6 @@ TEST_F(OptionFile, SaveModesLeaveOutTheirElements)
 // range message for an enumeration beyond its range.
 TEST_F(OptionFile, WrittenForms)
 {
-    std::vector<std::string> messages;
-    CatchPlainMessages catching(messages);
     CompOptions o;
     o.fideModeFlags = 10;
     o.anticipateDelay = 0x12345;
@@ -294,7 +289,7 @@ TEST_F(OptionFile, WrittenForms)
     EXPECT_NE(text.find("<AnticipateDelay>012345</AnticipateDelay>"), std::string::npos);
     EXPECT_NE(text.find("<PairingSyst>9</PairingSyst>"), std::string::npos);
     EXPECT_NE(text.find("<AccelGroupRounding>7</AccelGroupRounding>"), std::string::npos);
-    EXPECT_EQ(messages.size(), 1u); // PairingSyst only: the rounding is a plain integer when written
+    EXPECT_EQ(plain.size(), 1u); // PairingSyst only: the rounding is a plain integer when written
 }
 
 TEST_F(OptionFile, DatesAreWrittenInTheFileFormat)

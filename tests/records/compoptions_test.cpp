@@ -1,8 +1,7 @@
-#include "foundation/enumtables.h"
 #include "foundation/numformat.h"
 #include "records/compoptions.h"
 #include "records/compscores.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
 
@@ -185,8 +184,7 @@ TEST(CompOptions, OldColourMethod)
 
 TEST(CompOptions, DateFormats)
 {
-    fillEnumNames();
-    LocalSettings local;
+    TestApp run; // the enumeration tables and the settings, as at start-up
     Restored<std::string> keepFormat(formatSettings().shortDateFormat);
     Restored<char> keepSeparator(formatSettings().dateSeparator, '/');
     CompOptions o;
