@@ -47,8 +47,9 @@ using OptionReader = void (*)(CompOptions&, XmlReader&, const OptionElement&, Op
 using OptionWriteIf = bool (*)(const CompOptions&, const OptionContext&);
 
 // What the option rows need beyond the option fields, given by the caller
-// (the competition file, the default sets, a test). Hooks that are not set
-// make their elements read and drop their value and write nothing.
+// (the competition file, the default sets, a test). An object or hook left
+// null makes its elements write nothing and read and drop their value; without
+// rankingScores the single scoring elements are no options.
 struct OptionContext
 {
     // Save mode: 0 normal, 1 template, 2 settings import (reading only),
