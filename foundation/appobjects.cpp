@@ -5,6 +5,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/filecodes.h"
 #include "foundation/pictureformat.h"
+#include "foundation/settingsfileoptions.h"
 #include "platform/folders.h"
 
 #include <exception>
@@ -15,6 +16,7 @@ AppObjects::AppObjects(const AppOptions& options)
     previous.dialog = DialogForm;
     previous.plainMessages = plainMessageHandler();
     previous.formats = formatSettings();
+    previous.fileOptions = fileOptions();
     previous.random = theRandom();
     previous.settings = theSettings;
     previous.countries = theCountryList;
@@ -90,15 +92,11 @@ AppObjects::~AppObjects()
     shutDown(std::uncaught_exceptions() <= exceptionsAtStart);
 }
 
-// Called once the settings are made and again after the settings file is read.
+// Called once the settings are made and again after the settings file is
+// read: the file layer reads no settings, it takes its options from here.
 void AppObjects::applyFileOptions()
 {
-    // FILE OPTIONS: the file layer's options value (tag limit, encodings,
-    // compact tags, decimal point) is filled from the settings here, by
-    // setFileOptionsFromSettings(*ownSettings) once the file layer has its own
-    // target (foundation/settingsfileoptions.h); until then the file layer
-    // reads theSettings itself. The options in place at the start go back at
-    // the drop like the other globals.
+    setFileOptionsFromSettings(*ownSettings);
 }
 
 void AppObjects::installDialog(TDialogForm* window)
@@ -147,6 +145,7 @@ void AppObjects::shutDown(bool normalEnd) noexcept
     } catch (...) {
     }
     theRandom() = previous.random;
+    fileOptions() = previous.fileOptions;
     formatSettings() = previous.formats;
     plainMessageHandler() = previous.plainMessages;
     DialogForm = previous.dialog;

@@ -2,6 +2,7 @@
 
 #include "foundation/countrylist.h"
 #include "foundation/dialogform.h"
+#include "foundation/fileoptions.h"
 #include "foundation/languagelist.h"
 #include "foundation/logfile.h"
 #include "foundation/numformat.h"
@@ -43,10 +44,13 @@ struct AppOptions
 // formats; the default texts; the enumeration, column and criterion tables;
 // the file-code check; the random generator's seed; the settings (defaults,
 // then the command line; a data folder that cannot be used gives way to the
-// program folder); the country and language lists (empty); the log; the
+// program folder) and the file layer's options filled from them
+// (setFileOptionsFromSettings, again after the settings file is read); the
+// country and language lists (empty); the log; the
 // picture format (PictureFormat, freed at the drop); the settings file; the resource files; the warning about a data
-// folder that could not be used; the lists' data. Each global (DialogForm, formatSettings(), theSettings,
-// theCountryList, theLanguageList, theLogFile, theRandom()) points at or holds the owner's object while it lives.
+// folder that could not be used; the lists' data. Each global (DialogForm, formatSettings(), fileOptions(),
+// theSettings, theCountryList, theLanguageList, theLogFile, theRandom()) points at or holds the owner's object
+// while it lives.
 //
 // Dropping it undoes all this in reverse order and puts every global back as
 // it found it (the texts and tables get their English entries): the log is
@@ -113,6 +117,7 @@ private:
         TDialogForm* dialog = nullptr;
         std::function<void(const std::string&)> plainMessages;
         FormatSettings formats;
+        FileOptions fileOptions;
         Random random;
         Settings* settings = nullptr;
         CountryList* countries = nullptr;

@@ -1,17 +1,16 @@
 #include "foundation/compression.h"
 
 #include "foundation/fileerror.h"
-#include "foundation/tools.h"
+#include "foundation/textbasics.h"
+#include "platform/tempfile.h"
 
 #include <bzlib.h>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
-#include <unistd.h>
+#include <streambuf>
 
 const std::vector<std::string> EXT_FILETYPES = { "ovd", "otpl", "ovdz", "otplz", "oab", "obk", "trf", "trfx" };
 
@@ -20,6 +19,13 @@ namespace {
 TBZip2 bzip2Instance;
 
 const char* const kIoError = "bzip2: I/O error";
+
+std::string tooLargeText(int64_t limit)
+{
+    return "The compressed file unpacks to more than " + std::to_string(limit / (1 << 20))
+        + " MB, far more than any competition file holds: it is damaged or not a competition file, and is not "
+          "read.";
+}
 
 // Passes the library's success codes through and turns every error code into
 // FileError carrying the code's name, which is what the user gets to see.
@@ -97,52 +103,53 @@ std::string systemError(const std::string& what, const std::string& fn, int err)
     return what + " \"" + fn + "\": " + std::strerror(err);
 }
 
-// A file beside `target` that did not exist before, created empty with the
-// usual permissions, so that renaming it over the target looks like an
-// ordinary save.
-std::string createTempBeside(const std::string& target)
+// An output stream into a temporary file, so that the library's output
+// goes through the same buffers as any other stream.
+class TempFileBuf : public std::streambuf
 {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = target + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        if (errno != EEXIST)
-            throw FileError(systemError("Cannot create file", target, errno));
+public:
+    explicit TempFileBuf(platform::TempFile& file)
+        : file(file)
+    {
     }
-    throw FileError(systemError("Cannot create file", target, EEXIST));
-}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        return file.write(s, size_t(n)) == 0 ? n : 0;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return file.write(&ch, 1) == 0 ? c : traits_type::eof();
+    }
+
+private:
+    platform::TempFile& file;
+};
 
 using StreamOp = void (TBZip2::*)(std::istream&, std::ostream&);
 
 // Streams `source` through `op` into `target` by way of a temporary file; the
-// target is replaced only after the whole result has been written.
+// target is replaced only after the whole result has been written and passed
+// to the disk. On any error the temporary file is deleted.
 void transformFile(const std::string& source, const std::string& target, StreamOp op)
 {
     std::ifstream in(source, std::ios::binary);
     if (!in)
         throw FileError(systemError("Cannot open file", source, errno));
-    std::string tmp = createTempBeside(target);
-    try {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw FileError(systemError("Cannot create file", tmp, errno));
-        (theBZip2->*op)(in, out);
-        out.close();
-        if (out.fail())
-            throw FileError(kIoError);
-        std::error_code ec;
-        std::filesystem::rename(tmp, target, ec);
-        if (ec)
-            throw FileError("Cannot create file \"" + target + "\": " + ec.message());
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        throw;
-    }
+    platform::TempFile tmp;
+    if (const int err = tmp.create(target))
+        throw FileError(systemError("Cannot create file", target, err));
+    TempFileBuf buf(tmp);
+    std::ostream out(&buf);
+    (theBZip2->*op)(in, out);
+    if (!out)
+        throw FileError(kIoError);
+    if (const int err = tmp.commit())
+        throw FileError(systemError("Cannot create file", target, err));
 }
 
 } // namespace
@@ -151,8 +158,11 @@ TBZip2* theBZip2 = &bzip2Instance;
 
 bool isCompressedFile(const std::string& filename)
 {
-    int t = theTools.determineType(filename, EXT_FILETYPES);
-    return t == 2 || t == 3;
+    // The first extension that ends the name decides, as the file types do.
+    for (size_t i = 0; i < EXT_FILETYPES.size(); ++i)
+        if (endsWithIgnoringAsciiCase(filename, "." + EXT_FILETYPES[i]))
+            return i == 2 || i == 3;
+    return false;
 }
 
 Compressor::Compressor(const std::string& pDecompressed, const std::string& pCompressed)
@@ -191,6 +201,17 @@ void TBZip2::setBufferSize(int v)
 {
     if (v >= 1 && v <= 4096)
         FBufferSize = v;
+}
+
+int64_t TBZip2::maxUnpackedSize() const
+{
+    return FMaxUnpacked;
+}
+
+void TBZip2::setMaxUnpackedSize(int64_t bytes)
+{
+    if (bytes > 0)
+        FMaxUnpacked = bytes;
 }
 
 void TBZip2::CompressStream(std::istream& in, std::ostream& out)
@@ -237,6 +258,7 @@ void TBZip2::DecompressStream(std::istream& in, std::ostream& out)
     StreamEnd guard { stre, BZ2_bzDecompressEnd };
 
     unsigned lastRead = 0;
+    int64_t unpacked = 0;
     int ret;
     do {
         stre.next_out = outbuf.data();
@@ -253,6 +275,10 @@ void TBZip2::DecompressStream(std::istream& in, std::ostream& out)
             if (ret != BZ_STREAM_END && lastRead == 0 && stre.avail_out > 0)
                 throw FileError("BZ_UNEXPECTED_EOF");
         } while (ret != BZ_STREAM_END && stre.avail_out > 0);
+        // A few bytes can unpack to gigabytes: stop before the disk fills.
+        unpacked += size - stre.avail_out;
+        if (unpacked > FMaxUnpacked)
+            throw FileError(tooLargeText(FMaxUnpacked));
         writeChunk(out, outbuf.data(), size - stre.avail_out);
     } while (ret != BZ_STREAM_END);
     if (!out.flush())

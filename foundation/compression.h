@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 // 1 "otpl", 2 "ovdz", 3 "otplz", 4 "oab", 5 "obk", 6 "trf", 7 "trfx".
 extern const std::vector<std::string> EXT_FILETYPES;
 
+// The most bytes a compressed file may unpack to: a thousand times a large
+// competition file. A few kilobytes of bzip2 can ask for gigabytes.
+constexpr int64_t kMaxUnpackedSize = int64_t(1) << 30;
+
 // True for the compressed kinds (types 2 and 3), by extension, ignoring case.
 bool isCompressedFile(const std::string& filename);
 
@@ -15,8 +20,9 @@ bool isCompressedFile(const std::string& filename);
 // bzip2 stream). Errors raise FileError with the library's code name
 // ("BZ_DATA_ERROR_MAGIC", "BZ_UNEXPECTED_EOF", ...), "bzip2: I/O error" or
 // the file system's error. The result is written to a temporary file beside
-// the target and renamed into place only when complete, so on any error the
-// target keeps its old content (or stays absent) and no temporary is left.
+// the target (platform/tempfile.h), passed to the disk and renamed into place
+// only when complete, so on any error the target keeps its old content (or
+// stays absent) and no temporary is left.
 class Compressor
 {
 public:
@@ -38,9 +44,11 @@ public:
 
     // Both rewind `in` and stream it to `out` through the work buffers; an
     // empty `in` writes nothing. Decompression reads one bzip2 stream and
-    // ignores bytes after its end. Library errors raise FileError with the
-    // code's name, a failed read or write "bzip2: I/O error"; the library's
-    // stream state is ended in every case.
+    // ignores bytes after its end; when the stream unpacks to more than
+    // maxUnpackedSize() bytes it stops there with a FileError that says so.
+    // Library errors raise FileError with the code's name, a failed read or
+    // write "bzip2: I/O error"; the library's stream state is ended in every
+    // case.
     void CompressStream(std::istream& in, std::ostream& out);
     void DecompressStream(std::istream& in, std::ostream& out);
 
@@ -48,10 +56,13 @@ public:
     void setBlockSize(int v); // 1..9 (units of 100 000 bytes), other values ignored
     int BufferSize() const;
     void setBufferSize(int v); // 1..4096 (KB), other values ignored
+    int64_t maxUnpackedSize() const;
+    void setMaxUnpackedSize(int64_t bytes); // bytes > 0; kMaxUnpackedSize at the start
 
 private:
     int FBlockSize = 1;
     int FBufferSize = 32;
+    int64_t FMaxUnpacked = kMaxUnpackedSize;
 };
 
 // The process-wide binding (never null).

@@ -263,7 +263,7 @@ void CountryList::saveAsList(const std::string& filename) const
         f.writeline(c->code + ";" + c->name + ";" + c->iso + ";" + c->ioc + ";" + c->fifa + ";" + c->fide + ";" + c->aux
             + ";" + alias);
     }
-    f.close();
+    f.finish();
 }
 
 void CountryList::loadFromSettings(const Settings& s)

@@ -1,7 +1,7 @@
 #include "foundation/encodings.h"
 
 #include "foundation/fileerror.h"
-#include "foundation/settings.h"
+#include "foundation/textbasics.h"
 
 #include <array>
 #include <cerrno>
@@ -22,20 +22,14 @@ constexpr std::array<char32_t, 32> kCp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
 };
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b)
+// The names that declare Windows-1252, the one 8-bit code page of the
+// program's ANSI files; ISO-8859-1 is the name XML tools know it by.
+bool namesWindows1252(const std::string& name)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x += 'a' - 'A';
-        if (y >= 'A' && y <= 'Z')
-            y += 'a' - 'A';
-        if (x != y)
-            return false;
-    }
-    return true;
+    for (const char* n : { "ANSI", "windows-1252", "cp1252", "ISO-8859-1", "latin1" })
+        if (sameTextIgnoringAsciiCase(name, n))
+            return true;
+    return false;
 }
 
 bool isSurrogate(char32_t c)
@@ -43,6 +37,10 @@ bool isSurrogate(char32_t c)
     return c >= 0xD800 && c <= 0xDFFF;
 }
 
+// The one UTF-8 rule of the program, for detection and decoding alike:
+// shortest forms only, no surrogates, nothing past U+10FFFF (so no lead
+// bytes C0, C1 or F5 to FF). 1 with c and used set, 0 when the bytes end
+// inside a sequence that may still be valid, -1 when they cannot be UTF-8.
 int decodeUtf8(const unsigned char* p, size_t avail, char32_t& c, size_t& used)
 {
     const unsigned char b = p[0];
@@ -142,9 +140,9 @@ const std::vector<std::string>& fileImpClassNames()
     return names;
 }
 
-int fileImplementationOf(int enc)
+int fileImplementationOf(int enc, const FileOptions& options)
 {
-    return theSettings->fileImpClass == 1 && (enc == encAnsi || enc == encAscii) ? 1 : 0;
+    return options.fileImpClass == 1 && (enc == encAnsi || enc == encAscii) ? 1 : 0;
 }
 
 int encodingOf(int index)
@@ -152,13 +150,15 @@ int encodingOf(int index)
     return index >= encAscii && index <= encUtf16BE ? index : encUtf8;
 }
 
-std::string xmlEncodingName(int index)
+std::string xmlEncodingName(int index, const FileOptions& options)
 {
     switch (index) {
     case encAscii:
         return "US-ASCII";
     case encAnsi:
-        return theSettings->isoEncoding.empty() ? "ANSI" : theSettings->isoEncoding;
+        // Any other name would declare an encoding the bytes are not in, and
+        // the file would be read in that one.
+        return namesWindows1252(options.isoEncoding) ? options.isoEncoding : "ANSI";
     case encUtf16LE:
         return "UTF-16LE";
     case encUtf16BE:
@@ -188,21 +188,19 @@ std::string encodingDisplayName(int index)
 
 int encodingIndexOf(const std::string& name)
 {
+    static const char* const names[] = { "US-ASCII", "ANSI", "UTF-8", "UTF-8", "UTF-16LE", "UTF-16BE" };
     int result = encUtf8;
     for (int i = encAscii; i <= encUtf16BE; ++i)
-        if (equalsIgnoringCase(name, xmlEncodingName(i)))
+        if (sameTextIgnoringAsciiCase(name, names[i]))
             result = i;
-    // The writer declares ANSI files as "ANSI" or as the setting isoEncoding,
-    // and either may have changed since; every name of the 8-bit code page
-    // must read back as ANSI, or such a file would be read as UTF-8.
-    if (equalsIgnoringCase(name, "ANSI") || equalsIgnoringCase(name, "windows-1252")
-        || equalsIgnoringCase(name, "cp1252"))
+    // Every name the writer may declare for ANSI files (whatever the setting
+    // isoEncoding held then) must read back as ANSI, or such a file would be
+    // read as UTF-8.
+    if (namesWindows1252(name) || startsWithIgnoringAsciiCase(name, "ISO-8859"))
         result = encAnsi;
-    if (name.size() >= 8 && equalsIgnoringCase(name.substr(0, 8), "ISO-8859"))
-        result = encAnsi;
-    if (equalsIgnoringCase(name, "ASCII"))
+    if (sameTextIgnoringAsciiCase(name, "ASCII"))
         result = encAscii;
-    if (equalsIgnoringCase(name, "UTF8"))
+    if (sameTextIgnoringAsciiCase(name, "UTF8"))
         result = encUtf8;
     return result;
 }
@@ -219,15 +217,17 @@ int detectFileEncoding(const std::string& filename, int testSize)
     int64_t limit = step;
     int64_t tested = 0;
     int complete = 0;
-    int pending = 0;
     bool firstBlock = true;
+    // Bytes of a sequence that the block ended in, kept for the next block.
+    std::string bytes;
     char block[1024];
     for (;;) {
         in.read(block, sizeof block);
         const size_t n = size_t(in.gcount());
         if (n == 0)
             break;
-        const auto* b = reinterpret_cast<const unsigned char*>(block);
+        bytes.append(block, n);
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
         if (firstBlock) {
             firstBlock = false;
             if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
@@ -237,34 +237,33 @@ int detectFileEncoding(const std::string& filename, int testSize)
             if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF)
                 return encUtf16BE;
         }
-        for (size_t i = 0; i < n; ++i) {
-            const unsigned char x = b[i];
-            if (pending == 0) {
-                if ((x & 0xE0) == 0xC0)
-                    pending = 1;
-                else if ((x & 0xF0) == 0xE0)
-                    pending = 2;
-                else if ((x & 0xF8) == 0xF0)
-                    pending = 3;
-                else if (x >= 0x80)
-                    return encAnsi;
-            } else if ((x & 0xC0) == 0x80) {
-                if (--pending == 0)
-                    ++complete;
-            } else {
+        // The same rule as the reader's decoding: what passes here reads.
+        size_t pos = 0;
+        while (pos < bytes.size()) {
+            char32_t c = 0;
+            size_t used = 0;
+            const int r = decodeUtf8(b + pos, bytes.size() - pos, c, used);
+            if (r < 0)
                 return encAnsi;
-            }
-            if (step != 0 && ++tested == limit) {
+            if (r == 0)
+                break;
+            pos += used;
+            if (used > 1)
+                ++complete;
+            tested += int64_t(used);
+            if (step != 0 && tested >= limit) {
                 if (complete > 0)
                     return encUtf8NoBom;
                 if (testSize < 0)
                     return encAnsi;
-                limit += step;
+                while (limit <= tested)
+                    limit += step;
             }
         }
+        bytes.erase(0, pos);
     }
-    if (pending > 0)
-        return encAnsi;
+    if (!bytes.empty())
+        return encAnsi; // a sequence cut short by the end of the file
     // A negative test size asks for proof of UTF-8 within its bytes; a file
     // that ends sooner without a multi-byte sequence has given none.
     if (testSize < 0 && complete == 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/fileoptions.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,29 +25,33 @@ void initEncodings();
 void finalizeEncodings();
 
 // The entries of the preferences' file-implementation list, indexed by the
-// setting fileImpClass: "Stream", "TextFile (8 bit)".
+// option fileImpClass: "Stream", "TextFile (8 bit)".
 const std::vector<std::string>& fileImpClassNames();
 // The implementation a text file of an encoding gets: 1 (8-bit text file)
-// when the setting fileImpClass is 1 and the encoding is ANSI or ASCII, else
+// when the option fileImpClass is 1 and the encoding is ANSI or ASCII, else
 // 0 (stream).
-int fileImplementationOf(int enc);
+int fileImplementationOf(int enc, const FileOptions& options = fileOptions());
 
 // The encoding of a code; any code outside 0..5 gives UTF-8 with mark (2).
 int encodingOf(int index);
-// "US-ASCII", "ANSI" (or the setting isoEncoding when not empty), "UTF-8",
-// "UTF-8", "UTF-16LE", "UTF-16BE"; "UTF-8" outside 0..5.
-std::string xmlEncodingName(int index);
+// "US-ASCII", "ANSI", "UTF-8", "UTF-8", "UTF-16LE", "UTF-16BE"; "UTF-8"
+// outside 0..5. For ANSI the option isoEncoding instead when it is a name of
+// Windows-1252 (see FileOptions), so that the name always declares the
+// encoding the bytes are in.
+std::string xmlEncodingName(int index, const FileOptions& options = fileOptions());
 // "US-ASCII", "ANSI", "UTF-8", "UTF-8 (No bom)", "UTF-16LE", "UTF-16BE";
 // "UTF-8" outside 0..5.
 std::string encodingDisplayName(int index);
 // The code of an encoding name as found in a declaration, ignoring case:
 // a declaration name of xmlEncodingName (the last match wins, so "UTF-8" is
-// 3); "ANSI", "windows-1252", "cp1252" and "ISO-8859-*" are 1 whatever the
-// setting isoEncoding holds, so that every file written as ANSI reads back as
-// ANSI; "ASCII" 0; "UTF8" and any unknown name 2.
+// 3); "ANSI", "windows-1252", "cp1252" and "ISO-8859-*" are 1, so that every
+// file written as ANSI reads back as ANSI; "ASCII" 0; "UTF8" and any unknown
+// name 2.
 int encodingIndexOf(const std::string& name);
 // The code detected for a file by its byte-order mark (2, 4, 5) or else by a
-// UTF-8 test of its bytes: 3 when they are valid UTF-8, 1 (ANSI) when not.
+// UTF-8 test of its bytes: 3 when they are valid UTF-8 by the rule decodeChar
+// reads UTF-8 with (so what is detected as UTF-8 also reads as UTF-8), 1
+// (ANSI) when not.
 // testSize bounds the test (0 the whole file); when |testSize| bytes have
 // been tested without a complete multi-byte sequence, a positive testSize
 // tests the next testSize bytes and a negative one decides ANSI (so does a

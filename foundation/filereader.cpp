@@ -1,12 +1,9 @@
 #include "foundation/filereader.h"
 
-#include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
-#include "foundation/numformat.h"
+#include "foundation/numbertext.h"
 
 #include <cerrno>
-#include <charconv>
-#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -14,17 +11,13 @@ namespace {
 
 constexpr size_t kBlockSize = 1024;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 } // namespace
 
-FileReader::FileReader(const std::string& fn, int enc, bool)
+FileReader::FileReader(const std::string& fn, int enc, bool, const FileOptions& options)
     : fn(fn)
     , encoding(encodingOf(enc))
-    , Imp(fileImplementationOf(encoding))
+    , Imp(fileImplementationOf(encoding, options))
+    , options(options)
 {
     std::error_code ec;
     // A folder opens as a stream on some systems but never holds text.
@@ -147,7 +140,8 @@ std::string FileReader::readString()
     if (!found)
         return s;
     while (c >= '!' && c <= '~') {
-        s += char(c);
+        if (s.size() < options.maxTokenBytes)
+            s += char(c);
         if (feof)
             break;
         c = read();
@@ -190,7 +184,8 @@ std::string FileReader::readLine()
             }
             break;
         }
-        appendUtf8(s, c);
+        if (s.size() < options.maxTokenBytes)
+            appendUtf8(s, c);
     }
     return s;
 }
@@ -210,78 +205,8 @@ void FileReader::handleReadException()
     std::string text = "The file read operation entered an unusual error";
     if (encoding == encUtf8 || encoding == encUtf8NoBom)
         text += "\nYou try to read a UTF8 encoded file but\nmaybe your file is not encoded that way";
-    showPlainMessage(text);
+    reportFileProblem(options, FileReport::Plain, text);
     failed = true;
     feof = true;
     pendingValid = false;
-}
-
-int textToIntOrZero(const std::string& s)
-{
-    size_t i = 0;
-    while (i < s.size() && isBlank(s[i]))
-        ++i;
-    if (i < s.size() && s[i] == '+' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')
-        ++i;
-    long long v = 0;
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data() + i, end, v);
-    if (ec != std::errc() || ptr != end || v < INT_MIN || v > INT_MAX)
-        return 0;
-    return int(v);
-}
-
-double textToRealOrZero(std::string s)
-{
-    const char sep = formatSettings().decimalSeparator;
-    for (char& ch : s)
-        if (ch == ',' || ch == '.')
-            ch = sep;
-    // Normalise to the C form ("-1.5E3") and convert without the C locale.
-    size_t i = 0, n = s.size();
-    while (i < n && isBlank(s[i]))
-        ++i;
-    while (n > i && isBlank(s[n - 1]))
-        --n;
-    std::string t;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            t += '-';
-        ++i;
-    }
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        const char ch = s[i];
-        if (ch >= '0' && ch <= '9') {
-            digits = true;
-            t += ch;
-        } else if ((ch == sep || ch == '.' || ch == ',') && !point) {
-            point = true;
-            t += '.';
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        t += 'e';
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-'))
-            t += s[i++];
-        bool expDigits = false;
-        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
-            expDigits = true;
-            t += s[i];
-        }
-        if (!expDigits)
-            return 0;
-    }
-    if (i != n)
-        return 0;
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || ptr != t.data() + t.size())
-        return 0;
-    return v;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/encodings.h"
+#include "foundation/fileoptions.h"
 
 #include <cstdint>
 #include <fstream>
@@ -11,15 +12,16 @@
 // encoding at the start is skipped (not the UTF-8 mark when reading as UTF-8
 // without mark); an open error is swallowed and the file reads as empty; a
 // read error (bytes not valid in the encoding, a character cut short at the
-// end) shows a plain message and ends the file. With the setting fileImpClass
-// 1 an ANSI or ASCII file uses the 8-bit text-file implementation (Imp 1):
-// bytes read as Windows-1252, nothing skipped, open and read errors raised as
-// FileError.
+// end) is reported as a plain message (FileReport::Plain) and ends the file.
+// With the option fileImpClass 1 an ANSI or ASCII file uses the 8-bit
+// text-file implementation (Imp 1): bytes read as Windows-1252, nothing
+// skipped, open and read errors raised as FileError. readString and readLine
+// keep at most the option maxTokenBytes bytes of a run or line.
 class FileReader
 {
 public:
     // enc: an EncodingIndex (outside 0..5 UTF-8). forceEncoding changes nothing.
-    FileReader(const std::string& fn, int enc, bool forceEncoding = true);
+    FileReader(const std::string& fn, int enc, bool forceEncoding = true, const FileOptions& options = fileOptions());
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
@@ -39,7 +41,7 @@ public:
     bool endOfStream() const;
     int64_t position() const; // bytes of the file consumed so far, mark included
     // The reaction to a read error of the stream implementation: the plain
-    // message box, then the file counts as ended.
+    // message is reported, then the file counts as ended.
     void handleReadException();
 
     const std::string fn;
@@ -52,6 +54,7 @@ private:
     bool decodeNext(char32_t& c, size_t& size);
     void skipMark();
 
+    FileOptions options;
     std::ifstream in;
     std::string buf; // raw bytes read from the file, not yet decoded from bufPos on
     size_t bufPos = 0;
@@ -64,10 +67,3 @@ private:
     char32_t pending = 0; // a character pushed back by readLine
     size_t pendingSize = 0;
 };
-
-// The number conversions of the readers: an optional sign and decimal
-// digits, 0 when the text is no integer or out of range.
-int textToIntOrZero(const std::string& s);
-// ',' and '.' both count as the decimal separator; an optional sign,
-// digits and exponent; 0 when the text is no number.
-double textToRealOrZero(std::string s);

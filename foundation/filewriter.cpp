@@ -1,12 +1,10 @@
 #include "foundation/filewriter.h"
 
 #include "foundation/fileerror.h"
+#include "foundation/numbertext.h"
 #include "foundation/numformat.h"
 
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -14,77 +12,47 @@ namespace {
 
 constexpr size_t kBufferSize = 1024;
 
-// The general number format: fixed notation while the value has at most 15
-// digits before the point and is at least 0.00001, else "1.5E20" / "1E-6".
-std::string realText(double v)
-{
-    if (std::isnan(v))
-        return "NAN";
-    if (std::isinf(v))
-        return v < 0 ? "-INF" : "INF";
-    if (v == 0)
-        return "0";
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.14e", v); // d.dddddddddddddde±x: 15 significant digits
-    std::string s(digits);
-    const size_t e = s.find('e');
-    const int exponent = std::atoi(s.c_str() + e + 1);
-    std::string mantissa = s.substr(0, e);
-    const bool negative = mantissa[0] == '-';
-    if (negative)
-        mantissa.erase(0, 1);
-    std::string sig = mantissa.substr(0, 1) + mantissa.substr(2); // 15 digits
-    while (sig.size() > 1 && sig.back() == '0')
-        sig.pop_back();
-    const char sep = formatSettings().decimalSeparator;
-    std::string out = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -5) {
-        out += sig.substr(0, 1);
-        if (sig.size() > 1)
-            out += sep + sig.substr(1);
-        out += "E" + std::to_string(exponent);
-    } else if (exponent < 0) {
-        out += "0";
-        out += sep;
-        out += std::string(size_t(-exponent - 1), '0') + sig;
-    } else {
-        const size_t intDigits = size_t(exponent) + 1;
-        if (sig.size() <= intDigits) {
-            out += sig + std::string(intDigits - sig.size(), '0');
-        } else {
-            out += sig.substr(0, intDigits);
-            out += sep;
-            out += sig.substr(intDigits);
-        }
-    }
-    return out;
-}
-
 } // namespace
 
-FileWriter::FileWriter(const std::string& fn, int enc)
-    : FileWriter(fn, false, enc)
-{
-}
-
-FileWriter::FileWriter(const std::string& fn, bool fappend, int enc)
+FileWriter::FileWriter(const std::string& fn, int enc, const FileOptions& options)
     : fn(fn)
     , encoding(encodingOf(enc))
-    , Imp(fileImplementationOf(encoding))
+    , Imp(fileImplementationOf(encoding, options))
 {
-    open(fappend);
+    openTemporary();
+}
+
+FileWriter::FileWriter(const std::string& fn, bool fappend, int enc, const FileOptions& options)
+    : fn(fn)
+    , encoding(encodingOf(enc))
+    , Imp(fileImplementationOf(encoding, options))
+{
+    openDirect(fappend);
 }
 
 FileWriter::~FileWriter()
 {
+    if (temp)
+        return; // never finished: the temporary file goes with it, fn stays as it was
     try {
-        close();
+        finish();
     } catch (...) {
-        // A destructor cannot report; callers that care call close().
+        // A destructor cannot report; callers that care call finish().
     }
 }
 
-void FileWriter::open(bool fappend)
+void FileWriter::openTemporary()
+{
+    temp = std::make_unique<platform::TempFile>();
+    if (const int err = temp->create(fn))
+        throw FileError("Cannot create file \"" + fn + "\": " + std::strerror(err));
+    if (Imp == 0) {
+        pendingBytes = byteOrderMark(encoding);
+        passBytes();
+    }
+}
+
+void FileWriter::openDirect(bool fappend)
 {
     int64_t held = 0;
     if (fappend) {
@@ -105,19 +73,32 @@ void FileWriter::open(bool fappend)
     }
 }
 
+void FileWriter::writeFailed()
+{
+    pendingBytes.clear();
+    throw FileError("Cannot write file \"" + fn + "\"");
+}
+
 void FileWriter::passBytes()
 {
-    if (pendingBytes.empty() || !out.is_open())
+    if (pendingBytes.empty() || finished)
         return;
-    out.write(pendingBytes.data(), std::streamsize(pendingBytes.size()));
-    if (!out)
-        throw FileError("Cannot write file \"" + fn + "\"");
+    if (temp) {
+        if (temp->write(pendingBytes.data(), pendingBytes.size()) != 0)
+            writeFailed();
+    } else {
+        out.write(pendingBytes.data(), std::streamsize(pendingBytes.size()));
+        if (!out)
+            writeFailed();
+    }
     flushedBytes += int64_t(pendingBytes.size());
     pendingBytes.clear();
 }
 
 void FileWriter::put(const std::string& utf8)
 {
+    if (finished)
+        return;
     pendingBytes += encodeText(utf8, Imp == 1 ? encAnsi : encoding);
     if (pendingBytes.size() >= kBufferSize)
         passBytes();
@@ -135,7 +116,7 @@ void FileWriter::write(int64_t v)
 
 void FileWriter::write(double v)
 {
-    put(realText(v));
+    put(generalNumberText(v, formatSettings().decimalSeparator));
 }
 
 void FileWriter::write(const std::string& s)
@@ -222,17 +203,34 @@ void FileWriter::flush()
     }
 }
 
-void FileWriter::close()
+void FileWriter::finish()
 {
-    if (!out.is_open())
+    if (finished)
         return;
     try {
-        flush();
+        passBytes();
     } catch (...) {
+        finished = true;
+        temp.reset();
         out.close();
         throw;
     }
+    finished = true;
+    if (temp) {
+        const int err = temp->commit();
+        temp.reset();
+        if (err != 0)
+            throw FileError("Cannot write file \"" + fn + "\": " + std::strerror(err));
+        return;
+    }
+    out.flush();
+    const bool failed = !out;
     out.close();
-    if (out.fail())
+    if (failed || out.fail())
         throw FileError("Cannot write file \"" + fn + "\"");
+}
+
+void FileWriter::close()
+{
+    finish();
 }

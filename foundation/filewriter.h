@@ -1,34 +1,47 @@
 #pragma once
 
 #include "foundation/encodings.h"
+#include "foundation/fileoptions.h"
+#include "platform/tempfile.h"
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 
 // A text file written in one of the six encodings; line breaks are CR LF,
-// characters the encoding cannot hold become '?'. With the setting
+// characters the encoding cannot hold become '?'. With the option
 // fileImpClass 1 an ANSI or ASCII file is written as an 8-bit text file
-// (Windows-1252 for both). Creating the file, and passing text to it (when
-// the buffer of about 1 KB fills, flush, close), raise FileError on failure;
-// the destructor swallows the errors of its final flush.
+// (Windows-1252 for both).
+//
+// Two ways of writing:
+// - A whole-file save (FileWriter(fn, enc)) writes a new temporary file
+//   beside fn. finish() passes it to the disk and renames it onto fn, so fn
+//   holds either its old content or the whole new one, also when the program
+//   is killed on the way. A writer destroyed without finish() (an error, an
+//   exception on its way) deletes the temporary file and leaves fn alone.
+// - A direct writer (FileWriter(fn, fappend, enc)) writes fn itself,
+//   appending or from the start: for logs, whose lines are wanted as they
+//   come. Its destructor flushes and closes.
+// Creating the file, and passing text to it (when the buffer of about 1 KB
+// fills, flush, finish), raise FileError on failure.
 class FileWriter
 {
 public:
-    // enc: an EncodingIndex (outside 0..5 UTF-8). Overwrites an existing file
-    // and writes the encoding's byte-order mark, if it has one.
-    FileWriter(const std::string& fn, int enc);
-    // With fappend and an existing file, appends (no second byte-order mark
-    // when the file already holds text).
-    FileWriter(const std::string& fn, bool fappend, int enc);
-    ~FileWriter(); // flushes and closes
+    // enc: an EncodingIndex (outside 0..5 UTF-8). A whole-file save of fn
+    // with the encoding's byte-order mark, if it has one.
+    FileWriter(const std::string& fn, int enc, const FileOptions& options = fileOptions());
+    // A direct writer: overwrites fn, or with fappend and an existing file
+    // appends (no second byte-order mark when the file already holds text).
+    FileWriter(const std::string& fn, bool fappend, int enc, const FileOptions& options = fileOptions());
+    ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
     void write(int v);
     void write(int64_t v);
-    // General notation with up to 15 significant digits and the program's
-    // decimal separator ("0.5", "2", "1E20").
+    // generalNumberText (numbertext.h) with the program's decimal separator
+    // ("0.5", "2", "1E20").
     void write(double v);
     void write(const std::string& s); // UTF-8 text
     void write(const char* s);
@@ -45,19 +58,27 @@ public:
     // Bytes passed to the file so far (the mark and, when appending, what the
     // file held before included; text still in the buffer not counted).
     int64_t position();
-    void flush(); // passes buffered text to the file and to the disk
-    void close(); // flush and close; later writes are lost
+    void flush(); // passes buffered text to the file (a direct file also to the disk)
+    // Ends the file: a whole-file save is flushed to the disk and renamed
+    // onto fn (on failure the temporary file is deleted and fn left alone);
+    // a direct file is flushed and closed. Later writes and calls do nothing.
+    void finish();
+    void close(); // the same as finish()
 
     const std::string fn;
     const int encoding;
     const int Imp; // 0 stream, 1 text file
 
 private:
-    void open(bool fappend);
+    void openDirect(bool fappend);
+    void openTemporary();
     void put(const std::string& utf8);
     void passBytes();
+    void writeFailed();
 
-    std::ofstream out;
+    std::unique_ptr<platform::TempFile> temp; // a whole-file save
+    std::ofstream out; // a direct writer
     std::string pendingBytes; // encoded text not yet passed to the file
     int64_t flushedBytes = 0;
+    bool finished = false;
 };

@@ -19,14 +19,6 @@ namespace {
 
 Settings builtinDefaults;
 
-std::string lowered(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
-}
-
 // A value of more than one character loses a matching pair of quotes.
 std::string unquoted(const std::string& v)
 {
@@ -203,7 +195,7 @@ void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         if (!arg.empty() && arg[0] == '-') {
             for (size_t j = 1; j < arg.size(); j++) {
-                const char c = char(std::toupper(static_cast<unsigned char>(arg[j])));
+                const char c = upperAscii(arg[j]);
                 if (c == 'L' || c == 'R') {
                     std::string value;
                     if (j + 1 < arg.size())
@@ -392,14 +384,14 @@ std::string Settings::sep() const
 void Settings::setResourceSection(const std::string& name, std::function<void()> clear,
     std::function<void(const std::string&)> line, bool clearWithDefaults)
 {
-    resourceSections[lowered(name)] = ResourceSection { std::move(clear), std::move(line), clearWithDefaults };
+    resourceSections[lowerAscii(name)] = ResourceSection { std::move(clear), std::move(line), clearWithDefaults };
 }
 
 void Settings::processResources()
 {
     processResourceFile(defaultResources);
     const std::string user = trimmed(resources);
-    if (!user.empty() && lowered(user) != lowered(defaultResources) && folders::fileExists(user))
+    if (!user.empty() && lowerAscii(user) != lowerAscii(defaultResources) && folders::fileExists(user))
         processResourceFile(user);
 }
 
@@ -416,7 +408,7 @@ void Settings::processResourceFile(const std::string& resourceFile)
         const size_t open = line.find('[');
         const size_t close = open == std::string::npos ? std::string::npos : line.find(']', open);
         if (close != std::string::npos) {
-            section = lowered(line.substr(open + 1, close - open - 1));
+            section = lowerAscii(line.substr(open + 1, close - open - 1));
             if (section == "playerresources")
                 playerResources.clear();
             else if (auto it = resourceSections.find(section); it != resourceSections.end() && it->second.clear)
@@ -427,7 +419,7 @@ void Settings::processResourceFile(const std::string& resourceFile)
             const std::vector<std::string> fields = splitAll(line, ';');
             if (fields.size() != 5)
                 continue;
-            const std::string kind = lowered(fields[1]);
+            const std::string kind = lowerAscii(fields[1]);
             if (kind == "fide")
                 playerResources.push_back(std::make_shared<FideResource>(fields[0], fields[2], fields[3], fields[4]));
             else if (kind == "knsb")

@@ -7,6 +7,7 @@
 #include "foundation/numformat.h"
 #include "foundation/settings.h"
 #include "foundation/settingselements.h"
+#include "foundation/settingsfileoptions.h"
 #include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
@@ -141,7 +142,8 @@ void Settings::writeSettings(XmlWriter& x)
 
 void Settings::writeCfg(const std::string& fn)
 {
-    XmlWriter x(fn, encTournament, tmpfile, structuredXml);
+    // The file is written as this object's own settings say.
+    XmlWriter x(fn, encTournament, tmpfile, structuredXml, fileOptionsFromSettings(*this));
     x.writetagstart("OvrandoCfg", x.startAttr("ovrandocfg.xsd", addAbsSchemaLoc));
     writefileinfo(x, filetype);
     writeSettings(x);
@@ -187,7 +189,7 @@ std::vector<std::string> Settings::settingsFileCandidates(const std::string& fn)
 bool Settings::tryReadCfgFile(const std::string& file)
 {
     try {
-        XmlReader x(file, tmpfile, -1);
+        XmlReader x(file, tmpfile, -1, fileOptionsFromSettings(*this));
         x.scan();
         if (!checkfileinfo(x, filetype, true))
             return false;

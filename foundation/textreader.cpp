@@ -1,5 +1,7 @@
 #include "foundation/textreader.h"
 
+#include "foundation/numbertext.h"
+
 namespace {
 
 constexpr char32_t kEndOfFile = 26;
@@ -29,9 +31,10 @@ char32_t unescape(char32_t c)
 
 } // namespace
 
-TextReader::TextReader(const std::string& fn, int enc)
+TextReader::TextReader(const std::string& fn, int enc, const FileOptions& options)
     : filename(fn)
-    , f(fn, enc, true)
+    , f(fn, enc, true, options)
+    , maxTokenBytes(options.maxTokenBytes)
 {
 }
 
@@ -45,7 +48,7 @@ std::string TextReader::readline()
     std::string s;
     while (!f.endOfStream()) {
         const char32_t c = f.read();
-        if (c > 31)
+        if (c > 31 && s.size() < maxTokenBytes)
             appendUtf8(s, c);
         if (c == '\n')
             break;
@@ -71,7 +74,7 @@ std::string TextReader::readString()
             c = ' ';
         else if (c == '\\')
             c = unescape(f.read());
-        if (!(c == ' ' && white))
+        if (!(c == ' ' && white) && s.size() < maxTokenBytes)
             appendUtf8(s, c);
         white = isWhite(c);
         c = f.read();

@@ -10,12 +10,14 @@
 // of blanks shrink to one (none at the start; one before the '>' stays) and
 // a backslash escapes the next character: \h '-', \n line feed, \r carriage
 // return, \t tab, \z the character 26, any other character itself (\> \< \\).
-// A missing file reads as empty; read errors are handled by FileReader.
+// A missing file reads as empty; read errors are handled by FileReader. A
+// field or line keeps at most the option maxTokenBytes bytes; the rest of a
+// longer one is read past.
 class TextReader
 {
 public:
     // enc: an EncodingIndex chosen by the caller (detected or from the settings).
-    TextReader(const std::string& fn, int enc);
+    TextReader(const std::string& fn, int enc, const FileOptions& options = fileOptions());
 
     char32_t readchar(); // the next character; 26 at the end of the file
     // The characters up to and including the next line feed or the end of
@@ -30,4 +32,5 @@ public:
 
 private:
     FileReader f;
+    size_t maxTokenBytes;
 };

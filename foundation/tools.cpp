@@ -1,6 +1,8 @@
 #include "foundation/tools.h"
 
+#include "foundation/datetext.h"
 #include "foundation/numformat.h"
+#include "foundation/settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -272,6 +274,16 @@ std::string tools::timeStr(int secs) const
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.2d:%.2d:%.2d", secs / 3600, secs % 3600 / 60, secs % 60);
     return buf;
+}
+
+std::string tools::DateToString(DateTime indate, const std::string& format) const
+{
+    return dateToString(indate, format);
+}
+
+DateTime tools::StringToDate(const std::string& indate, const std::string& format) const
+{
+    return stringToDate(indate, format, theSettings->dfltMonth, theSettings->dfltDay);
 }
 
 void tools::sound(const std::string& soundname) const

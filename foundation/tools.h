@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/textbasics.h"
 
 #include <cstdint>
 #include <functional>
@@ -66,8 +67,9 @@ public:
     std::string timeStr(int secs) const; // "hh:mm:ss"
 
     // --- text
-    // Reals are read with '.' and ',' both as the decimal separator: blanks,
-    // a sign, digits, one separator, an exponent; no thousands separators.
+    // Reals are read by parseReal (numbertext.h): '.' and ',' both as the
+    // decimal separator, blanks, a sign, one separator, an exponent; no
+    // thousands separators.
     double str2float(const std::string& s, double dflt) const; // dflt when no real
     bool testFloat(const std::string& s, double& value) const; // value untouched when false
     bool str2bool(const std::string& s) const; // false only for "" and "0" (trimmed)
@@ -85,7 +87,7 @@ public:
     // spelt out ("ß" -> "ss", "Ł" -> "L"), '?' for every other character.
     std::string baseString(const std::string& s) const;
     std::string friendlyName(const std::string& s) const; // safe in file names ('A/B: C?' -> 'A-B_C')
-    std::string url(const std::string& s) const; // "file://localhost/" + path with '/' and "%20"
+    std::string url(const std::string& s) const; // fileUrl (textbasics.h)
     // sl := the trimmed fields of s between separators, a field quoted with
     // ' or " unquoted; a separator at the very end adds no empty field.
     // Returns the number of fields (0 for an empty s).
@@ -102,22 +104,9 @@ public:
     int unicodeCategory(char32_t c) const; // utf8proc category number
     char32_t clearProhibitedKey(char32_t key) const; // 0 for $ % & < > { | } ~
 
-    // --- dates
-    // Pattern language (letters in either case): d dd ddd dddd (day, names),
-    // m mm mmm mmmm (month, names; minutes right after an hour pattern),
-    // yy yyyy, h hh, n nn, s ss, z zzz, am/pm a/p ampm, t tt (time formats),
-    // ddddd c (short date, with the time), '/' and ':' the separators of
-    // formatSettings(), text in ' or " copied. A format with no quote at all
-    // gets each '/', '-' and '.' quoted first, so "dd/MM/yyyy" always writes
-    // '/' (and "am/pm" then needs a quote elsewhere in the format).
-    std::string DateToString(DateTime indate, const std::string& format) const;
-    // Reads a date whose numbers stand in the order of d, M and y in format;
-    // any of , - . / : | separates, "31122019" and "311219" are read in the
-    // format's order, a positive integer alone is a year (with the settings'
-    // dfltMonth and dfltDay), two-digit years fall into the 100 years from
-    // 50 years ago, two numbers take the current year. Falls back to the
-    // order of formatSettings().shortDateFormat, then to today. Leaves the
-    // process-wide format unchanged.
+    // --- dates (datetext.h)
+    std::string DateToString(DateTime indate, const std::string& format) const; // dateToString
+    // stringToDate with the settings' dfltMonth and dfltDay.
     DateTime StringToDate(const std::string& indate, const std::string& format) const;
 
     // --- file names
@@ -141,6 +130,3 @@ public:
 };
 
 extern tools theTools;
-
-// s without the characters of codes 0 to 32 at either end.
-std::string trimmed(const std::string& s);

@@ -1,6 +1,6 @@
 // The text operations of the utility object: string comparisons, padding,
 // pool letters, Unicode folding and stripping, separated lists and file names.
-#include "foundation/numformat.h"
+#include "foundation/numbertext.h"
 #include "foundation/tools.h"
 
 #include <algorithm>
@@ -13,17 +13,6 @@ namespace {
 bool isAscii(const std::string& s)
 {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowerAscii(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return lowerAscii(c); });
-    return s;
 }
 
 int sign(int v)
@@ -120,66 +109,6 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to)
         s.replace(pos, from.size(), to);
 }
 
-// A real in the program's format after ',' and '.' became its decimal
-// separator: blanks around, a sign, digits with at most one separator, an
-// optional exponent.
-bool parseReal(const std::string& text, double& value)
-{
-    const char sep = formatSettings().decimalSeparator;
-    std::string s = trimmed(text);
-    std::string plain; // the same number with '.' for from_chars
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            plain += '-';
-        ++i;
-    }
-    bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        plain += s[i++];
-        digits = true;
-    }
-    if (i < s.size() && s[i] == sep) {
-        plain += '.';
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            plain += s[i++];
-            digits = true;
-        }
-    }
-    if (!digits)
-        return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        plain += 'e';
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            plain += s[i++];
-        bool expDigits = false;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            plain += s[i++];
-            expDigits = true;
-        }
-        if (!expDigits)
-            return false;
-    }
-    if (i != s.size())
-        return false;
-    double v = 0;
-    auto res = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-    if (res.ec != std::errc() || res.ptr != plain.data() + plain.size())
-        return false;
-    value = v;
-    return true;
-}
-
-std::string withDecimalSeparator(std::string s)
-{
-    const char sep = formatSettings().decimalSeparator;
-    std::replace(s.begin(), s.end(), '.', sep);
-    std::replace(s.begin(), s.end(), ',', sep);
-    return s;
-}
-
 // The ASCII forms of letters and marks that have no decomposition into a
 // base character.
 const char* asciiForm(utf8proc_int32_t c)
@@ -196,16 +125,6 @@ const char* asciiForm(utf8proc_int32_t c)
 }
 
 } // namespace
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 // --- comparisons
 
@@ -253,12 +172,12 @@ int tools::cmpx(const std::string& a, const std::string& b) const
 double tools::str2float(const std::string& s, double dflt) const
 {
     double v = 0;
-    return parseReal(withDecimalSeparator(s), v) ? v : dflt;
+    return parseReal(s, v) ? v : dflt;
 }
 
 bool tools::testFloat(const std::string& s, double& value) const
 {
-    return parseReal(withDecimalSeparator(s), value);
+    return parseReal(s, value);
 }
 
 bool tools::str2bool(const std::string& s) const
@@ -358,13 +277,7 @@ std::string tools::friendlyName(const std::string& s) const
 
 std::string tools::url(const std::string& s) const
 {
-    std::string out = s;
-    replaceAll(out, "\\", "/");
-    replaceAll(out, " ", "%20");
-    // An absolute path here already begins with its slash.
-    if (!out.empty() && out[0] == '/')
-        out.erase(0, 1);
-    return "file://localhost/" + out;
+    return fileUrl(s);
 }
 
 int tools::splitstr(const std::string& s, const std::string& sep, std::vector<std::string>& sl) const
@@ -488,12 +401,9 @@ char32_t tools::clearProhibitedKey(char32_t key) const
 
 int tools::determineType(const std::string& s, const std::vector<std::string>& values) const
 {
-    const std::string lower = lowerAscii(s);
-    for (size_t i = 0; i < values.size(); ++i) {
-        const std::string tail = "." + lowerAscii(values[i]);
-        if (lower.size() >= tail.size() && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0)
+    for (size_t i = 0; i < values.size(); ++i)
+        if (endsWithIgnoringAsciiCase(s, "." + values[i]))
             return static_cast<int>(i);
-    }
     return -1;
 }
 

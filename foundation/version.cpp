@@ -28,10 +28,7 @@ void Version::setVersion(const std::string& s)
     std::string rest = s;
     major = trimmed(takeHead(rest));
     minor = trimmed(takeHead(rest));
-    update = takeHead(rest);
-    for (char& c : update)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+    update = upperAscii(takeHead(rest));
     build.clear();
     for (size_t i = 0; i < update.size(); ++i) {
         if (update[i] >= 'A' && update[i] <= 'Z') {

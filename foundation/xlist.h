@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/qsort.h"
+#include "foundation/textbasics.h"
 
 #include <initializer_list>
 #include <memory>
@@ -102,7 +103,3 @@ public:
 private:
     TextRanks sortRanks; // while a sort runs
 };
-
-// Text equality ignoring the case of ASCII letters (the lists' code lookups).
-bool sameTextIgnoringAsciiCase(const std::string& a, const std::string& b);
-std::string upperAscii(std::string s);

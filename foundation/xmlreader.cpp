@@ -1,22 +1,16 @@
 #include "foundation/xmlreader.h"
 
 #include "foundation/compression.h"
-#include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/filereader.h"
-#include "foundation/logfile.h"
-#include "foundation/settings.h"
-#include "foundation/tools.h"
+#include "foundation/textbasics.h"
 
 #include <filesystem>
 
 namespace {
 
-std::string txtXmlError()
-{
-    return txt(TXT_XML_ERROR);
-}
+// The catalogue text "XML error" in English; the application shows its own.
+constexpr const char* kXmlError = "XML error";
 
 std::string txtNesting(const std::string& found, const std::string& expected, const std::string& file)
 {
@@ -28,8 +22,10 @@ std::string txtUnknownElement(const std::string& tag, const std::string& file)
     return "Unknown element <" + tag + "> ignored in \"" + file + "\".";
 }
 
-// The scanner's end-of-file character; a 26 in the file ends it the same way.
-constexpr char32_t kEnd = 26;
+// The scanner's end of the file: no character of a file. An unescaped 26 in
+// the file ends it the same way; an escaped one is a character of the text.
+constexpr char32_t kEnd = 0xFFFFFFFF;
+constexpr char32_t kEndOfFileChar = 26;
 
 bool isNameChar(char32_t c)
 {
@@ -42,29 +38,18 @@ bool isWhite(char32_t c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool sameText(const std::string& a, const std::string& b)
+std::string txtTooLong(size_t limit, const std::string& file)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = char(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = char(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
+    return "Text longer than " + std::to_string(limit) + " bytes cut short in \"" + file + "\".";
 }
 
 } // namespace
 
-XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, int enc)
+XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, int enc, const FileOptions& options)
     : filename(filename)
     , tmpfile(tmpfile)
     , compress(isCompressedFile(filename))
+    , options(options)
 {
     std::string source = filename;
     if (compress) {
@@ -73,7 +58,7 @@ XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, in
     }
     try {
         fileEnc = enc >= 0 ? encodingOf(enc) : fileEncoding(source);
-        f = std::make_unique<FileReader>(source, fileEnc, true);
+        f = std::make_unique<FileReader>(source, fileEnc, true, options);
         clearElems();
         scanstatus = 0;
         scanch = 0;
@@ -106,7 +91,7 @@ XmlReader::~XmlReader()
 int XmlReader::fileEncoding(const std::string& fn)
 {
     // The marks are read as ANSI characters, whose code points equal the bytes.
-    f = std::make_unique<FileReader>(fn, encAnsi, true);
+    f = std::make_unique<FileReader>(fn, encAnsi, true, options);
     scanch = 0;
     scanchar();
     int index = encUtf8;
@@ -131,7 +116,7 @@ int XmlReader::fileEncoding(const std::string& fn)
         scanActual();
         if (scansym == XML_PI) {
             for (size_t i = 0; i < attrlist.size(); ++i)
-                if (sameText(attrlist[i], "encoding"))
+                if (sameTextIgnoringAsciiCase(attrlist[i], "encoding"))
                     index = encodingIndexOf(vallist[i]);
         }
     }
@@ -157,8 +142,27 @@ char32_t XmlReader::scanFromFile()
 void XmlReader::scanchar()
 {
     // The end stays the end: nothing after a 26 is read.
+    if (scanch == kEnd)
+        return;
+    scanch = scanFromFile();
+    if (scanch == kEndOfFileChar)
+        scanch = kEnd;
+}
+
+void XmlReader::scanEscapedChar()
+{
     if (scanch != kEnd)
         scanch = scanFromFile();
+}
+
+void XmlReader::append(std::string& token, char32_t c)
+{
+    if (token.size() < options.maxTokenBytes) {
+        appendUtf8(token, c);
+    } else if (!tokenCut) {
+        tokenCut = true;
+        log(txtTooLong(options.maxTokenBytes, filename));
+    }
 }
 
 void XmlReader::skipwhite()
@@ -226,8 +230,9 @@ void XmlReader::scanText()
 std::string XmlReader::scanName()
 {
     std::string name;
+    tokenCut = false;
     while (isNameChar(scanch)) {
-        name += char(scanch);
+        append(name, scanch);
         scanchar();
     }
     return name;
@@ -247,13 +252,14 @@ std::string XmlReader::scanQuoted()
 std::string XmlReader::scanEscaped(std::u32string_view stops)
 {
     std::string value;
+    tokenCut = false;
     while (scanch != kEnd && stops.find(scanch) == std::u32string_view::npos) {
         if (scanch == '\\') {
-            scanchar();
+            scanEscapedChar();
             if (scanch == kEnd)
                 break;
         }
-        appendUtf8(value, scanch);
+        append(value, scanch);
         scanchar();
     }
     return value;
@@ -346,7 +352,7 @@ void XmlReader::clearElems()
 
 bool XmlReader::isval(const std::string& s) const
 {
-    return sameText(scanval, s);
+    return sameTextIgnoringAsciiCase(scanval, s);
 }
 
 char32_t XmlReader::firstChar() const
@@ -390,13 +396,12 @@ void XmlReader::skipUntil(const std::string& tagName, bool dolog)
 
 void XmlReader::log(const std::string& mess)
 {
-    if (theLogFile)
-        theLogFile->log(LOG_XML, mess);
-    if (theSettings->flags & 256)
-        showPlainMessage(mess);
+    reportFileProblem(options, FileReport::XmlLog, mess);
+    if (options.showXmlProblems)
+        reportFileProblem(options, FileReport::Plain, mess);
 }
 
 void XmlReader::xmlError()
 {
-    DialogForm->runError(txtXmlError());
+    reportFileProblem(options, FileReport::XmlError, kXmlError);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/arrays.h"
 #include "foundation/datetime.h"
+#include "foundation/fileoptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,19 +28,23 @@ enum XmlSymbol : int
 // declaration (normally the root's start tag). Getters are called with a start
 // tag current; they read the element's text and end tag and leave the token
 // after them current. A compressed file kind is unpacked into tmpfile first;
-// a missing or damaged compressed file raises FileError from the constructor.
+// a missing or damaged compressed file, or one that unpacks to more than
+// TBZip2::maxUnpackedSize(), raises FileError from the constructor. A token
+// (text, name, attribute value) keeps at most the option maxTokenBytes bytes;
+// a longer one is read past and logged. Problems go to options.report.
 //
 // Element-reading protocol of every record: on entry its start tag is
 // current; scan(); while scansym == XML_START, match the child with isval and
 // read it (getter, own reader, skiptag for obsolete ones, skipUntil(scanval,
 // true) for unknown ones); then the current token must be the element's end
-// tag: scan() past it, else report "XML error" and return.
+// tag: scan() past it, else xmlError() and return.
 class XmlReader
 {
 public:
     // enc: an EncodingIndex, or -1 to detect it (byte-order mark, then the
-    // declaration's encoding, else UTF-8).
-    XmlReader(const std::string& filename, const std::string& tmpfile, int enc = -1);
+    // declaration's encoding, else UTF-8). options: copied.
+    XmlReader(const std::string& filename, const std::string& tmpfile, int enc = -1,
+        const FileOptions& options = fileOptions());
     ~XmlReader(); // free: closes and deletes tmpfile of a compressed file
     XmlReader(const XmlReader&) = delete;
     XmlReader& operator=(const XmlReader&) = delete;
@@ -47,7 +52,7 @@ public:
     // Reads the next token and returns its kind (also left in scansym).
     // Start tags are stacked; an end tag that does not close the innermost
     // open element is logged and reading goes on. After the end of the file
-    // (or a character 26) every scan returns XML_EOF.
+    // (or an unescaped character 26) every scan returns XML_EOF.
     int scan();
     bool isval(const std::string& s) const; // current name equals s ignoring ASCII case
     char32_t firstChar() const; // blank when scanval is empty
@@ -58,19 +63,22 @@ public:
     void getCharTag(char32_t& value); // first character; blank when empty
     void getStringTag(std::string& value); // the text without its enclosing double quotes
     void getBoolTag(bool& value); // true for an integer other than 0
-    // Integers: decimal, or hexadecimal after '$' or "0x"; 0 when not one.
+    // Integers: decimal, or hexadecimal after '$' or "0x"; 0 when not one,
+    // and 0 with a log line when it lies beyond the type's range.
     void getIntTag(int& value);
     void getInt64Tag(int64_t& value);
-    // Hexadecimal after any leading '#', '$' or '&'; 0 when not one. All bits
-    // count, so FFFFFFFF reads as -1.
+    // Hexadecimal after any leading '#', '$' or '&'; 0 when not one, 0 with a
+    // log line when it has more bits than the type. All bits count, so
+    // FFFFFFFF reads as -1.
     void getHexTag(int& value);
     void getHex64Tag(int64_t& value);
     // ',' and '.' both serve as the decimal point; an empty text gives 0 and
     // a malformed real gives 0 with a log line (it never raises).
     void getRealTag(double& value);
-    void getDateTag(DateTime& value, const std::string& format); // theTools.StringToDate
+    // stringToDate (datetext.h) with the options' dfltMonth and dfltDay.
+    void getDateTag(DateTime& value, const std::string& format);
     // Taken only when rangeStart <= v < rangeEnd (0 and range); otherwise the
-    // value is kept and a log line written.
+    // value is kept and a log line written (also for an integer too large).
     void getEnumTag(int& value, int range);
     void getEnumTag(int& value, int rangeStart, int rangeEnd);
     // Parts between '~' (an empty text gives no element); a bad part gives 0.
@@ -88,10 +96,11 @@ public:
     // of the same name are not counted), or to the end of the file; with
     // dolog the "Unknown element" line is logged first.
     void skipUntil(const std::string& tag, bool dolog);
-    // A reading problem: to the log under XML, and also to a plain message box
-    // when bit 256 of the setting flags is set.
+    // A reading problem: reported for the log (FileReport::XmlLog), and also
+    // as a plain message when the option showXmlProblems is on.
     void log(const std::string& mess);
-    // Reports "XML error" through the message dialog (the protocol's failure).
+    // Reports the protocol's failure (FileReport::XmlError, "XML error"); the
+    // application shows it through its message dialog.
     void xmlError();
 
     std::string filename;
@@ -103,10 +112,13 @@ public:
     std::vector<std::string> attrlist;
     std::vector<std::string> vallist;
     int nrElems = 0; // depth of the open-element stack
+    const FileOptions options;
 
 private:
     char32_t scanFromFile();
     void scanchar();
+    void scanEscapedChar(); // the next character as it is, a 26 included
+    void append(std::string& token, char32_t c); // up to maxTokenBytes
     void scanActual();
     void scanTag();
     void scanText();
@@ -125,5 +137,6 @@ private:
     char32_t scanch = 0;
     std::string fulltag;
     int scanstatus = 0;
+    bool tokenCut = false; // the current token passed maxTokenBytes
     std::vector<std::string> elems;
 };

@@ -1,10 +1,10 @@
 // The typed getters of XmlReader: the element text converted to booleans,
 // numbers, dates, enumeration values and number lists.
+#include "foundation/datetext.h"
 #include "foundation/encodings.h"
-#include "foundation/tools.h"
+#include "foundation/numbertext.h"
 #include "foundation/xmlreader.h"
 
-#include <charconv>
 #include <limits>
 
 namespace {
@@ -21,6 +21,11 @@ std::string txtBadReal(const std::string& tag, const std::string& text, const st
     return "Invalid number for <" + tag + ">: " + text + " in \"" + file + "\". Value 0 used.";
 }
 
+std::string txtTooLarge(const std::string& tag, const std::string& text, const std::string& file)
+{
+    return "Number out of range for <" + tag + ">: " + text + " in \"" + file + "\". Value 0 used.";
+}
+
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -32,106 +37,76 @@ int hexDigit(char c)
     return -1;
 }
 
-// Hexadecimal digits only, their value within `bits` bits (leading zeros free).
-bool parseHexDigits(const std::string& s, size_t from, int bits, uint64_t& value)
+// Hexadecimal digits only, their value within `bits` bits (leading zeros
+// free); OutOfRange for more bits.
+IntegerText parseHexDigits(const std::string& s, size_t from, int bits, uint64_t& value)
 {
     if (from >= s.size())
-        return false;
+        return IntegerText::Invalid;
     const uint64_t limit = bits == 64 ? std::numeric_limits<uint64_t>::max() : (uint64_t(1) << bits) - 1;
-    value = 0;
+    uint64_t v = 0;
+    bool tooBig = false;
     for (size_t i = from; i < s.size(); ++i) {
         const int d = hexDigit(s[i]);
-        if (d < 0 || value > (limit >> 4))
-            return false;
-        value = (value << 4) | uint64_t(d);
+        if (d < 0)
+            return IntegerText::Invalid;
+        if (v > (limit >> 4))
+            tooBig = true;
+        else
+            v = (v << 4) | uint64_t(d);
     }
-    return true;
+    if (tooBig)
+        return IntegerText::OutOfRange;
+    value = v;
+    return IntegerText::Valid;
 }
 
 // The bits of a hexadecimal tag text of at most `bits` bits, after any of
-// the marks '#', '$' and '&'; 0 when it is none. Text tokens come trimmed
-// already.
-uint64_t hexBitsOr0(const std::string& s, int bits)
+// the marks '#', '$' and '&'. Text tokens come trimmed already.
+IntegerText parseHexTag(const std::string& s, int bits, uint64_t& value)
 {
     size_t from = 0;
     while (from < s.size() && (s[from] == '#' || s[from] == '$' || s[from] == '&'))
         ++from;
-    uint64_t value = 0;
-    return parseHexDigits(s, from, bits, value) ? value : 0;
+    return parseHexDigits(s, from, bits, value);
 }
 
 // An integer as the program's files hold it: optional blanks and sign, then
 // decimal digits, or hexadecimal after '$' or "0x". Hexadecimal takes all
 // `bits` bits (so FFFFFFFF is -1 in 32 bits); decimal must lie in range.
-bool parseInteger(const std::string& text, int bits, int64_t& out)
+IntegerText parseInteger(const std::string& text, int bits, int64_t& out)
 {
     size_t i = 0;
     while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+    size_t digits = i;
+    if (digits < text.size() && (text[digits] == '-' || text[digits] == '+')) {
+        negative = text[digits] == '-';
+        ++digits;
     }
     uint64_t magnitude = 0;
-    if (i < text.size() && text[i] == '$') {
-        if (!parseHexDigits(text, i + 1, bits, magnitude))
-            return false;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        if (!parseHexDigits(text, i + 2, bits, magnitude))
-            return false;
-    } else {
-        if (i >= text.size())
-            return false;
-        const uint64_t limit = bits == 64 ? uint64_t(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0)
-                                          : uint64_t(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
-        for (; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c < '0' || c > '9')
-                return false;
-            magnitude = magnitude * 10 + uint64_t(c - '0');
-            if (magnitude > limit)
-                return false;
-        }
-        out = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
-        return true;
-    }
+    IntegerText result;
+    if (digits < text.size() && text[digits] == '$')
+        result = parseHexDigits(text, digits + 1, bits, magnitude);
+    else if (digits + 1 < text.size() && text[digits] == '0' && (text[digits + 1] == 'x' || text[digits + 1] == 'X'))
+        result = parseHexDigits(text, digits + 2, bits, magnitude);
+    else
+        return parseDecimal(text.substr(i), bits, out);
+    if (result != IntegerText::Valid)
+        return result;
     // Hexadecimal: the bits as a two's complement value of that width.
     int64_t v = bits == 64 ? int64_t(magnitude) : int64_t(int32_t(uint32_t(magnitude)));
     out = negative ? int64_t(0 - uint64_t(v)) : v;
     if (bits == 32)
         out = int32_t(uint32_t(uint64_t(out)));
-    return true;
+    return IntegerText::Valid;
 }
 
 int64_t integerOr0(const std::string& text, int bits)
 {
     int64_t v = 0;
-    return parseInteger(text, bits, v) ? v : 0;
-}
-
-// A real with ',' or '.' as its decimal separator, in plain or exponent form.
-bool parseReal(const std::string& text, double& value)
-{
-    std::string s = text;
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-    size_t start = 0;
-    if (!s.empty() && s[0] == '+')
-        start = 1;
-    const size_t first = start < s.size() && s[start] == '-' ? start + 1 : start;
-    // Only digits or a point may begin the number (no "inf" or "nan").
-    if (first >= s.size() || !((s[first] >= '0' && s[first] <= '9') || s[first] == '.'))
-        return false;
-    double v = 0;
-    const char* begin = s.data() + start;
-    const char* end = s.data() + s.size();
-    const auto result = std::from_chars(begin, end, v, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != end)
-        return false;
-    value = v;
-    return true;
+    return parseInteger(text, bits, v) == IntegerText::Valid ? v : 0;
 }
 
 // The array of an element text: its values stand between '~'; none for an
@@ -176,30 +151,50 @@ void XmlReader::getBoolTag(bool& value)
 
 void XmlReader::getIntTag(int& value)
 {
+    const std::string tag = scanval;
     std::string s;
     getTag(s);
-    value = int(integerOr0(s, 32));
+    int64_t v = 0;
+    const IntegerText r = parseInteger(s, 32, v);
+    if (r == IntegerText::OutOfRange)
+        log(txtTooLarge(tag, s, filename));
+    value = r == IntegerText::Valid ? int(v) : 0;
 }
 
 void XmlReader::getInt64Tag(int64_t& value)
 {
+    const std::string tag = scanval;
     std::string s;
     getTag(s);
-    value = integerOr0(s, 64);
+    int64_t v = 0;
+    const IntegerText r = parseInteger(s, 64, v);
+    if (r == IntegerText::OutOfRange)
+        log(txtTooLarge(tag, s, filename));
+    value = r == IntegerText::Valid ? v : 0;
 }
 
 void XmlReader::getHexTag(int& value)
 {
+    const std::string tag = scanval;
     std::string s;
     getTag(s);
-    value = int(int32_t(uint32_t(hexBitsOr0(s, 32))));
+    uint64_t bits = 0;
+    const IntegerText r = parseHexTag(s, 32, bits);
+    if (r == IntegerText::OutOfRange)
+        log(txtTooLarge(tag, s, filename));
+    value = r == IntegerText::Valid ? int(int32_t(uint32_t(bits))) : 0;
 }
 
 void XmlReader::getHex64Tag(int64_t& value)
 {
+    const std::string tag = scanval;
     std::string s;
     getTag(s);
-    value = int64_t(hexBitsOr0(s, 64));
+    uint64_t bits = 0;
+    const IntegerText r = parseHexTag(s, 64, bits);
+    if (r == IntegerText::OutOfRange)
+        log(txtTooLarge(tag, s, filename));
+    value = r == IntegerText::Valid ? int64_t(bits) : 0;
 }
 
 void XmlReader::getRealTag(double& value)
@@ -221,7 +216,7 @@ void XmlReader::getDateTag(DateTime& value, const std::string& format)
 {
     std::string s;
     getTag(s);
-    value = theTools.StringToDate(s, format);
+    value = stringToDate(s, format, options.dfltMonth, options.dfltDay);
 }
 
 void XmlReader::getEnumTag(int& value, int range)
@@ -234,9 +229,12 @@ void XmlReader::getEnumTag(int& value, int rangeStart, int rangeEnd)
     const std::string tag = scanval;
     std::string s;
     getTag(s);
-    const int v = int(integerOr0(s, 32));
-    if (v >= rangeStart && v < rangeEnd)
-        value = v;
+    int64_t v = 0;
+    const IntegerText r = parseInteger(s, 32, v);
+    if (r == IntegerText::Invalid)
+        v = 0;
+    if (r != IntegerText::OutOfRange && v >= rangeStart && v < rangeEnd)
+        value = int(v);
     else
         log(txtOutOfRange(tag, s, filename));
 }
@@ -252,7 +250,7 @@ void XmlReader::getRealArray(RealArray& ar)
 {
     std::string s;
     getTag(s);
-    splitArray(s, ar, [](const std::string& v) { return theTools.str2float(v, 0); });
+    splitArray(s, ar, [](const std::string& v) { return textToRealOrZero(v); });
 }
 
 bool XmlReader::getBool()

@@ -1,14 +1,14 @@
 #include "foundation/xmlwriter.h"
 
 #include "foundation/compression.h"
-#include "foundation/dialogform.h"
+#include "foundation/datetext.h"
 #include "foundation/encodings.h"
 #include "foundation/filewriter.h"
+#include "foundation/numbertext.h"
 #include "foundation/numformat.h"
-#include "foundation/settings.h"
-#include "foundation/tools.h"
+#include "foundation/textbasics.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -28,6 +28,21 @@ std::string txtInFile()
 
 constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
 
+// The reader takes the character 26 as the end of the file wherever it
+// stands unescaped.
+constexpr char kEndOfFile = 26;
+
+// Text the writer does not escape (names, attribute texts, raw lines,
+// comments) cannot hold the end-of-file character: it is dropped.
+std::string withoutEndOfFile(const std::string& s)
+{
+    if (s.find(kEndOfFile) == std::string::npos)
+        return s;
+    std::string out = s;
+    out.erase(std::remove(out.begin(), out.end(), kEndOfFile), out.end());
+    return out;
+}
+
 bool needsEscape(char c)
 {
     switch (c) {
@@ -39,6 +54,7 @@ bool needsEscape(char c)
     case '{':
     case '|':
     case '}':
+    case kEndOfFile:
         return true;
     default:
         return false;
@@ -72,16 +88,18 @@ template <class Array, class Text> std::string joinedArray(const Array& ar, Text
 
 } // namespace
 
-XmlWriter::XmlWriter(const std::string& filename, int encoding, const std::string& tmpfile, bool structured)
+XmlWriter::XmlWriter(
+    const std::string& filename, int encoding, const std::string& tmpfile, bool structured, const FileOptions& options)
     : filename(filename)
     , fileEnc(encoding)
     , tmpfile(tmpfile)
     , compress(isCompressedFile(filename))
     , structured(structured)
+    , options(options)
     , SavedDecimalSeparator(formatSettings().decimalSeparator)
 {
     formatSettings().decimalSeparator = '.';
-    elementCase = theSettings->upperCaseElements ? 2 : 0;
+    elementCase = options.upperCaseElements ? 2 : 0;
     try {
         const std::filesystem::path folder = std::filesystem::path(filename).parent_path();
         if (!folder.empty()) {
@@ -89,8 +107,8 @@ XmlWriter::XmlWriter(const std::string& filename, int encoding, const std::strin
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);
         }
-        f = std::make_unique<FileWriter>(compress ? tmpfile : filename, encodingOf(encoding));
-        put("<?xml version=\"1.0\" encoding=\"" + xmlEncodingName(encoding) + "\" ?>");
+        f = std::make_unique<FileWriter>(compress ? tmpfile : filename, encodingOf(encoding), options);
+        put("<?xml version=\"1.0\" encoding=\"" + xmlEncodingName(encoding, options) + "\" ?>");
         newline();
     } catch (...) {
         formatSettings().decimalSeparator = SavedDecimalSeparator;
@@ -100,13 +118,12 @@ XmlWriter::XmlWriter(const std::string& filename, int encoding, const std::strin
 
 XmlWriter::~XmlWriter()
 {
-    if (!finished) {
-        try {
-            finish();
-        } catch (...) {
-            // A destructor cannot report; callers who care call finish() themselves.
-        }
-    }
+    if (finished)
+        return;
+    // Never finished (an error or an exception on its way): the temporary
+    // file goes with the FileWriter and the target keeps its old content.
+    f.reset();
+    formatSettings().decimalSeparator = SavedDecimalSeparator;
 }
 
 void XmlWriter::finish()
@@ -128,12 +145,20 @@ void XmlWriter::finish()
     nrtags = 0;
     indent = 0;
     newline();
-    f->close();
-    f.reset();
+    std::unique_ptr<FileWriter> file = std::move(f);
+    file->finish();
+    file.reset();
     if (compress) {
+        struct RemoveTemporary
+        {
+            const std::string& name;
+            ~RemoveTemporary()
+            {
+                std::error_code ec;
+                std::filesystem::remove(name, ec);
+            }
+        } removeTemporary { tmpfile };
         Compressor(tmpfile, filename).compress();
-        std::error_code ec;
-        std::filesystem::remove(tmpfile, ec);
     }
 }
 
@@ -152,11 +177,9 @@ void XmlWriter::newline()
 
 void XmlWriter::adjustTag(std::string& tag) const
 {
-    if (elementCase != 2)
-        return;
-    for (char& c : tag)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+    tag = withoutEndOfFile(tag);
+    if (elementCase == 2)
+        tag = upperAscii(tag);
 }
 
 void XmlWriter::writetagstart(const std::string& tag)
@@ -170,7 +193,7 @@ void XmlWriter::writetagstart(const std::string& tag, const std::string& attr)
     adjustTag(name);
     if (structured)
         put(std::string(size_t(indent), ' '));
-    put("<" + name + (attr.empty() ? std::string() : " " + attr) + ">");
+    put("<" + name + (attr.empty() ? std::string() : " " + withoutEndOfFile(attr)) + ">");
     if (structured)
         newline();
     indent += 2;
@@ -203,19 +226,21 @@ void XmlWriter::writetag(const std::string& tag, const std::string& value, const
     adjustTag(name);
     if (structured)
         put(std::string(size_t(indent), ' '));
-    if (!value.empty() || !theSettings->writeCompactTags)
-        put("<" + name + (attr.empty() ? std::string() : " " + attr) + ">" + escape(value) + "</" + name + ">");
+    if (!value.empty() || !options.writeCompactTags)
+        put("<" + name + (attr.empty() ? std::string() : " " + withoutEndOfFile(attr)) + ">" + escape(value) + "</"
+            + name + ">");
     else
         put("<" + name + "/>");
     tagcount += 1;
-    if (structured || tagcount >= theSettings->taglim)
+    if (structured || tagcount >= options.taglim)
         newline();
 }
 
 std::string XmlWriter::escape(const std::string& value)
 {
     // Multi-byte UTF-8 sequences never contain the escaped ASCII characters,
-    // so working on bytes leaves every character above 255 unchanged.
+    // so working on bytes leaves every character above 255 unchanged. An
+    // escaped 26 is read back as the character, not as the end of the file.
     std::string out;
     out.reserve(value.size() + 8);
     for (char c : value) {
@@ -233,13 +258,13 @@ void XmlWriter::writeData(const std::string& value)
 
 void XmlWriter::writeraw(const std::string& s)
 {
-    put(s);
+    put(withoutEndOfFile(s));
     newline();
 }
 
 void XmlWriter::writeXmlComment(const std::string& s)
 {
-    put("<!--" + s + "-->");
+    put("<!--" + withoutEndOfFile(s) + "-->");
 }
 
 void XmlWriter::writeCharTag(const std::string& tag, char32_t value)
@@ -281,41 +306,7 @@ void XmlWriter::writeHex64Tag(const std::string& tag, int64_t value, int len)
 
 std::string XmlWriter::realText(double value)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
-    // 15 significant digits, rounded once; the layout is built from them.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string s = buf;
-    const bool negative = s[0] == '-';
-    if (negative)
-        s.erase(0, 1);
-    const size_t ePos = s.find('e');
-    const int exponent = std::stoi(s.substr(ePos + 1));
-    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out;
-    if (std::fabs(value) < 0.00001 || exponent >= 15) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "." + digits.substr(1);
-        out += "E" + std::to_string(exponent);
-    } else if (exponent >= 0) {
-        if (digits.size() <= size_t(exponent) + 1) {
-            out = digits + std::string(size_t(exponent) + 1 - digits.size(), '0');
-        } else {
-            out = digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
-        }
-    } else {
-        out = "0." + std::string(size_t(-exponent - 1), '0') + digits;
-    }
-    return negative ? "-" + out : out;
+    return generalNumberText(value, '.');
 }
 
 void XmlWriter::writeRealTag(const std::string& tag, double value)
@@ -325,7 +316,7 @@ void XmlWriter::writeRealTag(const std::string& tag, double value)
 
 void XmlWriter::writeDateTag(const std::string& tag, DateTime value, const std::string& format)
 {
-    writetag(tag, theTools.DateToString(value, format));
+    writetag(tag, dateToString(value, format));
 }
 
 void XmlWriter::writeEnumTag(const std::string& tag, int value, int range)
@@ -336,7 +327,7 @@ void XmlWriter::writeEnumTag(const std::string& tag, int value, int range)
 void XmlWriter::writeEnumTag(const std::string& tag, int value, int rangeStart, int rangeEnd)
 {
     if (value < rangeStart || value >= rangeEnd)
-        showPlainMessage(
+        reportFileProblem(options, FileReport::Plain,
             txtValueOutOfRange() + tag + ": " + std::to_string(value) + "\n" + txtInFile() + "\"" + filename + "\"");
     writetag(tag, std::to_string(value));
 }
@@ -355,6 +346,6 @@ std::string XmlWriter::startAttr(const std::string& sloc, bool sabsl) const
 {
     std::string location = sloc;
     if (sabsl)
-        location += " " + theTools.url(theSettings->programPath + "/" + sloc);
+        location += " " + fileUrl(options.programPath + "/" + sloc);
     return std::string("xmlns:xsi=\"") + kSchemaInstance + "\" xsi:noNamespaceSchemaLocation=\"" + location + "\"";
 }

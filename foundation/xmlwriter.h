@@ -2,6 +2,7 @@
 
 #include "foundation/arrays.h"
 #include "foundation/datetime.h"
+#include "foundation/fileoptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,48 +12,59 @@
 class FileWriter;
 
 // Writer of the program's XML dialect: element text is escaped with a
-// backslash before each of " % < > \ { | } instead of entities. One writer per
-// file: create, optional writeraw lines, the root with startAttr, the Contents
-// header, the content, the root's end tag, then destruction (free), which
-// compresses into the target for a compressed file kind. While a writer lives
-// the process-wide decimal separator is '.'; writers nest and must be
-// destroyed in reverse order. Creating raises FileError when the file cannot
-// be created; compression errors are raised by finish().
+// backslash before each of " % < > \ { | } and the character 26 (which the
+// reader otherwise takes as the end of the file) instead of entities. One
+// writer per file: create, optional writeraw lines, the root with startAttr,
+// the Contents header, the content, the root's end tag, then finish(), which
+// commits the file. While a writer lives the process-wide decimal separator
+// is '.'; writers nest and must be finished or destroyed in reverse order.
+// Creating raises FileError when the file cannot be created.
+//
+// The target is replaced only by finish(): the text goes to a temporary file
+// beside the target (a plain kind) or to tmpfile (a compressed kind, then
+// compressed by way of a temporary file beside the target), and a writer
+// destroyed without finish() (an error or an exception on its way) deletes
+// what it wrote and leaves the target as it was.
 class XmlWriter
 {
 public:
-    XmlWriter(const std::string& filename, int encoding, const std::string& tmpfile, bool structured);
-    ~XmlWriter(); // calls finish() when not yet done, swallowing its errors
+    // options: the file layer's options, copied (XML layout, isoEncoding,
+    // programPath, fileImpClass; problems go to options.report).
+    XmlWriter(const std::string& filename, int encoding, const std::string& tmpfile, bool structured,
+        const FileOptions& options = fileOptions());
+    ~XmlWriter(); // without finish(): discards the file and restores the separator
     XmlWriter(const XmlWriter&) = delete;
     XmlWriter& operator=(const XmlWriter&) = delete;
 
-    // Ends the file (free): a line break, close, compress when needed, delete
-    // the temporary file, restore the decimal separator (also when it
-    // raises). Open elements are not closed: callers close their root first.
-    // Raises FileError from compression; the temporary file then stays. Later
-    // calls, and writes after it, do nothing.
+    // Ends and commits the file (free): a line break, the text passed to the
+    // disk and renamed onto the target or compressed into it, the temporary
+    // files deleted, the decimal separator restored (also when it raises).
+    // Open elements are not closed: callers close their root first. Raises
+    // FileError when the file cannot be written or compressed; the target is
+    // then left as it was. Later calls, and writes after it, do nothing.
     void finish();
 
     // Element names and attribute texts are written as given (names upper-
-    // cased when the setting upperCaseElements is on); only element text is
-    // escaped. Structured files get one tag per line, indented two blanks per
-    // level; unstructured ones a line break after every taglim-th simple
-    // element only. Line breaks are CR LF.
+    // cased when the option upperCaseElements is on), without the character
+    // 26; only element text is escaped. Structured files get one tag per
+    // line, indented two blanks per level; unstructured ones a line break
+    // after every taglim-th simple element only. Line breaks are CR LF.
     void writetagstart(const std::string& tag);
     void writetagstart(const std::string& tag, const std::string& attr);
     void writetagend(); // closes the innermost open element; nothing when none is open
-    // With an empty value and the setting writeCompactTags on: "<tag/>".
+    // With an empty value and the option writeCompactTags on: "<tag/>".
     void writetag(const std::string& tag, const std::string& value);
     void writetag(const std::string& tag, const std::string& value, const std::string& attr);
     void writeData(const std::string& value); // escaped text, no tag
-    void writeraw(const std::string& s); // s unchanged, then a line break
-    void writeXmlComment(const std::string& s); // "<!--" s "-->", no line break
+    void writeraw(const std::string& s); // s unchanged (no 26), then a line break
+    void writeXmlComment(const std::string& s); // "<!--" s "-->" (no 26), no line break
 
     // Typed values: booleans "1"/"0"; strings between escaped double quotes
     // (so blanks at either end survive); hexadecimal upper case with at least
     // len digits and an even count; reals as realText; an enumeration value
-    // outside rangeStart <= v < rangeEnd (0 and range) shows a plain message
-    // and is written all the same; arrays joined by '~'.
+    // outside rangeStart <= v < rangeEnd (0 and range) is reported as a plain
+    // message (FileReport::Plain) and written all the same; arrays joined by
+    // '~'.
     void writeCharTag(const std::string& tag, char32_t value);
     void writeStringTag(const std::string& tag, const std::string& value);
     void writeBoolTag(const std::string& tag, bool value);
@@ -69,13 +81,12 @@ public:
 
     // The schema attributes of a root element: xmlns:xsi and
     // xsi:noNamespaceSchemaLocation sloc, with sabsl followed by the file URL
-    // of sloc in the setting programPath.
+    // of sloc in the option programPath.
     std::string startAttr(const std::string& sloc, bool sabsl) const;
     void adjustTag(std::string& tag) const;
 
-    // A real in general notation with at most 15 significant digits and '.'
-    // whatever the locale: "0.5", "2", "1E20", "1.5E-6"; exponent form below
-    // 0.00001 and from 15 integer digits on.
+    // generalNumberText (numbertext.h) with '.' whatever the locale: "0.5",
+    // "2", "1E20", "1.5E-6".
     static std::string realText(double value);
     // The escaped form of an element text.
     static std::string escape(const std::string& value);
@@ -85,6 +96,7 @@ public:
     const std::string tmpfile;
     const bool compress;
     const bool structured;
+    const FileOptions options;
     int elementCase = 0; // 0 unchanged, 2 upper case
     int tagcount = 0;
     int nrtags = 0;

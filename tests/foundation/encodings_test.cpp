@@ -1,7 +1,6 @@
 #include "foundation/encodings.h"
 #include "foundation/fileerror.h"
-#include "foundation/settings.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/fileiotest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,7 +10,7 @@ namespace {
 struct IsoEncodingGuard : Restored<std::string>
 {
     explicit IsoEncodingGuard(const std::string& value)
-        : Restored(theSettings->isoEncoding, value)
+        : Restored(fileOptions().isoEncoding, value)
     {
     }
 };
@@ -31,7 +30,7 @@ TEST(EncodingTables, NamesAndCodes)
         EXPECT_EQ(xmlEncodingName(i), "UTF-8");
         EXPECT_EQ(encodingDisplayName(i), "UTF-8");
     }
-    theSettings->isoEncoding = "ISO-8859-1";
+    fileOptions().isoEncoding = "ISO-8859-1";
     EXPECT_EQ(xmlEncodingName(1), "ISO-8859-1");
     EXPECT_EQ(encodingDisplayName(1), "ANSI");
 }

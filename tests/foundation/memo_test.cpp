@@ -163,6 +163,7 @@ TEST_F(MemoFile, LinesAreSimpleElementsInsideTheOwnerAndReadBack)
 TEST_F(MemoFile, UpperCaseElementNamesAreReadBack)
 {
     settings.upperCaseElements = true;
+    setFileOptionsFromSettings(settings);
     Memo note;
     note.Lines = { "one", "two" };
     {

@@ -22,6 +22,7 @@ struct PictureTest : AppTest
     void SetUp() override
     {
         settings.flags = 256;
+        setFileOptionsFromSettings(settings);
         // These tests run without an image codec.
         ASSERT_EQ(imaging::imageCodec(), nullptr);
     }
@@ -45,6 +46,7 @@ struct PictureTest : AppTest
         {
             XmlWriter x(path("pict.xml"), 3, "", true);
             p.writePicture(x);
+            x.finish();
         }
         return readBytes(path("pict.xml"));
     }

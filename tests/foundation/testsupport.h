@@ -175,21 +175,24 @@ private:
     std::map<std::string, std::optional<std::string>> saved;
 };
 
-// The platform tests are built without the foundation: what follows needs it.
-#if __has_include("foundation/dialogform.h")
+// The platform tests are built without the foundation, the file layer's tests
+// with the file layer alone: what follows needs the whole foundation.
+#if __has_include("foundation/dialogform.h") && !defined(OVRANDO_FILEIO_TEST)
 
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
+#include "foundation/settingsfileoptions.h"
 
 #include <functional>
 #include <vector>
 
 // The helpers below stand in for the process-wide objects by hand. Tests of
 // the foundation use TestApp (testapp.h), which makes them as the program
-// does; these stay for the tests of the file layer until it takes its own
-// options value instead of the settings and the dialogs.
+// does.
 
-// The test's own settings object, `settings`, stands in theSettings.
+// The test's own settings object, `settings`, stands in theSettings and
+// gives the file layer its options (as they are at the start: a test that
+// changes a setting the file layer reads calls setFileOptionsFromSettings).
 class LocalSettings
 {
 public:
@@ -197,6 +200,7 @@ public:
 
 private:
     Restored<Settings*> useSettings { theSettings, &settings };
+    Restored<FileOptions> useFileOptions { fileOptions(), fileOptionsFromSettings(settings) };
 };
 
 // DialogForm is the test's own `dialog`, which shows no window: it writes the

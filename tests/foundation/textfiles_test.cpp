@@ -1,11 +1,9 @@
-#include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/fileerror.h"
 #include "foundation/filereader.h"
 #include "foundation/filewriter.h"
 #include "foundation/numformat.h"
-#include "foundation/settings.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/fileiotest.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,12 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TextFiles : public ::testing::Test, public TestFolder
+class TextFiles : public ::testing::Test, public TestFolder, public FileReports
 {
 protected:
-    Restored<int> keepImp { theSettings->fileImpClass };
-    std::vector<std::string> messages;
-    CatchPlainMessages catchMessages { messages };
+    std::vector<std::string>& messages = plain;
 
     std::string put(const std::string& name, const std::string& bytes) const
     {
@@ -71,6 +67,7 @@ TEST_F(TextFiles, SixEncodingsRoundTripWithTheirMarks)
             w.write(42);
             w.writeline();
             w.writeline("last");
+            w.finish();
         }
         EXPECT_EQ(readBytes(fn).substr(0, c.mark.size()), c.mark) << c.enc;
         EXPECT_EQ(detectFileEncoding(fn, 16384), c.detected) << c.enc;
@@ -85,6 +82,7 @@ TEST_F(TextFiles, ExactBytesWithCrLf)
     {
         FileWriter w(path("be.txt"), encUtf16BE);
         w.writeline("A\xE2\x82\xAC");
+        w.finish();
     }
     EXPECT_EQ(readBytes(path("be.txt")), std::string("\xFE\xFF\0A\x20\xAC\0\r\0\n", 10));
     {
@@ -92,6 +90,7 @@ TEST_F(TextFiles, ExactBytesWithCrLf)
         w.write('x');
         w.write(U'\u00E9');
         w.writeline(int64_t(1) << 40);
+        w.finish();
     }
     EXPECT_EQ(readBytes(path("nobom.txt")),
         "x\xC3\xA9"
@@ -182,6 +181,7 @@ TEST_F(TextFiles, WritesNumbersWithTheProgramDecimalSeparator)
             FileWriter w(fn, encUtf8NoBom);
             for (const auto& c : cases)
                 w.writeline(c.v);
+            w.finish();
         }
         FileReader r(fn, encUtf8NoBom);
         for (const auto& c : cases) {
@@ -330,7 +330,7 @@ TEST_F(TextFiles, OpenErrorsByImplementation)
     EXPECT_TRUE(folder.endOfStream());
     EXPECT_TRUE(messages.empty());
 
-    theSettings->fileImpClass = 1;
+    fileOptions().fileImpClass = 1;
     EXPECT_THROW(FileReader(missing, encAnsi), FileError);
     EXPECT_THROW(FileReader(missing, encAscii), FileError);
     EXPECT_THROW(FileReader(dir.string(), encAnsi), FileError);
@@ -344,7 +344,7 @@ TEST_F(TextFiles, TextFileImplementationIsWindows1252ForAsciiToo)
     const std::string fn = put("latin.txt", "caf\xE9\r\n");
     FileReader stream(fn, encAscii);
     EXPECT_EQ(stream.readLine(), "caf?");
-    theSettings->fileImpClass = 1;
+    fileOptions().fileImpClass = 1;
     FileReader text(fn, encAscii);
     EXPECT_EQ(text.Imp, 1);
     EXPECT_EQ(text.readLine(), "caf\xC3\xA9");
@@ -352,13 +352,15 @@ TEST_F(TextFiles, TextFileImplementationIsWindows1252ForAsciiToo)
         FileWriter w(path("out.txt"), encAscii);
         EXPECT_EQ(w.Imp, 1);
         w.writeline("\xE2\x82\xAC\xC3\xA9\xC4\x80");
+        w.finish();
     }
     EXPECT_EQ(readBytes(path("out.txt")), "\x80\xE9?\r\n");
-    theSettings->fileImpClass = 0;
+    fileOptions().fileImpClass = 0;
     {
         FileWriter w(path("out.txt"), encAscii);
         EXPECT_EQ(w.Imp, 0);
         w.writeline("\xE2\x82\xAC\xC3\xA9");
+        w.finish();
     }
     EXPECT_EQ(readBytes(path("out.txt")), "??\r\n");
 }

@@ -1,8 +1,7 @@
-#include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/numformat.h"
 #include "foundation/textreader.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/fileiotest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -103,8 +102,7 @@ TEST_F(TokenFiles, MissingFileIsEmptyAndUtf16Works)
 
 TEST_F(TokenFiles, InvalidBytesEndTheFileAfterTheMessage)
 {
-    std::vector<std::string> messages;
-    CatchPlainMessages catchMessages(messages);
+    FileReports reports;
     TextReader r(put("<1><one>\n<2><t\xFFwo>\n<3><three>"), encUtf8);
     EXPECT_EQ(r.readString(), "1");
     EXPECT_EQ(r.readString(), "one");
@@ -112,7 +110,7 @@ TEST_F(TokenFiles, InvalidBytesEndTheFileAfterTheMessage)
     EXPECT_EQ(r.readString(), "t");
     EXPECT_EQ(r.readString(), "");
     EXPECT_TRUE(r.endOfFile());
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(reports.plain.size(), 1u);
 }
 
 } // namespace

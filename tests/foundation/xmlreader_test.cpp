@@ -1,13 +1,10 @@
 #include "foundation/compression.h"
 #include "foundation/datetime.h"
-#include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
-#include "foundation/logfile.h"
 #include "foundation/numformat.h"
-#include "foundation/settings.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/fileiotest.h"
 
 #include <climits>
 #include <filesystem>
@@ -19,16 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct XmlReaderTest : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+// Reading problems are caught in `logged`; none is shown as a plain message
+// unless a test asks for it.
+struct XmlReaderTest : ::testing::Test, TestFolder, FileReports
 {
-    std::vector<std::string> logged; // reading problems (shown because of flags bit 256)
-    CatchPlainMessages catchLogged { logged };
-    Restored<char> keepSeparator { formatSettings().decimalSeparator };
+    FileOptions& options = fileOptions();
 
-    void SetUp() override
-    {
-        settings.flags = 256;
-    }
     // A reader on a file holding exactly these bytes.
     std::unique_ptr<XmlReader> open(const std::string& bytes, const std::string& name = "in.xml")
     {
@@ -158,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(AllEncodings, XmlRoundTrip,
 
 TEST_F(XmlReaderTest, UpperCaseAndCompactFilesReadTheSame)
 {
-    settings.upperCaseElements = true;
-    settings.writeCompactTags = true;
+    options.upperCaseElements = true;
+    options.writeCompactTags = true;
     {
         XmlWriter x(path("u.xml"), 2, "", false);
         x.writetagstart("Player");
@@ -289,7 +282,7 @@ TEST_F(XmlReaderTest, MissingPlainFileReadsAsEmptyUnlessTheTextFileImplementatio
     XmlReader r(path("nothing.xml"), "", -1);
     EXPECT_EQ(r.scansym, XML_EOF);
     EXPECT_EQ(r.scan(), XML_EOF);
-    settings.fileImpClass = 1; // detection opens the file as ANSI through the 8-bit implementation
+    options.fileImpClass = 1; // detection opens the file as ANSI through the 8-bit implementation
     EXPECT_THROW(XmlReader(path("nothing.xml"), "", -1), FileError);
 }
 
@@ -336,6 +329,8 @@ TEST_F(XmlReaderTest, EncodingComesFromTheMarkThenTheDeclarationElseUtf8)
 
 TEST_F(XmlReaderTest, NumberGettersAcceptTheirFormsAndGiveZeroOtherwise)
 {
+    // logs: the lines of the four getters together; a number too large for
+    // its type reads as 0 with a line, other bad numbers as 0 without.
     struct Case
     {
         const char* text;
@@ -343,30 +338,36 @@ TEST_F(XmlReaderTest, NumberGettersAcceptTheirFormsAndGiveZeroOtherwise)
         int i;
         int64_t l;
         int hex;
+        size_t logs;
     } cases[] = {
-        { "1", true, 1, 1, 1 },
-        { "2", true, 2, 2, 2 },
-        { "-1", true, -1, -1, 0 },
-        { "0", false, 0, 0, 0 },
-        { "", false, 0, 0, 0 },
-        { "true", false, 0, 0, 0 },
-        { "yes", false, 0, 0, 0 },
-        { "$1F", true, 31, 31, 31 },
-        { "0x1F", true, 31, 31, 0 },
-        { "#FF", false, 0, 0, 255 },
-        { "&FF", false, 0, 0, 255 },
-        { "FF", false, 0, 0, 255 },
-        { "$FF", true, 255, 255, 255 },
-        { "ff", false, 0, 0, 255 },
-        { "0xFF", true, 255, 255, 0 },
-        { "$FFFFFFFF", true, -1, INT64_C(4294967295), -1 },
-        { "1FFFFFFFF", false, 0, 0, 0 },
-        { "2147483648", false, 0, INT64_C(2147483648), 0 },
-        { "-2147483648", true, INT_MIN, INT_MIN, 0 },
-        { "99999999999999999999", false, 0, 0, 0 },
-        { "12a", false, 0, 0, 0x12A },
-        { "1.5", false, 0, 0, 0 },
-        { "+7", true, 7, 7, 0 },
+        { "1", true, 1, 1, 1, 0 },
+        { "2", true, 2, 2, 2, 0 },
+        { "-1", true, -1, -1, 0, 0 },
+        { "0", false, 0, 0, 0, 0 },
+        { "", false, 0, 0, 0, 0 },
+        { "true", false, 0, 0, 0, 0 },
+        { "yes", false, 0, 0, 0, 0 },
+        { "$1F", true, 31, 31, 31, 0 },
+        { "0x1F", true, 31, 31, 0, 0 },
+        { "#FF", false, 0, 0, 255, 0 },
+        { "&FF", false, 0, 0, 255, 0 },
+        { "FF", false, 0, 0, 255, 0 },
+        { "$FF", true, 255, 255, 255, 0 },
+        { "ff", false, 0, 0, 255, 0 },
+        { "0xFF", true, 255, 255, 0, 0 },
+        { "$FFFFFFFF", true, -1, INT64_C(4294967295), -1, 0 },
+        { "1FFFFFFFF", false, 0, 0, 0, 1 },
+        { "2147483648", false, 0, INT64_C(2147483648), 0, 2 },
+        { "-2147483648", true, INT_MIN, INT_MIN, 0, 0 },
+        { "9223372036854775807", false, 0, INT64_MAX, 0, 2 },
+        { "-9223372036854775808", false, 0, INT64_MIN, 0, 1 },
+        { "9223372036854775808", false, 0, 0, 0, 3 },
+        // 2^64 + 4: the digits must not wrap round to 4.
+        { "18446744073709551620", false, 0, 0, 0, 3 },
+        { "99999999999999999999", false, 0, 0, 0, 3 },
+        { "12a", false, 0, 0, 0x12A, 0 },
+        { "1.5", false, 0, 0, 0, 0 },
+        { "+7", true, 7, 7, 0, 0 },
     };
     std::string xml = "<R>";
     for (const auto& c : cases)
@@ -376,6 +377,7 @@ TEST_F(XmlReaderTest, NumberGettersAcceptTheirFormsAndGiveZeroOtherwise)
     r->scan();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        logged.clear();
         EXPECT_EQ(r->getBool(), c.b);
         EXPECT_EQ(r->getInt(), c.i);
         int64_t l = -99;
@@ -384,9 +386,24 @@ TEST_F(XmlReaderTest, NumberGettersAcceptTheirFormsAndGiveZeroOtherwise)
         int h = -99;
         r->getHexTag(h);
         EXPECT_EQ(h, c.hex);
+        EXPECT_EQ(logged.size(), c.logs);
     }
     EXPECT_EQ(r->scansym, XML_END);
-    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(XmlReaderTest, AnIntegerBeyondItsRangeReadsAsZeroWithALogLine)
+{
+    auto r = open("<R><Big>18446744073709551620</Big><Mask>10000000000000000</Mask></R>");
+    r->scan();
+    int64_t big = -1;
+    r->getInt64Tag(big);
+    EXPECT_EQ(big, 0);
+    r->getHex64Tag(big);
+    EXPECT_EQ(big, 0);
+    EXPECT_EQ(logged,
+        (std::vector<std::string> {
+            "Number out of range for <Big>: 18446744073709551620 in \"" + path("in.xml") + "\". Value 0 used.",
+            "Number out of range for <Mask>: 10000000000000000 in \"" + path("in.xml") + "\". Value 0 used." }));
 }
 
 TEST_F(XmlReaderTest, RealsTakeBothSeparatorsAndABadRealReadsAsZeroWithALogLine)
@@ -490,30 +507,28 @@ TEST_F(XmlReaderTest, CharacterAndStringGetters)
 
 TEST_F(XmlReaderTest, UnknownElementWithChildrenIsSkippedAndLoggedOnce)
 {
-    const std::string logName = path("run.log");
-    settings.flags = 0;
-    LogFile* savedLog = theLogFile;
-    auto log = std::make_unique<LogFile>(logName);
-    theLogFile = log.get();
-    {
-        auto r = open("<R><Odd><Odd2><A>1</A></Odd2><Deep><X/></Deep></Odd><Known>3</Known></R>");
-        r->scan();
-        ASSERT_TRUE(r->isval("Odd"));
-        r->skipUntil(r->scanval, true);
-        EXPECT_TRUE(r->isval("Known"));
-        EXPECT_EQ(r->getInt(), 3);
-        EXPECT_EQ(r->scansym, XML_END);
-        r->skiptag(); // nothing: the end tag is passed like any other token
-    }
-    theLogFile = savedLog;
-    log.reset();
-    const std::string text = readBytes(logName);
-    const std::string line = "XML    : Unknown element <Odd> ignored in \"" + path("in.xml") + "\".";
-    const size_t at = text.find(line);
-    ASSERT_NE(at, std::string::npos) << text;
-    EXPECT_EQ(text.find("Unknown element", at + line.size()), std::string::npos) << text;
-    EXPECT_EQ(text.find("Close element"), std::string::npos);
-    EXPECT_TRUE(logged.empty()); // no message box without flags bit 256
+    auto r = open("<R><Odd><Odd2><A>1</A></Odd2><Deep><X/></Deep></Odd><Known>3</Known></R>");
+    r->scan();
+    ASSERT_TRUE(r->isval("Odd"));
+    r->skipUntil(r->scanval, true);
+    EXPECT_TRUE(r->isval("Known"));
+    EXPECT_EQ(r->getInt(), 3);
+    EXPECT_EQ(r->scansym, XML_END);
+    r->skiptag(); // nothing: the end tag is passed like any other token
+    EXPECT_EQ(logged, std::vector<std::string> { "Unknown element <Odd> ignored in \"" + path("in.xml") + "\"." });
+    EXPECT_TRUE(plain.empty()); // no message box unless asked for
+}
+
+TEST_F(XmlReaderTest, ProblemsAreAlsoPlainMessagesWhenAskedFor)
+{
+    options.showXmlProblems = true;
+    auto r = open("<R><Odd>1</Odd></R>");
+    r->scan();
+    r->skipUntil(r->scanval, true);
+    const std::string line = "Unknown element <Odd> ignored in \"" + path("in.xml") + "\".";
+    EXPECT_EQ(logged, std::vector<std::string> { line });
+    EXPECT_EQ(plain, std::vector<std::string> { line });
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(XmlReaderTest, SkipUntilStopsAtTheFirstEndTagOfThatName)
@@ -551,12 +566,11 @@ TEST_F(XmlReaderTest, ElementProtocolReportsAMissingEndTagAsXmlError)
     int a = 0;
     readRecord(*r, a);
     EXPECT_EQ(a, 4);
-    EXPECT_TRUE(dialog.lastMessage.empty());
+    EXPECT_TRUE(errors.empty());
     ASSERT_TRUE(r->isval("Rec"));
     readRecord(*r, a);
     EXPECT_EQ(a, 5); // what was read stays
-    EXPECT_EQ(dialog.lastMessage, "XML error");
-    EXPECT_EQ(dialog.lastCaption, "Error");
+    EXPECT_EQ(errors, std::vector<std::string> { "XML error" });
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], "Unknown element <Z> ignored in \"" + path("in.xml") + "\".");
 }

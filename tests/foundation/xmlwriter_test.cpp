@@ -1,10 +1,8 @@
 #include "foundation/compression.h"
-#include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
 #include "foundation/numformat.h"
-#include "foundation/settings.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/fileiotest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,11 +15,9 @@ namespace {
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n";
 
-struct XmlWriterTest : ::testing::Test, TestFolder, LocalSettings
+struct XmlWriterTest : ::testing::Test, TestFolder, FileReports
 {
-    std::vector<std::string> plain; // plain message boxes shown
-    CatchPlainMessages catchPlain { plain };
-    Restored<char> keepSeparator { formatSettings().decimalSeparator };
+    FileOptions& options = fileOptions();
 
     // Writes a UTF-8 file without mark through body and returns what follows
     // the declaration line.
@@ -77,12 +73,14 @@ TEST_F(XmlWriterTest, DeclarationNamesTheEncoding)
         const std::string fn = path("decl" + std::to_string(c.enc) + ".xml");
         {
             XmlWriter x(fn, c.enc, "", false);
+            x.finish();
         }
         EXPECT_EQ(readBytes(fn).substr(0, c.bytes.size()), c.bytes);
     }
-    settings.isoEncoding = "ISO-8859-1";
+    options.isoEncoding = "ISO-8859-1";
     {
         XmlWriter x(path("iso.xml"), 1, "", false);
+        x.finish();
     }
     EXPECT_EQ(readBytes(path("iso.xml")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n\r\n");
 }
@@ -109,7 +107,7 @@ TEST_F(XmlWriterTest, EmptyTextIsCompactOnlyWhenAskedAndNeverForStrings)
         x.writeStringTag("S", "");
     };
     EXPECT_EQ(written(body), "<Tag></Tag>\r\n<Tag a=\"1\"></Tag>\r\n<S>\\\"\\\"</S>\r\n\r\n");
-    settings.writeCompactTags = true;
+    options.writeCompactTags = true;
     EXPECT_EQ(written(body), "<Tag/>\r\n<Tag/>\r\n<S>\\\"\\\"</S>\r\n\r\n");
 }
 
@@ -226,7 +224,7 @@ TEST_F(XmlWriterTest, UnstructuredBreaksAfterEveryTaglimthSimpleElement)
     } cases[] = { { 20, 2 }, { 1, 45 }, { 0, 45 }, { 45, 1 }, { 100, 0 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.taglim);
-        settings.taglim = c.taglim;
+        options.taglim = c.taglim;
         std::string s = written(record, false);
         ASSERT_GE(s.size(), 2u);
         EXPECT_EQ(s.substr(s.size() - 2), "\r\n"); // the final line break of finish
@@ -234,7 +232,7 @@ TEST_F(XmlWriterTest, UnstructuredBreaksAfterEveryTaglimthSimpleElement)
         EXPECT_EQ(breaks(s), c.breaks);
         EXPECT_EQ(s.find(' '), std::string::npos); // no indentation
     }
-    settings.taglim = 20;
+    options.taglim = 20;
     const std::string s = written(record, false);
     EXPECT_EQ(s.substr(0, 19), "<R><V>0</V><V>1</V>");
     EXPECT_NE(s.find("<V>19</V>\r\n<V>20</V>"), std::string::npos);
@@ -243,7 +241,7 @@ TEST_F(XmlWriterTest, UnstructuredBreaksAfterEveryTaglimthSimpleElement)
 
 TEST_F(XmlWriterTest, UpperCaseElementsChangesNamesButNotAttributes)
 {
-    settings.upperCaseElements = true;
+    options.upperCaseElements = true;
     std::string s = written([](XmlWriter& x) {
         x.writetagstart("Player", "Kind=\"a\"");
         x.writetag("Name", "Text");
@@ -284,7 +282,7 @@ TEST_F(XmlWriterTest, EnumOutOfRangeShowsAPlainMessageAndWritesTheValue)
 
 TEST_F(XmlWriterTest, StartAttrGivesTheSchemaAttributes)
 {
-    settings.programPath = "C:\\Program Files\\Ovrando";
+    options.programPath = "C:\\Program Files\\Ovrando";
     XmlWriter x(path("s.xml"), 3, "", true);
     EXPECT_EQ(x.startAttr("ovrandocfg.xsd", false),
         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"ovrandocfg.xsd\"");
@@ -298,6 +296,7 @@ TEST_F(XmlWriterTest, CreatesMissingFoldersOfTheTarget)
     const std::string fn = path("a/b/c.xml");
     {
         XmlWriter x(fn, 3, "", true);
+        x.finish();
     }
     EXPECT_TRUE(fs::exists(fn));
 }

@@ -1,18 +1,12 @@
-// The date conversions of the utility object: the pattern language of
-// DateToString and the forgiving reader StringToDate.
-#include "foundation/numformat.h"
-#include "foundation/settings.h"
-#include "foundation/tools.h"
+#include "foundation/datetext.h"
 
-#include <cctype>
+#include "foundation/numformat.h"
+#include "foundation/textbasics.h"
+
 #include <cmath>
+#include <vector>
 
 namespace {
-
-char upper(char c)
-{
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 std::string number(int v, int digits)
 {
@@ -25,7 +19,7 @@ std::string number(int v, int digits)
 bool startsWithNoCase(const std::string& s, size_t pos, const char* what)
 {
     for (size_t i = 0; what[i]; ++i)
-        if (pos + i >= s.size() || upper(s[pos + i]) != upper(what[i]))
+        if (pos + i >= s.size() || upperAscii(s[pos + i]) != upperAscii(what[i]))
             return false;
     return true;
 }
@@ -95,7 +89,7 @@ void appendFormatted(std::string& out, const std::string& format, const DatePart
             i = end + 1;
             continue;
         }
-        char token = upper(starter);
+        char token = upperAscii(starter);
         if (token >= 'A' && token <= 'Z') {
             if (token == 'M' && lastToken == 'H')
                 token = 'N';
@@ -182,7 +176,7 @@ enum class DateOrder
 DateOrder dateOrder(const std::string& format)
 {
     for (char c : format) {
-        switch (upper(c)) {
+        switch (upperAscii(c)) {
         case 'Y':
             return DateOrder::YMD;
         case 'M':
@@ -208,7 +202,7 @@ bool scanNumber(const std::string& s, size_t& pos, int& value, int& length)
     size_t start = pos;
     value = 0;
     // At most four digits, as the original reader takes.
-    while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos])) && value < 1000)
+    while (pos < s.size() && (s[pos] >= '0' && s[pos] <= '9') && value < 1000)
         value = value * 10 + (s[pos++] - '0');
     length = static_cast<int>(pos - start);
     return length > 0;
@@ -279,7 +273,7 @@ bool isPositiveInteger(const std::string& s, int& value)
         return false;
     value = 0;
     for (char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
+        if (!(c >= '0' && c <= '9'))
             return false;
         value = value * 10 + (c - '0');
     }
@@ -288,7 +282,7 @@ bool isPositiveInteger(const std::string& s, int& value)
 
 } // namespace
 
-std::string tools::DateToString(DateTime indate, const std::string& format) const
+std::string dateToString(DateTime indate, const std::string& format)
 {
     std::string pattern;
     if (format.find('\'') == std::string::npos && format.find('"') == std::string::npos) {
@@ -311,7 +305,7 @@ std::string tools::DateToString(DateTime indate, const std::string& format) cons
     return out;
 }
 
-DateTime tools::StringToDate(const std::string& indate, const std::string& format) const
+DateTime stringToDate(const std::string& indate, const std::string& format, int dfltMonth, int dfltDay)
 {
     // The process-wide format stays as it is: the substituted format lives
     // only here.
@@ -354,7 +348,7 @@ DateTime tools::StringToDate(const std::string& indate, const std::string& forma
             return result;
         return dateToday();
     }
-    if (tryEncodeDate(year, theSettings->dfltMonth, theSettings->dfltDay, result))
+    if (tryEncodeDate(year, dfltMonth, dfltDay, result))
         return result;
     return dateToday();
 }

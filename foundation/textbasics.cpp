@@ -1,0 +1,72 @@
+#include "foundation/textbasics.h"
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+char upperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+std::string lowerAscii(std::string s)
+{
+    for (char& c : s)
+        c = lowerAscii(c);
+    return s;
+}
+
+std::string upperAscii(std::string s)
+{
+    for (char& c : s)
+        c = upperAscii(c);
+    return s;
+}
+
+bool sameTextIgnoringAsciiCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+bool startsWithIgnoringAsciiCase(const std::string& s, const std::string& prefix)
+{
+    return s.size() >= prefix.size() && sameTextIgnoringAsciiCase(s.substr(0, prefix.size()), prefix);
+}
+
+bool endsWithIgnoringAsciiCase(const std::string& s, const std::string& suffix)
+{
+    return s.size() >= suffix.size() && sameTextIgnoringAsciiCase(s.substr(s.size() - suffix.size()), suffix);
+}
+
+std::string trimmed(const std::string& s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
+
+std::string fileUrl(const std::string& path)
+{
+    std::string out;
+    out.reserve(path.size() + 20);
+    for (char c : path) {
+        if (c == '\\')
+            out += '/';
+        else if (c == ' ')
+            out += "%20";
+        else
+            out += c;
+    }
+    if (!out.empty() && out[0] == '/')
+        out.erase(0, 1);
+    return "file://localhost/" + out;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The small text helpers that the file layer and the rest of the program
+// share. The case helpers change the ASCII letters A-Z and a-z only, whatever
+// the locale; every other byte, UTF-8 sequences included, stays as it is.
+char lowerAscii(char c);
+char upperAscii(char c);
+std::string lowerAscii(std::string s);
+std::string upperAscii(std::string s);
+bool sameTextIgnoringAsciiCase(const std::string& a, const std::string& b);
+bool startsWithIgnoringAsciiCase(const std::string& s, const std::string& prefix);
+bool endsWithIgnoringAsciiCase(const std::string& s, const std::string& suffix);
+
+// s without the characters of codes 0 to 32 at either end.
+std::string trimmed(const std::string& s);
+
+// "file://localhost/" and the path with '\' as '/' and blanks as "%20" (the
+// leading '/' of an absolute path dropped, so the host has one slash after it).
+std::string fileUrl(const std::string& path);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// A file that replaces its target only when it is complete: the bytes go to a
+// new file beside the target, created exclusively (no file of that name may
+// exist before, so no other writer and no planted link is ever written
+// through), and commit() passes them to the disk and renames the file onto
+// the target in one step. Until then the target keeps its old content (or
+// stays absent); a process killed on the way leaves at most a stray
+// "<target>.<pid>-<n>.tmp" beside it. The new file takes the permission bits
+// of an existing target, else the usual ones (0666 less the umask).
+//
+// Nothing here throws: every operation returns 0 or the system's error
+// number (errno), and a failed write or commit deletes the temporary file.
+namespace platform {
+
+class TempFile
+{
+public:
+    TempFile() = default;
+    ~TempFile(); // discard() unless committed
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    // Creates the temporary file beside `target` and opens it for writing.
+    int create(const std::string& target);
+    // Writes all `size` bytes.
+    int write(const char* data, size_t size);
+    // fsync, close, rename onto the target, fsync of the target's folder
+    // (its error is ignored: the rename has happened).
+    int commit();
+    // Closes and deletes the temporary file; the target is left as it is.
+    void discard();
+
+    bool isOpen() const
+    {
+        return fd >= 0;
+    }
+    const std::string& path() const // the temporary file; empty before create
+    {
+        return tmpPath;
+    }
+    const std::string& target() const
+    {
+        return targetPath;
+    }
+
+private:
+    int fd = -1;
+    std::string tmpPath;
+    std::string targetPath;
+};
+
+} // namespace platform
