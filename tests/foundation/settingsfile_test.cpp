@@ -1,4 +1,5 @@
 #include "foundation/datetime.h"
+#include "foundation/encodings.h"
 #include "foundation/logfile.h"
 #include "foundation/settingselements.h"
 #include "foundation/simplecrypt.h"
@@ -6,11 +7,15 @@
 #include "tests/foundation/settingsfilefixture.h"
 #include "tests/foundation/settingsprobe.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -341,6 +346,57 @@ TEST_F(SettingsFile, WriteErrorsAreReported)
     EXPECT_EQ(dialog.shown, 1);
     s.close();
     EXPECT_EQ(dialog.shown, 2);
+}
+
+// A declaration naming another encoding than the bytes' made the next start
+// refuse the file (UTF-16LE) or stop at its first non-ASCII byte (UTF-8).
+TEST_F(SettingsFile, AnsiFileReadsBackWhateverIsoEncodingSays)
+{
+    for (const char* iso : { "UTF-16LE", "UTF-8", "windows-1251", "ISO-8859-1" }) {
+        SCOPED_TRACE(iso);
+        Settings& a = make();
+        a.encTournament = encAnsi;
+        a.isoEncoding = iso;
+        a.simulCity = "Z\xC3\xBCrich";
+        a.fontSize = 13;
+        a.writeCfg(a.cfgfile);
+        Settings& b = make();
+        b.readCfg(b.cfgfile);
+        EXPECT_EQ(b.isoEncoding, iso);
+        EXPECT_EQ(b.simulCity, "Z\xC3\xBCrich");
+        EXPECT_EQ(b.fontSize, 13);
+        EXPECT_EQ(b.encTournament, encAnsi);
+        std::filesystem::remove(a.cfgfile);
+    }
+}
+
+// A program killed while it rewrites its settings file leaves the previous
+// file or the new one, whole: never an empty or cut file.
+TEST_F(SettingsFile, AKilledRewriteLeavesAWholeFile)
+{
+    Settings& s = make();
+    s.writeCfg(s.cfgfile);
+    const size_t elements = cfgElements(s.cfgfile).size();
+    ASSERT_GT(elements, 100u);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 1; n < 100000; ++n) {
+                s.fontSize = 8 + n % 5;
+                s.writeCfg(s.cfgfile);
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 89 % 2500));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto read = cfgElements(s.cfgfile);
+        ASSERT_EQ(read.size(), elements) << "after a kill in round " << round;
+        const std::string bytes = readBytes(s.cfgfile);
+        ASSERT_EQ(bytes.substr(bytes.size() - 17), "</OvrandoCfg>\r\n\r\n") << "round " << round;
+    }
 }
 
 #ifdef OVRANDO_PROGRAM
