@@ -92,6 +92,7 @@ int XmlReader::fileEncoding(const std::string& fn)
 {
     // The marks are read as ANSI characters, whose code points equal the bytes.
     f = std::make_unique<FileReader>(fn, encAnsi, true, options);
+    detecting = true;
     scanch = 0;
     scanchar();
     int index = encUtf8;
@@ -121,6 +122,7 @@ int XmlReader::fileEncoding(const std::string& fn)
         }
     }
     f.reset();
+    detecting = false;
     attrlist.clear();
     vallist.clear();
     scansym = XML_EOF;
@@ -161,7 +163,8 @@ void XmlReader::append(std::string& token, char32_t c)
         appendUtf8(token, c);
     } else if (!tokenCut) {
         tokenCut = true;
-        log(txtTooLong(options.maxTokenBytes, filename));
+        if (!detecting) // the first tag is read again, and logged then
+            log(txtTooLong(options.maxTokenBytes, filename));
     }
 }
 

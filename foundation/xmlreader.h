@@ -138,5 +138,6 @@ private:
     std::string fulltag;
     int scanstatus = 0;
     bool tokenCut = false; // the current token passed maxTokenBytes
+    bool detecting = false; // fileEncoding is reading the first tag
     std::vector<std::string> elems;
 };

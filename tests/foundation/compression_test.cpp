@@ -1,5 +1,6 @@
 #include "foundation/compression.h"
 #include "foundation/fileerror.h"
+#include "foundation/xmlreader.h"
 #include "tests/foundation/testsupport.h"
 
 #include <algorithm>
@@ -146,6 +147,53 @@ TEST_F(CompressionFiles, DamagedInputLeavesNoFileWhereNoneWas)
     writeBytes(path("bad.ovdz"), "not compressed at all");
     EXPECT_THROW(Compressor(path("new.ovd"), path("bad.ovdz")).decompress(), FileError);
     EXPECT_EQ(names(), std::vector<std::string> { "bad.ovdz" });
+}
+
+// A few bytes of bzip2 can unpack to gigabytes: past the limit the unpacking
+// stops, the partial file is deleted and the error says why.
+TEST_F(CompressionFiles, ABombIsRefusedAtTheLimitAndLeavesNothing)
+{
+    const int64_t savedLimit = theBZip2->maxUnpackedSize();
+    struct PutBack
+    {
+        int64_t limit;
+        ~PutBack()
+        {
+            theBZip2->setMaxUnpackedSize(limit);
+        }
+    } putBack { savedLimit };
+    EXPECT_EQ(savedLimit, kMaxUnpackedSize);
+
+    writeBytes(path("zeros.ovd"), std::string(size_t(3) << 20, '\0'));
+    Compressor(path("zeros.ovd"), path("bomb.ovdz")).compress();
+    fs::remove(path("zeros.ovd"));
+    EXPECT_LT(fs::file_size(path("bomb.ovdz")), 1000u);
+
+    theBZip2->setMaxUnpackedSize(int64_t(1) << 20);
+    writeBytes(path("target.ovd"), "previous content");
+    try {
+        Compressor(path("target.ovd"), path("bomb.ovdz")).decompress();
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("unpacks to more than 1 MB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readBytes(path("target.ovd")), "previous content");
+    EXPECT_EQ(names(), (std::vector<std::string> { "bomb.ovdz", "target.ovd" }));
+
+    // The stream stops at the limit instead of unpacking the rest.
+    std::istringstream packed(readBytes(path("bomb.ovdz")));
+    std::ostringstream unpacked;
+    EXPECT_THROW(theBZip2->DecompressStream(packed, unpacked), FileError);
+    EXPECT_LE(unpacked.str().size(), size_t(1) << 20);
+
+    // The XML reader refuses it the same way and leaves no temporary file.
+    EXPECT_THROW(XmlReader(path("bomb.ovdz"), path("read.tmp"), -1), FileError);
+    EXPECT_FALSE(fs::exists(path("read.tmp")));
+
+    // At the limit itself the file still unpacks.
+    theBZip2->setMaxUnpackedSize(int64_t(3) << 20);
+    Compressor(path("target.ovd"), path("bomb.ovdz")).decompress();
+    EXPECT_EQ(fs::file_size(path("target.ovd")), size_t(3) << 20);
 }
 
 TEST_F(CompressionFiles, BytesAfterTheStreamAreIgnored)

@@ -1,5 +1,6 @@
 #include "foundation/encodings.h"
 #include "foundation/fileerror.h"
+#include "foundation/filereader.h"
 #include "tests/foundation/fileiotest.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,44 @@ TEST_F(Detection, MarksAndUtf8Test)
     for (const auto& c : cases)
         EXPECT_EQ(detectFileEncoding(file(c.bytes), c.testSize), c.expected)
             << c.bytes.substr(0, 12) << " (" << c.bytes.size() << " bytes), test size " << c.testSize;
+}
+
+// Detection and decoding share one UTF-8 rule: a file detected as UTF-8
+// reads to its end as UTF-8, and one that would not is detected as ANSI.
+TEST_F(Detection, WhatIsDetectedAsUtf8ReadsAsUtf8)
+{
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        { "two bytes", "\xC3\xA9", true },
+        { "highest", "\xF4\x8F\xBF\xBF", true },
+        { "overlong two", "\xC0\xAF", false },
+        { "overlong C1", "\xC1\xBF", false },
+        { "overlong three", "\xE0\x80\xAF", false },
+        { "overlong four", "\xF0\x80\x80\xAF", false },
+        { "surrogate", "\xED\xA0\x80", false },
+        { "past U+10FFFF", "\xF4\x90\x80\x80", false },
+        { "lead F5", "\xF5\x80\x80\x80", false },
+        { "lead F7", "\xF7\xBF\xBF\xBF", false },
+    };
+    FileReports reports;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = "<a>x" + c.bytes + "y</a>";
+        const std::string fn = file(bytes);
+        const int enc = detectFileEncoding(fn, 16384);
+        EXPECT_EQ(enc, c.utf8 ? encUtf8NoBom : encAnsi);
+        std::string decoded;
+        EXPECT_EQ(decodeText(bytes, encUtf8NoBom, decoded), c.utf8);
+        FileReader r(fn, enc);
+        const std::string line = r.readLine();
+        EXPECT_EQ(line.substr(line.size() - 5), "y</a>"); // nothing is lost
+        EXPECT_TRUE(r.endOfStream());
+    }
+    EXPECT_TRUE(reports.plain.empty());
 }
 
 TEST_F(Detection, MissingFileRaises)

@@ -1,5 +1,6 @@
 #include "foundation/compression.h"
 #include "foundation/datetime.h"
+#include "foundation/encodings.h"
 #include "foundation/fileerror.h"
 #include "foundation/numformat.h"
 #include "foundation/xmlreader.h"
@@ -262,6 +263,65 @@ TEST_F(XmlReaderTest, EndOfFileIsStickyAndCharacter26EndsTheFile)
     EXPECT_EQ(r->scan(), XML_EOF);
     EXPECT_EQ(r->scan(), XML_EOF);
     EXPECT_EQ(r->scanval, "");
+}
+
+// The writer escapes the character 26, which the reader otherwise takes as
+// the end of the file, and drops it where it cannot escape (names,
+// attributes, raw text): nothing after it is lost.
+TEST_F(XmlReaderTest, Character26IsWrittenEscapedAndReadBack)
+{
+    const std::string sub = "\x1A";
+    for (int enc : { encUtf8, encAnsi, encUtf16LE }) {
+        SCOPED_TRACE(enc);
+        const std::string fn = path("sub" + std::to_string(enc) + ".xml");
+        {
+            XmlWriter x(fn, enc, "", false);
+            x.writeraw("<!-- raw" + sub + " -->");
+            x.writeXmlComment("c" + sub);
+            x.writetagstart("R" + sub, "a=\"1" + sub + "\"");
+            x.writetag("T", "a" + sub + "b");
+            x.writeStringTag("S", sub + "x" + sub);
+            x.writeIntTag("After", 1);
+            x.writetagend();
+            x.finish();
+        }
+        std::string text;
+        ASSERT_TRUE(decodeText(readBytes(fn), enc, text));
+        for (size_t at = text.find(sub); at != std::string::npos; at = text.find(sub, at + 1))
+            EXPECT_EQ(text[at - 1], '\\') << "unescaped 26 at " << at;
+        XmlReader r(fn, "", -1);
+        ASSERT_TRUE(r.isval("R"));
+        EXPECT_EQ(r.vallist, std::vector<std::string> { "1" });
+        r.scan();
+        std::string s;
+        r.getTag(s);
+        EXPECT_EQ(s, "a" + sub + "b");
+        EXPECT_EQ(r.getString(), sub + "x" + sub);
+        ASSERT_TRUE(r.isval("After"));
+        EXPECT_EQ(r.getInt(), 1);
+        EXPECT_EQ(r.scansym, XML_END);
+        EXPECT_EQ(r.scan(), XML_EOF);
+    }
+}
+
+TEST_F(XmlReaderTest, ALongTokenIsCutAtTheLimitAndReadingGoesOn)
+{
+    options.maxTokenBytes = 64;
+    auto r = open("<R a=\"" + std::string(1000, 'q') + "\"><A>" + std::string(5000, 'x') + "</A><"
+        + std::string(100, 'N') + ">3</" + std::string(100, 'N') + "><B>2</B></R>");
+    ASSERT_EQ(r->vallist.size(), 1u);
+    EXPECT_EQ(r->vallist[0], std::string(64, 'q'));
+    r->scan();
+    std::string s;
+    r->getTag(s);
+    EXPECT_EQ(s, std::string(64, 'x'));
+    EXPECT_EQ(r->scanval, std::string(64, 'N'));
+    EXPECT_EQ(r->getInt(), 3);
+    ASSERT_TRUE(r->isval("B"));
+    EXPECT_EQ(r->getInt(), 2);
+    EXPECT_EQ(r->scansym, XML_END);
+    const std::string line = "Text longer than 64 bytes cut short in \"" + path("in.xml") + "\".";
+    EXPECT_EQ(logged, std::vector<std::string>(4, line)); // the attribute, the text, the two names
 }
 
 TEST_F(XmlReaderTest, StrayCharactersAreConsumedSoScanningAdvances)

@@ -1,4 +1,5 @@
 #include "foundation/compression.h"
+#include "foundation/encodings.h"
 #include "foundation/fileerror.h"
 #include "foundation/numformat.h"
 #include "foundation/xmlwriter.h"
@@ -83,6 +84,41 @@ TEST_F(XmlWriterTest, DeclarationNamesTheEncoding)
         x.finish();
     }
     EXPECT_EQ(readBytes(path("iso.xml")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n\r\n");
+}
+
+// The declaration names the encoding the bytes are in: isoEncoding is
+// declared for ANSI files only when it names Windows-1252.
+TEST_F(XmlWriterTest, AnAnsiFileIsNeverDeclaredAsAnotherEncoding)
+{
+    struct Case
+    {
+        const char* iso;
+        const char* declared;
+    } cases[] = {
+        { "", "ANSI" },
+        { "UTF-16LE", "ANSI" },
+        { "UTF-8", "ANSI" },
+        { "windows-1251", "ANSI" },
+        { "ISO-8859-5", "ANSI" },
+        { "KOI8-R", "ANSI" },
+        { "windows-1252", "windows-1252" },
+        { "ISO-8859-1", "ISO-8859-1" },
+        { "latin1", "latin1" },
+        { "CP1252", "CP1252" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iso);
+        options.isoEncoding = c.iso;
+        const std::string fn = path("ansi.xml");
+        {
+            XmlWriter x(fn, 1, "", false);
+            x.writetag("T", "\xC3\xA9\xE2\x82\xAC");
+            x.finish();
+        }
+        EXPECT_EQ(readBytes(fn),
+            std::string("<?xml version=\"1.0\" encoding=\"") + c.declared + "\" ?>\r\n<T>\xE9\x80</T>\r\n");
+        EXPECT_EQ(encodingIndexOf(c.declared), encAnsi);
+    }
 }
 
 TEST_F(XmlWriterTest, EscapesEightCharactersWithABackslashAndNothingElse)
