@@ -1,5 +1,6 @@
 #include "foundation/defaulttexts.h"
 
+#include "foundation/numbertext.h"
 #include "foundation/numformat.h"
 
 #include <algorithm>
@@ -313,7 +314,7 @@ std::string formatOne(const Placeholder& ph, const FormatArg& arg)
         case FormatArg::Kind::Int:
             return padText(std::to_string(arg.i), ph, true);
         case FormatArg::Kind::Real:
-            return padText(withDecimalSeparator(printOne("%.15g", arg.r)), ph, true);
+            return padText(generalNumberText(arg.r, formatSettings().decimalSeparator), ph, true);
         }
     }
     if (isIntConversion(c)) {

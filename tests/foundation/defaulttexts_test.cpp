@@ -307,6 +307,9 @@ TEST_F(DefaultTextsTest, RealsUseTheProgramDecimalSeparator)
     DecimalSeparatorGuard comma(',');
     EXPECT_EQ(formatText(txt(TXT_RD_REALIZED_SCORE), 2.5, 62.5), "Realized score: 2,50 (=62,5%)");
     EXPECT_EQ(formatText("%s", 0.5), "0,5");
+    // A real in place of a text is written as every general number is.
+    EXPECT_EQ(formatText("%s", 1.5e-6), "1,5E-6");
+    EXPECT_EQ(formatText("%s", 1e20), "1E20");
 }
 
 // A translated text may not fit its arguments; formatting must stay safe.

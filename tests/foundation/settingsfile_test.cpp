@@ -42,7 +42,7 @@ TEST_F(SettingsFile, EveryElementRoundTrips)
     }
     const std::string file = env.dir("out") + "/Copy.set";
     a.writeCfg(file);
-    const std::string text = lowered(readBytes(file));
+    const std::string text = lowerAscii(readBytes(file));
 
     Settings& fresh = make();
     Settings& b = make();
@@ -50,7 +50,8 @@ TEST_F(SettingsFile, EveryElementRoundTrips)
 
     // Elements without a field of their own, or written from elsewhere.
     std::map<std::string, std::function<void()>> special = {
-        { "FileName", [&] { EXPECT_NE(text.find("<filename>" + lowered(file) + "</filename>"), std::string::npos); } },
+        { "FileName",
+            [&] { EXPECT_NE(text.find("<filename>" + lowerAscii(file) + "</filename>"), std::string::npos); } },
         { "DateFormatString", [&] { EXPECT_EQ(b.inputDateFormat, a.settingsDateFormat()); } },
         { "Running", [&] { EXPECT_TRUE(b.recovering); } },
         { "Checks", [&] { EXPECT_EQ(b.warnchecks.checks, a.warnchecks.checks); } },
@@ -72,7 +73,7 @@ TEST_F(SettingsFile, EveryElementRoundTrips)
     for (const SettingsElement& e : settingsElements()) {
         if (e.readOnly)
             continue;
-        EXPECT_NE(text.find("<" + lowered(e.name) + ">"), std::string::npos) << e.name << " not written";
+        EXPECT_NE(text.find("<" + lowerAscii(e.name) + ">"), std::string::npos) << e.name << " not written";
         if (auto it = special.find(e.name); it != special.end()) {
             SCOPED_TRACE(e.name);
             it->second();
@@ -92,8 +93,8 @@ TEST_F(SettingsFile, EveryElementRoundTrips)
                 EXPECT_FALSE(all[i].field == all[j].field) << all[i].name << " and " << all[j].name;
             }
     // Passwords never stand in the file in clear.
-    EXPECT_EQ(text.find(lowered(a.smtpPassword)), std::string::npos);
-    EXPECT_EQ(text.find(lowered(a.proxyPassword)), std::string::npos);
+    EXPECT_EQ(text.find(lowerAscii(a.smtpPassword)), std::string::npos);
+    EXPECT_EQ(text.find(lowerAscii(a.proxyPassword)), std::string::npos);
     EXPECT_EQ(dialog.shown, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/numformat.h"
 #include "foundation/settings.h"
+#include "foundation/textbasics.h"
 #include "foundation/xmlreader.h"
 #include "tests/foundation/testapp.h"
 
@@ -71,12 +72,6 @@ inline std::vector<std::pair<std::string, std::string>> cfgElements(const std::s
         out.emplace_back(name, value);
     }
     return out;
-}
-
-inline std::string lowered(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
 }
 
 // Every element goes out and comes back: each field gets a value other than
