@@ -1,5 +1,6 @@
 #include "foundation/memo.h"
 #include "foundation/settings.h"
+#include "foundation/settingsfileoptions.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "tests/foundation/testapp.h"

@@ -2,6 +2,7 @@
 #include "foundation/pictureformat.h"
 #include "foundation/picturewrapper.h"
 #include "foundation/settings.h"
+#include "foundation/settingsfileoptions.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "platform/imaging.h"

@@ -1,24 +1,32 @@
 // The file layer's options as the settings fill them, and where the file
 // layer's reports reach the user.
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
-#include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "foundation/settingsfileoptions.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/settingsfilefixture.h"
+#include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-struct SettingsFileOptions : ::testing::Test, TestFolder, LocalSettings, ConsoleDialogForm
+using SettingsFileOptions = AppTest;
+
+TEST_F(SettingsFileOptions, TheOwnerFillsThemAndPutsThePreviousOnesBack)
 {
-    std::vector<std::string> plain;
-    CatchPlainMessages catchPlain { plain };
-};
+    EXPECT_TRUE(fileOptions().report);
+    EXPECT_EQ(fileOptions().programPath, settings.programPath);
+    FileOptions before = fileOptions();
+    {
+        TestApp inner([](AppOptions& o) { o.openLog = false; });
+        inner.settings.taglim = 3;
+        setFileOptionsFromSettings(inner.settings);
+        EXPECT_EQ(fileOptions().taglim, 3);
+    }
+    EXPECT_EQ(fileOptions().taglim, before.taglim);
+}
 
 TEST_F(SettingsFileOptions, OptionsComeFromTheSettings)
 {
@@ -48,13 +56,22 @@ TEST_F(SettingsFileOptions, OptionsComeFromTheSettings)
     EXPECT_TRUE(fileOptions().report);
 }
 
+TEST(SettingsFileOptionsAtStart, TheSettingsFileReadAtStartIsApplied)
+{
+    TestApp t([](AppOptions& o) {
+        o.readSettingsFile = true;
+        writeBytes(o.dataDir + "/Ovrando.set",
+            SettingsFile::cfgText("<TagLim>5</TagLim><UppercaseElements>1</UppercaseElements>"));
+    });
+    EXPECT_EQ(t.settings.taglim, 5);
+    EXPECT_EQ(fileOptions().taglim, 5);
+    EXPECT_TRUE(fileOptions().upperCaseElements);
+}
+
 // Reading problems go to the log under XML (and with flags bit 256 to a plain
 // message box too); the protocol's failure is the catalogue's "XML error".
 TEST_F(SettingsFileOptions, ReportsReachTheLogTheMessageBoxAndTheDialog)
 {
-    const std::string logName = path("run.log");
-    auto log = std::make_unique<LogFile>(logName);
-    Restored<LogFile*> useLog { theLogFile, log.get() };
     const std::string english = txt(TXT_XML_ERROR);
     setText(TXT_XML_ERROR, "XML-Fehler");
     struct PutBack
@@ -75,16 +92,14 @@ TEST_F(SettingsFileOptions, ReportsReachTheLogTheMessageBoxAndTheDialog)
         x.skiptag();
         x.xmlError();
     }
-    theLogFile = nullptr;
-    log.reset();
     const std::string line = "Unknown element <Odd> ignored in \"" + path("in.xml") + "\".";
-    const std::string text = readBytes(logName);
+    const std::string text = logText();
     const size_t first = text.find("XML    : " + line);
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_NE(text.find("XML    : " + line, first + 1), std::string::npos) << text;
     EXPECT_EQ(plain, std::vector<std::string> { line }); // the second run only
-    EXPECT_EQ(dialog.lastMessage, "XML-Fehler");
-    EXPECT_EQ(dialog.lastCaption, "Error");
+    EXPECT_EQ(app->consoleDialog().lastMessage, "XML-Fehler");
+    EXPECT_EQ(app->consoleDialog().lastCaption, "Error");
 }
 
 TEST_F(SettingsFileOptions, AValueOutOfRangeIsAPlainMessage)

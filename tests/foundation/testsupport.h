@@ -2,10 +2,10 @@
 
 // The plumbing the tests share: whole files as bytes, a folder of the running
 // test's own, a guard that puts a variable back, and the environment pinned
-// inside such a folder. For the tests of the file layer also the test's own
-// settings object, a console dialog form and caught plain messages in place
-// of the process-wide ones; the other tests of the foundation make those
-// through the program's owner object (testapp.h).
+// inside such a folder. It needs nothing of ours, so the platform's and the
+// file layer's tests use it too. The tests of the foundation make the
+// process-wide objects through the program's owner object (testapp.h), those
+// of the file layer catch its reports through fileiotest.h.
 
 #include <algorithm>
 #include <cstdlib>
@@ -174,64 +174,3 @@ private:
     }
     std::map<std::string, std::optional<std::string>> saved;
 };
-
-// The platform tests are built without the foundation, the file layer's tests
-// with the file layer alone: what follows needs the whole foundation.
-#if __has_include("foundation/dialogform.h") && !defined(OVRANDO_FILEIO_TEST)
-
-#include "foundation/dialogform.h"
-#include "foundation/settings.h"
-#include "foundation/settingsfileoptions.h"
-
-#include <functional>
-#include <vector>
-
-// The helpers below stand in for the process-wide objects by hand. Tests of
-// the foundation use TestApp (testapp.h), which makes them as the program
-// does.
-
-// The test's own settings object, `settings`, stands in theSettings and
-// gives the file layer its options (as they are at the start: a test that
-// changes a setting the file layer reads calls setFileOptionsFromSettings).
-class LocalSettings
-{
-public:
-    Settings settings;
-
-private:
-    Restored<Settings*> useSettings { theSettings, &settings };
-    Restored<FileOptions> useFileOptions { fileOptions(), fileOptionsFromSettings(settings) };
-};
-
-// DialogForm is the test's own `dialog`, which shows no window: it writes the
-// message and the default answer to `console` and returns that answer.
-class ConsoleDialogForm
-{
-public:
-    ConsoleDialogForm()
-    {
-        dialog.showDialogForm = false;
-        dialog.setConsole(&console);
-    }
-
-    std::ostringstream console;
-    TDialogForm dialog;
-
-private:
-    Restored<TDialogForm*> useDialog { DialogForm, &dialog };
-};
-
-// The plain messages shown while the object lives go into `into`.
-class CatchPlainMessages
-{
-public:
-    explicit CatchPlainMessages(std::vector<std::string>& into)
-        : catching(plainMessageHandler(), [&into](const std::string& text) { into.push_back(text); })
-    {
-    }
-
-private:
-    Restored<std::function<void(const std::string&)>> catching;
-};
-
-#endif
