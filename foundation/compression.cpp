@@ -103,8 +103,8 @@ std::string systemError(const std::string& what, const std::string& fn, int err)
     return what + " \"" + fn + "\": " + std::strerror(err);
 }
 
-// An output stream into a temporary file, so that the library's output
-// goes through the same buffers as any other stream.
+// The streams' view of a temporary file: unbuffered, as the stream loops
+// write whole work buffers at a time.
 class TempFileBuf : public std::streambuf
 {
 public:

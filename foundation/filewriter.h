@@ -58,7 +58,7 @@ public:
     // Bytes passed to the file so far (the mark and, when appending, what the
     // file held before included; text still in the buffer not counted).
     int64_t position();
-    void flush(); // passes buffered text to the file (a direct file also to the disk)
+    void flush(); // passes buffered text to the file (still the temporary one of a whole-file save)
     // Ends the file: a whole-file save is flushed to the disk and renamed
     // onto fn (on failure the temporary file is deleted and fn left alone);
     // a direct file is flushed and closed. Later writes and calls do nothing.
