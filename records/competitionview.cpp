@@ -1,0 +1,6 @@
+#include "records/competitionview.h"
+
+int64_t CompetitionView::getNewGameID()
+{
+    return ++GameIDCount;
+}

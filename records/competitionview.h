@@ -1,0 +1,84 @@
+#pragma once
+
+#include "records/compoptions.h"
+#include "records/compscores.h"
+
+#include <cstdint>
+#include <string>
+
+// What a record needs of the competition it belongs to, without knowing the
+// competition class: its options (the CompOptions base, read directly), its
+// two scoring tables, a few working fields, the game-id counter, and the
+// master data that records refer to by index. The competition
+// (competition/competition.h) implements it; a test may stand in a small
+// implementation of its own.
+//
+// Master-data lookups take an index into the competition's list; an index
+// outside 0..count-1 gives the empty answer (empty text, 0, -1 where said),
+// never an error, because records may hold an index of a list entry that was
+// removed.
+class CompetitionView : public CompOptions
+{
+public:
+    CompetitionView() = default;
+    virtual ~CompetitionView() = default;
+    // A competition is owned in one place; records hold a reference to it.
+    CompetitionView(const CompetitionView&) = delete;
+    CompetitionView& operator=(const CompetitionView&) = delete;
+
+    // --- state
+    bool changed = false; // unsaved changes exist; set by the editing operations and the setters
+    // The date format with which dates are read from the competition file:
+    // at creation the display format (CompDateFormat), while reading the
+    // file's DateFormatString.
+    std::string InputDateFormat;
+    int maxCatShortNameLength = 3; // longest short name a category may have
+
+    // --- scoring tables
+    CompScores rankingScores; // standings, reports and Buchholz
+    CompScores valueScores; // the value-based systems
+
+    // Adds 1 to GameIDCount and returns the new value: the id of a new game
+    // or board. Never fails.
+    int64_t getNewGameID();
+
+    // --- lists of the competition
+    virtual int nrgroups() const = 0;
+    virtual int nrperiods() const = 0;
+    virtual int nrGameTypes() const = 0;
+    virtual int nrtitles() const = 0;
+    virtual int nrteams() const = 0;
+    virtual int nrVenues() const = 0;
+    virtual int nrextopponents() const = 0;
+
+    virtual std::string titleName(int idx) const = 0;
+    virtual int titleValue(int idx) const = 0;
+    virtual std::string teamName(int idx) const = 0;
+    virtual std::string teamCode(int idx) const = 0;
+    virtual std::string venueName(int idx) const = 0;
+
+    // An external opponent (absences of reason 15).
+    virtual std::string extOpponentName(int idx) const = 0;
+    virtual double extOpponentValue(int idx) const = 0;
+    virtual double extOpponentScore(int idx) const = 0; // the fixed score
+    virtual int extOpponentScoreType(int idx) const = 0; // 0 external, 1 normal, 2 fixed score; -1 outside
+    virtual double extOpponentRating(int idx) const = 0; // the rating that counts (effRating)
+
+    // The first acceleration rule, in list order, that applies in round rd
+    // (from 0); -1 when none does.
+    virtual int firstAcceleration(int rd) const = 0;
+    // The acceleration that rule `rule` gives the player at place pl (from
+    // 0) among nrPlayers, by the competition's accelGroupRounding; 0 for an
+    // index outside the list.
+    virtual double getAccel(int rule, int nrPlayers, int pl) const = 0;
+
+    // The index of the category whose short name equals sname without regard
+    // to case (the last one when several do); -1 when none. With add true, a
+    // missing short name is appended as a new category whose name and short
+    // name are sname, and its index returned.
+    virtual int findCategoryShortName(const std::string& sname, bool add) = 0;
+
+    // The index of the first rank layout whose rank order is mainorder; 0
+    // when no layout has it.
+    virtual int mainRanking() const = 0;
+};
