@@ -1,0 +1,290 @@
+#include "competition/competition.h"
+
+#include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
+#include "foundation/enumtables.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "platform/folders.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// The text as a decimal integer of 32 bits, blanks around it allowed; false
+// for anything else.
+bool parseInt(const std::string& text, int& out)
+{
+    const std::string s = trimmed(text);
+    std::string_view digits = s;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1); // from_chars takes a '-' only
+        if (!digits.empty() && digits.front() == '-')
+            return false;
+    }
+    int v = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, v);
+    if (digits.empty() || ec != std::errc() || ptr != end)
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+CompetitionDefaults::CompetitionDefaults()
+    : otherLabels { txt(TXT_OTHER1_LBL), txt(TXT_OTHER2_LBL), txt(TXT_OTHER3_LBL), txt(TXT_OTHER4_LBL),
+        txt(TXT_OTHER5_LBL) }
+{
+}
+
+Competition::Competition(const CompetitionDefaults& defaults)
+{
+    filename = theSettings->compressByDefault ? "NewComp.ovdz" : "NewComp.ovd";
+    const std::string folder = theSettings->getOvdDataDir();
+    if (!folder.empty())
+        filename = folders::joinPath(folder, filename);
+    // The event data, the options, the result representations, the draw
+    // formula and the game-id counter have their defaults as members; three
+    // come from outside.
+    InputDateFormat = CompDateFormat();
+    fideMode = defaults.fideMode;
+    barcodenr = defaults.barcodenr;
+    other1lbl = defaults.otherLabels[0];
+    other2lbl = defaults.otherLabels[1];
+    other3lbl = defaults.otherLabels[2];
+    other4lbl = defaults.otherLabels[3];
+    other5lbl = defaults.otherLabels[4];
+    updateRepresentations();
+
+    resetRankingView();
+    addPeriod();
+    addCategory();
+    setDefaultTitles();
+    addTeam();
+    addVenue();
+    addRankLayout();
+    addRankOrder();
+    addgroup();
+    updateLabels();
+}
+
+Competition::~Competition()
+{
+    if (theCategoryOwner == &m_categoryOwner)
+        theCategoryOwner = nullptr;
+    deleteCompData(0);
+}
+
+CategoryOwner& Competition::categoryOwner()
+{
+    return m_categoryOwner;
+}
+
+// ---------------------------------------------------------------- resets
+
+void Competition::deleteCompData(int stp)
+{
+    if (stp == 2)
+        return; // a settings import merges into what is there
+    deleteRankLayouts();
+    deleteRankOrders();
+    deleteKFactors();
+    deleteAccelerations();
+    groups.clear();
+    actGroup = -1;
+    periods.clear();
+    categories.clear();
+    gameTypes.clear();
+    titles.clear();
+    teams.clear();
+    venues.clear();
+    clearProhibiteds();
+    extOpponents.clear();
+}
+
+void Competition::setDefaultTitles()
+{
+    titles.clear();
+    static const struct
+    {
+        const char* name;
+        int value;
+    } kTitles[] = { { "", 10 }, { "WCM", 20 }, { "WFM", 30 }, { "CM", 40 }, { "WIM", 50 }, { "FM", 60 }, { "WGM", 70 },
+        { "IM", 80 }, { "GM", 90 } };
+    for (const auto& t : kTitles)
+        addDefaultTitle(t.name, t.value);
+}
+
+void Competition::clearProhibiteds()
+{
+    teamProhibiteds.clear();
+    categoryProhibiteds.clear();
+    countryProhibiteds.clear();
+}
+
+void Competition::resetTRFImport()
+{
+    deleteAccelerations();
+    clearProhibiteds();
+    setDefaultTitles();
+    groups.clear();
+}
+
+void Competition::deleteRankOrders()
+{
+    while (!rankOrders.empty())
+        rankOrders.pop_back();
+    for (auto& layout : rankLayouts)
+        layout->rankorder = 0;
+    mainorder = 0;
+    pairingorder = 0;
+    mainOrderEqPairingOrder = true;
+}
+
+void Competition::deleteRankLayouts()
+{
+    while (!rankLayouts.empty())
+        rankLayouts.pop_back();
+}
+
+void Competition::deleteKFactors()
+{
+    kfacts.clear();
+}
+
+void Competition::deleteAccelerations()
+{
+    accelerations.clear();
+}
+
+// ---------------------------------------------------------------- setters
+
+void Competition::updateInt(int& v, const std::string& nv)
+{
+    int n = v;
+    if (parseInt(nv, n))
+        updateIndex(v, n);
+}
+
+void Competition::updateReal(double& v, const std::string& nv)
+{
+    const double n = theTools.str2float(nv, v);
+    if (n != v) {
+        v = n;
+        changed = true;
+    }
+}
+
+void Competition::updateDate(DateTime& v, DateTime nv)
+{
+    if (nv != v) {
+        v = nv;
+        changed = true;
+    }
+}
+
+void Competition::updateIndex(int& v, int nv)
+{
+    if (nv != v) {
+        v = nv;
+        changed = true;
+    }
+}
+
+void Competition::updateBool(bool& v, bool nv)
+{
+    if (nv != v) {
+        v = nv;
+        changed = true;
+    }
+}
+
+void Competition::update(std::string& v, const std::string& nv)
+{
+    if (nv != v) {
+        v = nv;
+        changed = true;
+    }
+}
+
+// ---------------------------------------------------------------- texts
+
+void Competition::updateLabels() const
+{
+    const std::string* labels[] = { &other1lbl, &other2lbl, &other3lbl, &other4lbl, &other5lbl };
+    for (int i = 0; i < 5; ++i) {
+        TXT_ABS[size_t(10 + i)] = *labels[i];
+        TXT_AVAIL[size_t(6 + i)] = *labels[i];
+    }
+}
+
+void Competition::updateRepresentations() const
+{
+    const std::string& W = reprWin;
+    const std::string& D = reprDraw;
+    const std::string& L = reprLoss;
+    const std::string& fw = reprForfeitWin;
+    const std::string& fd = reprForfeitDraw;
+    const std::string& fl = reprForfeitLoss;
+    // One side's forfeit result carries the mark; a pair of them carries it
+    // once, after both sides.
+    const std::string FW = fw + reprForfeit;
+    const std::string FD = fd + reprForfeit;
+    const std::string FL = fl + reprForfeit;
+    auto pair = [](const std::string& white, const std::string& black) { return white + "-" + black; };
+    auto fpair
+        = [this](const std::string& white, const std::string& black) { return white + "-" + black + reprForfeit; };
+
+    const std::string abs[] = { W, D, L, D + " +", D + " -", FW, FD, FL };
+    for (int i = 0; i < 8; ++i)
+        TXT_ABS[size_t(17 + i)] = abs[i];
+    const std::string boardScores[] = { W, D, L, FW, FD, FL };
+    for (int i = 0; i < 6; ++i)
+        TXT_BOARDSCORE[size_t(1 + i)] = boardScores[i];
+    const std::string res[]
+        = { pair(W, L), pair(D, D), pair(L, W), pair(D, D) + " +/-", pair(D, D) + " -/+", pair(L, L), pair(D, L),
+              pair(L, D), fpair(fw, fl), fpair(fd, fd), fpair(fl, fw), fpair(fl, fl), fpair(fd, fl), fpair(fl, fd) };
+    for (int i = 0; i < 14; ++i)
+        TXT_RES[size_t(1 + i)] = res[i];
+    const std::string choice[] = { pair(W, L), pair(D, D), pair(L, W), pair(L, L), pair(D, L), pair(L, D),
+        fpair(fw, fl), fpair(fd, fd), fpair(fl, fw), fpair(fl, fl), fpair(fd, fl), fpair(fl, fd) };
+    for (int i = 0; i < 12; ++i)
+        TXT_RESCHOICE[size_t(1 + i)] = choice[i];
+
+    // The cross tables put one symbol in a cell.
+    if (utf8Length(W) == 1 && utf8Length(D) == 1 && utf8Length(L) == 1) {
+        setText(TXT_SYM_WIN, W);
+        setText(TXT_SYM_LOSS, L);
+        setText(TXT_SYM_DRAW, D);
+    }
+}
+
+bool Competition::saveColumnWidths() const
+{
+    return theSettings && theSettings->saveColumnWidths;
+}
+
+// ---------------------------------------------------------------- categories
+
+int Competition::Categories::nrcategories() const
+{
+    return comp.nrcategories();
+}
+
+Category* Competition::Categories::category(int idx) const
+{
+    return idx >= 0 && idx < comp.nrcategories() ? comp.categories[size_t(idx)].get() : nullptr;
+}
+
+bool Competition::Categories::includeCatBelow() const
+{
+    return comp.includeCatBelow;
+}
+
+bool Competition::Categories::recurseCategories() const
+{
+    return comp.recurseCategories;
+}

@@ -1,0 +1,321 @@
+#pragma once
+
+#include "competition/acceleration.h"
+#include "competition/compgroup.h"
+#include "competition/extopp.h"
+#include "competition/kfact.h"
+#include "competition/masterdata.h"
+#include "competition/ranklayout.h"
+#include "competition/rankorder.h"
+#include "foundation/category.h"
+#include "foundation/datetime.h"
+#include "foundation/memo.h"
+#include "foundation/picturewrapper.h"
+#include "foundation/warnagain.h"
+#include "records/competitionview.h"
+#include "records/prohibited.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The defaults of a new competition that come from outside it: the FIDE mode
+// the user wants for new competitions, the barcode symbology of the barcode
+// list, and the interface's names of the five special absences.
+struct CompetitionDefaults
+{
+    CompetitionDefaults(); // the catalogue's labels "Other 1" .. "Other 5"
+
+    bool fideMode = false;
+    int barcodenr = 0; // index of "Code39" in the barcode list; 0 when the list has none
+    std::array<std::string, 5> otherLabels; // other1lbl .. other5lbl
+};
+
+// One open tournament: file name and state, event data and options (the
+// CompOptions base), master-data lists, rank orders and layouts, the two
+// scoring tables, memo, logo, don't-warn-again states and groups. The
+// competition owns everything these fields hold.
+//
+// There is no current competition here: every operation works on the object
+// it is called on, and any number of competitions live side by side. The
+// process-wide text tables (result texts, special-absence names) are the one
+// exception: updateRepresentations and updateLabels write the competition's
+// notations into them, as the competition that becomes the current one does.
+//
+// Lists: each list entry's `index` (rankid, orderid for layouts and orders)
+// equals its position, and the count of a list is its size (nrperiods() ...).
+// Records refer to entries by index. Adding, removing and swapping entries go
+// through the operations below, which keep both true.
+//
+// Parts that come later and stand here as gaps: the player-card and
+// player-list layouts (plLayout, plListLayout), the formula engine of the user
+// draw probability (userDrawProbCalc), the check, message and fix operations
+// of warnChecks (with the competition file), and the groups' contents
+// (CompGroup is a stand-in).
+class Competition : public CompetitionView
+{
+public:
+    template <class T> using List = std::vector<std::unique_ptr<T>>;
+
+    // A new competition with every option at its default, the starting master
+    // data (one period, category, team, venue, rank layout, rank order and
+    // group, the nine default titles), and the result texts and
+    // special-absence names of the text tables set from it. Reads the
+    // settings (theSettings must be set): the folder for competition files
+    // and compressByDefault for the file name, the date format.
+    explicit Competition(const CompetitionDefaults& defaults = CompetitionDefaults());
+    ~Competition() override;
+
+    // --- file and state
+    std::string filename; // full path of the competition file
+    std::string filetype = "Competition file"; // written to and expected in the file header
+    bool nameKnown = false; // saving need not ask for a name
+    int index = 0; // position in the list of open competitions
+
+    // --- owned objects
+    PictureWrapper pict; // the logo
+    Memo Compmemo;
+    WarnAgain warnChecks { 5 };
+
+    // --- working fields (not stored)
+    int percDigits = 7; // width of a percentage column
+    int maxFloatCrit = 0; // read by the pairing
+    int deductLim = 2; // read by the pairing
+    bool includeCatBelow = false; // set only by the old element INCLUDECATBELOW
+    int currentTprAdjustFact = 0; // working copies of a rating calculation
+    int currentChessMetrFact = 0;
+    double currentRatDeoscFact = 0;
+    double currentTprDeoscFact = 0;
+    bool fastPairingDisplay = false;
+    bool rankseen = false; // set while reading, when the first rank order or layout was met
+    bool accelseen = false; // ... the first acceleration rule
+    bool kfactseen = false; // ... the first K-factor rule
+    int visibleOrder = 0; // rank order shown on screen
+    int visibleLayout = 0; // rank layout shown on screen
+    int trfTeamCount = 0; // counter of the TRF import
+    int actGroup = -1; // group selected when the file was saved; -1 none
+
+    // --- lists
+    List<CompGroup> groups;
+    List<ExtOpp> extOpponents;
+    List<Category> categories;
+    List<GameType> gameTypes;
+    List<Title> titles;
+    List<Period> periods;
+    List<KFact> kfacts;
+    List<Acceleration> accelerations;
+    List<Team> teams;
+    List<Venue> venues;
+    List<TeamProhibited> teamProhibiteds;
+    List<CategoryProhibited> categoryProhibiteds;
+    List<CountryProhibited> countryProhibiteds;
+    List<rankLayout> rankLayouts;
+    List<rankOrder> rankOrders;
+
+    int nrgroups() const override
+    {
+        return int(groups.size());
+    }
+    int nrextopponents() const override
+    {
+        return int(extOpponents.size());
+    }
+    int nrperiods() const override
+    {
+        return int(periods.size());
+    }
+    int nrcategories() const
+    {
+        return int(categories.size());
+    }
+    int nrGameTypes() const override
+    {
+        return int(gameTypes.size());
+    }
+    int nrtitles() const override
+    {
+        return int(titles.size());
+    }
+    int nrteams() const override
+    {
+        return int(teams.size());
+    }
+    int nrVenues() const override
+    {
+        return int(venues.size());
+    }
+    int nrKFacts() const
+    {
+        return int(kfacts.size());
+    }
+    int nrAccelerations() const
+    {
+        return int(accelerations.size());
+    }
+    int nrTeamProhibiteds() const
+    {
+        return int(teamProhibiteds.size());
+    }
+    int nrCategoryProhibiteds() const
+    {
+        return int(categoryProhibiteds.size());
+    }
+    int nrCountryProhibiteds() const
+    {
+        return int(countryProhibiteds.size());
+    }
+    int nrRankLayouts() const
+    {
+        return int(rankLayouts.size());
+    }
+    int nrRankOrders() const
+    {
+        return int(rankOrders.size());
+    }
+
+    // The categories as the category sets see them (foundation/category.h).
+    // Whoever makes this competition the current one registers it as
+    // theCategoryOwner; the competition unregisters itself when it goes.
+    CategoryOwner& categoryOwner();
+
+    // --- resets
+    // Empties the lists before a file is read into the competition: rank
+    // layouts, rank orders, K-factor and acceleration rules, groups (actGroup
+    // -1), periods, categories, game types, titles, teams, venues, prohibited
+    // pairs and external opponents. Save mode 2 (a settings import) deletes
+    // nothing.
+    void deleteCompData(int stp);
+    // The titles "" 10, WCM 20, WFM 30, CM 40, WIM 50, FM 60, WGM 70, IM 80,
+    // GM 90 in place of the present ones.
+    void setDefaultTitles();
+    void clearProhibiteds(); // the team, category and country pairs
+    // Before a TRF file is read into this competition: no acceleration rules,
+    // no prohibited pairs, the default titles, no groups. Options and the
+    // other master data stay.
+    void resetTRFImport();
+    // No rank orders; every rank layout and the main and pairing order then
+    // refer to order 0 (which does not exist until one is added), and the
+    // main order is the pairing order.
+    void deleteRankOrders();
+    void deleteRankLayouts();
+    void deleteKFactors();
+    void deleteAccelerations();
+
+    // --- setters of the editing windows: each stores the new value and sets
+    // `changed` only when it differs from the field v of this competition.
+    // Text that is no integer (updateInt) or no real (updateReal, '.' or ','
+    // as the decimal separator) leaves the field as it is. update compares
+    // texts case-sensitively.
+    void updateInt(int& v, const std::string& nv);
+    void updateReal(double& v, const std::string& nv);
+    void updateDate(DateTime& v, DateTime nv);
+    void updateIndex(int& v, int nv);
+    void updateBool(bool& v, bool nv);
+    void update(std::string& v, const std::string& nv);
+
+    // --- adding: each appends one new entry with the next index and its
+    // default contents, and returns that index. add and find leave `changed`
+    // alone; the windows that call them set it.
+    int addgroup();
+    int addExtOpponent(); // scoring kind: this competition's extScoreType
+    int addPeriod();
+    int addCategory();
+    int addGameType();
+    int addTitle();
+    int addDefaultTitle(const std::string& pname, int pvalue); // "" is the untitled entry
+    int addKFact(); // K: this competition's kfactor
+    int addAcceleration();
+    int addTeam();
+    int addVenue();
+    int addTeamProhibited(); // an empty pair
+    int addCategoryProhibited();
+    int addCountryProhibited();
+    int addRankOrder(); // the default order
+    int addRankLayout(); // the default layout
+
+    // --- finding by name: the index of the entry whose name equals the text
+    // without regard to case (the last one when several do), else -1; with
+    // add true a missing name is appended as a new entry of that name and
+    // its index returned.
+    int findPeriod(const std::string& pname, bool add);
+    int findCategory(const std::string& cname, bool add);
+    int findCategoryShortName(const std::string& sname, bool add) override;
+    int findGameType(const std::string& name, bool add);
+    int findTitle(const std::string& tname, bool add);
+    // A team matches by name, or by team code when the text is not empty.
+    int findTeam(const std::string& name, bool add);
+    int findVenue(const std::string& vname, bool add);
+    // The last pair with the same two members as p in either order, -1 when
+    // none; country codes compare exactly (letter case counts).
+    int findTeamProhibited(const TeamProhibited& p) const;
+    int findCategoryProhibited(const CategoryProhibited& p) const;
+    int findCountryProhibited(const CountryProhibited& p) const;
+
+    // --- accelerations
+    // One rule for the first two rounds, two groups, one point; groups
+    // rounded down to an even size, acceleration on availability but not on
+    // that of the first round.
+    void setSimpleAcceleration();
+
+    // --- rank layouts and the ranking shown
+    int mainRanking() const override;
+    // visibleOrder := mainorder when that is an existing order, else 0;
+    // visibleLayout := mainRanking(); screenRanking := visibleLayout.
+    void resetRankingView();
+    // True when fewer than two layouts exist or a round of a group shows its
+    // standings with layout idx.
+    bool rankLayoutInUse(int idx) const;
+    // Removes layout idx (an existing one); the later layouts move down and
+    // the rounds' layout references follow. Returns idx.
+    int remRankLayout(int idx);
+
+    // --- texts of the interface
+    // other1lbl .. other5lbl into TXT_ABS 10..14 and TXT_AVAIL 6..10. The
+    // windows' captions of the special-absence scores are the shell's.
+    void updateLabels() const;
+    // The result texts (TXT_ABS 17..24, TXT_BOARDSCORE 1..6, TXT_RES 1..14,
+    // TXT_RESCHOICE 1..12) from reprWin, reprDraw, reprLoss, reprForfeit and
+    // the forfeit symbols; when win, draw and loss are one character each,
+    // also the catalogue's result symbols for win, loss and draw. The
+    // windows' result buttons and menu items are the shell's.
+    void updateRepresentations() const;
+
+    // The setting saveColumnWidths: rank layouts write their column widths
+    // only when it is set.
+    bool saveColumnWidths() const;
+
+    // --- CompetitionView
+    std::string titleName(int idx) const override;
+    int titleValue(int idx) const override;
+    std::string teamName(int idx) const override;
+    std::string teamCode(int idx) const override;
+    std::string venueName(int idx) const override;
+    std::string extOpponentName(int idx) const override;
+    double extOpponentValue(int idx) const override;
+    double extOpponentScore(int idx) const override;
+    int extOpponentScoreType(int idx) const override;
+    double extOpponentRating(int idx) const override;
+    int firstAcceleration(int rd) const override;
+    double getAccel(int rule, int nrPlayers, int pl) const override;
+
+private:
+    // CategoryOwner on this competition's list and options.
+    class Categories : public CategoryOwner
+    {
+    public:
+        explicit Categories(const Competition& c)
+            : comp(c)
+        {
+        }
+        int nrcategories() const override;
+        Category* category(int idx) const override;
+        bool includeCatBelow() const override;
+        bool recurseCategories() const override;
+
+    private:
+        const Competition& comp;
+    };
+    Categories m_categoryOwner { *this };
+};
