@@ -3,21 +3,20 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
 #include "tests/competition/optionsprobe.h"
-#include "tests/foundation/testsupport.h"
+#include "tests/foundation/testapp.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-// Settings of the test's own, text tables as at start, and the clock pinned
-// so that the dates of two objects made one after the other agree.
-struct CompetitionTest : ::testing::Test, TestFolder, LocalSettings
+// The process-wide objects of a run, and the clock pinned so that the dates
+// of two objects made one after the other agree. The text tables are put
+// back as a run starts them.
+struct CompetitionTest : AppTest
 {
     CompetitionTest()
     {
-        loadDefaultTexts();
-        fillEnumNames();
         pinClockForTests(encodeDate(2024, 5, 17) + encodeTime(10, 30, 0));
     }
     ~CompetitionTest() override
@@ -118,8 +117,9 @@ TEST_F(CompetitionTest, NewCompetitionHasItsStartingMasterData)
 
 TEST_F(CompetitionTest, NewCompetitionState)
 {
+    settings.OvdDataDirectory = path("comps");
     const Competition comp;
-    EXPECT_EQ(comp.filename, "NewComp.ovd");
+    EXPECT_EQ(comp.filename, path("comps") + "/NewComp.ovd");
     EXPECT_EQ(comp.filetype, "Competition file");
     EXPECT_FALSE(comp.nameKnown);
     EXPECT_FALSE(comp.changed);
