@@ -262,6 +262,32 @@ void Competition::updateRepresentations() const
     }
 }
 
+// ---------------------------------------------------------------- option elements
+
+OptionContext Competition::optionContext(int stp)
+{
+    OptionContext c;
+    c.saveMode = stp;
+    c.inputDateFormat = InputDateFormat;
+    c.memo = &Compmemo;
+    c.warnChecks = &warnChecks;
+    c.picture = &pict;
+    c.rankingScores = &rankingScores;
+    c.valueScores = &valueScores;
+    c.includeCatBelow = [this](bool b) { includeCatBelow = b; };
+    c.accelerationRounds = [this](int n) {
+        if (nrAccelerations() > 0)
+            accelerations[0]->lastRound = n - 1;
+    };
+    c.useAcceleration = [this] {
+        if (nrAccelerations() == 0)
+            setSimpleAcceleration();
+    };
+    c.clearRankOrders = [this] { deleteRankOrders(); };
+    c.clearRankLayouts = [this] { deleteRankLayouts(); };
+    return c;
+}
+
 bool Competition::saveColumnWidths() const
 {
     return theSettings && theSettings->saveColumnWidths;

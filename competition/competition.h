@@ -5,6 +5,7 @@
 #include "competition/extopp.h"
 #include "competition/kfact.h"
 #include "competition/masterdata.h"
+#include "competition/optionelements.h"
 #include "competition/ranklayout.h"
 #include "competition/rankorder.h"
 #include "foundation/category.h"
@@ -281,6 +282,15 @@ public:
     // also the catalogue's result symbols for win, loss and draw. The
     // windows' result buttons and menu items are the shell's.
     void updateRepresentations() const;
+
+    // --- option elements
+    // What the option rows (competition/optionelements.h) need of this
+    // competition, for writing or reading its options with save mode stp:
+    // memo, logo, don't-warn-again states, scoring tables, the date format
+    // being read (InputDateFormat; the caller keeps what reading leaves in
+    // the context), and the commands of older files and default sets acting
+    // on this competition. readOtherElement is the competition file's.
+    OptionContext optionContext(int stp);
 
     // The setting saveColumnWidths: rank layouts write their column widths
     // only when it is set.

@@ -2,6 +2,8 @@
 #include "competition/optionelements.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
 #include "tests/competition/optionsprobe.h"
 #include "tests/foundation/testapp.h"
 
@@ -581,7 +583,6 @@ TEST_F(CompetitionTest, TwoCompetitionsShareNoState)
     Competition a;
     Competition b;
     a.pairingsyst = 2;
-    a.rankingScores.winscore = 3;
     a.findTeam("Knights", true);
     a.addgroup();
     a.getNewGameID();
@@ -643,6 +644,81 @@ TEST_F(CompetitionTest, RecordsSeeMasterDataThroughTheView)
     EXPECT_EQ(view.teamName(5), "");
     EXPECT_EQ(view.titleValue(9), 0);
     EXPECT_EQ(view.venueName(-1), "");
+}
+
+// ---------------------------------------------------------------- option elements
+
+// Reads the option elements of a Comp element in fn into comp, as the
+// competition file does; returns the names that were no option.
+std::vector<std::string> readOptions(Competition& comp, const std::string& fn, int stp)
+{
+    std::vector<std::string> refused;
+    OptionContext c = comp.optionContext(stp);
+    XmlReader x(fn, "");
+    x.scan();
+    while (x.scansym == XML_START) {
+        if (!readOption(comp, x, c)) {
+            refused.push_back(x.scanval);
+            x.skipUntil(x.scanval, true);
+        }
+    }
+    comp.InputDateFormat = c.inputDateFormat;
+    return refused;
+}
+
+TEST_F(CompetitionTest, OptionsMemoAndChecksTravelFromOneCompetitionToAnother)
+{
+    Competition a;
+    a.name = "Spring Open";
+    a.pairingsyst = 5;
+    a.Compmemo.addLine("Round 3 starts late");
+    a.warnChecks.checks = { 0, 2, 0, 1, 0 };
+    const std::string fn = path("options.xml");
+    {
+        XmlWriter x(fn, 2, "", true);
+        x.writetagstart("Comp");
+        const OptionContext c = a.optionContext(0);
+        writeOptions(a, x, c);
+        x.writetagend();
+        x.finish();
+    }
+
+    Competition b;
+    EXPECT_TRUE(readOptions(b, fn, 0).empty());
+    EXPECT_EQ(b.name, "Spring Open");
+    EXPECT_EQ(b.pairingsyst, 5);
+    EXPECT_EQ(b.Compmemo.Lines, a.Compmemo.Lines);
+    EXPECT_EQ(b.warnChecks.checks, a.warnChecks.checks);
+    EXPECT_EQ(b.InputDateFormat, a.saveDateFormat());
+}
+
+TEST_F(CompetitionTest, CommandsOfDefaultSetsActOnTheCompetition)
+{
+    const std::string fn = path("defaults.xml");
+    writeBytes(fn,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Comp><UseAcceleration>1</UseAcceleration>"
+        "<AccelerationRounds>4</AccelerationRounds><ClearRankOrders>1</ClearRankOrders>"
+        "<ClearRankLayouts>1</ClearRankLayouts><INCLUDECATBELOW>1</INCLUDECATBELOW><WinSc>2</WinSc>"
+        "<CopyScores>1</CopyScores></Comp>\r\n");
+    Competition comp;
+    comp.mainorder = 0;
+    EXPECT_TRUE(readOptions(comp, fn, 2).empty());
+    ASSERT_EQ(comp.nrAccelerations(), 1); // the simple preset
+    EXPECT_EQ(comp.accelerations[0]->lastRound, 3);
+    EXPECT_EQ(comp.nrRankOrders(), 0);
+    EXPECT_EQ(comp.nrRankLayouts(), 0);
+    EXPECT_TRUE(comp.includeCatBelow);
+    EXPECT_EQ(comp.rankingScores.winscore, 2);
+    EXPECT_EQ(comp.valueScores.winscore, 2);
+
+    // With a rule present, UseAcceleration adds nothing.
+    Competition other;
+    other.addAcceleration();
+    other.addAcceleration();
+    readOptions(other, fn, 2);
+    EXPECT_EQ(other.nrAccelerations(), 2);
+    EXPECT_EQ(other.accelerations[0]->lastRound, 3);
+    EXPECT_EQ(other.accelerations[1]->lastRound, -1);
 }
 
 } // namespace
