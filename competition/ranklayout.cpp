@@ -8,6 +8,8 @@
 #include "foundation/xmlwriter.h"
 #include "records/elementreader.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLastColumnCode = RANK_COLUMN_COUNT - 1;
@@ -83,6 +85,16 @@ bool rankLayout::qualifies(int plays, int rounds) const
     default:
         return true;
     }
+}
+
+void rankLayout::listedPlaces(int count, int& first, int& last) const
+{
+    first = 0;
+    last = count - 1;
+    if (range > 0)
+        last = std::min(last, range - 1);
+    else if (range < 0)
+        first = std::max(0, count + range);
 }
 
 bool rankLayout::isMultiDataColumn(int col)

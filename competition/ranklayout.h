@@ -45,6 +45,11 @@ public:
     // minimumGames. Any other rule: anyone. For rule 2 the caller (the
     // player's useInCalc) passes rounds capped at the group's best show.
     bool qualifies(int plays, int rounds) const;
+    // The places (0-based, first <= last when any) that `range` lists of a
+    // table of count qualifying players: all for 0; the first n for n > 0;
+    // the last -n for n < 0. A range beyond count lists them all; first >
+    // last when count is 0.
+    void listedPlaces(int count, int& first, int& last) const;
     // Column types whose cell holds several values: 62 "Results", 63 "Game
     // list" (a column per counted round) and 64 "Criteria" (a column per
     // criterion of the rank order).

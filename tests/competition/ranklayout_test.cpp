@@ -124,6 +124,31 @@ TEST_F(RankLayoutTest, MinimumGamesRules)
     }
 }
 
+TEST_F(RankLayoutTest, PlacesListedByTheRange)
+{
+    const struct
+    {
+        int range, count, first, last;
+    } cases[] = {
+        { 0, 10, 0, 9 },
+        { 3, 10, 0, 2 },
+        { 12, 10, 0, 9 },
+        { -3, 10, 7, 9 },
+        { -12, 10, 0, 9 },
+        { 0, 0, 0, -1 },
+        { 5, 0, 0, -1 },
+        { -5, 0, 0, -1 },
+    };
+    for (const auto& c : cases) {
+        rankLayout l(0);
+        l.range = c.range;
+        int first = -9, last = -9;
+        l.listedPlaces(c.count, first, last);
+        EXPECT_EQ(first, c.first) << c.range << " of " << c.count;
+        EXPECT_EQ(last, c.last) << c.range << " of " << c.count;
+    }
+}
+
 TEST_F(RankLayoutTest, MultiDataColumns)
 {
     for (int col = -1; col < RANK_COLUMN_COUNT + 2; ++col)
