@@ -1,0 +1,101 @@
+#pragma once
+
+#include "records/duel.h"
+
+#include <string>
+
+class CompOptions;
+class Individual;
+class XmlReader;
+class XmlWriter;
+
+// One board of a team match: a member of the white team against a member of
+// the black team, with its own result (a BoardResultCode), minor scores, game
+// id, start position and moves. Owned by its match (Game::boards), index
+// equal to its position (board number = index + 1).
+//
+// whitenr and blacknr are member indices in the white and the black team
+// (-1 none); whiteRated() and blackRated() give nullptr for -1, for an index
+// outside the team's members and when the match has no such team.
+//
+// Boards score with the competition's board scores, never with a scoring
+// table; a side without a member scores nothing, not even presence.
+class Board : public Duel
+{
+public:
+    // Board idx of match gm: no members (-1), no result, not reversed.
+    Board(Game& gm, int idx);
+    ~Board() override;
+
+    // --- Duel
+    GroupBase& pGroup() const override;
+    Plround& pRound() const override;
+    Game& pGame() const override;
+    bool isRated() const override; // always true: the match decides
+    Rated* whiteRated() const override;
+    Rated* blackRated() const override;
+    Rated* boardNumberCorrectedWhiteRated() const override;
+    Rated* boardNumberCorrectedBlackRated() const override;
+    int boardNumberCorrectedResult() const override;
+    double boardNumberCorrectedWhiteMinor() const override;
+    double boardNumberCorrectedBlackMinor() const override;
+    std::string whiteName(const std::string& s) const override;
+    std::string blackName(const std::string& s) const override;
+    double whiteperc() const override;
+    double blackperc() const override;
+    double plainWhiteScore() const override;
+    double plainBlackScore() const override;
+    // The competition's board score of the result plus BoardPresenceScore
+    // for a placed member; cs and withPres do not change a board score.
+    double bareWhiteScore(const CompScores& cs, bool withPres) const override;
+    double bareBlackScore(const CompScores& cs, bool withPres) const override;
+    double whiteScore(const CompScores& cs) const override;
+    double blackScore(const CompScores& cs) const override;
+    // Rating and performance games need the members' ratings, which come with
+    // the rating code; until then no board is one (false).
+    bool isWhiteRatingGame() const override;
+    bool isBlackRatingGame() const override;
+    bool isWhiteTPRGame() const override;
+    bool isBlackTPRGame() const override;
+    int whiteResult() const override; // BoardScoreCode
+    int blackResult() const override;
+    std::string resultText() const override;
+    std::string pgnResult() const override;
+    std::string reportResult(int reportType) const override;
+    int oppResult() const override;
+    // Columns 1, 2, 4, 5, 7 empty; 10 the id's last six digits; 11 the board
+    // colours. The rating columns (3, 6, 8, 9) need the rating code and are
+    // empty until it comes.
+    std::string gameData(int d, const Rated* pl) const override;
+    bool reportable(const GroupReportView& rep) const override;
+    double groupReportScore(const Rated* rt) const override;
+
+    // The board's colours are reversed against the match, by the
+    // competition's boardColor.
+    bool realColorReversed() const;
+    bool isForfeit() const; // results 7..12
+    static bool isForfeit(int s);
+    bool isFinished() const; // a result is set
+    // Whether result s may be entered: always, or with fideMode only the
+    // results FIDE rules know.
+    static bool isAvailable(const CompOptions& comp, int s);
+    // Makes the result follow the minor scores when boards carry them.
+    void fixResult();
+    // Exchanges the members; when the result changes with the colours, asks
+    // (when ask) whether to swap it too and swaps result and minor scores
+    // when withResult. True when the question was asked.
+    bool swapcolors(bool& withResult, bool ask);
+    void reportPGN(const std::function<void(const std::string&)>& writeline, bool withMoves) const;
+
+    // --- the "Board" element inside the match's "Game"
+    void writeBoard(XmlWriter& x, int ofs) const;
+    // Entered on the start tag; a board without id gets a new one.
+    void readBoard(XmlReader& x);
+
+    Game* gm; // the owning match, never null
+    bool colReversed = false; // manual reversal (boardColor 5 "Manual")
+
+private:
+    Individual* member(bool white, int nr) const;
+    double sideScore(bool white) const;
+};

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "foundation/memo.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CompScores;
+class CompetitionView;
+class Game;
+class GroupBase;
+class GroupReportView;
+class Plround;
+class Rated;
+
+// The common base of the two-sided contests of a round: a Game (two players
+// of the group, or a match of two teams) and a Board (one board of such a
+// match). It holds the two sides by index, the result code, the minor scores,
+// the game id, the starting position and the moves; the virtual operations
+// let rankings, reports and exports treat games and boards alike, and the
+// plain operations built on them (a participant's colour, opponent, score and
+// result, the PGN export and its game identifier) are written once here.
+//
+// Sides are indices, never pointers: players of the group for a Game, members
+// of the white and the black team for a Board; -1 is "none". whiteRated() and
+// blackRated() look the side up with a range check and give nullptr for -1 or
+// any index outside the array, so a damaged file never reaches memory it does
+// not own. A Duel is owned by its round (Game) or its match (Board).
+class Duel
+{
+public:
+    // index := idx, GameID 0, no start position, minor scores 0, no moves;
+    // whitenr, blacknr and reslt start at 0 (a Board sets its own).
+    explicit Duel(int idx);
+    virtual ~Duel();
+    Duel(const Duel&) = delete;
+    Duel& operator=(const Duel&) = delete;
+
+    // --- what a game and a board are asked alike
+    virtual GroupBase& pGroup() const = 0;
+    virtual Plround& pRound() const = 0;
+    virtual Game& pGame() const = 0; // a game itself, a board its match
+    virtual bool isRated() const = 0;
+    virtual Rated* whiteRated() const = 0; // nullptr: no participant
+    virtual Rated* blackRated() const = 0;
+    // The sides, result and minor scores after a board's colour reversal
+    // (a game is never reversed): what PGN and reports show.
+    virtual Rated* boardNumberCorrectedWhiteRated() const = 0;
+    virtual Rated* boardNumberCorrectedBlackRated() const = 0;
+    virtual int boardNumberCorrectedResult() const = 0;
+    virtual double boardNumberCorrectedWhiteMinor() const = 0;
+    virtual double boardNumberCorrectedBlackMinor() const = 0;
+    // The participant's display name, s when there is none.
+    virtual std::string whiteName(const std::string& s) const = 0;
+    virtual std::string blackName(const std::string& s) const = 0;
+    virtual double whiteperc() const = 0; // 1, 0.5 or 0
+    virtual double blackperc() const = 0;
+    virtual double plainWhiteScore() const = 0; // 1, 0.5 or 0
+    virtual double plainBlackScore() const = 0;
+    virtual double bareWhiteScore(const CompScores& cs, bool withPres) const = 0;
+    virtual double bareBlackScore(const CompScores& cs, bool withPres) const = 0;
+    virtual double whiteScore(const CompScores& cs) const = 0;
+    virtual double blackScore(const CompScores& cs) const = 0;
+    virtual bool isWhiteRatingGame() const = 0;
+    virtual bool isBlackRatingGame() const = 0;
+    virtual bool isWhiteTPRGame() const = 0;
+    virtual bool isBlackTPRGame() const = 0;
+    // One side's result as a one-player code: an AbsenceReason 17..28 for a
+    // game, a BoardScoreCode for a board.
+    virtual int whiteResult() const = 0;
+    virtual int blackResult() const = 0;
+    virtual std::string resultText() const = 0;
+    virtual std::string pgnResult() const = 0;
+    virtual std::string reportResult(int reportType) const = 0;
+    virtual int oppResult() const = 0; // the result with the colours exchanged
+    // Game-detail column d (the TXT_GD columns) seen from pl, or from white
+    // when pl is nullptr.
+    virtual std::string gameData(int d, const Rated* pl) const = 0;
+    virtual bool reportable(const GroupReportView& rep) const = 0;
+    virtual double groupReportScore(const Rated* rt) const = 0;
+
+    // --- built on the above
+    CompetitionView& comp() const; // the group's competition
+
+    // 2 for the black participant, else 1 for the white one, else 0 (also
+    // for nullptr).
+    int playerColor(const Rated* rt) const;
+    // playerColor turned round on a board whose colours are reversed.
+    int boardNumberCorrectedPlayerColor(const Rated* rt) const;
+    // The other side of rt; nullptr when rt does not play here.
+    Rated* Opponent(const Rated* rt) const;
+    bool hasMoveList() const;
+    bool publishMoves() const;
+    double playerScore(const Rated* rt, const CompScores& cs) const; // 0 for a non-participant
+    // With the competition's addPresenceToBS; 0 for a non-participant.
+    double playerBareScore(const Rated* rt, const CompScores& cs) const;
+    int playerResult(const Rated* rt) const; // 29 (N/A) for a non-participant
+
+    // The game in PGN, one line per call of writeline (tags, an empty line,
+    // the identifier comment, the moves when withMoves, the result and an
+    // empty line). Tag values are escaped as PGN wants ('\' before '"' and
+    // '\', control characters made blanks), so no name breaks the file.
+    void reportPGNData(const std::function<void(const std::string&)>& writeline, bool withMoves) const;
+    // The game's identifier with its double quotes: the decimal GameID, or
+    // "Group g Round r Game n[ Board b]" when it has none.
+    std::string PGNIdentifierValue() const;
+    // Empty when the competition leaves identifiers out of PGN; with simple
+    // "GameID:" and the id; else the tag line or the comment with the value.
+    std::string PGNIdentifierString(bool simple) const;
+
+    // An escaped PGN tag line: [name "value"].
+    static std::string pgnTag(const std::string& name, const std::string& value);
+
+    int index; // position in the owner's array
+    int whitenr = 0; // -1 none
+    int blacknr = 0; // -1 none
+    int reslt = 0; // ResultCode (game) or BoardResultCode (board); 0 no result
+    double whiteminor = 0;
+    double blackminor = 0;
+    int64_t GameID = 0; // 0: not assigned yet
+    std::string startpos; // FEN; empty: the normal start
+    Moves movelist;
+};

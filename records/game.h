@@ -1,0 +1,139 @@
+#pragma once
+
+#include "records/board.h"
+#include "records/duel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Player;
+class XmlReader;
+class XmlWriter;
+
+// One pairing of a round: a game of two players of the group or, in a team
+// competition, a match of two teams whose individual games are its boards.
+// Owned by its round (Plround::games), index equal to its position there.
+//
+// whitenr and blacknr are indices into the group's players (-1 none); they are
+// taken from a file as they stand and checked only on use: whiteRated() and
+// blackRated() give nullptr for an index outside the player array.
+//
+// The full form (the constructor) has a memo; the light form (qcreate), made
+// in bulk by the pairing engines, has none until makeComplete(). The board
+// count is boards.size() (nrBoards()); every board's index equals its
+// position.
+class Game : public Duel
+{
+public:
+    // A full game of round prd at position idx: no boards, gametype 1
+    // ("Free"), venue 0, rated and submitted, autoMinor as the competition's
+    // autominor, an empty memo.
+    Game(Plround& prd, int idx);
+    // The light form: as the constructor but without a memo.
+    static std::unique_ptr<Game> qcreate(Plround& prd, int idx);
+    ~Game() override;
+
+    bool isLight() const; // no memo yet
+    void makeComplete(); // gives a light game its memo
+
+    // --- Duel
+    GroupBase& pGroup() const override;
+    Plround& pRound() const override;
+    Game& pGame() const override;
+    bool isRated() const override;
+    Rated* whiteRated() const override;
+    Rated* blackRated() const override;
+    Rated* boardNumberCorrectedWhiteRated() const override;
+    Rated* boardNumberCorrectedBlackRated() const override;
+    int boardNumberCorrectedResult() const override;
+    double boardNumberCorrectedWhiteMinor() const override;
+    double boardNumberCorrectedBlackMinor() const override;
+    std::string whiteName(const std::string& s) const override;
+    std::string blackName(const std::string& s) const override;
+    // Scores, results and texts of a game follow the competition's scoring
+    // rules and come with the game-scoring code; until then each answers the
+    // neutral value (0, false, 28 "no result", empty, "*"), documented in
+    // game_pending.cpp.
+    double whiteperc() const override;
+    double blackperc() const override;
+    double plainWhiteScore() const override;
+    double plainBlackScore() const override;
+    double bareWhiteScore(const CompScores& cs, bool withPres) const override;
+    double bareBlackScore(const CompScores& cs, bool withPres) const override;
+    double whiteScore(const CompScores& cs) const override;
+    double blackScore(const CompScores& cs) const override;
+    bool isWhiteRatingGame() const override;
+    bool isBlackRatingGame() const override;
+    bool isWhiteTPRGame() const override;
+    bool isBlackTPRGame() const override;
+    int whiteResult() const override;
+    int blackResult() const override;
+    std::string resultText() const override;
+    std::string pgnResult() const override;
+    std::string reportResult(int reportType) const override;
+    int oppResult() const override;
+    std::string gameData(int d, const Rated* pl) const override;
+    bool reportable(const GroupReportView& rep) const override;
+    double groupReportScore(const Rated* rt) const override;
+
+    // The players (teams in a team competition); nullptr for -1 or an index
+    // outside the group's players.
+    Player* whitePlayer() const;
+    Player* blackPlayer() const;
+    // The game is x against y in either colour.
+    bool hasPlayers(int x, int y) const;
+
+    // --- boards of a team match
+    int nrBoards() const;
+    // Appends a board (no members, no result, GameID 0); returns its index.
+    int addBoard();
+    // Removes board idx (ignored when out of range) and renumbers the rest;
+    // returns idx.
+    int remBoard(int idx);
+    void clearboards();
+    // fillBoards when the competition records team members and createBoards is on.
+    void considerFillBoards();
+    // Brings the boards to the group's board count: new boards at the end get
+    // a new game id, surplus boards go from the end; then assignIndividuals
+    // when the competition's assignIndividuals is on.
+    void fillBoards();
+    // Board i without a member gets member i of its team when the team has
+    // one; members already placed stay.
+    void assignIndividuals();
+    // Exchanges boards x and y (renumbered) and marks the competition changed;
+    // nothing when x == y or either is out of range.
+    void swapBoards(int x, int y);
+
+    // --- the "Game" element; ofs is added to every player index written
+    void writeGame(XmlWriter& x, int ofs) const;
+    // Entered on the start tag. Indices are taken as stored; a game without
+    // id gets a new one (the competition's getNewGameID).
+    void readGame(XmlReader& x);
+
+    int pool = 0; // Amsterdam: pool index
+    int subround = 0; // Amsterdam: sub-round within the round
+    int whiteidx = 0; // Amsterdam: white's position in the pool
+    int blackidx = 0; // Amsterdam: black's position in the pool
+    int gametype = 1; // 0 "Fixed" (copied with fixed games), 1 "Free"
+    Plround* plrnd; // the owning round, never null
+    double wscr = 0; // white's score under rankingScores, from the last standings
+    double bscr = 0;
+    int venue = 0; // index into the competition's venues
+    bool ratedGame = true;
+    bool submitGame = true;
+    bool autoMinor = true; // set from the competition's autominor
+    double whiteAlt = 0;
+    double blackAlt = 0;
+    std::string gametime;
+    std::string gmtplist; // one '1'/'0' per game type of the competition
+    std::unique_ptr<Memo> gameMemo; // nullptr in a light game
+    std::vector<std::unique_ptr<Board>> boards;
+
+private:
+    struct Light
+    {
+    };
+    Game(Plround& prd, int idx, Light);
+    Rated* player(int nr) const;
+};
