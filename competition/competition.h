@@ -130,7 +130,7 @@ public:
     {
         return int(periods.size());
     }
-    int nrcategories() const
+    int nrcategories() const override
     {
         return int(categories.size());
     }
@@ -246,6 +246,7 @@ public:
     int findPeriod(const std::string& pname, bool add);
     int findCategory(const std::string& cname, bool add);
     int findCategoryShortName(const std::string& sname, bool add) override;
+    void setCategoryName(int idx, const std::string& name) override;
     int findGameType(const std::string& name, bool add);
     int findTitle(const std::string& tname, bool add);
     // A team matches by name, or by team code when the text is not empty.

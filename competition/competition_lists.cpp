@@ -153,6 +153,12 @@ int Competition::findCategoryShortName(const std::string& sname, bool add)
     return idx;
 }
 
+void Competition::setCategoryName(int idx, const std::string& name)
+{
+    if (idx >= 0 && idx < nrcategories())
+        categories[size_t(idx)]->name = name;
+}
+
 int Competition::findGameType(const std::string& name, bool add)
 {
     int idx = lastMatch(gameTypes, [&](const GameType& g) { return sameName(g.name, name); });

@@ -77,6 +77,9 @@ public:
     // missing short name is appended as a new category whose name and short
     // name are sname, and its index returned.
     virtual int findCategoryShortName(const std::string& sname, bool add) = 0;
+    virtual int nrcategories() const = 0;
+    // Renames category idx; nothing for an index outside the list.
+    virtual void setCategoryName(int idx, const std::string& name) = 0;
 
     // The index of the first rank layout whose rank order is mainorder; 0
     // when no layout has it.

@@ -1,0 +1,448 @@
+#include "records/player.h"
+
+#include "foundation/countrylist.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
+#include "foundation/textbasics.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "records/competitionview.h"
+#include "records/elementreader.h"
+#include "records/groupbase.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int GENDERS = 7;
+constexpr int CORRFACTS = 3;
+
+// Bits of the competition's sensitiveData.
+constexpr int SENS_BIRTHDAY = 256;
+constexpr int SENS_EMAIL = 512;
+constexpr int SENS_GENDER = 1024;
+constexpr int SENS_PHONE = 2048;
+constexpr int SENS_CITY = 4096;
+constexpr int SENS_LINKS = 8192;
+
+bool isOneOf(int v, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// The first n characters (code points) of s.
+std::string firstChars(const std::string& s, int n)
+{
+    size_t pos = 0;
+    for (int i = 0; i < n && pos < s.size(); ++i)
+        nextUtf8(s, pos);
+    return s.substr(0, pos);
+}
+
+} // namespace
+
+Player::Player(GroupBase& pgrp, int idx)
+    : Rated(idx)
+    , pairingnr(idx)
+    , cgrp(pgrp)
+{
+}
+
+Player::~Player() = default;
+
+GroupBase& Player::pGroup() const
+{
+    return cgrp;
+}
+
+int Player::pTeam() const
+{
+    return team;
+}
+
+Player& Player::pPlayer() const
+{
+    return const_cast<Player&>(*this);
+}
+
+std::string Player::privacyName(int flag) const
+{
+    return privacyApplies(flag) ? formatText(txt(TXT_DFLT_PLAYER), index + 1) : displayName();
+}
+
+void Player::copyFrom(const Player& p)
+{
+    playerId = p.playerId;
+    altId = p.altId;
+    firstName = p.firstName;
+    prefix = p.prefix;
+    famName = p.famName;
+    initials = p.initials;
+    protectPrivacy = p.protectPrivacy;
+    initrating = p.initrating;
+    initRatedGames = p.initRatedGames;
+    altrating = p.altrating;
+    kfact = p.kfact;
+    corr = p.corr;
+    corrfact = p.corrfact;
+    defaultstatus = p.defaultstatus;
+    dateOfBirth = p.dateOfBirth;
+    countrycode = p.countrycode;
+    city = p.city;
+    gender = p.gender;
+    title = p.title;
+    catList.items = p.catList.items;
+    team = p.team;
+    emailAddress = p.emailAddress;
+    phoneNumber = p.phoneNumber;
+    postrun = p.postrun;
+    link1 = p.link1;
+    link2 = p.link2;
+    link3 = p.link3;
+    disregardResults = p.disregardResults;
+    playerMemo.copyFrom(p.playerMemo);
+    pict.copyfrom(p.pict);
+    for (const auto& m : p.individuals)
+        individuals[size_t(addIndividual())]->copyFrom(*m);
+}
+
+// --- the element
+
+void Player::writePlayer(XmlWriter& x, int stp, int ofs)
+{
+    const CompetitionView& c = comp();
+    const bool initialValues = isOneOf(stp, { 0, 5, 6 });
+    x.writetagstart("Player");
+    x.writeIntTag("ID", stp == 3 ? ofs : ofs + index);
+    x.writetag("PlayerID", playerId);
+    if (stp == 5 && privacyApplies(PRIVACY_NAME)) {
+        x.writetag("First", privacyName(PRIVACY_NAME));
+        x.writetag("Prefix", "");
+        x.writetag("Last", "");
+        x.writetag("Initials", getInitials(PRIVACY_INITIALS));
+    } else {
+        x.writetag("First", firstName);
+        x.writetag("Prefix", prefix);
+        x.writetag("Last", famName);
+        x.writetag("Initials", initials);
+    }
+    if (protectPrivacy)
+        x.writeBoolTag("ProtectPrivacy", true);
+    x.writeIntTag("PairingNr", stp == 3 ? ofs : pairingnr);
+    x.writetag("AltID", altId);
+    if (hasReliableBirthday() && !c.omitsSensitive(SENS_BIRTHDAY, stp))
+        x.writeDateTag("Birthday", dateOfBirth, c.saveDateFormat());
+    x.writetag("CountryCode", countrycode);
+    if (!c.omitsSensitive(SENS_CITY, stp))
+        x.writetag("City", city);
+    if (!c.omitsSensitive(SENS_EMAIL, stp))
+        x.writetag("EMail", emailAddress);
+    x.writeBoolTag("Postrun", postrun);
+    if (!trimmed(phoneNumber).empty() && !c.omitsSensitive(SENS_PHONE, stp))
+        x.writetag("Phone", phoneNumber);
+    if (!c.omitsSensitive(SENS_LINKS, stp)) {
+        const std::string* links[] = { &link1, &link2, &link3 };
+        for (int i = 0; i < 3; ++i)
+            if (!trimmed(*links[i]).empty())
+                x.writetag("Link" + std::to_string(i + 1), *links[i]);
+    }
+    if (!c.omitsSensitive(SENS_GENDER, stp))
+        x.writeEnumTag("Gender", gender, GENDERS);
+    x.writeIntTag("Rating", initialValues ? initrating : displayActRating());
+    x.writeIntTag("RatedGames", initialValues ? initRatedGames : initRatedGames + ratinggames);
+    x.writeIntTag("AltRating", altrating);
+    x.writeRealTag("KFact", kfact);
+    if (!submitGames)
+        x.writeBoolTag("SubmitGames", false);
+    x.writetag("CategoryList", catList.items);
+    x.writeIntTag("Title", title);
+    x.writeIntTag("Team", team);
+    writeCodeTag(x, "Stat", CodeKind::Status, defaultstatus);
+    x.writeEnumTag("CorrFact", corrfact, CORRFACTS);
+    x.writeRealTag("Corr", stp == 0 || stp == 5 ? corr : 0.0);
+    if (!accelhist.empty())
+        x.writeRealArray("AccelHist", accelhist);
+    if (disregardResults)
+        x.writeBoolTag("DisregardResults", true);
+    if (protectAgainstBye && stp != 3)
+        x.writeBoolTag("ProtectAgainstBye", true);
+    playerMemo.save(x);
+    if (pict.format != PictureWrapper::NONE && isOneOf(stp, { 0, 3, 5 }))
+        pict.writePicture(x);
+    for (auto& m : individuals)
+        m->writeIndividual(x, stp, stp == 3 ? 0 : ofs);
+    x.writetagend();
+}
+
+void Player::readPlayer(XmlReader& x)
+{
+    CompetitionView& c = comp();
+    individuals.clear();
+    playerMemo.clear();
+    readElement(x, [&] {
+        if (x.isval("First"))
+            firstName = readText(x);
+        else if (x.isval("Last"))
+            famName = readText(x);
+        else if (x.isval("Initials"))
+            initials = readText(x);
+        else if (x.isval("Prefix") || x.isval("CONJ"))
+            prefix = readText(x);
+        else if (x.isval("PlayerID"))
+            playerId = readText(x);
+        else if (x.isval("AltID"))
+            altId = readText(x);
+        else if (x.isval("City"))
+            city = readText(x);
+        else if (x.isval("EMail"))
+            emailAddress = readText(x);
+        else if (x.isval("Phone"))
+            phoneNumber = readText(x);
+        else if (x.isval("Link1"))
+            link1 = readText(x);
+        else if (x.isval("Link2"))
+            link2 = readText(x);
+        else if (x.isval("Link3"))
+            link3 = readText(x);
+        else if (x.isval("ID"))
+            x.skiptag();
+        else if (x.isval("ProtectPrivacy"))
+            protectPrivacy = x.getBool();
+        else if (x.isval("Postrun"))
+            postrun = x.getBool();
+        else if (x.isval("SubmitGames"))
+            submitGames = x.getBool();
+        else if (x.isval("DisregardResults"))
+            disregardResults = x.getBool();
+        else if (x.isval("ProtectAgainstBye"))
+            protectAgainstBye = x.getBool();
+        else if (x.isval("PairingNr"))
+            pairingnr = x.getInt();
+        else if (x.isval("Rating"))
+            initrating = x.getInt();
+        else if (x.isval("RatedGames"))
+            initRatedGames = x.getInt();
+        else if (x.isval("AltRating"))
+            altrating = x.getInt();
+        else if (x.isval("Title"))
+            title = x.getInt();
+        else if (x.isval("Team"))
+            team = x.getInt();
+        else if (x.isval("Gender"))
+            x.getEnumTag(gender, GENDERS);
+        else if (x.isval("CorrFact"))
+            x.getEnumTag(corrfact, CORRFACTS);
+        else if (x.isval("Birthday") || x.isval("DateOfBirth"))
+            x.getDateTag(dateOfBirth, c.InputDateFormat);
+        else if (x.isval("CountryCode"))
+            countrycode = theCountryList->getItemStdCode(readText(x), 0);
+        else if (x.isval("KFact"))
+            kfact = x.getReal();
+        else if (x.isval("Corr"))
+            corr = x.getReal();
+        else if (x.isval("AccelHist"))
+            x.getRealArray(accelhist);
+        else if (x.isval("CategoryList"))
+            catList.items = readText(x);
+        else if (x.isval("Category"))
+            ConvertCategory(x.getInt());
+        else if (x.isval("Stat")) {
+            // A file code of a status that no longer exists keeps the status.
+            int st = readCodeTag(x, CodeKind::Status, defaultstatus);
+            if (st >= 0 && st < codeCount(CodeKind::Status))
+                defaultstatus = st;
+        } else if (x.isval("Individual"))
+            individuals[size_t(addIndividual())]->readIndividual(x);
+        else if (x.isval("Picture"))
+            pict.readPicture(x);
+        else
+            return playerMemo.readLine(x);
+        return true;
+    });
+    if (!hasReliableBirthday())
+        dateOfBirth = dateToday();
+}
+
+// --- categories
+
+void Player::ConvertCategory(int cat)
+{
+    catList.setCat(cat, true);
+}
+
+void Player::setCats(const std::string& s, bool oneLetterCats)
+{
+    CompetitionView& c = comp();
+    catList.items.clear();
+    std::vector<std::string> tokens;
+    if (oneLetterCats) {
+        size_t pos = 0;
+        while (pos < s.size()) {
+            size_t start = pos;
+            nextUtf8(s, pos);
+            tokens.push_back(s.substr(start, pos - start));
+        }
+    } else {
+        std::string token;
+        for (char ch : s + " ") {
+            if (std::string_view(" ,;-+|").find(ch) != std::string_view::npos) {
+                if (!trimmed(token).empty())
+                    tokens.push_back(trimmed(token));
+                token.clear();
+            } else {
+                token += ch;
+            }
+        }
+    }
+    for (const std::string& token : tokens) {
+        int before = c.nrcategories();
+        int cat = c.findCategoryShortName(firstChars(token, c.maxCatShortNameLength), true);
+        if (c.nrcategories() > before)
+            c.setCategoryName(cat, token);
+        catList.setCat(cat, true);
+    }
+}
+
+// --- default status
+
+int Player::defaultReason(int status)
+{
+    if (status >= 1 && status <= 5)
+        return status - 1;
+    if (status >= 6 && status <= 10)
+        return status + 4;
+    if (status >= 11 && status <= 13)
+        return status - 4;
+    return -1;
+}
+
+bool Player::acceptDefaultStatus(int status, bool fm)
+{
+    return !fm || isOneOf(status, { 0, 11, 12, 13 });
+}
+
+// --- acceleration history
+
+double Player::getAccelHist(int rd) const
+{
+    return rd >= 0 && rd < int(accelhist.size()) ? accelhist[size_t(rd)] : 0.0;
+}
+
+void Player::saveAccelHist(int rd, double value)
+{
+    if (rd < 0)
+        return;
+    const int n = int(accelhist.size());
+    if (std::fabs(value) >= 1e-5) {
+        if (rd >= n)
+            accelhist.resize(size_t(rd) + 1, 0.0);
+        accelhist[size_t(rd)] = value;
+    } else if (rd == n - 1) {
+        accelhist.pop_back();
+    } else if (rd < n) {
+        accelhist[size_t(rd)] = 0;
+    }
+}
+
+void Player::insAccelHist(int rd)
+{
+    if (rd >= 0 && rd < int(accelhist.size()))
+        accelhist.insert(accelhist.begin() + rd, accelhist[size_t(rd)]);
+}
+
+void Player::remAccelHist(int rd)
+{
+    if (rd >= 0 && rd < int(accelhist.size()))
+        accelhist.erase(accelhist.begin() + rd);
+}
+
+// --- members
+
+Individual* Player::individual(int idx) const
+{
+    return idx >= 0 && idx < nrIndividuals() ? individuals[size_t(idx)].get() : nullptr;
+}
+
+int Player::addIndividual()
+{
+    int n = nrIndividuals();
+    individuals.push_back(std::make_unique<Individual>(*this, n));
+    return n;
+}
+
+int Player::remIndividual(int idx)
+{
+    if (!individual(idx))
+        return idx;
+    cgrp.removeIndividualGames(index, idx);
+    individuals.erase(individuals.begin() + idx);
+    for (int i = 0; i < nrIndividuals(); ++i)
+        individuals[size_t(i)]->index = i;
+    return idx;
+}
+
+void Player::swapIndividuals(int x, int y)
+{
+    if (!individual(x) || !individual(y))
+        return;
+    std::swap(individuals[size_t(x)], individuals[size_t(y)]);
+    individuals[size_t(x)]->index = x;
+    individuals[size_t(y)]->index = y;
+    cgrp.swapIndividuals(index, x, y);
+}
+
+void Player::sortIndividuals()
+{
+    std::vector<int> order(static_cast<size_t>(nrIndividuals()));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> rating;
+    for (const auto& m : individuals)
+        rating.push_back(m->startRating());
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rating[size_t(a)] > rating[size_t(b)]; });
+    sortIndividualsToList(order);
+}
+
+void Player::sortIndividualsToList(const std::vector<int>& values)
+{
+    const int n = nrIndividuals();
+    if (int(values.size()) != n)
+        return;
+    std::vector<int> pos(static_cast<size_t>(n), -1); // original member -> its position now
+    for (int j = 0; j < n; ++j) {
+        int v = values[size_t(j)];
+        if (v < 0 || v >= n || pos[size_t(v)] >= 0)
+            return;
+        pos[size_t(v)] = j;
+    }
+    std::vector<int> at(static_cast<size_t>(n)); // position -> original member there now
+    std::iota(at.begin(), at.end(), 0);
+    std::iota(pos.begin(), pos.end(), 0);
+    for (int j = 0; j < n; ++j) {
+        int from = pos[size_t(values[size_t(j)])];
+        if (from == j)
+            continue;
+        swapIndividuals(j, from);
+        std::swap(at[size_t(j)], at[size_t(from)]);
+        pos[size_t(at[size_t(j)])] = j;
+        pos[size_t(at[size_t(from)])] = from;
+    }
+}
+
+bool Player::hasIndividualRatings() const
+{
+    return std::any_of(individuals.begin(), individuals.end(), [](const auto& m) { return m->startRating() > 0; });
+}
+
+std::string Player::individualList(const std::string& sep) const
+{
+    std::string s;
+    for (const auto& m : individuals) {
+        if (m->index > 0)
+            s += sep;
+        s += m->displayName();
+    }
+    return s;
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "foundation/arrays.h"
+#include "foundation/category.h"
+#include "foundation/memo.h"
+#include "records/individual.h"
+#include "records/rated.h"
+#include "records/scorevector.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class XmlReader;
+class XmlWriter;
+
+// One participant of a group: a person or, in team competitions, a team
+// whose members are Individual records. Owned by the group's player array
+// and referred to elsewhere by its index (-1 for none), never by pointer.
+//
+// The player owns its members: individuals[i] has index i, and the count is
+// nrIndividuals() (no separate count field). The working values of the
+// standings and the pairing (score .. floatmask) are reset and refilled by
+// every ranking and pairing run; the element writes only what it says below.
+//
+// Element "Player" (writePlayer/readPlayer), save modes stp: 0 normal,
+// 3 export, 5 web copy, 6 copy with sensitive data. With the save modes 5
+// (and every mode but 0, 3 and 6) the personal fields whose bit is set in
+// the competition's sensitiveData are left out (CompOptions::omitsSensitive):
+// 256 birthday, 4096 city, 512 e-mail, 2048 phone, 8192 links, 1024 gender.
+class Player : public Rated
+{
+public:
+    // create: Rated's defaults, then no contact data, postrun true, the
+    // player's categories (list type 1) empty, pairingnr := idx, status,
+    // team and correction 0, medianBest -1, no members, an empty memo.
+    Player(GroupBase& pgrp, int idx);
+    ~Player() override;
+
+    // --- Rated
+    GroupBase& pGroup() const override;
+    int pTeam() const override;
+    Player& pPlayer() const override;
+    // The catalogue text "Player %d" with index + 1 when the privacy rule
+    // holds for flag, else displayName.
+    std::string privacyName(int flag) const override;
+
+    // Copies the identity, contact data, rating inputs, status, correction,
+    // categories, team, memo and picture of p, and appends a copy of each of
+    // p's members. Not copied: submitGames, protectAgainstBye, pairingnr,
+    // the acceleration history and every working value.
+    void copyFrom(const Player& p);
+
+    // The "Player" element. ofs is added to the index written as "ID" (with
+    // save mode 3 "ID" and "PairingNr" are ofs itself, and the members are
+    // written with offset 0).
+    void writePlayer(XmlWriter& x, int stp, int ofs);
+    // Reads the element whose start tag is current into this player (its
+    // members and memo replaced). A birthday that is not reliable becomes
+    // today. A missing end tag reports "XML error"; what was read stays.
+    void readPlayer(XmlReader& x);
+
+    // --- categories
+    // Sets category cat (the older element "Category").
+    void ConvertCategory(int cat);
+    // Replaces the categories by those of a text: one short name per
+    // character with oneLetterCats, else tokens separated by blank , ; - + |
+    // whose first maxCatShortNameLength characters are looked up as short
+    // names, a missing one added to the competition (named after the token).
+    void setCats(const std::string& s, bool oneLetterCats);
+
+    // --- default status
+    // The AbsenceReason that a default status stands for: 1..5 give 0..4,
+    // 6..10 give 10..14, 11 gives 7, 12 gives 8, 13 gives 9; -1 otherwise.
+    static int defaultReason(int status);
+    int defaultReason() const
+    {
+        return defaultReason(defaultstatus);
+    }
+    // False only when fm (the competition's fideMode) is set and the status
+    // is neither 0 (available) nor one of the three byes 11, 12, 13.
+    static bool acceptDefaultStatus(int status, bool fm);
+
+    // --- acceleration history (index = round index)
+    double getAccelHist(int rd) const; // 0 outside the history
+    // Stores value at rd (growing with zeros); a value within 1e-5 of 0
+    // clears the entry instead: the last entry is removed, an earlier one set
+    // to 0, one beyond the history left alone. rd < 0 changes nothing.
+    void saveAccelHist(int rd, double value);
+    // A round was inserted at rd: entries from rd on move up, entry rd keeps
+    // its value. Nothing when rd is at or beyond the end.
+    void insAccelHist(int rd);
+    // Round rd was removed: its entry goes, later ones move down.
+    void remAccelHist(int rd);
+
+    // --- members
+    int nrIndividuals() const
+    {
+        return int(individuals.size());
+    }
+    // The member at idx, null outside 0..nrIndividuals()-1.
+    Individual* individual(int idx) const;
+    // Appends a new member ("Individual %d" by its position); returns its index.
+    int addIndividual();
+    // Removes member idx: first the group takes it off every board
+    // (GroupBase::removeIndividualGames), then the later members move down.
+    // Returns idx; an index outside the members changes nothing.
+    int remIndividual(int idx);
+    // Exchanges members x and y and lets the group follow in every round
+    // (GroupBase::swapIndividuals). Indices outside the members change nothing.
+    void swapIndividuals(int x, int y);
+    // Orders the members by start rating, higher first, ties by their
+    // present order; the rounds follow every move.
+    void sortIndividuals();
+    // Rearranges the members so that the member now at position values[j]
+    // ends at position j, by swapIndividuals only. values must be a
+    // permutation of 0..nrIndividuals()-1; anything else changes nothing.
+    void sortIndividualsToList(const std::vector<int>& values);
+    // Some member has a start rating above 0.
+    bool hasIndividualRatings() const;
+    // The members' display names in member order joined by sep.
+    std::string individualList(const std::string& sep) const;
+
+    // --- contact data and group membership
+    std::string emailAddress;
+    bool postrun = true; // included when reports are mailed to the players
+    std::string city;
+    std::string phoneNumber;
+    int defaultstatus = 0; // PlayerStatus: the absence the player gets by default in new rounds
+    int team = 0; // index into the competition's teams
+    int corrfact = 0; // score correction: 0 fixed, 1 times the value, 2 times the previous value
+    bool disregardResults = false;
+    bool protectAgainstBye = false;
+    CategoryList catList { 1 };
+    RealArray accelhist; // acceleration given in each round
+    // --- working values of the standings and the pairing
+    double score = 0;
+    double barescore = 0;
+    double progressiveScore = 0;
+    double koyascore = 0;
+    ScoreVector scores;
+    double bhlzSum = 0;
+    double primaryScore = 0;
+    double corr = 0; // score correction (stored)
+    double valscore = 0;
+    double accel = 0;
+    int whiteGames = 0;
+    int blackGames = 0;
+    int whiteWins = 0;
+    int whiteDraws = 0;
+    int whiteLosses = 0;
+    int blackWins = 0;
+    int blackDraws = 0;
+    int blackLosses = 0;
+    double gamescore = 0;
+    double absencescore = 0;
+    double oppPerc = 0;
+    double medianWorst = 0;
+    double medianBest = -1;
+    double minorwhite = 0;
+    double minorblack = 0;
+    double minorfor = 0;
+    double minoragainst = 0;
+    double subminorfor = 0;
+    double subminoragainst = 0;
+    double sgscore = 0;
+    double sgfor = 0;
+    double sgagainst = 0;
+    double altscore = 0;
+    int sggames = 0;
+    double sgbal = 0;
+    double bhlz = 0;
+    double sb = 0;
+    double sbteam = 0;
+    double bhlzbase = 0;
+    double bhlztsc = 0;
+    int bhlznrabs = 0;
+    std::vector<int16_t> bhlznrabsp; // per period
+    int nrabs = 0;
+    int absnm = 0;
+    int absmsg = 0;
+    int abscl = 0;
+    int absclod = 0;
+    int byes = 0;
+    int externs = 0;
+    int others = 0;
+    std::vector<int16_t> nrabsp; // per period
+    double extpoints = 0;
+    int rank = 0;
+    int nrank = 0;
+    int variantrank = 0;
+    int valuerank = 0;
+    int pairingrank = 0;
+    int prevrank = 0;
+    int pairingnr; // from 0; stored
+    int posdifrank = 0;
+    int randnr = 0;
+    double value = 0;
+    double prvval = 0;
+    int lastMemberRound = 0;
+    int colbalance = 0;
+    int recbalance = 0;
+    int pool = 0;
+    int poolIndex = 0;
+    int upfloats = 0;
+    int lastUpFloat = 0;
+    int downfloats = 0;
+    int lastDownFloat = 0;
+    uint16_t floatmask = 0;
+    double pref = 0;
+    bool upfloatAble = false;
+    bool downfloatAble = false;
+    // --- more contact data
+    std::string link1;
+    std::string link2;
+    std::string link3;
+    Memo playerMemo;
+    // The members, in member order; owned.
+    std::vector<std::unique_ptr<Individual>> individuals;
+    GroupBase& cgrp; // the owning group (not owned)
+};
