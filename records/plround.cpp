@@ -1,0 +1,373 @@
+#include "records/plround.h"
+
+#include "foundation/datetime.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/textbasics.h"
+#include "foundation/tools.h"
+#include "records/absence.h"
+#include "records/competitionview.h"
+#include "records/game.h"
+#include "records/groupbase.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int SYSTEM_SWISS = 0;
+constexpr int SYSTEM_KEIZER = 1;
+constexpr int SYSTEM_ROBIN = 2;
+constexpr int SYSTEM_AMSTERDAM = 3;
+constexpr int SYSTEM_MANUAL = 4;
+constexpr int SYSTEM_AMALFI = 5;
+constexpr int SYSTEM_KNOCKOUT = 6;
+
+constexpr int NO_LIMIT = 16777215;
+
+bool isPairingBye(int reason)
+{
+    return reason == ABS_PAIRING_BYE || reason == ABS_MANUAL_BYE;
+}
+
+bool hasNoResult(int reslt)
+{
+    return reslt == RES_NONE || reslt == RES_RESUMED;
+}
+
+// The number of games of a pool of n players that meets once.
+int poolGames(int n)
+{
+    return n * (n - 1) / 2;
+}
+
+} // namespace
+
+RoundCheck::RoundCheck(std::initializer_list<int> checks)
+{
+    for (int c : checks)
+        add(c);
+}
+
+bool RoundCheck::has(int check) const
+{
+    return check >= 0 && check < 32 && (bits & (uint32_t(1) << check)) != 0;
+}
+
+void RoundCheck::add(int check)
+{
+    if (check >= 0 && check < 32)
+        bits |= uint32_t(1) << check;
+}
+
+void RoundCheck::remove(int check)
+{
+    if (check >= 0 && check < 32)
+        bits &= ~(uint32_t(1) << check);
+}
+
+Plround::Plround(GroupBase& grp, int idx)
+    : index(idx)
+    , date(dateToday())
+    , confirmed(grp.comp().allRoundsConfirmed)
+    , roundLayout(grp.comp().mainRanking())
+    , cgrp(&grp)
+{
+    if (comp().roundNaming)
+        name = defaultName();
+}
+
+Plround::~Plround() = default;
+
+CompetitionView& Plround::comp() const
+{
+    return cgrp->comp();
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Plround::reset()
+{
+    while (!absences.empty())
+        remabsence(nrabsences() - 1);
+    while (!games.empty())
+        remgame(nrgames() - 1);
+    addDefaultAbsences();
+}
+
+std::string Plround::defaultName() const
+{
+    return formatText(txt(TXT_DFLT_ROUND), index + 1);
+}
+
+std::string Plround::roundName() const
+{
+    std::string s = trimmed(name);
+    return s.empty() ? defaultName() : s;
+}
+
+std::string Plround::displayName() const
+{
+    return comp().dateAsRoundName ? dateString() : roundName();
+}
+
+std::string Plround::dateString() const
+{
+    return theTools.DateToString(date, comp().CompDateFormat());
+}
+
+bool Plround::useInCalc(int prd) const
+{
+    return (confirmed || comp().allRoundsConfirmed) && (prd < 0 || prd == period);
+}
+
+bool Plround::isInFuture() const
+{
+    return dateToday() < std::floor(date);
+}
+
+bool Plround::hasAbsences() const
+{
+    return !absences.empty();
+}
+
+bool Plround::hasGames() const
+{
+    return !games.empty();
+}
+
+bool Plround::hasFreeGames() const
+{
+    for (const auto& g : games)
+        if (g->gametype == 1)
+            return true;
+    return false;
+}
+
+bool Plround::canChangePairing(int mode) const
+{
+    return cgrp->canChangePairing(index, mode);
+}
+
+int Plround::gamesPerPlayerPerRound() const
+{
+    if (comp().pairingsyst != SYSTEM_AMSTERDAM)
+        return 1;
+    // A pool of even size plays size - 1 rounds; an odd pool has one bye per
+    // player as well, so every player appears size times.
+    int perMeeting = preferredPoolSize % 2 == 0 ? preferredPoolSize - 1 : preferredPoolSize;
+    return perMeeting * roundmeetings;
+}
+
+bool Plround::isSingleAppearance() const
+{
+    return comp().pairingsyst != SYSTEM_AMSTERDAM && comp().pairingsyst != SYSTEM_MANUAL;
+}
+
+// ---------------------------------------------------------------- checks
+
+bool Plround::roundok(RoundCheck checks, int excl, std::vector<std::string>* list) const
+{
+    const int syst = comp().pairingsyst;
+    if (syst == SYSTEM_MANUAL)
+        return true;
+    if (syst == SYSTEM_KNOCKOUT)
+        checks.remove(1);
+    const int a = gamesPerPlayerPerRound();
+    const int minimum = checks.has(1) ? a : 0;
+    const int maximum = checks.has(2) ? a : NO_LIMIT;
+    if (!useInCalc(-1))
+        return true;
+
+    bool ok = true;
+    auto report = [&](const std::string& message) {
+        ok = false;
+        if (list)
+            list->push_back(message);
+    };
+
+    if (checks.has(3)
+        && (syst == SYSTEM_SWISS || syst == SYSTEM_KEIZER || syst == SYSTEM_ROBIN || syst == SYSTEM_AMALFI)) {
+        int byeCount = 0;
+        for (const auto& ab : absences)
+            if (isPairingBye(ab->reason))
+                ++byeCount;
+        if (byeCount > 1)
+            report(formatText(txt(TXT_CHK_TOO_MANY_BYES), index + 1));
+    }
+
+    for (const auto& p : cgrp->players) {
+        if (p->index == excl)
+            continue;
+        const int nabs = countabs(p->index);
+        const int ngames = countgames(p->index);
+        int n = nabs + ngames;
+        if (syst == SYSTEM_AMSTERDAM && comp().relaxedAmstChecking && ngames == 0 && nabs >= 1 && n < maximum)
+            n = maximum;
+        if (n < minimum)
+            report(formatText(txt(TXT_CHK_APPEARS_NOT_ENOUGH), index + 1, p->displayName()));
+        if (n > maximum)
+            report(formatText(txt(TXT_CHK_APPEARS_TOO_OFTEN), index + 1, p->displayName()));
+    }
+
+    for (const auto& g : games) {
+        if (checks.has(5) && hasNoResult(g->reslt))
+            report(formatText(txt(TXT_CHK_GAME_NO_RESULT), index + 1, g->whiteName(""), g->blackName("")));
+        if (checks.has(4) && (g->reslt == RES_ADJOURNED || g->reslt == RES_FINISHED))
+            report(formatText(txt(TXT_CHK_GAME_ADJOURNED), index + 1, g->whiteName(""), g->blackName("")));
+    }
+    return ok;
+}
+
+bool Plround::roundcomplete(RoundCheck checks, int excl) const
+{
+    if (!roundok(checks, excl))
+        return false;
+    for (const auto& g : games)
+        if (hasNoResult(g->reslt))
+            return false;
+    for (const auto& ab : absences)
+        if (ab->reason == ABS_RESUMED)
+            return false;
+    return true;
+}
+
+bool Plround::roundHasResults(RoundCheck checks) const
+{
+    // The check runs for its messages' sake only; its answer does not decide.
+    roundok(checks, -1);
+    if (games.empty())
+        return checks.has(11);
+    for (const auto& g : games)
+        if (!hasNoResult(g->reslt))
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- Amsterdam pools
+
+int Plround::determineNrOfPools(int nravail)
+{
+    GroupBase& g = *cgrp;
+    const int P = preferredPoolSize;
+    const int N = std::max(nravail, 0);
+    if (P < 1) {
+        // No pool size to divide by: no pools.
+        g.nrPools = g.nrLongPools = g.nrMediumPools = g.nrShortPools = 0;
+        g.longPoolSize = g.mediumPoolSize = g.shortPoolSize = 0;
+        return 0;
+    }
+    g.longPoolSize = P;
+    g.nrPools = (N + P - 1) / P;
+    const int d = g.nrPools * P - N; // seats left over
+    if (amstgrouping == 1) {
+        g.nrShortPools = d / 2;
+        g.nrMediumPools = N % 2;
+        g.mediumPoolSize = P - 1;
+        g.shortPoolSize = P - 2;
+    } else {
+        g.nrShortPools = d;
+        g.nrMediumPools = 0;
+        g.shortPoolSize = P - 1;
+        g.mediumPoolSize = P;
+    }
+    g.nrLongPools = g.nrPools - g.nrMediumPools - g.nrShortPools;
+    if (g.nrLongPools < 0) {
+        // The smaller pools cannot take up the seats left over (few players
+        // for the pool size): the players are spread over the same number of
+        // pools as evenly as possible, pools of q + 1 first, then pools of q.
+        const int q = N / g.nrPools;
+        const int r = N % g.nrPools;
+        g.longPoolSize = r > 0 ? q + 1 : q;
+        g.nrLongPools = r > 0 ? r : g.nrPools;
+        g.shortPoolSize = g.longPoolSize - 1;
+        g.nrShortPools = g.nrPools - g.nrLongPools;
+        g.mediumPoolSize = g.longPoolSize;
+        g.nrMediumPools = 0;
+    }
+    return g.nrPools;
+}
+
+int Plround::MRGames(int nravail)
+{
+    determineNrOfPools(nravail);
+    const GroupBase& g = *cgrp;
+    return (poolGames(g.longPoolSize) * g.nrLongPools + poolGames(g.mediumPoolSize) * g.nrMediumPools
+               + poolGames(g.shortPoolSize) * g.nrShortPools)
+        * roundmeetings;
+}
+
+// ---------------------------------------------------------------- counting
+
+int Plround::countabs(int playernr) const
+{
+    int n = 0;
+    for (const auto& ab : absences)
+        if (ab->playernr == playernr)
+            ++n;
+    return n;
+}
+
+int Plround::countgames(int playernr) const
+{
+    int n = 0;
+    for (const auto& g : games) {
+        if (g->whitenr == playernr)
+            ++n;
+        if (g->blacknr == playernr)
+            ++n;
+    }
+    return n;
+}
+
+bool Plround::hasGame(int playernr) const
+{
+    for (const auto& g : games)
+        if (g->whitenr == playernr || g->blacknr == playernr)
+            return true;
+    return false;
+}
+
+int Plround::getPlayerStatus(int playernr) const
+{
+    int status = -1;
+    for (const auto& ab : absences)
+        if (ab->playernr == playernr)
+            status = ab->reason;
+    return status;
+}
+
+Absence* Plround::findAbsType(std::initializer_list<int> reasons, const Absence* except) const
+{
+    for (const auto& ab : absences) {
+        if (ab.get() == except)
+            continue;
+        for (int r : reasons)
+            if (ab->reason == r)
+                return ab.get();
+    }
+    return nullptr;
+}
+
+int Plround::nrGameAbsences() const
+{
+    int n = 0;
+    for (const auto& ab : absences)
+        if (ab->isGameAbsence())
+            ++n;
+    return n;
+}
+
+int Plround::nrSpecialAbsences(int restype) const
+{
+    int n = 0;
+    for (const auto& ab : absences) {
+        // An absence does not count for restype when its player disregards
+        // the results that the competition's mask selects.
+        const Player* p = ab->player();
+        const bool counts = !(p && p->disregardResults && (restype & comp().disRegardResultsMask) != 0);
+        if (ab->isGameAbsence() || !counts)
+            ++n;
+    }
+    return n;
+}

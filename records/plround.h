@@ -1,0 +1,243 @@
+#pragma once
+
+#include "foundation/datetime.h"
+#include "foundation/memo.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Absence;
+class CompetitionView;
+class Game;
+class GroupBase;
+class XmlReader;
+class XmlWriter;
+
+// The checks a round check runs (roundok, roundcomplete, roundHasResults):
+//   1 every player appears often enough (games plus absences)
+//   2 no player appears too often
+//   3 at most one pairing bye (reasons 5 and 6 together)
+//   4 no adjourned game (results 15 and 16)
+//   5 no game without a result (results 0 and 17)
+//  11 (roundHasResults only) a round without games counts as having results
+// Values outside 0..31 are ignored.
+class RoundCheck
+{
+public:
+    RoundCheck() = default;
+    RoundCheck(std::initializer_list<int> checks);
+    bool has(int check) const;
+    void add(int check);
+    void remove(int check);
+
+private:
+    uint32_t bits = 0;
+};
+
+// One round of a group: its name, date, period, confirmation, the Amsterdam
+// pool settings, its rank layout and memo, and the round's records: games,
+// absences (byes, external games and recorded results included) and the bye
+// list. Owned by its group (GroupBase::rounds), index equal to its position
+// there (round number index + 1).
+//
+// The round owns its games and absences; each record's index equals its
+// position, and every operation here keeps it so. Counts are the vectors'
+// sizes (nrgames(), nrabsences(), nrbyes()); there are no separate count
+// fields to keep in step.
+//
+// Players are named by their index in the group's players everywhere (games'
+// whitenr/blacknr, absences' playernr, the bye list). Queries on a player
+// take that index; an index no record holds simply finds nothing. Positions
+// of games and absences passed to the editing operations must be valid
+// (checked: an invalid position does nothing and returns -1).
+//
+// Reading a file takes the indices as stored; the group then calls
+// validateIndices(), which drops what points outside the group (with a log
+// line), so that no later operation meets an index it cannot use.
+class Plround
+{
+public:
+    // Round idx of group grp: the default name when the competition's
+    // roundNaming is set (else empty), today's date, period 0, confirmed as
+    // the competition's allRoundsConfirmed, the Amsterdam defaults (pool
+    // size 8, one meeting, pick method 0, grouping 0), the rank layout of the
+    // main ranking, no records.
+    Plround(GroupBase& grp, int idx);
+    ~Plround();
+    Plround(const Plround&) = delete;
+    Plround& operator=(const Plround&) = delete;
+
+    GroupBase& group() const
+    {
+        return *cgrp;
+    }
+    CompetitionView& comp() const;
+
+    int nrgames() const
+    {
+        return int(games.size());
+    }
+    int nrabsences() const
+    {
+        return int(absences.size());
+    }
+    int nrbyes() const
+    {
+        return int(byes.size());
+    }
+
+    // --- life cycle and names
+    // Removes every absence and game, then adds the default absences.
+    void reset();
+    std::string defaultName() const; // "Round %d" with index + 1
+    std::string roundName() const; // the trimmed name, or defaultName when it is empty
+    std::string displayName() const; // dateString with dateAsRoundName, else roundName
+    std::string dateString() const; // date in the competition's display format
+    // Counts in calculations for period prd (any period when prd < 0):
+    // confirmed or allRoundsConfirmed, and in that period.
+    bool useInCalc(int prd) const;
+    bool isInFuture() const; // today is before the round's date
+    bool hasAbsences() const;
+    bool hasGames() const;
+    bool hasFreeGames() const; // some game has gametype 1
+    bool canChangePairing(int mode) const; // the group's answer for this round
+    // 1; in the Amsterdam system (preferredPoolSize - 1 when that is even,
+    // else preferredPoolSize) times roundmeetings.
+    int gamesPerPlayerPerRound() const;
+    bool isSingleAppearance() const; // neither Amsterdams nor Manual
+
+    // --- checks
+    // Whether the round is consistent under checks; player excl (-1 none) is
+    // not checked. Problems are appended to *list, one message each, when a
+    // list is given. A Manual-system round, and one that does not count
+    // (useInCalc(-1) false), is always consistent.
+    bool roundok(RoundCheck checks, int excl, std::vector<std::string>* list = nullptr) const;
+    // roundok, and no game without result (0, 17) and no absence "Resumed" (27).
+    bool roundcomplete(RoundCheck checks, int excl) const;
+    // roundok(checks, -1) (its answer is not used); then, for a round without
+    // games, whether check 11 is asked; else whether some game has a result
+    // other than 0 and 17.
+    bool roundHasResults(RoundCheck checks) const;
+
+    // --- Amsterdam pools
+    // Divides nravail available players into pools of the preferred size and
+    // writes the group's pool counts and sizes; returns the number of pools.
+    // No count is ever negative: when the short (and medium) pools cannot
+    // take up the seats left over, the remaining players fill long pools,
+    // then one last smaller pool (see plround.cpp).
+    int determineNrOfPools(int nravail);
+    // determineNrOfPools, then the games all pools play: C(n) = n(n-1)/2 per
+    // pool of size n, times roundmeetings.
+    int MRGames(int nravail);
+
+    // --- counting (player indices)
+    int countabs(int playernr) const; // the player's absences
+    int countgames(int playernr) const; // game sides he takes (twice on both sides)
+    bool hasGame(int playernr) const;
+    // The reason of the player's last absence, -1 when he has none.
+    int getPlayerStatus(int playernr) const;
+    // The first absence other than except whose reason is in reasons.
+    Absence* findAbsType(std::initializer_list<int> reasons, const Absence* except) const;
+    int nrGameAbsences() const; // absences that count as games (Absence::isGameAbsence)
+    // Game absences, and absences that do not count for result type restype.
+    int nrSpecialAbsences(int restype) const;
+
+    // --- editing
+    int addabsence(); // a new absence at the end; its index
+    int remabsence(int idx); // removes it, renumbers the rest; returns idx (-1 when invalid)
+    void remPlayerAbsence(int playernr); // every absence of the player
+    int addgame();
+    int remgame(int idx);
+    int addqgame(); // a light game (Game::qcreate), as the pairing engines make them
+    int remqgame(int idx);
+    int addBye(int pl); // appends to the bye list; its position
+    int remBye(int idx); // removes entry idx; returns idx (-1 when invalid)
+    // An absence with the player's default reason for every player that has
+    // one allowed in this round, in player order.
+    void addDefaultAbsences();
+    // Copies ornd's absences (player, reason, pool, sub-round, pool position,
+    // external opponent and result, member colour), except pairing-allocated
+    // byes and reasons not allowed in this round; with removeExisting this
+    // round's absences go first.
+    void CopyAbsencesFromRound(const Plround& ornd, bool removeExisting);
+    // Removes every game, then copies ornd's "Fixed" games (sides, result,
+    // pool, sub-round, type, scores, venue, flags, time); the copies get no id.
+    void CopyFixedGamesFromRound(const Plround& ornd);
+    void CopyByesFromRound(const Plround& ornd);
+    // Player idx leaves the group: his games become absences of his
+    // opponents by rmtp (0 the opponent's result as a recorded result, 1 a
+    // game against the competition's last external opponent, 2 reason
+    // rmstat, else a pairing bye), his absences and bye entries go, and every
+    // player index above idx moves down by one. Returns idx.
+    int remPlayer(int idx, int rmtp, int rmstat);
+    bool extOpponentInUse(int idx) const;
+    // External opponent idx was removed: absences against it get -1, later
+    // ones move down by one.
+    int remExtOpponent(int idx);
+    bool venueInUse(int idx) const;
+    int remVenue(int idx); // venues above idx move down by one
+    bool gameTypeInUse(int idx) const;
+    int remGameType(int idx); // removes flag idx from every game's type list
+    void normalizeGmtp(); // every game's type list to the competition's game types
+    // Player indices x and y change places in every game, absence and bye entry.
+    void swapPlayers(int x, int y);
+    // Members x and y of team pl change places on every board of the round.
+    void swapIndividuals(int pl, int x, int y);
+    // Member indnr of team pl was removed: his boards get -1, later members
+    // move down by one.
+    void removeIndividualGames(int pl, int indnr);
+    // Exchange two records (renumbered) and mark the competition changed;
+    // nothing when x == y or either is invalid.
+    void swapGames(int x, int y);
+    void swapAbsences(int x, int y);
+    // Sort the records at positions first..last by sort method crit (37..43,
+    // 49, 54..59; any other compares equal). Every move marks the
+    // competition changed.
+    void sortGames(int crit, int first, int last);
+    void sortAbsences(int crit, int first, int last);
+    // Records a and b (positions) under method crit: negative when a comes
+    // first, 0 when equal, positive when b does.
+    int rdcmp(int crit, int a, int b) const;
+
+    // --- the "Round" element
+    // ofs is added to the round's index and to every player index written.
+    void writeRound(XmlWriter& x, int ofs) const;
+    // Reads the element into this fresh round, the reader on its start tag.
+    // Indices are taken as stored (see validateIndices).
+    void readRound(XmlReader& x);
+    // The automatic minor scores of games and absences from their boards,
+    // when the competition records team members.
+    void fixMinorScores();
+    // Repairs after a read: drops games whose side is no player of the group,
+    // absences whose player is none, and bye entries that are none; a board
+    // member that is no member of its team becomes -1; so do an absence
+    // board's member. Each repair is logged. Returns the number of repairs.
+    int validateIndices();
+
+    int index; // position in the group's rounds
+    std::string name; // may be empty
+    DateTime date;
+    int period = 0; // index of the competition's periods
+    bool confirmed;
+    bool resetScores = false; // the standings start afresh at this round
+    int preferredPoolSize = 8; // Amsterdam
+    int roundmeetings = 1; // Amsterdam: meetings of the players of a pool
+    int pickMethod = 0; // Amsterdam: 0..5, the pairing's meaning
+    int amstgrouping = 0; // Amsterdam: 0 or 1
+    int roundLayout; // index of the rank layout of this round
+    Memo roundMemo;
+    std::vector<std::unique_ptr<Game>> games;
+    std::vector<std::unique_ptr<Absence>> absences;
+    std::vector<int> byes; // player indices given the pairing-allocated bye
+
+private:
+    void splitGames(int crit, int first, int last, int& m);
+    void splitAbsences(int crit, int first, int last, int& m);
+    int gameRankCompare(const Game& a, const Game& b) const;
+    void gameToAbsence(const Game& g, int opp, bool oppWhite, int rmtp, int rmstat);
+
+    GroupBase* cgrp;
+};

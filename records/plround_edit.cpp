@@ -1,0 +1,411 @@
+// The editing operations of a round: adding and removing records, copying
+// from another round, removing a player, renumbering after the competition's
+// lists change, swaps.
+
+#include "records/absence.h"
+#include "records/competitionview.h"
+#include "records/game.h"
+#include "records/groupbase.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+template <class T> bool validPosition(const std::vector<T>& v, int idx)
+{
+    return idx >= 0 && idx < int(v.size());
+}
+
+// Removes entry idx and gives every later record its new position.
+template <class T> int removeRecord(std::vector<std::unique_ptr<T>>& v, int idx)
+{
+    if (!validPosition(v, idx))
+        return -1;
+    v.erase(v.begin() + idx);
+    for (size_t i = size_t(idx); i < v.size(); ++i)
+        v[i]->index = int(i);
+    return idx;
+}
+
+// Whether an absence reason may be entered in round rd of nrrds planned
+// rounds: always outside FIDE mode; in FIDE mode only the reasons the FIDE
+// rules know, some of them only before the last round.
+bool reasonAllowed(int reason, int rd, int nrrds, bool fideMode)
+{
+    if (!fideMode)
+        return true;
+    switch (fideAllowance(reason)) {
+    case FideAllowance::Always:
+        return true;
+    case FideAllowance::BeforeLastRound:
+    case FideAllowance::BeforeLastRoundConfirmed:
+        return rd + 1 < nrrds;
+    case FideAllowance::Never:
+        break;
+    }
+    return false;
+}
+
+// The ExternalResult of a member whose recorded result is the AbsenceReason r.
+int externalResultOf(int r)
+{
+    switch (r) {
+    case ABS_WIN:
+    case ABS_FORF_WIN:
+        return ERS_WIN;
+    case ABS_DRAW:
+    case ABS_FORF_DRAW:
+        return ERS_DRAW;
+    case ABS_LOSS:
+    case ABS_FORF_LOSS:
+        return ERS_LOSS;
+    case ABS_DRAW_PLUS:
+        return ERS_DRAW_PLUS;
+    case ABS_DRAW_MINUS:
+        return ERS_DRAW_MINUS;
+    case ABS_ADJOURNED:
+        return ERS_ADJOURNED;
+    case ABS_FINISHED:
+        return ERS_FINISHED;
+    default:
+        return ERS_NONE;
+    }
+}
+
+// Player indices x and y change places in v.
+void swapIndex(int& v, int x, int y)
+{
+    if (v == x)
+        v = y;
+    else if (v == y)
+        v = x;
+}
+
+// Member indnr was removed: it becomes -1, later members move down.
+void dropMember(int& v, int indnr)
+{
+    if (v == indnr)
+        v = -1;
+    else if (v > indnr)
+        --v;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- records
+
+int Plround::addabsence()
+{
+    const int n = nrabsences();
+    absences.push_back(std::make_unique<Absence>(*this, n));
+    return n;
+}
+
+int Plround::remabsence(int idx)
+{
+    return removeRecord(absences, idx);
+}
+
+void Plround::remPlayerAbsence(int playernr)
+{
+    for (int i = nrabsences() - 1; i >= 0; --i)
+        if (absences[size_t(i)]->playernr == playernr)
+            remabsence(i);
+}
+
+int Plround::addgame()
+{
+    const int n = nrgames();
+    games.push_back(std::make_unique<Game>(*this, n));
+    return n;
+}
+
+int Plround::remgame(int idx)
+{
+    return removeRecord(games, idx);
+}
+
+int Plround::addqgame()
+{
+    const int n = nrgames();
+    games.push_back(Game::qcreate(*this, n));
+    return n;
+}
+
+int Plround::remqgame(int idx)
+{
+    return removeRecord(games, idx);
+}
+
+int Plround::addBye(int pl)
+{
+    byes.push_back(pl);
+    return nrbyes() - 1;
+}
+
+int Plround::remBye(int idx)
+{
+    if (!validPosition(byes, idx))
+        return -1;
+    byes.erase(byes.begin() + idx);
+    return idx;
+}
+
+void Plround::addDefaultAbsences()
+{
+    for (const auto& p : cgrp->players) {
+        const int reason = p->defaultReason();
+        if (reason != -1 && reasonAllowed(reason, index, cgrp->tgtrounds, comp().fideMode)) {
+            Absence& ab = *absences[size_t(addabsence())];
+            ab.playernr = p->index;
+            ab.reason = reason;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- copies
+
+void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
+{
+    if (removeExisting)
+        while (!absences.empty())
+            remabsence(nrabsences() - 1);
+    for (const auto& src : ornd.absences) {
+        if (src->reason == ABS_PAIRING_BYE || !reasonAllowed(src->reason, index, cgrp->tgtrounds, comp().fideMode))
+            continue;
+        Absence& ab = *absences[size_t(addabsence())];
+        ab.playernr = src->playernr;
+        ab.reason = src->reason;
+        ab.pool = src->pool;
+        ab.subround = src->subround;
+        ab.absidx = src->absidx;
+        ab.extopponent = src->extopponent;
+        ab.abscolor = src->abscolor;
+        ab.extresult = src->extresult;
+    }
+}
+
+void Plround::CopyFixedGamesFromRound(const Plround& ornd)
+{
+    while (!games.empty())
+        remgame(nrgames() - 1);
+    for (const auto& src : ornd.games) {
+        if (src->gametype != 0)
+            continue;
+        Game& g = *games[size_t(addgame())];
+        g.whitenr = src->whitenr;
+        g.blacknr = src->blacknr;
+        g.reslt = src->reslt;
+        g.pool = src->pool;
+        g.subround = src->subround;
+        g.gametype = src->gametype;
+        g.wscr = src->wscr;
+        g.bscr = src->bscr;
+        g.venue = src->venue;
+        g.ratedGame = src->ratedGame;
+        g.submitGame = src->submitGame;
+        g.autoMinor = src->autoMinor;
+        g.gametime = src->gametime;
+        g.GameID = 0;
+    }
+}
+
+void Plround::CopyByesFromRound(const Plround& ornd)
+{
+    byes = ornd.byes;
+}
+
+// ---------------------------------------------------------------- removing a player
+
+void Plround::gameToAbsence(const Game& g, int opp, bool oppWhite, int rmtp, int rmstat)
+{
+    Absence& ab = *absences[size_t(addabsence())];
+    ab.playernr = opp;
+    ab.ratedAbsence = g.ratedGame;
+    ab.abscolor = oppWhite ? MCOL_WHITE : MCOL_BLACK;
+    // The opponent's result as a recorded result (17..28), from the result
+    // table itself so that it holds whatever the game's scoring rules are.
+    const int oppResult = resultPlayerCode(g.reslt, oppWhite);
+    switch (rmtp) {
+    case 0:
+        ab.reason = oppResult;
+        break;
+    case 1:
+        // The caller has just added the removed player as the competition's
+        // last external opponent.
+        ab.reason = ABS_EXTERN;
+        ab.extopponent = comp().nrextopponents() - 1;
+        ab.extresult = externalResultOf(oppResult);
+        break;
+    case 2:
+        // A reason outside the table would index the texts at a wrong place.
+        ab.reason = rmstat >= 0 && rmstat < ABS_COUNT ? rmstat : ABS_PAIRING_BYE;
+        break;
+    default:
+        ab.reason = ABS_PAIRING_BYE;
+        break;
+    }
+    if (comp().isAbsMinorTournament()) {
+        ab.minorfor = oppWhite ? g.whiteminor : g.blackminor;
+        ab.minoragainst = oppWhite ? g.blackminor : g.whiteminor;
+    }
+    if (comp().isAbsIndividualsTournament())
+        for (const auto& b : g.boards) {
+            AbsBoard& abb = *ab.boards[size_t(ab.addBoard())];
+            abb.playernr = oppWhite ? b->whitenr : b->blacknr;
+            abb.reason = oppWhite ? b->whiteResult() : b->blackResult();
+        }
+}
+
+int Plround::remPlayer(int idx, int rmtp, int rmstat)
+{
+    for (int i = nrgames() - 1; i >= 0; --i) {
+        Game& g = *games[size_t(i)];
+        if (g.whitenr != idx && g.blacknr != idx) {
+            if (g.whitenr > idx)
+                --g.whitenr;
+            if (g.blacknr > idx)
+                --g.blacknr;
+            continue;
+        }
+        const bool oppWhite = g.blacknr == idx;
+        const int opp = oppWhite ? g.whitenr : g.blacknr;
+        if (opp != idx && opp >= 0)
+            gameToAbsence(g, opp, oppWhite, rmtp, rmstat);
+        remgame(i);
+    }
+    for (int i = nrabsences() - 1; i >= 0; --i) {
+        Absence& ab = *absences[size_t(i)];
+        if (ab.playernr == idx)
+            remabsence(i);
+        else if (ab.playernr > idx)
+            --ab.playernr;
+    }
+    for (int i = nrbyes() - 1; i >= 0; --i) {
+        if (byes[size_t(i)] == idx)
+            remBye(i);
+        else if (byes[size_t(i)] > idx)
+            --byes[size_t(i)];
+    }
+    return idx;
+}
+
+// ---------------------------------------------------------------- the competition's lists
+
+bool Plround::extOpponentInUse(int idx) const
+{
+    for (const auto& ab : absences)
+        if (ab->reason == ABS_EXTERN && ab->extopponent == idx)
+            return true;
+    return false;
+}
+
+int Plround::remExtOpponent(int idx)
+{
+    for (const auto& ab : absences)
+        if (ab->reason == ABS_EXTERN)
+            dropMember(ab->extopponent, idx);
+    return idx;
+}
+
+bool Plround::venueInUse(int idx) const
+{
+    for (const auto& g : games)
+        if (g->venue == idx)
+            return true;
+    return false;
+}
+
+int Plround::remVenue(int idx)
+{
+    for (const auto& g : games)
+        if (g->venue > idx)
+            --g->venue;
+    return idx;
+}
+
+bool Plround::gameTypeInUse(int idx) const
+{
+    for (const auto& g : games)
+        if (idx >= 0 && idx < int(g->gmtplist.size()) && g->gmtplist[size_t(idx)] == '1')
+            return true;
+    return false;
+}
+
+int Plround::remGameType(int idx)
+{
+    for (const auto& g : games)
+        if (idx >= 0 && idx < int(g->gmtplist.size()))
+            g->gmtplist.erase(size_t(idx), 1);
+    return idx;
+}
+
+void Plround::normalizeGmtp()
+{
+    const size_t n = size_t(std::max(comp().nrGameTypes(), 0));
+    for (const auto& g : games)
+        g->gmtplist.resize(n, '0');
+}
+
+// ---------------------------------------------------------------- swaps
+
+void Plround::swapPlayers(int x, int y)
+{
+    for (const auto& g : games) {
+        swapIndex(g->whitenr, x, y);
+        swapIndex(g->blacknr, x, y);
+    }
+    for (const auto& ab : absences)
+        swapIndex(ab->playernr, x, y);
+    for (int& b : byes)
+        swapIndex(b, x, y);
+}
+
+void Plround::swapIndividuals(int pl, int x, int y)
+{
+    for (const auto& g : games)
+        for (const auto& b : g->boards) {
+            if (g->whitenr == pl)
+                swapIndex(b->whitenr, x, y);
+            if (g->blacknr == pl)
+                swapIndex(b->blacknr, x, y);
+        }
+    for (const auto& ab : absences)
+        ab->swapIndividuals(pl, x, y);
+}
+
+void Plround::removeIndividualGames(int pl, int indnr)
+{
+    for (const auto& g : games)
+        for (const auto& b : g->boards) {
+            if (g->whitenr == pl)
+                dropMember(b->whitenr, indnr);
+            if (g->blacknr == pl)
+                dropMember(b->blacknr, indnr);
+        }
+    for (const auto& ab : absences)
+        ab->removeIndividualAbsences(pl, indnr);
+}
+
+void Plround::swapGames(int x, int y)
+{
+    if (x == y || !validPosition(games, x) || !validPosition(games, y))
+        return;
+    std::swap(games[size_t(x)], games[size_t(y)]);
+    games[size_t(x)]->index = x;
+    games[size_t(y)]->index = y;
+    comp().changed = true;
+}
+
+void Plround::swapAbsences(int x, int y)
+{
+    if (x == y || !validPosition(absences, x) || !validPosition(absences, y))
+        return;
+    std::swap(absences[size_t(x)], absences[size_t(y)]);
+    absences[size_t(x)]->index = x;
+    absences[size_t(y)]->index = y;
+    comp().changed = true;
+}

@@ -1,0 +1,213 @@
+// The sorting of a round's games and absences by the round's sort methods.
+
+#include "foundation/tools.h"
+#include "records/absence.h"
+#include "records/competitionview.h"
+#include "records/game.h"
+#include "records/groupbase.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int SORT_GAMES_RANK = 37;
+constexpr int SORT_GAMES_WHITE = 38;
+constexpr int SORT_GAMES_BLACK = 39;
+constexpr int SORT_ABS_RANK = 40;
+constexpr int SORT_ABS_NAME = 41;
+constexpr int SORT_ABS_PLAYER = 42;
+constexpr int SORT_ABS_REASON = 43;
+constexpr int SORT_GAMES_GAMETYPES = 49;
+constexpr int SORT_GAMES_WHITE_INDEX = 54;
+constexpr int SORT_GAMES_BLACK_INDEX = 55;
+constexpr int SORT_GAMES_TIME = 56;
+constexpr int SORT_GAMES_VENUE = 57;
+constexpr int SORT_GAMES_KIND = 58;
+constexpr int SORT_GAMES_RESULT = 59;
+
+// What a missing player counts as in the rank comparison: after everybody.
+constexpr double MISSING_VALUE = 1e12;
+
+std::string sortNameOf(const Player* p)
+{
+    return p ? p->sortName() : std::string();
+}
+
+// The lower player index of a game: the number a game is known by.
+int lowerPlayer(const Game& g)
+{
+    return std::min(g.whitenr, g.blacknr);
+}
+
+// Compares two games by the players of each under one criterion whose lower
+// value is the better one: first the better player of each game, then the sum
+// of both.
+int compareByBetterPlayer(const Game& a, const Game& b, const std::function<double(const Player*)>& value)
+{
+    auto side = [&](const Game& g, int nr) { return value(g.pGroup().player(nr)); };
+    const double aw = side(a, a.whitenr), ab = side(a, a.blacknr);
+    const double bw = side(b, b.whitenr), bb = side(b, b.blacknr);
+    int c = theTools.cmp(std::min(aw, ab), std::min(bw, bb), -5, true);
+    if (c == 0)
+        c = theTools.cmp(aw + ab, bw + bb, -5, true);
+    return c;
+}
+
+} // namespace
+
+int Plround::gameRankCompare(const Game& a, const Game& b) const
+{
+    auto byField
+        = [](int Player::*field) { return [field](const Player* p) { return p ? double(p->*field) : MISSING_VALUE; }; };
+    int c = 0;
+    if (comp().pairingsyst == 0) {
+        // The criteria of the pairing's rank order compare the players'
+        // criterion values of the standings, which are computed with the
+        // standings; until those exist the games are ordered by the pairing
+        // number and the player number, which end every rank order.
+        c = compareByBetterPlayer(a, b, byField(&Player::pairingnr));
+        if (c == 0)
+            c = compareByBetterPlayer(a, b, [](const Player* p) { return p ? double(p->index) : MISSING_VALUE; });
+    }
+    if (c == 0)
+        c = compareByBetterPlayer(a, b, byField(&Player::rank));
+    return c;
+}
+
+int Plround::rdcmp(int crit, int a, int b) const
+{
+    const bool gameMethod = crit == SORT_GAMES_RANK || crit == SORT_GAMES_WHITE || crit == SORT_GAMES_BLACK
+        || crit == SORT_GAMES_GAMETYPES || (crit >= SORT_GAMES_WHITE_INDEX && crit <= SORT_GAMES_RESULT);
+    const bool absenceMethod = crit >= SORT_ABS_RANK && crit <= SORT_ABS_REASON;
+    if (gameMethod) {
+        if (a < 0 || a >= nrgames() || b < 0 || b >= nrgames())
+            return 0;
+        const Game& ga = *games[size_t(a)];
+        const Game& gb = *games[size_t(b)];
+        const GroupBase& grp = *cgrp;
+        int c = 0;
+        switch (crit) {
+        case SORT_GAMES_RANK:
+            return gameRankCompare(ga, gb);
+        case SORT_GAMES_WHITE:
+            c = theTools.cmp(sortNameOf(grp.player(ga.whitenr)), sortNameOf(grp.player(gb.whitenr)));
+            if (c == 0)
+                c = theTools.cmp(sortNameOf(grp.player(ga.blacknr)), sortNameOf(grp.player(gb.blacknr)));
+            return c != 0 ? c : theTools.cmp(ga.whitenr, gb.whitenr);
+        case SORT_GAMES_BLACK:
+            c = theTools.cmp(sortNameOf(grp.player(ga.blacknr)), sortNameOf(grp.player(gb.blacknr)));
+            if (c == 0)
+                c = theTools.cmp(sortNameOf(grp.player(ga.whitenr)), sortNameOf(grp.player(gb.whitenr)));
+            return c != 0 ? c : theTools.cmp(ga.blacknr, gb.blacknr);
+        case SORT_GAMES_GAMETYPES:
+            c = -theTools.cmp(ga.gmtplist, gb.gmtplist);
+            break;
+        case SORT_GAMES_WHITE_INDEX:
+            return theTools.cmp(ga.whitenr, gb.whitenr);
+        case SORT_GAMES_BLACK_INDEX:
+            return theTools.cmp(ga.blacknr, gb.blacknr);
+        case SORT_GAMES_TIME:
+            c = theTools.cmp(ga.gametime, gb.gametime);
+            break;
+        case SORT_GAMES_VENUE:
+            c = theTools.cmp(ga.venue, gb.venue);
+            break;
+        case SORT_GAMES_KIND:
+            c = theTools.cmp(ga.gametype, gb.gametype);
+            break;
+        case SORT_GAMES_RESULT:
+            c = theTools.cmp(ga.reslt, gb.reslt);
+            break;
+        }
+        return c != 0 ? c : theTools.cmp(lowerPlayer(ga), lowerPlayer(gb));
+    }
+    if (absenceMethod) {
+        if (a < 0 || a >= nrabsences() || b < 0 || b >= nrabsences())
+            return 0;
+        const Absence& aa = *absences[size_t(a)];
+        const Absence& ab = *absences[size_t(b)];
+        const Player* pa = aa.player();
+        const Player* pb = ab.player();
+        switch (crit) {
+        case SORT_ABS_RANK:
+            return theTools.cmp(pa ? pa->rank : 0, pb ? pb->rank : 0);
+        case SORT_ABS_NAME:
+            return theTools.cmp(sortNameOf(pa), sortNameOf(pb));
+        case SORT_ABS_PLAYER:
+            return theTools.cmp(aa.playernr, ab.playernr);
+        case SORT_ABS_REASON: {
+            const int c = theTools.cmp(absenceText(aa.reason), absenceText(ab.reason));
+            return c != 0 ? c : theTools.cmp(sortNameOf(pa), sortNameOf(pb));
+        }
+        }
+    }
+    return 0;
+}
+
+// The partition step: the middle record is the pivot; it moves to first and
+// then changes ends with every record that belongs on its other side, while
+// the end opposite it closes in. Returns the pivot's final place in m.
+void Plround::splitGames(int crit, int first, int last, int& m)
+{
+    swapGames((first + last) / 2, first);
+    bool pivotAtFirst = true;
+    while (first < last) {
+        if (rdcmp(crit, first, last) > 0) {
+            swapGames(first, last);
+            pivotAtFirst = !pivotAtFirst;
+        }
+        if (pivotAtFirst)
+            --last;
+        else
+            ++first;
+    }
+    m = first;
+}
+
+void Plround::splitAbsences(int crit, int first, int last, int& m)
+{
+    swapAbsences((first + last) / 2, first);
+    bool pivotAtFirst = true;
+    while (first < last) {
+        if (rdcmp(crit, first, last) > 0) {
+            swapAbsences(first, last);
+            pivotAtFirst = !pivotAtFirst;
+        }
+        if (pivotAtFirst)
+            --last;
+        else
+            ++first;
+    }
+    m = first;
+}
+
+void Plround::sortGames(int crit, int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, nrgames() - 1);
+    if (first >= last)
+        return;
+    int m = first;
+    splitGames(crit, first, last, m);
+    if (m - 1 > first)
+        sortGames(crit, first, m - 1);
+    if (last > m + 1)
+        sortGames(crit, m + 1, last);
+}
+
+void Plround::sortAbsences(int crit, int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, nrabsences() - 1);
+    if (first >= last)
+        return;
+    int m = first;
+    splitAbsences(crit, first, last, m);
+    if (m - 1 > first)
+        sortAbsences(crit, first, m - 1);
+    if (last > m + 1)
+        sortAbsences(crit, m + 1, last);
+}
