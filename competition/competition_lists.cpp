@@ -39,7 +39,7 @@ template <class T> const T* entry(const Competition::List<T>& list, int idx)
 
 int Competition::addgroup()
 {
-    return append(groups, std::make_unique<CompGroup>(nrgroups()));
+    return append(groups, std::make_unique<CompGroup>(*this, nrgroups()));
 }
 
 int Competition::addExtOpponent()

@@ -38,7 +38,7 @@ void Plround::writeRound(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Round");
     x.writeIntTag("ID", index + ofs);
-    x.writeStringTag("Name", name);
+    x.writetag("Name", name);
     x.writeDateTag("Date", date, comp().saveDateFormat());
     x.writeIntTag("Period", period);
     x.writeBoolTag("Confirmed", confirmed);
@@ -67,7 +67,7 @@ void Plround::readRound(XmlReader& x)
 {
     readElement(x, [&] {
         if (x.isval("Name"))
-            x.getStringTag(name);
+            name = readText(x);
         else if (x.isval("Date"))
             x.getDateTag(date, comp().InputDateFormat);
         else if (x.isval("Period"))
