@@ -331,6 +331,7 @@ public:
     double extOpponentRating(int idx) const override;
     int firstAcceleration(int rd) const override;
     double getAccel(int rule, int nrPlayers, int pl) const override;
+    double getKFact(const Rated& rt) const override;
 
 private:
     // CategoryOwner on this competition's list and options.

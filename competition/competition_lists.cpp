@@ -246,6 +246,14 @@ double Competition::getAccel(int rule, int nrPlayers, int pl) const
     return a ? a->getAccel(nrPlayers, pl, accelGroupRounding) : 0;
 }
 
+double Competition::getKFact(const Rated& rt) const
+{
+    for (const auto& k : kfacts)
+        if (k->appliesTo(rt))
+            return k->getValue(rt);
+    return kfactor;
+}
+
 // ---------------------------------------------------------------- rank layouts
 
 int Competition::mainRanking() const

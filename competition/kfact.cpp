@@ -2,8 +2,11 @@
 
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/competitionview.h"
 #include "records/elementreader.h"
+#include "records/rated.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -65,4 +68,33 @@ void KFact::readKFact(XmlReader& x)
             return false;
         return true;
     });
+}
+
+bool KFact::appliesTo(const Rated& rt) const
+{
+    const int r = rt.startRating();
+    return minRating <= r && r <= maxRating;
+}
+
+int KFact::ratedGames(const Rated& rt)
+{
+    return rt.comp().kFactorFromStart ? rt.initRatedGames : rt.initRatedGames + rt.ratinggames;
+}
+
+double KFact::getValue(const Rated& rt) const
+{
+    double k;
+    switch (ruletype) {
+    case 1:
+        k = minRating < maxRating
+            ? double(rt.startRating() - minRating) * (kfactor2 - kfactor) / (maxRating - minRating) + kfactor
+            : 0.0;
+        break;
+    default:
+        // The formula kind (2) waits for the formula engine; it counts as
+        // constant until then.
+        k = kfactor;
+        break;
+    }
+    return std::clamp(k, 1.0, 999.0);
 }

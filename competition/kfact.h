@@ -2,6 +2,7 @@
 
 #include <string>
 
+class Rated;
 class XmlReader;
 class XmlWriter;
 
@@ -25,6 +26,20 @@ public:
 
     void writeKFact(XmlWriter& x, int ofs) const;
     void readKFact(XmlReader& x);
+
+    // minRating <= the participant's start rating <= maxRating. minGames is
+    // not consulted.
+    bool appliesTo(const Rated& rt) const;
+    // The K factor of the participant under this rule, within 1..999:
+    // linear: from kfactor at minRating to kfactor2 at maxRating (also
+    // beyond them; 0 when minRating >= maxRating); constant: kfactor.
+    // The formula kind needs the formula engine, which is not there yet:
+    // until it is, a formula rule gives its kfactor, as the constant kind.
+    double getValue(const Rated& rt) const;
+    // The games that count for the formula's n: the rated games before the
+    // competition (initRatedGames) when the competition's kFactorFromStart
+    // is set, else those and the rated games of the competition.
+    static int ratedGames(const Rated& rt);
 
     int index;
     int ruletype = 0; // 0 "Constant", 1 "Linear", 2 "Formula"

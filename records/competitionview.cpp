@@ -4,3 +4,11 @@ int64_t CompetitionView::getNewGameID()
 {
     return ++GameIDCount;
 }
+
+double CompetitionView::acceleration(int rd, int nrPlayers, int place) const
+{
+    if (!useAccelerations())
+        return 0;
+    const int rule = firstAcceleration(rd);
+    return rule < 0 ? 0 : getAccel(rule, nrPlayers, place);
+}

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class Rated;
+
 // What a record needs of the competition it belongs to, without knowing the
 // competition class: its options (the CompOptions base, read directly), its
 // two scoring tables, a few working fields, the game-id counter, and the
@@ -71,6 +73,16 @@ public:
     // 0) among nrPlayers, by the competition's accelGroupRounding; 0 for an
     // index outside the list.
     virtual double getAccel(int rule, int nrPlayers, int pl) const = 0;
+    // The acceleration in round rd (from 0) of the player at place `place`
+    // (from 0, counted over the available players in pairing order) among
+    // nrPlayers: 0 when the pairing system uses no accelerations
+    // (useAccelerations) or no rule applies in rd, else what the first rule
+    // that applies gives.
+    double acceleration(int rd, int nrPlayers, int place) const;
+
+    // The K factor of a participant: the value of the first K-factor rule,
+    // in list order, that applies to him, else the competition's kfactor.
+    virtual double getKFact(const Rated& rt) const = 0;
 
     // The index of the category whose short name equals sname without regard
     // to case (the last one when several do); -1 when none. With add true, a
