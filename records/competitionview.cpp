@@ -12,3 +12,8 @@ double CompetitionView::acceleration(int rd, int nrPlayers, int place) const
     const int rule = firstAcceleration(rd);
     return rule < 0 ? 0 : getAccel(rule, nrPlayers, place);
 }
+
+double CompetitionView::getKFact(const Rated&) const
+{
+    return kfactor;
+}

@@ -82,7 +82,8 @@ public:
 
     // The K factor of a participant: the value of the first K-factor rule,
     // in list order, that applies to him, else the competition's kfactor.
-    virtual double getKFact(const Rated& rt) const = 0;
+    // A view without K-factor rules (this default) gives kfactor.
+    virtual double getKFact(const Rated& rt) const;
 
     // The index of the category whose short name equals sname without regard
     // to case (the last one when several do); -1 when none. With add true, a

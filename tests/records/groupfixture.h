@@ -119,10 +119,6 @@ public:
     {
         return 0;
     }
-    double getKFact(const Rated&) const override
-    {
-        return kfactor;
-    }
     int findCategoryShortName(const std::string& sname, bool add) override
     {
         int found = -1;
