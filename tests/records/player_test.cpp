@@ -212,7 +212,9 @@ TEST_F(PlayerFile, APlayerWithMembersRoundTripsInANormalSave)
     Player& third = grp.addPlayer();
     third.famName = "blanks  kept inside"; // the format trims texts at their ends
     third.phoneNumber = "   "; // blank: not written
+    third.defaultstatus = 1; // stored by its file code
     const std::string raw = write(grp, 0, 0);
+    EXPECT_TRUE(has(raw, "<Stat>2</Stat>"));
     EXPECT_EQ(raw.find("<Phone>"), raw.rfind("<Phone>")) << raw; // the full player's only
     third.phoneNumber.clear();
     TestGroup back(comp);
