@@ -148,7 +148,7 @@ std::string identifierText(const Duel& d)
     const Game& game = d.pGame();
     std::string s = "Group " + std::to_string(d.pGroup().index + 1) + " Round " + std::to_string(d.pRound().index + 1)
         + " Game " + std::to_string(game.index + 1);
-    if (&game != static_cast<const void*>(&d))
+    if (dynamic_cast<const Board*>(&d))
         s += " Board " + std::to_string(d.index + 1);
     return s;
 }
@@ -188,7 +188,7 @@ void Duel::reportPGNData(const std::function<void(const std::string&)>& writelin
     const GroupBase& grp = pGroup();
     const Plround& rnd = pRound();
     const Game& game = pGame();
-    const bool isBoard = &game != static_cast<const void*>(this);
+    const bool isBoard = dynamic_cast<const Board*>(this) != nullptr;
     const Rated* white = boardNumberCorrectedWhiteRated();
     const Rated* black = boardNumberCorrectedBlackRated();
     const std::string result = pgnResult();
