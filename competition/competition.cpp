@@ -5,6 +5,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
+#include "foundation/xmlreader.h"
 #include "platform/folders.h"
 
 #include <charconv>
@@ -285,7 +286,45 @@ OptionContext Competition::optionContext(int stp)
     };
     c.clearRankOrders = [this] { deleteRankOrders(); };
     c.clearRankLayouts = [this] { deleteRankLayouts(); };
+    c.readOtherElement = [this, stp](XmlReader& x) { return readLayoutElement(x, stp); };
     return c;
+}
+
+// ---------------------------------------------------------------- layout elements
+
+void Competition::writeLayouts(XmlWriter& x) const
+{
+    for (const auto& order : rankOrders)
+        order->writeOrder(x);
+    const bool widths = saveColumnWidths();
+    for (const auto& layout : rankLayouts)
+        layout->writeLayout(x, widths);
+    plLayout.writeLayout(x);
+    plListLayout.writeLayout(x);
+}
+
+bool Competition::readLayoutElement(XmlReader& x, int stp)
+{
+    const bool order = x.isval("RankOrder");
+    if (order || x.isval("RankLayout")) {
+        if (stp == 2 && !rankseen) {
+            // The import's orders and layouts replace the competition's; the
+            // order options were read from the same file and stay.
+            rankOrders.clear();
+            rankLayouts.clear();
+        }
+        rankseen = true;
+        if (order)
+            rankOrders[size_t(addRankOrder())]->readOrder(x);
+        else
+            rankLayouts[size_t(addRankLayout())]->readLayout(x);
+    } else if (x.isval("PlayerLayout"))
+        plLayout.readLayout(x);
+    else if (x.isval("PlayerListLayout"))
+        plListLayout.readLayout(x);
+    else
+        return false;
+    return true;
 }
 
 bool Competition::saveColumnWidths() const

@@ -6,6 +6,8 @@
 #include "competition/kfact.h"
 #include "competition/masterdata.h"
 #include "competition/optionelements.h"
+#include "competition/playerlayout.h"
+#include "competition/playerlistlayout.h"
 #include "competition/ranklayout.h"
 #include "competition/rankorder.h"
 #include "foundation/category.h"
@@ -50,8 +52,7 @@ struct CompetitionDefaults
 // Records refer to entries by index. Adding, removing and swapping entries go
 // through the operations below, which keep both true.
 //
-// Parts that come later and stand here as gaps: the player-card and
-// player-list layouts (plLayout, plListLayout), the formula engine of the user
+// Parts that come later and stand here as gaps: the formula engine of the user
 // draw probability (userDrawProbCalc), the check, message and fix operations
 // of warnChecks (with the competition file), and the groups' contents
 // (CompGroup is a stand-in).
@@ -78,6 +79,8 @@ public:
     // --- owned objects
     PictureWrapper pict; // the logo
     Memo Compmemo;
+    PlayerLayout plLayout; // the player card beside names in game and absence lists
+    PlayerListLayout plListLayout; // the columns of the player list
     WarnAgain warnChecks { 5 };
 
     // --- working fields (not stored)
@@ -289,9 +292,27 @@ public:
     // competition, for writing or reading its options with save mode stp:
     // memo, logo, don't-warn-again states, scoring tables, the date format
     // being read (InputDateFormat; the caller keeps what reading leaves in
-    // the context), and the commands of older files and default sets acting
-    // on this competition. readOtherElement is the competition file's.
+    // the context), the commands of older files and default sets acting on
+    // this competition, and readOtherElement reading the rank orders, rank
+    // layouts and player layouts (readLayoutElement with stp). The competition
+    // file may wrap that hook to take its own elements (the scoring tables).
     OptionContext optionContext(int stp);
+
+    // --- layout elements of the competition file
+    // One RankOrder per rank order, one RankLayout per rank layout (column
+    // widths only as saveColumnWidths says), then PlayerLayout and
+    // PlayerListLayout, in list order. The same in every save mode.
+    void writeLayouts(XmlWriter& x) const;
+    // With the reader on the start tag of an element of the option data:
+    // when it is RankOrder or RankLayout, a new order or layout is appended
+    // (addRankOrder, addRankLayout) and the element read into it; PlayerLayout
+    // and PlayerListLayout are read into plLayout and plListLayout. Returns
+    // true for these four, the reader after the element (a missing end tag is
+    // reported as "XML error"); false, having read nothing, for any other. In a settings import (stp 2) the first
+    // RankOrder or RankLayout met while rankseen is false drops the rank orders and layouts there were (the order
+    // options stay as read), so the file's replace them; rankseen is then set. A reader that sets rankseen first (the
+    // default sets) adds to the existing ones.
+    bool readLayoutElement(XmlReader& x, int stp);
 
     // The setting saveColumnWidths: rank layouts write their column widths
     // only when it is set.

@@ -1,6 +1,37 @@
 #include "competition/rankorder.h"
 
+#include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/filecodes.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "records/compoptions.h"
+#include "records/elementreader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kLastCritCode = CRITERION_COUNT - 1;
+
+// Standings column of each criterion 0..61; -1 none.
+constexpr int kCritColumns[CRITERION_COUNT] = {
+    83, 2, 3, 4, 5, 6, 7, 8, 9, 10, // 0..9
+    11, 12, -1, -1, 17, 18, 20, 26, 27, 28, // 10..19
+    29, 30, 31, 32, 33, 35, 37, 38, 40, 41, // 20..29
+    36, -1, 39, -1, 65, 67, 68, 69, 66, 70, // 30..39
+    74, 78, 75, 49, 50, 51, 52, 44, 45, 46, // 40..49
+    47, 59, 61, 79, 80, 0, 81, 85, 93, 86, // 50..59
+    87, 92, // 60..61
+};
+
+bool inRange(int v, int low, int high)
+{
+    return v >= low && v <= high;
+}
+
+} // namespace
 
 rankOrder::rankOrder(int id)
     : orderid(id)
@@ -25,9 +56,183 @@ void rankOrder::setDefaultOrder()
     name = formatText(txt(TXT_DFLT_ORDER), orderid + 1);
 }
 
+// ---------------------------------------------------------------- editing
+
 void rankOrder::addCrit(int crit)
 {
     crits.push_back(crit);
     revs += '0';
     nrcrits = int(crits.size());
+}
+
+void rankOrder::remCrit(int idx)
+{
+    if (idx < 0 || idx >= nrcrits)
+        return;
+    crits.erase(crits.begin() + idx);
+    revs.erase(size_t(idx), 1);
+    nrcrits = int(crits.size());
+}
+
+bool rankOrder::swap(int idxa, int idxb)
+{
+    if (idxa < 0 || idxa >= nrcrits || idxb < 0 || idxb >= nrcrits)
+        return false;
+    std::swap(crits[size_t(idxa)], crits[size_t(idxb)]);
+    std::swap(revs[size_t(idxa)], revs[size_t(idxb)]);
+    return true;
+}
+
+bool rankOrder::reverse(int idx)
+{
+    if (idx < 0 || idx >= nrcrits)
+        return false;
+    setReversed(idx, !isReversed(idx));
+    return true;
+}
+
+bool rankOrder::setReversed(int idx, bool reversed)
+{
+    if (idx >= 0 && idx < nrcrits)
+        revs[size_t(idx)] = reversed ? '1' : '0';
+    return reversed;
+}
+
+// ---------------------------------------------------------------- queries
+
+int rankOrder::getCrit(int cidx, const CompOptions& comp) const
+{
+    if (cidx < 0)
+        return 0;
+    if (cidx < nrcrits)
+        return crits[size_t(cidx)];
+    return comp.usePairingNumbers() ? 59 : 57;
+}
+
+bool rankOrder::isReversed(int idx) const
+{
+    return idx >= 0 && idx < nrcrits && revs[size_t(idx)] == '1';
+}
+
+bool rankOrder::maxIsBest(int idx, const CompOptions& comp) const
+{
+    return critMaxIsBest(getCrit(idx, comp)) != isReversed(idx);
+}
+
+bool rankOrder::hasCrit(int crit) const
+{
+    return std::find(crits.begin(), crits.end(), crit) != crits.end();
+}
+
+int rankOrder::avCrit(int n) const
+{
+    int count = 0;
+    for (int crit = 0; crit < CRITERION_COUNT; ++crit)
+        if (!hasCrit(crit) && count++ == n)
+            return crit;
+    return -1;
+}
+
+int rankOrder::showAbleCrits() const
+{
+    return int(std::count_if(crits.begin(), crits.end(), [](int c) { return critColumn(c) >= 0; }));
+}
+
+bool rankOrder::useRepetitiveCrit() const
+{
+    return std::any_of(crits.begin(), crits.end(), [](int c) { return inRange(c, 18, 22); });
+}
+
+bool rankOrder::dependsOnRating() const
+{
+    return std::any_of(crits.begin(), crits.end(), [](int c) { return c == 34 || inRange(c, 38, 42); });
+}
+
+bool rankOrder::dependsOnFixedValues() const
+{
+    return std::any_of(
+        crits.begin(), crits.end(), [](int c) { return c == 8 || inRange(c, 14, 17) || inRange(c, 43, 50); });
+}
+
+bool rankOrder::dependsOnBhlz() const
+{
+    return std::any_of(crits.begin(), crits.end(), [](int c) { return inRange(c, 23, 29) || c == 32; });
+}
+
+bool rankOrder::isFideOrder() const
+{
+    return nrcrits > 0 && sgcrits == 1 && (crits[0] == 1 || crits[0] == 9) && !isReversed(0);
+}
+
+bool rankOrder::critMaxIsBest(int crit)
+{
+    switch (crit) {
+    case 47:
+    case 53:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 60:
+    case 61:
+    case 100:
+    case 101:
+    case 104:
+    case 107:
+    case 108:
+        return false;
+    default:
+        return !inRange(crit, 120, 126);
+    }
+}
+
+int rankOrder::critColumn(int crit)
+{
+    if (crit >= 0 && crit < CRITERION_COUNT)
+        return kCritColumns[crit];
+    return crit == 115 ? 73 : -1; // 115: the internal comparison id of the K-factor
+}
+
+// ---------------------------------------------------------------- element
+
+void rankOrder::writeOrder(XmlWriter& x) const
+{
+    x.writetagstart("RankOrder");
+    x.writeIntTag("ID", orderid);
+    x.writetag("Name", name);
+    x.writeIntTag("NrSGCrits", sgcrits);
+    for (int crit : crits)
+        x.writeEnumTag("RankCrit", mapToFileCode(MAP_CRIT, kLastCritCode, crit), CRITERION_COUNT);
+    x.writetag("RevCrits", revs);
+    x.writeBoolTag("RepeatCrits", repeatCrits);
+    x.writetagend();
+}
+
+void rankOrder::readOrder(XmlReader& x)
+{
+    clearOrder();
+    readElement(x, [&] {
+        if (x.isval("Name"))
+            x.getTag(name);
+        else if (x.isval("ID"))
+            x.skiptag();
+        else if (x.isval("NrSGCrits"))
+            x.getIntTag(sgcrits);
+        else if (x.isval("RankCrit")) {
+            const int code = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, 0), CRITERION_COUNT);
+            addCrit(mapFromFileCode(MAP_CRIT, kLastCritCode, code));
+        } else if (x.isval("RevCrits"))
+            x.getTag(revs);
+        else if (x.isval("RepeatCrits"))
+            x.getBoolTag(repeatCrits);
+        else
+            return false;
+        return true;
+    });
+    // Files rely on the writer putting RevCrits after the criteria; whatever
+    // a file holds, the flags stay one per criterion.
+    revs.resize(size_t(nrcrits), '0');
+    for (char& r : revs)
+        if (r != '1')
+            r = '0';
 }

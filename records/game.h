@@ -135,5 +135,4 @@ private:
     {
     };
     Game(Plround& prd, int idx, Light);
-    Rated* player(int nr) const;
 };

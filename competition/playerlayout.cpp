@@ -1,0 +1,153 @@
+#include "competition/playerlayout.h"
+
+#include "foundation/columntables.h"
+#include "foundation/filecodes.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "records/elementreader.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kLastCode = PLAYER_CARD_COLUMN_COUNT - 1;
+constexpr int kName = 0;
+constexpr int kNumber = 1;
+
+} // namespace
+
+PlayerLayout::PlayerLayout()
+    : ColumnLayout(PLAYER_CARD_COLUMN_COUNT)
+{
+    setDefaultLayout();
+}
+
+void PlayerLayout::clearLayout()
+{
+    clearFields();
+}
+
+void PlayerLayout::setDefaultLayout()
+{
+    clearLayout();
+    addField(kName);
+}
+
+// ---------------------------------------------------------------- displayed columns
+
+int PlayerLayout::getColCount() const
+{
+    return useCompression ? 1 : nrfields;
+}
+
+int PlayerLayout::findColFields(int col, int& first, int& last) const
+{
+    if (useCompression) {
+        first = 0;
+        last = nrfields - 1;
+        return 1;
+    }
+    first = col;
+    last = col;
+    return nrfields;
+}
+
+std::string PlayerLayout::getColumn(int col) const
+{
+    if (!useCompression)
+        return columnEntry(ABBR_PLT, fieldAt(col), std::string());
+    std::string header;
+    if (col == 0)
+        for (int i = 0; i < nrfields; ++i)
+            header += (i > 0 ? " " : "") + columnEntry(ABBR_PLT, fields[size_t(i)], std::string());
+    return header;
+}
+
+int PlayerLayout::getColAlignment(int col) const
+{
+    if (useCompression)
+        return 1;
+    return columnEntry(REPWIDTH_PLT, fieldAt(col), 0) < 0 ? 1 : 2;
+}
+
+int PlayerLayout::getColPos(int col) const
+{
+    if (!useCompression)
+        return columnEntry(REPWIDTH_PLT, fieldAt(col), 0);
+    if (col != 0 || nrfields == 0)
+        return 0;
+    int width = nrfields - 1; // the blanks between the texts
+    for (int type : fields)
+        width += std::abs(columnEntry(REPWIDTH_PLT, type, 0));
+    return width;
+}
+
+int PlayerLayout::getColWidth(int col) const
+{
+    if (!useCompression)
+        return columnEntry(WIDTH_PLT, fieldAt(col), 0);
+    if (col != 0 || nrfields == 0)
+        return 0;
+    int width = nrfields - 1;
+    for (int type : fields)
+        width += columnEntry(WIDTH_PLT, type, 0);
+    return width;
+}
+
+bool PlayerLayout::isNameCol(int col) const
+{
+    return useCompression || fieldAt(col) == kName;
+}
+
+std::string PlayerLayout::getPlayerCol(const PlayerColumnText& text, int col) const
+{
+    if (!useCompression) {
+        const int type = fieldAt(col);
+        return type >= 0 ? text(type) : std::string();
+    }
+    std::string cell;
+    if (col == 0)
+        for (int type : fields) {
+            const std::string s = text(type);
+            if (!s.empty())
+                cell += (cell.empty() ? "" : " ") + s;
+        }
+    return cell;
+}
+
+bool PlayerLayout::needsRankingCalc() const
+{
+    for (int type : fields)
+        if ((type >= 7 && type <= 12) || (type >= 14 && type <= 17))
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- element
+
+void PlayerLayout::writeLayout(XmlWriter& x) const
+{
+    x.writetagstart("PlayerLayout");
+    for (int type : fields)
+        x.writeEnumTag("PlayerLayoutItem", mapToFileCode(MAP_PLT, kLastCode, type), PLAYER_CARD_COLUMN_COUNT);
+    x.writeBoolTag("UseCompression", useCompression);
+    x.writeBoolTag("ResultBetweenPlayers", resultBetweenPlayers);
+    x.writetagend();
+}
+
+void PlayerLayout::readLayout(XmlReader& x)
+{
+    clearLayout();
+    readElement(x, [&] {
+        if (x.isval("PlayerLayoutItem")) {
+            const int code = x.getEnum(mapToFileCode(MAP_PLT, kLastCode, kNumber), PLAYER_CARD_COLUMN_COUNT);
+            addField(mapFromFileCode(MAP_PLT, kLastCode, code));
+        } else if (x.isval("UseCompression"))
+            x.getBoolTag(useCompression);
+        else if (x.isval("ResultBetweenPlayers"))
+            x.getBoolTag(resultBetweenPlayers);
+        else
+            return false;
+        return true;
+    });
+}

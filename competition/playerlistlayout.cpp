@@ -1,0 +1,100 @@
+#include "competition/playerlistlayout.h"
+
+#include "foundation/columntables.h"
+#include "foundation/filecodes.h"
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "records/elementreader.h"
+
+namespace {
+
+constexpr int kLastCode = PLAYER_LIST_COLUMN_COUNT - 1;
+constexpr int kNumber = 0;
+constexpr int kName = 1;
+
+} // namespace
+
+PlayerListLayout::PlayerListLayout()
+    : ColumnLayout(PLAYER_LIST_COLUMN_COUNT)
+{
+    setDefaultLayout();
+}
+
+void PlayerListLayout::clearLayout()
+{
+    clearFields();
+}
+
+void PlayerListLayout::setDefaultLayout()
+{
+    clearLayout();
+    for (int type : { 0, 1, 2, 3, 8, 4, 14, 20 })
+        addField(type);
+}
+
+// ---------------------------------------------------------------- columns
+
+int PlayerListLayout::getColCount() const
+{
+    return nrfields;
+}
+
+int PlayerListLayout::findColFields(int col, int& first, int& last) const
+{
+    first = col;
+    last = col;
+    return nrfields;
+}
+
+std::string PlayerListLayout::getColumn(int col) const
+{
+    return columnEntry(ABBR_PLC, fieldAt(col), std::string());
+}
+
+int PlayerListLayout::getColAlignment(int col) const
+{
+    return getColPos(col) < 0 ? 1 : 2;
+}
+
+int PlayerListLayout::getColPos(int col) const
+{
+    return columnEntry(REPWIDTH_PLC, fieldAt(col), 0);
+}
+
+int PlayerListLayout::getColWidth(int col) const
+{
+    return columnEntry(WIDTH_PLC, fieldAt(col), 0);
+}
+
+bool PlayerListLayout::isNameCol(int col) const
+{
+    return fieldAt(col) == kName;
+}
+
+std::string PlayerListLayout::getPlayerCol(const PlayerColumnText& text, int col) const
+{
+    const int type = fieldAt(col);
+    return type >= 0 ? text(type) : std::string();
+}
+
+// ---------------------------------------------------------------- element
+
+void PlayerListLayout::writeLayout(XmlWriter& x) const
+{
+    x.writetagstart("PlayerListLayout");
+    for (int type : fields)
+        x.writeEnumTag("PlayerListLayoutItem", mapToFileCode(MAP_PLC, kLastCode, type), PLAYER_LIST_COLUMN_COUNT);
+    x.writetagend();
+}
+
+void PlayerListLayout::readLayout(XmlReader& x)
+{
+    clearLayout();
+    readElement(x, [&] {
+        if (!x.isval("PlayerListLayoutItem"))
+            return false;
+        const int code = x.getEnum(mapToFileCode(MAP_PLC, kLastCode, kNumber), PLAYER_LIST_COLUMN_COUNT);
+        addField(mapFromFileCode(MAP_PLC, kLastCode, code));
+        return true;
+    });
+}

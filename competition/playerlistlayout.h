@@ -1,0 +1,44 @@
+#pragma once
+
+#include "competition/columnlayout.h"
+#include "competition/playerlayout.h"
+
+#include <string>
+
+class XmlReader;
+class XmlWriter;
+
+// The columns of the list of players: player-list column types 0..20
+// (TXT_PLC, ABBR_PLC, WIDTH_PLC, REPWIDTH_PLC). The competition holds one
+// (plListLayout). The column queries take a column index and answer as the
+// player card without compression does; outside the list they give the empty
+// text, width 0 and right alignment.
+class PlayerListLayout : public ColumnLayout
+{
+public:
+    PlayerListLayout(); // the default list
+
+    void clearLayout(); // no columns
+    // 0 "Number", 1 "Name", 2 "ID", 3 "Gender", 8 "Country", 4 "Title",
+    // 14 "Start rating", 20 "Status".
+    void setDefaultLayout();
+
+    // --- columns
+    int getColCount() const; // nrfields
+    int findColFields(int col, int& first, int& last) const; // first = last = col; nrfields
+    std::string getColumn(int col) const; // ABBR_PLC of the type
+    int getColAlignment(int col) const; // 1 (left) for a negative report width, else 2 (right)
+    int getColPos(int col) const; // REPWIDTH_PLC, sign kept
+    int getColWidth(int col) const; // WIDTH_PLC
+    bool isNameCol(int col) const; // the type is 1 "Name"
+    std::string getPlayerCol(const PlayerColumnText& text, int col) const; // text(type)
+
+    // --- the element "PlayerListLayout"
+    // One PlayerListLayoutItem per column (file code through MAP_PLC).
+    void writeLayout(XmlWriter& x) const;
+    // Reads the element, the reader on its start tag: clearLayout, then the
+    // items (a code outside 0..20 is logged and gives column 0 "Number");
+    // unknown children skipped and logged; a missing end tag is reported as
+    // "XML error" and what was read stays.
+    void readLayout(XmlReader& x);
+};

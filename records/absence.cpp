@@ -1,0 +1,242 @@
+#include "records/absence.h"
+
+#include "foundation/xmlreader.h"
+#include "foundation/xmlwriter.h"
+#include "records/competitionview.h"
+#include "records/elementreader.h"
+#include "records/groupbase.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int AMSTERDAM = 3;
+
+bool validReason(int reason)
+{
+    return reason >= 0 && reason < ABS_COUNT;
+}
+
+} // namespace
+
+Absence::Absence(Plround& prd, int idx)
+    : AbsBase(idx)
+    , plrnd(&prd)
+{
+    const CompetitionView& c = prd.group().comp();
+    // defaultAbsence -1 means "no default"; the reason then is the one an
+    // absence read without a usable reason gets, never -1, which would index
+    // the reason tables out of range.
+    reason = validReason(c.defaultAbsence) ? c.defaultAbsence : ABS_NO_MSG;
+    autoMinor = c.autominor;
+}
+
+Absence::~Absence() = default;
+
+GroupBase& Absence::pGroup() const
+{
+    return plrnd->group();
+}
+
+Plround& Absence::pRound() const
+{
+    return *plrnd;
+}
+
+Player* Absence::player() const
+{
+    return pGroup().player(playernr);
+}
+
+Rated* Absence::playerRated() const
+{
+    return player();
+}
+
+double Absence::absperc() const
+{
+    return 0;
+}
+
+bool Absence::isGameAbsence() const
+{
+    const CompetitionView& c = pGroup().comp();
+    return (reason == ABS_EXTERN && c.repExtAsGame)
+        || ((reason == ABS_PAIRING_BYE || reason == ABS_MANUAL_BYE) && c.repByeAsGame);
+}
+
+// ------------------------------------------------------------------ boards
+
+int Absence::nrBoards() const
+{
+    return static_cast<int>(boards.size());
+}
+
+int Absence::addBoard()
+{
+    const int idx = nrBoards();
+    boards.push_back(std::make_unique<AbsBoard>(*this, idx));
+    return idx;
+}
+
+int Absence::remBoard(int idx)
+{
+    if (idx < 0 || idx >= nrBoards())
+        return idx;
+    boards.erase(boards.begin() + idx);
+    for (int i = idx; i < nrBoards(); ++i)
+        boards[i]->index = i;
+    return idx;
+}
+
+void Absence::considerFillBoards()
+{
+    const CompetitionView& c = pGroup().comp();
+    if (c.isAbsIndividualsTournament() && c.createBoards)
+        fillBoards();
+}
+
+void Absence::fillBoards()
+{
+    const int target = std::max(0, pGroup().boards);
+    while (nrBoards() < target)
+        addBoard();
+    while (nrBoards() > target)
+        boards.pop_back();
+    if (pGroup().comp().assignIndividuals)
+        assignIndividuals();
+}
+
+void Absence::assignIndividuals()
+{
+    const Player* team = player();
+    const int n = team ? team->nrIndividuals() : 0;
+    for (int i = 0; i < nrBoards(); ++i)
+        if (boards[i]->playernr == -1 && n > i)
+            boards[i]->playernr = i;
+}
+
+void Absence::swapBoards(int x, int y)
+{
+    if (x == y || x < 0 || y < 0 || x >= nrBoards() || y >= nrBoards())
+        return;
+    std::swap(boards[x], boards[y]);
+    boards[x]->index = x;
+    boards[y]->index = y;
+    pGroup().comp().changed = true;
+}
+
+void Absence::swapIndividuals(int pl, int x, int y)
+{
+    if (pl != playernr)
+        return;
+    for (auto& b : boards) {
+        if (b->playernr == x)
+            b->playernr = y;
+        else if (b->playernr == y)
+            b->playernr = x;
+    }
+}
+
+void Absence::removeIndividualAbsences(int pl, int indnr)
+{
+    if (pl != playernr)
+        return;
+    for (auto& b : boards) {
+        if (b->playernr == indnr)
+            b->playernr = -1;
+        else if (b->playernr > indnr)
+            --b->playernr;
+    }
+}
+
+// ------------------------------------------------------------------ element
+
+void Absence::writeAbsence(XmlWriter& x, int ofs) const
+{
+    const CompetitionView& c = pGroup().comp();
+    x.writetagstart("Abs");
+    x.writeIntTag("Player", playernr + ofs);
+    writeCodeTag(x, "Reason", CodeKind::Absence, reason);
+    if (c.pairingsyst == AMSTERDAM) {
+        x.writeIntTag("Poule", pool);
+        x.writeIntTag("SubRound", subround);
+        x.writeIntTag("AbsIdx", absidx);
+    }
+    if (reason == ABS_EXTERN) {
+        x.writeIntTag("ExtOpponent", extopponent);
+        writeCodeTag(x, "ExtResult", CodeKind::External, extresult);
+    }
+    if (reason == ABS_EXTERN || (reason >= ABS_WIN && reason <= ABS_RESUMED))
+        x.writeEnumTag("AbsColor", abscolor, MCOL_COUNT);
+    if (reason == ABS_FREE_SCORE)
+        x.writeRealTag("FreeScore", freeScore);
+    if (c.isAbsMinorTournament()) {
+        x.writeRealTag("MinorFor", minorfor);
+        x.writeRealTag("MinorAgainst", minoragainst);
+    }
+    if (std::fabs(playerAlt) >= 0.00001)
+        x.writeRealTag("PlayerAlt", playerAlt);
+    if (!ratedAbsence)
+        x.writeBoolTag("Rated", false);
+    if (autoMinor != c.autominor)
+        x.writeBoolTag("AutoMinor", autoMinor);
+    absenceMemo.save(x);
+    for (const auto& b : boards)
+        b->writeBoard(x, ofs);
+    x.writetagend();
+}
+
+void Absence::readAbsence(XmlReader& x)
+{
+    absenceMemo.clear();
+    const int dflt = validReason(reason) ? reason : ABS_NO_MSG;
+    readElement(x, [&] {
+        if (x.isval("Player"))
+            x.getIntTag(playernr);
+        else if (x.isval("ID"))
+            x.skiptag();
+        else if (x.isval("Reason"))
+            reason = readCodeTag(x, CodeKind::Absence, dflt);
+        else if (x.isval("MinorFor"))
+            x.getRealTag(minorfor);
+        else if (x.isval("MinorAgainst"))
+            x.getRealTag(minoragainst);
+        else if (x.isval("PlayerAlt"))
+            x.getRealTag(playerAlt);
+        else if (x.isval("FreeScore"))
+            x.getRealTag(freeScore);
+        else if (x.isval("Poule") || x.isval("Pool"))
+            x.getIntTag(pool);
+        else if (x.isval("SubRound"))
+            x.getIntTag(subround);
+        else if (x.isval("AbsIdx"))
+            x.getIntTag(absidx);
+        else if (x.isval("ExtOpponent"))
+            x.getIntTag(extopponent);
+        else if (x.isval("ExtResult"))
+            extresult = readCodeTag(x, CodeKind::External, extresult);
+        else if (x.isval("AbsColor"))
+            x.getEnumTag(abscolor, MCOL_COUNT);
+        else if (x.isval("Rated"))
+            x.getBoolTag(ratedAbsence);
+        else if (x.isval("AutoMinor"))
+            x.getBoolTag(autoMinor);
+        else if (x.isval("Board"))
+            boards[addBoard()]->readBoard(x);
+        else
+            return absenceMemo.readLine(x);
+        return true;
+    });
+    if (!validReason(reason)) {
+        x.log("Absence of player " + std::to_string(playernr) + " without a valid reason (" + std::to_string(reason)
+            + "): read as " + std::to_string(ABS_NO_MSG));
+        reason = ABS_NO_MSG;
+    }
+}
