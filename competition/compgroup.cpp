@@ -10,6 +10,8 @@
 #include "records/plround.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -18,6 +20,12 @@ void logRepair(const std::string& text)
 {
     if (theLogFile)
         theLogFile->log(LOG_XML, text);
+}
+
+// An index as the number shown (from 1), also for the largest index a file holds.
+int64_t shown(int idx)
+{
+    return int64_t(idx) + 1;
 }
 
 } // namespace
@@ -44,7 +52,7 @@ int CompGroup::validateIndices()
         if (!valid(p.player1) || !valid(p.player2)) {
             logRepair(formatText("Group %d: prohibited pair %d names players %d and %d, not both players of the "
                                  "group; pair removed",
-                index + 1, i + 1, p.player1 + 1, p.player2 + 1));
+                index + 1, i + 1, shown(p.player1), shown(p.player2)));
             playerProhibiteds.erase(playerProhibiteds.begin() + i);
             ++repairs;
         }
@@ -57,12 +65,14 @@ int CompGroup::validateIndices()
     repairs += validatePairingNumbers();
 
     if (actplayer < -1 || actplayer >= nrplayers()) {
-        logRepair(formatText("Group %d: selected player %d does not exist; selection cleared", index + 1, actplayer));
+        logRepair(
+            formatText("Group %d: selected player %d does not exist; selection cleared", index + 1, shown(actplayer)));
         actplayer = -1;
         ++repairs;
     }
     if (actRound < -1 || actRound >= nrrounds()) {
-        logRepair(formatText("Group %d: selected round %d does not exist; selection cleared", index + 1, actRound));
+        logRepair(
+            formatText("Group %d: selected round %d does not exist; selection cleared", index + 1, shown(actRound)));
         actRound = -1;
         ++repairs;
     }
@@ -89,7 +99,7 @@ int CompGroup::validatePairingNumbers()
         while (taken[size_t(next)])
             ++next;
         logRepair(formatText("Group %d: player %d has pairing number %d, out of range or taken; given %d", index + 1,
-            p->index + 1, p->pairingnr + 1, next + 1));
+            shown(p->index), shown(p->pairingnr), shown(next)));
         p->pairingnr = next;
         taken[size_t(next)] = true;
     }
@@ -238,5 +248,6 @@ double CompGroup::getMcMahon(const Player&) const
 
 int CompGroup::gamesPerPool(int poolSize) const
 {
-    return (poolSize % 2 == 0 ? poolSize - 1 : poolSize) * (poolSize / 2);
+    const int64_t games = int64_t(poolSize % 2 == 0 ? poolSize - 1 : poolSize) * (poolSize / 2);
+    return int(std::clamp<int64_t>(games, INT_MIN, INT_MAX));
 }

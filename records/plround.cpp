@@ -11,7 +11,9 @@
 #include "records/resultcodes.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -36,9 +38,16 @@ bool hasNoResult(int reslt)
 }
 
 // The number of games of a pool of n players that meets once.
-int poolGames(int n)
+double poolGames(int n)
 {
-    return n * (n - 1) / 2;
+    return double(n) * (n - 1) / 2;
+}
+
+// A count that the values of a damaged file could push beyond the int range,
+// held at the range's edge.
+int saturated(double v)
+{
+    return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
 }
 
 } // namespace
@@ -155,8 +164,8 @@ int Plround::gamesPerPlayerPerRound() const
         return 1;
     // A pool of even size plays size - 1 rounds; an odd pool has one bye per
     // player as well, so every player appears size times.
-    int perMeeting = preferredPoolSize % 2 == 0 ? preferredPoolSize - 1 : preferredPoolSize;
-    return perMeeting * roundmeetings;
+    const int perMeeting = preferredPoolSize % 2 == 0 ? preferredPoolSize - 1 : preferredPoolSize;
+    return saturated(double(perMeeting) * roundmeetings);
 }
 
 bool Plround::isSingleAppearance() const
@@ -258,8 +267,8 @@ int Plround::determineNrOfPools(int nravail)
         return 0;
     }
     g.longPoolSize = P;
-    g.nrPools = (N + P - 1) / P;
-    const int d = g.nrPools * P - N; // seats left over
+    g.nrPools = int((int64_t(N) + P - 1) / P);
+    const int d = int(int64_t(g.nrPools) * P - N); // seats left over
     if (amstgrouping == 1) {
         g.nrShortPools = d / 2;
         g.nrMediumPools = N % 2;
@@ -292,9 +301,9 @@ int Plround::MRGames(int nravail)
 {
     determineNrOfPools(nravail);
     const GroupBase& g = *cgrp;
-    return (poolGames(g.longPoolSize) * g.nrLongPools + poolGames(g.mediumPoolSize) * g.nrMediumPools
-               + poolGames(g.shortPoolSize) * g.nrShortPools)
-        * roundmeetings;
+    return saturated((poolGames(g.longPoolSize) * g.nrLongPools + poolGames(g.mediumPoolSize) * g.nrMediumPools
+                         + poolGames(g.shortPoolSize) * g.nrShortPools)
+        * roundmeetings);
 }
 
 // ---------------------------------------------------------------- counting

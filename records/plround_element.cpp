@@ -12,6 +12,8 @@
 #include "records/groupbase.h"
 #include "records/plround.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr int SYSTEM_AMSTERDAM = 3;
@@ -20,6 +22,12 @@ void logRepair(const std::string& text)
 {
     if (theLogFile)
         theLogFile->log(LOG_XML, text);
+}
+
+// An index as the number shown (from 1), also for the largest index a file holds.
+int64_t shown(int idx)
+{
+    return int64_t(idx) + 1;
 }
 
 // A member index on one side of a board or absence board: -1 (none) or a
@@ -142,7 +150,7 @@ int Plround::validateIndices()
         if (!grp.player(g.whitenr) || !grp.player(g.blacknr)) {
             logRepair(formatText("Round %d: game %d names player %d against %d, not both players of the group; "
                                  "game removed",
-                rd, i + 1, g.whitenr + 1, g.blacknr + 1));
+                rd, i + 1, shown(g.whitenr), shown(g.blacknr)));
             remgame(i);
             ++repairs;
             continue;
@@ -155,7 +163,7 @@ int Plround::validateIndices()
             if (white || black) {
                 logRepair(formatText("Round %d: game %d board %d names members %d and %d, not both members of "
                                      "their teams; the unknown member cleared",
-                    rd, i + 1, b->index + 1, oldWhite + 1, oldBlack + 1));
+                    rd, i + 1, b->index + 1, shown(oldWhite), shown(oldBlack)));
                 ++repairs;
             }
         }
@@ -165,7 +173,7 @@ int Plround::validateIndices()
         const Player* p = grp.player(ab.playernr);
         if (!p) {
             logRepair(formatText("Round %d: absence %d names player %d, not a player of the group; absence removed", rd,
-                i + 1, ab.playernr + 1));
+                i + 1, shown(ab.playernr)));
             remabsence(i);
             ++repairs;
             continue;
@@ -175,7 +183,7 @@ int Plround::validateIndices()
             if (repairMember(b->playernr, p)) {
                 logRepair(formatText("Round %d: absence %d board %d names member %d, not a member of the team; "
                                      "member cleared",
-                    rd, i + 1, b->index + 1, old + 1));
+                    rd, i + 1, b->index + 1, shown(old)));
                 ++repairs;
             }
         }
@@ -183,7 +191,7 @@ int Plround::validateIndices()
     for (int i = nrbyes() - 1; i >= 0; --i)
         if (!grp.player(byes[size_t(i)])) {
             logRepair(formatText("Round %d: bye entry %d names player %d, not a player of the group; entry removed", rd,
-                i + 1, byes[size_t(i)] + 1));
+                i + 1, shown(byes[size_t(i)])));
             remBye(i);
             ++repairs;
         }
