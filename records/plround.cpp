@@ -8,6 +8,7 @@
 #include "records/competitionview.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/pairingview.h"
 #include "records/resultcodes.h"
 
 #include <algorithm>
@@ -295,6 +296,16 @@ int Plround::determineNrOfPools(int nravail)
         g.nrMediumPools = 0;
     }
     return g.nrPools;
+}
+
+int Plround::determineNrOfPools(const PairingView& pt)
+{
+    return determineNrOfPools(pt.nravail());
+}
+
+int Plround::MRGames(const PairingView& pt)
+{
+    return MRGames(pt.nravail());
 }
 
 int Plround::MRGames(int nravail)

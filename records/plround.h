@@ -13,6 +13,7 @@ class Absence;
 class CompetitionView;
 class Game;
 class GroupBase;
+class PairingView;
 class XmlReader;
 class XmlWriter;
 
@@ -126,12 +127,15 @@ public:
     // Divides nravail available players into pools of the preferred size and
     // writes the group's pool counts and sizes; returns the number of pools.
     // No count is ever negative: when the short (and medium) pools cannot
-    // take up the seats left over, the remaining players fill long pools,
-    // then one last smaller pool (see plround.cpp).
+    // take up the seats left over (few players for the pool size), the
+    // players are spread over the same number of pools as evenly as possible.
     int determineNrOfPools(int nravail);
+    // The same for the players available in a pairing session.
+    int determineNrOfPools(const PairingView& pt);
     // determineNrOfPools, then the games all pools play: C(n) = n(n-1)/2 per
     // pool of size n, times roundmeetings.
     int MRGames(int nravail);
+    int MRGames(const PairingView& pt);
 
     // --- counting (player indices)
     int countabs(int playernr) const; // the player's absences
@@ -193,9 +197,13 @@ public:
     // nothing when x == y or either is invalid.
     void swapGames(int x, int y);
     void swapAbsences(int x, int y);
-    // Sort the records at positions first..last by sort method crit (37..43,
-    // 49, 54..59; any other compares equal). Every move marks the
-    // competition changed.
+    // Sort the records at positions first..last by sort method crit (games
+    // 37..39, 49, 54..59; absences 40..43; any other compares equal). Every
+    // move marks the competition changed. Method 37 (by rank) compares the
+    // games' best players, then the sums of both: in the Swiss system by
+    // pairing number and player number, then in every system by rank; the
+    // Swiss pairing order's own criteria join when the standings give the
+    // players' criterion values (until then they are passed over).
     void sortGames(int crit, int first, int last);
     void sortAbsences(int crit, int first, int last);
     // Records a and b (positions) under method crit: negative when a comes
