@@ -154,8 +154,9 @@ void expectSameMember(const Individual& a, const Individual& b)
     EXPECT_EQ(a.submitGames, b.submitGames);
     EXPECT_EQ(a.pict.format, b.pict.format);
     ASSERT_EQ(a.pict.size(), b.pict.size());
-    if (a.pict.size() > 0)
+    if (a.pict.size() > 0) {
         EXPECT_EQ(std::memcmp(a.pict.bytes(), b.pict.bytes(), size_t(a.pict.size())), 0);
+    }
     EXPECT_EQ(&b.pl.individuals[size_t(b.index)]->pl, &b.pl);
 }
 
@@ -198,8 +199,9 @@ void expectSamePlayer(const Player& a, const Player& b)
     EXPECT_EQ(a.playerMemo.Lines, b.playerMemo.Lines);
     EXPECT_EQ(a.pict.format, b.pict.format);
     ASSERT_EQ(a.pict.size(), b.pict.size());
-    if (a.pict.size() > 0)
+    if (a.pict.size() > 0) {
         EXPECT_EQ(std::memcmp(a.pict.bytes(), b.pict.bytes(), size_t(a.pict.size())), 0);
+    }
     ASSERT_EQ(a.nrIndividuals(), b.nrIndividuals());
     for (int i = 0; i < a.nrIndividuals(); ++i)
         expectSameMember(*a.individuals[size_t(i)], *b.individuals[size_t(i)]);
