@@ -165,6 +165,19 @@ void CompGroup::sortnames()
         players[size_t(namerank[size_t(i)])]->nrank = i;
 }
 
+int CompGroup::addplayer(bool sort)
+{
+    const int idx = nrplayers();
+    players.push_back(std::make_unique<Player>(*this, idx));
+    for (IntArray* a : { &ranking, &valuerank, &variantrank, &pairingrank, &pairingnr, &namerank, &posdifrank }) {
+        a->resize(size_t(idx));
+        a->push_back(idx);
+    }
+    if (sort)
+        sortnames();
+    return idx;
+}
+
 void CompGroup::rebuildPairingNr()
 {
     pairingnr.resize(size_t(nrplayers()));

@@ -90,6 +90,12 @@ public:
     // games.
     void fixAltSeed();
 
+    // --- players
+    // Appends a new player with the next index; each order array grows by
+    // that index (so each stays a permutation); with sort the names are
+    // sorted again. Returns the new index.
+    int addplayer(bool sort);
+
     // --- orders
     // namerank := the players by sort name, then index; each player's nrank
     // := his position.

@@ -5,6 +5,7 @@
 #include "records/individual.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/resultcodes.h"
 
 #include <algorithm>
 #include <utility>
@@ -183,6 +184,12 @@ void Game::assignIndividuals()
         if (nb > i && bd.blacknr < 0)
             bd.blacknr = i;
     }
+}
+
+void Game::setDefaultMinorScore()
+{
+    whiteminor = reslt == RES_WHITE_WINS || reslt == RES_FORF_WHITE_WINS ? 1 : 0;
+    blackminor = reslt == RES_BLACK_WINS || reslt == RES_FORF_BLACK_WINS ? 1 : 0;
 }
 
 void Game::swapBoards(int x, int y)

@@ -105,6 +105,10 @@ public:
     // nothing when x == y or either is out of range.
     void swapBoards(int x, int y);
 
+    // The minor scores a plain result stands for: white 1 for a win (also
+    // by forfeit), black likewise, else 0.
+    void setDefaultMinorScore();
+
     // --- the "Game" element; ofs is added to every player index written
     void writeGame(XmlWriter& x, int ofs) const;
     // Entered on the start tag. Indices are taken as stored; a game without

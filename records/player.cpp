@@ -6,9 +6,12 @@
 #include "foundation/textbasics.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/elementreader.h"
+#include "records/game.h"
 #include "records/groupbase.h"
+#include "records/plround.h"
 #include "records/resultcodes.h"
 
 #include <algorithm>
@@ -322,6 +325,21 @@ int Player::defaultReason(int status)
 bool Player::acceptDefaultStatus(int status, bool fm)
 {
     return !fm || isOneOf(status, { 0, 11, 12, 13 });
+}
+
+bool Player::isNoMem(int rd) const
+{
+    bool noMem = defaultstatus == PDS_NO_MEMBER;
+    const Plround* r = cgrp.round(rd);
+    if (!r)
+        return noMem;
+    for (const auto& g : r->games)
+        if (g->whitenr == index || g->blacknr == index)
+            noMem = false;
+    for (const auto& a : r->absences)
+        if (a->playernr == index && a->reason != ABS_NOT_APPLICABLE)
+            noMem = a->reason == ABS_NO_MEMBER;
+    return noMem;
 }
 
 // --- acceleration history

@@ -78,6 +78,12 @@ public:
     {
         return defaultReason(defaultstatus);
     }
+    // Whether the player is not a member of the group in round rd: his
+    // default status is 5 ("No member"), unless the round (when rd is one)
+    // says otherwise: a game of his makes it false; then each absence of his
+    // makes it true for reason 4 ("No member"), false for any reason but 29
+    // ("N/A"), which leaves it.
+    bool isNoMem(int rd) const;
     // False only when fm (the competition's fideMode) is set and the status
     // is neither 0 (available) nor one of the three byes 11, 12, 13.
     static bool acceptDefaultStatus(int status, bool fm);
