@@ -2,6 +2,7 @@
 
 #include <string>
 
+class Competition;
 class XmlReader;
 class XmlWriter;
 
@@ -28,6 +29,17 @@ public:
     // The rating that counts for ratings and performance ratings: `rating`.
     double effRating() const;
     double effTPR() const;
+
+    // Turns this opponent into a player of every group of comp in which he
+    // was met: the group gets one new player, named from `name` in the
+    // competition's displayNameFormat, with `rating` as his rating; each
+    // external game against this opponent (an absence of reason 15 naming
+    // him) becomes a game between its player and the new one, the member
+    // keeping his colour (black when abscolor is 2 or more) and the result
+    // following the external result, and the absence goes; in every other
+    // round of that group the new player gets a "No member" absence. The
+    // opponent stays in the competition's list; removing him is the caller's.
+    void promoteToPlayer(Competition& comp) const;
 
     int index;
     std::string name;
