@@ -232,18 +232,6 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
         list.begin() + first, list.begin() + last + 1, [&](int a, int b) { return qcompare(a, b, method, p) < 0; });
 }
 
-void CompGroup::calcranking(int rd, const std::vector<int>&, int order, int per)
-{
-    ranking.resize(size_t(nrplayers()));
-    std::iota(ranking.begin(), ranking.end(), 0);
-    for (const auto& p : players)
-        p->rank = p->index;
-    firstRankingRound = 0;
-    lastRankingRound = rd;
-    rankingPeriod = per;
-    appliedRankingOrder = order;
-}
-
 int CompGroup::distinctiveCritInRank(int, int)
 {
     return 0;
