@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competition/grouprankdata.h"
 #include "foundation/arrays.h"
 #include "foundation/memo.h"
 #include "records/groupbase.h"
@@ -18,6 +19,7 @@ class CompetitionView;
 class Duel;
 class Game;
 class Individual;
+class PairingView;
 class XmlReader;
 class XmlWriter;
 class playerValueData;
@@ -48,9 +50,9 @@ class rankOrder;
 // the value statistics.
 //
 // Parts of the group that come later stand here as documented neutral stubs:
-// the sort methods (qcompare, qsort, distinctiveCritInRank), the McMahon
-// rules (none are kept; their elements are skipped when read), the FIDE-mode
-// rules of canChangePairing and the consistency check before an export.
+// the McMahon rules (none are kept; their elements are skipped when read),
+// the FIDE-mode rules of canChangePairing and the consistency check before
+// an export.
 class CompGroup : public GroupBase
 {
 public:
@@ -120,6 +122,88 @@ public:
     // position of the array.
     void rebuildPairingNr();
 
+    // --- rank orders, sort orders and tie-breaks (compgroup_sort.cpp,
+    // compgroup_tiebreak.cpp)
+    // The competition's rank order `order`; null when no such order exists
+    // (the sorts then use an order without criteria, which ends in the
+    // pairing or player number).
+    const rankOrder* getRankOrder(int order) const;
+
+    // Criterion comparison of players a and b (player indices): negative when
+    // a ranks first, 0 equal, positive when b ranks first; reverse negates.
+    // Criteria 0..61 and the internal ids 100..128 compare as the criterion
+    // table says (competition/critrule.h); any other id logs and shows
+    // "Internal error: Invalid or unhandled sort criterion %d." and compares
+    // the indices. Indices that are no player compare as equal.
+    int playerCmpCrit(int a, int b, int crit, bool reverse = false);
+    // The same for two team members, a and b indices into the member-pointer
+    // table (ipref): 1, 14, 34, 35, 36, 38, 47 and 58 compare, every other
+    // id is equal; without a table or for an index outside it, equal.
+    int individualCmpCrit(int a, int b, int crit, bool reverse = false);
+    // Members a and b of team pl by start rating (criterion 35), higher first
+    // unless reverse; any other criterion, or a member that does not exist,
+    // gives 0.
+    int playerIndCrit(int pl, int a, int b, int crit, bool reverse = false);
+
+    // The standings by rank order `order`: ranking and every player's rank.
+    // Each tie group is sorted only on the criterion being applied and
+    // refined by the next; with the order's repeatCrits the mutual-result
+    // criteria are applied again inside every smaller tie group.
+    void sortranking(int order);
+    // The other orders: each array becomes the players sorted by its method,
+    // with every player's position field in step.
+    void sortKzrValue(); // valuerank: value score, pairing number, rank order 0
+    void sortTitlesInKzrValue(); // valuerank: title, start rating
+    void sortKzrVariant(); // variantrank: variant score, pairing number, rank order 0
+    void sortRatings(); // ranking and rank: start rating, title, player number
+    // pairingnr by start rating, title and pairing number when the
+    // competition uses pairing numbers; else nothing changes.
+    void sortPairingNr();
+    // pairingrank by the pairing system's order (Swiss and Amsterdams: the
+    // score-group method, Amalfi, Knock Out); any other system copies the
+    // standings.
+    void sortPairingRank();
+    // posdifrank by the competition's maxPosDifType; each player's
+    // posdifrank is a running count that advances after a player who is
+    // available in the session pt, after every player with posDifCountAll
+    // or without a session.
+    void sortPosDifRank(PairingView* pt);
+    // Reorders the players themselves by the player-list column crit
+    // (TXT_PLC); false, and nothing changed, for a column without a sort.
+    bool sortPlayers(int crit);
+    // The sort method that orders players inside score groups for the
+    // pairing system (Swiss by swsvariant: 0 34, 1 17, else 0; Amsterdams
+    // 52; any other 0); with fromtop false the neighbouring method (33, 16,
+    // 1, 51, 1).
+    int scoreGroupSortMethod(bool fromtop) const;
+    // Every player's primaryScore := the value of the first criterion of
+    // rank order `order`.
+    void calcPrimaryScores(int order);
+
+    // The first position i, among the criteria of rank order ro except the
+    // last, whose criterion is not a mutual-result one and separates p1 and
+    // p2; the number of criteria when none does.
+    int distinctiveCrit(int p1, int p2, int ro);
+
+    // list := for each place of the standings, the player at it.
+    void saveRanks(IntArray& list) const;
+    // ranking := list and every player's rank its place. A list whose length
+    // differs from the players shows the fatal message "RestoreRanks length
+    // error" and changes nothing; so does a list that is no permutation of
+    // the players.
+    void restoreRanks(const IntArray& list);
+
+    // The score of listed player pl in round rd from the history tables: for
+    // rd > 0 plscr[pl][rd] - plscr[pl][rd - 1], for rd 0 plscr[pl][0] -
+    // plival[pl], for rd < 0 plival[pl]. 0 outside the tables.
+    double plscrrd(int pl, int rd) const;
+    // The highest round index from rd down to 1 whose round has resetScores;
+    // else 0.
+    int lastResetRound(int rd) const;
+
+    // The mutual-result tables of the standings being computed.
+    GroupRankdata rdat { *this };
+
     // --- references into the competition's rank layouts
     bool rankLayoutInUse(int idx) const; // a round shows its standings with layout idx
     void remRankLayout(int idx); // rounds naming a later layout follow it down by one
@@ -127,14 +211,24 @@ public:
     // --- GroupBase
     void removeIndividualGames(int playernr, int indnr) override;
     void swapIndividuals(int pl, int x, int y) override;
-    // Stub until the standings' sort methods: players compare by index.
+    // The comparison of sort method crit (0..60) with parameter order for
+    // players a and b (for the member methods 31 and 32 members of the
+    // member-pointer table; for 53 members of team `order`): negative when
+    // a comes first. A method without a rule compares as equal.
     int qcompare(int a, int b, int crit, int order) override;
-    // Stub until the standings' sort methods: list[first..last] in the
-    // order of qcompare.
+    // Sorts list[first..last] (clamped to the list) by sort method `method`
+    // with parameter p, with the program's quicksort: the middle entry is
+    // the pivot and only a positive comparison exchanges, so the order of
+    // equal entries is the one that partition gives (the methods that end in
+    // no unique key show it).
     void qsort(std::vector<int>& list, int first, int last, int method, int p) override;
     // calcRankingRoundRange(0, rd, pls, order, per).
     void calcranking(int rd, const std::vector<int>& pls, int order, int per) override;
-    // Stub until the standings: 0.
+    // For the neighbours of player p in the standings (the player above when
+    // p is not first, the one below when p is not last): the larger of the
+    // two distinctiveCrit results, at least 0. A player without a place in
+    // the standings gives 0; a neighbour that is no player counts as the
+    // number of criteria.
     int distinctiveCritInRank(int p, int ro) override;
     // Stub until group editing brings the FIDE-mode rules: true.
     bool canChangePairing(int idx, int mode) const override;
@@ -144,14 +238,9 @@ public:
     // players, 21 for 7.
     int gamesPerPool(int poolSize) const override;
 
-    // --- the competition's rank orders as the group sees them
     // The competition this group belongs to; nullptr when the group was made
     // on a view that is no Competition (some record tests).
     Competition* competition() const;
-    // Rank order `order` of the competition; an empty order (no criteria, so
-    // every position compares the pairing or player number) for an index
-    // that names none, as a hand-edited file may.
-    const rankOrder& rankOrderOf(int order) const;
 
     // --- the standings (ranking driver)
     // Rounds are indices from 0; `order` indexes the competition's rank
@@ -327,6 +416,9 @@ public:
     bool webNeedPairings = false;
 
 private:
+    // list := the players sorted by method with parameter p; each player's
+    // field := his position in it.
+    void sortOrder(IntArray& list, int method, int p, int Player::*field);
     void writePlayersAsStandings(XmlWriter& x, int stp);
     int validatePairingNumbers();
 };
