@@ -217,18 +217,6 @@ void CompGroup::swapIndividuals(int pl, int x, int y)
         r->swapIndividuals(pl, x, y);
 }
 
-void CompGroup::calcranking(int rd, const std::vector<int>&, int order, int per)
-{
-    ranking.resize(size_t(nrplayers()));
-    std::iota(ranking.begin(), ranking.end(), 0);
-    for (const auto& p : players)
-        p->rank = p->index;
-    firstRankingRound = 0;
-    lastRankingRound = rd;
-    rankingPeriod = per;
-    appliedRankingOrder = order;
-}
-
 bool CompGroup::canChangePairing(int, int) const
 {
     return true;
