@@ -123,13 +123,9 @@ public:
     // position of the array.
     void rebuildPairingNr();
 
-    // --- rank orders, sort orders and tie-breaks (compgroup_sort.cpp,
-    // compgroup_tiebreak.cpp)
-    // The competition's rank order `order`; null when no such order exists
-    // (the sorts then use an order without criteria, which ends in the
-    // pairing or player number).
-    const rankOrder* getRankOrder(int order) const;
-
+    // --- sort orders and tie-breaks (compgroup_sort.cpp,
+    // compgroup_tiebreak.cpp). A rank order that does not exist sorts as an
+    // order without criteria (rankOrderOf).
     // Criterion comparison of players a and b (player indices): negative when
     // a ranks first, 0 equal, positive when b ranks first; reverse negates.
     // Criteria 0..61 and the internal ids 100..128 compare as the criterion
@@ -239,9 +235,14 @@ public:
     // players, 21 for 7.
     int gamesPerPool(int poolSize) const override;
 
+    // --- the competition's rank orders as the group sees them
     // The competition this group belongs to; nullptr when the group was made
     // on a view that is no Competition (some record tests).
     Competition* competition() const;
+    // Rank order `order` of the competition; an empty order (no criteria, so
+    // every position compares the pairing or player number) for an index
+    // that names none, as a hand-edited file may.
+    const rankOrder& rankOrderOf(int order) const;
 
     // --- the standings (ranking driver)
     // Rounds are indices from 0; `order` indexes the competition's rank

@@ -146,23 +146,23 @@ void CompGroup::processFixedRankingStuff(
     bool final, int fird, int lard, int order, int per, const std::vector<int>& pls)
 {
     const CompetitionView& c = comp();
-    const rankOrder* o = getRankOrder(order);
+    const rankOrder& o = rankOrderOf(order);
     const bool full = final || !pls.empty();
-    const bool values = c.useValues() && o;
+    const bool values = c.useValues();
 
     bool fixedDone = false;
-    if (full || (values && (o->dependsOnFixedValues() || o->dependsOnBhlz())) || c.valuesDependOnFixedVals()
+    if (full || (values && (o.dependsOnFixedValues() || o.dependsOnBhlz())) || c.valuesDependOnFixedVals()
         || c.scoresDependOnFixedVals()) {
         calcFixedStats(fird, lard, order, per, pls);
         fixedDone = true;
     }
     rdat.collectData(fird, lard, order, per);
-    if (full || (values && o->dependsOnRating()) || c.valuesDependOnRating() || c.kzrDependsOnRating()) {
+    if (full || (values && o.dependsOnRating()) || c.valuesDependOnRating() || c.kzrDependsOnRating()) {
         if (!fixedDone && c.ratingsDependOnFixedVals())
             calcFixedStats(fird, lard, order, per, pls);
         calcRating(fird, lard, order, per, pls);
     }
-    if (full || (values && o->dependsOnBhlz()))
+    if (full || (values && o.dependsOnBhlz()))
         calcBhlz(fird, lard, order, per);
 }
 

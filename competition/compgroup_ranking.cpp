@@ -25,6 +25,19 @@ Competition* CompGroup::competition() const
     return dynamic_cast<Competition*>(&comp());
 }
 
+const rankOrder& CompGroup::rankOrderOf(int order) const
+{
+    static const rankOrder empty = [] {
+        rankOrder o(0);
+        o.clearOrder();
+        return o;
+    }();
+    const Competition* c = competition();
+    if (c && order >= 0 && order < c->nrRankOrders())
+        return *c->rankOrders[size_t(order)];
+    return empty;
+}
+
 void CompGroup::calcranking(int rd, const std::vector<int>& pls, int order, int per)
 {
     calcRankingRoundRange(0, rd, pls, order, per);

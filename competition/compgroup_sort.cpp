@@ -50,15 +50,15 @@ private:
 };
 
 // Whether the player may get white (or black) in the running pairing.
-bool canColor(const Player&, bool)
+bool canColor(const Player& p, bool white)
 {
-    return true;
+    return white ? p.canWhite() : p.canBlack();
 }
 
 // Whether the player floats up (1) or down (2) in the running pairing.
 bool isFloat(const Player& p, int type)
 {
-    return p.cgrp.ptref && p.cgrp.ptref->floatType(p.index) == type;
+    return type == 1 ? p.isUpFloat() : p.isDownFloat();
 }
 
 // The comparison of a position-difference kind (maxPosDifType): the strength
@@ -91,18 +91,6 @@ int posDifCompare(const Player& a, const Player& b, int kind)
 bool isMutual(int crit)
 {
     return crit >= 18 && crit <= 22;
-}
-
-// An order without criteria, for rank-order indices that name none: it ends
-// in the pairing or player number like every order.
-const rankOrder& emptyOrder()
-{
-    static const rankOrder o = [] {
-        rankOrder e(0);
-        e.clearOrder();
-        return e;
-    }();
-    return o;
 }
 
 } // namespace
@@ -153,11 +141,10 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
         return nc(55);
     case 2:
     case 3: {
-        const rankOrder* o = getRankOrder(p);
+        const rankOrder& o = rankOrderOf(p);
         int r = 0;
-        if (o)
-            for (int i = 0; i < o->nrcrits && r == 0; ++i)
-                r = playerCmpCrit(a, b, o->crits[size_t(i)], o->isReversed(i));
+        for (int i = 0; i < o.nrcrits && r == 0; ++i)
+            r = playerCmpCrit(a, b, o.crits[size_t(i)], o.isReversed(i));
         if (r == 0 && comp().usePairingNumbers())
             r = c(59);
         if (r == 0)
@@ -176,13 +163,11 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
     case 8:
         return idx();
     case 9: {
-        const rankOrder* o = getRankOrder(p);
-        if (!o)
-            return 0;
-        const int n = std::min(o->sgcrits, o->nrcrits);
+        const rankOrder& o = rankOrderOf(p);
+        const int n = std::min(o.sgcrits, o.nrcrits);
         int r = 0;
         for (int i = 0; i < n && r == 0; ++i)
-            r = playerCmpCrit(a, b, o->crits[size_t(i)], o->isReversed(i));
+            r = playerCmpCrit(a, b, o.crits[size_t(i)], o.isReversed(i));
         return r;
     }
     case 10:
@@ -382,13 +367,10 @@ void CompGroup::sortranking(int order)
     const int n = nrplayers();
     ranking.resize(size_t(n));
     std::iota(ranking.begin(), ranking.end(), 0);
-    for (const auto& p : players) {
-        p->sgscore = p->sgfor = p->sgagainst = p->sgbal = 0;
-        p->sggames = 0;
-    }
+    for (const auto& p : players)
+        p->resetSGScore();
     if (n > 1) {
-        const rankOrder* o = getRankOrder(order);
-        StandingsSort s(*this, o ? *o : emptyOrder());
+        StandingsSort s(*this, rankOrderOf(order));
         s.refine(0, n - 1, 0, false, 0);
     }
     for (int i = 0; i < n; ++i)
@@ -496,7 +478,7 @@ int CompGroup::scoreGroupSortMethod(bool fromtop) const
 void CompGroup::calcPrimaryScores(int order)
 {
     for (const auto& p : players)
-        p->primaryScore = order >= 0 ? p->score : 0;
+        p->primaryScore = p->getPrimaryValue(order);
 }
 
 // ---------------------------------------------------------------- ranks

@@ -1,7 +1,6 @@
 // The comparison of two players (or team members) on one criterion, and the
 // criterion of a rank order that separates two players.
 
-#include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "competition/critrule.h"
 #include "competition/rankorder.h"
@@ -9,6 +8,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
 #include "foundation/tools.h"
+#include "records/competitionview.h"
 #include "records/individual.h"
 #include "records/indpointers.h"
 
@@ -33,21 +33,13 @@ int compareValues(const CritRule& r, CompGroup& g, const Player& a, const Player
     return 0;
 }
 
+// A member's percentage: the board scores count, whatever table is passed.
 double memberPerc(const Individual& m)
 {
-    const int n = m.plays();
-    return n > 0 ? m.plainScore() * 100 / n : m.comp().zeroGamesPerc;
+    return m.perc(m.comp().rankingScores);
 }
 
 } // namespace
-
-const rankOrder* CompGroup::getRankOrder(int order) const
-{
-    const auto* c = dynamic_cast<const Competition*>(&comp());
-    if (!c || order < 0 || order >= c->nrRankOrders())
-        return nullptr;
-    return c->rankOrders[size_t(order)].get();
-}
 
 int CompGroup::playerCmpCrit(int a, int b, int crit, bool reverse)
 {
@@ -95,7 +87,7 @@ int CompGroup::individualCmpCrit(int a, int b, int crit, bool reverse)
         c = -theTools.cmp(ma->initrating, mb->initrating);
         break;
     case 38:
-        c = -theTools.cmp(theTools.TPRRound(ma->tpr), theTools.TPRRound(mb->tpr));
+        c = -theTools.cmp(ma->displayTPR(), mb->displayTPR());
         break;
     case 47:
         c = theTools.cmp(ma->plays(), mb->plays());
@@ -124,10 +116,10 @@ int CompGroup::playerIndCrit(int pl, int a, int b, int crit, bool reverse)
 
 int CompGroup::distinctiveCrit(int p1, int p2, int ro)
 {
-    const rankOrder* o = getRankOrder(ro);
-    const int n = o ? o->nrcrits : 0;
+    const rankOrder& o = rankOrderOf(ro);
+    const int n = o.nrcrits;
     for (int i = 0; i < n - 1; ++i) {
-        const int crit = o->crits[size_t(i)];
+        const int crit = o.crits[size_t(i)];
         if (crit >= 18 && crit <= 22)
             continue;
         if (playerCmpCrit(p1, p2, crit) != 0)
@@ -141,8 +133,7 @@ int CompGroup::distinctiveCritInRank(int p, int ro)
     const Player* pl = player(p);
     if (!pl || pl->rank < 0 || pl->rank >= int(ranking.size()))
         return 0;
-    const rankOrder* o = getRankOrder(ro);
-    const int n = o ? o->nrcrits : 0;
+    const int n = rankOrderOf(ro).nrcrits;
     // A neighbour that is no player separates at the order's end.
     auto against = [&](int place) {
         const int q = ranking[size_t(place)];

@@ -19,15 +19,18 @@ namespace {
 using P = const Player&;
 using G = const CompGroup&;
 
-// Values the standings will derive from the totals; until the player's own
-// operations stand, the plain totals.
-double minorbalance(P p)
+const CompScores& rs(G g)
 {
-    return p.minorfor - p.minoragainst;
+    return g.comp().rankingScores;
 }
-double subminorbalance(P p)
+
+// The participant's own K factor when the competition lets players have one
+// and it is set, else the competition's rule for him.
+double kfactor(G g, P p)
 {
-    return p.subminorfor - p.subminoragainst;
+    if (g.comp().kfactperpl && theTools.cmp(p.kfact, 0.0, -3, false) > 0)
+        return p.kfact;
+    return g.comp().getKFact(p);
 }
 
 // ---- mutual results: the tables while they are sized, else what the last
@@ -44,7 +47,7 @@ int directScore(CompGroup& g, P a, P b)
 }
 int directBalance(CompGroup& g, P a, P b)
 {
-    return mutual(g, a, b, &GroupRankdata::tbalance, [](P p) { return p.sgfor - p.sgagainst; });
+    return mutual(g, a, b, &GroupRankdata::tbalance, [](P p) { return p.sgbalance(); });
 }
 int directFor(CompGroup& g, P a, P b)
 {
@@ -138,21 +141,21 @@ constexpr int LO = -1; // the lower value (false, alphabetical) ranks first
 const CritRule kRankingCrits[] = {
     equal(0, 83),
     real(1, HI, 5, true, 2, [](G, P p) { return p.score; }),
-    real(2, HI, 5, true, 3, [](G, P p) { return minorbalance(p); }),
+    real(2, HI, 5, true, 3, [](G, P p) { return p.minorbalance(); }),
     real(3, HI, 5, true, 4, [](G, P p) { return p.minorfor; }),
     real(4, HI, 5, true, 5, [](G, P p) { return p.minoragainst; }),
-    real(5, HI, 5, true, 6, [](G, P p) { return subminorbalance(p); }),
+    real(5, HI, 5, true, 6, [](G, P p) { return p.subminorbalance(); }),
     real(6, HI, 5, true, 7, [](G, P p) { return p.subminorfor; }),
     real(7, HI, 5, true, 8, [](G, P p) { return p.subminoragainst; }),
-    real(8, HI, 5, true, 9, [](G, P p) { return double(p.wins) + p.draws / 2.0; }),
+    real(8, HI, 5, true, 9, [](G g, P p) { return p.plainScore(rs(g)); }),
     real(9, HI, 5, true, 10, [](G, P p) { return p.barescore; }),
-    real(10, HI, 5, true, 11, [](G, P p) { return p.score; }),
-    real(11, HI, 5, true, 12, [](G, P p) { return p.score; }),
+    real(10, HI, 5, true, 11, [](G, P p) { return p.kzrVariantScr(); }),
+    real(11, HI, 5, true, 12, [](G, P p) { return p.kzrValueScr(); }),
     real(12, HI, 5, true, -1, [](G, P p) { return p.minorwhite; }),
     real(13, HI, 5, true, -1, [](G, P p) { return p.minorblack; }),
-    real(14, HI, 4, true, 17, [](G, P) { return 0.0; }),
-    real(15, HI, 4, true, 18, [](G, P) { return 0.0; }),
-    real(16, HI, 4, true, 20, [](G, P) { return 0.0; }),
+    real(14, HI, 4, true, 17, [](G g, P p) { return p.perc(rs(g)); }),
+    real(15, HI, 4, true, 18, [](G g, P p) { return p.ovdperc(rs(g)); }),
+    real(16, HI, 4, true, 20, [](G g, P p) { return p.moyenne(rs(g)); }),
     real(17, HI, 5, true, 26, [](G, P p) { return p.altscore; }),
     pair(18, HI, 27, directScore),
     pair(19, HI, 28, directBalance),
@@ -161,9 +164,9 @@ const CritRule kRankingCrits[] = {
     pair(22, HI, 31, directPlus),
     real(23, HI, 4, true, 32, [](G, P p) { return p.bhlz; }),
     real(24, HI, 4, true, 33, [](G, P p) { return p.sb; }),
-    real(25, HI, 4, true, 35, [](G, P p) { return p.bhlz; }),
-    real(26, HI, 4, true, 37, [](G, P p) { return p.bhlz; }),
-    real(27, HI, 4, true, 38, [](G, P p) { return p.bhlz; }),
+    real(25, HI, 4, true, 35, [](G, P p) { return p.medianBhlz(); }),
+    real(26, HI, 4, true, 37, [](G, P p) { return p.modifiedMedian(); }),
+    real(27, HI, 4, true, 38, [](G, P p) { return p.bhlzMinusWorst(); }),
     real(28, HI, 4, true, 40, [](G, P p) { return p.sbteam; }),
     real(29, HI, 4, true, 41, [](G, P p) { return p.bhlzSum; }),
     real(30, HI, 5, true, 36, [](G, P p) { return p.progressiveScore; }),
@@ -174,23 +177,23 @@ const CritRule kRankingCrits[] = {
     integer(35, HI, 67, [](G, P p) { return int64_t(p.startRating()); }),
     integer(36, HI, 68, [](G, P p) { return int64_t(p.initrating); }),
     integer(37, HI, 69, [](G, P p) { return int64_t(p.altrating); }),
-    integer(38, HI, 66, [](G, P) { return int64_t(0); }),
-    real(39, HI, 3, true, 70, [](G, P) { return 0.0; }),
-    integer(40, HI, 74, [](G, P) { return int64_t(0); }),
-    real(41, HI, 3, true, 78, [](G, P) { return 0.0; }),
-    integer(42, HI, 75, [](G, P) { return int64_t(0); }),
+    integer(38, HI, 66, [](G, P p) { return int64_t(p.displayTPR()); }),
+    real(39, HI, 3, true, 70, [](G, P p) { return p.avgopprtg(); }),
+    integer(40, HI, 74, [](G, P p) { return int64_t(p.rtgdif()); }),
+    real(41, HI, 3, true, 78, [](G, P p) { return p.wwe(); }),
+    integer(42, HI, 75, [](G, P p) { return int64_t(p.tprrtgdif()); }),
     integer(43, HI, 49, [](G, P p) { return int64_t(p.wins); }),
     integer(44, HI, 50, [](G, P p) { return int64_t(p.draws); }),
     integer(45, HI, 51, [](G, P p) { return int64_t(p.losses); }),
     integer(46, HI, 52, [](G, P p) { return int64_t(p.wins) - p.losses; }),
-    integer(47, LO, 44, [](G, P p) { return int64_t(p.wins) + p.draws + p.losses; }),
+    integer(47, LO, 44, [](G g, P p) { return int64_t(p.plays(rs(g))); }),
     integer(48, HI, 45, [](G, P p) { return int64_t(p.whiteGames); }),
     integer(49, HI, 46, [](G, P p) { return int64_t(p.blackGames); }),
     integer(50, LO, 47, [](G, P p) { return int64_t(p.colbalance); }),
     integer(51, HI, 59, [](G, P p) { return int64_t(p.externs); }),
     real(52, HI, 5, true, 61, [](G, P p) { return p.extpoints; }),
     integer(53, LO, 79, [](G, P p) { return int64_t(p.pool); }),
-    integer(54, HI, 80, [](G, P p) { return int64_t(p.upfloats) - p.downfloats; }),
+    integer(54, HI, 80, [](G, P p) { return int64_t(p.floats()); }),
     integer(55, LO, 0, [](G, P p) { return int64_t(p.rank); }),
     integer(56, LO, 81, [](G, P p) { return int64_t(p.randnr); }),
     integer(57, LO, 85, [](G, P p) { return int64_t(p.index); }),
@@ -205,18 +208,18 @@ const CritRule kInternalCrits[] = {
     integer(101, LO, -1, [](G, P p) { return int64_t(p.upfloatAble); }),
     integer(102, HI, -1, [](G g, P p) { return int64_t(floatedLately(g, p.lastDownFloat)); }),
     integer(103, HI, -1, [](G g, P p) { return int64_t(floatedLately(g, p.lastUpFloat)); }),
-    integer(104, LO, -1, [](G, P) { return int64_t(0); }),
-    integer(105, HI, -1, [](G, P) { return int64_t(0); }),
+    integer(104, LO, -1, [](G g, P p) { return int64_t(p.dueColor(g.ptref)); }),
+    integer(105, HI, -1, [](G g, P p) { return int64_t(p.dueColor(g.ptref)); }),
     equal(106, -1),
-    integer(107, LO, -1, [](G, P) { return int64_t(0); }),
-    integer(108, LO, -1, [](G, P) { return int64_t(0); }),
+    integer(107, LO, -1, [](G, P p) { return int64_t(p.isUpFloat()); }),
+    integer(108, LO, -1, [](G, P p) { return int64_t(p.isDownFloat()); }),
     real(109, HI, 3, true, -1, [](G, P p) { return double(p.startRating()); }),
-    real(110, HI, 3, true, -1, [](G, P) { return 0.0; }),
+    real(110, HI, 3, true, -1, [](G, P p) { return p.rtg2tpr(); }),
     real(111, HI, 3, true, -1, [](G, P p) { return (p.actrating + p.tpr) / 2; }),
-    real(112, HI, 5, true, -1, [](G, P) { return 0.0; }),
+    real(112, HI, 5, true, -1, [](G, P p) { return p.rtg2scr(); }),
     real(113, HI, 5, true, -1, [](G, P p) { return p.bhlz * p.score; }),
-    real(114, HI, 5, true, -1, [](G, P p) { return p.bhlz * p.score; }),
-    real(115, LO, 3, true, 73, [](G g, P p) { return g.comp().getKFact(p); }),
+    real(114, HI, 5, true, -1, [](G, P p) { return p.medianBhlz() * p.score; }),
+    real(115, LO, 3, true, 73, kfactor),
     text(120, -1, [](G g, P p) { return g.comp().teamName(p.team); }),
     integer(121, LO, -1, [](G, P p) { return int64_t(p.gender); }),
     real(122, LO, 2, false, -1, [](G, P p) { return p.dateOfBirth; }),

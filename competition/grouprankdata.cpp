@@ -50,8 +50,7 @@ void GroupRankdata::sizeTables(int n)
 
 void GroupRankdata::sizeForOrder(int ord)
 {
-    const rankOrder* o = grp.getRankOrder(ord);
-    sizeTables(o && o->useRepetitiveCrit() ? grp.nrplayers() : 0);
+    sizeTables(grp.rankOrderOf(ord).useRepetitiveCrit() ? grp.nrplayers() : 0);
 }
 
 bool GroupRankdata::sized() const
