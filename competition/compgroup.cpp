@@ -217,38 +217,6 @@ void CompGroup::swapIndividuals(int pl, int x, int y)
         r->swapIndividuals(pl, x, y);
 }
 
-int CompGroup::qcompare(int a, int b, int, int)
-{
-    return theTools.cmp(a, b);
-}
-
-void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, int p)
-{
-    first = std::max(first, 0);
-    last = std::min(last, int(list.size()) - 1);
-    if (first >= last)
-        return;
-    std::sort(
-        list.begin() + first, list.begin() + last + 1, [&](int a, int b) { return qcompare(a, b, method, p) < 0; });
-}
-
-void CompGroup::calcranking(int rd, const std::vector<int>&, int order, int per)
-{
-    ranking.resize(size_t(nrplayers()));
-    std::iota(ranking.begin(), ranking.end(), 0);
-    for (const auto& p : players)
-        p->rank = p->index;
-    firstRankingRound = 0;
-    lastRankingRound = rd;
-    rankingPeriod = per;
-    appliedRankingOrder = order;
-}
-
-int CompGroup::distinctiveCritInRank(int, int)
-{
-    return 0;
-}
-
 bool CompGroup::canChangePairing(int, int) const
 {
     return true;

@@ -1,0 +1,539 @@
+// The sort methods of the players of a group, the quicksort that applies
+// them, the standings sort with its refinement of tie groups, and the other
+// player orders.
+
+#include "competition/compgroup.h"
+#include "competition/rankorder.h"
+#include "foundation/dialogform.h"
+#include "foundation/qsort.h"
+#include "foundation/tools.h"
+#include "records/competitionview.h"
+#include "records/pairingview.h"
+#include "records/plround.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// The first comparison of the chain that is not 0; later ones are not made.
+template <class... F> int chain(F&&... f)
+{
+    int r = 0;
+    ((r == 0 ? (r = f(), 0) : 0), ...);
+    return r;
+}
+
+// Sorts entries of a list of player indices through the group's sort
+// methods with the shared quicksort, so that ties end where its partition
+// puts them.
+class ListSort : public QSortable
+{
+public:
+    ListSort(CompGroup& g, std::vector<int>& list)
+        : g(g)
+        , list(list)
+    {
+    }
+    int qcompare(int a, int b, int key, int order) override
+    {
+        return g.qcompare(list[size_t(a)], list[size_t(b)], key, order);
+    }
+    void qswap(int a, int b, int) override
+    {
+        std::swap(list[size_t(a)], list[size_t(b)]);
+    }
+
+private:
+    CompGroup& g;
+    std::vector<int>& list;
+};
+
+// Whether the player may get white (or black) in the running pairing.
+bool canColor(const Player& p, bool white)
+{
+    return white ? p.canWhite() : p.canBlack();
+}
+
+// Whether the player floats up (1) or down (2) in the running pairing.
+bool isFloat(const Player& p, int type)
+{
+    return type == 1 ? p.isUpFloat() : p.isDownFloat();
+}
+
+// The comparison of a position-difference kind (maxPosDifType): the strength
+// of the two players, higher first, or their rank, lower first.
+int posDifCompare(const Player& a, const Player& b, int kind)
+{
+    switch (kind) {
+    case 1:
+    case 7:
+        return -theTools.cmp(a.actrating, b.actrating, -10, false);
+    case 2:
+    case 8:
+        return -theTools.cmp(a.tpr, b.tpr, -3, false);
+    case 3:
+    case 9:
+        return -theTools.cmp(a.startRating(), b.startRating());
+    case 4:
+    case 10:
+        return -theTools.cmp(a.altrating, b.altrating);
+    case 5:
+    case 11:
+        return -theTools.cmp((a.actrating + a.tpr) / 2, (b.actrating + b.tpr) / 2, -3, false);
+    case 6:
+        return theTools.cmp(a.rank, b.rank);
+    default:
+        return 0;
+    }
+}
+
+bool isMutual(int crit)
+{
+    return crit >= 18 && crit <= 22;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- quicksort
+
+void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, int p)
+{
+    first = std::max(first, 0);
+    last = std::min(last, int(list.size()) - 1);
+    if (first >= last)
+        return;
+    ListSort s(*this, list);
+    Qsorter::qsort(s, method, p, first, last);
+}
+
+// ---------------------------------------------------------------- sort methods
+
+int CompGroup::qcompare(int a, int b, int crit, int order)
+{
+    const int p = order;
+    auto c = [&](int x) { return playerCmpCrit(a, b, x); };
+    auto nc = [&](int x) { return -playerCmpCrit(a, b, x); };
+    auto idx = [&] { return theTools.cmp(a, b); };
+    auto nidx = [&] { return -theTools.cmp(a, b); };
+    auto sg = [&] { return qcompare(a, b, 9, comp().getPairingOrder()); };
+    const bool minorSort = comp().isMinorTournament() && comp().MinorScrSGSrt;
+    auto minor = [&] { return minorSort ? c(2) : 0; };
+    auto nminor = [&] { return minorSort ? -c(2) : 0; };
+    // T: the tail of the score-group sorts.
+    auto tail = [&] {
+        return chain(
+            minor, [&] { return c(23); }, [&] { return c(24); }, [&] { return c(59); });
+    };
+    auto bools = [&](bool va, bool vb, bool trueFirst) {
+        const int r = theTools.cmp(va, vb);
+        return trueFirst ? -r : r;
+    };
+    auto pa = [&] { return player(a); };
+    auto pb = [&] { return player(b); };
+    auto both = [&] { return pa() && pb(); };
+    auto revIf = [&](int r) { return p != 0 ? -r : r; };
+
+    switch (crit) {
+    case 0:
+        return c(55);
+    case 1:
+        return nc(55);
+    case 2:
+    case 3: {
+        const rankOrder& o = rankOrderOf(p);
+        int r = 0;
+        for (int i = 0; i < o.nrcrits && r == 0; ++i)
+            r = playerCmpCrit(a, b, o.crits[size_t(i)], o.isReversed(i));
+        if (r == 0 && comp().usePairingNumbers())
+            r = c(59);
+        if (r == 0)
+            r = c(57);
+        return crit == 3 ? -r : r;
+    }
+    case 4:
+    case 5:
+    case 7: {
+        const int first = crit == 4 ? 35 : crit == 5 ? 36 : 37;
+        return chain(
+            [&] { return c(first); }, [&] { return c(61); }, [&] { return c(p); }, [&] { return p != 0 ? idx() : 0; });
+    }
+    case 6:
+        return chain([&] { return c(34); }, [&] { return c(61); }, [&] { return p != 0 ? idx() : 0; });
+    case 8:
+        return idx();
+    case 9: {
+        const rankOrder& o = rankOrderOf(p);
+        const int n = std::min(o.sgcrits, o.nrcrits);
+        int r = 0;
+        for (int i = 0; i < n && r == 0; ++i)
+            r = playerCmpCrit(a, b, o.crits[size_t(i)], o.isReversed(i));
+        return r;
+    }
+    case 10:
+        if (!both())
+            return 0;
+        return chain([&] { return theTools.cmp(pa()->colbalance, pb()->colbalance); },
+            [&] { return p == 1 ? nidx()
+                      : p == 2  ? c(56)
+                                : idx(); });
+    case 11:
+        return chain([&] { return c(58); }, idx);
+    case 12:
+    case 13:
+        return chain(
+            [&] { return both() ? bools(canColor(*pa(), crit == 12), canColor(*pb(), crit == 12), false) : 0; }, idx);
+    case 14:
+        return chain([&] { return -sg(); },
+            [&] { return both() ? bools(pa()->downfloatAble, pb()->downfloatAble, true) : 0; }, [&] { return nc(p); },
+            tail, idx);
+    case 15:
+        return chain(
+            sg, [&] { return both() ? bools(pa()->upfloatAble, pb()->upfloatAble, false) : 0; }, [&] { return nc(p); },
+            nminor, [&] { return nc(23); }, [&] { return nc(24); }, [&] { return nc(59); }, nidx);
+    case 16:
+        return chain([&] { return -sg(); }, nminor, [&] { return nc(23); }, [&] { return nc(24); },
+            [&] { return nc(59); }, nidx);
+    case 17:
+        return chain(sg, tail, idx);
+    case 18:
+        return revIf(
+            chain([&] { return nc(39); }, [&] { return nc(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+    case 19:
+        return revIf(
+            chain([&] { return c(109); }, [&] { return c(39); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+    case 20:
+        return revIf(chain([&] { return both() ? bools(canColor(*pa(), false), canColor(*pb(), false), true) : 0; },
+            [&] { return nc(39); }, [&] { return c(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+    case 21:
+        return revIf(chain([&] { return both() ? bools(canColor(*pa(), true), canColor(*pb(), true), true) : 0; },
+            [&] { return c(39); }, [&] { return nc(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+    case 22:
+        return revIf(chain(
+            sg, [&] { return p != 0 ? nc(101) : c(100); }, [&] { return c(59); }, idx));
+    case 23:
+    case 24:
+        return chain(
+            [&] { return c(crit == 23 ? 10 : 11); }, [&] { return c(59); }, [&] { return qcompare(a, b, 2, p); }, idx);
+    case 25:
+        return c(p);
+    case 26:
+        return both() ? theTools.cmp(pa()->amstrank, pb()->amstrank) : 0;
+    case 27:
+        return chain([&] { return -sg(); }, [&] { return c(103); }, [&] { return c(101); }, [&] { return c(p); },
+            [&] { return nc(55); }, [&] { return nc(59); }, nidx);
+    case 28:
+        return chain(
+            sg, [&] { return c(102); }, [&] { return c(100); }, [&] { return c(p); }, [&] { return c(55); },
+            [&] { return c(59); }, idx);
+    case 29: {
+        const bool up = pa() && isFloat(*pa(), 1);
+        return chain([&] { return nc(108); }, [&] { return nc(107); }, [&] { return up ? -sg() : sg(); },
+            [&] { return up ? nc(55) : c(55); }, [&] { return c(59); }, idx);
+    }
+    case 30: {
+        const bool down = pa() && isFloat(*pa(), 2);
+        return chain([&] { return nc(107); }, [&] { return nc(108); }, [&] { return down ? sg() : -sg(); },
+            [&] { return down ? c(55) : nc(55); }, [&] { return nc(59); }, nidx);
+    }
+    case 31:
+        return chain([&] { return individualCmpCrit(a, b, 1); }, [&] { return individualCmpCrit(a, b, 47); },
+            [&] { return individualCmpCrit(a, b, 38); }, idx);
+    case 32:
+        return chain([&] { return individualCmpCrit(a, b, 14); }, [&] { return individualCmpCrit(a, b, 1); },
+            [&] { return individualCmpCrit(a, b, 47); }, [&] { return individualCmpCrit(a, b, 38); }, idx);
+    case 33:
+        return chain([&] { return -sg(); }, [&] { return nc(59); }, nidx);
+    case 34:
+        return chain(
+            sg, [&] { return c(59); }, idx);
+    case 35:
+    case 36: {
+        const bool w = comp().weightedTiebreaks;
+        const int r = chain([&] { return c(24); }, [&] { return w ? c(113) : 0; }, [&] { return c(23); },
+            [&] { return w ? c(114) : 0; }, [&] { return c(25); }, [&] { return c(59); }, idx);
+        return crit == 36 ? -r : r;
+    }
+    case 44:
+        return chain([&] { return c(1); }, [&] { return c(59); }, [&] { return c(35); }, [&] { return c(61); }, idx);
+    case 45:
+        return chain([&] { return c(61); }, [&] { return c(35); }, idx);
+    case 46:
+        return chain([&] { return both() ? posDifCompare(*pa(), *pb(), p) : 0; }, idx);
+    case 47:
+        return chain([&] { return c(p); }, [&] { return comp().usePairingNumbers() ? c(59) : 0; }, idx);
+    case 50:
+        return chain([&] { return c(59); }, idx);
+    case 51:
+        return chain([&] { return -sg(); }, [&] { return nc(35); }, [&] { return nc(59); }, nidx);
+    case 52:
+        return chain(
+            sg, [&] { return c(35); }, [&] { return c(59); }, idx);
+    case 53:
+        return chain([&] { return playerIndCrit(p, a, b, 35); }, idx);
+    case 60:
+        if (!both())
+            return 0;
+        return chain([&] { return theTools.cmp(pa()->pref, pb()->pref, -3, false); },
+            [&] { return theTools.cmp(pa()->pairingnr, pb()->pairingnr); }, idx);
+    default:
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------- standings
+
+namespace {
+
+// The recursive refinement of the standings: one run of sortranking.
+class StandingsSort
+{
+public:
+    StandingsSort(CompGroup& g, const rankOrder& o)
+        : g(g)
+        , o(o)
+        , repeat(o.repeatCrits && o.useRepetitiveCrit() && g.rdat.sized())
+    {
+    }
+
+    // Positions first..last of the ranking hold one tie group: sort it by
+    // criterion cidx of the order; k is the highest criterion index applied
+    // on the way here.
+    void refine(int first, int last, int cidx, bool posted, int k)
+    {
+        // Beyond the order's final criterion (pairing or player number) only
+        // players with equal numbers are left - a damaged file: the player
+        // number separates them for good.
+        if (cidx > o.nrcrits + 1)
+            return;
+        const int crit = cidx > o.nrcrits ? 57 : o.getCrit(cidx, g.comp());
+        const bool rev = o.isReversed(cidx);
+        const bool mutual = isMutual(crit);
+        int nextIdx = next(cidx + 1, k);
+        int nextK = std::max(k, nextIdx);
+        if (mutual && !g.rdat.sized()) {
+            refine(first, last, nextIdx, posted, nextK);
+            return;
+        }
+        const int restartIdx = next(0, k);
+        const int restartK = std::max(k, restartIdx);
+        auto& list = g.ranking;
+        if (mutual) {
+            g.rdat.calcGroupRes(list, first, last);
+            if (!posted) {
+                g.rdat.postToGroup(list, first, last);
+                posted = true;
+            }
+        }
+        g.qsort(list, first, last, 25, crit);
+        if (rev)
+            std::reverse(list.begin() + first, list.begin() + last + 1);
+        int start = first;
+        for (int i = first + 1; i <= last; ++i) {
+            if (g.playerCmpCrit(list[size_t(i - 1)], list[size_t(i)], crit, rev) == 0)
+                continue;
+            if (i - 1 > start)
+                refine(start, i - 1, restartIdx, posted, restartK);
+            nextIdx = restartIdx;
+            nextK = restartK;
+            start = i;
+        }
+        if (last > start)
+            refine(start, last, nextIdx, posted, nextK);
+    }
+
+private:
+    // The criterion index to go on with after index k was applied, looking
+    // from `start` for a mutual-result criterion to apply again.
+    int next(int start, int k) const
+    {
+        if (!repeat)
+            return k + 1;
+        for (int i = start; i <= k + 1; ++i)
+            if (isMutual(o.getCrit(i, g.comp())))
+                return i;
+        return k + 1;
+    }
+
+    CompGroup& g;
+    const rankOrder& o;
+    const bool repeat;
+};
+
+} // namespace
+
+void CompGroup::sortranking(int order)
+{
+    const int n = nrplayers();
+    ranking.resize(size_t(n));
+    std::iota(ranking.begin(), ranking.end(), 0);
+    for (const auto& p : players)
+        p->resetSGScore();
+    if (n > 1) {
+        StandingsSort s(*this, rankOrderOf(order));
+        s.refine(0, n - 1, 0, false, 0);
+    }
+    for (int i = 0; i < n; ++i)
+        players[size_t(ranking[size_t(i)])]->rank = i;
+}
+
+// ---------------------------------------------------------------- other orders
+
+void CompGroup::sortOrder(IntArray& list, int method, int p, int Player::*field)
+{
+    const int n = nrplayers();
+    list.resize(size_t(n));
+    std::iota(list.begin(), list.end(), 0);
+    qsort(list, 0, n - 1, method, p);
+    for (int i = 0; i < n; ++i)
+        players[size_t(list[size_t(i)])].get()->*field = i;
+}
+
+void CompGroup::sortKzrValue()
+{
+    sortOrder(valuerank, 24, 0, &Player::valuerank);
+}
+
+void CompGroup::sortTitlesInKzrValue()
+{
+    sortOrder(valuerank, 45, 0, &Player::valuerank);
+}
+
+void CompGroup::sortKzrVariant()
+{
+    sortOrder(variantrank, 23, 0, &Player::variantrank);
+}
+
+void CompGroup::sortRatings()
+{
+    sortOrder(ranking, 4, 57, &Player::rank);
+}
+
+void CompGroup::sortPairingNr()
+{
+    // Without pairing numbers the players' own order is theirs.
+    sortOrder(pairingnr, comp().usePairingNumbers() ? 4 : 8, 59, &Player::pairingnr);
+}
+
+void CompGroup::sortPairingRank()
+{
+    const CompetitionView& c = comp();
+    switch (c.pairingsyst) {
+    case 0:
+    case 3:
+        sortOrder(pairingrank, scoreGroupSortMethod(true), c.getPairingOrder(), &Player::pairingrank);
+        return;
+    case 5:
+        if (c.amalfiUsePairingOrder)
+            sortOrder(pairingrank, 2, c.getPairingOrder(), &Player::pairingrank);
+        else
+            sortOrder(pairingrank, 44, 0, &Player::pairingrank);
+        return;
+    case 6:
+        sortOrder(pairingrank, 4, 57, &Player::pairingrank);
+        return;
+    default:
+        pairingrank = ranking;
+        pairingrank.resize(size_t(nrplayers()));
+        for (const auto& p : players)
+            p->pairingrank = p->rank;
+        return;
+    }
+}
+
+void CompGroup::sortPosDifRank(PairingView* pt)
+{
+    const int n = nrplayers();
+    posdifrank.resize(size_t(n));
+    std::iota(posdifrank.begin(), posdifrank.end(), 0);
+    qsort(posdifrank, 0, n - 1, 46, comp().maxPosDifType);
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        Player& p = *players[size_t(posdifrank[size_t(i)])];
+        p.posdifrank = count;
+        if (!pt || comp().posDifCountAll || pt->avail(p.index) == 0)
+            ++count;
+    }
+}
+
+int CompGroup::scoreGroupSortMethod(bool fromtop) const
+{
+    switch (comp().pairingsyst) {
+    case 0:
+        switch (comp().swsvariant) {
+        case 0:
+            return fromtop ? 34 : 33;
+        case 1:
+            return fromtop ? 17 : 16;
+        default:
+            return fromtop ? 0 : 1;
+        }
+    case 3:
+        return fromtop ? 52 : 51;
+    default:
+        return fromtop ? 0 : 1;
+    }
+}
+
+void CompGroup::calcPrimaryScores(int order)
+{
+    for (const auto& p : players)
+        p->primaryScore = p->getPrimaryValue(order);
+}
+
+// ---------------------------------------------------------------- ranks
+
+void CompGroup::saveRanks(IntArray& list) const
+{
+    const int n = nrplayers();
+    list.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const int r = players[size_t(i)]->rank;
+        if (r >= 0 && r < n)
+            list[size_t(r)] = i;
+    }
+}
+
+void CompGroup::restoreRanks(const IntArray& list)
+{
+    const int n = nrplayers();
+    bool ok = int(list.size()) == n;
+    if (ok) {
+        std::vector<bool> seen(size_t(n), false);
+        for (int p : list) {
+            if (p < 0 || p >= n || seen[size_t(p)]) {
+                ok = false;
+                break;
+            }
+            seen[size_t(p)] = true;
+        }
+    }
+    if (!ok) {
+        if (DialogForm)
+            DialogForm->runFatal("RestoreRanks length error");
+        return;
+    }
+    ranking = list;
+    for (int i = 0; i < n; ++i)
+        players[size_t(list[size_t(i)])]->rank = i;
+}
+
+double CompGroup::plscrrd(int pl, int rd) const
+{
+    if (pl < 0 || pl >= int(plival.size()))
+        return 0;
+    if (rd < 0)
+        return plival[size_t(pl)];
+    if (pl >= int(plscr.size()) || rd >= int(plscr[size_t(pl)].size()))
+        return 0;
+    const RealArray& s = plscr[size_t(pl)];
+    return s[size_t(rd)] - (rd > 0 ? s[size_t(rd - 1)] : plival[size_t(pl)]);
+}
+
+int CompGroup::lastResetRound(int rd) const
+{
+    for (int r = std::min(rd, nrrounds() - 1); r >= 1; --r)
+        if (rounds[size_t(r)]->resetScores)
+            return r;
+    return 0;
+}
