@@ -149,6 +149,27 @@ public:
     // actrating rounded half away from zero.
     int displayActRating() const;
 
+    // --- the ratings that expectancies use, by the competition's options
+    // By ratingIteration: 1 lastIterRating; 2 the mean of startRating and
+    // lastIterRating (lastIterRating when the start rating is 0 or less);
+    // 3 actrating; anything else startRating.
+    double effRating() const;
+    // startRating when initRtgForOwnWe is set, else effRating.
+    double effOwnWeRating() const;
+    double effOppWeRating() const; // effRating
+    // With tprWePars 1 or 5 and above effRating; else lastIterTpr when it
+    // is above 0, else startRating.
+    double effTPR() const;
+    // effOwnWeRating for tprWePars 1 or 5 and above, else effTPR.
+    double effOwnWeTPR() const;
+    // By tprWePars: 0 effTPR, 3 startRating, 4 altrating, others effRating.
+    double effOppWeTPR() const;
+    // The forced-performance indicator: 0 unless the competition forces
+    // extreme TPRs (useForceExtremeTPRs); then, with n = wins + draws +
+    // losses, 0 when n is 0, 1 when every game was won, -1 when none was won
+    // or drawn, 0 otherwise.
+    int tprForceValue() const;
+
     // --- identity
     int index; // position in the owner's array; kept so by every insert, remove and swap
     int reportIndex = 0; // running number of the result reports
