@@ -1,4 +1,5 @@
 #include "competition/competition.h"
+#include "records/ratingtable.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/records/groupfixture.h"
 
@@ -137,6 +138,20 @@ TEST_F(RatingRules, TheFormulaKindComputesItsFormula)
     EXPECT_DOUBLE_EQ(r.getValue(p), 23);
     KFact copy(r);
     EXPECT_DOUBLE_EQ(copy.getValue(p), 23);
+}
+
+TEST_F(RatingRules, EachCompetitionDrawsByItsOwnFormula)
+{
+    Competition other;
+    EXPECT_EQ(comp.userDrawProbFormula, "P");
+    comp.drawProbability = 10;
+    other.drawProbability = 10;
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(comp, 70), 30);
+    other.userDrawProbFormula = "P / 3";
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(other, 70), 10);
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(comp, 70), 30);
+    comp.userDrawProbFormula = "P * 1.5"; // edited: in force at once
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(comp, 70), 45);
 }
 
 TEST_F(RatingRules, TheAccelerationOfAPlayerByPlaceAndRound)
