@@ -320,8 +320,8 @@ public:
     double getTPRDecrFact() const;
     double estMaxRatErr(double change) const;
     double estMaxTPRErr(double change) const;
-    bool acceptableRatingChange(double change) const;
-    bool acceptableTPRChange(double change) const;
+    bool acceptableRatingChange(double change) const override;
+    bool acceptableTPRChange(double change) const override;
 
     // --- statistics and lookups
     // Counts over rounds 0..rd (rd beyond the last round: all rounds).
@@ -352,8 +352,8 @@ public:
     double avgTPR(bool withInd) const;
     // Lowest start rating above 0 (ratmax when nobody is rated); highest
     // (ratmin when nobody is rated).
-    int minStartRating(bool withInd) const;
-    int maxStartRating(bool withInd) const;
+    int minStartRating(bool withInd) const override;
+    int maxStartRating(bool withInd) const override;
     // Mean start rating weighted by rated games; 0 when the weights sum to
     // less than 1.
     double weightedStartRating(bool withInd) const;
