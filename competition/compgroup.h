@@ -437,6 +437,7 @@ public:
     int biggestTPRGroup = 0;
     int biggestTPRGroupSize = 0;
     int rtdifcount = 0;
+    int ratingSteps = 0; // steps of the last rating calculation; 0 when it computed nothing
     std::array<double, 7> tprdiffs {};
     std::array<double, 7> ratdiffs {};
 

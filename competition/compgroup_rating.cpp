@@ -40,6 +40,7 @@ void CompGroup::calcRating(int fird, int lard, int order, int per, const std::ve
         for (const auto& m : p->individuals)
             m->initRatingCalc(memberRatings);
     }
+    ratingSteps = 0;
     if (!playerRatings && !memberRatings)
         return;
 
@@ -81,6 +82,7 @@ void CompGroup::calcRating(int fird, int lard, int order, int per, const std::ve
         ratingsStable = acceptableRatingChange(ratChange);
         tprsStable = acceptableTPRChange(tprChange);
     } while ((!ratingsStable && step < ratLimit) || (!tprsStable && step < tprLimit));
+    ratingSteps = step;
     checkAndReportLimits(lard, ratChange, tprChange);
     adjustTPRToGroups();
     if (c.adjAvgTPR && !c.adjAvgTPRPerIter)
