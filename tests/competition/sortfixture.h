@@ -37,9 +37,11 @@ struct SortTest : CompetitionTest
     {
         return *g.players[size_t(i)];
     }
+    // A confirmed round at the end.
     Plround& addRound()
     {
         g.rounds.push_back(makeOwned<Plround>(g, g.nrrounds()));
+        g.rounds.back()->confirmed = true;
         return *g.rounds.back();
     }
     static Game& addGame(Plround& r, int white, int black, int res)
