@@ -17,6 +17,7 @@ class CompScores;
 class Competition;
 class CompetitionView;
 class Duel;
+class Absence;
 class Game;
 class Individual;
 class PairingView;
@@ -51,8 +52,8 @@ class rankOrder;
 //
 // Parts of the group that come later stand here as documented neutral stubs:
 // the McMahon rules (none are kept; their elements are skipped when read),
-// the FIDE-mode rules of canChangePairing and the consistency check before an
-// export.
+// the FIDE-mode rules of canChangePairing and the consistency check before
+// an export.
 class CompGroup : public GroupBase
 {
 public:
@@ -422,4 +423,42 @@ private:
     void sortOrder(IntArray& list, int method, int p, int Player::*field);
     void writePlayersAsStandings(XmlWriter& x, int stp);
     int validatePairingNumbers();
+
+    // --- the standings calculation in progress
+    struct RankingRun
+    {
+        int fird;
+        int lard;
+        int order;
+        int per;
+        const std::vector<int>& pls;
+        playerValueData& pvd;
+        int lastCounted = -1; // the last round of the range that counts
+        int prevCounted = -1; // the counted round before it
+    };
+    void sizeHistory(int listed, int columns);
+    void startHistoryColumn(int r, const std::vector<int>& pls);
+    void copyHistoryColumn(int r);
+    void drawRandomNumbers();
+    void setBhlzScoringValues();
+    // Start of the players: kind 1 a calculation, 2 a pass of the value
+    // iteration, 3 a recalculation from the first round; the multiplier
+    // counts up to round upto.
+    void startPlayers(RankingRun& run, int kind, int upto);
+    // A round with resetScores: the starting score again, counted up to upto.
+    void resetPlayers(int upto, int per);
+    // The value-system start multiplier up to round n.
+    double startMultiplier(int n, int per) const;
+    double startingScore(const Player& p, double m) const;
+    void processCountedRound(RankingRun& run, int actrd);
+    void iterateValues(RankingRun& run, int actrd, bool fullIteration);
+    // One game's or absence's share of round rd (addRoundScore).
+    void addGameScore(Game& g, int rd);
+    void addAbsenceScore(Absence& a, int rd);
+    // Float of player x against y (nullptr: no opponent) in round rd.
+    void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
+    void countFixedGame(Game& g);
+    void countFixedAbsence(Absence& a);
+    void calcOppPerc(int fird, int lard, int per);
+    double valueOfPosition(const playerValueData& pvd, const Player& p, int pos, bool start) const;
 };

@@ -318,7 +318,7 @@ void CompGroup::resetGameIDs()
 void CompGroup::copyTPRtoRating(int rd)
 {
     calcranking(rd, {}, comp().mainorder, -1);
-    forParticipants(*this, true, [](Rated& r) { r.initrating = theTools.TPRRound(r.tpr); });
+    forParticipants(*this, true, [](Rated& r) { r.initrating = r.displayTPR(); });
 }
 
 void CompGroup::copyActualtoRating(int rd)

@@ -44,6 +44,12 @@ public:
     // Reported like a game: an external game with repExtAsGame, a pairing bye
     // with repByeAsGame.
     bool isGameAbsence() const;
+    // A recorded result of a game (reasons 17..27).
+    bool isFormerGame() const;
+    // False when the player disregards results (Player::disregardResults)
+    // and restype shares a bit with the competition's disRegardResultsMask;
+    // the standings pass 1, 2 and 4, federation reports 512.
+    bool countResult(int restype) const;
 
     // --- scores and values (absence_scores.cpp). nrabs is the player's
     // effective number of absences up to and including this round
