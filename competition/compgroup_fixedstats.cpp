@@ -308,9 +308,9 @@ void CompGroup::countFixedAbsence(Absence& a)
         ++p->byes;
         break;
     case ABS_EXTERN: {
-        const Competition* comp = competition();
-        const ExtOpp* ext = comp && a.extopponent >= 0 && a.extopponent < comp->nrextopponents()
-            ? comp->extOpponents[size_t(a.extopponent)].get()
+        const Competition& comp = competition();
+        const ExtOpp* ext = a.extopponent >= 0 && a.extopponent < comp.nrextopponents()
+            ? comp.extOpponents[size_t(a.extopponent)].get()
             : nullptr;
         if (ext && ext->countAsGame) {
             switch (a.extresult) {

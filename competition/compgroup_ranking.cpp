@@ -20,11 +20,6 @@
 #include <algorithm>
 #include <numeric>
 
-Competition* CompGroup::competition() const
-{
-    return dynamic_cast<Competition*>(&comp());
-}
-
 const rankOrder& CompGroup::rankOrderOf(int order) const
 {
     static const rankOrder empty = [] {
@@ -32,9 +27,9 @@ const rankOrder& CompGroup::rankOrderOf(int order) const
         o.clearOrder();
         return o;
     }();
-    const Competition* c = competition();
-    if (c && order >= 0 && order < c->nrRankOrders())
-        return *c->rankOrders[size_t(order)];
+    const Competition& c = competition();
+    if (order >= 0 && order < c.nrRankOrders())
+        return *c.rankOrders[size_t(order)];
     return empty;
 }
 

@@ -1,6 +1,6 @@
 // The sort methods of the players of a group, the quicksort that applies
-// them, the standings sort with its refinement of tie groups, and the other
-// player orders.
+// them, the standings sort with its refinement of tie groups, and the player
+// orders.
 
 #include "competition/compgroup.h"
 #include "competition/rankorder.h"
@@ -23,31 +23,6 @@ template <class... F> int chain(F&&... f)
     ((r == 0 ? (r = f(), 0) : 0), ...);
     return r;
 }
-
-// Sorts entries of a list of player indices through the group's sort
-// methods with the shared quicksort, so that ties end where its partition
-// puts them.
-class ListSort : public QSortable
-{
-public:
-    ListSort(CompGroup& g, std::vector<int>& list)
-        : g(g)
-        , list(list)
-    {
-    }
-    int qcompare(int a, int b, int key, int order) override
-    {
-        return g.qcompare(list[size_t(a)], list[size_t(b)], key, order);
-    }
-    void qswap(int a, int b, int) override
-    {
-        std::swap(list[size_t(a)], list[size_t(b)]);
-    }
-
-private:
-    CompGroup& g;
-    std::vector<int>& list;
-};
 
 // Whether the player may get white (or black) in the running pairing.
 bool canColor(const Player& p, bool white)
@@ -93,9 +68,63 @@ bool isMutual(int crit)
     return crit >= 18 && crit <= 22;
 }
 
+constexpr int SORT_NAME = 11;
+
 } // namespace
 
 // ---------------------------------------------------------------- quicksort
+
+// A list of player indices sorted by the group's sort methods: elements are
+// the list's positions, compared as the players they hold, so that ties end
+// where the shared quicksort's partition puts them.
+class PlayerListSort : public QSortable
+{
+public:
+    PlayerListSort(CompGroup& g, std::vector<int>& list)
+        : grp(g)
+        , list(list)
+    {
+    }
+    int qcompare(int a, int b, int key, int order) override
+    {
+        return grp.qcompare(list[size_t(a)], list[size_t(b)], key, order);
+    }
+    void qswap(int a, int b, int) override
+    {
+        std::swap(list[size_t(a)], list[size_t(b)]);
+    }
+    void qprepare(int key, int, int, int) override
+    {
+        grp.prepareSort(key);
+    }
+    void qrelease() override
+    {
+        grp.releaseSort();
+    }
+
+private:
+    CompGroup& grp;
+    std::vector<int>& list;
+};
+
+// The name comparison folds both names on every call; a sort of many players
+// folds each name once and compares ranks, which give the same answers.
+void CompGroup::prepareSort(int method)
+{
+    if (method != SORT_NAME)
+        return;
+    std::vector<std::string> names;
+    names.reserve(players.size());
+    for (const auto& p : players)
+        names.push_back(p->sortName());
+    m_nameRanks = std::make_unique<TextRanks>();
+    m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
+}
+
+void CompGroup::releaseSort()
+{
+    m_nameRanks.reset();
+}
 
 void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, int p)
 {
@@ -103,7 +132,7 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     last = std::min(last, int(list.size()) - 1);
     if (first >= last)
         return;
-    ListSort s(*this, list);
+    PlayerListSort s(*this, list);
     Qsorter::qsort(s, method, p, first, last);
 }
 
@@ -177,8 +206,8 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             [&] { return p == 1 ? nidx()
                       : p == 2  ? c(56)
                                 : idx(); });
-    case 11:
-        return chain([&] { return c(58); }, idx);
+    case SORT_NAME:
+        return chain([&] { return m_nameRanks && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
     case 12:
     case 13:
         return chain(
@@ -479,6 +508,36 @@ void CompGroup::calcPrimaryScores(int order)
 {
     for (const auto& p : players)
         p->primaryScore = p->getPrimaryValue(order);
+}
+
+bool CompGroup::isSorted(int crit, int order, int mode)
+{
+    std::vector<int> seq(players.size());
+    std::iota(seq.begin(), seq.end(), 0);
+    if (mode == 1)
+        std::stable_sort(seq.begin(), seq.end(),
+            [&](int a, int b) { return players[size_t(a)]->pairingnr < players[size_t(b)]->pairingnr; });
+    for (size_t i = 1; i < seq.size(); ++i)
+        if (qcompare(seq[i - 1], seq[i], crit, order) > 0)
+            return false;
+    return true;
+}
+
+void CompGroup::sortnames()
+{
+    namerank.resize(size_t(nrplayers()));
+    std::iota(namerank.begin(), namerank.end(), 0);
+    qsort(namerank, 0, nrplayers() - 1, SORT_NAME, 0);
+    for (int i = 0; i < nrplayers(); ++i)
+        players[size_t(namerank[size_t(i)])]->nrank = i;
+}
+
+void CompGroup::rebuildPairingNr()
+{
+    pairingnr.resize(size_t(nrplayers()));
+    for (const auto& p : players)
+        if (p->pairingnr >= 0 && p->pairingnr < nrplayers())
+            pairingnr[size_t(p->pairingnr)] = p->index;
 }
 
 // ---------------------------------------------------------------- ranks
