@@ -485,6 +485,27 @@ void CompGroup::sortPosDifRank(PairingView* pt)
     }
 }
 
+bool CompGroup::sortPlayers(int crit)
+{
+    // Player-list column (TXT_PLC) -> sort method and parameter.
+    struct ColumnSort
+    {
+        int column, method, p;
+    };
+    static constexpr ColumnSort kSorts[] = { { 1, 11, 0 }, { 2, 47, 125 }, { 3, 47, 121 }, { 4, 45, 0 }, { 5, 47, 120 },
+        { 6, 47, 60 }, { 7, 47, 122 }, { 8, 47, 123 }, { 9, 47, 126 }, { 10, 47, 124 }, { 13, 50, 0 }, { 14, 4, 57 },
+        { 15, 47, 127 }, { 16, 5, 57 }, { 17, 7, 57 }, { 18, 47, 115 }, { 20, 47, 128 } };
+    const auto* s
+        = std::find_if(std::begin(kSorts), std::end(kSorts), [crit](const ColumnSort& c) { return c.column == crit; });
+    if (s == std::end(kSorts))
+        return false;
+    std::vector<int> list(players.size());
+    std::iota(list.begin(), list.end(), 0);
+    qsort(list, 0, nrplayers() - 1, s->method, s->p);
+    sortPlayersToList(list);
+    return true;
+}
+
 int CompGroup::scoreGroupSortMethod(bool fromtop) const
 {
     switch (comp().pairingsyst) {

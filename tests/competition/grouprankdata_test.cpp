@@ -53,6 +53,8 @@ TEST_F(RankdataTest, PairResultsFromEveryCountedGame)
     const auto ba = rd.pair(1, 0);
     EXPECT_EQ(ab.games, 2);
     EXPECT_EQ(ba.games, 2);
+    EXPECT_DOUBLE_EQ(ab.score, 1);
+    EXPECT_DOUBLE_EQ(ba.score, 0.5);
     EXPECT_DOUBLE_EQ(ab.bal, 1 - 0.5); // won, then lost "0-1/2F" as black
     EXPECT_DOUBLE_EQ(ba.bal, -1 + 0.5);
     EXPECT_DOUBLE_EQ(ab.pfor, 2.5);
@@ -75,8 +77,15 @@ TEST_F(RankdataTest, CyclicThreeWayTieSeparatesNobody)
     for (int p : all3) {
         EXPECT_EQ(rd.tgames(p), 2);
         EXPECT_DOUBLE_EQ(rd.tbal(p), 0);
-        EXPECT_DOUBLE_EQ(rd.tscore(p), rd.tscore(0));
+        EXPECT_DOUBLE_EQ(rd.tscore(p), 1);
     }
+    // so the standings keep them in pairing-number order
+    const int o = order({ 1, 18, 22 });
+    pl(0).pairingnr = 2;
+    pl(2).pairingnr = 0;
+    collect(o);
+    g.sortranking(o);
+    EXPECT_EQ(standings(), "P2 P1 P0");
 }
 
 TEST_F(RankdataTest, UnevenGroupKeepsOnlyTheWinBalance)
@@ -94,6 +103,16 @@ TEST_F(RankdataTest, UnevenGroupKeepsOnlyTheWinBalance)
     EXPECT_DOUBLE_EQ(rd.tbal(0), 1);
     EXPECT_DOUBLE_EQ(rd.tbal(1), -1);
     EXPECT_DOUBLE_EQ(rd.tbal(2), 0);
+    // "Direct encounter" separates nobody, "Direct encounter +" ranks the
+    // winner of A-B first
+    pl(0).pairingnr = 2;
+    pl(2).pairingnr = 0;
+    g.sortranking(order({ 1, 18 }));
+    EXPECT_EQ(standings(), "P2 P1 P0");
+    const int plus = order({ 1, 22 });
+    collect(plus);
+    g.sortranking(plus);
+    EXPECT_EQ(standings(), "P0 P2 P1");
     // two of them: always even enough
     EXPECT_TRUE(rd.groupOK(all3, 0, 1));
     comp.sgCheck = 0;

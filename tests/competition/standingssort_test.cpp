@@ -120,7 +120,7 @@ TEST_P(RepeatTest, UnsizedTablesPassTheMutualCriterionOver)
     EXPECT_EQ(standings(), "D C B A");
 }
 
-INSTANTIATE_TEST_SUITE_P(DirectEncounter, RepeatTest, ::testing::Values(22));
+INSTANTIATE_TEST_SUITE_P(DirectEncounter, RepeatTest, ::testing::Values(18, 22));
 
 TEST_F(StandingsSortTest, MutualResultsArePostedOnceOnEachPath)
 {
