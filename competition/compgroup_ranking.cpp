@@ -52,6 +52,9 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
     rankingPeriod = per;
     appliedRankingOrder = order;
     rankingRoundCount = 0;
+    fixedStatsHeld.valid = false;
+    rankingInProgress = true;
+    allResultsCount = std::none_of(players.begin(), players.end(), [](const auto& p) { return p->disregardResults; });
 
     rdat.sizeForOrder(order);
     playerValueData pvd(*this);
@@ -92,6 +95,9 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
     sortKzrVariant();
     sortKzrValue();
     rdat.sizeTables(0);
+    fixedStatsHeld.valid = false;
+    rankingInProgress = false;
+    allResultsCount = false;
 }
 
 void CompGroup::calcRankingRound(int, int rd, int actrd, const std::vector<int>& pls, int order, int, int mode)

@@ -3,6 +3,7 @@
 // orders.
 
 #include "competition/compgroup.h"
+#include "competition/critrule.h"
 #include "competition/rankorder.h"
 #include "foundation/dialogform.h"
 #include "foundation/qsort.h"
@@ -87,24 +88,73 @@ public:
     }
     int qcompare(int a, int b, int key, int order) override
     {
-        return grp.qcompare(list[size_t(a)], list[size_t(b)], key, order);
+        const int pa = list[size_t(a)];
+        const int pb = list[size_t(b)];
+        if (keyed) {
+            const int r = firstRule->first * theTools.cmp(keys[size_t(pa)], keys[size_t(pb)], eps, false);
+            if (r != 0)
+                return -r;
+        }
+        return grp.qcompare(pa, pb, key, order);
     }
     void qswap(int a, int b, int) override
     {
         std::swap(list[size_t(a)], list[size_t(b)]);
     }
-    void qprepare(int key, int, int, int) override
+    void qprepare(int key, int order, int first, int last) override
     {
         grp.prepareSort(key);
+        prepareKeys(key, order, first, last);
     }
     void qrelease() override
     {
         grp.releaseSort();
+        keyed = false;
     }
 
 private:
+    // The methods that begin with one criterion compare it on every call, a
+    // value computed and rounded each time. A sort of many players takes
+    // each value once, rounded as the criterion compares it, and compares
+    // those: where they differ the answer is the criterion's, where they are
+    // equal the method's full comparison decides, so every answer is the one
+    // without the values.
+    void prepareKeys(int method, int order, int first, int last)
+    {
+        constexpr int minRange = 32;
+        int crit = -1;
+        if (method == 23)
+            crit = 10;
+        else if (method == 24)
+            crit = 11;
+        else if (method == 25 || method == 47)
+            crit = order;
+        const CritRule* r = critRule(crit);
+        keyed = r && last - first + 1 >= minRange
+            && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
+        if (!keyed)
+            return;
+        firstRule = r;
+        eps = r->kind == CritRule::Integer ? 0 : -r->decimals;
+        keys.assign(size_t(grp.nrplayers()), 0);
+        for (int i = first; i <= last; ++i) {
+            const Player* p = grp.player(list[size_t(i)]);
+            if (!p) {
+                keyed = false; // a list naming no player: the plain comparison copes
+                return;
+            }
+            keys[size_t(p->index)] = r->kind == CritRule::Integer
+                ? double(r->integer(grp, *p))
+                : theTools.roundval(r->real(grp, *p), true, r->decimals);
+        }
+    }
+
     CompGroup& grp;
     std::vector<int>& list;
+    bool keyed = false;
+    const CritRule* firstRule = nullptr;
+    int eps = 0;
+    std::vector<double> keys; // by player index
 };
 
 // The name comparison folds both names on every call; a sort of many players
@@ -354,7 +404,7 @@ public:
                 posted = true;
             }
         }
-        g.qsort(list, first, last, 25, crit);
+        sortGroup(first, last, crit);
         if (rev)
             std::reverse(list.begin() + first, list.begin() + last + 1);
         int start = first;
@@ -372,6 +422,37 @@ public:
     }
 
 private:
+    // Sorts the tie group ranking[first..last] best first on crit, as sort
+    // method 25 does. Where the criterion's values compare transitively
+    // (integers, reals rounded before they are compared) each value is taken
+    // once and the group sorted stably: the order inside a run of equal
+    // values does not show, because every such run is refined on the next
+    // criteria down to single players, and the documented quicksort costs
+    // the square of the longest run of equal values (a score group of a big
+    // Swiss event). Every other criterion goes through the quicksort.
+    void sortGroup(int first, int last, int crit)
+    {
+        const CritRule* r = critRule(crit);
+        const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
+        if (!keyed) {
+            g.qsort(g.ranking, first, last, 25, crit);
+            return;
+        }
+        keys.clear();
+        for (int i = first; i <= last; ++i) {
+            const int idx = g.ranking[size_t(i)];
+            const Player& p = *g.players[size_t(idx)];
+            const double k = r->kind == CritRule::Integer ? double(r->integer(g, p))
+                                                          : theTools.roundval(r->real(g, p), true, r->decimals);
+            keys.emplace_back(k, idx);
+        }
+        const int eps = r->kind == CritRule::Integer ? 0 : -r->decimals;
+        std::stable_sort(keys.begin(), keys.end(),
+            [&](const auto& a, const auto& b) { return r->first * theTools.cmp(a.first, b.first, eps, false) > 0; });
+        for (int i = first; i <= last; ++i)
+            g.ranking[size_t(i)] = keys[size_t(i - first)].second;
+    }
+
     // The criterion index to go on with after index k was applied, looking
     // from `start` for a mutual-result criterion to apply again.
     int next(int start, int k) const
@@ -387,6 +468,7 @@ private:
     CompGroup& g;
     const rankOrder& o;
     const bool repeat;
+    std::vector<std::pair<double, int>> keys; // sortGroup's values and players
 };
 
 } // namespace
