@@ -88,6 +88,14 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
             processed = true;
         }
     }
+    // Columns no round wrote (no counted round at all, or rounds after the
+    // last counted one) carry the last one forward.
+    for (int r = std::max(start, run.lastCounted + 1); r <= lard; ++r) {
+        if (r <= start)
+            startHistoryColumn(r, pls);
+        else
+            copyHistoryColumn(r);
+    }
     if (!processed) {
         processFixedRankingStuff(true, fird, lard, order, per, pls);
         sortranking(order);
