@@ -657,9 +657,22 @@ private:
     void exchangePlayers(int x, int y);
     void renumberRounds(int from);
     int pairingSystem() const;
-    // Name ranks of the players while a sort by method 11 runs.
-    void prepareSort(int method);
+    // While a sort of list[first..last] runs: the name ranks of the players
+    // for method 11, the values of criterion p for the methods 25 and 47.
+    void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
     void releaseSort();
+    // The comparison of criterion crit through the values held, which give
+    // exactly what playerCmpCrit gives.
+    int keyedCmpCrit(int a, int b, int crit) const;
 
     std::unique_ptr<TextRanks> m_nameRanks;
+    // The criterion whose values are held (-1 none), and the values by player
+    // index: Real rows rounded as the comparison rounds them, Integer rows as
+    // reals, Text rows as collation keys.
+    int m_keyCrit = -1;
+    int m_keyKind = 0; // CritRule::Kind of the criterion
+    int m_keyFirst = 0; // its direction
+    double m_keyUnit = 0; // values closer than this are equal
+    std::vector<double> m_keyValue;
+    std::vector<std::string> m_keyText;
 };

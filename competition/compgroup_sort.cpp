@@ -3,6 +3,7 @@
 // orders.
 
 #include "competition/compgroup.h"
+#include "competition/critrule.h"
 #include "competition/rankorder.h"
 #include "foundation/dialogform.h"
 #include "foundation/qsort.h"
@@ -12,6 +13,7 @@
 #include "records/plround.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -93,9 +95,9 @@ public:
     {
         std::swap(list[size_t(a)], list[size_t(b)]);
     }
-    void qprepare(int key, int, int, int) override
+    void qprepare(int key, int order, int first, int last) override
     {
-        grp.prepareSort(key);
+        grp.prepareSort(key, order, list, first, last);
     }
     void qrelease() override
     {
@@ -107,23 +109,77 @@ private:
     std::vector<int>& list;
 };
 
-// The name comparison folds both names on every call; a sort of many players
-// folds each name once and compares ranks, which give the same answers.
-void CompGroup::prepareSort(int method)
+// A comparison folds names, rounds reals and looks its row up on every call;
+// the quicksort compares each member of a run of equal values with its
+// pivot, so a sort takes each player's value once and compares those. The
+// values held compare exactly as the criterion does, so the order of ties
+// is the same.
+void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int first, int last)
 {
-    if (method != SORT_NAME)
+    if (method == SORT_NAME) {
+        std::vector<std::string> names;
+        names.reserve(players.size());
+        for (const auto& pl : players)
+            names.push_back(pl->sortName());
+        m_nameRanks = std::make_unique<TextRanks>();
+        m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
         return;
-    std::vector<std::string> names;
-    names.reserve(players.size());
-    for (const auto& p : players)
-        names.push_back(p->sortName());
-    m_nameRanks = std::make_unique<TextRanks>();
-    m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
+    }
+    if (method != 25 && method != 47)
+        return;
+    const CritRule* r = critRule(p);
+    if (!r || (r->kind != CritRule::Real && r->kind != CritRule::Integer && r->kind != CritRule::Text))
+        return;
+    const size_t n = players.size();
+    if (r->kind == CritRule::Text)
+        m_keyText.resize(n);
+    else
+        m_keyValue.resize(n);
+    for (int i = first; i <= last; ++i) {
+        const Player* pl = player(list[size_t(i)]);
+        if (!pl)
+            return; // an entry that is no player: compare without held values
+        const size_t k = size_t(pl->index);
+        switch (r->kind) {
+        case CritRule::Real:
+            m_keyValue[k] = theTools.roundval(r->real(*this, *pl), r->rounded, r->decimals);
+            break;
+        case CritRule::Integer:
+            m_keyValue[k] = double(r->integer(*this, *pl));
+            break;
+        default:
+            m_keyText[k] = theTools.sortKey(r->text(*this, *pl));
+            break;
+        }
+    }
+    m_keyCrit = p;
+    m_keyKind = r->kind;
+    m_keyFirst = r->first;
+    // Integers compare exactly: any unit at or below 1 separates them.
+    m_keyUnit = r->kind == CritRule::Real ? 1.0 / std::pow(10.0, r->decimals) : 0.5;
+}
+
+int CompGroup::keyedCmpCrit(int a, int b, int) const
+{
+    const size_t ka = size_t(a);
+    const size_t kb = size_t(b);
+    int c = 0;
+    if (m_keyKind == CritRule::Text) {
+        const int t = m_keyText[ka].compare(m_keyText[kb]);
+        c = t == 0 ? 0 : (t > 0 ? 1 : -1);
+    } else {
+        // tools::cmp on values already rounded: equal within the unit
+        const double va = m_keyValue[ka];
+        const double vb = m_keyValue[kb];
+        c = std::fabs(va - vb) < m_keyUnit ? 0 : (va > vb ? 1 : -1);
+    }
+    return -m_keyFirst * c;
 }
 
 void CompGroup::releaseSort()
 {
     m_nameRanks.reset();
+    m_keyCrit = -1;
 }
 
 void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, int p)
@@ -140,8 +196,11 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
 
 int CompGroup::qcompare(int a, int b, int crit, int order)
 {
+    // The standings sort's own method comes first: it runs the most.
+    if (crit == 25)
+        return order == m_keyCrit ? keyedCmpCrit(a, b, order) : playerCmpCrit(a, b, order);
     const int p = order;
-    auto c = [&](int x) { return playerCmpCrit(a, b, x); };
+    auto c = [&](int x) { return x == m_keyCrit ? keyedCmpCrit(a, b, x) : playerCmpCrit(a, b, x); };
     auto nc = [&](int x) { return -playerCmpCrit(a, b, x); };
     auto idx = [&] { return theTools.cmp(a, b); };
     auto nidx = [&] { return -theTools.cmp(a, b); };

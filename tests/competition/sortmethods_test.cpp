@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -46,6 +47,47 @@ TEST_F(SortMethodTest, EqualPlayersEndWhereThePartitionPutsThem)
     Qsorter::qsort(same, 0, 0, 0, 4);
     EXPECT_EQ(sorted(25, 0), expected);
     EXPECT_NE(expected, (std::vector<int> { 0, 1, 2, 3, 4 }));
+}
+
+// The values a sort holds for its criterion must give the very order of the
+// comparison itself, ties and tolerances included.
+TEST_F(SortMethodTest, HeldValuesSortExactlyAsTheComparison)
+{
+    players(60);
+    std::mt19937 rng(7);
+    // values that the rounding of a comparison joins or parts
+    const double near[] = { 0, 0.000004, 0.000006, 0.000014, -0.000004, 0.00004, 0.00006, 0.5 };
+    for (int i = 0; i < 60; ++i) {
+        pl(i).score = double(rng() % 4) + near[rng() % 8];
+        pl(i).bhlz = double(rng() % 3) + near[rng() % 8];
+        pl(i).initrating = int(rng() % 3) * 100;
+        pl(i).famName = std::string(1, char('a' + rng() % 3)) + (rng() % 2 ? "x" : "X");
+    }
+    struct Plain : QSortable
+    {
+        CompGroup& g;
+        std::vector<int>& v;
+        Plain(CompGroup& g, std::vector<int>& v)
+            : g(g)
+            , v(v)
+        {
+        }
+        int qcompare(int a, int b, int key, int) override
+        {
+            return g.playerCmpCrit(v[size_t(a)], v[size_t(b)], key);
+        }
+        void qswap(int a, int b, int) override
+        {
+            std::swap(v[size_t(a)], v[size_t(b)]);
+        }
+    };
+    for (int crit : { 1, 23, 35, 58, 14 }) {
+        std::vector<int> plain(60);
+        std::iota(plain.begin(), plain.end(), 0);
+        Plain ps(g, plain);
+        Qsorter::qsort(ps, crit, 0, 0, 59);
+        EXPECT_EQ(sorted(25, crit), plain) << crit;
+    }
 }
 
 TEST_F(SortMethodTest, RatingMethodsEndInTheIndexOnlyWithAParameter)
