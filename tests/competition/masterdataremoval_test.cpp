@@ -104,8 +104,9 @@ TEST_F(MasterData, InUseTests)
         for (size_t i = 0; i < c.used.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(c.compUse(int(i)), c.used[i]);
-            if (c.groupUse)
+            if (c.groupUse) {
                 EXPECT_EQ(c.groupUse(int(i)), c.used[i]);
+            }
         }
     }
     // The group's own category test: players only.
