@@ -307,6 +307,7 @@ TEST_F(GroupEditTest, ANewPlayerGetsAbsencesInTheRoundsPlayedWithoutHim)
         { "asked: all rounds", 0, false, false, TGenerateAbsenceForm::ALL_ROUNDS, 2, 1, 1 },
         { "asked: complete rounds", 0, false, false, TGenerateAbsenceForm::COMPLETE_ROUNDS, 1, 1, 0 },
         { "asked: no", 0, false, false, TGenerateAbsenceForm::NO, 0, 0, 0 },
+        { "asked on the console: complete rounds", 0, false, false, 0, 1, 1, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
