@@ -59,11 +59,6 @@ Rated* Absence::playerRated() const
     return player();
 }
 
-double Absence::absperc() const
-{
-    return 0;
-}
-
 bool Absence::isAvailable(int reason, int rd, int nrrds, bool fideMode)
 {
     if (!fideMode)
