@@ -43,8 +43,7 @@ class XmlWriter;
 // the standings (calcranking, distinctiveCritInRank, and every sort method of
 // qcompare but the name, pairing-number and index orders), the McMahon rules
 // (none are kept; their elements are skipped when read, so nothing refers to
-// them yet), the automatic round-robin rounds (they need the pairing) and the
-// team start ratings from the members (they need the player scores).
+// them yet) and the automatic round-robin rounds (they need the pairing).
 class CompGroup : public GroupBase
 {
 public:
@@ -166,6 +165,9 @@ public:
     // reason is allowed (Absence::isAvailable); marks the competition
     // changed for each. Other modes add nothing.
     void addNewPlayerAbsences(int plnr, int addMode, int rsn);
+    // In a tournament of team members with minor scores, every team's start
+    // rating from its members (Player::calcStartRating); otherwise nothing.
+    void calcPlayerStartRatings();
     int countgames(int playernr) const; // game sides over all rounds
     int countIndividualGames(int playernr, int indnr) const; // boards of the member over all rounds
     // The player at position pos of a list order: 2 names, 3 standings,

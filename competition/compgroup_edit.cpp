@@ -323,6 +323,14 @@ Rated* CompGroup::findPlayer(
     return nullptr;
 }
 
+void CompGroup::calcPlayerStartRatings()
+{
+    if (!comp().isIndividualsTournament())
+        return;
+    for (const auto& p : players)
+        p->calcStartRating();
+}
+
 int CompGroup::countgames(int playernr) const
 {
     int n = 0;

@@ -423,6 +423,20 @@ TEST_F(GroupEditTest, RatedPlayersPicturesAndReportNumbers)
     EXPECT_EQ(g.players[2]->individuals[0]->reportIndex, 8);
 }
 
+TEST_F(GroupEditTest, TeamStartRatingsFromTheMembers)
+{
+    addPlayers({ "Ajax", "Bishops" });
+    for (int r : { 2001, 2000 })
+        g.players[0]->individuals[size_t(g.players[0]->addIndividual())]->initrating = r;
+    g.players[1]->initrating = 1700;
+    g.calcPlayerStartRatings();
+    EXPECT_EQ(g.players[0]->initrating, 0);
+    comp.useminor = comp.useIndividuals = true;
+    g.calcPlayerStartRatings();
+    EXPECT_EQ(g.players[0]->initrating, 2000); // 2000.5 to the even neighbour
+    EXPECT_EQ(g.players[1]->initrating, 1700); // no rated members
+}
+
 // ---------------------------------------------------------------- prohibited pairs
 
 TEST_F(GroupEditTest, ProhibitedPairsOfTheGroupAndTheCompetition)
