@@ -61,8 +61,8 @@ class rankOrder;
 //
 // Parts of the group that come later stand here as documented neutral stubs:
 // the McMahon rules (none are kept; their elements are skipped when read, so
-// nothing refers to them yet), the automatic round-robin rounds (they need the pairing) and the
-// team start ratings from the members (they need the player scores).
+// nothing refers to them yet) and the automatic round-robin rounds (they need
+// the pairing).
 class CompGroup : public GroupBase
 {
 public:
@@ -168,7 +168,7 @@ public:
     // list[j] is the index of the player who is to stand at position j; list
     // must be a permutation of the player indices (anything else changes
     // nothing). The names are sorted once at the end.
-    void sortPlayersToList(std::vector<int> list);
+    void sortPlayersToList(const std::vector<int>& list);
     // Every player a distinct random pairing number (theRandom()); the
     // pairingnr array is left as a work list until rebuildPairingNr.
     void shufflePairingNumbers();
@@ -184,6 +184,9 @@ public:
     // reason is allowed (Absence::isAvailable); marks the competition
     // changed for each. Other modes add nothing.
     void addNewPlayerAbsences(int plnr, int addMode, int rsn);
+    // In a tournament of team members with minor scores, every team's start
+    // rating from its members (Player::calcStartRating); otherwise nothing.
+    void calcPlayerStartRatings();
     int countgames(int playernr) const; // game sides over all rounds
     int countIndividualGames(int playernr, int indnr) const; // boards of the member over all rounds
     // The player at position pos of a list order: 2 names, 3 standings,
@@ -675,11 +678,27 @@ private:
     // Players x and y exchange places without sorting the names or marking
     // the competition changed.
     void exchangePlayers(int x, int y);
+    // The player at[j] moves to position j for every j (at a permutation of
+    // the player indices), with every reference to him.
+    void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
     int pairingSystem() const;
-    // Name ranks of the players while a sort by method 11 runs.
-    void prepareSort(int method);
+    // While a sort of list[first..last] runs: the name ranks of the players
+    // for method 11, the values of criterion p for the methods 25 and 47.
+    void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
     void releaseSort();
+    // The comparison of criterion crit through the values held, which give
+    // exactly what playerCmpCrit gives.
+    int keyedCmpCrit(int a, int b, int crit) const;
 
     std::unique_ptr<TextRanks> m_nameRanks;
+    // The criterion whose values are held (-1 none), and the values by player
+    // index: Real rows rounded as the comparison rounds them, Integer rows as
+    // reals, Text rows as collation keys.
+    int m_keyCrit = -1;
+    int m_keyKind = 0; // CritRule::Kind of the criterion
+    int m_keyFirst = 0; // its direction
+    double m_keyUnit = 0; // values closer than this are equal
+    std::vector<double> m_keyValue;
+    std::vector<std::string> m_keyText;
 };

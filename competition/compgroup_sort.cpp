@@ -13,6 +13,7 @@
 #include "records/plround.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -88,14 +89,7 @@ public:
     }
     int qcompare(int a, int b, int key, int order) override
     {
-        const int pa = list[size_t(a)];
-        const int pb = list[size_t(b)];
-        if (keyed) {
-            const int r = firstRule->first * theTools.cmp(keys[size_t(pa)], keys[size_t(pb)], eps, false);
-            if (r != 0)
-                return -r;
-        }
-        return grp.qcompare(pa, pb, key, order);
+        return grp.qcompare(list[size_t(a)], list[size_t(b)], key, order);
     }
     void qswap(int a, int b, int) override
     {
@@ -103,77 +97,96 @@ public:
     }
     void qprepare(int key, int order, int first, int last) override
     {
-        grp.prepareSort(key);
-        prepareKeys(key, order, first, last);
+        grp.prepareSort(key, order, list, first, last);
     }
     void qrelease() override
     {
         grp.releaseSort();
-        keyed = false;
     }
 
 private:
-    // The methods that begin with one criterion compare it on every call, a
-    // value computed and rounded each time. A sort of many players takes
-    // each value once, rounded as the criterion compares it, and compares
-    // those: where they differ the answer is the criterion's, where they are
-    // equal the method's full comparison decides, so every answer is the one
-    // without the values.
-    void prepareKeys(int method, int order, int first, int last)
-    {
-        constexpr int minRange = 32;
-        int crit = -1;
-        if (method == 23)
-            crit = 10;
-        else if (method == 24)
-            crit = 11;
-        else if (method == 25 || method == 47)
-            crit = order;
-        const CritRule* r = critRule(crit);
-        keyed = r && last - first + 1 >= minRange
-            && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
-        if (!keyed)
-            return;
-        firstRule = r;
-        eps = r->kind == CritRule::Integer ? 0 : -r->decimals;
-        keys.assign(size_t(grp.nrplayers()), 0);
-        for (int i = first; i <= last; ++i) {
-            const Player* p = grp.player(list[size_t(i)]);
-            if (!p) {
-                keyed = false; // a list naming no player: the plain comparison copes
-                return;
-            }
-            keys[size_t(p->index)] = r->kind == CritRule::Integer
-                ? double(r->integer(grp, *p))
-                : theTools.roundval(r->real(grp, *p), true, r->decimals);
-        }
-    }
-
     CompGroup& grp;
     std::vector<int>& list;
-    bool keyed = false;
-    const CritRule* firstRule = nullptr;
-    int eps = 0;
-    std::vector<double> keys; // by player index
 };
 
-// The name comparison folds both names on every call; a sort of many players
-// folds each name once and compares ranks, which give the same answers.
-void CompGroup::prepareSort(int method)
+// A comparison folds names, rounds reals and looks its row up on every call;
+// the quicksort compares each member of a run of equal values with its
+// pivot, so a sort takes each player's value once and compares those. The
+// values held compare exactly as the criterion does, so the order of ties
+// is the same.
+void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int first, int last)
 {
-    if (method != SORT_NAME)
+    if (method == SORT_NAME) {
+        std::vector<std::string> names;
+        names.reserve(players.size());
+        for (const auto& pl : players)
+            names.push_back(pl->sortName());
+        m_nameRanks = std::make_unique<TextRanks>();
+        m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
         return;
-    std::vector<std::string> names;
-    names.reserve(players.size());
-    for (const auto& p : players)
-        names.push_back(p->sortName());
-    m_nameRanks = std::make_unique<TextRanks>();
-    m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
+    }
+    // The Keizer value and variant orders begin with the value and the
+    // variant score.
+    int crit = p;
+    if (method == 23)
+        crit = 10;
+    else if (method == 24)
+        crit = 11;
+    else if (method != 25 && method != 47)
+        return;
+    const CritRule* r = critRule(crit);
+    if (!r || (r->kind != CritRule::Real && r->kind != CritRule::Integer && r->kind != CritRule::Text))
+        return;
+    const size_t n = players.size();
+    if (r->kind == CritRule::Text)
+        m_keyText.resize(n);
+    else
+        m_keyValue.resize(n);
+    for (int i = first; i <= last; ++i) {
+        const Player* pl = player(list[size_t(i)]);
+        if (!pl)
+            return; // an entry that is no player: compare without held values
+        const size_t k = size_t(pl->index);
+        switch (r->kind) {
+        case CritRule::Real:
+            m_keyValue[k] = theTools.roundval(r->real(*this, *pl), r->rounded, r->decimals);
+            break;
+        case CritRule::Integer:
+            m_keyValue[k] = double(r->integer(*this, *pl));
+            break;
+        default:
+            m_keyText[k] = theTools.sortKey(r->text(*this, *pl));
+            break;
+        }
+    }
+    m_keyCrit = crit;
+    m_keyKind = r->kind;
+    m_keyFirst = r->first;
+    // Integers compare exactly: any unit at or below 1 separates them.
+    m_keyUnit = r->kind == CritRule::Real ? 1.0 / std::pow(10.0, r->decimals) : 0.5;
+}
+
+int CompGroup::keyedCmpCrit(int a, int b, int) const
+{
+    const size_t ka = size_t(a);
+    const size_t kb = size_t(b);
+    int c = 0;
+    if (m_keyKind == CritRule::Text) {
+        const int t = m_keyText[ka].compare(m_keyText[kb]);
+        c = t == 0 ? 0 : (t > 0 ? 1 : -1);
+    } else {
+        // tools::cmp on values already rounded: equal within the unit
+        const double va = m_keyValue[ka];
+        const double vb = m_keyValue[kb];
+        c = std::fabs(va - vb) < m_keyUnit ? 0 : (va > vb ? 1 : -1);
+    }
+    return -m_keyFirst * c;
 }
 
 void CompGroup::releaseSort()
 {
     m_nameRanks.reset();
+    m_keyCrit = -1;
 }
 
 void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, int p)
@@ -190,8 +203,11 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
 
 int CompGroup::qcompare(int a, int b, int crit, int order)
 {
+    // The standings sort's own method comes first: it runs the most.
+    if (crit == 25)
+        return order == m_keyCrit ? keyedCmpCrit(a, b, order) : playerCmpCrit(a, b, order);
     const int p = order;
-    auto c = [&](int x) { return playerCmpCrit(a, b, x); };
+    auto c = [&](int x) { return x == m_keyCrit ? keyedCmpCrit(a, b, x) : playerCmpCrit(a, b, x); };
     auto nc = [&](int x) { return -playerCmpCrit(a, b, x); };
     auto idx = [&] { return theTools.cmp(a, b); };
     auto nidx = [&] { return -theTools.cmp(a, b); };
