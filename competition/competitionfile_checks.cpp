@@ -1,0 +1,89 @@
+// The competition's don't-warn-again checks: asked after a file is read
+// (routinely) and by the editing windows.
+
+#include "competition/competition.h"
+#include "foundation/enumtables.h"
+
+namespace {
+
+enum Check
+{
+    OldPairingAlgorithm = 0,
+    OddDrawSymbol = 1, // the editing window checks the draw symbol itself
+    OfferDefaults = 2,
+    UnsortedPairingNumbers = 3,
+    Unused = 4,
+};
+
+constexpr int kSwiss = 0;
+constexpr int kRoundRobin = 2;
+constexpr int kDutch = 0;
+constexpr int kBuchholz = 1;
+
+// The selected group may renumber its players and its pairing numbers do not
+// follow the rating order. Group editing brings the group's sort test and
+// the rules of changing pairing numbers; until then no group asks.
+bool pairingNumbersUnsorted()
+{
+    return false;
+}
+
+void sortSelectedPairingNumbers()
+{
+}
+
+} // namespace
+
+void Competition::connectChecks()
+{
+    warnChecks.checkfn = [this](int i, bool routine) { return checkfn(i, routine); };
+    warnChecks.msgfn = [this](int i) { return msgfn(i); };
+    warnChecks.fixfn = [this](int i) { fixfn(i); };
+}
+
+bool Competition::checkfn(int i, bool routine)
+{
+    switch (i) {
+    case OldPairingAlgorithm:
+        if (pairingsyst != kSwiss)
+            return false;
+        return (swsvariant == kDutch && (swissRtgAlg == 0 || swissRtgAlg == 1))
+            || (swsvariant == kBuchholz && swissBhlzAlg != 1);
+    case OfferDefaults:
+        return !routine;
+    case UnsortedPairingNumbers:
+        if (routine || !usePairingNumbers() || pairingsyst == kRoundRobin)
+            return false;
+        return pairingNumbersUnsorted();
+    default:
+        return false;
+    }
+}
+
+std::string Competition::msgfn(int i) const
+{
+    // Read when the check asks, so that a language file loaded since counts.
+    return i >= 0 && size_t(i) < TXT_COMPWARN.size() ? TXT_COMPWARN[size_t(i)] : std::string();
+}
+
+void Competition::fixfn(int i)
+{
+    switch (i) {
+    case OldPairingAlgorithm:
+        if (swsvariant == kDutch) {
+            if (swissRtgAlg == 0)
+                swissRtgAlg = 2;
+            else if (swissRtgAlg == 1)
+                swissRtgAlg = 3;
+        } else if (swsvariant == kBuchholz)
+            swissBhlzAlg = 1;
+        break;
+    case UnsortedPairingNumbers:
+        sortSelectedPairingNumbers();
+        // The main window refreshes its player list after a fix.
+        break;
+    default:
+        break;
+    }
+    changed = true;
+}
