@@ -277,6 +277,7 @@ public:
 
     // --- rank layouts and the ranking shown
     int mainRanking() const override;
+    int firstCriterion(int order) const override;
     // visibleOrder := mainorder when that is an existing order, else 0;
     // visibleLayout := mainRanking(); screenRanking := visibleLayout.
     void resetRankingView();

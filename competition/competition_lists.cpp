@@ -264,6 +264,14 @@ int Competition::mainRanking() const
     return 0;
 }
 
+int Competition::firstCriterion(int order) const
+{
+    if (order < 0 || order >= nrRankOrders())
+        return -1;
+    const rankOrder& ro = *rankOrders[size_t(order)];
+    return ro.nrcrits > 0 && !ro.crits.empty() ? ro.crits[0] : -1;
+}
+
 void Competition::resetRankingView()
 {
     visibleOrder = mainorder >= 0 && mainorder < nrRankOrders() ? mainorder : 0;

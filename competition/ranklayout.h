@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competition/columnlayout.h"
+#include "records/player.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class XmlWriter;
 // printed standings report adds and whether the web pages publish it. The
 // competition keeps its layouts in a list; rankid is the layout's position
 // there, and rounds refer to a layout by that index.
-class rankLayout : public ColumnLayout
+class rankLayout : public ColumnLayout, public GamesQualifier
 {
 public:
     // rankid := id, then setDefaultLayout.
@@ -44,7 +45,11 @@ public:
     // else the percentage plays * 100 / rounds, at four decimals, not below
     // minimumGames. Any other rule: anyone. For rule 2 the caller (the
     // player's useInCalc) passes rounds capped at the group's best show.
-    bool qualifies(int plays, int rounds) const;
+    bool qualifies(int plays, int rounds) const override;
+    bool capsRoundsAtBestShow() const override
+    {
+        return minimumGamesType == 2;
+    }
     // The places (0-based, first <= last when any) that `range` lists of a
     // table of count qualifying players: all for 0; the first n for n > 0;
     // the last -n for n < 0. A range beyond count lists them all; first >

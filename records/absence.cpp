@@ -59,11 +59,6 @@ Rated* Absence::playerRated() const
     return player();
 }
 
-double Absence::absperc() const
-{
-    return 0;
-}
-
 bool Absence::isGameAbsence() const
 {
     const CompetitionView& c = pGroup().comp();

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+class CompScores;
 class Player;
+class Rated;
 class XmlReader;
 class XmlWriter;
 
@@ -35,14 +37,72 @@ public:
     GroupBase& pGroup() const override;
     Plround& pRound() const override;
     Rated* playerRated() const override;
-    // The score fraction follows the absence's scoring rules, which come with
-    // the absence-scoring code; until then 0.
+    // 1/2; an external game 1 won, 0 lost, 1/2 otherwise.
     double absperc() const override;
 
     Player* player() const; // nullptr for an index outside the group's players
     // Reported like a game: an external game with repExtAsGame, a pairing bye
     // with repByeAsGame.
     bool isGameAbsence() const;
+
+    // --- scores and values (absence_scores.cpp). nrabs is the player's
+    // effective number of absences up to and including this round
+    // (Rated::effectiveNrAbs), which the caller supplies. Buchholz methods:
+    // 0 Classic, 1 Equal to score, 2 Kallithea 2009, 3 USCF.
+    // The score under cs of the reason, held between the reason's minimum
+    // and maximum under a score formula with a percentage function; with
+    // withPres the presence score (multiplier 1) added.
+    double barescore(const CompScores& cs, bool withPres, int nrabs) const;
+    // mult * cs.presenceScore for reasons that count as present; forfeit
+    // loss (24) only with presenceForForfeitLoss.
+    double presenceScore(const CompScores& cs, double mult) const;
+    double presenceScore(const CompScores& cs) const; // mult by presenceMult (own value or 1)
+    // The final score: the bare score with values applied, plus presence,
+    // rounded by scoreRounding.
+    double score(const CompScores& cs, int nrabs) const;
+    // 0 unless rt is this absence's player; else score, respectively
+    // barescore with addPresenceToBS.
+    double playerScore(const Rated* rt, const CompScores& cs, int nrabs) const;
+    double playerBareScore(const Rated* rt, const CompScores& cs, int nrabs) const;
+    // How many times the standings count this absence: 1, or in a corrected
+    // Amsterdam round the games per player of the round.
+    int mulfact() const;
+    double plainScore() const; // 1, 1/2 or 0 by the reason (and external result)
+    // (groupReportScore - loss) / (win - loss) under rankingScores (cs is
+    // not consulted); a span below 0.001 counts as win 1, loss 0.
+    double scoreperc(const CompScores& cs, int nrabs) const;
+    double groupReportScore(int nrabs) const; // barescore(rankingScores, addPresenceToBS)
+    // The absence symbol of a FIDE tournament report file of report type
+    // reporttype by the settings' trfVersion; a blank for other types.
+    char groupReportSymbol(int reporttype, int nrabs) const;
+    char groupReportSymbol2004Style(int nrabs) const; // always a blank
+    char groupReportSymbolJVF1Style(int nrabs) const; // "-", "=", "+" by the score share
+    char groupReportSymbol2016Style(int nrabs) const; // U, Z, H, F
+    char groupReportSymbolJVF2Style(int nrabs) const; // the same rule as 2016
+    // The expected score in an external game for rating reports; 1/2 until
+    // the rating table comes (and for every absence that is no rating game).
+    double playerExpectancy(int xptp) const;
+    double playerWWe(int xptp) const; // plainScore - playerExpectancy
+    // Sums over the absence boards: bare scores, the other side's scores,
+    // and (with absence-board minor scores) the minor scores.
+    double boardForScore() const;
+    double boardAgainstScore() const;
+    double subminorforscore() const;
+    double subminoragainstscore() const;
+    // The score fraction the absence counts for in Buchholz-type sums, for
+    // the player and for his virtual opponent.
+    double bhlzperc(int method, int nrabs, bool minorize) const;
+    double bhlzperc(int method, int nrabs) const; // minorize := minorForBhlz
+    double bhlzOppPerc(int method, int nrabs, bool minorize) const;
+    double bhlzscore(int method, int nrabs) const;
+    double bhlzOppScore(int method, int nrabs) const;
+    // The group's loss, draw or win value by the score share of the absence.
+    double kallitheaValue(int nrabs) const;
+    double kallitheaOppValue(int nrabs) const;
+    double bhlzExtValue(int method) const; // by extresult; method not used
+    double bhlzExtOppValue(int method) const;
+    bool isBhlzAbsence() const;
+    bool countForBhlzSum() const; // bhlzmethod below 3 (not USCF)
 
     // --- absence boards
     int nrBoards() const;

@@ -17,3 +17,8 @@ double CompetitionView::getKFact(const Rated&) const
 {
     return kfactor;
 }
+
+int CompetitionView::firstCriterion(int) const
+{
+    return -1;
+}

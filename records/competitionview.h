@@ -97,4 +97,8 @@ public:
     // The index of the first rank layout whose rank order is mainorder; 0
     // when no layout has it.
     virtual int mainRanking() const = 0;
+    // The first stored criterion of rank order `order`; -1 when the order
+    // has none or does not exist. A view without rank orders (this default)
+    // answers -1.
+    virtual int firstCriterion(int order) const;
 };

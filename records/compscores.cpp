@@ -105,6 +105,34 @@ double CompScores::flosssc() const
     return forfscores ? forflossscore : lossscore;
 }
 
+double CompScores::resultScore(int reason) const
+{
+    switch (reason) {
+    case 17:
+        return winscore;
+    case 18:
+        return drawscore;
+    case 19:
+        return lossscore;
+    case 20:
+        return drawPlusScore;
+    case 21:
+        return drawMinusScore;
+    case 22:
+        return fwinsc();
+    case 23:
+        return fdrawsc();
+    case 24:
+        return flosssc();
+    case 25:
+    case 26:
+    case 27:
+        return adjournedscore;
+    default:
+        return 0;
+    }
+}
+
 bool CompScores::isDefault() const
 {
     return same(winscore, 1) && same(drawscore, 0.5) && same(lossscore, 0) && same(forfwinscore, winscore)

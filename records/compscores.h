@@ -24,6 +24,11 @@ public:
     double fwinsc() const;
     double fdrawsc() const;
     double flosssc() const;
+    // The score of one player's result of a game, an AbsenceReason of the
+    // former-game range: 17 win, 18 draw, 19 loss, 20 draw plus, 21 draw
+    // minus, 22..24 the forfeit scores, 25..27 the adjourned score; 0 for
+    // every other code (28 no result among them).
+    double resultScore(int reason) const;
 
     // Win 1, draw 0.5, loss 0, forfeits equal to them and bye 1, each within
     // 0.00001; no other field is looked at.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CompOptions;
 class Player;
 class XmlReader;
 class XmlWriter;
@@ -51,10 +52,11 @@ public:
     double boardNumberCorrectedBlackMinor() const override;
     std::string whiteName(const std::string& s) const override;
     std::string blackName(const std::string& s) const override;
-    // Scores, results and texts of a game follow the competition's scoring
-    // rules and come with the game-scoring code; until then each answers the
-    // neutral value (0, false, 28 "no result", empty, "*"), documented in
-    // game_pending.cpp.
+    // Scores and results (game_scores.cpp). Scores follow the result code
+    // and the scoring table cs; a code without a row (above 17) scores 0 for
+    // both sides. The texts (resultText, pgnResult, reportResult, gameData)
+    // come with the game-text code; until then each answers empty ("*" in
+    // PGN), documented in game_pending.cpp.
     double whiteperc() const override;
     double blackperc() const override;
     double plainWhiteScore() const override;
@@ -76,6 +78,60 @@ public:
     std::string gameData(int d, const Rated* pl) const override;
     bool reportable(const GroupReportView& rep) const override;
     double groupReportScore(const Rated* rt) const override;
+
+    // --- scores (each side; "white" and "black" mirror each other)
+    // mult * cs.presenceScore when the side counts as present for the
+    // result (a forfeit loser only with presenceForForfeitLoss), else 0.
+    double whitePresenceScore(const CompScores& cs, double mult) const;
+    double blackPresenceScore(const CompScores& cs, double mult) const;
+    // The same with mult by presenceMult: 1 own value, 2 the opponent's
+    // value, else 1.
+    double whitePresenceScore(const CompScores& cs) const;
+    double blackPresenceScore(const CompScores& cs) const;
+    // Sums of the boards' scores; 0 without boards.
+    double whiteBoardScore() const;
+    double blackBoardScore() const;
+    // Sums of the boards' minor scores when the game has a result and boards
+    // carry minor scores, else 0.
+    double SubminorWhiteScore() const;
+    double SubminorBlackScore() const;
+
+    // --- Buchholz (method: 0 Classic, 1 Equal to score, 2 Kallithea 2009,
+    // 3 USCF)
+    // The side's contribution to opponent-strength values: its share of the
+    // minor scores when minorize (minor competitions, played results), else
+    // the group's Buchholz value of the result.
+    double bhlzwhiteperc(int method, bool minorize) const;
+    double bhlzblackperc(int method, bool minorize) const;
+    double bhlzwhiteperc(int method) const; // minorize := minorForBhlz
+    double bhlzblackperc(int method) const;
+    // The side's Buchholz score: bhlzNoSc for a game that does not count;
+    // the bare score under rankingScores for method 1; else bhlz...perc;
+    // times the group's boards with minorForBhlz in a minor competition.
+    double bhlzwhitescore(int method) const;
+    double bhlzblackscore(int method) const;
+    // Counts against the opponent: played and undecided results always,
+    // others with the option bhlzAgainstOpp.
+    bool bhlzAgainstOpp() const;
+    // Has a result, and is no forfeit unless forfeits count (zeroBhlzForAbs bit 64).
+    bool isBhlzGame() const;
+
+    // False when a player disregards results and restype shares a bit with
+    // disRegardResultsMask (512: federation reports).
+    bool countResult(int restype) const;
+
+    // --- results
+    bool isForfeit() const; // 9..14
+    static bool isForfeit(int res);
+    bool isFinished() const; // has a result code (not 0)
+    // Whether result r may be entered: always without fideMode; with it only
+    // 0, 1, 2, 3, 7, 8, 9, 11, 12 and 15.
+    static bool isAvailable(const CompOptions& comp, int r);
+    // The result, or for a game without one a guess by the start ratings:
+    // 1 or 3 when the difference reaches anticipateRatingLim (or only one
+    // side is rated), else 2.
+    int guessResult() const;
+    int playernr() const; // the lower of the two player indices
 
     // The players (teams in a team competition); nullptr for -1 or an index
     // outside the group's players.

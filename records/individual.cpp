@@ -51,6 +51,21 @@ std::string Individual::privacyName(int flag) const
     return privacyApplies(flag) ? formatText(txt(TXT_DFLT_INDIVIDUAL), index + 1) : displayName();
 }
 
+int Individual::plays(const CompScores&) const
+{
+    return plays();
+}
+
+double Individual::plainScore(const CompScores&) const
+{
+    return plainScore();
+}
+
+int Individual::effectiveNrAbs(const Plround&) const
+{
+    return 0;
+}
+
 void Individual::copyFrom(const Individual& p)
 {
     playerId = p.playerId;

@@ -30,6 +30,9 @@ public:
     // The catalogue text "Individual %d" with index + 1 when the privacy rule
     // holds for flag, else displayName.
     std::string privacyName(int flag) const override;
+    int plays(const CompScores& cs) const override; // plays(): the board scores count
+    double plainScore(const CompScores& cs) const override; // plainScore()
+    int effectiveNrAbs(const Plround& rd) const override; // 0: members have no absences of their own
 
     // Copies identity, rating inputs, birthday, country, gender, title and
     // picture of p; not submitGames.

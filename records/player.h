@@ -12,8 +12,21 @@
 #include <string>
 #include <vector>
 
+class PairingView;
 class XmlReader;
 class XmlWriter;
+
+// The minimum-games rule of a standings table as a player's useInCalc asks
+// it (the competition's rank layouts implement it).
+class GamesQualifier
+{
+public:
+    virtual ~GamesQualifier() = default;
+    // Whether a player with `plays` games over `rounds` rounds is listed.
+    virtual bool qualifies(int plays, int rounds) const = 0;
+    // Whether the rounds passed are capped at the group's best show.
+    virtual bool capsRoundsAtBestShow() const = 0;
+};
 
 // One participant of a group: a person or, in team competitions, a team
 // whose members are Individual records. Owned by the group's player array
@@ -45,6 +58,17 @@ public:
     // The catalogue text "Player %d" with index + 1 when the privacy rule
     // holds for flag, else displayName.
     std::string privacyName(int flag) const override;
+    // wins + draws + losses; when the table's win and loss scores differ
+    // (by 1e-5 or more), plus byes, absences for the club and adjourned
+    // games as countByeAsGame, countAClubAsGame and countAdjAsGame say.
+    int plays(const CompScores& cs) const override;
+    // wins + draws / 2; when win and loss scores differ, plus the share of
+    // each counted bye, club absence and adjourned game: (its score - loss) /
+    // (win - loss). So always in game points whatever the table's scores.
+    double plainScore(const CompScores& cs) const override;
+    // nrabsp[rd.period] when absences count per period (absPerPeriod), else
+    // nrabs; 0 for a period outside the array.
+    int effectiveNrAbs(const Plround& rd) const override;
 
     // Copies the identity, contact data, rating inputs, status, correction,
     // categories, team, memo and picture of p, and appends a copy of each of
@@ -87,6 +111,99 @@ public:
     // False only when fm (the competition's fideMode) is set and the status
     // is neither 0 (available) nor one of the three byes 11, 12, 13.
     static bool acceptDefaultStatus(int status, bool fm);
+
+    // --- counts, scores and percentages (valid after a standings run; each
+    // percentage answers the competition's zeroGamesPerc without games)
+    int effectiveNrBhlzAbs(const Plround& rd) const; // effectiveNrAbs with the Buchholz counts
+    // Every appearance: games, adjourned, others, absences and byes.
+    int appearances() const;
+    double whitePlainScore() const; // whiteWins + whiteDraws / 2
+    double blackPlainScore() const;
+    double whiteScorePerc() const; // whitePlainScore * 100 / white games with a result
+    double blackScorePerc() const;
+    double whitePerc() const; // share of white games (0..1); 0.5 without games
+    double blackPerc() const;
+    // (plainScore + ovdScoreCorr) * 100 / (plays + ovdGameCorr) while that
+    // divisor is positive.
+    double ovdperc(const CompScores& cs) const;
+    // perc * moyenneOwnFact + moyenneOppFact * oppPerc, divided by the sum of
+    // the factors when moyenneDivision; zeroGamesPerc when that sum is <= 0.
+    double moyenne(const CompScores& cs) const;
+    double percFormulaPerc(const CompScores& cs) const; // ovdperc with useOvdPerc, else perc
+    double bhlzperc() const; // bhlzbase * 100 / appearances
+
+    // --- Keizer and value scores
+    double kzrValueScr() const; // the source chosen by valueCalculation
+    double kzrVariantScr() const; // the source chosen by kzrvariant
+    // kzrValueScr spread over the value scale bottomvalue .. topvalue by the
+    // reference values; a degenerate scale gives its top or bottom value.
+    double kzrGroupValue() const;
+    double rtg2tpr() const; // a rating moving towards the TPR as games are played
+    double rtg2scr() const; // the same towards the score
+
+    // --- Buchholz and corrections
+    // 0; with bhlzmethod 1 ("Equal to score") mcMahonCorr, plus actualCorr
+    // when correctionCalc is 1.
+    double initBhlzBase() const;
+    double actualCorr() const; // corr, times value or prvval by corrfact
+    double mcMahonCorr() const; // the group's McMahon correction of this player
+    // Records an opponent score for the median cuts (medianWorst, medianBest;
+    // worst > best means none recorded yet).
+    void adjustMedian(double bscore);
+    double medianBhlz() const; // bhlz without the best and worst, at least 0
+    double modifiedMedian() const; // cuts by wins against losses, at least 0
+    double bhlzMinusWorst() const; // at least 0
+
+    // --- minors and direct encounter
+    double minorbalance() const;
+    double subminorbalance() const;
+    double sgbalance() const;
+    std::string minorscore() const; // "for-against" with minorDigits and minorDecimals
+    std::string subminorscore() const; // with boardMinorDigits and boardMinorDecimals
+    void resetSGScore(); // clears sgscore, sgfor, sgagainst, sggames, sgbal
+
+    // In a competition that records members, a team with rated members gets
+    // their mean rating (halves to even) as its own; otherwise nothing.
+    void calcStartRating();
+
+    // Whether the player takes part in a standings table or list up to
+    // round rd: in category `category`, team `team` and country position
+    // `ctry` (each negative: no filter), listed by the minimum-games rule of
+    // layout (nullptr: none), a member in rd or no-members reported, and with
+    // opt 1 (rd >= 0, repAbsInColCh off) not absent in rd other than by a
+    // pairing bye.
+    bool useInCalc(const GamesQualifier* layout, int rd, int category, int team, int ctry, int opt) const;
+
+    // The value of ranking criterion crit (0..61 and the internal ids) for
+    // the sort of the standings; 0 for criteria that are compared directly.
+    double getCritValue(int crit) const;
+    // getCritValue of the first criterion of rank order `order`, of 57
+    // (player number) when it has none.
+    double getPrimaryValue(int order) const;
+
+    // --- colours and floats (colours 1 white, 2 black; others change nothing)
+    // colbalance and the run of equal colours (recbalance) after a game.
+    void adjustColorBalances(int color);
+    // Counts a game of `color` with ResultCode res: no result and codes
+    // above 15 count nothing, 15 (adjourned) a game without result.
+    void adjustColorCounts(int color, int res);
+    // The wanted colour -4..4 (positive white): 4 colour difference at
+    // maxcoldif, 3 run at maxsamecolor, 2 uneven balance, 1 last colour
+    // (unless ignoreMildColorPrefs), 0 none. pt is not used.
+    int wantColor(const PairingView* pt) const;
+    int dueColor(const PairingView* pt) const; // sign of wantColor
+    bool canWhite() const; // within the colour limits, or canColorBreak
+    bool canBlack() const;
+    // Whether this player may break the colour limits in the group's running
+    // pairing: only in the last planned round, by the system's rules.
+    bool canColorBreak() const;
+    bool isUpFloat() const; // float type 1 in the group's running pairing
+    bool isDownFloat() const; // float type 2
+    int floats() const; // upfloats - downfloats
+    // The pairing status: wanted colour, float letters and "-" when pt says
+    // the player cannot have the bye while the available count is odd.
+    std::string pairstat(const PairingView* pt) const;
+    std::string floatInfo(int rd) const; // float history text for round rd
 
     // --- acceleration history (index = round index)
     double getAccelHist(int rd) const; // 0 outside the history

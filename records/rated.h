@@ -5,9 +5,11 @@
 
 #include <string>
 
+class CompScores;
 class CompetitionView;
 class GroupBase;
 class Player;
+class Plround;
 
 // The order of first name, prefix and family name in a joined name: the
 // values of the options displayNameFormat and sortNameFormat, and of the
@@ -64,6 +66,18 @@ public:
     // The name shown in place of the real one when the privacy rule holds
     // for flag, else displayName.
     virtual std::string privacyName(int flag) const = 0;
+    // The games counted under scoring table cs (a member: under the board
+    // scores, cs not used).
+    virtual int plays(const CompScores& cs) const = 0;
+    // The score in game points (win 1, draw 1/2) under cs, byes and the like
+    // counted as the table says.
+    virtual double plainScore(const CompScores& cs) const = 0;
+    // The absences counted for round rd (a member: always 0).
+    virtual int effectiveNrAbs(const Plround& rd) const = 0;
+
+    // plainScore(cs) * 100 / plays(cs); the competition's zeroGamesPerc
+    // without games.
+    double perc(const CompScores& cs) const;
 
     // The participant's competition: pGroup().comp().
     CompetitionView& comp() const;
@@ -148,6 +162,24 @@ public:
     int startRating() const;
     // actrating rounded half away from zero.
     int displayActRating() const;
+
+    // --- what games, absences and criteria ask of the rating calculation.
+    // Until the rating calculation comes (rated_pending.cpp) every rating
+    // that counts is the start rating: these answer as a group whose
+    // ratings keep their start values ("no rating iteration").
+    double effRating() const; // the rating used for expectations
+    double effOwnWeRating() const;
+    double effTPR() const;
+    double effOwnWeTPR() const;
+    double effOppWeTPR() const;
+    // False only under the dynamic iteration (3) for a participant whose
+    // start rating is below 1 and who has at most dynRatMinGames rated games.
+    bool hasReliableDynRating() const;
+    int displayTPR() const; // tpr rounded half away from zero
+    double avgopprtg() const; // average opponent rating; the start rating without rated games
+    int rtgdif() const; // displayActRating - start rating; 0 when unrated
+    int tprrtgdif() const; // displayTPR - displayActRating
+    double wwe() const; // points minus expected points of the rated games
 
     // --- identity
     int index; // position in the owner's array; kept so by every insert, remove and swap

@@ -276,6 +276,22 @@ bool isFormerGameReason(int reason)
     return reason >= ABS_WIN && reason <= ABS_RESUMED;
 }
 
+bool earnsPresence(int reason, bool forfeitLoss)
+{
+    switch (reason) {
+    case ABS_FOR_CLUB:
+    case ABS_CLUB_OTHER_DAY:
+    case ABS_PAIRING_BYE:
+    case ABS_MANUAL_BYE:
+    case ABS_EXTERN:
+        return true;
+    case ABS_FORF_LOSS:
+        return forfeitLoss;
+    default:
+        return reason >= ABS_WIN && reason <= ABS_RESUMED;
+    }
+}
+
 bool isForfeitReason(int reason)
 {
     return reason >= ABS_FORF_WIN && reason <= ABS_FORF_LOSS;

@@ -153,6 +153,11 @@ bool isFormerGameReason(int reason); // 17..27
 bool isForfeitReason(int reason); // 22..24
 bool isUndecidedReason(int reason); // 25..27
 FideAllowance fideAllowance(int reason);
+// Whether a player with this absence, or with this one-player result of a
+// game, counts as present and earns the presence score: club absences (2,
+// 3), byes 5 and 6, external games, and the results 17..27, a forfeit loss
+// (24) only when forfeitLoss (the competition's presenceForForfeitLoss).
+bool earnsPresence(int reason, bool forfeitLoss);
 // The plain score (win 1, draw ½, loss 0); an external game (15) scores its
 // ExternalResult extresult, which no other reason looks at.
 double plainAbsenceScore(int reason, int extresult);

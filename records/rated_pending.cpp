@@ -1,0 +1,70 @@
+// The ratings a game, an absence or a criterion asks for while the rating
+// calculation is not yet part of the program: every participant keeps his
+// start rating, as in a group without rating iteration. Each answer is the
+// one that calculation gives when nothing has been iterated, so standings
+// and reports already show consistent values.
+
+#include "foundation/tools.h"
+#include "records/competitionview.h"
+#include "records/rated.h"
+
+double Rated::effRating() const
+{
+    return startRating();
+}
+
+double Rated::effOwnWeRating() const
+{
+    return startRating();
+}
+
+double Rated::effTPR() const
+{
+    return startRating();
+}
+
+double Rated::effOwnWeTPR() const
+{
+    return startRating();
+}
+
+double Rated::effOppWeTPR() const
+{
+    return comp().tprWePars == 4 ? altrating : startRating();
+}
+
+bool Rated::hasReliableDynRating() const
+{
+    const CompetitionView& c = comp();
+    return !(c.ratingIteration == 3 && startRating() < 1 && ratinggames <= c.dynRatMinGames);
+}
+
+int Rated::displayTPR() const
+{
+    return theTools.TPRRound(tpr);
+}
+
+double Rated::avgopprtg() const
+{
+    if (ratinggames > 0)
+        return totopprating / ratinggames;
+    return comp().zeroTPRStart ? 0 : startRating();
+}
+
+int Rated::rtgdif() const
+{
+    const int sr = startRating();
+    return sr == 0 ? 0 : displayActRating() - sr;
+}
+
+int Rated::tprrtgdif() const
+{
+    return displayTPR() - displayActRating();
+}
+
+double Rated::wwe() const
+{
+    // Without the rating table there is no expectation to subtract: the
+    // points of the rated games stand as they are only once it comes.
+    return 0;
+}
