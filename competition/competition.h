@@ -269,6 +269,37 @@ public:
     int findCategoryProhibited(const CategoryProhibited& p) const;
     int findCountryProhibited(const CountryProhibited& p) const;
 
+    // --- master data in use and removed (competition_masterdata.cpp)
+    // The in-use tests ask every group (and, for categories, every
+    // category's included categories). The removals take out entry idx (an
+    // existing one; anything else changes nothing), move the later entries
+    // down with their index, and let every group renumber what refers to the
+    // list: references above idx drop by one, one equal to idx stays (only
+    // entries not in use are removed), except absences against a removed
+    // external opponent (-1). Removing a category also takes its position
+    // out of every category's included categories and drops the prohibited
+    // category pairs naming it (renumbering the others); removing a team
+    // drops the prohibited team pairs naming it likewise. Each returns idx
+    // and leaves `changed` alone.
+    bool extOpponentInUse(int idx) const;
+    bool PeriodInUse(int idx) const;
+    bool CategoryInUse(int idx) const;
+    bool GameTypeInUse(int idx) const;
+    bool TitleInUse(int idx) const;
+    bool teamInUse(int idx) const;
+    bool venueInUse(int idx) const;
+    int remExtOpponent(int idx);
+    int remPeriod(int idx);
+    int remCategory(int idx);
+    int remGameType(int idx);
+    int remTitle(int idx);
+    int remTeam(int idx);
+    int remVenue(int idx);
+    // The prohibited team (category) pairs naming idx go, last first; in the
+    // others, indices above idx drop by one.
+    void remProhibitedTeam(int idx);
+    void remProhibitedCategory(int idx);
+
     // --- accelerations
     // One rule for the first two rounds, two groups, one point; groups
     // rounded down to an even size, acceleration on availability but not on
