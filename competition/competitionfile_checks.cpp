@@ -19,18 +19,8 @@ constexpr int kSwiss = 0;
 constexpr int kRoundRobin = 2;
 constexpr int kDutch = 0;
 constexpr int kBuchholz = 1;
-
-// The selected group may renumber its players and its pairing numbers do not
-// follow the rating order. Group editing brings the group's sort test and
-// the rules of changing pairing numbers; until then no group asks.
-bool pairingNumbersUnsorted()
-{
-    return false;
-}
-
-void sortSelectedPairingNumbers()
-{
-}
+constexpr int kSortRating = 4; // the group's sort method of the ratings
+constexpr int kPairingNumberOrder = 1; // isSorted walks the players by pairing number
 
 } // namespace
 
@@ -51,10 +41,12 @@ bool Competition::checkfn(int i, bool routine)
             || (swsvariant == kBuchholz && swissBhlzAlg != 1);
     case OfferDefaults:
         return !routine;
-    case UnsortedPairingNumbers:
+    case UnsortedPairingNumbers: {
         if (routine || !usePairingNumbers() || pairingsyst == kRoundRobin)
             return false;
-        return pairingNumbersUnsorted();
+        CompGroup* g = selectedGroup();
+        return g && g->canChangePairingNumbers() && !g->isSorted(kSortRating, 0, kPairingNumberOrder);
+    }
     default:
         return false;
     }
@@ -79,8 +71,12 @@ void Competition::fixfn(int i)
             swissBhlzAlg = 1;
         break;
     case UnsortedPairingNumbers:
-        sortSelectedPairingNumbers();
-        // The main window refreshes its player list after a fix.
+        // The sort by rating (sortPairingNr) comes with the sort orders of
+        // the standings; until then the group cannot tell ratings apart, its
+        // numbers never count as unsorted, and this fix is not reached. The
+        // main window refreshes its player list after a fix.
+        if (CompGroup* g = selectedGroup())
+            g->rebuildPairingNr();
         break;
     default:
         break;

@@ -282,6 +282,13 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
         EXPECT_FALSE(c.checkfn(3, routine)); // no group is selected
         EXPECT_FALSE(c.checkfn(4, routine));
     }
+    // The pairing numbers are asked about only in a system that pairs by
+    // them, not in Round Robin, with a group selected, never routinely.
+    c.groupSelector = [] { return 0; };
+    c.pairingsyst = 2;
+    EXPECT_FALSE(c.checkfn(3, false));
+    c.pairingsyst = 4;
+    EXPECT_FALSE(c.checkfn(3, false));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(c.msgfn(i), TXT_COMPWARN[size_t(i)]);
     EXPECT_EQ(c.msgfn(0), "You are using an old pairing algorithm.");
