@@ -301,8 +301,9 @@ TEST_F(AbsenceScores, PlainScoreAndScoreFraction)
 {
     for (int reason = 0; reason < ABS_COUNT; ++reason) {
         abs->reason = reason;
-        if (reason != ABS_EXTERN)
+        if (reason != ABS_EXTERN) {
             EXPECT_DOUBLE_EQ(abs->absperc(), 0.5) << reason;
+        }
     }
     abs->reason = ABS_EXTERN;
     const double percs[] = { 0.5, 1, 0.5, 0, 0.5, 0.5, 0.5, 0.5, 0.5 };
