@@ -52,10 +52,11 @@ struct CompetitionDefaults
 // Records refer to entries by index. Adding, removing and swapping entries go
 // through the operations below, which keep both true.
 //
-// Parts that come later and stand here as gaps: the formula engine of the user
-// draw probability (userDrawProbCalc), the check, message and fix operations
-// of warnChecks (with the competition file), and the groups' contents
-// (CompGroup is a stand-in).
+// The formula engine of the user draw probability (userDrawProbCalc) is the
+// competition's own, made with it (CompetitionView). Parts that come later
+// and stand here as gaps: the check, message and fix operations of
+// warnChecks (with the competition file), and the groups' contents (CompGroup
+// is a stand-in).
 class Competition : public CompetitionView
 {
 public:
