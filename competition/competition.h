@@ -53,8 +53,9 @@ struct CompetitionDefaults
 // Records refer to entries by index. Adding, removing and swapping entries go
 // through the operations below, which keep both true.
 //
-// Parts that come later and stand here as gaps: the formula engine of the user
-// draw probability (userDrawProbCalc) and the TRF writer (save mode 7).
+// The formula engine of the user draw probability (userDrawProbCalc) is the
+// competition's own, made with it (CompetitionView). Parts that come later
+// and stand here as gaps: the TRF writer (save mode 7).
 class Competition : public CompetitionView
 {
 public:

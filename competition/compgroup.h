@@ -149,7 +149,7 @@ public:
     // list[j] is the index of the player who is to stand at position j; list
     // must be a permutation of the player indices (anything else changes
     // nothing). The names are sorted once at the end.
-    void sortPlayersToList(std::vector<int> list);
+    void sortPlayersToList(const std::vector<int>& list);
     // Every player a distinct random pairing number (theRandom()); the
     // pairingnr array is left as a work list until rebuildPairingNr.
     void shufflePairingNumbers();
@@ -371,6 +371,9 @@ private:
     // Players x and y exchange places without sorting the names or marking
     // the competition changed.
     void exchangePlayers(int x, int y);
+    // The player at[j] moves to position j for every j (at a permutation of
+    // the player indices), with every reference to him.
+    void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
     int pairingSystem() const;
     // Name ranks of the players while a sort by method 11 runs.

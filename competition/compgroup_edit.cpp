@@ -265,32 +265,61 @@ void CompGroup::swapPlayers(int x, int y, bool sortnm)
 
 void CompGroup::shufflePlayers()
 {
+    // The swaps run on a list of positions, and the players then move once.
+    std::vector<int> at(players.size()); // at[j]: the player now to stand at j
+    std::iota(at.begin(), at.end(), 0);
     for (int i = nrplayers() - 1; i >= 1; --i) {
         const int r = theRandom().uniformInt(0, i);
         if (r != i)
-            exchangePlayers(r, i);
+            std::swap(at[size_t(r)], at[size_t(i)]);
     }
+    movePlayers(at);
     sortnames();
 }
 
-void CompGroup::sortPlayersToList(std::vector<int> list)
+void CompGroup::sortPlayersToList(const std::vector<int>& list)
+{
+    if (!isPermutation(list, nrplayers()))
+        return;
+    movePlayers(list);
+    sortnames();
+}
+
+// Each exchange of two players would walk every round; a whole reordering
+// renumbers every reference once instead, to the same result.
+void CompGroup::movePlayers(const std::vector<int>& at)
 {
     const int n = nrplayers();
-    if (!isPermutation(list, n))
-        return;
-    std::vector<int> pos(static_cast<size_t>(n));
+    std::vector<int> to(players.size()); // to[old index]: new index
     for (int j = 0; j < n; ++j)
-        pos[size_t(list[size_t(j)])] = j;
+        to[size_t(at[size_t(j)])] = j;
+    auto renumber = [&](int& v) {
+        if (v >= 0 && v < n)
+            v = to[size_t(v)];
+    };
+    std::vector<std::unique_ptr<Player>> moved(players.size());
     for (int j = 0; j < n; ++j) {
-        const int from = list[size_t(j)];
-        if (from == j)
-            continue;
-        exchangePlayers(from, j);
-        list[size_t(pos[size_t(j)])] = from;
-        list[size_t(j)] = j;
-        std::swap(pos[size_t(from)], pos[size_t(j)]);
+        moved[size_t(j)] = std::move(players[size_t(at[size_t(j)])]);
+        moved[size_t(j)]->index = j;
     }
-    sortnames();
+    players.swap(moved);
+    for (const auto& r : rounds) {
+        for (const auto& gm : r->games) {
+            renumber(gm->whitenr);
+            renumber(gm->blacknr);
+        }
+        for (const auto& ab : r->absences)
+            renumber(ab->playernr);
+        for (int& b : r->byes)
+            renumber(b);
+    }
+    for (const auto& pp : playerProhibiteds) {
+        renumber(pp->player1);
+        renumber(pp->player2);
+    }
+    for (IntArray* a : { &ranking, &valuerank, &variantrank, &pairingrank, &pairingnr, &namerank, &posdifrank })
+        for (int& v : *a)
+            renumber(v);
 }
 
 void CompGroup::shufflePairingNumbers()

@@ -233,8 +233,14 @@ TEST_F(GroupEditTest, SortingPlayersToAList)
     Plround& r = addRound();
     addGame(r, 0, 1);
     addAbs(r, 2, ABS_NO_MSG);
+    r.byes = { 1 };
+    addProhibited(0, 2);
+    g.pairingnr = { 2, 0, 1 };
     g.sortPlayersToList({ 2, 0, 1 });
     EXPECT_EQ(names(), (Names { "C", "A", "B" }));
+    EXPECT_EQ(byes(0), (Names { "B" }));
+    EXPECT_EQ(prohibiteds(), (Pairs { { 1, 0 } }));
+    EXPECT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
     EXPECT_EQ(games(0), (GamePairs { { "A", "B" } }));
     EXPECT_EQ(absences(0), (Absences { { "C", ABS_NO_MSG } }));
     EXPECT_EQ(g.namerank, (IntArray { 1, 2, 0 }));
@@ -256,10 +262,16 @@ TEST_F(GroupEditTest, ReorderingsOfManyPlayersKeepEveryGameWithItsPlayers)
     for (int i = 0; i + 1 < 40; i += 2)
         addGame(r, i, i + 1);
     const auto before = games(0);
+    // The shuffle swaps players i and a random r <= i, from the last down.
+    theRandom().seed(7);
+    std::vector<std::string> expected = all;
+    for (int i = 39; i >= 1; --i)
+        std::swap(expected[size_t(theRandom().uniformInt(0, i))], expected[size_t(i)]);
     theRandom().seed(7);
     g.shufflePlayers();
-    EXPECT_EQ(games(0), before);
+    EXPECT_EQ(names(), expected);
     EXPECT_NE(names(), all);
+    EXPECT_EQ(games(0), before);
     // Back to the original order by a list.
     std::vector<int> list(40);
     for (const auto& p : g.players)
