@@ -1,7 +1,9 @@
 #include "competition/compgroup.h"
 
+#include "competition/competition.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/logfile.h"
+#include "foundation/qsort.h"
 #include "foundation/random.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
@@ -30,13 +32,19 @@ int64_t shown(int idx)
 
 } // namespace
 
-CompGroup::CompGroup(CompetitionView& comp, int idx)
+CompGroup::CompGroup(Competition& comp, int idx)
     : GroupBase(comp, idx)
 {
     altseed = theRandom().uniformInt(0, 1);
 }
 
 CompGroup::~CompGroup() = default;
+
+Competition& CompGroup::competition() const
+{
+    // The constructor takes only a Competition.
+    return static_cast<Competition&>(comp());
+}
 
 // ---------------------------------------------------------------- repairs
 
@@ -147,62 +155,6 @@ void CompGroup::fixAltSeed()
         }
 }
 
-// ---------------------------------------------------------------- orders
-
-void CompGroup::sortnames()
-{
-    namerank.resize(size_t(nrplayers()));
-    std::iota(namerank.begin(), namerank.end(), 0);
-    std::vector<std::string> keys;
-    keys.reserve(players.size());
-    for (const auto& p : players)
-        keys.push_back(theTools.sortKey(p->sortName()));
-    std::sort(namerank.begin(), namerank.end(), [&](int a, int b) {
-        int c = keys[size_t(a)].compare(keys[size_t(b)]);
-        return c != 0 ? c < 0 : a < b;
-    });
-    for (int i = 0; i < nrplayers(); ++i)
-        players[size_t(namerank[size_t(i)])]->nrank = i;
-}
-
-int CompGroup::addplayer(bool sort)
-{
-    const int idx = nrplayers();
-    players.push_back(std::make_unique<Player>(*this, idx));
-    for (IntArray* a : { &ranking, &valuerank, &variantrank, &pairingrank, &pairingnr, &namerank, &posdifrank }) {
-        a->resize(size_t(idx));
-        a->push_back(idx);
-    }
-    if (sort)
-        sortnames();
-    return idx;
-}
-
-void CompGroup::rebuildPairingNr()
-{
-    pairingnr.resize(size_t(nrplayers()));
-    for (const auto& p : players)
-        if (p->pairingnr >= 0 && p->pairingnr < nrplayers())
-            pairingnr[size_t(p->pairingnr)] = p->index;
-}
-
-// ---------------------------------------------------------------- rank layouts
-
-bool CompGroup::rankLayoutInUse(int idx) const
-{
-    for (const auto& r : rounds)
-        if (r->roundLayout == idx)
-            return true;
-    return false;
-}
-
-void CompGroup::remRankLayout(int idx)
-{
-    for (const auto& r : rounds)
-        if (r->roundLayout > idx)
-            --r->roundLayout;
-}
-
 // ---------------------------------------------------------------- GroupBase
 
 void CompGroup::removeIndividualGames(int playernr, int indnr)
@@ -215,11 +167,6 @@ void CompGroup::swapIndividuals(int pl, int x, int y)
 {
     for (const auto& r : rounds)
         r->swapIndividuals(pl, x, y);
-}
-
-bool CompGroup::canChangePairing(int, int) const
-{
-    return true;
 }
 
 double CompGroup::getMcMahon(const Player&) const

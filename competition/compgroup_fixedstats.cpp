@@ -169,6 +169,19 @@ void CompGroup::processFixedRankingStuff(
 void CompGroup::calcFixedStats(int fird, int lard, int, int per, const std::vector<int>& pls)
 {
     const CompetitionView& c = comp();
+    const FixedStatsRange& held = fixedStatsHeld;
+    if (!(held.valid && held.fird == fird && held.lard == lard && held.per == per))
+        countFixedStats(fird, lard, per);
+    fixedStatsHeld = { rankingInProgress, fird, lard, per };
+    if (lard >= 0)
+        for (size_t k = 0; k < pls.size() && k < plperc.size(); ++k)
+            if (const Player* p = player(pls[k]); p && size_t(lard) < plperc[k].size())
+                plperc[k][size_t(lard)] = p->perc(c.rankingScores);
+}
+
+void CompGroup::countFixedStats(int fird, int lard, int per)
+{
+    const CompetitionView& c = comp();
     auto clearAll = [&] {
         rankingrounds = 0;
         for (const auto& p : players)
@@ -183,10 +196,10 @@ void CompGroup::calcFixedStats(int fird, int lard, int, int per, const std::vect
             continue;
         ++rankingrounds;
         for (const auto& g : r.games)
-            if (g->countResult(2))
+            if (counts(*g, 2))
                 countFixedGame(*g);
         for (const auto& a : r.absences)
-            if (a->countResult(2))
+            if (counts(*a, 2))
                 for (int n = a->mulfact(); n > 0; --n)
                     countFixedAbsence(*a);
     }
@@ -196,11 +209,6 @@ void CompGroup::calcFixedStats(int fird, int lard, int, int per, const std::vect
         bestshow = std::max(bestshow, p->plays(c.rankingScores));
 
     calcOppPerc(fird, lard, per);
-
-    if (lard >= 0)
-        for (size_t k = 0; k < pls.size() && k < plperc.size(); ++k)
-            if (const Player* p = player(pls[k]); p && size_t(lard) < plperc[k].size())
-                plperc[k][size_t(lard)] = p->perc(c.rankingScores);
 }
 
 void CompGroup::countFixedGame(Game& g)
@@ -308,9 +316,9 @@ void CompGroup::countFixedAbsence(Absence& a)
         ++p->byes;
         break;
     case ABS_EXTERN: {
-        const Competition* comp = competition();
-        const ExtOpp* ext = comp && a.extopponent >= 0 && a.extopponent < comp->nrextopponents()
-            ? comp->extOpponents[size_t(a.extopponent)].get()
+        const Competition& comp = competition();
+        const ExtOpp* ext = a.extopponent >= 0 && a.extopponent < comp.nrextopponents()
+            ? comp.extOpponents[size_t(a.extopponent)].get()
             : nullptr;
         if (ext && ext->countAsGame) {
             switch (a.extresult) {
@@ -412,6 +420,10 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
 {
     const CompetitionView& c = comp();
     const CompScores& cs = c.rankingScores;
+    // The percentages rest on the counters just made: taken once.
+    std::vector<double> perc(players.size());
+    for (const auto& p : players)
+        perc[size_t(p->index)] = p->perc(cs);
     std::vector<double> sum(players.size(), 0);
     std::vector<int> n(players.size(), 0);
     for (int rd = std::max(fird, 0); rd <= lard && rd < nrrounds(); ++rd) {
@@ -427,8 +439,8 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
             Player* b = g->blackPlayer();
             if (!w || !b)
                 continue;
-            sum[size_t(w->index)] += b->perc(cs);
-            sum[size_t(b->index)] += w->perc(cs);
+            sum[size_t(w->index)] += perc[size_t(b->index)];
+            sum[size_t(b->index)] += perc[size_t(w->index)];
             ++n[size_t(w->index)];
             ++n[size_t(b->index)];
         }
@@ -439,7 +451,7 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
             const bool bye = (a->reason == ABS_PAIRING_BYE || a->reason == ABS_MANUAL_BYE) && c.countByeAsGame;
             const bool club = a->reason == ABS_FOR_CLUB && c.countAClubAsGame;
             if (p && (bye || club)) {
-                sum[size_t(p->index)] += p->perc(cs);
+                sum[size_t(p->index)] += perc[size_t(p->index)];
                 ++n[size_t(p->index)];
             }
         }

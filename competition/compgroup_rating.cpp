@@ -175,14 +175,12 @@ static double estimate(const CompetitionView& c, double change, double decr, dou
 
 double CompGroup::estMaxRatErr(double change) const
 {
-    const Competition* c = competition();
-    return estimate(comp(), change, getRatDecrFact(), c ? c->currentRatDeoscFact : 1);
+    return estimate(comp(), change, getRatDecrFact(), competition().currentRatDeoscFact);
 }
 
 double CompGroup::estMaxTPRErr(double change) const
 {
-    const Competition* c = competition();
-    return estimate(comp(), change, getTPRDecrFact(), c ? c->currentTprDeoscFact : 1);
+    return estimate(comp(), change, getTPRDecrFact(), competition().currentTprDeoscFact);
 }
 
 bool CompGroup::acceptableRatingChange(double change) const

@@ -1,8 +1,9 @@
 // The sort methods of the players of a group, the quicksort that applies
-// them, the standings sort with its refinement of tie groups, and the other
-// player orders.
+// them, the standings sort with its refinement of tie groups, and the player
+// orders.
 
 #include "competition/compgroup.h"
+#include "competition/critrule.h"
 #include "competition/rankorder.h"
 #include "foundation/dialogform.h"
 #include "foundation/qsort.h"
@@ -12,6 +13,7 @@
 #include "records/plround.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -23,31 +25,6 @@ template <class... F> int chain(F&&... f)
     ((r == 0 ? (r = f(), 0) : 0), ...);
     return r;
 }
-
-// Sorts entries of a list of player indices through the group's sort
-// methods with the shared quicksort, so that ties end where its partition
-// puts them.
-class ListSort : public QSortable
-{
-public:
-    ListSort(CompGroup& g, std::vector<int>& list)
-        : g(g)
-        , list(list)
-    {
-    }
-    int qcompare(int a, int b, int key, int order) override
-    {
-        return g.qcompare(list[size_t(a)], list[size_t(b)], key, order);
-    }
-    void qswap(int a, int b, int) override
-    {
-        std::swap(list[size_t(a)], list[size_t(b)]);
-    }
-
-private:
-    CompGroup& g;
-    std::vector<int>& list;
-};
 
 // Whether the player may get white (or black) in the running pairing.
 bool canColor(const Player& p, bool white)
@@ -93,9 +70,124 @@ bool isMutual(int crit)
     return crit >= 18 && crit <= 22;
 }
 
+constexpr int SORT_NAME = 11;
+
 } // namespace
 
 // ---------------------------------------------------------------- quicksort
+
+// A list of player indices sorted by the group's sort methods: elements are
+// the list's positions, compared as the players they hold, so that ties end
+// where the shared quicksort's partition puts them.
+class PlayerListSort : public QSortable
+{
+public:
+    PlayerListSort(CompGroup& g, std::vector<int>& list)
+        : grp(g)
+        , list(list)
+    {
+    }
+    int qcompare(int a, int b, int key, int order) override
+    {
+        return grp.qcompare(list[size_t(a)], list[size_t(b)], key, order);
+    }
+    void qswap(int a, int b, int) override
+    {
+        std::swap(list[size_t(a)], list[size_t(b)]);
+    }
+    void qprepare(int key, int order, int first, int last) override
+    {
+        grp.prepareSort(key, order, list, first, last);
+    }
+    void qrelease() override
+    {
+        grp.releaseSort();
+    }
+
+private:
+    CompGroup& grp;
+    std::vector<int>& list;
+};
+
+// A comparison folds names, rounds reals and looks its row up on every call;
+// the quicksort compares each member of a run of equal values with its
+// pivot, so a sort takes each player's value once and compares those. The
+// values held compare exactly as the criterion does, so the order of ties
+// is the same.
+void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int first, int last)
+{
+    if (method == SORT_NAME) {
+        std::vector<std::string> names;
+        names.reserve(players.size());
+        for (const auto& pl : players)
+            names.push_back(pl->sortName());
+        m_nameRanks = std::make_unique<TextRanks>();
+        m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
+        return;
+    }
+    // The Keizer value and variant orders begin with the value and the
+    // variant score.
+    int crit = p;
+    if (method == 23)
+        crit = 10;
+    else if (method == 24)
+        crit = 11;
+    else if (method != 25 && method != 47)
+        return;
+    const CritRule* r = critRule(crit);
+    if (!r || (r->kind != CritRule::Real && r->kind != CritRule::Integer && r->kind != CritRule::Text))
+        return;
+    const size_t n = players.size();
+    if (r->kind == CritRule::Text)
+        m_keyText.resize(n);
+    else
+        m_keyValue.resize(n);
+    for (int i = first; i <= last; ++i) {
+        const Player* pl = player(list[size_t(i)]);
+        if (!pl)
+            return; // an entry that is no player: compare without held values
+        const size_t k = size_t(pl->index);
+        switch (r->kind) {
+        case CritRule::Real:
+            m_keyValue[k] = theTools.roundval(r->real(*this, *pl), r->rounded, r->decimals);
+            break;
+        case CritRule::Integer:
+            m_keyValue[k] = double(r->integer(*this, *pl));
+            break;
+        default:
+            m_keyText[k] = theTools.sortKey(r->text(*this, *pl));
+            break;
+        }
+    }
+    m_keyCrit = crit;
+    m_keyKind = r->kind;
+    m_keyFirst = r->first;
+    // Integers compare exactly: any unit at or below 1 separates them.
+    m_keyUnit = r->kind == CritRule::Real ? 1.0 / std::pow(10.0, r->decimals) : 0.5;
+}
+
+int CompGroup::keyedCmpCrit(int a, int b, int) const
+{
+    const size_t ka = size_t(a);
+    const size_t kb = size_t(b);
+    int c = 0;
+    if (m_keyKind == CritRule::Text) {
+        const int t = m_keyText[ka].compare(m_keyText[kb]);
+        c = t == 0 ? 0 : (t > 0 ? 1 : -1);
+    } else {
+        // tools::cmp on values already rounded: equal within the unit
+        const double va = m_keyValue[ka];
+        const double vb = m_keyValue[kb];
+        c = std::fabs(va - vb) < m_keyUnit ? 0 : (va > vb ? 1 : -1);
+    }
+    return -m_keyFirst * c;
+}
+
+void CompGroup::releaseSort()
+{
+    m_nameRanks.reset();
+    m_keyCrit = -1;
+}
 
 void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, int p)
 {
@@ -103,7 +195,7 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     last = std::min(last, int(list.size()) - 1);
     if (first >= last)
         return;
-    ListSort s(*this, list);
+    PlayerListSort s(*this, list);
     Qsorter::qsort(s, method, p, first, last);
 }
 
@@ -111,8 +203,11 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
 
 int CompGroup::qcompare(int a, int b, int crit, int order)
 {
+    // The standings sort's own method comes first: it runs the most.
+    if (crit == 25)
+        return order == m_keyCrit ? keyedCmpCrit(a, b, order) : playerCmpCrit(a, b, order);
     const int p = order;
-    auto c = [&](int x) { return playerCmpCrit(a, b, x); };
+    auto c = [&](int x) { return x == m_keyCrit ? keyedCmpCrit(a, b, x) : playerCmpCrit(a, b, x); };
     auto nc = [&](int x) { return -playerCmpCrit(a, b, x); };
     auto idx = [&] { return theTools.cmp(a, b); };
     auto nidx = [&] { return -theTools.cmp(a, b); };
@@ -177,8 +272,8 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             [&] { return p == 1 ? nidx()
                       : p == 2  ? c(56)
                                 : idx(); });
-    case 11:
-        return chain([&] { return c(58); }, idx);
+    case SORT_NAME:
+        return chain([&] { return m_nameRanks && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
     case 12:
     case 13:
         return chain(
@@ -325,7 +420,7 @@ public:
                 posted = true;
             }
         }
-        g.qsort(list, first, last, 25, crit);
+        sortGroup(first, last, crit);
         if (rev)
             std::reverse(list.begin() + first, list.begin() + last + 1);
         int start = first;
@@ -343,6 +438,37 @@ public:
     }
 
 private:
+    // Sorts the tie group ranking[first..last] best first on crit, as sort
+    // method 25 does. Where the criterion's values compare transitively
+    // (integers, reals rounded before they are compared) each value is taken
+    // once and the group sorted stably: the order inside a run of equal
+    // values does not show, because every such run is refined on the next
+    // criteria down to single players, and the documented quicksort costs
+    // the square of the longest run of equal values (a score group of a big
+    // Swiss event). Every other criterion goes through the quicksort.
+    void sortGroup(int first, int last, int crit)
+    {
+        const CritRule* r = critRule(crit);
+        const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
+        if (!keyed) {
+            g.qsort(g.ranking, first, last, 25, crit);
+            return;
+        }
+        keys.clear();
+        for (int i = first; i <= last; ++i) {
+            const int idx = g.ranking[size_t(i)];
+            const Player& p = *g.players[size_t(idx)];
+            const double k = r->kind == CritRule::Integer ? double(r->integer(g, p))
+                                                          : theTools.roundval(r->real(g, p), true, r->decimals);
+            keys.emplace_back(k, idx);
+        }
+        const int eps = r->kind == CritRule::Integer ? 0 : -r->decimals;
+        std::stable_sort(keys.begin(), keys.end(),
+            [&](const auto& a, const auto& b) { return r->first * theTools.cmp(a.first, b.first, eps, false) > 0; });
+        for (int i = first; i <= last; ++i)
+            g.ranking[size_t(i)] = keys[size_t(i - first)].second;
+    }
+
     // The criterion index to go on with after index k was applied, looking
     // from `start` for a mutual-result criterion to apply again.
     int next(int start, int k) const
@@ -358,6 +484,7 @@ private:
     CompGroup& g;
     const rankOrder& o;
     const bool repeat;
+    std::vector<std::pair<double, int>> keys; // sortGroup's values and players
 };
 
 } // namespace
@@ -456,6 +583,27 @@ void CompGroup::sortPosDifRank(PairingView* pt)
     }
 }
 
+bool CompGroup::sortPlayers(int crit)
+{
+    // Player-list column (TXT_PLC) -> sort method and parameter.
+    struct ColumnSort
+    {
+        int column, method, p;
+    };
+    static constexpr ColumnSort kSorts[] = { { 1, 11, 0 }, { 2, 47, 125 }, { 3, 47, 121 }, { 4, 45, 0 }, { 5, 47, 120 },
+        { 6, 47, 60 }, { 7, 47, 122 }, { 8, 47, 123 }, { 9, 47, 126 }, { 10, 47, 124 }, { 13, 50, 0 }, { 14, 4, 57 },
+        { 15, 47, 127 }, { 16, 5, 57 }, { 17, 7, 57 }, { 18, 47, 115 }, { 20, 47, 128 } };
+    const auto* s
+        = std::find_if(std::begin(kSorts), std::end(kSorts), [crit](const ColumnSort& c) { return c.column == crit; });
+    if (s == std::end(kSorts))
+        return false;
+    std::vector<int> list(players.size());
+    std::iota(list.begin(), list.end(), 0);
+    qsort(list, 0, nrplayers() - 1, s->method, s->p);
+    sortPlayersToList(list);
+    return true;
+}
+
 int CompGroup::scoreGroupSortMethod(bool fromtop) const
 {
     switch (comp().pairingsyst) {
@@ -479,6 +627,36 @@ void CompGroup::calcPrimaryScores(int order)
 {
     for (const auto& p : players)
         p->primaryScore = p->getPrimaryValue(order);
+}
+
+bool CompGroup::isSorted(int crit, int order, int mode)
+{
+    std::vector<int> seq(players.size());
+    std::iota(seq.begin(), seq.end(), 0);
+    if (mode == 1)
+        std::stable_sort(seq.begin(), seq.end(),
+            [&](int a, int b) { return players[size_t(a)]->pairingnr < players[size_t(b)]->pairingnr; });
+    for (size_t i = 1; i < seq.size(); ++i)
+        if (qcompare(seq[i - 1], seq[i], crit, order) > 0)
+            return false;
+    return true;
+}
+
+void CompGroup::sortnames()
+{
+    namerank.resize(size_t(nrplayers()));
+    std::iota(namerank.begin(), namerank.end(), 0);
+    qsort(namerank, 0, nrplayers() - 1, SORT_NAME, 0);
+    for (int i = 0; i < nrplayers(); ++i)
+        players[size_t(namerank[size_t(i)])]->nrank = i;
+}
+
+void CompGroup::rebuildPairingNr()
+{
+    pairingnr.resize(size_t(nrplayers()));
+    for (const auto& p : players)
+        if (p->pairingnr >= 0 && p->pairingnr < nrplayers())
+            pairingnr[size_t(p->pairingnr)] = p->index;
 }
 
 // ---------------------------------------------------------------- ranks

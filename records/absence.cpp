@@ -59,6 +59,22 @@ Rated* Absence::playerRated() const
     return player();
 }
 
+bool Absence::isAvailable(int reason, int rd, int nrrds, bool fideMode)
+{
+    if (!fideMode)
+        return true;
+    switch (fideAllowance(reason)) {
+    case FideAllowance::Always:
+        return true;
+    case FideAllowance::BeforeLastRound:
+    case FideAllowance::BeforeLastRoundConfirmed:
+        return rd + 1 < nrrds;
+    case FideAllowance::Never:
+        break;
+    }
+    return false;
+}
+
 bool Absence::isGameAbsence() const
 {
     const CompetitionView& c = pGroup().comp();

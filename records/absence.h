@@ -44,6 +44,10 @@ public:
     // Reported like a game: an external game with repExtAsGame, a pairing bye
     // with repByeAsGame.
     bool isGameAbsence() const;
+    // Whether reason may be entered in round rd (from 0) of a group of nrrds
+    // planned rounds: always outside FIDE mode; in FIDE mode only the
+    // reasons the FIDE rules know, some of them only before the last round.
+    static bool isAvailable(int reason, int rd, int nrrds, bool fideMode);
     // A recorded result of a game (reasons 17..27).
     bool isFormerGame() const;
     // False when the player disregards results (Player::disregardResults)

@@ -30,25 +30,6 @@ template <class T> int removeRecord(std::vector<std::unique_ptr<T>>& v, int idx)
     return idx;
 }
 
-// Whether an absence reason may be entered in round rd of nrrds planned
-// rounds: always outside FIDE mode; in FIDE mode only the reasons the FIDE
-// rules know, some of them only before the last round.
-bool reasonAllowed(int reason, int rd, int nrrds, bool fideMode)
-{
-    if (!fideMode)
-        return true;
-    switch (fideAllowance(reason)) {
-    case FideAllowance::Always:
-        return true;
-    case FideAllowance::BeforeLastRound:
-    case FideAllowance::BeforeLastRoundConfirmed:
-        return rd + 1 < nrrds;
-    case FideAllowance::Never:
-        break;
-    }
-    return false;
-}
-
 // The ExternalResult of a member whose recorded result is the AbsenceReason r.
 int externalResultOf(int r)
 {
@@ -158,7 +139,7 @@ void Plround::addDefaultAbsences()
 {
     for (const auto& p : cgrp->players) {
         const int reason = p->defaultReason();
-        if (reason != -1 && reasonAllowed(reason, index, cgrp->tgtrounds, comp().fideMode)) {
+        if (reason != -1 && Absence::isAvailable(reason, index, cgrp->tgtrounds, comp().fideMode)) {
             Absence& ab = *absences[size_t(addabsence())];
             ab.playernr = p->index;
             ab.reason = reason;
@@ -174,7 +155,8 @@ void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
         while (!absences.empty())
             remabsence(nrabsences() - 1);
     for (const auto& src : ornd.absences) {
-        if (src->reason == ABS_PAIRING_BYE || !reasonAllowed(src->reason, index, cgrp->tgtrounds, comp().fideMode))
+        if (src->reason == ABS_PAIRING_BYE
+            || !Absence::isAvailable(src->reason, index, cgrp->tgtrounds, comp().fideMode))
             continue;
         Absence& ab = *absences[size_t(addabsence())];
         ab.playernr = src->playernr;

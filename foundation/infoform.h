@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The information window: a caption over a list of text lines, shown modally
+// (the errors a consistency check found, the lists of unfinished games). The
+// core fills and shows it through InfoForm; the window implementation
+// overrides showModal. With no window, or while the message dialog is not
+// shown (console script mode, DialogForm->showDialogForm off), display
+// returns 2 at once and shows nothing.
+class TInfoForm
+{
+public:
+    TInfoForm();
+    virtual ~TInfoForm();
+    TInfoForm(const TInfoForm&) = delete;
+    TInfoForm& operator=(const TInfoForm&) = delete;
+
+    // Replaces the caption and the lines shown by the next display.
+    void setContents(const std::string& caption, const std::vector<std::string>& lines);
+    // Shows the contents. With allowCont the OK button reads "continue" and
+    // a cancel button is offered. Returns 1 for OK or continue, 2 for cancel
+    // (also when nothing could be shown).
+    int display(bool allowCont);
+
+    // Test hook: the next display answers `result` without showing.
+    void setNextAnswer(int result);
+
+    // The contents last set, for the window and for tests.
+    std::string caption;
+    std::vector<std::string> lines;
+    int displays = 0; // how often display was called, for tests
+
+protected:
+    // Shows the window modally and returns 1 or 2; -1 when there is no
+    // window to show it in.
+    virtual int showModal(bool allowCont);
+
+private:
+    bool hasNextAnswer = false;
+    int nextAnswer = 0;
+};
+
+// The program's information window (never null): a form without a window
+// until the shell installs its own.
+extern TInfoForm* InfoForm;

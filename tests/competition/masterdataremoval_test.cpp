@@ -1,0 +1,214 @@
+#include "foundation/countrylist.h"
+#include "tests/competition/groupeditfixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+// Two groups whose records refer to the competition's lists: the second
+// group holds the references, the first holds none, so that every in-use
+// test must look into every group.
+struct MasterData : GroupEditTest
+{
+    CompGroup& h = *comp.groups[size_t(comp.addgroup())];
+
+    MasterData()
+    {
+        theCategoryOwner = &comp.categoryOwner(); // as the current competition
+        while (comp.nrperiods() < 3)
+            comp.addPeriod();
+        while (comp.nrcategories() < 5)
+            comp.addCategory();
+        while (comp.nrteams() < 3)
+            comp.addTeam();
+        while (comp.nrVenues() < 3)
+            comp.addVenue();
+        while (comp.nrGameTypes() < 3)
+            comp.addGameType();
+        for (int i = 0; i < 3; ++i)
+            comp.addExtOpponent();
+        for (const char* n : { "A", "B", "C" }) {
+            Player& p = *h.players[size_t(h.addplayer(true))];
+            p.famName = n;
+            p.addIndividual();
+        }
+        Plround& r0 = *h.rounds[size_t(h.addround(false))];
+        Plround& r1 = *h.rounds[size_t(h.addround(false))];
+        r0.period = 0;
+        r1.period = 2;
+        addAbs(r0, 0, ABS_EXTERN).extopponent = 1;
+        addAbs(r1, 1, ABS_EXTERN).extopponent = 0;
+        addAbs(r1, 2, ABS_NO_MSG).extopponent = 0; // not an external game
+        Game& gm = addGame(r0, 1, 2);
+        gm.venue = 2;
+        gm.gmtplist = "001";
+        addGame(r1, 0, 2).gmtplist = "1";
+    }
+    std::vector<int> periods() const
+    {
+        return { h.rounds[0]->period, h.rounds[1]->period };
+    }
+    std::vector<int> extOpps() const
+    {
+        std::vector<int> v;
+        for (const auto& r : h.rounds)
+            for (const auto& a : r->absences)
+                v.push_back(a->extopponent);
+        return v;
+    }
+    template <class L> static std::vector<int> indices(const L& list)
+    {
+        std::vector<int> v;
+        for (const auto& e : list)
+            v.push_back(e->index);
+        return v;
+    }
+};
+
+TEST_F(MasterData, InUseTests)
+{
+    h.players[0]->catList.setCat(1, true);
+    comp.categories[0]->subCats.setCat(3, true);
+    comp.categories[4]->subCats.setCat(4, true); // itself: no use by another
+    h.players[0]->title = 3;
+    h.players[1]->individuals[0]->title = 4;
+    h.players[2]->team = 2;
+
+    struct Case
+    {
+        const char* list;
+        std::function<bool(int)> compUse;
+        std::function<bool(int)> groupUse;
+        std::vector<bool> used; // entries 0..
+    };
+    const Case cases[] = {
+        { "external opponents", [&](int i) { return comp.extOpponentInUse(i); },
+            [&](int i) { return h.extOpponentInUse(i); }, { true, true, false } },
+        { "periods", [&](int i) { return comp.PeriodInUse(i); }, [&](int i) { return h.periodInUse(i); },
+            { true, false, true } },
+        { "categories", [&](int i) { return comp.CategoryInUse(i); }, nullptr, { false, true, false, true, false } },
+        { "titles", [&](int i) { return comp.TitleInUse(i); }, [&](int i) { return h.TitleInUse(i); },
+            { true, false, false, true, true, false } },
+        { "teams", [&](int i) { return comp.teamInUse(i); }, [&](int i) { return h.TeamInUse(i); },
+            { true, false, true } },
+        { "venues", [&](int i) { return comp.venueInUse(i); }, [&](int i) { return h.VenueInUse(i); },
+            { true, false, true } },
+        { "game types", [&](int i) { return comp.GameTypeInUse(i); }, [&](int i) { return h.GameTypeInUse(i); },
+            { true, false, true } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        for (size_t i = 0; i < c.used.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(c.compUse(int(i)), c.used[i]);
+            if (c.groupUse) {
+                EXPECT_EQ(c.groupUse(int(i)), c.used[i]);
+            }
+        }
+    }
+    // The group's own category test: players only.
+    EXPECT_TRUE(h.CategoryInUse(1));
+    EXPECT_FALSE(h.CategoryInUse(3));
+}
+
+TEST_F(MasterData, RemovingAPeriodOrAnExternalOpponent)
+{
+    EXPECT_EQ(comp.remPeriod(1), 1);
+    EXPECT_EQ(periods(), (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(indices(comp.periods), (std::vector<int> { 0, 1 }));
+
+    EXPECT_EQ(comp.remExtOpponent(0), 0);
+    // The external game against the removed opponent names none; an absence
+    // of another reason keeps what it held.
+    EXPECT_EQ(extOpps(), (std::vector<int> { 0, -1, 0 }));
+    EXPECT_EQ(indices(comp.extOpponents), (std::vector<int> { 0, 1 }));
+}
+
+TEST_F(MasterData, RemovingACategory)
+{
+    for (int c : { 0, 3, 4 })
+        h.players[0]->catList.setCat(c, true);
+    comp.categories[1]->subCats.setCat(4, true);
+    auto& pairs = comp.categoryProhibiteds;
+    for (auto [a, b] : Pairs { { 2, 4 }, { 1, 4 }, { 0, 2 }, { 3, 0 } }) {
+        CategoryProhibited& p = *pairs[size_t(comp.addCategoryProhibited())];
+        p.category1 = a;
+        p.category2 = b;
+    }
+    EXPECT_EQ(comp.remCategory(2), 2);
+    EXPECT_EQ(h.players[0]->catList.items.substr(0, 4), "1011");
+    EXPECT_TRUE(comp.categories[1]->subCats.hasCat(3));
+    EXPECT_EQ(indices(comp.categories), (std::vector<int> { 0, 1, 2, 3 }));
+    Pairs left;
+    for (const auto& p : pairs)
+        left.emplace_back(p->category1, p->category2);
+    EXPECT_EQ(left, (Pairs { { 1, 3 }, { 2, 0 } }));
+    EXPECT_EQ(indices(pairs), (std::vector<int> { 0, 1 }));
+}
+
+TEST_F(MasterData, RemovingATeamOrATitle)
+{
+    h.players[0]->team = 0;
+    h.players[1]->team = 2;
+    h.players[2]->team = 1;
+    for (auto [a, b] : Pairs { { 1, 2 }, { 2, 0 }, { 0, 1 } }) {
+        TeamProhibited& p = *comp.teamProhibiteds[size_t(comp.addTeamProhibited())];
+        p.team1 = a;
+        p.team2 = b;
+    }
+    EXPECT_EQ(comp.remTeam(1), 1);
+    EXPECT_EQ(h.players[0]->team, 0);
+    EXPECT_EQ(h.players[1]->team, 1);
+    EXPECT_EQ(h.players[2]->team, 1); // the removed team's reference stays
+    Pairs left;
+    for (const auto& p : comp.teamProhibiteds)
+        left.emplace_back(p->team1, p->team2);
+    EXPECT_EQ(left, (Pairs { { 1, 0 } }));
+    EXPECT_EQ(indices(comp.teams), (std::vector<int> { 0, 1 }));
+
+    h.players[0]->title = 5;
+    h.players[1]->title = 2;
+    h.players[2]->individuals[0]->title = 8;
+    EXPECT_EQ(comp.remTitle(3), 3);
+    EXPECT_EQ(h.players[0]->title, 4);
+    EXPECT_EQ(h.players[1]->title, 2);
+    EXPECT_EQ(h.players[2]->individuals[0]->title, 7);
+    EXPECT_EQ(comp.nrtitles(), 8);
+    EXPECT_EQ(comp.titles[3]->index, 3);
+}
+
+TEST_F(MasterData, RemovingAVenueOrAGameType)
+{
+    EXPECT_EQ(comp.remVenue(1), 1);
+    EXPECT_EQ(h.rounds[0]->games[0]->venue, 1);
+    EXPECT_EQ(comp.nrVenues(), 2);
+    EXPECT_EQ(comp.remGameType(1), 1);
+    EXPECT_EQ(h.rounds[0]->games[0]->gmtplist, "01");
+    EXPECT_EQ(h.rounds[1]->games[0]->gmtplist, "1");
+    EXPECT_EQ(indices(comp.gameTypes), (std::vector<int> { 0, 1 }));
+}
+
+TEST_F(MasterData, AnIndexOutsideAListChangesNothing)
+{
+    EXPECT_EQ(comp.remPeriod(7), 7);
+    EXPECT_EQ(comp.remTeam(-1), -1);
+    EXPECT_EQ(comp.nrperiods(), 3);
+    EXPECT_EQ(comp.nrteams(), 3);
+    EXPECT_EQ(periods(), (std::vector<int> { 0, 2 }));
+}
+
+TEST_F(MasterData, ACountryIsInUseWhileAPlayerHasItsCode)
+{
+    CountryList& list = app->countries();
+    for (const char* code : { "nl", "be" })
+        list.item(list.addItem())->code = code;
+    h.players[1]->countrycode = "NL";
+    EXPECT_TRUE(h.CountryInUse(0));
+    EXPECT_FALSE(h.CountryInUse(1));
+    EXPECT_FALSE(h.CountryInUse(2));
+}
+
+} // namespace
