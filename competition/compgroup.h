@@ -649,8 +649,6 @@ private:
     void countFixedAbsence(Absence& a);
     void calcOppPerc(int fird, int lard, int per);
     double valueOfPosition(const playerValueData& pvd, const Player& p, int pos, bool start) const;
-    friend class PlayerListSort;
-
     // Prohibited pairs: those naming player idx go, higher indices drop.
     void remProhibitedPlayer(int idx);
     void swapProhibitedPlayers(int x, int y);
@@ -664,6 +662,13 @@ private:
     void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
     int pairingSystem() const;
+    // The quicksort's partition and exchange, and the sort of one range.
+    int split(std::vector<int>& list, int l, int r, int method, int p);
+    static void swap(int& a, int& b);
+    void sortRange(std::vector<int>& list, int l, int r, int method, int p);
+    // cls[i] := the class of the value held for list[i], i in first..last
+    // (lower first); false when the values do not compare as classes.
+    bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
     void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
