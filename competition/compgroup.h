@@ -667,7 +667,8 @@ private:
     static void swap(int& a, int& b);
     void sortRange(std::vector<int>& list, int l, int r, int method, int p);
     // cls[i] := the class of the value held for list[i], i in first..last
-    // (lower first); false when the values do not compare as classes.
+    // (lower first; cls grows to the list's length, the other entries are
+    // left as they are); false when the values do not compare as classes.
     bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
@@ -687,4 +688,5 @@ private:
     double m_keyUnit = 0; // values closer than this are equal
     std::vector<double> m_keyValue;
     std::vector<std::string> m_keyText;
+    std::vector<int> m_keyClass; // by list position, while a sort by classes runs
 };

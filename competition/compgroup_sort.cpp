@@ -167,9 +167,8 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     prepareSort(method, p, list, first, last);
     // The standings sort of one criterion: its comparison is that of the
     // classes of the values held.
-    std::vector<int> cls;
-    if (method == 25 && p == m_keyCrit && heldClasses(list, first, last, cls))
-        ClassQuicksort::sort(list, cls, first, last);
+    if (method == 25 && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
+        ClassQuicksort::sort(list, m_keyClass, first, last);
     else
         sortRange(list, first, last, method, p);
 }
@@ -224,7 +223,8 @@ void CompGroup::sortRange(std::vector<int>& list, int l, int r, int method, int 
 // out a hair below it) and none is NaN.
 bool CompGroup::heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const
 {
-    cls.assign(list.size(), 0);
+    if (cls.size() < list.size())
+        cls.resize(list.size());
     if (m_keyKind == CritRule::Text) {
         std::vector<const std::string*> keys;
         for (int i = first; i <= last; ++i)
