@@ -90,9 +90,15 @@ double KFact::getValue(const Rated& rt) const
             ? double(rt.startRating() - minRating) * (kfactor2 - kfactor) / (maxRating - minRating) + kfactor
             : 0.0;
         break;
+    case 2:
+        proc.setValue("r", rt.startRating());
+        proc.setValue("a", rt.altrating);
+        proc.setValue("n", ratedGames(rt));
+        proc.setValue("@", 0);
+        if (!proc.calc(formula, k))
+            k = rt.comp().kfactor;
+        break;
     default:
-        // The formula kind (2) waits for the formula engine; it counts as
-        // constant until then.
         k = kfactor;
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/calculator.h"
+
 #include <string>
 
 class Rated;
@@ -32,9 +34,11 @@ public:
     bool appliesTo(const Rated& rt) const;
     // The K factor of the participant under this rule, within 1..999:
     // linear: from kfactor at minRating to kfactor2 at maxRating (also
-    // beyond them; 0 when minRating >= maxRating); constant: kfactor.
-    // The formula kind needs the formula engine, which is not there yet:
-    // until it is, a formula rule gives its kfactor, as the constant kind.
+    // beyond them; 0 when minRating >= maxRating); formula: the value of
+    // `formula` on the rule's own engine with "r" the start rating, "a" the
+    // alternative rating, "n" ratedGames and "@" 0, or the competition's
+    // kfactor when it does not compute (an edited formula is compiled
+    // afresh at its first use); constant: kfactor.
     double getValue(const Rated& rt) const;
     // The games that count for the formula's n: the rated games before the
     // competition (initRatedGames) when the competition's kFactorFromStart
@@ -49,4 +53,7 @@ public:
     double kfactor;
     double kfactor2;
     std::string formula; // over the variables r (start rating), a (alternative rating), n (games)
+    // The rule's formula engine; evaluating changes only its variables and
+    // compiled formula, so a const rule may use it.
+    mutable Calculator proc;
 };

@@ -21,6 +21,7 @@ AppObjects::AppObjects(const AppOptions& options)
     previous.settings = theSettings;
     previous.countries = theCountryList;
     previous.languages = theLanguageList;
+    previous.calculator = theCalculator;
     previous.log = theLogFile;
     try {
         console.setConsole(options.console);
@@ -58,6 +59,8 @@ AppObjects::AppObjects(const AppOptions& options)
         theCountryList = ownCountries.get();
         ownLanguages = std::make_unique<LanguageList>();
         theLanguageList = ownLanguages.get();
+        ownCalculator = std::make_unique<Calculator>();
+        theCalculator = ownCalculator.get();
 
         Settings& s = *ownSettings;
         if (!folders::dirExists(s.datadir)) {
@@ -131,6 +134,8 @@ void AppObjects::shutDown(bool normalEnd) noexcept
             // The end of the run goes on: nothing left can report it.
         }
     }
+    theCalculator = previous.calculator;
+    ownCalculator.reset();
     theLanguageList = previous.languages;
     ownLanguages.reset();
     theCountryList = previous.countries;

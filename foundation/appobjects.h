@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/calculator.h"
 #include "foundation/countrylist.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileoptions.h"
@@ -46,11 +47,12 @@ struct AppOptions
 // then the command line; a data folder that cannot be used gives way to the
 // program folder) and the file layer's options filled from them
 // (setFileOptionsFromSettings, again after the settings file is read); the
-// country and language lists (empty); the log; the
+// country and language lists (empty); the formula engine with which the rule
+// editors check formulas (theCalculator); the log; the
 // picture format (PictureFormat, freed at the drop); the settings file; the resource files; the warning about a data
 // folder that could not be used; the lists' data. Each global (DialogForm, formatSettings(), fileOptions(),
-// theSettings, theCountryList, theLanguageList, theLogFile, theRandom()) points at or holds the owner's object
-// while it lives.
+// theSettings, theCountryList, theLanguageList, theCalculator, theLogFile, theRandom()) points at or holds the owner's
+// object while it lives.
 //
 // Dropping it undoes all this in reverse order and puts every global back as
 // it found it (the texts and tables get their English entries): the log is
@@ -122,6 +124,7 @@ private:
         Settings* settings = nullptr;
         CountryList* countries = nullptr;
         LanguageList* languages = nullptr;
+        Calculator* calculator = nullptr;
         LogFile* log = nullptr;
     } previous;
 
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<Settings> ownSettings;
     std::unique_ptr<CountryList> ownCountries;
     std::unique_ptr<LanguageList> ownLanguages;
+    std::unique_ptr<Calculator> ownCalculator;
     std::unique_ptr<LogFile> ownLog;
     std::string missingData;
     int exceptionsAtStart = 0;

@@ -89,8 +89,22 @@ public:
     char groupReportSymbolJVF1Style(int nrabs) const; // "-", "=", "+" by the score share
     char groupReportSymbol2016Style(int nrabs) const; // U, Z, H, F
     char groupReportSymbolJVF2Style(int nrabs) const; // the same rule as 2016
-    // The expected score in an external game for rating reports; 1/2 until
-    // the rating table comes (and for every absence that is no rating game).
+    // An external game that counts for ratings: ratedAbsence, reason 15, an
+    // external opponent whose rating rounds above 0, and a played external
+    // result (1..5). isTPRAbsence: the same for performance ratings (an
+    // external opponent's rating is his performance rating too).
+    bool isRatingAbsence() const;
+    bool isTPRAbsence() const;
+    // The expected score (absence_expectancy.cpp) of the player in an
+    // external game, by the rating table's estprc with the purpose xptp as
+    // its etype: 1/2 unless it is a rating absence and the player's start
+    // rating is at least 1, for xptp outside 1..6, and when a rating it needs
+    // is not above 0. Own against opponent by xptp: 1 effOwnWeRating with
+    // simWhiteAdv by the member colour (white +, black -, ignored 0); 2
+    // effOwnWeTPR; 3 and 5 effOwnWeRating; 6 startRating, each against the
+    // external opponent's rating with rtgWhiteAdv whatever the colour; 4 the
+    // opponent's rating against the player's prvaopp (aorCalc 3) or the
+    // group's avgrat, without advantage.
     double playerExpectancy(int xptp) const;
     double playerWWe(int xptp) const; // plainScore - playerExpectancy
     // Sums over the absence boards: bare scores, the other side's scores,

@@ -322,14 +322,6 @@ char Absence::groupReportSymbolJVF2Style(int nrabs) const
     return groupReportSymbol2016Style(nrabs);
 }
 
-double Absence::playerExpectancy(int) const
-{
-    // The expectancy of an external game needs the rating table's formulas;
-    // until they are part of the program every absence expects 1/2, the
-    // answer for one that is no rating game.
-    return 0.5;
-}
-
 double Absence::playerWWe(int xptp) const
 {
     return plainScore() - playerExpectancy(xptp);

@@ -370,6 +370,12 @@ std::string Board::gameData(int d, const Rated* pl) const
         const double diff = a > 0 && o > 0 ? (fromBlack ? o - a : a - o) : 0;
         return std::to_string(static_cast<long long>(std::nearbyint(diff)));
     }
+    case 8:
+        return formatText("%5.2f", pl ? playerExpectancy(pl, 6) : whiteExpectancy(6));
+    case 9:
+        if (!isWhiteRatingGame() || !isBlackRatingGame())
+            return {};
+        return formatText("%5.2f", pl ? playerWWe(pl, 6) : whiteWWe(6));
     case 10: {
         const std::string id = std::to_string(GameID);
         const size_t n = static_cast<size_t>(std::abs(REPWIDTH_GD.size() > 10 ? REPWIDTH_GD[10] : 6));

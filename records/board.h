@@ -64,9 +64,10 @@ public:
     std::string reportResult(int reportType) const override;
     int oppResult() const override;
     // Columns 1, 2, 4, 5, 7 empty; 3 and 6 the start- and actual-rating
-    // difference seen from pl (0 unless both members are rated); 10 the id's
-    // last six digits; 11 the board colours. The expectancy columns (8, 9)
-    // need the rating table and are empty until it comes.
+    // difference seen from pl (0 unless both members are rated); 8 the
+    // expectancy of pl (white when pl is nullptr) by start ratings, "%5.2f";
+    // 9 won minus expected likewise, empty unless the board counts for both
+    // members' ratings; 10 the id's last six digits; 11 the board colours.
     std::string gameData(int d, const Rated* pl) const override;
     bool reportable(const GroupReportView& rep) const override;
     double groupReportScore(const Rated* rt) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/calculator.h"
 #include "records/compoptions.h"
 #include "records/compscores.h"
 
@@ -35,6 +36,11 @@ public:
     // file's DateFormatString.
     std::string InputDateFormat;
     int maxCatShortNameLength = 3; // longest short name a category may have
+
+    // The competition's own formula engine of the user's draw probability
+    // (the option userDrawProbFormula); it compiles the formula again when
+    // the option has changed since the last evaluation.
+    Calculator userDrawProbCalc;
 
     // --- scoring tables
     CompScores rankingScores; // standings, reports and Buchholz

@@ -112,6 +112,46 @@ public:
     // An escaped PGN tag line: [name "value"].
     static std::string pgnTag(const std::string& name, const std::string& value);
 
+    // --- expected scores (the rating table's estprc with the purpose xptp
+    // as its etype: 1 simulation, 2 performance rating, 3 rating change, 4
+    // performance against the average, 5 player values, 6 start ratings)
+    // The side's forced-performance indicator (Rated::tprForceValue); 0 when
+    // the side is empty.
+    int whiteForceValue() const;
+    int blackForceValue() const;
+    // The expected score (0..1) of white: 0.5 when a side is empty, xptp is
+    // outside 1..6 or a rating it needs is not above 0. The ratings by xptp:
+    // 1 effRating against effRating with simWhiteAdv; 2 effOwnWeTPR against
+    // effOppWeTPR with rtgWhiteAdv, exactly 1 when black's forced indicator
+    // is -1 and 0 when it is +1; 3 and 5 effOwnWeRating against
+    // effOppWeRating with rtgWhiteAdv; 4 black's effTPR against white's
+    // prvaopp (aorCalc 3) or the group's avgrat, without advantage; 6
+    // startRating against startRating with rtgWhiteAdv. The advantage is
+    // added to white's rating and taken from black's.
+    double whiteExpectancy(int xptp) const;
+    // The mirror: black's figures against white's, black's rating less the
+    // advantage and white's plus it; for 2 white's forced indicator decides;
+    // for 4 white's effTPR against black's prvaopp or the group's avgrat.
+    double blackExpectancy(int xptp) const;
+    // The expectancy of rt's side; 0.5 when rt does not play here.
+    double playerExpectancy(const Rated* rt, int xptp) const;
+    // Plain score minus expected score; playerWWe gives 0 when rt does not
+    // play here.
+    double whiteWWe(int xptp) const;
+    double blackWWe(int xptp) const;
+    double playerWWe(const Rated* rt, int xptp) const;
+
+    // A random result for the simulation of results, from the random
+    // generator of the run (theRandom); nothing when the duel has a result.
+    // With the competition's forfeitRate a forfeit win of either side (the
+    // minor scores untouched); otherwise, with the sides' actrating (or tpr
+    // when actrating is 0): simType 1 compares the difference with simpar;
+    // any other simType draws by the expected percentage (estprc, purpose 1,
+    // 2000 for both when a side is unrated) and the competition's draw
+    // probability. A played result sets reslt 1, 2 or 3 and the minor scores
+    // 1-0, 0-0 or 0-1.
+    void SimDuelResult(int whiteAdv);
+
     int index; // position in the owner's array
     int whitenr = 0; // -1 none
     int blacknr = 0; // -1 none

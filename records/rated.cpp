@@ -543,3 +543,69 @@ int Rated::displayActRating() const
 {
     return theTools.TPRRound(actrating);
 }
+
+double Rated::effRating() const
+{
+    switch (comp().ratingIteration) {
+    case 1:
+        return lastIterRating;
+    case 2:
+        return startRating() > 0 ? (startRating() + lastIterRating) / 2 : lastIterRating;
+    case 3:
+        return actrating;
+    default:
+        return startRating();
+    }
+}
+
+double Rated::effOwnWeRating() const
+{
+    return comp().initRtgForOwnWe ? startRating() : effRating();
+}
+
+double Rated::effOppWeRating() const
+{
+    return effRating();
+}
+
+double Rated::effTPR() const
+{
+    const int pars = comp().tprWePars;
+    if (pars == 1 || pars >= 5)
+        return effRating();
+    return lastIterTpr > 0 ? lastIterTpr : startRating();
+}
+
+double Rated::effOwnWeTPR() const
+{
+    const int pars = comp().tprWePars;
+    return pars == 1 || pars >= 5 ? effOwnWeRating() : effTPR();
+}
+
+double Rated::effOppWeTPR() const
+{
+    switch (comp().tprWePars) {
+    case 0:
+        return effTPR();
+    case 3:
+        return startRating();
+    case 4:
+        return altrating;
+    default:
+        return effRating();
+    }
+}
+
+int Rated::tprForceValue() const
+{
+    if (!comp().useForceExtremeTPRs())
+        return 0;
+    const int n = wins + draws + losses;
+    if (n == 0)
+        return 0;
+    if (wins == n)
+        return 1;
+    if (wins == 0 && draws == 0)
+        return -1;
+    return 0;
+}

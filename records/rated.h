@@ -163,15 +163,30 @@ public:
     // actrating rounded half away from zero.
     int displayActRating() const;
 
-    // --- what games, absences and criteria ask of the rating calculation.
-    // Until the rating calculation comes (rated_pending.cpp) every rating
-    // that counts is the start rating: these answer as a group whose
-    // ratings keep their start values ("no rating iteration").
-    double effRating() const; // the rating used for expectations
+    // --- the ratings that expectancies use, by the competition's options
+    // By ratingIteration: 1 lastIterRating; 2 the mean of startRating and
+    // lastIterRating (lastIterRating when the start rating is 0 or less);
+    // 3 actrating; anything else startRating.
+    double effRating() const;
+    // startRating when initRtgForOwnWe is set, else effRating.
     double effOwnWeRating() const;
+    double effOppWeRating() const; // effRating
+    // With tprWePars 1 or 5 and above effRating; else lastIterTpr when it
+    // is above 0, else startRating.
     double effTPR() const;
+    // effOwnWeRating for tprWePars 1 or 5 and above, else effTPR.
     double effOwnWeTPR() const;
+    // By tprWePars: 0 effTPR, 3 startRating, 4 altrating, others effRating.
     double effOppWeTPR() const;
+    // The forced-performance indicator: 0 unless the competition forces
+    // extreme TPRs (useForceExtremeTPRs); then, with n = wins + draws +
+    // losses, 0 when n is 0, 1 when every game was won, -1 when none was won
+    // or drawn, 0 otherwise.
+    int tprForceValue() const;
+
+    // --- what the standings and reports ask of the rating calculation.
+    // Until the rating calculation comes (rated_pending.cpp) these answer as
+    // a group whose ratings keep their start values.
     // False only under the dynamic iteration (3) for a participant whose
     // start rating is below 1 and who has at most dynRatMinGames rated games.
     bool hasReliableDynRating() const;

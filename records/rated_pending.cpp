@@ -8,31 +8,6 @@
 #include "records/competitionview.h"
 #include "records/rated.h"
 
-double Rated::effRating() const
-{
-    return startRating();
-}
-
-double Rated::effOwnWeRating() const
-{
-    return startRating();
-}
-
-double Rated::effTPR() const
-{
-    return startRating();
-}
-
-double Rated::effOwnWeTPR() const
-{
-    return startRating();
-}
-
-double Rated::effOppWeTPR() const
-{
-    return comp().tprWePars == 4 ? altrating : startRating();
-}
-
 bool Rated::hasReliableDynRating() const
 {
     const CompetitionView& c = comp();

@@ -10,6 +10,7 @@ OVRANDO_PACKAGES=(
     libutf8proc-dev
     clang-format
     qt6-base-dev qt6-image-formats-plugins
+    libboost-math-dev libmuparser-dev
 )
 
 missing=()

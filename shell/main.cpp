@@ -3,6 +3,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/programabort.h"
 #include "platform/qt/qtimagecodec.h"
+#include "records/ratingtable.h"
 
 #include <iostream>
 #include <string>
@@ -17,6 +18,12 @@ int run(const std::vector<std::string>& args)
     options.args = args;
     AppObjects app(options);
     const Settings& settings = app.settings();
+    // Read before anything asks for an expected score. A missing file ends
+    // the run through ProgramAbort once its message is shown (on the console
+    // when there is no window); a damaged one is reported and used.
+    ratingtable ratings;
+    ratings.readRatingTable(settings.ratingdata);
+    UseRatingTable useRatings(ratings);
 
     if (settings.recovering && settings.showRecoverWarning && !settings.scriptmode)
         DialogForm->runWarning(txt(TXT_ABNORMAL_END));

@@ -1,4 +1,5 @@
 #include "competition/competition.h"
+#include "records/ratingtable.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/records/groupfixture.h"
 
@@ -43,7 +44,6 @@ TEST_F(RatingRules, KFactorOfARule)
         { 1, 0, 100, 10, 3000, 100, true, 999 }, // above 999: lowered
         { 0, 0, 9999, 1500, 0, 2000, true, 999 }, { 0, 0, 9999, 0.5, 0, 2000, true, 1 },
         { 0, 0, 9999, 32, 0, 0, true, 32 }, { 7, 0, 9999, 24, 0, 0, true, 24 }, // an unknown kind counts as constant
-        { 2, 0, 9999, 16, 0, 1500, true, 16 }, // the formula kind: its K until the formula engine comes
     };
     for (const Case& c : cases) {
         comp.deleteKFactors();
@@ -94,6 +94,64 @@ TEST_F(RatingRules, TheCompetitionTakesTheFirstRuleThatApplies)
     EXPECT_EQ(KFact::ratedGames(p), 12);
     comp.kFactorFromStart = false;
     EXPECT_EQ(KFact::ratedGames(p), 17);
+}
+
+TEST_F(RatingRules, TheFormulaKindComputesItsFormula)
+{
+    comp.kfactor = 15;
+    KFact& r = rule(2, 0, 9999, 30, 0);
+    EXPECT_EQ(r.formula, "15.00"); // a new rule's formula is the competition's K
+    EXPECT_DOUBLE_EQ(r.getValue(p), 15);
+    p.initrating = 2450;
+    p.altrating = 2300;
+    p.initRatedGames = 20;
+    p.ratinggames = 15;
+    struct Case
+    {
+        const char* formula;
+        bool fromStart;
+        double k;
+    } cases[] = {
+        { "r >= 2400 ? 10 : 20", true, 10 }, { "@ = n < 30 ? 40 : 20", true, 40 }, // n: the games before the event
+        { "@ = n < 30 ? 40 : 20", false, 20 }, // ... and those of the event
+        { "(r - a) / 10", true, 15 }, { "r", true, 999 }, // kept within 1..999
+        { "-5", true, 1 }, { "r +", true, 15 }, // does not compile: the competition's K
+        { "x * 2", true, 15 }, // does not compute
+        { "n / 2", true, 10 }, // an edited formula takes effect, also after a failure
+    };
+    for (const Case& c : cases) {
+        r.formula = c.formula;
+        comp.kFactorFromStart = c.fromStart;
+        EXPECT_DOUBLE_EQ(r.getValue(p), c.k) << c.formula;
+        EXPECT_DOUBLE_EQ(comp.getKFact(p), c.k) << c.formula;
+    }
+    // The fallback is the competition's K, bounded as every rule's value is.
+    r.formula = "?";
+    comp.kfactor = 2000;
+    EXPECT_DOUBLE_EQ(r.getValue(p), 999);
+
+    // Each rule evaluates on its own engine; a copied rule compiles afresh.
+    KFact& other = rule(2, 0, 9999, 30, 0);
+    other.formula = "r / 100";
+    r.formula = "a / 100";
+    EXPECT_DOUBLE_EQ(other.getValue(p), 24.5);
+    EXPECT_DOUBLE_EQ(r.getValue(p), 23);
+    KFact copy(r);
+    EXPECT_DOUBLE_EQ(copy.getValue(p), 23);
+}
+
+TEST_F(RatingRules, EachCompetitionDrawsByItsOwnFormula)
+{
+    Competition other;
+    EXPECT_EQ(comp.userDrawProbFormula, "P");
+    comp.drawProbability = 10;
+    other.drawProbability = 10;
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(comp, 70), 30);
+    other.userDrawProbFormula = "P / 3";
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(other, 70), 10);
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(comp, 70), 30);
+    comp.userDrawProbFormula = "P * 1.5"; // edited: in force at once
+    EXPECT_DOUBLE_EQ(theRatingTable->drawProbability(comp, 70), 45);
 }
 
 TEST_F(RatingRules, TheAccelerationOfAPlayerByPlaceAndRound)

@@ -257,8 +257,9 @@ TEST_F(PlayerScores, ValueAndVariantSources)
         comp.valueCalculation = r.option;
         comp.kzrvariant = r.option;
         EXPECT_DOUBLE_EQ(p->kzrValueScr(), r.value);
-        if (r.option != 7 && r.option != 8)
+        if (r.option != 7 && r.option != 8) {
             EXPECT_DOUBLE_EQ(p->kzrVariantScr(), r.variant);
+        }
     }
     comp.kzrvariant = 9;
     EXPECT_DOUBLE_EQ(p->kzrVariantScr(), 2);
