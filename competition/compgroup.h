@@ -645,6 +645,26 @@ private:
     void addAbsenceScore(Absence& a, int rd);
     // Float of player x against y (nullptr: no opponent) in round rd.
     void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
+    // The range whose fixed statistics the players hold: within one
+    // calculation they depend on the records only, so the passes of the value
+    // iteration need not count the same rounds again.
+    struct FixedStatsRange
+    {
+        bool valid = false; // only while a calculation runs
+        int fird = 0;
+        int lard = 0;
+        int per = 0;
+    };
+    FixedStatsRange fixedStatsHeld;
+    bool rankingInProgress = false;
+    // Set while a calculation runs in which no player disregards results, so
+    // that every result counts without asking each record.
+    bool allResultsCount = false;
+    template <class R> bool counts(const R& rec, int restype) const
+    {
+        return allResultsCount || rec.countResult(restype);
+    }
+    void countFixedStats(int fird, int lard, int per);
     void countFixedGame(Game& g);
     void countFixedAbsence(Absence& a);
     void calcOppPerc(int fird, int lard, int per);

@@ -67,10 +67,10 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
     }
 
     for (const auto& g : r->games)
-        if (g->countResult(1))
+        if (counts(*g, 1))
             addGameScore(*g, rd);
     for (const auto& a : r->absences)
-        if (a->countResult(1))
+        if (counts(*a, 1))
             for (int n = a->mulfact(); n > 0; --n)
                 addAbsenceScore(*a, rd);
 
@@ -221,6 +221,11 @@ void CompGroup::calcBhlz(int fird, int lard, int, int per)
             resetBhlz(*p, periods);
     };
     resetAll();
+    // Koya asks the opponents' percentages, which the fixed statistics fixed.
+    const CompScores& rs = c.rankingScores;
+    std::vector<bool> koyaOpp(players.size());
+    for (const auto& p : players)
+        koyaOpp[size_t(p->index)] = theTools.cmp(p->perc(rs), double(c.koyaborder), -5, false) >= 0;
 
     for (int rd = std::max(fird, 0); rd <= lard && rd < nrrounds(); ++rd) {
         const Plround& r = *rounds[size_t(rd)];
@@ -234,7 +239,7 @@ void CompGroup::calcBhlz(int fird, int lard, int, int per)
         for (const auto& g : r.games) {
             Player* w = g->whitePlayer();
             Player* b = g->blackPlayer();
-            if (!w || !b || !g->countResult(4) || !g->isBhlzGame())
+            if (!w || !b || !counts(*g, 4) || !g->isBhlzGame())
                 continue;
             bool has = true;
             double cw = 0, cb = 0;
@@ -268,16 +273,15 @@ void CompGroup::calcBhlz(int fird, int lard, int, int per)
                 b->sbteam += g->bhlzblackperc(method, true) * cb * boards;
                 b->adjustMedian(cb);
             }
-            const CompScores& rs = c.rankingScores;
-            if (theTools.cmp(b->perc(rs), double(c.koyaborder), -5, false) >= 0)
+            if (koyaOpp[size_t(b->index)])
                 w->koyascore += g->bareWhiteScore(rs, false);
-            if (theTools.cmp(w->perc(rs), double(c.koyaborder), -5, false) >= 0)
+            if (koyaOpp[size_t(w->index)])
                 b->koyascore += g->bareBlackScore(rs, false);
         }
 
         for (const auto& a : r.absences) {
             Player* p = a->player();
-            if (!p || !a->countResult(4))
+            if (!p || !counts(*a, 4))
                 continue;
             for (int k = a->mulfact(); k > 0; --k) {
                 countNoticeAbsence(*p, *a, true);
@@ -303,14 +307,14 @@ void CompGroup::calcBhlz(int fird, int lard, int, int per)
         for (const auto& g : r.games) {
             Player* w = g->whitePlayer();
             Player* b = g->blackPlayer();
-            if (!w || !b || !g->countResult(4))
+            if (!w || !b || !counts(*g, 4))
                 continue;
             w->bhlztsc += g->bhlzwhitescore(method);
             b->bhlztsc += g->bhlzblackscore(method);
         }
         for (const auto& a : r.absences) {
             Player* p = a->player();
-            if (!p || !a->countResult(4))
+            if (!p || !counts(*a, 4))
                 continue;
             const int n = p->effectiveNrBhlzAbs(r);
             for (int k = a->mulfact(); k > 0; --k)

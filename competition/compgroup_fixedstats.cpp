@@ -169,6 +169,22 @@ void CompGroup::processFixedRankingStuff(
 void CompGroup::calcFixedStats(int fird, int lard, int, int per, const std::vector<int>& pls)
 {
     const CompetitionView& c = comp();
+    const FixedStatsRange& held = fixedStatsHeld;
+    if (!(held.valid && held.fird == fird && held.lard == lard && held.per == per))
+        countFixedStats(fird, lard, per);
+    // A Buchholz base "equal to score" with the correction in the starting
+    // score may carry the player's value, which the value iteration changes.
+    const bool valueFree = !(c.bhlzmethod == 1 && c.correctionCalc == 1);
+    fixedStatsHeld = { rankingInProgress && valueFree, fird, lard, per };
+    if (lard >= 0)
+        for (size_t k = 0; k < pls.size() && k < plperc.size(); ++k)
+            if (const Player* p = player(pls[k]); p && size_t(lard) < plperc[k].size())
+                plperc[k][size_t(lard)] = p->perc(c.rankingScores);
+}
+
+void CompGroup::countFixedStats(int fird, int lard, int per)
+{
+    const CompetitionView& c = comp();
     auto clearAll = [&] {
         rankingrounds = 0;
         for (const auto& p : players)
@@ -183,10 +199,10 @@ void CompGroup::calcFixedStats(int fird, int lard, int, int per, const std::vect
             continue;
         ++rankingrounds;
         for (const auto& g : r.games)
-            if (g->countResult(2))
+            if (counts(*g, 2))
                 countFixedGame(*g);
         for (const auto& a : r.absences)
-            if (a->countResult(2))
+            if (counts(*a, 2))
                 for (int n = a->mulfact(); n > 0; --n)
                     countFixedAbsence(*a);
     }
@@ -196,11 +212,6 @@ void CompGroup::calcFixedStats(int fird, int lard, int, int per, const std::vect
         bestshow = std::max(bestshow, p->plays(c.rankingScores));
 
     calcOppPerc(fird, lard, per);
-
-    if (lard >= 0)
-        for (size_t k = 0; k < pls.size() && k < plperc.size(); ++k)
-            if (const Player* p = player(pls[k]); p && size_t(lard) < plperc[k].size())
-                plperc[k][size_t(lard)] = p->perc(c.rankingScores);
 }
 
 void CompGroup::countFixedGame(Game& g)
@@ -412,6 +423,10 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
 {
     const CompetitionView& c = comp();
     const CompScores& cs = c.rankingScores;
+    // The percentages rest on the counters just made: taken once.
+    std::vector<double> perc(players.size());
+    for (const auto& p : players)
+        perc[size_t(p->index)] = p->perc(cs);
     std::vector<double> sum(players.size(), 0);
     std::vector<int> n(players.size(), 0);
     for (int rd = std::max(fird, 0); rd <= lard && rd < nrrounds(); ++rd) {
@@ -427,8 +442,8 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
             Player* b = g->blackPlayer();
             if (!w || !b)
                 continue;
-            sum[size_t(w->index)] += b->perc(cs);
-            sum[size_t(b->index)] += w->perc(cs);
+            sum[size_t(w->index)] += perc[size_t(b->index)];
+            sum[size_t(b->index)] += perc[size_t(w->index)];
             ++n[size_t(w->index)];
             ++n[size_t(b->index)];
         }
@@ -439,7 +454,7 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
             const bool bye = (a->reason == ABS_PAIRING_BYE || a->reason == ABS_MANUAL_BYE) && c.countByeAsGame;
             const bool club = a->reason == ABS_FOR_CLUB && c.countAClubAsGame;
             if (p && (bye || club)) {
-                sum[size_t(p->index)] += p->perc(cs);
+                sum[size_t(p->index)] += perc[size_t(p->index)];
                 ++n[size_t(p->index)];
             }
         }

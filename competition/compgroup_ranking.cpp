@@ -52,6 +52,9 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
     rankingPeriod = per;
     appliedRankingOrder = order;
     rankingRoundCount = 0;
+    fixedStatsHeld.valid = false;
+    rankingInProgress = true;
+    allResultsCount = std::none_of(players.begin(), players.end(), [](const auto& p) { return p->disregardResults; });
 
     rdat.sizeForOrder(order);
     playerValueData pvd(*this);
@@ -85,6 +88,14 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
             processed = true;
         }
     }
+    // Columns no round wrote (no counted round at all, or rounds after the
+    // last counted one) carry the last one forward.
+    for (int r = std::max(start, run.lastCounted + 1); r <= lard; ++r) {
+        if (r <= start)
+            startHistoryColumn(r, pls);
+        else
+            copyHistoryColumn(r);
+    }
     if (!processed) {
         processFixedRankingStuff(true, fird, lard, order, per, pls);
         sortranking(order);
@@ -92,6 +103,9 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
     sortKzrVariant();
     sortKzrValue();
     rdat.sizeTables(0);
+    fixedStatsHeld.valid = false;
+    rankingInProgress = false;
+    allResultsCount = false;
 }
 
 void CompGroup::calcRankingRound(int, int rd, int actrd, const std::vector<int>& pls, int order, int, int mode)

@@ -93,9 +93,16 @@ void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int
         m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
         return;
     }
-    if (method != 25 && method != 47)
+    // The Keizer value and variant orders begin with the value and the
+    // variant score.
+    int crit = p;
+    if (method == 23)
+        crit = 10;
+    else if (method == 24)
+        crit = 11;
+    else if (method != 25 && method != 47)
         return;
-    const CritRule* r = critRule(p);
+    const CritRule* r = critRule(crit);
     if (!r || (r->kind != CritRule::Real && r->kind != CritRule::Integer && r->kind != CritRule::Text))
         return;
     const size_t n = players.size();
@@ -120,7 +127,7 @@ void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int
             break;
         }
     }
-    m_keyCrit = p;
+    m_keyCrit = crit;
     m_keyKind = r->kind;
     m_keyFirst = r->first;
     // Integers compare exactly: any unit at or below 1 separates them.
@@ -484,12 +491,10 @@ public:
                 posted = true;
             }
         }
-        g.qsort(list, first, last, 25, crit);
-        if (rev)
-            std::reverse(list.begin() + first, list.begin() + last + 1);
+        sortGroup(first, last, crit, rev);
         int start = first;
         for (int i = first + 1; i <= last; ++i) {
-            if (g.playerCmpCrit(list[size_t(i - 1)], list[size_t(i)], crit, rev) == 0)
+            if (sameAsPrev[size_t(i)])
                 continue;
             if (i - 1 > start)
                 refine(start, i - 1, restartIdx, posted, restartK);
@@ -502,6 +507,69 @@ public:
     }
 
 private:
+    // Sorts the tie group ranking[first..last] best first on crit, as sort
+    // method 25 does, reversed with rev, and marks in sameAsPrev each place
+    // whose player equals the one before on crit. Where the criterion's
+    // values compare transitively (integers, reals rounded before they are
+    // compared) each value is taken once and the group sorted by values and
+    // places: the order inside a run of equal values does not show, because
+    // every such run is refined on the next criteria down to single players,
+    // and the documented quicksort costs the square of the longest run of
+    // equal values (a score group of a big Swiss event). Every other
+    // criterion goes through the quicksort. A place's mark is read before
+    // the runs in front of it are refined, which mark only their own places.
+    void sortGroup(int first, int last, int crit, bool rev)
+    {
+        auto& list = g.ranking;
+        const CritRule* r = critRule(crit);
+        const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
+        if (!keyed) {
+            g.qsort(list, first, last, 25, crit);
+            if (rev)
+                std::reverse(list.begin() + first, list.begin() + last + 1);
+            markEqual(first, last, crit, rev);
+            return;
+        }
+        // The values as whole multiples of the criterion's unit (integers as
+        // they are): exact numbers, so the order is a true order whatever
+        // the binary fractions. A value that is no number leaves it to the
+        // quicksort.
+        const double scale = r->kind == CritRule::Integer ? 1.0 : std::pow(10.0, r->decimals);
+        keys.clear();
+        for (int i = first; i <= last; ++i) {
+            const int idx = list[size_t(i)];
+            const Player& p = *g.players[size_t(idx)];
+            const double v = r->kind == CritRule::Integer
+                ? double(r->integer(g, p))
+                : std::nearbyint(theTools.roundval(r->real(g, p), true, r->decimals) * scale);
+            if (!std::isfinite(v)) {
+                g.qsort(list, first, last, 25, crit);
+                if (rev)
+                    std::reverse(list.begin() + first, list.begin() + last + 1);
+                markEqual(first, last, crit, rev);
+                return;
+            }
+            keys.push_back({ r->first > 0 ? -v : v, i, idx });
+        }
+        std::sort(keys.begin(), keys.end(),
+            [](const Key& a, const Key& b) { return a.value != b.value ? a.value < b.value : a.place < b.place; });
+        if (rev)
+            std::reverse(keys.begin(), keys.end());
+        for (int i = first; i <= last; ++i) {
+            const size_t k = size_t(i - first);
+            list[size_t(i)] = keys[k].player;
+            if (i > first)
+                sameAsPrev[size_t(i)] = keys[k - 1].value == keys[k].value;
+        }
+    }
+
+    void markEqual(int first, int last, int crit, bool rev)
+    {
+        const auto& list = g.ranking;
+        for (int i = first + 1; i <= last; ++i)
+            sameAsPrev[size_t(i)] = g.playerCmpCrit(list[size_t(i - 1)], list[size_t(i)], crit, rev) == 0;
+    }
+
     // The criterion index to go on with after index k was applied, looking
     // from `start` for a mutual-result criterion to apply again.
     int next(int start, int k) const
@@ -517,6 +585,14 @@ private:
     CompGroup& g;
     const rankOrder& o;
     const bool repeat;
+    struct Key
+    {
+        double value; // whole units, negated when the higher ranks first
+        int place; // the place before the sort
+        int player;
+    };
+    std::vector<Key> keys; // sortGroup's values
+    std::vector<char> sameAsPrev = std::vector<char>(g.ranking.size() + 1, 0); // by place
 };
 
 } // namespace
