@@ -343,7 +343,8 @@ public:
     void sortKzrVariant(); // variantrank: variant score, pairing number, rank order 0
     void sortRatings(); // ranking and rank: start rating, title, player number
     // pairingnr by start rating, title and pairing number when the
-    // competition uses pairing numbers; else nothing changes.
+    // competition uses pairing numbers; else the player order (pairing number
+    // = player index).
     void sortPairingNr();
     // pairingrank by the pairing system's order (Swiss and Amsterdams: the
     // score-group method, Amalfi, Knock Out); any other system copies the
@@ -713,8 +714,6 @@ private:
     void countFixedAbsence(Absence& a);
     void calcOppPerc(int fird, int lard, int per);
     double valueOfPosition(const playerValueData& pvd, const Player& p, int pos, bool start) const;
-    friend class PlayerListSort;
-
     // Prohibited pairs: those naming player idx go, higher indices drop.
     void remProhibitedPlayer(int idx);
     void swapProhibitedPlayers(int x, int y);
@@ -728,6 +727,14 @@ private:
     void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
     int pairingSystem() const;
+    // The quicksort's partition and exchange, and the sort of one range.
+    int split(std::vector<int>& list, int l, int r, int method, int p);
+    static void swap(int& a, int& b);
+    void sortRange(std::vector<int>& list, int l, int r, int method, int p);
+    // cls[i] := the class of the value held for list[i], i in first..last
+    // (lower first; cls grows to the list's length, the other entries are
+    // left as they are); false when the values do not compare as classes.
+    bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
     void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
@@ -746,4 +753,5 @@ private:
     double m_keyUnit = 0; // values closer than this are equal
     std::vector<double> m_keyValue;
     std::vector<std::string> m_keyText;
+    std::vector<int> m_keyClass; // by list position, while a sort by classes runs
 };

@@ -2,6 +2,7 @@
 // them, the standings sort with its refinement of tie groups, and the player
 // orders.
 
+#include "competition/classquicksort.h"
 #include "competition/compgroup.h"
 #include "competition/critrule.h"
 #include "competition/rankorder.h"
@@ -75,39 +76,6 @@ constexpr int SORT_NAME = 11;
 } // namespace
 
 // ---------------------------------------------------------------- quicksort
-
-// A list of player indices sorted by the group's sort methods: elements are
-// the list's positions, compared as the players they hold, so that ties end
-// where the shared quicksort's partition puts them.
-class PlayerListSort : public QSortable
-{
-public:
-    PlayerListSort(CompGroup& g, std::vector<int>& list)
-        : grp(g)
-        , list(list)
-    {
-    }
-    int qcompare(int a, int b, int key, int order) override
-    {
-        return grp.qcompare(list[size_t(a)], list[size_t(b)], key, order);
-    }
-    void qswap(int a, int b, int) override
-    {
-        std::swap(list[size_t(a)], list[size_t(b)]);
-    }
-    void qprepare(int key, int order, int first, int last) override
-    {
-        grp.prepareSort(key, order, list, first, last);
-    }
-    void qrelease() override
-    {
-        grp.releaseSort();
-    }
-
-private:
-    CompGroup& grp;
-    std::vector<int>& list;
-};
 
 // A comparison folds names, rounds reals and looks its row up on every call;
 // the quicksort compares each member of a run of equal values with its
@@ -195,8 +163,111 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     last = std::min(last, int(list.size()) - 1);
     if (first >= last)
         return;
-    PlayerListSort s(*this, list);
-    Qsorter::qsort(s, method, p, first, last);
+    struct Release
+    {
+        CompGroup& g;
+        ~Release()
+        {
+            g.releaseSort();
+        }
+    } release { *this };
+    prepareSort(method, p, list, first, last);
+    // The standings sort of one criterion: its comparison is that of the
+    // classes of the values held.
+    if (method == 25 && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
+        ClassQuicksort::sort(list, m_keyClass, first, last);
+    else
+        sortRange(list, first, last, method, p);
+}
+
+// The partition of the program's quicksort: the middle entry is moved to l
+// and is the pivot; while it stands at l the entry at r is compared with it,
+// while it stands at r the entry at l; only a positive comparison exchanges.
+// Returns the pivot's final place.
+int CompGroup::split(std::vector<int>& list, int l, int r, int method, int p)
+{
+    swap(list[size_t((l + r) / 2)], list[size_t(l)]);
+    bool pivotAtRight = false;
+    while (r > l) {
+        if (qcompare(list[size_t(l)], list[size_t(r)], method, p) > 0) {
+            swap(list[size_t(l)], list[size_t(r)]);
+            pivotAtRight = !pivotAtRight;
+        }
+        if (pivotAtRight)
+            ++l;
+        else
+            --r;
+    }
+    return l;
+}
+
+void CompGroup::swap(int& a, int& b)
+{
+    std::swap(a, b);
+}
+
+// Sorts list[l..r] as the recursive quicksort does (split, then both sides);
+// the two sides are disjoint, so the smaller is sorted first and the larger
+// in the loop, which bounds the depth.
+void CompGroup::sortRange(std::vector<int>& list, int l, int r, int method, int p)
+{
+    while (l < r) {
+        const int m = split(list, l, r, method, p);
+        if (m - l < r - m) {
+            sortRange(list, l, m - 1, method, p);
+            l = m + 1;
+        } else {
+            sortRange(list, m + 1, r, method, p);
+            r = m - 1;
+        }
+    }
+}
+
+// The held values of list[first..last] as classes, lower first: possible
+// when the values compare as numbers or texts do, that is when no two
+// different values fall within the tolerance of each other (rounded values
+// are a whole number of units apart, but a difference of one unit may come
+// out a hair below it) and none is NaN.
+bool CompGroup::heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const
+{
+    if (cls.size() < list.size())
+        cls.resize(list.size());
+    if (m_keyKind == CritRule::Text) {
+        std::vector<const std::string*> keys;
+        for (int i = first; i <= last; ++i)
+            keys.push_back(&m_keyText[size_t(list[size_t(i)])]);
+        std::sort(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+        keys.erase(
+            std::unique(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a == *b; }),
+            keys.end());
+        for (int i = first; i <= last; ++i) {
+            const std::string& k = m_keyText[size_t(list[size_t(i)])];
+            cls[size_t(i)]
+                = int(std::lower_bound(keys.begin(), keys.end(), &k, [](const std::string* a, const std::string* b) {
+                      return *a < *b;
+                  }) - keys.begin());
+        }
+        return true;
+    }
+    std::vector<double> values;
+    for (int i = first; i <= last; ++i) {
+        const double v = m_keyValue[size_t(list[size_t(i)])];
+        if (std::isnan(v))
+            return false;
+        values.push_back(v);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    for (size_t k = 1; k < values.size(); ++k)
+        if (std::fabs(values[k] - values[k - 1]) < m_keyUnit)
+            return false;
+    const int top = int(values.size()) - 1;
+    for (int i = first; i <= last; ++i) {
+        const double v = m_keyValue[size_t(list[size_t(i)])];
+        const int rank = int(std::lower_bound(values.begin(), values.end(), v) - values.begin());
+        cls[size_t(i)] = m_keyFirst > 0 ? top - rank : rank;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- sort methods
@@ -420,12 +491,10 @@ public:
                 posted = true;
             }
         }
-        sortGroup(first, last, crit);
-        if (rev)
-            std::reverse(list.begin() + first, list.begin() + last + 1);
+        sortGroup(first, last, crit, rev);
         int start = first;
         for (int i = first + 1; i <= last; ++i) {
-            if (g.playerCmpCrit(list[size_t(i - 1)], list[size_t(i)], crit, rev) == 0)
+            if (sameAsPrev[size_t(i)])
                 continue;
             if (i - 1 > start)
                 refine(start, i - 1, restartIdx, posted, restartK);
@@ -439,34 +508,66 @@ public:
 
 private:
     // Sorts the tie group ranking[first..last] best first on crit, as sort
-    // method 25 does. Where the criterion's values compare transitively
-    // (integers, reals rounded before they are compared) each value is taken
-    // once and the group sorted stably: the order inside a run of equal
-    // values does not show, because every such run is refined on the next
-    // criteria down to single players, and the documented quicksort costs
-    // the square of the longest run of equal values (a score group of a big
-    // Swiss event). Every other criterion goes through the quicksort.
-    void sortGroup(int first, int last, int crit)
+    // method 25 does, reversed with rev, and marks in sameAsPrev each place
+    // whose player equals the one before on crit. Where the criterion's
+    // values compare transitively (integers, reals rounded before they are
+    // compared) each value is taken once and the group sorted by values and
+    // places: the order inside a run of equal values does not show, because
+    // every such run is refined on the next criteria down to single players,
+    // and the documented quicksort costs the square of the longest run of
+    // equal values (a score group of a big Swiss event). Every other
+    // criterion goes through the quicksort. A place's mark is read before
+    // the runs in front of it are refined, which mark only their own places.
+    void sortGroup(int first, int last, int crit, bool rev)
     {
+        auto& list = g.ranking;
         const CritRule* r = critRule(crit);
         const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
         if (!keyed) {
-            g.qsort(g.ranking, first, last, 25, crit);
+            g.qsort(list, first, last, 25, crit);
+            if (rev)
+                std::reverse(list.begin() + first, list.begin() + last + 1);
+            markEqual(first, last, crit, rev);
             return;
         }
+        // The values as whole multiples of the criterion's unit (integers as
+        // they are): exact numbers, so the order is a true order whatever
+        // the binary fractions. A value that is no number leaves it to the
+        // quicksort.
+        const double scale = r->kind == CritRule::Integer ? 1.0 : std::pow(10.0, r->decimals);
         keys.clear();
         for (int i = first; i <= last; ++i) {
-            const int idx = g.ranking[size_t(i)];
+            const int idx = list[size_t(i)];
             const Player& p = *g.players[size_t(idx)];
-            const double k = r->kind == CritRule::Integer ? double(r->integer(g, p))
-                                                          : theTools.roundval(r->real(g, p), true, r->decimals);
-            keys.emplace_back(k, idx);
+            const double v = r->kind == CritRule::Integer
+                ? double(r->integer(g, p))
+                : std::nearbyint(theTools.roundval(r->real(g, p), true, r->decimals) * scale);
+            if (!std::isfinite(v)) {
+                g.qsort(list, first, last, 25, crit);
+                if (rev)
+                    std::reverse(list.begin() + first, list.begin() + last + 1);
+                markEqual(first, last, crit, rev);
+                return;
+            }
+            keys.push_back({ r->first > 0 ? -v : v, i, idx });
         }
-        const int eps = r->kind == CritRule::Integer ? 0 : -r->decimals;
-        std::stable_sort(keys.begin(), keys.end(),
-            [&](const auto& a, const auto& b) { return r->first * theTools.cmp(a.first, b.first, eps, false) > 0; });
-        for (int i = first; i <= last; ++i)
-            g.ranking[size_t(i)] = keys[size_t(i - first)].second;
+        std::sort(keys.begin(), keys.end(),
+            [](const Key& a, const Key& b) { return a.value != b.value ? a.value < b.value : a.place < b.place; });
+        if (rev)
+            std::reverse(keys.begin(), keys.end());
+        for (int i = first; i <= last; ++i) {
+            const size_t k = size_t(i - first);
+            list[size_t(i)] = keys[k].player;
+            if (i > first)
+                sameAsPrev[size_t(i)] = keys[k - 1].value == keys[k].value;
+        }
+    }
+
+    void markEqual(int first, int last, int crit, bool rev)
+    {
+        const auto& list = g.ranking;
+        for (int i = first + 1; i <= last; ++i)
+            sameAsPrev[size_t(i)] = g.playerCmpCrit(list[size_t(i - 1)], list[size_t(i)], crit, rev) == 0;
     }
 
     // The criterion index to go on with after index k was applied, looking
@@ -484,7 +585,14 @@ private:
     CompGroup& g;
     const rankOrder& o;
     const bool repeat;
-    std::vector<std::pair<double, int>> keys; // sortGroup's values and players
+    struct Key
+    {
+        double value; // whole units, negated when the higher ranks first
+        int place; // the place before the sort
+        int player;
+    };
+    std::vector<Key> keys; // sortGroup's values
+    std::vector<char> sameAsPrev = std::vector<char>(g.ranking.size() + 1, 0); // by place
 };
 
 } // namespace
