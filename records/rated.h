@@ -159,6 +159,11 @@ public:
     // By the option startrating: 0 initrating, 1 altrating, else 0; when the
     // chosen one is 0 or less and allowOtherRating is set, the other one.
     int startRating() const;
+    // The rating the Dubov system pairs by: startRating.
+    int dubovrating() const
+    {
+        return startRating();
+    }
     // actrating rounded half away from zero.
     int displayActRating() const;
 
