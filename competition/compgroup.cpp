@@ -186,11 +186,6 @@ int CompGroup::distinctiveCritInRank(int, int)
     return 0;
 }
 
-double CompGroup::getMcMahon(const Player&) const
-{
-    return 0;
-}
-
 int CompGroup::gamesPerPool(int poolSize) const
 {
     const int64_t games = int64_t(poolSize % 2 == 0 ? poolSize - 1 : poolSize) * (poolSize / 2);
