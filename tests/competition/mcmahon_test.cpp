@@ -185,6 +185,27 @@ TEST_F(McMahon, ARuleWithCategoriesReachesOnlyTheirPlayers)
     EXPECT_DOUBLE_EQ(senior.mcMahonCorr(), 1);
 }
 
+TEST_F(McMahon, TheStandingsStartFromTheCorrections)
+{
+    Player& a = rated("A", 2300);
+    Player& b = rated("B", 2100);
+    Player& c = rated("C", 1900);
+    Player& d = rated("D", 1700);
+    g.rebuildPairingNr();
+    rule(0, 2200, 9999, 2);
+    rule(1, 1800, 2200, 0, 1); // 0 at 1800 .. 1 at 2200
+    Plround& r = addRound();
+    addGame(r, 2, 0, RES_WHITE_WINS); // C beats A
+    addGame(r, 1, 3, RES_DRAW);
+    g.calcranking(0, {}, comp.mainorder, -1);
+    EXPECT_DOUBLE_EQ(a.score, 2);
+    EXPECT_DOUBLE_EQ(b.score, 0.75 + 0.5);
+    EXPECT_DOUBLE_EQ(c.score, 0.25 + 1);
+    EXPECT_DOUBLE_EQ(d.score, 0.5); // no rule
+    EXPECT_EQ(g.ranking[0], 0);
+    EXPECT_EQ(g.ranking[3], 3);
+}
+
 // ---------------------------------------------------------------- the element
 
 struct McMahonElement : ElementFileTest
