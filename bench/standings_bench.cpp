@@ -2,41 +2,37 @@
 // (there is no cache), so the cost grows with players x rounds for the round
 // scores and the sorts, and, with the value iteration, with the passes that
 // replay the rounds until the values settle.
-#include "bench/groupgenerator.h"
+#include "competition/competition.h"
 #include "foundation/appobjects.h"
+#include "tests/competition/generate.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The process-wide objects, made once: no settings file, no data files, no log.
-AppObjects& app()
+// The process-wide objects without files (no settings file, no data files,
+// no log), and a competition whose group holds the generated tournament.
+struct Tournament
 {
-    static std::unique_ptr<AppObjects> objects = [] {
+    static AppOptions quiet()
+    {
         AppOptions o;
-        o.dataDir = "/tmp";
+        o.dataDir = std::filesystem::temp_directory_path().string();
         o.readSettingsFile = false;
         o.readDataFiles = false;
         o.openLog = false;
         o.formatsFromLocale = false;
         o.randomSeed = 1;
-        return std::make_unique<AppObjects>(o);
-    }();
-    return *objects;
-}
-
-// A competition whose first group holds the generated tournament.
-struct Tournament
-{
+        return o;
+    }
     Tournament(int players, int rounds)
     {
-        generateSwissGroup(*comp.groups[0], players, rounds);
-        comp.groups[0]->initRanksAfterOpen();
+        generate::competition(comp, players, rounds);
     }
-    AppObjects& objects = app(); // before the competition, which reads the settings
+    AppObjects app { quiet() }; // before the competition, which reads the settings
     Competition comp;
 };
 

@@ -354,7 +354,8 @@ public:
     void sortKzrVariant(); // variantrank: variant score, pairing number, rank order 0
     void sortRatings(); // ranking and rank: start rating, title, player number
     // pairingnr by start rating, title and pairing number when the
-    // competition uses pairing numbers; else nothing changes.
+    // competition uses pairing numbers; else the player order (pairing number
+    // = player index).
     void sortPairingNr();
     // pairingrank by the pairing system's order (Swiss and Amsterdams: the
     // score-group method, Amalfi, Knock Out); any other system copies the

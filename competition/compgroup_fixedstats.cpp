@@ -172,7 +172,10 @@ void CompGroup::calcFixedStats(int fird, int lard, int, int per, const std::vect
     const FixedStatsRange& held = fixedStatsHeld;
     if (!(held.valid && held.fird == fird && held.lard == lard && held.per == per))
         countFixedStats(fird, lard, per);
-    fixedStatsHeld = { rankingInProgress, fird, lard, per };
+    // A Buchholz base "equal to score" with the correction in the starting
+    // score may carry the player's value, which the value iteration changes.
+    const bool valueFree = !(c.bhlzmethod == 1 && c.correctionCalc == 1);
+    fixedStatsHeld = { rankingInProgress && valueFree, fird, lard, per };
     if (lard >= 0)
         for (size_t k = 0; k < pls.size() && k < plperc.size(); ++k)
             if (const Player* p = player(pls[k]); p && size_t(lard) < plperc[k].size())

@@ -420,12 +420,10 @@ public:
                 posted = true;
             }
         }
-        sortGroup(first, last, crit);
-        if (rev)
-            std::reverse(list.begin() + first, list.begin() + last + 1);
+        sortGroup(first, last, crit, rev);
         int start = first;
         for (int i = first + 1; i <= last; ++i) {
-            if (g.playerCmpCrit(list[size_t(i - 1)], list[size_t(i)], crit, rev) == 0)
+            if (sameAsPrev[size_t(i)])
                 continue;
             if (i - 1 > start)
                 refine(start, i - 1, restartIdx, posted, restartK);
@@ -439,34 +437,66 @@ public:
 
 private:
     // Sorts the tie group ranking[first..last] best first on crit, as sort
-    // method 25 does. Where the criterion's values compare transitively
-    // (integers, reals rounded before they are compared) each value is taken
-    // once and the group sorted stably: the order inside a run of equal
-    // values does not show, because every such run is refined on the next
-    // criteria down to single players, and the documented quicksort costs
-    // the square of the longest run of equal values (a score group of a big
-    // Swiss event). Every other criterion goes through the quicksort.
-    void sortGroup(int first, int last, int crit)
+    // method 25 does, reversed with rev, and marks in sameAsPrev each place
+    // whose player equals the one before on crit. Where the criterion's
+    // values compare transitively (integers, reals rounded before they are
+    // compared) each value is taken once and the group sorted by values and
+    // places: the order inside a run of equal values does not show, because
+    // every such run is refined on the next criteria down to single players,
+    // and the documented quicksort costs the square of the longest run of
+    // equal values (a score group of a big Swiss event). Every other
+    // criterion goes through the quicksort. A place's mark is read before
+    // the runs in front of it are refined, which mark only their own places.
+    void sortGroup(int first, int last, int crit, bool rev)
     {
+        auto& list = g.ranking;
         const CritRule* r = critRule(crit);
         const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
         if (!keyed) {
-            g.qsort(g.ranking, first, last, 25, crit);
+            g.qsort(list, first, last, 25, crit);
+            if (rev)
+                std::reverse(list.begin() + first, list.begin() + last + 1);
+            markEqual(first, last, crit, rev);
             return;
         }
+        // The values as whole multiples of the criterion's unit (integers as
+        // they are): exact numbers, so the order is a true order whatever
+        // the binary fractions. A value that is no number leaves it to the
+        // quicksort.
+        const double scale = r->kind == CritRule::Integer ? 1.0 : std::pow(10.0, r->decimals);
         keys.clear();
         for (int i = first; i <= last; ++i) {
-            const int idx = g.ranking[size_t(i)];
+            const int idx = list[size_t(i)];
             const Player& p = *g.players[size_t(idx)];
-            const double k = r->kind == CritRule::Integer ? double(r->integer(g, p))
-                                                          : theTools.roundval(r->real(g, p), true, r->decimals);
-            keys.emplace_back(k, idx);
+            const double v = r->kind == CritRule::Integer
+                ? double(r->integer(g, p))
+                : std::nearbyint(theTools.roundval(r->real(g, p), true, r->decimals) * scale);
+            if (!std::isfinite(v)) {
+                g.qsort(list, first, last, 25, crit);
+                if (rev)
+                    std::reverse(list.begin() + first, list.begin() + last + 1);
+                markEqual(first, last, crit, rev);
+                return;
+            }
+            keys.push_back({ r->first > 0 ? -v : v, i, idx });
         }
-        const int eps = r->kind == CritRule::Integer ? 0 : -r->decimals;
-        std::stable_sort(keys.begin(), keys.end(),
-            [&](const auto& a, const auto& b) { return r->first * theTools.cmp(a.first, b.first, eps, false) > 0; });
-        for (int i = first; i <= last; ++i)
-            g.ranking[size_t(i)] = keys[size_t(i - first)].second;
+        std::sort(keys.begin(), keys.end(),
+            [](const Key& a, const Key& b) { return a.value != b.value ? a.value < b.value : a.place < b.place; });
+        if (rev)
+            std::reverse(keys.begin(), keys.end());
+        for (int i = first; i <= last; ++i) {
+            const size_t k = size_t(i - first);
+            list[size_t(i)] = keys[k].player;
+            if (i > first)
+                sameAsPrev[size_t(i)] = keys[k - 1].value == keys[k].value;
+        }
+    }
+
+    void markEqual(int first, int last, int crit, bool rev)
+    {
+        const auto& list = g.ranking;
+        for (int i = first + 1; i <= last; ++i)
+            sameAsPrev[size_t(i)] = g.playerCmpCrit(list[size_t(i - 1)], list[size_t(i)], crit, rev) == 0;
     }
 
     // The criterion index to go on with after index k was applied, looking
@@ -484,7 +514,14 @@ private:
     CompGroup& g;
     const rankOrder& o;
     const bool repeat;
-    std::vector<std::pair<double, int>> keys; // sortGroup's values and players
+    struct Key
+    {
+        double value; // whole units, negated when the higher ranks first
+        int place; // the place before the sort
+        int player;
+    };
+    std::vector<Key> keys; // sortGroup's values
+    std::vector<char> sameAsPrev = std::vector<char>(g.ranking.size() + 1, 0); // by place
 };
 
 } // namespace

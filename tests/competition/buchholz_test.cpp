@@ -142,6 +142,26 @@ TEST_F(BuchholzTest, OtherCriteriaDoNotDependOnTheMethod)
     }
 }
 
+// The players on 1.5 points (B, D, F, G) are told apart by the tie-breaks
+// the rank order names, in its order; here with Kallithea values (B 3.5,
+// D 5.5, F 4.5, G 4; Sonneborn-Berger B 1, D 2.25, F 1.5, G 1.75).
+TEST_F(BuchholzTest, TieBreaksRefineTheScoreGroups)
+{
+    comp.bhlzmethod = 2;
+    setOrder(0, { 1, 23, 24 });
+    rank();
+    EXPECT_EQ(standings(), (std::vector<int> { C, A, D, F, G, B, H, E }));
+    setOrder(0, { 1, 24, 23 });
+    rank();
+    EXPECT_EQ(standings(), (std::vector<int> { C, A, D, G, F, B, H, E }));
+    // A reversed Buchholz: the lowest first inside each score group.
+    setOrder(0, { 1, 23 }).reverse(1);
+    rank();
+    EXPECT_EQ(standings(), (std::vector<int> { C, A, B, G, F, D, H, E }));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(pl(g.ranking[size_t(i)]).rank, i);
+}
+
 // The float history the Swiss pairing reads: the forfeit winner and the
 // byes float down, other games compare the scores before the round.
 TEST_F(BuchholzTest, FloatsOfGamesByesAndForfeits)

@@ -156,4 +156,81 @@ TEST_F(StandingsSortTest, PostedValuesCompareWhenTheTablesAreGone)
     EXPECT_EQ(g.playerCmpCrit(0, 1, 21), 1);
 }
 
+// Six players, three rounds: A, B and C tie on 2 points and beat each other
+// in a circle (A-B, B-C, C-A); E has 1.5, D 1, F 0.5. Buchholz: A 4.5, B and
+// C 5, D 5.5, E 2, F 5; Sonneborn-Berger ties B and C too. C has the
+// lower pairing number.
+struct ThreeWayTie : StandingsSortTest
+{
+    ThreeWayTie()
+    {
+        players(6);
+        for (int i = 0; i < 6; ++i)
+            pl(i).famName = std::string(1, char('A' + i));
+        enum
+        {
+            A,
+            B,
+            C,
+            D,
+            E,
+            F
+        };
+        Plround& r1 = addRound();
+        addGame(r1, A, B, RES_WHITE_WINS);
+        addGame(r1, C, D, RES_WHITE_WINS);
+        addGame(r1, E, F, RES_WHITE_WINS);
+        Plround& r2 = addRound();
+        addGame(r2, B, C, RES_WHITE_WINS);
+        addGame(r2, A, F, RES_WHITE_WINS);
+        addGame(r2, D, E, RES_WHITE_WINS);
+        Plround& r3 = addRound();
+        addGame(r3, C, A, RES_WHITE_WINS);
+        addGame(r3, B, D, RES_WHITE_WINS);
+        addGame(r3, F, E, RES_DRAW);
+        pl(B).pairingnr = 2;
+        pl(C).pairingnr = 1;
+    }
+    std::string ranked(const std::vector<int>& crits, bool repeat = false)
+    {
+        g.calcranking(2, {}, order(crits, "", repeat), -1);
+        return standings();
+    }
+};
+
+TEST_F(ThreeWayTie, ScoresAndBuchholzAsHandChecked)
+{
+    ranked({ 1, 23, 24 });
+    const double score[] = { 2, 2, 2, 1, 1.5, 0.5 };
+    const double bhlz[] = { 4.5, 5, 5, 5.5, 2, 5 };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(pl(i).score, score[i]) << pl(i).famName;
+        EXPECT_DOUBLE_EQ(pl(i).bhlz, bhlz[i]) << pl(i).famName;
+    }
+    EXPECT_DOUBLE_EQ(pl(1).sb, pl(2).sb);
+    EXPECT_EQ(standings(), "C B A E D F");
+}
+
+TEST_F(ThreeWayTie, TheCircleLeavesTheMutualResultsEqual)
+{
+    for (int crit : { 18, 19, 22 }) {
+        EXPECT_EQ(ranked({ 1, crit, 23 }), "C B A E D F") << crit;
+        // the whole tie group's mutual totals stay with its players
+        for (int p : { 0, 1, 2 }) {
+            EXPECT_DOUBLE_EQ(pl(p).sgscore, 1) << crit;
+            EXPECT_EQ(pl(p).sggames, 2) << crit;
+            EXPECT_DOUBLE_EQ(pl(p).sgbal, 0) << crit;
+        }
+    }
+    // the tables are gone after the calculation
+    EXPECT_EQ(g.rdat.size, 0);
+}
+
+TEST_F(ThreeWayTie, RepetitionDecidesThePairThatBuchholzLeaves)
+{
+    // Buchholz parts A from B and C; B beat C in their own game
+    EXPECT_EQ(ranked({ 1, 18, 23 }, true), "B C A E D F");
+    EXPECT_EQ(ranked({ 1, 22, 23 }, true), "B C A E D F");
+}
+
 } // namespace
