@@ -86,7 +86,7 @@ void playerValueData::update()
 double playerValueData::estfunc(double value, double refval) const
 {
     const CompetitionView& c = cgrp.comp();
-    if (c.valMethod == 6 && theRatingTable)
+    if (c.valMethod == 6)
         return theRatingTable->estprc(c, value, refval, 5) / 100;
     if (c.valMethod == 8 && c.valueExpSlope != 0)
         return (value - refval) / c.valueExpSlope + 0.5;

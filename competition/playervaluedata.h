@@ -20,9 +20,10 @@ public:
 
     void update();
     // Expected score fraction of value score `value` against `refval`:
-    // valMethod 6 the rating table's expectancy for player values (0.5
-    // without a table); valMethod 8 (value - refval) / valueExpSlope + 0.5
-    // (0.5 when the slope is 0); every other method 0.5.
+    // valMethod 6 the competition's expectancy formula with the two values
+    // taken as ratings (theRatingTable->estprc, kind 5 "player values") / 100,
+    // so 0.5 when either is below 1; valMethod 8 (value - refval) /
+    // valueExpSlope + 0.5 (0.5 when the slope is 0); every other method 0.5.
     double estfunc(double value, double refval) const;
     // Expected score fraction of player idx by the option valueExpectancy;
     // 0.5 when the statistics are not useful.
