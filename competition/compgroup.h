@@ -301,7 +301,7 @@ public:
     // False only in FIDE mode for a Round Robin group that is not empty.
     bool canAddPlayer() const;
 
-    // --- orders (compgroup_sort.cpp)
+    // --- orders (compgroup_orders.cpp)
     // namerank := the players by sort name, then index; each player's nrank
     // := his position.
     void sortnames();
@@ -313,9 +313,11 @@ public:
     // neighbour pair compares above 0. True with fewer than two players.
     bool isSorted(int crit, int order, int mode);
 
-    // --- sort orders and tie-breaks (compgroup_sort.cpp,
-    // compgroup_tiebreak.cpp). A rank order that does not exist sorts as an
-    // order without criteria (rankOrderOf).
+    // --- criterion comparisons (compgroup_tiebreak.cpp), the standings sort
+    // and the sort methods (compgroup_sort.cpp), the quicksort
+    // (compgroup_qsort.cpp) and the other orders (compgroup_orders.cpp). A
+    // rank order that does not exist sorts as an order without criteria
+    // (rankOrderOf).
     // Criterion comparison of players a and b (player indices): negative when
     // a ranks first, 0 equal, positive when b ranks first; reverse negates.
     // Criteria 0..61 and the internal ids 100..128 compare as the criterion
