@@ -169,11 +169,6 @@ void CompGroup::swapIndividuals(int pl, int x, int y)
         r->swapIndividuals(pl, x, y);
 }
 
-double CompGroup::getMcMahon(const Player&) const
-{
-    return 0;
-}
-
 int CompGroup::gamesPerPool(int poolSize) const
 {
     const int64_t games = int64_t(poolSize % 2 == 0 ? poolSize - 1 : poolSize) * (poolSize / 2);

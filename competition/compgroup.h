@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competition/grouprankdata.h"
+#include "competition/mcmahonrule.h"
 #include "foundation/arrays.h"
 #include "foundation/memo.h"
 #include "records/groupbase.h"
@@ -37,9 +38,10 @@ class rankOrder;
 // and the fields they share live in GroupBase; this class adds the rest of
 // the group and implements the group operations the records call.
 //
-// Ownership: the group owns its players, rounds and prohibited pairs; entry
-// i of each has index i and the counts are the sizes (nrplayers(),
-// nrrounds(), nrPlayerProhibiteds()). The competition owns the group.
+// Ownership: the group owns its players, rounds, prohibited pairs and McMahon
+// rules; entry i of each has index i and the counts are the sizes
+// (nrplayers(), nrrounds(), nrPlayerProhibiteds(), nrMcMahonRules()). The
+// competition owns the group.
 //
 // Every record names players by index. A file is read as it stands and then
 // checked (validateIndices): whatever names a player, member or entry that
@@ -60,9 +62,7 @@ class rankOrder;
 // the ask and permission operations are the ones that talk to the user.
 //
 // Parts of the group that come later stand here as documented neutral stubs:
-// the McMahon rules (none are kept; their elements are skipped when read, so
-// nothing refers to them yet) and the automatic round-robin rounds (they need
-// the pairing).
+// the automatic round-robin rounds (they need the pairing).
 class CompGroup : public GroupBase
 {
 public:
@@ -81,23 +81,24 @@ public:
     }
     int nrMcMahonRules() const
     {
-        return 0;
+        return int(mcMahonRules.size());
     }
 
     // --- the "Group" element
     // stp: the save mode of the competition file. With 0, 5 and 6 the whole
-    // group (players, prohibited pairs, the first nrd rounds); with any other
-    // mode the players in standings order, without those of default status 5
-    // ("No member"), each numbered by its place in that list, and no rounds.
+    // group (players, prohibited pairs, McMahon rules, the first nrd rounds);
+    // with any other mode the players in standings order, without those of
+    // default status 5 ("No member"), each numbered by its place in that
+    // list, and no rounds.
     // ofs is added to the ID, the selected player and round and every player
     // index written (0 in the competition file).
     void writegroup(XmlWriter& x, int stp, int nrd, int ofs);
     // Reads the content of a "Group" element whose start tag is current into
-    // this group (players, rounds and pairs replaced). Counts written in the
-    // file are not trusted; unknown elements are skipped and logged; a
-    // missing end tag reports "XML error" and keeps what was read. Then the
-    // indices are checked (validateIndices) and the order arrays sized
-    // (initRanksAfterOpen).
+    // this group (players, rounds, pairs and McMahon rules replaced). Counts
+    // written in the file are not trusted; unknown elements are skipped and
+    // logged; a missing end tag reports "XML error" and keeps what was read.
+    // Then the indices are checked (validateIndices) and the order arrays
+    // sized (initRanksAfterOpen).
     void readgroup(XmlReader& x);
 
     // --- repairs after reading
@@ -217,6 +218,15 @@ public:
     // them (country codes compared without regard to case).
     bool isProhibited(int a, int b) const;
 
+    // --- McMahon rules (compgroup_mcmahon.cpp), in priority order
+    int addMcMahon(); // a rule with the defaults and the next index
+    // Rule idx goes, later rules move down; returns idx (-1 for an invalid
+    // index, which changes nothing).
+    int remMcMahon(int idx);
+    // Rules x and y change places (and index); marks the competition
+    // changed. Nothing for x == y or an invalid index.
+    void swapMcMahon(int x, int y);
+
     // --- rounds (compgroup_rounds.cpp)
     // True while fewer rounds than planned exist; beyond the plan refused in
     // FIDE mode (with the message), else the user is asked (default Yes).
@@ -252,7 +262,7 @@ public:
     // category's (the position goes from every set).
     bool extOpponentInUse(int idx) const;
     bool periodInUse(int idx) const;
-    bool CategoryInUse(int idx) const;
+    bool CategoryInUse(int idx) const; // a player's or McMahon rule's category set holds it
     bool TitleInUse(int idx) const; // players' and members' titles
     bool TeamInUse(int idx) const;
     bool VenueInUse(int idx) const;
@@ -263,7 +273,7 @@ public:
     bool rankLayoutInUse(int idx) const; // a round shows its standings with layout idx
     int remExtOpponent(int idx);
     int remPeriod(int idx);
-    int remCategory(int idx);
+    int remCategory(int idx); // from every player's and McMahon rule's set
     int remTitle(int idx);
     int remTeam(int idx);
     int remVenue(int idx);
@@ -422,7 +432,8 @@ public:
     // absence); Round Robin only for the modes 1 (generate) and 2 (remove
     // free games, reset); other systems always.
     bool canChangePairing(int idx, int mode) const override;
-    // No McMahon rules are kept yet: 0.
+    // The correction of the first rule in list order that applies to pl
+    // (McMahonRule::appliesTo, getValue); 0 when none applies.
     double getMcMahon(const Player& pl) const override;
     // (poolSize - 1 when even, else poolSize) * (poolSize div 2): 28 for 8
     // players, 21 for 7.
@@ -577,6 +588,7 @@ public:
     int actplayer = -1; // the selected player; -1 none
     int actPlayerProhibited = -1; // the selected prohibited pair; -1 none
     std::vector<std::unique_ptr<PlayerProhibited>> playerProhibiteds;
+    std::vector<std::unique_ptr<McMahonRule>> mcMahonRules;
 
     // --- the last performance-rating groups (ratings)
     int nrTprGroups = 0;

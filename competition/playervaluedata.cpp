@@ -3,6 +3,7 @@
 #include "competition/compgroup.h"
 #include "foundation/tools.h"
 #include "records/competitionview.h"
+#include "records/ratingtable.h"
 
 #include <vector>
 
@@ -85,6 +86,8 @@ void playerValueData::update()
 double playerValueData::estfunc(double value, double refval) const
 {
     const CompetitionView& c = cgrp.comp();
+    if (c.valMethod == 6)
+        return theRatingTable->estprc(c, value, refval, 5) / 100;
     if (c.valMethod == 8 && c.valueExpSlope != 0)
         return (value - refval) / c.valueExpSlope + 0.5;
     return 0.5;

@@ -11,10 +11,6 @@ class CompGroup;
 // update() recomputes everything from the players' current value scores and
 // the group's value ranking (valuerank).
 //
-// The expectancy of value method 6 ("Expectation") comes from the rating
-// table, which is not here yet: until it is, estfunc gives 0.5 for that
-// method, as for any method without an expectancy function.
-//
 // Player indices outside the group give the neutral answers (0.5, false).
 class playerValueData
 {
@@ -24,8 +20,10 @@ public:
 
     void update();
     // Expected score fraction of value score `value` against `refval`:
-    // valMethod 8 (value - refval) / valueExpSlope + 0.5 (0.5 when the slope
-    // is 0); every other method 0.5.
+    // valMethod 6 the competition's expectancy formula with the two values
+    // taken as ratings (theRatingTable->estprc, kind 5 "player values") / 100,
+    // so 0.5 when either is below 1; valMethod 8 (value - refval) /
+    // valueExpSlope + 0.5 (0.5 when the slope is 0); every other method 0.5.
     double estfunc(double value, double refval) const;
     // Expected score fraction of player idx by the option valueExpectancy;
     // 0.5 when the statistics are not useful.
