@@ -655,8 +655,10 @@ private:
     void processCountedRound(RankingRun& run, int actrd);
     void iterateValues(RankingRun& run, int actrd, bool fullIteration);
     // One game's or absence's share of round rd (addRoundScore).
-    void addGameScore(Game& g, int rd);
-    void addAbsenceScore(Absence& a, int rd);
+    // sameTables: the value scores are the ranking scores, so a score need
+    // not be computed twice.
+    void addGameScore(Game& g, int rd, bool sameTables);
+    void addAbsenceScore(Absence& a, int rd, bool sameTables);
     // Float of player x against y (nullptr: no opponent) in round rd.
     void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
     // The range whose fixed statistics the players hold: within one
