@@ -311,7 +311,7 @@ public:
     // False only in FIDE mode for a Round Robin group that is not empty.
     bool canAddPlayer() const;
 
-    // --- orders (compgroup_sort.cpp)
+    // --- orders (compgroup_orders.cpp)
     // namerank := the players by sort name, then index; each player's nrank
     // := his position.
     void sortnames();
@@ -323,9 +323,11 @@ public:
     // neighbour pair compares above 0. True with fewer than two players.
     bool isSorted(int crit, int order, int mode);
 
-    // --- sort orders and tie-breaks (compgroup_sort.cpp,
-    // compgroup_tiebreak.cpp). A rank order that does not exist sorts as an
-    // order without criteria (rankOrderOf).
+    // --- criterion comparisons (compgroup_tiebreak.cpp), the standings sort
+    // and the sort methods (compgroup_sort.cpp), the quicksort
+    // (compgroup_qsort.cpp) and the other orders (compgroup_orders.cpp). A
+    // rank order that does not exist sorts as an order without criteria
+    // (rankOrderOf).
     // Criterion comparison of players a and b (player indices): negative when
     // a ranks first, 0 equal, positive when b ranks first; reverse negates.
     // Criteria 0..61 and the internal ids 100..128 compare as the criterion
@@ -686,8 +688,6 @@ private:
     void countFixedAbsence(Absence& a);
     void calcOppPerc(int fird, int lard, int per);
     double valueOfPosition(const playerValueData& pvd, const Player& p, int pos, bool start) const;
-    friend class PlayerListSort;
-
     // Prohibited pairs: those naming player idx go, higher indices drop.
     void remProhibitedPlayer(int idx);
     void swapProhibitedPlayers(int x, int y);
@@ -701,6 +701,14 @@ private:
     void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
     int pairingSystem() const;
+    // The quicksort's partition and exchange, and the sort of one range.
+    int split(std::vector<int>& list, int l, int r, int method, int p);
+    static void swap(int& a, int& b);
+    void sortRange(std::vector<int>& list, int l, int r, int method, int p);
+    // cls[i] := the class of the value held for list[i], i in first..last
+    // (lower first; cls grows to the list's length, the other entries are
+    // left as they are); false when the values do not compare as classes.
+    bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
     void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
@@ -719,4 +727,5 @@ private:
     double m_keyUnit = 0; // values closer than this are equal
     std::vector<double> m_keyValue;
     std::vector<std::string> m_keyText;
+    std::vector<int> m_keyClass; // by list position, while a sort by classes runs
 };
