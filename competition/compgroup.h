@@ -472,8 +472,9 @@ public:
     // bestshow, opponents' percentage, and plperc column lard of the listed
     // players.
     void calcFixedStats(int fird, int lard, int order, int per, const std::vector<int>& pls);
-    // The absence limit of rounds fird..lard under scoring table cs: at least
-    // 0; with fewer than one round 0 (no absence is within the limit).
+    // The absence limit of rounds fird..lard under scoring table cs; never
+    // negative. Rounding a share up or down forgives the binary error of
+    // the share (10 x 0.3 rounded up is 3).
     int calcAbsLim(int fird, int lard, const CompScores& cs) const;
     // Each player's lastMemberRound: the last round of fird..lard before a
     // closing run of "No member" absences; -1 when every round is one.
@@ -500,7 +501,9 @@ public:
     // Logs (RATING) and, with the setting reportLimits, shows the message of a
     // rating calculation that ended before its changes were small enough.
     void checkAndReportLimits(int rd, double maxdifrat, double maxdiftpr);
-    // Start values of the players (value, prvval, valuerank).
+    // Start values of the players (value, prvval, valuerank). A
+    // valueStepEvery of 0 or less means no steps: every position has the
+    // first step's value.
     void initPlayerValues(playerValueData& pvd, int order, int per);
     // New values of one pass of the value iteration; true when some value
     // moved by at least valueChangeTol, mxValChange the largest move.
