@@ -53,7 +53,7 @@ int posDifCompare(const Player& a, const Player& b, int kind)
         return -theTools.cmp(a.altrating, b.altrating);
     case 5:
     case 11:
-        return -theTools.cmp((a.actrating + a.tpr) / 2, (b.actrating + b.tpr) / 2, -3, false);
+        return -theTools.cmp(a.avgrtgtpr(), b.avgrtgtpr(), -3, false);
     case 6:
         return theTools.cmp(a.rank, b.rank);
     default:
