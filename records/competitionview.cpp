@@ -22,3 +22,18 @@ int CompetitionView::firstCriterion(int) const
 {
     return -1;
 }
+
+bool CompetitionView::extOpponentCountsAsGame(int) const
+{
+    return false;
+}
+
+std::string CompetitionView::gameTypeName(int) const
+{
+    return {};
+}
+
+std::string CompetitionView::gameTypeShortName(int) const
+{
+    return {};
+}
