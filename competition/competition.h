@@ -186,7 +186,7 @@ public:
     {
         return int(rankLayouts.size());
     }
-    int nrRankOrders() const
+    int nrRankOrders() const override
     {
         return int(rankOrders.size());
     }
@@ -310,6 +310,8 @@ public:
     // --- rank layouts and the ranking shown
     int mainRanking() const override;
     int firstCriterion(int order) const override;
+    std::vector<int> rankOrderColumns(int order) const override; // rankOrder::critColumn of each criterion
+    const PlayerCardView& playerCard() const override; // plLayout
     // visibleOrder := mainorder when that is an existing order, else 0;
     // visibleLayout := mainRanking(); screenRanking := visibleLayout.
     void resetRankingView();

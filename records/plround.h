@@ -11,6 +11,7 @@
 
 class Absence;
 class CompetitionView;
+class Document;
 class Game;
 class GroupBase;
 class PairingView;
@@ -209,6 +210,14 @@ public:
     // Records a and b (positions) under method crit: negative when a comes
     // first, 0 when equal, positive when b does.
     int rdcmp(int crit, int a, int b) const;
+
+    // --- report sections (plround_reports.cpp)
+    // The history cells of listed player pidx (nothing when pidx < 0): his
+    // score after this round (score format, the width of the "Score"
+    // standings column, right) and his position after it, from 1 ("%3d",
+    // the width of the "Position" column, right), from the group's ranking
+    // history of the last standings.
+    void addRoundDataToHistory(Document& doc, int pidx) const;
 
     // --- the "Round" element
     // ofs is added to the round's index and to every player index written.
