@@ -1,11 +1,12 @@
 #pragma once
 
+#include "records/pairingview.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 class GroupBase;
-class PairingView;
 
 // A Scheveningen schedule of `size` members a side: for member k of the first
 // team and sub-round j, pairs[k][j] names the member of the other team he
