@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class PairingServices;
+class PlayerCardView;
 class Rated;
 
 // What a record needs of the competition it belongs to, without knowing the
@@ -36,6 +39,10 @@ public:
     // file's DateFormatString.
     std::string InputDateFormat;
     int maxCatShortNameLength = 3; // longest short name a category may have
+    int percDigits = 7; // width of a percentage column (no file stores it)
+    // The pairing subsystem's services to the records (colour optimisation,
+    // Scheveningen schedules); not owned, null when none is installed.
+    PairingServices* pairingServices = nullptr;
 
     // The competition's own formula engine of the user's draw probability
     // (the option userDrawProbFormula); it compiles the formula again when
@@ -115,4 +122,15 @@ public:
     // has none or does not exist. A view without rank orders (this default)
     // answers -1.
     virtual int firstCriterion(int order) const;
+    // The number of rank orders; a view without rank orders (this default)
+    // has none.
+    virtual int nrRankOrders() const;
+    // The standings columns of the criteria of rank order `order`, one per
+    // criterion in order, -1 for a criterion that has no column; empty for
+    // an order that does not exist (this default: every order).
+    virtual std::vector<int> rankOrderColumns(int order) const;
+
+    // The player card (plLayout) that report rows lay participants out by.
+    // This default is the card of one "Name" column.
+    virtual const PlayerCardView& playerCard() const;
 };

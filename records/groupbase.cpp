@@ -5,7 +5,7 @@
 GroupBase::GroupBase(CompetitionView& comp, int idx)
     : index(idx)
     , groupName(formatText(txt(TXT_DFLT_GROUP), idx + 1))
-    , m_comp(comp)
+    , m_comp(&comp)
 {
 }
 
@@ -19,4 +19,14 @@ Player* GroupBase::player(int idx) const
 Plround* GroupBase::round(int idx) const
 {
     return idx >= 0 && idx < nrrounds() ? rounds[size_t(idx)].get() : nullptr;
+}
+
+double GroupBase::historyScore(int, int) const
+{
+    return 0;
+}
+
+int GroupBase::historyPosition(int, int) const
+{
+    return -1;
 }

@@ -52,7 +52,13 @@ public:
 
     CompetitionView& comp() const
     {
-        return m_comp;
+        return *m_comp;
+    }
+    // The group moves to another competition, as a file read into a
+    // competition of its own is taken over by the one it was read for.
+    void setComp(CompetitionView& comp)
+    {
+        m_comp = &comp;
     }
 
     int nrplayers() const
@@ -96,6 +102,11 @@ public:
     virtual double getMcMahon(const Player& pl) const = 0;
     // The games of one Amsterdam pool of poolSize players in one meeting.
     virtual int gamesPerPool(int poolSize) const = 0;
+    // The ranking history of the last standings: the running score and the
+    // position (from 0) of listed player `listed` after round rd; 0 and -1
+    // where the history holds no entry. This default keeps no history.
+    virtual double historyScore(int listed, int rd) const;
+    virtual int historyPosition(int listed, int rd) const;
 
     // --- identity and plan
     int index; // position in the competition's groups
@@ -162,5 +173,5 @@ public:
     IndPointers* ipref = nullptr;
 
 private:
-    CompetitionView& m_comp;
+    CompetitionView* m_comp; // never null
 };

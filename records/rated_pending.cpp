@@ -43,3 +43,23 @@ double Rated::wwe() const
     // points of the rated games stand as they are only once it comes.
     return 0;
 }
+
+double Rated::avgoppTPR() const
+{
+    const int n = tprgames - tpraorskips;
+    if (n > 0)
+        return totopptpr / n;
+    return comp().zeroTPRStart ? 0 : startRating();
+}
+
+double Rated::aggexp() const
+{
+    return ratingPoints - wwe();
+}
+
+double Rated::kfactor() const
+{
+    if (comp().kfactperpl && theTools.cmp(kfact, 0.0, -3, false) > 0)
+        return kfact;
+    return comp().getKFact(*this);
+}
