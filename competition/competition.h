@@ -453,6 +453,9 @@ public:
     double extOpponentScore(int idx) const override;
     int extOpponentScoreType(int idx) const override;
     double extOpponentRating(int idx) const override;
+    bool extOpponentCountsAsGame(int idx) const override;
+    std::string gameTypeName(int idx) const override;
+    std::string gameTypeShortName(int idx) const override;
     int firstAcceleration(int rd) const override;
     double getAccel(int rule, int nrPlayers, int pl) const override;
     double getKFact(const Rated& rt) const override;

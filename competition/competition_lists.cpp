@@ -378,3 +378,21 @@ double Competition::extOpponentRating(int idx) const
     const ExtOpp* e = entry(extOpponents, idx);
     return e ? e->effRating() : 0;
 }
+
+bool Competition::extOpponentCountsAsGame(int idx) const
+{
+    const ExtOpp* e = entry(extOpponents, idx);
+    return e && e->countAsGame;
+}
+
+std::string Competition::gameTypeName(int idx) const
+{
+    const GameType* t = entry(gameTypes, idx);
+    return t ? t->name : std::string();
+}
+
+std::string Competition::gameTypeShortName(int idx) const
+{
+    const GameType* t = entry(gameTypes, idx);
+    return t ? t->shortname : std::string();
+}

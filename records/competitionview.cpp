@@ -82,3 +82,18 @@ const PlayerCardView& CompetitionView::playerCard() const
     static const NameOnlyCard card;
     return card;
 }
+
+bool CompetitionView::extOpponentCountsAsGame(int) const
+{
+    return false;
+}
+
+std::string CompetitionView::gameTypeName(int) const
+{
+    return {};
+}
+
+std::string CompetitionView::gameTypeShortName(int) const
+{
+    return {};
+}

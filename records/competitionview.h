@@ -78,6 +78,14 @@ public:
     virtual double extOpponentScore(int idx) const = 0; // the fixed score
     virtual int extOpponentScoreType(int idx) const = 0; // 0 external, 1 normal, 2 fixed score; -1 outside
     virtual double extOpponentRating(int idx) const = 0; // the rating that counts (effRating)
+    // The opponent's game counts as a game in game files and statistics
+    // (its countAsGame). A view without that flag (this default) answers false.
+    virtual bool extOpponentCountsAsGame(int idx) const;
+
+    // The name and the short name of game type idx. A view without game
+    // types (this default) answers the empty text.
+    virtual std::string gameTypeName(int idx) const;
+    virtual std::string gameTypeShortName(int idx) const;
 
     // The first acceleration rule, in list order, that applies in round rd
     // (from 0); -1 when none does.
