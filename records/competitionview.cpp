@@ -67,6 +67,21 @@ int CompetitionView::firstCriterion(int) const
     return -1;
 }
 
+bool CompetitionView::extOpponentCountsAsGame(int) const
+{
+    return false;
+}
+
+std::string CompetitionView::gameTypeName(int) const
+{
+    return {};
+}
+
+std::string CompetitionView::gameTypeShortName(int) const
+{
+    return {};
+}
+
 int CompetitionView::nrRankOrders() const
 {
     return 0;
@@ -81,19 +96,4 @@ const PlayerCardView& CompetitionView::playerCard() const
 {
     static const NameOnlyCard card;
     return card;
-}
-
-bool CompetitionView::extOpponentCountsAsGame(int) const
-{
-    return false;
-}
-
-std::string CompetitionView::gameTypeName(int) const
-{
-    return {};
-}
-
-std::string CompetitionView::gameTypeShortName(int) const
-{
-    return {};
 }
