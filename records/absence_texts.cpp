@@ -276,11 +276,6 @@ std::string Absence::absData(int d) const
 
 // --------------------------------------------------------------- predicates
 
-bool Absence::isFormerGame() const
-{
-    return isFormerGameReason(reason);
-}
-
 bool Absence::isReportableAbsence() const
 {
     const CompetitionView& c = pGroup().comp();
@@ -299,12 +294,6 @@ bool Absence::isForfeit() const
 bool Absence::isForfeit(int r)
 {
     return isForfeitReason(r);
-}
-
-bool Absence::countResult(int restype) const
-{
-    const Player* p = player();
-    return !(p && p->disregardResults && (restype & pGroup().comp().disRegardResultsMask) != 0);
 }
 
 // ----------------------------------------------------------- derived values
