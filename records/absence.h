@@ -51,12 +51,6 @@ public:
     // reasons the FIDE rules know (6 and 7; 8 and 9 only before the last
     // round).
     static bool isAvailable(int reason, int rd, int nrrds, bool fideMode);
-    // A recorded result of a game (reasons 17..27).
-    bool isFormerGame() const;
-    // False when the player disregards results (Player::disregardResults)
-    // and restype shares a bit with the competition's disRegardResultsMask;
-    // the standings pass 1, 2 and 4, federation reports 512.
-    bool countResult(int restype) const;
     // In FIDE mode the reasons 9, 17, 22 and 24 are allowed but need the
     // user's confirmation.
     static bool questionResult(const CompOptions& comp, int reason);
@@ -118,11 +112,15 @@ public:
     void reportRtgHist(Document& doc) const;
 
     // --- predicates
+    bool isFormerGame() const; // a recorded result, 17..27
     // False for a no-member absence without reportNomemAbs and for 28 and 29
     // without reportNAAbs.
     bool isReportableAbsence() const;
     bool isForfeit() const; // 22..24
     static bool isForfeit(int reason);
+    // False when the player disregards results and restype shares a bit
+    // with the competition's disRegardResultsMask.
+    bool countResult(int restype) const;
 
     // --- derived values
     // With absence minor scores and autoMinor, a recorded result 17..24

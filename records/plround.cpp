@@ -381,8 +381,9 @@ int Plround::nrGameAbsences() const
 int Plround::nrSpecialAbsences(int restype) const
 {
     int n = 0;
-    for (const auto& ab : absences)
+    for (const auto& ab : absences) {
         if (ab->isGameAbsence() || !ab->countResult(restype))
             ++n;
+    }
     return n;
 }

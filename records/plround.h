@@ -18,6 +18,7 @@ class Document;
 class Game;
 class GroupBase;
 class PairingView;
+class Player;
 class XmlReader;
 class XmlWriter;
 
@@ -195,6 +196,9 @@ public:
     // Null for none (and for id 0, which no assigned game has).
     Duel* getGameByGameID(int64_t PGameID) const;
 
+    int countIndividualGames(int playernr, int indnr) const; // the member's boards over the games
+    int countMoveLists() const; // published move lists of the games and their boards
+
     // --- round-wide operations (plround_queries.cpp)
     // Every game a new id (the competition's counter), then each of its boards.
     void resetGameIDs();
@@ -202,6 +206,8 @@ public:
     // absence of reason 5 ("Pairing alloc bye") or 28: what a pairing made.
     void remfree();
     void clearByeInfo(); // empties the bye list
+    void simResult(); // a simulated result for every game
+    void clearResult(); // no result for any game or board; minor scores stay
     // Who is still to be paired: avail gets one flag per player; a player
     // with an absence other than reasons 5 and 28, or a side of a "Fixed"
     // game, is not available. Answers the number available.
@@ -225,6 +231,13 @@ public:
     int clearAccelHist(); // stores 0 for every player
     // (The three above answer countAvailability.)
 
+    // Re-chooses the colours of the "Free" games without a result: ranks the
+    // group on the rounds before this one (less delayRounds) by the pairing
+    // order, opens a read-only pairing session and swaps every game whose
+    // white should have black by the session's preference (or, without one,
+    // by its colour settings), boards and all. Shows "%d game(s) changed"
+    // and answers the count (0 without pairing services).
+    int optimizeColors();
     // Fills the boards of every match from a Scheveningen schedule of the
     // competition's scheveningenSize (2..32): for each sub-round j and
     // member k of the white team, a board of member k (-1 when the team has
@@ -304,6 +317,11 @@ public:
     // first, 0 when equal, positive when b does.
     int rdcmp(int crit, int a, int b) const;
 
+    // --- texts of a player's round (plround_reports.cpp)
+    // A blank, then pl's one-character result of each of his games in game
+    // order, then the SYM_ABSREASON sign of each of his absences: " 1b" for
+    // a win as black and a pairing-allocated bye.
+    std::string playerResultStr(const Player& pl) const;
     // --- report sections (plround_reports.cpp)
     // The history cells of listed player pidx (nothing when pidx < 0): his
     // score after this round (score format, the width of the "Score"

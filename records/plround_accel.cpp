@@ -8,6 +8,7 @@
 #include "records/game.h"
 #include "records/groupbase.h"
 #include "records/pairingservices.h"
+#include "records/pairingview.h"
 #include "records/player.h"
 #include "records/plround.h"
 
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kSwiss = 0;
+constexpr int kFree = 1; // gametype
+constexpr int kBlackPreferred = 2; // colour preference: white should have black
 // The group's seeding sorts: pairing number (method 50); start rating, title
 // and player number (method 4 with criterion 57).
 constexpr int kSortPairingNumber = 50;
@@ -101,6 +104,40 @@ int Plround::clearAccelHist()
     for (const auto& p : group().players)
         p->saveAccelHist(index, 0);
     return countAvailability();
+}
+
+int Plround::optimizeColors()
+{
+    GroupBase& g = group();
+    const CompetitionView& c = comp();
+    int changed = 0;
+    if (c.pairingServices) {
+        const int delay = c.delayRounds > 0 ? c.delayRounds : 0;
+        g.calcranking(index - 1 - delay, {}, c.getPairingOrder(), c.pairOnPeriod ? period : -1);
+        std::unique_ptr<PairingView> session
+            = c.pairingServices->openSession(g, index, c.pairOnPeriod && c.pairOnPeriodMutual);
+        if (session)
+            for (const auto& gm : games) {
+                if (gm->gametype != kFree)
+                    continue;
+                int pref = session->colPref(gm->whitenr, gm->blacknr);
+                if (pref == 0) {
+                    int rsn = 0;
+                    pref = session->pickColorOnSettings(gm->whitenr, gm->blacknr, false, gm->index, rsn);
+                }
+                if (pref != kBlackPreferred || gm->isFinished())
+                    continue;
+                bool withResult = true;
+                gm->swapcolors(withResult, false);
+                for (const auto& b : gm->boards) {
+                    bool boardResult = true;
+                    b->swapcolors(boardResult, false);
+                }
+                ++changed;
+            }
+    }
+    DialogForm->runMessage(formatText(txt(TXT_GAMES_CHANGED), changed));
+    return changed;
 }
 
 bool Plround::generateScheveningen()

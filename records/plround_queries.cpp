@@ -291,3 +291,33 @@ int Plround::listIdx(int idx) const
             ++before;
     return std::min(before, listedGameCount() - 1);
 }
+
+// ---------------------------------------------------------------- over the games
+
+int Plround::countIndividualGames(int playernr, int indnr) const
+{
+    int n = 0;
+    for (const auto& g : games)
+        n += g->countIndividualGames(playernr, indnr);
+    return n;
+}
+
+int Plround::countMoveLists() const
+{
+    int n = 0;
+    for (const auto& g : games)
+        n += g->countMoveLists();
+    return n;
+}
+
+void Plround::simResult()
+{
+    for (const auto& g : games)
+        g->simResult();
+}
+
+void Plround::clearResult()
+{
+    for (const auto& g : games)
+        g->clearResult();
+}

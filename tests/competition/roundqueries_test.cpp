@@ -222,6 +222,140 @@ TEST_F(RoundQueriesTest, MemberResultsOverTheTeamsBoards)
     EXPECT_EQ(r.individualResultText(2, 0), "");
 }
 
+// A read-only session whose colour preferences a test sets: pref[a][b] for
+// the pair, and the colour its settings pick when the pair has none.
+class PresetSession : public PairingView
+{
+public:
+    explicit PresetSession(int n)
+        : pref(size_t(n), std::vector<int>(size_t(n), 0))
+    {
+    }
+    int pairinground() const override
+    {
+        return 0;
+    }
+    int nravail() const override
+    {
+        return 0;
+    }
+    void setNravail(int) override
+    {
+    }
+    int avail(int) const override
+    {
+        return 0;
+    }
+    void setAvail(int, int) override
+    {
+    }
+    int floatType(int) const override
+    {
+        return 0;
+    }
+    int colPref(int a, int b) const override
+    {
+        return pref[size_t(a)][size_t(b)];
+    }
+    bool canBye(int) const override
+    {
+        return false;
+    }
+    int pickColorOnSettings(int, int, bool, int gidx, int& rsn) override
+    {
+        rsn = 10;
+        picked->push_back(gidx);
+        return settingsColor;
+    }
+    std::vector<std::vector<int>> pref;
+    int settingsColor = 1;
+    std::vector<int>* picked = nullptr; // outlives the session, which the round closes
+};
+
+class OneSession : public PairingServices
+{
+public:
+    explicit OneSession(std::unique_ptr<PresetSession> s)
+        : session(std::move(s))
+    {
+    }
+    std::unique_ptr<PairingView> openSession(GroupBase&, int rd, bool pairOnPeriod) override
+    {
+        openedFor = rd;
+        onPeriod = pairOnPeriod;
+        return std::move(session);
+    }
+    bool scheveningenSchedule(int, SchevSchedule&) override
+    {
+        return false;
+    }
+    void reportScheveningen(const SchevSchedule&, const std::string&) override
+    {
+    }
+    std::unique_ptr<PresetSession> session;
+    int openedFor = -1;
+    bool onPeriod = true;
+};
+
+TEST_F(RoundQueriesTest, OptimizeColorsSwapsFreeGamesWhoseWhiteShouldHaveBlack)
+{
+    Plround& r = addRound();
+    addGame(r, 0, 1, RES_NONE).gametype = 1; // preference: swap
+    addGame(r, 2, 3, RES_NONE).gametype = 0; // fixed: stays
+    addGame(r, 4, 5, RES_WHITE_WINS).gametype = 1; // has a result: stays
+    Game& bySettings = addGame(r, 1, 2, RES_NONE);
+    bySettings.gametype = 1;
+    Board& bd = *bySettings.boards[size_t(bySettings.addBoard())];
+    bd.whitenr = 0;
+    bd.blacknr = 1;
+
+    auto session = std::make_unique<PresetSession>(6);
+    session->pref[0][1] = 2;
+    session->pref[2][3] = 2;
+    session->pref[4][5] = 2;
+    session->settingsColor = 2; // the pair 1-2 has no preference
+    std::vector<int> picked;
+    session->picked = &picked;
+    OneSession services(std::move(session));
+    comp.pairingServices = &services;
+
+    dialog.setNextAnswer(1);
+    EXPECT_EQ(r.optimizeColors(), 2);
+    EXPECT_EQ(dialog.lastMessage, "2 game(s) changed");
+    EXPECT_EQ(games(0),
+        (std::vector<std::pair<std::string, std::string>> { { "B", "A" }, { "C", "D" }, { "E", "F" }, { "C", "B" } }));
+    EXPECT_EQ(bd.whitenr, 1);
+    EXPECT_EQ(bd.blacknr, 0);
+    EXPECT_EQ(picked, std::vector<int> { 3 });
+    EXPECT_EQ(services.openedFor, 0);
+    EXPECT_FALSE(services.onPeriod);
+
+    // Without the pairing nothing changes, and the user hears so.
+    comp.pairingServices = nullptr;
+    dialog.setNextAnswer(1);
+    EXPECT_EQ(r.optimizeColors(), 0);
+    EXPECT_EQ(dialog.lastMessage, "0 game(s) changed");
+}
+
+TEST_F(RoundQueriesTest, ResultStringOfGamesAndAbsences)
+{
+    Plround& r = addRound();
+    addGame(r, 1, 0, RES_BLACK_WINS);
+    addGame(r, 0, 2, RES_NONE);
+    addAbs(r, 3, 5);
+    addAbs(r, 3, 22);
+    EXPECT_EQ(r.playerResultStr(*g.player(0)), " 1.");
+    EXPECT_EQ(r.playerResultStr(*g.player(1)), " 0");
+    EXPECT_EQ(r.playerResultStr(*g.player(3)), " b+"); // pairing bye, recorded forfeit win
+    EXPECT_EQ(r.playerResultStr(*g.player(5)), " ");
+
+    // A win as black and a pairing-allocated bye.
+    Plround& r2 = addRound();
+    addGame(r2, 1, 0, RES_BLACK_WINS);
+    addAbs(r2, 0, 5);
+    EXPECT_EQ(r2.playerResultStr(*g.player(0)), " 1b");
+}
+
 // A schedule in which member k meets member (k + j) mod s in sub-round j,
 // with white in even sums.
 class RotatingSchedules : public PairingServices
