@@ -69,6 +69,10 @@ public:
     // nrabsp[rd.period] when absences count per period (absPerPeriod), else
     // nrabs; 0 for a period outside the array.
     int effectiveNrAbs(const Plround& rd) const override;
+    // Player-list and player-card column texts (player_columns.cpp): see
+    // rankingColumn below for the number formats.
+    std::string playerColumn(int col, int ofs) const override;
+    std::string playerLayoutColumn(int col, int ofs) const override;
 
     // Copies the identity, contact data, rating inputs, status, correction,
     // categories, team, memo and picture of p, and appends a copy of each of
