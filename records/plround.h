@@ -322,6 +322,14 @@ public:
     // order, then the SYM_ABSREASON sign of each of his absences: " 1b" for
     // a win as black and a pairing-allocated bye.
     std::string playerResultStr(const Player& pl) const;
+    // pl's entries of a game file, separated by blanks: per game the
+    // opponent's rank + 1 and pl's colour symbol ("%03d%s", "w" or "b"), his
+    // one-character result and, withFloats, "↓" when his score before this
+    // round was higher than the opponent's, "↑" when lower, "." when equal
+    // or in the first round (the group's ranking history, at 10^-5); then
+    // per absence its game-file text (Absence::absGamefileTxt), with "."
+    // withFloats.
+    std::string playerGameFileStr(const Player& pl, bool withFloats) const;
     // --- report sections (plround_reports.cpp)
     // The history cells of listed player pidx (nothing when pidx < 0): his
     // score after this round (score format, the width of the "Score"

@@ -57,6 +57,41 @@ std::string Plround::playerResultStr(const Player& pl) const
     return s;
 }
 
+std::string Plround::playerGameFileStr(const Player& pl, bool withFloats) const
+{
+    const GroupBase& g = group();
+    std::string s;
+    const auto separate = [&s] {
+        if (!s.empty())
+            s += ' ';
+    };
+    for (const auto& gm : games) {
+        const bool white = gm->whitenr == pl.index;
+        if (!white && gm->blacknr != pl.index)
+            continue;
+        const int oppnr = white ? gm->blacknr : gm->whitenr;
+        const Player* opp = g.player(oppnr);
+        separate();
+        s += formatText("%03d%s", (opp ? opp->rank : 0) + 1, white ? txt(TXT_SYM_WHITE) : txt(TXT_SYM_BLACK));
+        s += white ? gm->whiteResultChar() : gm->blackResultChar();
+        if (withFloats) {
+            int c = 0;
+            if (index > 0 && opp)
+                c = theTools.cmp(g.historyScore(pl.index, index - 1), g.historyScore(oppnr, index - 1), -5, false);
+            s += c > 0 ? txt(TXT_ARROW_DOWN) : c < 0 ? txt(TXT_ARROW_UP) : ".";
+        }
+    }
+    for (const auto& ab : absences) {
+        if (ab->playernr != pl.index)
+            continue;
+        separate();
+        s += ab->absGamefileTxt();
+        if (withFloats)
+            s += ".";
+    }
+    return s;
+}
+
 void Plround::addRoundDataToHistory(Document& doc, int pidx) const
 {
     if (pidx < 0)
