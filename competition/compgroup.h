@@ -50,10 +50,9 @@ class rankOrder;
 //
 // Standings: calcranking recomputes everything from the first round on every
 // call (there is no cache) and leaves the players' standings fields, the
-// order arrays and the history tables of the listed players filled. The
-// rating calculation it calls (calcRating) keeps the start ratings until the
-// rating iteration comes; playerValueData is the matching small interface of
-// the value statistics.
+// order arrays and the history tables of the listed players filled, with
+// the ratings and performance ratings of calcRating where the rank order or
+// the options need them; playerValueData holds the value statistics.
 //
 // Editing (compgroup_edit.cpp, compgroup_rounds.cpp) keeps every index
 // valid: whatever moves players, rounds or the competition's master data
@@ -512,18 +511,63 @@ public:
     // Keizer variant depends on them, and the value ranking.
     void sortValuation(int fird, int lard, int order, int per);
 
-    // --- the rating calculation (interface until the rating iteration)
-    // Rounds fird..lard of period per. Until the rating iteration comes every
-    // player and member keeps his start rating as current rating and TPR.
+    // --- the rating calculation (compgroup_rating.cpp, compgroup_ratingdata.cpp,
+    // compgroup_tprgroups.cpp). Rounds fird..lard (from 0) that count for
+    // period per; `order` and `pls` are not used by the calculation.
+    // Every player's and member's performance rating (tpr) and new rating
+    // (actrating): avgrat and varrat of the start ratings, the TPR groups
+    // when the options ask for them, then calculation steps until the
+    // largest changes are small enough (the stop tests below) or the
+    // iteration limits are reached (then logged and, with the setting
+    // reportLimits, shown), never more than maxRatingSteps steps; then the TPR
+    // groups are moved apart and, with adjAvgTPR, the TPRs shifted to the
+    // mean rating. Nothing is computed when nobody has a start rating.
     void calcRating(int fird, int lard, int order, int per, const std::vector<int>& pls);
+    // The most steps of one calculation, whatever limits a file sets.
+    static constexpr int maxRatingSteps = 1000;
+    // Whether the options ask for TPR groups (tprgroups with tprFormula and
+    // tprWePars).
+    bool needsTPRGroups() const;
+    // Every player's tpridx: without TPR groups 0 (and one group); with
+    // them the layers of the graph of who scored against whom in the games
+    // of the rounds: the players of a strongly connected component share a
+    // group, and group 0 holds those with the longest chain of results below
+    // them. Sets biggestTPRGroup and biggestTPRGroupSize; returns the number
+    // of groups.
+    int calcTPRGroups(int fird, int lard, int order, int per);
+    // One step: totals reset, every game, board and external game added,
+    // then every participant's tpr and actrating computed.
+    void calcRatingIteration(int fird, int lard, int order, int per);
+    void processGameRatingData(Game& g);
+    void processBoardRatingData(Board& b); // when both members are known
+    // A duel's share of both sides' totals (black first); under the dynamic
+    // iteration it also moves their actrating.
+    void processDuelRatingData(Duel& g, Rated& white, Rated& black);
+    void processAbsenceRatingData(Absence& ab); // an external game
+    // The ECF grade of one game: ortg held within ECFDifLim of rtg (when
+    // rtg > 0), plus (perc - 0.5) * 2 * ECFGain.
+    double addEcfTot(double rtg, double ortg, double perc) const;
+    // The history of the largest changes per step (ratdiffs, tprdiffs, the
+    // last seven, oldest first): emptied, and one step added after the
+    // participants' step checks set maxdifrat and maxdiftpr.
+    void initRatChanges();
+    void collectRatChanges(int step, int rd, double& maxdifrat, double& maxdiftpr);
+    // Moves the TPR groups apart: each lies tprgroupdiff above the group
+    // below it, counted from the biggest group.
+    void adjustTPRToGroups();
+    // Shifts the TPRs so that their mean (without those at the limits)
+    // equals the mean start rating (weighted by rated games with
+    // weightedAvgRating).
+    void adjustTPRs(int rd, bool final);
+    void addTPROffset(bool final, double offset);
     // The stop tests and error estimates of the rating iteration, on the
     // recorded changes (ratdiffs, tprdiffs, rtdifcount).
     double getRatDecrFact() const;
     double getTPRDecrFact() const;
     double estMaxRatErr(double change) const;
     double estMaxTPRErr(double change) const;
-    bool acceptableRatingChange(double change) const;
-    bool acceptableTPRChange(double change) const;
+    bool acceptableRatingChange(double change) const override;
+    bool acceptableTPRChange(double change) const override;
 
     // --- statistics and lookups
     // Counts over rounds 0..rd (rd beyond the last round: all rounds).
@@ -554,8 +598,8 @@ public:
     double avgTPR(bool withInd) const;
     // Lowest start rating above 0 (ratmax when nobody is rated); highest
     // (ratmin when nobody is rated).
-    int minStartRating(bool withInd) const;
-    int maxStartRating(bool withInd) const;
+    int minStartRating(bool withInd) const override;
+    int maxStartRating(bool withInd) const override;
     // Mean start rating weighted by rated games; 0 when the weights sum to
     // less than 1.
     double weightedStartRating(bool withInd) const;
@@ -596,6 +640,7 @@ public:
     int biggestTPRGroup = 0;
     int biggestTPRGroupSize = 0;
     int rtdifcount = 0;
+    int ratingSteps = 0; // steps of the last rating calculation; 0 when it computed nothing
     std::array<double, 7> tprdiffs {};
     std::array<double, 7> ratdiffs {};
 
@@ -656,8 +701,10 @@ private:
     void processCountedRound(RankingRun& run, int actrd);
     void iterateValues(RankingRun& run, int actrd, bool fullIteration);
     // One game's or absence's share of round rd (addRoundScore).
-    void addGameScore(Game& g, int rd);
-    void addAbsenceScore(Absence& a, int rd);
+    // sameTables: the value scores are the ranking scores, so a score need
+    // not be computed twice.
+    void addGameScore(Game& g, int rd, bool sameTables);
+    void addAbsenceScore(Absence& a, int rd, bool sameTables);
     // Float of player x against y (nullptr: no opponent) in round rd.
     void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
     // The range whose fixed statistics the players hold: within one
@@ -684,8 +731,6 @@ private:
     void countFixedAbsence(Absence& a);
     void calcOppPerc(int fird, int lard, int per);
     double valueOfPosition(const playerValueData& pvd, const Player& p, int pos, bool start) const;
-    friend class PlayerListSort;
-
     // Prohibited pairs: those naming player idx go, higher indices drop.
     void remProhibitedPlayer(int idx);
     void swapProhibitedPlayers(int x, int y);
@@ -699,6 +744,14 @@ private:
     void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
     int pairingSystem() const;
+    // The quicksort's partition and exchange, and the sort of one range.
+    int split(std::vector<int>& list, int l, int r, int method, int p);
+    static void swap(int& a, int& b);
+    void sortRange(std::vector<int>& list, int l, int r, int method, int p);
+    // cls[i] := the class of the value held for list[i], i in first..last
+    // (lower first; cls grows to the list's length, the other entries are
+    // left as they are); false when the values do not compare as classes.
+    bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
     void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
@@ -717,4 +770,5 @@ private:
     double m_keyUnit = 0; // values closer than this are equal
     std::vector<double> m_keyValue;
     std::vector<std::string> m_keyText;
+    std::vector<int> m_keyClass; // by list position, while a sort by classes runs
 };

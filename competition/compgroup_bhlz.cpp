@@ -66,13 +66,14 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
         p->absencescore += rdcor;
     }
 
+    const bool sameTables = c.valueScores == c.rankingScores;
     for (const auto& g : r->games)
         if (counts(*g, 1))
-            addGameScore(*g, rd);
+            addGameScore(*g, rd, sameTables);
     for (const auto& a : r->absences)
         if (counts(*a, 1))
             for (int n = a->mulfact(); n > 0; --n)
-                addAbsenceScore(*a, rd);
+                addAbsenceScore(*a, rd, sameTables);
 
     for (const auto& p : players) {
         p->progressiveScore += p->barescore;
@@ -80,7 +81,7 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
     }
 }
 
-void CompGroup::addGameScore(Game& g, int rd)
+void CompGroup::addGameScore(Game& g, int rd, bool sameTables)
 {
     const CompetitionView& c = comp();
     Player* w = g.whitePlayer();
@@ -109,8 +110,8 @@ void CompGroup::addGameScore(Game& g, int rd)
     w->gamescore += g.wscr;
     b->score += g.bscr;
     b->gamescore += g.bscr;
-    w->valscore += g.whiteScore(c.valueScores);
-    b->valscore += g.blackScore(c.valueScores);
+    w->valscore += sameTables ? g.wscr : g.whiteScore(c.valueScores);
+    b->valscore += sameTables ? g.bscr : g.blackScore(c.valueScores);
 
     const double wbare = g.bareWhiteScore(rs, c.addPresenceToBS);
     const double bbare = g.bareBlackScore(rs, c.addPresenceToBS);
@@ -135,7 +136,7 @@ void CompGroup::addGameScore(Game& g, int rd)
     w->pool = b->pool = g.pool;
 }
 
-void CompGroup::addAbsenceScore(Absence& a, int rd)
+void CompGroup::addAbsenceScore(Absence& a, int rd, bool sameTables)
 {
     const CompetitionView& c = comp();
     Player* p = a.player();
@@ -156,7 +157,7 @@ void CompGroup::addAbsenceScore(Absence& a, int rd)
     else if (a.abscolor == MCOL_BLACK)
         p->blackBareScore += bare;
     p->score += a.scr;
-    p->valscore += a.score(c.valueScores, n);
+    p->valscore += sameTables ? a.scr : a.score(c.valueScores, n);
     if (c.useAbsMinor) {
         p->minorfor += a.minorfor;
         p->minoragainst += a.minoragainst;

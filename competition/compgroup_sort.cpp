@@ -2,6 +2,7 @@
 // them, the standings sort with its refinement of tie groups, and the player
 // orders.
 
+#include "competition/classquicksort.h"
 #include "competition/compgroup.h"
 #include "competition/critrule.h"
 #include "competition/rankorder.h"
@@ -75,39 +76,6 @@ constexpr int SORT_NAME = 11;
 } // namespace
 
 // ---------------------------------------------------------------- quicksort
-
-// A list of player indices sorted by the group's sort methods: elements are
-// the list's positions, compared as the players they hold, so that ties end
-// where the shared quicksort's partition puts them.
-class PlayerListSort : public QSortable
-{
-public:
-    PlayerListSort(CompGroup& g, std::vector<int>& list)
-        : grp(g)
-        , list(list)
-    {
-    }
-    int qcompare(int a, int b, int key, int order) override
-    {
-        return grp.qcompare(list[size_t(a)], list[size_t(b)], key, order);
-    }
-    void qswap(int a, int b, int) override
-    {
-        std::swap(list[size_t(a)], list[size_t(b)]);
-    }
-    void qprepare(int key, int order, int first, int last) override
-    {
-        grp.prepareSort(key, order, list, first, last);
-    }
-    void qrelease() override
-    {
-        grp.releaseSort();
-    }
-
-private:
-    CompGroup& grp;
-    std::vector<int>& list;
-};
 
 // A comparison folds names, rounds reals and looks its row up on every call;
 // the quicksort compares each member of a run of equal values with its
@@ -195,8 +163,111 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     last = std::min(last, int(list.size()) - 1);
     if (first >= last)
         return;
-    PlayerListSort s(*this, list);
-    Qsorter::qsort(s, method, p, first, last);
+    struct Release
+    {
+        CompGroup& g;
+        ~Release()
+        {
+            g.releaseSort();
+        }
+    } release { *this };
+    prepareSort(method, p, list, first, last);
+    // The standings sort of one criterion: its comparison is that of the
+    // classes of the values held.
+    if (method == 25 && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
+        ClassQuicksort::sort(list, m_keyClass, first, last);
+    else
+        sortRange(list, first, last, method, p);
+}
+
+// The partition of the program's quicksort: the middle entry is moved to l
+// and is the pivot; while it stands at l the entry at r is compared with it,
+// while it stands at r the entry at l; only a positive comparison exchanges.
+// Returns the pivot's final place.
+int CompGroup::split(std::vector<int>& list, int l, int r, int method, int p)
+{
+    swap(list[size_t((l + r) / 2)], list[size_t(l)]);
+    bool pivotAtRight = false;
+    while (r > l) {
+        if (qcompare(list[size_t(l)], list[size_t(r)], method, p) > 0) {
+            swap(list[size_t(l)], list[size_t(r)]);
+            pivotAtRight = !pivotAtRight;
+        }
+        if (pivotAtRight)
+            ++l;
+        else
+            --r;
+    }
+    return l;
+}
+
+void CompGroup::swap(int& a, int& b)
+{
+    std::swap(a, b);
+}
+
+// Sorts list[l..r] as the recursive quicksort does (split, then both sides);
+// the two sides are disjoint, so the smaller is sorted first and the larger
+// in the loop, which bounds the depth.
+void CompGroup::sortRange(std::vector<int>& list, int l, int r, int method, int p)
+{
+    while (l < r) {
+        const int m = split(list, l, r, method, p);
+        if (m - l < r - m) {
+            sortRange(list, l, m - 1, method, p);
+            l = m + 1;
+        } else {
+            sortRange(list, m + 1, r, method, p);
+            r = m - 1;
+        }
+    }
+}
+
+// The held values of list[first..last] as classes, lower first: possible
+// when the values compare as numbers or texts do, that is when no two
+// different values fall within the tolerance of each other (rounded values
+// are a whole number of units apart, but a difference of one unit may come
+// out a hair below it) and none is NaN.
+bool CompGroup::heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const
+{
+    if (cls.size() < list.size())
+        cls.resize(list.size());
+    if (m_keyKind == CritRule::Text) {
+        std::vector<const std::string*> keys;
+        for (int i = first; i <= last; ++i)
+            keys.push_back(&m_keyText[size_t(list[size_t(i)])]);
+        std::sort(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+        keys.erase(
+            std::unique(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a == *b; }),
+            keys.end());
+        for (int i = first; i <= last; ++i) {
+            const std::string& k = m_keyText[size_t(list[size_t(i)])];
+            cls[size_t(i)]
+                = int(std::lower_bound(keys.begin(), keys.end(), &k, [](const std::string* a, const std::string* b) {
+                      return *a < *b;
+                  }) - keys.begin());
+        }
+        return true;
+    }
+    std::vector<double> values;
+    for (int i = first; i <= last; ++i) {
+        const double v = m_keyValue[size_t(list[size_t(i)])];
+        if (std::isnan(v))
+            return false;
+        values.push_back(v);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    for (size_t k = 1; k < values.size(); ++k)
+        if (std::fabs(values[k] - values[k - 1]) < m_keyUnit)
+            return false;
+    const int top = int(values.size()) - 1;
+    for (int i = first; i <= last; ++i) {
+        const double v = m_keyValue[size_t(list[size_t(i)])];
+        const int rank = int(std::lower_bound(values.begin(), values.end(), v) - values.begin());
+        cls[size_t(i)] = m_keyFirst > 0 ? top - rank : rank;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- sort methods

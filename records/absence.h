@@ -9,6 +9,7 @@
 
 class CompOptions;
 class CompScores;
+class Document;
 class Player;
 class Rated;
 class XmlReader;
@@ -92,6 +93,23 @@ public:
     // minor scores. subminoraggrScore: their sums, one pair.
     std::string subminorscore() const;
     std::string subminoraggrScore() const;
+
+    // --- report rows (absence_report.cpp), through Document's cells (text,
+    // width, alignment 1 left, 2 right, 3 centred)
+    // The absence in a round's absences report (two to a row: first opens
+    // the row, last closes it; history false, pidx -1) or as a row of player
+    // pidx's history (number idx, the result, the game-detail and rating
+    // cells and the round's history cells).
+    void report(Document& doc, int idx, bool first, bool last, bool history, int pidx) const;
+    // A game-like absence as a row of a game list or history: number idx,
+    // the player and, in colour order, the external opponent (or the reason
+    // in the opponent's place), the result between or after them as the
+    // player card says, then the cells as in report.
+    void reportAsGame(Document& doc, int idx, bool history, int pidx) const;
+    // The rating cells of a history row: the external opponent's rating, the
+    // bare score and won minus expected, for a rating absence of a player
+    // with a start rating; else three empty cells.
+    void reportRtgHist(Document& doc) const;
 
     // --- predicates
     bool isFormerGame() const; // a recorded result, 17..27

@@ -5,6 +5,7 @@
 #include <string>
 
 class CompOptions;
+class Document;
 class Individual;
 class XmlReader;
 class XmlWriter;
@@ -51,8 +52,11 @@ public:
     double bareBlackScore(const CompScores& cs, bool withPres) const override;
     double whiteScore(const CompScores& cs) const override;
     double blackScore(const CompScores& cs) const override;
-    // Rating and performance games need the members' ratings, which come with
-    // the rating code; until then no board is one (false).
+    // A rating game of white: both members placed, the match rated, a played
+    // result (1..6), and black's rating reliable (hasReliableDynRating) and
+    // his effRating above 0. A performance game: the same without the
+    // reliability, with black's effOppWeTPR above 0. The black tests mirror
+    // them.
     bool isWhiteRatingGame() const override;
     bool isBlackRatingGame() const override;
     bool isWhiteTPRGame() const override;
@@ -88,6 +92,11 @@ public:
     // when withResult. True when the question was asked.
     bool swapcolors(bool& withResult, bool ask);
     void reportPGN(const std::function<void(const std::string&)>& writeline, bool withMoves) const;
+    void reportPGN(Document& doc, bool withMoves) const;
+    // The board's row in a game list or history: the number cell left empty,
+    // the members' cells ("?" for a missing one), the result between or
+    // after them as the player card says, and the game-detail cells.
+    void report(Document& doc, bool inclGameInfo, bool history) const;
 
     // --- the "Board" element inside the match's "Game"
     void writeBoard(XmlWriter& x, int ofs) const;

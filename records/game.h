@@ -8,6 +8,7 @@
 #include <vector>
 
 class CompOptions;
+class Document;
 class PairingView;
 class Player;
 class XmlReader;
@@ -203,6 +204,20 @@ public:
     void removeIndividualGames(int playernr, int indnr);
     int countIndividualGames(int playernr, int indnr) const; // boards of that member here
     int countMoveLists() const; // published move lists of the game and its boards
+
+    // --- report rows (game_report.cpp), through Document's cells (text,
+    // width, alignment 1 left, 2 right, 3 centred)
+    // The game's rows in a game list (plno -1, gidx the running number) or
+    // in the history of player plno (the number cell is the round number):
+    // with inclGameInfo a row labelling round and game first and an empty
+    // row last; the game's row (number, white's cells, the result between or
+    // after the players as the player card says, black's cells, the
+    // game-detail cells seen from player plno, the rating cells of
+    // repRtgInHist in a history, the round's history cells of pidx); with
+    // reportBoards a row per board.
+    void report(Document& doc, int gidx, int plno, bool inclGameInfo, bool reportBoards, int pidx) const;
+    // The PGN of the game, or of each of its boards in board order.
+    void reportPGN(Document& doc, bool withMoves) const;
 
     // --- results
     bool isForfeit() const; // 9..14

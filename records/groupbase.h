@@ -107,6 +107,14 @@ public:
     // where the history holds no entry. This default keeps no history.
     virtual double historyScore(int listed, int rd) const;
     virtual int historyPosition(int listed, int rd) const;
+    // The rating calculation's questions to the group: the lowest and the
+    // highest start rating above 0 (players, with withInd their members too;
+    // ratmax resp. ratmin when nobody is rated), and whether the largest
+    // change of a step is small enough for the iteration to stop.
+    virtual int minStartRating(bool withInd) const = 0;
+    virtual int maxStartRating(bool withInd) const = 0;
+    virtual bool acceptableRatingChange(double change) const = 0;
+    virtual bool acceptableTPRChange(double change) const = 0;
 
     // --- identity and plan
     int index; // position in the competition's groups

@@ -229,6 +229,51 @@ TEST_F(BuchholzTest, ThreeOneZeroScoringChangesEveryScoreBasedCriterion)
     expectRow("Buchholz", { 15, 14, 14, 17, 0, 15, 10, 8 }, [](const Player& p) { return p.getCritValue(23); });
 }
 
+// The four on 1.5 points met only in two games: B-F a draw, D-G won by D.
+// With sgCheck 2 they did not meet evenly (B and D never met), so "Direct
+// encounter" separates nobody while the win balance still counts (D +1, B 0,
+// F 0, G -1); with sgCheck 1 each of them played one game inside the group,
+// so the mutual scores count too (D 1, B 0.5, F 0.5, G 0). Classic
+// Sonneborn-Berger: B 1, D 2.25, F 1, G 1.25.
+TEST_F(BuchholzTest, MutualResultsAndOtherTieBreaksInTheScoreGroup)
+{
+    comp.bhlzmethod = 0;
+    const struct
+    {
+        int sgCheck;
+        std::vector<int> crits;
+        std::vector<int> order;
+    } cases[] = {
+        { 2, { 1, 24 }, { C, A, D, G, B, F, H, E } },
+        { 2, { 1, 18, 24 }, { C, A, D, G, B, F, H, E } },
+        { 2, { 1, 22, 24 }, { C, A, D, B, F, G, H, E } },
+        { 1, { 1, 18, 24 }, { C, A, D, B, F, G, H, E } },
+        // "Games" ranks fewer games first, "Wins" more wins
+        { 2, { 1, 47 }, { C, A, B, G, D, F, H, E } },
+        { 2, { 1, 43 }, { C, A, D, F, B, G, H, E } },
+        // "Losses" (one each) and "Pool" separate nobody: the pairing number
+        { 2, { 1, 45, 53 }, { C, A, B, D, F, G, H, E } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sgCheck " << c.sgCheck << " order " << testing::PrintToString(c.crits));
+        comp.sgCheck = c.sgCheck;
+        setOrder(0, c.crits);
+        rank();
+        EXPECT_EQ(standings(), c.order);
+    }
+    // Repeated, the mutual result of B and F (a draw) leaves them to SB and
+    // the pairing number as before.
+    comp.sgCheck = 1;
+    setOrder(0, { 1, 18, 24 }).repeatCrits = true;
+    rank();
+    EXPECT_EQ(standings(), (std::vector<int> { C, A, D, B, F, G, H, E }));
+    // The criteria a column shows end where the score no longer decides: the
+    // mutual result and the last criterion are not looked at.
+    EXPECT_EQ(g.distinctiveCritInRank(A, 0), 0);
+    EXPECT_EQ(g.distinctiveCritInRank(B, 0), 3);
+    EXPECT_EQ(g.distinctiveCritInRank(D, 0), 3);
+}
+
 // Kallithea: a player on 3 points after round 4 (of 9, all counted) loses
 // round 5 by forfeit; the virtual opponent brings his result in that game
 // (1), the player's 3 points and a draw for each of the 4 rounds still to

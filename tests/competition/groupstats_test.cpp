@@ -149,13 +149,20 @@ TEST_F(StatsTest, RatingCopies)
     EXPECT_EQ(pl(0).initrating, 2000);
     EXPECT_EQ(pl(0).individuals[0]->initrating, 1500);
 
-    // The standings keep the start ratings (until the rating iteration
-    // comes), so the copies keep them too.
-    addRound();
+    // Without games the start ratings stay, so the copies keep them.
+    Plround& r = addRound();
     g.copyActualtoRating(0);
     EXPECT_EQ(pl(0).initrating, 2000);
     g.copyTPRtoRating(0);
     EXPECT_EQ(pl(0).initrating, 2000);
+    // A win against an equal: the new rating, then the performance rating.
+    addPlayer("B", 2000);
+    addGame(r, 0, 1, RES_WHITE_WINS);
+    g.copyActualtoRating(0);
+    EXPECT_EQ(pl(0).initrating, 2010);
+    EXPECT_EQ(pl(1).initrating, 1990);
+    g.copyTPRtoRating(0);
+    EXPECT_EQ(pl(0).initrating, 1990 + 800);
 }
 
 // The value statistics of a value system: counted players in value-ranking
