@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class Document;
 class PairingView;
 class XmlReader;
 class XmlWriter;
@@ -96,6 +97,19 @@ public:
     // player from his neighbours (all of them with fullCritList) leaves its
     // place empty. Empty for an order that does not exist.
     std::string totalCritStr(int order, int ofs, const std::string& sep) const;
+
+    // --- history (player_history.cpp)
+    // Ranks the group up to its last round with this player alone listed,
+    // all periods, by the main rank order, then writes reportHist(doc, 0,
+    // inclBoards).
+    void reportHistory(Document& doc, bool inclBoards);
+    // The player's history: an empty line, his display name, and a table of
+    // his rounds that count in any period: his games as white, then as
+    // black (Game::report in the history form, with the boards when
+    // inclBoards), then his absences (game-like ones as games, other
+    // reportable ones as absence rows), each numbered by its round; pidx is
+    // his row in the ranking history, whose cells end each row.
+    void reportHist(Document& doc, int pidx, bool inclBoards) const;
 
     // Copies the identity, contact data, rating inputs, status, correction,
     // categories, team, memo and picture of p, and appends a copy of each of
