@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/drawitemlist.h"
 #include "foundation/imports.h"
+#include "foundation/itemlist.h"
 #include "foundation/playerresource.h"
 #include "foundation/version.h"
 #include "foundation/warnagain.h"
@@ -156,11 +158,13 @@ public:
     // The installed resource file, then the user's one when it differs.
     void processResources();
     void processResourceFile(const std::string& resourceFile);
-    // Sections of the resource file whose data other parts keep (name cards,
-    // web headers, web viewers): `clear` runs when the section is named,
-    // `line` for each of its lines. Names compare without regard to case.
-    // With clearWithDefaults, initSettings empties the section's data too
-    // (the settings' own name-card layout and web headers; not the viewers).
+    // The settings read their own sections themselves: "PlayerResources",
+    // "NameCards" (nameCardItems) and "WebHeaders" (WebHeaders); naming one
+    // empties its data. Sections whose data other parts keep (the web
+    // viewers, "Viewers") come through this hook: `clear` runs when the
+    // section is named, `line` for each of its lines. Names compare without
+    // regard to case. With clearWithDefaults, initSettings empties the
+    // section's data too.
     void setResourceSection(const std::string& name, std::function<void()> clear,
         std::function<void(const std::string&)> line, bool clearWithDefaults);
 
@@ -219,6 +223,8 @@ public:
     std::vector<std::string> Recent; // most recent first
     Imports imp;
     std::vector<std::shared_ptr<PlayerResource>> playerResources;
+    DrawItemList nameCardItems; // the name-card layout, section "NameCards"
+    ItemList WebHeaders; // keywords of the web site's competition table, section "WebHeaders"
 
     // ------------------------------------------------------------------
     // Stored preferences (the elements of the settings file and their
