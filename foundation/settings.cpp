@@ -169,6 +169,7 @@ void Settings::initSettings()
     resetWarnChecks();
     imp = Imports();
     playerResources.clear();
+    Icons = IConDBase();
     nameCardItems.clear();
     WebHeaders.clear();
     for (auto& [name, section] : resourceSections)

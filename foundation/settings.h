@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "foundation/drawitemlist.h"
+#include "foundation/icondbase.h"
 #include "foundation/imports.h"
 #include "foundation/itemlist.h"
 #include "foundation/playerresource.h"
@@ -168,6 +169,16 @@ public:
     void setResourceSection(const std::string& name, std::function<void()> clear,
         std::function<void(const std::string&)> line, bool clearWithDefaults);
 
+    // --- the icon store (settingsicons.cpp)
+    // Loads Icons from iconfile when that file exists, else from iconDefault,
+    // with options := IconOptions. When that succeeds, the hexadecimal digits
+    // of IconOptions, lowest first, steer the two image lists: digit 1 the
+    // scaling method of `large` (IConDBase::scaleImageList with windowScale in
+    // percent), digit 2 the filter its images are cut with, digits 3 and 4
+    // the same for `menu`; both are then filled with the main images. False,
+    // with both lists untouched, when no icon file loads.
+    bool loadIcons(ImageList& large, ImageList& menu, double windowScale);
+
     // --- the recent-file list
     void addToRecent(const std::string& filename); // after an open or save
     void checkAddToRecent(const std::string& filename); // while reading the file
@@ -223,6 +234,7 @@ public:
     std::vector<std::string> Recent; // most recent first
     Imports imp;
     std::vector<std::shared_ptr<PlayerResource>> playerResources;
+    IConDBase Icons; // the icon store, filled by loadIcons
     DrawItemList nameCardItems; // the name-card layout, section "NameCards"
     ItemList WebHeaders; // keywords of the web site's competition table, section "WebHeaders"
 
