@@ -70,6 +70,7 @@ Competition::Competition(const CompetitionDefaults& defaults)
     addRankOrder();
     addgroup();
     updateLabels();
+    connectChecks();
 }
 
 Competition::~Competition()
@@ -286,7 +287,15 @@ OptionContext Competition::optionContext(int stp)
     };
     c.clearRankOrders = [this] { deleteRankOrders(); };
     c.clearRankLayouts = [this] { deleteRankLayouts(); };
-    c.readOtherElement = [this, stp](XmlReader& x) { return readLayoutElement(x, stp); };
+    c.readOtherElement = [this, stp](XmlReader& x) {
+        if (x.isval("RankingScores"))
+            rankingScores.readCompScores(x);
+        else if (x.isval("ValueScores"))
+            valueScores.readCompScores(x);
+        else
+            return readLayoutElement(x, stp);
+        return true;
+    };
     return c;
 }
 

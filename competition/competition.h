@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,9 +55,7 @@ struct CompetitionDefaults
 //
 // The formula engine of the user draw probability (userDrawProbCalc) is the
 // competition's own, made with it (CompetitionView). Parts that come later
-// and stand here as gaps: the check, message and fix operations of
-// warnChecks (with the competition file), and the groups' contents (CompGroup
-// is a stand-in).
+// and stand here as gaps: the TRF writer (save mode 7).
 class Competition : public CompetitionView
 {
 public:
@@ -101,6 +100,18 @@ public:
     int visibleLayout = 0; // rank layout shown on screen
     int trfTeamCount = 0; // counter of the TRF import
     int actGroup = -1; // group selected when the file was saved; -1 none
+    // The main window's period and category selectors as the file keeps them:
+    // the selected item's index minus one (-1 the first item, "all"). Taken
+    // from a file only when RememberPerCatSelects is set, else -1.
+    int periodIndex = -1;
+    int categoryIndex = -1;
+
+    // The main window's group selector: the index of the group chosen there,
+    // -1 for none. Installed by the window; while none is installed no group
+    // is selected.
+    std::function<int()> groupSelector;
+    // The group chosen in the group selector; null when none.
+    CompGroup* selectedGroup() const;
 
     // --- lists
     List<CompGroup> groups;
@@ -326,9 +337,11 @@ public:
     // memo, logo, don't-warn-again states, scoring tables, the date format
     // being read (InputDateFormat; the caller keeps what reading leaves in
     // the context), the commands of older files and default sets acting on
-    // this competition, and readOtherElement reading the rank orders, rank
-    // layouts and player layouts (readLayoutElement with stp). The competition
-    // file may wrap that hook to take its own elements (the scoring tables).
+    // this competition, and readOtherElement reading the scoring tables
+    // (RankingScores, ValueScores) and the rank orders, rank layouts and
+    // player layouts (readLayoutElement with stp). The FTP login is not
+    // written (withLogin false): the competition file sets it for its own
+    // file.
     OptionContext optionContext(int stp);
 
     // --- layout elements of the competition file
@@ -351,6 +364,82 @@ public:
     // only when it is set.
     bool saveColumnWidths() const;
 
+    // --- the competition file (competitionfile.cpp, competitionfile_read.cpp)
+    // Save modes (stp): 0 normal save (also the backups), 1 template (no
+    // event name or dates, no groups, no external opponents), 2 settings
+    // import (reading only), 3 export, 5 web copy without private data,
+    // 6 copy with sensitive data, 7 TRF of the selected group. Every mode but
+    // 0, 3 and 6 leaves out the items whose sensitiveData bit is set (3 the
+    // organiser's e-mail address); the FTP login goes only into the user's
+    // own file (writecomp in save mode 0). A file name ending in ".ovdz" or
+    // ".otplz" (any letter case) is written and read as one bzip2 stream.
+
+    // Writes the competition to fname with save mode stp through the file
+    // layer's safe write: fname keeps its old content unless the whole new
+    // file reached the disk. True when it did; then, in save mode 0, changed
+    // is false and nameKnown true. On failure the file layer's message is
+    // shown as an error, false is returned and nothing changes. Mode 7 is
+    // writecompTRF; mode 2 and unknown modes write nothing and give false.
+    bool writecomp(const std::string& fname, int stp);
+    // A copy for others in save mode 0, 3, 5 or 6 (the published copy of the
+    // web site, the copy attached to a mail, an export): as writecomp, but
+    // never with the FTP login, and changed and nameKnown stay as they are.
+    bool writeCompCopy(const std::string& fname, int stp);
+    // The Comp element: WriteCompGlobalData, then (not in a template) every
+    // group with all its rounds. withLogin: the file is the user's own.
+    void writeComp2(XmlWriter& x, int stp, bool withLogin = false);
+    // The contents of Comp from the options to the external opponents; ofs
+    // is added to the records' ids. The FTP login is written only with
+    // withLogin in save mode 0 (the competition's own file).
+    void WriteCompGlobalData(XmlWriter& x, int stp, int ofs, bool withLogin = false);
+    // Save mode 7, the selected group as a TRF file. With no group selected:
+    // the error "No group has been selected." / "Only the selected group can
+    // be saved in a TRF file.", nothing written, false. With more than one
+    // group the warning that the others are not saved comes first. The TRF
+    // writer comes with the reports: until then the file is refused with an
+    // error message and false.
+    bool writecompTRF(const std::string& fname);
+
+    // Reads the file fname with save mode stp: 0 a normal load, 1 a template
+    // (nameKnown stays as it is, so the next save asks for a name), 2 a
+    // settings import (options and master data merged into this
+    // competition). The header is checked first (messages of
+    // Settings::checkfileinfo). The file is read into a competition of its
+    // own, which this one takes over (0, 1) or which proves the file whole
+    // before it is merged (2), so that a file that cannot be read (foreign,
+    // cut short, not unpackable) leaves this competition as it was: its
+    // error is shown and false returned. A file read to the end of Comp
+    // gives true, even when damage inside it was reported ("XML error") and
+    // skipped. Then the don't-warn-again checks run (warnChecks.checkAll),
+    // and in every case the minor scores are repaired (fixMinorScores). Does
+    // not set filename: the caller does.
+    bool readcomp(const std::string& fname, int stp);
+    // With the reader on the start tag of Comp: reads its children into this
+    // competition as readcomp says. True when the end tag of Comp came (the
+    // reader then stands after it); otherwise "XML error" was reported and
+    // what was read stays.
+    bool readcomp2(XmlReader& x, int stp);
+    // Reads one option element of Comp (an option row, an older name or
+    // command, RankingScores, ValueScores, a rank order or layout, a player
+    // layout, a single scoring element), the reader on its start tag. False,
+    // having read nothing, for any other element. The default sets call it
+    // with save mode 0.
+    bool readCompOption(XmlReader& x, int stp);
+    // The option values that reproduce the behaviour of files written before
+    // these options existed; a normal load sets them before reading, and the
+    // file's own elements override them.
+    void setLegacyValues();
+    // Each group's fixMinorScores.
+    void fixMinorScores();
+
+    // --- the don't-warn-again checks of warnChecks (0 .. 4). checkfn: check
+    // i finds something to report (routine: unasked, after a file was read);
+    // msgfn: its message (TXT_COMPWARN); fixfn: its fix, which always ends by
+    // setting changed.
+    bool checkfn(int i, bool routine);
+    std::string msgfn(int i) const;
+    void fixfn(int i);
+
     // --- CompetitionView
     std::string titleName(int idx) const override;
     int titleValue(int idx) const override;
@@ -367,6 +456,24 @@ public:
     double getKFact(const Rated& rt) const override;
 
 private:
+    struct ReadingShell
+    {
+    };
+    // A competition to read a file into for `model`: no list entries, the
+    // options and what a read keeps of the competition read into copied
+    // from model; no process-wide text is touched.
+    Competition(const Competition& model, ReadingShell);
+    void connectChecks();
+    // Reads the file into this competition; true when the header passed and
+    // Comp was read to its end. quiet: nothing is shown or logged.
+    bool readFile(const std::string& fname, int stp, bool quiet);
+    // Takes over everything a read put into `read`; this competition's
+    // former contents go there.
+    void takeFileContents(Competition& read);
+    bool writeFile(const std::string& fname, int stp, bool withLogin);
+    void readMasterRecord(XmlReader& x, int stp, int kind);
+    void addMissingDefaults();
+
     // CategoryOwner on this competition's list and options.
     class Categories : public CategoryOwner
     {

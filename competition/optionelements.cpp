@@ -40,6 +40,8 @@ bool isWritten(const CompOptions& o, const OptionElement& e, const OptionContext
 {
     if (e.olderName)
         return false;
+    if (e.login && !(c.withLogin && c.saveMode == 0))
+        return false;
     if (e.sensitiveBit != 0 && o.omitsSensitive(e.sensitiveBit, c.saveMode))
         return false;
     return !e.writeIf || e.writeIf(o, c);
@@ -331,6 +333,12 @@ OptionElement readAsRange(OptionElement e, int low, int high)
 OptionElement scrambled(OptionElement e)
 {
     return with(e, writeScrambled, readScrambled);
+}
+
+OptionElement login(OptionElement e)
+{
+    e.login = true;
+    return e;
 }
 
 bool notInTemplate(const O&, const OptionContext& c)

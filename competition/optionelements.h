@@ -55,6 +55,12 @@ struct OptionContext
     // Save mode: 0 normal, 1 template, 2 settings import (reading only),
     // 3 export, 5 web copy without private data, 6 copy with sensitive data.
     int saveMode = 0;
+    // Writing: the file is the user's own competition file, the one place
+    // the FTP login (user name and scrambled password) may stand. Only a
+    // normal save (save mode 0) of the competition itself sets it; copies
+    // for others (web site, mail, export, XML dump) and templates never
+    // hold the login, whatever the sensitive-data bits say.
+    bool withLogin = false;
     // Reading: the format of the dates that follow. The caller starts it
     // with the competition's InputDateFormat (CompDateFormat of a new
     // competition); the element DateFormatString replaces it, and the caller
@@ -98,6 +104,7 @@ struct OptionElement
     int sensitiveBit = 0; // left out as CompOptions::omitsSensitive says; 0 none
     bool olderName = false; // an older name or command: read, never written
     bool skippedOnRead = false; // written for other programs, skipped on reading
+    bool login = false; // part of the FTP login: written only as OptionContext::withLogin says
     OptionWriteIf writeIf = nullptr; // written only when it answers true
     OptionWriter write = nullptr;
     OptionReader read = nullptr;
@@ -170,6 +177,8 @@ OptionElement notRead(OptionElement e);
 OptionElement readAsRange(OptionElement e, int low, int high);
 // A text row stored scrambled with the settings' simpleCryptKey.
 OptionElement scrambled(OptionElement e);
+// Part of the FTP login: written only in save mode 0 with withLogin.
+OptionElement login(OptionElement e);
 
 // Conditions for writtenIf.
 bool notInTemplate(const O&, const OptionContext& c); // save mode not 1

@@ -117,8 +117,10 @@ std::vector<OptionElement> presentationOptionRows()
         sensitive(text("FTPSite", &O::FTPSite), 4),
         sensitive(integer("FTPPort", &O::FTPPort), 4),
         sensitive(text("FTPDir", &O::FTPDir), 4),
-        sensitive(text("FTPUsername", &O::FTPUser), 2),
-        sensitive(scrambled(text("FTPPswrd", &O::FTPPassword)), 1),
+        // The login goes into the user's own file only; its sensitive-data
+        // bits 2 and 1 cannot let it into a copy.
+        login(text("FTPUsername", &O::FTPUser)),
+        login(scrambled(text("FTPPswrd", &O::FTPPassword))),
         boolean("FTPPassive", &O::FTPPassive),
         hex("FTPOptions", &O::ftpOptions),
         boolean("UseSFTP", &O::useSFTP),

@@ -5,7 +5,7 @@
 GroupBase::GroupBase(CompetitionView& comp, int idx)
     : index(idx)
     , groupName(formatText(txt(TXT_DFLT_GROUP), idx + 1))
-    , m_comp(comp)
+    , m_comp(&comp)
 {
 }
 

@@ -52,7 +52,13 @@ public:
 
     CompetitionView& comp() const
     {
-        return m_comp;
+        return *m_comp;
+    }
+    // The group moves to another competition, as a file read into a
+    // competition of its own is taken over by the one it was read for.
+    void setComp(CompetitionView& comp)
+    {
+        m_comp = &comp;
     }
 
     int nrplayers() const
@@ -162,5 +168,5 @@ public:
     IndPointers* ipref = nullptr;
 
 private:
-    CompetitionView& m_comp;
+    CompetitionView* m_comp; // never null
 };

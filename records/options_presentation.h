@@ -139,7 +139,8 @@ struct PresentationOptions
     // site, 4096 names in the published copy of the competition file
     int privacy = 0x1003;
     // personal data left out of copies: 1 FTP password, 2 FTP user name, 4 FTP site, port and folder, 16 organiser
-    // e-mail, 256 birthday, 512 e-mail, 1024 gender, 2048 phone, 4096 city, 8192 links
+    // e-mail, 256 birthday, 512 e-mail, 1024 gender, 2048 phone, 4096 city, 8192 links. The FTP login (1 and 2)
+    // never goes into a copy, whatever its bits say: the competition file writes it only into the user's own file.
     int sensitiveData = 0x0B13;
 
     // Upload of the web site. FTPUser and FTPPassword are secrets: never log

@@ -114,6 +114,7 @@ TEST_F(OptionFile, EveryRowRoundTrips)
 
     Hooks ha;
     OptionContext ca;
+    ca.withLogin = true; // the user's own file
     ha.attach(ca);
     ha.memo.addLine("first line");
     ha.memo.addLine("second <line>");
@@ -183,6 +184,7 @@ TEST_F(OptionFile, RowsAreWrittenInTableOrder)
     CompOptions o;
     Hooks h;
     OptionContext c;
+    c.withLogin = true;
     h.attach(c);
     h.memo.addLine("m");
     settings.saveColumnWidths = true;
@@ -671,35 +673,49 @@ TEST_F(OptionFile, OldTprFormulaSetsBothFormulas)
 }
 
 // Which copies hold the FTP account and the other items written only now
-// and then.
+// and then. The login (user name and password) stands only in the user's own
+// file: a normal save with withLogin, whatever the sensitive-data bits say.
 TEST_F(OptionFile, ConditionalElementsOfPresentation)
 {
     CompOptions o;
     o.FTPSite = "ftp.example.org";
     o.FTPUser = "webmaster";
     o.FTPPassword = "pw";
+    const std::vector<std::string> login = { "<ftppswrd>", "<ftpusername>" };
     struct Case
     {
         int mode;
+        bool own;
         bool widths;
+        int sensitive;
         std::vector<std::string> present, absent;
     } cases[] = {
-        { 0, false, { "<ftppswrd>", "<ftpusername>", "<ftpsite>", "<gameidcount>" }, { "<wthgroups>" } },
-        { 1, false, { "<ftpsite>", "<ftpport>", "<ftpdir>" }, { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
-        { 3, true, { "<ftppswrd>", "<ftpusername>", "<ftpsite>", "<wthgroups>", "<wthhistory>" }, { "<gameidcount>" } },
-        { 5, false, { "<ftpsite>", "<gameidcount>" }, { "<ftppswrd>", "<ftpusername>" } },
-        { 6, false, { "<ftppswrd>", "<ftpusername>" }, { "<gameidcount>" } },
+        { 0, true, false, 0x0B13, { "<ftppswrd>", "<ftpusername>", "<ftpsite>", "<gameidcount>" }, { "<wthgroups>" } },
+        { 0, false, false, 0x0B13, { "<ftpsite>", "<gameidcount>" }, login }, // a published copy
+        { 1, true, false, 0, { "<ftpsite>", "<ftpport>", "<ftpdir>" },
+            { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
+        { 3, true, true, 0, { "<ftpsite>", "<wthgroups>", "<wthhistory>" },
+            { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
+        { 5, true, false, 0, { "<ftpsite>", "<gameidcount>" }, login },
+        { 6, true, false, 0x0B13, {}, { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
     };
     for (const Case& k : cases) {
         settings.saveColumnWidths = k.widths;
+        o.sensitiveData = k.sensitive;
         OptionContext c;
         c.saveMode = k.mode;
-        const std::string text = lowered(readBytes(write(o, c, "c" + std::to_string(k.mode) + ".xml")));
+        c.withLogin = k.own;
+        const std::string name = "c" + std::to_string(k.mode) + (k.own ? "own" : "copy") + ".xml";
+        const std::string text = lowered(readBytes(write(o, c, name)));
         for (const std::string& p : k.present)
-            EXPECT_NE(text.find(p), std::string::npos) << p << " in mode " << k.mode;
+            EXPECT_NE(text.find(p), std::string::npos) << p << " in mode " << k.mode << " own " << k.own;
         for (const std::string& p : k.absent)
-            EXPECT_EQ(text.find(p), std::string::npos) << p << " in mode " << k.mode;
+            EXPECT_EQ(text.find(p), std::string::npos) << p << " in mode " << k.mode << " own " << k.own;
+        if (text.find("<ftpusername>") == std::string::npos) {
+            EXPECT_EQ(text.find("webmaster"), std::string::npos) << "mode " << k.mode;
+        }
     }
+    o.sensitiveData = 0x0B13;
     // With the FTP bits set, a template leaves out site, port and folder too.
     o.sensitiveData |= 4;
     OptionContext c;

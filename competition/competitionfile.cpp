@@ -1,0 +1,155 @@
+// Writing the competition file: the root "OvrandoCmp", the Contents header,
+// then Comp with the options, the master data and the groups.
+
+#include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/fileerror.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "foundation/xmlwriter.h"
+
+namespace {
+
+bool isWriteMode(int stp)
+{
+    return stp == 0 || stp == 1 || stp == 3 || stp == 5 || stp == 6;
+}
+
+void writeCount(XmlWriter& x, const char* tag, int count)
+{
+    x.writeIntTag(tag, count);
+}
+
+} // namespace
+
+bool Competition::writecomp(const std::string& fname, int stp)
+{
+    if (stp == 7)
+        return writecompTRF(fname);
+    if (!writeFile(fname, stp, stp == 0))
+        return false;
+    if (stp == 0) {
+        changed = false;
+        nameKnown = true;
+    }
+    return true;
+}
+
+bool Competition::writeCompCopy(const std::string& fname, int stp)
+{
+    return writeFile(fname, stp, false);
+}
+
+bool Competition::writeFile(const std::string& fname, int stp, bool withLogin)
+{
+    if (!isWriteMode(stp))
+        return false;
+    try {
+        // The target is replaced only by finish(): a writer left on an
+        // exception deletes what it wrote and the old file stays.
+        XmlWriter x(fname, theSettings->encTournament, theSettings->tmpfile, theSettings->structuredXml);
+        x.writetagstart("OvrandoCmp", x.startAttr("ovrandocmp.xsd", theSettings->addAbsSchemaLoc));
+        theSettings->writefileinfo(x, filetype);
+        writeComp2(x, stp, withLogin);
+        x.writetagend();
+        x.finish();
+    } catch (const FileError& e) {
+        if (theLogFile)
+            theLogFile->log(LOG_GENERAL, std::string("Competition file not saved: ") + e.what());
+        DialogForm->runError(e.what());
+        return false;
+    }
+    return true;
+}
+
+void Competition::writeComp2(XmlWriter& x, int stp, bool withLogin)
+{
+    x.writetagstart("Comp");
+    WriteCompGlobalData(x, stp, 0, withLogin);
+    if (stp != 1)
+        for (const auto& g : groups)
+            g->writegroup(x, stp, g->nrrounds(), 0);
+    x.writetagend();
+}
+
+void Competition::WriteCompGlobalData(XmlWriter& x, int stp, int ofs, bool withLogin)
+{
+    const bool tpl = stp == 1;
+    OptionContext c = optionContext(stp);
+    c.withLogin = withLogin && stp == 0;
+    writeOptions(*this, x, c);
+
+    // The counts are for readers of other programs; this one counts the
+    // elements themselves.
+    writeCount(x, "NrRankOrders", nrRankOrders());
+    writeCount(x, "NrRankLayouts", nrRankLayouts());
+    writeCount(x, "NrPeriods", nrperiods());
+    writeCount(x, "NrCategories", nrcategories());
+    writeCount(x, "NrGameTypes", nrGameTypes());
+    writeCount(x, "NrTitles", nrtitles());
+    writeCount(x, "NrKFactRules", nrKFacts());
+    writeCount(x, "NrAccelerations", nrAccelerations());
+    writeCount(x, "NrTeams", nrteams());
+    writeCount(x, "NrVenues", nrVenues());
+    writeCount(x, "NrTeamProhibiteds", nrTeamProhibiteds());
+    writeCount(x, "NrCategoryProhibiteds", nrCategoryProhibiteds());
+    writeCount(x, "NrCountryProhibiteds", nrCountryProhibiteds());
+    writeCount(x, "NrExtOpponents", tpl ? 0 : nrextopponents());
+    writeCount(x, "NrGroups", tpl ? 0 : nrgroups());
+    if (stp == 0 || stp == 5)
+        x.writeIntTag("ActGroup", actGroup);
+
+    rankingScores.writeCompScores(x, "RankingScores");
+    valueScores.writeCompScores(x, "ValueScores");
+    writeLayouts(x);
+
+    for (const auto& p : periods)
+        p->writePeriod(x, ofs);
+    x.writeIntTag("PeriodIndex", periodIndex);
+    for (const auto& cat : categories)
+        cat->writeCategory(x, ofs);
+    x.writeIntTag("CategoryIndex", categoryIndex);
+    for (const auto& g : gameTypes)
+        g->writeGameType(x, ofs);
+    for (const auto& t : titles)
+        t->writeTitle(x, ofs);
+    for (const auto& k : kfacts)
+        k->writeKFact(x, ofs);
+    for (const auto& a : accelerations)
+        a->writeAcceleration(x, ofs);
+    for (const auto& t : teams)
+        t->writeTeam(x, ofs);
+    for (const auto& v : venues)
+        v->writeVenue(x, ofs);
+    for (const auto& p : teamProhibiteds)
+        p->writeProhibited(x, ofs);
+    for (const auto& p : categoryProhibiteds)
+        p->writeProhibited(x, ofs);
+    for (const auto& p : countryProhibiteds)
+        p->writeProhibited(x);
+    if (!tpl)
+        for (const auto& e : extOpponents)
+            e->writeExtOpponent(x, ofs);
+}
+
+bool Competition::writecompTRF(const std::string& fname)
+{
+    if (!selectedGroup()) {
+        DialogForm->runError(txt(TXT_NO_GROUP_HAS_BEEN_SELECTED) + "\n" + txt(TXT_TRF_ONLY_SELECTED_GROUP));
+        return false;
+    }
+    if (nrgroups() > 1)
+        DialogForm->runWarning(txt(TXT_TRF_ONLY_SELECTED_GROUP) + "\n" + txt(TXT_TRF_OTHER_GROUPS_NOT_SAVED));
+    // The TRF writer belongs to the reports, which come later; until then
+    // nothing is written and nothing changes (neither the pairing numbers nor
+    // the file name).
+    DialogForm->runError("Saving a TRF file is not available in this version.\n" + fname + " was not written.");
+    return false;
+}
+
+CompGroup* Competition::selectedGroup() const
+{
+    const int idx = groupSelector ? groupSelector() : -1;
+    return idx >= 0 && idx < nrgroups() ? groups[size_t(idx)].get() : nullptr;
+}

@@ -1,0 +1,85 @@
+// The competition's don't-warn-again checks: asked after a file is read
+// (routinely) and by the editing windows.
+
+#include "competition/competition.h"
+#include "foundation/enumtables.h"
+
+namespace {
+
+enum Check
+{
+    OldPairingAlgorithm = 0,
+    OddDrawSymbol = 1, // the editing window checks the draw symbol itself
+    OfferDefaults = 2,
+    UnsortedPairingNumbers = 3,
+    Unused = 4,
+};
+
+constexpr int kSwiss = 0;
+constexpr int kRoundRobin = 2;
+constexpr int kDutch = 0;
+constexpr int kBuchholz = 1;
+constexpr int kSortRating = 4; // the group's sort method of the ratings
+constexpr int kPairingNumberOrder = 1; // isSorted walks the players by pairing number
+
+} // namespace
+
+void Competition::connectChecks()
+{
+    warnChecks.checkfn = [this](int i, bool routine) { return checkfn(i, routine); };
+    warnChecks.msgfn = [this](int i) { return msgfn(i); };
+    warnChecks.fixfn = [this](int i) { fixfn(i); };
+}
+
+bool Competition::checkfn(int i, bool routine)
+{
+    switch (i) {
+    case OldPairingAlgorithm:
+        if (pairingsyst != kSwiss)
+            return false;
+        return (swsvariant == kDutch && (swissRtgAlg == 0 || swissRtgAlg == 1))
+            || (swsvariant == kBuchholz && swissBhlzAlg != 1);
+    case OfferDefaults:
+        return !routine;
+    case UnsortedPairingNumbers: {
+        if (routine || !usePairingNumbers() || pairingsyst == kRoundRobin)
+            return false;
+        CompGroup* g = selectedGroup();
+        return g && g->canChangePairingNumbers() && !g->isSorted(kSortRating, 0, kPairingNumberOrder);
+    }
+    default:
+        return false;
+    }
+}
+
+std::string Competition::msgfn(int i) const
+{
+    // Read when the check asks, so that a language file loaded since counts.
+    return i >= 0 && size_t(i) < TXT_COMPWARN.size() ? TXT_COMPWARN[size_t(i)] : std::string();
+}
+
+void Competition::fixfn(int i)
+{
+    switch (i) {
+    case OldPairingAlgorithm:
+        if (swsvariant == kDutch) {
+            if (swissRtgAlg == 0)
+                swissRtgAlg = 2;
+            else if (swissRtgAlg == 1)
+                swissRtgAlg = 3;
+        } else if (swsvariant == kBuchholz)
+            swissBhlzAlg = 1;
+        break;
+    case UnsortedPairingNumbers:
+        // The sort by rating (sortPairingNr) comes with the sort orders of
+        // the standings; until then the group cannot tell ratings apart, its
+        // numbers never count as unsorted, and this fix is not reached. The
+        // main window refreshes its player list after a fix.
+        if (CompGroup* g = selectedGroup())
+            g->rebuildPairingNr();
+        break;
+    default:
+        break;
+    }
+    changed = true;
+}
