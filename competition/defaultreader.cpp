@@ -124,7 +124,6 @@ int DefaultReader::ApplyDefaultSet(const std::string& name, Competition& comp, X
     int count = 0;
     if (x.scansym == XML_START && x.isval("Values")) {
         x.scan();
-        OptionContext context = comp.optionContext(0);
         while (x.scansym == XML_START) {
             if (!matched || !ok) {
                 x.skipUntil(std::string(x.scanval), false);
@@ -132,7 +131,7 @@ int DefaultReader::ApplyDefaultSet(const std::string& name, Competition& comp, X
                 std::string included;
                 x.getTag(included);
                 include(included);
-            } else if (readOption(comp, x, context)) {
+            } else if (comp.readCompOption(x, 0)) {
                 count++;
             } else {
                 x.skipUntil(std::string(x.scanval), true);
