@@ -88,10 +88,6 @@ public:
     int maxFloatCrit = 0; // read by the pairing
     int deductLim = 2; // read by the pairing
     bool includeCatBelow = false; // set only by the old element INCLUDECATBELOW
-    int currentTprAdjustFact = 0; // working copies of a rating calculation
-    int currentChessMetrFact = 0;
-    double currentRatDeoscFact = 0;
-    double currentTprDeoscFact = 0;
     bool fastPairingDisplay = false;
     bool rankseen = false; // set while reading, when the first rank order or layout was met
     bool accelseen = false; // ... the first acceleration rule

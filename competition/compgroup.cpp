@@ -169,28 +169,6 @@ void CompGroup::swapIndividuals(int pl, int x, int y)
         r->swapIndividuals(pl, x, y);
 }
 
-void CompGroup::calcranking(int rd, const std::vector<int>&, int order, int per)
-{
-    ranking.resize(size_t(nrplayers()));
-    std::iota(ranking.begin(), ranking.end(), 0);
-    for (const auto& p : players)
-        p->rank = p->index;
-    firstRankingRound = 0;
-    lastRankingRound = rd;
-    rankingPeriod = per;
-    appliedRankingOrder = order;
-}
-
-int CompGroup::distinctiveCritInRank(int, int)
-{
-    return 0;
-}
-
-double CompGroup::getMcMahon(const Player&) const
-{
-    return 0;
-}
-
 int CompGroup::gamesPerPool(int poolSize) const
 {
     const int64_t games = int64_t(poolSize % 2 == 0 ? poolSize - 1 : poolSize) * (poolSize / 2);

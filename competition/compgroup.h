@@ -1,5 +1,7 @@
 #pragma once
 
+#include "competition/grouprankdata.h"
+#include "competition/mcmahonrule.h"
 #include "foundation/arrays.h"
 #include "foundation/memo.h"
 #include "records/groupbase.h"
@@ -7,15 +9,27 @@
 #include "records/prohibited.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class Absence;
+class Board;
+class CompScores;
 class Competition;
+class CompetitionView;
+class Duel;
+class Game;
+class Individual;
+class PairingView;
 class Rated;
 class TextRanks;
 class XmlReader;
 class XmlWriter;
+class playerValueData;
+class rankLayout;
+class rankOrder;
 
 // One group (section) of a competition: its players (persons, or teams with
 // their members), its rounds with their games, absences and byes, the
@@ -24,14 +38,21 @@ class XmlWriter;
 // and the fields they share live in GroupBase; this class adds the rest of
 // the group and implements the group operations the records call.
 //
-// Ownership: the group owns its players, rounds and prohibited pairs; entry
-// i of each has index i and the counts are the sizes (nrplayers(),
-// nrrounds(), nrPlayerProhibiteds()). The competition owns the group.
+// Ownership: the group owns its players, rounds, prohibited pairs and McMahon
+// rules; entry i of each has index i and the counts are the sizes
+// (nrplayers(), nrrounds(), nrPlayerProhibiteds(), nrMcMahonRules()). The
+// competition owns the group.
 //
 // Every record names players by index. A file is read as it stands and then
 // checked (validateIndices): whatever names a player, member or entry that
 // does not exist is dropped or cleared with a log line, so no later
 // operation meets an index it cannot use.
+//
+// Standings: calcranking recomputes everything from the first round on every
+// call (there is no cache) and leaves the players' standings fields, the
+// order arrays and the history tables of the listed players filled, with
+// the ratings and performance ratings of calcRating where the rank order or
+// the options need them; playerValueData holds the value statistics.
 //
 // Editing (compgroup_edit.cpp, compgroup_rounds.cpp) keeps every index
 // valid: whatever moves players, rounds or the competition's master data
@@ -40,10 +61,7 @@ class XmlWriter;
 // the ask and permission operations are the ones that talk to the user.
 //
 // Parts of the group that come later stand here as documented neutral stubs:
-// the standings (calcranking, distinctiveCritInRank, and every sort method of
-// qcompare but the name, pairing-number and index orders), the McMahon rules
-// (none are kept; their elements are skipped when read, so nothing refers to
-// them yet) and the automatic round-robin rounds (they need the pairing).
+// the automatic round-robin rounds (they need the pairing).
 class CompGroup : public GroupBase
 {
 public:
@@ -62,23 +80,24 @@ public:
     }
     int nrMcMahonRules() const
     {
-        return 0;
+        return int(mcMahonRules.size());
     }
 
     // --- the "Group" element
     // stp: the save mode of the competition file. With 0, 5 and 6 the whole
-    // group (players, prohibited pairs, the first nrd rounds); with any other
-    // mode the players in standings order, without those of default status 5
-    // ("No member"), each numbered by its place in that list, and no rounds.
+    // group (players, prohibited pairs, McMahon rules, the first nrd rounds);
+    // with any other mode the players in standings order, without those of
+    // default status 5 ("No member"), each numbered by its place in that
+    // list, and no rounds.
     // ofs is added to the ID, the selected player and round and every player
     // index written (0 in the competition file).
     void writegroup(XmlWriter& x, int stp, int nrd, int ofs);
     // Reads the content of a "Group" element whose start tag is current into
-    // this group (players, rounds and pairs replaced). Counts written in the
-    // file are not trusted; unknown elements are skipped and logged; a
-    // missing end tag reports "XML error" and keeps what was read. Then the
-    // indices are checked (validateIndices) and the order arrays sized
-    // (initRanksAfterOpen).
+    // this group (players, rounds, pairs and McMahon rules replaced). Counts
+    // written in the file are not trusted; unknown elements are skipped and
+    // logged; a missing end tag reports "XML error" and keeps what was read.
+    // Then the indices are checked (validateIndices) and the order arrays
+    // sized (initRanksAfterOpen).
     void readgroup(XmlReader& x);
 
     // --- repairs after reading
@@ -198,6 +217,15 @@ public:
     // them (country codes compared without regard to case).
     bool isProhibited(int a, int b) const;
 
+    // --- McMahon rules (compgroup_mcmahon.cpp), in priority order
+    int addMcMahon(); // a rule with the defaults and the next index
+    // Rule idx goes, later rules move down; returns idx (-1 for an invalid
+    // index, which changes nothing).
+    int remMcMahon(int idx);
+    // Rules x and y change places (and index); marks the competition
+    // changed. Nothing for x == y or an invalid index.
+    void swapMcMahon(int x, int y);
+
     // --- rounds (compgroup_rounds.cpp)
     // True while fewer rounds than planned exist; beyond the plan refused in
     // FIDE mode (with the message), else the user is asked (default Yes).
@@ -233,7 +261,7 @@ public:
     // category's (the position goes from every set).
     bool extOpponentInUse(int idx) const;
     bool periodInUse(int idx) const;
-    bool CategoryInUse(int idx) const;
+    bool CategoryInUse(int idx) const; // a player's or McMahon rule's category set holds it
     bool TitleInUse(int idx) const; // players' and members' titles
     bool TeamInUse(int idx) const;
     bool VenueInUse(int idx) const;
@@ -244,7 +272,7 @@ public:
     bool rankLayoutInUse(int idx) const; // a round shows its standings with layout idx
     int remExtOpponent(int idx);
     int remPeriod(int idx);
-    int remCategory(int idx);
+    int remCategory(int idx); // from every player's and McMahon rule's set
     int remTitle(int idx);
     int remTeam(int idx);
     int remVenue(int idx);
@@ -294,21 +322,106 @@ public:
     // neighbour pair compares above 0. True with fewer than two players.
     bool isSorted(int crit, int order, int mode);
 
+    // --- sort orders and tie-breaks (compgroup_sort.cpp,
+    // compgroup_tiebreak.cpp). A rank order that does not exist sorts as an
+    // order without criteria (rankOrderOf).
+    // Criterion comparison of players a and b (player indices): negative when
+    // a ranks first, 0 equal, positive when b ranks first; reverse negates.
+    // Criteria 0..61 and the internal ids 100..128 compare as the criterion
+    // table says (competition/critrule.h); any other id logs and shows
+    // "Internal error: Invalid or unhandled sort criterion %d." and compares
+    // the indices. Indices that are no player compare as equal.
+    int playerCmpCrit(int a, int b, int crit, bool reverse = false);
+    // The same for two team members, a and b indices into the member-pointer
+    // table (ipref): 1, 14, 34, 35, 36, 38, 47 and 58 compare, every other
+    // id is equal; without a table or for an index outside it, equal.
+    int individualCmpCrit(int a, int b, int crit, bool reverse = false);
+    // Members a and b of team pl by start rating (criterion 35), higher first
+    // unless reverse; any other criterion, or a member that does not exist,
+    // gives 0.
+    int playerIndCrit(int pl, int a, int b, int crit, bool reverse = false);
+
+    // The standings by rank order `order`: ranking and every player's rank.
+    // Each tie group is sorted only on the criterion being applied and
+    // refined by the next; with the order's repeatCrits the mutual-result
+    // criteria are applied again inside every smaller tie group.
+    void sortranking(int order);
+    // The other orders: each array becomes the players sorted by its method,
+    // with every player's position field in step.
+    void sortKzrValue(); // valuerank: value score, pairing number, rank order 0
+    void sortTitlesInKzrValue(); // valuerank: title, start rating
+    void sortKzrVariant(); // variantrank: variant score, pairing number, rank order 0
+    void sortRatings(); // ranking and rank: start rating, title, player number
+    // pairingnr by start rating, title and pairing number when the
+    // competition uses pairing numbers; else the player order (pairing number
+    // = player index).
+    void sortPairingNr();
+    // pairingrank by the pairing system's order (Swiss and Amsterdams: the
+    // score-group method, Amalfi, Knock Out); any other system copies the
+    // standings.
+    void sortPairingRank();
+    // posdifrank by the competition's maxPosDifType; each player's
+    // posdifrank is a running count that advances after a player who is
+    // available in the session pt, after every player with posDifCountAll
+    // or without a session.
+    void sortPosDifRank(PairingView* pt);
+    // Reorders the players themselves by the player-list column crit
+    // (TXT_PLC); false, and nothing changed, for a column without a sort.
+    bool sortPlayers(int crit);
+    // The sort method that orders players inside score groups for the
+    // pairing system (Swiss by swsvariant: 0 34, 1 17, else 0; Amsterdams
+    // 52; any other 0); with fromtop false the neighbouring method (33, 16,
+    // 1, 51, 1).
+    int scoreGroupSortMethod(bool fromtop) const;
+    // Every player's primaryScore := the value of the first criterion of
+    // rank order `order`.
+    void calcPrimaryScores(int order);
+
+    // The first position i, among the criteria of rank order ro except the
+    // last, whose criterion is not a mutual-result one and separates p1 and
+    // p2; the number of criteria when none does.
+    int distinctiveCrit(int p1, int p2, int ro);
+
+    // list := for each place of the standings, the player at it.
+    void saveRanks(IntArray& list) const;
+    // ranking := list and every player's rank its place. A list whose length
+    // differs from the players shows the fatal message "RestoreRanks length
+    // error" and changes nothing; so does a list that is no permutation of
+    // the players.
+    void restoreRanks(const IntArray& list);
+
+    // The score of listed player pl in round rd from the history tables: for
+    // rd > 0 plscr[pl][rd] - plscr[pl][rd - 1], for rd 0 plscr[pl][0] -
+    // plival[pl], for rd < 0 plival[pl]. 0 outside the tables.
+    double plscrrd(int pl, int rd) const;
+    // The highest round index from rd down to 1 whose round has resetScores;
+    // else 0.
+    int lastResetRound(int rd) const;
+
+    // The mutual-result tables of the standings being computed.
+    GroupRankdata rdat { *this };
+
     // --- GroupBase
     void removeIndividualGames(int playernr, int indnr) override;
     void swapIndividuals(int pl, int x, int y) override;
-    // The sort methods 8 (index), 11 (sort name, then index) and 50
-    // (pairing number, then index); until the standings' criteria come,
-    // every other method compares the indices.
+    // The comparison of sort method crit (0..60) with parameter order for
+    // players a and b (for the member methods 31 and 32 members of the
+    // member-pointer table; for 53 members of team `order`): negative when
+    // a comes first. A method without a rule compares as equal.
     int qcompare(int a, int b, int crit, int order) override;
-    // The program's quicksort (Qsorter) of list[first..last] by qcompare;
-    // the order of players that compare equal is the one its partition
-    // gives. The range is cut to the list.
+    // Sorts list[first..last] (clamped to the list) by sort method `method`
+    // with parameter p, with the program's quicksort: the middle entry is
+    // the pivot and only a positive comparison exchanges, so the order of
+    // equal entries is the one that partition gives (the methods that end in
+    // no unique key show it).
     void qsort(std::vector<int>& list, int first, int last, int method, int p) override;
-    // Stub until the standings: the players in index order, each player's
-    // rank his index; the ranking's round range recorded.
+    // calcRankingRoundRange(0, rd, pls, order, per).
     void calcranking(int rd, const std::vector<int>& pls, int order, int per) override;
-    // Stub until the standings: 0.
+    // For the neighbours of player p in the standings (the player above when
+    // p is not first, the one below when p is not last): the larger of the
+    // two distinctiveCrit results, at least 0. A player without a place in
+    // the standings gives 0; a neighbour that is no player counts as the
+    // number of criteria.
     int distinctiveCritInRank(int p, int ro) override;
     // True outside FIDE mode. In FIDE mode by the pairing system: Swiss
     // for round idx at or after the last started round, earlier only for
@@ -316,11 +429,200 @@ public:
     // absence); Round Robin only for the modes 1 (generate) and 2 (remove
     // free games, reset); other systems always.
     bool canChangePairing(int idx, int mode) const override;
-    // No McMahon rules are kept yet: 0.
+    // The correction of the first rule in list order that applies to pl
+    // (McMahonRule::appliesTo, getValue); 0 when none applies.
     double getMcMahon(const Player& pl) const override;
     // (poolSize - 1 when even, else poolSize) * (poolSize div 2): 28 for 8
     // players, 21 for 7.
     int gamesPerPool(int poolSize) const override;
+
+    // --- the competition's rank orders as the group sees them
+    // Rank order `order` of the competition; an empty order (no criteria, so
+    // every position compares the pairing or player number) for an index
+    // that names none, as a hand-edited file may.
+    const rankOrder& rankOrderOf(int order) const;
+
+    // --- the standings (ranking driver)
+    // Rounds are indices from 0; `order` indexes the competition's rank
+    // orders; `per` is a period, negative for all periods. A round counts
+    // when Plround::useInCalc(per) holds. `pls` (player indices, possibly
+    // empty) selects the listed players whose history is recorded in plpos ..
+    // plbal and plival, one row per listed player and one column per round
+    // 0..lard; an index that names no player gets an empty row.
+    //
+    // calcranking(rd, all players, order, per).
+    void calcFullRanking(int rd, int order, int per);
+    // The whole calculation: players started, rounds processed with the value
+    // iteration where values are used, fixed statistics, ratings, Buchholz
+    // values, the standings sorted into ranking / rank, the variant and value
+    // rankings, and firstRankingRound .. appliedRankingOrder set. Each call
+    // draws new random numbers (randnr) for criterion 56 "Random".
+    void calcRankingRoundRange(int fird, int lard, const std::vector<int>& pls, int order, int per);
+    // sortranking(order); for mode 2 or 3 history column rd of the listed
+    // players (rank, score; mode 3 also Buchholz, SB, Buchholz base, colour
+    // balance); plorgpos only when rd == actrd.
+    void calcRankingRound(int fird, int rd, int actrd, const std::vector<int>& pls, int order, int per, int mode);
+    // The statistics of rounds fird..lard that are no round scores: fixed
+    // statistics, mutual-result tables, ratings and Buchholz values, each only
+    // when `final`, a selection, the rank order or the value options need it.
+    void processFixedRankingStuff(bool final, int fird, int lard, int order, int per, const std::vector<int>& pls);
+    // Result counters, colours, externals, alternative score, Buchholz bases,
+    // bestshow, opponents' percentage, and plperc column lard of the listed
+    // players.
+    void calcFixedStats(int fird, int lard, int order, int per, const std::vector<int>& pls);
+    // The absence limit of rounds fird..lard under scoring table cs: at least
+    // 0; with fewer than one round 0 (no absence is within the limit).
+    int calcAbsLim(int fird, int lard, const CompScores& cs) const;
+    // Each player's lastMemberRound: the last round of fird..lard before a
+    // closing run of "No member" absences; -1 when every round is one.
+    void calcLastMemberRounds(int fird, int lard);
+    // The number of players that Player::useInCalc admits with these
+    // arguments (layout may be null): the length of a ranking table.
+    int rankingSize(const rankLayout* layout, int rd, int cat, int team, int ctry, int opt) const;
+    // Empties the history tables and plival.
+    void clearRankingCache();
+
+    // --- round scores, Buchholz and player values
+    // Adds round rd to every player; corf is the number of rounds over which
+    // a correction is spread (at least 1 is used), finalize marks the last
+    // counted round.
+    void addRoundScore(int rd, int corf, bool finalize);
+    // The Buchholz family (bhlz, sb, sbteam, medians, bhlzSum, koyascore)
+    // over the rounds fird..lard that count for per, by the option bhlzmethod.
+    void calcBhlz(int fird, int lard, int order, int per);
+    // Rounds frd..lrd as if their results were in: scores, Buchholz (methods
+    // 0, 1 and 3 only) and colour balances; for the pairing of a later round.
+    void anticipateScores(int frd, int lrd);
+    void anticipateBhlz(int frd, int lrd);
+    void anticipateColorCounts(int fird, int lard);
+    // Logs (RATING) and, with the setting reportLimits, shows the message of a
+    // rating calculation that ended before its changes were small enough.
+    void checkAndReportLimits(int rd, double maxdifrat, double maxdiftpr);
+    // Start values of the players (value, prvval, valuerank).
+    void initPlayerValues(playerValueData& pvd, int order, int per);
+    // New values of one pass of the value iteration; true when some value
+    // moved by at least valueChangeTol, mxValChange the largest move.
+    bool calcNewPlayerValues(
+        playerValueData& pvd, int fird, int actrd, int order, int per, int iter, double& mxValChange);
+    // Fixed statistics of fird..lard without a selection, ratings when the
+    // Keizer variant depends on them, and the value ranking.
+    void sortValuation(int fird, int lard, int order, int per);
+
+    // --- the rating calculation (compgroup_rating.cpp, compgroup_ratingdata.cpp,
+    // compgroup_tprgroups.cpp). Rounds fird..lard (from 0) that count for
+    // period per; `order` and `pls` are not used by the calculation.
+    // Every player's and member's performance rating (tpr) and new rating
+    // (actrating): avgrat and varrat of the start ratings, the TPR groups
+    // when the options ask for them, then calculation steps until the
+    // largest changes are small enough (the stop tests below) or the
+    // iteration limits are reached (then logged and, with the setting
+    // reportLimits, shown), never more than maxRatingSteps steps; then the TPR
+    // groups are moved apart and, with adjAvgTPR, the TPRs shifted to the
+    // mean rating. Nothing is computed when nobody has a start rating.
+    void calcRating(int fird, int lard, int order, int per, const std::vector<int>& pls);
+    // The most steps of one calculation, whatever limits a file sets.
+    static constexpr int maxRatingSteps = 1000;
+    // Whether the options ask for TPR groups (tprgroups with tprFormula and
+    // tprWePars).
+    bool needsTPRGroups() const;
+    // Every player's tpridx: without TPR groups 0 (and one group); with
+    // them the layers of the graph of who scored against whom in the games
+    // of the rounds: the players of a strongly connected component share a
+    // group, and group 0 holds those with the longest chain of results below
+    // them. Sets biggestTPRGroup and biggestTPRGroupSize; returns the number
+    // of groups.
+    int calcTPRGroups(int fird, int lard, int order, int per);
+    // One step: totals reset, every game, board and external game added,
+    // then every participant's tpr and actrating computed.
+    void calcRatingIteration(int fird, int lard, int order, int per);
+    void processGameRatingData(Game& g);
+    void processBoardRatingData(Board& b); // when both members are known
+    // A duel's share of both sides' totals (black first); under the dynamic
+    // iteration it also moves their actrating.
+    void processDuelRatingData(Duel& g, Rated& white, Rated& black);
+    void processAbsenceRatingData(Absence& ab); // an external game
+    // The ECF grade of one game: ortg held within ECFDifLim of rtg (when
+    // rtg > 0), plus (perc - 0.5) * 2 * ECFGain.
+    double addEcfTot(double rtg, double ortg, double perc) const;
+    // The history of the largest changes per step (ratdiffs, tprdiffs, the
+    // last seven, oldest first): emptied, and one step added after the
+    // participants' step checks set maxdifrat and maxdiftpr.
+    void initRatChanges();
+    void collectRatChanges(int step, int rd, double& maxdifrat, double& maxdiftpr);
+    // Moves the TPR groups apart: each lies tprgroupdiff above the group
+    // below it, counted from the biggest group.
+    void adjustTPRToGroups();
+    // Shifts the TPRs so that their mean (without those at the limits)
+    // equals the mean start rating (weighted by rated games with
+    // weightedAvgRating).
+    void adjustTPRs(int rd, bool final);
+    void addTPROffset(bool final, double offset);
+    // The stop tests and error estimates of the rating iteration, on the
+    // recorded changes (ratdiffs, tprdiffs, rtdifcount).
+    double getRatDecrFact() const;
+    double getTPRDecrFact() const;
+    double estMaxRatErr(double change) const;
+    double estMaxTPRErr(double change) const;
+    bool acceptableRatingChange(double change) const override;
+    bool acceptableTPRChange(double change) const override;
+
+    // --- statistics and lookups
+    // Counts over rounds 0..rd (rd beyond the last round: all rounds).
+    int nrAbsences(int rd) const;
+    int nrgames(int rd) const;
+    int calcAbsAmount(const std::vector<int>& reasons, int rd) const; // absences with a reason in the set
+    int calcGameAmount(const std::vector<int>& results, int rd) const; // games with a result in the set
+    // Rounds of fird..lard that count for period prd; 0 when lard < fird.
+    int useInCalcRounds(int fird, int lard, int prd) const;
+    // The last such round; -1 when none or lard < fird.
+    int useInCalcLastRound(int fird, int lard, int prd) const;
+    int countMoveLists() const; // games with a move list, all rounds
+
+    // Mean and standard deviation of the non-zero start ratings (players,
+    // with withInd their members too, each right after his player); with
+    // withGames only participants with a rated game. Returns the mean; both
+    // 0 when nobody counts.
+    double avgStartRating(double& avg, double& vari, bool withInd, bool withGames) const;
+    double avgStartRating(bool withInd, bool withGames) const;
+    double avgStartRating() const;
+    // The same over the non-zero current ratings (actrating).
+    double avgCurrentRating(double& avg, double& vari, bool withInd, bool withGames) const;
+    double avgCurrentRating(bool withInd, bool withGames) const;
+    double avgCurrentRating() const;
+    // Over the non-zero TPRs of participants with a TPR game; a TPR at the
+    // rating limits counts only with withExtr.
+    double avgTPR(double& avg, double& vari, bool withInd, bool withExtr) const;
+    double avgTPR(bool withInd) const;
+    // Lowest start rating above 0 (ratmax when nobody is rated); highest
+    // (ratmin when nobody is rated).
+    int minStartRating(bool withInd) const override;
+    int maxStartRating(bool withInd) const override;
+    // Mean start rating weighted by rated games; 0 when the weights sum to
+    // less than 1.
+    double weightedStartRating(bool withInd) const;
+    bool hasPlayerRatings() const;
+    bool hasIndividualRatings() const;
+    bool hasExtremeTPRPoints(bool withInd) const;
+
+    // The first game of round rd, sub-round srd, in which player pl plays;
+    // count := the number of such games. nullptr (count 0) when none or rd
+    // names no round.
+    Game* getGameByPlayer(int pl, int rd, int srd, int& count) const;
+    // The first board of round rd, sub-round srd, on which member ind plays
+    // for his team; count := the number of such boards.
+    Board* getBoardByIndividual(const Individual& ind, int rd, int srd, int& count) const;
+    // The first game or board, in round order, with that id; nullptr when none.
+    Duel* getGameByGameID(int64_t id) const;
+    // Every game and board of every round gets a new id.
+    void resetGameIDs();
+
+    // Standings after round rd by the main rank order, then every player's
+    // and member's initrating := his TPR (copyTPRtoRating) or current rating
+    // (copyActualtoRating) as displayed.
+    void copyTPRtoRating(int rd);
+    void copyActualtoRating(int rd);
+    // Every player and member exchanges initrating and altrating.
+    void ExchInitAltRtg();
 
     // --- fields of the group
     Memo groupMemo;
@@ -328,12 +630,14 @@ public:
     int actplayer = -1; // the selected player; -1 none
     int actPlayerProhibited = -1; // the selected prohibited pair; -1 none
     std::vector<std::unique_ptr<PlayerProhibited>> playerProhibiteds;
+    std::vector<std::unique_ptr<McMahonRule>> mcMahonRules;
 
     // --- the last performance-rating groups (ratings)
     int nrTprGroups = 0;
     int biggestTPRGroup = 0;
     int biggestTPRGroupSize = 0;
     int rtdifcount = 0;
+    int ratingSteps = 0; // steps of the last rating calculation; 0 when it computed nothing
     std::array<double, 7> tprdiffs {};
     std::array<double, 7> ratdiffs {};
 
@@ -359,10 +663,71 @@ public:
     bool webNeedPairings = false;
 
 private:
-    friend class PlayerListSort;
-
+    // list := the players sorted by method with parameter p; each player's
+    // field := his position in it.
+    void sortOrder(IntArray& list, int method, int p, int Player::*field);
     void writePlayersAsStandings(XmlWriter& x, int stp);
     int validatePairingNumbers();
+
+    // --- the standings calculation in progress
+    struct RankingRun
+    {
+        int fird;
+        int lard;
+        int order;
+        int per;
+        const std::vector<int>& pls;
+        playerValueData& pvd;
+        int lastCounted = -1; // the last round of the range that counts
+        int prevCounted = -1; // the counted round before it
+    };
+    void sizeHistory(int listed, int columns);
+    void startHistoryColumn(int r, const std::vector<int>& pls);
+    void copyHistoryColumn(int r);
+    void drawRandomNumbers();
+    void setBhlzScoringValues();
+    // Start of the players: kind 1 a calculation, 2 a pass of the value
+    // iteration, 3 a recalculation from the first round; the multiplier
+    // counts up to round upto.
+    void startPlayers(RankingRun& run, int kind, int upto);
+    // A round with resetScores: the starting score again, counted up to upto.
+    void resetPlayers(int upto, int per);
+    // The value-system start multiplier up to round n.
+    double startMultiplier(int n, int per) const;
+    double startingScore(const Player& p, double m) const;
+    void processCountedRound(RankingRun& run, int actrd);
+    void iterateValues(RankingRun& run, int actrd, bool fullIteration);
+    // One game's or absence's share of round rd (addRoundScore).
+    // sameTables: the value scores are the ranking scores, so a score need
+    // not be computed twice.
+    void addGameScore(Game& g, int rd, bool sameTables);
+    void addAbsenceScore(Absence& a, int rd, bool sameTables);
+    // Float of player x against y (nullptr: no opponent) in round rd.
+    void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
+    // The range whose fixed statistics the players hold: within one
+    // calculation they depend on the records only, so the passes of the value
+    // iteration need not count the same rounds again.
+    struct FixedStatsRange
+    {
+        bool valid = false; // only while a calculation runs
+        int fird = 0;
+        int lard = 0;
+        int per = 0;
+    };
+    FixedStatsRange fixedStatsHeld;
+    bool rankingInProgress = false;
+    // Set while a calculation runs in which no player disregards results, so
+    // that every result counts without asking each record.
+    bool allResultsCount = false;
+    template <class R> bool counts(const R& rec, int restype) const
+    {
+        return allResultsCount || rec.countResult(restype);
+    }
+    void countFixedStats(int fird, int lard, int per);
+    void countFixedGame(Game& g);
+    void countFixedAbsence(Absence& a);
+    void calcOppPerc(int fird, int lard, int per);
+    double valueOfPosition(const playerValueData& pvd, const Player& p, int pos, bool start) const;
     // Prohibited pairs: those naming player idx go, higher indices drop.
     void remProhibitedPlayer(int idx);
     void swapProhibitedPlayers(int x, int y);
@@ -376,9 +741,31 @@ private:
     void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
     int pairingSystem() const;
-    // Name ranks of the players while a sort by method 11 runs.
-    void prepareSort(int method);
+    // The quicksort's partition and exchange, and the sort of one range.
+    int split(std::vector<int>& list, int l, int r, int method, int p);
+    static void swap(int& a, int& b);
+    void sortRange(std::vector<int>& list, int l, int r, int method, int p);
+    // cls[i] := the class of the value held for list[i], i in first..last
+    // (lower first; cls grows to the list's length, the other entries are
+    // left as they are); false when the values do not compare as classes.
+    bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
+    // While a sort of list[first..last] runs: the name ranks of the players
+    // for method 11, the values of criterion p for the methods 25 and 47.
+    void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
     void releaseSort();
+    // The comparison of criterion crit through the values held, which give
+    // exactly what playerCmpCrit gives.
+    int keyedCmpCrit(int a, int b, int crit) const;
 
     std::unique_ptr<TextRanks> m_nameRanks;
+    // The criterion whose values are held (-1 none), and the values by player
+    // index: Real rows rounded as the comparison rounds them, Integer rows as
+    // reals, Text rows as collation keys.
+    int m_keyCrit = -1;
+    int m_keyKind = 0; // CritRule::Kind of the criterion
+    int m_keyFirst = 0; // its direction
+    double m_keyUnit = 0; // values closer than this are equal
+    std::vector<double> m_keyValue;
+    std::vector<std::string> m_keyText;
+    std::vector<int> m_keyClass; // by list position, while a sort by classes runs
 };

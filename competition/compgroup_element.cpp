@@ -42,6 +42,8 @@ void CompGroup::writegroup(XmlWriter& x, int stp, int nrd, int ofs)
             p->writePlayer(x, stp, ofs);
         for (const auto& p : playerProhibiteds)
             p->writeProhibited(x, ofs);
+        for (const auto& r : mcMahonRules)
+            r->writeMcMahon(x, ofs);
         for (int i = 0; i < nrd; ++i)
             rounds[size_t(i)]->writeRound(x, ofs);
     } else
@@ -76,6 +78,7 @@ void CompGroup::readgroup(XmlReader& x)
     players.clear();
     rounds.clear();
     playerProhibiteds.clear();
+    mcMahonRules.clear();
     actPlayerProhibited = -1;
     actplayer = -1;
     actRound = -1;
@@ -102,6 +105,9 @@ void CompGroup::readgroup(XmlReader& x)
         } else if (x.isval("Prohibited")) {
             playerProhibiteds.push_back(std::make_unique<PlayerProhibited>(nrPlayerProhibiteds()));
             playerProhibiteds.back()->readProhibited(x);
+        } else if (x.isval("McMahonRule")) {
+            mcMahonRules.push_back(std::make_unique<McMahonRule>(nrMcMahonRules()));
+            mcMahonRules.back()->readMcMahon(x);
         } else if (x.isval("Round")) {
             rounds.push_back(makeOwned<Plround>(*this, nrrounds()));
             rounds.back()->readRound(x);

@@ -183,7 +183,8 @@ bool CompGroup::periodInUse(int idx) const
 
 bool CompGroup::CategoryInUse(int idx) const
 {
-    return std::any_of(players.begin(), players.end(), [&](const auto& p) { return p->catList.hasCat(idx); });
+    return std::any_of(players.begin(), players.end(), [&](const auto& p) { return p->catList.hasCat(idx); })
+        || std::any_of(mcMahonRules.begin(), mcMahonRules.end(), [&](const auto& r) { return r->catList.hasCat(idx); });
 }
 
 bool CompGroup::TitleInUse(int idx) const
@@ -248,6 +249,8 @@ int CompGroup::remCategory(int idx)
 {
     for (const auto& p : players)
         p->catList.remCat(idx);
+    for (const auto& r : mcMahonRules)
+        r->catList.remCat(idx);
     return idx;
 }
 

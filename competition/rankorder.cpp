@@ -1,5 +1,6 @@
 #include "competition/rankorder.h"
 
+#include "competition/critrule.h"
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/filecodes.h"
@@ -14,17 +15,6 @@
 namespace {
 
 constexpr int kLastCritCode = CRITERION_COUNT - 1;
-
-// Standings column of each criterion 0..61; -1 none.
-constexpr int kCritColumns[CRITERION_COUNT] = {
-    83, 2, 3, 4, 5, 6, 7, 8, 9, 10, // 0..9
-    11, 12, -1, -1, 17, 18, 20, 26, 27, 28, // 10..19
-    29, 30, 31, 32, 33, 35, 37, 38, 40, 41, // 20..29
-    36, -1, 39, -1, 65, 67, 68, 69, 66, 70, // 30..39
-    74, 78, 75, 49, 50, 51, 52, 44, 45, 46, // 40..49
-    47, 59, 61, 79, 80, 0, 81, 85, 93, 86, // 50..59
-    87, 92, // 60..61
-};
 
 bool inRange(int v, int low, int high)
 {
@@ -188,9 +178,8 @@ bool rankOrder::critMaxIsBest(int crit)
 
 int rankOrder::critColumn(int crit)
 {
-    if (crit >= 0 && crit < CRITERION_COUNT)
-        return kCritColumns[crit];
-    return crit == 115 ? 73 : -1; // 115: the internal comparison id of the K-factor
+    const CritRule* r = critRule(crit);
+    return r ? r->column : -1;
 }
 
 // ---------------------------------------------------------------- element

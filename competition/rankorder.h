@@ -88,7 +88,8 @@ public:
     // place the lower value first, and the game sorting relies on it as it is.
     static bool critMaxIsBest(int crit);
     // The standings column (RankColumn) that shows a criterion; -1 for a
-    // criterion without one (12, 13, 31, 33, ids outside the table).
+    // criterion without one (12, 13, 31, 33, ids outside the table). Read
+    // from the criterion table (competition/critrule.h).
     static int critColumn(int crit);
 
     // --- the element "RankOrder"

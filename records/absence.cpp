@@ -82,6 +82,17 @@ bool Absence::isGameAbsence() const
         || ((reason == ABS_PAIRING_BYE || reason == ABS_MANUAL_BYE) && c.repByeAsGame);
 }
 
+bool Absence::isFormerGame() const
+{
+    return isFormerGameReason(reason);
+}
+
+bool Absence::countResult(int restype) const
+{
+    const Player* p = player();
+    return !(p && p->disregardResults && (restype & pGroup().comp().disRegardResultsMask) != 0);
+}
+
 // ------------------------------------------------------------------ boards
 
 int Absence::nrBoards() const

@@ -48,6 +48,12 @@ public:
     // planned rounds: always outside FIDE mode; in FIDE mode only the
     // reasons the FIDE rules know, some of them only before the last round.
     static bool isAvailable(int reason, int rd, int nrrds, bool fideMode);
+    // A recorded result of a game (reasons 17..27).
+    bool isFormerGame() const;
+    // False when the player disregards results (Player::disregardResults)
+    // and restype shares a bit with the competition's disRegardResultsMask;
+    // the standings pass 1, 2 and 4, federation reports 512.
+    bool countResult(int restype) const;
 
     // --- scores and values (absence_scores.cpp). nrabs is the player's
     // effective number of absences up to and including this round

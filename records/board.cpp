@@ -198,24 +198,38 @@ double Board::blackScore(const CompScores& cs) const
     return bareBlackScore(cs, false);
 }
 
+namespace {
+
+// A rated match and a played board result between two placed members.
+bool ratedBoard(const Board& b, const Rated* own, const Rated* opp)
+{
+    return own && opp && b.pGame().ratedGame && b.reslt >= BRES_WHITE_WINS && b.reslt <= BRES_WHITE_LOSES_BLACK_DRAWS;
+}
+
+} // namespace
+
 bool Board::isWhiteRatingGame() const
 {
-    return false;
+    const Rated* opp = blackRated();
+    return ratedBoard(*this, whiteRated(), opp) && opp->hasReliableDynRating() && opp->effRating() > 0;
 }
 
 bool Board::isBlackRatingGame() const
 {
-    return false;
+    const Rated* opp = whiteRated();
+    return ratedBoard(*this, blackRated(), opp) && opp->hasReliableDynRating() && opp->effRating() > 0;
 }
 
 bool Board::isWhiteTPRGame() const
 {
-    return false;
+    const Rated* opp = blackRated();
+    return ratedBoard(*this, whiteRated(), opp) && opp->effOppWeTPR() > 0;
 }
 
 bool Board::isBlackTPRGame() const
 {
-    return false;
+    const Rated* opp = whiteRated();
+    return ratedBoard(*this, blackRated(), opp) && opp->effOppWeTPR() > 0;
 }
 
 int Board::whiteResult() const

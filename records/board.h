@@ -51,8 +51,11 @@ public:
     double bareBlackScore(const CompScores& cs, bool withPres) const override;
     double whiteScore(const CompScores& cs) const override;
     double blackScore(const CompScores& cs) const override;
-    // Rating and performance games need the members' ratings, which come with
-    // the rating code; until then no board is one (false).
+    // A rating game of white: both members placed, the match rated, a played
+    // result (1..6), and black's rating reliable (hasReliableDynRating) and
+    // his effRating above 0. A performance game: the same without the
+    // reliability, with black's effOppWeTPR above 0. The black tests mirror
+    // them.
     bool isWhiteRatingGame() const override;
     bool isBlackRatingGame() const override;
     bool isWhiteTPRGame() const override;

@@ -37,6 +37,15 @@ public:
     std::string InputDateFormat;
     int maxCatShortNameLength = 3; // longest short name a category may have
 
+    // The factors in force for the step of a rating calculation: set by the
+    // group's iteration before each step, read by the participants' TPR and
+    // rating formulas. Outside a calculation they leave a formula unchanged
+    // (de-oscillation 1) and hold the default adjustment factors.
+    int currentTprAdjustFact = 800;
+    int currentChessMetrFact = 425;
+    double currentRatDeoscFact = 1;
+    double currentTprDeoscFact = 1;
+
     // The competition's own formula engine of the user's draw probability
     // (the option userDrawProbFormula); it compiles the formula again when
     // the option has changed since the last evaluation.

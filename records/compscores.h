@@ -40,6 +40,7 @@ public:
     // most. A value fails a bound only when it lies at least 0.00001 below it.
     bool FideScorePattern() const;
     void copyFrom(const CompScores& cs); // every field
+    bool operator==(const CompScores& cs) const = default; // every field equal
 
     // The element named scores ("RankingScores" or "ValueScores") with all
     // fields as children, in the file's fixed order.

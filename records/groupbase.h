@@ -102,6 +102,14 @@ public:
     virtual double getMcMahon(const Player& pl) const = 0;
     // The games of one Amsterdam pool of poolSize players in one meeting.
     virtual int gamesPerPool(int poolSize) const = 0;
+    // The rating calculation's questions to the group: the lowest and the
+    // highest start rating above 0 (players, with withInd their members too;
+    // ratmax resp. ratmin when nobody is rated), and whether the largest
+    // change of a step is small enough for the iteration to stop.
+    virtual int minStartRating(bool withInd) const = 0;
+    virtual int maxStartRating(bool withInd) const = 0;
+    virtual bool acceptableRatingChange(double change) const = 0;
+    virtual bool acceptableTPRChange(double change) const = 0;
 
     // --- identity and plan
     int index; // position in the competition's groups

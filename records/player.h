@@ -326,6 +326,7 @@ public:
     int recbalance = 0;
     int pool = 0;
     int poolIndex = 0;
+    int amstrank = 0; // seeding position while an Amsterdam round is paired
     int upfloats = 0;
     int lastUpFloat = 0;
     int downfloats = 0;

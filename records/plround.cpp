@@ -382,11 +382,7 @@ int Plround::nrSpecialAbsences(int restype) const
 {
     int n = 0;
     for (const auto& ab : absences) {
-        // An absence does not count for restype when its player disregards
-        // the results that the competition's mask selects.
-        const Player* p = ab->player();
-        const bool counts = !(p && p->disregardResults && (restype & comp().disRegardResultsMask) != 0);
-        if (ab->isGameAbsence() || !counts)
+        if (ab->isGameAbsence() || !ab->countResult(restype))
             ++n;
     }
     return n;

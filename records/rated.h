@@ -162,11 +162,15 @@ public:
     // ever becomes part of the path, never the participant's text itself.
     std::string getFlag() const;
 
-    // --- the rating that counts (what the records and rules need before the
-    // rating calculation comes)
+    // --- the rating that counts
     // By the option startrating: 0 initrating, 1 altrating, else 0; when the
     // chosen one is 0 or less and allowOtherRating is set, the other one.
     int startRating() const;
+    // The rating the Dubov system pairs by: startRating.
+    int dubovrating() const
+    {
+        return startRating();
+    }
     // actrating rounded half away from zero.
     int displayActRating() const;
 
@@ -191,17 +195,107 @@ public:
     // or drawn, 0 otherwise.
     int tprForceValue() const;
 
-    // --- what the standings and reports ask of the rating calculation.
-    // Until the rating calculation comes (rated_pending.cpp) these answer as
-    // a group whose ratings keep their start values.
+    // --- inputs of the rating calculation
+    // rat held within [ratmin, ratmax].
+    double LimitedRating(double rat) const;
+    // value unchanged when limit <= 0 or base <= 0; else held within
+    // [base - limit, base + limit].
+    static double addOppStrength(double base, double value, double limit);
+    // addOppStrength(startRating, rtg, ratinglim): what an opponent of
+    // rating rtg adds to totopprating.
+    double addOppRtg(double rtg) const;
+    // addOppStrength(effTPR, tpr, ratinglim when rtgDiffForTpr, else none):
+    // what an opponent of performance tpr adds to totopptpr.
+    double addOppTPR(double tpr) const;
+
+    // --- averages and expectations of the totals (each guarded by its count)
+    // totopprating / ratinggames; without rated games 0 with zeroTPRStart,
+    // else the start rating.
+    double avgopprtg() const;
+    // totopptpr / (tprgames - tpraorskips); without such games 0 with
+    // zeroTPRStart, else the start rating.
+    double avgoppTPR() const;
+    // Expected points of the rated games: aggExpRatFormula 0 totIndExp, 1
+    // the expectancy (etype 3) against the rounded average opponent times
+    // ratinggames; other values 0.5.
+    double aggexp() const;
+    // The same for the TPR games: aggExpTPRFormula 0 totIndExpTPR, 1 against
+    // the rounded average opponent TPR (etype 2) times tprgames.
+    double aggexpTPR() const;
+    double wwe() const; // ratingPoints - aggexp
+    // Percent scored in rated games, in TPR games, and in TPR games with
+    // dampCount more half points out of as many more games; zeroGamesPerc
+    // when the divisor is 0 or less.
+    double ratingperc() const;
+    double tprperc() const;
+    double tprpercdamped(int dampCount) const;
+    double avgrtgtpr() const; // (actrating + tpr) / 2
+
+    // --- display
+    int displayTPR() const; // tpr rounded half away from zero
+    int rtgdif() const; // displayActRating - start rating; 0 when unrated
+    int tprrtgdif() const; // displayTPR - displayActRating
+    std::string tprstring() const; // "TPR: %d"
+    std::string ratstring() const; // "Actual rating: %d"
+
+    // --- performance rating (rated_tpr.cpp). The TPR formulas by
+    // tprFormula: 0 "Average offset", 1 "Adjustment", 2 "ECF (England)", 3
+    // "Chessmetrics", 4 "ECF Youth".
+    // The new TPR of this step with every correction (forced values,
+    // de-oscillation, the limits around the average opponent, the extreme
+    // fix, the width around the group average, ratmin / ratmax).
+    double calcPlayerTPR();
+    // The TPR of formula f alone, stored in tpr and returned; prvaopp := the
+    // average opponent value it used. Without TPR games zeroGamesTPR; an
+    // unknown formula 0.
+    double calcUncorrectedPlayerTPR(int f);
+    // A Player with rated games in a group that needs TPR groups: the
+    // group's avgrat; otherwise 0 with zeroTPRStart, else the start rating.
+    double zeroGamesTPR() const;
+    // The rating of the fictitious damping games by dampRating; a value
+    // below 1 gives the group's average, limited.
+    double damprating() const;
+    // Whether the TPR formulas add dampCount damping games (tprDamping).
+    bool needsTPRDamping() const;
+    bool hasExtremeTPRPoints() const; // TPR games, all or none of the points
+    bool tprIsAtLimits() const; // tpr at ratmin or ratmax (within 10^-3)
+    // The last two TPR steps went opposite ways.
+    bool oscillTPR() const;
+    // With rated games: a tpr other than 0 moves by value (limited); with
+    // adjprv also lastIterTpr and prevEffTPR when they are not 0.
+    void adjustTPR(double value, bool adjprv);
+
+    // --- rating change (rated_rating.cpp). Formulas by ratingFormula: 0
+    // "Standard", 1 "FFE (France)", 2 "DSB (Germany)", 3 "ECF (England)".
+    // The own K factor when kfactperpl allows it and it is above 0 (at
+    // 10^-3), else the competition's (getKFact: K-factor rules, kfactor).
+    double kfactor() const;
     // False only under the dynamic iteration (3) for a participant whose
     // start rating is below 1 and who has at most dynRatMinGames rated games.
     bool hasReliableDynRating() const;
-    int displayTPR() const; // tpr rounded half away from zero
-    double avgopprtg() const; // average opponent rating; the start rating without rated games
-    int rtgdif() const; // displayActRating - start rating; 0 when unrated
-    int tprrtgdif() const; // displayTPR - displayActRating
-    double wwe() const; // points minus expected points of the rated games
+    // The new rating of this step given this step's TPR ptpr: the start
+    // rating without rated games, ptpr for the unrated, the dynamic rating
+    // as it stands; otherwise the formula value, de-oscillated, limited and,
+    // with adjRtgToTPR, kept between the start rating and ptpr.
+    double calcPlayerRating(double ptpr);
+
+    // --- the iteration (the group drives it, competition/compgroup_rating.cpp)
+    // Start of a calculation: actrating, lastIterRating := startRating;
+    // lastIterTpr, prvaopp, tpr, prevEffTPR := the initial TPR (initTPR);
+    // prevEffRating := lastIterRating. ratingGroup is not used.
+    void initRatingCalc(bool ratingGroup);
+    // Start of a step: every total 0; under the dynamic iteration actrating
+    // := startRating.
+    void resetRatingTotal();
+    // After a step, for a participant whose score share is not extreme
+    // (ratperclim / tprperclim): maxdif := max(maxdif, the change of this
+    // step), logged (RATING / TPR) when the group does not accept it or the
+    // settings want a full rating log. Then the values roll forward:
+    // prevEffRating := effRating, lastIterRating := actrating (resp.
+    // prevEffTPR := effTPR, lastIterTpr := tpr). rd is the round (from 0),
+    // step the step (from 1), both for the log.
+    void checkRatingCalc(double& maxdif, int rd, int step);
+    void checkTPRCalc(double& maxdif, int rd, int step);
 
     // --- identity
     int index; // position in the owner's array; kept so by every insert, remove and swap
@@ -254,4 +348,13 @@ public:
     int title = 0; // index into the competition's titles
     int gender = 0; // 0..6: none, Female, Male, Program, Team, Centaur, Third
     PictureWrapper pict;
+
+private:
+    double initialTPR() const; // the start value of the TPR iteration
+    // The average opponent value of the TPR formulas (aorCalc) with d
+    // damping games of rating D.
+    double tprAverageOpponent(double d, double D) const;
+    // The corrections of calcPlayerTPR after the formula value t.
+    double limitTPR(double t) const;
+    double ratingFormulaValue(double ptpr) const;
 };

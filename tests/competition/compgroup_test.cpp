@@ -71,7 +71,8 @@ struct GroupTest : CompetitionTest
     }
 
     // A team group of four teams with members, two rounds with games,
-    // boards, absences with boards and byes, two prohibited pairs.
+    // boards, absences with boards and byes, two prohibited pairs, two
+    // McMahon rules.
     std::unique_ptr<CompGroup> fullGroup()
     {
         comp.useminor = true;
@@ -96,6 +97,16 @@ struct GroupTest : CompetitionTest
             g->playerProhibiteds.back()->player1 = a;
             g->playerProhibiteds.back()->player2 = b;
         }
+        McMahonRule& linear = *g->mcMahonRules[size_t(g->addMcMahon())];
+        linear.ruletype = 1;
+        linear.minRating = 1200;
+        linear.maxRating = 2100;
+        linear.catList.items = "01";
+        linear.correction = -1.5;
+        linear.correction2 = 2.25;
+        McMahonRule& formula = *g->mcMahonRules[size_t(g->addMcMahon())];
+        formula.ruletype = 2;
+        formula.formula = "@ = (r - 1500) / 400 + (n > 3 ? 1 : 0)";
         Plround& r1 = addRound(*g);
         r1.name = "First";
         Game& m = addGame(r1, 0, 1, RES_WHITE_WINS);
@@ -154,6 +165,19 @@ void expectSameGroup(const CompGroup& a, const CompGroup& b)
         EXPECT_EQ(b.playerProhibiteds[size_t(i)]->index, i);
         EXPECT_EQ(a.playerProhibiteds[size_t(i)]->player1, b.playerProhibiteds[size_t(i)]->player1);
         EXPECT_EQ(a.playerProhibiteds[size_t(i)]->player2, b.playerProhibiteds[size_t(i)]->player2);
+    }
+    ASSERT_EQ(a.nrMcMahonRules(), b.nrMcMahonRules());
+    for (int i = 0; i < a.nrMcMahonRules(); ++i) {
+        const McMahonRule& r = *a.mcMahonRules[size_t(i)];
+        const McMahonRule& s = *b.mcMahonRules[size_t(i)];
+        EXPECT_EQ(s.index, i);
+        EXPECT_EQ(r.ruletype, s.ruletype);
+        EXPECT_EQ(r.minRating, s.minRating);
+        EXPECT_EQ(r.maxRating, s.maxRating);
+        EXPECT_EQ(r.catList.items, s.catList.items);
+        EXPECT_EQ(r.correction, s.correction);
+        EXPECT_EQ(r.correction2, s.correction2);
+        EXPECT_EQ(r.formula, s.formula);
     }
     ASSERT_EQ(a.nrrounds(), b.nrrounds());
     for (int i = 0; i < a.nrrounds(); ++i) {
@@ -319,6 +343,7 @@ TEST_F(GroupTest, ExportWritesTheMembersAsStandingsWithoutRounds)
     EXPECT_NE(text.find("<NrRounds>0</NrRounds>"), std::string::npos);
     EXPECT_EQ(text.find("<Round>"), std::string::npos);
     EXPECT_EQ(text.find("<Prohibited>"), std::string::npos);
+    EXPECT_EQ(text.find("<McMahonRule>"), std::string::npos);
     auto back = read();
     ASSERT_EQ(back->nrplayers(), 8);
     for (int i = 0; i < 8; ++i)
@@ -338,6 +363,7 @@ TEST_F(GroupTest, OlderNamesAndUntrustedCounts)
     EXPECT_EQ(g->nrplayers(), 1);
     EXPECT_EQ(g->players[0]->firstName, "");
     EXPECT_EQ(g->nrPlayerProhibiteds(), 0);
+    EXPECT_EQ(g->nrMcMahonRules(), 1); // its unknown child skipped
     EXPECT_EQ(dialog.lastMessage, "");
 }
 

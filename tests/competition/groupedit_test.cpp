@@ -102,7 +102,7 @@ TEST_F(RemovePlayer, ToExternTurnsThePlayerIntoAnExternalOpponent)
         const ExtOpp& e = *c.extOpponents[1];
         EXPECT_EQ(e.name, expected);
         EXPECT_EQ(e.rating, 2105);
-        EXPECT_EQ(e.value, 3.5);
+        EXPECT_EQ(e.value, 1); // the standings before the removal: without values in use every value is 1
         EXPECT_EQ(e.extScoreType, 1);
         EXPECT_TRUE(e.countAsGame && e.countAsPlay && e.adjColorBalance);
         ASSERT_EQ(r.nrabsences(), 1);

@@ -73,6 +73,7 @@ TEST_F(MasterData, InUseTests)
     h.players[0]->catList.setCat(1, true);
     comp.categories[0]->subCats.setCat(3, true);
     comp.categories[4]->subCats.setCat(4, true); // itself: no use by another
+    h.mcMahonRules[size_t(h.addMcMahon())]->catList.setCat(2, true);
     h.players[0]->title = 3;
     h.players[1]->individuals[0]->title = 4;
     h.players[2]->team = 2;
@@ -89,7 +90,7 @@ TEST_F(MasterData, InUseTests)
             [&](int i) { return h.extOpponentInUse(i); }, { true, true, false } },
         { "periods", [&](int i) { return comp.PeriodInUse(i); }, [&](int i) { return h.periodInUse(i); },
             { true, false, true } },
-        { "categories", [&](int i) { return comp.CategoryInUse(i); }, nullptr, { false, true, false, true, false } },
+        { "categories", [&](int i) { return comp.CategoryInUse(i); }, nullptr, { false, true, true, true, false } },
         { "titles", [&](int i) { return comp.TitleInUse(i); }, [&](int i) { return h.TitleInUse(i); },
             { true, false, false, true, true, false } },
         { "teams", [&](int i) { return comp.teamInUse(i); }, [&](int i) { return h.TeamInUse(i); },
@@ -109,8 +110,9 @@ TEST_F(MasterData, InUseTests)
             }
         }
     }
-    // The group's own category test: players only.
+    // The group's own category test: players and McMahon rules.
     EXPECT_TRUE(h.CategoryInUse(1));
+    EXPECT_TRUE(h.CategoryInUse(2));
     EXPECT_FALSE(h.CategoryInUse(3));
 }
 
@@ -132,6 +134,8 @@ TEST_F(MasterData, RemovingACategory)
     for (int c : { 0, 3, 4 })
         h.players[0]->catList.setCat(c, true);
     comp.categories[1]->subCats.setCat(4, true);
+    CategoryList& rule = h.mcMahonRules[size_t(h.addMcMahon())]->catList;
+    rule.items = "01011";
     auto& pairs = comp.categoryProhibiteds;
     for (auto [a, b] : Pairs { { 2, 4 }, { 1, 4 }, { 0, 2 }, { 3, 0 } }) {
         CategoryProhibited& p = *pairs[size_t(comp.addCategoryProhibited())];
@@ -140,6 +144,7 @@ TEST_F(MasterData, RemovingACategory)
     }
     EXPECT_EQ(comp.remCategory(2), 2);
     EXPECT_EQ(h.players[0]->catList.items.substr(0, 4), "1011");
+    EXPECT_EQ(rule.items, "0111");
     EXPECT_TRUE(comp.categories[1]->subCats.hasCat(3));
     EXPECT_EQ(indices(comp.categories), (std::vector<int> { 0, 1, 2, 3 }));
     Pairs left;

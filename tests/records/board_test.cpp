@@ -122,6 +122,35 @@ TEST_F(BoardTest, ASideWithoutMemberScoresNothingNotEvenPresence)
     EXPECT_EQ(b.playerResult(nullptr), ABS_NOT_APPLICABLE);
 }
 
+TEST_F(BoardTest, RatingAndPerformanceGamesNeedARatedMatchAPlayedResultAndARatedOpponent)
+{
+    Board& b = board(0, 1);
+    grp.players[0]->individuals[0]->initrating = 2000;
+    grp.players[1]->individuals[1]->initrating = 1900;
+    for (int res = BRES_NONE; res < BRES_COUNT; ++res) {
+        b.reslt = res;
+        const bool played = res >= BRES_WHITE_WINS && res <= BRES_WHITE_LOSES_BLACK_DRAWS;
+        EXPECT_EQ(b.isWhiteRatingGame(), played) << res;
+        EXPECT_EQ(b.isBlackRatingGame(), played) << res;
+        EXPECT_EQ(b.isWhiteTPRGame(), played) << res;
+        EXPECT_EQ(b.isBlackTPRGame(), played) << res;
+    }
+    b.reslt = BRES_DRAW;
+    grp.players[1]->individuals[1]->initrating = 0; // black unrated: white has no rating game
+    EXPECT_FALSE(b.isWhiteRatingGame());
+    EXPECT_FALSE(b.isWhiteTPRGame());
+    EXPECT_TRUE(b.isBlackRatingGame());
+    grp.players[1]->individuals[1]->initrating = 1900;
+    comp.ratingIteration = 3; // white unreliable under the dynamic iteration
+    grp.players[0]->individuals[0]->initrating = 0;
+    EXPECT_FALSE(b.isBlackRatingGame());
+    comp.ratingIteration = 0;
+    grp.players[0]->individuals[0]->initrating = 2000;
+    match.ratedGame = false;
+    EXPECT_FALSE(b.isWhiteRatingGame());
+    EXPECT_FALSE(b.isBlackTPRGame());
+}
+
 TEST_F(BoardTest, ColoursAreReversedByTheBoardColourOption)
 {
     for (int i = 0; i < 4; ++i)

@@ -183,7 +183,10 @@ TEST_F(Expectancy, BoardsAndOutsiders)
     EXPECT_NEAR(b.playerWWe(&ab, 6), 0 - standard(-200), 1e-12);
     EXPECT_EQ(b.gameData(8, nullptr), " 0.76");
     EXPECT_EQ(b.gameData(8, &ab), " 0.24");
-    EXPECT_EQ(b.gameData(9, nullptr), ""); // a board is no rating game yet
+    EXPECT_EQ(b.gameData(9, nullptr), " 0.24"); // a rating game of both members
+    ab.initrating = 0;
+    EXPECT_EQ(b.gameData(9, nullptr), ""); // white's is no rating game
+    ab.initrating = 2000;
 
     // Somebody who does not play here, and nobody.
     EXPECT_EQ(b.playerExpectancy(white, 6), 0.5);

@@ -11,6 +11,7 @@
 #include "records/competitionview.h"
 #include "records/groupbase.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -221,5 +222,32 @@ public:
     int gamesPerPool(int poolSize) const override
     {
         return poolSize * (poolSize - 1) / 2;
+    }
+    // The start-rating bounds as the group computes them; the stop tests
+    // answer what the test sets.
+    int minStartRating(bool) const override
+    {
+        int m = 0;
+        for (const auto& p : players)
+            if (p->startRating() > 0 && (m == 0 || p->startRating() < m))
+                m = p->startRating();
+        return m > 0 ? m : comp().ratmax;
+    }
+    int maxStartRating(bool) const override
+    {
+        int m = 0;
+        for (const auto& p : players)
+            m = std::max(m, p->startRating());
+        return m > 0 ? m : comp().ratmin;
+    }
+    bool acceptRatingChanges = true;
+    bool acceptTPRChanges = true;
+    bool acceptableRatingChange(double) const override
+    {
+        return acceptRatingChanges;
+    }
+    bool acceptableTPRChange(double) const override
+    {
+        return acceptTPRChanges;
     }
 };

@@ -1,0 +1,419 @@
+// What one round adds to the players (scores, minors, absences, floats), the
+// Buchholz family over a round range, and the anticipation of rounds paired
+// but not yet played.
+
+#include "competition/compgroup.h"
+#include "foundation/tools.h"
+#include "records/absence.h"
+#include "records/competitionview.h"
+#include "records/game.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t UP_LAST = 0x80;
+constexpr uint16_t UP_BEFORE = 0x40;
+constexpr uint16_t DOWN_LAST = 0x08;
+constexpr uint16_t DOWN_BEFORE = 0x04;
+
+// Raises the player's count of absences with notice (and "No member") in the
+// round's period; a period the competition does not have is counted in the
+// total only.
+void countNoticeAbsence(Player& p, const Absence& a, bool bhlz)
+{
+    if (a.reason != ABS_WITH_MSG && a.reason != ABS_NO_MEMBER)
+        return;
+    const int period = a.plrnd->period;
+    auto& perPeriod = bhlz ? p.bhlznrabsp : p.nrabsp;
+    ++(bhlz ? p.bhlznrabs : p.nrabs);
+    if (period >= 0 && size_t(period) < perPeriod.size())
+        ++perPeriod[size_t(period)];
+}
+
+void resetBhlz(Player& p, size_t periods)
+{
+    p.bhlz = p.sb = p.sbteam = p.bhlztsc = 0;
+    p.medianWorst = 0;
+    p.medianBest = -1;
+    p.bhlznrabs = 0;
+    p.bhlznrabsp.assign(periods, 0);
+    p.koyascore = 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- round scores
+
+void CompGroup::addRoundScore(int rd, int corf, bool finalize)
+{
+    Plround* r = round(rd);
+    if (!r)
+        return;
+    const CompetitionView& c = comp();
+    for (const auto& p : players)
+        p->accel = p->getAccelHist(rd);
+
+    for (const auto& p : players) {
+        double rdcor = 0;
+        if (c.correctionCalc == 0)
+            rdcor = p->actualCorr() / std::max(corf, 1);
+        else if (c.correctionCalc == 2 && finalize)
+            rdcor = p->actualCorr();
+        p->score += rdcor;
+        p->absencescore += rdcor;
+    }
+
+    const bool sameTables = c.valueScores == c.rankingScores;
+    for (const auto& g : r->games)
+        if (counts(*g, 1))
+            addGameScore(*g, rd, sameTables);
+    for (const auto& a : r->absences)
+        if (counts(*a, 1))
+            for (int n = a->mulfact(); n > 0; --n)
+                addAbsenceScore(*a, rd, sameTables);
+
+    for (const auto& p : players) {
+        p->progressiveScore += p->barescore;
+        p->scores.add(p->barescore);
+    }
+}
+
+void CompGroup::addGameScore(Game& g, int rd, bool sameTables)
+{
+    const CompetitionView& c = comp();
+    Player* w = g.whitePlayer();
+    Player* b = g.blackPlayer();
+    if (!w || !b)
+        return;
+
+    if (g.reslt != RES_FINISHED) {
+        if (g.isForfeit()) {
+            auto forced
+                = [&](int own) { return own == ABS_FORF_WIN || own == ABS_FORF_DRAW || c.treatAllAbsAsDownfloat; };
+            if (forced(g.whiteResult()))
+                setFloat(*w, b, rd, true, false);
+            if (forced(g.blackResult()))
+                setFloat(*b, w, rd, true, false);
+        } else {
+            setFloat(*w, b, rd, false, false);
+            setFloat(*b, w, rd, false, false);
+        }
+    }
+
+    const CompScores& rs = c.rankingScores;
+    g.wscr = g.whiteScore(rs);
+    g.bscr = g.blackScore(rs);
+    w->score += g.wscr;
+    w->gamescore += g.wscr;
+    b->score += g.bscr;
+    b->gamescore += g.bscr;
+    w->valscore += sameTables ? g.wscr : g.whiteScore(c.valueScores);
+    b->valscore += sameTables ? g.bscr : g.blackScore(c.valueScores);
+
+    const double wbare = g.bareWhiteScore(rs, c.addPresenceToBS);
+    const double bbare = g.bareBlackScore(rs, c.addPresenceToBS);
+    w->barescore += wbare;
+    w->whiteBareScore += wbare;
+    b->barescore += bbare;
+    b->blackBareScore += bbare;
+
+    w->minorwhite += g.whiteminor;
+    b->minorblack += g.blackminor;
+    w->minorfor += g.whiteminor;
+    w->minoragainst += g.blackminor;
+    b->minorfor += g.blackminor;
+    b->minoragainst += g.whiteminor;
+    const double wsub = g.SubminorWhiteScore();
+    const double bsub = g.SubminorBlackScore();
+    w->subminorfor += wsub;
+    w->subminoragainst += bsub;
+    b->subminorfor += bsub;
+    b->subminoragainst += wsub;
+
+    w->pool = b->pool = g.pool;
+}
+
+void CompGroup::addAbsenceScore(Absence& a, int rd, bool sameTables)
+{
+    const CompetitionView& c = comp();
+    Player* p = a.player();
+    if (!p)
+        return;
+    countNoticeAbsence(*p, a, false);
+    const int n = p->effectiveNrAbs(*a.plrnd);
+    const CompScores& rs = c.rankingScores;
+
+    if (!a.isFormerGame() && (a.scoreperc(rs, n) >= 0.25 || c.treatAllAbsAsDownfloat))
+        setFloat(*p, nullptr, rd, true, false);
+
+    a.scr = a.score(rs, n);
+    const double bare = a.barescore(rs, c.addPresenceToBS, n);
+    p->barescore += bare;
+    if (a.abscolor == MCOL_WHITE)
+        p->whiteBareScore += bare;
+    else if (a.abscolor == MCOL_BLACK)
+        p->blackBareScore += bare;
+    p->score += a.scr;
+    p->valscore += sameTables ? a.scr : a.score(c.valueScores, n);
+    if (c.useAbsMinor) {
+        p->minorfor += a.minorfor;
+        p->minoragainst += a.minoragainst;
+        p->subminorfor += a.subminorforscore();
+        p->subminoragainst += a.subminoragainstscore();
+    }
+    if (a.isGameAbsence())
+        p->gamescore += a.scr;
+    else
+        p->absencescore += a.scr;
+    a.tot = p->score;
+    p->pool = a.pool;
+}
+
+// The scores compared are those before the round: a game or an absence
+// floats its players before it adds its own scores.
+void CompGroup::setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat)
+{
+    if (noFloat)
+        return;
+    bool up = false;
+    bool down = forced;
+    if (!forced && y) {
+        const int cmp = theTools.cmp(x.barescore + x.accel, y->barescore + y->accel, -5, false);
+        up = cmp < 0;
+        down = cmp > 0;
+    }
+    const bool lastOnly = comp().lastFloatOnly;
+    if (up) {
+        ++x.upfloats;
+        x.lastUpFloat = rd;
+        if (rd == lastRankingRound) {
+            if (lastOnly)
+                x.floatmask &= uint16_t(~(UP_LAST | UP_BEFORE));
+            x.floatmask |= UP_LAST;
+        }
+        if (rd == lastRankingRound - 1)
+            x.floatmask |= UP_BEFORE;
+    }
+    if (down) {
+        ++x.downfloats;
+        x.lastDownFloat = rd;
+        if (rd == lastRankingRound) {
+            if (lastOnly)
+                x.floatmask &= uint16_t(~(DOWN_LAST | DOWN_BEFORE));
+            x.floatmask |= DOWN_LAST;
+        }
+        if (rd == lastRankingRound - 1)
+            x.floatmask |= DOWN_BEFORE;
+    }
+}
+
+// ---------------------------------------------------------------- Buchholz family
+
+void CompGroup::calcBhlz(int fird, int lard, int, int per)
+{
+    const CompetitionView& c = comp();
+    const int method = c.bhlzmethod;
+    const size_t periods = size_t(std::max(c.nrperiods(), 0));
+    auto resetAll = [&] {
+        for (const auto& p : players)
+            resetBhlz(*p, periods);
+    };
+    resetAll();
+    // Koya asks the opponents' percentages, which the fixed statistics fixed.
+    const CompScores& rs = c.rankingScores;
+    std::vector<bool> koyaOpp(players.size());
+    for (const auto& p : players)
+        koyaOpp[size_t(p->index)] = theTools.cmp(p->perc(rs), double(c.koyaborder), -5, false) >= 0;
+
+    for (int rd = std::max(fird, 0); rd <= lard && rd < nrrounds(); ++rd) {
+        const Plround& r = *rounds[size_t(rd)];
+        if (r.resetScores)
+            resetAll();
+        if (!r.useInCalc(per))
+            continue;
+        const int remaining = useInCalcRounds(rd + 1, lard, per);
+        const double future = remaining * bhlzDrawSc;
+
+        for (const auto& g : r.games) {
+            Player* w = g->whitePlayer();
+            Player* b = g->blackPlayer();
+            if (!w || !b || !counts(*g, 4) || !g->isBhlzGame())
+                continue;
+            bool has = true;
+            double cw = 0, cb = 0;
+            if (method == 0 || method == 1 || method == 3) {
+                const bool against = g->bhlzAgainstOpp();
+                cw = against ? b->bhlzbase : w->bhlzbase;
+                cb = against ? w->bhlzbase : b->bhlzbase;
+            } else if (method == 2) {
+                const bool played = (g->reslt >= RES_WHITE_WINS && g->reslt <= RES_WHITE_LOSES_BLACK_DRAWS)
+                    || isUndecidedResult(g->reslt);
+                if (played) {
+                    cw = b->bhlzbase;
+                    cb = w->bhlzbase;
+                } else {
+                    // A virtual opponent: his result in this game, the
+                    // player's own score before the round, and a draw for
+                    // every later round.
+                    cw = g->bhlzblackscore(2) + w->bhlztsc + future;
+                    cb = g->bhlzwhitescore(2) + b->bhlztsc + future;
+                }
+            } else {
+                has = false;
+            }
+            if (has) {
+                w->bhlz += cw;
+                w->sb += g->bhlzwhiteperc(method) * cw;
+                w->sbteam += g->bhlzwhiteperc(method, true) * cw * boards;
+                w->adjustMedian(cw);
+                b->bhlz += cb;
+                b->sb += g->bhlzblackperc(method) * cb;
+                b->sbteam += g->bhlzblackperc(method, true) * cb * boards;
+                b->adjustMedian(cb);
+            }
+            if (koyaOpp[size_t(b->index)])
+                w->koyascore += g->bareWhiteScore(rs, false);
+            if (koyaOpp[size_t(w->index)])
+                b->koyascore += g->bareBlackScore(rs, false);
+        }
+
+        for (const auto& a : r.absences) {
+            Player* p = a->player();
+            if (!p || !counts(*a, 4))
+                continue;
+            for (int k = a->mulfact(); k > 0; --k) {
+                countNoticeAbsence(*p, *a, true);
+                const int n = p->effectiveNrBhlzAbs(r);
+                if (!a->isBhlzAbsence())
+                    continue;
+                double cv = 0;
+                if (method == 0 || method == 1 || (method == 3 && a->isFormerGame()))
+                    cv = p->bhlzbase;
+                else if (method == 2)
+                    cv = a->bhlzOppScore(2, n) + p->bhlztsc + future;
+                else
+                    continue;
+                p->bhlz += cv;
+                p->sb += a->bhlzperc(method, n) * cv;
+                p->sbteam += a->bhlzperc(method, n, true) * cv * boards;
+                p->adjustMedian(cv);
+            }
+        }
+
+        // The players' own Buchholz scores grow only after the round, so
+        // that a virtual opponent sees the score before it.
+        for (const auto& g : r.games) {
+            Player* w = g->whitePlayer();
+            Player* b = g->blackPlayer();
+            if (!w || !b || !counts(*g, 4))
+                continue;
+            w->bhlztsc += g->bhlzwhitescore(method);
+            b->bhlztsc += g->bhlzblackscore(method);
+        }
+        for (const auto& a : r.absences) {
+            Player* p = a->player();
+            if (!p || !counts(*a, 4))
+                continue;
+            const int n = p->effectiveNrBhlzAbs(r);
+            for (int k = a->mulfact(); k > 0; --k)
+                p->bhlztsc += a->bhlzscore(method, n);
+        }
+    }
+
+    for (const auto& p : players)
+        p->bhlzSum = 0;
+    for (int rd = std::max(fird, 0); rd <= lard && rd < nrrounds(); ++rd) {
+        const Plround& r = *rounds[size_t(rd)];
+        if (r.resetScores)
+            for (const auto& p : players)
+                p->bhlzSum = 0;
+        if (!r.useInCalc(per))
+            continue;
+        for (const auto& a : r.absences)
+            if (Player* p = a->player(); p && a->isBhlzAbsence() && a->countForBhlzSum())
+                p->bhlzSum += p->bhlz;
+        for (const auto& g : r.games) {
+            Player* w = g->whitePlayer();
+            Player* b = g->blackPlayer();
+            if (!w || !b || !g->isBhlzGame())
+                continue;
+            const bool against = g->bhlzAgainstOpp();
+            w->bhlzSum += against ? b->bhlz : w->bhlz;
+            b->bhlzSum += against ? w->bhlz : b->bhlz;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- anticipation
+
+void CompGroup::anticipateScores(int frd, int lrd)
+{
+    const CompScores& rs = comp().rankingScores;
+    for (int rd = std::max(frd, 0); rd <= lrd && rd < nrrounds(); ++rd) {
+        const Plround& r = *rounds[size_t(rd)];
+        for (const auto& a : r.absences) {
+            Player* p = a->player();
+            if (!p)
+                continue;
+            for (int k = a->mulfact(); k > 0; --k) {
+                countNoticeAbsence(*p, *a, false);
+                p->score += a->score(rs, p->effectiveNrAbs(r));
+            }
+        }
+        for (const auto& g : r.games) {
+            Player* w = g->whitePlayer();
+            Player* b = g->blackPlayer();
+            if (!w || !b)
+                continue;
+            const int saved = g->reslt;
+            if (saved == RES_NONE)
+                g->reslt = g->guessResult();
+            w->score += g->whiteScore(rs);
+            b->score += g->blackScore(rs);
+            g->reslt = saved;
+        }
+    }
+}
+
+void CompGroup::anticipateBhlz(int frd, int lrd)
+{
+    const int method = comp().bhlzmethod;
+    if (method != 0 && method != 1 && method != 3)
+        return;
+    for (int rd = std::max(frd, 0); rd <= lrd && rd < nrrounds(); ++rd) {
+        const Plround& r = *rounds[size_t(rd)];
+        for (const auto& a : r.absences)
+            if (Player* p = a->player())
+                for (int k = a->mulfact(); k > 0; --k)
+                    p->bhlz += p->bhlzbase;
+        for (const auto& g : r.games) {
+            Player* w = g->whitePlayer();
+            Player* b = g->blackPlayer();
+            if (!w || !b)
+                continue;
+            w->bhlz += b->bhlzbase;
+            b->bhlz += w->bhlzbase;
+        }
+    }
+}
+
+void CompGroup::anticipateColorCounts(int fird, int lard)
+{
+    for (int rd = std::max(fird, 0); rd <= lard && rd < nrrounds(); ++rd) {
+        const Plround& r = *rounds[size_t(rd)];
+        for (const auto& a : r.absences)
+            if (Player* p = a->player(); p && (a->reason == ABS_EXTERN || isFormerGameReason(a->reason)))
+                p->adjustColorBalances(a->abscolor);
+        for (const auto& g : r.games) {
+            Player* w = g->whitePlayer();
+            Player* b = g->blackPlayer();
+            if (!w || !b)
+                continue;
+            w->adjustColorBalances(MCOL_WHITE);
+            b->adjustColorBalances(MCOL_BLACK);
+        }
+    }
+}

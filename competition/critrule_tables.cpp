@@ -1,0 +1,268 @@
+// The criterion table: one row per criterion id, saying which value of a
+// player is compared, which value ranks first, at which precision, and in
+// which standings column it is shown.
+
+#include "competition/compgroup.h"
+#include "competition/critrule.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/tools.h"
+#include "records/competitionview.h"
+#include "records/pairingview.h"
+#include "records/player.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using P = const Player&;
+using G = const CompGroup&;
+
+const CompScores& rs(G g)
+{
+    return g.comp().rankingScores;
+}
+
+// The participant's own K factor when the competition lets players have one
+// and it is set, else the competition's rule for him.
+double kfactor(G g, P p)
+{
+    if (g.comp().kfactperpl && theTools.cmp(p.kfact, 0.0, -3, false) > 0)
+        return p.kfact;
+    return g.comp().getKFact(p);
+}
+
+// ---- mutual results: the tables while they are sized, else what the last
+// tie group posted to the players.
+int mutual(CompGroup& g, P a, P b, double (GroupRankdata::*table)(int) const, double (*posted)(P))
+{
+    if (g.rdat.sized())
+        return theTools.cmp((g.rdat.*table)(a.index), (g.rdat.*table)(b.index), -5, true);
+    return theTools.cmp(posted(a), posted(b), -5, true);
+}
+int directScore(CompGroup& g, P a, P b)
+{
+    return mutual(g, a, b, &GroupRankdata::tscore, [](P p) { return p.sgscore; });
+}
+int directBalance(CompGroup& g, P a, P b)
+{
+    return mutual(g, a, b, &GroupRankdata::tbalance, [](P p) { return p.sgbalance(); });
+}
+int directFor(CompGroup& g, P a, P b)
+{
+    return mutual(g, a, b, &GroupRankdata::tfor, [](P p) { return p.sgfor; });
+}
+int directAgainst(CompGroup& g, P a, P b)
+{
+    return mutual(g, a, b, &GroupRankdata::tagainst, [](P p) { return p.sgagainst; });
+}
+int directPlus(CompGroup& g, P a, P b)
+{
+    return mutual(g, a, b, &GroupRankdata::tbal, [](P p) { return p.sgbal; });
+}
+
+// ---- score lists
+bool sameLength(P a, P b);
+int progressiveCut(CompGroup& g, P a, P b)
+{
+    if (!sameLength(a, b))
+        return 0;
+    const auto& va = a.scores.values;
+    const auto& vb = b.scores.values;
+    for (int k = int(va.size()) - 1; k >= 0; --k) {
+        double sa = 0;
+        double sb = 0;
+        for (int i = g.lastResetRound(k); i <= k; ++i) {
+            sa += va[size_t(i)];
+            sb += vb[size_t(i)];
+        }
+        if (const int c = theTools.cmp(sa, sb, -5, false))
+            return c;
+    }
+    return 0;
+}
+int previousScore(CompGroup&, P a, P b)
+{
+    if (!sameLength(a, b))
+        return 0;
+    const auto& va = a.scores.values;
+    const auto& vb = b.scores.values;
+    for (int k = int(va.size()) - 1; k >= 0; --k)
+        if (const int c = theTools.cmp(va[size_t(k)], vb[size_t(k)], -5, false))
+            return c;
+    return 0;
+}
+
+// IDs compare as texts of one length, padded with leading zeros: "45" is
+// "045" beside "123".
+int paddedId(CompGroup&, P a, P b)
+{
+    std::string ia = a.playerId;
+    std::string ib = b.playerId;
+    const size_t n = std::max(ia.size(), ib.size());
+    ia.insert(0, n - ia.size(), '0');
+    ib.insert(0, n - ib.size(), '0');
+    return theTools.cmp(ia, ib);
+}
+
+// The session's round, or none without a pairing session.
+bool floatedLately(G g, int last)
+{
+    return g.ptref && last >= g.ptref->pairinground() - 1;
+}
+
+constexpr CritRule real(int id, int first, int decimals, bool rounded, int column, double (*f)(G, P))
+{
+    return CritRule { id, CritRule::Real, int8_t(first), int8_t(decimals), rounded, int16_t(column), f, nullptr,
+        nullptr, nullptr };
+}
+constexpr CritRule integer(int id, int first, int column, int64_t (*f)(G, P))
+{
+    return CritRule { id, CritRule::Integer, int8_t(first), 0, false, int16_t(column), nullptr, f, nullptr, nullptr };
+}
+constexpr CritRule text(int id, int column, std::string (*f)(G, P))
+{
+    return CritRule { id, CritRule::Text, -1, 0, false, int16_t(column), nullptr, nullptr, f, nullptr };
+}
+constexpr CritRule pair(int id, int first, int column, int (*f)(CompGroup&, P, P))
+{
+    return CritRule { id, CritRule::Pair, int8_t(first), 0, false, int16_t(column), nullptr, nullptr, nullptr, f };
+}
+constexpr CritRule equal(int id, int column)
+{
+    return CritRule { id, CritRule::Equal, 0, 0, false, int16_t(column), nullptr, nullptr, nullptr, nullptr };
+}
+
+constexpr int HI = 1; // the higher value (true) ranks first
+constexpr int LO = -1; // the lower value (false, alphabetical) ranks first
+
+// clang-format off
+const CritRule kRankingCrits[] = {
+    equal(0, 83),
+    real(1, HI, 5, true, 2, [](G, P p) { return p.score; }),
+    real(2, HI, 5, true, 3, [](G, P p) { return p.minorbalance(); }),
+    real(3, HI, 5, true, 4, [](G, P p) { return p.minorfor; }),
+    real(4, HI, 5, true, 5, [](G, P p) { return p.minoragainst; }),
+    real(5, HI, 5, true, 6, [](G, P p) { return p.subminorbalance(); }),
+    real(6, HI, 5, true, 7, [](G, P p) { return p.subminorfor; }),
+    real(7, HI, 5, true, 8, [](G, P p) { return p.subminoragainst; }),
+    real(8, HI, 5, true, 9, [](G g, P p) { return p.plainScore(rs(g)); }),
+    real(9, HI, 5, true, 10, [](G, P p) { return p.barescore; }),
+    real(10, HI, 5, true, 11, [](G, P p) { return p.kzrVariantScr(); }),
+    real(11, HI, 5, true, 12, [](G, P p) { return p.kzrValueScr(); }),
+    real(12, HI, 5, true, -1, [](G, P p) { return p.minorwhite; }),
+    real(13, HI, 5, true, -1, [](G, P p) { return p.minorblack; }),
+    real(14, HI, 4, true, 17, [](G g, P p) { return p.perc(rs(g)); }),
+    real(15, HI, 4, true, 18, [](G g, P p) { return p.ovdperc(rs(g)); }),
+    real(16, HI, 4, true, 20, [](G g, P p) { return p.moyenne(rs(g)); }),
+    real(17, HI, 5, true, 26, [](G, P p) { return p.altscore; }),
+    pair(18, HI, 27, directScore),
+    pair(19, HI, 28, directBalance),
+    pair(20, HI, 29, directFor),
+    pair(21, HI, 30, directAgainst),
+    pair(22, HI, 31, directPlus),
+    real(23, HI, 4, true, 32, [](G, P p) { return p.bhlz; }),
+    real(24, HI, 4, true, 33, [](G, P p) { return p.sb; }),
+    real(25, HI, 4, true, 35, [](G, P p) { return p.medianBhlz(); }),
+    real(26, HI, 4, true, 37, [](G, P p) { return p.modifiedMedian(); }),
+    real(27, HI, 4, true, 38, [](G, P p) { return p.bhlzMinusWorst(); }),
+    real(28, HI, 4, true, 40, [](G, P p) { return p.sbteam; }),
+    real(29, HI, 4, true, 41, [](G, P p) { return p.bhlzSum; }),
+    real(30, HI, 5, true, 36, [](G, P p) { return p.progressiveScore; }),
+    pair(31, HI, -1, progressiveCut),
+    real(32, HI, 5, true, 39, [](G, P p) { return p.koyascore; }),
+    pair(33, HI, -1, previousScore),
+    integer(34, HI, 65, [](G, P p) { return int64_t(p.displayActRating()); }),
+    integer(35, HI, 67, [](G, P p) { return int64_t(p.startRating()); }),
+    integer(36, HI, 68, [](G, P p) { return int64_t(p.initrating); }),
+    integer(37, HI, 69, [](G, P p) { return int64_t(p.altrating); }),
+    integer(38, HI, 66, [](G, P p) { return int64_t(p.displayTPR()); }),
+    real(39, HI, 3, true, 70, [](G, P p) { return p.avgopprtg(); }),
+    integer(40, HI, 74, [](G, P p) { return int64_t(p.rtgdif()); }),
+    real(41, HI, 3, true, 78, [](G, P p) { return p.wwe(); }),
+    integer(42, HI, 75, [](G, P p) { return int64_t(p.tprrtgdif()); }),
+    integer(43, HI, 49, [](G, P p) { return int64_t(p.wins); }),
+    integer(44, HI, 50, [](G, P p) { return int64_t(p.draws); }),
+    integer(45, HI, 51, [](G, P p) { return int64_t(p.losses); }),
+    integer(46, HI, 52, [](G, P p) { return int64_t(p.wins) - p.losses; }),
+    integer(47, LO, 44, [](G g, P p) { return int64_t(p.plays(rs(g))); }),
+    integer(48, HI, 45, [](G, P p) { return int64_t(p.whiteGames); }),
+    integer(49, HI, 46, [](G, P p) { return int64_t(p.blackGames); }),
+    integer(50, LO, 47, [](G, P p) { return int64_t(p.colbalance); }),
+    integer(51, HI, 59, [](G, P p) { return int64_t(p.externs); }),
+    real(52, HI, 5, true, 61, [](G, P p) { return p.extpoints; }),
+    integer(53, LO, 79, [](G, P p) { return int64_t(p.pool); }),
+    integer(54, HI, 80, [](G, P p) { return int64_t(p.floats()); }),
+    integer(55, LO, 0, [](G, P p) { return int64_t(p.rank); }),
+    integer(56, LO, 81, [](G, P p) { return int64_t(p.randnr); }),
+    integer(57, LO, 85, [](G, P p) { return int64_t(p.index); }),
+    text(58, 93, [](G, P p) { return p.sortName(); }),
+    integer(59, LO, 86, [](G, P p) { return int64_t(p.pairingnr); }),
+    integer(60, LO, 87, [](G, P p) { return int64_t(p.catList.firstCat()); }),
+    integer(61, HI, 92, [](G g, P p) { return int64_t(g.comp().titleValue(p.title)); }),
+};
+
+const CritRule kInternalCrits[] = {
+    integer(100, LO, -1, [](G, P p) { return int64_t(p.downfloatAble); }),
+    integer(101, LO, -1, [](G, P p) { return int64_t(p.upfloatAble); }),
+    integer(102, HI, -1, [](G g, P p) { return int64_t(floatedLately(g, p.lastDownFloat)); }),
+    integer(103, HI, -1, [](G g, P p) { return int64_t(floatedLately(g, p.lastUpFloat)); }),
+    integer(104, LO, -1, [](G g, P p) { return int64_t(p.dueColor(g.ptref)); }),
+    integer(105, HI, -1, [](G g, P p) { return int64_t(p.dueColor(g.ptref)); }),
+    equal(106, -1),
+    integer(107, LO, -1, [](G, P p) { return int64_t(p.isUpFloat()); }),
+    integer(108, LO, -1, [](G, P p) { return int64_t(p.isDownFloat()); }),
+    real(109, HI, 3, true, -1, [](G, P p) { return double(p.startRating()); }),
+    real(110, HI, 3, true, -1, [](G, P p) { return p.rtg2tpr(); }),
+    real(111, HI, 3, true, -1, [](G, P p) { return (p.actrating + p.tpr) / 2; }),
+    real(112, HI, 5, true, -1, [](G, P p) { return p.rtg2scr(); }),
+    real(113, HI, 5, true, -1, [](G, P p) { return p.bhlz * p.score; }),
+    real(114, HI, 5, true, -1, [](G, P p) { return p.medianBhlz() * p.score; }),
+    real(115, LO, 3, true, 73, kfactor),
+    text(120, -1, [](G g, P p) { return g.comp().teamName(p.team); }),
+    integer(121, LO, -1, [](G, P p) { return int64_t(p.gender); }),
+    real(122, LO, 2, false, -1, [](G, P p) { return p.dateOfBirth; }),
+    text(123, -1, [](G, P p) { return p.countryName(); }),
+    text(124, -1, [](G, P p) { return p.city; }),
+    pair(125, LO, -1, paddedId),
+    text(126, -1, [](G, P p) { return p.federation(-1); }),
+    integer(127, HI, -1, [](G, P p) { return int64_t(p.initRatedGames); }),
+    integer(128, LO, -1, [](G, P p) { return int64_t(p.defaultstatus); }),
+};
+// clang-format on
+
+// Row of each id, by id.
+struct Index
+{
+    std::array<const CritRule*, 129> rows {};
+    Index()
+    {
+        for (const CritRule& r : kRankingCrits)
+            rows[size_t(r.id)] = &r;
+        for (const CritRule& r : kInternalCrits)
+            rows[size_t(r.id)] = &r;
+    }
+};
+
+// Score lists of different lengths mean the standings went wrong: reported,
+// and the players count as equal so that the sort goes on.
+bool sameLength(P a, P b)
+{
+    if (a.scores.count() == b.scores.count())
+        return true;
+    const std::string msg = formatText("Score vector error for %d and %d", a.index, b.index);
+    if (DialogForm)
+        DialogForm->runFatal(msg);
+    return false;
+}
+
+} // namespace
+
+const CritRule* critRule(int id)
+{
+    static const Index index;
+    if (id < 0 || id >= int(index.rows.size()))
+        return nullptr;
+    return index.rows[size_t(id)];
+}
