@@ -182,7 +182,7 @@ public:
     {
         return int(rankLayouts.size());
     }
-    int nrRankOrders() const
+    int nrRankOrders() const override
     {
         return int(rankOrders.size());
     }
@@ -306,6 +306,8 @@ public:
     // --- rank layouts and the ranking shown
     int mainRanking() const override;
     int firstCriterion(int order) const override;
+    std::vector<int> rankOrderColumns(int order) const override; // rankOrder::critColumn of each criterion
+    const PlayerCardView& playerCard() const override; // plLayout
     // visibleOrder := mainorder when that is an existing order, else 0;
     // visibleLayout := mainRanking(); screenRanking := visibleLayout.
     void resetRankingView();
@@ -447,6 +449,9 @@ public:
     double extOpponentScore(int idx) const override;
     int extOpponentScoreType(int idx) const override;
     double extOpponentRating(int idx) const override;
+    bool extOpponentCountsAsGame(int idx) const override;
+    std::string gameTypeName(int idx) const override;
+    std::string gameTypeShortName(int idx) const override;
     int firstAcceleration(int rd) const override;
     double getAccel(int rule, int nrPlayers, int pl) const override;
     double getKFact(const Rated& rt) const override;

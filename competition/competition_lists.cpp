@@ -272,6 +272,22 @@ int Competition::firstCriterion(int order) const
     return ro.nrcrits > 0 && !ro.crits.empty() ? ro.crits[0] : -1;
 }
 
+std::vector<int> Competition::rankOrderColumns(int order) const
+{
+    std::vector<int> columns;
+    if (order < 0 || order >= nrRankOrders())
+        return columns;
+    const rankOrder& ro = *rankOrders[size_t(order)];
+    for (int i = 0; i < ro.nrcrits; ++i)
+        columns.push_back(rankOrder::critColumn(ro.crits[size_t(i)]));
+    return columns;
+}
+
+const PlayerCardView& Competition::playerCard() const
+{
+    return plLayout;
+}
+
 void Competition::resetRankingView()
 {
     visibleOrder = mainorder >= 0 && mainorder < nrRankOrders() ? mainorder : 0;
@@ -361,4 +377,22 @@ double Competition::extOpponentRating(int idx) const
 {
     const ExtOpp* e = entry(extOpponents, idx);
     return e ? e->effRating() : 0;
+}
+
+bool Competition::extOpponentCountsAsGame(int idx) const
+{
+    const ExtOpp* e = entry(extOpponents, idx);
+    return e && e->countAsGame;
+}
+
+std::string Competition::gameTypeName(int idx) const
+{
+    const GameType* t = entry(gameTypes, idx);
+    return t ? t->name : std::string();
+}
+
+std::string Competition::gameTypeShortName(int idx) const
+{
+    const GameType* t = entry(gameTypes, idx);
+    return t ? t->shortname : std::string();
 }

@@ -435,6 +435,9 @@ public:
     // (poolSize - 1 when even, else poolSize) * (poolSize div 2): 28 for 8
     // players, 21 for 7.
     int gamesPerPool(int poolSize) const override;
+    // plscr and plpos of the last standings (compgroup_history.cpp).
+    double historyScore(int listed, int rd) const override;
+    int historyPosition(int listed, int rd) const override;
 
     // --- the competition's rank orders as the group sees them
     // Rank order `order` of the competition; an empty order (no criteria, so

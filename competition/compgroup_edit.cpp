@@ -373,12 +373,7 @@ int CompGroup::countIndividualGames(int playernr, int indnr) const
     int n = 0;
     for (const auto& r : rounds)
         for (const auto& g : r->games)
-            for (const auto& b : g->boards) {
-                if (g->whitenr == playernr && b->whitenr == indnr)
-                    ++n;
-                if (g->blacknr == playernr && b->blacknr == indnr)
-                    ++n;
-            }
+            n += g->countIndividualGames(playernr, indnr);
     return n;
 }
 

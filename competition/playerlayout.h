@@ -1,17 +1,12 @@
 #pragma once
 
 #include "competition/columnlayout.h"
+#include "records/playercardview.h"
 
-#include <functional>
 #include <string>
 
 class XmlReader;
 class XmlWriter;
-
-// The participant's text of a column type: for the card
-// Rated::playerLayoutColumn(type, 1), for the player list
-// Rated::playerColumn(type, 1) (numbers 1-based).
-using PlayerColumnText = std::function<std::string(int type)>;
 
 // The player card: the facts that stand beside a player's name wherever a
 // game, a board or an absence is listed (game lists on screen, round reports,
@@ -22,7 +17,7 @@ using PlayerColumnText = std::function<std::string(int type)>;
 // is their texts joined by blanks. The column queries take the index of a
 // displayed column; outside the displayed columns they give the empty text,
 // width 0 and right alignment.
-class PlayerLayout : public ColumnLayout
+class PlayerLayout : public ColumnLayout, public PlayerCardView
 {
 public:
     // The default card, useCompression and resultBetweenPlayers false.
@@ -35,7 +30,7 @@ public:
 
     // --- displayed columns
     // nrfields, or 1 with compression.
-    int getColCount() const;
+    int getColCount() const override;
     // The layout's column positions shown in displayed column col: without
     // compression first = last = col and the result is nrfields; with it
     // first 0, last nrfields - 1 and the result 1.
@@ -45,23 +40,27 @@ public:
     std::string getColumn(int col) const;
     // 1 (left) when the report width is negative, else 2 (right); always 1
     // with compression. The codes of the document writer's cells.
-    int getColAlignment(int col) const;
+    int getColAlignment(int col) const override;
     // The report width in characters, sign kept (REPWIDTH_PLT); with
     // compression, for col 0, the sum of the absolute widths plus one per
     // blank between columns.
-    int getColPos(int col) const;
+    int getColPos(int col) const override;
     // The screen width (WIDTH_PLT, as scaled at start); with compression,
     // for col 0, the sum of the widths plus one per blank between columns.
     int getColWidth(int col) const;
     // The type is 0 "Name"; always true with compression.
-    bool isNameCol(int col) const;
+    bool isNameCol(int col) const override;
     // The participant's cell: text(type) of the column; with compression,
     // for col 0, the non-empty texts of all columns joined by single blanks.
-    std::string getPlayerCol(const PlayerColumnText& text, int col) const;
+    std::string getPlayerCol(const PlayerColumnText& text, int col) const override;
     // The card holds a column that the standings compute (7..12 ranking,
     // scores, value rank; 14..17 actual rating, TPR, balance, recent): game
     // and absence lists rank the rounds before the listed one first.
-    bool needsRankingCalc() const;
+    bool needsRankingCalc() const override;
+    bool resultBetweenPlayersSet() const override
+    {
+        return resultBetweenPlayers;
+    }
 
     // --- the element "PlayerLayout"
     // One PlayerLayoutItem per column (file code through MAP_PLT), then

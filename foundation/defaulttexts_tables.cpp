@@ -224,6 +224,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_NOT_SUBMITTED, 4097, "Not submitted results"),
     T(TXT_TOTAL_NOT_SUBMITTED, 4098, "Total not submitted results: %d"),
     T(TXT_GAMES_CHANGED, 4099, "%d game(s) changed"),
+    T(TXT_ACCELERATION_INTERNAL_ERROR, 0, "Internal error during acceleration"),
 
     // Leaving, restoring defaults, pairing failures and open competitions
     T(TXT_SAVE_BEFORE_EXIT, 4100, "Not all changes were saved!\nSave before exit?"),

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+class CompOptions;
 class CompScores;
+class Document;
 class Player;
 class Rated;
 class XmlReader;
@@ -46,14 +48,93 @@ public:
     bool isGameAbsence() const;
     // Whether reason may be entered in round rd (from 0) of a group of nrrds
     // planned rounds: always outside FIDE mode; in FIDE mode only the
-    // reasons the FIDE rules know, some of them only before the last round.
+    // reasons the FIDE rules know (6 and 7; 8 and 9 only before the last
+    // round).
     static bool isAvailable(int reason, int rd, int nrrds, bool fideMode);
-    // A recorded result of a game (reasons 17..27).
-    bool isFormerGame() const;
-    // False when the player disregards results (Player::disregardResults)
-    // and restype shares a bit with the competition's disRegardResultsMask;
-    // the standings pass 1, 2 and 4, federation reports 512.
+    // In FIDE mode the reasons 9, 17, 22 and 24 are allowed but need the
+    // user's confirmation.
+    static bool questionResult(const CompOptions& comp, int reason);
+    // Whether reason may be entered in round rd of nrrds: a reason FIDE
+    // mode refuses is shown as an error ("Reason %s not allowed in FIDE
+    // mode"); one it questions is asked ("... not recommended ... Are you
+    // sure?", default yes) and the answer decides.
+    static bool acceptFide(const CompOptions& comp, int reason, int rd, int nrrds);
+
+    // --- texts (absence_texts.cpp); the words are catalogue texts
+    // The reason's name (TXT_ABS); with elab and an elaboration, followed by
+    // " (elaboration)".
+    std::string absreason(bool elab) const;
+    // The colour of a recorded result (with countResAbsAsGame), the free
+    // score, or the result and colour of an external game ("Draw with
+    // White"); empty for other reasons.
+    std::string absreasonElab() const;
+    // absScoreText where the competition shows minor or point scores for
+    // absences, else absreason(elab).
+    std::string absenceReasonText(bool elab) const;
+    // The score text by the competition's resultDisplay (board minor scores,
+    // their sums, minor scores, point scores), else the external result of
+    // an external game seen in the member's colour, else empty.
+    std::string absScoreText() const;
+    std::string absResultText() const; // absScoreText
+    // The five-character text of the game file (" abs1", "  win", "other" ...).
+    std::string absGamefileTxt() const;
+    // Game-detail column d of a rating absence: 3 and 6 the initial and
+    // actual rating differences to the external opponent, 8 the expectancy,
+    // 9 won minus expected; empty otherwise.
+    std::string absData(int d) const;
+    // "for-against" with minorDigits and minorDecimals, each filling its
+    // width; turned round for a game absence of a black member.
+    std::string minorScore() const;
+    // The bare score with presence, "%<scoreDigits>.<scoreDecimals>f".
+    std::string pointScore() const;
+    bool usePointScore() const; // not for reasons 25..29
+    // The absence boards' minor scores "for-against" (against first for a
+    // black member), separated by blanks; empty unless absence boards carry
+    // minor scores. subminoraggrScore: their sums, one pair.
+    std::string subminorscore() const;
+    std::string subminoraggrScore() const;
+
+    // --- report rows (absence_report.cpp), through Document's cells (text,
+    // width, alignment 1 left, 2 right, 3 centred)
+    // The absence in a round's absences report (two to a row: first opens
+    // the row, last closes it; history false, pidx -1) or as a row of player
+    // pidx's history (number idx, the result, the game-detail and rating
+    // cells and the round's history cells).
+    void report(Document& doc, int idx, bool first, bool last, bool history, int pidx) const;
+    // A game-like absence as a row of a game list or history: number idx,
+    // the player and, in colour order, the external opponent (or the reason
+    // in the opponent's place), the result between or after them as the
+    // player card says, then the cells as in report.
+    void reportAsGame(Document& doc, int idx, bool history, int pidx) const;
+    // The rating cells of a history row: the external opponent's rating, the
+    // bare score and won minus expected, for a rating absence of a player
+    // with a start rating; else three empty cells.
+    void reportRtgHist(Document& doc) const;
+
+    // --- predicates
+    bool isFormerGame() const; // a recorded result, 17..27
+    // False for a no-member absence without reportNomemAbs and for 28 and 29
+    // without reportNAAbs.
+    bool isReportableAbsence() const;
+    bool isForfeit() const; // 22..24
+    static bool isForfeit(int reason);
+    // False when the player disregards results and restype shares a bit
+    // with the competition's disRegardResultsMask.
     bool countResult(int restype) const;
+
+    // --- derived values
+    // With absence minor scores and autoMinor, a recorded result 17..24
+    // follows the minor scores (first the absence boards' sums in a
+    // competition of absence boards); a forfeit or a draw plus or minus that
+    // agrees is kept.
+    void fixResult();
+    int rtgAbsAdv() const; // rtgWhiteAdv for a white member, its negative for black, else 0
+    // The reason when pl is this absence's player (same index and group),
+    // else 29 (not applicable).
+    int playerReason(const Player* pl) const;
+    // The ResultCode the absence stands for, seen from a white member
+    // (absenceGameResult); pl is not used.
+    int gameResult(const Player* pl) const;
 
     // --- scores and values (absence_scores.cpp). nrabs is the player's
     // effective number of absences up to and including this round

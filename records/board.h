@@ -5,6 +5,7 @@
 #include <string>
 
 class CompOptions;
+class Document;
 class Individual;
 class XmlReader;
 class XmlWriter;
@@ -91,6 +92,11 @@ public:
     // when withResult. True when the question was asked.
     bool swapcolors(bool& withResult, bool ask);
     void reportPGN(const std::function<void(const std::string&)>& writeline, bool withMoves) const;
+    void reportPGN(Document& doc, bool withMoves) const;
+    // The board's row in a game list or history: the number cell left empty,
+    // the members' cells ("?" for a missing one), the result between or
+    // after them as the player card says, and the game-detail cells.
+    void report(Document& doc, bool inclGameInfo, bool history) const;
 
     // --- the "Board" element inside the match's "Game"
     void writeBoard(XmlWriter& x, int ofs) const;

@@ -1,5 +1,49 @@
 #include "records/competitionview.h"
 
+#include "foundation/columntables.h"
+#include "records/playercardview.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The card of a competition that keeps no layout of its own: the name alone,
+// as a new competition's card is.
+class NameOnlyCard : public PlayerCardView
+{
+public:
+    int getColCount() const override
+    {
+        return 1;
+    }
+    int getColPos(int col) const override
+    {
+        return col == 0 && !REPWIDTH_PLT.empty() ? REPWIDTH_PLT[0] : 0;
+    }
+    int getColAlignment(int col) const override
+    {
+        return getColPos(col) < 0 ? 1 : 2;
+    }
+    bool isNameCol(int col) const override
+    {
+        return col == 0;
+    }
+    std::string getPlayerCol(const PlayerColumnText& text, int col) const override
+    {
+        return col == 0 ? text(0) : std::string();
+    }
+    bool needsRankingCalc() const override
+    {
+        return false;
+    }
+    bool resultBetweenPlayersSet() const override
+    {
+        return false;
+    }
+};
+
+} // namespace
+
 int64_t CompetitionView::getNewGameID()
 {
     return ++GameIDCount;
@@ -21,4 +65,35 @@ double CompetitionView::getKFact(const Rated&) const
 int CompetitionView::firstCriterion(int) const
 {
     return -1;
+}
+
+bool CompetitionView::extOpponentCountsAsGame(int) const
+{
+    return false;
+}
+
+std::string CompetitionView::gameTypeName(int) const
+{
+    return {};
+}
+
+std::string CompetitionView::gameTypeShortName(int) const
+{
+    return {};
+}
+
+int CompetitionView::nrRankOrders() const
+{
+    return 0;
+}
+
+std::vector<int> CompetitionView::rankOrderColumns(int) const
+{
+    return {};
+}
+
+const PlayerCardView& CompetitionView::playerCard() const
+{
+    static const NameOnlyCard card;
+    return card;
 }

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class PairingServices;
+class PlayerCardView;
 class Rated;
 
 // What a record needs of the competition it belongs to, without knowing the
@@ -36,6 +39,10 @@ public:
     // file's DateFormatString.
     std::string InputDateFormat;
     int maxCatShortNameLength = 3; // longest short name a category may have
+    int percDigits = 7; // width of a percentage column (no file stores it)
+    // The pairing subsystem's services to the records (colour optimisation,
+    // Scheveningen schedules); not owned, null when none is installed.
+    PairingServices* pairingServices = nullptr;
 
     // The factors in force for the step of a rating calculation: set by the
     // group's iteration before each step, read by the participants' TPR and
@@ -80,6 +87,14 @@ public:
     virtual double extOpponentScore(int idx) const = 0; // the fixed score
     virtual int extOpponentScoreType(int idx) const = 0; // 0 external, 1 normal, 2 fixed score; -1 outside
     virtual double extOpponentRating(int idx) const = 0; // the rating that counts (effRating)
+    // The opponent's game counts as a game in game files and statistics
+    // (its countAsGame). A view without that flag (this default) answers false.
+    virtual bool extOpponentCountsAsGame(int idx) const;
+
+    // The name and the short name of game type idx. A view without game
+    // types (this default) answers the empty text.
+    virtual std::string gameTypeName(int idx) const;
+    virtual std::string gameTypeShortName(int idx) const;
 
     // The first acceleration rule, in list order, that applies in round rd
     // (from 0); -1 when none does.
@@ -116,4 +131,15 @@ public:
     // has none or does not exist. A view without rank orders (this default)
     // answers -1.
     virtual int firstCriterion(int order) const;
+    // The number of rank orders; a view without rank orders (this default)
+    // has none.
+    virtual int nrRankOrders() const;
+    // The standings columns of the criteria of rank order `order`, one per
+    // criterion in order, -1 for a criterion that has no column; empty for
+    // an order that does not exist (this default: every order).
+    virtual std::vector<int> rankOrderColumns(int order) const;
+
+    // The player card (plLayout) that report rows lay participants out by.
+    // This default is the card of one "Name" column.
+    virtual const PlayerCardView& playerCard() const;
 };

@@ -8,6 +8,8 @@
 #include <vector>
 
 class CompOptions;
+class Document;
+class PairingView;
 class Player;
 class XmlReader;
 class XmlWriter;
@@ -54,9 +56,7 @@ public:
     std::string blackName(const std::string& s) const override;
     // Scores and results (game_scores.cpp). Scores follow the result code
     // and the scoring table cs; a code without a row (above 17) scores 0 for
-    // both sides. The texts (resultText, pgnResult, reportResult, gameData)
-    // come with the game-text code; until then each answers empty ("*" in
-    // PGN), documented in game_pending.cpp.
+    // both sides. The texts are in game_texts.cpp.
     double whiteperc() const override;
     double blackperc() const override;
     double plainWhiteScore() const override;
@@ -71,10 +71,26 @@ public:
     bool isBlackTPRGame() const override;
     int whiteResult() const override;
     int blackResult() const override;
+    // The result as game lists show it: "....." without a result; else by
+    // the competition's resultDisplay the board minor scores (0 Auto, 3
+    // Subminor), their sums (4), the match's minor scores with both (5) when
+    // the boards carry minor scores; the minor scores (0, 2) in a minor
+    // competition; the point scores (6); otherwise the TXT_RES text.
     std::string resultText() const override;
+    // "1-0", "0-1", "1/2-1/2", "0-0", "1/2-0" or "0-1/2" (forfeits alike);
+    // "*" without a decided result.
     std::string pgnResult() const override;
+    // The draughts federation's form for report type 2 ("2-0", "1-1", "0-2",
+    // "0-0", "1-0", "0-1", an "R" after a forfeit; empty without a decided
+    // result); the TXT_RES text for every other type.
     std::string reportResult(int reportType) const override;
     int oppResult() const override;
+    // Columns 1 venue, 2 game time, 3 and 6 the start- and actual-rating
+    // difference seen from pl ("0" unless both sides are rated), 4 the game
+    // mode, 5 gameflags, 7 shortgmtps, 8 the expectancy of pl (white when pl
+    // is nullptr) by start ratings "%5.2f", 9 won minus expected likewise
+    // (empty unless the game counts for both sides' ratings), 10 the id's
+    // last six digits; others empty.
     std::string gameData(int d, const Rated* pl) const override;
     bool reportable(const GroupReportView& rep) const override;
     double groupReportScore(const Rated* rt) const override;
@@ -119,6 +135,89 @@ public:
     // False when a player disregards results and restype shares a bit with
     // disRegardResultsMask (512: federation reports).
     bool countResult(int restype) const;
+
+    // --- texts (game_texts.cpp)
+    // The minor scores by minorDigits and minorDecimals, trimmed; empty
+    // without a result. minorScore joins them with "-".
+    std::string minorwhitetxt() const;
+    std::string minorblacktxt() const;
+    std::string minorScore() const;
+    // "w1-b1 w2-b2 ..." of the boards' minor scores when the boards carry
+    // minor scores, else empty; SubMinorAggrScore the sums, "w-b".
+    std::string SubMinorScore() const;
+    std::string SubMinorAggrScore() const;
+    // The bare scores of both sides under rankingScores with presence, each
+    // "%<scoreDigits>.<scoreDecimals>f" (not trimmed), joined by "-"; empty
+    // without a result.
+    std::string pointScore() const;
+    bool usePointScore() const; // a result, and not 15..17
+    // One result symbol of the side (SYM_RESULT): "." no result, "1", "½",
+    // "0", "+" "=" "-" for forfeits, "*" for 15..17.
+    std::string whiteResultChar() const;
+    std::string blackResultChar() const;
+    // Pool letters and sub-round ("B2") in the Amsterdam system, else index + 1.
+    std::string gameNumber() const;
+    // "X" fixed, "U" unrated, "S" not submitted, "M" no automatic minor
+    // scores in a competition of team members; concatenated.
+    std::string gameflags() const;
+
+    // --- game types: gmtplist holds one '1' or '0' per game type of the
+    // competition. Indices outside the competition's game types are ignored
+    // where said.
+    bool hasGmtp(int gmtp) const; // false outside the text
+    // With 0 <= gmtp < nrGameTypes: pads the text with '0' to nrGameTypes
+    // characters and sets the flag; nothing otherwise. Answers val.
+    bool setGmtp(int gmtp, bool val);
+    void remGmtp(int gmtp); // deletes the flag (a game type was removed)
+    int gmtpCount() const; // flags set among the competition's game types
+    void swapGmtps(int c1, int c2);
+    void normalizeGmtp(); // exactly nrGameTypes flags
+    std::string gmtps() const; // names of the game's types joined by "+"
+    std::string shortgmtps() const; // short names joined by "+"
+
+    // --- transformations (game_transform.cpp)
+    // The match result follows the minor scores (the boards' sums when team
+    // members are recorded) in a minor competition with autoMinor; a result
+    // that agrees (a forfeit, a half point) is kept; 15..17 stay.
+    void fixResult();
+    // A random result (Duel::SimDuelResult) with simWhiteAdv; with team
+    // members recorded every board gets one, and the match fixResult.
+    void simResult();
+    void clearResult(); // no result for the game and its boards; minor scores stay
+    // Marks the loser as knocked out in the pairing session pt (avail 3,
+    // nravail lowered) when he is still available there. A draw eliminates
+    // black; without a decided result the lower start rating loses.
+    void excludeForKO(PairingView& pt) const;
+    // Whether result r may be entered; in FIDE mode a refused one is shown
+    // as an error ("Result %s not allowed in FIDE mode").
+    static bool acceptFide(const CompOptions& comp, int r);
+    // Exchanges the players. When the result changes with the colours and
+    // ask is set, asks whether to swap it too and stores the answer in
+    // withResult; with withResult the result, the minor and the alternative
+    // scores follow. True when the question was asked, so that the caller
+    // passes withResult on to further games.
+    bool swapcolors(bool& withResult, bool ask);
+    // Members x and y of team playernr change places on this match's boards.
+    void swapIndividuals(int playernr, int x, int y);
+    // Member indnr of team playernr was removed: his boards get -1, later
+    // members move down by one.
+    void removeIndividualGames(int playernr, int indnr);
+    int countIndividualGames(int playernr, int indnr) const; // boards of that member here
+    int countMoveLists() const; // published move lists of the game and its boards
+
+    // --- report rows (game_report.cpp), through Document's cells (text,
+    // width, alignment 1 left, 2 right, 3 centred)
+    // The game's rows in a game list (plno -1, gidx the running number) or
+    // in the history of player plno (the number cell is the round number):
+    // with inclGameInfo a row labelling round and game first and an empty
+    // row last; the game's row (number, white's cells, the result between or
+    // after the players as the player card says, black's cells, the
+    // game-detail cells seen from player plno, the rating cells of
+    // repRtgInHist in a history, the round's history cells of pidx); with
+    // reportBoards a row per board.
+    void report(Document& doc, int gidx, int plno, bool inclGameInfo, bool reportBoards, int pidx) const;
+    // The PGN of the game, or of each of its boards in board order.
+    void reportPGN(Document& doc, bool withMoves) const;
 
     // --- results
     bool isForfeit() const; // 9..14
@@ -195,4 +294,5 @@ private:
     {
     };
     Game(Plround& prd, int idx, Light);
+    std::string joinGmtps(bool shortNames) const;
 };

@@ -20,3 +20,13 @@ Plround* GroupBase::round(int idx) const
 {
     return idx >= 0 && idx < nrrounds() ? rounds[size_t(idx)].get() : nullptr;
 }
+
+double GroupBase::historyScore(int, int) const
+{
+    return 0;
+}
+
+int GroupBase::historyPosition(int, int) const
+{
+    return -1;
+}

@@ -102,6 +102,11 @@ public:
     virtual double getMcMahon(const Player& pl) const = 0;
     // The games of one Amsterdam pool of poolSize players in one meeting.
     virtual int gamesPerPool(int poolSize) const = 0;
+    // The ranking history of the last standings: the running score and the
+    // position (from 0) of listed player `listed` after round rd; 0 and -1
+    // where the history holds no entry. This default keeps no history.
+    virtual double historyScore(int listed, int rd) const;
+    virtual int historyPosition(int listed, int rd) const;
     // The rating calculation's questions to the group: the lowest and the
     // highest start rating above 0 (players, with withInd their members too;
     // ratmax resp. ratmin when nobody is rated), and whether the largest

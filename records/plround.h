@@ -10,10 +10,15 @@
 #include <vector>
 
 class Absence;
+class Board;
+class CompScores;
 class CompetitionView;
+class Duel;
+class Document;
 class Game;
 class GroupBase;
 class PairingView;
+class Player;
 class XmlReader;
 class XmlWriter;
 
@@ -149,6 +154,108 @@ public:
     // Game absences, and absences that do not count for result type restype.
     int nrSpecialAbsences(int restype) const;
 
+    // --- lookups (plround_queries.cpp); player arguments are indices into
+    // the group's players, and a lookup that finds nothing answers -1 or null
+    // ---
+    // The player has an absence, or a game, other than `exception` (a game or
+    // an absence of this round; nullptr none); a "Free" game (gametype 1)
+    // counts only with chkfree.
+    bool hasPlayer(int playernr, bool chkfree, const void* exception) const;
+    bool hasPlayers(int x, int y) const; // some game is x against y in either colour
+    // The other player of the player's game; -1 when he has no game or more than one.
+    int opponent(int playernr) const;
+    // cnt := the number of the player's games; the game when there is
+    // exactly one, else null.
+    Game* getPlayerGame(int playernr, int& cnt) const;
+    // The player's one absence whose reason is not in `reasons`; null when
+    // he has none or several.
+    Absence* getPlayerAbsence(int playernr, std::initializer_list<int> reasons) const;
+    // The player's result (whiteResult / blackResult) in his last game; 29
+    // ("N/A") when he has none.
+    int playerResult(int playernr) const;
+    // The player's bare score of this round under cs: his games' and his
+    // absences' (nrabs his absence count).
+    double playerBareScore(int playernr, const CompScores& cs, int nrabs) const;
+    // For member indnr of team playernr: the TXT_BOARDSCORE text of his
+    // result on each board he plays for his team, over the team's games in
+    // order, concatenated.
+    std::string individualResultText(int playernr, int indnr) const;
+    // In the Amsterdam system the player at position idx of pool `pool`: a
+    // pairing bye (reasons 5, 6) placed there first, else the side of a game
+    // of the pool; -1 when none, and in every other system.
+    int getAmstPlayer(int pool, int idx) const;
+    int calcAbsAmount(std::initializer_list<int> reasons) const; // absences with a reason in the set
+    int calcGameAmount(std::initializer_list<int> results) const; // games with a result in the set
+    // All boards of all games when the competition records team members,
+    // else the number of games.
+    int countBoards() const;
+    // The board at flat position bonr, counting the first game's boards
+    // first; null past the end (or for a negative position).
+    Board* getBoardIndex(int bonr) const;
+    // The first game, or board, with that id: each game, then its boards.
+    // Null for none (and for id 0, which no assigned game has).
+    Duel* getGameByGameID(int64_t PGameID) const;
+
+    int countIndividualGames(int playernr, int indnr) const; // the member's boards over the games
+    int countMoveLists() const; // published move lists of the games and their boards
+
+    // --- round-wide operations (plround_queries.cpp)
+    // Every game a new id (the competition's counter), then each of its boards.
+    void resetGameIDs();
+    // Removes, from the last to the first, every "Free" game, then every
+    // absence of reason 5 ("Pairing alloc bye") or 28: what a pairing made.
+    void remfree();
+    void clearByeInfo(); // empties the bye list
+    void simResult(); // a simulated result for every game
+    void clearResult(); // no result for any game or board; minor scores stay
+    // Who is still to be paired: avail gets one flag per player; a player
+    // with an absence other than reasons 5 and 28, or a side of a "Fixed"
+    // game, is not available. Answers the number available.
+    int getAvail(std::vector<bool>& avail) const;
+    int countAvailability() const; // getAvail on a scratch array
+
+    // --- accelerated pairing (plround_accel.cpp)
+    // Every player's accel by the competition's first acceleration rule that
+    // applies to this round, over the players available (by the options
+    // accelerateOnAvailability and accelerateOnFirstRoundAvailability) in
+    // the group's seeding order; answers that number (0 without a rule or
+    // without accelerations, every accel then 0). A count that disagrees
+    // with itself is reported with "Internal error during acceleration"
+    // (the fatal message box) and the accelerations stand as computed.
+    int getAccelerations();
+    // getAccelerations, then every player's score += factor * accel.
+    int addAccelerations(double factor);
+    // Every player's accel := his stored acceleration of this round.
+    int getAccelHist();
+    int saveAccelHist(); // stores every player's accel for this round
+    int clearAccelHist(); // stores 0 for every player
+    // (The three above answer countAvailability.)
+
+    // Re-chooses the colours of the "Free" games without a result: ranks the
+    // group on the rounds before this one (less delayRounds) by the pairing
+    // order, opens a read-only pairing session and swaps every game whose
+    // white should have black by the session's preference (or, without one,
+    // by its colour settings), boards and all. Shows "%d game(s) changed"
+    // and answers the count (0 without pairing services).
+    int optimizeColors();
+    // Fills the boards of every match from a Scheveningen schedule of the
+    // competition's scheveningenSize (2..32): for each sub-round j and
+    // member k of the white team, a board of member k (-1 when the team has
+    // fewer) against the schedule's opponent (-1 when the black team lacks
+    // him), reversed when the schedule gives k black. False, leaving every
+    // board alone, for another size or when no schedule can be had (no
+    // pairing services installed, or none of that size).
+    bool generateScheveningen();
+
+    // --- the game list with showUnfinishedGamesOnly (only games without a
+    // result listed; all games when the option is off)
+    int listedGameCount() const;
+    Game* listedGame(int idx) const; // null outside the listed games
+    // The listed position of game idx: -1 outside the games; idx with the
+    // option off; else the listed games before it, at most the last listed
+    // position.
+    int listIdx(int idx) const;
+
     // --- editing
     int addabsence(); // a new absence at the end; its index
     int remabsence(int idx); // removes it, renumbers the rest; returns idx (-1 when invalid)
@@ -209,6 +316,27 @@ public:
     // Records a and b (positions) under method crit: negative when a comes
     // first, 0 when equal, positive when b does.
     int rdcmp(int crit, int a, int b) const;
+
+    // --- texts of a player's round (plround_reports.cpp)
+    // A blank, then pl's one-character result of each of his games in game
+    // order, then the SYM_ABSREASON sign of each of his absences: " 1b" for
+    // a win as black and a pairing-allocated bye.
+    std::string playerResultStr(const Player& pl) const;
+    // pl's entries of a game file, separated by blanks: per game the
+    // opponent's rank + 1 and pl's colour symbol ("%03d%s", "w" or "b"), his
+    // one-character result and, withFloats, "↓" when his score before this
+    // round was higher than the opponent's, "↑" when lower, "." when equal
+    // or in the first round (the group's ranking history, at 10^-5); then
+    // per absence its game-file text (Absence::absGamefileTxt), with "."
+    // withFloats.
+    std::string playerGameFileStr(const Player& pl, bool withFloats) const;
+    // --- report sections (plround_reports.cpp)
+    // The history cells of listed player pidx (nothing when pidx < 0): his
+    // score after this round (score format, the width of the "Score"
+    // standings column, right) and his position after it, from 1 ("%3d",
+    // the width of the "Position" column, right), from the group's ranking
+    // history of the last standings.
+    void addRoundDataToHistory(Document& doc, int pidx) const;
 
     // --- the "Round" element
     // ofs is added to the round's index and to every player index written.

@@ -312,7 +312,7 @@ int Plround::remVenue(int idx)
 bool Plround::gameTypeInUse(int idx) const
 {
     for (const auto& g : games)
-        if (idx >= 0 && idx < int(g->gmtplist.size()) && g->gmtplist[size_t(idx)] == '1')
+        if (g->hasGmtp(idx))
             return true;
     return false;
 }
@@ -320,16 +320,14 @@ bool Plround::gameTypeInUse(int idx) const
 int Plround::remGameType(int idx)
 {
     for (const auto& g : games)
-        if (idx >= 0 && idx < int(g->gmtplist.size()))
-            g->gmtplist.erase(size_t(idx), 1);
+        g->remGmtp(idx);
     return idx;
 }
 
 void Plround::normalizeGmtp()
 {
-    const size_t n = size_t(std::max(comp().nrGameTypes(), 0));
     for (const auto& g : games)
-        g->gmtplist.resize(n, '0');
+        g->normalizeGmtp();
 }
 
 // ---------------------------------------------------------------- swaps
@@ -349,12 +347,7 @@ void Plround::swapPlayers(int x, int y)
 void Plround::swapIndividuals(int pl, int x, int y)
 {
     for (const auto& g : games)
-        for (const auto& b : g->boards) {
-            if (g->whitenr == pl)
-                swapIndex(b->whitenr, x, y);
-            if (g->blacknr == pl)
-                swapIndex(b->blacknr, x, y);
-        }
+        g->swapIndividuals(pl, x, y);
     for (const auto& ab : absences)
         ab->swapIndividuals(pl, x, y);
 }
@@ -362,12 +355,7 @@ void Plround::swapIndividuals(int pl, int x, int y)
 void Plround::removeIndividualGames(int pl, int indnr)
 {
     for (const auto& g : games)
-        for (const auto& b : g->boards) {
-            if (g->whitenr == pl)
-                dropMember(b->whitenr, indnr);
-            if (g->blacknr == pl)
-                dropMember(b->blacknr, indnr);
-        }
+        g->removeIndividualGames(pl, indnr);
     for (const auto& ab : absences)
         ab->removeIndividualAbsences(pl, indnr);
 }

@@ -7,6 +7,7 @@
 
 class CompScores;
 class CompetitionView;
+class Document;
 class GroupBase;
 class Player;
 class Plround;
@@ -74,6 +75,23 @@ public:
     virtual double plainScore(const CompScores& cs) const = 0;
     // The absences counted for round rd (a member: always 0).
     virtual int effectiveNrAbs(const Plround& rd) const = 0;
+    // The text of player-list column col (TXT_PLC: "Number" 0 .. "Status"
+    // 20) and of player-card column col (TXT_PLT: "Name" 0 .. "Recent" 17);
+    // ofs is added to every number shown (1 for the usual display). A column
+    // the participant has no text for gives the empty text.
+    virtual std::string playerColumn(int col, int ofs) const = 0;
+    virtual std::string playerLayoutColumn(int col, int ofs) const = 0;
+
+    // --- report rows (rated_reports.cpp)
+    // The participant's cells of a row: with history one cell, the display
+    // name (20 wide, left); otherwise one cell per displayed column of the
+    // competition's player card (its text from playerLayoutColumn, its
+    // report width and alignment).
+    void reportPlayerLayout(Document& doc, bool history) const;
+    // The same cells for a row without a participant: with history capt in
+    // one cell (20, left); otherwise capt in the card's name columns and
+    // empty cells of the card's widths elsewhere.
+    static void reportDummyLayout(Document& doc, const CompetitionView& comp, bool history, const std::string& capt);
 
     // plainScore(cs) * 100 / plays(cs); the competition's zeroGamesPerc
     // without games.

@@ -269,6 +269,10 @@ double ratingtable::estprc(const CompOptions& o, double r1, double r2, int etype
         default:
             break;
         }
+        // A hand-edited file can set a divisor of these formulas (expectancy
+        // factor, sigma, Sonas factor) to 0: equal ratings then give 0/0.
+        if (!std::isfinite(p))
+            p = 50;
     }
     return modifyPerc(o, p);
 }

@@ -149,8 +149,8 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 546 texts with an English default, five that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 552);
+    // 547 texts with an English default, five that start empty, one derived.
+    EXPECT_EQ(TXT_COUNT, 553);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;

@@ -171,6 +171,20 @@ TEST_F(RatingTableTest, AnUnratedPlayerExpectsHalfUnderEveryFormula)
     }
 }
 
+TEST_F(RatingTableTest, AZeroDivisorFromAFileGivesNoNaN)
+{
+    readInstalled();
+    comp.expRounding = 100;
+    comp.expectancyFactor = 0;
+    comp.sigma = 0;
+    comp.sonasExpFact = 0;
+    comp.limitSonasExpectancy = false;
+    for (int f : { 1, 3, 6 }) {
+        EXPECT_EQ(prc(f, 2000, 2000), 50) << f;
+        EXPECT_FALSE(std::isnan(prc(f, 2100, 2000))) << f;
+    }
+}
+
 TEST_F(RatingTableTest, ClippingLimitsAndRounding)
 {
     readInstalled();

@@ -1,0 +1,104 @@
+// The rows of an absence in round reports, game lists and player histories.
+
+#include "foundation/defaulttexts.h"
+#include "records/absence.h"
+#include "records/competitionview.h"
+#include "records/document.h"
+#include "records/groupbase.h"
+#include "records/player.h"
+#include "records/playercardview.h"
+#include "records/plround.h"
+#include "records/reportcells.h"
+#include "records/resultcodes.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int AMSTERDAM = 3;
+
+} // namespace
+
+void Absence::report(Document& doc, int idx, bool first, bool last, bool history, int pidx) const
+{
+    const CompetitionView& c = pGroup().comp();
+    const Player* p = player();
+    if (first)
+        doc.startTableRow();
+    if (history && c.pairingsyst != AMSTERDAM)
+        doc.writeIntCell(idx, 3, 2);
+    doc.writeCell(p ? p->displayName() : std::string(), history ? 20 : 19, 1);
+    if (!c.playerCard().resultBetweenPlayersSet() || history)
+        doc.writeCell("-", 1, 3);
+    doc.writeCell(absreason(true), history ? 20 : 16, 1);
+    if (history) {
+        doc.writeCell(reason == ABS_EXTERN ? externalResultText(extresult) : absResultText(), 7, 1);
+        writeGameDataCells(doc, c, [this](int d) { return absData(d); });
+        if (c.repRtgInHist)
+            reportRtgHist(doc);
+        plrnd->addRoundDataToHistory(doc, pidx);
+    }
+    if (last)
+        doc.endTableRow();
+}
+
+void Absence::reportAsGame(Document& doc, int idx, bool history, int pidx) const
+{
+    const CompetitionView& c = pGroup().comp();
+    const bool resultAfter = !c.playerCard().resultBetweenPlayersSet() || history;
+    const std::string result = absResultText();
+    const auto playerCells = [&] {
+        if (const Player* p = player())
+            p->reportPlayerLayout(doc, history);
+        else
+            Rated::reportDummyLayout(doc, c, history, "?");
+    };
+
+    doc.startTableRow();
+    doc.writeIntCell(idx, 3, 2);
+    if (reason == ABS_EXTERN) {
+        const bool chosen = extopponent >= 0 && extopponent < c.nrextopponents();
+        const std::string opponent = chosen ? c.extOpponentName(extopponent) : absenceText(ABS_EXTERN);
+        const bool opponentFirst = abscolor > MCOL_WHITE;
+        if (opponentFirst)
+            Rated::reportDummyLayout(doc, c, history, opponent);
+        else
+            playerCells();
+        doc.writeCell(resultAfter ? "-" : result, resultAfter ? 1 : 7, resultAfter ? 3 : 1);
+        if (opponentFirst)
+            playerCells();
+        else
+            Rated::reportDummyLayout(doc, c, history, opponent);
+        if (resultAfter)
+            doc.writeCell(result, 7, 1);
+    } else {
+        playerCells();
+        if (resultAfter) {
+            doc.writeCell("-", 1, 3);
+            Rated::reportDummyLayout(doc, c, history, absreason(true));
+            doc.writeCell(result, 7, 1);
+        } else {
+            doc.writeCell(result, 7, 1);
+            Rated::reportDummyLayout(doc, c, history, absreason(true));
+        }
+    }
+    writeGameDataCells(doc, c, [this](int d) { return absData(d); });
+    if (history && c.repRtgInHist)
+        reportRtgHist(doc);
+    plrnd->addRoundDataToHistory(doc, pidx);
+    doc.endTableRow();
+}
+
+void Absence::reportRtgHist(Document& doc) const
+{
+    const CompetitionView& c = pGroup().comp();
+    const Player* p = player();
+    if (!isRatingAbsence() || !p || p->startRating() <= 0) {
+        writeRatingHistoryCells(doc, "", "", "");
+        return;
+    }
+    const auto rating = static_cast<long long>(std::nearbyint(c.extOpponentRating(extopponent)));
+    writeRatingHistoryCells(doc, std::to_string(rating),
+        formatText("%3.1f", barescore(c.rankingScores, c.addPresenceToBS, 0)),
+        formatText("%2.2f", plainScore() - playerExpectancy(3)));
+}

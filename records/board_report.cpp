@@ -1,0 +1,48 @@
+// The row of a board of a team match in printed game lists and histories,
+// and its PGN.
+
+#include "records/board.h"
+#include "records/competitionview.h"
+#include "records/document.h"
+#include "records/playercardview.h"
+#include "records/rated.h"
+#include "records/reportcells.h"
+
+namespace {
+
+constexpr int AMSTERDAM = 3;
+
+} // namespace
+
+void Board::report(Document& doc, bool inclGameInfo, bool history) const
+{
+    const CompetitionView& c = comp();
+    const auto member = [&](const Rated* r) {
+        if (r)
+            r->reportPlayerLayout(doc, history);
+        else
+            Rated::reportDummyLayout(doc, c, history || inclGameInfo, "?");
+    };
+    doc.startTableRow();
+    if (c.pairingsyst == AMSTERDAM) {
+        doc.writeCell("", 2, 1);
+        doc.writeCell("", 2, 2);
+    } else if (!inclGameInfo)
+        doc.writeCell("", 3, 2);
+    const bool between = c.playerCard().resultBetweenPlayersSet() && !history;
+    member(whiteRated());
+    if (between)
+        doc.writeCell(resultText(), 7, 1);
+    else
+        doc.writeCell("-", 3, 3);
+    member(blackRated());
+    if (!between)
+        doc.writeCell(resultText(), 7, 1);
+    writeGameDataCells(doc, c, [this](int d) { return gameData(d, nullptr); });
+    doc.endTableRow();
+}
+
+void Board::reportPGN(Document& doc, bool withMoves) const
+{
+    reportPGNData([&doc](const std::string& s) { doc.writeline(s); }, withMoves);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+// The output document the records write their report rows into: the rows of
+// games, boards, absences and participants in round reports and player
+// histories, the history lines, and the lines of a PGN export. The report
+// subsystem implements it for its output kinds (text, HTML, RTF, ...); the
+// records only call the operations below and never ask what kind of document
+// they write to, except through doctype() for the layout escape commands.
+//
+// Cells: a cell is `width` characters wide; `alignment` is 1 left, 2 right,
+// 3 centred. An empty text gives an empty cell of that width. A text longer
+// than the width is the document's business (the records never rely on it
+// being cut).
+//
+// Tables: startTable/endTable enclose the rows of a table; a row is opened by
+// startTableRow and closed by endTableRow, and cells are written only inside
+// an open row. intablerow() tells whether a row is open, so that a writer
+// that writes rows two records at a time can close the last one.
+class Document
+{
+public:
+    // The document type whose writeEscapeCmd writes the directive: a text
+    // document for the layout program of printed reports.
+    static constexpr int escapeTextDoctype = 6;
+
+    virtual ~Document() = default;
+
+    // The kind of output (escapeTextDoctype for the text document that takes
+    // escape commands); the other values belong to the report subsystem.
+    virtual int doctype() const = 0;
+    // A table row is open.
+    virtual bool intablerow() const = 0;
+
+    // Starts a table, with or without borders.
+    virtual void startTable(bool border) = 0;
+    virtual void endTable() = 0;
+    virtual void startTableRow() = 0;
+    virtual void endTableRow() = 0;
+    // A whole row without cells (a gap between groups of rows).
+    virtual void emptyTableRow() = 0;
+
+    // One cell of `width` characters with `alignment` (1 left, 2 right,
+    // 3 centred), in the open row.
+    virtual void writeCell(const std::string& s, int width, int alignment) = 0;
+    // The same with an integer in plain decimal.
+    virtual void writeIntCell(int i, int width, int alignment) = 0;
+
+    // One line of text (an empty text writes an empty line).
+    virtual void writeline(const std::string& s) = 0;
+    // A line break (used for extra space between rows in documents that take
+    // no escape commands).
+    virtual void writeBreak() = 0;
+    // A layout directive for the text document of type escapeTextDoctype,
+    // which writes it on a line of its own after a backslash; every other
+    // document ignores it.
+    virtual void writeEscapeCmd(const std::string& directive) = 0;
+};

@@ -1,0 +1,97 @@
+// The rows of a game in printed game lists and player histories, and its
+// PGN.
+
+#include "foundation/defaulttexts.h"
+#include "foundation/tools.h"
+#include "records/competitionview.h"
+#include "records/document.h"
+#include "records/game.h"
+#include "records/groupbase.h"
+#include "records/playercardview.h"
+#include "records/plround.h"
+#include "records/rated.h"
+#include "records/reportcells.h"
+
+namespace {
+
+constexpr int AMSTERDAM = 3;
+
+// A side's cells; a side without participant keeps its columns with "?".
+void sideCells(Document& doc, const CompetitionView& c, const Rated* r, bool history)
+{
+    if (r)
+        r->reportPlayerLayout(doc, history);
+    else
+        Rated::reportDummyLayout(doc, c, history, "?");
+}
+
+} // namespace
+
+void Game::report(Document& doc, int gidx, int plno, bool inclGameInfo, bool reportBoards, int pidx) const
+{
+    const CompetitionView& c = comp();
+    const bool history = plno >= 0;
+    const Rated* own = history ? pGroup().player(plno) : nullptr;
+    const int roundNumber = plrnd->index + 1;
+
+    if (inclGameInfo) {
+        const GameListCaptions& captions = gameListCaptions();
+        doc.startTableRow();
+        doc.writeCell(captions.round + " " + std::to_string(roundNumber), 20, 1);
+        doc.writeCell("", 3, 2);
+        doc.writeCell(captions.game + " " + std::to_string(index + 1), 20, 1);
+        doc.writeCell("", 7, 1);
+        doc.endTableRow();
+    }
+
+    doc.startTableRow();
+    if (c.pairingsyst == AMSTERDAM) {
+        doc.writeCell(theTools.inttopool(pool), 2, 1);
+        doc.writeIntCell(subround + 1, 2, 2);
+    } else if (!inclGameInfo)
+        doc.writeIntCell(history ? roundNumber : gidx, 3, 2);
+    const bool names = history || inclGameInfo;
+    sideCells(doc, c, whiteRated(), names);
+    if (c.playerCard().resultBetweenPlayersSet() && !history) {
+        doc.writeCell(resultText(), 7, 1);
+        sideCells(doc, c, blackRated(), names);
+    } else {
+        doc.writeCell("-", 1, 3);
+        sideCells(doc, c, blackRated(), names);
+        doc.writeCell(resultText(), 7, 1);
+    }
+    writeGameDataCells(doc, c, [&](int d) { return gameData(d, own); });
+    // The rating cells belong to the player whose history this is; a game
+    // list has no own side to show them for.
+    if (c.repRtgInHist && own && (own == whiteRated() || own == blackRated())) {
+        const bool rated = own == whiteRated() ? isWhiteRatingGame() : isBlackRatingGame();
+        if (own->startRating() > 0 && rated) {
+            const Rated* opp = Opponent(own);
+            writeRatingHistoryCells(doc, std::to_string(opp ? opp->startRating() : 0),
+                formatText("%3.1f", playerBareScore(own, c.rankingScores)), formatText("%2.2f", playerWWe(own, 3)));
+        } else
+            writeRatingHistoryCells(doc, "", "", "");
+    }
+    plrnd->addRoundDataToHistory(doc, pidx);
+    doc.endTableRow();
+
+    if (reportBoards)
+        for (const auto& b : boards)
+            b->report(doc, inclGameInfo, history);
+
+    if (inclGameInfo) {
+        doc.startTableRow();
+        doc.writeCell("", 3, 2);
+        doc.endTableRow();
+    }
+}
+
+void Game::reportPGN(Document& doc, bool withMoves) const
+{
+    if (boards.empty()) {
+        reportPGNData([&doc](const std::string& s) { doc.writeline(s); }, withMoves);
+        return;
+    }
+    for (const auto& b : boards)
+        b->reportPGN(doc, withMoves);
+}

@@ -1,0 +1,60 @@
+#include "records/plaintextdocument.h"
+
+#include <gtest/gtest.h>
+
+using Cell = PlainTextDocument::Cell;
+
+TEST(PlainTextDocument, CellsArePaddedByCharactersAndAlignment)
+{
+    struct Case
+    {
+        Cell cell;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { { "ab", 5, 1 }, "ab   " },
+        { { "ab", 5, 2 }, "   ab" },
+        { { "ab", 5, 3 }, " ab  " },
+        { { "", 3, 2 }, "   " },
+        // "½" is two bytes but one character
+        { { "½-½", 7, 1 }, "½-½    " },
+        { { "toolong", 3, 2 }, "toolong" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlainTextDocument::layoutCell(c.cell), c.expected) << c.cell.text;
+}
+
+TEST(PlainTextDocument, RowsLinesAndTheOpenRow)
+{
+    PlainTextDocument doc;
+    doc.writeline("Games");
+    doc.startTable(false);
+    doc.startTableRow();
+    EXPECT_TRUE(doc.intablerow());
+    doc.writeIntCell(1, 3, 2);
+    doc.writeCell("-", 1, 3);
+    doc.writeCell("x", 2, 1);
+    doc.endTableRow();
+    EXPECT_FALSE(doc.intablerow());
+    doc.emptyTableRow();
+    doc.writeBreak();
+    doc.endTable();
+
+    EXPECT_EQ(doc.text(), "Games\n  1 - x \n\n\n");
+    ASSERT_EQ(doc.rows().size(), 2u);
+    EXPECT_EQ(doc.rows()[0], (std::vector<Cell> { { "1", 3, 2 }, { "-", 1, 3 }, { "x", 2, 1 } }));
+    EXPECT_TRUE(doc.rows()[1].empty());
+    EXPECT_EQ(doc.tablesStarted(), 1);
+    EXPECT_EQ(doc.tablesEnded(), 1);
+}
+
+TEST(PlainTextDocument, EscapeCommandsOnlyInTheEscapeTextType)
+{
+    PlainTextDocument plain(0);
+    plain.writeEscapeCmd("f");
+    EXPECT_EQ(plain.text(), "");
+
+    PlainTextDocument escaped(Document::escapeTextDoctype);
+    escaped.writeEscapeCmd("n12");
+    EXPECT_EQ(escaped.text(), "\\n12\n");
+}
