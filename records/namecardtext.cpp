@@ -2,6 +2,7 @@
 
 #include "foundation/countrylist.h"
 #include "foundation/drawitem.h"
+#include "foundation/drawitemlist.h"
 #include "foundation/textbasics.h"
 #include "records/competitionview.h"
 #include "records/groupbase.h"
@@ -103,6 +104,27 @@ std::string itemText(const DrawItem& item, const Rated& pl)
         int status = 0;
         return elementText(pl, element, status);
     });
+}
+
+std::vector<Item> cardItems(const DrawItemList& layout, const Rated& pl)
+{
+    std::vector<Item> items;
+    items.reserve(layout.items.size());
+    for (const DrawItem& d : layout.items) {
+        Item it;
+        it.itemType = d.itemType;
+        it.left = d.left;
+        it.top = d.top;
+        it.width = d.width;
+        it.height = d.height;
+        it.fontsize = d.fontsize;
+        it.minfontsize = d.minfontsize;
+        it.alignment = d.alignment;
+        if (d.itemType == DrawItem::TEXT)
+            it.text = itemText(d, pl);
+        items.push_back(std::move(it));
+    }
+    return items;
 }
 
 } // namespace namecard

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "records/namecardprinter.h"
+
 #include <string>
+#include <vector>
 
 class DrawItem;
+class DrawItemList;
 class Rated;
 
 // The texts of a name card for one participant (a player, a team or a team
@@ -26,5 +30,9 @@ std::string elementText(const Rated& pl, const std::string& element, int& status
 
 // The item's full text for pl (DrawItem::text over elementText).
 std::string itemText(const DrawItem& item, const Rated& pl);
+
+// The layout's items as printCard draws them for pl (records/namecardprinter.h):
+// kind, box, font sizes and alignment of each, and the texts for pl.
+std::vector<Item> cardItems(const DrawItemList& layout, const Rated& pl);
 
 } // namespace namecard

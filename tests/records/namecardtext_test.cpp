@@ -1,6 +1,7 @@
 #include "foundation/countrylist.h"
 #include "foundation/datetime.h"
 #include "foundation/drawitem.h"
+#include "foundation/drawitemlist.h"
 #include "records/individual.h"
 #include "records/namecardtext.h"
 #include "records/player.h"
@@ -139,6 +140,26 @@ TEST_F(NameCardTextTest, SeparatorsAndWholeItems)
     EXPECT_EQ(namecard::itemText(DrawItem("title+name+dash+federation;0;0;100;12"), anna()), "IM Anna Berg - SWE");
     EXPECT_EQ(namecard::itemText(DrawItem("'Board '+name;0;0;100;12"), *team().individual(1)), "Board Kari Eik");
     EXPECT_EQ(namecard::itemText(DrawItem("title+dash+name;0;0;100;12"), team()), "Team North");
+}
+
+TEST_F(NameCardTextTest, CardItemsCarryTheLayoutAndTheParticipantsTexts)
+{
+    DrawItemList layout;
+    for (const char* line : { "name+dash+team;5;10;90;20;9;right", "flag;70;40;20;15", "individuals;5;60;50;12" })
+        layout.processLine(line);
+    const std::vector<namecard::Item> items = namecard::cardItems(layout, team());
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].itemType, namecard::TEXT);
+    EXPECT_EQ(items[0].text, "Team North - none");
+    EXPECT_EQ(items[0].alignment, 2);
+    EXPECT_EQ(items[0].fontsize, 20);
+    EXPECT_EQ(items[0].minfontsize, 9);
+    EXPECT_DOUBLE_EQ(items[0].width, 90);
+    EXPECT_EQ(items[1].itemType, namecard::FLAG);
+    EXPECT_DOUBLE_EQ(items[1].left, 70);
+    EXPECT_DOUBLE_EQ(items[1].height, 15);
+    EXPECT_EQ(items[1].text, "");
+    EXPECT_EQ(items[2].text, "Ola Ask\nKari Eik");
 }
 
 } // namespace
