@@ -310,7 +310,7 @@ public:
     // False only in FIDE mode for a Round Robin group that is not empty.
     bool canAddPlayer() const;
 
-    // --- orders (compgroup_sort.cpp)
+    // --- orders (compgroup_orders.cpp)
     // namerank := the players by sort name, then index; each player's nrank
     // := his position.
     void sortnames();
@@ -322,9 +322,11 @@ public:
     // neighbour pair compares above 0. True with fewer than two players.
     bool isSorted(int crit, int order, int mode);
 
-    // --- sort orders and tie-breaks (compgroup_sort.cpp,
-    // compgroup_tiebreak.cpp). A rank order that does not exist sorts as an
-    // order without criteria (rankOrderOf).
+    // --- criterion comparisons (compgroup_tiebreak.cpp), the standings sort
+    // and the sort methods (compgroup_sort.cpp), the quicksort
+    // (compgroup_qsort.cpp) and the other orders (compgroup_orders.cpp). A
+    // rank order that does not exist sorts as an order without criteria
+    // (rankOrderOf).
     // Criterion comparison of players a and b (player indices): negative when
     // a ranks first, 0 equal, positive when b ranks first; reverse negates.
     // Criteria 0..61 and the internal ids 100..128 compare as the criterion
@@ -473,8 +475,9 @@ public:
     // bestshow, opponents' percentage, and plperc column lard of the listed
     // players.
     void calcFixedStats(int fird, int lard, int order, int per, const std::vector<int>& pls);
-    // The absence limit of rounds fird..lard under scoring table cs: at least
-    // 0; with fewer than one round 0 (no absence is within the limit).
+    // The absence limit of rounds fird..lard under scoring table cs; never
+    // negative. Rounding a share up or down forgives the binary error of
+    // the share (10 x 0.3 rounded up is 3).
     int calcAbsLim(int fird, int lard, const CompScores& cs) const;
     // Each player's lastMemberRound: the last round of fird..lard before a
     // closing run of "No member" absences; -1 when every round is one.
@@ -501,7 +504,9 @@ public:
     // Logs (RATING) and, with the setting reportLimits, shows the message of a
     // rating calculation that ended before its changes were small enough.
     void checkAndReportLimits(int rd, double maxdifrat, double maxdiftpr);
-    // Start values of the players (value, prvval, valuerank).
+    // Start values of the players (value, prvval, valuerank). A
+    // valueStepEvery of 0 or less means no steps: every position has the
+    // first step's value.
     void initPlayerValues(playerValueData& pvd, int order, int per);
     // New values of one pass of the value iteration; true when some value
     // moved by at least valueChangeTol, mxValChange the largest move.

@@ -24,15 +24,6 @@ const CompScores& rs(G g)
     return g.comp().rankingScores;
 }
 
-// The participant's own K factor when the competition lets players have one
-// and it is set, else the competition's rule for him.
-double kfactor(G g, P p)
-{
-    if (g.comp().kfactperpl && theTools.cmp(p.kfact, 0.0, -3, false) > 0)
-        return p.kfact;
-    return g.comp().getKFact(p);
-}
-
 // ---- mutual results: the tables while they are sized, else what the last
 // tie group posted to the players.
 int mutual(CompGroup& g, P a, P b, double (GroupRankdata::*table)(int) const, double (*posted)(P))
@@ -213,13 +204,13 @@ const CritRule kInternalCrits[] = {
     equal(106, -1),
     integer(107, LO, -1, [](G, P p) { return int64_t(p.isUpFloat()); }),
     integer(108, LO, -1, [](G, P p) { return int64_t(p.isDownFloat()); }),
-    real(109, HI, 3, true, -1, [](G, P p) { return double(p.startRating()); }),
+    real(109, HI, 3, true, -1, [](G, P p) { return double(p.dubovrating()); }),
     real(110, HI, 3, true, -1, [](G, P p) { return p.rtg2tpr(); }),
-    real(111, HI, 3, true, -1, [](G, P p) { return (p.actrating + p.tpr) / 2; }),
+    real(111, HI, 3, true, -1, [](G, P p) { return p.avgrtgtpr(); }),
     real(112, HI, 5, true, -1, [](G, P p) { return p.rtg2scr(); }),
     real(113, HI, 5, true, -1, [](G, P p) { return p.bhlz * p.score; }),
     real(114, HI, 5, true, -1, [](G, P p) { return p.medianBhlz() * p.score; }),
-    real(115, LO, 3, true, 73, kfactor),
+    real(115, LO, 3, true, 73, [](G, P p) { return p.kfactor(); }),
     text(120, -1, [](G g, P p) { return g.comp().teamName(p.team); }),
     integer(121, LO, -1, [](G, P p) { return int64_t(p.gender); }),
     real(122, LO, 2, false, -1, [](G, P p) { return p.dateOfBirth; }),

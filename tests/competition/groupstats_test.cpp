@@ -200,6 +200,12 @@ TEST_F(StatsTest, ValueStatistics)
     EXPECT_FALSE(pvd.limitApplied);
     EXPECT_EQ(pvd.count, 4);
 
+    // Method 6 asks the rating table's expectancy for player values.
+    comp.valMethod = 6;
+    comp.expectancyFormula = 1; // standard logistic
+    EXPECT_DOUBLE_EQ(pvd.estfunc(1600, 1600), 0.5);
+    EXPECT_NEAR(pvd.estfunc(2000, 1600), 0.91, 0.01);
+
     // Everyone on the same value score: not useful, every answer 0.5.
     for (const auto& p : g.players)
         p->score = 4;

@@ -1,0 +1,230 @@
+// The player orders of a group other than the standings, and the keeping
+// of the standings and their history.
+
+#include "competition/compgroup.h"
+#include "foundation/dialogform.h"
+#include "records/competitionview.h"
+#include "records/pairingview.h"
+#include "records/plround.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
+namespace {
+
+constexpr int SORT_NAME = 11;
+
+} // namespace
+
+// ---------------------------------------------------------------- other orders
+
+void CompGroup::sortOrder(IntArray& list, int method, int p, int Player::*field)
+{
+    const int n = nrplayers();
+    list.resize(size_t(n));
+    std::iota(list.begin(), list.end(), 0);
+    qsort(list, 0, n - 1, method, p);
+    for (int i = 0; i < n; ++i)
+        players[size_t(list[size_t(i)])].get()->*field = i;
+}
+
+void CompGroup::sortKzrValue()
+{
+    sortOrder(valuerank, 24, 0, &Player::valuerank);
+}
+
+void CompGroup::sortTitlesInKzrValue()
+{
+    sortOrder(valuerank, 45, 0, &Player::valuerank);
+}
+
+void CompGroup::sortKzrVariant()
+{
+    sortOrder(variantrank, 23, 0, &Player::variantrank);
+}
+
+void CompGroup::sortRatings()
+{
+    sortOrder(ranking, 4, 57, &Player::rank);
+}
+
+void CompGroup::sortPairingNr()
+{
+    // Without pairing numbers the players' own order is theirs.
+    sortOrder(pairingnr, comp().usePairingNumbers() ? 4 : 8, 59, &Player::pairingnr);
+}
+
+void CompGroup::sortPairingRank()
+{
+    const CompetitionView& c = comp();
+    switch (c.pairingsyst) {
+    case 0:
+    case 3:
+        sortOrder(pairingrank, scoreGroupSortMethod(true), c.getPairingOrder(), &Player::pairingrank);
+        return;
+    case 5:
+        if (c.amalfiUsePairingOrder)
+            sortOrder(pairingrank, 2, c.getPairingOrder(), &Player::pairingrank);
+        else
+            sortOrder(pairingrank, 44, 0, &Player::pairingrank);
+        return;
+    case 6:
+        sortOrder(pairingrank, 4, 57, &Player::pairingrank);
+        return;
+    default:
+        pairingrank = ranking;
+        pairingrank.resize(size_t(nrplayers()));
+        for (const auto& p : players)
+            p->pairingrank = p->rank;
+        return;
+    }
+}
+
+void CompGroup::sortPosDifRank(PairingView* pt)
+{
+    const int n = nrplayers();
+    posdifrank.resize(size_t(n));
+    std::iota(posdifrank.begin(), posdifrank.end(), 0);
+    qsort(posdifrank, 0, n - 1, 46, comp().maxPosDifType);
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        Player& p = *players[size_t(posdifrank[size_t(i)])];
+        p.posdifrank = count;
+        if (!pt || comp().posDifCountAll || pt->avail(p.index) == 0)
+            ++count;
+    }
+}
+
+bool CompGroup::sortPlayers(int crit)
+{
+    // Player-list column (TXT_PLC) -> sort method and parameter.
+    struct ColumnSort
+    {
+        int column, method, p;
+    };
+    static constexpr ColumnSort kSorts[] = { { 1, 11, 0 }, { 2, 47, 125 }, { 3, 47, 121 }, { 4, 45, 0 }, { 5, 47, 120 },
+        { 6, 47, 60 }, { 7, 47, 122 }, { 8, 47, 123 }, { 9, 47, 126 }, { 10, 47, 124 }, { 13, 50, 0 }, { 14, 4, 57 },
+        { 15, 47, 127 }, { 16, 5, 57 }, { 17, 7, 57 }, { 18, 47, 115 }, { 20, 47, 128 } };
+    const auto* s
+        = std::find_if(std::begin(kSorts), std::end(kSorts), [crit](const ColumnSort& c) { return c.column == crit; });
+    if (s == std::end(kSorts))
+        return false;
+    std::vector<int> list(players.size());
+    std::iota(list.begin(), list.end(), 0);
+    qsort(list, 0, nrplayers() - 1, s->method, s->p);
+    sortPlayersToList(list);
+    return true;
+}
+
+int CompGroup::scoreGroupSortMethod(bool fromtop) const
+{
+    switch (comp().pairingsyst) {
+    case 0:
+        switch (comp().swsvariant) {
+        case 0:
+            return fromtop ? 34 : 33;
+        case 1:
+            return fromtop ? 17 : 16;
+        default:
+            return fromtop ? 0 : 1;
+        }
+    case 3:
+        return fromtop ? 52 : 51;
+    default:
+        return fromtop ? 0 : 1;
+    }
+}
+
+void CompGroup::calcPrimaryScores(int order)
+{
+    for (const auto& p : players)
+        p->primaryScore = p->getPrimaryValue(order);
+}
+
+bool CompGroup::isSorted(int crit, int order, int mode)
+{
+    std::vector<int> seq(players.size());
+    std::iota(seq.begin(), seq.end(), 0);
+    if (mode == 1)
+        std::stable_sort(seq.begin(), seq.end(),
+            [&](int a, int b) { return players[size_t(a)]->pairingnr < players[size_t(b)]->pairingnr; });
+    for (size_t i = 1; i < seq.size(); ++i)
+        if (qcompare(seq[i - 1], seq[i], crit, order) > 0)
+            return false;
+    return true;
+}
+
+void CompGroup::sortnames()
+{
+    namerank.resize(size_t(nrplayers()));
+    std::iota(namerank.begin(), namerank.end(), 0);
+    qsort(namerank, 0, nrplayers() - 1, SORT_NAME, 0);
+    for (int i = 0; i < nrplayers(); ++i)
+        players[size_t(namerank[size_t(i)])]->nrank = i;
+}
+
+void CompGroup::rebuildPairingNr()
+{
+    pairingnr.resize(size_t(nrplayers()));
+    for (const auto& p : players)
+        if (p->pairingnr >= 0 && p->pairingnr < nrplayers())
+            pairingnr[size_t(p->pairingnr)] = p->index;
+}
+
+// ---------------------------------------------------------------- ranks
+
+void CompGroup::saveRanks(IntArray& list) const
+{
+    const int n = nrplayers();
+    list.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const int r = players[size_t(i)]->rank;
+        if (r >= 0 && r < n)
+            list[size_t(r)] = i;
+    }
+}
+
+void CompGroup::restoreRanks(const IntArray& list)
+{
+    const int n = nrplayers();
+    bool ok = int(list.size()) == n;
+    if (ok) {
+        std::vector<bool> seen(size_t(n), false);
+        for (int p : list) {
+            if (p < 0 || p >= n || seen[size_t(p)]) {
+                ok = false;
+                break;
+            }
+            seen[size_t(p)] = true;
+        }
+    }
+    if (!ok) {
+        if (DialogForm)
+            DialogForm->runFatal("RestoreRanks length error");
+        return;
+    }
+    ranking = list;
+    for (int i = 0; i < n; ++i)
+        players[size_t(list[size_t(i)])]->rank = i;
+}
+
+double CompGroup::plscrrd(int pl, int rd) const
+{
+    if (pl < 0 || pl >= int(plival.size()))
+        return 0;
+    if (rd < 0)
+        return plival[size_t(pl)];
+    if (pl >= int(plscr.size()) || rd >= int(plscr[size_t(pl)].size()))
+        return 0;
+    const RealArray& s = plscr[size_t(pl)];
+    return s[size_t(rd)] - (rd > 0 ? s[size_t(rd - 1)] : plival[size_t(pl)]);
+}
+
+int CompGroup::lastResetRound(int rd) const
+{
+    for (int r = std::min(rd, nrrounds() - 1); r >= 1; --r)
+        if (rounds[size_t(r)]->resetScores)
+            return r;
+    return 0;
+}
