@@ -216,6 +216,12 @@ public:
     // or a team, category or country pair of the competition that holds for
     // them (country codes compared without regard to case).
     bool isProhibited(int a, int b) const;
+    // Whether players a and b may be paired although they break the colour
+    // limits: with the competition's wideColBreak when either may break them
+    // (Player::canColorBreak), else only when both may.
+    bool ignoreColorRules(int a, int b) const;
+    // Whether p1 and p2 meet in a game of a round after rd (either colour).
+    bool isFuturePairing(int p1, int p2, int rd) const;
 
     // --- McMahon rules (compgroup_mcmahon.cpp), in priority order
     int addMcMahon(); // a rule with the defaults and the next index

@@ -1,0 +1,364 @@
+#pragma once
+
+#include "pairing/pairing.h"
+#include "pairing/pairingoptions.h"
+#include "pairing/playinfo.h"
+#include "records/pairingview.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class Absence;
+class CompGroup;
+class Competition;
+class Game;
+class PairingDisplay;
+class Player;
+class Plround;
+
+// The states of a pairing session.
+enum PairingState : int
+{
+    PS_CREATED = 0,
+    PS_RUNNING = 1, // an engine is running
+    PS_SUCCESS = 2,
+    PS_NO_PAIRING = 3, // no valid pairing
+    PS_INTERNAL_ERROR = 10,
+    PS_CANCELLED = 12,
+    PS_TAKEBACK_LIMIT = 14, // no engine sets it; the run's failure message knows it
+    PS_TIMEOUT = 15,
+    PS_POOL_SIZE = 22, // no pairing possible with the pool size (Amsterdams)
+};
+
+// A pairing session: everything one pairing of one round of one group needs.
+// It knows every player's availability, score, colour history and
+// preference, bye count and game count; the level at which any two players
+// may meet and the colours they would get (the opponent table); and it makes
+// and takes back the games and byes of the round for the engines, picks byes
+// and players, and tells the engines when to stop.
+//
+// Life: the constructor builds every table in a fixed order; close() (or the
+// destructor, on every path including an exception) ends it. While it lives
+// the group's ptref is the session; the records ask it through PairingView.
+//
+// What a session changes in the group:
+// - A real run (option 2) re-sorts the group's ranking and pairing orders,
+//   adds the round's accelerations to the scores, may cap colour runs and
+//   recounts absences, as the pairing needs. The games and byes it makes stay
+//   in the round unless they are withdrawn.
+// - A session without option 2 (reports, colour charts, the colour
+//   optimisation of a round) leaves the standings as it found them: the
+//   scores, accelerations, ranks, orders, colour runs and absence counts it
+//   touched are put back when it ends.
+// - The bye dummy (option 1) is a player of the group only while the session
+//   lives: it is removed when the session ends, whatever the outcome, so it
+//   never reaches a saved file. When the session is destroyed by an
+//   exception, the games it made are withdrawn first (the run could not do
+//   it), so no game against the dummy turns into a bye.
+//
+// Players are indexes into the group's players. The engines' operations and
+// queries take valid indexes (0..size-1) and do not check them; the
+// PairingView operations (what the records ask) check and give the neutral
+// answer outside the tables.
+//
+// The opponent table is one flat array of `pairing` cells, sized once for
+// every player plus the bye dummy when option 1 asks for one; a group of
+// 5,000 players needs about 300 MB.
+//
+// Log lines are formatted only when their category is logged: a session may
+// make and take back millions of games.
+class Pairings : public PairingView
+{
+public:
+    // Builds the session for round `round` (from 0; the round may not exist
+    // yet, it is then treated as empty) of grp. display may be null (no
+    // progress, not cancellable, the steady clock). pairOnPeriod: only the
+    // games of the round's period count for the opponent table.
+    Pairings(CompGroup& grp, PairingOptions options, PairingDisplay* display, bool pairOnPeriod, int round);
+    ~Pairings() override;
+    Pairings(const Pairings&) = delete;
+    Pairings& operator=(const Pairings&) = delete;
+
+    // Ends the session (once; later calls do nothing): the bye dummy leaves
+    // the group (its games become pairing-allocated byes of its opponents),
+    // a real run keeps (success) or clears (any other state but 0) the
+    // round's acceleration history and a successful one restores the scores
+    // saved at set-up, a session without option 2 puts back the standings,
+    // the result of the pairing is logged, the tables are emptied, the
+    // group's ptref is released and the log is flushed.
+    void close();
+    bool closed() const
+    {
+        return m_closed;
+    }
+
+    // --- PairingView (indexes checked)
+    int pairinground() const override
+    {
+        return m_pairinground;
+    }
+    int nravail() const override
+    {
+        return m_nravail;
+    }
+    void setNravail(int n) override
+    {
+        m_nravail = n;
+    }
+    int avail(int pl) const override;
+    void setAvail(int pl, int value) override;
+    int floatType(int pl) const override;
+    int colPref(int a, int b) const override;
+    bool canBye(int a) const override;
+    // The settings rule of the colours: 1 a white, 2 a black; 0 (rsn 0) only
+    // with prep when the setting alternates. rsn := 10 when it decides.
+    int pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn) override;
+
+    CompGroup& group() const
+    {
+        return *cgrp;
+    }
+    Competition& competition() const
+    {
+        return *m_comp;
+    }
+    // The round being paired; null when it does not exist.
+    Plround* round() const;
+
+    // --- the tables (valid indexes)
+    pairing& p(int i, int j)
+    {
+        return m_cells[size_t(i) * size_t(m_stride) + size_t(j)];
+    }
+    const pairing& p(int i, int j) const
+    {
+        return m_cells[size_t(i) * size_t(m_stride) + size_t(j)];
+    }
+    std::vector<playinfo> pi; // one per player (and the dummy)
+
+    // --- set-up steps (called by the constructor in this order)
+    void createTables();
+    void addAcceleration();
+    void processByeProtections();
+    void processPlayedGames();
+    void resetnrabs();
+    void processgame(int rd, const Game& g);
+    void processAbsence(int rd, const Absence& a);
+    void processPostPlayedGamesActions();
+    void determineAvailability();
+    void determineCriterions();
+    void determineColorPrefs();
+    void determineMinBye();
+    // Recomputes every player's wantColor and dueColor from the records.
+    void redoPlayerWantColors();
+    // Copy score and accel of every player of the group into / from pi.
+    void saveScores();
+    void restoreScores();
+    // The competition's last accelerated round, at most the pairing round;
+    // -1 when the system uses no accelerations or there is no rule.
+    int lastAccelerationRound() const;
+
+    // --- the bye dummy: a player of the group while the session lives
+    // Adds it when the number of available players is odd; its index, -1
+    // when none is added (even count, or no room: the session was not made
+    // with option 1).
+    int addDummyPlayer();
+    // Withdraws every game against the dummy (its opponent gets a
+    // pairing-allocated bye instead) and removes it from the group; returns
+    // the index it had, -1 when there was none.
+    int removeDummyPlayer();
+
+    // --- pair levels and colours (the pair rules)
+    // The level of the cell (i, j): 0..8, the two may meet only at 8; sets
+    // the cell's badcol. rsn is the rule that stopped the climb.
+    int determinecritlevel(int i, int j, int& rsn);
+    // The colour of a against b: 1 white, 2 black, 0 open (only with prep).
+    // gidx: the index the game will get in the round. rsn: the rule that
+    // decided (1 mutual preference, 2 colour break, 3 balance, 4 history,
+    // 5 system, 6 position, 10 settings).
+    int determineColorPref(int a, int b, bool prep, int gidx, int& rsn);
+    int pickColorOnMutualPref(int a, int b, int& rsn) const;
+    int pickColorOnColBreak(int a, int b, int& rsn) const;
+    int pickColorOnBalance(int a, int b, int& rsn) const;
+    int pickColorOnWantLevel(int a, int b, int& rsn) const;
+    int pickColorOnBalanceLevel(int a, int b, int& rsn) const;
+    int pickColorOnHistory(int a, int b, int& rsn) const;
+    int pickColorOnSystem(int a, int b, int& rsn) const;
+    int pickColorOnPosition(int a, int b, int& rsn) const;
+    // The comparison of the position rule: negative when a is preferred.
+    int preferredPlayer(int a, int b) const;
+    // The criterion of the competition's preferredPlayer setting.
+    int preferredPlayerCrit() const;
+
+    // --- making and withdrawing (indexes into the round's games/absences)
+    // Makes a game of a and b. crule 2: colours from the pair's preference
+    // (the settings rule when it is open; 2 makes b white); 0: a white; 4: a
+    // resumed adjourned game, a white, not counted in pairs. Returns the
+    // game's index. Outside the Amsterdams system both players are marked
+    // paired (resumed) and nravail drops by 2.
+    int genGame(int a, int b, int crule);
+    // Withdraws game gamno; an index outside the round's games is an
+    // internal error (logged and shown; nothing changes). Both players are
+    // available again. pairs counts only the games this run made and did not
+    // resume, so it never goes below 0.
+    void remGame(int gamno);
+    void remLastGames(int count);
+    void unpair(int nrgames);
+    // Withdraws every game beyond the fixed games, the last one first.
+    void resetPairings();
+    // A pairing-allocated bye for an available player; its absence index.
+    // For a player who is not available: the internal error and -1.
+    int genByeAbs(int player);
+    // A bye for every player of the group as it was at set-up who is still
+    // available (none in the Amsterdams system); their number.
+    int convertRemainingPlayersToBye();
+    void setFloatType(std::span<const int> grp, int ftype);
+
+    // --- queries (valid indexes; groups are lists of player indexes)
+    bool canPair(int a, int b) const;
+    bool canPair(int a, std::span<const int> grp) const;
+    bool canPossiblyPlay(int a, std::span<const int> grp) const;
+    bool colorCompatible(int a, int b, int tol = 0) const;
+    bool canColPair(int a, std::span<const int> s, int start, int size, int tol) const;
+    bool canPairWith(int a, std::span<const int> s, int col) const;
+    bool acceptsWhite(int pl, int tolerance) const;
+    bool acceptsBlack(int pl, int tolerance) const;
+    bool prefersWhite(int pl, int minpref) const;
+    bool prefersBlack(int pl, int minpref) const;
+
+    // --- byes before the engine runs; each gives a player index or -1
+    int pickRandomBye();
+    int pickExistingBye() const;
+    int pickWeakestBye() const;
+    // groups: the score groups from the highest to the lowest.
+    int pickWeakColBye(std::span<const std::vector<int>> groups);
+    int pickByeFromPlayerGroup(std::span<const int> sgp);
+
+    // --- Ladder/Keizer and Amalfi picking
+    int pickPlayerKzr(bool searchDown) const;
+    int pickOppKzr(int ppl, int first, bool searchDown) const;
+    int pickPlayerAmal() const;
+    int preferredOppAmalRank(int ppl) const; // a position in the pairing order
+    int pickOppAmal(int ppl, int lastrnk, int prefrnk) const;
+
+    // --- run control
+    // Asked by the engines after every step; true means stop. A time-out
+    // (state 15) and a cancel (state 12 while the state is below 2) are
+    // noticed here; states 3, 10, 12, 15 and 22 answer true. Each reason is
+    // logged once. A success (state 2) is never turned into a failure.
+    bool failed();
+    // An engine's internal error: the fatal message, state 10.
+    void crash(const std::string& msg);
+    bool timeOut() const;
+    int runningTime() const; // whole seconds since the start
+    std::string runningTimeStr() const; // "hh:mm:ss"
+    // Time the user spent in a menu of the progress display counts neither
+    // for the running time nor for the time limit.
+    void addPausedTime(int64_t ms)
+    {
+        startTime += ms;
+    }
+    void updatePairingProgress();
+
+    // --- colour-chart texts of the pair (a, b)
+    std::string prefpl(int a, int b) const; // fixed letters, for the dumps
+    std::string prefstr(int a, int b) const; // the interface texts
+    std::string prefstrx(int a, int b) const; // for the web colour chart
+
+    // --- fields (the engines read and keep them)
+    CompGroup* cgrp;
+    int state = PS_CREATED;
+    int pairingperiod = 0;
+    int amstCheckRound = 0;
+    int pickMethod = 0;
+    PairingOptions pairingOptions;
+    int remainingRounds = 1;
+    bool pairOnPeriod = false;
+    int pairOrd = 0;
+    int size = 0; // players in the tables (one more with the dummy)
+    int startSize = 0; // players of the group at set-up
+    int minbye = -1;
+    bool ignoreNoBye = false;
+    int nrtopair = 0;
+    int nrFixed = 0; // games the round held at set-up
+    int dummyPl = -1;
+    int dedlevel = 0;
+    int64_t failures = 0;
+    int pairs = 0; // games made by the run, resumed ones not counted
+    int pttarget = 0;
+    int adjtarget = 0;
+    int wlim = 0;
+    int blim = 0;
+    int64_t startTime = 0; // ms on the display's clock
+    bool ptSuccess = false;
+    PairingDisplay* pd;
+
+private:
+    int64_t nowMs() const;
+    bool inRange(int pl) const
+    {
+        return pl >= 0 && pl < size;
+    }
+    bool isAmsterdams() const;
+    Player& pl(int i) const;
+    void logPairing(const char* text) const;
+    void logResult() const;
+    void mirrorCell(int i, int j);
+    // The standings a session without option 2 puts back.
+    struct Standings;
+    void saveStandings();
+    void restoreStandings();
+    void fillDummyValues(int d);
+    void prepareRuleData();
+    void preparePositionOrder();
+    // Steps 4 and 5 of the pair level: whether the colour-difference rule,
+    // resp. the same-colour rule, fails for i against j when the mutual
+    // preference gives mp.
+    bool failsColorDifference(int i, int j, int mp) const;
+    bool failsSameColor(int i, int j, int mp) const;
+    bool passesDifferenceRule(int i, int j) const;
+    bool ignoresColorRules(int i, int j) const;
+    int colorLevel(int i, int j, int cp, int rsn) const;
+
+    Competition* m_comp; // the group's competition: its options steer every rule
+    int m_pairinground;
+    int m_nravail = 0;
+    int m_stride = 0; // row length of the table: its capacity in players
+    std::vector<pairing> m_cells;
+    // For each game the run made (round index nrFixed + k): whether it was
+    // a resumed one, which does not count in pairs.
+    std::vector<bool> m_resumed;
+    std::unique_ptr<Standings> m_saved;
+    // Per player for the pair rules, filled once at set-up (the dummy, added
+    // later, is read from its record).
+    std::vector<int> m_colbal;
+    std::vector<int> m_recbal;
+    std::vector<uint8_t> m_breaker; // may break colour limits
+    std::vector<double> m_difValue; // the value the difference rule compares
+    std::vector<uint8_t> m_difLifted; // played more games than posDifLimit
+    std::vector<int> m_prefRank; // position in the order of the position rule
+    std::vector<uint64_t> m_futurePairs; // sorted keys of pairs that meet later
+    bool m_anyProhibited = false;
+    int cbal(int i) const
+    {
+        return size_t(i) < m_colbal.size() ? m_colbal[size_t(i)] : balanceOf(i, false);
+    }
+    int rbal(int i) const
+    {
+        return size_t(i) < m_recbal.size() ? m_recbal[size_t(i)] : balanceOf(i, true);
+    }
+    int balanceOf(int i, bool run) const; // from the record
+    // The sign of the position rule's comparison of a and b (negative: a preferred).
+    int positionOrder(int a, int b) const;
+    PairingView* m_prevRef = nullptr; // the group's ptref before this session
+    int m_uncaught = 0; // exceptions in flight when the session was made
+    bool m_closed = false;
+    uint32_t m_loggedStates = 0; // bit s: the failure of state s was logged
+    void logOnce(int st, const char* text);
+    // Gives the group back on every path: the dummy out, the standings of a
+    // session without option 2 back, the group's ptref as it was.
+    void releaseGroup() noexcept;
+};

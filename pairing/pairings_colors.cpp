@@ -1,0 +1,368 @@
+// The colour rules: which colours two players get and how much that hurts.
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/random.h"
+#include "foundation/tools.h"
+#include "pairing/pairings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int WHITE = 1;
+constexpr int BLACK = 2;
+constexpr int SWISS = 0;
+constexpr int LADDER = 1;
+constexpr int AMALFI = 5;
+constexpr int DUBOV = 2;
+constexpr int BURSTEIN = 5;
+
+// The reasons a colour was chosen.
+constexpr int BY_MUTUAL = 1;
+constexpr int BY_COLBREAK = 2;
+constexpr int BY_BALANCE = 3;
+constexpr int BY_HISTORY = 4;
+constexpr int BY_SYSTEM = 5;
+constexpr int BY_POSITION = 6;
+constexpr int BY_SETTINGS = 10;
+
+// The tiles of the table, as for the pair levels.
+constexpr int TILE = 64;
+
+int opposite(int c)
+{
+    return c == WHITE ? BLACK : c == BLACK ? WHITE : 0;
+}
+
+// The limit step of the balance rule for one pair of balances x (a) and y (b)
+// against limit L: white for a, black for a, or 0.
+int limitRule(int x, int y, int L)
+{
+    const bool xl = std::abs(x) >= L;
+    const bool yl = std::abs(y) >= L;
+    if (xl && yl)
+        return x < y ? WHITE : x > y ? BLACK : 0;
+    if (xl == yl)
+        return 0;
+    if (x <= -L)
+        return WHITE;
+    if (y <= -L)
+        return BLACK;
+    if (x >= L)
+        return BLACK;
+    if (y >= L)
+        return WHITE;
+    return 0;
+}
+
+} // namespace
+
+void Pairings::determineColorPrefs()
+{
+    const int n = size;
+    for (int i = 0; i < n; ++i) {
+        p(i, i).colPref = 0;
+        p(i, i).colLevel = 5;
+    }
+    for (int bi = 0; bi < n; bi += TILE)
+        for (int bj = bi; bj < n; bj += TILE) {
+            const int ei = std::min(bi + TILE, n);
+            const int ej = std::min(bj + TILE, n);
+            for (int i = bi; i < ei; ++i)
+                for (int j = std::max(bj, i + 1); j < ej; ++j) {
+                    int rsn = 0;
+                    const int cp = determineColorPref(i, j, true, 0, rsn);
+                    pairing& ij = p(i, j);
+                    pairing& ji = p(j, i);
+                    ij.colPref = uint8_t(cp);
+                    ji.colPref = uint8_t(opposite(cp));
+                    ij.colLevel = ji.colLevel = uint8_t(colorLevel(i, j, cp, rsn));
+                }
+        }
+}
+
+int Pairings::colorLevel(int i, int j, int cp, int rsn) const
+{
+    const int wi = pi[size_t(i)].wantColor;
+    const int wj = pi[size_t(j)].wantColor;
+    const int ai = std::abs(wi);
+    const int aj = std::abs(wj);
+    if (cp != 0 && rsn == BY_MUTUAL) {
+        if (cp == WHITE) {
+            if (wi <= 0)
+                return wj <= 0 ? ai : std::max(ai, aj);
+            return wj <= 0 ? 0 : aj;
+        }
+        if (wi <= 0)
+            return wj <= 0 ? aj : 0;
+        return wj <= 0 ? std::max(ai, aj) : ai;
+    }
+    return wi * wj > 0 ? std::min(ai, aj) : 0;
+}
+
+int Pairings::determineColorPref(int a, int b, bool prep, int gidx, int& rsn)
+{
+    rsn = 0;
+    int c = pickColorOnMutualPref(a, b, rsn);
+    if (c == 0)
+        c = pickColorOnColBreak(a, b, rsn);
+    if (c == 0)
+        c = pickColorOnBalance(a, b, rsn);
+    if (c == 0)
+        c = pickColorOnHistory(a, b, rsn);
+    if (c == 0)
+        c = pickColorOnSystem(a, b, rsn);
+    if (c == 0)
+        c = pickColorOnPosition(a, b, rsn);
+    if (c == 0)
+        c = pickColorOnSettings(a, b, prep, gidx, rsn);
+    return c;
+}
+
+int Pairings::pickColorOnMutualPref(int a, int b, int& rsn) const
+{
+    const pairing& cell = p(a, b);
+    if (cell.nrplays <= 0)
+        return 0;
+    int c = 0;
+    auto byBalance = [&] { return cell.balance < 0 ? WHITE : cell.balance > 0 ? BLACK : 0; };
+    auto alternate = [&] { return cell.lastwhite ? BLACK : WHITE; };
+    switch (competition().mutualpref) {
+    case 1:
+        c = byBalance();
+        break;
+    case 2:
+        c = alternate();
+        break;
+    case 3:
+        c = byBalance();
+        if (c == 0)
+            c = alternate();
+        break;
+    default:
+        break;
+    }
+    if (c != 0)
+        rsn = BY_MUTUAL;
+    return c;
+}
+
+int Pairings::pickColorOnColBreak(int a, int b, int& rsn) const
+{
+    if (!p(a, b).badcol || !competition().blameColBreaker)
+        return 0;
+    auto breaker
+        = [this](int k) { return size_t(k) < m_breaker.size() ? m_breaker[size_t(k)] != 0 : pl(k).canColorBreak(); };
+    const bool ba = breaker(a);
+    const bool bb = breaker(b);
+    if (ba == bb)
+        return 0;
+    rsn = BY_COLBREAK;
+    // The one who keeps to the limits gets the colour he wants.
+    if (!ba)
+        return pi[size_t(a)].wantColor < 0 ? BLACK : WHITE;
+    return pi[size_t(b)].wantColor < 0 ? WHITE : BLACK;
+}
+
+int Pairings::pickColorOnBalance(int a, int b, int& rsn) const
+{
+    const Competition& c = competition();
+    int col = 0;
+    if (!c.pickOnStrength) {
+        col = limitRule(cbal(a), cbal(b), c.maxcoldif);
+        if (col == 0)
+            col = limitRule(rbal(a), rbal(b), c.maxsamecolor);
+    }
+    if (col == 0 && c.useColorPerc) {
+        const int r = theTools.cmp(pl(a).whitePerc(), pl(b).whitePerc(), -4, false);
+        col = r < 0 ? WHITE : r > 0 ? BLACK : 0;
+    }
+    if (col != 0) {
+        rsn = BY_BALANCE;
+        return col;
+    }
+    return c.pickOnStrength ? pickColorOnWantLevel(a, b, rsn) : pickColorOnBalanceLevel(a, b, rsn);
+}
+
+int Pairings::pickColorOnWantLevel(int a, int b, int& rsn) const
+{
+    const int wa = pi[size_t(a)].wantColor;
+    const int wb = pi[size_t(b)].wantColor;
+    int col = 0;
+    if (wa * wb < 0) {
+        col = wa > 0 ? WHITE : BLACK;
+    } else {
+        const int fa = std::min(std::abs(wa), 3);
+        const int fb = std::min(std::abs(wb), 3);
+        if (fb > fa)
+            col = wb < 0 ? WHITE : BLACK;
+        else if (fa > fb)
+            col = wa < 0 ? BLACK : WHITE;
+    }
+    if (col != 0)
+        rsn = BY_BALANCE;
+    return col;
+}
+
+int Pairings::pickColorOnBalanceLevel(int a, int b, int& rsn) const
+{
+    const int ca = cbal(a);
+    const int cb = cbal(b);
+    const int ra = rbal(a);
+    const int rb = rbal(b);
+    int col = ca < cb ? WHITE : ca > cb ? BLACK : ra < rb ? WHITE : ra > rb ? BLACK : 0;
+    if (col != 0)
+        rsn = BY_BALANCE;
+    return col;
+}
+
+int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
+{
+    const Competition& c = competition();
+    const std::vector<uint8_t>& ha = pi[size_t(a)].colors;
+    const std::vector<uint8_t>& hb = pi[size_t(b)].colors;
+    int ia = int(ha.size()) - 1;
+    int ib = int(hb.size()) - 1;
+    for (;;) {
+        if (c.ignAbsRounds) {
+            while (ia >= 0 && ha[size_t(ia)] == 0)
+                --ia;
+            while (ib >= 0 && hb[size_t(ib)] == 0)
+                --ib;
+        }
+        const bool ea = ia < 0;
+        const bool eb = ib < 0;
+        if ((ea && eb) || ((ea || eb) && c.stopWhenOutOfGames))
+            return 0;
+        const int ga = ea ? 0 : ha[size_t(ia)];
+        const int gb = eb ? 0 : hb[size_t(ib)];
+        if (ga != gb) {
+            rsn = BY_HISTORY;
+            if (ga == WHITE)
+                return BLACK;
+            if (ga == BLACK)
+                return WHITE;
+            return gb == WHITE ? WHITE : BLACK;
+        }
+        --ia;
+        --ib;
+    }
+}
+
+int Pairings::pickColorOnSystem(int a, int b, int& rsn) const
+{
+    const Competition& c = competition();
+    if (c.pairingsyst != SWISS)
+        return 0;
+    int col = 0;
+    if (c.swsvariant == DUBOV) {
+        const int r = theTools.cmp(pl(a).avgopprtg(), pl(b).avgopprtg(), -3, false);
+        if (r != 0) {
+            col = r > 0 ? WHITE : BLACK;
+        } else {
+            const int da = pl(a).dubovrating();
+            const int db = pl(b).dubovrating();
+            col = da < db ? WHITE : da > db ? BLACK : 0;
+        }
+    } else if (c.swsvariant == BURSTEIN) {
+        int r = 0;
+        for (int crit : { 24, 23, 25 })
+            if ((r = cgrp->playerCmpCrit(a, b, crit)) != 0)
+                break;
+        const int wa = pi[size_t(a)].wantColor;
+        const int wb = pi[size_t(b)].wantColor;
+        if (r > 0)
+            col = wa > 0 ? BLACK : wa < 0 ? WHITE : 0;
+        else if (r < 0)
+            col = wb > 0 ? WHITE : wb < 0 ? BLACK : 0;
+    }
+    if (col != 0)
+        rsn = BY_SYSTEM;
+    return col;
+}
+
+int Pairings::pickColorOnPosition(int a, int b, int& rsn) const
+{
+    if (competition().preferredPlayer == 0)
+        return 0;
+    // By then the balances of the two are mostly equal: the preferred player
+    // gets the colour his own balance asks for.
+    int col = 0;
+    if (positionOrder(a, b) <= 0) {
+        const int cb = cbal(b);
+        const int rb = rbal(b);
+        col = cb > 0 ? BLACK : cb < 0 ? WHITE : rb > 0 ? BLACK : rb < 0 ? WHITE : 0;
+    } else {
+        const int ca = cbal(a);
+        const int ra = rbal(a);
+        col = ca > 0 ? WHITE : ca < 0 ? BLACK : ra > 0 ? WHITE : ra < 0 ? BLACK : 0;
+    }
+    if (col != 0)
+        rsn = BY_POSITION;
+    return col;
+}
+
+int Pairings::pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn)
+{
+    rsn = 0;
+    if (!inRange(a) || !inRange(b))
+        return 0;
+    const Competition& c = competition();
+    const bool fixedColour = c.acolprefcol == 1 || c.acolprefcol == 2;
+    if (prep && !fixedColour)
+        return 0;
+    const playinfo& ia = pi[size_t(a)];
+    const playinfo& ib = pi[size_t(b)];
+    int col;
+    if (fixedColour) {
+        bool selected; // a is the player the setting selects
+        switch (c.acolselect) {
+        case 1:
+            selected = a < b;
+            break;
+        case 2:
+            selected = ia.availidx < ib.availidx;
+            break;
+        case 3:
+            selected = pl(a).startRating() >= pl(b).startRating();
+            break;
+        case 4:
+            selected = pl(a).avgopprtg() >= pl(b).avgopprtg();
+            break;
+        case 5:
+            selected = pl(a).rank < pl(b).rank;
+            break;
+        default:
+            selected = theRandom().uniformInt(0, 1) == 0;
+            break;
+        }
+        col = (c.acolprefcol == 1) == selected ? WHITE : BLACK;
+    } else {
+        // Alternating: the colour follows the parity of the game (Ladder/Keizer
+        // and Amalfi) or of the lower of the two numbers the setting names.
+        int d;
+        switch (c.acolselect) {
+        case 1:
+            d = std::min(a, b);
+            break;
+        case 2:
+        case 3:
+        case 4:
+            d = std::min(ia.availidx, ib.availidx);
+            break;
+        case 5:
+            d = std::min(pl(a).rank, pl(b).rank);
+            break;
+        default:
+            d = 0;
+            break;
+        }
+        const bool baseWhite = c.acolfirstcol == 1 || (c.acolfirstcol != 2 && cgrp->altseed != 0);
+        const bool odd = (c.pairingsyst == LADDER || c.pairingsyst == AMALFI) ? gidx % 2 != 0 : d % 2 != 0;
+        col = odd != baseWhite ? WHITE : BLACK;
+    }
+    rsn = BY_SETTINGS;
+    return col;
+}

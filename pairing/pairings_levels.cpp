@@ -1,0 +1,298 @@
+// The pair levels: how far each pair climbs the ladder of pairing rules.
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "competition/masterdata.h"
+#include "pairing/pairings.h"
+#include "records/game.h"
+#include "records/plround.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+uint64_t pairKey(int a, int b)
+{
+    const auto lo = uint64_t(uint32_t(std::min(a, b)));
+    const auto hi = uint64_t(uint32_t(std::max(a, b)));
+    return lo << 32 | hi;
+}
+
+// The table is filled in square tiles so that a cell and its mirror cell are
+// both in the cache while the tile is worked.
+constexpr int TILE = 64;
+
+// The criteria of the position rule's setting preferredPlayer.
+constexpr int CRIT_SCORE = 1;
+constexpr int CRIT_MINOR_BALANCE = 2;
+constexpr int CRIT_START_RATING = 35;
+constexpr int CRIT_RANK = 55;
+constexpr int CRIT_PLAYER_NUMBER = 57;
+constexpr int CRIT_PAIRING_NUMBER = 59;
+
+} // namespace
+
+int Pairings::balanceOf(int i, bool run) const
+{
+    return run ? pl(i).recbalance : pl(i).colbalance;
+}
+
+// What the rules read of every player, gathered once into flat arrays: the
+// rules run for every pair of a group of thousands.
+void Pairings::prepareRuleData()
+{
+    const Competition& c = competition();
+    const size_t n = size_t(startSize);
+    m_colbal.resize(n);
+    m_recbal.resize(n);
+    m_breaker.resize(n);
+    m_difValue.assign(n, 0);
+    m_difLifted.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const Player& p = *cgrp->players[i];
+        m_colbal[i] = p.colbalance;
+        m_recbal[i] = p.recbalance;
+        m_breaker[i] = p.canColorBreak();
+        switch (c.maxPosDifType) {
+        case 0:
+            break;
+        case 1:
+            m_difValue[i] = p.actrating;
+            break;
+        case 2:
+            m_difValue[i] = p.tpr;
+            break;
+        case 3:
+            m_difValue[i] = p.startRating();
+            break;
+        case 4:
+            m_difValue[i] = p.altrating;
+            break;
+        case 5:
+            m_difValue[i] = p.avgrtgtpr();
+            break;
+        default:
+            m_difValue[i] = p.posdifrank;
+            break;
+        }
+        if (c.posDifLimitType == 2)
+            m_difLifted[i] = p.plays(c.rankingScores) > c.posDifLimit;
+    }
+    m_anyProhibited = cgrp->nrPlayerProhibiteds() > 0 || !c.teamProhibiteds.empty() || !c.categoryProhibiteds.empty()
+        || !c.countryProhibiteds.empty();
+    m_futurePairs.clear();
+    if (c.forbidFuturePairings) {
+        for (int r = m_pairinground + 1; r < cgrp->nrrounds(); ++r)
+            for (const auto& g : cgrp->rounds[size_t(r)]->games)
+                m_futurePairs.push_back(pairKey(g->whitenr, g->blacknr));
+        std::sort(m_futurePairs.begin(), m_futurePairs.end());
+    }
+    preparePositionOrder();
+}
+
+void Pairings::determineCriterions()
+{
+    prepareRuleData();
+    const int n = size;
+    for (int bi = 0; bi < n; bi += TILE)
+        for (int bj = bi; bj < n; bj += TILE) {
+            const int ei = std::min(bi + TILE, n);
+            const int ej = std::min(bj + TILE, n);
+            for (int i = bi; i < ei; ++i)
+                for (int j = std::max(bj, i); j < ej; ++j) {
+                    int rsn = 0;
+                    pairing& ij = p(i, j);
+                    const bool met = ij.nrplays > 0;
+                    ij.critlevel = uint8_t(determinecritlevel(i, j, rsn));
+                    if (j == i)
+                        continue;
+                    pairing& ji = p(j, i);
+                    if (met) {
+                        // The mutual preference of a pair that met may favour
+                        // one colour either way round: each direction counts.
+                        ji.critlevel = uint8_t(determinecritlevel(j, i, rsn));
+                    } else {
+                        ji.critlevel = ij.critlevel;
+                        ji.badcol = ij.badcol;
+                    }
+                }
+        }
+}
+
+int Pairings::determinecritlevel(int i, int j, int& rsn)
+{
+    const Competition& c = competition();
+    pairing& cell = p(i, j);
+    cell.badcol = 0;
+    rsn = 1;
+    if (cell.nrplays >= c.maxsamepairing)
+        return 0;
+    rsn = 2;
+    if (cell.nrplaysPeriod >= c.maxSamePairingPerPeriod)
+        return 1;
+    rsn = 3;
+    if (cell.nrplays > 0) {
+        const pairing& back = p(j, i);
+        const bool spaced = cell.lastround + c.roundsBetwSamePairing < m_pairinground
+            && cell.lastGame + c.playsBetwSamePairing <= pi[size_t(i)].gameCount
+            && back.lastGame + c.playsBetwSamePairing <= pi[size_t(j)].gameCount;
+        if (!spaced)
+            return 2;
+    }
+    int mrsn = 0;
+    const int mp = pickColorOnMutualPref(i, j, mrsn);
+    const bool diffFails = failsColorDifference(i, j, mp);
+    const bool sameFails = failsSameColor(i, j, mp);
+    if (diffFails || sameFails)
+        cell.badcol = 1;
+    const bool ignore = (diffFails || sameFails) && ignoresColorRules(i, j);
+    rsn = 4;
+    if (diffFails && !ignore)
+        return 3;
+    rsn = 5;
+    if (sameFails && !ignore)
+        return 4;
+    rsn = 6;
+    if (m_anyProhibited && cgrp->isProhibited(i, j))
+        return 5;
+    if (!m_futurePairs.empty() && std::binary_search(m_futurePairs.begin(), m_futurePairs.end(), pairKey(i, j)))
+        return 5;
+    rsn = 7;
+    if (!c.allowTeamMatesPairing && i != j) {
+        const int ti = pl(i).team;
+        if (ti == pl(j).team) {
+            const bool weak = ti >= 0 && size_t(ti) < c.teams.size() && c.teams[size_t(ti)]->weakTeam;
+            if (!weak)
+                return 6;
+        }
+    }
+    rsn = 8;
+    if (!passesDifferenceRule(i, j))
+        return 7;
+    rsn = 0;
+    return 8;
+}
+
+bool Pairings::failsColorDifference(int i, int j, int mp) const
+{
+    const int D = competition().maxcoldif;
+    const int ci = cbal(i);
+    const int cj = cbal(j);
+    switch (mp) {
+    case 1:
+        return ci >= D || cj <= -D;
+    case 2:
+        return ci <= -D || cj >= D;
+    default:
+        return (ci <= -D && cj <= -D) || (ci >= D && cj >= D);
+    }
+}
+
+bool Pairings::failsSameColor(int i, int j, int mp) const
+{
+    const Competition& c = competition();
+    const int D = c.maxcoldif;
+    const int S = c.maxsamecolor;
+    const int ri = rbal(i);
+    const int rj = rbal(j);
+    switch (mp) {
+    case 1:
+        return ri >= S || rj <= -S;
+    case 2:
+        return ri <= -S || rj >= S;
+    default: {
+        auto noBlack = [&](int ci, int r) { return ci <= -D || r <= -S; };
+        auto noWhite = [&](int ci, int r) { return ci >= D || r >= S; };
+        const int ci = cbal(i);
+        const int cj = cbal(j);
+        return (noBlack(ci, ri) && noBlack(cj, rj)) || (noWhite(ci, ri) && noWhite(cj, rj));
+    }
+    }
+}
+
+bool Pairings::passesDifferenceRule(int i, int j) const
+{
+    const Competition& c = competition();
+    if (c.maxPosDif <= 0 || c.maxPosDifType == 0)
+        return true;
+    if (c.posDifLimitType == 1 && m_pairinground >= c.posDifLimit)
+        return true;
+    // The dummy (beyond the arrays) has no rating or position to compare.
+    if (size_t(i) >= m_difValue.size() || size_t(j) >= m_difValue.size())
+        return true;
+    if (c.posDifLimitType == 2 && m_difLifted[size_t(i)] && m_difLifted[size_t(j)])
+        return true;
+    const double vi = m_difValue[size_t(i)];
+    const double vj = m_difValue[size_t(j)];
+    if (c.maxPosDifType <= 5 && (vi <= 0 || vj <= 0))
+        return true;
+    return std::fabs(vi - vj) <= c.maxPosDif;
+}
+
+// CompGroup::ignoreColorRules on the breakers gathered at set-up.
+bool Pairings::ignoresColorRules(int i, int j) const
+{
+    auto breaker
+        = [this](int k) { return size_t(k) < m_breaker.size() ? m_breaker[size_t(k)] != 0 : pl(k).canColorBreak(); };
+    if (competition().wideColBreak)
+        return breaker(i) || breaker(j);
+    return breaker(i) && breaker(j);
+}
+
+// ---------------------------------------------------------------- position order
+
+int Pairings::preferredPlayerCrit() const
+{
+    switch (competition().preferredPlayer) {
+    case 1:
+        return CRIT_RANK;
+    case 2:
+        return CRIT_START_RATING;
+    case 3:
+        return CRIT_PAIRING_NUMBER;
+    case 4:
+        return CRIT_SCORE;
+    case 5:
+        return CRIT_MINOR_BALANCE;
+    case 6:
+        return CRIT_PLAYER_NUMBER;
+    default:
+        return -1;
+    }
+}
+
+int Pairings::preferredPlayer(int a, int b) const
+{
+    const int crit = preferredPlayerCrit();
+    int r = crit >= 0 ? cgrp->playerCmpCrit(a, b, crit) : 0;
+    if (r == 0 && competition().usePairingNumbers())
+        r = cgrp->playerCmpCrit(a, b, CRIT_PAIRING_NUMBER);
+    if (r == 0)
+        r = cgrp->playerCmpCrit(a, b, CRIT_PLAYER_NUMBER);
+    return r;
+}
+
+// The comparison ends in the player number, so it orders the players
+// completely: their places in that order answer every pair's comparison
+// without comparing the pair again.
+void Pairings::preparePositionOrder()
+{
+    m_prefRank.clear();
+    if (competition().preferredPlayer == 0)
+        return;
+    std::vector<int> order(static_cast<size_t>(startSize));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return preferredPlayer(a, b) < 0; });
+    m_prefRank.resize(order.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        m_prefRank[size_t(order[k])] = int(k);
+}
+
+int Pairings::positionOrder(int a, int b) const
+{
+    if (size_t(a) < m_prefRank.size() && size_t(b) < m_prefRank.size())
+        return m_prefRank[size_t(a)] < m_prefRank[size_t(b)] ? -1 : m_prefRank[size_t(a)] > m_prefRank[size_t(b)];
+    return preferredPlayer(a, b);
+}
