@@ -1,0 +1,292 @@
+// The life of a pairing session on a group: what it builds at set-up, and
+// that the group's saved form and standings come out of it as they went in,
+// whichever way the session ends.
+
+#include "tests/pairing/pairingfixture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Five players after two rounds; E had the bye in round 1 and is absent in
+// round 2 with a message.
+struct SessionTest : PairingTest
+{
+    SessionTest()
+    {
+        players(5);
+        Plround& r1 = round();
+        game(r1, 0, 1, RES_WHITE_WINS);
+        game(r1, 2, 3, RES_DRAW);
+        absence(r1, 4, ABS_PAIRING_BYE);
+        Plround& r2 = round();
+        game(r2, 3, 0, RES_BLACK_WINS);
+        game(r2, 1, 4, RES_DRAW);
+        absence(r2, 2, ABS_WITH_MSG);
+        g.tgtrounds = 5;
+    }
+    // A Haley acceleration of one point for two groups over rounds 1 to 3.
+    void accelerate()
+    {
+        Acceleration& a = *comp.accelerations[size_t(comp.addAcceleration())];
+        a.groupCount = 2;
+        a.firstRound = 0;
+        a.lastRound = 2;
+        a.accelScore = 1;
+    }
+    struct Standing
+    {
+        double score, accel;
+        int rank;
+        bool operator==(const Standing&) const = default;
+    };
+    std::vector<Standing> standings() const
+    {
+        std::vector<Standing> s;
+        for (const auto& p : g.players)
+            s.push_back({ p->score, p->accel, p->rank });
+        return s;
+    }
+};
+
+TEST_F(SessionTest, SetUpCountsGamesColoursByesAndAvailability)
+{
+    auto pt = open(2);
+    EXPECT_EQ(pt->size, 5);
+    EXPECT_EQ(pt->nravail(), 5);
+    EXPECT_EQ(pt->pttarget, 2);
+    EXPECT_EQ(pt->p(0, 1).nrplays, 1);
+    EXPECT_EQ(pt->p(0, 3).nrplays, 1);
+    EXPECT_EQ(pt->p(0, 2).nrplays, 0);
+    EXPECT_EQ(pt->p(0, 1).balance, 1);
+    EXPECT_EQ(pt->p(1, 0).balance, -1);
+    EXPECT_EQ(pt->p(3, 0).lastround, 1);
+    EXPECT_EQ(pt->p(3, 0).lastGame, 2);
+    EXPECT_EQ(pt->pi[0].gameCount, 2);
+    EXPECT_EQ(pt->pi[2].gameCount, 1);
+    EXPECT_EQ(pt->pi[0].colors, (std::vector<uint8_t> { 1, 2 }));
+    EXPECT_EQ(pt->pi[4].colors, (std::vector<uint8_t> { 0, 2 }));
+    EXPECT_EQ(pt->pi[4].byecount, 1); // the pairing bye
+    EXPECT_EQ(pt->pi[2].byecount, 0); // absences count no bye by default
+    EXPECT_EQ(pt->minbye, 0);
+    EXPECT_EQ(g.players[2]->nrabs, 1);
+    // Met once and the replay rule allows one game: they may not meet again.
+    EXPECT_EQ(pt->p(0, 1).critlevel, 0);
+    EXPECT_EQ(pt->p(0, 2).critlevel, 8);
+    EXPECT_EQ(g.ptref, pt.get());
+    pt.reset();
+    EXPECT_EQ(g.ptref, nullptr);
+}
+
+TEST_F(SessionTest, AbsencesAndFixedGamesOfThePairingRoundMakePlayersUnavailable)
+{
+    Plround& r3 = round();
+    absence(r3, 0, ABS_WITH_MSG);
+    game(r3, 1, 2, RES_NONE).gametype = 0; // fixed
+    game(r3, 3, 4, RES_NONE).gametype = 1; // free: paired again
+    auto pt = open(2);
+    EXPECT_EQ(pt->nravail(), 2);
+    EXPECT_EQ(pt->nrFixed, 2);
+    EXPECT_EQ(pt->pttarget, 1);
+    for (int pl : { 0, 1, 2 })
+        EXPECT_EQ(pt->avail(pl), playinfo::absent) << pl;
+    EXPECT_EQ(pt->avail(3), playinfo::available);
+}
+
+TEST_F(SessionTest, ReadOnlySessionLeavesStandingsAndSavedFormAsTheyWere)
+{
+    accelerate();
+    round();
+    rankFor(2);
+    const std::string before = saved();
+    const auto was = standings();
+    {
+        Pairings pt(g, {}, nullptr, false, 2);
+        // The set-up works with the accelerated scores.
+        double accel = 0;
+        for (const auto& p : g.players)
+            accel += p->accel;
+        EXPECT_GT(accel, 0);
+    }
+    EXPECT_EQ(standings(), was);
+    EXPECT_EQ(saved(), before);
+    // A second report on the same group sees the same standings.
+    {
+        Pairings again(g, {}, nullptr, false, 2);
+    }
+    EXPECT_EQ(standings(), was);
+}
+
+// A real run with the bye dummy that ends in failure: the run withdraws the
+// session's games, the session the dummy; nothing of it stays.
+struct FailedRun
+{
+    const char* name;
+    void (*fail)(Pairings&, TestPairingDisplay&);
+    int state;
+};
+
+TEST_F(SessionTest, FailedRealRunLeavesTheSavedFormByteIdentical)
+{
+    const FailedRun runs[] = {
+        { "no pairing", [](Pairings& pt, TestPairingDisplay&) { pt.state = PS_NO_PAIRING; }, PS_NO_PAIRING },
+        { "time-out",
+            [](Pairings& pt, TestPairingDisplay& d) {
+                d.clock += 3000;
+                EXPECT_TRUE(pt.failed());
+            },
+            PS_TIMEOUT },
+        { "cancel",
+            [](Pairings& pt, TestPairingDisplay& d) {
+                d.cancel = true;
+                EXPECT_TRUE(pt.failed());
+            },
+            PS_CANCELLED },
+        { "crash", [](Pairings& pt, TestPairingDisplay&) { pt.crash("Inconsistent bracket"); }, PS_INTERNAL_ERROR },
+    };
+    comp.pairingTimeOut = 2;
+    accelerate();
+    round(); // round 3 exists, as the run adds it before pairing
+    rankFor(2);
+    const std::string before = saved();
+    for (const FailedRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        TestPairingDisplay display;
+        {
+            Pairings pt(g, { PairingOptions::addByeDummy, PairingOptions::realRun }, &display, false, 2);
+            ASSERT_EQ(pt.dummyPl, 5);
+            EXPECT_EQ(g.nrplayers(), 6);
+            EXPECT_EQ(g.players[5]->firstName, "Bye Dummy");
+            pt.state = PS_RUNNING;
+            EXPECT_GE(pt.genGame(0, 2, 2), 0);
+            EXPECT_GE(pt.genGame(4, pt.dummyPl, 2), 0);
+            EXPECT_FALSE(pt.failed());
+            run.fail(pt, display);
+            EXPECT_EQ(pt.state, run.state);
+            EXPECT_TRUE(pt.failed());
+            pt.resetPairings();
+        }
+        EXPECT_EQ(g.nrplayers(), 5);
+        EXPECT_EQ(g.round(2)->nrgames(), 0);
+        EXPECT_EQ(g.round(2)->nrabsences(), 0);
+        EXPECT_EQ(saved(), before);
+    }
+}
+
+TEST_F(SessionTest, SessionEndedByAnExceptionWithdrawsItsGamesAndTheDummy)
+{
+    round();
+    rankFor(2);
+    const std::string before = saved();
+    try {
+        Pairings pt(g, { PairingOptions::addByeDummy, PairingOptions::realRun }, nullptr, false, 2);
+        pt.state = PS_RUNNING;
+        pt.genGame(1, 3, 2);
+        pt.genGame(2, pt.dummyPl, 2);
+        throw std::runtime_error("engine gave up");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(g.ptref, nullptr);
+    EXPECT_EQ(g.nrplayers(), 5);
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(SessionTest, SuccessfulRunTurnsTheDummysGameIntoAByeAndKeepsItsAccelerations)
+{
+    accelerate();
+    round();
+    rankFor(2);
+    const auto was = standings();
+    {
+        Pairings pt(g, { PairingOptions::addByeDummy, PairingOptions::realRun }, nullptr, false, 2);
+        const int d = pt.dummyPl;
+        ASSERT_EQ(d, 5);
+        // Only the players with the fewest byes may meet the dummy.
+        for (int q = 0; q < 5; ++q)
+            EXPECT_EQ(pt.canPair(q, d), pt.pi[size_t(q)].byecount == pt.minbye) << q;
+        EXPECT_EQ(pt.pttarget, 3);
+        pt.state = PS_RUNNING;
+        pt.genGame(0, 2, 2);
+        pt.genGame(1, 3, 2);
+        pt.genGame(4, d, 0); // E has had a bye, but a test may pair him anyway
+        pt.state = PS_SUCCESS;
+    }
+    const Plround& r = *g.round(2);
+    EXPECT_EQ(g.nrplayers(), 5);
+    EXPECT_EQ(r.nrgames(), 2);
+    ASSERT_EQ(r.nrabsences(), 1);
+    EXPECT_EQ(r.absences[0]->playernr, 4);
+    EXPECT_EQ(r.absences[0]->reason, ABS_PAIRING_BYE);
+    for (size_t i = 0; i < 5; ++i) {
+        // The players keep the scores they were paired with.
+        EXPECT_EQ(g.players[i]->score, was[i].score + g.players[i]->accel) << i;
+        // The round keeps the accelerations it was paired with.
+        EXPECT_EQ(g.players[i]->getAccelHist(2), g.players[i]->accel) << i;
+    }
+}
+
+TEST_F(SessionTest, DummyIsAddedOnlyForAnOddCountInSystemsThatUseIt)
+{
+    struct Case
+    {
+        int system;
+        PairingOptions options;
+        bool dummy;
+    };
+    const Case cases[] = {
+        { 0, { PairingOptions::addByeDummy }, true },
+        { 1, { PairingOptions::addByeDummy }, true },
+        { 5, { PairingOptions::addByeDummy }, true },
+        { 2, { PairingOptions::addByeDummy }, false },
+        { 0, { PairingOptions::realRun }, false },
+    };
+    for (const Case& c : cases) {
+        comp.pairingsyst = c.system;
+        auto pt = open(2, c.options);
+        EXPECT_EQ(pt->dummyPl >= 0, c.dummy) << c.system;
+        pt.reset();
+        EXPECT_EQ(g.nrplayers(), 5);
+    }
+}
+
+TEST_F(SessionTest, AmsterdamsCheckRoundStepsBackOverRoundsNotResettingScores)
+{
+    struct Case
+    {
+        int avoid, round;
+        bool reset;
+        int expected;
+    };
+    const Case cases[] = {
+        { 2, 1, false, 0 }, // below 1 after one step
+        { 0, 2, false, 2 }, { 1, 2, false, 1 }, { 3, 2, true, 2 }, // round 3 resets the scores
+    };
+    for (const Case& c : cases) {
+        comp.AmstAvoidRounds = c.avoid;
+        while (g.nrrounds() <= 2)
+            round();
+        g.round(2)->resetScores = c.reset;
+        auto pt = open(c.round);
+        EXPECT_EQ(pt->amstCheckRound, c.expected) << c.avoid << " " << c.round;
+    }
+}
+
+TEST_F(SessionTest, ReplaysAreCountedPerPeriod)
+{
+    comp.addPeriod();
+    comp.maxsamepairing = 5;
+    comp.roundsBetwSamePairing = 0;
+    round();
+    for (int period : { 0, 1 }) {
+        g.round(2)->period = period;
+        auto pt = open(2);
+        EXPECT_EQ(pt->pairingperiod, period);
+        EXPECT_EQ(pt->p(0, 1).nrplays, 1);
+        // A met B in round 1, of period 0: once per period stops them there.
+        EXPECT_EQ(pt->p(0, 1).nrplaysPeriod, period == 0 ? 1 : 0);
+        EXPECT_EQ(pt->p(0, 1).critlevel, period == 0 ? 1 : 8);
+    }
+}
+
+} // namespace
