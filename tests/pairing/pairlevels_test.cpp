@@ -1,0 +1,421 @@
+// The pair levels and colour rules of a pairing session, on small groups
+// with histories: repeated opponents, colour limits, runs of one colour,
+// teams, rating limits, prohibitions and the colour choices of a pair.
+
+#include "competition/masterdata.h"
+#include "tests/pairing/pairingfixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One game of a history: white, black and the result.
+struct G
+{
+    int w, b, res = RES_DRAW;
+};
+using Rounds = std::vector<std::vector<G>>;
+
+// Eight players A..H; the pair looked at is A (0) and B (1), the others are
+// the opponents the histories need. The pairing round follows the history.
+struct LevelTest : PairingTest
+{
+    LevelTest()
+    {
+        players(8);
+        g.tgtrounds = 20; // far from the last round: nobody may break colour limits
+    }
+    std::unique_ptr<Pairings> pair(const Rounds& history, const std::function<void()>& setup = {})
+    {
+        for (const auto& games : history) {
+            Plround& r = round();
+            for (const G& x : games)
+                game(r, x.w, x.b, x.res);
+        }
+        if (setup)
+            setup();
+        return open(int(history.size()));
+    }
+};
+
+constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5;
+
+struct LevelCase
+{
+    const char* name;
+    Rounds history;
+    std::function<void(LevelTest&)> setup;
+    int level; // of (A, B) and (B, A)
+    bool badcol;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Replays allowed in the next round.
+void replays(LevelTest& t)
+{
+    t.comp.maxsamepairing = 2;
+    t.comp.maxSamePairingPerPeriod = 2;
+    t.comp.roundsBetwSamePairing = 0;
+}
+
+const LevelCase levelCases[] = {
+    { "strangers", { { { A, C }, { D, B } } }, {}, 8, false },
+    { "met once, one meeting allowed", { { { A, B } } }, {}, 0, false },
+    { "met in the previous round, no spacing", { { { A, C }, { D, B } }, { { B, A } } }, replays, 8, false },
+    { "met in the previous round, one round between", { { { A, C }, { D, B } }, { { B, A } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.roundsBetwSamePairing = 1;
+        },
+        2, false },
+    { "met in the previous round, one game between", { { { A, C }, { D, B } }, { { B, A } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.playsBetwSamePairing = 1;
+        },
+        2, false },
+    // A had black against B and two whites since: alternation gives him
+    // white again, beyond the colour difference of 2.
+    { "replay would pass the colour difference",
+        { { { B, A, RES_BLACK_WINS } }, { { A, C, RES_WHITE_WINS }, { D, B } }, { { A, D, RES_WHITE_WINS }, { B, E } },
+            { { A, E, RES_WHITE_WINS }, { F, B } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.maxsamecolor = 5;
+        },
+        3, true },
+    { "the same in the last round, A may break the limits",
+        { { { B, A, RES_BLACK_WINS } }, { { A, C, RES_WHITE_WINS }, { D, B, RES_WHITE_WINS } },
+            { { A, D, RES_WHITE_WINS }, { B, E, RES_BLACK_WINS } },
+            { { A, E, RES_WHITE_WINS }, { F, B, RES_WHITE_WINS } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.maxsamecolor = 5;
+            t.g.tgtrounds = 5;
+        },
+        8, true },
+    { "the same when both must be allowed to break",
+        { { { B, A, RES_BLACK_WINS } }, { { A, C, RES_WHITE_WINS }, { D, B, RES_WHITE_WINS } },
+            { { A, D, RES_WHITE_WINS }, { B, E, RES_BLACK_WINS } },
+            { { A, E, RES_WHITE_WINS }, { F, B, RES_WHITE_WINS } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.maxsamecolor = 5;
+            t.g.tgtrounds = 5;
+            t.comp.wideColBreak = false;
+        },
+        3, true },
+    { "strangers both at the colour difference", { { { A, C }, { B, D } }, { { A, E }, { B, F } } },
+        [](LevelTest& t) { t.comp.maxsamecolor = 5; }, 3, true },
+    { "strangers both at the same-colour run", { { { A, C }, { B, D } }, { { A, E }, { B, F } } },
+        [](LevelTest& t) { t.comp.maxcoldif = 5; }, 4, true },
+    { "one at the run, one due the other colour", { { { A, C }, { D, B } }, { { A, E }, { F, B } } }, {}, 8, false },
+    { "prohibited pair", { { { A, C }, { D, B } } },
+        [](LevelTest& t) {
+            auto& pp = *t.g.playerProhibiteds[size_t(t.g.addPlayerProhibited())];
+            pp.player1 = B;
+            pp.player2 = A;
+        },
+        5, false },
+    { "meet in a later round, future pairings forbidden", { { { A, C }, { D, B } } },
+        [](LevelTest& t) {
+            t.comp.forbidFuturePairings = true;
+            t.round();
+            t.game(t.round(), B, A, RES_NONE);
+        },
+        5, false },
+    { "meet in a later round, allowed", { { { A, C }, { D, B } } },
+        [](LevelTest& t) {
+            t.round();
+            t.game(t.round(), B, A, RES_NONE);
+        },
+        8, false },
+    { "team mates", {},
+        [](LevelTest& t) {
+            t.comp.allowTeamMatesPairing = false;
+            t.g.players[A]->team = t.g.players[B]->team = t.comp.addTeam();
+        },
+        6, false },
+    { "team mates of a weak team", {},
+        [](LevelTest& t) {
+            t.comp.allowTeamMatesPairing = false;
+            const int team = t.comp.addTeam();
+            t.comp.teams[size_t(team)]->weakTeam = true;
+            t.g.players[A]->team = t.g.players[B]->team = team;
+            t.g.players[C]->team = team;
+        },
+        8, false },
+    { "start ratings 250 apart, limit 200", {},
+        [](LevelTest& t) {
+            t.comp.maxPosDifType = 3;
+            t.comp.maxPosDif = 200;
+            t.g.players[A]->initrating = 2100;
+            t.g.players[B]->initrating = 1850;
+        },
+        7, false },
+    { "unrated against a limit of 200", {},
+        [](LevelTest& t) {
+            t.comp.maxPosDifType = 3;
+            t.comp.maxPosDif = 200;
+            t.g.players[A]->initrating = 2100;
+            t.g.players[B]->initrating = 0;
+        },
+        8, false },
+    { "rating limit lifted from round 1 on", { { { A, C }, { D, B } } },
+        [](LevelTest& t) {
+            t.comp.maxPosDifType = 3;
+            t.comp.maxPosDif = 10;
+            t.comp.posDifLimitType = 1;
+            t.comp.posDifLimit = 1;
+        },
+        8, false },
+};
+
+struct LevelCaseTest : LevelTest, testing::WithParamInterface<LevelCase>
+{
+};
+
+TEST_P(LevelCaseTest, PairLevelsClimbTheRulesInOrder)
+{
+    const LevelCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    auto pt = pair(c.history, [&] {
+        if (c.setup)
+            c.setup(*this);
+    });
+    EXPECT_EQ(pt->p(A, B).critlevel, c.level);
+    EXPECT_EQ(pt->p(B, A).critlevel, c.level);
+    EXPECT_EQ(bool(pt->p(A, B).badcol), c.badcol);
+    EXPECT_EQ(pt->canPair(A, B), c.level == 8);
+    int rsn = 0;
+    EXPECT_EQ(pt->determinecritlevel(A, B, rsn), c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, LevelCaseTest, testing::ValuesIn(levelCases));
+
+struct ForfeitCase
+{
+    bool asPlay, colour;
+    int nrplays, colourA, balance;
+};
+
+struct ForfeitTest : LevelTest, testing::WithParamInterface<ForfeitCase>
+{
+};
+
+TEST_P(ForfeitTest, ForfeitCountsNoMeetingUnlessPlayedAndNoColourUnlessAsked)
+{
+    const ForfeitCase& c = GetParam();
+    auto pt = pair({ { { A, B, RES_FORF_WHITE_WINS } } }, [&] {
+        comp.forfeitAsPlay = c.asPlay;
+        comp.adjColorOnForfeit = c.colour;
+    });
+    EXPECT_EQ(pt->p(A, B).nrplays, c.nrplays);
+    EXPECT_EQ(pt->pi[A].colors[0], c.colourA);
+    EXPECT_EQ(pt->p(A, B).balance, c.balance);
+    EXPECT_EQ(pt->canPair(A, B), c.nrplays == 0);
+    EXPECT_EQ(pt->pi[A].gameCount, c.nrplays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ForfeitTest,
+    testing::Values(ForfeitCase { false, false, 0, 0, 0 }, ForfeitCase { false, true, 0, 1, 0 },
+        ForfeitCase { true, false, 1, 0, 0 }, ForfeitCase { true, true, 1, 1, 1 }));
+
+TEST_F(LevelTest, FinishedAdjournedGameCountsNothing)
+{
+    auto pt = pair({ { { A, B, RES_FINISHED } } });
+    EXPECT_EQ(pt->p(A, B).nrplays, 0);
+    EXPECT_EQ(pt->pi[A].colors[0], 0);
+    EXPECT_FALSE(pt->pi[A].active);
+    EXPECT_EQ(pt->p(A, B).critlevel, 8);
+}
+
+// The table is filled for each pair once and mirrored; every cell must be
+// what the rule gives for it alone.
+TEST_F(LevelTest, TablesAgreeWithTheRulesCellByCell)
+{
+    Competition gen;
+    generate::competition(gen, 31, 6);
+    gen.maxsamepairing = 2;
+    gen.maxSamePairingPerPeriod = 2;
+    gen.roundsBetwSamePairing = 1;
+    gen.forfeitAsPlay = true;
+    gen.mutualpref = 3;
+    CompGroup& gg = *gen.groups.front();
+    // The circle method never repeats: the first round is played again with
+    // the colours reversed.
+    Plround& extra = generate::addRound(gg);
+    for (const auto& game : gg.rounds[0]->games)
+        generate::addGame(extra, game->blacknr, game->whitenr, RES_DRAW);
+    gg.addround(false);
+    gg.calcranking(6, {}, gen.getPairingOrder(), -1);
+    Pairings pt(gg, {}, nullptr, false, 7);
+    int met = 0;
+    for (int i = 0; i < pt.size; ++i)
+        for (int j = 0; j < pt.size; ++j) {
+            met += pt.p(i, j).nrplays > 1;
+            const pairing cell = pt.p(i, j);
+            int rsn = 0;
+            ASSERT_EQ(cell.critlevel, pt.determinecritlevel(i, j, rsn)) << i << " " << j;
+            ASSERT_EQ(cell.badcol, pt.p(i, j).badcol) << i << " " << j;
+            ASSERT_EQ(cell.colLevel, pt.p(j, i).colLevel) << i << " " << j;
+            // The colours are chosen once per pair, for the lower number.
+            if (i >= j)
+                continue;
+            const int cp = pt.determineColorPref(i, j, true, 0, rsn);
+            ASSERT_EQ(cell.colPref, cp) << i << " " << j;
+            ASSERT_EQ(pt.p(j, i).colPref, cp == 0 ? 0 : 3 - cp) << i << " " << j;
+        }
+    EXPECT_GT(met, 0);
+}
+
+struct ColourCase
+{
+    const char* name;
+    Rounds history;
+    std::function<void(LevelTest&)> setup;
+    int colour; // of A against B: 1 white, 2 black, 0 open
+    int rsn;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr int MUTUAL = 1, COLBREAK = 2, BALANCE = 3, POSITION = 6, SETTINGS = 10;
+
+void tieToSettings(LevelTest& t)
+{
+    t.comp.preferredPlayer = 0;
+    t.comp.acolselect = 1;
+}
+
+const ColourCase colourCases[] = {
+    { "all equal: the lower player number gets white", {},
+        [](LevelTest& t) {
+            tieToSettings(t);
+            t.comp.acolprefcol = 1;
+        },
+        1, SETTINGS },
+    { "all equal, the selected player gets black", {},
+        [](LevelTest& t) {
+            tieToSettings(t);
+            t.comp.acolprefcol = 2;
+        },
+        2, SETTINGS },
+    { "all equal, alternating: open until the game is made", {},
+        [](LevelTest& t) {
+            tieToSettings(t);
+            t.comp.acolprefcol = 0;
+        },
+        0, 0 },
+    { "lower balance gets white", { { { A, C }, { D, B } } }, {}, 2, BALANCE },
+    { "the player at the limit gets the other colour", { { { A, C }, { B, D } }, { { A, E }, { F, B } } }, {}, 2,
+        BALANCE },
+    { "the player at the limit gets the other colour, by strength", { { { A, C }, { B, D } }, { { A, E }, { F, B } } },
+        [](LevelTest& t) { t.comp.pickOnStrength = true; }, 2, BALANCE },
+    { "replay alternates", { { { A, B } } }, {}, 2, MUTUAL },
+    { "replay balanced: alternation", { { { A, B } }, { { B, A } } }, [](LevelTest& t) { t.comp.mutualpref = 3; }, 1,
+        MUTUAL },
+    { "replay balanced, balance only: the runs decide", { { { A, B } }, { { B, A } } },
+        [](LevelTest& t) { t.comp.mutualpref = 1; }, 1, BALANCE },
+    { "equal balances: the better score gets his due colour", { { { C, A, RES_BLACK_WINS }, { D, B } } }, {}, 1,
+        POSITION },
+    { "equal balances, B scored more", { { { C, A }, { D, B, RES_BLACK_WINS } } }, {}, 2, POSITION },
+    // A won twice with white and may break the limits in the last round;
+    // B, who lost twice with white, gets the black he must have.
+    { "colour breaker blamed",
+        { { { A, C, RES_WHITE_WINS }, { B, D, RES_BLACK_WINS } },
+            { { A, E, RES_WHITE_WINS }, { B, F, RES_BLACK_WINS } } },
+        [](LevelTest& t) {
+            t.comp.maxsamecolor = 5;
+            t.comp.blameColBreaker = true;
+            t.g.tgtrounds = 3;
+        },
+        1, COLBREAK },
+};
+
+struct ColourCaseTest : LevelTest, testing::WithParamInterface<ColourCase>
+{
+};
+
+TEST_P(ColourCaseTest, ColourOfAPairFollowsTheFirstRuleThatDecides)
+{
+    const ColourCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    auto pt = pair(c.history, [&] {
+        if (c.setup)
+            c.setup(*this);
+    });
+    int rsn = -1;
+    EXPECT_EQ(pt->determineColorPref(A, B, true, 0, rsn), c.colour);
+    EXPECT_EQ(rsn, c.rsn);
+    EXPECT_EQ(pt->p(A, B).colPref, c.colour);
+    EXPECT_EQ(pt->p(B, A).colPref, c.colour == 0 ? 0 : 3 - c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ColourCaseTest, testing::ValuesIn(colourCases));
+
+struct HistoryCase
+{
+    bool ignAbs, stopOut;
+    int colour;
+};
+
+struct HistoryTest : LevelTest, testing::WithParamInterface<HistoryCase>
+{
+};
+
+// A: white, then no game; B: black, then white.
+TEST_P(HistoryTest, HistoryRuleWalksBackFromThePreviousRound)
+{
+    const HistoryCase& c = GetParam();
+    auto pt = pair({ { { A, C }, { D, B } }, { { B, E } } }, [&] {
+        comp.ignAbsRounds = c.ignAbs;
+        comp.stopWhenOutOfGames = c.stopOut;
+    });
+    int rsn = 0;
+    EXPECT_EQ(pt->pickColorOnHistory(A, B, rsn), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HistoryTest,
+    testing::Values(HistoryCase { false, true, 1 }, // A none, B white: A gets B's colour
+        HistoryCase { true, true, 0 }, // white against white, then A is out of games
+        HistoryCase { true, false, 2 })); // ... counted as none: A gets B's black
+
+TEST_F(LevelTest, HistoryRuleSkipsRoundsWithoutAGame)
+{
+    // A white then no game, B black in the previous round: A gets black.
+    comp.ignAbsRounds = true;
+    auto pt = pair({ { { A, C }, { B, D } }, { { E, B } } });
+    int rsn = 0;
+    EXPECT_EQ(pt->pickColorOnHistory(A, B, rsn), 2);
+    EXPECT_EQ(rsn, 4);
+}
+
+TEST_F(LevelTest, ColourLevelsMeasureHowMuchTheColoursHurt)
+{
+    // A: two whites (wants black, 4); B: white (wants black, 2); C: black
+    // (wants white, 2); D: white then black (run: wants white, 1).
+    auto pt = pair({ { { A, E }, { B, F }, { D, C } }, { { A, F }, { E, D } } }, [&] { comp.maxsamecolor = 5; });
+    EXPECT_EQ(pt->pi[A].wantColor, -4);
+    EXPECT_EQ(pt->pi[B].wantColor, -2);
+    EXPECT_EQ(pt->pi[C].wantColor, 2);
+    EXPECT_EQ(pt->pi[D].wantColor, 1);
+    EXPECT_EQ(pt->p(A, B).colLevel, 2); // both want black: the milder wish is broken
+    EXPECT_EQ(pt->p(A, C).colLevel, 0);
+    EXPECT_EQ(pt->p(A, A).colLevel, 5);
+    EXPECT_TRUE(pt->colorCompatible(A, C));
+    EXPECT_FALSE(pt->colorCompatible(A, B));
+    EXPECT_TRUE(pt->colorCompatible(A, B, 2));
+    EXPECT_EQ(pt->p(A, B).colweight(), 2);
+    EXPECT_EQ(pt->p(A, A).colweight(), 10);
+}
+
+} // namespace
