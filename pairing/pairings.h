@@ -255,12 +255,6 @@ public:
     bool timeOut() const;
     int runningTime() const; // whole seconds since the start
     std::string runningTimeStr() const; // "hh:mm:ss"
-    // Time the user spent in a menu of the progress display counts neither
-    // for the running time nor for the time limit.
-    void addPausedTime(int64_t ms)
-    {
-        startTime += ms;
-    }
     void updatePairingProgress();
 
     // --- colour-chart texts of the pair (a, b)
