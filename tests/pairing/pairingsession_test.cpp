@@ -289,4 +289,38 @@ TEST_F(SessionTest, ReplaysAreCountedPerPeriod)
     }
 }
 
+// The same on a generated tournament with forfeits and byes: a report's
+// session and a real run that pairs everyone, the dummy included, and then
+// times out.
+TEST_F(PairingTest, GeneratedGroupComesBackByteIdenticalFromEverySession)
+{
+    generate::competition(comp, 41, 6);
+    comp.pairingTimeOut = 1;
+    Acceleration& a = *comp.accelerations[size_t(comp.addAcceleration())];
+    a.lastRound = 7;
+    a.accelScore = 1;
+    round();
+    rankFor(6);
+    const std::string before = saved();
+    {
+        Pairings report(g, {}, nullptr, false, 6);
+    }
+    EXPECT_EQ(saved(), before);
+    TestPairingDisplay display;
+    {
+        Pairings pt(g, { PairingOptions::addByeDummy, PairingOptions::realRun }, &display, false, 6);
+        ASSERT_EQ(pt.dummyPl, 41);
+        pt.state = PS_RUNNING;
+        for (int i = 0; i < pt.size; ++i)
+            for (int j = i + 1; j < pt.size && pt.avail(i) == playinfo::available; ++j)
+                if (pt.canPair(i, j))
+                    pt.genGame(i, j, 2);
+        EXPECT_GT(pt.pairs, 15);
+        display.clock += 1000;
+        EXPECT_TRUE(pt.failed());
+        pt.resetPairings();
+    }
+    EXPECT_EQ(saved(), before);
+}
+
 } // namespace
