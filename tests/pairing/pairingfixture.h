@@ -107,8 +107,4 @@ struct PairingTest : CompetitionTest
         static const std::regex created("<Created>[^<]*</Created>");
         return std::regex_replace(readBytes(fn), created, "<Created/>");
     }
-
-    // A colour history for player pl: 'w' white, 'b' black, '-' none, one
-    // letter per round, each against a player of its own (the opponents
-    // are added as they are needed, after the players named).
 };
