@@ -204,6 +204,11 @@ struct ForfeitCase
     int nrplays, colourA, balance;
 };
 
+void PrintTo(const ForfeitCase& c, std::ostream* os)
+{
+    *os << "forfeitAsPlay " << c.asPlay << ", adjColorOnForfeit " << c.colour;
+}
+
 struct ForfeitTest : LevelTest, testing::WithParamInterface<ForfeitCase>
 {
 };
@@ -367,6 +372,11 @@ struct HistoryCase
     bool ignAbs, stopOut;
     int colour;
 };
+
+void PrintTo(const HistoryCase& c, std::ostream* os)
+{
+    *os << "ignAbsRounds " << c.ignAbs << ", stopWhenOutOfGames " << c.stopOut;
+}
 
 struct HistoryTest : LevelTest, testing::WithParamInterface<HistoryCase>
 {
