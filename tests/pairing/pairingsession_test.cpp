@@ -2,6 +2,7 @@
 // that the group's saved form and standings come out of it as they went in,
 // whichever way the session ends.
 
+#include "pairing/pairingservice.h"
 #include "tests/pairing/pairingfixture.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,34 @@ TEST_F(SessionTest, ReadOnlySessionLeavesStandingsAndSavedFormAsTheyWere)
         Pairings again(g, {}, nullptr, false, 2);
     }
     EXPECT_EQ(standings(), was);
+}
+
+// The colour optimisation of a round asks a session of its own which
+// colours each free game should have; the standings stay as they were.
+TEST_F(SessionTest, ColourOptimisationOfARoundUsesAReadOnlySession)
+{
+    accelerate();
+    Plround& r3 = round();
+    // C is a white up, E a black: C should have black. A had black against
+    // D last round: A should have white.
+    game(r3, 2, 4, RES_NONE).gametype = 1;
+    game(r3, 0, 3, RES_NONE).gametype = 1;
+    rankFor(2);
+    const auto was = standings();
+    const std::string before = saved();
+    PairingService service;
+    comp.pairingServices = &service;
+    EXPECT_EQ(r3.optimizeColors(), 1);
+    EXPECT_EQ(r3.games[0]->whitenr, 4);
+    EXPECT_EQ(r3.games[1]->whitenr, 0);
+    EXPECT_EQ(g.ptref, nullptr);
+    EXPECT_EQ(g.nrplayers(), 5);
+    rankFor(2);
+    EXPECT_EQ(standings(), was);
+    EXPECT_NE(saved(), before); // the swapped game, and nothing else:
+    std::swap(r3.games[0]->whitenr, r3.games[0]->blacknr);
+    EXPECT_EQ(saved(), before);
+    comp.pairingServices = nullptr;
 }
 
 // A real run with the bye dummy that ends in failure: the run withdraws the
