@@ -231,6 +231,28 @@ INSTANTIATE_TEST_SUITE_P(Options, ForfeitTest,
     testing::Values(ForfeitCase { false, false, 0, 0, 0 }, ForfeitCase { false, true, 0, 1, 0 },
         ForfeitCase { true, false, 1, 0, 0 }, ForfeitCase { true, true, 1, 1, 1 }));
 
+TEST_F(LevelTest, GroupAnswersFuturePairingsAndColourBreaks)
+{
+    // A won twice with white, B lost twice with white; the next round is the last.
+    auto pt = pair({ { { A, C, RES_WHITE_WINS }, { B, D, RES_BLACK_WINS } },
+                       { { A, E, RES_WHITE_WINS }, { B, F, RES_BLACK_WINS } } },
+        [&] {
+            g.tgtrounds = 3;
+            game(round(), D, E, RES_NONE);
+            game(round(), F, C, RES_NONE);
+        });
+    EXPECT_TRUE(g.isFuturePairing(C, F, 2));
+    EXPECT_TRUE(g.isFuturePairing(F, C, 0));
+    EXPECT_FALSE(g.isFuturePairing(C, F, 3));
+    EXPECT_FALSE(g.isFuturePairing(D, E, 2)); // in the pairing round itself
+    EXPECT_TRUE(g.players[A]->canColorBreak());
+    EXPECT_FALSE(g.players[B]->canColorBreak());
+    EXPECT_TRUE(g.ignoreColorRules(A, B));
+    comp.wideColBreak = false;
+    EXPECT_FALSE(g.ignoreColorRules(A, B));
+    EXPECT_FALSE(g.ignoreColorRules(B, C));
+}
+
 TEST_F(LevelTest, FinishedAdjournedGameCountsNothing)
 {
     auto pt = pair({ { { A, B, RES_FINISHED } } });
