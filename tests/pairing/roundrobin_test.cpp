@@ -1,0 +1,263 @@
+// Round-robin rounds: FIDE's Berger tables for 3 to 16 players, the Rutsch
+// schedule, the colour and round-order options and the method choice.
+
+#include "pairing/roundrobin.h"
+#include "tests/pairing/pairingfixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+using Pair = std::pair<int, int>; // pairing numbers, white first
+using Pairs = std::vector<Pair>;
+
+// One round as made: its games in order and the player with the bye (0 none).
+struct Made
+{
+    Pairs games;
+    int bye = 0;
+};
+
+// FIDE's Berger table, written the way FIDE states it: with the players on
+// 1..M (M = N - 1 for even N, the dummy N + 1 giving the bye for odd N),
+// round t pairs i and j when i + j = t + 1 (mod M), the one whose opponent
+// lies an odd number of places ahead of him (mod M) having white; the last
+// player meets the i with 2i = t + 1 (mod M) and has white in even rounds.
+Made fideBerger(int n, int t)
+{
+    const int last = n + n % 2;
+    const int m = last - 1;
+    auto mod = [m](int x) { return ((x % m) + m) % m; };
+    Made r;
+    for (int i = 1; i <= m; ++i) {
+        if (mod(2 * i) == mod(t + 1)) {
+            if (last > n)
+                r.bye = i;
+            else
+                r.games.push_back(t % 2 == 0 ? Pair { last, i } : Pair { i, last });
+            continue;
+        }
+        for (int j = i + 1; j <= m; ++j)
+            if (mod(i + j) == mod(t + 1))
+                r.games.push_back(mod(j - i) % 2 == 1 ? Pair { i, j } : Pair { j, i });
+    }
+    return r;
+}
+
+Pairs sorted(Pairs p)
+{
+    std::sort(p.begin(), p.end(),
+        [](const Pair& a, const Pair& b) { return std::minmax(a.first, a.second) < std::minmax(b.first, b.second); });
+    return p;
+}
+
+Pairs swapped(Pairs p)
+{
+    for (Pair& x : p)
+        std::swap(x.first, x.second);
+    return p;
+}
+
+struct RoundRobinTest : PairingTest
+{
+    RoundRobinTest()
+    {
+        comp.pairingsyst = 2;
+    }
+    // Makes round rd with the generator. The pairing numbers are given in
+    // reverse order of the player indexes, so that a schedule that confused
+    // the two would show.
+    Made make(int rd, bool (*gen)(CompGroup&, Pairings&) = genGamesRob)
+    {
+        const int n = g.nrplayers();
+        auto pt = open(rd);
+        for (int k = 0; k < n; ++k)
+            g.pairingnr[size_t(k)] = n - 1 - k;
+        EXPECT_TRUE(gen(g, *pt));
+        pt->close();
+        auto number = [n](int player) { return n - player; };
+        Made r;
+        for (const auto& game : g.round(rd)->games)
+            r.games.push_back({ number(game->whitenr), number(game->blacknr) });
+        for (const auto& a : g.round(rd)->absences) {
+            EXPECT_EQ(a->reason, ABS_PAIRING_BYE);
+            EXPECT_EQ(r.bye, 0) << "two byes";
+            r.bye = number(a->playernr);
+        }
+        return r;
+    }
+    int cycle() const
+    {
+        const int n = g.nrplayers();
+        return n % 2 == 0 ? n - 1 : n;
+    }
+};
+
+struct FideBerger : RoundRobinTest, ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(FideBerger, BergerEqualsFidesTableOverTwoCycles)
+{
+    const int n = GetParam();
+    players(n);
+    for (int rd = 0; rd < 2 * cycle(); ++rd) {
+        SCOPED_TRACE("round index " + std::to_string(rd));
+        const Made want = fideBerger(n, rd % cycle() + 1);
+        const Made got = make(rd, genGamesBerger);
+        const bool second = rd >= cycle();
+        EXPECT_EQ(sorted(got.games), sorted(second ? swapped(want.games) : want.games));
+        EXPECT_EQ(got.bye, want.bye);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, FideBerger, ::testing::Range(3, 17));
+
+struct TableCase
+{
+    const char* name;
+    int method; // rrmethod
+    int players;
+    std::vector<Made> rounds; // from round index 0, in the order made
+};
+
+void PrintTo(const TableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const TableCase tableCases[] = {
+    { "Berger 4, two cycles", 0, 4,
+        { { { { 1, 4 }, { 2, 3 } } }, { { { 4, 3 }, { 1, 2 } } }, { { { 2, 4 }, { 3, 1 } } },
+            { { { 4, 1 }, { 3, 2 } } }, { { { 3, 4 }, { 2, 1 } } }, { { { 4, 2 }, { 1, 3 } } } } },
+    { "Berger 5", 0, 5,
+        { { { { 2, 5 }, { 3, 4 } }, 1 }, { { { 5, 3 }, { 1, 2 } }, 4 }, { { { 3, 1 }, { 4, 5 } }, 2 },
+            { { { 1, 4 }, { 2, 3 } }, 5 }, { { { 4, 2 }, { 5, 1 } }, 3 } } },
+    { "Berger 6", 0, 6,
+        { { { { 1, 6 }, { 2, 5 }, { 3, 4 } } }, { { { 6, 4 }, { 5, 3 }, { 1, 2 } } },
+            { { { 2, 6 }, { 3, 1 }, { 4, 5 } } }, { { { 6, 5 }, { 1, 4 }, { 2, 3 } } },
+            { { { 3, 6 }, { 4, 2 }, { 5, 1 } } } } },
+    { "Berger 8", 0, 8,
+        { { { { 1, 8 }, { 2, 7 }, { 3, 6 }, { 4, 5 } } }, { { { 8, 5 }, { 6, 4 }, { 7, 3 }, { 1, 2 } } },
+            { { { 2, 8 }, { 3, 1 }, { 4, 7 }, { 5, 6 } } }, { { { 8, 6 }, { 7, 5 }, { 1, 4 }, { 2, 3 } } },
+            { { { 3, 8 }, { 4, 2 }, { 5, 1 }, { 6, 7 } } }, { { { 8, 7 }, { 1, 6 }, { 2, 5 }, { 3, 4 } } },
+            { { { 4, 8 }, { 5, 3 }, { 6, 2 }, { 7, 1 } } } } },
+    { "Rutsch 6", 1, 6,
+        { { { { 1, 6 }, { 5, 2 }, { 3, 4 } } }, { { { 5, 1 }, { 4, 6 }, { 2, 3 } } },
+            { { { 1, 4 }, { 3, 5 }, { 6, 2 } } }, { { { 3, 1 }, { 2, 4 }, { 5, 6 } } },
+            { { { 1, 2 }, { 6, 3 }, { 4, 5 } } }, { { { 6, 1 }, { 2, 5 }, { 4, 3 } } } } },
+    { "Rutsch 5", 1, 5,
+        { { { { 1, 4 }, { 3, 2 } }, 5 }, { { { 5, 3 }, { 2, 1 } }, 4 }, { { { 4, 2 }, { 1, 5 } }, 3 },
+            { { { 3, 1 }, { 5, 4 } }, 2 }, { { { 2, 5 }, { 4, 3 } }, 1 }, { { { 4, 1 }, { 2, 3 } }, 5 } } },
+};
+
+struct RoundRobinTables : RoundRobinTest, ::testing::WithParamInterface<TableCase>
+{
+};
+
+TEST_P(RoundRobinTables, RoundsAreMadeInTheTablesOrder)
+{
+    const TableCase& c = GetParam();
+    comp.rrmethod = c.method;
+    players(c.players);
+    for (size_t rd = 0; rd < c.rounds.size(); ++rd) {
+        SCOPED_TRACE("round index " + std::to_string(rd));
+        const Made got = make(int(rd));
+        EXPECT_EQ(got.games, c.rounds[rd].games);
+        EXPECT_EQ(got.bye, c.rounds[rd].bye);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedules, RoundRobinTables, ::testing::ValuesIn(tableCases));
+
+// Which round of the table a round index plays under the order options.
+struct OrderCase
+{
+    const char* name;
+    bool reverseRounds, evenSeriesReversed, reverseColors;
+    int offset;
+    // For round indexes 0..13 of 8 players: the FIDE round (1..7) played,
+    // negative when the colours are those of the table swapped.
+    std::vector<int> plays;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const OrderCase orderCases[] = {
+    { "plain", false, false, false, 0, { 1, 2, 3, 4, 5, 6, 7, -1, -2, -3, -4, -5, -6, -7 } },
+    { "colours reversed", false, false, true, 0, { -1, -2, -3, -4, -5, -6, -7, 1, 2, 3, 4, 5, 6, 7 } },
+    { "rounds reversed", true, false, false, 0, { 7, 6, 5, 4, 3, 2, 1, -7, -6, -5, -4, -3, -2, -1 } },
+    { "second cycle reversed", false, true, false, 0, { 1, 2, 3, 4, 5, 6, 7, -7, -6, -5, -4, -3, -2, -1 } },
+    { "first cycle reversed", true, true, false, 0, { 7, 6, 5, 4, 3, 2, 1, -1, -2, -3, -4, -5, -6, -7 } },
+    { "offset 2", false, false, false, 2, { 3, 4, 5, 6, 7, 1, 2, -3, -4, -5, -6, -7, -1, -2 } },
+    // The colours still follow the cycle of the unshifted index.
+    { "offset -1", false, false, false, -1, { 7, 1, 2, 3, 4, 5, 6, -7, -1, -2, -3, -4, -5, -6 } },
+    { "offset -15", false, false, false, -15, { 7, 1, 2, 3, 4, 5, 6, -7, -1, -2, -3, -4, -5, -6 } },
+    { "offset 9 and rounds reversed", true, false, false, 9, { 5, 4, 3, 2, 1, 7, 6, -5, -4, -3, -2, -1, -7, -6 } },
+};
+
+struct RoundRobinOrder : RoundRobinTest, ::testing::WithParamInterface<OrderCase>
+{
+};
+
+TEST_P(RoundRobinOrder, RoundIndexesPlayTheirTableRound)
+{
+    const OrderCase& c = GetParam();
+    comp.rrReverseRounds = c.reverseRounds;
+    comp.revEvenSeriesOrder = c.evenSeriesReversed;
+    comp.rrReverseColors = c.reverseColors;
+    comp.rrRoundOffset = c.offset;
+    players(8);
+    for (size_t rd = 0; rd < c.plays.size(); ++rd) {
+        SCOPED_TRACE("round index " + std::to_string(rd));
+        const int t = c.plays[rd];
+        const Pairs want = fideBerger(8, std::abs(t)).games;
+        EXPECT_EQ(sorted(make(int(rd)).games), sorted(t < 0 ? swapped(want) : want));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, RoundRobinOrder, ::testing::ValuesIn(orderCases));
+
+TEST_F(RoundRobinTest, TheOffsetCountsOnlyInARoundRobin)
+{
+    players(4);
+    comp.rrRoundOffset = 1;
+    EXPECT_EQ(getMrnd(g, 0, 3), 1);
+    comp.pairingsyst = 3; // the pool rounds of the Amsterdams system
+    EXPECT_EQ(getMrnd(g, 0, 3), 0);
+    comp.rrReverseRounds = true;
+    EXPECT_EQ(getMrnd(g, 0, 3), 2);
+}
+
+TEST_F(RoundRobinTest, AnUnknownMethodMakesNothing)
+{
+    players(4);
+    comp.rrmethod = 2;
+    auto pt = open(0);
+    EXPECT_FALSE(genGamesRob(g, *pt));
+    EXPECT_EQ(g.round(0)->nrgames(), 0);
+    EXPECT_EQ(g.round(0)->nrabsences(), 0);
+}
+
+TEST_F(RoundRobinTest, AbsentPlayersStillGetTheirGame)
+{
+    players(5);
+    round();
+    absence(round(0), 0, ABS_WITH_MSG); // pairing number 1, who has the bye in round 1
+    absence(round(0), 1, ABS_WITH_MSG);
+    dialog.lastMessage.clear();
+    auto pt = open(0);
+    EXPECT_TRUE(genGamesBerger(g, *pt));
+    pt->close();
+    const Plround& r = *g.round(0);
+    EXPECT_EQ(r.nrgames(), 2);
+    EXPECT_EQ(r.nrabsences(), 2); // no second absence for the player with the bye
+    EXPECT_EQ(dialog.lastMessage, "");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the tests of the pairing systems share: prohibited pairs and the
+// games of a round as text ("A-B C-D", white first, in round order).
+
+#include "tests/pairing/pairingfixture.h"
+
+#include <string>
+
+struct SystemTest : PairingTest
+{
+    void prohibit(int a, int b)
+    {
+        auto& pp = *g.playerProhibiteds[size_t(g.addPlayerProhibited())];
+        pp.player1 = a;
+        pp.player2 = b;
+    }
+    // Players are named by the letter of their index.
+    static std::string letter(int pl)
+    {
+        return std::string(1, char('A' + pl));
+    }
+    std::string games(int rd)
+    {
+        std::string s;
+        for (const auto& x : g.round(rd)->games)
+            s += (s.empty() ? "" : " ") + letter(x->whitenr) + "-" + letter(x->blacknr);
+        return s;
+    }
+    // The same, each pair in alphabetical order, so that only who meets whom
+    // counts.
+    std::string pairs(int rd)
+    {
+        std::string s;
+        for (const auto& x : g.round(rd)->games)
+            s += (s.empty() ? "" : " ") + letter(std::min(x->whitenr, x->blacknr)) + "-"
+                + letter(std::max(x->whitenr, x->blacknr));
+        return s;
+    }
+};
