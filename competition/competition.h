@@ -10,6 +10,7 @@
 #include "competition/playerlistlayout.h"
 #include "competition/ranklayout.h"
 #include "competition/rankorder.h"
+#include "competition/selection.h"
 #include "foundation/category.h"
 #include "foundation/datetime.h"
 #include "foundation/memo.h"
@@ -24,6 +25,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class Absence;
+class Duel;
+class Game;
+class Rated;
 
 // The defaults of a new competition that come from outside it: the FIDE mode
 // the user wants for new competitions, the barcode symbology of the barcode
@@ -102,12 +108,16 @@ public:
     int periodIndex = -1;
     int categoryIndex = -1;
 
-    // The main window's group selector: the index of the group chosen there,
-    // -1 for none. Installed by the window; while none is installed no group
-    // is selected.
-    std::function<int()> groupSelector;
-    // The group chosen in the group selector; null when none.
-    CompGroup* selectedGroup() const;
+    // What the user has chosen in the windows (competition/selection.h);
+    // nothing at first. The shell keeps it up to date, tests and scripts set
+    // it directly.
+    Selection selection;
+
+    // The main window's save command for canClose: saves the competition
+    // under its file name and tells whether it was saved. Installed by the
+    // shell (which may ask for a name or make backups); while none is
+    // installed canClose writes the file itself (writecomp in save mode 0).
+    std::function<bool(Competition&)> saveComp;
 
     // --- lists
     List<CompGroup> groups;
@@ -437,6 +447,90 @@ public:
     bool checkfn(int i, bool routine);
     std::string msgfn(int i) const;
     void fixfn(int i);
+
+    // --- selection accessors (competition_selection.cpp)
+    // Each turns one row or item of `selection` into the record it shows:
+    // null when nothing is chosen or the number lies outside the list. The
+    // index twins give that record's own index, or -1. The player, round,
+    // McMahon and prohibited-player accessors look in selectedGroup(), the
+    // game and absence accessors in selectedRound(); they give null when that
+    // gives null.
+    CompGroup* activeGroup() const; // groupRow in groups
+    int activeGroupIndex() const;
+    CompGroup* selectedGroup() const; // groupItem in groups
+    int selectedGroupIndex() const;
+    Player* activePlayer() const; // playerRow in the players
+    int activePlayerIndex() const;
+    // playerItem is a position in the name order: the player is the group's
+    // namerank entry at that position.
+    Player* selectedPlayer() const;
+    int selectedPlayerIndex() const;
+    Plround* activeRound() const; // roundRow in the rounds
+    int activeRoundIndex() const;
+    Plround* selectedRound() const; // roundItem in the rounds
+    int selectedRoundIndex() const;
+    // gameRow is a row of the game list, which may show the unfinished games
+    // only: the game is the round's listedGame at that row.
+    Game* activeGame() const;
+    int activeGameIndex() const;
+    Absence* activeAbsence() const; // absenceRow in the absences
+    int activeAbsenceIndex() const;
+    McMahonRule* activeMcMahonRule() const;
+    PlayerProhibited* activePlayerProhibited() const;
+    ExtOpp* activeExtOpponent() const;
+    Period* activePeriod() const;
+    Category* activeCategory() const;
+    GameType* activeGameType() const;
+    Title* activeTitle() const;
+    KFact* activeKFact() const;
+    Acceleration* activeAcceleration() const;
+    Team* activeTeam() const;
+    Venue* activeVenue() const;
+    TeamProhibited* activeTeamProhibited() const;
+    CategoryProhibited* activeCategoryProhibited() const;
+    CountryProhibited* activeCountryProhibited() const;
+
+    // --- queries over the competition (competition_queries.cpp)
+    // The last round (from 0) of any acceleration rule; -1 when the pairing
+    // system uses no accelerations or there is no rule.
+    int lastAccelerationRound() const;
+    // The name of the pairing system as shown: for Ladder/Keizer "Keizer"
+    // (TXT_KEIZER) with a score formula other than 0 and 3, else "Ladder"
+    // (TXT_LADDER); for the others their TXT_PAIRSYS entry (empty for a code
+    // outside the table).
+    std::string pairingSystemText() const;
+    // The federation code of the competition's country (countrycode) for
+    // federation type ftp (fedtype when ftp < 0), by the country list with
+    // fedsubst as its search-all flag; empty without a country list or for
+    // an unknown country.
+    std::string getFedName(int ftp) const;
+    // The first participant, group by group, that looks like the names or
+    // identifier (CompGroup::findPlayer with the same arguments); null when
+    // none.
+    Rated* findPlayer(
+        const std::string& first, const std::string& last, const std::string& id, bool withInd, const Rated* exp) const;
+    // GameIDCount := 1000, then every game and board a new id, group by
+    // group, round by round, each game followed by its boards: the first id
+    // is 1001.
+    void resetGameIDs();
+    // The game or board with that id, groups in order; null when none.
+    Duel* getGameByGameID(int64_t id) const;
+    // Over all groups: some round started (has free games); some round has
+    // results (by the setting checkRanking); no round of any group holds a
+    // game or an absence (true without groups); the pictures of the players
+    // (with withInd also of team members).
+    bool hasStarted() const;
+    bool hasResults() const;
+    bool isEmpty() const;
+    int countImages(bool withInd) const;
+    // Each group's clearByeInfo and calcPlayerStartRatings.
+    void clearByeInfo();
+    void calcPlayerStartRatings();
+    // Whether the competition may be closed: true at once when nothing
+    // changed; otherwise the question txt with Save, Discard and Cancel
+    // (Cancel the default): Cancel gives false, Save saves (saveComp) and
+    // gives whether that worked, Discard gives true.
+    bool canClose(const std::string& txt);
 
     // --- CompetitionView
     std::string titleName(int idx) const override;

@@ -245,6 +245,9 @@ public:
     // Rounds x and y change places (and index); marks the competition
     // changed. Nothing for x == y or an invalid index.
     void swapRounds(int x, int y);
+    // Every round forgets its remembered random byes (Plround::clearByeInfo),
+    // so that the next pairing draws them anew.
+    void clearByeInfo();
     // Appends the round named "Final round" in which every player has an
     // absence of reason 29 ("N/A"); returns its index.
     int addKeizerFinal();

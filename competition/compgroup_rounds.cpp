@@ -125,6 +125,12 @@ void CompGroup::swapRounds(int x, int y)
     comp().changed = true;
 }
 
+void CompGroup::clearByeInfo()
+{
+    for (const auto& r : rounds)
+        r->clearByeInfo();
+}
+
 int CompGroup::addKeizerFinal()
 {
     const int idx = addround(false);

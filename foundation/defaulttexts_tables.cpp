@@ -26,6 +26,10 @@ constexpr DefaultText kTexts[] = {
     T(TXT_OTHER4_LBL, 0, "Other 4"),
     T(TXT_OTHER5_LBL, 0, "Other 5"),
 
+    // The two names of the Ladder/Keizer pairing system (by its score formula)
+    T(TXT_KEIZER, 166, "Keizer"),
+    T(TXT_LADDER, 167, "Ladder"),
+
     // About window, category and period selectors, printing of forms, update intervals, confirmation
     T(TXT_CONFIG_FILE, 21, "Configuration file: %s"),
     T(TXT_ALL_CATEGORIES, 4901, "All categories"),

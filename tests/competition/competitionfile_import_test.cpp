@@ -284,7 +284,7 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
     }
     // The pairing numbers are asked about only in a system that pairs by
     // them, not in Round Robin, with a group selected, never routinely.
-    c.groupSelector = [] { return 0; };
+    c.selection.groupItem = 0;
     c.pairingsyst = 2;
     EXPECT_FALSE(c.checkfn(3, false));
     c.pairingsyst = 4;

@@ -38,6 +38,8 @@ struct Expected
 const Expected kExpected[] = {
     { TXT_OTHER1_LBL, 0, "Other 1" },
     { TXT_OTHER5_LBL, 0, "Other 5" },
+    { TXT_KEIZER, 166, "Keizer" },
+    { TXT_LADDER, 167, "Ladder" },
     { TXT_CONFIG_FILE, 21, "Configuration file: %s" },
     { TXT_N_DAYS, 8016, "%d days" },
     { TXT_ARE_YOU_SURE, 4905, "Are you sure?" },
@@ -149,8 +151,8 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 547 texts with an English default, five that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 553);
+    // 549 texts with an English default, five that start empty, one derived.
+    EXPECT_EQ(TXT_COUNT, 555);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;
