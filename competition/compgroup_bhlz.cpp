@@ -57,13 +57,13 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
         p->accel = p->getAccelHist(rd);
 
     for (const auto& p : players) {
-        double rdcor = 0;
+        p->rdcor = 0;
         if (c.correctionCalc == 0)
-            rdcor = p->actualCorr() / std::max(corf, 1);
+            p->rdcor = p->actualCorr() / std::max(corf, 1);
         else if (c.correctionCalc == 2 && finalize)
-            rdcor = p->actualCorr();
-        p->score += rdcor;
-        p->absencescore += rdcor;
+            p->rdcor = p->actualCorr();
+        p->score += p->rdcor;
+        p->absencescore += p->rdcor;
     }
 
     const bool sameTables = c.valueScores == c.rankingScores;

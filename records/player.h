@@ -282,6 +282,7 @@ public:
     int blackLosses = 0;
     double gamescore = 0;
     double absencescore = 0;
+    double rdcor = 0; // the correction given in the round being added (round by round, per correctionCalc)
     double oppPerc = 0;
     double medianWorst = 0;
     double medianBest = -1;

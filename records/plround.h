@@ -206,6 +206,10 @@ public:
     // absence of reason 5 ("Pairing alloc bye") or 28: what a pairing made.
     void remfree();
     void clearByeInfo(); // empties the bye list
+    // Every game and every absence fills its boards where the competition
+    // makes them by itself (Game::considerFillBoards,
+    // Absence::considerFillBoards), games first.
+    void considerFillBoards();
     void simResult(); // a simulated result for every game
     void clearResult(); // no result for any game or board; minor scores stay
     // Who is still to be paired: avail gets one flag per player; a player

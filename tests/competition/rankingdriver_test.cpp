@@ -160,16 +160,21 @@ TEST_F(DriverTest, CorrectionSpreadOverTheRoundsOrAddedAtTheEnd)
     g.calcranking(8, { 0 }, 0, -1);
     EXPECT_NEAR(g.plscr[0][0], 0.1, 1e-12);
     EXPECT_NEAR(pl(0).score, 0.9, 1e-12);
+    EXPECT_NEAR(pl(0).rdcor, 0.1, 1e-12); // the share of the last round added
 
     comp.correctionCalc = 2;
     g.calcranking(8, { 0 }, 0, -1);
     EXPECT_DOUBLE_EQ(g.plscr[0][7], 0);
     EXPECT_NEAR(pl(0).score, 0.9, 1e-12);
+    EXPECT_NEAR(pl(0).rdcor, 0.9, 1e-12);
+    g.calcranking(4, { 0 }, 0, -1); // the whole correction comes with the last round counted
+    EXPECT_NEAR(pl(0).rdcor, 0.9, 1e-12);
 
     comp.correctionCalc = 1; // in the starting score
     g.calcranking(8, { 0 }, 0, -1);
     EXPECT_NEAR(g.plival[0], 0.9, 1e-12);
     EXPECT_NEAR(pl(0).score, 0.9, 1e-12);
+    EXPECT_DOUBLE_EQ(pl(0).rdcor, 0);
 
     // A caller that spreads over no rounds does not divide by zero.
     comp.correctionCalc = 0;
