@@ -703,16 +703,34 @@ private:
     void startPlayers(RankingRun& run, int kind, int upto);
     // A round with resetScores: the starting score again, counted up to upto.
     void resetPlayers(int upto, int per);
+    // The same two for the scores alone (a pass of the value iteration that
+    // replays only the value part of the rounds): score, absencescore,
+    // valscore and gamescore, and plival.
+    void restartScores(RankingRun& run, int upto);
+    void resetScores(int upto, int per);
     // The value-system start multiplier up to round n.
     double startMultiplier(int n, int per) const;
     double startingScore(const Player& p, double m) const;
     void processCountedRound(RankingRun& run, int actrd);
     void iterateValues(RankingRun& run, int actrd, bool fullIteration);
-    // One game's or absence's share of round rd (addRoundScore).
-    // sameTables: the value scores are the ranking scores, so a score need
-    // not be computed twice.
-    void addGameScore(Game& g, int rd, bool sameTables);
-    void addAbsenceScore(Absence& a, int rd, bool sameTables);
+    // addRoundScore in two parts. The play of round rd: floats, bare
+    // scores, minors, pools and absence counts, which no player value
+    // changes; absCounts := for each absence taken (mulfact times each) the
+    // player's absence count its score is computed with. Then the scores
+    // that the values give, with those counts: corrections, the game and
+    // absence scores (wscr, bscr, scr, tot) and the player totals score,
+    // valscore, gamescore and absencescore. Neither part reads what the
+    // other writes.
+    void addRoundPlay(Plround& r, int rd, std::vector<int>& absCounts);
+    void addRoundValues(Plround& r, int corf, bool finalize, const std::vector<int>& absCounts);
+    // One game's or absence's share of each part; addAbsencePlay returns
+    // the absence count. sameTables: the value scores are the ranking
+    // scores, so a score need not be computed twice.
+    void addGamePlay(Game& g, int rd);
+    void addGameValues(Game& g, bool sameTables);
+    int addAbsencePlay(Absence& a, int rd);
+    void addAbsenceValues(Absence& a, int n, bool sameTables);
+    std::vector<int> m_absCounts; // addRoundScore's
     // Float of player x against y (nullptr: no opponent) in round rd.
     void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
     // The range whose fixed statistics the players hold: within one

@@ -52,10 +52,34 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
     Plround* r = round(rd);
     if (!r)
         return;
-    const CompetitionView& c = comp();
+    addRoundPlay(*r, rd, m_absCounts);
+    addRoundValues(*r, corf, finalize, m_absCounts);
+}
+
+// No player value enters this part, nor does it read what the value part
+// writes: so the two parts may run one after the other, and a pass of the
+// value iteration may leave this part to the pass before.
+void CompGroup::addRoundPlay(Plround& r, int rd, std::vector<int>& absCounts)
+{
     for (const auto& p : players)
         p->accel = p->getAccelHist(rd);
+    for (const auto& g : r.games)
+        if (counts(*g, 1))
+            addGamePlay(*g, rd);
+    absCounts.clear();
+    for (const auto& a : r.absences)
+        if (counts(*a, 1))
+            for (int n = a->mulfact(); n > 0; --n)
+                absCounts.push_back(addAbsencePlay(*a, rd));
+    for (const auto& p : players) {
+        p->progressiveScore += p->barescore;
+        p->scores.add(p->barescore);
+    }
+}
 
+void CompGroup::addRoundValues(Plround& r, int corf, bool finalize, const std::vector<int>& absCounts)
+{
+    const CompetitionView& c = comp();
     for (const auto& p : players) {
         p->rdcor = 0;
         if (c.correctionCalc == 0)
@@ -65,23 +89,18 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
         p->score += p->rdcor;
         p->absencescore += p->rdcor;
     }
-
     const bool sameTables = c.valueScores == c.rankingScores;
-    for (const auto& g : r->games)
+    for (const auto& g : r.games)
         if (counts(*g, 1))
-            addGameScore(*g, rd, sameTables);
-    for (const auto& a : r->absences)
+            addGameValues(*g, sameTables);
+    size_t k = 0;
+    for (const auto& a : r.absences)
         if (counts(*a, 1))
-            for (int n = a->mulfact(); n > 0; --n)
-                addAbsenceScore(*a, rd, sameTables);
-
-    for (const auto& p : players) {
-        p->progressiveScore += p->barescore;
-        p->scores.add(p->barescore);
-    }
+            for (int n = a->mulfact(); n > 0 && k < absCounts.size(); --n)
+                addAbsenceValues(*a, absCounts[k++], sameTables);
 }
 
-void CompGroup::addGameScore(Game& g, int rd, bool sameTables)
+void CompGroup::addGamePlay(Game& g, int rd)
 {
     const CompetitionView& c = comp();
     Player* w = g.whitePlayer();
@@ -104,15 +123,6 @@ void CompGroup::addGameScore(Game& g, int rd, bool sameTables)
     }
 
     const CompScores& rs = c.rankingScores;
-    g.wscr = g.whiteScore(rs);
-    g.bscr = g.blackScore(rs);
-    w->score += g.wscr;
-    w->gamescore += g.wscr;
-    b->score += g.bscr;
-    b->gamescore += g.bscr;
-    w->valscore += sameTables ? g.wscr : g.whiteScore(c.valueScores);
-    b->valscore += sameTables ? g.bscr : g.blackScore(c.valueScores);
-
     const double wbare = g.bareWhiteScore(rs, c.addPresenceToBS);
     const double bbare = g.bareBlackScore(rs, c.addPresenceToBS);
     w->barescore += wbare;
@@ -136,12 +146,30 @@ void CompGroup::addGameScore(Game& g, int rd, bool sameTables)
     w->pool = b->pool = g.pool;
 }
 
-void CompGroup::addAbsenceScore(Absence& a, int rd, bool sameTables)
+void CompGroup::addGameValues(Game& g, bool sameTables)
+{
+    const CompetitionView& c = comp();
+    Player* w = g.whitePlayer();
+    Player* b = g.blackPlayer();
+    if (!w || !b)
+        return;
+    const CompScores& rs = c.rankingScores;
+    g.wscr = g.whiteScore(rs);
+    g.bscr = g.blackScore(rs);
+    w->score += g.wscr;
+    w->gamescore += g.wscr;
+    b->score += g.bscr;
+    b->gamescore += g.bscr;
+    w->valscore += sameTables ? g.wscr : g.whiteScore(c.valueScores);
+    b->valscore += sameTables ? g.bscr : g.blackScore(c.valueScores);
+}
+
+int CompGroup::addAbsencePlay(Absence& a, int rd)
 {
     const CompetitionView& c = comp();
     Player* p = a.player();
     if (!p)
-        return;
+        return 0;
     countNoticeAbsence(*p, a, false);
     const int n = p->effectiveNrAbs(*a.plrnd);
     const CompScores& rs = c.rankingScores;
@@ -149,27 +177,37 @@ void CompGroup::addAbsenceScore(Absence& a, int rd, bool sameTables)
     if (!a.isFormerGame() && (a.scoreperc(rs, n) >= 0.25 || c.treatAllAbsAsDownfloat))
         setFloat(*p, nullptr, rd, true, false);
 
-    a.scr = a.score(rs, n);
     const double bare = a.barescore(rs, c.addPresenceToBS, n);
     p->barescore += bare;
     if (a.abscolor == MCOL_WHITE)
         p->whiteBareScore += bare;
     else if (a.abscolor == MCOL_BLACK)
         p->blackBareScore += bare;
-    p->score += a.scr;
-    p->valscore += sameTables ? a.scr : a.score(c.valueScores, n);
     if (c.useAbsMinor) {
         p->minorfor += a.minorfor;
         p->minoragainst += a.minoragainst;
         p->subminorfor += a.subminorforscore();
         p->subminoragainst += a.subminoragainstscore();
     }
+    p->pool = a.pool;
+    return n;
+}
+
+void CompGroup::addAbsenceValues(Absence& a, int n, bool sameTables)
+{
+    const CompetitionView& c = comp();
+    Player* p = a.player();
+    if (!p)
+        return;
+    const CompScores& rs = c.rankingScores;
+    a.scr = a.score(rs, n);
+    p->score += a.scr;
+    p->valscore += sameTables ? a.scr : a.score(c.valueScores, n);
     if (a.isGameAbsence())
         p->gamescore += a.scr;
     else
         p->absencescore += a.scr;
     a.tot = p->score;
-    p->pool = a.pool;
 }
 
 // The scores compared are those before the round: a game or an absence

@@ -304,6 +304,30 @@ void CompGroup::startPlayers(RankingRun& run, int kind, int upto)
             plival[k] = p->score;
 }
 
+void CompGroup::restartScores(RankingRun& run, int upto)
+{
+    std::fill(plival.begin(), plival.end(), 0);
+    const double m = startMultiplier(upto, run.per);
+    for (const auto& p : players) {
+        const double s = startingScore(*p, m);
+        p->score = p->absencescore = p->valscore = s;
+        p->gamescore = 0;
+    }
+    for (size_t k = 0; k < run.pls.size() && k < plival.size(); ++k)
+        if (const Player* p = player(run.pls[k]))
+            plival[k] = p->score;
+}
+
+void CompGroup::resetScores(int upto, int per)
+{
+    const double m = startMultiplier(upto, per);
+    for (const auto& p : players) {
+        const double s = startingScore(*p, m);
+        p->score = p->absencescore = p->valscore = s;
+        p->gamescore = 0;
+    }
+}
+
 void CompGroup::resetPlayers(int upto, int per)
 {
     const bool progressive = comp().resetProgressive;
@@ -367,18 +391,34 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
     int iter = 0;
     bool changed = false;
     double mxValChange = 0;
+    // Only the scores depend on the values: what else a round adds is the
+    // same in every pass, so after the first pass the rounds replay their
+    // scores alone - unless the history is recorded, whose standings of the
+    // earlier rounds need each round whole.
+    std::vector<std::vector<int>> absCounts(size_t(std::max(actrd + 1, 0)));
     do {
         ++iter;
-        startPlayers(run, 2, actrd);
+        const bool scoresOnly = !history && iter > 1;
+        if (scoresOnly)
+            restartScores(run, actrd);
+        else
+            startPlayers(run, 2, actrd);
         for (int rd = run.fird; rd <= actrd; ++rd) {
-            const Plround* rnd = round(rd);
+            Plround* rnd = round(rd);
             if (!rnd)
                 continue;
-            if (rnd->resetScores)
-                resetPlayers(actrd, run.per);
+            if (rnd->resetScores) {
+                if (scoresOnly)
+                    resetScores(actrd, run.per);
+                else
+                    resetPlayers(actrd, run.per);
+            }
             if (!rnd->useInCalc(run.per))
                 continue;
-            addRoundScore(rd, run.lard + 1, rd == run.lastCounted);
+            std::vector<int>& counts = absCounts[size_t(rd)];
+            if (!scoresOnly)
+                addRoundPlay(*rnd, rd, counts);
+            addRoundValues(*rnd, run.lard + 1, rd == run.lastCounted, counts);
             if (!history)
                 continue;
             if (isFlagSet(c.histFixed, 1))

@@ -99,7 +99,7 @@ void rankLayout::listedPlaces(int count, int& first, int& last) const
 
 bool rankLayout::isMultiDataColumn(int col)
 {
-    return col >= 62 && col <= 64;
+    return isMultiDataRankColumn(col);
 }
 
 // ---------------------------------------------------------------- element

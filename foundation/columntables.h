@@ -27,6 +27,13 @@ inline constexpr int PCFLEX_COUNT = 5;
 extern std::vector<std::string> TXT_CRIT;
 
 // Standings columns (RankColumn 0 to 93).
+// Column types whose cell holds several values: 62 "Results", 63 "Game list"
+// (one per counted round) and 64 "Criteria" (one per criterion of the rank
+// order), joined by "~" in a player's column text.
+inline constexpr bool isMultiDataRankColumn(int col)
+{
+    return col >= 62 && col <= 64;
+}
 extern std::vector<std::string> TXT_RCOL;
 extern std::vector<std::string> ABBR_RCOL;
 extern std::vector<std::string> CODE_RCOL;

@@ -169,6 +169,9 @@ void Settings::initSettings()
     resetWarnChecks();
     imp = Imports();
     playerResources.clear();
+    Icons = IConDBase();
+    nameCardItems.clear();
+    WebHeaders.clear();
     for (auto& [name, section] : resourceSections)
         if (section.clearWithDefaults && section.clear)
             section.clear();
@@ -411,6 +414,10 @@ void Settings::processResourceFile(const std::string& resourceFile)
             section = lowerAscii(line.substr(open + 1, close - open - 1));
             if (section == "playerresources")
                 playerResources.clear();
+            else if (section == "namecards")
+                nameCardItems.clear();
+            else if (section == "webheaders")
+                WebHeaders.clear();
             else if (auto it = resourceSections.find(section); it != resourceSections.end() && it->second.clear)
                 it->second.clear();
             continue;
@@ -424,6 +431,10 @@ void Settings::processResourceFile(const std::string& resourceFile)
                 playerResources.push_back(std::make_shared<FideResource>(fields[0], fields[2], fields[3], fields[4]));
             else if (kind == "knsb")
                 playerResources.push_back(std::make_shared<KnsbResource>(fields[0], fields[2], fields[3], fields[4]));
+        } else if (section == "namecards") {
+            nameCardItems.processLine(line);
+        } else if (section == "webheaders") {
+            WebHeaders.addList(line);
         } else if (auto it = resourceSections.find(section); it != resourceSections.end() && it->second.line) {
             it->second.line(line);
         }

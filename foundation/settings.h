@@ -1,7 +1,10 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/drawitemlist.h"
+#include "foundation/icondbase.h"
 #include "foundation/imports.h"
+#include "foundation/itemlist.h"
 #include "foundation/playerresource.h"
 #include "foundation/version.h"
 #include "foundation/warnagain.h"
@@ -156,13 +159,25 @@ public:
     // The installed resource file, then the user's one when it differs.
     void processResources();
     void processResourceFile(const std::string& resourceFile);
-    // Sections of the resource file whose data other parts keep (name cards,
-    // web headers, web viewers): `clear` runs when the section is named,
-    // `line` for each of its lines. Names compare without regard to case.
-    // With clearWithDefaults, initSettings empties the section's data too
-    // (the settings' own name-card layout and web headers; not the viewers).
+    // The settings read their own sections themselves: "PlayerResources",
+    // "NameCards" (nameCardItems) and "WebHeaders" (WebHeaders); naming one
+    // empties its data. Sections whose data other parts keep (the web
+    // viewers, "Viewers") come through this hook: `clear` runs when the
+    // section is named, `line` for each of its lines. Names compare without
+    // regard to case. With clearWithDefaults, initSettings empties the
+    // section's data too.
     void setResourceSection(const std::string& name, std::function<void()> clear,
         std::function<void(const std::string&)> line, bool clearWithDefaults);
+
+    // --- the icon store (settingsicons.cpp)
+    // Loads Icons from iconfile when that file exists, else from iconDefault,
+    // with options := IconOptions. When that succeeds, the hexadecimal digits
+    // of IconOptions, lowest first, steer the two image lists: digit 1 the
+    // scaling method of `large` (IConDBase::scaleImageList with windowScale in
+    // percent), digit 2 the filter its images are cut with, digits 3 and 4
+    // the same for `menu`; both are then filled with the main images. False,
+    // with both lists untouched, when no icon file loads.
+    bool loadIcons(ImageList& large, ImageList& menu, double windowScale);
 
     // --- the recent-file list
     void addToRecent(const std::string& filename); // after an open or save
@@ -219,6 +234,9 @@ public:
     std::vector<std::string> Recent; // most recent first
     Imports imp;
     std::vector<std::shared_ptr<PlayerResource>> playerResources;
+    IConDBase Icons; // the icon store, filled by loadIcons
+    DrawItemList nameCardItems; // the name-card layout, section "NameCards"
+    ItemList WebHeaders; // keywords of the web site's competition table, section "WebHeaders"
 
     // ------------------------------------------------------------------
     // Stored preferences (the elements of the settings file and their

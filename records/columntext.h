@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/compoptions.h"
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,13 @@ inline std::string entry(const std::vector<std::string>& table, int i)
 inline std::string num(int v)
 {
     return std::to_string(v);
+}
+
+// s, or the empty text when n (the count a figure is divided by) is 0 and the
+// participant's competition hides divisions by zero.
+inline std::string zeroBlank(const CompOptions& c, int n, const std::string& s)
+{
+    return n == 0 && c.hideZeroDivs ? std::string() : s;
 }
 
 } // namespace columntext

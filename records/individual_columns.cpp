@@ -10,6 +10,7 @@
 
 using columntext::entry;
 using columntext::num;
+using columntext::zeroBlank;
 
 std::string Individual::playerColumn(int col, int ofs) const
 {
@@ -46,6 +47,7 @@ std::string Individual::playerColumn(int col, int ofs) const
 
 std::string Individual::playerLayoutColumn(int col, int ofs) const
 {
+    const CompetitionView& c = comp();
     switch (col) {
     case 0:
         return displayName();
@@ -54,7 +56,7 @@ std::string Individual::playerLayoutColumn(int col, int ofs) const
     case 3:
         return playerId;
     case 4:
-        return comp().titleName(title);
+        return c.titleName(title);
     case 6:
         return pl.initials;
     case 13:
@@ -62,7 +64,7 @@ std::string Individual::playerLayoutColumn(int col, int ofs) const
     case 14:
         return num(displayActRating());
     case 15:
-        return theTools.ZeroDisplay(tprgames, num(displayTPR()));
+        return zeroBlank(c, tprgames, num(displayTPR()));
     default:
         return {};
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class Document;
 class PairingView;
 class XmlReader;
 class XmlWriter;
@@ -69,10 +70,46 @@ public:
     // nrabsp[rd.period] when absences count per period (absPerPeriod), else
     // nrabs; 0 for a period outside the array.
     int effectiveNrAbs(const Plround& rd) const override;
-    // Player-list and player-card column texts (player_columns.cpp): see
-    // rankingColumn below for the number formats.
+    // Player-list and player-card column texts (player_columns.cpp), in the
+    // number formats of rankingColumn.
     std::string playerColumn(int col, int ofs) const override;
     std::string playerLayoutColumn(int col, int ofs) const override;
+
+    // --- standings texts (player_ranking.cpp); ofs is added to every
+    // number, position and index shown (1 for the usual display)
+    // The text of standings column col (RankColumn 0 "Position" .. 93
+    // "Sortname"; empty above), trimmed unless the column holds several
+    // values ("~"-joined: 62 "Results", 63 "Game list", 64 "Criteria").
+    // Numbers take the competition's formats (scoreDigits/scoreDecimals,
+    // minor..., perc..., bhlz..., sbrgr..., value...); Buchholz-type values
+    // and points are multiplied by pointMultiplier, Sonneborn-Berger values
+    // also by SBMultiplier; a percentage over no games, and a rating figure
+    // over no rated games, is blank where the competition leaves zeros
+    // blank.
+    std::string rankingColumn(int col, int ofs) const;
+    // The player's texts of the rounds firstRankingRound..lastRankingRound
+    // of the group that belong to the ranking period, joined by sep: mode 0
+    // Plround::playerResultStr, mode 1 Plround::playerGameFileStr without
+    // floats; other modes give the empty text.
+    std::string totalResultStr(int mode, const std::string& sep) const;
+    // The standings texts of the criteria of rank order `order` that have a
+    // column, joined by sep; a criterion past the one that separates this
+    // player from his neighbours (all of them with fullCritList) leaves its
+    // place empty. Empty for an order that does not exist.
+    std::string totalCritStr(int order, int ofs, const std::string& sep) const;
+
+    // --- history (player_history.cpp)
+    // Ranks the group up to its last round with this player alone listed,
+    // all periods, by the main rank order, then writes reportHist(doc, 0,
+    // inclBoards).
+    void reportHistory(Document& doc, bool inclBoards);
+    // The player's history: an empty line, his display name, and a table of
+    // his rounds that count in any period: his games as white, then as
+    // black (Game::report in the history form, with the boards when
+    // inclBoards), then his absences (game-like ones as games, other
+    // reportable ones as absence rows), each numbered by its round; pidx is
+    // his row in the ranking history, whose cells end each row.
+    void reportHist(Document& doc, int pidx, bool inclBoards) const;
 
     // Copies the identity, contact data, rating inputs, status, correction,
     // categories, team, memo and picture of p, and appends a copy of each of

@@ -10,6 +10,7 @@
 
 using columntext::entry;
 using columntext::num;
+using columntext::zeroBlank;
 
 std::string Player::playerColumn(int col, int ofs) const
 {
@@ -97,7 +98,7 @@ std::string Player::playerLayoutColumn(int col, int ofs) const
     case 14:
         return num(displayActRating());
     case 15:
-        return theTools.ZeroDisplay(tprgames, num(displayTPR()));
+        return zeroBlank(c, tprgames, num(displayTPR()));
     case 16:
         return num(colbalance);
     case 17:

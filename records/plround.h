@@ -326,7 +326,32 @@ public:
     // order, then the SYM_ABSREASON sign of each of his absences: " 1b" for
     // a win as black and a pairing-allocated bye.
     std::string playerResultStr(const Player& pl) const;
+    // pl's entries of a game file, separated by blanks: per game the
+    // opponent's rank + 1 and pl's colour symbol ("%03d%s", "w" or "b"), his
+    // one-character result and, withFloats, "↓" when his score before this
+    // round was higher than the opponent's, "↑" when lower, "." when equal
+    // or in the first round (the group's ranking history, at 10^-5); then
+    // per absence its game-file text (Absence::absGamefileTxt), with "."
+    // withFloats.
+    std::string playerGameFileStr(const Player& pl, bool withFloats) const;
     // --- report sections (plround_reports.cpp)
+    // The games section of a round report: the standings of the rounds
+    // before first when the player card shows figures of the standings (and
+    // the accelerations), the line "Games in <round> - <date>.", an empty
+    // line and a table without borders of every game that counts for
+    // reports (Game::countResult(256)), numbered from 1, with the Amsterdam
+    // pool rows and page directives; then the game-like absences numbered
+    // on. extraSpace (> 0.01) adds space after each row: the escape command
+    // "v<extraSpace>" in the escape text document, a break in others.
+    void reportgames(Document& doc, double extraSpace, bool inclGameInfo, bool inclBoards);
+    // The absences section: "Absences", an empty line and the reportable
+    // absences that are not game-like and count for reports, numbered by
+    // position + 1, two to a row (a break after each full row with
+    // extraLine). Nothing when no such absence is left, and nothing in the
+    // Amsterdam system.
+    void reportabsences(Document& doc, bool extraLine);
+    // The PGN of every game in order (each board's with boards).
+    void reportPGN(Document& doc, bool withMoves) const;
     // The history cells of listed player pidx (nothing when pidx < 0): his
     // score after this round (score format, the width of the "Score"
     // standings column, right) and his position after it, from 1 ("%3d",
@@ -366,6 +391,10 @@ public:
     std::vector<int> byes; // player indices given the pairing-allocated bye
 
 private:
+    // The standings before this round when the player card shows figures of
+    // the standings, with the accelerations.
+    void rankForReport();
+    static void extraSpaceAfterRow(Document& doc, double extraSpace);
     void splitGames(int crit, int first, int last, int& m);
     void splitAbsences(int crit, int first, int last, int& m);
     int gameRankCompare(const Game& a, const Game& b) const;

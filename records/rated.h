@@ -172,6 +172,13 @@ public:
     bool hasReliableBirthday() const;
     // playerId, trimmed, is neither empty nor "0".
     bool hasReliableID() const;
+    // The flag picture of the participant's country: "<code>.gif" in the
+    // folder "Flags" of the program folder, code being the standard code of
+    // the country list's entry for countrycode; when that file is missing (or
+    // the list has no such country), "00.gif" there; empty when that is
+    // missing too. Only a code of the list, made of letters, digits and '-',
+    // ever becomes part of the path, never the participant's text itself.
+    std::string getFlag() const;
 
     // --- the rating that counts
     // By the option startrating: 0 initrating, 1 altrating, else 0; when the

@@ -99,10 +99,12 @@ TEST_F(SettingsTest, InitSettingsRestoresEveryDefault)
     s.imp.globalSelect = true;
     s.warnchecks.checks = { 2, 2, 2, 2, 2 };
     s.playerResources.push_back(std::make_shared<FideResource>("n", "u", "x", "d"));
-    int nameCardsCleared = 0;
+    s.nameCardItems.processLine("name;1;1;1;1");
+    s.WebHeaders.addItem("event");
+    int extrasCleared = 0;
     int viewersCleared = 0;
     s.setResourceSection(
-        "NameCards", [&] { nameCardsCleared++; }, nullptr, true);
+        "Extras", [&] { extrasCleared++; }, nullptr, true);
     s.setResourceSection(
         "Viewers", [&] { viewersCleared++; }, nullptr, false);
 
@@ -115,7 +117,9 @@ TEST_F(SettingsTest, InitSettingsRestoresEveryDefault)
     EXPECT_FALSE(s.imp.globalSelect);
     EXPECT_EQ(s.warnchecks.writeToString(), "0~0~0~0~0");
     EXPECT_EQ(s.nrPlayerResources(), 0);
-    EXPECT_EQ(nameCardsCleared, 1);
+    EXPECT_EQ(s.nameCardItems.count(), 0);
+    EXPECT_EQ(s.WebHeaders.count(), 0);
+    EXPECT_EQ(extrasCleared, 1);
     EXPECT_EQ(viewersCleared, 0);
     s.trfVersion = 1;
     s.warnchecks.checks[0] = 2;
@@ -380,13 +384,12 @@ TEST_F(SettingsTest, ResourceFiles)
         "[Mystery]\r\n"
         "ignored\r\n"
         "[WebHeaders]\r\n"
-        "event;site\r\n");
-    std::vector<std::string> nameCards;
-    std::vector<std::string> headers;
+        "event;site\r\n"
+        "[Viewers]\r\n"
+        "viewers/pgn4web\r\n");
+    std::vector<std::string> viewers;
     s.setResourceSection(
-        "namecards", [&] { nameCards.clear(); }, [&](const std::string& l) { nameCards.push_back(l); }, true);
-    s.setResourceSection(
-        "WebHeaders", [&] { headers.clear(); }, [&](const std::string& l) { headers.push_back(l); }, true);
+        "viewers", [&] { viewers.clear(); }, [&](const std::string& l) { viewers.push_back(l); }, false);
     s.processResources();
     ASSERT_EQ(s.nrPlayerResources(), 2);
     EXPECT_EQ(s.playerResources[0]->kind(), "FIDE");
@@ -396,19 +399,21 @@ TEST_F(SettingsTest, ResourceFiles)
     EXPECT_EQ(s.playerResources[1]->url, "http://h/l.zip");
     EXPECT_EQ(s.playerResources[1]->extract, "l.csv");
     EXPECT_EQ(s.playerResources[1]->local, s.tempdir + "/download.tmp");
-    EXPECT_EQ(nameCards, (std::vector<std::string> { "format;small", "" }));
-    EXPECT_EQ(headers, (std::vector<std::string> { "event;site" }));
+    EXPECT_EQ(s.nameCardItems.format, DrawItemList::SMALL);
+    EXPECT_EQ(s.nameCardItems.count(), 0);
+    EXPECT_EQ(s.WebHeaders.items, (std::vector<std::string> { "event", "site" }));
+    EXPECT_EQ(viewers, (std::vector<std::string> { "viewers/pgn4web" }));
 
     // The user's file replaces the sections it names and keeps the others.
     s.resources = env.root + "/Mine.dat";
     writeBytes(s.resources, "[namecards]\nname;10;10;80;14\n");
     s.playerResources.clear();
-    nameCards.clear();
-    headers.clear();
     s.processResources();
     EXPECT_EQ(s.nrPlayerResources(), 2);
-    EXPECT_EQ(nameCards, (std::vector<std::string> { "name;10;10;80;14" }));
-    EXPECT_EQ(headers, (std::vector<std::string> { "event;site" }));
+    EXPECT_EQ(s.nameCardItems.format, DrawItemList::LONG);
+    EXPECT_EQ(s.nameCardItems.count(), 1);
+    EXPECT_EQ(s.WebHeaders.items, (std::vector<std::string> { "event", "site" }));
+    EXPECT_EQ(viewers, (std::vector<std::string> { "viewers/pgn4web" }));
 
     s.resources = env.root + "/missing.dat";
     s.defaultResources = env.root + "/missing-too.dat";

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "records/namecardprinter.h"
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+// The name-card canvas on a Qt printer (a real printer or a PDF file): the
+// page in the printer's device units and dots per inch, texts in the job's
+// font family at the sizes the core asks for. The painter is the caller's,
+// active on the printer while the canvas is used.
+class QtNameCardCanvas : public NameCardCanvas
+{
+public:
+    QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QString& fontFamily);
+
+    int pageWidth() const override;
+    int pageHeight() const override;
+    int dpiX() const override;
+    int dpiY() const override;
+    void newPage() override;
+    void drawLine(int x1, int y1, int x2, int y2, int penWidth) override;
+    void setFontSize(int points) override;
+    int textWidth(const std::string& s) override;
+    int textHeight(const std::string& s) override;
+    void rotateText(const std::string& s, int rot, int x, int y) override;
+    void scaleInto(const imaging::Bitmap& img, int rot, int left, int top, int width, int height) override;
+
+private:
+    QPrinter& printer;
+    QPainter& painter;
+    QFont font;
+};
