@@ -150,7 +150,7 @@ public:
     // players). Mode 1 first computes the standings and adds the player to
     // the competition's external opponents (name, value, initial rating,
     // normal scores, counted as game and play, colour balance adjusted).
-    // Returns idx.
+    // The competition is marked changed. Returns idx.
     int remPlayer(int idx, int rmtp, int rmstat);
     // The first participant that looks like the names or identifier
     // (Rated::lookslike), players in index order, with withInd each player's
@@ -281,6 +281,17 @@ public:
     int remVenue(int idx);
     int remGameType(int idx);
     int remRankLayout(int idx);
+    // Entries x and y of a competition list changed places: the group's
+    // references to the one now name the other (external games, rounds'
+    // periods, players' and McMahon rules' category sets, players' and
+    // members' titles, players' teams, games' venues and type lists).
+    void swapExtOpponents(int x, int y);
+    void swapPeriods(int x, int y);
+    void swapCategories(int x, int y);
+    void swapTitles(int x, int y);
+    void swapTeams(int x, int y);
+    void swapVenues(int x, int y);
+    void swapGameTypes(int x, int y);
 
     // --- consistency checks (compgroup_checks.cpp)
     // Checks rounds fird..lard with the round checks of `checks`. When a

@@ -176,6 +176,8 @@ int CompGroup::remPlayer(int idx, int rmtp, int rmstat)
     plival.clear();
 
     sortnames();
+    // The competition lost a player and may have gained an external opponent.
+    competition().changed = true;
     return idx;
 }
 

@@ -301,3 +301,64 @@ int CompGroup::remRankLayout(int idx)
             --r->roundLayout;
     return idx;
 }
+
+// ---------------------------------------------------------------- master data swapped
+
+namespace {
+
+void follow(int& v, int x, int y)
+{
+    if (v == x)
+        v = y;
+    else if (v == y)
+        v = x;
+}
+
+} // namespace
+
+void CompGroup::swapExtOpponents(int x, int y)
+{
+    for (const auto& r : rounds)
+        r->swapExtOpponents(x, y);
+}
+
+void CompGroup::swapPeriods(int x, int y)
+{
+    for (const auto& r : rounds)
+        follow(r->period, x, y);
+}
+
+void CompGroup::swapCategories(int x, int y)
+{
+    for (const auto& p : players)
+        p->catList.swapcat(x, y);
+    for (const auto& r : mcMahonRules)
+        r->catList.swapcat(x, y);
+}
+
+void CompGroup::swapTitles(int x, int y)
+{
+    for (const auto& p : players) {
+        follow(p->title, x, y);
+        for (const auto& m : p->individuals)
+            follow(m->title, x, y);
+    }
+}
+
+void CompGroup::swapTeams(int x, int y)
+{
+    for (const auto& p : players)
+        follow(p->team, x, y);
+}
+
+void CompGroup::swapVenues(int x, int y)
+{
+    for (const auto& r : rounds)
+        r->swapVenues(x, y);
+}
+
+void CompGroup::swapGameTypes(int x, int y)
+{
+    for (const auto& r : rounds)
+        r->swapGameTypes(x, y);
+}

@@ -132,7 +132,8 @@ public:
     // Replaces the categories by those of a text: one short name per
     // character with oneLetterCats, else tokens separated by blank , ; - + |
     // whose first maxCatShortNameLength characters are looked up as short
-    // names, a missing one added to the competition (named after the token).
+    // names, a missing one added to the competition (named after the token),
+    // which is then marked changed.
     void setCats(const std::string& s, bool oneLetterCats);
 
     // --- default status

@@ -296,6 +296,12 @@ public:
     int remVenue(int idx); // venues above idx move down by one
     bool gameTypeInUse(int idx) const;
     int remGameType(int idx); // removes flag idx from every game's type list
+    // Two entries of a competition list changed places: every reference to x
+    // becomes y and every one to y becomes x (external games' opponents,
+    // games' venues, flags of games' type lists).
+    void swapExtOpponents(int x, int y);
+    void swapVenues(int x, int y);
+    void swapGameTypes(int x, int y);
     void normalizeGmtp(); // every game's type list to the competition's game types
     // Player indices x and y change places in every game, absence and bye entry.
     void swapPlayers(int x, int y);

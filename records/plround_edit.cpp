@@ -74,6 +74,15 @@ void dropMember(int& v, int indnr)
         --v;
 }
 
+// A reference to one of two entries that changed places follows its entry.
+void swapMembers(int& v, int x, int y)
+{
+    if (v == x)
+        v = y;
+    else if (v == y)
+        v = x;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- records
@@ -322,6 +331,25 @@ int Plround::remGameType(int idx)
     for (const auto& g : games)
         g->remGmtp(idx);
     return idx;
+}
+
+void Plround::swapExtOpponents(int x, int y)
+{
+    for (const auto& ab : absences)
+        if (ab->reason == ABS_EXTERN)
+            swapMembers(ab->extopponent, x, y);
+}
+
+void Plround::swapVenues(int x, int y)
+{
+    for (const auto& g : games)
+        swapMembers(g->venue, x, y);
+}
+
+void Plround::swapGameTypes(int x, int y)
+{
+    for (const auto& g : games)
+        g->swapGmtps(x, y);
 }
 
 void Plround::normalizeGmtp()
