@@ -3,6 +3,7 @@
 // prohibited pairs follows them.
 
 #include "competition/competition.h"
+#include "foundation/arrays.h"
 
 #include <utility>
 
@@ -20,14 +21,6 @@ bool exchange(Competition::List<T>& list, int x, int y, Index Owner::*index)
     (*list[size_t(x)]).*index = x;
     (*list[size_t(y)]).*index = y;
     return true;
-}
-
-void follow(int& v, int x, int y)
-{
-    if (v == x)
-        v = y;
-    else if (v == y)
-        v = x;
 }
 
 } // namespace
@@ -137,15 +130,15 @@ void Competition::swapCountryProhibiteds(int x, int y)
 void Competition::swapProhibitedTeams(int x, int y)
 {
     for (const auto& p : teamProhibiteds) {
-        follow(p->team1, x, y);
-        follow(p->team2, x, y);
+        followSwap(p->team1, x, y);
+        followSwap(p->team2, x, y);
     }
 }
 
 void Competition::swapProhibitedCategories(int x, int y)
 {
     for (const auto& p : categoryProhibiteds) {
-        follow(p->category1, x, y);
-        follow(p->category2, x, y);
+        followSwap(p->category1, x, y);
+        followSwap(p->category2, x, y);
     }
 }

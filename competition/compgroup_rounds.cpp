@@ -4,6 +4,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/arrays.h"
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
@@ -304,18 +305,6 @@ int CompGroup::remRankLayout(int idx)
 
 // ---------------------------------------------------------------- master data swapped
 
-namespace {
-
-void follow(int& v, int x, int y)
-{
-    if (v == x)
-        v = y;
-    else if (v == y)
-        v = x;
-}
-
-} // namespace
-
 void CompGroup::swapExtOpponents(int x, int y)
 {
     for (const auto& r : rounds)
@@ -325,7 +314,7 @@ void CompGroup::swapExtOpponents(int x, int y)
 void CompGroup::swapPeriods(int x, int y)
 {
     for (const auto& r : rounds)
-        follow(r->period, x, y);
+        followSwap(r->period, x, y);
 }
 
 void CompGroup::swapCategories(int x, int y)
@@ -339,16 +328,16 @@ void CompGroup::swapCategories(int x, int y)
 void CompGroup::swapTitles(int x, int y)
 {
     for (const auto& p : players) {
-        follow(p->title, x, y);
+        followSwap(p->title, x, y);
         for (const auto& m : p->individuals)
-            follow(m->title, x, y);
+            followSwap(m->title, x, y);
     }
 }
 
 void CompGroup::swapTeams(int x, int y)
 {
     for (const auto& p : players)
-        follow(p->team, x, y);
+        followSwap(p->team, x, y);
 }
 
 void CompGroup::swapVenues(int x, int y)

@@ -131,6 +131,8 @@ struct FideCase
     std::vector<std::string> messages;
     // What the repair must have done; null when the repair cannot fix it.
     std::function<void(const Competition&, const CompGroup&)> repaired;
+    // Without a repair: the findings the repair leaves.
+    std::vector<std::string> left = {};
 };
 
 std::vector<FideCase> fideCases()
@@ -225,13 +227,15 @@ std::vector<FideCase> fideCases()
                 EXPECT_EQ(r.absences[3]->reason, ABS_LOSS_BYE);
             } },
         { "more rounds than planned", [](Competition&, CompGroup& g) { g.tgtrounds = 0; },
-            { "Open: In FIDE mode you can't have more rounds than specified in the group dialog." }, nullptr },
+            { "Open: In FIDE mode you can't have more rounds than specified in the group dialog." }, nullptr,
+            { "Open: In FIDE mode you can't have more rounds than specified in the group dialog." } },
         { "manual pairing",
             [](Competition& c, CompGroup&) {
                 c.pairingsyst = 4;
                 c.resumeAdjourned = true;
             },
-            { "Resume adjourned games must be false", "The selected pairing system is not FIDE approved." }, nullptr },
+            { "Resume adjourned games must be false", "The selected pairing system is not FIDE approved." }, nullptr,
+            { "The selected pairing system is not FIDE approved." } },
         { "round robin",
             [](Competition& c, CompGroup& g) {
                 c.pairingsyst = 2;
@@ -321,10 +325,8 @@ TEST_F(RuleChecks, FideModeFindingsAndTheirRepair)
             continue;
         }
         ASSERT_EQ(dialog.shown.size(), 2u);
-        EXPECT_EQ(dialog.shown[1].message.rfind(
-                      "Autofix is unable to fix all problems. Fix manually.\r\n" + fideQuestion({}).substr(0, 40), 0),
-            0u)
-            << dialog.shown[1].message;
+        EXPECT_EQ(dialog.shown[1].message,
+            "Autofix is unable to fix all problems. Fix manually.\r\n" + fideQuestion(fc.left));
 
         // Switch off: true, FIDE mode off.
         dialog.answers = { 7 };
