@@ -93,6 +93,12 @@ ConsoleKeys::ConsoleKeys(int fd)
     s_active = this;
     if (!isatty(fd) || tcgetattr(fd, &m_saved) != 0)
         return;
+    // In a background job of the terminal's session, changing its mode or
+    // reading from it would stop the program (SIGTTOU, SIGTTIN); the keys
+    // belong to the job in the foreground anyway.
+    const pid_t foreground = tcgetpgrp(fd);
+    if (foreground != -1 && foreground != getpgrp())
+        return;
     termios raw = m_saved;
     raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
     raw.c_cc[VMIN] = 0;

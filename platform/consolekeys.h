@@ -14,7 +14,8 @@
 // puts them back when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program
 // (for each of these signals that was left to its default action); Ctrl+C
 // still interrupts. When the descriptor is no terminal (a pipe, a file, a
-// closed descriptor), the object touches nothing and never reports a key.
+// closed descriptor), or when the program runs as a background job of that
+// terminal, the object touches nothing and never reports a key.
 //
 // What arrives is kept in a queue of input events that can be looked at
 // without taking them out. A typed character is a key event with the system's

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 
 namespace {
@@ -72,6 +73,45 @@ TEST_F(ConsoleKeysTest, TerminalGivenBackWhenASignalEndsTheProgram)
     };
     sigaction(SIGTERM, nullptr, &sa);
     EXPECT_EQ(sa.sa_handler, SIG_DFL);
+}
+
+// A program started in the background of a terminal must not be stopped for
+// touching the terminal (SIGTTOU): it gets no keys instead.
+TEST_F(ConsoleKeysTest, ABackgroundJobLeavesTheTerminalAlone)
+{
+    const termios before = pty.mode();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A session of its own on the pseudo-terminal: the child is the
+        // foreground job, a grandchild in a group of its own a background one.
+        if (setsid() < 0 || ioctl(pty.slave(), TIOCSCTTY, 0) != 0)
+            _exit(10);
+        {
+            ConsoleKeys keys(pty.slave());
+            if (!keys.isTerminal())
+                _exit(11);
+        }
+        const pid_t job = fork();
+        if (job == 0) {
+            setpgid(0, 0);
+            ConsoleKeys keys(pty.slave());
+            _exit(keys.isTerminal() ? 12 : 0);
+        }
+        int status = 0;
+        if (job < 0 || waitpid(job, &status, WUNTRACED) != job)
+            _exit(13);
+        if (WIFSTOPPED(status)) {
+            kill(job, SIGKILL);
+            _exit(14);
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 15);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(sameMode(pty.mode(), before));
 }
 
 TEST_F(ConsoleKeysTest, TypedBytesBecomeEvents)
