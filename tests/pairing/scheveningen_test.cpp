@@ -1,4 +1,8 @@
+#include "competition/competition.h"
 #include "pairing/scheveningen.h"
+#include "records/board.h"
+#include "records/game.h"
+#include "records/plround.h"
 #include "tests/foundation/testapp.h"
 
 #include <filesystem>
@@ -256,6 +260,58 @@ TEST_F(ScheveningenTest, Report)
     shortRows.pairs.resize(1);
     EXPECT_NO_THROW(reportScheveningen(shortRows, dataDir + "/no/such/folder/Scheveningen.txt"));
     EXPECT_NE(logText().find("Scheveningen schedule not written"), std::string::npos);
+}
+
+// The pairing's schedules as the records ask for them when they fill the
+// boards of a team match.
+class ScheduleServices : public PairingServices
+{
+public:
+    std::unique_ptr<PairingView> openSession(GroupBase&, int, bool) override
+    {
+        return nullptr;
+    }
+    bool scheveningenSchedule(int size, SchevSchedule& out) override
+    {
+        return ::scheveningenSchedule(size, out);
+    }
+    void reportScheveningen(const SchevSchedule& schedule, const std::string& filename) override
+    {
+        ::reportScheveningen(schedule, filename);
+    }
+};
+
+TEST_F(ScheveningenTest, BoardsOfATeamMatchFollowTheSchedule)
+{
+    Competition comp;
+    ScheduleServices services;
+    comp.pairingServices = &services;
+    comp.scheveningenSize = 4;
+    CompGroup& g = *comp.groups[0];
+    for (int t = 0; t < 2; ++t) {
+        Player& team = *g.players[size_t(g.addplayer(false))];
+        for (int m = 0; m < 4; ++m)
+            team.addIndividual();
+    }
+    Plround& r = *g.rounds[size_t(g.addround(false))];
+    Game& match = *r.games[size_t(r.addgame())];
+    match.whitenr = 0;
+    match.blacknr = 1;
+    settings.flags |= 4096; // the schedule also as a report
+
+    ASSERT_TRUE(r.generateScheveningen());
+    ASSERT_EQ(match.nrBoards(), 16);
+    // Sub-round 1: B1-A1 A2-B2 B3-A3 A4-B4
+    const bool aWhite[] = { false, true, false, true };
+    for (int k = 0; k < 4; ++k) {
+        const Board& b = *match.boards[size_t(k)];
+        EXPECT_EQ(b.whitenr, k);
+        EXPECT_EQ(b.blacknr, k);
+        EXPECT_EQ(b.colReversed, !aWhite[k]);
+    }
+    EXPECT_EQ(match.boards[4]->blacknr, 2); // A1-B3 opens sub-round 2
+    EXPECT_EQ(readBytes(dataDir + "/Scheveningen.txt").substr(0, 35), "Round  1  B1-A1 A2-B2 B3-A3 A4-B4\r\n");
+    comp.pairingServices = nullptr;
 }
 
 } // namespace
