@@ -99,19 +99,19 @@ ConsoleKeys::ConsoleKeys(int fd)
     const pid_t foreground = tcgetpgrp(fd);
     if (foreground != -1 && foreground != getpgrp())
         return;
-    termios raw = m_saved;
-    raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
-    if (tcsetattr(fd, TCSANOW, &raw) != 0)
-        return;
-    m_terminal = true;
+    // The handlers come first, so that no signal finds the terminal changed
+    // without a way back.
     if (!s_restore.owner) {
         s_restore.fd = fd;
         s_restore.saved = m_saved;
         s_restore.owner = this;
         installHandlers();
     }
+    termios raw = m_saved;
+    raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    m_terminal = tcsetattr(fd, TCSANOW, &raw) == 0;
 }
 
 ConsoleKeys::~ConsoleKeys()
