@@ -732,16 +732,37 @@ private:
     // absence scores (wscr, bscr, scr, tot) and the player totals score,
     // valscore, gamescore and absencescore. Neither part reads what the
     // other writes.
+    // A counted game of a round as the value part sees it: its players and
+    // what its scores are made of apart from their values. A pass of the
+    // value iteration replays the round's games from these alone.
+    struct ValuedGame
+    {
+        Game* game;
+        Player* white;
+        Player* black;
+        double whiteBare; // the result's scores under the ranking scores
+        double blackBare;
+        double whiteValueBare; // and under the value scores
+        double blackValueBare;
+        bool whitePresent;
+        bool blackPresent;
+    };
     void addRoundPlay(Plround& r, int rd, std::vector<int>& absCounts);
-    void addRoundValues(Plround& r, int corf, bool finalize, const std::vector<int>& absCounts);
+    // games := the counted games of r with players, in their order.
+    void takeValuedGames(const Plround& r, std::vector<ValuedGame>& games) const;
+    // games: takeValuedGames of r.
+    void addRoundValues(
+        Plround& r, const std::vector<ValuedGame>& games, int corf, bool finalize, const std::vector<int>& absCounts);
     // One game's or absence's share of each part; addAbsencePlay returns
     // the absence count. sameTables: the value scores are the ranking
     // scores, so a score need not be computed twice.
     void addGamePlay(Game& g, int rd);
-    void addGameValues(Game& g, bool sameTables);
     int addAbsencePlay(Absence& a, int rd);
     void addAbsenceValues(Absence& a, int n, bool sameTables);
     std::vector<int> m_absCounts; // addRoundScore's
+    std::vector<ValuedGame> m_valuedGames; // addRoundScore's
+    // The value iteration's games of each round, kept for their capacity.
+    std::vector<std::vector<ValuedGame>> m_valuedRounds;
     // Float of player x against y (nullptr: no opponent) in round rd.
     void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
     // The range whose fixed statistics the players hold: within one

@@ -53,7 +53,8 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
     if (!r)
         return;
     addRoundPlay(*r, rd, m_absCounts);
-    addRoundValues(*r, corf, finalize, m_absCounts);
+    takeValuedGames(*r, m_valuedGames);
+    addRoundValues(*r, m_valuedGames, corf, finalize, m_absCounts);
 }
 
 // No player value enters this part, nor does it read what the value part
@@ -77,22 +78,60 @@ void CompGroup::addRoundPlay(Plround& r, int rd, std::vector<int>& absCounts)
     }
 }
 
-void CompGroup::addRoundValues(Plround& r, int corf, bool finalize, const std::vector<int>& absCounts)
+void CompGroup::takeValuedGames(const Plround& r, std::vector<ValuedGame>& games) const
 {
     const CompetitionView& c = comp();
+    games.clear();
+    for (const auto& g : r.games) {
+        if (!counts(*g, 1))
+            continue;
+        Player* w = g->whitePlayer();
+        Player* b = g->blackPlayer();
+        if (!w || !b)
+            continue;
+        games.push_back({ g.get(), w, b, g->bareWhiteScore(c.rankingScores, false),
+            g->bareBlackScore(c.rankingScores, false), g->bareWhiteScore(c.valueScores, false),
+            g->bareBlackScore(c.valueScores, false), g->whiteEarnsPresence(), g->blackEarnsPresence() });
+    }
+}
+
+void CompGroup::addRoundValues(
+    Plround& r, const std::vector<ValuedGame>& games, int corf, bool finalize, const std::vector<int>& absCounts)
+{
+    const CompetitionView& c = comp();
+    const int correctionCalc = c.correctionCalc;
+    const int spread = std::max(corf, 1);
     for (const auto& p : players) {
         p->rdcor = 0;
-        if (c.correctionCalc == 0)
-            p->rdcor = p->actualCorr() / std::max(corf, 1);
-        else if (c.correctionCalc == 2 && finalize)
+        if (correctionCalc == 0)
+            p->rdcor = p->actualCorr() / spread;
+        else if (correctionCalc == 2 && finalize)
             p->rdcor = p->actualCorr();
         p->score += p->rdcor;
         p->absencescore += p->rdcor;
     }
+    // A game's scores read the players' values and nothing the scores of
+    // this round change, so each side's score is whiteScore's or
+    // blackScore's.
     const bool sameTables = c.valueScores == c.rankingScores;
-    for (const auto& g : r.games)
-        if (counts(*g, 1))
-            addGameValues(*g, sameTables);
+    const Game::ValuedScoring ranking = Game::valuedScoring(c, c.rankingScores);
+    const Game::ValuedScoring valuing = Game::valuedScoring(c, c.valueScores);
+    for (const ValuedGame& v : games) {
+        Player* w = v.white;
+        Player* b = v.black;
+        const double wv = w->value;
+        const double bv = b->value;
+        const double wscr = ranking.score(v.whiteBare, v.whitePresent, wv, bv);
+        const double bscr = ranking.score(v.blackBare, v.blackPresent, bv, wv);
+        v.game->wscr = wscr;
+        v.game->bscr = bscr;
+        w->score += wscr;
+        w->gamescore += wscr;
+        b->score += bscr;
+        b->gamescore += bscr;
+        w->valscore += sameTables ? wscr : valuing.score(v.whiteValueBare, v.whitePresent, wv, bv);
+        b->valscore += sameTables ? bscr : valuing.score(v.blackValueBare, v.blackPresent, bv, wv);
+    }
     size_t k = 0;
     for (const auto& a : r.absences)
         if (counts(*a, 1))
@@ -144,24 +183,6 @@ void CompGroup::addGamePlay(Game& g, int rd)
     b->subminoragainst += wsub;
 
     w->pool = b->pool = g.pool;
-}
-
-void CompGroup::addGameValues(Game& g, bool sameTables)
-{
-    const CompetitionView& c = comp();
-    Player* w = g.whitePlayer();
-    Player* b = g.blackPlayer();
-    if (!w || !b)
-        return;
-    const CompScores& rs = c.rankingScores;
-    g.wscr = g.whiteScore(rs);
-    g.bscr = g.blackScore(rs);
-    w->score += g.wscr;
-    w->gamescore += g.wscr;
-    b->score += g.bscr;
-    b->gamescore += g.bscr;
-    w->valscore += sameTables ? g.wscr : g.whiteScore(c.valueScores);
-    b->valscore += sameTables ? g.bscr : g.blackScore(c.valueScores);
 }
 
 int CompGroup::addAbsencePlay(Absence& a, int rd)

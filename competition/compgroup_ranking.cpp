@@ -396,6 +396,10 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
     // scores alone - unless the history is recorded, whose standings of the
     // earlier rounds need each round whole.
     std::vector<std::vector<int>> absCounts(size_t(std::max(actrd + 1, 0)));
+    // So are the games that count and what their scores are made of apart
+    // from the values: the first pass takes them.
+    if (m_valuedRounds.size() < absCounts.size())
+        m_valuedRounds.resize(absCounts.size());
     do {
         ++iter;
         const bool scoresOnly = !history && iter > 1;
@@ -416,9 +420,12 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
             if (!rnd->useInCalc(run.per))
                 continue;
             std::vector<int>& counts = absCounts[size_t(rd)];
+            std::vector<ValuedGame>& games = m_valuedRounds[size_t(rd)];
             if (!scoresOnly)
                 addRoundPlay(*rnd, rd, counts);
-            addRoundValues(*rnd, run.lard + 1, rd == run.lastCounted, counts);
+            if (iter == 1)
+                takeValuedGames(*rnd, games);
+            addRoundValues(*rnd, games, run.lard + 1, rd == run.lastCounted, counts);
             if (!history)
                 continue;
             if (isFlagSet(c.histFixed, 1))

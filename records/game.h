@@ -104,6 +104,27 @@ public:
     // value, else 1.
     double whitePresenceScore(const CompScores& cs) const;
     double blackPresenceScore(const CompScores& cs) const;
+    // How a side's score (whiteScore, blackScore) follows from its result
+    // and the players' values under one scoring table: the same for every
+    // game of the competition. A caller that scores the same results again
+    // and again while only the values move (the value iteration) takes it
+    // once.
+    struct ValuedScoring
+    {
+        int formula = 0; // the ScoreFormula when the competition uses values, else 0
+        int presenceMult = 0;
+        double presenceScore = 0;
+        bool rounded = false; // scoreRounding
+        int decimals = 0;
+        // The score of a side whose result scores bare in the table (no
+        // presence), present when it earns the presence score
+        // (whiteEarnsPresence), own its player's value and opp the
+        // opponent's (0 for a side without player).
+        double score(double bare, bool present, double own, double opp) const;
+    };
+    static ValuedScoring valuedScoring(const CompOptions& c, const CompScores& cs);
+    bool whiteEarnsPresence() const;
+    bool blackEarnsPresence() const;
     // Sums of the boards' scores; 0 without boards.
     double whiteBoardScore() const;
     double blackBoardScore() const;

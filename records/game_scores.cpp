@@ -104,12 +104,12 @@ double Game::bareBlackScore(const CompScores& cs, bool withPres) const
 
 double Game::whitePresenceScore(const CompScores& cs, double mult) const
 {
-    return earnsPresence(whiteResult(), comp().presenceForForfeitLoss) ? mult * cs.presenceScore : 0;
+    return whiteEarnsPresence() ? mult * cs.presenceScore : 0;
 }
 
 double Game::blackPresenceScore(const CompScores& cs, double mult) const
 {
-    return earnsPresence(blackResult(), comp().presenceForForfeitLoss) ? mult * cs.presenceScore : 0;
+    return blackEarnsPresence() ? mult * cs.presenceScore : 0;
 }
 
 double Game::whitePresenceScore(const CompScores& cs) const
@@ -126,52 +126,55 @@ double Game::blackPresenceScore(const CompScores& cs) const
     return blackPresenceScore(cs, mult);
 }
 
+bool Game::whiteEarnsPresence() const
+{
+    return earnsPresence(whiteResult(), comp().presenceForForfeitLoss);
+}
+
+bool Game::blackEarnsPresence() const
+{
+    return earnsPresence(blackResult(), comp().presenceForForfeitLoss);
+}
+
+Game::ValuedScoring Game::valuedScoring(const CompOptions& c, const CompScores& cs)
+{
+    return { c.useValues() ? c.ScoreFormula : 0, c.presenceMult, cs.presenceScore, c.scoreRounding,
+        c.scoreRoundingDecimals };
+}
+
+double Game::ValuedScoring::score(double bare, bool present, double own, double opp) const
+{
+    double b = bare;
+    switch (formula) {
+    case 1:
+        b *= own;
+        break;
+    case 2:
+    case 4:
+    case 5:
+        b *= opp;
+        break;
+    case 6:
+        b += opp;
+        break;
+    default:
+        break;
+    }
+    const double mult = presenceMult == 1 ? own : presenceMult == 2 ? opp : 1;
+    const double presence = present ? mult * presenceScore : 0;
+    return theTools.roundval(b + presence, rounded, decimals);
+}
+
 double Game::whiteScore(const CompScores& cs) const
 {
-    const CompetitionView& c = comp();
-    double b = bareWhiteScore(cs, false);
-    if (c.useValues()) {
-        switch (c.ScoreFormula) {
-        case 1:
-            b *= valueOf(whitePlayer());
-            break;
-        case 2:
-        case 4:
-        case 5:
-            b *= valueOf(blackPlayer());
-            break;
-        case 6:
-            b += valueOf(blackPlayer());
-            break;
-        default:
-            break;
-        }
-    }
-    return theTools.roundval(b + whitePresenceScore(cs), c.scoreRounding, c.scoreRoundingDecimals);
+    return valuedScoring(comp(), cs)
+        .score(bareWhiteScore(cs, false), whiteEarnsPresence(), valueOf(whitePlayer()), valueOf(blackPlayer()));
 }
 
 double Game::blackScore(const CompScores& cs) const
 {
-    const CompetitionView& c = comp();
-    double b = bareBlackScore(cs, false);
-    if (c.useValues()) {
-        switch (c.ScoreFormula) {
-        case 1:
-            b *= valueOf(blackPlayer());
-            break;
-        case 2:
-        case 4:
-        case 5:
-            b *= valueOf(whitePlayer());
-            break;
-        case 6:
-            b += valueOf(whitePlayer());
-            break;
-        default:
-            break;
-        }
-    }
-    return theTools.roundval(b + blackPresenceScore(cs), c.scoreRounding, c.scoreRoundingDecimals);
+    return valuedScoring(comp(), cs)
+        .score(bareBlackScore(cs, false), blackEarnsPresence(), valueOf(blackPlayer()), valueOf(whitePlayer()));
 }
 
 double Game::groupReportScore(const Rated* rt) const

@@ -371,6 +371,33 @@ TEST_F(DriverTest, ValueIterationLimitIsReported)
     EXPECT_DOUBLE_EQ(pl(2).score, 80 + 90);
 }
 
+// Value scores of their own: the value score of a game is its score under
+// the value scores, each side with the opponent's value of the pass that
+// scored it (prvval once the iteration has moved on), also in the passes
+// that replay only the scores.
+TEST_F(DriverTest, ValueScoresFollowTheirOwnTable)
+{
+    addPlayers(4);
+    flatValues(100);
+    comp.valueStep = 10;
+    comp.recalcMethod = 3;
+    comp.valueIterLim = 5;
+    comp.valueScores.winscore = 3;
+    comp.valueScores.drawscore = 1;
+    Plround& r1 = addRound();
+    addGame(r1, 0, 1, RES_WHITE_WINS);
+    addGame(r1, 2, 3, RES_DRAW);
+    Plround& r2 = addRound();
+    addGame(r2, 0, 2, RES_BLACK_WINS);
+    addGame(r2, 3, 1, RES_BLACK_WINS);
+    g.calcranking(1, {}, 0, -1);
+    // The start scores and the ranking scores of the games cancel out.
+    const double extra[]
+        = { 2 * pl(1).prvval, 2 * pl(3).prvval, 0.5 * pl(3).prvval + 2 * pl(0).prvval, 0.5 * pl(2).prvval };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(pl(i).valscore - pl(i).score, extra[i], 1e-9) << "player " << i;
+}
+
 // What a hand-edited file can bring: a rank order, a period or a round
 // range that names nothing, an absence limit of nothing; none of them may
 // crash, and the standings stay a permutation of the players.
