@@ -121,6 +121,7 @@ public:
         // (whiteEarnsPresence), own its player's value and opp the
         // opponent's (0 for a side without player).
         double score(double bare, bool present, double own, double opp) const;
+        double roundedScore(double v) const; // v rounded to decimals
     };
     static ValuedScoring valuedScoring(const CompOptions& c, const CompScores& cs);
     bool whiteEarnsPresence() const;
@@ -317,3 +318,27 @@ private:
     Game(Plround& prd, int idx, Light);
     std::string joinGmtps(bool shortNames) const;
 };
+
+// Inline: the value iteration scores every game in every pass.
+inline double Game::ValuedScoring::score(double bare, bool present, double own, double opp) const
+{
+    double b = bare;
+    switch (formula) {
+    case 1:
+        b *= own;
+        break;
+    case 2:
+    case 4:
+    case 5:
+        b *= opp;
+        break;
+    case 6:
+        b += opp;
+        break;
+    default:
+        break;
+    }
+    const double mult = presenceMult == 1 ? own : presenceMult == 2 ? opp : 1;
+    const double v = b + (present ? mult * presenceScore : 0);
+    return rounded ? roundedScore(v) : v;
+}

@@ -142,27 +142,9 @@ Game::ValuedScoring Game::valuedScoring(const CompOptions& c, const CompScores& 
         c.scoreRoundingDecimals };
 }
 
-double Game::ValuedScoring::score(double bare, bool present, double own, double opp) const
+double Game::ValuedScoring::roundedScore(double v) const
 {
-    double b = bare;
-    switch (formula) {
-    case 1:
-        b *= own;
-        break;
-    case 2:
-    case 4:
-    case 5:
-        b *= opp;
-        break;
-    case 6:
-        b += opp;
-        break;
-    default:
-        break;
-    }
-    const double mult = presenceMult == 1 ? own : presenceMult == 2 ? opp : 1;
-    const double presence = present ? mult * presenceScore : 0;
-    return theTools.roundval(b + presence, rounded, decimals);
+    return theTools.roundval(v, true, decimals);
 }
 
 double Game::whiteScore(const CompScores& cs) const
