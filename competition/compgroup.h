@@ -810,6 +810,11 @@ private:
     // (lower first; cls grows to the list's length, the other entries are
     // left as they are); false when the values do not compare as classes.
     bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
+    // Sorts list[first..last] by the values held, then by the
+    // pairing-number criterion, when the values compare as numbers and no
+    // two entries are equal on both (then the sort methods 23 and 24 compare
+    // nothing more); false, with the list as it was, otherwise.
+    bool sortByValueAndPairingNr(std::vector<int>& list, int first, int last);
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
     void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
@@ -829,4 +834,11 @@ private:
     std::vector<double> m_keyValue;
     std::vector<std::string> m_keyText;
     std::vector<int> m_keyClass; // by list position, while a sort by classes runs
+    struct HeldKey
+    {
+        double value; // the value held, lower first
+        int64_t number; // the pairing number, lower first
+        int player;
+    };
+    std::vector<HeldKey> m_heldKeys; // sortByValueAndPairingNr's
 };

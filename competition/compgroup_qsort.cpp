@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int SORT_NAME = 11;
+constexpr int CRIT_PAIRING_NR = 59;
 
 } // namespace
 
@@ -117,8 +118,45 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     // classes of the values held.
     if (method == 25 && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
         ClassQuicksort::sort(list, m_keyClass, first, last);
-    else
+    else if (!((method == 23 || method == 24) && sortByValueAndPairingNr(list, first, last)))
         sortRange(list, first, last, method, p);
+}
+
+// The Keizer variant and value orders compare the score held, then the
+// pairing number, then further criteria. While the scores held compare as
+// numbers do (no two different ones within the unit of each other) and no
+// two players share both, the comparison never goes further and is a
+// strict order: the quicksort leaves the one order it defines, which any
+// sort finds. The value order is sorted in every pass of the value
+// iteration.
+bool CompGroup::sortByValueAndPairingNr(std::vector<int>& list, int first, int last)
+{
+    const CritRule* pnr = critRule(CRIT_PAIRING_NR);
+    if (m_keyCrit < 0 || (m_keyKind != CritRule::Real && m_keyKind != CritRule::Integer) || !pnr
+        || pnr->kind != CritRule::Integer)
+        return false;
+    auto& keys = m_heldKeys;
+    keys.clear();
+    for (int i = first; i <= last; ++i) {
+        const int idx = list[size_t(i)];
+        const double v = m_keyValue[size_t(idx)];
+        if (!std::isfinite(v))
+            return false;
+        // The comparisons' directions folded in: lower first.
+        keys.push_back({ m_keyFirst > 0 ? -v : v, -pnr->first * pnr->integer(*this, *players[size_t(idx)]), idx });
+    }
+    std::sort(keys.begin(), keys.end(), [](const HeldKey& a, const HeldKey& b) {
+        return a.value != b.value ? a.value < b.value : a.number < b.number;
+    });
+    for (size_t k = 1; k < keys.size(); ++k) {
+        const HeldKey& a = keys[k - 1];
+        const HeldKey& b = keys[k];
+        if (a.value == b.value ? a.number == b.number : b.value - a.value < m_keyUnit)
+            return false;
+    }
+    for (int i = first; i <= last; ++i)
+        list[size_t(i)] = keys[size_t(i - first)].player;
+    return true;
 }
 
 // The partition of the program's quicksort: the middle entry is moved to l
