@@ -738,8 +738,8 @@ private:
     struct ValuedGame
     {
         Game* game;
-        Player* white;
-        Player* black;
+        int white; // player indices
+        int black;
         double whiteBare; // the result's scores under the ranking scores
         double blackBare;
         double whiteValueBare; // and under the value scores
@@ -750,9 +750,30 @@ private:
     void addRoundPlay(Plround& r, int rd, std::vector<int>& absCounts);
     // games := the counted games of r with players, in their order.
     void takeValuedGames(const Plround& r, std::vector<ValuedGame>& games) const;
-    // games: takeValuedGames of r.
+    // games: takeValuedGames of r. Adds to the score sheet, which must be
+    // loaded.
     void addRoundValues(
         Plround& r, const std::vector<ValuedGame>& games, int corf, bool finalize, const std::vector<int>& absCounts);
+    // What the value part of a round reads and adds to, flat by player
+    // index: the players' totals score, absencescore, valscore and
+    // gamescore, the round's correction rdcor, their values and their
+    // corrections (actualCorr). The value part runs on the sheet between a
+    // load, which takes all from the players, and a store, which gives the
+    // totals and rdcor back; a pass of the value iteration that replays
+    // only the scores loads and stores once.
+    struct ScoreSheet
+    {
+        std::vector<double> score;
+        std::vector<double> absencescore;
+        std::vector<double> valscore;
+        std::vector<double> gamescore;
+        std::vector<double> rdcor;
+        std::vector<double> value;
+        std::vector<double> corr;
+        void load(const std::vector<std::unique_ptr<Player>>& players);
+        void store(const std::vector<std::unique_ptr<Player>>& players) const;
+    };
+    ScoreSheet m_sheet;
     // One game's or absence's share of each part; addAbsencePlay returns
     // the absence count. sameTables: the value scores are the ranking
     // scores, so a score need not be computed twice.

@@ -407,15 +407,20 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
             restartScores(run, actrd);
         else
             startPlayers(run, 2, actrd);
+        // The rounds' values go on the score sheet; the players get their
+        // totals back wherever something else reads or writes them.
+        m_sheet.load(players);
         for (int rd = run.fird; rd <= actrd; ++rd) {
             Plround* rnd = round(rd);
             if (!rnd)
                 continue;
             if (rnd->resetScores) {
+                m_sheet.store(players);
                 if (scoresOnly)
                     resetScores(actrd, run.per);
                 else
                     resetPlayers(actrd, run.per);
+                m_sheet.load(players);
             }
             if (!rnd->useInCalc(run.per))
                 continue;
@@ -428,13 +433,16 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
             addRoundValues(*rnd, games, run.lard + 1, rd == run.lastCounted, counts);
             if (!history)
                 continue;
+            m_sheet.store(players);
             if (isFlagSet(c.histFixed, 1))
                 processFixedRankingStuff(actrd <= rd, run.fird, rd, run.order, run.per, run.pls);
             if (rd < actrd)
                 calcRankingRound(run.fird, rd, actrd, run.pls, run.order, run.per, 2);
             if (isFlagSet(c.histFixed, 2))
                 processFixedRankingStuff(actrd <= rd, run.fird, actrd, run.order, run.per, run.pls);
+            m_sheet.load(players);
         }
+        m_sheet.store(players);
         calcRankingRound(run.fird, actrd, actrd, run.pls, run.order, run.per, 3);
         changed = calcNewPlayerValues(run.pvd, run.fird, actrd, run.order, run.per, iter, mxValChange);
     } while (iter < c.valueIterLim && changed && fullIteration);
