@@ -861,5 +861,12 @@ private:
         int64_t number; // the pairing number, lower first
         int player;
     };
-    std::vector<HeldKey> m_heldKeys; // sortByValueAndPairingNr's
+    // sortByValueAndPairingNr's; the keys stay in the order of its last sort.
+    std::vector<HeldKey> m_heldKeys;
+    std::vector<int> m_heldOrder;
+    std::vector<int> m_heldCount;
+    // sortranking's: the players in the order of its last first sort of the
+    // whole group, and a scratch mark per player.
+    std::vector<int> m_firstSortOrder;
+    std::vector<char> m_seen;
 };
