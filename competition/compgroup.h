@@ -782,8 +782,9 @@ private:
     void addAbsenceValues(Absence& a, int n, bool sameTables);
     std::vector<int> m_absCounts; // addRoundScore's
     std::vector<ValuedGame> m_valuedGames; // addRoundScore's
-    // The value iteration's games of each round, kept for their capacity.
+    // The value iteration's games of each round, taken once per calculation.
     std::vector<std::vector<ValuedGame>> m_valuedRounds;
+    std::vector<bool> m_valuedTaken; // by round: taken in this calculation
     // Float of player x against y (nullptr: no opponent) in round rd.
     void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
     // The range whose fixed statistics the players hold: within one

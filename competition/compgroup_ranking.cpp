@@ -56,6 +56,7 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
     rankingInProgress = true;
     allResultsCount = std::none_of(players.begin(), players.end(), [](const auto& p) { return p->disregardResults; });
 
+    m_valuedTaken.clear();
     rdat.sizeForOrder(order);
     playerValueData pvd(*this);
     RankingRun run { fird, lard, order, per, pls, pvd };
@@ -397,9 +398,12 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
     // earlier rounds need each round whole.
     std::vector<std::vector<int>> absCounts(size_t(std::max(actrd + 1, 0)));
     // So are the games that count and what their scores are made of apart
-    // from the values: the first pass takes them.
+    // from the values, in every pass and for every round processed: the
+    // first pass that reaches a round in a calculation takes them.
     if (m_valuedRounds.size() < absCounts.size())
         m_valuedRounds.resize(absCounts.size());
+    if (m_valuedTaken.size() < absCounts.size())
+        m_valuedTaken.resize(absCounts.size(), false);
     do {
         ++iter;
         const bool scoresOnly = !history && iter > 1;
@@ -428,8 +432,10 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
             std::vector<ValuedGame>& games = m_valuedRounds[size_t(rd)];
             if (!scoresOnly)
                 addRoundPlay(*rnd, rd, counts);
-            if (iter == 1)
+            if (!m_valuedTaken[size_t(rd)]) {
                 takeValuedGames(*rnd, games);
+                m_valuedTaken[size_t(rd)] = true;
+            }
             addRoundValues(*rnd, games, run.lard + 1, rd == run.lastCounted, counts);
             if (!history)
                 continue;
