@@ -10,6 +10,7 @@
 #include "competition/playerlistlayout.h"
 #include "competition/ranklayout.h"
 #include "competition/rankorder.h"
+#include "competition/selection.h"
 #include "foundation/category.h"
 #include "foundation/datetime.h"
 #include "foundation/memo.h"
@@ -24,6 +25,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class Absence;
+class Duel;
+class Game;
+class Rated;
 
 // The defaults of a new competition that come from outside it: the FIDE mode
 // the user wants for new competitions, the barcode symbology of the barcode
@@ -102,12 +108,16 @@ public:
     int periodIndex = -1;
     int categoryIndex = -1;
 
-    // The main window's group selector: the index of the group chosen there,
-    // -1 for none. Installed by the window; while none is installed no group
-    // is selected.
-    std::function<int()> groupSelector;
-    // The group chosen in the group selector; null when none.
-    CompGroup* selectedGroup() const;
+    // What the user has chosen in the windows (competition/selection.h);
+    // nothing at first. The shell keeps it up to date, tests and scripts set
+    // it directly.
+    Selection selection;
+
+    // The main window's save command for canClose: saves the competition
+    // under its file name and tells whether it was saved. Installed by the
+    // shell (which may ask for a name or make backups); while none is
+    // installed canClose writes the file itself (writecomp in save mode 0).
+    std::function<bool(Competition&)> saveComp;
 
     // --- lists
     List<CompGroup> groups;
@@ -296,12 +306,85 @@ public:
     // others, indices above idx drop by one.
     void remProhibitedTeam(int idx);
     void remProhibitedCategory(int idx);
+    // Lists nothing refers to: the entry goes and the later ones move down.
+    // Each returns idx.
+    int remKFact(int idx);
+    int remAcceleration(int idx);
+    int remTeamProhibited(int idx);
+    int remCategoryProhibited(int idx);
+    int remCountryProhibited(int idx);
+    // Group idx goes with everything it holds; the later groups move down.
+    int remGroup(int idx);
+    // True when order idx is the main or the pairing order (the fields, not
+    // getPairingOrder), a rank layout sorts by it, or it is the only order.
+    bool rankOrderInUse(int idx) const;
+    // Removes order idx (an existing one); the later orders move down, and
+    // the layouts' orders and the main and pairing order above idx drop by
+    // one. Returns idx.
+    int remRankOrder(int idx);
+    // The group named gname (letter case ignored, the last of several);
+    // else, when gname is a whole number n from 1 to nrgroups, n - 1; else
+    // with add a new group of that name, without it -1.
+    int findGroup(const std::string& gname, bool add);
+    // At least one category, and every short name, trimmed, at most one
+    // character long.
+    bool oneLetterCategories() const;
 
-    // --- accelerations
-    // One rule for the first two rounds, two groups, one point; groups
-    // rounded down to an even size, acceleration on availability but not on
-    // that of the first round.
+    // --- swapping (competition_swaps.cpp): entries x and y change places
+    // with their index, and every reference to the one names the other
+    // (records of the groups, categories' included categories, prohibited
+    // pairs). The same entry twice, or one outside the list, changes
+    // nothing. A swap sets `changed`, except in the three prohibited-pair
+    // lists, whose order means nothing.
+    void swapExtOpponents(int x, int y);
+    void swapPeriods(int x, int y);
+    void swapCategories(int x, int y);
+    void swapGameTypes(int x, int y);
+    void swapTitles(int x, int y);
+    void swapKFacts(int x, int y);
+    void swapAccelerations(int x, int y);
+    void swapTeams(int x, int y);
+    void swapVenues(int x, int y);
+    void swapGroups(int x, int y);
+    void swapTeamProhibiteds(int x, int y);
+    void swapCategoryProhibiteds(int x, int y);
+    void swapCountryProhibiteds(int x, int y);
+    // The prohibited team (category) pairs: team (category) x becomes y and
+    // y becomes x.
+    void swapProhibitedTeams(int x, int y);
+    void swapProhibitedCategories(int x, int y);
+
+    // --- acceleration presets (competition_accel.cpp)
+    // Each replaces the acceleration rules and the three options
+    // accelGroupRounding, accelerateOnAvailability and
+    // accelerateOnFirstRoundAvailability by a preset; rules are Haley's
+    // (type 0) with two groups. `changed` is left to the caller.
+    // No rules; the options stay.
+    void setNoAcceleration();
+    // Rounds 1-2 one point; groups rounded down to an even size,
+    // acceleration on availability but not on that of the first round.
     void setSimpleAcceleration();
+    // Rounds 1-3 one point, 4-5 half a point; groups rounded up to an even
+    // size, acceleration on availability and on that of the first round.
+    void setBaku2016Acceleration();
+    // For a = (tgtrounds + 1) div 2 accelerated rounds, which every group
+    // must agree on: the first a - a div 2 rounds one point, the next
+    // a div 2 half a point, the options as Baku 2016. Without groups, or
+    // when the groups disagree, an error is shown and nothing changes; with
+    // a <= 0 nothing changes.
+    void setBaku2018Acceleration();
+    // Whether the rules and options are exactly those a preset makes (scores
+    // to 5 decimals). isBaku2018Acceleration is false without groups or when
+    // they disagree on a.
+    bool isNoAcceleration() const;
+    bool isSimpleAcceleration() const;
+    bool isBaku2016Acceleration() const;
+    bool isBaku2018Acceleration() const;
+    // Whether the acceleration may be used in a FIDE-rated tournament: no
+    // rules at all; or, with a pairing system that can accelerate and the
+    // default ranking scores, the Baku 2016 rules once every group has 9
+    // rounds or more, or the Baku 2018 rules.
+    bool isFideAcceleration() const;
 
     // --- rank layouts and the ranking shown
     int mainRanking() const override;
@@ -437,6 +520,128 @@ public:
     bool checkfn(int i, bool routine);
     std::string msgfn(int i) const;
     void fixfn(int i);
+
+    // --- selection accessors (competition_selection.cpp)
+    // Each turns one row or item of `selection` into the record it shows:
+    // null when nothing is chosen or the number lies outside the list. The
+    // index twins give that record's own index, or -1. The player, round,
+    // McMahon and prohibited-player accessors look in selectedGroup(), the
+    // game and absence accessors in selectedRound(); they give null when that
+    // gives null.
+    CompGroup* activeGroup() const; // groupRow in groups
+    int activeGroupIndex() const;
+    CompGroup* selectedGroup() const; // groupItem in groups
+    int selectedGroupIndex() const;
+    Player* activePlayer() const; // playerRow in the players
+    int activePlayerIndex() const;
+    // playerItem is a position in the name order: the player is the group's
+    // namerank entry at that position.
+    Player* selectedPlayer() const;
+    int selectedPlayerIndex() const;
+    Plround* activeRound() const; // roundRow in the rounds
+    int activeRoundIndex() const;
+    Plround* selectedRound() const; // roundItem in the rounds
+    int selectedRoundIndex() const;
+    // gameRow is a row of the game list, which may show the unfinished games
+    // only: the game is the round's listedGame at that row.
+    Game* activeGame() const;
+    int activeGameIndex() const;
+    Absence* activeAbsence() const; // absenceRow in the absences
+    int activeAbsenceIndex() const;
+    McMahonRule* activeMcMahonRule() const;
+    PlayerProhibited* activePlayerProhibited() const;
+    ExtOpp* activeExtOpponent() const;
+    Period* activePeriod() const;
+    Category* activeCategory() const;
+    GameType* activeGameType() const;
+    Title* activeTitle() const;
+    KFact* activeKFact() const;
+    Acceleration* activeAcceleration() const;
+    Team* activeTeam() const;
+    Venue* activeVenue() const;
+    TeamProhibited* activeTeamProhibited() const;
+    CategoryProhibited* activeCategoryProhibited() const;
+    CountryProhibited* activeCountryProhibited() const;
+
+    // --- queries over the competition (competition_queries.cpp)
+    // The last round (from 0) of any acceleration rule; -1 when the pairing
+    // system uses no accelerations or there is no rule.
+    int lastAccelerationRound() const;
+    // The name of the pairing system as shown: for Ladder/Keizer "Keizer"
+    // (TXT_KEIZER) with a score formula other than 0 and 3, else "Ladder"
+    // (TXT_LADDER); for the others their TXT_PAIRSYS entry (empty for a code
+    // outside the table).
+    std::string pairingSystemText() const;
+    // The federation code of the competition's country (countrycode) for
+    // federation type ftp (fedtype when ftp < 0), by the country list with
+    // fedsubst as its search-all flag; empty without a country list or for
+    // an unknown country.
+    std::string getFedName(int ftp) const;
+    // The first participant, group by group, that looks like the names or
+    // identifier (CompGroup::findPlayer with the same arguments); null when
+    // none.
+    Rated* findPlayer(
+        const std::string& first, const std::string& last, const std::string& id, bool withInd, const Rated* exp) const;
+    // GameIDCount := 1000, then every game and board a new id, group by
+    // group, round by round, each game followed by its boards: the first id
+    // is 1001.
+    void resetGameIDs();
+    // The game or board with that id, groups in order; null when none.
+    Duel* getGameByGameID(int64_t id) const;
+    // Over all groups: some round started (has free games); some round has
+    // results (by the setting checkRanking); no round of any group holds a
+    // game or an absence (true without groups); the pictures of the players
+    // (with withInd also of team members).
+    bool hasStarted() const;
+    bool hasResults() const;
+    bool isEmpty() const;
+    int countImages(bool withInd) const;
+    // Each group's clearByeInfo and calcPlayerStartRatings.
+    void clearByeInfo();
+    void calcPlayerStartRatings();
+    // Whether the competition may be closed: true at once when nothing
+    // changed; otherwise the question txt with Save, Discard and Cancel
+    // (Cancel the default): Cancel gives false, Save saves (saveComp) and
+    // gives whether that worked, Discard gives true.
+    bool canClose(const std::string& txt);
+
+    // --- rule checks before pairing (competition_rules.cpp,
+    // competition_fidemode.cpp). Each collects its findings (at most ten
+    // lines, then ".....", see RuleMessages) and shows them once through the
+    // message dialog; false means the pairing must not go on. Only
+    // checkFideMode changes the competition, and only on the user's answer.
+
+    static constexpr int EXT_ENGINE_NONE = 0;
+    static constexpr int EXT_ENGINE_JAVAFO = 1;
+    static constexpr int EXT_ENGINE_BBP = 2;
+    // Options the pairing system cannot use with group grp: McMahon rules in
+    // Round Robin and Knock Out, acceleration rules in a system that cannot
+    // accelerate. Shown as an error under "Competition warnings".
+    bool checkCompRules(const CompGroup& grp) const;
+    // Which outside engine pairs: JaVaFo for the Dutch variant with engine
+    // 1 or 3, bbpPairings for the Dutch variant with engine 4 or the
+    // Burstein variant with its engine 1; none otherwise (and for every
+    // system but Swiss). True when one does.
+    bool useExtEngine(int& engine) const;
+    // What the outside engine cannot handle when round rd (from 0) of grp,
+    // or of every group when grp is null, is paired: earlier rounds
+    // incomplete or with reset scores, a score pattern a FIDE file cannot
+    // hold, bbpPairings with forfeit scores of their own, and (only when
+    // nothing of that was found) McMahon rules, rating corrections and more
+    // rounds than planned. True at once without an outside engine; findings
+    // are shown as an error under "External engine:".
+    bool checkExtEngine(const CompGroup* grp, int rd) const;
+    // The requirements of a FIDE-rated tournament, for grp or, when null,
+    // every group: true when fideMode is off or all hold. Otherwise the
+    // findings are shown as a question with "Autofix" (repairs what can be
+    // repaired, marks the competition changed and checks again, each later
+    // question headed by "Autofix is unable to fix all problems. Fix
+    // manually."), "Switch off" (fideMode false, changed, true) and Cancel
+    // (the default: false, nothing changed).
+    bool checkFideMode(CompGroup* grp);
+    // The win, draw and loss scores of the ranking as "%.1f, %.1f, %.1f",
+    // as the score-pattern findings name them.
+    std::string scorePatternText() const;
 
     // --- CompetitionView
     std::string titleName(int idx) const override;

@@ -1,5 +1,5 @@
 // The competition's list operations: adding and finding master data, the
-// acceleration preset, rank layouts, and the lookups records make by index.
+// acceleration rules in use, rank layouts, and the lookups records make by index.
 
 #include "competition/competition.h"
 #include "foundation/tools.h"
@@ -217,20 +217,6 @@ int Competition::findCountryProhibited(const CountryProhibited& p) const
 }
 
 // ---------------------------------------------------------------- accelerations
-
-void Competition::setSimpleAcceleration()
-{
-    deleteAccelerations();
-    Acceleration& rule = *accelerations[size_t(addAcceleration())];
-    rule.ruletype = 0;
-    rule.groupCount = 2;
-    rule.firstRound = 0;
-    rule.lastRound = 1;
-    rule.accelScore = 1;
-    accelGroupRounding = 3;
-    accelerateOnAvailability = true;
-    accelerateOnFirstRoundAvailability = false;
-}
 
 int Competition::firstAcceleration(int rd) const
 {

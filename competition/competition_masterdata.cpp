@@ -3,8 +3,12 @@
 // removal.
 
 #include "competition/competition.h"
+#include "foundation/encodings.h"
+#include "foundation/textbasics.h"
+#include "foundation/tools.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -160,4 +164,94 @@ void Competition::remProhibitedTeam(int idx)
 void Competition::remProhibitedCategory(int idx)
 {
     remPairsNaming(categoryProhibiteds, idx, &CategoryProhibited::category1, &CategoryProhibited::category2);
+}
+
+int Competition::remKFact(int idx)
+{
+    removeEntry(kfacts, idx);
+    return idx;
+}
+
+int Competition::remAcceleration(int idx)
+{
+    removeEntry(accelerations, idx);
+    return idx;
+}
+
+int Competition::remTeamProhibited(int idx)
+{
+    removeEntry(teamProhibiteds, idx);
+    return idx;
+}
+
+int Competition::remCategoryProhibited(int idx)
+{
+    removeEntry(categoryProhibiteds, idx);
+    return idx;
+}
+
+int Competition::remCountryProhibited(int idx)
+{
+    removeEntry(countryProhibiteds, idx);
+    return idx;
+}
+
+int Competition::remGroup(int idx)
+{
+    removeEntry(groups, idx);
+    return idx;
+}
+
+// ---------------------------------------------------------------- rank orders
+
+bool Competition::rankOrderInUse(int idx) const
+{
+    if (nrRankOrders() < 2 || idx == mainorder || idx == pairingorder)
+        return true;
+    return std::any_of(rankLayouts.begin(), rankLayouts.end(), [&](const auto& l) { return l->rankorder == idx; });
+}
+
+int Competition::remRankOrder(int idx)
+{
+    if (idx < 0 || idx >= nrRankOrders())
+        return idx;
+    for (const auto& l : rankLayouts)
+        if (l->rankorder > idx)
+            --l->rankorder;
+    if (mainorder > idx)
+        --mainorder;
+    if (pairingorder > idx)
+        --pairingorder;
+    rankOrders.erase(rankOrders.begin() + idx);
+    for (int i = idx; i < nrRankOrders(); ++i)
+        rankOrders[size_t(i)]->orderid = i;
+    return idx;
+}
+
+// ---------------------------------------------------------------- groups and categories
+
+int Competition::findGroup(const std::string& gname, bool add)
+{
+    for (int i = nrgroups() - 1; i >= 0; --i)
+        if (theTools.cmp(groups[size_t(i)]->groupName, gname) == 0)
+            return i;
+    // A script or import may name a group by its number.
+    const std::string t = trimmed(gname);
+    int n = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (!t.empty() && ec == std::errc() && end == t.data() + t.size() && n >= 1 && n <= nrgroups())
+        return n - 1;
+    if (!add)
+        return -1;
+    const int idx = addgroup();
+    groups[size_t(idx)]->groupName = gname;
+    return idx;
+}
+
+bool Competition::oneLetterCategories() const
+{
+    if (categories.empty())
+        return false;
+    return std::all_of(
+        categories.begin(), categories.end(), [](const auto& c) { return utf8Length(trimmed(c->shortname)) <= 1; });
 }

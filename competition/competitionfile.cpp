@@ -147,9 +147,3 @@ bool Competition::writecompTRF(const std::string& fname)
     DialogForm->runError("Saving a TRF file is not available in this version.\n" + fname + " was not written.");
     return false;
 }
-
-CompGroup* Competition::selectedGroup() const
-{
-    const int idx = groupSelector ? groupSelector() : -1;
-    return idx >= 0 && idx < nrgroups() ? groups[size_t(idx)].get() : nullptr;
-}

@@ -71,12 +71,11 @@ void Competition::fixfn(int i)
             swissBhlzAlg = 1;
         break;
     case UnsortedPairingNumbers:
-        // The sort by rating (sortPairingNr) comes with the sort orders of
-        // the standings; until then the group cannot tell ratings apart, its
-        // numbers never count as unsorted, and this fix is not reached. The
-        // main window refreshes its player list after a fix.
-        if (CompGroup* g = selectedGroup())
+        // The main window refreshes its player list after a fix.
+        if (CompGroup* g = selectedGroup()) {
+            g->sortPairingNr();
             g->rebuildPairingNr();
+        }
         break;
     default:
         break;

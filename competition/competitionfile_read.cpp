@@ -377,7 +377,8 @@ Competition::Competition(const Competition& model, ReadingShell)
     actGroup = model.actGroup;
     periodIndex = model.periodIndex;
     categoryIndex = model.categoryIndex;
-    groupSelector = model.groupSelector;
+    selection = model.selection;
+    saveComp = model.saveComp;
     connectChecks();
 }
 

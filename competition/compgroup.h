@@ -150,7 +150,7 @@ public:
     // players). Mode 1 first computes the standings and adds the player to
     // the competition's external opponents (name, value, initial rating,
     // normal scores, counted as game and play, colour balance adjusted).
-    // Returns idx.
+    // The competition is marked changed. Returns idx.
     int remPlayer(int idx, int rmtp, int rmstat);
     // The first participant that looks like the names or identifier
     // (Rated::lookslike), players in index order, with withInd each player's
@@ -251,6 +251,9 @@ public:
     // Rounds x and y change places (and index); marks the competition
     // changed. Nothing for x == y or an invalid index.
     void swapRounds(int x, int y);
+    // Every round forgets its remembered random byes (Plround::clearByeInfo),
+    // so that the next pairing draws them anew.
+    void clearByeInfo();
     // Appends the round named "Final round" in which every player has an
     // absence of reason 29 ("N/A"); returns its index.
     int addKeizerFinal();
@@ -284,6 +287,17 @@ public:
     int remVenue(int idx);
     int remGameType(int idx);
     int remRankLayout(int idx);
+    // Entries x and y of a competition list changed places: the group's
+    // references to the one now name the other (external games, rounds'
+    // periods, players' and McMahon rules' category sets, players' and
+    // members' titles, players' teams, games' venues and type lists).
+    void swapExtOpponents(int x, int y);
+    void swapPeriods(int x, int y);
+    void swapCategories(int x, int y);
+    void swapTitles(int x, int y);
+    void swapTeams(int x, int y);
+    void swapVenues(int x, int y);
+    void swapGameTypes(int x, int y);
 
     // --- consistency checks (compgroup_checks.cpp)
     // Checks rounds fird..lard with the round checks of `checks`. When a
@@ -724,16 +738,59 @@ private:
     // absence scores (wscr, bscr, scr, tot) and the player totals score,
     // valscore, gamescore and absencescore. Neither part reads what the
     // other writes.
+    // A counted game of a round as the value part sees it: its players and
+    // what its scores are made of apart from their values. A pass of the
+    // value iteration replays the round's games from these alone.
+    struct ValuedGame
+    {
+        Game* game;
+        int white; // player indices
+        int black;
+        double whiteBare; // the result's scores under the ranking scores
+        double blackBare;
+        double whiteValueBare; // and under the value scores
+        double blackValueBare;
+        bool whitePresent;
+        bool blackPresent;
+    };
     void addRoundPlay(Plround& r, int rd, std::vector<int>& absCounts);
-    void addRoundValues(Plround& r, int corf, bool finalize, const std::vector<int>& absCounts);
+    // games := the counted games of r with players, in their order.
+    void takeValuedGames(const Plround& r, std::vector<ValuedGame>& games) const;
+    // games: takeValuedGames of r. Adds to the score sheet, which must be
+    // loaded.
+    void addRoundValues(
+        Plround& r, const std::vector<ValuedGame>& games, int corf, bool finalize, const std::vector<int>& absCounts);
+    // What the value part of a round reads and adds to, flat by player
+    // index: the players' totals score, absencescore, valscore and
+    // gamescore, the round's correction rdcor, their values and their
+    // corrections (actualCorr). The value part runs on the sheet between a
+    // load, which takes all from the players, and a store, which gives the
+    // totals and rdcor back; a pass of the value iteration that replays
+    // only the scores loads and stores once.
+    struct ScoreSheet
+    {
+        std::vector<double> score;
+        std::vector<double> absencescore;
+        std::vector<double> valscore;
+        std::vector<double> gamescore;
+        std::vector<double> rdcor;
+        std::vector<double> value;
+        std::vector<double> corr;
+        void load(const std::vector<std::unique_ptr<Player>>& players);
+        void store(const std::vector<std::unique_ptr<Player>>& players) const;
+    };
+    ScoreSheet m_sheet;
     // One game's or absence's share of each part; addAbsencePlay returns
     // the absence count. sameTables: the value scores are the ranking
     // scores, so a score need not be computed twice.
     void addGamePlay(Game& g, int rd);
-    void addGameValues(Game& g, bool sameTables);
     int addAbsencePlay(Absence& a, int rd);
     void addAbsenceValues(Absence& a, int n, bool sameTables);
     std::vector<int> m_absCounts; // addRoundScore's
+    std::vector<ValuedGame> m_valuedGames; // addRoundScore's
+    // The value iteration's games of each round, taken once per calculation.
+    std::vector<std::vector<ValuedGame>> m_valuedRounds;
+    std::vector<bool> m_valuedTaken; // by round: taken in this calculation
     // Float of player x against y (nullptr: no opponent) in round rd.
     void setFloat(Player& x, const Player* y, int rd, bool forced, bool noFloat);
     // The range whose fixed statistics the players hold: within one
@@ -781,6 +838,11 @@ private:
     // (lower first; cls grows to the list's length, the other entries are
     // left as they are); false when the values do not compare as classes.
     bool heldClasses(const std::vector<int>& list, int first, int last, std::vector<int>& cls) const;
+    // Sorts list[first..last] by the values held, then by the
+    // pairing-number criterion, when the values compare as numbers and no
+    // two entries are equal on both (then the sort methods 23 and 24 compare
+    // nothing more); false, with the list as it was, otherwise.
+    bool sortByValueAndPairingNr(std::vector<int>& list, int first, int last);
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
     void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
@@ -800,4 +862,18 @@ private:
     std::vector<double> m_keyValue;
     std::vector<std::string> m_keyText;
     std::vector<int> m_keyClass; // by list position, while a sort by classes runs
+    struct HeldKey
+    {
+        double value; // the value held, lower first
+        int64_t number; // the pairing number, lower first
+        int player;
+    };
+    // sortByValueAndPairingNr's; the keys stay in the order of its last sort.
+    std::vector<HeldKey> m_heldKeys;
+    std::vector<int> m_heldOrder;
+    std::vector<int> m_heldCount;
+    // sortranking's: the players in the order of its last first sort of the
+    // whole group, and a scratch mark per player.
+    std::vector<int> m_firstSortOrder;
+    std::vector<char> m_seen;
 };

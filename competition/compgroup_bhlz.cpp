@@ -53,7 +53,44 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
     if (!r)
         return;
     addRoundPlay(*r, rd, m_absCounts);
-    addRoundValues(*r, corf, finalize, m_absCounts);
+    takeValuedGames(*r, m_valuedGames);
+    m_sheet.load(players);
+    addRoundValues(*r, m_valuedGames, corf, finalize, m_absCounts);
+    m_sheet.store(players);
+}
+
+void CompGroup::ScoreSheet::load(const std::vector<std::unique_ptr<Player>>& players)
+{
+    const size_t n = players.size();
+    score.resize(n);
+    absencescore.resize(n);
+    valscore.resize(n);
+    gamescore.resize(n);
+    rdcor.resize(n);
+    value.resize(n);
+    corr.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Player& p = *players[i];
+        score[i] = p.score;
+        absencescore[i] = p.absencescore;
+        valscore[i] = p.valscore;
+        gamescore[i] = p.gamescore;
+        rdcor[i] = p.rdcor;
+        value[i] = p.value;
+        corr[i] = p.actualCorr();
+    }
+}
+
+void CompGroup::ScoreSheet::store(const std::vector<std::unique_ptr<Player>>& players) const
+{
+    for (size_t i = 0; i < players.size() && i < score.size(); ++i) {
+        Player& p = *players[i];
+        p.score = score[i];
+        p.absencescore = absencescore[i];
+        p.valscore = valscore[i];
+        p.gamescore = gamescore[i];
+        p.rdcor = rdcor[i];
+    }
 }
 
 // No player value enters this part, nor does it read what the value part
@@ -77,26 +114,74 @@ void CompGroup::addRoundPlay(Plround& r, int rd, std::vector<int>& absCounts)
     }
 }
 
-void CompGroup::addRoundValues(Plround& r, int corf, bool finalize, const std::vector<int>& absCounts)
+void CompGroup::takeValuedGames(const Plround& r, std::vector<ValuedGame>& games) const
 {
     const CompetitionView& c = comp();
-    for (const auto& p : players) {
-        double rdcor = 0;
-        if (c.correctionCalc == 0)
-            rdcor = p->actualCorr() / std::max(corf, 1);
-        else if (c.correctionCalc == 2 && finalize)
-            rdcor = p->actualCorr();
-        p->score += rdcor;
-        p->absencescore += rdcor;
+    games.clear();
+    for (const auto& g : r.games) {
+        if (!counts(*g, 1))
+            continue;
+        const Player* w = g->whitePlayer();
+        const Player* b = g->blackPlayer();
+        if (!w || !b)
+            continue;
+        games.push_back({ g.get(), w->index, b->index, g->bareWhiteScore(c.rankingScores, false),
+            g->bareBlackScore(c.rankingScores, false), g->bareWhiteScore(c.valueScores, false),
+            g->bareBlackScore(c.valueScores, false), g->whiteEarnsPresence(), g->blackEarnsPresence() });
     }
+}
+
+void CompGroup::addRoundValues(
+    Plround& r, const std::vector<ValuedGame>& games, int corf, bool finalize, const std::vector<int>& absCounts)
+{
+    const CompetitionView& c = comp();
+    ScoreSheet& sh = m_sheet;
+    double* score = sh.score.data();
+    double* absencescore = sh.absencescore.data();
+    double* valscore = sh.valscore.data();
+    double* gamescore = sh.gamescore.data();
+    double* rdcor = sh.rdcor.data();
+    const double* value = sh.value.data();
+    const size_t n = sh.score.size();
+    if (c.correctionCalc == 0) {
+        const int spread = std::max(corf, 1);
+        for (size_t i = 0; i < n; ++i)
+            rdcor[i] = sh.corr[i] / spread;
+    } else if (c.correctionCalc == 2 && finalize) {
+        std::copy(sh.corr.begin(), sh.corr.end(), rdcor);
+    } else {
+        std::fill(sh.rdcor.begin(), sh.rdcor.end(), 0.0);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        score[i] += rdcor[i];
+        absencescore[i] += rdcor[i];
+    }
+    // A game's scores read the players' values and nothing the scores of
+    // this round change, so each side's score is whiteScore's or
+    // blackScore's.
     const bool sameTables = c.valueScores == c.rankingScores;
-    for (const auto& g : r.games)
-        if (counts(*g, 1))
-            addGameValues(*g, sameTables);
+    const Game::ValuedScoring ranking = Game::valuedScoring(c, c.rankingScores);
+    const Game::ValuedScoring valuing = Game::valuedScoring(c, c.valueScores);
+    for (const ValuedGame& v : games) {
+        const size_t w = size_t(v.white);
+        const size_t b = size_t(v.black);
+        const double wv = value[w];
+        const double bv = value[b];
+        const double wscr = ranking.score(v.whiteBare, v.whitePresent, wv, bv);
+        const double bscr = ranking.score(v.blackBare, v.blackPresent, bv, wv);
+        v.game->wscr = wscr;
+        v.game->bscr = bscr;
+        score[w] += wscr;
+        gamescore[w] += wscr;
+        score[b] += bscr;
+        gamescore[b] += bscr;
+        valscore[w] += sameTables ? wscr : valuing.score(v.whiteValueBare, v.whitePresent, wv, bv);
+        valscore[b] += sameTables ? bscr : valuing.score(v.blackValueBare, v.blackPresent, bv, wv);
+    }
     size_t k = 0;
     for (const auto& a : r.absences)
         if (counts(*a, 1))
-            for (int n = a->mulfact(); n > 0 && k < absCounts.size(); --n)
+            for (int m = a->mulfact(); m > 0 && k < absCounts.size(); --m)
                 addAbsenceValues(*a, absCounts[k++], sameTables);
 }
 
@@ -146,24 +231,6 @@ void CompGroup::addGamePlay(Game& g, int rd)
     w->pool = b->pool = g.pool;
 }
 
-void CompGroup::addGameValues(Game& g, bool sameTables)
-{
-    const CompetitionView& c = comp();
-    Player* w = g.whitePlayer();
-    Player* b = g.blackPlayer();
-    if (!w || !b)
-        return;
-    const CompScores& rs = c.rankingScores;
-    g.wscr = g.whiteScore(rs);
-    g.bscr = g.blackScore(rs);
-    w->score += g.wscr;
-    w->gamescore += g.wscr;
-    b->score += g.bscr;
-    b->gamescore += g.bscr;
-    w->valscore += sameTables ? g.wscr : g.whiteScore(c.valueScores);
-    b->valscore += sameTables ? g.bscr : g.blackScore(c.valueScores);
-}
-
 int CompGroup::addAbsencePlay(Absence& a, int rd)
 {
     const CompetitionView& c = comp();
@@ -196,18 +263,20 @@ int CompGroup::addAbsencePlay(Absence& a, int rd)
 void CompGroup::addAbsenceValues(Absence& a, int n, bool sameTables)
 {
     const CompetitionView& c = comp();
-    Player* p = a.player();
+    const Player* p = a.player();
     if (!p)
         return;
+    ScoreSheet& sh = m_sheet;
+    const size_t i = size_t(p->index);
     const CompScores& rs = c.rankingScores;
     a.scr = a.score(rs, n);
-    p->score += a.scr;
-    p->valscore += sameTables ? a.scr : a.score(c.valueScores, n);
+    sh.score[i] += a.scr;
+    sh.valscore[i] += sameTables ? a.scr : a.score(c.valueScores, n);
     if (a.isGameAbsence())
-        p->gamescore += a.scr;
+        sh.gamescore[i] += a.scr;
     else
-        p->absencescore += a.scr;
-    a.tot = p->score;
+        sh.absencescore[i] += a.scr;
+    a.tot = sh.score[i];
 }
 
 // The scores compared are those before the round: a game or an absence

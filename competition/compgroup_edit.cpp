@@ -5,6 +5,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "competition/generateabsenceform.h"
+#include "foundation/arrays.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/random.h"
@@ -27,15 +28,6 @@ constexpr int RM_TO_ABSENCE = 0;
 constexpr int RM_TO_EXTERN = 1;
 constexpr int RM_SELECT = 2;
 constexpr int RM_CANCEL = 3;
-
-// Player indices x and y change places in v.
-void swapIndex(int& v, int x, int y)
-{
-    if (v == x)
-        v = y;
-    else if (v == y)
-        v = x;
-}
 
 bool isPermutation(const std::vector<int>& list, int n)
 {
@@ -176,6 +168,8 @@ int CompGroup::remPlayer(int idx, int rmtp, int rmstat)
     plival.clear();
 
     sortnames();
+    // The competition lost a player and may have gained an external opponent.
+    competition().changed = true;
     return idx;
 }
 
@@ -242,14 +236,14 @@ void CompGroup::exchangePlayers(int x, int y)
     // The players take their positions with them; the arrays follow.
     for (IntArray* a : { &ranking, &valuerank, &variantrank, &pairingrank, &pairingnr, &namerank, &posdifrank })
         for (int& v : *a)
-            swapIndex(v, x, y);
+            followSwap(v, x, y);
 }
 
 void CompGroup::swapProhibitedPlayers(int x, int y)
 {
     for (const auto& pp : playerProhibiteds) {
-        swapIndex(pp->player1, x, y);
-        swapIndex(pp->player2, x, y);
+        followSwap(pp->player1, x, y);
+        followSwap(pp->player2, x, y);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "competition/classquicksort.h"
 #include "competition/compgroup.h"
 #include "competition/critrule.h"
+#include "foundation/nearsort.h"
 #include "foundation/qsort.h"
 #include "foundation/tools.h"
 
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int SORT_NAME = 11;
+constexpr int CRIT_PAIRING_NR = 59;
 
 } // namespace
 
@@ -117,8 +119,66 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     // classes of the values held.
     if (method == 25 && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
         ClassQuicksort::sort(list, m_keyClass, first, last);
-    else
+    else if (!((method == 23 || method == 24) && sortByValueAndPairingNr(list, first, last)))
         sortRange(list, first, last, method, p);
+}
+
+// The Keizer variant and value orders compare the score held, then the
+// pairing number, then further criteria. While the scores held compare as
+// numbers do (no two different ones within the unit of each other) and no
+// two players share both, the comparison never goes further and is a
+// strict order: the quicksort leaves the one order it defines, which any
+// sort finds. The value order is sorted in every pass of the value
+// iteration.
+bool CompGroup::sortByValueAndPairingNr(std::vector<int>& list, int first, int last)
+{
+    const CritRule* pnr = critRule(CRIT_PAIRING_NR);
+    if (m_keyCrit < 0 || (m_keyKind != CritRule::Real && m_keyKind != CritRule::Integer) || !pnr
+        || pnr->kind != CritRule::Integer)
+        return false;
+    // A key belongs to its player alone, so the keys may be laid out in any
+    // order of the list's players: in that of the last sort when it sorted
+    // the same players (the passes of the value iteration sort nearly the
+    // same order again), else in the list's.
+    auto& keys = m_heldKeys;
+    auto& order = m_heldOrder;
+    const size_t count = size_t(last - first + 1);
+    bool fromLast = keys.size() == count;
+    if (fromLast) {
+        m_heldCount.assign(players.size(), 0);
+        for (int i = first; i <= last; ++i)
+            ++m_heldCount[size_t(list[size_t(i)])];
+        for (size_t k = 0; k < count && fromLast; ++k) {
+            const int idx = keys[k].player;
+            fromLast = idx >= 0 && size_t(idx) < players.size() && m_heldCount[size_t(idx)]-- > 0;
+        }
+    }
+    order.clear();
+    if (fromLast)
+        for (const HeldKey& k : keys)
+            order.push_back(k.player);
+    else
+        order.assign(list.begin() + first, list.begin() + last + 1);
+    keys.clear();
+    for (const int idx : order) {
+        const double v = m_keyValue[size_t(idx)];
+        if (!std::isfinite(v))
+            return false;
+        // The comparisons' directions folded in: lower first.
+        keys.push_back({ m_keyFirst > 0 ? -v : v, -pnr->first * pnr->integer(*this, *players[size_t(idx)]), idx });
+    }
+    sortNearlyInOrder(keys, [](const HeldKey& a, const HeldKey& b) {
+        return a.value != b.value ? a.value < b.value : a.number < b.number;
+    });
+    for (size_t k = 1; k < keys.size(); ++k) {
+        const HeldKey& a = keys[k - 1];
+        const HeldKey& b = keys[k];
+        if (a.value == b.value ? a.number == b.number : b.value - a.value < m_keyUnit)
+            return false;
+    }
+    for (int i = first; i <= last; ++i)
+        list[size_t(i)] = keys[size_t(i - first)].player;
+    return true;
 }
 
 // The partition of the program's quicksort: the middle entry is moved to l

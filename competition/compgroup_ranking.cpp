@@ -56,6 +56,7 @@ void CompGroup::calcRankingRoundRange(int fird, int lard, const std::vector<int>
     rankingInProgress = true;
     allResultsCount = std::none_of(players.begin(), players.end(), [](const auto& p) { return p->disregardResults; });
 
+    m_valuedTaken.clear();
     rdat.sizeForOrder(order);
     playerValueData pvd(*this);
     RankingRun run { fird, lard, order, per, pls, pvd };
@@ -396,6 +397,13 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
     // scores alone - unless the history is recorded, whose standings of the
     // earlier rounds need each round whole.
     std::vector<std::vector<int>> absCounts(size_t(std::max(actrd + 1, 0)));
+    // So are the games that count and what their scores are made of apart
+    // from the values, in every pass and for every round processed: the
+    // first pass that reaches a round in a calculation takes them.
+    if (m_valuedRounds.size() < absCounts.size())
+        m_valuedRounds.resize(absCounts.size());
+    if (m_valuedTaken.size() < absCounts.size())
+        m_valuedTaken.resize(absCounts.size(), false);
     do {
         ++iter;
         const bool scoresOnly = !history && iter > 1;
@@ -403,31 +411,44 @@ void CompGroup::iterateValues(RankingRun& run, int actrd, bool fullIteration)
             restartScores(run, actrd);
         else
             startPlayers(run, 2, actrd);
+        // The rounds' values go on the score sheet; the players get their
+        // totals back wherever something else reads or writes them.
+        m_sheet.load(players);
         for (int rd = run.fird; rd <= actrd; ++rd) {
             Plround* rnd = round(rd);
             if (!rnd)
                 continue;
             if (rnd->resetScores) {
+                m_sheet.store(players);
                 if (scoresOnly)
                     resetScores(actrd, run.per);
                 else
                     resetPlayers(actrd, run.per);
+                m_sheet.load(players);
             }
             if (!rnd->useInCalc(run.per))
                 continue;
             std::vector<int>& counts = absCounts[size_t(rd)];
+            std::vector<ValuedGame>& games = m_valuedRounds[size_t(rd)];
             if (!scoresOnly)
                 addRoundPlay(*rnd, rd, counts);
-            addRoundValues(*rnd, run.lard + 1, rd == run.lastCounted, counts);
+            if (!m_valuedTaken[size_t(rd)]) {
+                takeValuedGames(*rnd, games);
+                m_valuedTaken[size_t(rd)] = true;
+            }
+            addRoundValues(*rnd, games, run.lard + 1, rd == run.lastCounted, counts);
             if (!history)
                 continue;
+            m_sheet.store(players);
             if (isFlagSet(c.histFixed, 1))
                 processFixedRankingStuff(actrd <= rd, run.fird, rd, run.order, run.per, run.pls);
             if (rd < actrd)
                 calcRankingRound(run.fird, rd, actrd, run.pls, run.order, run.per, 2);
             if (isFlagSet(c.histFixed, 2))
                 processFixedRankingStuff(actrd <= rd, run.fird, actrd, run.order, run.per, run.pls);
+            m_sheet.load(players);
         }
+        m_sheet.store(players);
         calcRankingRound(run.fird, actrd, actrd, run.pls, run.order, run.per, 3);
         changed = calcNewPlayerValues(run.pvd, run.fird, actrd, run.order, run.per, iter, mxValChange);
     } while (iter < c.valueIterLim && changed && fullIteration);

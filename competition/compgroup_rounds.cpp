@@ -4,6 +4,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/arrays.h"
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
@@ -123,6 +124,12 @@ void CompGroup::swapRounds(int x, int y)
     rounds[size_t(x)]->index = x;
     rounds[size_t(y)]->index = y;
     comp().changed = true;
+}
+
+void CompGroup::clearByeInfo()
+{
+    for (const auto& r : rounds)
+        r->clearByeInfo();
 }
 
 int CompGroup::addKeizerFinal()
@@ -294,4 +301,53 @@ int CompGroup::remRankLayout(int idx)
         if (r->roundLayout > idx)
             --r->roundLayout;
     return idx;
+}
+
+// ---------------------------------------------------------------- master data swapped
+
+void CompGroup::swapExtOpponents(int x, int y)
+{
+    for (const auto& r : rounds)
+        r->swapExtOpponents(x, y);
+}
+
+void CompGroup::swapPeriods(int x, int y)
+{
+    for (const auto& r : rounds)
+        followSwap(r->period, x, y);
+}
+
+void CompGroup::swapCategories(int x, int y)
+{
+    for (const auto& p : players)
+        p->catList.swapcat(x, y);
+    for (const auto& r : mcMahonRules)
+        r->catList.swapcat(x, y);
+}
+
+void CompGroup::swapTitles(int x, int y)
+{
+    for (const auto& p : players) {
+        followSwap(p->title, x, y);
+        for (const auto& m : p->individuals)
+            followSwap(m->title, x, y);
+    }
+}
+
+void CompGroup::swapTeams(int x, int y)
+{
+    for (const auto& p : players)
+        followSwap(p->team, x, y);
+}
+
+void CompGroup::swapVenues(int x, int y)
+{
+    for (const auto& r : rounds)
+        r->swapVenues(x, y);
+}
+
+void CompGroup::swapGameTypes(int x, int y)
+{
+    for (const auto& r : rounds)
+        r->swapGameTypes(x, y);
 }

@@ -4,6 +4,7 @@
 #include "competition/compgroup.h"
 #include "competition/critrule.h"
 #include "competition/rankorder.h"
+#include "foundation/nearsort.h"
 #include "foundation/qsort.h"
 #include "foundation/tools.h"
 #include "records/competitionview.h"
@@ -255,10 +256,15 @@ namespace {
 class StandingsSort
 {
 public:
-    StandingsSort(CompGroup& g, const rankOrder& o)
+    // previous: the players in the order of the first sort of the whole
+    // group the last time, a permutation of them or empty; this time's
+    // first sort lays its keys out in that order, in which they stand nearly
+    // sorted when the values moved little, and leaves its own order there.
+    StandingsSort(CompGroup& g, const rankOrder& o, std::vector<int>& previous)
         : g(g)
         , o(o)
         , repeat(o.repeatCrits && o.useRepetitiveCrit() && g.rdat.sized())
+        , previous(previous)
     {
     }
 
@@ -321,6 +327,11 @@ private:
     void sortGroup(int first, int last, int crit, bool rev)
     {
         auto& list = g.ranking;
+        // While the list still holds every player at his own index, the
+        // last first sort gives the order to lay the keys out in.
+        const bool whole = identity && first == 0 && size_t(last) + 1 == g.ranking.size();
+        const bool fromPrevious = whole && previous.size() == g.ranking.size();
+        identity = false;
         const CritRule* r = critRule(crit);
         const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
         if (!keyed) {
@@ -335,9 +346,11 @@ private:
         // the binary fractions. A value that is no number leaves it to the
         // quicksort.
         const double scale = r->kind == CritRule::Integer ? 1.0 : std::pow(10.0, r->decimals);
+        // The places are all different, so the keys have one sorted order
+        // whatever order they are laid out in.
         keys.clear();
         for (int i = first; i <= last; ++i) {
-            const int idx = list[size_t(i)];
+            const int idx = fromPrevious ? previous[size_t(i)] : list[size_t(i)];
             const Player& p = *g.players[size_t(idx)];
             const double v = r->kind == CritRule::Integer
                 ? double(r->integer(g, p))
@@ -349,10 +362,15 @@ private:
                 markEqual(first, last, crit, rev);
                 return;
             }
-            keys.push_back({ r->first > 0 ? -v : v, i, idx });
+            keys.push_back({ r->first > 0 ? -v : v, fromPrevious ? idx : i, idx });
         }
-        std::sort(keys.begin(), keys.end(),
+        sortNearlyInOrder(keys,
             [](const Key& a, const Key& b) { return a.value != b.value ? a.value < b.value : a.place < b.place; });
+        if (whole) {
+            previous.resize(keys.size());
+            for (size_t k = 0; k < keys.size(); ++k)
+                previous[k] = keys[k].player;
+        }
         if (rev)
             std::reverse(keys.begin(), keys.end());
         for (int i = first; i <= last; ++i) {
@@ -385,6 +403,8 @@ private:
     CompGroup& g;
     const rankOrder& o;
     const bool repeat;
+    std::vector<int>& previous;
+    bool identity = true; // the list holds each player at his index
     struct Key
     {
         double value; // whole units, negated when the higher ranks first
@@ -400,12 +420,25 @@ private:
 void CompGroup::sortranking(int order)
 {
     const int n = nrplayers();
+    // The order of the last first sort, when it is a permutation of the
+    // players.
+    auto& previous = m_firstSortOrder;
+    m_seen.assign(size_t(n), 0);
+    bool permutation = int(previous.size()) == n;
+    for (size_t i = 0; permutation && i < previous.size(); ++i) {
+        const int idx = previous[i];
+        permutation = idx >= 0 && idx < n && !m_seen[size_t(idx)];
+        if (permutation)
+            m_seen[size_t(idx)] = 1;
+    }
+    if (!permutation)
+        previous.clear();
     ranking.resize(size_t(n));
     std::iota(ranking.begin(), ranking.end(), 0);
     for (const auto& p : players)
         p->resetSGScore();
     if (n > 1) {
-        StandingsSort s(*this, rankOrderOf(order));
+        StandingsSort s(*this, rankOrderOf(order), previous);
         s.refine(0, n - 1, 0, false, 0);
     }
     for (int i = 0; i < n; ++i)

@@ -39,6 +39,7 @@ public:
     // following the external result, and the absence goes; in every other
     // round of that group the new player gets a "No member" absence. The
     // opponent stays in the competition's list; removing him is the caller's.
+    // comp is marked changed when the opponent was met anywhere.
     void promoteToPlayer(Competition& comp) const;
 
     int index;

@@ -39,9 +39,12 @@ void playerValueData::countPlayers(bool limited)
     limitApplied = limited;
     tot = 0;
     count = 0;
-    std::vector<double> counted;
+    counted.clear();
+    // Every player counts but with the value methods 6 and 8.
+    const int method = cgrp.comp().valMethod;
+    const bool everyone = method != 6 && method != 8;
     for (int idx : cgrp.valuerank) {
-        if (!cgrp.player(idx) || !usePlayer(idx, limited))
+        if (!cgrp.player(idx) || !(everyone || usePlayer(idx, limited)))
             continue;
         tot += score(idx);
         counted.push_back(score(idx));

@@ -51,4 +51,5 @@ public:
 private:
     void countPlayers(bool limited);
     double score(int idx) const;
+    RealArray counted; // countPlayers' scores in value-ranking order
 };

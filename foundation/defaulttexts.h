@@ -22,6 +22,9 @@
 enum TextId : int {
     // Names of the five user-defined absence kinds
     TXT_OTHER1_LBL, TXT_OTHER2_LBL, TXT_OTHER3_LBL, TXT_OTHER4_LBL, TXT_OTHER5_LBL,
+    // The two names of the Ladder/Keizer pairing system (by its score formula), and the first part of the pairing
+    // progress caption (empty unless a language file sets it)
+    TXT_KEIZER, TXT_LADDER, TXT_PAIRING_CAPTION,
     // About window, category and period selectors, printing of forms, update intervals, confirmation
     TXT_CONFIG_FILE, TXT_ALL_CATEGORIES, TXT_ALL_PERIODS, TXT_FORM_NO_SPACE, TXT_N_DAYS, TXT_AT_EVERY_STARTUP,
     TXT_ARE_YOU_SURE,

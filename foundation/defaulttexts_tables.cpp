@@ -26,6 +26,12 @@ constexpr DefaultText kTexts[] = {
     T(TXT_OTHER4_LBL, 0, "Other 4"),
     T(TXT_OTHER5_LBL, 0, "Other 5"),
 
+    // The two names of the Ladder/Keizer pairing system (by its score formula), and the first part of the pairing
+    // progress caption (empty unless a language file sets it)
+    T(TXT_KEIZER, 166, "Keizer"),
+    T(TXT_LADDER, 167, "Ladder"),
+    T(TXT_PAIRING_CAPTION, 2520, ""),
+
     // About window, category and period selectors, printing of forms, update intervals, confirmation
     T(TXT_CONFIG_FILE, 21, "Configuration file: %s"),
     T(TXT_ALL_CATEGORIES, 4901, "All categories"),

@@ -104,6 +104,28 @@ public:
     // value, else 1.
     double whitePresenceScore(const CompScores& cs) const;
     double blackPresenceScore(const CompScores& cs) const;
+    // How a side's score (whiteScore, blackScore) follows from its result
+    // and the players' values under one scoring table: the same for every
+    // game of the competition. A caller that scores the same results again
+    // and again while only the values move (the value iteration) takes it
+    // once.
+    struct ValuedScoring
+    {
+        int formula = 0; // the ScoreFormula when the competition uses values, else 0
+        int presenceMult = 0;
+        double presenceScore = 0;
+        bool rounded = false; // scoreRounding
+        int decimals = 0;
+        // The score of a side whose result scores bare in the table (no
+        // presence), present when it earns the presence score
+        // (whiteEarnsPresence), own its player's value and opp the
+        // opponent's (0 for a side without player).
+        double score(double bare, bool present, double own, double opp) const;
+        double roundedScore(double v) const; // v rounded to decimals
+    };
+    static ValuedScoring valuedScoring(const CompOptions& c, const CompScores& cs);
+    bool whiteEarnsPresence() const;
+    bool blackEarnsPresence() const;
     // Sums of the boards' scores; 0 without boards.
     double whiteBoardScore() const;
     double blackBoardScore() const;
@@ -296,3 +318,27 @@ private:
     Game(Plround& prd, int idx, Light);
     std::string joinGmtps(bool shortNames) const;
 };
+
+// Inline: the value iteration scores every game in every pass.
+inline double Game::ValuedScoring::score(double bare, bool present, double own, double opp) const
+{
+    double b = bare;
+    switch (formula) {
+    case 1:
+        b *= own;
+        break;
+    case 2:
+    case 4:
+    case 5:
+        b *= opp;
+        break;
+    case 6:
+        b += opp;
+        break;
+    default:
+        break;
+    }
+    const double mult = presenceMult == 1 ? own : presenceMult == 2 ? opp : 1;
+    const double v = b + (present ? mult * presenceScore : 0);
+    return rounded ? roundedScore(v) : v;
+}

@@ -104,12 +104,12 @@ double Game::bareBlackScore(const CompScores& cs, bool withPres) const
 
 double Game::whitePresenceScore(const CompScores& cs, double mult) const
 {
-    return earnsPresence(whiteResult(), comp().presenceForForfeitLoss) ? mult * cs.presenceScore : 0;
+    return whiteEarnsPresence() ? mult * cs.presenceScore : 0;
 }
 
 double Game::blackPresenceScore(const CompScores& cs, double mult) const
 {
-    return earnsPresence(blackResult(), comp().presenceForForfeitLoss) ? mult * cs.presenceScore : 0;
+    return blackEarnsPresence() ? mult * cs.presenceScore : 0;
 }
 
 double Game::whitePresenceScore(const CompScores& cs) const
@@ -126,52 +126,37 @@ double Game::blackPresenceScore(const CompScores& cs) const
     return blackPresenceScore(cs, mult);
 }
 
+bool Game::whiteEarnsPresence() const
+{
+    return earnsPresence(whiteResult(), comp().presenceForForfeitLoss);
+}
+
+bool Game::blackEarnsPresence() const
+{
+    return earnsPresence(blackResult(), comp().presenceForForfeitLoss);
+}
+
+Game::ValuedScoring Game::valuedScoring(const CompOptions& c, const CompScores& cs)
+{
+    return { c.useValues() ? c.ScoreFormula : 0, c.presenceMult, cs.presenceScore, c.scoreRounding,
+        c.scoreRoundingDecimals };
+}
+
+double Game::ValuedScoring::roundedScore(double v) const
+{
+    return theTools.roundval(v, true, decimals);
+}
+
 double Game::whiteScore(const CompScores& cs) const
 {
-    const CompetitionView& c = comp();
-    double b = bareWhiteScore(cs, false);
-    if (c.useValues()) {
-        switch (c.ScoreFormula) {
-        case 1:
-            b *= valueOf(whitePlayer());
-            break;
-        case 2:
-        case 4:
-        case 5:
-            b *= valueOf(blackPlayer());
-            break;
-        case 6:
-            b += valueOf(blackPlayer());
-            break;
-        default:
-            break;
-        }
-    }
-    return theTools.roundval(b + whitePresenceScore(cs), c.scoreRounding, c.scoreRoundingDecimals);
+    return valuedScoring(comp(), cs)
+        .score(bareWhiteScore(cs, false), whiteEarnsPresence(), valueOf(whitePlayer()), valueOf(blackPlayer()));
 }
 
 double Game::blackScore(const CompScores& cs) const
 {
-    const CompetitionView& c = comp();
-    double b = bareBlackScore(cs, false);
-    if (c.useValues()) {
-        switch (c.ScoreFormula) {
-        case 1:
-            b *= valueOf(blackPlayer());
-            break;
-        case 2:
-        case 4:
-        case 5:
-            b *= valueOf(whitePlayer());
-            break;
-        case 6:
-            b += valueOf(whitePlayer());
-            break;
-        default:
-            break;
-        }
-    }
-    return theTools.roundval(b + blackPresenceScore(cs), c.scoreRounding, c.scoreRoundingDecimals);
+    return valuedScoring(comp(), cs)
+        .score(bareBlackScore(cs, false), blackEarnsPresence(), valueOf(blackPlayer()), valueOf(whitePlayer()));
 }
 
 double Game::groupReportScore(const Rated* rt) const

@@ -303,8 +303,11 @@ void Player::setCats(const std::string& s, bool oneLetterCats)
     for (const std::string& token : tokens) {
         int before = c.nrcategories();
         int cat = c.findCategoryShortName(firstChars(token, c.maxCatShortNameLength), true);
-        if (c.nrcategories() > before)
+        if (c.nrcategories() > before) {
             c.setCategoryName(cat, token);
+            // A new category is a change of the competition, whoever set the text.
+            c.changed = true;
+        }
         catList.setCat(cat, true);
     }
 }

@@ -132,7 +132,8 @@ public:
     // Replaces the categories by those of a text: one short name per
     // character with oneLetterCats, else tokens separated by blank , ; - + |
     // whose first maxCatShortNameLength characters are looked up as short
-    // names, a missing one added to the competition (named after the token).
+    // names, a missing one added to the competition (named after the token),
+    // which is then marked changed.
     void setCats(const std::string& s, bool oneLetterCats);
 
     // --- default status
@@ -319,6 +320,7 @@ public:
     int blackLosses = 0;
     double gamescore = 0;
     double absencescore = 0;
+    double rdcor = 0; // the correction given in the round being added (round by round, per correctionCalc)
     double oppPerc = 0;
     double medianWorst = 0;
     double medianBest = -1;

@@ -206,6 +206,10 @@ public:
     // absence of reason 5 ("Pairing alloc bye") or 28: what a pairing made.
     void remfree();
     void clearByeInfo(); // empties the bye list
+    // Every game and every absence fills its boards where the competition
+    // makes them by itself (Game::considerFillBoards,
+    // Absence::considerFillBoards), games first.
+    void considerFillBoards();
     void simResult(); // a simulated result for every game
     void clearResult(); // no result for any game or board; minor scores stay
     // Who is still to be paired: avail gets one flag per player; a player
@@ -292,6 +296,12 @@ public:
     int remVenue(int idx); // venues above idx move down by one
     bool gameTypeInUse(int idx) const;
     int remGameType(int idx); // removes flag idx from every game's type list
+    // Two entries of a competition list changed places: every reference to x
+    // becomes y and every one to y becomes x (external games' opponents,
+    // games' venues, flags of games' type lists).
+    void swapExtOpponents(int x, int y);
+    void swapVenues(int x, int y);
+    void swapGameTypes(int x, int y);
     void normalizeGmtp(); // every game's type list to the competition's game types
     // Player indices x and y change places in every game, absence and bye entry.
     void swapPlayers(int x, int y);

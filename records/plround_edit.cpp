@@ -2,6 +2,7 @@
 // from another round, removing a player, renumbering after the competition's
 // lists change, swaps.
 
+#include "foundation/arrays.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/game.h"
@@ -54,15 +55,6 @@ int externalResultOf(int r)
     default:
         return ERS_NONE;
     }
-}
-
-// Player indices x and y change places in v.
-void swapIndex(int& v, int x, int y)
-{
-    if (v == x)
-        v = y;
-    else if (v == y)
-        v = x;
 }
 
 // Member indnr was removed: it becomes -1, later members move down.
@@ -324,6 +316,25 @@ int Plround::remGameType(int idx)
     return idx;
 }
 
+void Plround::swapExtOpponents(int x, int y)
+{
+    for (const auto& ab : absences)
+        if (ab->reason == ABS_EXTERN)
+            followSwap(ab->extopponent, x, y);
+}
+
+void Plround::swapVenues(int x, int y)
+{
+    for (const auto& g : games)
+        followSwap(g->venue, x, y);
+}
+
+void Plround::swapGameTypes(int x, int y)
+{
+    for (const auto& g : games)
+        g->swapGmtps(x, y);
+}
+
 void Plround::normalizeGmtp()
 {
     for (const auto& g : games)
@@ -335,13 +346,13 @@ void Plround::normalizeGmtp()
 void Plround::swapPlayers(int x, int y)
 {
     for (const auto& g : games) {
-        swapIndex(g->whitenr, x, y);
-        swapIndex(g->blacknr, x, y);
+        followSwap(g->whitenr, x, y);
+        followSwap(g->blacknr, x, y);
     }
     for (const auto& ab : absences)
-        swapIndex(ab->playernr, x, y);
+        followSwap(ab->playernr, x, y);
     for (int& b : byes)
-        swapIndex(b, x, y);
+        followSwap(b, x, y);
 }
 
 void Plround::swapIndividuals(int pl, int x, int y)

@@ -223,6 +223,14 @@ void Plround::clearByeInfo()
     byes.clear();
 }
 
+void Plround::considerFillBoards()
+{
+    for (const auto& g : games)
+        g->considerFillBoards();
+    for (const auto& a : absences)
+        a->considerFillBoards();
+}
+
 int Plround::getAvail(std::vector<bool>& avail) const
 {
     const int n = group().nrplayers();

@@ -17,7 +17,7 @@ int run(const std::vector<std::string>& args)
     AppOptions options;
     options.args = args;
     AppObjects app(options);
-    const Settings& settings = app.settings();
+    Settings& settings = app.settings();
     // Read before anything asks for an expected score. A missing file ends
     // the run through ProgramAbort once its message is shown (on the console
     // when there is no window); a damaged one is reported and used.
@@ -25,6 +25,9 @@ int run(const std::vector<std::string>& args)
     ratings.readRatingTable(settings.ratingdata);
     UseRatingTable useRatings(ratings);
 
+    // Configuration states that are legal but usually unwanted are offered
+    // their fix, unless the user answered once and for all.
+    settings.warnchecks.checkAll();
     if (settings.recovering && settings.showRecoverWarning && !settings.scriptmode)
         DialogForm->runWarning(txt(TXT_ABNORMAL_END));
     return 0;

@@ -284,7 +284,7 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
     }
     // The pairing numbers are asked about only in a system that pairs by
     // them, not in Round Robin, with a group selected, never routinely.
-    c.groupSelector = [] { return 0; };
+    c.selection.groupItem = 0;
     c.pairingsyst = 2;
     EXPECT_FALSE(c.checkfn(3, false));
     c.pairingsyst = 4;
@@ -297,6 +297,37 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
     c.changed = false;
     c.fixfn(4);
     EXPECT_TRUE(c.changed);
+}
+
+// Pairing numbers out of rating order are pointed out before a pairing and,
+// when the user agrees, sorted on rating.
+TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
+{
+    Competition c;
+    c.pairingsyst = 0;
+    c.selection.groupItem = 0;
+    CompGroup& g = *c.groups[0];
+    for (int rating : { 1500, 2000, 1800 })
+        generate::addPlayer(g).initrating = rating;
+    ASSERT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
+    EXPECT_FALSE(c.checkfn(3, true));
+    ASSERT_TRUE(c.checkfn(3, false));
+
+    dialog.setNextAnswer(2); // no: nothing changes
+    EXPECT_FALSE(c.warnChecks.check(3, false));
+    EXPECT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
+    EXPECT_FALSE(c.changed);
+
+    dialog.setNextAnswer(1);
+    EXPECT_TRUE(c.warnChecks.check(3, false));
+    EXPECT_EQ(dialog.lastMessage,
+        "The pairing numbers should be sorted on rating \nto get the best pairing.\nDo you want Ovrando to adjust "
+        "it?");
+    EXPECT_EQ(g.pairingnr, (IntArray { 1, 2, 0 }));
+    EXPECT_EQ(g.players[0]->pairingnr, 2);
+    EXPECT_EQ(g.players[1]->pairingnr, 0);
+    EXPECT_TRUE(c.changed);
+    EXPECT_FALSE(c.checkfn(3, false));
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(SaveModes, TrfRefusedWithAClearMessage)
     } recorder;
     recorder.out = &shown;
     app->installDialog(&recorder);
-    comp.groupSelector = [] { return 1; };
+    comp.selection.groupItem = 1;
     EXPECT_FALSE(comp.writecompTRF(fn));
     app->installDialog(nullptr);
     ASSERT_EQ(shown.size(), 2u);

@@ -216,4 +216,172 @@ TEST_F(MasterData, ACountryIsInUseWhileAPlayerHasItsCode)
     EXPECT_FALSE(h.CountryInUse(2));
 }
 
+// ---------------------------------------------------------------- swapping
+
+TEST_F(MasterData, SwappedEntriesTakeTheirReferencesAlong)
+{
+    h.players[0]->team = 0;
+    h.players[1]->team = 1;
+    h.players[2]->team = 2;
+    for (auto [a, b] : Pairs { { 0, 3 }, { 1, 2 } }) {
+        TeamProhibited& p = *comp.teamProhibiteds[size_t(comp.addTeamProhibited())];
+        p.team1 = a;
+        p.team2 = b;
+    }
+    comp.teams[0]->name = "first";
+    comp.changed = false;
+    comp.swapTeams(0, 1);
+    EXPECT_TRUE(comp.changed);
+    EXPECT_EQ(comp.teams[1]->name, "first");
+    EXPECT_EQ(indices(comp.teams), (std::vector<int> { 0, 1, 2 }));
+    EXPECT_EQ((std::vector<int> { h.players[0]->team, h.players[1]->team, h.players[2]->team }),
+        (std::vector<int> { 1, 0, 2 }));
+    Pairs pairs;
+    for (const auto& p : comp.teamProhibiteds)
+        pairs.emplace_back(p->team1, p->team2);
+    EXPECT_EQ(pairs, (Pairs { { 1, 3 }, { 0, 2 } }));
+
+    comp.swapPeriods(0, 2);
+    EXPECT_EQ(periods(), (std::vector<int> { 2, 0 }));
+    comp.swapExtOpponents(0, 1);
+    EXPECT_EQ(extOpps(), (std::vector<int> { 0, 1, 0 })); // the no-message absence keeps its number
+    comp.swapVenues(2, 0);
+    EXPECT_EQ(h.rounds[0]->games[0]->venue, 0);
+    comp.swapGameTypes(0, 2);
+    EXPECT_EQ(h.rounds[0]->games[0]->gmtplist, "100");
+    EXPECT_EQ(h.rounds[1]->games[0]->gmtplist, "001");
+
+    h.players[0]->title = 2;
+    h.players[1]->individuals[0]->title = 5;
+    comp.swapTitles(5, 2);
+    EXPECT_EQ(h.players[0]->title, 5);
+    EXPECT_EQ(h.players[1]->individuals[0]->title, 2);
+}
+
+TEST_F(MasterData, SwappedCategoriesMoveInEverySet)
+{
+    h.players[0]->catList.items = "10100";
+    CategoryList& rule = h.mcMahonRules[size_t(h.addMcMahon())]->catList;
+    rule.items = "0001";
+    comp.categories[4]->subCats.items = "1";
+    CategoryProhibited& p = *comp.categoryProhibiteds[size_t(comp.addCategoryProhibited())];
+    p.category1 = 0;
+    p.category2 = 3;
+    comp.swapCategories(0, 3);
+    EXPECT_EQ(h.players[0]->catList.items, "00110");
+    EXPECT_EQ(rule.items, "1000");
+    EXPECT_EQ(comp.categories[4]->subCats.items, "0001");
+    EXPECT_EQ(std::make_pair(p.category1, p.category2), std::make_pair(3, 0));
+    EXPECT_EQ(indices(comp.categories), (std::vector<int> { 0, 1, 2, 3, 4 }));
+}
+
+TEST_F(MasterData, SwapsThatChangeNothingLeaveTheCompetitionAlone)
+{
+    for (int i = 0; i < 2; ++i)
+        comp.addTeamProhibited();
+    comp.teamProhibiteds[0]->team1 = 2;
+    comp.changed = false;
+    comp.swapTitles(2, 2);
+    comp.swapTeams(0, 7);
+    EXPECT_FALSE(comp.changed);
+    comp.swapTeamProhibiteds(0, 1);
+    EXPECT_FALSE(comp.changed); // their order means nothing
+    EXPECT_EQ(comp.teamProhibiteds[1]->team1, 2);
+    EXPECT_EQ(indices(comp.teamProhibiteds), (std::vector<int> { 0, 1 }));
+    comp.groups[0]->groupName = "first";
+    comp.swapGroups(0, 1);
+    EXPECT_TRUE(comp.changed);
+    EXPECT_EQ(comp.groups[1]->groupName, "first");
+    EXPECT_EQ(indices(comp.groups), (std::vector<int> { 0, 1 }));
+}
+
+// ---------------------------------------------------------------- lists nothing refers to
+
+TEST_F(MasterData, RemovingFromListsNothingRefersTo)
+{
+    struct Case
+    {
+        const char* list;
+        std::function<void()> add;
+        std::function<int(int)> rem;
+        std::function<std::vector<int>()> idx;
+    };
+    const Case cases[] = {
+        { "K factors", [&] { comp.addKFact(); }, [&](int i) { return comp.remKFact(i); },
+            [&] { return indices(comp.kfacts); } },
+        { "accelerations", [&] { comp.addAcceleration(); }, [&](int i) { return comp.remAcceleration(i); },
+            [&] { return indices(comp.accelerations); } },
+        { "team pairs", [&] { comp.addTeamProhibited(); }, [&](int i) { return comp.remTeamProhibited(i); },
+            [&] { return indices(comp.teamProhibiteds); } },
+        { "category pairs", [&] { comp.addCategoryProhibited(); }, [&](int i) { return comp.remCategoryProhibited(i); },
+            [&] { return indices(comp.categoryProhibiteds); } },
+        { "country pairs", [&] { comp.addCountryProhibited(); }, [&](int i) { return comp.remCountryProhibited(i); },
+            [&] { return indices(comp.countryProhibiteds); } },
+        { "groups", [&] { comp.addgroup(); }, [&](int i) { return comp.remGroup(i); },
+            [&] { return indices(comp.groups); } },
+    };
+    for (const Case& c : cases) {
+        while (c.idx().size() < 3)
+            c.add();
+        const size_t n = c.idx().size();
+        EXPECT_EQ(c.rem(1), 1) << c.list;
+        EXPECT_EQ(c.idx().size(), n - 1) << c.list;
+        EXPECT_EQ(c.idx()[1], 1) << c.list;
+        EXPECT_EQ(c.rem(int(n)), int(n)) << c.list << ": outside the list";
+        EXPECT_EQ(c.idx().size(), n - 1) << c.list;
+    }
+    EXPECT_EQ(comp.groups[0].get(), &g);
+}
+
+TEST_F(MasterData, RankOrdersInUseAndRemoved)
+{
+    EXPECT_TRUE(comp.rankOrderInUse(0)); // the only order
+    while (comp.nrRankOrders() < 4)
+        comp.addRankOrder();
+    comp.mainorder = 2;
+    comp.pairingorder = 1;
+    comp.rankLayouts[0]->rankorder = 3;
+    const std::vector<bool> used { false, true, true, true };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(comp.rankOrderInUse(i), used[size_t(i)]) << i;
+    comp.rankOrders[1]->name = "pairing";
+    EXPECT_EQ(comp.remRankOrder(0), 0);
+    EXPECT_EQ(comp.mainorder, 1);
+    EXPECT_EQ(comp.pairingorder, 0);
+    EXPECT_EQ(comp.rankLayouts[0]->rankorder, 2);
+    EXPECT_EQ(comp.rankOrders[0]->name, "pairing");
+    std::vector<int> ids;
+    for (const auto& o : comp.rankOrders)
+        ids.push_back(o->orderid);
+    EXPECT_EQ(ids, (std::vector<int> { 0, 1, 2 }));
+}
+
+TEST_F(MasterData, FindGroupByNameOrNumber)
+{
+    comp.addgroup();
+    comp.groups[1]->groupName = "Open";
+    comp.groups[2]->groupName = "open";
+    EXPECT_EQ(comp.findGroup("OPEN", false), 2);
+    EXPECT_EQ(comp.findGroup("2", false), 1);
+    EXPECT_EQ(comp.findGroup("4", false), -1);
+    EXPECT_EQ(comp.findGroup("0", false), -1);
+    EXPECT_EQ(comp.findGroup("2b", false), -1);
+    EXPECT_EQ(comp.findGroup("Juniors", true), 3);
+    EXPECT_EQ(comp.groups[3]->groupName, "Juniors");
+    EXPECT_FALSE(comp.changed);
+}
+
+TEST_F(MasterData, OneLetterCategories)
+{
+    for (const auto& c : comp.categories)
+        c->shortname = " é ";
+    EXPECT_TRUE(comp.oneLetterCategories());
+    comp.categories[2]->shortname = "";
+    EXPECT_TRUE(comp.oneLetterCategories());
+    comp.categories[3]->shortname = "AB";
+    EXPECT_FALSE(comp.oneLetterCategories());
+    comp.categories.clear();
+    EXPECT_FALSE(comp.oneLetterCategories());
+}
+
 } // namespace

@@ -160,16 +160,21 @@ TEST_F(DriverTest, CorrectionSpreadOverTheRoundsOrAddedAtTheEnd)
     g.calcranking(8, { 0 }, 0, -1);
     EXPECT_NEAR(g.plscr[0][0], 0.1, 1e-12);
     EXPECT_NEAR(pl(0).score, 0.9, 1e-12);
+    EXPECT_NEAR(pl(0).rdcor, 0.1, 1e-12); // the share of the last round added
 
     comp.correctionCalc = 2;
     g.calcranking(8, { 0 }, 0, -1);
     EXPECT_DOUBLE_EQ(g.plscr[0][7], 0);
     EXPECT_NEAR(pl(0).score, 0.9, 1e-12);
+    EXPECT_NEAR(pl(0).rdcor, 0.9, 1e-12);
+    g.calcranking(4, { 0 }, 0, -1); // the whole correction comes with the last round counted
+    EXPECT_NEAR(pl(0).rdcor, 0.9, 1e-12);
 
     comp.correctionCalc = 1; // in the starting score
     g.calcranking(8, { 0 }, 0, -1);
     EXPECT_NEAR(g.plival[0], 0.9, 1e-12);
     EXPECT_NEAR(pl(0).score, 0.9, 1e-12);
+    EXPECT_DOUBLE_EQ(pl(0).rdcor, 0);
 
     // A caller that spreads over no rounds does not divide by zero.
     comp.correctionCalc = 0;
@@ -364,6 +369,33 @@ TEST_F(DriverTest, ValueIterationLimitIsReported)
     // own value as starting score and his opponent's for the win.
     EXPECT_DOUBLE_EQ(pl(3).score, 70 + 100);
     EXPECT_DOUBLE_EQ(pl(2).score, 80 + 90);
+}
+
+// Value scores of their own: the value score of a game is its score under
+// the value scores, each side with the opponent's value of the pass that
+// scored it (prvval once the iteration has moved on), also in the passes
+// that replay only the scores.
+TEST_F(DriverTest, ValueScoresFollowTheirOwnTable)
+{
+    addPlayers(4);
+    flatValues(100);
+    comp.valueStep = 10;
+    comp.recalcMethod = 3;
+    comp.valueIterLim = 5;
+    comp.valueScores.winscore = 3;
+    comp.valueScores.drawscore = 1;
+    Plround& r1 = addRound();
+    addGame(r1, 0, 1, RES_WHITE_WINS);
+    addGame(r1, 2, 3, RES_DRAW);
+    Plround& r2 = addRound();
+    addGame(r2, 0, 2, RES_BLACK_WINS);
+    addGame(r2, 3, 1, RES_BLACK_WINS);
+    g.calcranking(1, {}, 0, -1);
+    // The start scores and the ranking scores of the games cancel out.
+    const double extra[]
+        = { 2 * pl(1).prvval, 2 * pl(3).prvval, 0.5 * pl(3).prvval + 2 * pl(0).prvval, 0.5 * pl(2).prvval };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(pl(i).valscore - pl(i).score, extra[i], 1e-9) << "player " << i;
 }
 
 // What a hand-edited file can bring: a rank order, a period or a round

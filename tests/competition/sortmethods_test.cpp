@@ -90,6 +90,49 @@ TEST_F(SortMethodTest, HeldValuesSortExactlyAsTheComparison)
     }
 }
 
+// The Keizer orders (score held, pairing number, rank order, player number)
+// sorted by the group give the order of the quicksort through their own
+// comparison: with every pair told apart by score or pairing number, with
+// scores the rounding joins or parts, and with shared pairing numbers.
+TEST_F(SortMethodTest, KeizerOrdersSortExactlyAsTheirComparison)
+{
+    players(60);
+    struct Plain : QSortable
+    {
+        CompGroup& g;
+        std::vector<int>& v;
+        Plain(CompGroup& g, std::vector<int>& v)
+            : g(g)
+            , v(v)
+        {
+        }
+        int qcompare(int a, int b, int method, int) override
+        {
+            return g.qcompare(v[size_t(a)], v[size_t(b)], method, 0);
+        }
+        void qswap(int a, int b, int) override
+        {
+            std::swap(v[size_t(a)], v[size_t(b)]);
+        }
+    };
+    const double near[] = { 0, 0.000004, 0.000006, 0.00004, 0.25 };
+    for (int setup = 0; setup < 3; ++setup) {
+        std::mt19937 rng(11 + setup);
+        for (int i = 0; i < 60; ++i) {
+            pl(i).score = double(rng() % 5) + (setup == 1 ? near[rng() % 5] : 0);
+            pl(i).pairingnr = setup == 2 ? int(rng() % 40) : (i * 7) % 60;
+            pl(i).initrating = 1000 + int(rng() % 3) * 100;
+        }
+        for (int method : { 23, 24 }) {
+            std::vector<int> plain(60);
+            std::iota(plain.begin(), plain.end(), 0);
+            Plain ps(g, plain);
+            Qsorter::qsort(ps, method, 0, 0, 59);
+            EXPECT_EQ(sorted(method, 0), plain) << "setup " << setup << " method " << method;
+        }
+    }
+}
+
 TEST_F(SortMethodTest, RatingMethodsEndInTheIndexOnlyWithAParameter)
 {
     players(4);

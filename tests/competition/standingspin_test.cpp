@@ -123,6 +123,16 @@ const PinCase kCases[] = {
     { "values in steps with corrections and a reset", [](Competition& c) { keizerRich(c, 2); }, true,
         0x1b03b36baedba911 },
     { "values in steps, one pass a round", [](Competition& c) { keizerRich(c, 1); }, false, 0x0b0d5966e856d204 },
+    { "values in steps with corrections and a reset, all rounds stable", [](Competition& c) { keizerRich(c, 3); },
+        false, 0x3f894994814ddbb0 },
+    { "values in steps, corrections at the end, value scores of their own",
+        [](Competition& c) {
+            keizerRich(c, 3);
+            c.correctionCalc = 2;
+            c.valueScores.winscore = 3;
+            c.valueScores.drawscore = 1;
+        },
+        false, 0x558cc7d5e387048d },
     { "values, absences by the player's percentage",
         [](Competition& c) {
             keizer(c, 3);

@@ -38,6 +38,8 @@ struct Expected
 const Expected kExpected[] = {
     { TXT_OTHER1_LBL, 0, "Other 1" },
     { TXT_OTHER5_LBL, 0, "Other 5" },
+    { TXT_KEIZER, 166, "Keizer" },
+    { TXT_LADDER, 167, "Ladder" },
     { TXT_CONFIG_FILE, 21, "Configuration file: %s" },
     { TXT_N_DAYS, 8016, "%d days" },
     { TXT_ARE_YOU_SURE, 4905, "Are you sure?" },
@@ -149,8 +151,8 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 547 texts with an English default, five that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 553);
+    // 549 texts with an English default, six that start empty, one derived.
+    EXPECT_EQ(TXT_COUNT, 556);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;
@@ -169,8 +171,8 @@ TEST_F(DefaultTextsTest, CatalogueShape)
             empty.push_back(e.id);
     }
     EXPECT_EQ(empty,
-        (std::vector<TextId> {
-            TXT_ABOUT_LINE1, TXT_ABOUT_LINE2, TXT_ABOUT_LINE3, TXT_PGNID_HINT_TAGGED, TXT_PGNID_HINT_PLAIN }));
+        (std::vector<TextId> { TXT_PAIRING_CAPTION, TXT_ABOUT_LINE1, TXT_ABOUT_LINE2, TXT_ABOUT_LINE3,
+            TXT_PGNID_HINT_TAGGED, TXT_PGNID_HINT_PLAIN }));
     EXPECT_EQ(derived, std::vector<TextId> { TXT_REPORT_FILTER });
     EXPECT_STREQ(defaultText(TXT_XML_ERROR).name, "TXT_XML_ERROR");
     EXPECT_STREQ(defaultText(SYM_ABSREASON).name, "SYM_ABSREASON");
@@ -178,8 +180,8 @@ TEST_F(DefaultTextsTest, CatalogueShape)
 
 TEST_F(DefaultTextsTest, StartEmptyUntilALanguageFileSetsThem)
 {
-    const std::pair<TextId, int> cases[] = { { TXT_ABOUT_LINE1, 3 }, { TXT_ABOUT_LINE2, 4 }, { TXT_ABOUT_LINE3, 5 },
-        { TXT_PGNID_HINT_PLAIN, 901 }, { TXT_PGNID_HINT_TAGGED, 902 } };
+    const std::pair<TextId, int> cases[] = { { TXT_PAIRING_CAPTION, 2520 }, { TXT_ABOUT_LINE1, 3 },
+        { TXT_ABOUT_LINE2, 4 }, { TXT_ABOUT_LINE3, 5 }, { TXT_PGNID_HINT_PLAIN, 901 }, { TXT_PGNID_HINT_TAGGED, 902 } };
     for (auto [id, number] : cases) {
         EXPECT_EQ(txt(id), "");
         EXPECT_TRUE(setTextByNumber(number, "line " + std::to_string(number)));

@@ -1,4 +1,5 @@
 #include "foundation/intlist.h"
+#include "foundation/nearsort.h"
 #include "foundation/qsort.h"
 #include "foundation/stack.h"
 #include "foundation/tools.h"
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -339,6 +342,52 @@ TEST(Stack, EmptyGivesFalse)
     s.push(true);
     s.free();
     EXPECT_TRUE(s.isEmpty());
+}
+
+// Inputs from sorted to shuffled: each comes out in the one sorted order
+// of its distinct keys, whether the insertion sort finishes or hands over
+// to std::sort midway.
+TEST(NearSort, DistinctKeysEndInTheirSortedOrderFromAnyStart)
+{
+    std::mt19937 rng(5);
+    auto less = [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a < b; };
+    for (int n : { 0, 1, 2, 7, 3000 }) {
+        std::vector<std::pair<int, int>> inOrder(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            inOrder[size_t(i)] = { i / 3, i }; // equal firsts, parted by the seconds
+        std::vector<std::vector<std::pair<int, int>>> starts;
+        starts.push_back(inOrder);
+        auto near = inOrder; // a few keys a few places off
+        for (size_t i = 0; i + 5 < near.size(); i += 97)
+            std::rotate(near.begin() + long(i), near.begin() + long(i) + 1, near.begin() + long(i) + 5);
+        starts.push_back(near);
+        auto far = inOrder; // one key from the end to the front
+        if (!far.empty())
+            std::rotate(far.begin(), far.end() - 1, far.end());
+        starts.push_back(far);
+        starts.emplace_back(inOrder.rbegin(), inOrder.rend());
+        auto shuffled = inOrder;
+        std::shuffle(shuffled.begin(), shuffled.end(), rng);
+        starts.push_back(shuffled);
+        for (size_t s = 0; s < starts.size(); ++s) {
+            auto keys = starts[s];
+            sortNearlyInOrder(keys, less);
+            EXPECT_EQ(keys, inOrder) << "n " << n << " start " << s;
+        }
+    }
+}
+
+// Equivalent keys end side by side in order; no key is lost or doubled.
+TEST(NearSort, EquivalentKeysAreSortedAndKept)
+{
+    std::mt19937 rng(9);
+    std::vector<int> keys(2000);
+    for (int& k : keys)
+        k = int(rng() % 10);
+    auto expected = keys;
+    std::sort(expected.begin(), expected.end());
+    sortNearlyInOrder(keys, [](int a, int b) { return a < b; });
+    EXPECT_EQ(keys, expected);
 }
 
 } // namespace

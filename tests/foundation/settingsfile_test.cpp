@@ -461,6 +461,36 @@ TEST_F(SettingsFile, ProgramLeavesItsSettingsInTheGivenFolder)
     EXPECT_NE(text.find("<Running>0</Running>"), std::string::npos);
 }
 
+// At start the settings' own don't-warn-again checks run: an old TRF format
+// is offered its fix, which the console answers with the default (no) unless
+// the stored answer is "always".
+TEST_F(SettingsFile, ProgramOffersTheFixOfAnOldTrfFormat)
+{
+    const std::string dir = env.root + "/run";
+    const std::string set = dir + "/Ovrando.set";
+    ASSERT_EQ(runProgram("-R '" + dir + "'").status, 0);
+    std::string text = readBytes(set);
+    const size_t trf = text.find("<TRFVersion>2</TRFVersion>");
+    ASSERT_NE(trf, std::string::npos);
+    text.replace(trf, 26, "<TRFVersion>1</TRFVersion>");
+    writeBytes(set, text);
+
+    RunResult r = runProgram("-R '" + dir + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("Ovrando is configured to use an old TRF format."), std::string::npos) << r.output;
+    text = readBytes(set);
+    EXPECT_NE(text.find("<TRFVersion>1</TRFVersion>"), std::string::npos);
+
+    const size_t checks = text.find("<Checks>0~0~0~0~0</Checks>");
+    ASSERT_NE(checks, std::string::npos);
+    text.replace(checks, 26, "<Checks>2~0~0~0~0</Checks>");
+    writeBytes(set, text);
+    r = runProgram("-R '" + dir + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output.find("old TRF format"), std::string::npos) << r.output;
+    EXPECT_NE(readBytes(set).find("<TRFVersion>2</TRFVersion>"), std::string::npos);
+}
+
 #endif
 
 } // namespace

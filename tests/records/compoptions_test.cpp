@@ -182,6 +182,22 @@ TEST(CompOptions, OldColourMethod)
     }
 }
 
+TEST(CompOptions, OldTprFormulaSplitsInTwo)
+{
+    const struct
+    {
+        int form, tpr, rating;
+    } cases[] = { { 2, 1, 0 }, { 4, 0, 1 }, { 5, 0, 2 }, { 6, 2, 3 }, { 0, 0, 0 }, { 3, 0, 0 }, { 7, 0, 0 } };
+    for (const auto& c : cases) {
+        CompOptions o;
+        o.tprFormula = 9;
+        o.ratingFormula = 9;
+        o.convertOldTPRFormula(c.form);
+        EXPECT_EQ(o.tprFormula, c.tpr) << c.form;
+        EXPECT_EQ(o.ratingFormula, c.rating) << c.form;
+    }
+}
+
 TEST(CompOptions, DateFormats)
 {
     TestApp run; // the enumeration tables and the settings, as at start-up

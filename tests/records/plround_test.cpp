@@ -665,4 +665,41 @@ TEST_F(RoundTest, CountsOfAPlayer)
     EXPECT_EQ(r.findAbsType({ ABS_FOR_CLUB }, &last), nullptr);
 }
 
+// Boards are made only for the kind of record the competition gives boards:
+// games in a team competition with members, absences when absences carry
+// board scores too, and nothing without createBoards.
+TEST_F(RoundTest, FillingBoardsGivesEachKindOfRecordItsBoardsByTheOptions)
+{
+    addPlayers(4);
+    Plround& r = addRound();
+    addGame(r, 0, 1);
+    addGame(r, 2, 3);
+    addAbs(r, 3, 0);
+    grp.boards = 3;
+    struct Case
+    {
+        bool members, absMembers, create;
+        int gameBoards, absenceBoards;
+    };
+    const Case cases[] = {
+        { false, false, true, 0, 0 },
+        { true, false, false, 0, 0 },
+        { true, false, true, 3, 0 },
+        { true, true, true, 3, 3 },
+    };
+    for (const Case& c : cases) {
+        for (const auto& g : r.games)
+            g->clearboards();
+        while (r.absences[0]->nrBoards() > 0)
+            r.absences[0]->remBoard(0);
+        comp.useminor = comp.useIndividuals = c.members;
+        comp.useAbsIndividuals = comp.useAbsMinor = c.absMembers;
+        comp.createBoards = c.create;
+        r.considerFillBoards();
+        for (const auto& g : r.games)
+            EXPECT_EQ(g->nrBoards(), c.gameBoards) << c.members << c.absMembers << c.create;
+        EXPECT_EQ(r.absences[0]->nrBoards(), c.absenceBoards) << c.members << c.absMembers << c.create;
+    }
+}
+
 } // namespace
