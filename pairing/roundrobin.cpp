@@ -56,6 +56,8 @@ void giveBye(Pairings& pt, int player)
 
 int getMrnd(const CompGroup& grp, int rdno, int modno)
 {
+    if (modno <= 0)
+        return 0;
     const Competition& comp = grp.competition();
     int a = comp.pairingsyst == ROUND_ROBIN ? comp.rrRoundOffset : 0;
     if (a < 0)

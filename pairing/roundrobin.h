@@ -16,9 +16,9 @@ class CompGroup;
 class Pairings;
 
 // The round of the cycle (0..modno-1) that round index rdno plays, for a
-// cycle of modno (> 0) rounds: shifted by rrRoundOffset (only when the
-// pairing system is round robin; a negative offset counts back), mirrored
-// when exactly one of rrReverseRounds and "an odd cycle with
+// cycle of modno rounds (0 when modno < 1): shifted by rrRoundOffset (only
+// when the pairing system is round robin; a negative offset counts back),
+// mirrored when exactly one of rrReverseRounds and "an odd cycle with
 // revEvenSeriesOrder" holds. The cycle's parity is that of the unshifted
 // index.
 int getMrnd(const CompGroup& grp, int rdno, int modno);
