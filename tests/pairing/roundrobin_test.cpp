@@ -232,6 +232,7 @@ TEST_F(RoundRobinTest, TheOffsetCountsOnlyInARoundRobin)
     EXPECT_EQ(getMrnd(g, 0, 3), 0);
     comp.rrReverseRounds = true;
     EXPECT_EQ(getMrnd(g, 0, 3), 2);
+    EXPECT_EQ(getMrnd(g, 4, 0), 0);
 }
 
 TEST_F(RoundRobinTest, AnUnknownMethodMakesNothing)
