@@ -462,11 +462,5 @@ void Pairings::updatePairingProgress()
 
 int Pairings::lastAccelerationRound() const
 {
-    const Competition& c = competition();
-    if (!c.useAccelerations() || c.accelerations.empty())
-        return -1;
-    int last = -1;
-    for (const auto& a : c.accelerations)
-        last = std::max(last, a->lastRound);
-    return std::min(last, m_pairinground);
+    return std::min(competition().lastAccelerationRound(), m_pairinground);
 }

@@ -2,6 +2,7 @@
 
 #include "competition/compgroup.h"
 #include "pairing/pairings.h"
+#include "pairing/scheveningen.h"
 
 std::unique_ptr<PairingView> PairingService::openSession(GroupBase& grp, int rd, bool pairOnPeriod)
 {
@@ -11,11 +12,12 @@ std::unique_ptr<PairingView> PairingService::openSession(GroupBase& grp, int rd,
     return std::make_unique<Pairings>(*group, PairingOptions {}, nullptr, pairOnPeriod, rd);
 }
 
-bool PairingService::scheveningenSchedule(int, SchevSchedule&)
+bool PairingService::scheveningenSchedule(int size, SchevSchedule& out)
 {
-    return false;
+    return ::scheveningenSchedule(size, out);
 }
 
-void PairingService::reportScheveningen(const SchevSchedule&, const std::string&)
+void PairingService::reportScheveningen(const SchevSchedule& schedule, const std::string& filename)
 {
+    ::reportScheveningen(schedule, filename);
 }

@@ -5,10 +5,9 @@
 // What the pairing subsystem offers the records (PairingServices): the
 // read-only session of the colour optimisation of a round is a pairing
 // session (Pairings) with no options and no display, so it leaves the
-// standings as it found them. Scheveningen schedules are not made yet: the
-// schedule questions answer "none" and write nothing. Install one in the
-// competition (CompetitionView::pairingServices) for as long as the
-// competition lives.
+// standings as it found them; the Scheveningen schedules are those of
+// pairing/scheveningen.h. Install one in the competition
+// (CompetitionView::pairingServices) for as long as the competition lives.
 class PairingService : public PairingServices
 {
 public:

@@ -95,6 +95,14 @@ TEST_F(SessionTest, AbsencesAndFixedGamesOfThePairingRoundMakePlayersUnavailable
     EXPECT_EQ(pt->avail(3), playinfo::available);
 }
 
+TEST_F(SessionTest, LastAcceleratedRoundIsAtMostThePairingRound)
+{
+    EXPECT_EQ(open(1)->lastAccelerationRound(), -1);
+    accelerate();
+    EXPECT_EQ(open(1)->lastAccelerationRound(), 1);
+    EXPECT_EQ(open(3)->lastAccelerationRound(), 2);
+}
+
 TEST_F(SessionTest, ReadOnlySessionLeavesStandingsAndSavedFormAsTheyWere)
 {
     accelerate();
