@@ -249,4 +249,9 @@ public:
     double playerAlt = 0; // alternative score (useAlt)
     Memo absenceMemo;
     std::vector<std::unique_ptr<AbsBoard>> boards;
+
+private:
+    // bhlzperc and bhlzOppPerc: the absent player's side (opp false) or his
+    // virtual opponent's.
+    double bhlzShare(int method, int nrabs, bool minorize, bool opp) const;
 };

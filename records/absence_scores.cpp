@@ -382,19 +382,25 @@ bool drawForAbsence(int method)
 
 } // namespace
 
-double Absence::bhlzperc(int method, int nrabs, bool minorize) const
+// The share of the absent player (opp false) or of his virtual opponent
+// (opp true): the opponent takes the other side of every decided result.
+double Absence::bhlzShare(int method, int nrabs, bool minorize, bool opp) const
 {
     const CompetitionView& c = pGroup().comp();
     const GroupBase& g = pGroup();
     const double total = minorfor + minoragainst;
     if (c.isAbsMinorTournament() && minorize && isMinorizableReason(reason, extresult) && total > 0)
-        return minorfor / total;
+        return (opp ? minoragainst : minorfor) / total;
     const bool forfeits = c.allowBhlzScore(16);
+    const double win = opp ? g.bhlzLossSc : g.bhlzWinSc;
+    const double loss = opp ? g.bhlzWinSc : g.bhlzLossSc;
+    const double fwin = opp ? g.bhlzFLossSc : g.bhlzFWinSc;
+    const double floss = opp ? g.bhlzFWinSc : g.bhlzFLossSc;
     switch (reason) {
     case ABS_WIN:
-        return g.bhlzWinSc;
+        return win;
     case ABS_LOSS:
-        return g.bhlzLossSc;
+        return loss;
     case ABS_DRAW:
     case ABS_DRAW_PLUS:
     case ABS_DRAW_MINUS:
@@ -406,20 +412,25 @@ double Absence::bhlzperc(int method, int nrabs, bool minorize) const
     case ABS_NOT_APPLICABLE:
         return g.bhlzNoSc;
     case ABS_FORF_WIN:
-        return !forfeits ? g.bhlzNoSc : keepsForfeitWinLoss(method) ? g.bhlzFWinSc : g.bhlzFDrawSc;
+        return !forfeits ? g.bhlzNoSc : keepsForfeitWinLoss(method) ? fwin : g.bhlzFDrawSc;
     case ABS_FORF_DRAW:
         return !forfeits ? g.bhlzNoSc : g.bhlzFDrawSc;
     case ABS_FORF_LOSS:
-        return !forfeits ? g.bhlzNoSc : keepsForfeitWinLoss(method) ? g.bhlzFLossSc : g.bhlzFDrawSc;
+        return !forfeits ? g.bhlzNoSc : keepsForfeitWinLoss(method) ? floss : g.bhlzFDrawSc;
     case ABS_EXTERN:
         if (!c.allowBhlzScore(1))
             return g.bhlzNoSc;
-        return drawForAbsence(method) ? g.bhlzDrawSc : bhlzExtValue(method);
+        return drawForAbsence(method) ? g.bhlzDrawSc : opp ? bhlzExtOppValue(method) : bhlzExtValue(method);
     default:
         if (!c.allowBhlzScore(1))
             return g.bhlzNoSc;
-        return drawForAbsence(method) ? g.bhlzDrawSc : kallitheaValue(nrabs);
+        return drawForAbsence(method) ? g.bhlzDrawSc : opp ? kallitheaOppValue(nrabs) : kallitheaValue(nrabs);
     }
+}
+
+double Absence::bhlzperc(int method, int nrabs, bool minorize) const
+{
+    return bhlzShare(method, nrabs, minorize, false);
 }
 
 double Absence::bhlzperc(int method, int nrabs) const
@@ -429,42 +440,7 @@ double Absence::bhlzperc(int method, int nrabs) const
 
 double Absence::bhlzOppPerc(int method, int nrabs, bool minorize) const
 {
-    const CompetitionView& c = pGroup().comp();
-    const GroupBase& g = pGroup();
-    const double total = minorfor + minoragainst;
-    if (c.isAbsMinorTournament() && minorize && isMinorizableReason(reason, extresult) && total > 0)
-        return minoragainst / total;
-    const bool forfeits = c.allowBhlzScore(16);
-    switch (reason) {
-    case ABS_WIN:
-        return g.bhlzLossSc;
-    case ABS_LOSS:
-        return g.bhlzWinSc;
-    case ABS_DRAW:
-    case ABS_DRAW_PLUS:
-    case ABS_DRAW_MINUS:
-    case ABS_ADJOURNED:
-    case ABS_FINISHED:
-    case ABS_RESUMED:
-        return g.bhlzDrawSc;
-    case ABS_NO_RESULT:
-    case ABS_NOT_APPLICABLE:
-        return g.bhlzNoSc;
-    case ABS_FORF_WIN:
-        return !forfeits ? g.bhlzNoSc : keepsForfeitWinLoss(method) ? g.bhlzFLossSc : g.bhlzFDrawSc;
-    case ABS_FORF_DRAW:
-        return !forfeits ? g.bhlzNoSc : g.bhlzFDrawSc;
-    case ABS_FORF_LOSS:
-        return !forfeits ? g.bhlzNoSc : keepsForfeitWinLoss(method) ? g.bhlzFWinSc : g.bhlzFDrawSc;
-    case ABS_EXTERN:
-        if (!c.allowBhlzScore(1))
-            return g.bhlzNoSc;
-        return drawForAbsence(method) ? g.bhlzDrawSc : bhlzExtOppValue(method);
-    default:
-        if (!c.allowBhlzScore(1))
-            return g.bhlzNoSc;
-        return drawForAbsence(method) ? g.bhlzDrawSc : kallitheaOppValue(nrabs);
-    }
+    return bhlzShare(method, nrabs, minorize, true);
 }
 
 double Absence::bhlzscore(int method, int nrabs) const
