@@ -338,6 +338,10 @@ public:
     // changes the competition's own value.
     int maxFloatCrit = -1;
     int runMaxFloatCrit() const;
+    // The deduction answers its exhaustive searches by a maximum matching
+    // where that provably gives the same number; tests turn it off to
+    // compare the two.
+    bool deductByMatching = true;
 
 private:
     int64_t nowMs() const;
