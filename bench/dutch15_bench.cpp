@@ -1,0 +1,132 @@
+// Simulated Swiss tournaments paired by the native Dutch engine 15 with the
+// default options: every round is ranked, paired (session, bye, engine,
+// completion) and its results drawn by the simulation from the ratings. A
+// round's time is all of that but the simulation.
+//
+// Counters: max_round_s (the slowest round), slowest_round (its number),
+// total_s, failed_rounds (rounds the engine could not pair) and peak_MB (the
+// process's peak resident size; meaningful when the benchmark runs alone):
+//   taskset -c 0 build/rel/bench/ovrando_bench --benchmark_filter=Dutch15
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/appobjects.h"
+#include "foundation/random.h"
+#include "records/plround.h"
+#include "tests/competition/generate.h"
+#include "tests/pairing/swissrun.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+AppOptions quiet()
+{
+    AppOptions o;
+    o.dataDir = std::filesystem::temp_directory_path().string();
+    o.readSettingsFile = false;
+    o.readDataFiles = false;
+    o.openLog = false;
+    o.formatsFromLocale = false;
+    o.randomSeed = 1;
+    return o;
+}
+
+double peakMB()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+struct EventTimes
+{
+    double maxRound = 0;
+    int slowest = 0;
+    double total = 0;
+    int failed = 0;
+};
+
+EventTimes simulateEvent(int players, int rounds, unsigned seed)
+{
+    Competition comp;
+    comp.swissRtgAlg = 0;
+    CompGroup& g = *comp.groups.front();
+    std::mt19937 rng(seed);
+    generate::players(g, players, rng);
+    g.initRanksAfterOpen();
+    g.sortPairingNr();
+    g.tgtrounds = rounds;
+    theRandom().seed(seed);
+    EventTimes t;
+    for (int rd = 0; rd < rounds; ++rd) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = pairSwissRound(g, rd).ok;
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        t.failed += !ok;
+        t.total += s;
+        if (s > t.maxRound) {
+            t.maxRound = s;
+            t.slowest = rd + 1;
+        }
+        g.round(rd)->simResult();
+    }
+    return t;
+}
+
+void report(benchmark::State& state, const EventTimes& t)
+{
+    state.counters["max_round_s"] = t.maxRound;
+    state.counters["slowest_round"] = t.slowest;
+    state.counters["total_s"] = t.total;
+    state.counters["failed_rounds"] = t.failed;
+    state.counters["peak_MB"] = peakMB();
+}
+
+// One event of range(0) players over range(1) rounds.
+void BM_Dutch15Event(benchmark::State& state)
+{
+    AppObjects app { quiet() };
+    EventTimes t;
+    for (auto _ : state)
+        t = simulateEvent(int(state.range(0)), int(state.range(1)), 1);
+    report(state, t);
+}
+
+BENCHMARK(BM_Dutch15Event)
+    ->Args({ 100, 9 })
+    ->Args({ 100, 13 })
+    ->Args({ 1000, 9 })
+    ->Args({ 1000, 13 })
+    ->Args({ 5000, 9 })
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// range(0) events of 1,000 players with 9 to 13 rounds: the slowest round
+// over all of them (slowest_event: its seed).
+void BM_Dutch15ManyEvents(benchmark::State& state)
+{
+    AppObjects app { quiet() };
+    EventTimes worst;
+    int worstEvent = 0;
+    for (auto _ : state)
+        for (int e = 1; e <= state.range(0); ++e) {
+            const EventTimes t = simulateEvent(1000, 9 + e % 5, unsigned(e));
+            worst.failed += t.failed;
+            worst.total += t.total;
+            if (t.maxRound > worst.maxRound) {
+                worst.maxRound = t.maxRound;
+                worst.slowest = t.slowest;
+                worstEvent = e;
+            }
+        }
+    report(state, worst);
+    state.counters["slowest_event"] = worstEvent;
+}
+
+BENCHMARK(BM_Dutch15ManyEvents)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+// What the native Dutch engines judge a bracket's pairing by besides pairs,
+// colours and floats: the score differences its floaters carry (engine 15: a
+// sum per bracket, tgtqualk and companions, smaller is better; engine 17: a
+// descending list of differences compared lexicographically) and the
+// refloats (floaters the next bracket cannot pair at all). The bounds of
+// these measures, their targets and how a target is raised after a failure,
+// engine 17's acceptance of the floaters handed to the next bracket, and the
+// copy of a bracket's search state into another bracket.
+//
+// All take the bracket g of the session pt's run (pt.sgp) and, where named,
+// its incoming waiting room; the group is the one being paired.
+
+#include <string>
+
+class CompGroup;
+class Pairings;
+class PlayerGroup;
+class scoreGroup;
+
+// maxprfl: with CheckFloatPairability and a next bracket, the players of
+// g.initwrm and g.initgrp who cannot be paired with anybody of the next
+// bracket, at most the players handed down and the next bracket's size;
+// else 0.
+void getRefloatLimits(CompGroup& grp, Pairings& pt, scoreGroup& g);
+
+// minqualk and maxqualk of engine 15 for incoming room iwrm: for a merged
+// bracket (SwissQualMerged) the squared score gaps of the best and the worst
+// layout, else (SwissQualFloat) the sums of |score - bracket score| of the
+// floaters that stay unpaired at best and at worst. 0 when the option is
+// off.
+void SRKGetQualLimits(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& iwrm);
+
+// minqual and maxqual of engine 17 (descending vectors).
+void SRZGetQualLimits(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& iwrm);
+
+// A relaxation the options would refuse may still be taken: acceptRelaxForLSG
+// and one of the last two brackets (for the native Dutch engines the last
+// bracket must also be merged).
+bool acceptRelax(CompGroup& grp, Pairings& pt, const scoreGroup& g);
+
+// tgtprfl + 1 when allowed (true); otherwise tgtprfl := maxprfl + 1, which
+// ends the caller's loop (false). Logs "Inc tgtprfl ".
+bool incprfl(CompGroup& grp, Pairings& pt, scoreGroup& g, bool redo);
+
+// tgtqualk := bestqualk when allowed and one was found (true); otherwise
+// tgtqualk := maxqualk + 1 (false). bestqualk := -1 in both cases.
+bool inctgtqual(CompGroup& grp, Pairings& pt, scoreGroup& g, bool redo);
+
+// tgtqual := bestqual when allowed and a better one was found.
+bool SRZInctgtqual(CompGroup& grp, Pairings& pt, scoreGroup& g, bool redo);
+
+// TARGET log line of engine 17's quality target.
+void SRZReportQuality(const scoreGroup& g, const std::string& tag);
+
+// Engine 17: targets back to their best values; always true.
+bool SRZResetPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
+// Engine 17: one relaxation step; false when nothing is left to relax.
+bool SRZRelaxPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
+// Engine 17: whether the bracket accepts the room wrm from the bracket above
+// (for the last bracket, with the bye).
+bool SRZAcceptQual(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
+bool SRZAcceptLastGroupQual(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
+
+// g takes ogrp's search state (targets, limits, counters, quality values,
+// exchange and transposition positions); with full also the maxima, the
+// acceptor counts, hetloss, topdown and index. Members, quality bounds,
+// maxprfl and the owned lists, saves and sets are never copied.
+void setStatus(scoreGroup& g, const scoreGroup& ogrp, bool full);

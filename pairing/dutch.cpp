@@ -1,0 +1,61 @@
+#include "pairing/dutch.h"
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "pairing/dutch15.h"
+#include "pairing/permorder.h"
+#include "pairing/playergroup.h"
+
+bool genGamesRat(CompGroup& grp, Pairings& pt)
+{
+    switch (grp.competition().swissRtgAlg) {
+    case 0:
+        return genGamesKRat150(grp, pt);
+    case 1:
+    case 3:
+    case 4:
+        return genGamesExtRat(grp, pt);
+    case 2:
+        // Engine 17 is not part of this build: say so rather than fail
+        // without a reason.
+        DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool genGamesUSCF(CompGroup&, Pairings&)
+{
+    DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
+    return false;
+}
+
+bool genGamesExtRat(CompGroup& grp, Pairings&)
+{
+    const int alg = grp.competition().swissRtgAlg;
+    // Every hint names the native engine the user can switch to.
+    const std::string hint = formatText(txt(TXT_ENGINE_USE_NATIVE), "Ovrando 17");
+    if (alg == 4) {
+        DialogForm->runError(txt(TXT_BBP_NOT_FOUND) + "\n" + hint);
+        return false;
+    }
+    const std::string& name = alg == 1 ? theSettings->javafo1name : theSettings->javafo2name;
+    DialogForm->runError(formatText(txt(TXT_NOT_FOUND), name) + "\n" + hint);
+    return false;
+}
+
+int startPerm(CompGroup& grp, PlayerGroup& s, bool topdown)
+{
+    const int method = grp.scoreGroupSortMethod(topdown);
+    return permStart(s.elem, [&](int a, int b) { return grp.qcompare(a, b, method, 0); });
+}
+
+int nextPerm(CompGroup& grp, PlayerGroup& s, bool topdown, int idx)
+{
+    const int method = grp.scoreGroupSortMethod(topdown);
+    return permNext(s.elem, idx, [&](int a, int b) { return grp.qcompare(a, b, method, 0); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The Dutch (rating) Swiss variant: the choice of its engine, the USCF
+// variant that has no engine, and what the native Dutch engines share: the
+// walk through the orders of a half bracket.
+
+class CompGroup;
+class Pairings;
+class PlayerGroup;
+
+// Runs the Dutch engine of the competition's swissRtgAlg: 0 the native
+// engine 15; 1 and 3 JaVaFo, 4 bbpPairings (outside engines, see
+// genGamesExtRat); 2 the native engine 17, not available in this build
+// (false, the run reports its failure). Any other value: false without a
+// message.
+bool genGamesRat(CompGroup& grp, Pairings& pt);
+
+// The USCF variant has no engine: shows "Not implemented Swiss variant." as
+// an error and returns false.
+bool genGamesUSCF(CompGroup& grp, Pairings& pt);
+
+// The outside Dutch engines (swissRtgAlg 1 JaVaFo 1, 3 JaVaFo 2, 4
+// bbpPairings). None is shipped with this build, so the engine is reported
+// missing as it would be when its file is not found ("%s not found" with the
+// archive's name, or "bbpPairings.exe not found...", each followed by the
+// hint to use the native engine) and the result is false. This is the one
+// place to run a real outside engine from.
+bool genGamesExtRat(CompGroup& grp, Pairings& pt);
+
+// The order in which a half bracket's players are walked: the group's player
+// comparison with the bracket sort method (CompGroup::scoreGroupSortMethod).
+
+// Sorts s into its first order; 0, or -1 when s is empty.
+int startPerm(CompGroup& grp, PlayerGroup& s, bool topdown);
+
+// Rearranges s into the next order (by the sort key, lexicographic) that
+// changes s at position idx or before it, so every order sharing the prefix
+// s[0..idx] is skipped. Returns the position the element at idx was swapped
+// with (>= 0), or -1, s unchanged, when no such order exists. Orders that
+// only swap players of equal rank are never produced. idx beyond the list is
+// taken as its last position.
+int nextPerm(CompGroup& grp, PlayerGroup& s, bool topdown, int idx);

@@ -1,0 +1,155 @@
+#pragma once
+
+// The native Dutch Swiss engine, version 15. It pairs a round bracket by
+// bracket from the top: a bracket is paired together with the players
+// floating into it (the incoming waiting room) and hands its unpaired
+// players down to the next bracket. A bracket's pairing stands only when
+// every bracket below can be completed with what it hands down; when a lower
+// bracket fails the engine relaxes requirements (quality targets,
+// heterogeneous pairs, the pairs of a bracket, finally merging the last two
+// brackets) and may backtrack, never handing down a waiting room already
+// known to fail.
+//
+// One bracket is paired under a cascade of targets (pairs, heterogeneous
+// pairs, refloats, score-difference quality, B2 colour violations, colour
+// and strong-colour hits, four float-error limits), the strictest first; the
+// innermost step builds candidates: a subset of the floaters paired against
+// members, then the rest split into S1 and S2 with exchanges and
+// transpositions, each tried by one S1/S2 pass that stops as soon as its
+// targets are out of reach.
+//
+// Every method that pairs returns its pairs: the bracket's target, with the
+// games in the round, or fewer and none of its games left in the round.
+// Every loop ends as soon as the session reports a failure (time limit,
+// cancel, internal error).
+
+#include "pairing/permorder.h"
+#include "pairing/playergroup.h"
+
+#include <cstdint>
+#include <vector>
+
+class CompGroup;
+class Competition;
+class Pairings;
+class scoreGroup;
+
+// Pairs round pt.pairinground() of grp; true when the engine made
+// pt.adjtarget pairs. A player left over (at most one) is left for the bye
+// of the run's completion.
+bool genGamesKRat150(CompGroup& grp, Pairings& pt);
+
+class Dutch15
+{
+public:
+    // The engine for one run of session pt on grp; the brackets are made by
+    // run() (or by the caller, for a test of one step).
+    Dutch15(CompGroup& grp, Pairings& pt);
+
+    // Builds the brackets, runs the recursion from the top bracket and frees
+    // the brackets; true when the pairs reach pt.adjtarget.
+    bool run();
+
+    // --- bracket recursion
+    // Hopeless: the last bracket (or the second-to-last above a merged last
+    // one) cannot be completed with the room iwrm, the bye included.
+    bool SRKZScoreGroupIsHopeless(const PlayerGroup& iwrm, scoreGroup& g);
+
+    // --- target cascade; owrm receives the bracket's unpaired players
+    int SRKPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRKPairScoreGroup2(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRKPairScoreGroupOnPossiblePlayers(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRKPairScoreGroupOnHeteroTarget(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRKPairScoreGroupOnPairQuality(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRKPairScoreGroupOnRelaxTarget(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRKPairScoreGroupOnRelaxTarget2(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode);
+    int SRKPairScoreGroupOnRelaxTargetOdd(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode);
+    int SRKPairScoreGroupOnRelaxTargetEven(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode);
+    int SRKPairScoreGroupOnColTarget(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode);
+
+    // --- candidates under fixed targets
+    // The pairs of the accepted candidate (hetTarget + mainTarget), or
+    // fewer; redo continues after the candidate accepted last time.
+    int SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    // r := the still unpaired players of wrm (may be null) and g, sorted by
+    // the bracket order, with g's targets and search state.
+    void SRKCollectRemainders(scoreGroup& r, const PlayerGroup* wrm, scoreGroup& g, bool fromtop);
+    // The repeated-downfloat limits and, in the last bracket, the bye, for
+    // the players a candidate without homogeneous part leaves unpaired.
+    bool SRKDownFloatsOK(const PlayerGroup& iwrm, const scoreGroup& g);
+    // The score-difference quality of the current candidate (n games of it
+    // are the last ones of the round) and its refloat count.
+    double qualityMeasure(const PlayerGroup& iwrm, const scoreGroup& g, int ngames);
+    int refloatCount(const scoreGroup& g);
+
+    // --- candidate generators
+    int SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGroup& g);
+    int SRKPairFloatSet(PlayerGroup& owrm, PlayerGroup& f, scoreGroup& g);
+    int SRKPairRemainders(PlayerGroup& wrm, scoreGroup& r);
+    int SRKPairXChHomoGroup(scoreGroup& r);
+    // grptype 2: floaters (s1) against members (s2); 0: homogeneous. The
+    // longer list is permuted in place from position nidx on; nidx is -1
+    // when its orders are exhausted (the list is then back in its first
+    // order).
+    int SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, int target, int coltarget,
+        int strtarget, int b2viol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
+        bool topdown, int& nidx);
+    // One pass S1[k] against S2[k]; eidx is the last position examined when
+    // it fails.
+    int SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target, int coltarget,
+        int strtarget, int b2viol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
+        int& eidx);
+
+    // The order walk of a half bracket with the run's rank tables.
+    int startPerm(PlayerGroup& s, bool topdown);
+    int nextPerm(PlayerGroup& s, bool topdown, int idx);
+
+    // Sum of the pairs of the brackets accepted so far on the way back up.
+    int totalPairs = 0;
+
+private:
+    struct Level;
+    bool level(int i, PlayerGroup& w, PlayerGroup& wout, double& t, double& b, int& h, int& p, bool& allowBacktrack);
+    bool nextLevel(Level& lv);
+    void resetLevel(Level& lv);
+    bool sglossOk(const Level& lv);
+    bool relaxationChoice(Level& lv);
+    void relaxAfterSuccess(Level& lv);
+    void secondToLast(Level& lv);
+    bool relaxNoSuccess(Level& lv);
+    int nrsgp() const;
+    scoreGroup& sg(int i) const;
+    int floatFlags(int pl) const;
+    bool acceptRelaxOf(const scoreGroup& g);
+
+    CompGroup& grp;
+    Pairings& pt;
+    Competition& comp;
+    int L = -1; // index of the last bracket (lowered by a merge)
+    PermKeys keysTop, keysBottom;
+    std::vector<int> passPairs; // scratch of one S1/S2 pass: a, b, a, b, ...
+
+    // The estimates of a remainder bracket and of a split depend only on the
+    // players and the targets asked for; a search that refuses a candidate
+    // asks again for the same ones, so the last answers are kept. Valid while
+    // those players are unpaired, which holds from one call to the next.
+    struct RemainderEstimates
+    {
+        std::vector<int> members;
+        int mainTarget = -1, mainColTarget = -1, mainStrTarget = -1;
+        int pmx = 0, a = 0, b = 0, cw = 0, cb = 0, cws = 0, cbs = 0;
+    } remEst;
+    struct SplitEstimates
+    {
+        std::vector<int> s1, s2;
+        int mainTarget = -1, mainColTarget = -1, mainStrTarget = -1;
+        double score = 0;
+        int target = 0, col = 0, str = 0;
+    } splitEst;
+    void setSplitTargets(scoreGroup& r);
+};

@@ -1,0 +1,350 @@
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/tools.h"
+#include "pairing/bracketquality.h"
+#include "pairing/dutch15.h"
+#include "pairing/pairings.h"
+#include "pairing/scoregroup.h"
+#include "pairing/scoregroups.h"
+#include "pairing/swisslog.h"
+#include "records/player.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Float history bits of Player::floatmask.
+constexpr int FLOAT_D = 0x08; // downfloat in the latest round
+constexpr int FLOAT_d = 0x04; // downfloat in the round before
+constexpr int FLOAT_U = 0x80;
+constexpr int FLOAT_u = 0x40;
+
+} // namespace
+
+int Dutch15::floatFlags(int pl) const
+{
+    return grp.players[size_t(pl)]->floatmask;
+}
+
+bool Dutch15::SRKZScoreGroupIsHopeless(const PlayerGroup& iwrm, scoreGroup& g)
+{
+    const int last = nrsgp() - 1;
+    if (g.index + 1 == last && sg(last).merged) {
+        const std::array<const PlayerGroup*, 3> all { &iwrm, &g, &sg(last) };
+        return !pt.isMaxPairable(all, true);
+    }
+    if (g.index != last)
+        return false;
+    if ((iwrm.len() + g.len()) % 2 != 0 && g.hetTarget == g.maxHetTarget && !g.canbye(pt) && iwrm.len() <= g.len())
+        return true;
+    const std::array<const PlayerGroup*, 2> all { &iwrm, &g };
+    return !pt.isMaxPairable(all, true);
+}
+
+int Dutch15::SRKPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    if (!redo)
+        g.bestqualk = -1.0;
+    if (SRKZScoreGroupIsHopeless(iwrm, g)) {
+        collectWaitRoom(grp, owrm, iwrm, g, fromtop, pt);
+        swissLog(LOG_PAIRING, "Scoregroup %d is hopeless", g.index + 1);
+        return 0;
+    }
+    if (g.merged && !comp.pairLeftOversHomo && (!comp.KeepNotEmptyWrmForMergedGroups || iwrm.isEmpty())
+        && (!comp.KeepWrmWithObtains || g.obtains <= 0)) {
+        // The players of the upper bracket are paired as floaters.
+        const std::vector<int> keepW = iwrm.elem;
+        const std::vector<int> keepG = g.elem;
+        const int ml = std::min(g.mergeln, g.len());
+        iwrm.elem.insert(iwrm.elem.end(), g.elem.begin(), g.elem.begin() + ml);
+        g.elem.erase(g.elem.begin(), g.elem.begin() + ml);
+        g.resetsgp(pt, &iwrm, fromtop);
+        int n = 0;
+        while (n < g.allTarget && g.hetTarget >= 0 && !pt.failed()) {
+            n = SRKPairScoreGroup2(owrm, iwrm, g, fromtop, false);
+            if (n < g.allTarget) {
+                --g.hetTarget;
+                swissLog(LOG_RELAX, "Dec hettgt (merged) %d", g.hetTarget);
+            }
+        }
+        g.elem = keepG;
+        iwrm.elem = keepW;
+        return n;
+    }
+    return SRKPairScoreGroup2(owrm, iwrm, g, fromtop, redo);
+}
+
+int Dutch15::SRKPairScoreGroup2(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    logScoreGroupStart(&iwrm, g);
+    const int64_t f = pt.failures;
+    int n;
+    if (comp.removeUnpairables && g.index + 1 < nrsgp()) {
+        const std::vector<int> keepW = iwrm.elem;
+        const std::vector<int> keepG = g.elem;
+        int a = 0, b = 0;
+        g.unpairables += removeUnpairables(grp, pt, iwrm, g, a) + removeUnpairables(grp, pt, g, iwrm, b);
+        g.nextunpairables += a + b;
+        n = SRKPairScoreGroupOnPossiblePlayers(owrm, iwrm, g, fromtop, redo);
+        iwrm.elem = keepW;
+        g.elem = keepG;
+    } else {
+        n = SRKPairScoreGroupOnPossiblePlayers(owrm, iwrm, g, fromtop, redo);
+    }
+    collectWaitRoom(grp, owrm, iwrm, g, fromtop, pt);
+    logScoreGroupEnd(&owrm, g, pt, n);
+    swissLog(LOG_PAIRING, "failures:%lld", static_cast<long long>(pt.failures - f));
+    return n;
+}
+
+int Dutch15::SRKPairScoreGroupOnPossiblePlayers(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    g.mainTarget = g.allTarget - g.hetTarget;
+    g.downfloats = g.len() + iwrm.len() - 2 * g.allTarget;
+    g.upfloats = g.hetTarget;
+    if (g.hetTarget >= 0 && (g.len() + iwrm.len()) / 2 >= g.allTarget
+        && ((g.len() - g.hetTarget) / 2 >= g.mainTarget || g.merged || g.homofied))
+        return SRKPairScoreGroupOnHeteroTarget(owrm, iwrm, g, fromtop, redo);
+    return 0;
+}
+
+int Dutch15::SRKPairScoreGroupOnHeteroTarget(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    getRefloatLimits(grp, pt, g);
+    SRKGetQualLimits(grp, pt, g, iwrm);
+    bool first = true;
+    int n = 0;
+    if (comp.relaxBeforeBacktrack) {
+        if (!redo) {
+            g.tgtqualk = g.minqualk;
+            g.bestqualk = -1.0;
+            g.tgtprfl = 0;
+        }
+        while (theTools.cmp(g.tgtqualk, g.maxqualk, -4, false) <= 0 && n < g.allTarget && !pt.failed()) {
+            n = SRKPairScoreGroupOnPairQuality(owrm, iwrm, g, fromtop, redo && first);
+            if (n < g.allTarget) {
+                incprfl(grp, pt, g, redo);
+                if (g.tgtprfl > g.maxprfl) {
+                    g.tgtprfl = 0;
+                    inctgtqual(grp, pt, g, redo);
+                }
+            }
+            first = false;
+        }
+        if (n < g.allTarget)
+            g.tgtqualk = 0;
+        return n;
+    }
+    g.tgtqualk = std::max(g.tgtqualk, g.minqualk);
+    g.bestqualk = -1.0;
+    if (!redo)
+        g.tgtprfl = 0;
+    while (g.tgtprfl <= g.maxprfl && n < g.allTarget && !pt.failed()) {
+        n = SRKPairScoreGroupOnPairQuality(owrm, iwrm, g, fromtop, redo && first);
+        if (n < g.allTarget)
+            incprfl(grp, pt, g, redo);
+        first = false;
+    }
+    if (n < g.allTarget)
+        g.tgtprfl = 0;
+    return n;
+}
+
+int Dutch15::SRKPairScoreGroupOnPairQuality(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    if (!redo)
+        g.B2Violations = 0;
+    bool first = true;
+    int n = 0;
+    while (g.B2Violations <= g.B2ViolationsMax && n < g.allTarget && !pt.failed()) {
+        n = SRKPairScoreGroupOnRelaxTarget(owrm, iwrm, g, fromtop, redo && first);
+        if (n < g.allTarget) {
+            ++g.B2Violations;
+            swissLog(LOG_RELAX, "Inc viol b2 %d", g.B2Violations);
+        }
+        first = false;
+    }
+    if (n < g.allTarget)
+        g.B2Violations = 0;
+    return n;
+}
+
+int Dutch15::SRKPairScoreGroupOnRelaxTarget(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    if (g.allowTry(pt) && !redo) {
+        swissLog(LOG_PAIRING, "Score group %d try start", g.index + 1);
+        g.trySave.scoreGroupToSave(&iwrm, g, true);
+        const int n = SRKPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, true);
+        if (n <= 0) {
+            swissLog(LOG_PAIRING, "Score group %d try end:failure", g.index + 1);
+            return n;
+        }
+        pt.remLastGames(n);
+        g.trySave.saveToScoreGroup(&iwrm, g, true);
+        swissLog(LOG_PAIRING, "Score group %d try end:success", g.index + 1);
+    }
+    return SRKPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, false);
+}
+
+int Dutch15::SRKPairScoreGroupOnRelaxTarget2(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode)
+{
+    if (!redo) {
+        if (trymode) {
+            g.allColTarget = 0;
+            g.allStrTarget = 0;
+        } else {
+            g.allColTarget = std::min(g.maxAllColTarget, g.allTarget);
+            g.allStrTarget = std::min(g.maxAllStrTarget, g.allTarget);
+        }
+    }
+    if (pt.pairinground() % 2 == 0)
+        return SRKPairScoreGroupOnRelaxTargetOdd(owrm, iwrm, g, fromtop, redo, trymode);
+    return SRKPairScoreGroupOnRelaxTargetEven(owrm, iwrm, g, fromtop, redo, trymode);
+}
+
+int Dutch15::SRKPairScoreGroupOnRelaxTargetOdd(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode)
+{
+    bool first = true;
+    int n = 0;
+    while (g.allStrTarget >= 0 && n < g.allTarget && !pt.failed()) {
+        g.allColTarget = std::min(g.allColTarget, g.allStrTarget);
+        while (g.allColTarget >= 0 && n < g.allTarget && !pt.failed()) {
+            if (!trymode)
+                swissLog(LOG_TARGET, "Col targets C=%d S=%d", g.allColTarget, g.allStrTarget);
+            n = SRKPairScoreGroupOnColTarget(owrm, iwrm, g, fromtop, redo && first, trymode);
+            if (n < g.allTarget)
+                --g.allColTarget;
+            first = false;
+        }
+        if (n < g.allTarget) {
+            g.allColTarget = std::min(g.maxAllColTarget, g.allTarget);
+            --g.allStrTarget;
+        }
+    }
+    if (n < g.allTarget)
+        g.allStrTarget = std::min(g.allTarget, g.maxAllStrTarget);
+    return n;
+}
+
+int Dutch15::SRKPairScoreGroupOnRelaxTargetEven(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode)
+{
+    bool first = true;
+    int n = 0;
+    while (g.allColTarget >= 0 && n < g.allTarget && !pt.failed()) {
+        while (g.allStrTarget >= g.allColTarget && n < g.allTarget && !pt.failed()) {
+            if (!trymode)
+                swissLog(LOG_TARGET, "Col targets C=%d S=%d", g.allColTarget, g.allStrTarget);
+            n = SRKPairScoreGroupOnColTarget(owrm, iwrm, g, fromtop, redo && first, trymode);
+            if (n < g.allTarget)
+                --g.allStrTarget;
+            first = false;
+        }
+        if (n < g.allTarget) {
+            --g.allColTarget;
+            g.allStrTarget = std::min(g.allTarget, g.maxAllStrTarget);
+        }
+    }
+    if (n < g.allTarget)
+        g.allColTarget = std::min(g.allTarget, g.maxAllColTarget);
+    return n;
+}
+
+int Dutch15::SRKPairScoreGroupOnColTarget(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool trymode)
+{
+    const int all = g.len() + iwrm.len();
+    int su, sd, m5u, m6u, m5d, m6d, xd, xu, tD, td, tU, tu;
+    if (comp.ignoreFloats || (g.merged && comp.IgnoreMergedGroupFloats) || trymode) {
+        tD = td = tU = tu = all;
+        su = sd = all;
+        m5u = m6u = m5d = m6d = 0;
+        xd = xu = all;
+    } else {
+        int gD = 0, gd = 0, gU = 0, gu = 0, wD = 0, wd = 0, wU = 0, wu = 0;
+        for (int pl : g.elem) {
+            const int fm = floatFlags(pl);
+            gD += (fm & FLOAT_D) != 0;
+            gd += (fm & FLOAT_d) != 0;
+            gU += (fm & FLOAT_U) != 0;
+            gu += (fm & FLOAT_u) != 0;
+        }
+        for (int pl : iwrm.elem) {
+            const int fm = floatFlags(pl);
+            wD += (fm & FLOAT_D) != 0;
+            wd += (fm & FLOAT_d) != 0;
+            wU += (fm & FLOAT_U) != 0;
+            wu += (fm & FLOAT_u) != 0;
+        }
+        su = sd = 0;
+        const int len = g.len(), wl = iwrm.len();
+        m5u = std::max(0, g.upfloats + gU - len);
+        m6u = std::max(0, g.upfloats + gu - len);
+        m5d = std::max(0, g.downfloats + g.hetTarget + gD - wl - len);
+        m6d = std::max(0, g.downfloats + g.hetTarget + gd - wl - len);
+        const bool homoCount = g.homofied && comp.CountHomoFloats;
+        if (homoCount || (g.merged && comp.CountMergeFloats)) {
+            xd = g.downfloats + g.mainTarget;
+            xu = g.upfloats + g.mainTarget;
+            if (homoCount && !g.merged) {
+                m6d = std::max(0, g.downfloats + gd + wd - len - wl);
+                m5d = std::max(0, g.downfloats + gD + wD - len - wl);
+            }
+        } else {
+            xd = g.downfloats;
+            xu = g.upfloats;
+        }
+        tD = gD + wD;
+        td = gd + wd;
+        tU = gU + wU;
+        tu = gu + wu;
+    }
+    if (!redo) {
+        g.b5uErrLim = g.b6uErrLim = su;
+        g.b5dErrLim = g.b6dErrLim = sd;
+    }
+    bool first = true;
+    int n = 0;
+    auto go = [&] { return n < g.allTarget && !pt.failed(); };
+    while (g.b5dErrLim <= xd && g.b5dErrLim <= tD && go()) {
+        while (g.b6dErrLim <= xd && g.b6dErrLim <= td && go()) {
+            while (g.b5uErrLim <= xu && g.b5uErrLim <= tU && go()) {
+                while (g.b6uErrLim <= xu && g.b6uErrLim <= tu && go()) {
+                    if (!trymode)
+                        swissLog(LOG_TARGET, "Floats u=%d U=%d d=%d D=%d", g.b6uErrLim, g.b5uErrLim, g.b6dErrLim,
+                            g.b5dErrLim);
+                    n = 0;
+                    if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
+                        n = SRKPairScoreGroupOnTargets(owrm, iwrm, g, fromtop, redo && first);
+                    first = false;
+                    if (n < g.allTarget)
+                        ++g.b6uErrLim;
+                }
+                if (n < g.allTarget) {
+                    ++g.b5uErrLim;
+                    g.b6uErrLim = su;
+                }
+            }
+            if (n < g.allTarget) {
+                ++g.b6dErrLim;
+                g.b5uErrLim = su;
+            }
+        }
+        if (n < g.allTarget) {
+            ++g.b5dErrLim;
+            g.b6dErrLim = sd;
+        }
+    }
+    if (n < g.allTarget) {
+        g.b5uErrLim = g.b6uErrLim = su;
+        g.b5dErrLim = g.b6dErrLim = sd;
+    }
+    return n;
+}

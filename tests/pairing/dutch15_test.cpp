@@ -1,0 +1,172 @@
+// The Dutch dispatch, the order walk of a half bracket and the worked cases
+// of engine 15: the first-round split, the odd player's bye, no repeated
+// pairing, failure when nothing is pairable, a time limit that ends the run.
+
+#include "pairing/dutch.h"
+#include "pairing/dutch15.h"
+#include "pairing/playergroup.h"
+#include "tests/pairing/swissrun.h"
+#include "tests/pairing/systemfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DutchTest : SystemTest
+{
+    DutchTest()
+    {
+        comp.swissRtgAlg = 0;
+    }
+    std::string byes(int rd)
+    {
+        std::string s;
+        for (const auto& a : g.round(rd)->absences)
+            if (a->reason == ABS_PAIRING_BYE)
+                s += letter(a->playernr);
+        return s;
+    }
+};
+
+TEST_F(DutchTest, DispatchOutsideTheKnownEnginesFailsSilently)
+{
+    players(4);
+    for (int alg : { 5, -1 }) {
+        comp.swissRtgAlg = alg;
+        auto pt = open(0);
+        dialog.lastMessage.clear();
+        EXPECT_FALSE(genGamesRat(g, *pt));
+        EXPECT_EQ(dialog.lastMessage, "");
+        EXPECT_EQ(g.round(0)->nrgames(), 0);
+    }
+}
+
+TEST_F(DutchTest, UscfAndMissingOutsideEnginesSayWhy)
+{
+    players(4);
+    auto pt = open(0);
+    EXPECT_FALSE(genGamesUSCF(g, *pt));
+    EXPECT_EQ(dialog.lastMessage, "Not implemented Swiss variant.");
+    comp.swissRtgAlg = 3;
+    EXPECT_FALSE(genGamesRat(g, *pt));
+    EXPECT_NE(dialog.lastMessage.find("javafo22.jar not found"), std::string::npos);
+    EXPECT_NE(dialog.lastMessage.find("\"Ovrando 17\""), std::string::npos);
+    comp.swissRtgAlg = 4;
+    EXPECT_FALSE(genGamesRat(g, *pt));
+    EXPECT_EQ(dialog.lastMessage.rfind("bbpPairings.exe not found.", 0), 0u);
+    EXPECT_EQ(g.round(0)->nrgames(), 0);
+}
+
+// Players of equal score are in pairing-number order, which is the index
+// order of the fixture.
+TEST_F(DutchTest, OrderWalk)
+{
+    players(4);
+    struct Case
+    {
+        std::vector<int> in;
+        int idx;
+        std::vector<int> out;
+        int result;
+    } cases[] = {
+        { { 1, 2, 3 }, 2, { 1, 3, 2 }, 2 },
+        { { 1, 2, 3 }, 0, { 2, 1, 3 }, 1 },
+        { { 3, 2, 1 }, 2, { 3, 2, 1 }, -1 },
+        { { 3, 2, 1 }, 0, { 3, 2, 1 }, -1 },
+        { { 0, 3, 2, 1 }, 1, { 1, 0, 2, 3 }, 3 },
+    };
+    auto pt = open(0);
+    for (const Case& c : cases) {
+        PlayerGroup s;
+        s.elem = c.in;
+        EXPECT_EQ(nextPerm(g, s, true, c.idx), c.result);
+        EXPECT_EQ(s.elem, c.out);
+    }
+    PlayerGroup empty;
+    EXPECT_EQ(startPerm(g, empty, true), -1);
+    PlayerGroup s;
+    s.elem = { 3, 0, 2 };
+    EXPECT_EQ(startPerm(g, s, true), 0);
+    EXPECT_EQ(s.elem, (std::vector<int> { 0, 2, 3 }));
+    EXPECT_EQ(startPerm(g, s, false), 0);
+    EXPECT_EQ(s.elem, (std::vector<int> { 3, 2, 0 }));
+}
+
+// The whole walk from the first order visits every order once.
+TEST_F(DutchTest, OrderWalkVisitsEveryOrder)
+{
+    players(5);
+    auto pt = open(0);
+    PlayerGroup s;
+    s.elem = { 4, 2, 0, 3, 1 };
+    startPerm(g, s, true);
+    int count = 1;
+    while (nextPerm(g, s, true, 4) >= 0)
+        ++count;
+    EXPECT_EQ(count, 120);
+}
+
+TEST_F(DutchTest, FirstRoundTopHalfMeetsBottomHalf)
+{
+    players(8);
+    ASSERT_TRUE(pairSwissRound(g, 0).ok);
+    EXPECT_EQ(pairs(0), "A-E B-F C-G D-H");
+    EXPECT_EQ(byes(0), "");
+}
+
+TEST_F(DutchTest, OddPlayerGetsTheBye)
+{
+    players(7);
+    ASSERT_TRUE(pairSwissRound(g, 0).ok);
+    EXPECT_EQ(pairs(0), "A-D B-E C-F");
+    EXPECT_EQ(byes(0), "G");
+}
+
+TEST_F(DutchTest, NoPairRepeats)
+{
+    players(4);
+    Plround& r = round();
+    game(r, 0, 2, RES_DRAW);
+    game(r, 1, 3, RES_DRAW);
+    // A-C again is not allowed: A and B are due black, C and D white.
+    ASSERT_TRUE(pairSwissRound(g, 1).ok);
+    EXPECT_EQ(games(1), "D-A C-B");
+}
+
+TEST_F(DutchTest, ScoreBracketsPairWithinFirst)
+{
+    players(8);
+    Plround& r = round();
+    // A, B, C, D win; E..H lose.
+    game(r, 0, 4, RES_WHITE_WINS);
+    game(r, 5, 1, RES_BLACK_WINS);
+    game(r, 2, 6, RES_WHITE_WINS);
+    game(r, 7, 3, RES_BLACK_WINS);
+    ASSERT_TRUE(pairSwissRound(g, 1).ok);
+    // S1 against S2 would give A-C and B-D, each pair due the same colour:
+    // the transposition meets every colour preference.
+    EXPECT_EQ(pairs(1), "A-D B-C E-H F-G");
+}
+
+TEST_F(DutchTest, NothingPairableFails)
+{
+    players(2);
+    Plround& r = round();
+    game(r, 0, 1, RES_DRAW);
+    const SwissRound res = pairSwissRound(g, 1);
+    EXPECT_FALSE(res.ok);
+    EXPECT_EQ(g.round(1)->nrgames(), 0);
+}
+
+TEST_F(DutchTest, CancelEndsTheRun)
+{
+    players(20);
+    TestPairingDisplay display;
+    display.cancel = true;
+    const SwissRound res = pairSwissRound(g, 0, &display);
+    EXPECT_FALSE(res.ok);
+    EXPECT_EQ(res.state, PS_CANCELLED);
+    EXPECT_EQ(g.round(0)->nrgames(), 0);
+}
+
+} // namespace

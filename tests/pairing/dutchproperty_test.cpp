@@ -1,0 +1,200 @@
+// The absolute rules of the Dutch system over random simulated tournaments
+// paired by engine 15: results drawn by the simulation from the ratings,
+// random absences and forfeits. Every round must pair every available player
+// (one bye for an odd count), never repeat a pairing, never give a second
+// pairing-allocated bye, keep every colour difference within two and every
+// colour run within two (in the last round a pair with a colour breaker may
+// break them), and pairing the same round again must give the same games.
+
+#include "foundation/random.h"
+#include "records/absence.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/pairing/swissrun.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct DutchProperty : CompetitionTest
+{
+    std::mt19937 rng;
+    CompGroup* gp = nullptr;
+
+    int pick(int lo, int hi)
+    {
+        return lo + int(rng() % unsigned(hi - lo + 1));
+    }
+
+    static bool played(const Game& x)
+    {
+        return x.reslt >= RES_NONE && x.reslt <= RES_WHITE_LOSES_BLACK_DRAWS;
+    }
+
+    // The games of a round as (white, black), in round order.
+    static std::vector<std::pair<int, int>> gamesOf(const Plround& r)
+    {
+        std::vector<std::pair<int, int>> v;
+        for (const auto& x : r.games)
+            v.emplace_back(x->whitenr, x->blacknr);
+        return v;
+    }
+
+    // The opponent of pl in round rd; -1 none.
+    int opponent(int pl, int rd)
+    {
+        for (const auto& x : gp->round(rd)->games) {
+            if (x->whitenr == pl)
+                return x->blacknr;
+            if (x->blacknr == pl)
+                return x->whitenr;
+        }
+        return -1;
+    }
+
+    // Whether player pl could break the colour limits in round rd: the last
+    // planned round and more than half the points before it.
+    bool colourBreaker(int pl, int rd)
+    {
+        CompGroup& g = *gp;
+        if (pl < 0)
+            return false;
+        if (rd + 1 < g.tgtrounds)
+            return false;
+        double score = 0;
+        for (int r = 0; r < rd; ++r) {
+            for (const auto& x : g.round(r)->games) {
+                if (x->whitenr == pl)
+                    score += x->reslt == RES_WHITE_WINS || x->reslt == RES_FORF_WHITE_WINS ? 1
+                        : x->reslt == RES_DRAW || x->reslt == RES_FORF_DRAW                ? 0.5
+                                                                                           : 0;
+                if (x->blacknr == pl)
+                    score += x->reslt == RES_BLACK_WINS || x->reslt == RES_FORF_BLACK_WINS ? 1
+                        : x->reslt == RES_DRAW || x->reslt == RES_FORF_DRAW                ? 0.5
+                                                                                           : 0;
+            }
+            for (const auto& a : g.round(r)->absences)
+                if (a->playernr == pl && a->reason == ABS_PAIRING_BYE)
+                    score += 1;
+        }
+        return score > rd / 2.0;
+    }
+
+    void checkRound(int rd, int seed)
+    {
+        CompGroup& g = *gp;
+        SCOPED_TRACE("tournament " + std::to_string(seed) + " round " + std::to_string(rd + 1));
+        Plround& r = *g.round(rd);
+        const int n = g.nrplayers();
+        std::vector<int> absent(size_t(n), 0), seen(size_t(n), 0);
+        int byes = 0;
+        for (const auto& a : r.absences) {
+            if (a->reason == ABS_PAIRING_BYE) {
+                ++byes;
+                ++seen[size_t(a->playernr)];
+                // No second pairing-allocated bye.
+                for (int e = 0; e < rd; ++e)
+                    for (const auto& b : g.round(e)->absences)
+                        EXPECT_FALSE(b->playernr == a->playernr && b->reason == ABS_PAIRING_BYE)
+                            << "second bye for " << a->playernr;
+            } else {
+                absent[size_t(a->playernr)] = 1;
+            }
+        }
+        std::set<std::pair<int, int>> met;
+        for (int e = 0; e < rd; ++e)
+            for (const auto& x : g.round(e)->games)
+                if (played(*x))
+                    met.emplace(std::min(x->whitenr, x->blacknr), std::max(x->whitenr, x->blacknr));
+        for (const auto& x : r.games) {
+            ++seen[size_t(x->whitenr)];
+            ++seen[size_t(x->blacknr)];
+            EXPECT_EQ(met.count({ std::min(x->whitenr, x->blacknr), std::max(x->whitenr, x->blacknr) }), 0u)
+                << "repeated pairing " << x->whitenr << "-" << x->blacknr;
+        }
+        int avail = 0;
+        for (int pl = 0; pl < n; ++pl) {
+            if (absent[size_t(pl)]) {
+                EXPECT_EQ(seen[size_t(pl)], 0) << "absent player " << pl << " paired";
+                continue;
+            }
+            ++avail;
+            EXPECT_EQ(seen[size_t(pl)], 1) << "player " << pl;
+        }
+        EXPECT_EQ(byes, avail % 2);
+        // Colours over the games played so far, including this round's.
+        for (int pl = 0; pl < n; ++pl) {
+            int diff = 0, run = 0;
+            for (int e = 0; e <= rd; ++e)
+                for (const auto& x : g.round(e)->games) {
+                    if (!played(*x) || (x->whitenr != pl && x->blacknr != pl))
+                        continue;
+                    const int c = x->whitenr == pl ? 1 : -1;
+                    diff += c;
+                    run = (run > 0) == (c > 0) && run != 0 ? run + c : c;
+                }
+            // One colour breaker is enough for a pair to break the limits
+            // (wideColBreak), and then his opponent may get the colour too.
+            if (std::abs(diff) > 2 || std::abs(run) > 2) {
+                EXPECT_TRUE(colourBreaker(pl, rd) || colourBreaker(opponent(pl, rd), rd))
+                    << "player " << pl << " colour difference " << diff << " run " << run;
+            }
+        }
+    }
+
+    void tournament(int seed)
+    {
+        rng.seed(unsigned(seed));
+        auto owned = std::make_unique<Competition>();
+        Competition& comp = *owned;
+        CompGroup& g = *comp.groups.front();
+        gp = &g;
+        const int n = pick(8, 60);
+        // Few players cannot meet all the rounds without repeats.
+        const int rounds = std::min(pick(5, 11), n / 2 + 1);
+        generate::players(g, n, rng);
+        g.initRanksAfterOpen();
+        g.sortPairingNr();
+        g.tgtrounds = rounds;
+        comp.swissRtgAlg = 0;
+        for (int rd = 0; rd < rounds; ++rd) {
+            Plround& r = generate::addRound(g);
+            for (int pl = 0; pl < n; ++pl)
+                if (rng() % 100 < 4)
+                    generate::addAbsence(r, pl, rng() % 2 ? ABS_WITH_MSG : ABS_NO_MSG);
+            theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
+            ASSERT_TRUE(pairSwissRound(g, rd).ok) << "tournament " << seed << " round " << rd + 1;
+            const auto first = gamesOf(r);
+            // The same round paired again gives the same games.
+            r.remfree();
+            theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
+            ASSERT_TRUE(pairSwissRound(g, rd).ok);
+            EXPECT_EQ(gamesOf(r), first) << "tournament " << seed << " round " << rd + 1;
+            checkRound(rd, seed);
+            r.simResult();
+            for (const auto& x : r.games)
+                if (rng() % 100 < 3)
+                    x->reslt = rng() % 2 ? RES_FORF_WHITE_WINS : RES_FORF_BLACK_WINS;
+        }
+    }
+};
+
+TEST_F(DutchProperty, RandomTournamentsKeepTheAbsoluteRules)
+{
+    for (int seed = 1; seed <= 200; ++seed) {
+        tournament(seed);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
