@@ -169,4 +169,27 @@ TEST_F(DutchTest, CancelEndsTheRun)
     EXPECT_EQ(g.round(0)->nrgames(), 0);
 }
 
+// A display whose clock moves on with every progress report: the run's time
+// limit passes while the engine searches.
+class AgingDisplay : public TestPairingDisplay
+{
+public:
+    void updatePairingProgress(const Pairings& pt) override
+    {
+        TestPairingDisplay::updatePairingProgress(pt);
+        clock += 300;
+    }
+};
+
+TEST_F(DutchTest, TimeLimitEndsTheSearch)
+{
+    players(40);
+    comp.pairingTimeOut = 1;
+    AgingDisplay display;
+    const SwissRound res = pairSwissRound(g, 0, &display);
+    EXPECT_FALSE(res.ok);
+    EXPECT_EQ(res.state, PS_TIMEOUT);
+    EXPECT_EQ(g.round(0)->nrgames(), 0);
+}
+
 } // namespace
