@@ -102,6 +102,7 @@ BENCHMARK(BM_Dutch15Event)
     ->Args({ 1000, 9 })
     ->Args({ 1000, 13 })
     ->Args({ 5000, 9 })
+    ->Args({ 5000, 13 })
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -7,6 +7,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "pairing/amalfi.h"
+#include "pairing/dutch.h"
 #include "pairing/enginesupport.h"
 #include "pairing/keizer.h"
 #include "pairing/knockout.h"
@@ -374,6 +375,12 @@ bool genGamesSws(CompGroup& grp, Pairings& pt)
     resumeAdjournedGames(grp, pt);
     bool ok = false;
     switch (grp.competition().swsvariant) {
+    case SWISS_DUTCH:
+        ok = genGamesRat(grp, pt);
+        break;
+    case SWISS_USCF:
+        ok = genGamesUSCF(grp, pt);
+        break;
     default:
         DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
         break;

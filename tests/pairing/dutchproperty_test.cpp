@@ -172,12 +172,11 @@ struct DutchProperty : CompetitionTest
                 if (rng() % 100 < 4)
                     generate::addAbsence(r, pl, rng() % 2 ? ABS_WITH_MSG : ABS_NO_MSG);
             theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
-            ASSERT_TRUE(pairSwissRound(g, rd).ok) << "tournament " << seed << " round " << rd + 1;
+            ASSERT_TRUE(runSwissRound(g, rd)) << "tournament " << seed << " round " << rd + 1;
             const auto first = gamesOf(r);
             // The same round paired again gives the same games.
-            r.remfree();
             theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
-            ASSERT_TRUE(pairSwissRound(g, rd).ok);
+            ASSERT_TRUE(runSwissRound(g, rd));
             EXPECT_EQ(gamesOf(r), first) << "tournament " << seed << " round " << rd + 1;
             checkRound(rd, seed);
             r.simResult();

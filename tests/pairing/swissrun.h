@@ -10,6 +10,7 @@
 #include "competition/compgroup.h"
 #include "pairing/dutch.h"
 #include "pairing/pairingdisplay.h"
+#include "pairing/pairingrun.h"
 #include "pairing/pairings.h"
 #include "tests/competition/generate.h"
 
@@ -53,4 +54,13 @@ inline SwissRound pairSwissRound(CompGroup& g, int rd, PairingDisplay* display =
     r.state = pt.state;
     pt.close();
     return r;
+}
+
+// The same through the pairing run itself (checks, ranking, bye, engine,
+// completion), as the pairing command runs it.
+inline bool runSwissRound(CompGroup& g, int rd)
+{
+    while (g.nrrounds() <= rd)
+        generate::addRound(g);
+    return generateGames(g, rd, { PairingOptions::realRun });
 }
