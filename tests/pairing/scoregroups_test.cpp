@@ -428,3 +428,18 @@ TEST_F(BracketTest, TheLastBracketCountsTheByeInItsFloatNeed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BracketTest, VectorsOfUnequalLengthAreComparedButLogged)
+{
+    settings.logConfig = LOG_DEBUG;
+    ScoreVector a, b;
+    a.add(1.0);
+    a.add(0.5);
+    b.add(1.0);
+    EXPECT_EQ(a.cmp(b, "EstMaxTgtR1"), 1);
+    EXPECT_NE(logText().find("Unequal ScoreVector size:[1.00;0.50]-[1.00] [EstMaxTgtR1]"), std::string::npos);
+}
+
+} // namespace
