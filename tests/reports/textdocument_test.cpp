@@ -306,3 +306,40 @@ TEST_F(TextDocumentTest, PageHeadDeclaresLanguageEncodingAndStyleSheet)
 }
 
 } // namespace
+
+namespace {
+
+class RecordingCursor : public DocumentCursor
+{
+public:
+    std::vector<std::string> calls;
+    int showBusy() override
+    {
+        calls.push_back("busy");
+        return 42;
+    }
+    void restore(int old) override
+    {
+        calls.push_back("restore " + std::to_string(old));
+    }
+};
+
+TEST_F(TextDocumentTest, TheHourglassShowsWhileADocumentIsOpen)
+{
+    RecordingCursor cursor;
+    Restored<DocumentCursor*> installed(documentCursor(), &cursor);
+    {
+        TextDocument doc(app.path("c.txt"), 1, "", encUtf8NoBom);
+        EXPECT_EQ(cursor.calls, std::vector<std::string> { "busy" });
+        doc.close();
+        EXPECT_EQ(cursor.calls, (std::vector<std::string> { "busy", "restore 42" }));
+    }
+    {
+        // a document dropped on an error gives the cursor back as well
+        TextDocument doc(app.path("c.txt"), 1, "", encUtf8NoBom);
+    }
+    EXPECT_EQ(cursor.calls.size(), 4u);
+    EXPECT_EQ(cursor.calls.back(), "restore 42");
+}
+
+} // namespace
