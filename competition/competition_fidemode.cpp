@@ -8,16 +8,14 @@
 #include "foundation/enumtables.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
+#include "records/options_event.h"
 #include "records/resultcodes.h"
 
 #include <array>
 
 namespace {
 
-constexpr int SYSTEM_SWISS = 0;
-constexpr int SYSTEM_ROBIN = 2;
 constexpr int ENGINE_JAVAFO2 = 3;
-constexpr int BYE_REMAINDER = 3;
 constexpr int PREFER_SCORE = 4;
 constexpr int STATUS_LOSS_BYE = 11;
 
@@ -166,7 +164,7 @@ void FidePass::swiss(CompGroup* grp)
     require(c.useColorPerc, false, TXT_FIDE_COLOR_ON_WHITE_PERC);
     require(c.adjColorOnForfeit, false, TXT_FIDE_ADJUST_COLOR_ON_FORFEIT);
     require(c.ignoreMildColorPrefs, false, TXT_FIDE_IGNORE_MILD_COLOR_PREFS);
-    require(c.byechoice, BYE_REMAINDER, TXT_FIDE_PAB_CHOICE);
+    require(c.byechoice, int(BYE_REMAINDER), TXT_FIDE_PAB_CHOICE);
     require(c.forfeitAsPlay, false, TXT_FIDE_COUNT_FORFEIT_AS_PLAY);
     require(c.ignoreFloats, false, TXT_FIDE_IGNORE_FLOATS);
     require(c.ignoreColorPrefs, false, TXT_FIDE_IGNORE_COLOR_PREFS);

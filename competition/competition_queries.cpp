@@ -4,13 +4,13 @@
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
+#include "records/options_event.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace {
 
-constexpr int kLadderKeizer = 1;
 // The answers of the save question.
 constexpr int kAnswerCancel = 2;
 constexpr int kAnswerSave = 6;
@@ -29,7 +29,7 @@ int Competition::lastAccelerationRound() const
 
 std::string Competition::pairingSystemText() const
 {
-    if (pairingsyst == kLadderKeizer)
+    if (pairingsyst == SYSTEM_KEIZER)
         return txt(ScoreFormula != 0 && ScoreFormula != 3 ? TXT_KEIZER : TXT_LADDER);
     return pairingsyst >= 0 && std::size_t(pairingsyst) < TXT_PAIRSYS.size() ? TXT_PAIRSYS[std::size_t(pairingsyst)]
                                                                              : std::string();

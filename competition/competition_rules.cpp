@@ -6,12 +6,10 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/tools.h"
+#include "records/options_event.h"
 
 namespace {
 
-constexpr int SYSTEM_SWISS = 0;
-constexpr int SYSTEM_ROBIN = 2;
-constexpr int SYSTEM_KNOCKOUT = 6;
 constexpr int VARIANT_DUTCH = 0;
 constexpr int VARIANT_BURSTEIN = 5;
 

@@ -3,6 +3,7 @@
 
 #include "competition/competition.h"
 #include "foundation/enumtables.h"
+#include "records/options_event.h"
 
 namespace {
 
@@ -15,9 +16,6 @@ enum Check
     Unused = 4,
 };
 
-constexpr int kSwiss = 0;
-constexpr int kRoundRobin = 2;
-constexpr int kDutch = 0;
 constexpr int kBuchholz = 1;
 constexpr int kSortRating = 4; // the group's sort method of the ratings
 constexpr int kPairingNumberOrder = 1; // isSorted walks the players by pairing number
@@ -35,14 +33,14 @@ bool Competition::checkfn(int i, bool routine)
 {
     switch (i) {
     case OldPairingAlgorithm:
-        if (pairingsyst != kSwiss)
+        if (pairingsyst != SYSTEM_SWISS)
             return false;
-        return (swsvariant == kDutch && (swissRtgAlg == 0 || swissRtgAlg == 1))
+        return (swsvariant == SWISS_DUTCH && (swissRtgAlg == 0 || swissRtgAlg == 1))
             || (swsvariant == kBuchholz && swissBhlzAlg != 1);
     case OfferDefaults:
         return !routine;
     case UnsortedPairingNumbers: {
-        if (routine || !usePairingNumbers() || pairingsyst == kRoundRobin)
+        if (routine || !usePairingNumbers() || pairingsyst == SYSTEM_ROBIN)
             return false;
         CompGroup* g = selectedGroup();
         return g && g->canChangePairingNumbers() && !g->isSorted(kSortRating, 0, kPairingNumberOrder);
@@ -62,7 +60,7 @@ void Competition::fixfn(int i)
 {
     switch (i) {
     case OldPairingAlgorithm:
-        if (swsvariant == kDutch) {
+        if (swsvariant == SWISS_DUTCH) {
             if (swissRtgAlg == 0)
                 swissRtgAlg = 2;
             else if (swissRtgAlg == 1)

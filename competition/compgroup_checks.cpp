@@ -8,6 +8,7 @@
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/resultcodes.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int SYSTEM_ROBIN = 2;
 
 // The round check that lets the user go on after the errors are shown.
 constexpr int CHECK_MAY_CONTINUE = 21;

@@ -14,14 +14,13 @@
 #include "records/absence.h"
 #include "records/board.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/resultcodes.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-constexpr int SYSTEM_KEIZER = 1;
 
 // rmtp of the removal question.
 constexpr int RM_TO_ABSENCE = 0;

@@ -10,14 +10,12 @@
 #include "foundation/dialogform.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
+#include "records/options_event.h"
 #include "records/resultcodes.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int SYSTEM_SWISS = 0;
-constexpr int SYSTEM_ROBIN = 2;
 
 // Change kinds of canChangePairing that the windows ask about.
 constexpr int CHANGE_GENERATE = 1;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int BYE_REMAINDER = 3; // byechoice
-
 } // namespace
 
 void resumeAdjournedGames(CompGroup& grp, Pairings& pt)

@@ -10,16 +10,13 @@
 #include "pairing/pairingdisplay.h"
 #include "records/absence.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
 
 #include <exception>
 
 namespace {
-
-constexpr int SWISS = 0;
-constexpr int LADDER = 1;
-constexpr int AMALFI = 5;
 
 bool logs(int64_t category)
 {
@@ -95,7 +92,7 @@ Pairings::Pairings(CompGroup& grp, PairingOptions options, PairingDisplay* displ
         determineColorPrefs();
         determineMinBye();
         const int sys = c.pairingsyst;
-        if (m_nravail % 2 != 0 && (sys == SWISS || sys == LADDER || sys == AMALFI)
+        if (m_nravail % 2 != 0 && (sys == SYSTEM_SWISS || sys == SYSTEM_KEIZER || sys == SYSTEM_AMALFI)
             && pairingOptions.has(PairingOptions::addByeDummy))
             dummyPl = addDummyPlayer();
         logPairing("Build opponent table complete");

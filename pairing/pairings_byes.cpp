@@ -6,11 +6,10 @@
 #include "foundation/logfile.h"
 #include "foundation/random.h"
 #include "pairing/pairings.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 
 namespace {
-
-constexpr int AMALFI = 5;
 
 } // namespace
 
@@ -64,7 +63,8 @@ int Pairings::pickExistingBye() const
 int Pairings::pickWeakestBye() const
 {
     const Competition& c = competition();
-    const IntArray& order = c.pairingsyst == AMALFI && !c.amalfiUsePairingOrder ? cgrp->pairingrank : cgrp->ranking;
+    const IntArray& order
+        = c.pairingsyst == SYSTEM_AMALFI && !c.amalfiUsePairingOrder ? cgrp->pairingrank : cgrp->ranking;
     for (int k = std::min(size, int(order.size())) - 1; k >= 0; --k)
         if (canBye(order[size_t(k)]))
             return order[size_t(k)];

@@ -5,6 +5,7 @@
 #include "foundation/random.h"
 #include "foundation/tools.h"
 #include "pairing/pairings.h"
+#include "records/options_event.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int WHITE = 1;
 constexpr int BLACK = 2;
-constexpr int SWISS = 0;
-constexpr int LADDER = 1;
-constexpr int AMALFI = 5;
 constexpr int DUBOV = 2;
 constexpr int BURSTEIN = 5;
 
@@ -254,7 +252,7 @@ int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
 int Pairings::pickColorOnSystem(int a, int b, int& rsn) const
 {
     const Competition& c = competition();
-    if (c.pairingsyst != SWISS)
+    if (c.pairingsyst != SYSTEM_SWISS)
         return 0;
     int col = 0;
     if (c.swsvariant == DUBOV) {
@@ -360,7 +358,8 @@ int Pairings::pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn)
             break;
         }
         const bool baseWhite = c.acolfirstcol == 1 || (c.acolfirstcol != 2 && cgrp->altseed != 0);
-        const bool odd = (c.pairingsyst == LADDER || c.pairingsyst == AMALFI) ? gidx % 2 != 0 : d % 2 != 0;
+        const bool odd
+            = (c.pairingsyst == SYSTEM_KEIZER || c.pairingsyst == SYSTEM_AMALFI) ? gidx % 2 != 0 : d % 2 != 0;
         col = odd != baseWhite ? WHITE : BLACK;
     }
     rsn = BY_SETTINGS;

@@ -9,6 +9,7 @@
 #include "pairing/pairings.h"
 #include "records/absence.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
 
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int SWISS = 0;
-constexpr int KNOCKOUT = 6;
 constexpr int FIXED_GAME = 0; // gametype
 
 } // namespace
@@ -259,7 +258,7 @@ void Pairings::determineAvailability()
     pairs = 0;
     pttarget = isAmsterdams() && r ? r->MRGames(*this) : m_nravail / 2;
     nrtopair = m_nravail;
-    if (c.pairingsyst == KNOCKOUT)
+    if (c.pairingsyst == SYSTEM_KNOCKOUT)
         for (int rd = 0; rd < m_pairinground && rd < cgrp->nrrounds(); ++rd)
             for (const auto& g : cgrp->rounds[size_t(rd)]->games)
                 g->excludeForKO(*this);
@@ -269,7 +268,7 @@ void Pairings::determineAvailability()
             continue;
         playinfo& info = pi[size_t(pn)];
         info.availidx = count;
-        if (info.avail == playinfo::available || (c.pairingsyst == SWISS && info.active))
+        if (info.avail == playinfo::available || (c.pairingsyst == SYSTEM_SWISS && info.active))
             ++count;
     }
     adjtarget = pttarget;

@@ -5,10 +5,9 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "pairing/pairings.h"
+#include "records/options_event.h"
 
 namespace {
-
-constexpr int ROUND_ROBIN = 2; // pairingsyst
 
 int wrap(int x, int m)
 {
@@ -59,7 +58,7 @@ int getMrnd(const CompGroup& grp, int rdno, int modno)
     if (modno <= 0)
         return 0;
     const Competition& comp = grp.competition();
-    int a = comp.pairingsyst == ROUND_ROBIN ? comp.rrRoundOffset : 0;
+    int a = comp.pairingsyst == SYSTEM_ROBIN ? comp.rrRoundOffset : 0;
     if (a < 0)
         a = 2 * modno - (-a % (2 * modno));
     const bool oddCycle = (rdno / modno) % 2 == 1;

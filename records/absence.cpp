@@ -5,6 +5,7 @@
 #include "records/competitionview.h"
 #include "records/elementreader.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -15,8 +16,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int AMSTERDAM = 3;
 
 bool validReason(int reason)
 {
@@ -186,7 +185,7 @@ void Absence::writeAbsence(XmlWriter& x, int ofs) const
     x.writetagstart("Abs");
     x.writeIntTag("Player", playernr + ofs);
     writeCodeTag(x, "Reason", CodeKind::Absence, reason);
-    if (c.pairingsyst == AMSTERDAM) {
+    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
         x.writeIntTag("Poule", pool);
         x.writeIntTag("SubRound", subround);
         x.writeIntTag("AbsIdx", absidx);

@@ -5,6 +5,7 @@
 #include "records/competitionview.h"
 #include "records/document.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/player.h"
 #include "records/playercardview.h"
 #include "records/plround.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int AMSTERDAM = 3;
-
 } // namespace
 
 void Absence::report(Document& doc, int idx, bool first, bool last, bool history, int pidx) const
@@ -25,7 +24,7 @@ void Absence::report(Document& doc, int idx, bool first, bool last, bool history
     const Player* p = player();
     if (first)
         doc.startTableRow();
-    if (history && c.pairingsyst != AMSTERDAM)
+    if (history && c.pairingsyst != SYSTEM_AMSTERDAM)
         doc.writeIntCell(idx, 3, 2);
     doc.writeCell(p ? p->displayName() : std::string(), history ? 20 : 19, 1);
     if (!c.playerCard().resultBetweenPlayersSet() || history)

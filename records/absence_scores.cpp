@@ -8,6 +8,7 @@
 #include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -16,8 +17,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int AMSTERDAM = 3;
 
 // The table score of a reason with the bounds of the player's percentage.
 struct ReasonScore
@@ -229,7 +228,7 @@ double Absence::playerBareScore(const Rated* rt, const CompScores& cs, int nrabs
 int Absence::mulfact() const
 {
     const CompetitionView& c = pGroup().comp();
-    if (c.pairingsyst != AMSTERDAM || !c.relaxedAmstChecking || !c.correctAmstAbsScores)
+    if (c.pairingsyst != SYSTEM_AMSTERDAM || !c.relaxedAmstChecking || !c.correctAmstAbsScores)
         return 1;
     const bool counted = (reason >= ABS_WITH_MSG && reason <= ABS_NO_MEMBER) || isSpecialAbsence(reason);
     if (counted && plrnd->countabs(playernr) == 1)

@@ -4,13 +4,12 @@
 #include "records/board.h"
 #include "records/competitionview.h"
 #include "records/document.h"
+#include "records/options_event.h"
 #include "records/playercardview.h"
 #include "records/rated.h"
 #include "records/reportcells.h"
 
 namespace {
-
-constexpr int AMSTERDAM = 3;
 
 } // namespace
 
@@ -24,7 +23,7 @@ void Board::report(Document& doc, bool inclGameInfo, bool history) const
             Rated::reportDummyLayout(doc, c, history || inclGameInfo, "?");
     };
     doc.startTableRow();
-    if (c.pairingsyst == AMSTERDAM) {
+    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
         doc.writeCell("", 2, 1);
         doc.writeCell("", 2, 2);
     } else if (!inclGameInfo)

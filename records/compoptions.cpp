@@ -9,17 +9,6 @@
 
 namespace {
 
-enum PairingSystem
-{
-    SWISS = 0,
-    LADDER_KEIZER = 1,
-    ROUND_ROBIN = 2,
-    AMSTERDAMS = 3,
-    MANUAL = 4,
-    AMALFI = 5,
-    KNOCK_OUT = 6,
-};
-
 bool isOneOf(int v, std::initializer_list<int> values)
 {
     for (int x : values)
@@ -39,32 +28,32 @@ std::string upperCased(std::string s)
 
 bool CompOptions::usePairingNumbers() const
 {
-    return isOneOf(pairingsyst, { SWISS, LADDER_KEIZER, ROUND_ROBIN, AMSTERDAMS, AMALFI });
+    return isOneOf(pairingsyst, { SYSTEM_SWISS, SYSTEM_KEIZER, SYSTEM_ROBIN, SYSTEM_AMSTERDAM, SYSTEM_AMALFI });
 }
 
 bool CompOptions::useAccelerations() const
 {
-    return isOneOf(pairingsyst, { SWISS, LADDER_KEIZER });
+    return isOneOf(pairingsyst, { SYSTEM_SWISS, SYSTEM_KEIZER });
 }
 
 bool CompOptions::canAccelerate() const
 {
-    return isOneOf(pairingsyst, { SWISS, LADDER_KEIZER, AMSTERDAMS, AMALFI });
+    return isOneOf(pairingsyst, { SYSTEM_SWISS, SYSTEM_KEIZER, SYSTEM_AMSTERDAM, SYSTEM_AMALFI });
 }
 
 bool CompOptions::useRoundLayouts() const
 {
-    return pairingsyst == AMSTERDAMS;
+    return pairingsyst == SYSTEM_AMSTERDAM;
 }
 
 bool CompOptions::autoAddAbsences() const
 {
-    return !isOneOf(pairingsyst, { ROUND_ROBIN, MANUAL, KNOCK_OUT });
+    return !isOneOf(pairingsyst, { SYSTEM_ROBIN, SYSTEM_MANUAL, SYSTEM_KNOCKOUT });
 }
 
 bool CompOptions::kzrDependsOnRating() const
 {
-    return pairingsyst == LADDER_KEIZER && isOneOf(kzrvariant, { 2, 3, 4, 5, 8 });
+    return pairingsyst == SYSTEM_KEIZER && isOneOf(kzrvariant, { 2, 3, 4, 5, 8 });
 }
 
 bool CompOptions::isMinorTournament() const
@@ -153,7 +142,7 @@ bool CompOptions::getOptAsString(const std::string& tag, std::string& s) const
 
 bool CompOptions::useValues() const
 {
-    return ScoreFormula != 0 && ScoreFormula != 3 && isOneOf(pairingsyst, { LADDER_KEIZER, AMALFI });
+    return ScoreFormula != 0 && ScoreFormula != 3 && isOneOf(pairingsyst, { SYSTEM_KEIZER, SYSTEM_AMALFI });
 }
 
 bool CompOptions::valuesDependOnRating() const
@@ -187,7 +176,7 @@ bool CompOptions::useSimpleValuation(int, const CompScores& cs) const
 
 bool CompOptions::allowBhlzScore(int bit) const
 {
-    if (pairingsyst == ROUND_ROBIN && !bhlzForRobinAbs)
+    if (pairingsyst == SYSTEM_ROBIN && !bhlzForRobinAbs)
         return false;
     return (zeroBhlzForAbs & bit) == 0;
 }

@@ -6,6 +6,7 @@
 #include "records/competitionview.h"
 #include "records/elementreader.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/resultcodes.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int AMSTERDAM = 3;
 constexpr double EPS = 1e-5;
 
 // The game has at least one of the competition's game types.
@@ -86,7 +86,7 @@ void Game::writeGame(XmlWriter& x, int ofs) const
         x.writeBoolTag("Submit", false);
     if (autoMinor != c.autominor)
         x.writeBoolTag("AutoMinor", autoMinor);
-    if (c.pairingsyst == AMSTERDAM) {
+    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
         x.writeIntTag("Poule", pool);
         x.writeIntTag("SubRound", subround);
         x.writeIntTag("WhiteIdx", whiteidx);

@@ -7,14 +7,13 @@
 #include "records/document.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/playercardview.h"
 #include "records/plround.h"
 #include "records/rated.h"
 #include "records/reportcells.h"
 
 namespace {
-
-constexpr int AMSTERDAM = 3;
 
 // A side's cells; a side without participant keeps its columns with "?".
 void sideCells(Document& doc, const CompetitionView& c, const Rated* r, bool history)
@@ -45,7 +44,7 @@ void Game::report(Document& doc, int gidx, int plno, bool inclGameInfo, bool rep
     }
 
     doc.startTableRow();
-    if (c.pairingsyst == AMSTERDAM) {
+    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
         doc.writeCell(theTools.inttopool(pool), 2, 1);
         doc.writeIntCell(subround + 1, 2, 2);
     } else if (!inclGameInfo)

@@ -8,6 +8,7 @@
 #include "foundation/tools.h"
 #include "records/competitionview.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 #include "records/rated.h"
 #include "records/resultcodes.h"
@@ -17,8 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int AMSTERDAM = 3;
 
 enum Symbol
 {
@@ -199,7 +198,7 @@ std::string Game::blackResultChar() const
 
 std::string Game::gameNumber() const
 {
-    if (comp().pairingsyst == AMSTERDAM)
+    if (comp().pairingsyst == SYSTEM_AMSTERDAM)
         return theTools.inttopool(pool) + std::to_string(subround + 1);
     return std::to_string(index + 1);
 }

@@ -12,6 +12,41 @@
 //
 // Enumerations are ints holding the value named in the comment; their texts
 // are the enumeration tables of foundation/enumtables.h.
+
+// Values of pairingsyst.
+enum PairingSystem : int
+{
+    SYSTEM_SWISS = 0,
+    SYSTEM_KEIZER = 1, // Ladder/Keizer
+    SYSTEM_ROBIN = 2,
+    SYSTEM_AMSTERDAM = 3,
+    SYSTEM_MANUAL = 4,
+    SYSTEM_AMALFI = 5,
+    SYSTEM_KNOCKOUT = 6,
+};
+
+// Values of swsvariant.
+enum SwissVariant : int
+{
+    SWISS_DUTCH = 0, // Dutch (rating)
+    SWISS_BUCHHOLZ = 1,
+    SWISS_DUBOV = 2,
+    SWISS_LIM = 3,
+    SWISS_USCF = 4,
+    SWISS_BURSTEIN = 5,
+};
+
+// Values of byechoice: how the pairing-allocated bye is chosen.
+enum ByeChoice : int
+{
+    BYE_RANDOM = 0,
+    BYE_WEAKEST = 1,
+    BYE_DURING_PAIRING = 2, // a dummy player in the pairing
+    BYE_REMAINDER = 3, // whoever the pairing leaves over
+    BYE_WEAKEST_WITH_COLOR = 4,
+    BYE_MANUAL = 5,
+};
+
 struct EventOptions
 {
     std::string name = txt(TXT_DFLT_COMPETITION_NAME);

@@ -7,6 +7,7 @@
 #include "foundation/tools.h"
 #include "records/competitionview.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/pairingview.h"
 #include "records/player.h"
 #include "records/resultcodes.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int WHITE = 1;
 constexpr int BLACK = 2;
-constexpr int SWISS = 0;
-constexpr int AMALFI = 5;
 
 // How a result code counts for one colour: a win, a draw or a loss.
 enum class Outcome
@@ -148,10 +147,10 @@ bool Player::canColorBreak() const
     if (!pt || pt->pairinground() + 1 < cgrp.tgtrounds)
         return false;
     const CompetitionView& c = comp();
-    if (c.pairingsyst == AMALFI)
+    if (c.pairingsyst == SYSTEM_AMALFI)
         return !c.amalfiForceColorRules;
     const int v = c.swsvariant;
-    if (c.pairingsyst != SWISS || c.forceApplyColBal || !(v == 0 || v == 1 || v == 3 || v == 5))
+    if (c.pairingsyst != SYSTEM_SWISS || c.forceApplyColBal || !(v == 0 || v == 1 || v == 3 || v == 5))
         return false;
     const double half = pt->pairinground() * c.rankingScores.winscore / 2;
     switch (c.colBreak) {

@@ -8,6 +8,7 @@
 #include "records/competitionview.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/pairingview.h"
 #include "records/resultcodes.h"
 
@@ -17,14 +18,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr int SYSTEM_SWISS = 0;
-constexpr int SYSTEM_KEIZER = 1;
-constexpr int SYSTEM_ROBIN = 2;
-constexpr int SYSTEM_AMSTERDAM = 3;
-constexpr int SYSTEM_MANUAL = 4;
-constexpr int SYSTEM_AMALFI = 5;
-constexpr int SYSTEM_KNOCKOUT = 6;
 
 constexpr int NO_LIMIT = 16777215;
 

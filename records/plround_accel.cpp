@@ -7,6 +7,7 @@
 #include "records/competitionview.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/pairingservices.h"
 #include "records/pairingview.h"
 #include "records/player.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kSwiss = 0;
 constexpr int kFree = 1; // gametype
 constexpr int kBlackPreferred = 2; // colour preference: white should have black
 // The group's seeding sorts: pairing number (method 50); start rating, title
@@ -55,7 +55,7 @@ int Plround::getAccelerations()
 
     std::vector<int> order(size_t(g.nrplayers()));
     std::iota(order.begin(), order.end(), 0);
-    if (c.pairingsyst == kSwiss)
+    if (c.pairingsyst == SYSTEM_SWISS)
         g.qsort(order, 0, int(order.size()) - 1, kSortPairingNumber, 0);
     else
         g.qsort(order, 0, int(order.size()) - 1, kSortStartRating, kCritPlayerNumber);

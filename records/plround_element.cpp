@@ -10,13 +10,12 @@
 #include "records/elementreader.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 
 #include <cstdint>
 
 namespace {
-
-constexpr int SYSTEM_AMSTERDAM = 3;
 
 void logRepair(const std::string& text)
 {

@@ -8,6 +8,7 @@
 #include "records/competitionview.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/player.h"
 #include "records/plround.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kFixed = 0;
 constexpr int kFree = 1;
-constexpr int kAmsterdam = 3;
 constexpr int kPairingBye = 5;
 constexpr int kPairingByeFixed = 6;
 constexpr int kEmptyReason = 28;
@@ -129,7 +129,7 @@ std::string Plround::individualResultText(int playernr, int indnr) const
 
 int Plround::getAmstPlayer(int pool, int idx) const
 {
-    if (comp().pairingsyst != kAmsterdam)
+    if (comp().pairingsyst != SYSTEM_AMSTERDAM)
         return -1;
     for (const auto& ab : absences)
         if ((ab->reason == kPairingBye || ab->reason == kPairingByeFixed) && ab->pool == pool && ab->absidx == idx)

@@ -10,6 +10,7 @@
 #include "records/document.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/player.h"
 #include "records/playercardview.h"
 #include "records/plround.h"
@@ -109,7 +110,6 @@ void Plround::addRoundDataToHistory(Document& doc, int pidx) const
 
 namespace {
 
-constexpr int kAmsterdam = 3;
 constexpr int kReportResults = 256; // the use of results of printed reports
 constexpr int kPoolCellWidth = 20;
 
@@ -142,7 +142,7 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
     doc.writeline("");
     doc.startTable(false);
 
-    const bool amsterdam = c.pairingsyst == kAmsterdam;
+    const bool amsterdam = c.pairingsyst == SYSTEM_AMSTERDAM;
     const int P = preferredPoolSize;
     const int perPage = c.AmstSubRoundsPerPage;
     int number = 0;
@@ -185,7 +185,7 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
 
 void Plround::reportabsences(Document& doc, bool extraLine)
 {
-    if (nrabsences() - nrSpecialAbsences(kReportResults) <= 0 || comp().pairingsyst == kAmsterdam)
+    if (nrabsences() - nrSpecialAbsences(kReportResults) <= 0 || comp().pairingsyst == SYSTEM_AMSTERDAM)
         return;
     std::vector<const Absence*> listed;
     for (const auto& ab : absences)

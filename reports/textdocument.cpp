@@ -117,8 +117,10 @@ void TextDocument::endTable()
 void TextDocument::startTableRow()
 {
     checkStartTableRow();
-    if (m_doctype == docXhtml)
+    if (m_doctype == docXhtml) {
         f->write("<tr>");
+        m_lineStart = false;
+    }
 }
 
 void TextDocument::endTableRow()
@@ -128,6 +130,7 @@ void TextDocument::endTableRow()
         f->writeline("</tr>");
     else
         f->writeline();
+    m_lineStart = true;
 }
 
 void TextDocument::emptyTableRow()
@@ -141,6 +144,7 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
 {
     ++m_cellcount;
     checkCell();
+    m_lineStart = false;
     width = std::abs(width);
     if (m_doctype == docXhtml) {
         const char* align = alignment == alignLeft ? "left" : alignment == alignRight ? "right" : "center";
@@ -183,9 +187,20 @@ void TextDocument::writeIntCell(int i, int width, int alignment)
     writeCell(std::to_string(i), width, alignment);
 }
 
+std::string TextDocument::freeText(const std::string& s) const
+{
+    if (m_doctype == docXhtml)
+        return htmlEscape(s);
+    if (m_doctype == docCsv && m_lineStart)
+        return disarmFormula(s);
+    return s;
+}
+
 void TextDocument::writestring(const std::string& s)
 {
-    f->write(m_doctype == docXhtml ? htmlEscape(s) : s);
+    f->write(freeText(s));
+    if (!s.empty())
+        m_lineStart = false;
 }
 
 void TextDocument::writeline(const std::string& s)
@@ -194,7 +209,8 @@ void TextDocument::writeline(const std::string& s)
     if (m_doctype == docXhtml)
         f->writeline(htmlEscape(s) + "<br/>");
     else
-        f->writeline(s);
+        f->writeline(freeText(s));
+    m_lineStart = true;
 }
 
 void TextDocument::writeBreak()
@@ -203,6 +219,9 @@ void TextDocument::writeBreak()
         f->writeline();
     else if (!m_intable)
         f->writeline("<br/>");
+    else
+        return;
+    m_lineStart = true;
 }
 
 void TextDocument::writeParEnd()
@@ -211,12 +230,17 @@ void TextDocument::writeParEnd()
         f->writeline();
     else if (!m_intable)
         f->writeline("<p/>");
+    else
+        return;
+    m_lineStart = true;
 }
 
 void TextDocument::writeEscapeCmd(const std::string& directive)
 {
-    if (m_doctype == docPrinting)
+    if (m_doctype == docPrinting) {
         f->writeline("\\" + directive);
+        m_lineStart = true;
+    }
 }
 
 bool TextDocument::limitWidth() const
@@ -229,6 +253,7 @@ void TextDocument::docerr(const std::string& s)
     ++m_errcount;
     const std::string marker = "{### " + s + " ###}";
     f->write(m_doctype == docXhtml ? htmlEscape(marker) : marker);
+    m_lineStart = false;
 }
 
 std::string TextDocument::htmlEscape(const std::string& s)
@@ -271,6 +296,16 @@ std::string TextDocument::htmlstr(const std::string& s)
     return out;
 }
 
+std::string TextDocument::disarmFormula(const std::string& s)
+{
+    if (s.empty() || s == "+" || s == "-")
+        return s;
+    if (s[0] != '=' && s[0] != '+' && s[0] != '-' && s[0] != '@')
+        return s;
+    double value = 0;
+    return theTools.testFloat(s, value) ? s : "'" + s;
+}
+
 std::string TextDocument::csvField(const std::string& s, int alignment, bool optimizeForExcel, const std::string& sep)
 {
     const std::string t = trimmed(s);
@@ -282,11 +317,7 @@ std::string TextDocument::csvField(const std::string& s, int alignment, bool opt
         // leading zeros and all.
         field = "=\"" + doubledQuotes(t) + "\"";
     } else {
-        field = t;
-        // A lone sign is no formula; a longer text beginning with one would be.
-        const bool formulaStart = t.size() > 1 && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@');
-        if (t == "=" || t == "@" || (formulaStart && !number))
-            field = "'" + t;
+        field = disarmFormula(t);
     }
     const bool needsQuotes = t.find('"') != std::string::npos || t.find('\r') != std::string::npos
         || t.find('\n') != std::string::npos || (!sep.empty() && t.find(sep) != std::string::npos);

@@ -34,7 +34,8 @@ class FileWriter;
 // text. Otherwise a text that is no number and begins with =, +, - or @ gets
 // a leading apostrophe, so it never becomes a formula. Then a field whose
 // text holds the separator, a double quote or a line break is quoted as
-// RFC 4180 does (quotes doubled).
+// RFC 4180 does (quotes doubled). Lines and strings that start a CSV line
+// get the same apostrophe (and are not quoted).
 class TextDocument : public ReportDocument
 {
 public:
@@ -73,6 +74,10 @@ public:
     static std::string htmlEscape(const std::string& s);
     // One CSV field as written (see the class comment).
     static std::string csvField(const std::string& s, int alignment, bool optimizeForExcel, const std::string& sep);
+    // s with an apostrophe before it when a spreadsheet program would read
+    // it as a formula: it begins with =, +, - or @ and is no number (a lone
+    // + or - is left alone).
+    static std::string disarmFormula(const std::string& s);
 
 protected:
     void docerr(const std::string& s) override;
@@ -80,10 +85,14 @@ protected:
 private:
     void writeHtmlHead(int enc, const std::string& stylesheet);
     void writeColumnCell(std::string s, int width, int alignment);
+    // Free text as written at the current place (escaped in a page; in CSV
+    // kept from becoming a formula at the start of a line).
+    std::string freeText(const std::string& s) const;
 
     bool m_limitWidth = false;
     bool m_optimizeCsvForExcel = false;
     std::string m_language;
     std::unique_ptr<FileWriter> f;
     bool m_closed = false;
+    bool m_lineStart = true; // nothing written yet on the current line
 };
