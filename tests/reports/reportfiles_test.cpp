@@ -10,6 +10,7 @@
 #include "reports/reporter.h"
 #include "tests/golden.h"
 #include "tests/reports/reportfixture.h"
+#include "tests/reports/xlsxreadback.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,27 +110,34 @@ std::string findProgram(const std::string& name)
 
 TEST_F(ReportFilesTest, RankingWorkbookHasNumbersAndInertNames)
 {
-    std::string unzip = findProgram("unzip");
-    if (unzip.empty())
-        GTEST_SKIP() << "unzip is not installed: the workbook cannot be read back";
-    std::string fn = write(RC_RANKING, { 0, -1, -1, 0 }, 5, "xlsx");
-    const auto part = [&](const std::string& name) { return commandOutput(unzip + " -p '" + fn + "' " + name); };
-    std::string workbook = part("xl/workbook.xml");
-    std::string sheet = part("xl/worksheets/sheet1.xml");
-    std::string strings = part("xl/sharedStrings.xml");
-    std::string styles = part("xl/styles.xml");
-    // One sheet named after the file.
-    EXPECT_NE(workbook.find("name=\"report3\""), std::string::npos) << workbook;
-    // Right-aligned numbers are numeric cells with the decimals they were
-    // written with; names are strings, and no cell holds a formula.
-    EXPECT_NE(styles.find("formatCode=\"0.0\""), std::string::npos);
-    EXPECT_NE(styles.find("formatCode=\"0.00\""), std::string::npos);
-    EXPECT_NE(sheet.find("<v>2209</v>"), std::string::npos);
-    EXPECT_NE(sheet.find("<v>1.5</v>"), std::string::npos);
-    EXPECT_EQ(sheet.find("<f>"), std::string::npos);
-    EXPECT_NE(strings.find(">=HYPERLINK(\"x\")<"), std::string::npos) << strings;
-    EXPECT_NE(strings.find(">&lt;b&gt;\"Smith\" &amp; Sons&lt;/b&gt;<"), std::string::npos) << strings;
-    EXPECT_NE(strings.find("Ranking after Round 2 - 2024-05-08 - Lay-out 1."), std::string::npos);
+    ReadBackWorkbook wb = readBackXlsx(write(RC_RANKING, { 0, -1, -1, 0 }, 5, "xlsx"));
+    ASSERT_TRUE(wb.ok);
+    ASSERT_EQ(wb.sheets.size(), 1u);
+    const ReadBackSheet& sheet = wb.sheets[0];
+    EXPECT_EQ(sheet.name, "report3"); // named after the file
+    const auto cell = [&](const std::string& ref) {
+        auto it = sheet.cells.find(ref);
+        return it == sheet.cells.end() ? ReadBackCell() : it->second;
+    };
+    EXPECT_EQ(cell("A1").value, "Club Cup - Utrecht - Open A");
+    EXPECT_EQ(cell("A3").value, "Ranking after Round 2 - 2024-05-08 - Lay-out 1.");
+    EXPECT_EQ(cell("B4").value, "Name");
+    // Aaltje's row: right-aligned numbers are numeric cells with the
+    // decimals they were written with.
+    EXPECT_EQ(cell("B5").value, "Aaltje");
+    EXPECT_TRUE(cell("A5").number);
+    EXPECT_EQ(cell("A5").numFormat, "0");
+    EXPECT_TRUE(cell("G5").number);
+    EXPECT_EQ(cell("G5").value, "2");
+    EXPECT_EQ(cell("G5").numFormat, "0.0");
+    EXPECT_EQ(cell("K5").numFormat, "0.00");
+    EXPECT_EQ(cell("L5").value, "2209");
+    // The names are text and no cell is a formula.
+    EXPECT_EQ(cell("B7").value, formula);
+    EXPECT_FALSE(cell("B7").number);
+    EXPECT_EQ(cell("B9").value, smith);
+    for (const auto& [ref, c] : sheet.cells)
+        EXPECT_FALSE(c.formula) << ref;
 }
 
 TEST_F(ReportFilesTest, RankingWorkbookOpensInLibreOffice)
@@ -139,7 +147,8 @@ TEST_F(ReportFilesTest, RankingWorkbookOpensInLibreOffice)
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: the workbook is not opened in it";
     std::string fn = write(RC_RANKING, { 0, -1, -1, 0 }, 5, "xlsx");
     std::string outdir = path("converted");
-    commandOutput(soffice + " -env:UserInstallation=file://" + path("lo-profile")
+    // soffice is a shell script: it needs the usual PATH, which the tests clear.
+    commandOutput("PATH=/usr/bin:/bin " + soffice + " -env:UserInstallation=file://" + path("lo-profile")
         + " --headless --convert-to csv --outdir '" + outdir + "' '" + fn + "' 2>&1");
     std::string csv = readFile(outdir + "/report3.csv");
     ASSERT_FALSE(csv.empty()) << "LibreOffice wrote no CSV";
