@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "foundation/compression.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
@@ -659,6 +660,13 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         case RC_COMPETITION_FILE:
             ok = createOvdFileReport(filename);
             break;
+        case RC_RATING_REPORT:
+            if (!ratingReportWriter())
+                break;
+            ok = ratingReportWriter()(filename, values, group);
+            if (!ok)
+                ok = destination != RD_MAIL || DialogForm->runYesNo(txt(TXT_RATING_REPORT_ERRORS), 1) == 1;
+            break;
         case RC_PGN:
             ok = ReportPGN(group, rd, value(values, 0), filename);
             break;
@@ -690,10 +698,15 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         // no half-written file.
         ok = false;
     }
-    (void)destination;
     if (!ok)
         removeIfExists(filename);
     return ok;
+}
+
+Reporter::RatingReportWriter& Reporter::ratingReportWriter()
+{
+    static RatingReportWriter writer;
+    return writer;
 }
 
 bool Reporter::printHist(

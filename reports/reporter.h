@@ -3,6 +3,7 @@
 #include "reports/reportcontent.h"
 #include "reports/reportfrontend.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,9 @@ public:
         int destination, int contentType, const std::string& filename, const std::vector<int>& values);
     // Writes the content for group index grp and round index rd (-1 none)
     // into filename. False, leaving no file, when grp is no group, the
-    // content is unknown or its writer fails.
+    // content is unknown or its writer fails. A rating report with warnings
+    // counts as written, except by mail, where the user is asked whether to
+    // send it anyway (default No).
     bool createReportFileMain(int destination, int contentType, int grp, int rd, const std::string& sep, int docType,
         const std::string& filename, const std::vector<int>& values);
 
@@ -90,6 +93,14 @@ public:
     bool printAllRounds(const std::string& fn, const std::string& sep, int doctype, bool inclBoards);
     bool ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename);
     bool createOvdFileReport(const std::string& filename);
+
+    // The writer of a rating report (content 16) into a file: the file name,
+    // the content's ten values and the group. False means the report was
+    // written but has warnings. Installed by the federation reports; while
+    // none is, a rating report fails.
+    using RatingReportWriter
+        = std::function<bool(const std::string& fn, const std::vector<int>& values, CompGroup& grp)>;
+    static RatingReportWriter& ratingReportWriter();
 
     // The save dialog of the free-format contents ("Output", extension
     // "txt", the report filter) and that of the fixed-format ones.

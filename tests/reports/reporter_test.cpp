@@ -2,6 +2,7 @@
 // refuses for a selection, the files it chooses for each destination and
 // what it hands over.
 
+#include "foundation/dialogform.h"
 #include "reports/consolereportfrontend.h"
 #include "reports/reporter.h"
 #include "reports/screenreportform.h"
@@ -387,6 +388,45 @@ TEST_F(ReporterTest, ConsoleFrontEndShowsOnTheConsoleFormAndAsksNothing)
     ScreenReportForm->report(RD_FILE); // the window's File button: the same refusal, no crash
     ScreenReportForm->setRepeater({});
     ScreenReportForm->setConsole(nullptr);
+}
+
+// A rating report with warnings is sent by mail only when the user says so;
+// to a file it is kept.
+TEST_F(ReporterTest, RatingReportWithWarningsAsksBeforeMailing)
+{
+    bool warnings = true;
+    std::vector<std::string> written;
+    Reporter::ratingReportWriter() = [&](const std::string& fn, const std::vector<int>& values, CompGroup& grp) {
+        std::ofstream(fn) << "report " << values[0] << " " << grp.groupName;
+        written.push_back(fn);
+        return !warnings;
+    };
+    const std::vector<int> values { 0, 1, 0, 1, 0, 0, -1, '.', 0, 0 };
+    DialogForm->setNextAnswer(2); // No
+    EXPECT_FALSE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
+    EXPECT_TRUE(ui.mailed.empty());
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_FALSE(exists(written[0]));
+    EXPECT_EQ(written[0], theSettings->tempdir + "/FIDE.trf"); // fixed format: no "-mail" and format extension
+
+    DialogForm->setNextAnswer(1); // Yes
+    EXPECT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
+    ASSERT_EQ(ui.mailedContents.size(), 1u);
+    EXPECT_EQ(ui.mailedContents[0], "report 0 Open A");
+
+    ui.saveAs = path("fide.trf");
+    EXPECT_TRUE(Reporter::Report(comp, ui, RD_FILE, RC_RATING_REPORT, values));
+    EXPECT_EQ(readFile(path("fide.trf")), "report 0 Open A");
+    EXPECT_EQ(ui.saveDialogs.back().defaultExt, "trf");
+
+    // Without warnings nobody is asked.
+    warnings = false;
+    EXPECT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
+    EXPECT_EQ(ui.mailed.size(), 2u);
+
+    // Without a writer the report fails.
+    Reporter::ratingReportWriter() = nullptr;
+    EXPECT_FALSE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
 }
 
 TEST_F(ReporterTest, ContentKeys)

@@ -75,6 +75,21 @@ TEST_F(ReportFilesTest, GamesOfARoundInEveryTextKind)
     }
 }
 
+TEST_F(ReportFilesTest, RankingWithTheRoundsGamesAndAbsencesFirst)
+{
+    comp.rankLayouts[0]->includeGames = true;
+    comp.rankLayouts[0]->includeAbs = true;
+    std::string text = readFile(write(RC_RANKING, { 0, -1, -1, 0 }, 1, "txt"));
+    size_t games = text.find("Games in Round 2 - 2024-05-08.");
+    size_t absences = text.find("Absences");
+    size_t ranking = text.find("Ranking after Round 2");
+    ASSERT_NE(games, std::string::npos);
+    ASSERT_NE(absences, std::string::npos);
+    EXPECT_LT(games, absences);
+    EXPECT_LT(absences, ranking);
+    EXPECT_LT(ranking, text.find("Bring your own clock"));
+}
+
 TEST_F(ReportFilesTest, AllRoundsWithTheirStandings)
 {
     std::string fn = write(RC_ALL_ROUNDS, { 0 }, 1, "txt");
