@@ -2,6 +2,14 @@
 
 #include <chrono>
 
+void PairingDisplay::showPairingProgress(const Pairings&)
+{
+}
+
+void PairingDisplay::hidePairingProgress(const Pairings&)
+{
+}
+
 int64_t PairingDisplay::nowMs() const
 {
     return steadyMs();

@@ -19,6 +19,10 @@ class PairingDisplay
 public:
     virtual ~PairingDisplay() = default;
 
+    // The run starts (before the group is paired) and has ended (after it,
+    // whatever the outcome). The console form shows nothing for either.
+    virtual void showPairingProgress(const Pairings& pt);
+    virtual void hidePairingProgress(const Pairings& pt);
     // A game was made or withdrawn (or a search step ran); pt is the session.
     virtual void updatePairingProgress(const Pairings& pt) = 0;
     // Whether the user has asked to stop the run.

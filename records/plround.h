@@ -205,6 +205,27 @@ public:
     // Removes, from the last to the first, every "Free" game, then every
     // absence of reason 5 ("Pairing alloc bye") or 28: what a pairing made.
     void remfree();
+    // What remfree takes out, kept so that a pairing run that fails can give
+    // the round back exactly as it found it.
+    struct FreeRecords
+    {
+        FreeRecords();
+        ~FreeRecords();
+        FreeRecords(FreeRecords&&) noexcept;
+        FreeRecords& operator=(FreeRecords&&) noexcept;
+        std::vector<std::pair<int, std::unique_ptr<Game>>> games; // former position, record; ascending
+        std::vector<std::pair<int, std::unique_ptr<Absence>>> absences;
+        std::vector<int> byes; // the bye list as it was
+        int keptGames = 0; // records left in the round after the removal
+        int keptAbsences = 0;
+    };
+    // remfree, keeping what it removes.
+    FreeRecords takeFree();
+    // Undoes everything done to the round's records since takeFree: games
+    // and absences added since go, the ones taken come back at their former
+    // positions, the bye list is as it was. Records present at takeFree must
+    // still be in place (a pairing run only adds and withdraws its own).
+    void putBackFree(FreeRecords&& kept);
     void clearByeInfo(); // empties the bye list
     // Every game and every absence fills its boards where the competition
     // makes them by itself (Game::considerFillBoards,

@@ -208,14 +208,68 @@ void Plround::resetGameIDs()
 
 void Plround::remfree()
 {
-    for (int i = nrgames() - 1; i >= 0; --i)
-        if (games[size_t(i)]->gametype == kFree)
-            remgame(i);
-    for (int i = nrabsences() - 1; i >= 0; --i) {
-        const int r = absences[size_t(i)]->reason;
-        if (r == kPairingBye || r == kEmptyReason)
-            remabsence(i);
+    takeFree();
+}
+
+Plround::FreeRecords::FreeRecords() = default;
+Plround::FreeRecords::~FreeRecords() = default;
+Plround::FreeRecords::FreeRecords(FreeRecords&&) noexcept = default;
+Plround::FreeRecords& Plround::FreeRecords::operator=(FreeRecords&&) noexcept = default;
+
+namespace {
+
+// Moves every record that `take` picks out of v, renumbering the rest.
+template <class T, class Pred>
+std::vector<std::pair<int, std::unique_ptr<T>>> takeRecords(std::vector<std::unique_ptr<T>>& v, Pred take)
+{
+    std::vector<std::pair<int, std::unique_ptr<T>>> out;
+    std::vector<std::unique_ptr<T>> rest;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (take(*v[i]))
+            out.emplace_back(int(i), std::move(v[i]));
+        else
+            rest.push_back(std::move(v[i]));
     }
+    v = std::move(rest);
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i]->index = int(i);
+    return out;
+}
+
+// Drops what was added past `kept`, then puts the taken records back at
+// their former positions (ascending, so each lands where it was).
+template <class T>
+void restoreRecords(
+    std::vector<std::unique_ptr<T>>& v, int kept, std::vector<std::pair<int, std::unique_ptr<T>>>& taken)
+{
+    if (int(v.size()) > kept)
+        v.resize(size_t(std::max(kept, 0)));
+    for (auto& [pos, rec] : taken)
+        v.insert(v.begin() + std::min<std::ptrdiff_t>(pos, std::ptrdiff_t(v.size())), std::move(rec));
+    taken.clear();
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i]->index = int(i);
+}
+
+} // namespace
+
+Plround::FreeRecords Plround::takeFree()
+{
+    FreeRecords kept;
+    kept.byes = byes;
+    kept.games = takeRecords(games, [](const Game& g) { return g.gametype == kFree; });
+    kept.absences
+        = takeRecords(absences, [](const Absence& a) { return a.reason == kPairingBye || a.reason == kEmptyReason; });
+    kept.keptGames = nrgames();
+    kept.keptAbsences = nrabsences();
+    return kept;
+}
+
+void Plround::putBackFree(FreeRecords&& kept)
+{
+    restoreRecords(games, kept.keptGames, kept.games);
+    restoreRecords(absences, kept.keptAbsences, kept.absences);
+    byes = std::move(kept.byes);
 }
 
 void Plround::clearByeInfo()

@@ -2,6 +2,9 @@
 
 #include "platform/consolekeys.h"
 
+#include <chrono>
+#include <thread>
+
 int consoleReadKey()
 {
     ConsoleKeys* keys = ConsoleKeys::active();
@@ -31,4 +34,10 @@ void consoleFlushInput()
     ConsoleKeys* keys = ConsoleKeys::active();
     if (keys && keys->pending() > 0)
         keys->flush();
+}
+
+ConsoleKeyPoll consoleKeyPoll()
+{
+    return { consoleReadKey, consoleFlushInput,
+        [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); } };
 }

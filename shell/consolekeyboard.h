@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pairing/consolepairingdisplay.h"
+
 // The keys of console script mode, looked at without waiting: a long job
 // polls them between its steps (Escape cancels a pairing run, P pauses it
 // until C comes; Escape ends a script's sleep early).
@@ -24,3 +26,6 @@ bool consoleKeyPressed(int key);
 // Discards every pending input event. A caller reads a key with
 // consoleReadKey and then calls this to take it.
 void consoleFlushInput();
+
+// These keys, for the console form of a pairing run.
+ConsoleKeyPoll consoleKeyPoll();
