@@ -3,6 +3,7 @@
 // completion) and its results drawn by the simulation from the ratings. A
 // round's time is all of that but the simulation.
 //
+// DUTCH15_TRACE set in the environment prints every round's time to stderr.
 // Counters: max_round_s (the slowest round), slowest_round (its number),
 // total_s, failed_rounds (rounds the engine could not pair) and peak_MB (the
 // process's peak resident size; meaningful when the benchmark runs alone):
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sys/resource.h>
@@ -72,6 +75,8 @@ EventTimes simulateEvent(int players, int rounds, unsigned seed)
             t.maxRound = s;
             t.slowest = rd + 1;
         }
+        if (std::getenv("DUTCH15_TRACE"))
+            std::fprintf(stderr, "event %u round %d: %.3f s%s\n", seed, rd + 1, s, ok ? "" : " (failed)");
         g.round(rd)->simResult();
     }
     return t;
@@ -86,23 +91,25 @@ void report(benchmark::State& state, const EventTimes& t)
     state.counters["peak_MB"] = peakMB();
 }
 
-// One event of range(0) players over range(1) rounds.
+// One event of range(0) players over range(1) rounds, drawn with seed
+// range(2).
 void BM_Dutch15Event(benchmark::State& state)
 {
     AppObjects app { quiet() };
     EventTimes t;
     for (auto _ : state)
-        t = simulateEvent(int(state.range(0)), int(state.range(1)), 1);
+        t = simulateEvent(int(state.range(0)), int(state.range(1)), unsigned(state.range(2)));
     report(state, t);
 }
 
 BENCHMARK(BM_Dutch15Event)
-    ->Args({ 100, 9 })
-    ->Args({ 100, 13 })
-    ->Args({ 1000, 9 })
-    ->Args({ 1000, 13 })
-    ->Args({ 5000, 9 })
-    ->Args({ 5000, 13 })
+    ->Args({ 100, 9, 1 })
+    ->Args({ 100, 13, 1 })
+    ->Args({ 1000, 9, 1 })
+    ->Args({ 1000, 13, 1 })
+    ->Args({ 5000, 9, 1 })
+    ->Args({ 5000, 13, 1 })
+    ->Args({ 1000, 9, 10 })
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

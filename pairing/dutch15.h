@@ -152,4 +152,27 @@ private:
         int target = 0, col = 0, str = 0;
     } splitEst;
     void setSplitTargets(scoreGroup& r);
+    void splitEstimates(scoreGroup& r);
+
+    // Bound on the score-difference quality while a homogeneous pass runs. Every term of
+    // a candidate's quality is non-negative, so what a pass prefix has
+    // already fixed is a lower bound of the quality of every candidate that
+    // shares the prefix. Once that bound is above the target (so none of
+    // them can be accepted) and at least the best quality seen (so none of
+    // them can improve it), the prefix is given up as a failed pass would
+    // be: the accepted candidate and the best quality stay exactly the same.
+    // Off when making a game draws a random number (the settings colour rule
+    // with a random choice), since skipped candidates would then change the
+    // colours drawn later.
+    struct QualityBound
+    {
+        const scoreGroup* g = nullptr; // the bracket whose targets count; null: off
+        bool merged = false; // the merged measure (squared gaps), else the floaters' gaps
+        double base = 0; // fixed before the pass
+        const PlayerGroup* floaters = nullptr; // the incoming room (floaters' gaps)
+    } qbound;
+    bool boundAllowed() const;
+    void setHomoBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames);
+    double qualityOfLastGames(int ngames) const;
+    bool beyondBound(double partial) const;
 };

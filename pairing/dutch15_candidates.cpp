@@ -40,6 +40,20 @@ struct PassCounters
 
 } // namespace
 
+double Dutch15::qualityOfLastGames(int ngames) const
+{
+    const Plround* r = pt.round();
+    const int ng = r ? r->nrgames() : 0;
+    double q = 0;
+    for (int k = std::max(0, ng - ngames); k < ng; ++k) {
+        const Game& x = *r->games[size_t(k)];
+        const double d = std::max(grp.players[size_t(x.whitenr)]->primaryScore, 0.0)
+            - std::max(grp.players[size_t(x.blacknr)]->primaryScore, 0.0);
+        q += d * d;
+    }
+    return q;
+}
+
 double Dutch15::qualityMeasure(const PlayerGroup& iwrm, const scoreGroup& g, int ngames)
 {
     auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
@@ -48,13 +62,7 @@ double Dutch15::qualityMeasure(const PlayerGroup& iwrm, const scoreGroup& g, int
     if (g.merged) {
         if (!comp.SwissQualMerged)
             return 0;
-        const Plround* r = pt.round();
-        const int ng = r ? r->nrgames() : 0;
-        for (int k = std::max(0, ng - ngames); k < ng; ++k) {
-            const Game& x = *r->games[size_t(k)];
-            const double d = std::max(ps(x.whitenr), 0.0) - std::max(ps(x.blacknr), 0.0);
-            q += d * d;
-        }
+        q = qualityOfLastGames(ngames);
         for (const PlayerGroup* l : { static_cast<const PlayerGroup*>(&iwrm), static_cast<const PlayerGroup*>(&g) })
             for (int pl : l->elem)
                 if (unpaired(pl)) {
@@ -123,6 +131,36 @@ void Dutch15::SRKCollectRemainders(scoreGroup& r, const PlayerGroup* wrm, scoreG
     setStatus(r, g, true);
 }
 
+void Dutch15::setHomoBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames)
+{
+    qbound = {};
+    if (!boundAllowed())
+        return;
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    auto unpairedOutside = [&](int pl) { return pt.pi[size_t(pl)].avail == 0 && !r.holds(pl); };
+    if (g.merged) {
+        if (!comp.SwissQualMerged)
+            return;
+        // The heterogeneous games and the players the remainder leaves out.
+        double base = qualityOfLastGames(hetGames);
+        for (const PlayerGroup* l : { &iwrm, static_cast<const PlayerGroup*>(&g) })
+            for (int pl : l->elem)
+                if (unpairedOutside(pl)) {
+                    const double d = ps(pl) - grp.byeOppScore;
+                    base += d * d;
+                }
+        qbound = { &g, true, base, nullptr };
+        return;
+    }
+    if (!comp.SwissQualFloat)
+        return;
+    double base = 0;
+    for (int pl : iwrm.elem)
+        if (unpairedOutside(pl))
+            base += std::fabs(ps(pl) - g.score);
+    qbound = { &g, false, base, &iwrm };
+}
+
 int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
     int n = 0;
@@ -139,7 +177,12 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
             g.bestqualk = q;
         if (theTools.cmp(q, g.tgtqualk, -4, false) != 0 || g.tgtprfl != f)
             return false;
-        collectWaitRoom(grp, w2, g.initwrm, g.initgrp, fromtop, pt);
+        // Only the set of players handed down counts: no need to sort it.
+        w2.clear();
+        for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
+            for (int pl : l->elem)
+                if (pt.pi[size_t(pl)].avail == 0)
+                    w2.addv(pl);
         return !g.wrfailures.holds(w2);
     };
     while (!stop && !pt.failed()) {
@@ -184,6 +227,7 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
             // halves would then hold players who are already paired.
             if (redo && first && g.homoSave.elem.isEqualTo(r))
                 g.homoSave.saveToScoreGroup(nullptr, r, true);
+            setHomoBound(iwrm, g, r, n);
             while (!pt.failed()) {
                 kept.to(r);
                 const int m = SRKPairRemainders(w2, r);
@@ -203,6 +247,7 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
                 }
                 pt.unpair(m);
             }
+            qbound = {};
         }
         first = false;
     }

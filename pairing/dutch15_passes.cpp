@@ -1,7 +1,9 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/tools.h"
+#include "pairing/criterion.h"
 #include "pairing/dutch15.h"
+#include "pairing/matching.h"
 #include "pairing/pairings.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
@@ -9,6 +11,7 @@
 #include "records/player.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +21,21 @@ constexpr int FLOAT_U = 0x80;
 constexpr int FLOAT_u = 0x40;
 
 } // namespace
+
+bool Dutch15::boundAllowed() const
+{
+    const bool fixedColour = comp.acolprefcol == 1 || comp.acolprefcol == 2;
+    return !(fixedColour && (comp.acolselect < 1 || comp.acolselect > 5));
+}
+
+bool Dutch15::beyondBound(double partial) const
+{
+    // Scores are multiples of a quarter point at finest; the margin only
+    // keeps rounding on the safe side.
+    constexpr double margin = 1e-7;
+    const scoreGroup& g = *qbound.g;
+    return g.bestqualk >= 0 && partial >= g.bestqualk + margin && partial >= g.tgtqualk + 0.0001 + margin;
+}
 
 int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGroup& g)
 {
@@ -87,12 +105,38 @@ int Dutch15::SRKPairRemainders(PlayerGroup& wrm, scoreGroup& r)
     return n;
 }
 
+void Dutch15::splitEstimates(scoreGroup& r)
+{
+    // The exchange loop only asks whether each estimate reaches its target.
+    // For the colour estimates between S1 and S2 the deduction answers that
+    // exactly as a maximum bipartite matching on the colour-compatible pairs
+    // does (its counting bounds are true bounds of such a matching, and its
+    // search is exact up to the target), but its search is exponential when
+    // the target is out of reach; the matching is not. Where the deduction
+    // would not run, or cuts its search short, it is asked itself.
+    // A target of 0 or less is always reached.
+    const int n = r.s1.len() + r.s2.len();
+    if (n < comp.deductLim || pt.easyDeduct()) {
+        r.setSplitTargets(pt, r.mainTarget);
+        return;
+    }
+    r.maxSplitTarget = pt.estMaxTarget(r.s1, r.s2, r.mainTarget, r.mainTarget, r.score, nullptr);
+    auto reach = [&](int tol, int target) {
+        if (target <= 0)
+            return target;
+        const CriterionColor crit(pt, "Color", tol);
+        return std::min(target, maxBipartiteMatching(crit, r.s1.elem, r.s2.elem));
+    };
+    r.maxSplitColTarget = reach(0, r.mainColTarget);
+    r.maxSplitStrTarget = reach(1, r.mainStrTarget);
+}
+
 void Dutch15::setSplitTargets(scoreGroup& r)
 {
     SplitEstimates& e = splitEst;
     if (e.s1 != r.s1.elem || e.s2 != r.s2.elem || e.mainTarget != r.mainTarget || e.mainColTarget != r.mainColTarget
         || e.mainStrTarget != r.mainStrTarget || e.score != r.score) {
-        r.setSplitTargets(pt, r.mainTarget);
+        splitEstimates(r);
         e.s1 = r.s1.elem;
         e.s2 = r.s2.elem;
         e.mainTarget = r.mainTarget;
@@ -178,6 +222,19 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         = grptype < 2 && ((g.homofied && comp.CountHomoFloats) || (g.merged && comp.CountMergeFloats));
     passPairs.clear();
     eidx = 0;
+    // The part of the quality this pass fixes, when the bound is on.
+    const QualityBound& qb = qbound;
+    const bool bounded = qb.g != nullptr && grptype < 2;
+    double partial = qb.base;
+    bool pruned = false;
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    auto unpairedTerm = [&](int pl) {
+        if (qb.merged) {
+            const double d = ps(pl) - grp.byeOppScore;
+            return d * d;
+        }
+        return qb.floaters && qb.floaters->holds(pl) ? std::fabs(ps(pl) - qb.g->score) : 0.0;
+    };
     auto fm = [&](int pl) { return floatFlags(pl); };
     while (eidx < n && n - eidx + pairs >= target && n - eidx + colh >= coltarget && n - eidx + strh >= strtarget
         && coltarget - colh <= cw && coltarget - colh <= cb && strtarget - strh <= cws && strtarget - strh <= cbs
@@ -213,15 +270,26 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
             }
             passPairs.push_back(a);
             passPairs.push_back(b);
+            if (bounded && qb.merged) {
+                const double d = std::max(ps(a), 0.0) - std::max(ps(b), 0.0);
+                partial += d * d;
+            }
         } else if (grptype < 2) {
             for (int x : { a, b }) {
                 ed += (fm(x) & FLOAT_d) != 0;
                 eD += (fm(x) & FLOAT_D) != 0;
             }
+            // Neither is paired later in this pass.
+            if (bounded)
+                partial += unpairedTerm(a) + unpairedTerm(b);
         }
         ++eidx;
+        if (bounded && beyondBound(partial)) {
+            pruned = true;
+            break;
+        }
     }
-    if (grptype < 2 && eidx >= s1.len()) {
+    if (grptype < 2 && eidx >= s1.len() && !pruned) {
         const bool countAll = (comp.CountRepDF & 3) != 0;
         const bool last = g.index == nrsgp() - 1;
         for (int k = s1.len(); k < s2.len() && ed <= b6dviol && eD <= b5dviol; ++k) {
@@ -234,8 +302,8 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                 byeProblem = true;
         }
     }
-    const bool success = pairs >= target && colh >= coltarget && strh >= strtarget && b2 <= b2viol && eU <= b5uviol
-        && eu <= b6uviol && eD <= b5dviol && ed <= b6dviol && !byeProblem;
+    const bool success = !pruned && pairs >= target && colh >= coltarget && strh >= strtarget && b2 <= b2viol
+        && eU <= b5uviol && eu <= b6uviol && eD <= b5dviol && ed <= b6dviol && !byeProblem;
     if (success) {
         // The games are made only for a pass that succeeds: a failing pass
         // never touches the round.

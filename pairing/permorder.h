@@ -36,7 +36,7 @@ template <typename Cmp> int permNext(std::vector<int>& s, int idx, Cmp cmp)
         }
         if (best >= 0) {
             std::swap(s[size_t(idx)], s[size_t(best)]);
-            std::stable_sort(s.begin() + idx + 1, s.end(), [&](int a, int b) { return cmp(a, b) < 0; });
+            std::sort(s.begin() + idx + 1, s.end(), [&](int a, int b) { return cmp(a, b) < 0; });
             return best;
         }
     }
