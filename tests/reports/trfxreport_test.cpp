@@ -313,4 +313,18 @@ TEST_F(TrfTest, TheCompetitionsTrfSaveModeWritesTheSelectedGroup)
     EXPECT_EQ(comp.filename, path("out.ovd"));
 }
 
+TEST_F(TrfTest, ATrfFileThatCannotBeCreatedIsReportedAndChangesNothing)
+{
+    buildSwiss();
+    installTrfExport();
+    comp.nameKnown = false;
+    comp.filename = "before.ovd";
+    const std::string bad = path("missing/folder/out.trf");
+    EXPECT_FALSE(comp.writecomp(bad, 7));
+    trfExportWriter() = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(bad));
+    EXPECT_EQ(comp.filename, "before.ovd");
+    EXPECT_NE(console.str().find("out.trf"), std::string::npos) << console.str();
+}
+
 } // namespace
