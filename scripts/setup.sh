@@ -11,6 +11,7 @@ OVRANDO_PACKAGES=(
     clang-format
     qt6-base-dev qt6-image-formats-plugins
     libboost-math-dev libmuparser-dev
+    libxlsxwriter-dev libminizip-dev
 )
 
 missing=()
