@@ -1,0 +1,43 @@
+#include "reports/federationwriters.h"
+
+#include "reports/austrianreport.h"
+#include "reports/belgianreport.h"
+#include "reports/czechreport.h"
+#include "reports/englishreport.h"
+#include "reports/fmjdreport.h"
+#include "reports/germanreport.h"
+#include "reports/germanxmlreport.h"
+#include "reports/italianreport.h"
+#include "reports/slovenianreport.h"
+#include "reports/spanishreport.h"
+#include "reports/xmlreport.h"
+
+std::unique_ptr<GroupReport> createFederationWriter(Competition& comp, int tp)
+{
+    switch (tp) {
+    case rtXmlGeneric:
+        return std::make_unique<XMLReport>(comp, tp);
+    case rtFmjd:
+        return std::make_unique<FMJDReport>(comp, tp);
+    case rtAustria:
+        return std::make_unique<AustrianReport>(comp, tp);
+    case rtBelgium:
+        return std::make_unique<BelgianReport>(comp, tp);
+    case rtCzech:
+        return std::make_unique<CzechReport>(comp, tp);
+    case rtEngland:
+        return std::make_unique<EnglishReport>(comp, tp);
+    case rtGermany:
+        return std::make_unique<GermanReport>(comp, tp);
+    case rtGermanyXml:
+        return std::make_unique<GermanXMLReport>(comp, tp);
+    case rtItaly:
+        return std::make_unique<ItalianReport>(comp, tp);
+    case rtSlovenia:
+        return std::make_unique<SlovenianReport>(comp, tp);
+    case rtSpain:
+        return std::make_unique<SpanishReport>(comp, tp);
+    default:
+        return nullptr;
+    }
+}
