@@ -160,7 +160,7 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
 
 void TextDocument::writeColumnCell(std::string s, int width, int alignment)
 {
-    std::string flags;
+    const char* flags = "";
     if (m_doctype == docPrinting)
         flags = m_limitWidth ? "%t" : m_useBorders ? "%b" : "";
     if (m_doctype == docText && m_limitWidth)
@@ -169,7 +169,7 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment)
         f->write(m_sep);
     const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
     if (m_doctype == docPrinting)
-        f->write("%" + std::to_string(width) + "w%" + letter + flags);
+        f->write("%" + std::to_string(width) + "w%" + letter + std::string(flags));
     const int len = static_cast<int>(utf8Length(s));
     const int blanks = width > len ? width - len : 0;
     if (alignment == alignLeft)

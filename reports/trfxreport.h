@@ -47,8 +47,9 @@ private:
     bool isEngineType() const; // 121..123
     bool hasExtensions() const; // 110 and 121..123
     int startNumber(const Rated& pl) const; // pairing number + 1 or report number + 1
-    // s cut to width; a warning naming pl when it had to be cut.
-    std::string fitField(const std::string& s, size_t width, const Rated& pl, const char* field);
+    // s cut to width characters; a warning naming who and the field when it
+    // had to be cut.
+    std::string fitField(const std::string& s, size_t width, const std::string& who, const char* field);
     std::string headerLines();
     std::string extensionLines();
     std::string roundDatesLine();
@@ -56,3 +57,19 @@ private:
     std::string prohibitedLines();
     std::string accelerationLines();
 };
+
+// The date separator of the engine and export TRF files: the choice of the
+// result-submission dialog's list (Settings::fideDateSep: 0 '.', 1 '/',
+// 2 '-'; '.' for any other value).
+char trfDateSeparator();
+
+// The competition's TRF file (save mode 7): type 110 of the selected group,
+// range 1, rounds 0 to its last round, the competition's dates, period -1,
+// trfDateSeparator(), name format 0, the standard id. True when the file was
+// written (its warnings are shown); when it could not be created the error is
+// shown and false returned.
+bool writeCompetitionTrf(Competition& comp, const std::string& fname);
+
+// Installs writeCompetitionTrf as the competition's TRF writer
+// (competition/trfexport.h). Called once at start-up.
+void installTrfExport();

@@ -4,6 +4,7 @@
 #include "foundation/programabort.h"
 #include "platform/qt/qtimagecodec.h"
 #include "records/ratingtable.h"
+#include "reports/trfxreport.h"
 
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 int run(const std::vector<std::string>& args)
 {
     installQtImageCodec();
+    installTrfExport();
     AppOptions options;
     options.args = args;
     AppObjects app(options);
