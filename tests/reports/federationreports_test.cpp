@@ -112,6 +112,16 @@ TEST_F(FederationReportTest, XmlFilesAreWellFormedWithMarkupInNamesInEveryEncodi
     EXPECT_NE(dewis.find("<arbitrator>O'Neil &amp; Sons</arbitrator>"), std::string::npos);
 }
 
+TEST_F(FederationReportTest, SloveniaShowsNoRatingChangePerKWithoutAKFactor)
+{
+    comp.kfactor = 0;
+    const std::string text = readAll(write(11, 1, "slovenia.txt"));
+    size_t lines = 0;
+    for (size_t pos = 0; (pos = text.find("Spring O", pos)) != std::string::npos; ++pos, ++lines)
+        EXPECT_EQ(text.substr(pos - 8, 8), "   0.00 ") << text;
+    EXPECT_EQ(lines, 7u);
+}
+
 TEST_F(FederationReportTest, TheFormatsWithPlaceholdersAlwaysWarn)
 {
     for (int tp = 1; tp <= 12; ++tp) {
