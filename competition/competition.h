@@ -27,6 +27,7 @@
 #include <vector>
 
 class Absence;
+class Document;
 class Duel;
 class Game;
 class Rated;
@@ -523,6 +524,10 @@ public:
     bool checkfn(int i, bool routine);
     std::string msgfn(int i) const;
     void fixfn(int i);
+
+    // --- report sections (competition_reports.cpp)
+    // Each line of memo as a line of doc, when addMemoToReports is set.
+    void reportMemo(Document& doc, const Memo& memo) const;
 
     // --- selection accessors (competition_selection.cpp)
     // Each turns one row or item of `selection` into the record it shows:
