@@ -327,4 +327,26 @@ TEST_F(TrfTest, ATrfFileThatCannotBeCreatedIsReportedAndChangesNothing)
     EXPECT_NE(console.str().find("out.trf"), std::string::npos) << console.str();
 }
 
+// Games already made in later rounds are pairs the engine must not make again;
+// only the engine files carry them.
+TEST_F(TrfTest, EngineFilesForbidThePairsOfLaterRoundsWhenAsked)
+{
+    buildSwiss();
+    comp.forbidFuturePairings = true;
+    auto xxp = [this] {
+        std::vector<std::string> out;
+        for (const std::string& l : lines())
+            if (l.rfind("XXP", 0) == 0)
+                out.push_back(l);
+        return out;
+    };
+    write(rtCompetitionTrf, rrSelectedGroup, 0, 3);
+    const std::vector<std::string> base = xxp();
+    write(rtBbpPairings, rrRounds, 0, 2);
+    std::vector<std::string> expected = base;
+    for (const char* pair : { "XXP 1 3", "XXP 5 2", "XXP 7 8" })
+        expected.push_back(pair);
+    EXPECT_EQ(xxp(), expected);
+}
+
 } // namespace
