@@ -4,6 +4,8 @@
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "records/plround.h"
+#include "reports/groupreport.h"
+#include "reports/reporter.h"
 
 #include <cmath>
 
@@ -178,4 +180,16 @@ char TGroupReportForm::dateSepChar() const
     if (dateSep < 0 || dateSep > 2)
         return '/';
     return dateSeparators[dateSep][0];
+}
+
+void installRatingReportWriter()
+{
+    Reporter::ratingReportWriter() = [](const std::string& fn, const std::vector<int>& v, CompGroup& grp) {
+        // The dialog's values in their order: format, range, first and last
+        // round, first and last date (whole days), period, the date
+        // separator's character code, name format, identifier.
+        const auto at = [&v](size_t i) { return i < v.size() ? v[i] : 0; };
+        return GroupReport::createRatingReport(grp.competition(), fn, at(0), at(1), at(2), at(3), DateTime(at(4)),
+            DateTime(at(5)), at(6), char(at(7)), at(8), at(9));
+    };
 }

@@ -118,3 +118,9 @@ public:
 
     bool firstShow = true;
 };
+
+// Installs in the report dispatcher the writer of content 16: the result
+// file of the dialog's ten values (Reporter::ratingReportWriter), written by
+// GroupReport::createRatingReport for the group's competition. Called once
+// at start-up.
+void installRatingReportWriter();

@@ -1,9 +1,12 @@
 // The result-submission dialog's choices: what each report format allows,
 // what an opening resets, when OK is allowed and what OK hands on.
 
+#include "foundation/encodings.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "reports/groupreportform.h"
+#include "reports/reporter.h"
+#include "tests/golden.h"
 #include "tests/reports/federationfixture.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +183,18 @@ TEST_F(GroupReportFormTest, AGroupWithAnUnfinishedGameIsRefusedInFideModeAndMayG
     InfoForm->setNextAnswer(1);
     EXPECT_TRUE(form.startReport(comp, dispatch));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GroupReportFormTest, TheDispatcherWritesTheFileOfTheDialogsValues)
+{
+    installRatingReportWriter();
+    theSettings->encResRep = encUtf8NoBom;
+    form.showForm(comp);
+    form.reportFormat = 12;
+    const std::string fn = file("spain.txt");
+    Reporter::ratingReportWriter()(fn, form.values(), *comp.groups[0]);
+    Reporter::ratingReportWriter() = nullptr;
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/federation/spain.txt")));
 }
 
 } // namespace
