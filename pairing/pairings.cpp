@@ -8,6 +8,7 @@
 #include "foundation/logfile.h"
 #include "foundation/tools.h"
 #include "pairing/pairingdisplay.h"
+#include "pairing/scoregroup.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/options_event.h"
@@ -460,4 +461,9 @@ void Pairings::updatePairingProgress()
 int Pairings::lastAccelerationRound() const
 {
     return std::min(competition().lastAccelerationRound(), m_pairinground);
+}
+
+int Pairings::runMaxFloatCrit() const
+{
+    return maxFloatCrit >= 0 ? maxFloatCrit : m_comp->maxFloatCrit;
 }

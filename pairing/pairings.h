@@ -13,6 +13,10 @@
 
 class Absence;
 class CompGroup;
+class PlayerGroup;
+class ScoreVector;
+class criterion;
+class scoreGroup;
 class Competition;
 class Game;
 class PairingDisplay;
@@ -229,6 +233,43 @@ public:
     bool prefersWhite(int pl, int minpref) const;
     bool prefersBlack(int pl, int minpref) const;
 
+    // --- maximum-pairs estimates (pairings_estimates.cpp)
+    // Upper bounds of the pairs a list (or two lists: pairs between them)
+    // can give, from counting, refined by a deduction (forced pairs, then a
+    // recursive search) when the lists hold at least the competition's
+    // deductLim players. pmn is the number of pairs the caller needs: the
+    // deduction only decides whether that many are possible. Never above pmx.
+    // No list is changed. After a time-out or cancel the deduction stops
+    // refining, so the answer is a quick bound.
+    int countOpps(int a, std::span<const int> values, int count) const;
+    int estMaxTarget(const PlayerGroup& grp, int pmn, int pmx);
+    // qual (may be null) receives the score differences (primaryScore -
+    // score) of the players of g1 left unpaired in the best case found.
+    int estMaxTarget(const PlayerGroup& g1, const PlayerGroup& g2, int pmn, int pmx, double score, ScoreVector* qual);
+    // Pairs that keep colour tolerance tol; cw and cb return the players
+    // (all members, available or not) accepting white and black.
+    int estMaxColTarget(const PlayerGroup& grp, int tol, int pmn, int pmx, int& cw, int& cb);
+    int estMaxColTarget(const PlayerGroup& g1, const PlayerGroup& g2, int tol, int pmn, int pmx, int& cw, int& cb);
+    // Whether the list pairs completely (odd size: after a bye to some
+    // member, with bye true only to one who may get a bye).
+    bool isMaxPairable(const PlayerGroup& grp, bool bye);
+    bool isMaxPairable(std::span<const PlayerGroup* const> groups, bool bye);
+    // Members of a bracket that cannot be paired inside it; the last bracket
+    // of an odd number of players counts the bye.
+    int estFloatNeed(const scoreGroup& grp);
+    int estLastGroupFloatNeed(const scoreGroup& grp);
+    // Pairs of players with the same absolute colour preference that may be
+    // allowed (0 unless allowB2Relax); wrm may be null.
+    int MaxB2Violations(const PlayerGroup* wrm, const scoreGroup& grp);
+    bool easyDeduct() const;
+    int deductMaxPairs(const criterion& crit, const PlayerGroup& grp, int mn, int mx);
+    int deductMaxPairs(const criterion& crit, const PlayerGroup& g1, const PlayerGroup& g2, int mn, int mx,
+        double score, ScoreVector* qual);
+    // These consume the lists they are given (the deduction passes copies).
+    int furtherDeduct(const criterion& crit, PlayerGroup& grp, int mn, int mx);
+    int furtherDeduct(
+        const criterion& crit, PlayerGroup& g1, PlayerGroup& g2, int mn, int mx, double score, ScoreVector* qual);
+
     // --- byes before the engine runs; each gives a player index or -1
     int pickRandomBye();
     int pickExistingBye() const;
@@ -289,6 +330,18 @@ public:
     int64_t startTime = 0; // ms on the display's clock
     bool ptSuccess = false;
     PairingDisplay* pd;
+    // The Swiss brackets of this run (pairing/scoregroups.h), top first;
+    // made and freed by the engines within their call.
+    std::vector<std::unique_ptr<scoreGroup>> sgp;
+    // The float criterion of this run: set by determineFloatability; -1
+    // until then, when the competition's maxFloatCrit holds. A pairing never
+    // changes the competition's own value.
+    int maxFloatCrit = -1;
+    int runMaxFloatCrit() const;
+    // The deduction answers its exhaustive searches by a maximum matching
+    // where that provably gives the same number; tests turn it off to
+    // compare the two.
+    bool deductByMatching = true;
 
 private:
     int64_t nowMs() const;

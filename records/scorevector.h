@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-// The score vector of a player: a growable list of reals that the pairing
-// fills and reads (one entry per round in the order the pairing chooses).
-// Owned by the player, empty when he is made.
+// A growable list of reals. The ranking keeps a player's per-round values in
+// one; the Swiss engines use them as quality measures of a bracket (lists of
+// score differences kept in descending order and compared lexicographically,
+// the smaller being the better). Copies are plain value copies.
 class ScoreVector
 {
 public:
@@ -13,7 +15,7 @@ public:
     {
         values.clear();
     }
-    // Appends v as the last entry.
+    // Appends v as the last entry (never reordered).
     void add(double v)
     {
         values.push_back(v);
@@ -30,6 +32,39 @@ public:
     {
         return int(values.size());
     }
+    int size() const
+    {
+        return int(values.size());
+    }
+
+    // Becomes a copy of v.
+    void setv(const ScoreVector& v)
+    {
+        values = v.values;
+    }
+    // Inserts v behind every entry greater than or equal to it (exact
+    // comparison), so a vector built only by insert stays descending and
+    // equal values keep their arrival order.
+    void insert(double v);
+    // Inserts every entry of v, in v's order, as insert(double) does.
+    void insert(const ScoreVector& v);
+    // Length s; new positions get v, a smaller s truncates.
+    void setSize(int s, int v);
+    // Three-way comparison with s, entry by entry with a tolerance of
+    // 0.0001; the shorter vector counts as padded with zeros. +1: this one is
+    // greater (the worse quality), -1 smaller, 0 equal within the tolerance.
+    // Unequal lengths log a DEBUG line naming both vectors and tag.
+    int cmp(const ScoreVector& s, const std::string& tag) const;
+    // The sum of positions first..last after clamping both to the vector; 0
+    // for an empty range.
+    double sum(int first, int last) const;
+    // The sum of positions 0..last.
+    double sum(int last) const
+    {
+        return sum(0, last);
+    }
+    // "[" + entries as "%.2f" separated by ";" + "]"; "[]" when empty.
+    std::string print() const;
 
     std::vector<double> values;
 };
