@@ -4,6 +4,7 @@
 #include "foundation/programabort.h"
 #include "platform/qt/qtimagecodec.h"
 #include "records/ratingtable.h"
+#include "reports/groupreportform.h"
 #include "reports/trfxreport.h"
 
 #include <iostream>
@@ -16,6 +17,7 @@ int run(const std::vector<std::string>& args)
 {
     installQtImageCodec();
     installTrfExport();
+    installRatingReportWriter();
     AppOptions options;
     options.args = args;
     AppObjects app(options);
