@@ -477,9 +477,12 @@ public:
     // Save mode 7, the selected group as a TRF file. With no group selected:
     // the error "No group has been selected." / "Only the selected group can
     // be saved in a TRF file.", nothing written, false. With more than one
-    // group the warning that the others are not saved comes first. The TRF
-    // writer comes with the reports: until then the file is refused with an
-    // error message and false.
+    // group the warning that the others are not saved comes first. Then the
+    // group's pairing numbers are rebuilt and the installed TRF writer
+    // (competition/trfexport.h) writes the file; true when it did, and then a
+    // competition whose file name is not known yet takes fname with the
+    // extension ".ovd". Without an installed writer the file is refused with
+    // an error message and false, and nothing changes.
     bool writecompTRF(const std::string& fname);
 
     // Reads the file fname with save mode stp: 0 a normal load, 1 a template

@@ -176,6 +176,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_WARN_GAME_NOT_UNIQUE, 7119, "Player %s has not a unique game in round %d. Results may be missing."),
     T(TXT_WARN_GROUP_ROUNDS_DIFFER, 7122, "Group %d has a different number of rounds than the first group"),
     T(TXT_WARN_GROUP_ROUND_DATE_DIFFERS, 7123, "Group %d round %d has a different date than the same round in the first group"),
+    T(TXT_WARN_TRF_FIELD_CUT, 7124, "Player %s: the %s \"%s\" is longer than its %d characters and was cut."),
 
     // Base names of report files (also used in the XML dump)
     T(TXT_RNAME_GAMES, 5200, "Games"),

@@ -12,6 +12,7 @@ OVRANDO_PACKAGES=(
     qt6-base-dev qt6-image-formats-plugins
     libboost-math-dev libmuparser-dev
     libxlsxwriter-dev libminizip-dev
+    libexpat1-dev
 )
 
 missing=()
