@@ -153,6 +153,10 @@ private:
     } splitEst;
     void setSplitTargets(scoreGroup& r);
     void splitEstimates(scoreGroup& r);
+    // The most colour-compatible pairs between left and right, counted up
+    // to target (a maximum bipartite matching that stops at target).
+    int colourMatching(const std::vector<int>& left, const std::vector<int>& right, int tol, int target);
+    std::vector<int> matchL, matchR;
 
     // Bound on the score-difference quality while a homogeneous pass runs. Every term of
     // a candidate's quality is non-negative, so what a pass prefix has

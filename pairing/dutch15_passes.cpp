@@ -1,9 +1,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/tools.h"
-#include "pairing/criterion.h"
 #include "pairing/dutch15.h"
-#include "pairing/matching.h"
 #include "pairing/pairings.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
@@ -105,6 +103,45 @@ int Dutch15::SRKPairRemainders(PlayerGroup& wrm, scoreGroup& r)
     return n;
 }
 
+int Dutch15::colourMatching(const std::vector<int>& left, const std::vector<int>& right, int tol, int target)
+{
+    // Greedy first, then augmenting paths, stopping as soon as the target
+    // is reached: on the dense graphs of real brackets the greedy pass
+    // mostly reaches it at once.
+    auto ok = [&](int a, int b) { return pt.canPair(a, b) && pt.colorCompatible(a, b, tol); };
+    const int nl = int(left.size()), nr = int(right.size());
+    matchL.assign(size_t(nl), -1);
+    matchR.assign(size_t(nr), -1);
+    int m = 0;
+    for (int i = 0; i < nl && m < target; ++i)
+        for (int j = 0; j < nr; ++j)
+            if (matchR[size_t(j)] < 0 && ok(left[size_t(i)], right[size_t(j)])) {
+                matchL[size_t(i)] = j;
+                matchR[size_t(j)] = i;
+                ++m;
+                break;
+            }
+    std::vector<int> seen(size_t(nr), -1);
+    // Depth-first search for an augmenting path from left vertex i.
+    auto augment = [&](auto& self, int i, int stamp) -> bool {
+        for (int j = 0; j < nr; ++j) {
+            if (seen[size_t(j)] == stamp || !ok(left[size_t(i)], right[size_t(j)]))
+                continue;
+            seen[size_t(j)] = stamp;
+            if (matchR[size_t(j)] < 0 || self(self, matchR[size_t(j)], stamp)) {
+                matchL[size_t(i)] = j;
+                matchR[size_t(j)] = i;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < nl && m < target; ++i)
+        if (matchL[size_t(i)] < 0 && augment(augment, i, i))
+            ++m;
+    return std::min(m, target);
+}
+
 void Dutch15::splitEstimates(scoreGroup& r)
 {
     // The exchange loop only asks whether each estimate reaches its target.
@@ -124,8 +161,7 @@ void Dutch15::splitEstimates(scoreGroup& r)
     auto reach = [&](int tol, int target) {
         if (target <= 0)
             return target;
-        const CriterionColor crit(pt, "Color", tol);
-        return std::min(target, maxBipartiteMatching(crit, r.s1.elem, r.s2.elem));
+        return colourMatching(r.s1.elem, r.s2.elem, tol, target);
     };
     r.maxSplitColTarget = reach(0, r.mainColTarget);
     r.maxSplitStrTarget = reach(1, r.mainStrTarget);
