@@ -3,7 +3,8 @@
 // completion) and its results drawn by the simulation from the ratings. A
 // round's time is all of that but the simulation.
 //
-// DUTCH15_TRACE set in the environment prints every round's time to stderr.
+// DUTCH15_TRACE set in the environment prints every round's time to stderr;
+// DUTCH15_DUMP=file appends every round's games to file.
 // Counters: max_round_s (the slowest round), slowest_round (its number),
 // total_s, failed_rounds (rounds the engine could not pair) and peak_MB (the
 // process's peak resident size; meaningful when the benchmark runs alone):
@@ -12,6 +13,7 @@
 #include "competition/compgroup.h"
 #include "foundation/appobjects.h"
 #include "foundation/random.h"
+#include "records/game.h"
 #include "records/plround.h"
 #include "tests/competition/generate.h"
 #include "tests/pairing/swissrun.h"
@@ -77,6 +79,17 @@ EventTimes simulateEvent(int players, int rounds, unsigned seed)
         }
         if (std::getenv("DUTCH15_TRACE"))
             std::fprintf(stderr, "event %u round %d: %.3f s%s\n", seed, rd + 1, s, ok ? "" : " (failed)");
+        if (const char* dump = std::getenv("DUTCH15_DUMP")) {
+            // Every round's games, to compare the pairings of two builds.
+            if (FILE* f = std::fopen(dump, "a")) {
+                const Plround& r = *g.round(rd);
+                std::fprintf(f, "event %u/%d/%d round %d:", seed, players, rounds, rd + 1);
+                for (int k = 0; k < r.nrgames(); ++k)
+                    std::fprintf(f, " %d-%d", r.games[size_t(k)]->whitenr, r.games[size_t(k)]->blacknr);
+                std::fprintf(f, "\n");
+                std::fclose(f);
+            }
+        }
         g.round(rd)->simResult();
     }
     return t;

@@ -176,6 +176,26 @@ private:
         const PlayerGroup* floaters = nullptr; // the incoming room (floaters' gaps)
     } qbound;
     bool boundAllowed() const;
+
+    // A homogeneous pass that succeeds is only kept when the bracket accepts
+    // it: the quality target is met and the players it hands down are not a
+    // room already known to fail below. Both depend only on the pass's pairs
+    // and the players it leaves, so they are decided before any game is made;
+    // a pass the bracket would refuse (and whose refusal would not lower the
+    // best quality seen) goes straight on to the next transposition, which
+    // is where the refusal would have resumed the walk. Off where making a
+    // game draws a random number.
+    struct HandDownCheck
+    {
+        const scoreGroup* r = nullptr; // the remainder being paired; null: off
+        scoreGroup* g = nullptr; // the bracket that accepts or refuses
+        const PlayerGroup* iwrm = nullptr; // its incoming room
+        int hetGames = 0; // its heterogeneous games, the last ones of the round
+    } handDown;
+    std::vector<int> passMark; // stamps: paired by the pass, handed down by it
+    int passStamp = 0;
+    // True when the bracket would refuse the successful pass of passPairs.
+    bool refusedByBracket();
     void setHomoBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames);
     double qualityOfLastGames(int ngames) const;
     bool beyondBound(double partial) const;

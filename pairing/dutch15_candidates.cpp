@@ -228,6 +228,9 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
             if (redo && first && g.homoSave.elem.isEqualTo(r))
                 g.homoSave.saveToScoreGroup(nullptr, r, true);
             setHomoBound(iwrm, g, r, n);
+            handDown = {};
+            if (boundAllowed())
+                handDown = { &r, &g, &iwrm, n };
             while (!pt.failed()) {
                 kept.to(r);
                 const int m = SRKPairRemainders(w2, r);
@@ -248,6 +251,7 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
                 pt.unpair(m);
             }
             qbound = {};
+            handDown = {};
         }
         first = false;
     }

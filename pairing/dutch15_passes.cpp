@@ -17,6 +17,8 @@ constexpr int FLOAT_D = 0x08;
 constexpr int FLOAT_d = 0x04;
 constexpr int FLOAT_U = 0x80;
 constexpr int FLOAT_u = 0x40;
+// What SRKPairS1S2 returns for a successful pass the bracket would refuse.
+constexpr int refusedPass = -1;
 
 } // namespace
 
@@ -33,6 +35,92 @@ bool Dutch15::beyondBound(double partial) const
     constexpr double margin = 1e-7;
     const scoreGroup& g = *qbound.g;
     return g.bestqualk >= 0 && partial >= g.bestqualk + margin && partial >= g.tgtqualk + 0.0001 + margin;
+}
+
+bool Dutch15::refusedByBracket()
+{
+    scoreGroup& g = *handDown.g;
+    const PlayerGroup& iwrm = *handDown.iwrm;
+    const int m = int(passPairs.size() / 2);
+    if (m < g.mainTarget)
+        return false;
+    if (passMark.size() < size_t(pt.size + 1))
+        passMark.assign(size_t(pt.size + 1), 0);
+    if (++passStamp == 0) {
+        std::fill(passMark.begin(), passMark.end(), 0);
+        passStamp = 1;
+    }
+    for (int pl : passPairs)
+        passMark[size_t(pl)] = passStamp;
+    // Unpaired once the pass's games are made.
+    auto left = [&](int pl) { return pt.pi[size_t(pl)].avail == 0 && passMark[size_t(pl)] != passStamp; };
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+
+    // The quality as qualityMeasure would count it with the games made, term
+    // by term in the same order (a game's term is a square: the colours do
+    // not matter).
+    double q = 0;
+    if (g.merged) {
+        if (comp.SwissQualMerged) {
+            q = qualityOfLastGames(handDown.hetGames);
+            for (size_t k = 0; k < passPairs.size(); k += 2) {
+                const double d = std::max(ps(passPairs[k]), 0.0) - std::max(ps(passPairs[k + 1]), 0.0);
+                q += d * d;
+            }
+            for (const PlayerGroup* l : { &iwrm, static_cast<const PlayerGroup*>(&g) })
+                for (int pl : l->elem)
+                    if (left(pl)) {
+                        const double d = ps(pl) - grp.byeOppScore;
+                        q += d * d;
+                    }
+        }
+    } else if (comp.SwissQualFloat) {
+        for (int pl : iwrm.elem)
+            if (left(pl))
+                q += std::fabs(ps(pl) - g.score);
+    }
+    // The refloat count as refloatCount would: the next bracket's players
+    // are outside this one, so the pass does not change whom they can meet.
+    int f = 0;
+    if (comp.CheckFloatPairability && g.index + 1 < nrsgp()) {
+        const scoreGroup& next = sg(g.index + 1);
+        for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
+            for (int pl : l->elem)
+                if (left(pl) && !pt.canPair(pl, next.span()))
+                    ++f;
+        const int d = g.initgrp.len() + g.initwrm.len() - 2 * g.allTarget;
+        if (next.len() < d)
+            f = std::max(0, f - (d - next.len()));
+    }
+    // A refusal that would lower the best quality seen is left to the
+    // bracket.
+    if (g.tgtprfl == f && theTools.cmp(q, g.tgtqualk, -4, false) > 0 && (g.bestqualk < 0 || q < g.bestqualk))
+        return false;
+    if (theTools.cmp(q, g.tgtqualk, -4, false) != 0 || g.tgtprfl != f)
+        return true;
+    // The room handed down, marked with the next stamp; a failed room is
+    // the same set when it has as many players, all of them marked.
+    if (++passStamp == 0) {
+        std::fill(passMark.begin(), passMark.end(), 0);
+        passStamp = 1;
+        for (int pl : passPairs)
+            passMark[size_t(pl)] = passStamp;
+        ++passStamp;
+    }
+    const int paired = passStamp - 1;
+    int count = 0;
+    for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
+        for (int pl : l->elem)
+            if (pt.pi[size_t(pl)].avail == 0 && passMark[size_t(pl)] != paired) {
+                passMark[size_t(pl)] = passStamp;
+                ++count; // as often as the room would list it
+            }
+    for (const PlayerGroup& room : g.wrfailures.groups)
+        if (room.len() == count && std::all_of(room.elem.begin(), room.elem.end(), [&](int pl) {
+                return passMark[size_t(pl)] == passStamp;
+            }))
+            return true;
+    return false;
 }
 
 int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGroup& g)
@@ -239,7 +327,13 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
         int eidx = 0;
         result = SRKPairS1S2(g, fixed, perm, grptype, target, coltarget, strtarget, b2viol, b5uviol, b6uviol, b5dviol,
             b6dviol, cw, cb, cws, cbs, eidx);
-        nidx = nextPerm(perm, topdown, result < target ? eidx : len - 1);
+        nidx = nextPerm(perm, topdown, result < target && result != refusedPass ? eidx : len - 1);
+        if (result == refusedPass) {
+            // As if the pass had been made and refused: progress as for a
+            // candidate handed back, the walk resumed after it.
+            result = 0;
+            pt.updatePairingProgress();
+        }
     }
     if (result < target)
         nidx = startPerm(perm, topdown);
@@ -340,6 +434,17 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     }
     const bool success = !pruned && pairs >= target && colh >= coltarget && strh >= strtarget && b2 <= b2viol
         && eU <= b5uviol && eu <= b6uviol && eD <= b5dviol && ed <= b6dviol && !byeProblem;
+    if (success && grptype == 0 && handDown.r == &g && refusedByBracket()) {
+        g.colhits = colh;
+        g.strhits = strh;
+        g.b2err = b2;
+        g.B5uErr = eU;
+        g.B6uErr = eu;
+        g.B5dErr = eD;
+        g.B6dErr = ed;
+        eidx = n;
+        return refusedPass;
+    }
     if (success) {
         // The games are made only for a pass that succeeds: a failing pass
         // never touches the round.
