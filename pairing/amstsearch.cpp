@@ -21,6 +21,8 @@ AmstSearch::AmstSearch(CompGroup& grp, Pairings& pt, std::vector<std::vector<int
     for (const auto& members : m_groups)
         for (int p : members)
             m_rank[size_t(p)] = grp.player(p)->amstrank;
+    m_taken.assign(size_t(kBoundedRow), false);
+    m_clique.reserve(size_t(kBoundedRow));
 }
 
 bool AmstSearch::metRecently(int a, int b) const
@@ -68,14 +70,28 @@ int AmstSearch::nextPermAmst(std::vector<int>& s, int start, int idx, const std:
 
 // ---------------------------------------------------------------- counts
 
-int AmstSearch::checkRangeAmst(int first, int last, int errlim, int& crash) const
+int AmstSearch::firstDisorder(int first, int last) const
 {
     for (int i = first; i < last; ++i)
-        if (m_rank[size_t(player(i + 1))] <= m_rank[size_t(player(i))]) {
-            crash = i + 1;
-            const int n = last - first + 1;
-            return n * n;
-        }
+        if (m_rank[size_t(player(i + 1))] <= m_rank[size_t(player(i))])
+            return i + 1;
+    return -1;
+}
+
+int AmstSearch::checkRangeAmst(int first, int last, int errlim, int& crash) const
+{
+    int atCrash = 0;
+    return countRange(first, last, errlim, crash, atCrash);
+}
+
+int AmstSearch::countRange(int first, int last, int errlim, int& crash, int& atCrash) const
+{
+    if (const int d = firstDisorder(first, last); d >= 0) {
+        crash = d;
+        const int n = last - first + 1;
+        atCrash = n * n;
+        return n * n;
+    }
     crash = last;
     bool crashed = false;
     int count = 0;
@@ -87,23 +103,68 @@ int AmstSearch::checkRangeAmst(int first, int last, int errlim, int& crash) cons
         if (!crashed && count > errlim) {
             crash = k;
             crashed = true;
+            atCrash = count; // every order sharing first..k has at least this
         }
     }
+    if (!crashed)
+        atCrash = count;
     return count;
 }
 
-int AmstSearch::checkPermAmst(int start, int errlim, int& crash) const
+int AmstSearch::lowerBound(int b, int pool) const
+{
+    const int n = m_end - b + 1;
+    if (n < 2 || n > kBoundedRow)
+        return 0;
+    int pools = 0;
+    for (int covered = 0; covered < n; ++pools)
+        covered += std::max(amstPoolSize(m_group, pool + pools), 1);
+    // Players who all met each other (a clique of the recent meetings) can
+    // share the pools at best evenly; disjoint cliques have disjoint pairs.
+    auto& taken = m_taken;
+    auto& clique = m_clique;
+    std::fill(taken.begin(), taken.begin() + n, false);
+    int bound = 0;
+    for (int i = 0; i < n; ++i) {
+        if (taken[size_t(i)])
+            continue;
+        clique.clear();
+        clique.push_back(player(b + i));
+        for (int j = i + 1; j < n; ++j) {
+            if (taken[size_t(j)])
+                continue;
+            const int pj = player(b + j);
+            if (std::all_of(clique.begin(), clique.end(), [&](int q) { return metRecently(q, pj); })) {
+                clique.push_back(pj);
+                taken[size_t(j)] = true;
+            }
+        }
+        const int c = int(clique.size());
+        const int q = c / pools;
+        const int r = c % pools;
+        bound += r * (q + 1) * q / 2 + (pools - r) * q * (q - 1) / 2;
+    }
+    return bound;
+}
+
+int AmstSearch::checkPermAmst(int start, int errlim, int& crash, int* disorder) const
 {
     int total = 0;
     int b = 0;
     crash = m_end;
+    if (disorder)
+        *disorder = -1;
     for (int pool = amstPoolNr(m_group, start); b <= m_end; ++pool) {
         const int size = amstPoolSize(m_group, pool);
         if (size < 1)
             break;
-        int unused = 0;
-        total += checkRangeAmst(b, std::min(b + size - 1, m_end), errlim - total, unused);
+        int rangeCrash = 0;
+        const int last = std::min(b + size - 1, m_end);
+        const int count = checkRangeAmst(b, last, errlim - total, rangeCrash);
+        total += count;
         if (total > errlim) {
+            if (disorder)
+                *disorder = firstDisorder(b, last);
             // In the pool that reaches the end the order of the remaining
             // players is fixed by the ascending rule: the earlier pools
             // must change.
@@ -161,11 +222,19 @@ bool AmstSearch::pairGroupLimitedV1(std::vector<int>& grp, int start, int allowE
     int64_t tries = 0;
     for (;;) {
         int crash = 0;
-        const int total = checkPermAmst(start, allowErrors, crash);
+        int disorder = -1;
+        const int total = checkPermAmst(start, allowErrors, crash, &disorder);
         noteCount(errors, total);
         m_pt.updatePairingProgress();
         if (total <= allowErrors)
             return true;
+        // Every order that shares the positions up to a break of the
+        // ascending order in the pool that went over the limit goes over it
+        // by the same count: stepping through them one by one (as the pool
+        // end would) changes nothing but the number of rejected orders,
+        // which matters only under a cap.
+        if (m_maxTries <= 0 && disorder >= 0)
+            crash = std::min(crash, disorder);
         if (!rejected(tries) || nextPermAmst(grp, 0, crash - m_nw, m_rank) < 0)
             return false;
     }
@@ -180,12 +249,25 @@ bool AmstSearch::pairGroupLimitedV2(std::vector<int>& grp, int start, int allowE
 
 bool AmstSearch::v2Level(int pool, int b, int limit, int allowErrors, int& errors)
 {
+    // The players from b on stay the same while this level tries its orders:
+    // when even their best division exceeds the limit, every order of this
+    // level fails, whatever it is. Without a cap on the rejected orders
+    // this changes nothing but how many are tried; the count noted is at
+    // most that of any order skipped.
+    if (m_maxTries <= 0) {
+        const int bound = lowerBound(b, pool);
+        if (bound > limit) {
+            noteCount(errors, allowErrors - limit + bound);
+            return false;
+        }
+    }
     const int size = std::max(amstPoolSize(m_group, pool), 1);
     const int last = std::min(b + size - 1, m_end);
     int64_t tries = 0;
     for (;;) {
         int crash = 0;
-        const int count = checkRangeAmst(b, last, limit, crash);
+        int atCrash = 0;
+        const int count = countRange(b, last, limit, crash, atCrash);
         m_pt.updatePairingProgress();
         if (count <= limit) {
             if (last >= m_end) {
@@ -197,7 +279,10 @@ bool AmstSearch::v2Level(int pool, int b, int limit, int allowErrors, int& error
             if (m_pt.failed())
                 return false;
         } else {
-            noteCount(errors, allowErrors - limit + count);
+            // What every order sharing the positions up to the crash has
+            // at least, so that the smallest count noted never passes the
+            // fewest repeats possible.
+            noteCount(errors, allowErrors - limit + atCrash);
             // The last pool holds whatever the earlier pools left.
             if (last >= m_end)
                 crash = b - 1;

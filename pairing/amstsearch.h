@@ -68,7 +68,9 @@ public:
     // The count of the order: pool by pool from the pool of start, each
     // under what is left of errlim, stopping once the total exceeds it.
     // crash: the row position up to which the next order must change.
-    int checkPermAmst(int start, int errlim, int& crash) const;
+    // disorder (may be null): in the pool that went over errlim, the first
+    // position that breaks the ascending order; -1 none.
+    int checkPermAmst(int start, int errlim, int& crash, int* disorder = nullptr) const;
     // The count of row positions first..last; crash: the first position
     // that breaks the ascending order, else the first at which the running
     // count exceeds errlim, else last.
@@ -110,6 +112,16 @@ private:
     }
     // Pool `pool` from row position b on and the pools after it; limit:
     // what is left of allowErrors.
+    // checkRangeAmst, and atCrash: the count of first..crash (the whole
+    // count when nothing crashed, the square for a break of the order).
+    int countRange(int first, int last, int errlim, int& crash, int& atCrash) const;
+    // A lower bound of the pairs that met recently inside the pools from
+    // `pool` on, which hold the row from position b: 0 for long rows.
+    int lowerBound(int b, int pool) const;
+    static constexpr int kBoundedRow = 48;
+    // The first position of first..last whose player does not rank above
+    // the one before; -1 when the range ascends.
+    int firstDisorder(int first, int last) const;
     bool v2Level(int pool, int b, int limit, int allowErrors, int& errors);
     // Counts a rejected order; false when the search must stop (session
     // failed, or maxAmstPermTries orders of this search rejected).
@@ -128,4 +140,7 @@ private:
     std::vector<int>* m_order = nullptr;
     int m_nw = 0;
     int m_end = -1; // the row's last position
+    // Scratch of lowerBound, sized once.
+    mutable std::vector<bool> m_taken;
+    mutable std::vector<int> m_clique;
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <tuple>
 
@@ -212,8 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Amsterdam, AmstAcrossTest, testing::Combine(testing::Va
 
 // ---------------------------------------------------------------- one group
 
-// Earlier rounds of random games among n players; the pairs that met.
-std::vector<std::vector<std::pair<int, int>>> randomRounds(int n, int rounds, std::mt19937& rng)
+// Earlier rounds among n players; the pairs that met. A round is either
+// random single games or, with pools, random pools of four in which
+// everybody met everybody (as in an earlier pool round).
+std::vector<std::vector<std::pair<int, int>>> randomRounds(int n, int rounds, bool pools, std::mt19937& rng)
 {
     std::vector<std::vector<std::pair<int, int>>> all;
     for (int r = 0; r < rounds; ++r) {
@@ -222,9 +225,12 @@ std::vector<std::vector<std::pair<int, int>>> randomRounds(int n, int rounds, st
             p[size_t(i)] = i;
         std::shuffle(p.begin(), p.end(), rng);
         std::vector<std::pair<int, int>> games;
-        for (int i = 0; i + 1 < n; i += 2)
-            if (rng() % 4 != 0) // some pairs sit out, so the counts vary
-                games.push_back({ p[size_t(i)], p[size_t(i) + 1] });
+        const int step = pools ? 4 : 2;
+        for (int i = 0; i + 1 < n; i += step)
+            for (int a = i; a < std::min(i + step, n); ++a)
+                for (int b = a + 1; b < std::min(i + step, n); ++b)
+                    if (pools || rng() % 4 != 0) // some pairs sit out, so the counts vary
+                        games.push_back({ p[size_t(a)], p[size_t(b)] });
         all.push_back(games);
     }
     return all;
@@ -291,7 +297,7 @@ struct AmstRandomTest : AmstSearchTest, testing::WithParamInterface<std::tuple<i
     std::pair<int, int> run(int n, const std::vector<int>& groupSizes, int size, int nrRounds, std::mt19937& rng)
     {
         players(n);
-        const auto rounds = randomRounds(n, nrRounds, rng);
+        const auto rounds = randomRounds(n, nrRounds, std::get<2>(GetParam()) % 2 == 0, rng);
         std::vector<std::vector<bool>> met(size_t(n), std::vector<bool>(size_t(n), false));
         for (size_t r = 0; r < rounds.size(); ++r) {
             meetings(int(r), rounds[r]);
@@ -313,10 +319,21 @@ struct AmstRandomTest : AmstSearchTest, testing::WithParamInterface<std::tuple<i
         std::vector<int> poolSizes;
         for (int k = 0; k < g.nrPools; ++k)
             poolSizes.push_back(amstPoolSize(g, k));
-        AmstSearch search(g, *pt, groups);
-        const bool ok = std::get<1>(GetParam()) ? search.pairWithBacktracking() : search.pairGroupByGroup();
-        EXPECT_TRUE(ok);
+        auto pair = [&] {
+            AmstSearch search(g, *pt, groups);
+            EXPECT_TRUE(std::get<1>(GetParam()) ? search.pairWithBacktracking() : search.pairGroupByGroup());
+        };
+        pair();
         const int got = repeats(*pt);
+        // A cap that is never reached takes every order one by one: the
+        // pools must come out the same.
+        const std::string pools = poolSets();
+        withdrawAmstSince(*pt, 0, 0);
+        setLowPoolsForAbsences(g, *pt);
+        comp.maxAmstPermTries = std::numeric_limits<int>::max();
+        pair();
+        EXPECT_EQ(poolSets(), pools);
+        comp.maxAmstPermTries = 0;
         pt->close();
         return { got, bruteForceMinimum(met, groups, poolSizes) };
     }
@@ -326,7 +343,7 @@ TEST_P(AmstRandomTest, OneScoreGroupGetsTheFewestRepeats)
 {
     std::mt19937 rng(std::get<2>(GetParam()));
     const int n = 8 + int(rng() % 5); // 8..12 players in pools of 4 and 3
-    const auto [got, best] = run(n, { n }, 4, 6, rng);
+    const auto [got, best] = run(n, { n }, 4, std::get<2>(GetParam()) % 2 == 0 ? 2 : 6, rng);
     EXPECT_EQ(got, best);
 }
 
@@ -340,7 +357,7 @@ TEST_P(AmstRandomTest, BacktrackingAvoidsRepeatsWheneverTheGroupsAllowIt)
         sizes.push_back(s);
         left -= s;
     }
-    const auto [got, best] = run(n, sizes, 4, 4, rng);
+    const auto [got, best] = run(n, sizes, 4, std::get<2>(GetParam()) % 2 == 0 ? 2 : 4, rng);
     EXPECT_GE(got, best);
     if (std::get<1>(GetParam()) && best == 0) {
         EXPECT_EQ(got, 0);
