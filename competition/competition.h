@@ -27,6 +27,7 @@
 #include <vector>
 
 class Absence;
+class Document;
 class Duel;
 class Game;
 class Rated;
@@ -476,9 +477,12 @@ public:
     // Save mode 7, the selected group as a TRF file. With no group selected:
     // the error "No group has been selected." / "Only the selected group can
     // be saved in a TRF file.", nothing written, false. With more than one
-    // group the warning that the others are not saved comes first. The TRF
-    // writer comes with the reports: until then the file is refused with an
-    // error message and false.
+    // group the warning that the others are not saved comes first. Then the
+    // group's pairing numbers are rebuilt and the installed TRF writer
+    // (competition/trfexport.h) writes the file; true when it did, and then a
+    // competition whose file name is not known yet takes fname with the
+    // extension ".ovd". Without an installed writer the file is refused with
+    // an error message and false, and nothing changes.
     bool writecompTRF(const std::string& fname);
 
     // Reads the file fname with save mode stp: 0 a normal load, 1 a template
@@ -520,6 +524,10 @@ public:
     bool checkfn(int i, bool routine);
     std::string msgfn(int i) const;
     void fixfn(int i);
+
+    // --- report sections (competition_reports.cpp)
+    // Each line of memo as a line of doc, when addMemoToReports is set.
+    void reportMemo(Document& doc, const Memo& memo) const;
 
     // --- selection accessors (competition_selection.cpp)
     // Each turns one row or item of `selection` into the record it shows:

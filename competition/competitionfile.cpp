@@ -2,12 +2,16 @@
 // then Comp with the options, the master data and the groups.
 
 #include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "competition/trfexport.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "foundation/xmlwriter.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -133,17 +137,32 @@ void Competition::WriteCompGlobalData(XmlWriter& x, int stp, int ofs, bool withL
             e->writeExtOpponent(x, ofs);
 }
 
+TrfExportWriter& trfExportWriter()
+{
+    static TrfExportWriter writer = nullptr;
+    return writer;
+}
+
 bool Competition::writecompTRF(const std::string& fname)
 {
-    if (!selectedGroup()) {
+    CompGroup* grp = selectedGroup();
+    if (!grp) {
         DialogForm->runError(txt(TXT_NO_GROUP_HAS_BEEN_SELECTED) + "\n" + txt(TXT_TRF_ONLY_SELECTED_GROUP));
         return false;
     }
     if (nrgroups() > 1)
         DialogForm->runWarning(txt(TXT_TRF_ONLY_SELECTED_GROUP) + "\n" + txt(TXT_TRF_OTHER_GROUPS_NOT_SAVED));
-    // The TRF writer belongs to the reports, which come later; until then
-    // nothing is written and nothing changes (neither the pairing numbers nor
-    // the file name).
-    DialogForm->runError("Saving a TRF file is not available in this version.\n" + fname + " was not written.");
-    return false;
+    TrfExportWriter writer = trfExportWriter();
+    if (!writer) {
+        // A program built without the reports: nothing is written and nothing
+        // changes (neither the pairing numbers nor the file name).
+        DialogForm->runError("Saving a TRF file is not available in this version.\n" + fname + " was not written.");
+        return false;
+    }
+    grp->rebuildPairingNr();
+    if (!writer(*this, fname))
+        return false;
+    if (!nameKnown)
+        filename = std::filesystem::path(fname).replace_extension(".ovd").string();
+    return true;
 }

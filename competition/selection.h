@@ -21,6 +21,7 @@ struct Selection
     int roundItem = -1; // RoundSelect: item of the round selector
     int gameRow = -1; // GameList: row of the game list of the selected round (as listed)
     int absenceRow = -1; // AbsenceList: row of the absence list of the selected round
+    int rankLayoutItem = -1; // RankLayoutSelect: item of the rank layout list (the layouts in order)
 
     // --- the list dialogs (each row indexes the list the dialog edits)
     int mcMahonRow = -1; // McMahon rules of the selected group

@@ -176,6 +176,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_WARN_GAME_NOT_UNIQUE, 7119, "Player %s has not a unique game in round %d. Results may be missing."),
     T(TXT_WARN_GROUP_ROUNDS_DIFFER, 7122, "Group %d has a different number of rounds than the first group"),
     T(TXT_WARN_GROUP_ROUND_DATE_DIFFERS, 7123, "Group %d round %d has a different date than the same round in the first group"),
+    T(TXT_WARN_TRF_FIELD_CUT, 7124, "Player %s: the %s \"%s\" is longer than its %d characters and was cut."),
 
     // Base names of report files (also used in the XML dump)
     T(TXT_RNAME_GAMES, 5200, "Games"),
@@ -220,6 +221,11 @@ constexpr DefaultText kTexts[] = {
     T(TXT_SFTP_ERROR, 6757, "An SFTP error occured. The SFTP client responded:\n%s"),
     T(TXT_WEBSITE_NOT_PUBLISHED, 6756, "Your website may not or not completely be published."),
     T(TXT_PASSWORD_FOR, 6751, "Password for %s:"),
+
+    // Report documents and the report window
+    T(TXT_DOC_INTERNAL_ERRORS, 0, "%d internal error(s) during document generation"),
+    T(TXT_UNTITLED, 0, "Untitled"),
+    T(TXT_SCREEN_REPORT_CAPTION, 6680, "Report to screen"),
 
     // Filters of the file dialogs, and the joined filter of report files
     T(TXT_FILTER_PGN, 4936, "PGN Files|*.pgn"),

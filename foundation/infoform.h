@@ -31,6 +31,9 @@ public:
     std::string caption;
     std::vector<std::string> lines;
     int displays = 0; // how often display was called, for tests
+    // The size the next display asks for, in pixels (0: the window's own).
+    int width = 0;
+    int height = 0;
 
 protected:
     // Shows the window modally and returns 1 or 2; -1 when there is no

@@ -315,6 +315,10 @@ public:
     bool confirmBarCodeScan = false;
     bool viewReports = false;
     std::string viewer;
+    // The position (1 to 5) of the filter last chosen in the report save
+    // dialog: the document type of the next report to a file, and, less one,
+    // the preselected format of a mailed report. Kept for the run only.
+    int reportIndex = 1;
     bool expertMode = false;
     bool warnRemPlayer = true;
     bool warnRemGame = true;

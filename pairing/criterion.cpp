@@ -57,7 +57,9 @@ CriterionColor::CriterionColor(const Pairings& p, const std::string& nm, int lev
 
 bool CriterionColor::compatible(int a, int b) const
 {
-    return pt.canPair(a, b) && pt.colorCompatible(a, b, wantlevel);
+    // The colour level first: in the deduction's scans it rules out most
+    // pairs with one look at the cell.
+    return pt.colorCompatible(a, b, wantlevel) && pt.canPair(a, b);
 }
 
 int CriterionColor::countmatches(int a, std::span<const int> values, int count) const

@@ -15,6 +15,7 @@
 #include "pairing/pairingprogress.h"
 #include "pairing/pairings.h"
 #include "pairing/roundrobin.h"
+#include "pairing/scoregroups.h"
 #include "pairing/venues.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -152,24 +153,6 @@ bool byeSettingsAllowed(const CompGroup& grp, const Pairings& pt, int rd)
         }
     }
     return true;
-}
-
-// The score groups of the players still to pair, highest first: players of
-// equal score in the pairing order.
-std::vector<std::vector<int>> byeScoreGroups(const CompGroup& grp, const Pairings& pt)
-{
-    std::vector<std::vector<int>> groups;
-    double last = 0;
-    for (int pl : grp.ranking) {
-        if (pl < 0 || pl >= pt.size || pt.pi[size_t(pl)].avail != playinfo::available)
-            continue;
-        const double sc = pt.pi[size_t(pl)].score;
-        if (groups.empty() || sc != last)
-            groups.emplace_back();
-        groups.back().push_back(pl);
-        last = sc;
-    }
-    return groups;
 }
 
 void showFailure(int state)
@@ -335,8 +318,12 @@ void pickbye(CompGroup& grp, int, Pairings& pt)
         pl = pt.pickWeakestBye();
         break;
     case BYE_WEAKEST_WITH_COLOR: {
-        const auto groups = byeScoreGroups(grp, pt);
+        createScoreGroups(grp, pt, c.getPairingOrder());
+        std::vector<std::vector<int>> groups;
+        for (const auto& sg : pt.sgp)
+            groups.push_back(sg->elem);
         pl = pt.pickWeakColBye(groups);
+        removeScoreGroups(grp, pt);
         break;
     }
     default: // during pairing, remainder, manual: not here

@@ -3,13 +3,15 @@
 // without partners, pairs those with a single partner and, while the bound
 // stays undecided, tries pairs one by one.
 //
-// The plain search is exponential. Where the lists are not capped below half
-// their size, the quick bounds are true upper bounds (every compatible pair
-// has a player for each colour) and no score vector is asked for, its answer
-// is the size of a maximum matching whenever that reaches the number of pairs
-// needed less one (the search returns at least the matching and, short of the
-// need, less than the need). There a polynomial matching answers instead, so
-// the result never changes, only the time.
+// The plain search is exponential. Where the counting bounds are true upper
+// bounds (every compatible pair has a player for each colour) and no score
+// vector is asked for, its answer is known from the size M of a maximum
+// matching, capped at the search's own cap a: it is min(M, a) when that
+// reaches the pairs needed, and short of the need it lies between that value
+// and the need less one. So whenever min(M, a) reaches the need less one, a
+// polynomial matching gives the very same number; only otherwise does the
+// search run. One list whose matching exceeds the cap is searched too, since
+// forced pairs may carry the search past its cap there.
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
@@ -52,27 +54,31 @@ void colourFlags(const Pairings& pt, const criterion& crit, int m, bool& w, bool
 
 // Whether every compatible pair among the players has one who can take
 // white and another who can take black, so that the criterion's counting
-// bound is a true upper bound of any matching. Only players lacking a flag
-// can spoil it.
+// bounds are true upper bounds of any matching. Only a pair of two who take
+// white only, of two who take black only, or with one who takes neither can
+// spoil it.
 bool boundsHold(const Pairings& pt, const criterion& crit, std::span<const int> all)
 {
-    std::vector<uint8_t> flags(all.size());
-    for (size_t i = 0; i < all.size(); ++i) {
+    std::vector<int> whiteOnly, blackOnly, neither;
+    for (int m : all) {
         bool w = false, b = false;
-        colourFlags(pt, crit, all[i], w, b);
-        flags[i] = uint8_t((w ? 1 : 0) | (b ? 2 : 0));
+        colourFlags(pt, crit, m, w, b);
+        if (w && !b)
+            whiteOnly.push_back(m);
+        else if (b && !w)
+            blackOnly.push_back(m);
+        else if (!w && !b)
+            neither.push_back(m);
     }
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (flags[i] == 3)
-            continue;
-        for (size_t j = 0; j < all.size(); ++j) {
-            if (j == i)
-                continue;
-            const bool ok = ((flags[i] & 1) && (flags[j] & 2)) || ((flags[j] & 1) && (flags[i] & 2));
-            if (!ok && crit.compatible(all[i], all[j]))
+    for (const std::vector<int>* one : { &whiteOnly, &blackOnly })
+        for (size_t i = 0; i < one->size(); ++i)
+            for (size_t j = i + 1; j < one->size(); ++j)
+                if (crit.compatible((*one)[i], (*one)[j]))
+                    return false;
+    for (int x : neither)
+        for (int m : all)
+            if (m != x && crit.compatible(x, m))
                 return false;
-        }
-    }
     return true;
 }
 
@@ -318,9 +324,11 @@ int Pairings::furtherDeduct(const criterion& crit, PlayerGroup& grp, int mn, int
 {
     const int a = std::min(grp.len() / 2, mx);
     int result = a < mn ? a : 0;
-    if (result < a && deductByMatching && mx >= grp.len() / 2 && boundsHold(*this, crit, grp.elem)) {
+    if (result < a && deductByMatching && boundsHold(*this, crit, grp.elem)) {
+        // Beyond the cap the search may overshoot it by forced pairs, and
+        // what it returns depends on its order: searched below.
         const int m = maxMatching(crit, grp.elem);
-        if (m >= mn - 1)
+        if (m <= a && m >= mn - 1)
             return m;
     }
     const int passes = crit.numberOfPasses();
@@ -413,14 +421,15 @@ int Pairings::furtherDeduct(
 {
     const int a = std::min({ g1.len(), g2.len(), mx });
     int result = a < mn ? a : 0;
-    if (result < a && !qual && deductByMatching && mx >= std::min(g1.len(), g2.len())
-        && dynamic_cast<const CriterionPairing*>(&crit)) {
+    if (result < a && !qual && deductByMatching) {
         PlayerGroup all = g1;
         all.addgrp(&g2);
         std::vector<int> sorted = all.elem;
         std::sort(sorted.begin(), sorted.end());
         if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() && boundsHold(*this, crit, all.elem)) {
-            const int m = maxBipartiteMatching(crit, g1.elem, g2.elem);
+            // Forced pairs come only where a whole list must pair, so the
+            // search never passes its cap: it returns the matching capped.
+            const int m = std::min(maxBipartiteMatching(crit, g1.elem, g2.elem), a);
             if (m >= mn - 1)
                 return m;
         }

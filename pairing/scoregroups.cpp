@@ -41,7 +41,7 @@ int createScoreGroups(CompGroup& grp, Pairings& pt, int order)
     pt.sgp.clear();
     grp.nrsgp = 0;
     int first = 0;
-    int last = grp.nrplayers() - 1;
+    int last = std::min(grp.nrplayers(), int(grp.pairingrank.size())) - 1;
     while (first <= last) {
         auto sg = std::make_unique<scoreGroup>();
         const int n = createScoreGroup(grp, order, *sg, int(pt.sgp.size()), &pt, first, last);

@@ -33,6 +33,16 @@ public:
     // A table row is open.
     virtual bool intablerow() const = 0;
 
+    // Finishes the document and closes its output; a file is complete only
+    // after this. Called once; later calls do nothing.
+    virtual void close() = 0;
+    // The file written (empty for a document that writes no file).
+    virtual std::string getFileName() const = 0;
+
+    // A page named `name` (a sheet of a workbook; nothing in a text).
+    virtual void startPage(const std::string& name) = 0;
+    virtual void endPage() = 0;
+
     // Starts a table, with or without borders.
     virtual void startTable(bool border) = 0;
     virtual void endTable() = 0;
@@ -47,11 +57,15 @@ public:
     // The same with an integer in plain decimal.
     virtual void writeIntCell(int i, int width, int alignment) = 0;
 
+    // Text without a line end (outside tables).
+    virtual void writestring(const std::string& s) = 0;
     // One line of text (an empty text writes an empty line).
     virtual void writeline(const std::string& s) = 0;
     // A line break (used for extra space between rows in documents that take
     // no escape commands).
     virtual void writeBreak() = 0;
+    // The end of a paragraph (a line end in text, an empty paragraph in a page).
+    virtual void writeParEnd() = 0;
     // A layout directive for the text document of type escapeTextDoctype,
     // which writes it on a line of its own after a backslash; every other
     // document ignores it.

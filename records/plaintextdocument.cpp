@@ -17,6 +17,23 @@ bool PlainTextDocument::intablerow() const
     return m_inRow;
 }
 
+void PlainTextDocument::close()
+{
+}
+
+std::string PlainTextDocument::getFileName() const
+{
+    return {};
+}
+
+void PlainTextDocument::startPage(const std::string&)
+{
+}
+
+void PlainTextDocument::endPage()
+{
+}
+
 void PlainTextDocument::startTable(bool)
 {
     ++m_tablesStarted;
@@ -34,6 +51,8 @@ void PlainTextDocument::startTableRow()
 {
     if (m_inRow)
         endTableRow();
+    if (!m_pending.empty())
+        writeline("");
     m_inRow = true;
     m_row.clear();
 }
@@ -59,6 +78,8 @@ void PlainTextDocument::emptyTableRow()
 {
     if (m_inRow)
         endTableRow();
+    if (!m_pending.empty())
+        writeline("");
     Line line;
     line.isRow = true;
     m_lines.push_back(std::move(line));
@@ -77,16 +98,29 @@ void PlainTextDocument::writeIntCell(int i, int width, int alignment)
     writeCell(std::to_string(i), width, alignment);
 }
 
+void PlainTextDocument::writestring(const std::string& s)
+{
+    if (m_inRow)
+        endTableRow();
+    m_pending += s;
+}
+
 void PlainTextDocument::writeline(const std::string& s)
 {
     if (m_inRow)
         endTableRow();
-    m_lines.push_back(Line { s, false, {} });
+    m_lines.push_back(Line { m_pending + s, false, {} });
+    m_pending.clear();
 }
 
 void PlainTextDocument::writeBreak()
 {
     writeline("");
+}
+
+void PlainTextDocument::writeParEnd()
+{
+    writeBreak();
 }
 
 void PlainTextDocument::writeEscapeCmd(const std::string& directive)

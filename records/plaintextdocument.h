@@ -15,7 +15,9 @@
 // a longer text is kept whole. An empty row is an empty line, a break is an
 // empty line, and an escape command becomes a line "\" + directive when the
 // document's type is escapeTextDoctype and nothing otherwise. Tables leave no
-// trace of their own.
+// trace of their own. Text written by writestring starts the next line (it is
+// a line of its own when a row, a break or the end comes first); a paragraph
+// end is a break; pages, close and the file name mean nothing here.
 //
 // Besides the text, the cells of every row are kept as written (text, width,
 // alignment) so that a test can look at one cell without parsing the layout.
@@ -42,6 +44,10 @@ public:
 
     int doctype() const override;
     bool intablerow() const override;
+    void close() override;
+    std::string getFileName() const override;
+    void startPage(const std::string& name) override;
+    void endPage() override;
     void startTable(bool border) override;
     void endTable() override;
     void startTableRow() override;
@@ -49,11 +55,14 @@ public:
     void emptyTableRow() override;
     void writeCell(const std::string& s, int width, int alignment) override;
     void writeIntCell(int i, int width, int alignment) override;
+    void writestring(const std::string& s) override;
     void writeline(const std::string& s) override;
     void writeBreak() override;
+    void writeParEnd() override;
     void writeEscapeCmd(const std::string& directive) override;
 
-    // The lines written so far; a row still open is not among them.
+    // The lines written so far; a row still open and text of writestring
+    // not yet ended by a line are not among them.
     const std::vector<Line>& lines() const;
     // The lines joined by "\n", each ending with one.
     std::string text() const;
@@ -73,4 +82,5 @@ private:
     int m_tablesEnded = 0;
     std::vector<Cell> m_row;
     std::vector<Line> m_lines;
+    std::string m_pending; // writestring text waiting for its line
 };

@@ -11,6 +11,8 @@ OVRANDO_PACKAGES=(
     clang-format
     qt6-base-dev qt6-image-formats-plugins
     libboost-math-dev libmuparser-dev
+    libxlsxwriter-dev libminizip-dev
+    libexpat1-dev
 )
 
 missing=()

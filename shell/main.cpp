@@ -4,6 +4,8 @@
 #include "foundation/programabort.h"
 #include "platform/qt/qtimagecodec.h"
 #include "records/ratingtable.h"
+#include "reports/groupreportform.h"
+#include "reports/trfxreport.h"
 
 #include <iostream>
 #include <string>
@@ -14,6 +16,8 @@ namespace {
 int run(const std::vector<std::string>& args)
 {
     installQtImageCodec();
+    installTrfExport();
+    installRatingReportWriter();
     AppOptions options;
     options.args = args;
     AppObjects app(options);

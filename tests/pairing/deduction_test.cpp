@@ -217,17 +217,23 @@ TEST_F(DeductionTest, MatchingGivesTheSearchsAnswerOnRandomGraphs)
     std::mt19937 rng(4);
     auto rnd = [&rng](int m) { return int(rng() % unsigned(m)); };
     int compared = 0;
-    for (int trial = 0; trial < 150; ++trial) {
+    for (int trial = 0; trial < 400; ++trial) {
         const int density = 20 + rnd(70);
+        // Colour levels as the session derives them from the preferences,
+        // or at random (then the counting bounds need not hold).
+        const bool derived = rnd(3) > 0;
         for (int a = 0; a < n; ++a) {
             pt->pi[size_t(a)].canWhite = rnd(10) > 0;
             pt->pi[size_t(a)].canBlack = rnd(10) > 0;
             pt->pi[size_t(a)].wantColor = rnd(5) - 2;
+        }
+        for (int a = 0; a < n; ++a)
             for (int b = a + 1; b < n; ++b) {
                 allow(a, b, rnd(100) < density);
-                pt->p(a, b).colLevel = pt->p(b, a).colLevel = uint8_t(rnd(3));
+                const int wa = pt->pi[size_t(a)].wantColor, wb = pt->pi[size_t(b)].wantColor;
+                const int level = !derived ? rnd(3) : wa * wb > 0 ? std::min(std::abs(wa), std::abs(wb)) : 0;
+                pt->p(a, b).colLevel = pt->p(b, a).colLevel = uint8_t(level);
             }
-        }
         std::vector<int> order(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             order[size_t(i)] = i;
@@ -240,7 +246,7 @@ TEST_F(DeductionTest, MatchingGivesTheSearchsAnswerOnRandomGraphs)
         g1.elem.assign(all.elem.begin(), all.elem.begin() + cut);
         g2.elem.assign(all.elem.begin() + cut, all.elem.end());
         const int mn = rnd(size / 2 + 1);
-        const int mx = std::max(mn, size / 2 - rnd(2));
+        const int mx = std::max(0, mn - 1 + rnd(size / 2 - mn + 3)); // below, at and above the need
         CriterionPairing target(*pt, "Target");
         CriterionColor colour(*pt, "Color", rnd(2));
         for (const criterion* c : { static_cast<const criterion*>(&target), static_cast<const criterion*>(&colour) }) {
@@ -253,7 +259,7 @@ TEST_F(DeductionTest, MatchingGivesTheSearchsAnswerOnRandomGraphs)
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 300);
+    EXPECT_EQ(compared, 800);
 }
 
 TEST_F(DeductionTest, TwoListEstimateRecordsTheScoresLeftUnpaired)

@@ -101,6 +101,22 @@ TEST_F(RunTest, OnePlayerToPairGetsTheByeWithoutAnEngine)
     EXPECT_EQ(r.absences.back()->playernr, C);
 }
 
+TEST_F(RunTest, WeakestWithColourGivesTheByeInTheLastScoreGroup)
+{
+    comp.pairingsyst = SYSTEM_AMALFI;
+    comp.byechoice = BYE_WEAKEST_WITH_COLOR;
+    players(5);
+    Plround& r0 = round();
+    game(r0, A, B, RES_WHITE_WINS);
+    game(r0, C, D, RES_WHITE_WINS);
+    absence(r0, 4, ABS_MANUAL_BYE);
+    // Scores A 1, C 1, E 1, B 0, D 0: the bye goes to the bottom group.
+    ASSERT_TRUE(run(1)) << console.str();
+    ASSERT_EQ(byes(1), 1);
+    const int bye = g.round(1)->absences.back()->playernr;
+    EXPECT_TRUE(bye == B || bye == D) << bye;
+}
+
 struct Refusal
 {
     const char* name;

@@ -327,3 +327,119 @@ TEST(PlayerGroup, EditingAndComparing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BracketTest, SavedStateComesBackAsItWas)
+{
+    openRound1();
+    scoreGroup sg;
+    sg.elem = { A, C, E, G };
+    sg.resetsgp(*pt, nullptr, true);
+    sg.nrxch = 1;
+    sg.xchcnt = 2;
+    sg.mainColTarget = 1;
+    sg.bestqual.add(0.5);
+    sg.pmz.reset(1, 4, 2);
+    sg.pmz.next();
+    PlayerGroup wrm = list({ B });
+    ScoreGroupSaveData save;
+    save.scoreGroupToSave(&wrm, sg, true);
+    const scoreGroup before = sg;
+    sg.resetsgp(*pt, nullptr, false);
+    sg.elem = { H };
+    sg.bestqual.clear();
+    sg.pmz.next();
+    wrm.clear();
+    save.saveToScoreGroup(&wrm, sg, true);
+    EXPECT_EQ(sg.elem, before.elem);
+    EXPECT_EQ(sg.s1.elem, before.s1.elem);
+    EXPECT_EQ(sg.nrxch, 1);
+    EXPECT_EQ(sg.xchcnt, 2);
+    EXPECT_EQ(sg.mainColTarget, 1);
+    EXPECT_EQ(sg.bestqual.print(), "[0.50]");
+    EXPECT_EQ(sg.pmz.values, before.pmz.values);
+    EXPECT_EQ(wrm.elem, (std::vector<int> { B }));
+    // Without the halves only the state comes back.
+    sg.elem = { H };
+    save.saveToScoreGroup(nullptr, sg, false);
+    EXPECT_EQ(sg.elem, (std::vector<int> { H }));
+}
+
+TEST_F(BracketTest, HomogeneousTreatmentAndTrialPermission)
+{
+    openRound1();
+    scoreGroup sg;
+    sg.elem = { A, B, C };
+    comp.alwaysHetero = false;
+    comp.swissRtgAlg = 0;
+    EXPECT_TRUE(sg.treatAsHomo(*pt, 3)); // as many floaters as members
+    EXPECT_FALSE(sg.treatAsHomo(*pt, 2));
+    EXPECT_EQ(sg.maxHetPairs(*pt, 3), 0);
+    EXPECT_EQ(sg.maxHetPairs(*pt, 2), 2);
+    comp.swissRtgAlg = 2; // the other native engine pairs them as floaters
+    EXPECT_FALSE(sg.treatAsHomo(*pt, 3));
+    comp.swissRtgAlg = 0;
+    comp.alwaysHetero = true;
+    EXPECT_FALSE(sg.treatAsHomo(*pt, 5));
+    g.nrsgp = 3;
+    struct Case
+    {
+        int sgTrying, index;
+        bool merged, allowed;
+    } cases[] = {
+        { 1, 0, false, true },
+        { 2, 1, false, false },
+        { 2, 2, false, true },
+        { 3, 1, false, true },
+        { 3, 0, false, false },
+        { 4, 0, true, true },
+        { 4, 2, false, false },
+        { 0, 2, true, false },
+    };
+    for (const Case& c : cases) {
+        comp.sgTrying = c.sgTrying;
+        sg.index = c.index;
+        sg.merged = c.merged;
+        EXPECT_EQ(sg.allowTry(*pt), c.allowed) << c.sgTrying << " " << c.index;
+    }
+}
+
+TEST_F(BracketTest, TheLastBracketCountsTheByeInItsFloatNeed)
+{
+    absence(round(1), H, ABS_WITH_MSG); // seven to pair
+    openRound1();
+    createScoreGroups(g, *pt, comp.getPairingOrder());
+    ASSERT_EQ(members(*pt), (Groups { { A, C }, { E, F, G }, { B, D } }));
+    calcFloatNeed(g, *pt);
+    EXPECT_EQ(pt->sgp[1]->floatNeed, 1);
+    EXPECT_EQ(pt->sgp[2]->floatNeed, 0);
+    // B and D may pair; with the bye in this bracket one of them is left:
+    // the smaller of 0 + 1 and 2 - 1 - 0.
+    EXPECT_EQ(pt->sgp[2]->lastGroupFloatNeed, 1);
+    // Nobody there may take a bye: one more than the pairs-based need.
+    pt->minbye = 99;
+    EXPECT_EQ(pt->estLastGroupFloatNeed(*pt->sgp[2]), 1);
+    // If B and D may not meet, both must float, or one after the bye.
+    pt->p(B, D).critlevel = pt->p(D, B).critlevel = 0;
+    EXPECT_EQ(pt->estLastGroupFloatNeed(*pt->sgp[2]), 3);
+    pt->minbye = 0;
+    EXPECT_EQ(pt->estLastGroupFloatNeed(*pt->sgp[2]), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BracketTest, VectorsOfUnequalLengthAreComparedButLogged)
+{
+    settings.logConfig = LOG_DEBUG;
+    ScoreVector a, b;
+    a.add(1.0);
+    a.add(0.5);
+    b.add(1.0);
+    EXPECT_EQ(a.cmp(b, "EstMaxTgtR1"), 1);
+    EXPECT_NE(logText().find("Unequal ScoreVector size:[1.00;0.50]-[1.00] [EstMaxTgtR1]"), std::string::npos);
+}
+
+} // namespace

@@ -58,3 +58,19 @@ TEST(PlainTextDocument, EscapeCommandsOnlyInTheEscapeTextType)
     escaped.writeEscapeCmd("n12");
     EXPECT_EQ(escaped.text(), "\\n12\n");
 }
+
+TEST(PlainTextDocument, StringsStartTheNextLine)
+{
+    PlainTextDocument doc;
+    doc.writestring("Round ");
+    doc.writestring("3: ");
+    doc.writeline("games");
+    doc.writestring("left open");
+    doc.startTable(false);
+    doc.startTableRow();
+    doc.writeCell("a", 1, 1);
+    doc.endTableRow();
+    doc.endTable();
+    doc.writeParEnd();
+    EXPECT_EQ(doc.text(), "Round 3: games\nleft open\na\n\n");
+}

@@ -1,0 +1,52 @@
+#include "reports/belgianreport.h"
+
+#include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "records/duel.h"
+#include "records/plround.h"
+#include "records/rated.h"
+#include "reports/fedreporttext.h"
+
+using namespace fedtext;
+
+namespace {
+
+// The formats of the file in one place.
+// sequence number, date, white's and black's id, white's result, names, team codes, ratings
+const char* const gameFormat = "%d;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s";
+const char* const dateFormat = "dd/MM/yyyy";
+const std::string playerResults = playerTable("15055150...  ");
+const std::string memberResults = ".150150.";
+
+} // namespace
+
+BelgianReport::BelgianReport(Competition& comp, int tp)
+    : GroupReport(comp, tp)
+{
+    reportSections = bits({ 1 });
+    reportChecks = bits({ 0, 1, 10 });
+}
+
+std::string BelgianReport::StartComp()
+{
+    duelCount = 0;
+    return line(";" + comp.name + ";" + comp.site) + line(";" + comp.id) + line(";" + comp.organisation)
+        + line(comp.chiefArbiter) + line("") + line("***");
+}
+
+std::string BelgianReport::EndRound(Plround&, int)
+{
+    return {};
+}
+
+std::string BelgianReport::ProcessRoundDuel(Duel& g)
+{
+    Rated* w = g.boardNumberCorrectedWhiteRated();
+    Rated* b = g.boardNumberCorrectedBlackRated();
+    if (!w || !b)
+        return {};
+    ++duelCount;
+    return line(formatText(gameFormat, duelCount, date(g.pRound().date, dateFormat), playerId(*w), playerId(*b),
+        std::string(1, ResultChar(g, *w, playerResults, memberResults)), w->reportName(reporttype),
+        b->reportName(reporttype), comp.teamCode(w->pTeam()), comp.teamCode(b->pTeam()), rating(*w), rating(*b)));
+}

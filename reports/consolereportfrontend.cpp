@@ -1,0 +1,71 @@
+#include "reports/consolereportfrontend.h"
+
+#include "platform/folders.h"
+#include "platform/launcher.h"
+#include "reports/reporter.h"
+#include "reports/screenreportform.h"
+
+#include <filesystem>
+#include <system_error>
+
+ConsoleReportFrontEnd::ConsoleReportFrontEnd(Competition& c)
+    : comp(c)
+{
+}
+
+bool ConsoleReportFrontEnd::runPrintDialog()
+{
+    return false;
+}
+
+bool ConsoleReportFrontEnd::runSaveDialog(SaveDialogState&)
+{
+    return false;
+}
+
+bool ConsoleReportFrontEnd::showEmailForm(const std::string&, bool, int&)
+{
+    return false;
+}
+
+bool ConsoleReportFrontEnd::mailFile(const std::string&)
+{
+    return false;
+}
+
+void ConsoleReportFrontEnd::printFile(const PrintJob&)
+{
+}
+
+void ConsoleReportFrontEnd::showOnScreen(const ScreenReport& report)
+{
+    ScreenReportForm->setRepeater([this](int destination, int contentType, const std::vector<int>& values) {
+        Reporter::Report(comp, *this, destination, contentType, values);
+    });
+    ScreenReportForm->run(report.contentType, report.values, report.reprow, report.repcol, report.fileName,
+        report.title, report.encoding);
+    // The window deletes the file it has read; one it could not read goes too.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(report.fileName, ec))
+        std::filesystem::remove(report.fileName, ec);
+}
+
+bool ConsoleReportFrontEnd::startProgram(const std::string& program, const std::vector<std::string>& args)
+{
+    std::string error;
+    return launcher::startDetached(program, args, error);
+}
+
+bool ConsoleReportFrontEnd::openInTextEditor(const std::string& fileName)
+{
+    for (const char* editor : { "gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma" }) {
+        if (!folders::findInPath(editor).empty())
+            return startProgram(editor, { fileName });
+    }
+    return openDocument(fileName);
+}
+
+bool ConsoleReportFrontEnd::openDocument(const std::string& fileName)
+{
+    return startProgram("xdg-open", { fileName });
+}

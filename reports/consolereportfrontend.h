@@ -1,0 +1,36 @@
+#pragma once
+
+#include "reports/reportfrontend.h"
+
+class Competition;
+
+// The report front end of a run without windows (console script mode): no
+// print, save or mail dialog can be shown, so each answers Cancel and those
+// destinations make nothing; a report for the screen goes to the program's
+// report window (ScreenReportForm: its console form writes the lines to the
+// console), whose buttons repeat the report through this front end; viewers
+// are started with an argument list (platform/launcher.h).
+//
+// The competition is not owned and must outlive the front end; the front end
+// must outlive the report window's last repeat of a report it showed.
+class ConsoleReportFrontEnd : public ReportFrontEnd
+{
+public:
+    explicit ConsoleReportFrontEnd(Competition& comp);
+
+    bool runPrintDialog() override;
+    bool runSaveDialog(SaveDialogState& dlg) override;
+    bool showEmailForm(const std::string& subject, bool freeFormat, int& formatIndex) override;
+    bool mailFile(const std::string& fileName) override;
+    void printFile(const PrintJob& job) override;
+    void showOnScreen(const ScreenReport& report) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+    // The first of the desktops' usual text editors found in $PATH, else the
+    // desktop's opener.
+    bool openInTextEditor(const std::string& fileName) override;
+    // The desktop's opener ("xdg-open").
+    bool openDocument(const std::string& fileName) override;
+
+private:
+    Competition& comp;
+};

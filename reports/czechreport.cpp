@@ -1,0 +1,39 @@
+#include "reports/czechreport.h"
+
+#include "foundation/defaulttexts.h"
+#include "records/rated.h"
+#include "reports/fedreporttext.h"
+
+using namespace fedtext;
+
+namespace {
+
+// The formats of the file in one place.
+const char* const legendLine
+    = " ttt. rrr nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv lll ffffffff "
+      "pppppppp gggggg eeee dddd";
+// number, rank, name, club, federation, alt id, id, birthday, alt rating, rating, the rating that counts
+const char* const lineFormat = "%4d. %3d %-32s %-32s %3s %8s %-8s %6s %4d %4d %4d  ";
+const char* const birthdayFormat = "ddMMyy";
+const int nameWidth = 32;
+const int idWidth = 8;
+
+} // namespace
+
+CzechReport::CzechReport(Competition& comp, int tp)
+    : ESReport(comp, tp)
+{
+}
+
+std::string CzechReport::legend() const
+{
+    return legendLine;
+}
+
+std::string CzechReport::StartPlayer(Rated& pl)
+{
+    return formatText(lineFormat, number(pl), rank + 1, cut(pl.reportName(reporttype), nameWidth),
+        cut(club(pl), nameWidth), pl.federation(4), altId(pl), orZero(cut(playerId(pl), idWidth)),
+        pl.birthdayInFormat(birthdayFormat, false), pl.altrating, pl.initrating,
+        pl.altrating != 0 ? pl.altrating : pl.initrating);
+}

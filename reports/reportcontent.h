@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+// Where a report goes (ReportDestination).
+enum ReportDestination : int
+{
+    RD_PRINTER = 0,
+    RD_FILE = 1,
+    RD_MAIL = 2,
+    RD_SCREEN = 3,
+};
+
+// What a report holds (ReportContentType 1 to 25). The meaning of the integer
+// values a caller passes with a content is listed beside it, in order.
+enum ReportContentType : int
+{
+    RC_GAMES = 1, // games of the selected round: include game info, include boards
+    RC_GROUP_GAMES = 2, // games of every round of the group: as RC_GAMES
+    RC_RANKING = 3, // rank layout index, category (-1 none), period (-1 none), ranking grouping
+    RC_PLAYERS = 4, // include team members
+    RC_HISTORY = 5, // kind (4 competition, 3 group, 1 player), include boards
+    RC_SWISS = 6, // all
+    RC_GAME_FILE = 7, // floats
+    RC_COLOR_CHART = 8, // kind (0 due colours, 1 played colours), order
+    RC_ROUND_EXPECTANCY = 9, // kind (1 rating, 2 score)
+    RC_EXPECTANCY = 10, // kind
+    RC_BERGER = 11, // schema kind (0 Amsterdam, 1 round robin, 2 empty schemas)
+    RC_CROSSTABLE = 12, // order (1 player number, 2 name, 3 position)
+    RC_PROGRESS = 13, // order, kind (1 score, 0 ranking)
+    RC_STATISTICS = 14, // none
+    RC_COMPETITION_FILE = 15, // none
+    RC_RATING_REPORT = 16, // report type, range, first and last round, first and last date (day numbers), period,
+                           // date-separator character code, name format, identifier choice
+    RC_PGN = 17, // kind (4 competition, 3 group, 2 round)
+    RC_INDIVIDUAL_RATINGS = 18, // none
+    RC_INDIVIDUAL_SCORES = 19, // none
+    RC_AGG_RANKING = 20, // aggregation kind (1 by country, else by team)
+    RC_ALL_ROUNDS = 21, // include boards
+    RC_TEST_VERIFY = 22, // engine code
+    RC_POOLS = 23, // none
+    RC_MESSAGE = 24, // none: a mail message without a report
+    RC_AVAILABLE_PLAYERS = 25, // none
+};
+
+inline constexpr int REPORT_CONTENT_COUNT = 25;
+
+// The three-letter key of a content type ("GMS" for 1 ... "APL" for 25), as
+// report batches store it; "UNK" for any other number.
+const std::string& reportContentKey(int contentType);
+// The number of values a caller passes with the content (0 for an unknown
+// content).
+int reportContentValueCount(int contentType);
+// The fixed-format contents (15 the competition file, 16 a rating report, 17
+// PGN, 24 a message) are written in their own formats; every other content
+// is written in the document type the user picks.
+bool isFixedFormatContent(int contentType);

@@ -1,0 +1,327 @@
+#include "reports/textdocument.h"
+
+#include "foundation/encodings.h"
+#include "foundation/filewriter.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+#include "foundation/tools.h"
+#include "records/compoptions.h"
+#include "reports/documenttype.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string separatorOf(int tp, const std::string& psep)
+{
+    if (tp == docText)
+        return " ";
+    if (tp == docCsv)
+        return ";";
+    return psep;
+}
+
+std::string filePart(const std::string& fn)
+{
+    const size_t slash = fn.find_last_of("/\\");
+    return slash == std::string::npos ? fn : fn.substr(slash + 1);
+}
+
+// The first n characters (code points) of s.
+std::string firstChars(const std::string& s, int n)
+{
+    size_t pos = 0;
+    for (int i = 0; i < n && pos < s.size(); ++i)
+        nextUtf8(s, pos);
+    return s.substr(0, pos);
+}
+
+std::string doubledQuotes(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out;
+}
+
+} // namespace
+
+TextDocument::TextDocument(const std::string& fn, int tp, const std::string& psep, int enc, const CompOptions* options)
+    : ReportDocument(tp, fn, separatorOf(tp, psep))
+{
+    m_cellcount = 0;
+    f = std::make_unique<FileWriter>(fn, enc);
+    m_limitWidth = options && options->truncateIfNess;
+    m_optimizeCsvForExcel = theSettings->optimizeCsvForExcel;
+    m_language = theSettings->iso639code;
+    if (m_doctype == docXhtml)
+        writeHtmlHead(enc, options ? options->stylesheet : std::string());
+}
+
+TextDocument::~TextDocument() = default;
+
+void TextDocument::writeHtmlHead(int enc, const std::string& stylesheet)
+{
+    f->writeline("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                 "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
+    const std::string lang = htmlEscape(m_language);
+    f->writeline("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"" + lang + "\" lang=\"" + lang + "\">");
+    f->writeline("<head>");
+    f->writeline("<title>" + htmlEscape(theTools.friendlyName(filePart(m_filename))) + "</title>");
+    f->writeline("<meta http-equiv=\"content-type\" content=\"text/html; charset=" + xmlEncodingName(enc) + "\"/>");
+    if (!stylesheet.empty())
+        f->writeline("<link rel=\"stylesheet\" href=\"" + htmlEscape(stylesheet) + "\" type=\"text/css\">");
+    f->writeline("</head>");
+    f->writeline("<body>");
+}
+
+void TextDocument::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (m_doctype == docXhtml) {
+        f->writeline("</body>");
+        f->writeline("</html>");
+    }
+    f->writeline();
+    f->finish();
+    finishDocument();
+}
+
+void TextDocument::startPage(const std::string&)
+{
+}
+
+void TextDocument::endPage()
+{
+}
+
+void TextDocument::startTable(bool border)
+{
+    checkStartTable(border);
+    if (m_doctype == docXhtml)
+        f->writeline(std::string("<table border=\"") + (border ? "1" : "0") + "\">");
+}
+
+void TextDocument::endTable()
+{
+    checkEndTable();
+    if (m_doctype == docXhtml)
+        f->writeline("</table>");
+}
+
+void TextDocument::startTableRow()
+{
+    checkStartTableRow();
+    if (m_doctype == docXhtml) {
+        f->write("<tr>");
+        m_lineStart = false;
+    }
+}
+
+void TextDocument::endTableRow()
+{
+    checkEndTableRow();
+    if (m_doctype == docXhtml)
+        f->writeline("</tr>");
+    else
+        f->writeline();
+    m_lineStart = true;
+}
+
+void TextDocument::emptyTableRow()
+{
+    startTableRow();
+    writeCell("", 1, alignNone);
+    endTableRow();
+}
+
+void TextDocument::writeCell(const std::string& s, int width, int alignment)
+{
+    ++m_cellcount;
+    checkCell();
+    m_lineStart = false;
+    width = std::abs(width);
+    if (m_doctype == docXhtml) {
+        const char* align = alignment == alignLeft ? "left" : alignment == alignRight ? "right" : "center";
+        f->write(std::string("<td align=\"") + align + "\">" + htmlstr(s) + "</td>");
+    } else if (m_doctype == docCsv) {
+        if (m_cellcount > 1)
+            f->write(m_sep);
+        f->write(csvField(s, alignment, m_optimizeCsvForExcel, m_sep));
+    } else {
+        writeColumnCell(s, width, alignment);
+    }
+}
+
+void TextDocument::writeColumnCell(std::string s, int width, int alignment)
+{
+    const char* flags = "";
+    if (m_doctype == docPrinting)
+        flags = m_limitWidth ? "%t" : m_useBorders ? "%b" : "";
+    if (m_doctype == docText && m_limitWidth)
+        s = firstChars(s, width);
+    if (m_cellcount > 1)
+        f->write(m_sep);
+    const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
+    if (m_doctype == docPrinting)
+        f->write("%" + std::to_string(width) + "w%" + letter + std::string(flags));
+    const int len = static_cast<int>(utf8Length(s));
+    const int blanks = width > len ? width - len : 0;
+    if (alignment == alignLeft)
+        f->write(s + std::string(blanks, ' '));
+    else if (alignment == alignRight)
+        f->write(std::string(blanks, ' ') + s);
+    else if (alignment == alignCentre)
+        f->write(std::string((blanks + 1) / 2, ' ') + s + std::string(blanks / 2, ' '));
+    else
+        f->write(s);
+}
+
+void TextDocument::writeIntCell(int i, int width, int alignment)
+{
+    writeCell(std::to_string(i), width, alignment);
+}
+
+std::string TextDocument::freeText(const std::string& s) const
+{
+    if (m_doctype == docXhtml)
+        return htmlEscape(s);
+    if (m_doctype == docCsv && m_lineStart)
+        return disarmFormula(s);
+    return s;
+}
+
+void TextDocument::writestring(const std::string& s)
+{
+    f->write(freeText(s));
+    if (!s.empty())
+        m_lineStart = false;
+}
+
+void TextDocument::writeline(const std::string& s)
+{
+    checkLine();
+    if (m_doctype == docXhtml)
+        f->writeline(htmlEscape(s) + "<br/>");
+    else
+        f->writeline(freeText(s));
+    m_lineStart = true;
+}
+
+void TextDocument::writeBreak()
+{
+    if (m_doctype != docXhtml)
+        f->writeline();
+    else if (!m_intable)
+        f->writeline("<br/>");
+    else
+        return;
+    m_lineStart = true;
+}
+
+void TextDocument::writeParEnd()
+{
+    if (m_doctype != docXhtml)
+        f->writeline();
+    else if (!m_intable)
+        f->writeline("<p/>");
+    else
+        return;
+    m_lineStart = true;
+}
+
+void TextDocument::writeEscapeCmd(const std::string& directive)
+{
+    if (m_doctype == docPrinting) {
+        f->writeline("\\" + directive);
+        m_lineStart = true;
+    }
+}
+
+bool TextDocument::limitWidth() const
+{
+    return m_limitWidth;
+}
+
+void TextDocument::docerr(const std::string& s)
+{
+    ++m_errcount;
+    const std::string marker = "{### " + s + " ###}";
+    f->write(m_doctype == docXhtml ? htmlEscape(marker) : marker);
+    m_lineStart = false;
+}
+
+std::string TextDocument::htmlEscape(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string TextDocument::htmlstr(const std::string& s)
+{
+    const std::string t = trimmed(s);
+    if (t.empty())
+        return "&nbsp;";
+    std::string out;
+    for (char c : htmlEscape(t)) {
+        if (c == ' ')
+            out += "&nbsp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string TextDocument::disarmFormula(const std::string& s)
+{
+    if (s.empty() || s == "+" || s == "-")
+        return s;
+    if (s[0] != '=' && s[0] != '+' && s[0] != '-' && s[0] != '@')
+        return s;
+    double value = 0;
+    return theTools.testFloat(s, value) ? s : "'" + s;
+}
+
+std::string TextDocument::csvField(const std::string& s, int alignment, bool optimizeForExcel, const std::string& sep)
+{
+    const std::string t = trimmed(s);
+    double value = 0;
+    const bool number = theTools.testFloat(t, value);
+    std::string field;
+    if (optimizeForExcel && !(alignment == alignRight && number)) {
+        // A formula that gives the text: the spreadsheet shows it as it is,
+        // leading zeros and all.
+        field = "=\"" + doubledQuotes(t) + "\"";
+    } else {
+        field = disarmFormula(t);
+    }
+    const bool needsQuotes = t.find('"') != std::string::npos || t.find('\r') != std::string::npos
+        || t.find('\n') != std::string::npos || (!sep.empty() && t.find(sep) != std::string::npos);
+    if (needsQuotes)
+        field = "\"" + doubledQuotes(field) + "\"";
+    return field;
+}

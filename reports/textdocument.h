@@ -1,0 +1,98 @@
+#pragma once
+
+#include "reports/reportdocument.h"
+
+#include <memory>
+#include <string>
+
+class CompOptions;
+class FileWriter;
+
+// The document of the five text kinds (DocumentType 1, 2, 3, 4 and 6): plain
+// text in padded columns, an XHTML 1.0 page, CSV with ";", text separated by
+// the caller's separator, and the printer's text with column directives.
+//
+// The file is a whole-file save: it appears, complete, when close runs; a
+// document destroyed without close (a writer that failed) leaves the file as
+// it was. Every document ends with one empty line (the printer relies on it).
+//
+// Cells of the column kinds (1, 4, 6) are padded to their width by alignment
+// (1 left, 2 right, 3 centre with the blanks alternately before and after the
+// text, else unpadded), widths counted in characters; a negative width counts
+// as its absolute value; a longer text is kept whole unless the kind is 1 and
+// the competition's truncateIfNess cuts it to the width. From the second cell
+// of a row on the separator comes first. Kind 6 writes before each cell the
+// directive "%<width>w%<l|r|c>" followed by "%b" for a table with borders, or
+// "%t" alone when truncateIfNess is on.
+//
+// Safe forms: every text put into an XHTML page (cells, lines, strings, the
+// title, the style sheet's name and the error markers) is escaped (&, <, >
+// and "), so a participant's name never becomes markup; cell texts also get
+// their blanks as "&nbsp;". A CSV field is trimmed; with the setting
+// optimizeCsvForExcel every field but a right-aligned number is written as
+// ="text" with its quotes doubled, which a spreadsheet program shows as that
+// text. Otherwise a text that is no number and begins with =, +, - or @ gets
+// a leading apostrophe, so it never becomes a formula. Then a field whose
+// text holds the separator, a double quote or a line break is quoted as
+// RFC 4180 does (quotes doubled). Lines and strings that start a CSV line
+// get the same apostrophe (and are not quoted).
+class TextDocument : public ReportDocument
+{
+public:
+    // Creates fn for type tp (1, 2, 3, 4 or 6) in the encoding enc (an
+    // EncodingIndex). The separator is " " for type 1, ";" for type 3 and
+    // psep otherwise. options: the competition whose truncateIfNess and style
+    // sheet apply (null: neither). Reads the settings' optimizeCsvForExcel
+    // and iso639code now. Type 2 writes the page head at once. Raises
+    // FileError when the file cannot be created.
+    TextDocument(const std::string& fn, int tp, const std::string& psep, int enc, const CompOptions* options = nullptr);
+    ~TextDocument() override;
+
+    void close() override;
+    void startPage(const std::string& name) override;
+    void endPage() override;
+    void startTable(bool border) override;
+    void endTable() override;
+    void startTableRow() override;
+    void endTableRow() override;
+    void emptyTableRow() override;
+    void writeCell(const std::string& s, int width, int alignment) override;
+    void writeIntCell(int i, int width, int alignment) override;
+    void writestring(const std::string& s) override;
+    void writeline(const std::string& s) override;
+    void writeBreak() override;
+    void writeParEnd() override;
+    void writeEscapeCmd(const std::string& directive) override;
+
+    // Cells are cut or marked for cutting to their width.
+    bool limitWidth() const;
+
+    // The text of an XHTML cell: trimmed; "&nbsp;" when empty; otherwise
+    // escaped with every blank as "&nbsp;".
+    static std::string htmlstr(const std::string& s);
+    // Text escaped for XHTML content and attribute values (&, <, >, ").
+    static std::string htmlEscape(const std::string& s);
+    // One CSV field as written (see the class comment).
+    static std::string csvField(const std::string& s, int alignment, bool optimizeForExcel, const std::string& sep);
+    // s with an apostrophe before it when a spreadsheet program would read
+    // it as a formula: it begins with =, +, - or @ and is no number (a lone
+    // + or - is left alone).
+    static std::string disarmFormula(const std::string& s);
+
+protected:
+    void docerr(const std::string& s) override;
+
+private:
+    void writeHtmlHead(int enc, const std::string& stylesheet);
+    void writeColumnCell(std::string s, int width, int alignment);
+    // Free text as written at the current place (escaped in a page; in CSV
+    // kept from becoming a formula at the start of a line).
+    std::string freeText(const std::string& s) const;
+
+    bool m_limitWidth = false;
+    bool m_optimizeCsvForExcel = false;
+    std::string m_language;
+    std::unique_ptr<FileWriter> f;
+    bool m_closed = false;
+    bool m_lineStart = true; // nothing written yet on the current line
+};

@@ -1,0 +1,430 @@
+#include "reports/trfxreport.h"
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "competition/trfexport.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/enumtables.h"
+#include "foundation/fileerror.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "records/absence.h"
+#include "records/duel.h"
+#include "records/game.h"
+#include "records/individual.h"
+#include "records/pairingview.h"
+#include "records/player.h"
+#include "records/plround.h"
+
+namespace {
+
+const char* const CRLF = "\r\n";
+
+// Result characters by a player's result code (17..29) and by a member's
+// board code (0..7); the unrated tables mark games that do not count for
+// ratings in the 2016 notation.
+const std::string playerTable = ".....++..........1=0==+=-     ";
+const std::string playerUnratedTable = ".....++..........WDLDD+=-     ";
+const std::string memberTable = " 1=0+=- ";
+const std::string memberUnratedTable = " WDL+=- ";
+
+// Byes the pairing gave (pairing-allocated and manual) are written with an
+// opponent of 0000 in every notation.
+bool isPairingBye(int reason)
+{
+    return reason == 5 || reason == 6;
+}
+
+std::string twoDigits(int v)
+{
+    const int n = ((v % 100) + 100) % 100;
+    return std::string(1, char('0' + n / 10)) + char('0' + n % 10);
+}
+
+// dd.mm.yyyy, the form of the header dates.
+std::string headerDate(DateTime d)
+{
+    int y, m, dd;
+    decodeDate(d, y, m, dd);
+    return twoDigits(dd) + "." + twoDigits(m) + "." + formatText("%04d", y);
+}
+
+} // namespace
+
+TRFXReport::TRFXReport(Competition& c, int tp)
+    : GroupReport(c, tp)
+{
+    if (tp == rtFide || tp == rtNetherlands || tp == rtCompetitionTrf)
+        reportTeams = reportsMembers() || ((comp.trfOptions & 1) != 0 && comp.nrteams() > 1);
+    reportSections = bits({ 0 });
+    if (tp == rtFide || tp == rtNetherlands) {
+        reportChecks = bits({ 0, 2, 4, 9, 10, 11, 13, 14 });
+        reportPars = bits({ 0, 1 });
+    } else {
+        reportChecks = tp == rtCompetitionTrf ? bits({ 11, 13, 14 }) : 0;
+        reportPars = bits({ 0, 1, 2, 3 });
+    }
+}
+
+int TRFXReport::encoding() const
+{
+    if (reporttype == rtJavafo2 || reporttype == rtBbpPairings)
+        return encUtf8NoBom;
+    return GroupReport::encoding();
+}
+
+bool TRFXReport::isEngineType() const
+{
+    return reporttype == rtJavafo1 || reporttype == rtJavafo2 || reporttype == rtBbpPairings;
+}
+
+bool TRFXReport::hasExtensions() const
+{
+    return reporttype == rtCompetitionTrf || isEngineType();
+}
+
+int TRFXReport::startNumber(const Rated& pl) const
+{
+    if (usePairingNumbers())
+        if (const Player* p = dynamic_cast<const Player*>(&pl))
+            return p->pairingnr + 1;
+    return pl.reportIndex + 1;
+}
+
+std::string TRFXReport::fitField(const std::string& s, size_t width, const std::string& who, const char* field)
+{
+    // Widths count characters, not bytes, as the engines read UTF-8 names.
+    size_t chars = 0;
+    size_t cut = s.size();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars == width) {
+            cut = i;
+            break;
+        }
+        ++chars;
+    }
+    if (cut == s.size())
+        return s;
+    // Every later column would move with it: cut, and say so.
+    const std::string warning = formatText(txt(TXT_WARN_TRF_FIELD_CUT), who, field, s, int(width));
+    msg.addMessage(warning);
+    if (theLogFile)
+        theLogFile->log(LOG_GENERAL, warning);
+    return s.substr(0, cut);
+}
+
+std::string TRFXReport::StartComp()
+{
+    return headerLines() + extensionLines() + roundDatesLine();
+}
+
+std::string TRFXReport::headerLines()
+{
+    int P = 0, R = 0, T = 0;
+    for (CompGroup* grp : reportedGroups()) {
+        P += grp->nrRated;
+        R += grp->countRatedPlayers();
+        T += grp->nrplayers();
+    }
+    const bool ownDates = reporttype == rtNetherlands;
+    const DateTime from = ownDates ? comp.startDate : firstDate;
+    const DateTime to = ownDates ? comp.endDate : lastDate;
+    std::string teams;
+    if (reportTeams)
+        teams = std::to_string(reportsMembers() ? T : comp.nrteams());
+    const int sys = comp.pairingsyst;
+    const std::string system = sys >= 0 && sys < int(TXT_PAIRSYS.size()) ? TXT_PAIRSYS[size_t(sys)] : std::string();
+    std::string s;
+    s += "012 " + comp.name + CRLF;
+    s += "022 " + comp.city + CRLF;
+    s += "032 " + comp.getFedName(4) + CRLF;
+    s += "042 " + headerDate(from) + CRLF;
+    s += "052 " + headerDate(to) + CRLF;
+    s += "062 " + std::to_string(P) + CRLF;
+    s += "072 " + std::to_string(R) + CRLF;
+    s += "082 " + teams + CRLF;
+    s += "092 " + system + CRLF;
+    s += "102 " + comp.chiefArbiter + CRLF;
+    s += "112 " + comp.deputyArbiter + CRLF;
+    s += "122 " + comp.speedofplay + CRLF;
+    return s;
+}
+
+std::string TRFXReport::extensionLines()
+{
+    CompGroup* G = firstReportedGroup();
+    if (!hasExtensions() || !G)
+        return {};
+    std::string s = "XXR " + std::to_string(G->tgtrounds) + CRLF;
+    const int first = comp.acolfirstcol;
+    if ((first != 3 || reporttype == rtBbpPairings) && (lastRound == 0 || reporttype == rtCompetitionTrf)) {
+        const bool white = first == 1 || (first != 2 && G->altseed == 1);
+        s += std::string(white ? "XXC white1" : "XXC black1") + CRLF;
+    }
+    const CompScores& cs = comp.rankingScores;
+    if (reporttype == rtCompetitionTrf || reporttype == rtJavafo2) {
+        s += formatText("XXS WW=%.1f BW=%.1f FW=%.1f FPB=%.1f", cs.winscore, cs.winscore, cs.fwinsc(), cs.winscore)
+            + CRLF;
+        s += formatText("XXS WD=%.1f BD=%.1f HPB=%.1f", cs.drawscore, cs.drawscore, cs.drawscore) + CRLF;
+        s += formatText("XXS WL=%.1f BL=%.1f FL=%.1f ZPB=%.1f", cs.lossscore, cs.lossscore, cs.flosssc(), cs.lossscore)
+            + CRLF;
+        s += formatText("XXS PAB=%.1f", cs.byescore) + CRLF;
+    }
+    if (reporttype == rtBbpPairings) {
+        s += "BBW " + formatText("%4.1f", cs.winscore) + CRLF;
+        s += "BBD " + formatText("%4.1f", cs.drawscore) + CRLF;
+        s += "BBL " + formatText("%4.1f", cs.lossscore) + CRLF;
+    }
+    return s;
+}
+
+std::string TRFXReport::roundDatesLine()
+{
+    std::string s = "132 " + std::string(85, ' ');
+    if (CompGroup* G = firstReportedGroup()) {
+        for (int r = std::max(firstRound, 0); r <= lastRound && r < G->nrrounds(); ++r) {
+            const Plround& rd = *G->round(r);
+            if (!includeRound(rd))
+                continue;
+            int y, m, d;
+            decodeDate(rd.date, y, m, d);
+            const std::string date = twoDigits(y) + datesep + twoDigits(m) + datesep + twoDigits(d);
+            for (int k = 0; k < rd.gamesPerPlayerPerRound(); ++k)
+                s += "  " + date;
+        }
+    }
+    return s + CRLF + CRLF;
+}
+
+std::string TRFXReport::StartPlayer(Rated& pl)
+{
+    const std::string sexes = txt(TXT_TRFX_SEX);
+    const char sex = pl.gender >= 0 && pl.gender < int(sexes.size()) ? sexes[size_t(pl.gender)] : ' ';
+    const bool isPlayer = dynamic_cast<const Player*>(&pl) != nullptr;
+    const std::string who = pl.displayName();
+    // Fields that must keep their width; the numbers are part of it too.
+    const std::string number = fitField(std::to_string(startNumber(pl)), 4, who, "start number");
+    const std::string title = fitField(comp.titleName(pl.title), 3, who, "title");
+    const std::string name = fitField(pl.reportName(reporttype), 33, who, "name");
+    const std::string rating = fitField(reportRating(pl, true), 4, who, "rating");
+    const std::string fed = fitField(pl.federation(4), 3, who, "federation");
+    const std::string id = fitField(playerId(pl), 11, who, "identifier");
+    const std::string birthday = fitField(pl.birthdayInFormat("yyyy.MM.dd", false), 10, who, "birthday");
+    const std::string score = fitField(formatText("%4.1f", scr), 4, who, "score");
+    const std::string rk = fitField(std::to_string(isPlayer ? rank + 1 : 0), 4, who, "rank");
+    return formatText("001 %4s %1s%3s %-33s %4s %3s %11s %10s %4s %4s", number, std::string(1, sex), title, name,
+        rating, fed, id, birthday, score, rk);
+}
+
+std::string TRFXReport::ProcessPlayerDuel(Duel* g, Rated& pl)
+{
+    const std::string N = reporttype == rtFide || reporttype == rtNetherlands ? "    " : "0000";
+    const Rated* o = g ? g->Opponent(&pl) : nullptr;
+    if (g && o) {
+        if (isEngineType() && g->pRound().index == lastRound)
+            return "  0000 -  ";
+        const bool unrated
+            = (reporttype == rtFide || reporttype == rtCompetitionTrf) && theSettings->trfVersion >= 2 && !g->isRated();
+        const char result = ResultChar(
+            *g, pl, unrated ? playerUnratedTable : playerTable, unrated ? memberUnratedTable : memberTable);
+        const std::string colors = txt(TXT_TRFX_COLOR);
+        const int c = g->boardNumberCorrectedPlayerColor(&pl);
+        const char color = c >= 0 && c < int(colors.size()) ? colors[size_t(c)] : '-';
+        const std::string number = fitField(std::to_string(startNumber(*o)), 4, pl.displayName(), "opponent's number");
+        return formatText("  %4s %1s %1s", number, std::string(1, color), std::string(1, result));
+    }
+    const Plround* rd = CurrentRound;
+    if (!rd)
+        return {};
+    if (const Player* p = dynamic_cast<const Player*>(&pl)) {
+        for (const auto& a : rd->absences) {
+            if (a->playernr != p->index)
+                continue;
+            char symbol = a->groupReportSymbol(reporttype, p->effectiveNrAbs(*rd) + 1);
+            if (isEngineType() && symbol == 'U' && rd->index == lastRound)
+                symbol = 'F';
+            return (isPairingBye(a->reason) ? std::string("  0000 - ") : "  " + N + " - ") + symbol;
+        }
+    } else {
+        const int teamIdx = pl.pPlayer().index;
+        bool teamBusy = false;
+        for (const auto& gm : rd->games)
+            teamBusy = teamBusy || gm->whitenr == teamIdx || gm->blacknr == teamIdx;
+        for (const auto& a : rd->absences)
+            teamBusy = teamBusy || a->playernr == teamIdx;
+        if (teamBusy)
+            return "  " + N + " -  ";
+    }
+    if (hasExtensions())
+        return {};
+    return "  " + N + " -  ";
+}
+
+std::string TRFXReport::EndComp()
+{
+    std::string s;
+    if (reportTeams)
+        s += teamLines();
+    if (hasExtensions() && (usePairingNumbers() || !comp.isIndividualsTournament())) {
+        s += prohibitedLines();
+        s += accelerationLines();
+    }
+    return s + CRLF;
+}
+
+std::string TRFXReport::teamLines()
+{
+    auto line = [this](const std::string& name, const std::vector<int>& numbers) {
+        std::string s = "013 " + formatText("%-31s", fitField(name, 31, name, "team name"));
+        for (int n : numbers)
+            s += formatText(" %4d", n);
+        return s + CRLF;
+    };
+    std::string s = CRLF;
+    const std::vector<CompGroup*> groups = reportedGroups();
+    if (reportsMembers()) {
+        for (CompGroup* grp : groups)
+            for (const auto& tm : grp->players) {
+                std::vector<int> numbers;
+                for (int m = 0; m < tm->nrIndividuals(); ++m)
+                    numbers.push_back(startNumber(*tm->individual(m)));
+                s += line(tm->displayName(), numbers);
+            }
+        return s;
+    }
+    // The competition's teams with the start numbers of their players. When
+    // the players are themselves teams (a TRF of the teams), these are the
+    // numbers of their own 001 lines, never numbers no line carries.
+    for (int t = 0; t < comp.nrteams(); ++t) {
+        std::vector<int> numbers;
+        for (CompGroup* grp : groups)
+            for (const auto& p : grp->players)
+                if (p->team == t)
+                    numbers.push_back(startNumber(*p));
+        s += line(comp.teamName(t), numbers);
+    }
+    return s;
+}
+
+std::string TRFXReport::prohibitedLines()
+{
+    CompGroup* G = firstReportedGroup();
+    if (!G)
+        return {};
+    std::vector<std::string> lines;
+    auto pairLine
+        = [this](const Player& a, const Player& b) { return formatText("XXP %d %d", startNumber(a), startNumber(b)); };
+    for (const auto& pp : G->playerProhibiteds) {
+        const Player* a = G->player(pp->player1);
+        const Player* b = G->player(pp->player2);
+        if (a && b)
+            lines.push_back(pairLine(*a, *b));
+    }
+    // Every ordered pair of distinct players that the rule matches.
+    auto pairsWhere = [&](auto matches) {
+        for (const auto& k : G->players)
+            for (const auto& l : G->players)
+                if (k != l && matches(*k, *l))
+                    lines.push_back(pairLine(*k, *l));
+    };
+    for (const auto& tp : comp.teamProhibiteds)
+        pairsWhere([&](const Player& k, const Player& l) { return k.team == tp->team1 && l.team == tp->team2; });
+    for (const auto& cp : comp.categoryProhibiteds)
+        pairsWhere([&](const Player& k, const Player& l) {
+            return k.catList.isIncludedByCat(cp->category1) && l.catList.isIncludedByCat(cp->category2);
+        });
+    for (const auto& np : comp.countryProhibiteds)
+        pairsWhere([&](const Player& k, const Player& l) {
+            return k.countrycode == np->country1 && l.countrycode == np->country2;
+        });
+    if (!comp.allowTeamMatesPairing)
+        for (int t = 0; t < comp.nrteams(); ++t) {
+            if (comp.teams[size_t(t)]->weakTeam || G->teamsize(t) <= 1)
+                continue;
+            std::string l = "XXP";
+            for (const auto& p : G->players)
+                if (p->team == t)
+                    l += formatText(" %d", startNumber(*p));
+            lines.push_back(l);
+        }
+    if (isEngineType() && comp.forbidFuturePairings)
+        for (int r = lastRound + 1; r < G->nrrounds(); ++r)
+            for (const auto& g : G->round(r)->games) {
+                const Player* w = G->player(g->whitenr);
+                const Player* b = G->player(g->blacknr);
+                if (w && b)
+                    lines.push_back(pairLine(*w, *b));
+            }
+    if (lines.empty())
+        return {};
+    std::string s = CRLF;
+    for (const std::string& l : lines)
+        s += l + CRLF;
+    return s;
+}
+
+std::string TRFXReport::accelerationLines()
+{
+    CompGroup* G = firstReportedGroup();
+    if (!G)
+        return {};
+    int A = comp.lastAccelerationRound();
+    int runRound = -1;
+    if (G->ptref) {
+        A = std::min(A, G->ptref->pairinground());
+        runRound = A;
+    }
+    const bool bursteinEngine = comp.pairingsyst == 0 && comp.swsvariant == 5 && comp.swissBurstAlg == 1;
+    if (A < 0 && !bursteinEngine)
+        return {};
+    std::vector<std::string> texts(size_t(G->nrplayers()));
+    for (int r = 0; r <= A && r < G->nrrounds(); ++r) {
+        Plround& rd = *G->round(r);
+        if (r == runRound)
+            rd.getAccelerations();
+        else
+            rd.getAccelHist();
+        for (const auto& p : G->players)
+            texts[size_t(p->index)] += formatText("%5.1f", p->accel);
+    }
+    std::string s = CRLF;
+    for (int n = 1; n <= G->nrplayers(); ++n) {
+        s += formatText("XXA %4d", n);
+        const int idx = n - 1 < int(G->pairingnr.size()) ? G->pairingnr[size_t(n - 1)] : -1;
+        if (idx >= 0 && idx < int(texts.size()))
+            s += texts[size_t(idx)];
+        s += CRLF;
+    }
+    return s;
+}
+
+char trfDateSeparator()
+{
+    static const char separators[] = { '.', '/', '-' };
+    const int i = theSettings->fideDateSep;
+    return i >= 0 && i < 3 ? separators[i] : '.';
+}
+
+bool writeCompetitionTrf(Competition& comp, const std::string& fname)
+{
+    CompGroup* grp = comp.selectedGroup();
+    if (!grp)
+        return false;
+    try {
+        GroupReport::createRatingReport(comp, fname, rtCompetitionTrf, rrSelectedGroup, 0, grp->nrrounds() - 1,
+            comp.startDate, comp.endDate, -1, trfDateSeparator(), 0, 0);
+    } catch (const FileError& e) {
+        DialogForm->runError(e.what());
+        return false;
+    }
+    return true;
+}
+
+void installTrfExport()
+{
+    trfExportWriter() = writeCompetitionTrf;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "reports/groupreport.h"
+
+#include <string>
+
+// Writes the FIDE tournament report file (TRF): text of fixed columns, every
+// line ending in CR LF, '.' as the decimal separator. One writer serves the
+// report types 0 (FIDE rating report), 10 (the same with the competition's
+// own dates and blank absence symbols), 110 (the competition's TRF export,
+// with the extension lines) and 121, 122, 123 (the input of the outside
+// pairing engines JaVaFo 1, JaVaFo 2 and bbpPairings, which read its columns
+// and extension lines: they are an interface with programs we do not own).
+//
+// Layout of a player line: "001" and the start number in columns 1-8, the
+// sex, title, name, rating, federation, identifier and birthday fields, the
+// score in columns 81-84, the rank in 86-89, then one round entry of ten
+// characters per reported round and sub-round from column 90 (the opponent's
+// number ends in column 95, the colour stands in 97, the result in 99).
+//
+// A value longer than its field is cut to the field and a warning naming the
+// participant is collected, so that no later column moves.
+//
+// Dates of the header (042, 052) are dd.mm.yyyy and the round dates of line
+// 132 yy<sep>mm<sep>dd with the report's date separator, as the program has
+// always written them.
+class TRFXReport : public GroupReport
+{
+public:
+    // Sets the sections, checks and parameters of type tp and reportTeams.
+    TRFXReport(Competition& comp, int tp);
+
+    int encoding() const override; // UTF-8 without mark for 122 and 123
+
+    // Team lines (013) are written: for types 0, 10 and 110 when members are
+    // reported, or when bit value 1 of trfOptions is set and the competition
+    // has more than one team.
+    bool reportTeams = false;
+
+protected:
+    std::string StartComp() override;
+    std::string EndComp() override;
+    std::string StartPlayer(Rated& pl) override;
+    std::string ProcessPlayerDuel(Duel* g, Rated& pl) override;
+
+private:
+    bool isEngineType() const; // 121..123
+    bool hasExtensions() const; // 110 and 121..123
+    int startNumber(const Rated& pl) const; // pairing number + 1 or report number + 1
+    // s cut to width characters; a warning naming who and the field when it
+    // had to be cut.
+    std::string fitField(const std::string& s, size_t width, const std::string& who, const char* field);
+    std::string headerLines();
+    std::string extensionLines();
+    std::string roundDatesLine();
+    std::string teamLines();
+    std::string prohibitedLines();
+    std::string accelerationLines();
+};
+
+// The date separator of the engine and export TRF files: the choice of the
+// result-submission dialog's list (Settings::fideDateSep: 0 '.', 1 '/',
+// 2 '-'; '.' for any other value).
+char trfDateSeparator();
+
+// The competition's TRF file (save mode 7): type 110 of the selected group,
+// range 1, rounds 0 to its last round, the competition's dates, period -1,
+// trfDateSeparator(), name format 0, the standard id. True when the file was
+// written (its warnings are shown); when it could not be created the error is
+// shown and false returned.
+bool writeCompetitionTrf(Competition& comp, const std::string& fname);
+
+// Installs writeCompetitionTrf as the competition's TRF writer
+// (competition/trfexport.h). Called once at start-up.
+void installTrfExport();

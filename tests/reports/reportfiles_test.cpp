@@ -1,0 +1,259 @@
+// The standings and game reports of a small tournament written as files in
+// every document kind, compared byte for byte with golden files; the xlsx
+// workbook read back from its XML (and through LibreOffice where it is
+// installed). Names that look like markup or a formula stay plain text in
+// every kind.
+
+#include "records/board.h"
+#include "records/individual.h"
+#include "reports/groupreports.h"
+#include "reports/reporter.h"
+#include "tests/golden.h"
+#include "tests/reports/reportfixture.h"
+#include "tests/reports/xlsxreadback.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct ReportFilesTest : ReportTest
+{
+    ReportFilesTest()
+    {
+        theSettings->sepcd = 1; // tab
+        theSettings->encReport = 3; // UTF-8 without byte-order mark
+        theSettings->optimizeCsvForExcel = true;
+        theSettings->checkRanking = false;
+        theSettings->iso639code = "en";
+        comp.addMemoToReports = true;
+        g.rounds[1]->roundMemo.addLine("Bring your own clock & pen");
+    }
+    std::string write(int content, const std::vector<int>& values, int docType, const std::string& ext)
+    {
+        std::string fn = path("report" + std::to_string(content) + "." + ext);
+        Reporter r(comp, ui);
+        // The separators the dispatcher passes: the printer's "|", the
+        // settings' separator (a tab here) for every other kind.
+        std::string sep = docType == 6 ? "|" : theSettings->sep();
+        EXPECT_TRUE(r.createReportFileMain(RD_FILE, content, 0, 1, sep, docType, fn, values));
+        return fn;
+    }
+    RecordingFrontEnd ui;
+};
+
+struct Kind
+{
+    int docType;
+    const char* name;
+    const char* ext;
+};
+const Kind textKinds[] = {
+    { 1, "text", "txt" },
+    { 2, "html", "html" },
+    { 3, "csv", "csv" },
+    { 4, "separated", "txt" },
+    { 6, "printing", "txt" },
+};
+
+TEST_F(ReportFilesTest, RankingInEveryTextKind)
+{
+    for (const Kind& k : textKinds) {
+        std::string fn = write(RC_RANKING, { 0, -1, -1, 0 }, k.docType, k.ext);
+        EXPECT_TRUE(matchesGolden(fn, goldenFile(std::string("reports/ranking_") + k.name + ".expected"))) << k.name;
+    }
+}
+
+TEST_F(ReportFilesTest, GamesOfARoundInEveryTextKind)
+{
+    for (const Kind& k : textKinds) {
+        std::string fn = write(RC_GAMES, { 0, 0 }, k.docType, k.ext);
+        EXPECT_TRUE(matchesGolden(fn, goldenFile(std::string("reports/games_") + k.name + ".expected"))) << k.name;
+    }
+}
+
+TEST_F(ReportFilesTest, RankingWithTheRoundsGamesAndAbsencesFirst)
+{
+    comp.rankLayouts[0]->includeGames = true;
+    comp.rankLayouts[0]->includeAbs = true;
+    std::string text = readFile(write(RC_RANKING, { 0, -1, -1, 0 }, 1, "txt"));
+    size_t games = text.find("Games in Round 2 - 2024-05-08.");
+    size_t absences = text.find("Absences");
+    size_t ranking = text.find("Ranking after Round 2");
+    ASSERT_NE(games, std::string::npos);
+    ASSERT_NE(absences, std::string::npos);
+    EXPECT_LT(games, absences);
+    EXPECT_LT(absences, ranking);
+    EXPECT_LT(ranking, text.find("Bring your own clock"));
+}
+
+TEST_F(ReportFilesTest, AllRoundsWithTheirStandings)
+{
+    std::string fn = write(RC_ALL_ROUNDS, { 0 }, 1, "txt");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/allrounds_text.expected")));
+}
+
+// The output of a command line made of fixed words and the test's own
+// file names; empty when it cannot be run.
+std::string commandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// A program in the usual folders (the tests run with an empty PATH); empty
+// when it is not installed.
+std::string findProgram(const std::string& name)
+{
+    for (const char* dir : { "/usr/bin", "/usr/local/bin", "/bin", "/usr/lib/libreoffice/program" }) {
+        std::string p = std::string(dir) + "/" + name;
+        if (access(p.c_str(), X_OK) == 0)
+            return p;
+    }
+    return {};
+}
+
+TEST_F(ReportFilesTest, RankingWorkbookHasNumbersAndInertNames)
+{
+    ReadBackWorkbook wb = readBackXlsx(write(RC_RANKING, { 0, -1, -1, 0 }, 5, "xlsx"));
+    ASSERT_TRUE(wb.ok);
+    ASSERT_EQ(wb.sheets.size(), 1u);
+    const ReadBackSheet& sheet = wb.sheets[0];
+    EXPECT_EQ(sheet.name, "report3"); // named after the file
+    const auto cell = [&](const std::string& ref) {
+        auto it = sheet.cells.find(ref);
+        return it == sheet.cells.end() ? ReadBackCell() : it->second;
+    };
+    EXPECT_EQ(cell("A1").value, "Club Cup - Utrecht - Open A");
+    EXPECT_EQ(cell("A3").value, "Ranking after Round 2 - 2024-05-08 - Lay-out 1.");
+    EXPECT_EQ(cell("B4").value, "Name");
+    // Aaltje's row: right-aligned numbers are numeric cells with the
+    // decimals they were written with.
+    EXPECT_EQ(cell("B5").value, "Aaltje");
+    EXPECT_TRUE(cell("A5").number);
+    EXPECT_EQ(cell("A5").numFormat, "0");
+    EXPECT_TRUE(cell("G5").number);
+    EXPECT_EQ(cell("G5").value, "2");
+    EXPECT_EQ(cell("G5").numFormat, "0.0");
+    EXPECT_EQ(cell("K5").numFormat, "0.00");
+    EXPECT_EQ(cell("L5").value, "2209");
+    // The names are text and no cell is a formula.
+    EXPECT_EQ(cell("B7").value, formula);
+    EXPECT_FALSE(cell("B7").number);
+    EXPECT_EQ(cell("B9").value, smith);
+    for (const auto& [ref, c] : sheet.cells)
+        EXPECT_FALSE(c.formula) << ref;
+}
+
+TEST_F(ReportFilesTest, RankingWorkbookOpensInLibreOffice)
+{
+    std::string soffice = findProgram("soffice");
+    if (soffice.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the workbook is not opened in it";
+    std::string fn = write(RC_RANKING, { 0, -1, -1, 0 }, 5, "xlsx");
+    std::string outdir = path("converted");
+    // soffice is a shell script: it needs the usual PATH, which the tests clear.
+    commandOutput("PATH=/usr/bin:/bin " + soffice + " -env:UserInstallation=file://" + path("lo-profile")
+        + " --headless --convert-to csv --outdir '" + outdir + "' '" + fn + "' 2>&1");
+    std::string csv = readFile(outdir + "/report3.csv");
+    ASSERT_FALSE(csv.empty()) << "LibreOffice wrote no CSV";
+    // The numbers keep their decimals, and the names stay text.
+    EXPECT_NE(csv.find("1,Aaltje,2,2,0,0,2.0,0,-1,1.5,1.50,2209,2750,2200"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("=HYPERLINK(\"\"x\"\")"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("<b>\"\"Smith\"\" & Sons</b>"), std::string::npos) << csv;
+}
+
+// Two teams of two members with one match: boards 1-0 and a draw.
+struct TeamReportTest : ReportFilesTest
+{
+    TeamReportTest()
+    {
+        comp.useIndividuals = true;
+        comp.useminor = true;
+        g.players.clear();
+        g.rounds.clear();
+        Player& rooks = addPlayer("Rooks", 0);
+        Player& knights = addPlayer("Knights", 0);
+        member(rooks, "Rook One", 2000);
+        member(rooks, "Rook Two", 1900);
+        member(knights, "Knight One", 1950);
+        member(knights, "Knight Two", 1850);
+        while (comp.nrteams() < 2)
+            comp.addTeam();
+        comp.teams[0]->name = "Rooks club";
+        comp.teams[1]->name = "Knights club";
+        rooks.team = 0;
+        knights.team = 1;
+        Plround& r = addRound();
+        r.date = encodeDate(2024, 5, 1);
+        Game& match = addGame(r, 0, 1, RES_WHITE_WINS);
+        for (int b = 0; b < 2; ++b) {
+            Board& board = *match.boards[size_t(match.addBoard())];
+            board.whitenr = b;
+            board.blacknr = b;
+            board.reslt = b == 0 ? BRES_WHITE_WINS : BRES_DRAW;
+        }
+        comp.fixMinorScores();
+        comp.selection.roundItem = 0;
+    }
+    static void member(Player& team, const std::string& name, int rating)
+    {
+        Individual& m = *team.individuals[size_t(team.addIndividual())];
+        m.firstName.clear();
+        m.famName = name;
+        m.initrating = rating;
+    }
+    std::string writeRound0(int content, const std::vector<int>& values)
+    {
+        std::string fn = path("team" + std::to_string(content) + ".txt");
+        Reporter r(comp, ui);
+        EXPECT_TRUE(r.createReportFileMain(RD_FILE, content, 0, 0, " ", 1, fn, values));
+        return fn;
+    }
+};
+
+TEST_F(TeamReportTest, MemberRatingsScoresAndTeamRanking)
+{
+    EXPECT_TRUE(matchesGolden(writeRound0(RC_INDIVIDUAL_RATINGS, {}), goldenFile("reports/ratings_text.expected")));
+    EXPECT_TRUE(matchesGolden(writeRound0(RC_INDIVIDUAL_SCORES, {}), goldenFile("reports/scores_text.expected")));
+    EXPECT_TRUE(matchesGolden(writeRound0(RC_AGG_RANKING, { 0 }), goldenFile("reports/teamranking_text.expected")));
+}
+
+size_t count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(ReportFilesTest, PairingListHasSpaceToWriteResultsIn)
+{
+    comp.gameReportBreak = 1.5;
+    // Every game has its result: no extra space.
+    EXPECT_EQ(count(readFile(write(RC_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 0u);
+    // One game still open: space after every game of the round, but never
+    // in the list of all rounds.
+    g.rounds[1]->games[0]->reslt = RES_NONE;
+    EXPECT_EQ(count(readFile(write(RC_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 2u);
+    EXPECT_EQ(count(readFile(write(RC_GROUP_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 0u);
+}
+
+TEST_F(ReportFilesTest, AbsencesOnlyWhenTheCompetitionReportsThem)
+{
+    EXPECT_NE(readFile(write(RC_GAMES, { 0, 0 }, 1, "txt")).find("Absences"), std::string::npos);
+    comp.allowAbsInGameRep = false;
+    EXPECT_EQ(readFile(write(RC_GAMES, { 0, 0 }, 1, "txt")).find("Absences"), std::string::npos);
+}
+
+} // namespace
