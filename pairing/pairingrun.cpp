@@ -7,6 +7,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "pairing/amalfi.h"
+#include "pairing/amsterdam.h"
 #include "pairing/dutch.h"
 #include "pairing/enginesupport.h"
 #include "pairing/keizer.h"
@@ -345,6 +346,8 @@ bool genGames(CompGroup& grp, Pairings& pt)
         return genGamesKzr(grp, pt, true);
     case SYSTEM_ROBIN:
         return genGamesRob(grp, pt);
+    case SYSTEM_AMSTERDAM:
+        return genGamesAmst(grp, pt);
     case SYSTEM_MANUAL:
         return true;
     case SYSTEM_AMALFI:
