@@ -134,6 +134,22 @@ private:
     PermKeys keysTop, keysBottom;
     std::vector<int> passPairs; // scratch of one S1/S2 pass: a, b, a, b, ...
 
+    // A pass is a walk over the positions whose state at a position depends
+    // only on the pairs before it. Within one transposition walk the round,
+    // the targets and the best quality stay the same from pass to pass (a
+    // pass that would change them ends the walk), so the next pass resumes
+    // from the state kept at the first position its order changed.
+    struct PassState
+    {
+        int pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs;
+        double partial;
+        size_t made; // passPairs.size()
+    };
+    std::vector<PassState> passStates; // [k]: the state on reaching position k
+    int passReached = -1; // last position whose state is kept; -1 none
+    int passResume = -1; // where the next pass may resume; -1 from the start
+    std::vector<int> passOrder; // the permuted list of the last pass
+
     // The estimates of a remainder bracket and of a split depend only on the
     // players and the targets asked for; a search that refuses a candidate
     // asks again for the same ones, so the last answers are kept. Valid while

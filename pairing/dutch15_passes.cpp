@@ -321,9 +321,18 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     PlayerGroup& perm = s1Fixed ? s2 : s1;
     const int len = std::min(s1.len(), s2.len());
     int result = 0;
+    passReached = -1;
     while (nidx >= 0 && result < target && !pt.failed()) {
         if (swissLogs(LOG_TRPOSE))
             swissLog(LOG_TRPOSE, "Transpose nidx=%d s1=[%s] s2=[%s]", nidx, fixed.list().c_str(), perm.list().c_str());
+        passResume = -1;
+        if (passReached >= 0) {
+            const size_t same
+                = size_t(std::mismatch(passOrder.begin(), passOrder.end(), perm.elem.begin(), perm.elem.end()).first
+                    - passOrder.begin());
+            passResume = std::min(int(same), passReached);
+        }
+        passOrder.assign(perm.elem.begin(), perm.elem.end());
         int eidx = 0;
         result = SRKPairS1S2(g, fixed, perm, grptype, target, coltarget, strtarget, b2viol, b5uviol, b6uviol, b5dviol,
             b6dviol, cw, cb, cws, cbs, eidx);
@@ -335,6 +344,8 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
             pt.updatePairingProgress();
         }
     }
+    passReached = -1;
+    passResume = -1;
     if (result < target)
         nidx = startPerm(perm, topdown);
     pt.updatePairingProgress();
@@ -350,7 +361,8 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     bool byeProblem = false;
     const bool countFloats
         = grptype < 2 && ((g.homofied && comp.CountHomoFloats) || (g.merged && comp.CountMergeFloats));
-    passPairs.clear();
+    if (passResume <= 0)
+        passPairs.clear();
     eidx = 0;
     // The part of the quality this pass fixes, when the bound is on.
     const QualityBound& qb = qbound;
@@ -366,6 +378,33 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         return qb.floaters && qb.floaters->holds(pl) ? std::fabs(ps(pl) - qb.g->score) : 0.0;
     };
     auto fm = [&](int pl) { return floatFlags(pl); };
+    if (passStates.size() < size_t(n + 1))
+        passStates.resize(size_t(n + 1));
+    auto keep = [&] {
+        passStates[size_t(eidx)]
+            = { pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size() };
+        passReached = eidx;
+    };
+    if (passResume > 0) {
+        const PassState& k = passStates[size_t(passResume)];
+        pairs = k.pairs;
+        colh = k.colh;
+        strh = k.strh;
+        b2 = k.b2;
+        eU = k.eU;
+        eu = k.eu;
+        eD = k.eD;
+        ed = k.ed;
+        cw = k.cw;
+        cb = k.cb;
+        cws = k.cws;
+        cbs = k.cbs;
+        partial = k.partial;
+        passPairs.resize(k.made);
+        eidx = passResume;
+    }
+    passResume = -1;
+    keep();
     while (eidx < n && n - eidx + pairs >= target && n - eidx + colh >= coltarget && n - eidx + strh >= strtarget
         && coltarget - colh <= cw && coltarget - colh <= cb && strtarget - strh <= cws && strtarget - strh <= cbs
         && ed <= b6dviol && eD <= b5dviol && eu <= b6uviol && eU <= b5uviol && b2 <= b2viol) {
@@ -418,6 +457,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
             pruned = true;
             break;
         }
+        keep();
     }
     if (grptype < 2 && eidx >= s1.len() && !pruned) {
         const bool countAll = (comp.CountRepDF & 3) != 0;
