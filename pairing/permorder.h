@@ -4,12 +4,13 @@
 // comparison cmp(a, b) (negative: a first). The engines call it with a
 // precomputed rank table so that the inner loops never reach the group's
 // general comparison; the public operations call it with that comparison.
+// The comparison is taken by reference: a rank table is not copied per step.
 
 #include <algorithm>
 #include <vector>
 
 // Sorts s ascending; 0, or -1 when s is empty.
-template <typename Cmp> int permStart(std::vector<int>& s, Cmp cmp)
+template <typename Cmp> int permStart(std::vector<int>& s, const Cmp& cmp)
 {
     if (s.empty())
         return -1;
@@ -21,7 +22,7 @@ template <typename Cmp> int permStart(std::vector<int>& s, Cmp cmp)
 // leftwards, the first position with a later element that comes strictly
 // after it; that element is the first such one in the order. Swap, sort the
 // tail; the swap position, or -1 (s unchanged) when there is none.
-template <typename Cmp> int permNext(std::vector<int>& s, int idx, Cmp cmp)
+template <typename Cmp> int permNext(std::vector<int>& s, int idx, const Cmp& cmp)
 {
     const int n = int(s.size());
     if (idx >= n)
