@@ -7,6 +7,7 @@
 #include "records/individual.h"
 #include "records/player.h"
 #include "records/rated.h"
+#include "reports/textdocument.h"
 
 namespace fedtext {
 
@@ -102,28 +103,7 @@ int blackNumber(const Duel& g)
 
 std::string xmlText(const std::string& s)
 {
-    std::string out;
-    out.reserve(s.size());
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c < 32 && c != '\t' && c != '\n' && c != '\r' ? ' ' : ch;
-        }
-    }
-    return out;
+    return TextDocument::htmlEscape(s);
 }
 
 std::string element(int indent, const std::string& tag, const std::string& value)

@@ -258,9 +258,12 @@ void TextDocument::docerr(const std::string& s)
 
 std::string TextDocument::htmlEscape(const std::string& s)
 {
+    // XHTML is XML: besides the markup characters, the control characters
+    // XML forbids would make the file ill-formed, so they become blanks.
     std::string out;
     out.reserve(s.size());
-    for (char c : s) {
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case '&':
             out += "&amp;";
@@ -275,7 +278,7 @@ std::string TextDocument::htmlEscape(const std::string& s)
             out += "&quot;";
             break;
         default:
-            out += c;
+            out += c < 32 && c != '\t' && c != '\n' && c != '\r' ? ' ' : ch;
         }
     }
     return out;
