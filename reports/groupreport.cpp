@@ -388,34 +388,22 @@ std::string GroupReport::reportByIndividual(CompGroup& grp)
 
 std::string GroupReport::reportByRound(CompGroup& grp)
 {
-    std::string text = StartRounds(grp);
-    RoundSeqNumber = 0;
-    for (int r = std::max(firstRound, 0); r <= lastRound && r < grp.nrrounds(); ++r) {
-        Plround& rd = *grp.round(r);
-        if (!includeRound(rd))
-            continue;
-        CurrentRound = &rd;
-        for (int j = 0; j < rd.gamesPerPlayerPerRound(); ++j) {
-            checkRound(rd);
-            std::string gamesText;
-            for (const auto& g : rd.games) {
-                if (g->subround != j)
-                    continue;
-                checkDuel(g.get());
-                if (g->reportable(*this))
-                    gamesText += ProcessRoundDuel(*g);
-            }
-            text += StartRound(rd, j) + gamesText + EndRound(rd, j);
-        }
-        ++RoundSeqNumber;
-    }
-    return text + EndRounds(grp);
+    return reportRounds(grp, false);
 }
 
 std::string GroupReport::reportByRoundInd(CompGroup& grp)
 {
+    return reportRounds(grp, true);
+}
+
+std::string GroupReport::reportRounds(CompGroup& grp, bool boards)
+{
     std::string text = StartRounds(grp);
     RoundSeqNumber = 0;
+    auto duelText = [this](Duel& d) {
+        checkDuel(&d);
+        return d.reportable(*this) ? ProcessRoundDuel(d) : std::string();
+    };
     for (int r = std::max(firstRound, 0); r <= lastRound && r < grp.nrrounds(); ++r) {
         Plround& rd = *grp.round(r);
         if (!includeRound(rd))
@@ -427,11 +415,11 @@ std::string GroupReport::reportByRoundInd(CompGroup& grp)
             for (const auto& g : rd.games) {
                 if (g->subround != j)
                     continue;
-                for (const auto& b : g->boards) {
-                    checkDuel(b.get());
-                    if (b->reportable(*this))
-                        gamesText += ProcessRoundDuel(*b);
-                }
+                if (!boards)
+                    gamesText += duelText(*g);
+                else
+                    for (const auto& b : g->boards)
+                        gamesText += duelText(*b);
             }
             text += StartRound(rd, j) + gamesText + EndRound(rd, j);
         }

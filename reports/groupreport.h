@@ -246,6 +246,9 @@ private:
     std::string reportByIndividual(CompGroup& grp);
     std::string reportByRound(CompGroup& grp);
     std::string reportByRoundInd(CompGroup& grp);
+    // The round walk of both: each game of a round, or with `boards` each
+    // board of each game.
+    std::string reportRounds(CompGroup& grp, bool boards);
     void startParticipant(Rated& pl);
     void countGame(Duel& g, Rated& pl);
     void finishParticipant();
