@@ -9,6 +9,7 @@
 // total_s, failed_rounds (rounds the engine could not pair) and peak_MB (the
 // process's peak resident size; meaningful when the benchmark runs alone):
 //   taskset -c 0 build/rel/bench/ovrando_bench --benchmark_filter=Dutch15
+#include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/appobjects.h"
@@ -27,18 +28,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-AppOptions quiet()
-{
-    AppOptions o;
-    o.dataDir = std::filesystem::temp_directory_path().string();
-    o.readSettingsFile = false;
-    o.readDataFiles = false;
-    o.openLog = false;
-    o.formatsFromLocale = false;
-    o.randomSeed = 1;
-    return o;
-}
 
 double peakMB()
 {
@@ -108,7 +97,7 @@ void report(benchmark::State& state, const EventTimes& t)
 // range(2).
 void BM_Dutch15Event(benchmark::State& state)
 {
-    AppObjects app { quiet() };
+    AppObjects app { quietAppOptions() };
     EventTimes t;
     for (auto _ : state)
         t = simulateEvent(int(state.range(0)), int(state.range(1)), unsigned(state.range(2)));
@@ -130,7 +119,7 @@ BENCHMARK(BM_Dutch15Event)
 // over all of them (slowest_event: its seed).
 void BM_Dutch15ManyEvents(benchmark::State& state)
 {
-    AppObjects app { quiet() };
+    AppObjects app { quietAppOptions() };
     EventTimes worst;
     int worstEvent = 0;
     for (auto _ : state)

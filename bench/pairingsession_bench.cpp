@@ -7,6 +7,7 @@
 // The counter peak_MB is the process's peak resident size after the runs;
 // it means the session's memory only when this benchmark runs alone:
 //   taskset -c 0 build/release/bench/ovrando_bench --benchmark_filter=PairingSession
+#include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 #include "pairing/pairings.h"
@@ -20,17 +21,6 @@ namespace {
 
 struct Tournament
 {
-    static AppOptions quiet()
-    {
-        AppOptions o;
-        o.dataDir = std::filesystem::temp_directory_path().string();
-        o.readSettingsFile = false;
-        o.readDataFiles = false;
-        o.openLog = false;
-        o.formatsFromLocale = false;
-        o.randomSeed = 1;
-        return o;
-    }
     Tournament(int players, int rounds)
     {
         generate::competition(comp, players, rounds);
@@ -38,7 +28,7 @@ struct Tournament
         g.addround(false);
         g.calcranking(rounds - 1, {}, comp.getPairingOrder(), -1);
     }
-    AppObjects app { quiet() };
+    AppObjects app { quietAppOptions() };
     Competition comp;
 };
 

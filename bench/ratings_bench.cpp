@@ -6,6 +6,7 @@
 // ratings repeat it until the largest change is small enough (or the
 // iteration limits end it), and TPR groups add one search of the results
 // graph. The "steps" counter shows how the iterations grow with the group.
+#include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 #include "tests/competition/generate.h"
@@ -18,22 +19,11 @@ namespace {
 
 struct Tournament
 {
-    static AppOptions quiet()
-    {
-        AppOptions o;
-        o.dataDir = std::filesystem::temp_directory_path().string();
-        o.readSettingsFile = false;
-        o.readDataFiles = false;
-        o.openLog = false;
-        o.formatsFromLocale = false;
-        o.randomSeed = 1;
-        return o;
-    }
     Tournament(int players, int rounds)
     {
         generate::competition(comp, players, rounds);
     }
-    AppObjects app { quiet() }; // before the competition, which reads the settings
+    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
     Competition comp;
 };
 

@@ -2,6 +2,7 @@
 // (there is no cache), so the cost grows with players x rounds for the round
 // scores and the sorts, and, with the value iteration, with the passes that
 // replay the rounds until the values settle.
+#include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 #include "tests/competition/generate.h"
@@ -17,22 +18,11 @@ namespace {
 // no log), and a competition whose group holds the generated tournament.
 struct Tournament
 {
-    static AppOptions quiet()
-    {
-        AppOptions o;
-        o.dataDir = std::filesystem::temp_directory_path().string();
-        o.readSettingsFile = false;
-        o.readDataFiles = false;
-        o.openLog = false;
-        o.formatsFromLocale = false;
-        o.randomSeed = 1;
-        return o;
-    }
     Tournament(int players, int rounds)
     {
         generate::competition(comp, players, rounds);
     }
-    AppObjects app { quiet() }; // before the competition, which reads the settings
+    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
     Competition comp;
 };
 

@@ -3,6 +3,7 @@
 // score plus sorts of ever smaller tie groups; the quicksort compares each
 // member of a run of equal values with its pivot, so a tie group of k
 // players on one criterion costs up to k * k / 2 comparisons.
+#include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 
@@ -20,14 +21,7 @@ struct Quiet
         : dir(std::filesystem::temp_directory_path() / "ovrando_bench")
     {
         std::filesystem::create_directories(dir);
-        AppOptions o;
-        o.dataDir = dir.string();
-        o.readSettingsFile = false;
-        o.readDataFiles = false;
-        o.openLog = false;
-        o.formatsFromLocale = false;
-        o.randomSeed = 1;
-        app = std::make_unique<AppObjects>(o);
+        app = std::make_unique<AppObjects>(quietAppOptions(dir.string()));
     }
     std::filesystem::path dir;
     std::unique_ptr<AppObjects> app;
