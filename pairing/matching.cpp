@@ -2,6 +2,7 @@
 
 #include "pairing/criterion.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,10 +27,11 @@ public:
     {
     }
 
-    int run()
+    int run(int limit)
     {
+        limit = std::min(limit, n / 2);
         int count = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && count < limit; ++i) {
             if (match[size_t(i)] >= 0)
                 continue;
             for (int j = i + 1; j < n; ++j)
@@ -42,7 +44,7 @@ public:
         }
         // A vertex with no augmenting path keeps none after later
         // augmentations, so each free vertex is searched from once.
-        for (int r = 0; r < n && count < n / 2; ++r)
+        for (int r = 0; r < n && count < limit; ++r)
             if (match[size_t(r)] < 0 && !dead[size_t(r)] && augmentFrom(r))
                 ++count;
         return count;
@@ -216,9 +218,9 @@ private:
 
 } // namespace
 
-int maxMatching(const criterion& crit, std::span<const int> v)
+int maxMatching(const criterion& crit, std::span<const int> v, int limit)
 {
-    return Blossom(crit, v).run();
+    return Blossom(crit, v).run(limit);
 }
 
 int maxBipartiteMatching(const criterion& crit, std::span<const int> left, std::span<const int> right)

@@ -140,7 +140,11 @@ TEST(Matching, MatchingsAreMaximumOnColourGraphsWithASurplus)
             all[size_t(i)] = i;
         // In a shuffled order: the greedy start and the search order differ.
         std::shuffle(all.begin(), all.end(), rng);
-        ASSERT_EQ(maxMatching(c, all), bruteMatching(c, all)) << "round " << round;
+        const int most = bruteMatching(c, all);
+        ASSERT_EQ(maxMatching(c, all), most) << "round " << round;
+        // Asked to stop at a limit: the limit when the maximum reaches it.
+        const int limit = int(rng() % size_t(n / 2 + 2));
+        ASSERT_EQ(maxMatching(c, all, limit), std::min(most, limit)) << "round " << round;
         // Bipartite: those who want white against the others, in both roles.
         std::vector<int> left, right;
         for (int v : all)
