@@ -75,6 +75,10 @@ bool boundsHold(const Pairings& pt, const criterion& crit, std::span<const int> 
         else if (!w && !b)
             neither.push_back(m);
     }
+    // In the order of the table's rows and columns, so that each player's
+    // row is read forwards (the answer does not depend on the order).
+    std::sort(whiteOnly.begin(), whiteOnly.end());
+    std::sort(blackOnly.begin(), blackOnly.end());
     for (const std::vector<int>* one : { &whiteOnly, &blackOnly })
         for (size_t i = 0; i < one->size(); ++i)
             for (size_t j = i + 1; j < one->size(); ++j)
