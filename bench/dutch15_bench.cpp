@@ -115,6 +115,25 @@ BENCHMARK(BM_Dutch15Event)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
+// Whether the scan runs event e: DUTCH15_EVENTS=a,b,c (a comma list) picks a
+// few events of the scan to time or dump alone; unset, every event runs.
+bool scanRuns(int e)
+{
+    const char* only = std::getenv("DUTCH15_EVENTS");
+    if (!only)
+        return true;
+    for (const char* p = only; *p;) {
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p)
+            break;
+        if (v == e)
+            return true;
+        p = *end == ',' ? end + 1 : end;
+    }
+    return false;
+}
+
 // range(0) events of 1,000 players with 9 to 13 rounds: the slowest round
 // over all of them (slowest_event: its seed).
 void BM_Dutch15ManyEvents(benchmark::State& state)
@@ -124,6 +143,8 @@ void BM_Dutch15ManyEvents(benchmark::State& state)
     int worstEvent = 0;
     for (auto _ : state)
         for (int e = 1; e <= state.range(0); ++e) {
+            if (!scanRuns(e))
+                continue;
             const EventTimes t = simulateEvent(1000, 9 + e % 5, unsigned(e));
             worst.failed += t.failed;
             worst.total += t.total;
