@@ -9,6 +9,7 @@
 #include "records/player.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,8 @@ constexpr int FLOAT_D = 0x08;
 constexpr int FLOAT_d = 0x04;
 constexpr int FLOAT_U = 0x80;
 constexpr int FLOAT_u = 0x40;
+// Not yet computed, in the tail prune's table.
+constexpr int unknown = -2;
 // What SRKPairS1S2 returns for a successful pass the bracket would refuse.
 constexpr int refusedPass = -1;
 
@@ -37,23 +40,36 @@ bool Dutch15::beyondBound(double partial) const
     return g.bestqualk >= 0 && partial >= g.bestqualk + margin && partial >= g.tgtqualk + 0.0001 + margin;
 }
 
+int Dutch15::nextPairedStamp()
+{
+    if (pairedMark.size() < size_t(pt.size + 1))
+        pairedMark.assign(size_t(pt.size + 1), 0);
+    if (++pairedStamp == 0) {
+        std::fill(pairedMark.begin(), pairedMark.end(), 0);
+        pairedStamp = 1;
+    }
+    return pairedStamp;
+}
+
 bool Dutch15::refusedByBracket()
+{
+    const int m = int(passPairs.size() / 2);
+    if (m < handDown.g->mainTarget)
+        return false;
+    const int stamp = nextPairedStamp();
+    for (int pl : passPairs)
+        pairedMark[size_t(pl)] = stamp;
+    return refusedWith(m);
+}
+
+bool Dutch15::refusedWith(int m)
 {
     scoreGroup& g = *handDown.g;
     const PlayerGroup& iwrm = *handDown.iwrm;
-    const int m = int(passPairs.size() / 2);
     if (m < g.mainTarget)
         return false;
-    if (passMark.size() < size_t(pt.size + 1))
-        passMark.assign(size_t(pt.size + 1), 0);
-    if (++passStamp == 0) {
-        std::fill(passMark.begin(), passMark.end(), 0);
-        passStamp = 1;
-    }
-    for (int pl : passPairs)
-        passMark[size_t(pl)] = passStamp;
     // Unpaired once the pass's games are made.
-    auto left = [&](int pl) { return pt.pi[size_t(pl)].avail == 0 && passMark[size_t(pl)] != passStamp; };
+    auto left = [&](int pl) { return pt.pi[size_t(pl)].avail == 0 && pairedMark[size_t(pl)] != pairedStamp; };
     auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
 
     // The quality as qualityMeasure would count it with the games made, term
@@ -98,29 +114,204 @@ bool Dutch15::refusedByBracket()
         return false;
     if (theTools.cmp(q, g.tgtqualk, -4, false) != 0 || g.tgtprfl != f)
         return true;
-    // The room handed down, marked with the next stamp; a failed room is
-    // the same set when it has as many players, all of them marked.
-    if (++passStamp == 0) {
-        std::fill(passMark.begin(), passMark.end(), 0);
-        passStamp = 1;
-        for (int pl : passPairs)
-            passMark[size_t(pl)] = passStamp;
-        ++passStamp;
+    // The room handed down; a failed room is the same set when it has as
+    // many players, all of them marked.
+    if (roomMark.size() < size_t(pt.size + 1))
+        roomMark.assign(size_t(pt.size + 1), 0);
+    if (++roomStamp == 0) {
+        std::fill(roomMark.begin(), roomMark.end(), 0);
+        roomStamp = 1;
     }
-    const int paired = passStamp - 1;
     int count = 0;
     for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
         for (int pl : l->elem)
-            if (pt.pi[size_t(pl)].avail == 0 && passMark[size_t(pl)] != paired) {
-                passMark[size_t(pl)] = passStamp;
+            if (left(pl)) {
+                roomMark[size_t(pl)] = roomStamp;
                 ++count; // as often as the room would list it
             }
     for (const PlayerGroup& room : g.wrfailures.groups)
         if (room.len() == count && std::all_of(room.elem.begin(), room.elem.end(), [&](int pl) {
-                return passMark[size_t(pl)] == passStamp;
+                return roomMark[size_t(pl)] == roomStamp;
             }))
             return true;
     return false;
+}
+
+void Dutch15::prepareTails(const scoreGroup& r)
+{
+    TailCache& c = tailCache;
+    c.r = nullptr;
+    const int len = r.len();
+    if (handDown.r != &r || handDown.g->merged || len > 64)
+        return;
+    c.r = &r;
+    if (c.pos.size() < size_t(pt.size + 1))
+        c.pos.assign(size_t(pt.size + 1), 0);
+    for (int k = 0; k < len; ++k)
+        c.pos[size_t(r.elem[size_t(k)])] = k;
+    c.len = len;
+    c.cell.resize(size_t(len) * size_t(len));
+    for (int i = 0; i < len; ++i)
+        for (int j = 0; j < len; ++j) {
+            const pairing& x = pt.p(r.elem[size_t(i)], r.elem[size_t(j)]);
+            c.cell[size_t(i * len + j)]
+                = uint8_t((x.critlevel == 8 ? 1 : 0) | (x.colLevel <= 0 ? 2 : 0) | (x.colLevel <= 1 ? 4 : 0));
+        }
+    c.refused.clear();
+}
+
+void Dutch15::setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const PlayerGroup& perm, int grptype,
+    int target, int coltarget, int strtarget, int b5dviol, int b6dviol)
+{
+    TailPrune& tp = tailPrune;
+    const TailCache& c = tailCache;
+    tp.on = false;
+    tp.open.clear();
+    const int len = perm.len();
+    const int n = fixed.len();
+    if (grptype != 0 || c.r != &g || handDown.r != &g || target != n || len > 63)
+        return;
+    // Listing the tails costs a test each; past this many the list would
+    // cost more than the walk it may save.
+    constexpr int64_t maxTails = 512;
+    const int t = len - n;
+    if (satOver(len, t) > maxTails)
+        return;
+    if (tp.bit.size() < size_t(pt.size + 1))
+        tp.bit.assign(size_t(pt.size + 1), 0);
+    for (int k = 0; k < len; ++k)
+        tp.bit[size_t(perm.elem[size_t(k)])] = k;
+    setTailColours(fixed, perm, coltarget, strtarget);
+    tp.colNeed = coltarget;
+    tp.strNeed = strtarget;
+    const uint64_t all = (uint64_t(1) << len) - 1;
+    // The tail's own downfloats and byes, as the pass counts them after its
+    // last position: the pass's count only grows from there.
+    const bool countAll = (comp.CountRepDF & 3) != 0;
+    const bool last = g.index == nrsgp() - 1;
+    auto tailFails = [&](uint64_t d) {
+        int ed = 0, eD = 0;
+        for (int k = 0; k < len; ++k) {
+            if (!((d >> k) & 1))
+                continue;
+            const int x = perm.elem[size_t(k)];
+            if (countAll || pt.pi[size_t(x)].plScGrp == g.index) {
+                ed += (floatFlags(x) & FLOAT_d) != 0;
+                eD += (floatFlags(x) & FLOAT_D) != 0;
+            }
+            if (last && !pt.canBye(x))
+                return true;
+        }
+        return ed > b6dviol || eD > b5dviol;
+    };
+    // Whether the bracket refuses the tail: the same players left whatever
+    // the split, so asked once per remainder search.
+    auto refused = [&](uint64_t d) {
+        uint64_t key = 0;
+        for (int k = 0; k < len; ++k)
+            if ((d >> k) & 1)
+                key |= uint64_t(1) << c.pos[size_t(perm.elem[size_t(k)])];
+        const auto known = tailCache.refused.find(key);
+        if (known != tailCache.refused.end())
+            return known->second;
+        const int stamp = nextPairedStamp();
+        for (int pl : g.elem)
+            if (!((key >> c.pos[size_t(pl)]) & 1))
+                pairedMark[size_t(pl)] = stamp;
+        const bool r = refusedWith(n);
+        tailCache.refused.emplace(key, r);
+        return r;
+    };
+    // Every t-subset of the permuted half in turn (the next larger mask with
+    // as many bits).
+    for (uint64_t d = (uint64_t(1) << t) - 1; d <= all;) {
+        if (!tailFails(d) && !refused(d) && tailReachable(all, d, 0, 0))
+            tp.open.push_back(d);
+        if (d == 0)
+            break;
+        const uint64_t low = d & (~d + 1);
+        const uint64_t up = d + low;
+        d = (((up ^ d) >> 2) / low) | up;
+    }
+    // Worth testing at every position only while few tails stay open.
+    constexpr size_t maxOpen = 64;
+    tp.on = tp.open.size() <= maxOpen;
+}
+
+void Dutch15::setTailColours(const PlayerGroup& fixed, const PlayerGroup& perm, int coltarget, int strtarget)
+{
+    // best[c][m]: over the ways to pair the last |m| fixed players with the
+    // permuted players of mask m, each pair one a pass may make (and, where
+    // a colour target asks for every pair, that colour-compatible), the
+    // most pairs compatible at colour tolerance c; -1 when there is none.
+    // Built by subsets, so only for a small permuted half.
+    TailPrune& tp = tailPrune;
+    const TailCache& c = tailCache;
+    const int len = perm.len();
+    const int n = fixed.len();
+    constexpr int maxColourLen = 12;
+    tp.colours = len <= maxColourLen;
+    if (!tp.colours)
+        return;
+    // The pairs a pass may make, with their colour compatibility.
+    tp.pairs.resize(size_t(n) * size_t(len));
+    for (int i = 0; i < n; ++i) {
+        const size_t row = size_t(c.pos[size_t(fixed.elem[size_t(i)])]) * size_t(c.len);
+        for (int j = 0; j < len; ++j) {
+            uint8_t f = c.cell[row + size_t(c.pos[size_t(perm.elem[size_t(j)])])];
+            if ((coltarget >= n && !(f & 2)) || (strtarget >= n && !(f & 4)))
+                f = 0;
+            tp.pairs[size_t(i * len + j)] = f;
+        }
+    }
+    // Filled on demand: most splits leave few tails to ask about.
+    const size_t size = size_t(1) << len;
+    tp.best[0].assign(size, unknown);
+    tp.best[1].assign(size, unknown);
+    tp.best[0][0] = tp.best[1][0] = 0;
+    tp.len = len;
+    tp.n = n;
+}
+
+void Dutch15::tailBest(size_t m)
+{
+    TailPrune& tp = tailPrune;
+    if (tp.best[0][m] != unknown)
+        return;
+    const int len = tp.len;
+    const int r = std::popcount(m);
+    int b0 = -1, b1 = -1;
+    if (r <= tp.n) {
+        const uint8_t* row = &tp.pairs[size_t((tp.n - r) * len)];
+        for (int j = 0; j < len; ++j) {
+            if (!((m >> j) & 1) || !(row[j] & 1))
+                continue;
+            const size_t rest = m & ~(size_t(1) << j);
+            tailBest(rest);
+            if (tp.best[0][rest] < 0)
+                continue;
+            b0 = std::max(b0, tp.best[0][rest] + ((row[j] >> 1) & 1));
+            b1 = std::max(b1, tp.best[1][rest] + ((row[j] >> 2) & 1));
+        }
+    }
+    tp.best[0][m] = b0;
+    tp.best[1][m] = b1;
+}
+
+bool Dutch15::tailReachable(uint64_t free, uint64_t tail, int colh, int strh)
+{
+    const TailPrune& tp = tailPrune;
+    if (!tp.colours)
+        return true;
+    const size_t rest = size_t(free & ~tail);
+    tailBest(rest);
+    return tp.best[0][rest] >= 0 && tp.best[0][rest] + colh >= tp.colNeed && tp.best[1][rest] + strh >= tp.strNeed;
+}
+
+bool Dutch15::tailOpen(uint64_t free, int colh, int strh)
+{
+    return std::any_of(tailPrune.open.begin(), tailPrune.open.end(),
+        [&](uint64_t d) { return (d & ~free) == 0 && tailReachable(free, d, colh, strh); });
 }
 
 int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGroup& g)
@@ -283,6 +474,7 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     auto totalOf = [&] { return satMul(satOver(m, int(r.nrxch)), satOver(r.len() - m, int(r.nrxch))); };
     int64_t total = totalOf();
     int n = 0;
+    prepareTails(r);
     while (n < r.mainTarget && r.nrxch <= q && r.nrxch <= m && !pt.failed()) {
         setSplitTargets(r);
         if (r.maxSplitTarget >= r.mainTarget && r.maxSplitColTarget >= r.mainColTarget
@@ -307,6 +499,7 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
             r.splitGroupRat(pt, r.mainTarget);
         }
     }
+    tailCache.r = nullptr;
     if (n < r.mainTarget)
         r.resetSplitting(pt, r.mainTarget);
     return n;
@@ -322,6 +515,12 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     const int len = std::min(s1.len(), s2.len());
     int result = 0;
     passReached = -1;
+    if (nidx >= 0)
+        setTailPrune(g, fixed, perm, grptype, target, coltarget, strtarget, b5dviol, b6dviol);
+    // No tail left that the bracket would take: every remaining order would
+    // only be refused.
+    if (tailPrune.on && tailPrune.open.empty())
+        nidx = -1;
     while (nidx >= 0 && result < target && !pt.failed()) {
         if (swissLogs(LOG_TRPOSE))
             swissLog(LOG_TRPOSE, "Transpose nidx=%d s1=[%s] s2=[%s]", nidx, fixed.list().c_str(), perm.list().c_str());
@@ -346,6 +545,7 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     }
     passReached = -1;
     passResume = -1;
+    tailPrune.on = false;
     if (result < target)
         nidx = startPerm(perm, topdown);
     pt.updatePairingProgress();
@@ -380,9 +580,12 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     auto fm = [&](int pl) { return floatFlags(pl); };
     if (passStates.size() < size_t(n + 1))
         passStates.resize(size_t(n + 1));
+    const TailPrune& tp = tailPrune;
+    const bool tails = tp.on && grptype == 0;
+    uint64_t free = tails ? (uint64_t(1) << s2.len()) - 1 : 0;
     auto keep = [&] {
         passStates[size_t(eidx)]
-            = { pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size() };
+            = { pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size(), free };
         passReached = eidx;
     };
     if (passResume > 0) {
@@ -400,6 +603,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         cws = k.cws;
         cbs = k.cbs;
         partial = k.partial;
+        free = k.free;
         passPairs.resize(k.made);
         eidx = passResume;
     }
@@ -456,6 +660,13 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         if (bounded && beyondBound(partial)) {
             pruned = true;
             break;
+        }
+        if (tails) {
+            free &= ~(uint64_t(1) << tp.bit[size_t(b)]);
+            if (!tailOpen(free, colh, strh)) {
+                pruned = true;
+                break;
+            }
         }
         keep();
     }
