@@ -255,9 +255,17 @@ private:
         std::vector<int> pos; // [player]: position in r
         int len = 0;
         std::vector<uint8_t> cell; // [pos a * len + pos b]: 1 may pair, 2 colour-compatible, 4 at tolerance 1
-        std::unordered_map<uint64_t, bool> refused; // tail (mask of positions in r) -> refused
+        std::vector<int> players; // r's players, by position
+        int pairs = 0; // the pairs of a pass: r's main target
+        int b5d = 0, b6d = 0; // the downfloat limits of the passes
+        std::unordered_map<uint64_t, bool> dead; // tail (mask of positions in r) -> fails or refused
     } tailCache;
     void prepareTails(const scoreGroup& r);
+    // Whether a pass handing down the tail key (a mask of positions in r)
+    // fails on the tail's own downfloats or byes or is refused.
+    bool tailDead(uint64_t key);
+    // Whether every tail of as many players as r's passes leave is dead.
+    bool allTailsDead();
     void setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const PlayerGroup& perm, int grptype, int target,
         int coltarget, int strtarget, int b5dviol, int b6dviol);
     void setTailColours(const PlayerGroup& fixed, const PlayerGroup& perm, int coltarget, int strtarget);

@@ -145,6 +145,10 @@ void Dutch15::prepareTails(const scoreGroup& r)
     if (handDown.r != &r || handDown.g->merged || len > 64)
         return;
     c.r = &r;
+    c.players.assign(r.elem.begin(), r.elem.end());
+    c.pairs = r.mainTarget;
+    c.b5d = r.mainb5dErrLim;
+    c.b6d = r.mainb6dErrLim;
     if (c.pos.size() < size_t(pt.size + 1))
         c.pos.assign(size_t(pt.size + 1), 0);
     for (int k = 0; k < len; ++k)
@@ -157,7 +161,7 @@ void Dutch15::prepareTails(const scoreGroup& r)
             c.cell[size_t(i * len + j)]
                 = uint8_t((x.critlevel == 8 ? 1 : 0) | (x.colLevel <= 0 ? 2 : 0) | (x.colLevel <= 1 ? 4 : 0));
         }
-    c.refused.clear();
+    c.dead.clear();
 }
 
 void Dutch15::setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const PlayerGroup& perm, int grptype,
@@ -169,7 +173,8 @@ void Dutch15::setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const 
     tp.open.clear();
     const int len = perm.len();
     const int n = fixed.len();
-    if (grptype != 0 || c.r != &g || handDown.r != &g || target != n || len > 63)
+    if (grptype != 0 || c.r != &g || handDown.r != &g || target != n || target != c.pairs || b5dviol != c.b5d
+        || b6dviol != c.b6d || len > 63)
         return;
     // Listing the tails costs a test each; past this many the list would
     // cost more than the walk it may save.
@@ -185,47 +190,17 @@ void Dutch15::setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const 
     tp.colNeed = coltarget;
     tp.strNeed = strtarget;
     const uint64_t all = (uint64_t(1) << len) - 1;
-    // The tail's own downfloats and byes, as the pass counts them after its
-    // last position: the pass's count only grows from there.
-    const bool countAll = (comp.CountRepDF & 3) != 0;
-    const bool last = g.index == nrsgp() - 1;
-    auto tailFails = [&](uint64_t d) {
-        int ed = 0, eD = 0;
-        for (int k = 0; k < len; ++k) {
-            if (!((d >> k) & 1))
-                continue;
-            const int x = perm.elem[size_t(k)];
-            if (countAll || pt.pi[size_t(x)].plScGrp == g.index) {
-                ed += (floatFlags(x) & FLOAT_d) != 0;
-                eD += (floatFlags(x) & FLOAT_D) != 0;
-            }
-            if (last && !pt.canBye(x))
-                return true;
-        }
-        return ed > b6dviol || eD > b5dviol;
-    };
-    // Whether the bracket refuses the tail: the same players left whatever
-    // the split, so asked once per remainder search.
-    auto refused = [&](uint64_t d) {
+    auto dead = [&](uint64_t d) {
         uint64_t key = 0;
         for (int k = 0; k < len; ++k)
             if ((d >> k) & 1)
                 key |= uint64_t(1) << c.pos[size_t(perm.elem[size_t(k)])];
-        const auto known = tailCache.refused.find(key);
-        if (known != tailCache.refused.end())
-            return known->second;
-        const int stamp = nextPairedStamp();
-        for (int pl : g.elem)
-            if (!((key >> c.pos[size_t(pl)]) & 1))
-                pairedMark[size_t(pl)] = stamp;
-        const bool r = refusedWith(n);
-        tailCache.refused.emplace(key, r);
-        return r;
+        return tailDead(key);
     };
     // Every t-subset of the permuted half in turn (the next larger mask with
     // as many bits).
     for (uint64_t d = (uint64_t(1) << t) - 1; d <= all;) {
-        if (!tailFails(d) && !refused(d) && tailReachable(all, d, 0, 0))
+        if (!dead(d) && tailReachable(all, d, 0, 0))
             tp.open.push_back(d);
         if (d == 0)
             break;
@@ -236,6 +211,64 @@ void Dutch15::setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const 
     // Worth testing at every position only while few tails stay open.
     constexpr size_t maxOpen = 64;
     tp.on = tp.open.size() <= maxOpen;
+}
+
+bool Dutch15::tailDead(uint64_t key)
+{
+    // Asked once per remainder search: the same players are left whatever
+    // the split.
+    TailCache& c = tailCache;
+    const auto known = c.dead.find(key);
+    if (known != c.dead.end())
+        return known->second;
+    const scoreGroup& g = *c.r;
+    // The tail's own downfloats and byes, as the pass counts them after its
+    // last position: the pass's count only grows from there.
+    const bool countAll = (comp.CountRepDF & 3) != 0;
+    const bool last = g.index == nrsgp() - 1;
+    int ed = 0, eD = 0;
+    bool byeProblem = false;
+    for (int k = 0; k < c.len; ++k) {
+        if (!((key >> k) & 1))
+            continue;
+        const int x = c.players[size_t(k)];
+        if (countAll || pt.pi[size_t(x)].plScGrp == g.index) {
+            ed += (floatFlags(x) & FLOAT_d) != 0;
+            eD += (floatFlags(x) & FLOAT_D) != 0;
+        }
+        byeProblem = byeProblem || (last && !pt.canBye(x));
+    }
+    bool d = byeProblem || ed > c.b6d || eD > c.b5d;
+    if (!d) {
+        const int stamp = nextPairedStamp();
+        for (int k = 0; k < c.len; ++k)
+            if (!((key >> k) & 1))
+                pairedMark[size_t(c.players[size_t(k)])] = stamp;
+        d = refusedWith(c.pairs);
+    }
+    c.dead.emplace(key, d);
+    return d;
+}
+
+bool Dutch15::allTailsDead()
+{
+    const TailCache& c = tailCache;
+    const int t = c.len - 2 * c.pairs;
+    // Past this many tails the test would cost more than it saves.
+    constexpr int64_t maxTails = 4096;
+    if (!c.r || t < 0 || c.len > 63 || satOver(c.len, t) > maxTails)
+        return false;
+    const uint64_t all = (uint64_t(1) << c.len) - 1;
+    for (uint64_t d = (uint64_t(1) << t) - 1; d <= all;) {
+        if (!tailDead(d))
+            return false;
+        if (d == 0)
+            break;
+        const uint64_t low = d & (~d + 1);
+        const uint64_t up = d + low;
+        d = (((up ^ d) >> 2) / low) | up;
+    }
+    return true;
 }
 
 void Dutch15::setTailColours(const PlayerGroup& fixed, const PlayerGroup& perm, int coltarget, int strtarget)
@@ -475,8 +508,19 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     int64_t total = totalOf();
     int n = 0;
     prepareTails(r);
+    // Every tail the remainder could hand down is refused or fails: no
+    // split can give a pass the bracket keeps. The walk of the first split
+    // that passes the estimates would end on its first order, and nothing
+    // after it would change what the search leaves.
+    const bool dead = allTailsDead();
     while (n < r.mainTarget && r.nrxch <= q && r.nrxch <= m && !pt.failed()) {
         setSplitTargets(r);
+        if (dead && r.maxSplitTarget >= r.mainTarget && r.maxSplitColTarget >= r.mainColTarget
+            && r.maxSplitStrTarget >= r.mainStrTarget) {
+            r.mainIdx = startPerm(r.s1.len() <= r.s2.len() ? r.s2 : r.s1, r.topdown);
+            pt.updatePairingProgress();
+            break;
+        }
         if (r.maxSplitTarget >= r.mainTarget && r.maxSplitColTarget >= r.mainColTarget
             && r.maxSplitStrTarget >= r.mainStrTarget) {
             if (swissLogs(LOG_EXCH))
