@@ -240,9 +240,9 @@ private:
         std::vector<uint64_t> open; // the tails not refused, as masks of bit[player]
         std::vector<int> bit; // [player]: its bit, for the permuted half's players
         bool colours = false; // best[] is built
-        std::vector<int> best[2]; // see setTailColours
+        std::vector<int8_t> best[2]; // see setTailColours
         int len = 0, n = 0; // the permuted half's length, the fixed one's
-        std::vector<uint8_t> pairs; // [i * len + j]: fixed i with permuted j, as TailCache::cell
+        std::vector<uint64_t> may, col, str; // [fixed i]: the permuted players it may meet, colour-compatible
         int colNeed = 0, strNeed = 0; // the pass's colour targets
     } tailPrune;
     // What the tail prune keeps over one search of a remainder (all its
@@ -259,8 +259,16 @@ private:
         int pairs = 0; // the pairs of a pass: r's main target
         int b5d = 0, b6d = 0; // the downfloat limits of the passes
         std::unordered_map<uint64_t, bool> dead; // tail (mask of positions in r) -> fails or refused
+        std::vector<int8_t> deadFlat; // the same by mask for a small r (then dead is unused); -1 unknown
+        bool rooms = false; // roomRefused is kept
+        uint64_t outside = 0; // the room's players outside r
+        std::vector<uint64_t> roomBit; // [position in r]: its bit in a room
+        std::unordered_map<uint64_t, bool> roomRefused; // room -> the bracket refuses it
+        std::vector<double> signature, scratch; // what a refusal reads; roomRefused holds for this one
     } tailCache;
     void prepareTails(const scoreGroup& r);
+    void prepareRooms(const scoreGroup& r);
+    bool refusedTail(uint64_t key); // refusedWith for the pass leaving the tail key
     // Whether a pass handing down the tail key (a mask of positions in r)
     // fails on the tail's own downfloats or byes or is refused.
     bool tailDead(uint64_t key);

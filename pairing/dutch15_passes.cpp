@@ -162,6 +162,61 @@ void Dutch15::prepareTails(const scoreGroup& r)
                 = uint8_t((x.critlevel == 8 ? 1 : 0) | (x.colLevel <= 0 ? 2 : 0) | (x.colLevel <= 1 ? 4 : 0));
         }
     c.dead.clear();
+    // Small remainders index the verdicts by the tail itself.
+    constexpr int maxFlatLen = 16;
+    c.deadFlat.assign(len <= maxFlatLen ? size_t(1) << len : 0, -1);
+    prepareRooms(r);
+}
+
+void Dutch15::prepareRooms(const scoreGroup& r)
+{
+    // Whether the bracket refuses a pass depends only on the room it hands
+    // down and on the bracket's own state, which stays the same over many
+    // remainder searches (other colour targets, other heterogeneous pairs,
+    // candidates refused without a change of the bracket's own): the
+    // verdicts on rooms are kept while all that the refusal reads is
+    // unchanged. A room is a mask over the bracket's incoming and own
+    // players.
+    TailCache& c = tailCache;
+    const scoreGroup& g = *handDown.g;
+    c.rooms = g.initwrm.len() + g.initgrp.len() <= 64 && c.pairs >= g.mainTarget;
+    // The quality counts the incoming room's players left: each must have
+    // its bit.
+    for (int pl : handDown.iwrm->elem)
+        c.rooms = c.rooms && (g.initwrm.holds(pl) || g.initgrp.holds(pl));
+    if (!c.rooms)
+        return;
+    std::vector<double>& sig = c.scratch;
+    sig.clear();
+    auto add = [&sig](const std::vector<int>& v) {
+        sig.push_back(double(v.size()));
+        sig.insert(sig.end(), v.begin(), v.end());
+    };
+    sig.insert(sig.end(),
+        { double(g.index), double(nrsgp()), double(g.allTarget), double(g.tgtprfl), g.tgtqualk, g.bestqualk, g.score });
+    add(handDown.iwrm->elem);
+    add(g.initwrm.elem);
+    add(g.initgrp.elem);
+    if (g.index + 1 < nrsgp())
+        add(sg(g.index + 1).elem);
+    for (const PlayerGroup& room : g.wrfailures.groups)
+        add(room.elem);
+    if (sig != c.signature) {
+        c.signature.swap(sig);
+        c.roomRefused.clear();
+    }
+    // Bits by position in the incoming list, then the bracket's.
+    c.outside = 0;
+    c.roomBit.assign(size_t(c.len), 0);
+    int b = 0;
+    for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
+        for (int pl : l->elem) {
+            const uint64_t bit = uint64_t(1) << b++;
+            if (r.holds(pl))
+                c.roomBit[size_t(c.pos[size_t(pl)])] |= bit;
+            else if (pt.pi[size_t(pl)].avail == 0)
+                c.outside |= bit;
+        }
 }
 
 void Dutch15::setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const PlayerGroup& perm, int grptype,
@@ -218,9 +273,13 @@ bool Dutch15::tailDead(uint64_t key)
     // Asked once per remainder search: the same players are left whatever
     // the split.
     TailCache& c = tailCache;
-    const auto known = c.dead.find(key);
-    if (known != c.dead.end())
-        return known->second;
+    if (!c.deadFlat.empty() && c.deadFlat[size_t(key)] >= 0)
+        return c.deadFlat[size_t(key)] != 0;
+    if (c.deadFlat.empty()) {
+        const auto known = c.dead.find(key);
+        if (known != c.dead.end())
+            return known->second;
+    }
     const scoreGroup& g = *c.r;
     // The tail's own downfloats and byes, as the pass counts them after its
     // last position: the pass's count only grows from there.
@@ -239,15 +298,38 @@ bool Dutch15::tailDead(uint64_t key)
         byeProblem = byeProblem || (last && !pt.canBye(x));
     }
     bool d = byeProblem || ed > c.b6d || eD > c.b5d;
-    if (!d) {
-        const int stamp = nextPairedStamp();
+    if (!d && c.rooms) {
+        // The room handed down: the players outside the remainder still
+        // unpaired, and the tail.
+        uint64_t room = c.outside;
         for (int k = 0; k < c.len; ++k)
-            if (!((key >> k) & 1))
-                pairedMark[size_t(c.players[size_t(k)])] = stamp;
-        d = refusedWith(c.pairs);
+            if ((key >> k) & 1)
+                room |= c.roomBit[size_t(k)];
+        const auto known = c.roomRefused.find(room);
+        if (known != c.roomRefused.end()) {
+            d = known->second;
+        } else {
+            d = refusedTail(key);
+            c.roomRefused.emplace(room, d);
+        }
+    } else if (!d) {
+        d = refusedTail(key);
     }
-    c.dead.emplace(key, d);
+    if (!c.deadFlat.empty())
+        c.deadFlat[size_t(key)] = int8_t(d);
+    else
+        c.dead.emplace(key, d);
     return d;
+}
+
+bool Dutch15::refusedTail(uint64_t key)
+{
+    const TailCache& c = tailCache;
+    const int stamp = nextPairedStamp();
+    for (int k = 0; k < c.len; ++k)
+        if (!((key >> k) & 1))
+            pairedMark[size_t(c.players[size_t(k)])] = stamp;
+    return refusedWith(c.pairs);
 }
 
 bool Dutch15::allTailsDead()
@@ -286,15 +368,21 @@ void Dutch15::setTailColours(const PlayerGroup& fixed, const PlayerGroup& perm, 
     tp.colours = len <= maxColourLen;
     if (!tp.colours)
         return;
-    // The pairs a pass may make, with their colour compatibility.
-    tp.pairs.resize(size_t(n) * size_t(len));
+    // The pairs a pass may make, with their colour compatibility, as masks
+    // of permuted players per fixed one.
+    tp.may.assign(size_t(n), 0);
+    tp.col.assign(size_t(n), 0);
+    tp.str.assign(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
         const size_t row = size_t(c.pos[size_t(fixed.elem[size_t(i)])]) * size_t(c.len);
         for (int j = 0; j < len; ++j) {
-            uint8_t f = c.cell[row + size_t(c.pos[size_t(perm.elem[size_t(j)])])];
-            if ((coltarget >= n && !(f & 2)) || (strtarget >= n && !(f & 4)))
-                f = 0;
-            tp.pairs[size_t(i * len + j)] = f;
+            const uint8_t f = c.cell[row + size_t(c.pos[size_t(perm.elem[size_t(j)])])];
+            if (!(f & 1) || (coltarget >= n && !(f & 2)) || (strtarget >= n && !(f & 4)))
+                continue;
+            const uint64_t bit = uint64_t(1) << j;
+            tp.may[size_t(i)] |= bit;
+            tp.col[size_t(i)] |= (f & 2) ? bit : 0;
+            tp.str[size_t(i)] |= (f & 4) ? bit : 0;
         }
     }
     // Filled on demand: most splits leave few tails to ask about.
@@ -311,24 +399,22 @@ void Dutch15::tailBest(size_t m)
     TailPrune& tp = tailPrune;
     if (tp.best[0][m] != unknown)
         return;
-    const int len = tp.len;
     const int r = std::popcount(m);
     int b0 = -1, b1 = -1;
     if (r <= tp.n) {
-        const uint8_t* row = &tp.pairs[size_t((tp.n - r) * len)];
-        for (int j = 0; j < len; ++j) {
-            if (!((m >> j) & 1) || !(row[j] & 1))
-                continue;
+        const size_t i = size_t(tp.n - r);
+        for (uint64_t bits = m & tp.may[i]; bits != 0; bits &= bits - 1) {
+            const int j = std::countr_zero(bits);
             const size_t rest = m & ~(size_t(1) << j);
             tailBest(rest);
             if (tp.best[0][rest] < 0)
                 continue;
-            b0 = std::max(b0, tp.best[0][rest] + ((row[j] >> 1) & 1));
-            b1 = std::max(b1, tp.best[1][rest] + ((row[j] >> 2) & 1));
+            b0 = std::max(b0, tp.best[0][rest] + int((tp.col[i] >> j) & 1));
+            b1 = std::max(b1, tp.best[1][rest] + int((tp.str[i] >> j) & 1));
         }
     }
-    tp.best[0][m] = b0;
-    tp.best[1][m] = b1;
+    tp.best[0][m] = int8_t(b0);
+    tp.best[1][m] = int8_t(b1);
 }
 
 bool Dutch15::tailReachable(uint64_t free, uint64_t tail, int colh, int strh)
