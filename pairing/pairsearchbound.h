@@ -1,0 +1,34 @@
+#pragma once
+
+// Exact limits for the recursive pair searches of the Dubov and Lim engines.
+// Those searches try pairs in a fixed order and take the first complete
+// pairing they meet; a branch that cannot reach the number of pairs it needs
+// only costs time. The limits below come from maximum matchings, so cutting
+// such a branch never changes which pairing the search finds.
+
+#include "pairing/criterion.h"
+
+#include <span>
+#include <vector>
+
+class Pairings;
+
+class PairSearchBound
+{
+public:
+    explicit PairSearchBound(const Pairings& pt);
+
+    // Whether the available players of v can form need disjoint pairs
+    // (Pairings::canPair). True for need <= 0.
+    bool reaches(std::span<const int> v, int need);
+    // The fewest pairs that are not colour-compatible (tolerance 0) in any
+    // pairing of all of v: a lower bound, size div 2 less the most
+    // colour-compatible pairs v holds. v must hold only available players.
+    int minColourViolations(std::span<const int> v);
+
+private:
+    const Pairings& m_pt;
+    CriterionPairing m_pairs;
+    CriterionColor m_colours;
+    std::vector<int> m_avail; // scratch
+};
