@@ -10,6 +10,7 @@
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
 #include "pairing/swisslog.h"
+#include "pairing/warmmatching.h"
 #include "records/game.h"
 #include "records/player.h"
 #include "records/plround.h"
@@ -67,6 +68,7 @@ private:
     int pairMainGroup(PlayerGroup& wrm, scoreGroup& g, bool fromtop);
     int pairPlayerGroup(PlayerGroup& wrm, scoreGroup& g, bool fromtop);
     int pairSorted(const PlayerGroup& g, int target);
+    int pairSorted(const PlayerGroup& g, int target, WarmMatching& bound);
     int nextCandidate(const PlayerGroup& g, int a, int c) const;
     template <class Search> int searchNeighbours(const scoreGroup& g, bool fromtop, Search search);
     int searchOpponent(int pl, const PlayerGroup& g) const;
@@ -255,43 +257,30 @@ int Dubov::pairMainGroup(PlayerGroup& wrm, scoreGroup& g, bool fromtop)
 }
 
 // Lowers the number of pairs until the group pairs; with useDubovFloaters
-// every choice of players for that number is tried first, in rank order
-// (the last players of the floater order float first).
+// every choice of 2 x target players is tried first, in the order of subset
+// ranks (the last players of the floater order float first). The first
+// choice that pairs completely is found directly rather than by trying the
+// ranks one by one; the pair search then finds the same games on it.
 int Dubov::pairPlayerGroup(PlayerGroup& wrm, scoreGroup& g, bool fromtop)
 {
     sort(g, SORT_FLOATERS, fromtop);
-    const int size = g.len();
-    int target = size / 2;
-    int64_t count = satOver(size, 2 * target);
-    int64_t rank = 0;
+    // No number of pairs above the most the group can give can succeed.
+    int target = std::min(g.len() / 2, bound.most(g.span()));
     int result = 0;
     PlayerGroup s;
     while (target > 0 && result < target && !pt.failed()) {
         if (!comp.useDubovFloaters) {
             createDueGroups(g, fromtop);
             result = pairSorted(g, target);
-            if (result < target)
-                --target;
-            continue;
-        }
-        // When the whole group cannot give target pairs, neither can any
-        // choice of 2 x target of its players.
-        if (rank == 0 && !bound.reaches(g.span(), target))
-            rank = count;
-        else {
-            g.getPerm(2 * target, rank, s);
-            if (bound.reaches(s.span(), target)) {
+        } else {
+            bound.firstPairableSubset(g, 2 * target, s);
+            if (!s.isEmpty()) {
                 createDueGroups(s, fromtop);
                 result = pairSorted(s, target);
             }
-            if (result < target)
-                ++rank;
         }
-        if (result < target && rank >= count) {
-            count = satOver(size, 2 * target - 2);
+        if (result < target)
             --target;
-            rank = 0;
-        }
     }
     wrm.clear();
     addToWaitRoom(wrm, &g, pt, true);
@@ -328,7 +317,15 @@ int Dubov::nextCandidate(const PlayerGroup& g, int a, int c) const
 // the black group), the first found in the candidate order; all or nothing.
 int Dubov::pairSorted(const PlayerGroup& g, int target)
 {
-    if (!bound.reaches(g.span(), target))
+    WarmMatching matching(pt, g.span(), false);
+    return pairSorted(g, target, matching);
+}
+
+// matching follows the search: a branch whose players cannot give the pairs
+// it needs is left at once, which never changes the pairing found.
+int Dubov::pairSorted(const PlayerGroup& g, int target, WarmMatching& matching)
+{
+    if (matching.reach(target) < target)
         return 0;
     const int size = g.len();
     int pairs = 0;
@@ -347,7 +344,7 @@ int Dubov::pairSorted(const PlayerGroup& g, int target)
             const int game = pt.genGame(g.getv(a), g.getv(c), 2);
             ++pairs;
             if (pairs < target) {
-                const int r = pairSorted(g, target - 1);
+                const int r = pairSorted(g, target - 1, matching);
                 if (pairs + r >= target)
                     pairs += r;
                 else {

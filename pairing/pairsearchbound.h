@@ -21,6 +21,18 @@ public:
     // Whether the available players of v can form need disjoint pairs
     // (Pairings::canPair). True for need <= 0.
     bool reaches(std::span<const int> v, int need);
+    // The most disjoint pairs the available players of v can form.
+    int most(std::span<const int> v);
+    // Whether every player of fixed and exactly extra players of optional
+    // can be paired completely among themselves (all must be available and
+    // no player in both lists).
+    bool pairsWith(std::span<const int> fixed, std::span<const int> optional, int extra);
+    // The first subset of size players of g, in the order of subset ranks
+    // (PlayerGroup::getPerm: a subset holding an earlier position comes
+    // first), that can be paired completely; empty when none. Found position
+    // by position instead of rank by rank, so a group that must drop its top
+    // players costs a few matchings, not one per subset.
+    void firstPairableSubset(const PlayerGroup& g, int size, PlayerGroup& out);
     // The fewest pairs that are not colour-compatible (tolerance 0) in any
     // pairing of all of v: a lower bound, size div 2 less the most
     // colour-compatible pairs v holds. v must hold only available players.
@@ -30,5 +42,5 @@ private:
     const Pairings& m_pt;
     CriterionPairing m_pairs;
     CriterionColor m_colours;
-    std::vector<int> m_avail; // scratch
+    std::vector<int> m_avail, m_fixed, m_optional; // scratch
 };
