@@ -23,10 +23,6 @@ public:
     bool reaches(std::span<const int> v, int need);
     // The most disjoint pairs the available players of v can form.
     int most(std::span<const int> v);
-    // Whether every player of fixed and exactly extra players of optional
-    // can be paired completely among themselves (all must be available and
-    // no player in both lists).
-    bool pairsWith(std::span<const int> fixed, std::span<const int> optional, int extra);
     // The first subset of size players of g, in the order of subset ranks
     // (PlayerGroup::getPerm: a subset holding an earlier position comes
     // first), that can be paired completely; empty when none. Found position
@@ -42,5 +38,5 @@ private:
     const Pairings& m_pt;
     CriterionPairing m_pairs;
     CriterionColor m_colours;
-    std::vector<int> m_avail, m_fixed, m_optional; // scratch
+    std::vector<int> m_avail; // scratch
 };

@@ -3,32 +3,51 @@
 #include "pairing/pairings.h"
 
 #include <algorithm>
+#include <utility>
 
 WarmMatching::WarmMatching(const Pairings& pt, std::span<const int> v, bool colour)
-    : m_pt(pt)
-    , m_pl(v.begin(), v.end())
-    , m_colour(colour)
-    , m_n(int(v.size()))
-    , m_match(size_t(m_n), -1)
-    , m_p(size_t(m_n))
-    , m_base(size_t(m_n))
-    , m_q(size_t(m_n))
-    , m_used(size_t(m_n))
-    , m_blossom(size_t(m_n))
-    , m_seen(size_t(m_n))
+    : WarmMatching(
+        int(v.size()),
+        [&pt, pl = std::vector<int>(v.begin(), v.end()), colour](int a, int b) {
+            const int x = pl[size_t(a)];
+            const int y = pl[size_t(b)];
+            return (!colour || pt.colorCompatible(x, y)) && pt.canPair(x, y);
+        },
+        [&pt, pl = std::vector<int>(v.begin(), v.end())](
+            int a) { return pt.pi[size_t(pl[size_t(a)])].avail == playinfo::available; })
+{
+}
+
+WarmMatching::WarmMatching(int n, std::function<bool(int, int)> adj, std::function<bool(int)> alive)
+    : m_adj(std::move(adj))
+    , m_alive(std::move(alive))
+    , m_n(n)
+    , m_match(size_t(n), -1)
+    , m_p(size_t(n))
+    , m_base(size_t(n))
+    , m_q(size_t(n))
+    , m_used(size_t(n))
+    , m_blossom(size_t(n))
+    , m_seen(size_t(n))
 {
 }
 
 bool WarmMatching::available(int a) const
 {
-    return m_pt.pi[size_t(m_pl[size_t(a)])].avail == playinfo::available;
+    return m_alive(a);
 }
 
 bool WarmMatching::adj(int a, int b) const
 {
-    const int x = m_pl[size_t(a)];
-    const int y = m_pl[size_t(b)];
-    return (!m_colour || m_pt.colorCompatible(x, y)) && m_pt.canPair(x, y);
+    return m_adj(a, b) && m_alive(a) && m_alive(b);
+}
+
+void WarmMatching::unmatch(int v)
+{
+    const int m = m_match[size_t(v)];
+    if (m >= 0)
+        m_match[size_t(m)] = -1;
+    m_match[size_t(v)] = -1;
 }
 
 int WarmMatching::reach(int need)
