@@ -23,7 +23,7 @@ bool PairSearchBound::reaches(std::span<const int> v, int need)
             m_avail.push_back(x);
     if (2 * need > int(m_avail.size()))
         return false;
-    return maxMatching(m_pairs, m_avail) >= need;
+    return maxMatching(m_pairs, m_avail, need) >= need;
 }
 
 // A subset holding position i ranks before every subset that agrees on the
