@@ -118,6 +118,11 @@ TEST_F(MainCommandsTest, SavingKeepsThePreviousFileAsBackup)
     for (const auto& e : fs::directory_iterator(path("")))
         files += e.path().string().find("club") != std::string::npos;
     EXPECT_EQ(files, 2);
+
+    // The backup of a compressed file opens like the file itself.
+    ASSERT_TRUE(cmd.OpenComp(path("club.obk"), 4));
+    EXPECT_EQ(comp().name, "First");
+    EXPECT_FALSE(comp().nameKnown);
 }
 
 TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
