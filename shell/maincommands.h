@@ -33,9 +33,6 @@ struct MainWindowHooks
     std::function<void()> namesChanged;
     // The pairing-number dialog; its modal result (1 OK).
     std::function<int(Competition&)> editPairingNumbers;
-    // Random absences for a round that a simulation adds (the verification's
-    // random absences); empty: none.
-    std::function<void(CompGroup&, int rd)> addRandomAbsences;
     // The progress of a pairing run; null: silent.
     PairingProgress* progress = nullptr;
 };

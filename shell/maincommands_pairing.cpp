@@ -2,6 +2,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/pairingrun.h"
+#include "pairing/pairingverification.h"
 #include "platform/folders.h"
 #include "records/options_event.h"
 #include "records/plround.h"
@@ -119,8 +120,7 @@ void MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
             for (int rd = 0; rd < g->tgtrounds && paired; ++rd) {
                 if (rd >= g->nrrounds()) {
                     g->addround(true);
-                    if (hooks.addRandomAbsences)
-                        hooks.addRandomAbsences(*g, rd);
+                    PairingVerification(*g, hooks.progress).addRandomAbsences(rd);
                     if (periodlen > 0) {
                         while (c.nrperiods() <= rd / periodlen)
                             c.addPeriod();

@@ -337,4 +337,16 @@ TEST_F(MainCommandsTest, SimulatingAGroupPairsAndFinishesEveryPlannedRound)
         EXPECT_NE(game->reslt, RES_NONE);
 }
 
+TEST_F(MainCommandsTest, SimulatedRoundsGetRandomAbsencesByTheRates)
+{
+    CompGroup& g = swissGroup(4);
+    comp().fullPointByeRate = 1.0; // everyone draws a win bye
+    cmd.simulateResults(1, false, 0);
+    ASSERT_EQ(g.nrrounds(), 3);
+    for (int rd = 0; rd < 3; ++rd) {
+        EXPECT_EQ(g.round(rd)->nrgames(), 0);
+        EXPECT_EQ(g.round(rd)->calcAbsAmount({ 9 }), 4);
+    }
+}
+
 } // namespace
