@@ -120,7 +120,10 @@ void MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
             for (int rd = 0; rd < g->tgtrounds && paired; ++rd) {
                 if (rd >= g->nrrounds()) {
                     g->addround(true);
-                    PairingVerification(*g, hooks.progress).addRandomAbsences(rd);
+                    if (hooks.addRandomAbsences)
+                        hooks.addRandomAbsences(*g, rd);
+                    else
+                        PairingVerification(*g, hooks.progress).addRandomAbsences(rd);
                     if (periodlen > 0) {
                         while (c.nrperiods() <= rd / periodlen)
                             c.addPeriod();
