@@ -374,6 +374,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_ENGINE_NUMBER_OUT_OF_RANGE, 0, "pairing number %d is out of range (1 to %d)"),
     T(TXT_ENGINE_PLAYER_UNAVAILABLE, 0, "the player with pairing number %d is not available in this round"),
     T(TXT_ENGINE_PLAYER_TWICE, 0, "pairing number %d is used twice"),
+    T(TXT_ENGINE_STALE_PAIRINGS, 0, "The pairings file %s of an earlier run cannot be removed"),
 };
 // clang-format on
 

@@ -103,8 +103,13 @@ bool run(CompGroup& grp, Pairings& pt, const EngineRun& e)
             + " was not written.\n" + hint(kNativeEngine));
         return false;
     }
-    // A pairings file of an earlier run must never be taken for this run's.
+    // A pairings file of an earlier run must never be taken for this run's:
+    // when it cannot be removed, the engine is not run at all.
     removeFile(files.prs);
+    if (std::error_code ec; std::filesystem::exists(files.prs, ec) || ec) {
+        DialogForm->runError(formatText(txt(TXT_ENGINE_STALE_PAIRINGS), files.prs) + "\n" + hint(kNativeEngine));
+        return false;
+    }
     bool ok = false;
     try {
         if (writer(grp, files.trf, e.trfType, rd)) {

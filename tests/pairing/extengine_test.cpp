@@ -154,6 +154,18 @@ TEST_F(ExtEngineTest, APairingsFileLeftByAnEarlierRunIsNotRead)
     EXPECT_FALSE(fs::exists(work(".prs")));
 }
 
+TEST_F(ExtEngineTest, AnEarlierPairingsFileThatCannotBeRemovedStopsTheRun)
+{
+    // A non-empty folder in its place cannot be removed, not even by root.
+    fs::create_directories(work(".prs") + "/x");
+    bbp("touch \"$(dirname \"$2\")/ran\"; exit 0");
+    const std::string before = saved();
+    EXPECT_FALSE(run());
+    EXPECT_TRUE(shown("bbpdut-open-01.prs of an earlier run cannot be removed")) << console.str();
+    EXPECT_FALSE(fs::exists(path("events/ran")));
+    EXPECT_EQ(saved(), before);
+}
+
 struct Cleanup
 {
     int deleteBits;
