@@ -8,6 +8,7 @@
 #include "foundation/settings.h"
 #include "pairing/amalfi.h"
 #include "pairing/amsterdam.h"
+#include "pairing/buchholz.h"
 #include "pairing/dubov.h"
 #include "pairing/dutch.h"
 #include "pairing/enginesupport.h"
@@ -370,6 +371,9 @@ bool genGamesSws(CompGroup& grp, Pairings& pt)
     switch (grp.competition().swsvariant) {
     case SWISS_DUTCH:
         ok = genGamesRat(grp, pt);
+        break;
+    case SWISS_BUCHHOLZ:
+        ok = genGamesBhlz(grp, pt);
         break;
     case SWISS_DUBOV:
         ok = genGamesDubov(grp, pt);
