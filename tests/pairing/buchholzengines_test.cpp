@@ -106,6 +106,25 @@ TEST_F(BuchholzTest, Engine150FirstRoundTopDown)
     EXPECT_EQ(pairs(0), "A-B C-D E-F");
 }
 
+// With allowBottomUp engine 70 pairs the median score group last, with the
+// leftovers of both halves and without going back over a neighbour; the
+// competition's backtracking option is left as it was. A meets C, B floats
+// into the median group and, paired from the bottom, meets the lowest player
+// he has not met.
+TEST_F(BuchholzTest, Engine70BottomUpPairsTheMedianGroupLast)
+{
+    comp.allowBottomUp = true;
+    comp.allowBackTracking = true;
+    players(6);
+    Plround& r = round();
+    game(r, A, D, RES_WHITE_WINS);
+    game(r, B, E, RES_WHITE_WINS);
+    game(r, C, F, RES_WHITE_WINS);
+    ASSERT_TRUE(pair(1, 0));
+    EXPECT_EQ(pairs(1), "A-C B-F D-E");
+    EXPECT_TRUE(comp.allowBackTracking);
+}
+
 TEST_F(BuchholzTest, UnknownEnginePairsNothing)
 {
     players(4);
