@@ -1,0 +1,129 @@
+#include "competition/competition.h"
+#include "shell/scriptconsole.h"
+#include "tests/competition/generate.h"
+#include "tests/shell/scriptfixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sends the signal to this process after the delay, from a thread of its own.
+class DelayedSignal
+{
+public:
+    DelayedSignal(int sig, std::chrono::milliseconds delay)
+        : thread([sig, delay] {
+            std::this_thread::sleep_for(delay);
+            kill(getpid(), sig);
+        })
+    {
+    }
+    ~DelayedSignal()
+    {
+        thread.join();
+    }
+
+private:
+    std::thread thread;
+};
+
+TEST_F(ScriptTest, CmdRunsThroughTheShell)
+{
+    const std::string out = path("out.txt");
+    EXPECT_EQ(line("cmd printf '%s-%s' \"$0\" 'a b' > '" + out + "'"), "");
+    EXPECT_EQ(readBytes(out), "sh-a b");
+    EXPECT_EQ(line("!exit 3"), ""); // a failing command writes nothing of ours
+    EXPECT_EQ(line("!printf x >> '" + out + "' #; rm '" + out + "'"), ""); // "#" ends the line
+    EXPECT_EQ(readBytes(out), "sh-a bx");
+}
+
+TEST_F(ScriptTest, SigtermEndsTheScriptAfterTheCurrentCommand)
+{
+    writeBytes(path("job.ovs"), "!command -p sleep 0.6; echo done\nzork\n");
+    ScriptBreakHandler handler;
+    ScriptProcessor::setConsole(&std::cout, &input);
+    testing::internal::CaptureStdout();
+    {
+        DelayedSignal sig(SIGTERM, std::chrono::milliseconds(200));
+        ScriptProcessor::execScriptMode(path("job.ovs"));
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("\nBreak\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("done\n"), std::string::npos) << out; // the command ran to its end
+    EXPECT_EQ(out.find("ZORK"), std::string::npos) << out; // and nothing after it
+    EXPECT_LT(out.find("Break"), out.find("\ndone\n")) << out;
+}
+
+TEST_F(ScriptTest, SighupEndsASleepAtOnce)
+{
+    writeBytes(path("job.ovs"), "run !sleep 20\nzork\n");
+    ScriptBreakHandler handler;
+    ScriptProcessor::setConsole(&std::cout, &input);
+    testing::internal::CaptureStdout();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        DelayedSignal sig(SIGHUP, std::chrono::milliseconds(200));
+        ScriptProcessor::execScriptMode(path("job.ovs"));
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_NE(out.find("Break"), std::string::npos) << out;
+    EXPECT_EQ(out.find("ZORK"), std::string::npos) << out;
+}
+
+struct ScriptFilesTest : ScriptTest
+{
+    ScriptFilesTest()
+    {
+        generate::competition(comp(), 10, 3);
+        comp().filename = path("open.ovd");
+        fs::current_path(env.root);
+    }
+    ~ScriptFilesTest() override
+    {
+        fs::current_path(fs::temp_directory_path());
+    }
+};
+
+TEST_F(ScriptFilesTest, ReportsOfOneAndOfSeveralGroups)
+{
+    EXPECT_EQ(line("report games round=3"), "");
+    EXPECT_GT(fs::file_size(path("games.txt")), 100u);
+    EXPECT_EQ(line("rank"), "");
+    EXPECT_EQ(line("report rank round=3 'standings.html'"), "");
+    EXPECT_GT(fs::file_size(path("standings.txt")), 100u);
+    EXPECT_EQ(line("report games round=1 'nodir/g.txt'"), "Could not write report nodir/g.txt\n");
+    EXPECT_EQ(line("report ranking round=2 layout=9 'r'"), "Ranking layout 9 does not exist\n");
+    EXPECT_FALSE(fs::exists(path("r.txt")));
+
+    CompGroup& second = *comp().groups[size_t(comp().addgroup())];
+    std::mt19937 rng(7);
+    generate::players(second, 6, rng);
+    generate::rounds(second, 2, rng);
+    EXPECT_EQ(line("report type=games round=3 'games'"), "Round 3 does not exist in group 2\n");
+    EXPECT_TRUE(fs::exists(path("games-1.txt")));
+    EXPECT_FALSE(fs::exists(path("games-2.txt")));
+    EXPECT_EQ(line("report ranking round=2 group=2 'st'"), "");
+    EXPECT_TRUE(fs::exists(path("st-2.txt")));
+    EXPECT_FALSE(fs::exists(path("st-1.txt")));
+}
+
+TEST_F(ScriptFilesTest, SaveCompressedAndLoadAgain)
+{
+    EXPECT_EQ(line("save 'saved.ovdz'"), "");
+    EXPECT_EQ(comp().filename, path("saved.ovdz"));
+    EXPECT_EQ(readBytes(path("saved.ovdz")).substr(0, 3), "BZh");
+    EXPECT_EQ(line("new"), "");
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 0);
+    EXPECT_EQ(line("load saved.ovdz"), "");
+    EXPECT_EQ(line("info"), "File: " + path("saved.ovdz") + "\nGroups: 1\nGroup  1   10 players   3 rounds\n");
+    EXPECT_EQ(line("rank"), "");
+}
+
+} // namespace
