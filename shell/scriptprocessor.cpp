@@ -99,10 +99,12 @@ void writeHelp(std::ostream& out)
 ScriptProcessor::ScriptProcessor(const std::string& command, ScriptProcessor* parent)
     : parent(parent)
 {
-    if (parent)
+    if (parent) {
         copySettings(*parent);
-    else
+    } else {
         initSettings();
+        stopFlag = false; // a break ended the script before, not this one
+    }
     running = true;
     const std::string c = trimmed(command);
     if (!c.empty() && c[0] == '!') {

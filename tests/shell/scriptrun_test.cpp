@@ -77,6 +77,26 @@ TEST_F(ScriptTest, SighupEndsASleepAtOnce)
     EXPECT_EQ(out.find("ZORK"), std::string::npos) << out;
 }
 
+TEST(ScriptConsoleTest, ScriptModeByAnAtArgument)
+{
+    const std::pair<std::vector<std::string>, bool> cases[] = { { {}, false }, { { "-Xe" }, false },
+        { { "/Xe" }, false }, { { "file.ovd" }, false }, { { "@" }, true }, { { "-Xe", "@job.ovs", "5" }, true },
+        { { "@job.ovs", "-xE" }, true }, { { "-L", "@x" }, true }, { { "" }, false } };
+    for (const auto& [args, mode] : cases) {
+        scanScriptArgs(args);
+        EXPECT_EQ(consoleScriptMode(), mode) << (args.empty() ? std::string() : args[0]);
+    }
+}
+
+TEST_F(ScriptTest, ScriptNameWithBlanksInQuotes)
+{
+    writeBytes(path("my jobs.ovs"), "@zork\n");
+    ScriptProcessor proc("'" + path("my jobs.ovs") + "' 5 7", nullptr);
+    EXPECT_EQ(proc.getEnvVar("2"), "7");
+    proc.run();
+    EXPECT_EQ(console.str(), "ZORK!!!\n");
+}
+
 struct ScriptFilesTest : ScriptTest
 {
     ScriptFilesTest()
