@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -516,6 +517,38 @@ public:
     void setLegacyValues();
     // Each group's fixMinorScores.
     void fixMinorScores();
+
+    // --- the TRF import (competition_trf.cpp, competition/trfimport.h)
+    // Fills this competition from the TRF file fname, read with the
+    // encoding of the setting encResRep: event data, the players, rounds,
+    // games, byes and teams of the first group (added when there is none)
+    // and the pairing engines' extension lines; then the group is finished
+    // for ranking and pairing (its planned rounds from "XXR", else the
+    // rounds read, else 9; every round ranked and its games in board
+    // order; the last round selected). options: a set holding 1 imports
+    // into this competition as it is (the caller has cleared it with
+    // resetTRFImport); without 1 the absence and bye scores are set to a
+    // new import's (bye 1, club absence 0.5, other absences 0). Start ranks
+    // and opponent numbers above twice the number of player lines plus ten
+    // are refused. Ends with a summary of what was read and refused,
+    // shown as a message and logged. False, with the error shown and
+    // nothing changed, when the file cannot be opened; else true.
+    bool readCompTRF(const std::string& fname, const std::set<int>& options);
+    // One line of a TRF file, outside readCompTRF: processed alone into
+    // the first group (which must exist), with its "XXA" or "XXP" effect
+    // at once and its refusals logged.
+    void processTRFLine(const std::string& s);
+    // One word of an "XXC" line: "white1" (letter case ignored) sets
+    // acolfirstcol 1, "black1" 2; other words change nothing.
+    void TRFXXCOption(const std::string& s);
+    // One word key=value of an "XXS" line (key trimmed, letter case
+    // ignored; value as a real, '.' or ','): W, WW, BW the win score
+    // (default 1); FW the forfeit win score (1) and forfscores; D, WD, BD
+    // the draw and adjourned score (0.5); FD the forfeit draw score (0.5)
+    // and forfscores; L, WL, BL the loss score (0); FL the forfeit loss
+    // score (0) and forfscores; PAB the bye score (1). Other keys and words
+    // without "=" change nothing.
+    void TRFXXSOption(const std::string& s);
 
     // --- the don't-warn-again checks of warnChecks (0 .. 4). checkfn: check
     // i finds something to report (routine: unasked, after a file was read);

@@ -1,6 +1,7 @@
 #include "foundation/imports.h"
 
 #include "foundation/settings.h"
+#include "foundation/textbasics.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 
@@ -74,4 +75,28 @@ void Imports::writeImports(XmlWriter& x) const
 {
     for (const Import& entry : Imp)
         entry.writeImport(x);
+}
+
+int Imports::gendercd(const std::string& name) const
+{
+    const std::string text = name.empty() ? std::string("$") : name;
+    // The first character, whole: a sex letter outside ASCII takes several bytes.
+    size_t len = 1;
+    while (len < text.size() && (static_cast<unsigned char>(text[len]) & 0xC0) == 0x80)
+        ++len;
+    const std::string first = text.substr(0, len);
+    size_t start = 0;
+    for (int group = 0; group < 7 && start <= genderSymbols.size(); ++group) {
+        size_t end = genderSymbols.find(';', start);
+        if (end == std::string::npos)
+            end = genderSymbols.size();
+        if (genderSymbols.substr(start, end - start).find(first) != std::string::npos)
+            return group;
+        start = end + 1;
+    }
+    const std::string t = trimmed(text);
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const int n = std::stoi(t);
+    return n <= 6 ? n : 0;
 }

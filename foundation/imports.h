@@ -51,6 +51,13 @@ public:
         return int(Imp.size());
     }
 
+    // The gender code (0..6) of an import field or a TRF sex character: the
+    // first of the first seven groups of genderSymbols (separated by ';')
+    // that holds the text's first character, letter case counting; else
+    // the text as a whole number when it is 0..6; else 0. An empty text is
+    // taken as "$".
+    int gendercd(const std::string& name) const;
+
     std::vector<Import> Imp;
     bool globalSelect = false;
     std::string genderSymbols = "Nn;FfVvWw;HhMm;CcPpSs;Tt;Zz;Oo";

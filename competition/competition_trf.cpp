@@ -1,0 +1,131 @@
+// The TRF import: the file read line by line into the first group, then the
+// group made ready to be ranked and paired.
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "competition/trfimport.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/filereader.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+#include "foundation/tools.h"
+#include "records/plround.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kSortByRank = 37; // the board order after a pairing
+constexpr size_t kShownRefusals = 20; // the rest only in the log
+
+} // namespace
+
+bool Competition::readCompTRF(const std::string& fname, const std::set<int>& options)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fname, ec) || !std::ifstream(fname, std::ios::binary)) {
+        DialogForm->runError(formatText(txt(TXT_DOES_NOT_EXIST), fname));
+        return false;
+    }
+    std::vector<std::string> lines;
+    {
+        FileReader reader(fname, theSettings->encResRep, true);
+        while (!reader.endOfStream())
+            lines.push_back(reader.readLine());
+    }
+    // Numbers far beyond the players a file lists would make thousands of
+    // empty players; a few gaps in the numbering are tolerated.
+    int playerLines = 0;
+    for (const std::string& l : lines)
+        playerLines += l.compare(0, 3, "001") == 0;
+
+    if (groups.empty())
+        addgroup();
+    if (!options.count(1)) {
+        rankingScores.byescore = 1;
+        rankingScores.aclubscore = 0.5;
+        rankingScores.amsgscore = 0;
+        rankingScores.anomsgscore = 0;
+    }
+    actGroup = 0;
+    CompGroup& g = *groups.front();
+    g.tgtrounds = -1;
+    trfTeamCount = 0;
+    acolfirstcol = 3; // let the engine choose unless "XXC" says otherwise
+
+    TrfImport imp(*this, 2 * playerLines + 10);
+    for (const std::string& l : lines)
+        imp.processLine(l);
+
+    actGroup = 0;
+    if (g.tgtrounds < 0)
+        g.tgtrounds = g.nrrounds() > 0 ? g.nrrounds() : 9;
+    imp.finish();
+
+    g.removeInvalidStuff();
+    g.initRanksAfterOpen();
+    fixMinorScores();
+    g.fixAltSeed();
+    for (int i = 0; i < g.nrrounds(); ++i) {
+        g.calcranking(i - 1, {}, mainorder, -1);
+        Plround& r = *g.round(i);
+        r.addAccelerations(1);
+        r.sortGames(kSortByRank, 0, r.nrgames() - 1);
+    }
+    g.actRound = g.nrrounds() - 1;
+
+    const std::string full = imp.summary(fname, imp.refused().size());
+    if (theLogFile)
+        theLogFile->log(LOG_GENERAL, full);
+    DialogForm->runMessage(imp.summary(fname, kShownRefusals));
+    return true;
+}
+
+void Competition::processTRFLine(const std::string& s)
+{
+    TrfImport one(*this);
+    one.processLine(s);
+    one.finish();
+    if (theLogFile)
+        for (const std::string& r : one.refused())
+            theLogFile->log(LOG_GENERAL, r);
+}
+
+void Competition::TRFXXCOption(const std::string& s)
+{
+    if (sameTextIgnoringAsciiCase(s, "white1"))
+        acolfirstcol = 1;
+    else if (sameTextIgnoringAsciiCase(s, "black1"))
+        acolfirstcol = 2;
+}
+
+void Competition::TRFXXSOption(const std::string& s)
+{
+    const size_t eq = s.find('=');
+    if (eq == std::string::npos)
+        return;
+    const std::string key = upperAscii(trimmed(s.substr(0, eq)));
+    const std::string value = trimmed(s.substr(eq + 1));
+    CompScores& cs = rankingScores;
+    if (key == "W" || key == "WW" || key == "BW")
+        cs.winscore = theTools.str2float(value, 1);
+    else if (key == "FW") {
+        cs.forfwinscore = theTools.str2float(value, 1);
+        cs.forfscores = true;
+    } else if (key == "D" || key == "WD" || key == "BD") {
+        cs.drawscore = theTools.str2float(value, 0.5);
+        cs.adjournedscore = cs.drawscore;
+    } else if (key == "FD") {
+        cs.forfdrawscore = theTools.str2float(value, 0.5);
+        cs.forfscores = true;
+    } else if (key == "L" || key == "WL" || key == "BL")
+        cs.lossscore = theTools.str2float(value, 0);
+    else if (key == "FL") {
+        cs.forflossscore = theTools.str2float(value, 0);
+        cs.forfscores = true;
+    } else if (key == "PAB")
+        cs.byescore = theTools.str2float(value, 1);
+}

@@ -1,0 +1,603 @@
+#include "competition/trfimport.h"
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/countrylist.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+#include "foundation/tools.h"
+#include "records/absence.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/prohibited.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+// A line by character columns (1-based), as the format counts them: a name
+// with letters outside ASCII takes more bytes than columns.
+class Columns
+{
+public:
+    explicit Columns(const std::string& s)
+        : text(s)
+    {
+        for (size_t i = 0; i < s.size(); ++i)
+            if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+                starts.push_back(i);
+    }
+    size_t size() const
+    {
+        return starts.size();
+    }
+    // Columns from .. from + count - 1, as far as the line goes.
+    std::string raw(size_t from, size_t count) const
+    {
+        if (from < 1 || from > starts.size())
+            return {};
+        const size_t b = starts[from - 1];
+        const size_t last = from - 1 + count;
+        const size_t e = last < starts.size() ? starts[last] : text.size();
+        return text.substr(b, e - b);
+    }
+    std::string field(size_t from, size_t count) const
+    {
+        return trimmed(raw(from, count));
+    }
+    // The character of one column; '\0' beyond the line or for a character
+    // outside ASCII, which no code of the format uses.
+    char at(size_t col) const
+    {
+        const std::string c = raw(col, 1);
+        return c.size() == 1 ? c[0] : '\0';
+    }
+
+private:
+    const std::string& text;
+    std::vector<size_t> starts;
+};
+
+// A whole number written with digits only (after trimming); -1 for any other
+// text, so that "not a positive number" covers it.
+int digitsNumber(const std::string& s)
+{
+    const std::string t = trimmed(s);
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(t);
+}
+
+// An integer with an optional sign; false when the text is none.
+bool signedNumber(const std::string& s, int& value)
+{
+    std::string t = trimmed(s);
+    bool neg = false;
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        neg = t[0] == '-';
+        t.erase(0, 1);
+    }
+    const int n = digitsNumber(t);
+    if (n < 0)
+        return false;
+    value = neg ? -n : n;
+    return true;
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to)
+{
+    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
+        s.replace(pos, from.size(), to);
+    return s;
+}
+
+std::vector<std::string> words(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::istringstream in(trimmed(s));
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+// FIDE's files give their dates year first with four digits; the program's
+// own files in designFormat. Either is read.
+DateTime trfDate(const std::string& text, const std::string& designFormat)
+{
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    return theTools.StringToDate(text, digits == 4 ? "yyyy/mm/dd" : designFormat);
+}
+
+int byeReason(char result)
+{
+    switch (result) {
+    case ' ':
+    case '.':
+    case '0':
+    case 'Z':
+    case 'z':
+        return ABS_LOSS_BYE;
+    case '+':
+    case 'B':
+    case 'b':
+    case 'U':
+    case 'u':
+        return ABS_PAIRING_BYE;
+    case '-':
+        return ABS_WITH_MSG;
+    case '1':
+    case 'F':
+    case 'f':
+        return ABS_WIN_BYE;
+    case '=':
+    case 'H':
+    case 'h':
+        return ABS_DRAW_BYE;
+    default:
+        return -1;
+    }
+}
+
+// The result of a new game from the side of the player who lists it, as if
+// he had white; -1 for a character the format does not know.
+int listerResult(char result, bool& rated)
+{
+    rated = true;
+    switch (result) {
+    case ' ':
+    case '.':
+        return RES_NONE;
+    case '+':
+        return RES_FORF_WHITE_WINS;
+    case '-':
+        return RES_FORF_BLACK_WINS;
+    case '0':
+        return RES_BLACK_WINS;
+    case '1':
+        return RES_WHITE_WINS;
+    case '=':
+        return RES_DRAW;
+    case 'D':
+    case 'd':
+        rated = false;
+        return RES_DRAW;
+    case 'L':
+    case 'l':
+        rated = false;
+        return RES_BLACK_WINS;
+    case 'W':
+    case 'w':
+        rated = false;
+        return RES_WHITE_WINS;
+    default:
+        return -1;
+    }
+}
+
+// The second side's entry of a game already made: a draw or loss where the
+// first side claimed less for the other makes the lower of the two results.
+int secondView(int present, bool asWhite, char result)
+{
+    if (result == 'L' || result == 'l')
+        result = '0';
+    if (result == 'D' || result == 'd')
+        result = '=';
+    struct Row
+    {
+        bool white;
+        int present;
+        int minus, zero, draw; // -1: unchanged
+    };
+    static const Row rows[] = {
+        { false, RES_DRAW, RES_FORF_WHITE_DRAWS_BLACK_LOSES, RES_WHITE_DRAWS_BLACK_LOSES, -1 },
+        { false, RES_BLACK_WINS, -1, RES_BOTH_LOSE, RES_WHITE_LOSES_BLACK_DRAWS },
+        { false, RES_FORF_BLACK_WINS, RES_FORF_BOTH_LOSE, -1, RES_FORF_WHITE_LOSES_BLACK_DRAWS },
+        { true, RES_DRAW, RES_FORF_WHITE_LOSES_BLACK_DRAWS, RES_WHITE_LOSES_BLACK_DRAWS, -1 },
+        { true, RES_WHITE_WINS, -1, RES_BOTH_LOSE, RES_WHITE_DRAWS_BLACK_LOSES },
+        { true, RES_FORF_WHITE_WINS, RES_FORF_BOTH_LOSE, -1, RES_FORF_WHITE_DRAWS_BLACK_LOSES },
+    };
+    for (const Row& r : rows) {
+        if (r.white != asWhite || r.present != present)
+            continue;
+        const int next = result == '-' ? r.minus : result == '0' ? r.zero : result == '=' ? r.draw : -1;
+        return next < 0 ? present : next;
+    }
+    return present;
+}
+
+} // namespace
+
+TrfImport::TrfImport(Competition& c, int maxRank)
+    : comp(c)
+    , maxStartRank(std::clamp(maxRank, 0, 9999))
+{
+}
+
+CompGroup& TrfImport::group() const
+{
+    return *comp.groups.front();
+}
+
+void TrfImport::refuse(const std::string& text)
+{
+    m_refused.push_back(text);
+}
+
+void TrfImport::ensurePlayer(int idx)
+{
+    CompGroup& g = group();
+    while (g.nrplayers() <= idx)
+        g.addplayer(false);
+}
+
+bool TrfImport::ensureRound(int rd)
+{
+    if (rd >= maxRounds)
+        return false;
+    CompGroup& g = group();
+    while (g.nrrounds() <= rd)
+        g.addround(false);
+    return true;
+}
+
+void TrfImport::processLine(const std::string& s)
+{
+    ++lineNo;
+    if (s.size() < 3)
+        return;
+    const std::string tag = s.substr(0, 3);
+    const std::string rest = s.substr(3);
+    if (tag == "001")
+        playerLine(s);
+    else if (tag == "132")
+        roundDates(s);
+    else if (tag == "013")
+        teamLine(s);
+    else if (tag == "XXA" || tag == "XXP")
+        held.emplace_back(lineNo, s);
+    else
+        headerLine(tag, rest, s);
+}
+
+void TrfImport::headerLine(const std::string& tag, const std::string& restRaw, const std::string& line)
+{
+    const std::string rest = trimmed(restRaw);
+    CompScores& cs = comp.rankingScores;
+    if (tag == "012")
+        comp.name = rest;
+    else if (tag == "022")
+        comp.city = rest;
+    else if (tag == "032")
+        comp.countrycode = theCountryList ? theCountryList->getItemStdCode(rest, 4) : std::string();
+    else if (tag == "042" && !rest.empty())
+        comp.startDate = trfDate(rest, "dd.mm.yyyy");
+    else if (tag == "052" && !rest.empty())
+        comp.endDate = trfDate(rest, "dd.mm.yyyy");
+    else if (tag == "102")
+        comp.chiefArbiter = rest;
+    else if (tag == "112")
+        comp.deputyArbiter = rest;
+    else if (tag == "122")
+        comp.speedofplay = rest;
+    else if (tag == "XXC") {
+        for (const std::string& w : words(rest))
+            comp.TRFXXCOption(w);
+    } else if (tag == "XXS") {
+        for (const std::string& w : words(rest))
+            comp.TRFXXSOption(w);
+    } else if (tag == "XXR") {
+        int n = 9;
+        if (!signedNumber(rest, n))
+            n = 9;
+        if (n > maxRounds)
+            refuse(formatText("Line %d: \"%s\" is no possible number of rounds; line refused.", lineNo, line));
+        else
+            group().tgtrounds = n;
+    } else if (tag == "BBW")
+        cs.winscore = theTools.str2float(rest, 1);
+    else if (tag == "BBD") {
+        cs.drawscore = theTools.str2float(rest, 0.5);
+        cs.adjournedscore = cs.drawscore;
+    } else if (tag == "BBL")
+        cs.lossscore = theTools.str2float(rest, 0);
+}
+
+void TrfImport::roundDates(const std::string& line)
+{
+    const Columns c(line);
+    for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
+        if (!ensureRound(i)) {
+            refuse(formatText("Line %d: round dates beyond round %d refused.", lineNo, maxRounds));
+            return;
+        }
+        const std::string date = c.field(92 + size_t(i) * 10, 8);
+        if (!date.empty())
+            group().round(i)->date = trfDate(date, "yy.mm.dd");
+    }
+}
+
+void TrfImport::playerLine(const std::string& line)
+{
+    const Columns c(line);
+    CompGroup& g = group();
+    const int rank = digitsNumber(c.raw(5, 4));
+    int a;
+    if (rank > maxStartRank) {
+        refuse(
+            formatText("Line %d: start rank %d lies far beyond the players of the file; line refused.", lineNo, rank));
+        return;
+    }
+    if (rank > 0) {
+        if (size_t(rank) <= filled.size() && filled[size_t(rank) - 1]) {
+            refuse(formatText("Line %d: start rank %d was given before; line refused.", lineNo, rank));
+            return;
+        }
+        a = rank - 1;
+        ensurePlayer(a);
+    } else {
+        a = g.addplayer(false);
+    }
+    if (filled.size() <= size_t(a))
+        filled.resize(size_t(a) + 1, false);
+    filled[size_t(a)] = true;
+    ++playerLines;
+
+    Player& p = *g.players[size_t(a)];
+    p.gender = theSettings->imp.gendercd(c.raw(10, 1));
+    p.title = comp.findTitle(c.field(11, 3), true);
+    std::string name = c.field(15, 33);
+    if (name.find(',') == std::string::npos)
+        name += ',';
+    // The name splitter reads '-' as a blank (for prefixes typed "van-der");
+    // in a TRF name it belongs to the name ("Vachier-Lagrave"), so it is kept
+    // out of the splitter's way and put back.
+    static const std::string keep = "\xEE\x80\x80"; // U+E000, private use
+    p.processFullName(replaceAll(name, "-", keep), 2);
+    for (std::string* part : { &p.firstName, &p.prefix, &p.famName })
+        *part = replaceAll(*part, keep, "-");
+    p.initrating = std::max(digitsNumber(c.raw(49, 4)), 0);
+    const std::string fed = c.field(54, 3);
+    p.countrycode = theCountryList ? theCountryList->getItemStdCode(fed, 4) : std::string();
+    p.playerId = c.field(58, 11);
+    const std::string birth = c.field(70, 10);
+    if (!birth.empty())
+        p.dateOfBirth = theTools.StringToDate(birth, "yyyy/mm/dd");
+
+    for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
+        if (!ensureRound(i)) {
+            refuse(formatText("Line %d: entries beyond round %d refused.", lineNo, maxRounds));
+            return;
+        }
+        roundEntry(a, i, c.raw(92 + size_t(i) * 10, 8));
+    }
+}
+
+void TrfImport::roundEntry(int a, int rd, const std::string& seg)
+{
+    const Columns s(seg);
+    const int p = digitsNumber(s.raw(1, 4));
+    if (p <= 0) {
+        byeEntry(a, rd, s.at(8));
+        return;
+    }
+    if (p > maxStartRank) {
+        refuse(formatText("Line %d, round %d: opponent %d lies far beyond the players of the file; entry refused.",
+            lineNo, rd + 1, p));
+        return;
+    }
+    if (p - 1 == a) {
+        refuse(formatText(
+            "Line %d, round %d: player %d is listed as his own opponent; entry refused.", lineNo, rd + 1, a + 1));
+        return;
+    }
+    gameEntry(a, p - 1, rd, s.at(6), s.at(8));
+}
+
+void TrfImport::byeEntry(int a, int rd, char result)
+{
+    const int reason = byeReason(result);
+    if (reason < 0)
+        return;
+    Plround& r = *group().round(rd);
+    int cnt = 0;
+    if (Game* g = r.getPlayerGame(a, cnt)) {
+        const int other = g->whitenr == a ? g->blacknr : g->whitenr;
+        refuse(formatText("Line %d, round %d: player %d has no opponent here, but player %d lists a game against "
+                          "him; entry refused.",
+            lineNo, rd + 1, a + 1, other + 1));
+        confirm(g); // reported here once
+        return;
+    }
+    Absence& ab = *r.absences[size_t(r.addabsence())];
+    ab.playernr = a;
+    ab.reason = reason;
+    ++absences;
+}
+
+void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
+{
+    Plround& r = *group().round(rd);
+    int ca = 0, cp = 0;
+    Game* ga = r.getPlayerGame(a, ca);
+    Game* gp = p < group().nrplayers() ? r.getPlayerGame(p, cp) : nullptr;
+    if (ga && ga == gp) {
+        confirm(ga);
+        const bool asWhite = ga->whitenr == a;
+        if ((asWhite && (colour == 'W' || colour == 'w')) || (!asWhite && (colour == 'B' || colour == 'b')))
+            ga->reslt = secondView(ga->reslt, asWhite, result);
+        return;
+    }
+    // A second game for either player would count him twice in the round.
+    const bool pHasBye = p < group().nrplayers() && r.getPlayerStatus(p) >= 0;
+    if (ga || gp || ca > 0 || cp > 0 || pHasBye) {
+        refuse(formatText("Line %d, round %d: player %d is listed against %d, but one of them is already paired "
+                          "otherwise in this round; entry refused.",
+            lineNo, rd + 1, a + 1, p + 1));
+        return;
+    }
+    bool white;
+    switch (colour) {
+    case 'W':
+    case 'w':
+    case ' ':
+    case '-':
+        white = true;
+        break;
+    case 'B':
+    case 'b':
+        white = false;
+        break;
+    default:
+        return;
+    }
+    bool rated = true;
+    const int res = listerResult(result, rated);
+    if (res < 0)
+        return;
+    ensurePlayer(p);
+    Game& gm = *r.games[size_t(r.addgame())];
+    if (gm.GameID == 0)
+        gm.GameID = comp.getNewGameID();
+    gm.whitenr = white ? a : p;
+    gm.blacknr = white ? p : a;
+    gm.reslt = white ? res : oppositeResult(res);
+    gm.ratedGame = rated;
+    ++games;
+    oneSided.push_back({ &gm, rd, a, p });
+}
+
+void TrfImport::confirm(const Game* g)
+{
+    oneSided.erase(std::remove_if(oneSided.begin(), oneSided.end(), [g](const OneSided& o) { return o.game == g; }),
+        oneSided.end());
+}
+
+void TrfImport::teamLine(const std::string& line)
+{
+    const Columns c(line);
+    const int t = comp.trfTeamCount;
+    while (comp.nrteams() <= t)
+        comp.addTeam();
+    Team& team = *comp.teams[size_t(t)];
+    // Up to the first member column: the program's own files give the name
+    // 31 characters, FIDE's 32.
+    team.name = c.field(5, 32);
+    team.teamCode = std::to_string(t + 1);
+    for (size_t col = 37; col <= c.size(); col += 5) {
+        const int rank = digitsNumber(c.raw(col, 4));
+        if (rank <= 0)
+            continue;
+        if (rank > maxStartRank) {
+            refuse(formatText(
+                "Line %d: team member %d lies far beyond the players of the file; number refused.", lineNo, rank));
+            continue;
+        }
+        ensurePlayer(rank - 1);
+        group().players[size_t(rank) - 1]->team = t;
+    }
+    ++comp.trfTeamCount;
+    comp.trfOptions |= 1;
+    ++teams;
+}
+
+void TrfImport::accelerationLine(const std::string& rest)
+{
+    const Columns c(rest);
+    if (c.size() <= 4)
+        return;
+    CompGroup& g = group();
+    const int rank = digitsNumber(c.raw(2, 4));
+    if (rank <= 0 || rank > g.nrplayers()) {
+        refuse(formatText(
+            "Line %d: accelerations of player %d, who is not in the file; line refused.", lineNo, std::max(rank, 0)));
+        return;
+    }
+    Player& p = *g.players[size_t(rank) - 1];
+    for (int r = 0; r < std::min(g.tgtrounds, int(maxRounds)); ++r) {
+        const size_t col = 6 + size_t(r) * 5;
+        if (col + 3 > c.size())
+            break;
+        p.saveAccelHist(r, theTools.str2float(trimmed(c.raw(col, 5)), 0));
+    }
+    ++accelerationLines;
+}
+
+void TrfImport::prohibitedLine(const std::string& rest)
+{
+    CompGroup& g = group();
+    std::vector<int> list;
+    for (const std::string& w : words(rest)) {
+        const int n = digitsNumber(w);
+        if (n <= 0)
+            continue;
+        if (n > g.nrplayers()) {
+            refuse(
+                formatText("Line %d: prohibited pair of player %d, who is not in the file; line refused.", lineNo, n));
+            return;
+        }
+        if (std::find(list.begin(), list.end(), n - 1) == list.end())
+            list.push_back(n - 1);
+    }
+    if (int(list.size()) > maxProhibitedPlayers) {
+        refuse(formatText("Line %d: %d players in one prohibited group, more than %d; line refused.", lineNo,
+            int(list.size()), maxProhibitedPlayers));
+        return;
+    }
+    const bool otherPairs
+        = comp.nrTeamProhibiteds() > 0 || comp.nrCategoryProhibiteds() > 0 || comp.nrCountryProhibiteds() > 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            const std::pair<int, int> key(std::min(list[i], list[j]), std::max(list[i], list[j]));
+            if (prohibited.count(key) || (otherPairs && g.isProhibited(list[i], list[j])))
+                continue;
+            PlayerProhibited& pp = *g.playerProhibiteds[size_t(g.addPlayerProhibited())];
+            pp.player1 = list[i];
+            pp.player2 = list[j];
+            prohibited.insert(key);
+            ++prohibitedPairs;
+        }
+}
+
+void TrfImport::finish()
+{
+    CompGroup& g = group();
+    for (const auto& pp : g.playerProhibiteds)
+        prohibited.insert({ std::min(pp->player1, pp->player2), std::max(pp->player1, pp->player2) });
+    const int last = lineNo;
+    for (const auto& [no, line] : held) {
+        lineNo = no;
+        if (line.compare(0, 3, "XXA") == 0)
+            accelerationLine(line.substr(3));
+        else
+            prohibitedLine(line.substr(3));
+    }
+    lineNo = last;
+    held.clear();
+    for (const OneSided& o : oneSided)
+        refuse(formatText("Round %d: player %d lists a game against %d, who does not list it.", o.round + 1,
+            o.lister + 1, o.other + 1));
+    oneSided.clear();
+}
+
+std::string TrfImport::summary(const std::string& fname, size_t maxShown) const
+{
+    std::string s = formatText("TRF file %s: %d players, %d rounds, %d games, %d byes and absences, %d teams, %d "
+                               "prohibited pairs, %d acceleration lines read.",
+        fname, playerLines, comp.groups.empty() ? 0 : group().nrrounds(), games, absences, teams, prohibitedPairs,
+        accelerationLines);
+    if (m_refused.empty())
+        return s + "\nNothing refused.";
+    s += formatText("\n%d refused:", int(m_refused.size()));
+    for (size_t i = 0; i < m_refused.size() && i < maxShown; ++i)
+        s += "\n" + m_refused[i];
+    if (m_refused.size() > maxShown)
+        s += formatText("\n... and %d more (see the log).", int(m_refused.size() - maxShown));
+    return s;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Competition;
+class CompGroup;
+class Game;
+
+// Reads the lines of a tournament report file (TRF, also the extended form
+// ".trfx") into the first group of a competition: event data, players, round
+// entries, teams and the extension lines of the pairing engines. The group
+// must exist. Competition::readCompTRF drives one import over a whole file;
+// Competition::processTRFLine feeds it single lines.
+//
+// A TRF file is outside data: every number is checked before it is used.
+// A start rank or opponent number above maxStartRank, a start rank given
+// twice, two players whose round entries contradict each other, a bye of a
+// player whom another line already pairs, more than maxRounds rounds, an
+// "XXR" value outside 0..maxRounds, an "XXP" line of more than
+// maxProhibitedPlayers players and an "XXA" or "XXP" line naming a player
+// who does not exist are refused: each adds a message to refused() and
+// changes nothing. Games that only one of their players lists are kept and
+// reported by finish(). Lines the format does not know, unreadable numbers
+// and unrecognised colour or result characters are passed over silently, as
+// they always were.
+class TrfImport
+{
+public:
+    static constexpr int maxRounds = 999;
+    static constexpr int maxProhibitedPlayers = 200;
+
+    // maxStartRank: the highest start rank or opponent number taken; 9999,
+    // the most the four columns can hold, when the caller has no better bound.
+    explicit TrfImport(Competition& comp, int maxStartRank = 9999);
+
+    // One line of the file, without its line end.
+    void processLine(const std::string& s);
+    // After the last line, with the group's planned rounds final: applies the
+    // "XXA" and "XXP" lines (held back until then, so that they may stand
+    // before "XXR" or the player lines) and reports the games only one side
+    // listed.
+    void finish();
+
+    // The players read from "001" lines, games and absences made, team
+    // lines, prohibited pairs added, acceleration lines applied.
+    int playerLines = 0;
+    int games = 0;
+    int absences = 0;
+    int teams = 0;
+    int prohibitedPairs = 0;
+    int accelerationLines = 0;
+
+    // One line per refused line, entry or reported game, in file order.
+    const std::vector<std::string>& refused() const
+    {
+        return m_refused;
+    }
+    // What was read and what was refused, for the user: a first line with
+    // the counts (and the number of rounds of the group), then at most
+    // maxShown refusals and a line with the number left out.
+    std::string summary(const std::string& fname, size_t maxShown) const;
+
+private:
+    Competition& comp;
+    const int maxStartRank;
+    int lineNo = 0;
+    std::vector<bool> filled; // start rank - 1 given by an "001" line
+    // Games made from one player's entry and not yet confirmed by the other:
+    // the game, its round (from 0) and the player who listed it.
+    struct OneSided
+    {
+        const Game* game;
+        int round;
+        int lister;
+        int other;
+    };
+    std::vector<OneSided> oneSided;
+    std::vector<std::pair<int, std::string>> held; // line number and text of XXA and XXP lines
+    std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
+    std::vector<std::string> m_refused;
+
+    CompGroup& group() const;
+    void refuse(const std::string& text);
+    // Appends players until idx exists.
+    void ensurePlayer(int idx);
+    // Appends rounds until round rd exists; false (nothing added) beyond maxRounds.
+    bool ensureRound(int rd);
+    void headerLine(const std::string& tag, const std::string& rest, const std::string& line);
+    void roundDates(const std::string& line);
+    void playerLine(const std::string& line);
+    void roundEntry(int a, int rd, const std::string& seg);
+    void byeEntry(int a, int rd, char result);
+    void gameEntry(int a, int p, int rd, char colour, char result);
+    void teamLine(const std::string& line);
+    void accelerationLine(const std::string& rest);
+    void prohibitedLine(const std::string& rest);
+    void confirm(const Game* g);
+};

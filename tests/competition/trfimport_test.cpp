@@ -1,0 +1,318 @@
+// The TRF import: how round entries become games and byes, the extension
+// lines, and what a damaged or hostile file may not do.
+#include "competition/compgroup.h"
+#include "competition/trfimport.h"
+#include "foundation/dialogform.h"
+#include "records/absence.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/prohibited.h"
+#include "records/resultcodes.h"
+#include "tests/competition/competitionfixture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// A player line in the format's columns; each round entry is the eight
+// characters "oooo c r" (opponent, colour, result).
+std::string player(int rank, const std::string& name, const std::vector<std::string>& rounds = {},
+    const std::string& sexTitle = "m   ", int rating = 0)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "001 %4d %-4s %-33s %4d %3s %11s %10s %4s %4s", rank, sexTitle.c_str(), name.c_str(),
+        rating, "", "", "", "0.0", "0");
+    std::string s = buf;
+    for (const std::string& r : rounds)
+        s += "  " + r;
+    return s;
+}
+
+struct TrfImportTest : CompetitionTest
+{
+    Competition comp;
+    std::string fn = path("in.trf");
+
+    TrfImportTest()
+    {
+        settings.encResRep = 3; // UTF-8 without mark
+    }
+
+    // Imports the lines into the competition without its groups, as the
+    // callers do after resetTRFImport.
+    bool import(const std::vector<std::string>& lines, const std::set<int>& options = {})
+    {
+        comp.groups.clear();
+        std::ofstream out(fn, std::ios::binary);
+        for (const std::string& l : lines)
+            out << l << "\r\n";
+        out.close();
+        console.str("");
+        return comp.readCompTRF(fn, options);
+    }
+    CompGroup& grp()
+    {
+        return *comp.groups.front();
+    }
+    int absenceReason(int round, int playernr)
+    {
+        return grp().round(round)->getPlayerStatus(playernr);
+    }
+};
+
+TEST_F(TrfImportTest, TwoEntriesOfOneGameMakeOneGameWithTheResultBothAllow)
+{
+    struct Case
+    {
+        const char* first; // player 1's entry
+        const char* second; // player 2's entry
+        int white; // index
+        int result;
+        bool rated;
+    } cases[] = {
+        { "   2 w 1", "   1 b 0", 0, RES_WHITE_WINS, true },
+        { "   2 w =", "   1 b 0", 0, RES_WHITE_DRAWS_BLACK_LOSES, true },
+        { "   2 w -", "   1 b -", 0, RES_FORF_BOTH_LOSE, true },
+        { "   2 w +", "   1 b -", 0, RES_FORF_WHITE_WINS, true },
+        { "   2 w 0", "   1 b =", 0, RES_WHITE_LOSES_BLACK_DRAWS, true },
+        { "   2 b =", "   1 w =", 1, RES_DRAW, true },
+        { "   2 b W", "   1 w L", 1, RES_BLACK_WINS, false },
+        { "   2 w D", "   1 b D", 0, RES_DRAW, false },
+        { "   2 w  ", "   1 b  ", 0, RES_NONE, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        ASSERT_TRUE(import({ player(1, "One, A", { c.first }), player(2, "Two, B", { c.second }) }));
+        ASSERT_EQ(grp().nrrounds(), 1);
+        const Plround& r = *grp().round(0);
+        ASSERT_EQ(r.nrgames(), 1);
+        const Game& gm = *r.games[0];
+        EXPECT_EQ(gm.whitenr, c.white);
+        EXPECT_EQ(gm.blacknr, 1 - c.white);
+        EXPECT_EQ(gm.reslt, c.result);
+        EXPECT_EQ(gm.ratedGame, c.rated);
+        EXPECT_GT(gm.GameID, 0);
+        EXPECT_NE(console.str().find("Nothing refused."), std::string::npos) << console.str();
+    }
+}
+
+TEST_F(TrfImportTest, AnEntryWithoutOpponentIsTheByeItsResultCharacterNames)
+{
+    const std::pair<char, int> cases[] = { { 'U', ABS_PAIRING_BYE }, { '+', ABS_PAIRING_BYE }, { 'H', ABS_DRAW_BYE },
+        { '=', ABS_DRAW_BYE }, { 'F', ABS_WIN_BYE }, { '1', ABS_WIN_BYE }, { 'Z', ABS_LOSS_BYE }, { ' ', ABS_LOSS_BYE },
+        { '-', ABS_WITH_MSG }, { 'X', -1 } };
+    for (auto [res, reason] : cases) {
+        SCOPED_TRACE(res);
+        const std::string bye = std::string("0000 - ") + res;
+        ASSERT_TRUE(import({ player(1, "One, A", { "   2 w 1", "   2 b 0", bye }),
+            player(2, "Two, B", { "   1 b 0", "   1 w 1", "0000 - Z" }) }));
+        ASSERT_EQ(grp().nrrounds(), 3);
+        EXPECT_EQ(absenceReason(2, 0), reason);
+        EXPECT_EQ(grp().round(2)->nrabsences(), reason < 0 ? 1 : 2);
+    }
+}
+
+TEST_F(TrfImportTest, AStartRankBeyondThePlayersSoFarAppendsPlayersUpToIt)
+{
+    comp.processTRFLine(player(1, "One, A"));
+    comp.processTRFLine(player(3, "Three, C"));
+    comp.processTRFLine(player(7, "Seven, G", {}, "w   ", 1800));
+    ASSERT_EQ(grp().nrplayers(), 7);
+    const Player& p = *grp().players[6];
+    EXPECT_EQ(p.famName, "Seven");
+    EXPECT_EQ(p.firstName, "G");
+    EXPECT_EQ(p.initrating, 1800);
+    EXPECT_EQ(p.gender, 1);
+}
+
+// Numbers far beyond the player lines of the file would make thousands of
+// empty players; entries that contradict each other would make two games of
+// one player in a round or drop a game without a word.
+TEST_F(TrfImportTest, DamagedEntriesAreRefusedAndReported)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> lines;
+        int players;
+        int games;
+        const char* message;
+    } cases[] = {
+        { "start rank far beyond", { player(1, "One, A"), player(2, "Two, B"), player(5000, "Far, F") }, 2, 0,
+            "Line 3: start rank 5000 lies far beyond the players of the file; line refused." },
+        { "opponent far beyond", { player(1, "One, A", { "4000 w 1" }), player(2, "Two, B", { "0000 - U" }) }, 2, 0,
+            "Line 1, round 1: opponent 4000 lies far beyond the players of the file; entry refused." },
+        { "one-sided game", { player(1, "One, A", { "   2 w 1" }), player(2, "Two, B", { "    " }) }, 2, 1,
+            "Round 1: player 1 lists a game against 2, who does not list it." },
+        { "other opponent",
+            { player(1, "One, A", { "   2 w 1" }), player(2, "Two, B", { "   3 b 0" }),
+                player(3, "Three, C", { "   2 w 1" }) },
+            3, 1,
+            "Line 2, round 1: player 2 is listed against 3, but one of them is already paired otherwise in this "
+            "round; entry refused." },
+        { "bye against a game", { player(1, "One, A", { "   2 w 1" }), player(2, "Two, B", { "0000 - U" }) }, 2, 1,
+            "Line 2, round 1: player 2 has no opponent here, but player 1 lists a game against him; entry "
+            "refused." },
+        { "own opponent", { player(1, "One, A", { "   1 w 1" }) }, 1, 0,
+            "Line 1, round 1: player 1 is listed as his own opponent; entry refused." },
+        { "rank given twice", { player(1, "One, A"), player(1, "Again, A", { "0000 - U" }) }, 1, 0,
+            "Line 2: start rank 1 was given before; line refused." },
+        { "unknown player in XXA", { player(1, "One, A"), "XXA    3  1.0" }, 1, 0,
+            "Line 2: accelerations of player 3, who is not in the file; line refused." },
+        { "rounds far beyond", { player(1, "One, A"), "XXR 100000" }, 1, 0,
+            "Line 2: \"XXR 100000\" is no possible number of rounds; line refused." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(import(c.lines));
+        EXPECT_EQ(grp().nrplayers(), c.players);
+        int games = 0;
+        for (int r = 0; r < grp().nrrounds(); ++r)
+            games += grp().round(r)->nrgames();
+        EXPECT_EQ(games, c.games);
+        EXPECT_NE(console.str().find(c.message), std::string::npos) << console.str();
+        EXPECT_NE(logText().find(c.message), std::string::npos);
+        EXPECT_EQ(grp().players[0]->famName, "One"); // a line given twice changes nothing
+    }
+}
+
+TEST_F(TrfImportTest, PlannedRoundsComeFromXxrElseFromTheRoundsRead)
+{
+    const std::string five = player(1, "One, A", { "0000 - U", "0000 - U", "0000 - U", "0000 - U", "0000 - U" });
+    ASSERT_TRUE(import({ five }));
+    EXPECT_EQ(grp().tgtrounds, 5);
+    EXPECT_EQ(grp().actRound, 4);
+    ASSERT_TRUE(import({ player(1, "One, A") }));
+    EXPECT_EQ(grp().tgtrounds, 9);
+    ASSERT_TRUE(import({ "XXR 7", five }));
+    EXPECT_EQ(grp().tgtrounds, 7);
+    ASSERT_TRUE(import({ "XXR seven", five }));
+    EXPECT_EQ(grp().tgtrounds, 9);
+}
+
+TEST_F(TrfImportTest, ScoringColourAndByeScoreLines)
+{
+    comp.rankingScores.byescore = 0.25;
+    comp.rankingScores.aclubscore = 0.25;
+    comp.rankingScores.amsgscore = 0.25;
+    comp.rankingScores.anomsgscore = 0.25;
+    ASSERT_TRUE(import({ player(1, "One, A") }, { 1 }));
+    EXPECT_EQ(comp.rankingScores.byescore, 0.25);
+    EXPECT_EQ(comp.rankingScores.aclubscore, 0.25);
+    EXPECT_EQ(comp.acolfirstcol, 3);
+
+    ASSERT_TRUE(import({ "XXS W=1 D=0,5 L=0 PAB=0.5 junk", "XXC rounds black1", player(1, "One, A") }));
+    const CompScores& cs = comp.rankingScores;
+    EXPECT_EQ(cs.winscore, 1);
+    EXPECT_EQ(cs.drawscore, 0.5);
+    EXPECT_EQ(cs.adjournedscore, 0.5);
+    EXPECT_EQ(cs.lossscore, 0);
+    EXPECT_EQ(cs.byescore, 0.5);
+    EXPECT_FALSE(cs.forfscores);
+    EXPECT_EQ(cs.aclubscore, 0.5);
+    EXPECT_EQ(cs.amsgscore, 0);
+    EXPECT_EQ(cs.anomsgscore, 0);
+    EXPECT_EQ(comp.acolfirstcol, 2);
+
+    ASSERT_TRUE(import({ "XXS FW=2 fl=x", "BBW 3", "BBD 1.5", player(1, "One, A") }));
+    EXPECT_TRUE(cs.forfscores);
+    EXPECT_EQ(cs.forfwinscore, 2);
+    EXPECT_EQ(cs.forflossscore, 0);
+    EXPECT_EQ(cs.winscore, 3);
+    EXPECT_EQ(cs.drawscore, 1.5);
+    EXPECT_EQ(cs.adjournedscore, 1.5);
+}
+
+TEST_F(TrfImportTest, ProhibitedGroupsBecomeEachPairOnce)
+{
+    std::vector<std::string> lines = { "XXP 3 5 9", "XXP 9 3 0 x" };
+    for (int i = 1; i <= 9; ++i)
+        lines.push_back(player(i, "P, " + std::to_string(i)));
+    ASSERT_TRUE(import(lines));
+    std::set<std::pair<int, int>> pairs;
+    for (const auto& pp : grp().playerProhibiteds)
+        pairs.insert({ pp->player1, pp->player2 });
+    EXPECT_EQ(pairs, (std::set<std::pair<int, int>> { { 2, 4 }, { 2, 8 }, { 4, 8 } }));
+    EXPECT_EQ(grp().nrPlayerProhibiteds(), 3);
+}
+
+// The engines' files may give the accelerations before the planned rounds
+// and before the players.
+TEST_F(TrfImportTest, AccelerationsBeforeXxrAndBeforeThePlayersAreKept)
+{
+    ASSERT_TRUE(import({ "XXA    2  1.0  0.5  2.0", "XXR 2", player(1, "One, A"), player(2, "Two, B") }));
+    const RealArray& h = grp().players[1]->accelhist;
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0], 1.0);
+    EXPECT_EQ(h[1], 0.5);
+    EXPECT_TRUE(grp().players[0]->accelhist.empty());
+}
+
+TEST_F(TrfImportTest, DatesInFidesFormAndInTheProgramsOwnFormAreRead)
+{
+    for (const auto& [start, rounds] : { std::pair<std::string, std::string>("2024/03/01", "24/03/02"),
+             std::pair<std::string, std::string>("01.03.2024", "24.03.02") }) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(
+            import({ "042 " + start, "052 " + start, "132 " + std::string(87, ' ') + rounds, player(1, "One, A") }));
+        EXPECT_EQ(comp.startDate, encodeDate(2024, 3, 1));
+        EXPECT_EQ(comp.endDate, encodeDate(2024, 3, 1));
+        ASSERT_EQ(grp().nrrounds(), 1);
+        EXPECT_EQ(grp().round(0)->date, encodeDate(2024, 3, 2));
+    }
+}
+
+TEST_F(TrfImportTest, AFileThatCannotBeOpenedChangesNothing)
+{
+    comp.name = "Before";
+    EXPECT_FALSE(comp.readCompTRF(path("missing.trf"), {}));
+    EXPECT_EQ(comp.name, "Before");
+    EXPECT_EQ(grp().nrplayers(), 0);
+}
+
+// Random lines, and a good file cut at random places, must neither crash nor
+// grow the group beyond what the file's player lines allow.
+TEST_F(TrfImportTest, RandomAndTruncatedLinesStayWithinBounds)
+{
+    std::mt19937 rng(20240517);
+    const std::vector<std::string> tags = { "001", "013", "132", "XXA", "XXP", "XXR", "XXS", "XXC", "042", "BBD" };
+    const std::string alphabet = " 0123456789wbWBDLU+-=HZF.,/\xC3\xA9x";
+    const std::vector<std::string> good
+        = { "012 Open", "042 2024/03/01", "XXR 3", player(1, "One, A", { "   2 w 1", "   3 b =", "0000 - U" }),
+              player(2, "Two, B", { "   1 b 0", "0000 - H", "   3 w 1" }),
+              player(3, "Three, C", { "0000 - U", "   1 w =", "   2 b 0" }),
+              "013 Team                               1    2", "XXP 1 2 3", "XXA    1  1.0  1.0" };
+    for (int run = 0; run < 60; ++run) {
+        std::vector<std::string> lines;
+        const int n = 1 + int(rng() % 12);
+        for (int i = 0; i < n; ++i) {
+            if (rng() % 2) {
+                const std::string& l = good[rng() % good.size()];
+                lines.push_back(l.substr(0, rng() % (l.size() + 1)));
+            } else {
+                std::string l = tags[rng() % tags.size()];
+                const size_t len = rng() % 300;
+                for (size_t k = 0; k < len; ++k)
+                    l += alphabet[rng() % alphabet.size()];
+                lines.push_back(l);
+            }
+        }
+        int playerLines = 0;
+        for (const std::string& l : lines)
+            playerLines += l.compare(0, 3, "001") == 0;
+        ASSERT_TRUE(import(lines));
+        EXPECT_LE(grp().nrplayers(), 2 * playerLines + 10);
+        EXPECT_LE(grp().nrrounds(), TrfImport::maxRounds);
+        for (int r = 0; r < grp().nrrounds(); ++r)
+            for (const auto& gm : grp().round(r)->games) {
+                EXPECT_LT(gm->whitenr, grp().nrplayers());
+                EXPECT_LT(gm->blacknr, grp().nrplayers());
+            }
+    }
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// A TRF file read back: the competition's own export gives the same
+// tournament again, and a file in FIDE's published layout imports.
+#include "reports/trfxreport.h"
+#include "tests/golden.h"
+#include "tests/reports/resultreportfixture.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+std::vector<std::string> fileLines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
+double accelOf(const Player& p, int rd)
+{
+    return rd < int(p.accelhist.size()) ? p.accelhist[size_t(rd)] : 0.0;
+}
+
+struct TrfRoundTripTest : ResultReportTest
+{
+    Competition back;
+
+    TrfRoundTripTest()
+    {
+        back.selection.groupItem = 0;
+    }
+    CompGroup& backGroup()
+    {
+        return *back.groups.front();
+    }
+};
+
+// Every line but the prohibited pairs and the accelerations is written again
+// byte for byte: players, ratings, identities, games with their results and
+// rated flags, byes, round dates, teams, scores, planned rounds and first
+// colour. The prohibited pairs come back as pairs of players (the export
+// spells team and team-mate rules out as pairs) and the accelerations as
+// each player's history.
+TEST_F(TrfRoundTripTest, TheCompetitionsExportReadBackIsTheSameTournament)
+{
+    CompGroup& g = buildSwiss();
+    const std::string first = path("first.trf");
+    const std::string second = path("second.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, first));
+    ASSERT_TRUE(back.readCompTRF(first, {}));
+    ASSERT_TRUE(writeCompetitionTrf(back, second));
+
+    auto kept = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> out;
+        for (const std::string& l : lines)
+            if (l.rfind("XXP", 0) != 0 && l.rfind("XXA", 0) != 0 && !l.empty())
+                out.push_back(l);
+        return out;
+    };
+    EXPECT_EQ(kept(fileLines(readAll(second))), kept(fileLines(readAll(first))));
+
+    CompGroup& b = backGroup();
+    ASSERT_EQ(b.nrplayers(), g.nrplayers());
+    EXPECT_EQ(b.tgtrounds, g.tgtrounds);
+    for (int x = 0; x < g.nrplayers(); ++x)
+        for (int y = 0; y < g.nrplayers(); ++y) {
+            if (x == y)
+                continue;
+            const Player& px = *g.players[size_t(x)];
+            const Player& py = *g.players[size_t(y)];
+            const bool mates = px.team == py.team && g.teamsize(px.team) > 1;
+            EXPECT_EQ(b.isProhibited(x, y), g.isProhibited(x, y) || mates) << x << " " << y;
+        }
+    for (int x = 0; x < g.nrplayers(); ++x)
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(accelOf(*b.players[size_t(x)], r), accelOf(*g.players[size_t(x)], r)) << x << " " << r;
+    EXPECT_EQ(b.actRound, b.nrrounds() - 1);
+    EXPECT_NE(console.str().find("9 players, 4 rounds, 13 games, 8 byes and absences, 3 teams, 16 prohibited "
+                                 "pairs, 9 acceleration lines read.\nNothing refused."),
+        std::string::npos)
+        << console.str();
+}
+
+TEST_F(TrfRoundTripTest, AFileInFidesPublishedLayoutImports)
+{
+    ASSERT_TRUE(back.readCompTRF(goldenFile("competition/trf/fide16.trf").string(), {}));
+    EXPECT_EQ(back.name, "Lakeside Spring Open 2024");
+    EXPECT_EQ(back.city, "Utrecht");
+    EXPECT_EQ(back.countrycode, "nl");
+    EXPECT_EQ(back.startDate, encodeDate(2024, 3, 1));
+    EXPECT_EQ(back.endDate, encodeDate(2024, 3, 3));
+    EXPECT_EQ(back.chiefArbiter, "Anna Arbiter");
+    EXPECT_EQ(back.speedofplay, "90 min/40 moves + 30 min + 30 sec increment");
+
+    CompGroup& b = backGroup();
+    ASSERT_EQ(b.nrplayers(), 6);
+    ASSERT_EQ(b.nrrounds(), 3);
+    EXPECT_EQ(b.tgtrounds, 3);
+    const Player& beata = *b.players[1];
+    EXPECT_EQ(beata.firstName, "Beata");
+    EXPECT_EQ(beata.famName, "Novak");
+    EXPECT_EQ(beata.gender, 1);
+    EXPECT_EQ(back.titleName(beata.title), "WIM");
+    EXPECT_EQ(beata.initrating, 2350);
+    EXPECT_EQ(beata.countrycode, "de");
+    EXPECT_EQ(beata.playerId, "1000002");
+    EXPECT_EQ(beata.dateOfBirth, encodeDate(1995, 6, 30));
+    EXPECT_EQ(b.players[0]->gender, 2);
+    EXPECT_EQ(back.titleName(b.players[0]->title), "GM");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(b.round(r)->date, encodeDate(2024, 3, 1 + r)) << r;
+
+    struct Played
+    {
+        int round, white, black, result;
+        bool rated;
+    };
+    const Played games[] = { { 0, 0, 3, RES_WHITE_WINS, true }, { 0, 4, 1, RES_BLACK_WINS, true },
+        { 0, 2, 5, RES_FORF_WHITE_WINS, true }, { 1, 1, 0, RES_DRAW, true }, { 1, 3, 2, RES_BLACK_WINS, true },
+        { 2, 0, 2, RES_WHITE_WINS, true }, { 2, 3, 4, RES_WHITE_WINS, false } };
+    std::set<std::tuple<int, int, int, int, bool>> want, got;
+    for (const Played& p : games)
+        want.insert({ p.round, p.white, p.black, p.result, p.rated });
+    for (int r = 0; r < b.nrrounds(); ++r)
+        for (const auto& gm : b.round(r)->games)
+            got.insert({ r, gm->whitenr, gm->blacknr, gm->reslt, gm->ratedGame });
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(b.round(1)->getPlayerStatus(4), ABS_PAIRING_BYE);
+    EXPECT_EQ(b.round(1)->getPlayerStatus(5), ABS_LOSS_BYE);
+    EXPECT_EQ(b.round(2)->getPlayerStatus(1), ABS_DRAW_BYE);
+    EXPECT_EQ(b.round(2)->getPlayerStatus(5), ABS_WIN_BYE);
+    EXPECT_NE(console.str().find("Nothing refused."), std::string::npos) << console.str();
+}
+
+} // namespace
