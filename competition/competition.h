@@ -500,6 +500,15 @@ public:
     // and in every case the minor scores are repaired (fixMinorScores). Does
     // not set filename: the caller does.
     bool readcomp(const std::string& fname, int stp);
+    // A competition of its own with everything this one would save (the
+    // FTP login included) and its file name, state and selection, for work
+    // that must not touch this one (a verification or a simulation that
+    // inserts rounds and may be cancelled half-way). It passes through a
+    // private file in the settings' temporary folder, which is deleted
+    // again; nothing is shown or asked and no process-wide text changes.
+    // Null when that file could not be written (the file layer's error is
+    // shown) or read back.
+    std::unique_ptr<Competition> duplicate();
     // With the reader on the start tag of Comp: reads its children into this
     // competition as readcomp says. True when the end tag of Comp came (the
     // reader then stands after it); otherwise "XML error" was reported and

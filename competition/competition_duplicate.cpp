@@ -1,0 +1,35 @@
+// A working copy of a competition: whatever the competition file keeps,
+// taken through that file so that no field is forgotten.
+
+#include "competition/competition.h"
+#include "foundation/settings.h"
+#include "platform/folders.h"
+
+#include <atomic>
+#include <cstdio>
+#include <unistd.h>
+
+std::unique_ptr<Competition> Competition::duplicate()
+{
+    static std::atomic<int> serial { 0 };
+    std::string dir = theSettings->tempdir.empty() ? theSettings->datadir : theSettings->tempdir;
+    const std::string fn
+        = folders::joinPath(dir, "copy-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".ovd");
+    // The copy is the user's own file (login and all), in the private
+    // temporary folder, and lives only as long as this call.
+    std::unique_ptr<Competition> copy(new Competition(*this, ReadingShell {}));
+    bool ok = writeFile(fn, 0, true);
+    if (ok)
+        ok = copy->readFile(fn, 0, true);
+    std::remove(fn.c_str());
+    if (!ok)
+        return nullptr;
+    copy->fixMinorScores();
+    copy->filename = filename;
+    copy->nameKnown = nameKnown;
+    copy->changed = changed;
+    copy->index = index;
+    copy->selection = selection;
+    copy->fastPairingDisplay = fastPairingDisplay;
+    return copy;
+}

@@ -1,0 +1,343 @@
+// Verification and simulation of pairings: the comparison report, the
+// re-pairing of existing rounds, the simulated rounds, and the user's
+// competition left exactly as it was whatever happens on the copy.
+
+#include "foundation/random.h"
+#include "pairing/pairingprogress.h"
+#include "pairing/pairingverification.h"
+#include "records/plaintextdocument.h"
+#include "tests/pairing/swissrun.h"
+#include "tests/pairing/systemfixture.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+// Runs each pairing at once; cancels the run numbered cancelRun (from 1).
+struct CountingProgress : PairingProgress
+{
+    TestPairingDisplay shown;
+    int runs = 0;
+    int cancelRun = -1;
+    PairingDisplay& display() override
+    {
+        return shown;
+    }
+    void runModal(CompGroup&, Pairings&, int, const std::function<void()>& pairing) override
+    {
+        shown.cancel = ++runs == cancelRun;
+        pairing();
+    }
+};
+
+// Ten players, four rounds paired by the built-in engine 15 and played, of
+// six planned.
+struct VerifyTest : SystemTest
+{
+    std::ostringstream console;
+    std::unique_ptr<PlainTextDocument> doc; // what the last run wrote
+    int opened = 0;
+    int closed = 0;
+
+    // The document testverify opens, closes and drops: it hands every line
+    // on to `doc`, which the test reads afterwards.
+    struct Forward : PlainTextDocument
+    {
+        explicit Forward(VerifyTest& t)
+            : test(t)
+        {
+        }
+        void writeline(const std::string& s) override
+        {
+            test.doc->writeline(s);
+        }
+        void close() override
+        {
+            ++test.closed;
+        }
+        VerifyTest& test;
+    };
+
+    VerifyTest()
+    {
+        dialog.setConsole(&console);
+        comp.swissRtgAlg = 0;
+        players(10);
+        g.tgtrounds = 6;
+        for (int rd = 0; rd < 4; ++rd) {
+            theRandom().seed(uint64_t(rd) + 1);
+            EXPECT_TRUE(runSwissRound(g, rd)) << console.str();
+            g.round(rd)->simResult();
+        }
+    }
+    ~VerifyTest() override
+    {
+        dialog.setConsole(nullptr);
+    }
+    TestVerifyResult run(int eng, int first = 0, int last = -1, PairingProgress* progress = nullptr,
+        const std::function<void(PairingVerification&)>& configure = {})
+    {
+        doc = std::make_unique<PlainTextDocument>();
+        const int closedBefore = closed;
+        TestVerifyResult r = testverify(
+            g,
+            [this] {
+                ++opened;
+                return std::unique_ptr<Document>(new Forward(*this));
+            },
+            eng, first, last, progress, nullptr, configure);
+        EXPECT_EQ(closed - closedBefore, r.ran ? 1 : 0);
+        return r;
+    }
+    std::string text() const
+    {
+        return doc->text();
+    }
+};
+
+TEST_F(VerifyTest, TheOwnEngineAgreesOnEveryRoundAndOnlyTheRoundNamesAreWritten)
+{
+    const std::string before = saved();
+    for (int eng : { 32, 10, 17 }) {
+        const TestVerifyResult r = run(eng);
+        EXPECT_TRUE(r.ran);
+        EXPECT_TRUE(r.agreed) << eng << "\n" << text() << console.str();
+        EXPECT_EQ(text(), "Round 1\nRound 2\nRound 3\nRound 4\n") << eng;
+        EXPECT_EQ(r.simulated, nullptr);
+    }
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(comp.swissRtgAlg, 0);
+}
+
+TEST_F(VerifyTest, ARoundChangedByHandIsReportedOnBothLines)
+{
+    // The last round, so that no later pairing sees the changed colours.
+    Game& x = *g.round(3)->games[1];
+    std::swap(x.whitenr, x.blacknr);
+    const int w = x.whitenr + 1, b = x.blacknr + 1;
+    const std::string before = saved();
+    const TestVerifyResult r = run(32);
+    EXPECT_FALSE(r.agreed);
+    EXPECT_EQ(text(),
+        "Round 1\nRound 2\nRound 3\nRound 4\n"
+            + formatText("  Ovd15     : %d-%d \n  Existing  : %d-%d \n", b, w, w, b));
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(VerifyTest, ExchangedOpponentsListEveryGameThatDiffers)
+{
+    Plround& r1 = *g.round(1);
+    Game& x = *r1.games[0];
+    Game& y = *r1.games[1];
+    const std::string engine = formatText("%d-%d %d-%d ", x.whitenr + 1, x.blacknr + 1, y.whitenr + 1, y.blacknr + 1);
+    std::swap(x.blacknr, y.blacknr);
+    const std::string existing = formatText("%d-%d %d-%d ", x.whitenr + 1, x.blacknr + 1, y.whitenr + 1, y.blacknr + 1);
+    EXPECT_FALSE(run(32, 1, 1).agreed);
+    EXPECT_EQ(text(), "Round 2\n  Ovd15     : " + engine + "\n  Existing  : " + existing + "\n");
+}
+
+TEST_F(VerifyTest, TheRangeIsClampedToTheRounds)
+{
+    struct Case
+    {
+        int first, last;
+        const char* text;
+    };
+    const Case cases[] = {
+        { -3, -1, "Round 1\nRound 2\nRound 3\nRound 4\n" },
+        { 1, 2, "Round 2\nRound 3\n" },
+        { 2, 99, "Round 3\nRound 4\n" },
+        { 3, 1, "" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(run(10, c.first, c.last).agreed);
+        EXPECT_EQ(text(), c.text) << c.first << ".." << c.last;
+    }
+}
+
+TEST_F(VerifyTest, AnUnavailableEngineStopsAtTheFirstRoundWithTheRunsMessage)
+{
+    const std::string before = saved();
+    const TestVerifyResult r = run(23);
+    EXPECT_TRUE(r.ran);
+    EXPECT_FALSE(r.agreed);
+    EXPECT_EQ(text(), "Could not verify pairing for round 1\n");
+    EXPECT_NE(console.str().find("not found"), std::string::npos) << console.str();
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(comp.swissRtgAlg, 0);
+}
+
+TEST_F(VerifyTest, ACancelInTheMiddleLeavesTheCompetitionAsItWas)
+{
+    const std::string before = saved();
+    CountingProgress progress;
+    progress.cancelRun = 2;
+    const TestVerifyResult r = run(32, 0, -1, &progress);
+    EXPECT_FALSE(r.agreed);
+    EXPECT_EQ(progress.runs, 2);
+    EXPECT_EQ(text(), "Round 1\nCould not verify pairing for round 2\n");
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(VerifyTest, AnUnknownCodeOpensNothingAndRunsNothing)
+{
+    const std::string before = saved();
+    for (int eng : { 0, 2, 11, 99 }) {
+        const TestVerifyResult r = run(eng);
+        EXPECT_FALSE(r.ran) << eng;
+        EXPECT_FALSE(r.agreed);
+    }
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(saved(), before);
+}
+
+TEST(EngineCodes, SelectTheEngineAndTheLabel)
+{
+    struct Case
+    {
+        int code, current, engine;
+        const char* label;
+    };
+    const Case cases[] = {
+        { 10, 3, 3, "Calculated" },
+        { 17, 3, 2, "Ovrando" },
+        { 17, 1, 2, "Ovrando" },
+        { 17, 0, 0, "Ovrando" },
+        { 17, 4, 4, "Ovrando" },
+        { 22, 0, 1, "JaVaFo1" },
+        { 23, 0, 3, "JaVaFo2" },
+        { 27, 0, 4, "BBPPair" },
+        { 32, 3, 0, "Ovd15" },
+        { 33, 0, 2, "Ovd17" },
+        { 5, 3, 3, "Unspecified" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PairingVerification::engineFor(c.code, c.current), c.engine) << c.code << " " << c.current;
+        EXPECT_EQ(PairingVerification::engineLabel(c.code), c.label) << c.code;
+    }
+}
+
+TEST_F(VerifyTest, APairingAllocatedByeOnlyOneRoundHasIsListed)
+{
+    Plround& a = round();
+    Plround& b = round();
+    absence(a, 4, ABS_PAIRING_BYE);
+    absence(b, 8, ABS_PAIRING_BYE);
+    absence(b, 2, ABS_MANUAL_BYE);
+    PlainTextDocument out;
+    PairingVerification tool(g);
+    EXPECT_FALSE(tool.compareRounds(out, a.index, b.index, "Ovd15", "Existing"));
+    EXPECT_EQ(out.text(), "Round 5\n  Ovd15     : 5-bye \n  Existing  : 9-bye \n");
+}
+
+TEST_F(VerifyTest, RandomAbsencesFollowTheRates)
+{
+    struct Case
+    {
+        double zero, half, full, retire;
+        int reason, status;
+    };
+    const Case cases[] = {
+        { 1, 0, 0, 0, ABS_LOSS_BYE, 0 },
+        { 0, 1, 0, 0, ABS_DRAW_BYE, 0 },
+        { 0, 0, 1, 0, ABS_WIN_BYE, 0 },
+        { 0, 0, 0, 1, ABS_LOSS_BYE, 5 },
+        { 0, 0, 0, 0, -1, 0 },
+    };
+    for (const auto& c : cases) {
+        comp.zeroPointByeRate = c.zero;
+        comp.halfPointByeRate = c.half;
+        comp.fullPointByeRate = c.full;
+        comp.retireRate = c.retire;
+        for (const auto& p : g.players)
+            p->defaultstatus = 0;
+        Plround& r = round();
+        absence(r, 0, ABS_WITH_MSG);
+        PairingVerification(g).addRandomAbsences(r.index);
+        EXPECT_EQ(r.getPlayerStatus(0), ABS_WITH_MSG);
+        EXPECT_EQ(r.countabs(0), 1);
+        for (int pl = 1; pl < g.nrplayers(); ++pl) {
+            EXPECT_EQ(r.getPlayerStatus(pl), c.reason) << pl;
+            EXPECT_EQ(g.players[size_t(pl)]->defaultstatus, c.status);
+        }
+        g.remround(r.index);
+    }
+}
+
+TEST_F(VerifyTest, ASimulationPlaysThePlannedRoundsOnACopyThatReopens)
+{
+    const std::string before = saved();
+    const TestVerifyResult r = run(1, 0, -1, nullptr, [](PairingVerification& tool) { tool.comparisonEngine = 0; });
+    ASSERT_TRUE(r.ran);
+    EXPECT_TRUE(r.agreed) << text() << console.str();
+    EXPECT_EQ(text(), "Round 5\nRound 6\n");
+    EXPECT_TRUE(r.complete);
+    ASSERT_NE(r.simulated, nullptr);
+    CompGroup& sg = *r.simulated->groups.front();
+    ASSERT_EQ(sg.nrrounds(), 6);
+    for (int rd = 0; rd < 6; ++rd)
+        EXPECT_TRUE(sg.round(rd)->roundcomplete({ 1, 2, 3, 4, 5 }, -1)) << rd;
+    EXPECT_EQ(r.simulated->swissRtgAlg, 0);
+    EXPECT_EQ(saved(), before);
+
+    const std::string fn = path("simulated.ovd");
+    ASSERT_TRUE(r.simulated->writecomp(fn, 0));
+    Competition back;
+    ASSERT_TRUE(back.readcomp(fn, 0));
+    EXPECT_EQ(back.groups.front()->nrrounds(), 6);
+    EXPECT_EQ(back.groups.front()->round(5)->nrgames(), 5);
+}
+
+TEST_F(VerifyTest, AMissingComparisonEngineStopsTheSimulationAfterACompleteRound)
+{
+    const std::string before = saved();
+    const TestVerifyResult r = run(1);
+    ASSERT_TRUE(r.ran);
+    EXPECT_FALSE(r.agreed);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(text(), "Could not verify pairing for round 5\n");
+    EXPECT_NE(console.str().find("not found"), std::string::npos) << console.str();
+    ASSERT_NE(r.simulated, nullptr);
+    CompGroup& sg = *r.simulated->groups.front();
+    ASSERT_EQ(sg.nrrounds(), 5);
+    EXPECT_TRUE(sg.round(4)->roundcomplete({ 1, 2, 3, 4, 5 }, -1));
+    EXPECT_EQ(r.simulated->swissRtgAlg, 0);
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(VerifyTest, ASimulationWhoseOwnPairingFailsKeepsOnlyCompleteRounds)
+{
+    comp.swsvariant = 9;
+    const std::string before = saved();
+    const TestVerifyResult r = run(1);
+    EXPECT_FALSE(r.agreed);
+    EXPECT_EQ(text(), "Could not create pairing for round 5\n");
+    ASSERT_NE(r.simulated, nullptr);
+    EXPECT_EQ(r.simulated->groups.front()->nrrounds(), 4);
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(VerifyTest, ASimulationCancelledInTheMiddleLeavesTheCompetitionAsItWas)
+{
+    const std::string before = saved();
+    CountingProgress progress;
+    progress.cancelRun = 3;
+    const TestVerifyResult r = run(1, 0, -1, &progress, [](PairingVerification& tool) { tool.comparisonEngine = 0; });
+    EXPECT_FALSE(r.agreed);
+    EXPECT_EQ(text(), "Round 5\nCould not create pairing for round 6\n");
+    ASSERT_NE(r.simulated, nullptr);
+    EXPECT_EQ(r.simulated->groups.front()->nrrounds(), 5);
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(VerifyTest, ASimulationWithAllRoundsPlayedWritesNothing)
+{
+    g.tgtrounds = 4;
+    const TestVerifyResult r = run(1);
+    EXPECT_TRUE(r.agreed);
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(text(), "");
+}
+
+} // namespace
