@@ -1,10 +1,35 @@
 #include "shell/scriptservices.h"
 
 #include "competition/competition.h"
+#include "pairing/consolepairingprogress.h"
+#include "pairing/pairingverification.h"
+#include "records/document.h"
+#include "reports/documentfactory.h"
+#include "shell/consolekeyboard.h"
+#include "shell/scriptprocessor.h"
+
+namespace {
+
+ScriptServices ownServices()
+{
+    ScriptServices s;
+    s.readCompTRF = [](Competition& comp, const std::string& fn) { return comp.readCompTRF(fn, {}); };
+    s.testverify
+        = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last) {
+              std::unique_ptr<ConsolePairingProgress> progress;
+              if (ScriptProcessor::showProgress)
+                  progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
+              const auto open = [&] { return createReportDocument(fn, doctype, sep, &grp.competition()); };
+              return ::testverify(grp, open, eng, first, last, progress.get()).agreed;
+          };
+    return s;
+}
+
+} // namespace
 
 ScriptServices& scriptServices()
 {
-    static ScriptServices services;
+    static ScriptServices services = ownServices();
     return services;
 }
 

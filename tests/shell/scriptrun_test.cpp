@@ -1,4 +1,5 @@
 #include "competition/competition.h"
+#include "reports/trfxreport.h"
 #include "shell/scriptconsole.h"
 #include "tests/competition/generate.h"
 #include "tests/shell/scriptfixture.h"
@@ -144,6 +145,33 @@ TEST_F(ScriptFilesTest, SaveCompressedAndLoadAgain)
     EXPECT_EQ(line("load saved.ovdz"), "");
     EXPECT_EQ(line("info"), "File: " + path("saved.ovdz") + "\nGroups: 1\nGroup  1   10 players   3 rounds\n");
     EXPECT_EQ(line("rank"), "");
+}
+
+TEST_F(ScriptFilesTest, TrfSavedAndImportedAgain)
+{
+    installTrfExport();
+    comp().selection.groupItem = 0;
+    EXPECT_EQ(line("save 'x.trf'"), "");
+    ASSERT_TRUE(fs::exists(path("x.trf")));
+    console.str("");
+    ScriptProcessor proc("", nullptr);
+    proc.processLine("load x.trf");
+    EXPECT_EQ(comp().filename, path("x.ovd"));
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 10);
+    EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
+    // A second import replaces the first, and says what it read.
+    EXPECT_NE(line("load 'x.trf'").find("10 players, 3 rounds"), std::string::npos);
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 10);
+}
+
+TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)
+{
+    // The rounds were not paired by the engine: the report lists differences.
+    line("verify ovd15 rounds=2-3 rempassed=y 'check.txt'");
+    const std::string report = readBytes(path("check.txt"));
+    EXPECT_NE(report.find("Existing"), std::string::npos) << report;
+    EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
+    EXPECT_EQ(comp().swissRtgAlg, 3);
 }
 
 } // namespace
