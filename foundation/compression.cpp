@@ -11,6 +11,7 @@
 #include <istream>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 
 const std::vector<std::string> EXT_FILETYPES = { "ovd", "otpl", "ovdz", "otplz", "oab", "obk", "trf", "trfx" };
 
@@ -163,6 +164,15 @@ bool isCompressedFile(const std::string& filename)
         if (endsWithIgnoringAsciiCase(filename, "." + EXT_FILETYPES[i]))
             return i == 2 || i == 3;
     return false;
+}
+
+bool isCompressedBackup(const std::string& filename)
+{
+    if (!endsWithIgnoringAsciiCase(filename, ".obk") && !endsWithIgnoringAsciiCase(filename, ".oab"))
+        return false;
+    std::ifstream in(filename, std::ios::binary);
+    char magic[3] = {};
+    return in.read(magic, 3) && std::string_view(magic, 3) == "BZh";
 }
 
 Compressor::Compressor(const std::string& pDecompressed, const std::string& pCompressed)

@@ -15,6 +15,10 @@ constexpr int64_t kMaxUnpackedSize = int64_t(1) << 30;
 
 // True for the compressed kinds (types 2 and 3), by extension, ignoring case.
 bool isCompressedFile(const std::string& filename);
+// True for a backup (types 4 and 5) whose bytes begin as a bzip2 stream does:
+// the backup of a compressed competition file keeps its packed bytes, and a
+// plain file of the program never begins that way.
+bool isCompressedBackup(const std::string& filename);
 
 // Whole-file compression between a plain file and a compressed file (one
 // bzip2 stream). Errors raise FileError with the library's code name

@@ -48,7 +48,7 @@ std::string txtTooLong(size_t limit, const std::string& file)
 XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, int enc, const FileOptions& options)
     : filename(filename)
     , tmpfile(tmpfile)
-    , compress(isCompressedFile(filename))
+    , compress(isCompressedFile(filename) || isCompressedBackup(filename))
     , options(options)
 {
     std::string source = filename;

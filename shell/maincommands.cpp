@@ -1,0 +1,404 @@
+#include "shell/maincommands.h"
+
+#include "foundation/compression.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "platform/folders.h"
+#include "platform/tempfile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Default buttons of the yes/no question, by position.
+constexpr int kYesDefault = 0;
+constexpr int kNoDefault = 1;
+constexpr int kYes = 1;
+
+constexpr int kTypeTrf = 7;
+constexpr int kTypeTrfx = 8;
+
+const char* const kOpenFilter = "Ovrando files|*.ovd|Ovrando templates|*.otpl|Compressed Ovrando files|*.ovdz|"
+                                "Compressed Ovrando templates|*.otplz|Ovrando backup files|*.obk|"
+                                "Ovrando automatic backups|*.oab|TRF files|*.trf|TRFX files|*.trfx";
+const char* const kSaveFilter = "Ovrando files|*.ovd|Ovrando templates|*.otpl|Compressed Ovrando files|*.ovdz|"
+                                "Compressed Ovrando templates|*.otplz|TRF files|*.trf|TRFX files|*.trfx";
+
+// The open dialog lists the backups before the automatic backups.
+int openFilterOf(const std::string& fn)
+{
+    const int tp = MainCommands::filterIndex(fn, 1);
+    return tp == 5 ? 6 : tp == 6 ? 5 : tp;
+}
+
+int saveFilterOf(const std::string& fn)
+{
+    switch (MainCommands::filterIndex(fn, 1)) {
+    case 2:
+    case 3:
+    case 4:
+        return MainCommands::filterIndex(fn, 1);
+    case kTypeTrf:
+        return 5;
+    case kTypeTrfx:
+        return 6;
+    default:
+        return 1;
+    }
+}
+
+std::string filePart(const std::string& fn)
+{
+    const size_t slash = fn.rfind('/');
+    return slash == std::string::npos ? fn : fn.substr(slash + 1);
+}
+
+// Dialog name and folder from fn: the folder only when it exists.
+void prepareDialog(SaveDialogState& state, const std::string& fn)
+{
+    state.fileName = MainCommands::stripCompExt(fn);
+    const std::string dir = folders::dirName(fn);
+    if (!dir.empty() && folders::dirExists(dir)) {
+        state.initialDir = dir;
+        state.fileName = filePart(state.fileName);
+    }
+}
+
+// A copy of src under the name dst, complete or not at all.
+int copyFile(const std::string& src, const std::string& dst)
+{
+    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    platform::TempFile out;
+    int err = out.create(dst);
+    char buf[65536];
+    while (err == 0) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            err = errno;
+        else if (n == 0)
+            break;
+        else
+            err = out.write(buf, size_t(n));
+    }
+    ::close(in);
+    return err ? err : out.commit();
+}
+
+// A hard link of src under the name dst, put in place by a rename so that an
+// older dst stays until the link exists.
+int linkFile(const std::string& src, const std::string& dst)
+{
+    const std::string tmp = dst + "." + std::to_string(::getpid()) + ".lnk";
+    if (::link(src.c_str(), tmp.c_str()) != 0)
+        return errno;
+    if (std::rename(tmp.c_str(), dst.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return err;
+    }
+    return 0;
+}
+
+} // namespace
+
+MainCommands::MainCommands(MainWindowHooks h, const CompetitionDefaults& defaults)
+    : hooks(std::move(h))
+    , competitions(std::make_unique<CompetitionList>(defaults))
+    , previousList(theCompetitionList)
+    , previousCurrent(theCompetition)
+{
+    competitions->prepare = [this](Competition& c) { installSave(c); };
+    competitions->selectComp = [this](Competition& c) { selectComp(c); };
+    theCompetitionList = competitions.get();
+    theCompetition = &competitions->addAndSelectComp();
+    openState.filter = kOpenFilter;
+    saveState.filter = kSaveFilter;
+    activateComp();
+}
+
+MainCommands::~MainCommands()
+{
+    theCompetition = nullptr;
+    competitions.reset();
+    theCompetitionList = previousList;
+    theCompetition = previousCurrent;
+}
+
+void MainCommands::installSave(Competition& c)
+{
+    // canClose and save all save through the command, so that they get its
+    // backup and its honest result.
+    c.saveComp = [this](Competition& comp) {
+        if (theCompetition != &comp)
+            selectComp(comp);
+        return SaveComp(comp.filename, 0, false);
+    };
+}
+
+void MainCommands::refresh(int mode)
+{
+    if (hooks.refresh)
+        hooks.refresh(mode);
+}
+
+void MainCommands::selectComp(Competition& c)
+{
+    theCompetition = &c;
+    activateComp();
+}
+
+void MainCommands::activateComp()
+{
+    Competition& c = current();
+    theCategoryOwner = &c.categoryOwner();
+    c.updateLabels();
+    c.updateRepresentations();
+    if (hooks.activateComp)
+        hooks.activateComp(c);
+}
+
+int MainCommands::filterIndex(const std::string& fn, int dflt)
+{
+    const int tp = theTools.determineType(fn, EXT_FILETYPES);
+    return tp < 0 ? dflt : tp + 1;
+}
+
+std::string MainCommands::stripCompExt(const std::string& fn)
+{
+    return filterIndex(fn, 0) == 0 ? fn : theTools.stripExt(fn, EXT_FILETYPES);
+}
+
+void MainCommands::setInitialDirs(const std::string& fn)
+{
+    const std::string dir = folders::dirName(fn);
+    if (dir.empty())
+        return;
+    folders::createDirs(dir);
+    openState.initialDir = dir;
+    saveState.initialDir = dir;
+}
+
+// --- new, open, close
+
+bool MainCommands::CloseHandleDirty(const std::string& question)
+{
+    return current().canClose(question);
+}
+
+void MainCommands::NewComp()
+{
+    const bool allowed = !theSettings->OneCompOpenAtStart || CloseHandleDirty(txt(TXT_SAVE_BEFORE_NEW));
+    if (allowed) {
+        const int unsaved = list().neverSavedComp(true);
+        if (unsaved >= 0) {
+            theCompetition = list().competition(unsaved);
+        } else if (list().isFull()) {
+            DialogForm->runMessage(txt(TXT_NO_SPACE_FOR_COMPETITION));
+        } else {
+            if (!theSettings->OneCompOpenAtStart || list().isEmpty())
+                theCompetition = &list().addAndSelectComp();
+            else
+                theCompetition = &list().recreate(current().index);
+            current().selection.groupItem = current().nrgroups() > 0 ? 0 : -1;
+        }
+    }
+    activateComp();
+    refresh(2);
+}
+
+bool MainCommands::OpenComp(const std::string& fname, int stp)
+{
+    if (theSettings->OneCompOpenAtStart && !CloseHandleDirty(txt(TXT_SAVE_BEFORE_OPEN)))
+        return false;
+    std::string fn = fname;
+    int kind = stp;
+    if (stp != 4) {
+        prepareDialog(openState, fn);
+        openState.filterIndex = stp == 1 ? 2 : openFilterOf(fn);
+        if (!hooks.openDialog || !hooks.openDialog(openState))
+            return false;
+        fn = openState.fileName;
+        if (openState.filterIndex == 7 || openState.filterIndex == 8)
+            kind = 7;
+    } else {
+        const int tp = filterIndex(fn, 1);
+        kind = tp == kTypeTrf || tp == kTypeTrfx ? 7 : 0;
+    }
+
+    int options = 0;
+    int slot = list().findFile(fn);
+    if (slot >= 0) {
+        if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), kNoDefault) != kYes) {
+            selectComp(*list().competition(slot));
+            refresh(2);
+            return false;
+        }
+    } else if (theSettings->OneCompOpenAtStart) {
+        slot = current().index;
+    } else if (kind == 7 && DialogForm->runYesNo(txt(TXT_ASK_IMPORT_TRF), kNoDefault) == kYes) {
+        options = 1;
+        slot = current().index;
+    } else {
+        slot = list().neverSavedComp(false);
+    }
+    return OpenComp2(fn, kind, options, slot);
+}
+
+bool MainCommands::OpenComp2(const std::string& fn, int stp, int options, int slot)
+{
+    if (!openComp3(fn, stp, options, slot))
+        return false;
+    Competition& c = current();
+    switch (filterIndex(fn, -1)) {
+    case 1:
+    case 3:
+        c.filename = fn;
+        theSettings->addToRecent(fn);
+        setInitialDirs(fn);
+        if (hooks.namesChanged)
+            hooks.namesChanged();
+        break;
+    case 5:
+    case 6:
+        c.nameKnown = false;
+        break;
+    case kTypeTrf:
+    case kTypeTrfx:
+        c.filename = stripCompExt(fn) + ".ovd";
+        c.nameKnown = false;
+        break;
+    default:
+        break;
+    }
+    activateComp();
+    refresh(2);
+    return true;
+}
+
+bool MainCommands::openComp3(const std::string& fn, int stp, int options, int slot)
+{
+    if (!folders::fileExists(fn)) {
+        DialogForm->runError(formatText(txt(TXT_DOES_NOT_EXIST), fn));
+        return false;
+    }
+    if (list().competition(slot)) {
+        if (options & 1) {
+            theCompetition = list().competition(slot);
+            current().resetTRFImport();
+        } else {
+            theCompetition = &list().recreate(slot);
+        }
+    } else if (list().isFull()) {
+        DialogForm->runMessage(txt(TXT_NO_SPACE_FOR_COMPETITION));
+        return false;
+    } else {
+        theCompetition = &list().addAndSelectComp();
+    }
+    activateComp();
+    if (stp == 7)
+        return importTRF(current(), fn, options);
+    return current().readcomp(fn, stp);
+}
+
+bool MainCommands::importTRF(Competition&, const std::string& fn, int)
+{
+    // Until the TRF import is part of the program, a TRF file is refused.
+    DialogForm->runError("TRF files cannot be imported: " + fn);
+    return false;
+}
+
+bool MainCommands::CloseComp()
+{
+    if (!CloseHandleDirty(txt(TXT_SAVE_BEFORE_NEW)))
+        return false;
+    const int idx = current().index;
+    list().removeCompetition(idx);
+    if (list().isEmpty())
+        theCompetition = &list().addAndSelectComp();
+    else
+        theCompetition = list().competition(std::min(idx, list().nrCompetitions() - 1));
+    activateComp();
+    refresh(2);
+    return true;
+}
+
+bool MainCommands::SaveAllDirty()
+{
+    return !list().dirty() || list().saveAllDirty();
+}
+
+// --- save
+
+bool MainCommands::saveDialog(std::string& fn, int& stp)
+{
+    const int called = stp;
+    for (;;) {
+        prepareDialog(saveState, fn);
+        saveState.filterIndex = saveFilterOf(fn);
+        if (!hooks.saveDialog || !hooks.saveDialog(saveState))
+            return false;
+        const int filter = saveState.filterIndex;
+        stp = filter == 2 || filter == 4 ? 1 : filter == 5 || filter == 6 ? 7 : called;
+        if (stp == 1 && DialogForm->runYesNo(txt(TXT_ONLY_PARAMETERS_SAVED), kNoDefault) != kYes)
+            continue;
+        fn = saveState.fileName;
+        return true;
+    }
+}
+
+bool MainCommands::SaveComp(const std::string& fname, int stp, bool askname)
+{
+    std::string fn = fname;
+    int mode = stp;
+    if (!(current().nameKnown && stp == 0 && !askname) && !saveDialog(fn, mode))
+        return false;
+    if (hooks.paramsToComp)
+        hooks.paramsToComp(current());
+    return SaveComp2(fn, mode, true, theSettings->createBck);
+}
+
+bool MainCommands::SaveComp2(const std::string& fn, int stp, bool setName, bool backup)
+{
+    Competition& c = current();
+    const bool newName = c.filename != fn || !c.nameKnown;
+    if (backup && stp != 7 && !backupFile(fn))
+        return false;
+    const bool ok = stp == 7 ? c.writecompTRF(fn) : c.writecomp(fn, stp);
+    if (ok && stp == 0 && setName && newName) {
+        c.filename = fn;
+        theSettings->addToRecent(fn);
+        setInitialDirs(fn);
+        if (hooks.namesChanged)
+            hooks.namesChanged();
+    }
+    return ok;
+}
+
+bool MainCommands::backupFile(const std::string& fn)
+{
+    if (!folders::fileExists(fn))
+        return true;
+    const std::string bak = stripCompExt(fn) + ".obk";
+    if (bak == fn)
+        return true;
+    // The previous file stays where it is: the writer replaces it only once
+    // the new file is whole, so a failed save never loses the only good copy.
+    int err = linkFile(fn, bak);
+    if (err != 0)
+        err = copyFile(fn, bak);
+    if (err == 0)
+        return true;
+    DialogForm->runError("Cannot create file \"" + bak + "\": " + std::strerror(err));
+    return false;
+}

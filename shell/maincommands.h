@@ -1,0 +1,155 @@
+#pragma once
+
+#include "competition/competitionlist.h"
+#include "reports/reportfrontend.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CompGroup;
+class PairingProgress;
+
+// What the file and pairing commands need of a main window. Every hook may be
+// empty, as in console script mode: then a file dialog counts as cancelled,
+// the pairing-number dialog as accepted (the numbers stay), and the window
+// refreshes are skipped.
+struct MainWindowHooks
+{
+    // The open and save dialogs: shown with the state given (file name,
+    // filter, filter position from 1, folder); true on OK with the chosen
+    // name and filter position left in the state.
+    std::function<bool(SaveDialogState&)> openDialog;
+    std::function<bool(SaveDialogState&)> saveDialog;
+    // A competition became the current one: the window shows it (menus,
+    // groups list, captions of the special-absence scores).
+    std::function<void(Competition&)> activateComp;
+    // The tab refresh: 1 the visible list, 2 also the selectors and the
+    // Competition tab.
+    std::function<void(int mode)> refresh;
+    // The Competition tab's controls into the competition before a save.
+    std::function<void(Competition&)> paramsToComp;
+    // The recent-files and competition menus after a name changed.
+    std::function<void()> namesChanged;
+    // The pairing-number dialog; its modal result (1 OK).
+    std::function<int(Competition&)> editPairingNumbers;
+    // Random absences for a round that a simulation adds (the verification's
+    // random absences); empty: none.
+    std::function<void(CompGroup&, int rd)> addRandomAbsences;
+    // The progress of a pairing run; null: silent.
+    PairingProgress* progress = nullptr;
+};
+
+// The main window's commands that work on the open competitions, without the
+// window: new, open, save (with the ".obk" backup), save all, close, the
+// pairing command (with its ".oab" automatic backup) and the simulation. The
+// window and the script interpreter call them; questions and messages go
+// through DialogForm, whose default button answers in script mode.
+//
+// The object owns the list of open competitions: while it lives,
+// theCompetitionList is its list and theCompetition its current competition
+// (never null). It is made with one empty competition.
+//
+// Saving is honest: every save returns whether the file really reached the
+// disk, a backup is made by linking or copying so that the previous file stays
+// whole until the new one has replaced it, and a failed save stops save all
+// and close.
+class MainCommands
+{
+public:
+    explicit MainCommands(MainWindowHooks hooks = {}, const CompetitionDefaults& defaults = CompetitionDefaults());
+    ~MainCommands();
+    MainCommands(const MainCommands&) = delete;
+    MainCommands& operator=(const MainCommands&) = delete;
+
+    CompetitionList& list()
+    {
+        return *competitions;
+    }
+    Competition& current() const
+    {
+        return *theCompetition;
+    }
+    MainWindowHooks hooks;
+
+    // Makes competition c (an entry of the list) the current one and activates
+    // it: its special-absence labels and result notations go into the text
+    // tables, its categories become the registered ones, the window shows it.
+    void selectComp(Competition& c);
+    void activateComp();
+
+    // --- file names
+    // The file-type number (1 ovd, 2 otpl, 3 ovdz, 4 otplz, 5 oab, 6 obk,
+    // 7 trf, 8 trfx) of fn's extension, any letter case; dflt for others.
+    static int filterIndex(const std::string& fn, int dflt);
+    // fn without its extension when that is one of the eight; else fn.
+    static std::string stripCompExt(const std::string& fn);
+    // Where the pairing command keeps the automatic backup of c: its file name
+    // with the extension "oab"; for a competition without a known name (or
+    // with a relative one) the file of that name in the data folder.
+    static std::string automaticBackupName(const Competition& c);
+
+    // --- file commands. Each returns whether it did what it was asked; a
+    // false has been explained to the user (or the user cancelled).
+    // A new empty competition becomes current (or a never-saved one is
+    // reused); "No more space for extra competition" when eight are open.
+    void NewComp();
+    // stp 0 competition and 1 template through the open dialog; 4 opens fn
+    // without a dialog (a TRF name as an import).
+    bool OpenComp(const std::string& fn, int stp);
+    // Reads fn into slot (-1 a new one; options 1: a TRF import into the
+    // current competition) and makes it current; also used at start-up.
+    bool OpenComp2(const std::string& fn, int stp, int options, int slot);
+    bool openComp3(const std::string& fn, int stp, int options, int slot);
+    // Save, Save as, Export: through the save dialog unless the name is known,
+    // stp is 0 and askname false. True only when the file was written.
+    bool SaveComp(const std::string& fn, int stp, bool askname);
+    // Writes the current competition to fn in save mode stp (7 TRF); with
+    // setName a new name in mode 0 becomes the competition's; with backup the
+    // previous file is kept as ".obk" first (never in mode 7). The writer's
+    // result: true only when the whole file reached the disk.
+    bool SaveComp2(const std::string& fn, int stp, bool setName, bool backup);
+    // Keeps an existing fn as stripCompExt(fn) + ".obk" (replacing an older
+    // backup of that name), leaving fn itself untouched: a hard link, else a
+    // copy, made under a temporary name and renamed into place. True when
+    // there was nothing to keep or the backup is complete; on failure the
+    // error is shown and any older backup stays.
+    bool backupFile(const std::string& fn);
+    // Removes the current competition after CloseHandleDirty allows it; a
+    // failed save keeps it open. The last one closed leaves a new empty one.
+    bool CloseComp();
+    // Whether the current competition may be left: asks to save unsaved
+    // changes (Save, Discard, Cancel); a failed save answers false.
+    bool CloseHandleDirty(const std::string& question);
+    // Saves every changed competition; stops at the first failed save.
+    bool SaveAllDirty();
+
+    // --- pairing and simulation on the selected group and round
+    // The pairing command: the questions of a re-pairing, the target rounds
+    // and the pairing numbers, the automatic backup around the pairing run,
+    // then the competition is marked changed. Returns the run's success
+    // (false also when refused or declined).
+    bool GenerateGames();
+    // opt 1: pairs and simulates every round of the selected group up to its
+    // planned number (adding rounds, with periods of periodlen rounds when
+    // periodlen > 0, saving after each round with saveEachRound); opt 2:
+    // random results for the selected round.
+    void simulateResults(int opt, bool saveEachRound, int periodlen);
+    // Runs the pairing-number dialog; its modal result (1 OK; 1 without a
+    // window).
+    int editPairingNumbers();
+
+private:
+    void refresh(int mode);
+    void installSave(Competition& c);
+    void simulateRound(CompGroup& g, int rd);
+    bool saveDialog(std::string& fn, int& stp);
+    void setInitialDirs(const std::string& fn);
+    bool importTRF(Competition& c, const std::string& fn, int options);
+
+    std::unique_ptr<CompetitionList> competitions;
+    CompetitionList* previousList = nullptr;
+    Competition* previousCurrent = nullptr;
+    SaveDialogState openState;
+    SaveDialogState saveState;
+};

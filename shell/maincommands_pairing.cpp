@@ -1,0 +1,147 @@
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "pairing/pairingrun.h"
+#include "platform/folders.h"
+#include "records/options_event.h"
+#include "records/plround.h"
+#include "shell/maincommands.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kYesDefault = 0;
+constexpr int kNoDefault = 1;
+constexpr int kYes = 1;
+
+bool asked(TextId question, int dflt)
+{
+    return DialogForm->runYesNo(txt(question), dflt) == kYes;
+}
+
+// Pairing systems that may never re-pair an earlier round in FIDE mode.
+bool fideFixesEarlierRounds(int system)
+{
+    return system == SYSTEM_SWISS || system == SYSTEM_KEIZER || system == SYSTEM_AMSTERDAM || system == SYSTEM_AMALFI;
+}
+
+// The writer clears `changed` and sets `nameKnown`; the automatic backup must
+// not make an unnamed competition look named.
+void writeAutomaticBackup(Competition& c, const std::string& name)
+{
+    const bool nameKnown = c.nameKnown;
+    c.writecomp(name, 0);
+    c.nameKnown = nameKnown;
+}
+
+} // namespace
+
+std::string MainCommands::automaticBackupName(const Competition& c)
+{
+    const std::string name = stripCompExt(c.filename) + ".oab";
+    if (c.nameKnown && !name.empty() && name.front() == '/')
+        return name;
+    // A competition never saved under a name of the user's has no folder of
+    // its own: its backup goes to the data folder, never to wherever the
+    // program happens to run.
+    const size_t slash = name.rfind('/');
+    return folders::joinPath(theSettings->datadir, slash == std::string::npos ? name : name.substr(slash + 1));
+}
+
+int MainCommands::editPairingNumbers()
+{
+    const int result = hooks.editPairingNumbers ? hooks.editPairingNumbers(current()) : 1;
+    refresh(1);
+    return result;
+}
+
+bool MainCommands::GenerateGames()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    Plround* r = c.selectedRound();
+    if (!g || !r)
+        return false;
+    const int rd = r->index;
+
+    bool laterPaired = false;
+    for (int i = rd + 1; i < g->nrrounds(); ++i)
+        laterPaired = laterPaired || g->round(i)->hasFreeGames();
+    if (laterPaired) {
+        if (c.fideMode && fideFixesEarlierRounds(c.pairingsyst)) {
+            DialogForm->runError(txt(TXT_NOT_LAST_ROUND_NO_REGENERATE));
+            return false;
+        }
+        if (!asked(TXT_NOT_LAST_ROUND_GENERATE, kNoDefault))
+            return false;
+    }
+    if (rd >= g->tgtrounds && !asked(TXT_ASK_PAIR_BEYOND_ROUNDS, kNoDefault))
+        return false;
+    if (c.usePairingNumbers() && rd == 0 && !r->hasFreeGames() && asked(TXT_ASK_REVIEW_PAIRING_NUMBERS, kYesDefault)
+        && editPairingNumbers() != 1)
+        return false;
+    if (r->hasFreeGames() && !asked(TXT_ROUND_ALREADY_GENERATED, kNoDefault))
+        return false;
+
+    // The backup lives only while the pairing runs: it is there to be loaded
+    // after the program dies during a pairing.
+    const std::string backup = automaticBackupName(c);
+    const bool withBackup = theSettings->createOab;
+    if (withBackup)
+        writeAutomaticBackup(c, backup);
+    const bool ok = generateGames(*g, rd, { PairingOptions::realRun }, hooks.progress);
+    if (withBackup)
+        std::remove(backup.c_str());
+    c.changed = true;
+    refresh(1);
+    return ok;
+}
+
+void MainCommands::simulateRound(CompGroup& g, int rd)
+{
+    g.calcranking(rd, {}, current().mainorder, -1);
+    g.round(rd)->simResult();
+}
+
+void MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
+{
+    Competition& c = current();
+    if (!c.canUseBarcodes()) {
+        DialogForm->runError(txt(TXT_NO_SIMULATION_MINOR));
+        return;
+    }
+    int mode = 1;
+    if (opt == 1) {
+        mode = 2;
+        if (CompGroup* g = c.selectedGroup()) {
+            bool paired = true;
+            for (int rd = 0; rd < g->tgtrounds && paired; ++rd) {
+                if (rd >= g->nrrounds()) {
+                    g->addround(true);
+                    if (hooks.addRandomAbsences)
+                        hooks.addRandomAbsences(*g, rd);
+                    if (periodlen > 0) {
+                        while (c.nrperiods() <= rd / periodlen)
+                            c.addPeriod();
+                        g->round(rd)->period = rd / periodlen;
+                    }
+                }
+                if (saveEachRound)
+                    c.writecomp(c.filename, 0);
+                if (!g->round(rd)->hasFreeGames())
+                    paired = generateGames(*g, rd, { PairingOptions::realRun }, hooks.progress);
+                if (paired)
+                    simulateRound(*g, rd);
+            }
+        }
+    } else if (opt == 2) {
+        if (Plround* r = c.selectedRound()) {
+            simulateRound(*c.selectedGroup(), r->index);
+            if (saveEachRound)
+                c.writecomp(c.filename, 0);
+        }
+    }
+    c.changed = true;
+    refresh(mode);
+}

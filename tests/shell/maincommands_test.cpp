@@ -1,0 +1,294 @@
+// The file commands of the main window without a window: open and save round
+// trips, the ".obk" backup that never risks the previous file, failed saves
+// reported as failures (also by save all and close), the list limit, and the
+// pairing command's automatic backup and the simulation.
+
+#include "foundation/settings.h"
+#include "pairing/pairingdisplay.h"
+#include "pairing/pairingprogress.h"
+#include "records/game.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+#include "shell/maincommands.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/competition/generate.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MainCommandsTest : CompetitionTest
+{
+    TDialogForm& dialog = app->consoleDialog();
+    MainCommands cmd;
+
+    MainCommandsTest()
+    {
+        writeBytes(path("plainfile"), "not a folder");
+    }
+
+    Competition& comp()
+    {
+        return cmd.current();
+    }
+    // A Swiss group of n players with no rounds, selected.
+    CompGroup& swissGroup(int n)
+    {
+        std::mt19937 rng(7);
+        CompGroup& g = *comp().groups.front();
+        generate::players(g, n, rng);
+        g.tgtrounds = 3;
+        comp().swissRtgAlg = 0; // the built-in Dutch engine
+        comp().selection.groupItem = 0;
+        return g;
+    }
+    // The current competition saved under fn (a name it then knows).
+    void saveAs(const std::string& fn, const std::string& name)
+    {
+        comp().name = name;
+        comp().changed = true;
+        ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, false));
+    }
+};
+
+TEST_F(MainCommandsTest, SaveAndOpenRoundTrip)
+{
+    CompGroup& g = swissGroup(6);
+    comp().name = "Club championship";
+    const std::string fn = path("club.ovd");
+    ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, true));
+    EXPECT_EQ(comp().filename, fn);
+    EXPECT_TRUE(comp().nameKnown);
+    EXPECT_FALSE(comp().changed);
+    EXPECT_EQ(settings.Recent.front(), fn);
+    EXPECT_FALSE(fs::exists(path("club.obk"))) << "nothing to keep before the first save";
+    ASSERT_EQ(g.nrplayers(), 6);
+
+    ASSERT_TRUE(cmd.CloseComp());
+    ASSERT_EQ(cmd.list().nrCompetitions(), 1);
+    EXPECT_NE(comp().name, "Club championship");
+    ASSERT_TRUE(cmd.OpenComp(fn, 4));
+    // The empty never-saved competition took the file.
+    ASSERT_EQ(cmd.list().nrCompetitions(), 1);
+    EXPECT_EQ(comp().name, "Club championship");
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 6);
+    EXPECT_EQ(comp().filename, fn);
+    EXPECT_TRUE(comp().nameKnown);
+
+    // Opening it again and declining the reload only selects it.
+    cmd.NewComp();
+    ASSERT_EQ(comp().index, 1);
+    EXPECT_FALSE(cmd.OpenComp(fn, 4));
+    EXPECT_EQ(comp().index, 0);
+    EXPECT_EQ(cmd.list().nrCompetitions(), 2);
+    EXPECT_FALSE(cmd.OpenComp(path("missing.ovd"), 4));
+    EXPECT_EQ(dialog.lastMessage, path("missing.ovd") + " does not exist");
+}
+
+TEST_F(MainCommandsTest, ABackupFileOpensWithoutAName)
+{
+    saveAs(path("club.ovd"), "Club");
+    fs::copy_file(path("club.ovd"), path("club.obk"));
+    ASSERT_TRUE(cmd.OpenComp2(path("club.obk"), 0, 0, -1));
+    EXPECT_EQ(comp().name, "Club");
+    EXPECT_FALSE(comp().nameKnown);
+    // Save asks for a name, and without a dialog that is a cancel.
+    comp().changed = true;
+    EXPECT_FALSE(cmd.SaveComp(comp().filename, 0, false));
+}
+
+TEST_F(MainCommandsTest, SavingKeepsThePreviousFileAsBackup)
+{
+    const std::string fn = path("club.ovdz");
+    saveAs(fn, "First");
+    const std::string first = readBytes(fn);
+    writeBytes(path("club.obk"), "an older backup");
+    comp().name = "Second";
+    comp().changed = true;
+    ASSERT_TRUE(cmd.SaveComp(fn, 0, false));
+    EXPECT_EQ(readBytes(path("club.obk")), first);
+    EXPECT_NE(readBytes(fn), first);
+    // No stray temporary files are left beside them.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(path("")))
+        files += e.path().string().find("club") != std::string::npos;
+    EXPECT_EQ(files, 2);
+
+    // The backup of a compressed file opens like the file itself.
+    ASSERT_TRUE(cmd.OpenComp(path("club.obk"), 4));
+    EXPECT_EQ(comp().name, "First");
+    EXPECT_FALSE(comp().nameKnown);
+}
+
+TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
+{
+    const std::string fn = path("club.ovdz");
+    saveAs(fn, "First");
+    const std::string first = readBytes(fn);
+    comp().name = "Second";
+    comp().changed = true;
+    {
+        // The text to pack cannot be written: the write fails after the backup.
+        Restored<std::string> tmp(settings.tmpfile, path("plainfile/Ovrando.tmp"));
+        EXPECT_FALSE(cmd.SaveComp(fn, 0, false));
+    }
+    EXPECT_EQ(readBytes(fn), first) << "the previous file is intact";
+    EXPECT_EQ(readBytes(path("club.obk")), first);
+    EXPECT_TRUE(comp().changed);
+
+    // A backup that cannot be made stops the save before anything is written.
+    fs::remove(path("club.obk"));
+    fs::create_directories(path("club.obk/inside"));
+    EXPECT_FALSE(cmd.SaveComp(fn, 0, false));
+    EXPECT_NE(dialog.lastMessage.find("club.obk"), std::string::npos);
+    EXPECT_EQ(readBytes(fn), first);
+
+    // A name that cannot be a file: false, and the competition keeps its name.
+    EXPECT_FALSE(cmd.SaveComp2(path("plainfile/x.ovd"), 0, true, true));
+    EXPECT_EQ(comp().filename, fn);
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(MainCommandsTest, SaveAllAndCloseStopAtAFailedSave)
+{
+    saveAs(path("a.ovd"), "A");
+    cmd.NewComp();
+    saveAs(path("b.ovd"), "B");
+    cmd.NewComp();
+    saveAs(path("c.ovd"), "C");
+    for (int i = 0; i < 3; ++i)
+        cmd.list().competition(i)->changed = true;
+    cmd.list().competition(1)->filename = path("plainfile/b.ovd");
+    const std::string cBefore = readBytes(path("c.ovd"));
+    cmd.list().competition(2)->name = "C changed";
+
+    EXPECT_FALSE(cmd.SaveAllDirty());
+    EXPECT_FALSE(cmd.list().competition(0)->changed);
+    EXPECT_TRUE(cmd.list().competition(1)->changed);
+    EXPECT_TRUE(cmd.list().competition(2)->changed) << "nothing is saved after the failure";
+    EXPECT_EQ(readBytes(path("c.ovd")), cBefore);
+    EXPECT_EQ(comp().index, 2) << "the current competition is selected again";
+
+    // Close with Save: the failed save keeps the competition open.
+    cmd.selectComp(*cmd.list().competition(1));
+    dialog.setNextAnswer(6);
+    EXPECT_FALSE(cmd.CloseComp());
+    EXPECT_EQ(cmd.list().nrCompetitions(), 3);
+    // Discard lets it go; the competition at its place becomes current.
+    dialog.setNextAnswer(7);
+    EXPECT_TRUE(cmd.CloseComp());
+    ASSERT_EQ(cmd.list().nrCompetitions(), 2);
+    EXPECT_EQ(comp().name, "C changed");
+    EXPECT_EQ(comp().index, 1);
+}
+
+TEST_F(MainCommandsTest, TheListHoldsEightAndClosingTheLastLeavesAnEmptyOne)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0)
+            cmd.NewComp();
+        saveAs(path("c" + std::to_string(i) + ".ovd"), "C" + std::to_string(i));
+    }
+    ASSERT_TRUE(cmd.list().isFull());
+    cmd.NewComp();
+    EXPECT_EQ(dialog.lastMessage, "No more space for extra competition");
+    EXPECT_EQ(cmd.list().nrCompetitions(), 8);
+    EXPECT_EQ(comp().name, "C7");
+
+    cmd.selectComp(*cmd.list().competition(3));
+    EXPECT_EQ(theCompetition, cmd.list().competition(3));
+    EXPECT_EQ(comp().name, "C3");
+    ASSERT_TRUE(cmd.CloseComp());
+    EXPECT_EQ(comp().name, "C4") << "the competition at the same place";
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(cmd.CloseComp());
+    EXPECT_EQ(comp().name, "C2") << "the last one when the place is past the end";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(cmd.CloseComp());
+    EXPECT_EQ(cmd.list().nrCompetitions(), 1);
+    EXPECT_FALSE(comp().nameKnown);
+    EXPECT_EQ(cmd.list().findFile(path("c2.ovd")), -1);
+}
+
+// Runs the pairing at once and looks at the disk while it runs.
+struct WatchingProgress : PairingProgress
+{
+    struct Display : PairingDisplay
+    {
+        void updatePairingProgress(const Pairings&) override
+        {
+        }
+        bool cancelled() const override
+        {
+            return false;
+        }
+    } shown;
+    std::string watched;
+    bool existed = false;
+    PairingDisplay& display() override
+    {
+        return shown;
+    }
+    void runModal(CompGroup&, Pairings&, int, const std::function<void()>& pairing) override
+    {
+        existed = fs::exists(watched);
+        pairing();
+    }
+};
+
+TEST_F(MainCommandsTest, TheAutomaticBackupOfAnUnnamedCompetitionLivesInTheDataFolderDuringThePairing)
+{
+    CompGroup& g = swissGroup(8);
+    g.addround(true);
+    comp().selection.roundItem = 0;
+    comp().filename = "NewComp.ovd"; // a relative name must not decide where files go
+    WatchingProgress progress;
+    progress.watched = fs::path(settings.datadir) / "NewComp.oab";
+    cmd.hooks.progress = &progress;
+    EXPECT_EQ(MainCommands::automaticBackupName(comp()), progress.watched);
+
+    ASSERT_TRUE(cmd.GenerateGames());
+    EXPECT_TRUE(progress.existed);
+    EXPECT_FALSE(fs::exists(progress.watched));
+    EXPECT_EQ(g.round(0)->nrgames(), 4);
+    EXPECT_TRUE(comp().changed);
+    EXPECT_FALSE(comp().nameKnown) << "the backup does not name the competition";
+
+    // Named: beside the competition file. In script mode the default No
+    // refuses to pair the round again.
+    comp().filename = path("club.ovdz");
+    comp().nameKnown = true;
+    EXPECT_EQ(MainCommands::automaticBackupName(comp()), path("club.oab"));
+    EXPECT_FALSE(cmd.GenerateGames());
+    EXPECT_EQ(dialog.lastMessage, "This round has already been generated!\nDo you want to generate again?");
+}
+
+TEST_F(MainCommandsTest, SimulatingAGroupPairsAndFinishesEveryPlannedRound)
+{
+    CompGroup& g = swissGroup(9);
+    cmd.simulateResults(1, false, 2);
+    ASSERT_EQ(g.nrrounds(), 3);
+    for (int rd = 0; rd < 3; ++rd) {
+        SCOPED_TRACE(rd);
+        EXPECT_EQ(g.round(rd)->nrgames(), 4);
+        for (const auto& game : g.round(rd)->games)
+            EXPECT_NE(game->reslt, RES_NONE);
+        EXPECT_EQ(g.round(rd)->period, rd / 2);
+    }
+    EXPECT_EQ(comp().nrperiods(), 2);
+    EXPECT_TRUE(comp().changed);
+
+    // One round: results again for every game of the selected round.
+    g.round(1)->clearResult();
+    comp().selection.roundItem = 1;
+    cmd.simulateResults(2, false, 0);
+    for (const auto& game : g.round(1)->games)
+        EXPECT_NE(game->reslt, RES_NONE);
+}
+
+} // namespace
