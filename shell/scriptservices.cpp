@@ -1,11 +1,14 @@
 #include "shell/scriptservices.h"
 
 #include "competition/competition.h"
+#include "competition/competitionlist.h"
+#include "foundation/settings.h"
 #include "pairing/consolepairingprogress.h"
 #include "pairing/pairingverification.h"
 #include "records/document.h"
 #include "reports/documentfactory.h"
 #include "shell/consolekeyboard.h"
+#include "shell/maincommands.h"
 #include "shell/scriptprocessor.h"
 
 namespace {
@@ -34,22 +37,41 @@ ScriptServices& scriptServices()
 }
 
 ScriptCompetition::ScriptCompetition()
-    : comp(std::make_unique<Competition>())
-    , oldCurrent(scriptServices().current)
-    , oldRecreate(scriptServices().recreate)
+    : cmds(std::make_unique<MainCommands>())
+    , old(scriptServices())
 {
-    scriptServices().current = [this] { return comp.get(); };
-    scriptServices().recreate = [this] {
-        const int index = comp ? comp->index : 0;
-        comp.reset(); // one competition at a time, as in the list's place
-        comp = std::make_unique<Competition>();
-        comp->index = index;
-        return comp.get();
+    ScriptServices& sv = scriptServices();
+    MainCommands& c = *cmds;
+    c.hooks.addRandomAbsences = [](CompGroup& grp, int rd) { PairingVerification(grp).addRandomAbsences(rd); };
+    sv.current = [] { return theCompetition; };
+    sv.recreate = [&c] {
+        Competition& comp = c.list().recreate(theCompetition->index);
+        c.selectComp(comp);
+        return &comp;
+    };
+    sv.saveComp = [&c](Competition& comp, const std::string& fn) {
+        if (&comp != theCompetition)
+            c.selectComp(comp);
+        return c.SaveComp2(fn, 0, true, theSettings->createBck);
+    };
+    sv.simulateResults = [&c](Competition& comp, int opt, bool saveEachRound, int periodlen) {
+        if (&comp != theCompetition)
+            c.selectComp(comp);
+        std::unique_ptr<ConsolePairingProgress> progress;
+        if (ScriptProcessor::showProgress)
+            progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
+        c.hooks.progress = progress.get();
+        c.simulateResults(opt, saveEachRound, periodlen);
+        c.hooks.progress = nullptr;
     };
 }
 
 ScriptCompetition::~ScriptCompetition()
 {
-    scriptServices().current = oldCurrent;
-    scriptServices().recreate = oldRecreate;
+    scriptServices() = old;
+}
+
+Competition* ScriptCompetition::get() const
+{
+    return theCompetition;
 }

@@ -6,6 +6,7 @@
 
 class CompGroup;
 class Competition;
+class MainCommands;
 
 // What the script commands need of the rest of the program: the current
 // competition and the main window's file, simulation and verification
@@ -37,10 +38,11 @@ struct ScriptServices
 // The process-wide services (never null), filled with the program's own.
 ScriptServices& scriptServices();
 
-// A current competition of the script's own for as long as the object lives:
-// current and recreate of scriptServices() use it meanwhile and get their
-// earlier values back at the end. For a run without the list of open
-// competitions (tests, the console program before its main window exists).
+// The main window's commands without a window (MainCommands: the list of open
+// competitions with its current competition, saving with the backup,
+// simulation) behind the script's services for as long as the object lives;
+// the services get their earlier values back at the end. For console script
+// mode and its tests.
 class ScriptCompetition
 {
 public:
@@ -49,12 +51,14 @@ public:
     ScriptCompetition(const ScriptCompetition&) = delete;
     ScriptCompetition& operator=(const ScriptCompetition&) = delete;
 
-    Competition* get() const
+    // The current competition (never null).
+    Competition* get() const;
+    MainCommands& commands()
     {
-        return comp.get();
+        return *cmds;
     }
 
 private:
-    std::unique_ptr<Competition> comp;
-    std::function<Competition*()> oldCurrent, oldRecreate;
+    std::unique_ptr<MainCommands> cmds;
+    ScriptServices old;
 };

@@ -174,4 +174,35 @@ TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)
     EXPECT_EQ(comp().swissRtgAlg, 3);
 }
 
+// The demonstration script, on a smaller tournament.
+TEST_F(ScriptTest, DemonstrationScriptLeavesItsFiles)
+{
+    std::string demo = readBytes(std::string(OVRANDO_INSTALL_DIR) + "/Script/demo.ovs");
+    ASSERT_NE(demo.find("players=40 rounds=7"), std::string::npos);
+    demo.replace(demo.find("players=40 rounds=7"), 19, "players=13 rounds=5");
+    for (size_t at; (at = demo.find("round=7")) != std::string::npos;)
+        demo.replace(at, 7, "round=5");
+    fs::current_path(env.root);
+    const std::string out = script(demo);
+    fs::current_path(fs::temp_directory_path());
+
+    EXPECT_NE(out.find("Group  1   13 players   5 rounds"), std::string::npos) << out;
+    EXPECT_EQ(readBytes(path("demo.ovdz")).substr(0, 3), "BZh");
+    EXPECT_NE(readBytes(path("standings.txt")).find("Player 13"), std::string::npos);
+    EXPECT_NE(readBytes(path("games-round7.txt")).find("Games in Round 5"), std::string::npos);
+    // Engine 15 pairs its own rounds again in the same way.
+    const std::string verify = readBytes(path("verify.txt"));
+    EXPECT_NE(verify.find("Round 3"), std::string::npos) << verify;
+    EXPECT_EQ(verify.find("Existing"), std::string::npos) << verify;
+    EXPECT_EQ(verify.find("Could not"), std::string::npos) << verify;
+
+    // The saved competition opens again with every round played.
+    EXPECT_EQ(line("load '" + path("demo.ovdz") + "'").find("not found"), std::string::npos);
+    EXPECT_EQ(comp().filename, path("demo.ovdz"));
+    const CompGroup& grp = *comp().groups.front();
+    ASSERT_EQ(grp.nrrounds(), 5);
+    for (int rd = 0; rd < 5; ++rd)
+        EXPECT_EQ(grp.rounds[size_t(rd)]->nrgames(), 6) << rd;
+}
+
 } // namespace
