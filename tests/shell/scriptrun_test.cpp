@@ -174,6 +174,20 @@ TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)
     EXPECT_EQ(comp().swissRtgAlg, 3);
 }
 
+TEST_F(ScriptFilesTest, PairAddsTheNextRoundAndPlaysIt)
+{
+    line("pair ovd15 round=4 lim=7");
+    const CompGroup& grp = *comp().groups.front();
+    ASSERT_EQ(grp.nrrounds(), 4);
+    const Plround& rd = *grp.rounds[3];
+    ASSERT_EQ(rd.nrgames(), 5);
+    for (const auto& g : rd.games)
+        EXPECT_NE(g->reslt, RES_NONE);
+    EXPECT_EQ(comp().swissRtgAlg, 0);
+    EXPECT_EQ(comp().pairingTimeOut, 0); // lim held only while the command ran
+    EXPECT_EQ(line("pair ovd15 round=6"), "Round 6 out of range\n");
+}
+
 // The demonstration script, on a smaller tournament.
 TEST_F(ScriptTest, DemonstrationScriptLeavesItsFiles)
 {
