@@ -366,6 +366,15 @@ constexpr DefaultText kTexts[] = {
     T(TXT_ASK_CHANGE_ROUNDS_RISK, 4235, "Changing the number of rounds now can make existing pairings\nincorrect. Really change the number of rounds?"),
     T(TXT_SIMILAR_PLAYER_PRESENT, 4236, "A similar player is already present\nname \"%s\"\nid \"%s\""),
     T(TXT_FIXED_PLAYER_ABSENT, 4237, "%s:\\nFixed player can't be absent."),
+    T(TXT_ENGINE_EXIT_CODE, 0, "The pairing engine ended with error code %d"),
+    T(TXT_ENGINE_PAIRINGS_EMPTY, 0, "The pairings file %s is empty"),
+    T(TXT_ENGINE_PAIRINGS_BAD, 0, "The pairings file %s cannot be used:\n%s"),
+    T(TXT_ENGINE_NOT_A_NUMBER, 0, "\"%s\" is not a number"),
+    T(TXT_ENGINE_PAIRINGS_SHORT, 0, "it ends before the %d pairs it announces"),
+    T(TXT_ENGINE_NUMBER_OUT_OF_RANGE, 0, "pairing number %d is out of range (1 to %d)"),
+    T(TXT_ENGINE_PLAYER_UNAVAILABLE, 0, "the player with pairing number %d is not available in this round"),
+    T(TXT_ENGINE_PLAYER_TWICE, 0, "pairing number %d is used twice"),
+    T(TXT_ENGINE_STALE_PAIRINGS, 0, "The pairings file %s of an earlier run cannot be removed"),
 };
 // clang-format on
 

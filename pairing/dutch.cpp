@@ -6,6 +6,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/dutch15.h"
+#include "pairing/extengine.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
 
@@ -34,18 +35,9 @@ bool genGamesUSCF(CompGroup&, Pairings&)
     return false;
 }
 
-bool genGamesExtRat(CompGroup& grp, Pairings&)
+bool genGamesExtRat(CompGroup& grp, Pairings& pt)
 {
-    const int alg = grp.competition().swissRtgAlg;
-    // Every hint names the native engine the user can switch to.
-    const std::string hint = formatText(txt(TXT_ENGINE_USE_NATIVE), "Ovrando 17");
-    if (alg == 4) {
-        DialogForm->runError(txt(TXT_BBP_NOT_FOUND) + "\n" + hint);
-        return false;
-    }
-    const std::string& name = alg == 1 ? theSettings->javafo1name : theSettings->javafo2name;
-    DialogForm->runError(formatText(txt(TXT_NOT_FOUND), name) + "\n" + hint);
-    return false;
+    return grp.competition().swissRtgAlg == 4 ? genGamesBBPRat(grp, pt) : genGamesJVFRat(grp, pt);
 }
 
 int startPerm(CompGroup& grp, PlayerGroup& s, bool topdown)

@@ -20,11 +20,7 @@ bool genGamesRat(CompGroup& grp, Pairings& pt);
 bool genGamesUSCF(CompGroup& grp, Pairings& pt);
 
 // The outside Dutch engines (swissRtgAlg 1 JaVaFo 1, 3 JaVaFo 2, 4
-// bbpPairings). None is shipped with this build, so the engine is reported
-// missing as it would be when its file is not found ("%s not found" with the
-// archive's name, or "bbpPairings.exe not found...", each followed by the
-// hint to use the native engine) and the result is false. This is the one
-// place to run a real outside engine from.
+// bbpPairings): genGamesJVFRat or genGamesBBPRat (pairing/extengine.h).
 bool genGamesExtRat(CompGroup& grp, Pairings& pt);
 
 // The order in which a half bracket's players are walked: the group's player

@@ -10,6 +10,7 @@
 #include "pairing/amsterdam.h"
 #include "pairing/dutch.h"
 #include "pairing/enginesupport.h"
+#include "pairing/extengine.h"
 #include "pairing/keizer.h"
 #include "pairing/knockout.h"
 #include "pairing/pairingdisplay.h"
@@ -370,6 +371,13 @@ bool genGamesSws(CompGroup& grp, Pairings& pt)
         break;
     case SWISS_USCF:
         ok = genGamesUSCF(grp, pt);
+        break;
+    case SWISS_BURSTEIN:
+        // bbpPairings is the one Burstein engine of this build.
+        if (grp.competition().swissBurstAlg == 1)
+            ok = genGamesBBPBurst(grp, pt);
+        else
+            DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
         break;
     default:
         DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));

@@ -424,7 +424,39 @@ bool writeCompetitionTrf(Competition& comp, const std::string& fname)
     return true;
 }
 
+bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRound)
+{
+    Competition& comp = grp.competition();
+    int index = -1;
+    for (size_t i = 0; i < comp.groups.size(); ++i)
+        if (comp.groups[i].get() == &grp)
+            index = int(i);
+    if (index < 0)
+        return false;
+    // The report walks the selected group: select the group being paired for
+    // the length of the write, whatever the user has selected.
+    struct Restore
+    {
+        int& item;
+        int saved;
+        ~Restore()
+        {
+            item = saved;
+        }
+    } restore { comp.selection.groupItem, comp.selection.groupItem };
+    comp.selection.groupItem = index;
+    try {
+        GroupReport::createRatingReport(
+            comp, fname, tp, rrRounds, 0, lastRound, comp.startDate, comp.endDate, -1, trfDateSeparator(), 0, 0);
+    } catch (const FileError& e) {
+        DialogForm->runError(e.what());
+        return false;
+    }
+    return true;
+}
+
 void installTrfExport()
 {
     trfExportWriter() = writeCompetitionTrf;
+    engineTrfWriter() = writeEngineTrf;
 }

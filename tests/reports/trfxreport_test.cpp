@@ -313,6 +313,21 @@ TEST_F(TrfTest, TheCompetitionsTrfSaveModeWritesTheSelectedGroup)
     EXPECT_EQ(comp.filename, path("out.ovd"));
 }
 
+// An engine pairs one group, whichever group the user has selected: its
+// input is that group's, and the selection stays.
+TEST_F(TrfTest, TheEngineInputIsTheGroupBeingPaired)
+{
+    CompGroup& g = buildSwiss();
+    comp.addgroup();
+    comp.selection.groupItem = 1;
+    settings.fideDateSep = 0;
+    ASSERT_TRUE(writeEngineTrf(g, fn, rtJavafo1, 3));
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/trf/javafo1.expected")));
+    EXPECT_EQ(comp.selection.groupItem, 1);
+    EXPECT_FALSE(writeEngineTrf(g, path("missing/folder/in.trf"), rtJavafo1, 3));
+    EXPECT_EQ(comp.selection.groupItem, 1);
+}
+
 TEST_F(TrfTest, ATrfFileThatCannotBeCreatedIsReportedAndChangesNothing)
 {
     buildSwiss();

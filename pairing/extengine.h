@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The outside pairing engines: JaVaFo (a Java archive, two versions) and
+// bbpPairings (a program, Dutch and Burstein). Each run writes the group's
+// TRF (through the writer the report layer installs, competition/
+// trfexport.h) into a work file beside the competition file, runs the engine
+// as a child process in its own process group while the pairing display
+// stays alive, reads the engine's pairings file into the session and deletes
+// the work files the settings name (deleteJaVaFoFiles).
+//
+// Work files: folder of the competition file (the competition-files folder
+// for an unnamed competition), base name "javafo-", "bbpdut-" or "bbpbur-",
+// the competition file's name without folder and extension, "-" and the round
+// number (index + 1, at least two digits), extensions ".trf" (input), ".prs"
+// (pairings) and ".lst" (check list, asked for when JaVaFoOptions has bit 4).
+//
+// Every failure shows one error and answers false, and the session is left as
+// the engine found it: a pairings file is checked whole before any game is
+// made. Exceptions: a cancel shows nothing, and a file announcing no pairs
+// while pairs are expected answers false without a message (the run's own
+// failure message follows).
+
+class CompGroup;
+class Competition;
+class Pairings;
+
+// Pair round pt.pairinground() of grp into pt: JaVaFo for swissRtgAlg 1 and 3,
+// bbpPairings for the Dutch and the Burstein system. True when the engine's
+// pairings were read; the run then gives the players left over their byes.
+bool genGamesJVFRat(CompGroup& grp, Pairings& pt);
+bool genGamesBBPRat(CompGroup& grp, Pairings& pt);
+bool genGamesBBPBurst(CompGroup& grp, Pairings& pt);
+
+// The file an engine setting names: the setting itself when it is an
+// existing file, else name in the folder it names, else dflt. Only an
+// absolute setting counts: the current folder never decides what runs. An
+// empty setting gives dflt.
+std::string locateEngineFile(const std::string& setting, const std::string& name, const std::string& dflt);
+
+// The work files' full name without extension (see above); prefix is
+// "javafo", "bbpdut" or "bbpbur".
+std::string engineWorkBase(Competition& comp, const std::string& prefix, int round);
+
+// Runs program (a full path) with args in commandDir, polling every 200 ms:
+// between polls the display is updated and the time limit and the cancel
+// are asked. True when the program ended by itself, its exit status in
+// exitStatus. False when it could not be started (error shown with the hint
+// naming altEngine) or was ended on a time-out (error shown) or a cancel
+// (nothing shown); its whole process group is then ended and the session's
+// state tells which.
+bool runExtEngine(Pairings& pt, const std::string& program, const std::vector<std::string>& args,
+    const std::string& commandDir, const std::string& altEngine, int& exitStatus);
+
+// Reads the pairings file fname into pt: the count N, then N pairs of
+// pairing numbers (white first; 0 or less for no opponent, the other side
+// gets the bye). errMsg is shown when the file is missing. A file that is
+// empty, holds a token that is not a number, ends early, names a pairing
+// number outside the group, a player who is not available in the round or a
+// player twice is refused with a message and nothing is made.
+bool ReadJaVaFoPairings(
+    CompGroup& grp, Pairings& pt, const std::string& fname, const std::string& errMsg, const std::string& altEngine);
