@@ -544,8 +544,8 @@ public:
     // nothing changed, when the file cannot be opened; else true.
     bool readCompTRF(const std::string& fname, const std::set<int>& options);
     // One line of a TRF file, outside readCompTRF: processed alone into
-    // the first group (which must exist), with its "XXA" or "XXP" effect
-    // at once and its refusals logged.
+    // the first group (added when there is none), with its "XXA" or "XXP"
+    // effect at once and its refusals logged.
     void processTRFLine(const std::string& s);
     // One word of an "XXC" line: "white1" (letter case ignored) sets
     // acolfirstcol 1, "black1" 2; other words change nothing.

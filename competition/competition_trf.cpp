@@ -86,6 +86,8 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
 
 void Competition::processTRFLine(const std::string& s)
 {
+    if (groups.empty())
+        addgroup();
     TrfImport one(*this);
     one.processLine(s);
     one.finish();

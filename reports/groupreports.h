@@ -39,6 +39,11 @@ public:
     void reportAllRounds(Document& doc, bool inclBoards);
     // The title line and an empty line.
     void reportTitle(Document& doc) const;
+    // The standings after the last round by the main rank order, the title,
+    // every player's history in standings order, and an empty line.
+    void reportHistory(Document& doc, bool inclBoards);
+    // The games of every round in order as PGN.
+    void reportPGN(Document& doc, bool withMoves);
 
     // --- standings (groupreports_standings.cpp)
     // The ranking report after round rd with layout: the consistency check

@@ -16,6 +16,23 @@ void GroupReports::reportTitle(Document& doc) const
     doc.writeline("");
 }
 
+void GroupReports::reportHistory(Document& doc, bool inclBoards)
+{
+    grp.calcranking(grp.nrrounds() - 1, {}, comp.mainorder, -1);
+    reportTitle(doc);
+    int pos = 0;
+    for (int pl : grp.ranking)
+        if (pl >= 0 && pl < grp.nrplayers())
+            grp.players[size_t(pl)]->reportHist(doc, pos++, inclBoards);
+    doc.writeline("");
+}
+
+void GroupReports::reportPGN(Document& doc, bool withMoves)
+{
+    for (const auto& r : grp.rounds)
+        r->reportPGN(doc, withMoves);
+}
+
 void GroupReports::reportGames(
     const std::string& fn, int rd, const std::string& sep, int docType, bool inclGameInfo, bool inclBoards)
 {

@@ -9,6 +9,7 @@
 #include "foundation/tools.h"
 #include "platform/folders.h"
 #include "records/document.h"
+#include "reports/competitionreports.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreports.h"
 
@@ -712,12 +713,12 @@ Reporter::RatingReportWriter& Reporter::ratingReportWriter()
 bool Reporter::printHist(
     CompGroup& grp, int histType, const std::string& fn, const std::string& sep, int doctype, bool inclBoards)
 {
-    // The competition's and the group's histories are written by reports
-    // this program does not have yet.
-    if (histType == 4 || histType == 3)
-        return false;
     auto doc = createReportDocument(fn, doctype, sep, &comp);
-    if (histType == 1) {
+    if (histType == 4) {
+        CompetitionReports(comp).reportHistory(*doc, inclBoards);
+    } else if (histType == 3) {
+        GroupReports(comp, grp).reportHistory(*doc, inclBoards);
+    } else if (histType == 1) {
         Player* p = comp.selectedPlayer();
         if (p && &p->cgrp == static_cast<GroupBase*>(&grp))
             p->reportHistory(*doc, inclBoards);
@@ -729,20 +730,19 @@ bool Reporter::printHist(
 bool Reporter::printAllRounds(const std::string& fn, const std::string& sep, int doctype, bool inclBoards)
 {
     auto doc = createReportDocument(fn, doctype, sep, &comp);
-    for (const auto& g : comp.groups)
-        GroupReports(comp, *g).reportAllRounds(*doc, inclBoards);
+    CompetitionReports(comp).reportAllRounds(*doc, inclBoards);
     doc->close();
     return true;
 }
 
 bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename)
 {
-    // The competition's and the group's PGN files are written by reports
-    // this program does not have yet.
-    if (pgntype == 4 || pgntype == 3)
-        return false;
     auto doc = createDocument(filename, 1, "", theSettings->encPGN, &comp);
-    if (pgntype == 2 && rd >= 0 && rd < grp.nrrounds())
+    if (pgntype == 4)
+        CompetitionReports(comp).reportPGN(*doc, comp.includeMovesInPGN);
+    else if (pgntype == 3)
+        GroupReports(comp, grp).reportPGN(*doc, comp.includeMovesInPGN);
+    else if (pgntype == 2 && rd >= 0 && rd < grp.nrrounds())
         grp.rounds[size_t(rd)]->reportPGN(*doc, comp.includeMovesInPGN);
     doc->close();
     return true;

@@ -271,6 +271,8 @@ bool MainCommands::OpenComp2(const std::string& fn, int stp, int options, int sl
         break;
     case 5:
     case 6:
+        // The save dialog then starts from the backup's own folder and name.
+        c.filename = fn;
         c.nameKnown = false;
         break;
     case kTypeTrf:

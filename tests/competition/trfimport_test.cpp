@@ -129,6 +129,21 @@ TEST_F(TrfImportTest, AStartRankBeyondThePlayersSoFarAppendsPlayersUpToIt)
     EXPECT_EQ(p.gender, 1);
 }
 
+TEST_F(TrfImportTest, SexCharactersTakeTheGenderOfTheirSymbolGroup)
+{
+    const std::pair<const char*, int> cases[] = { { "w", 1 }, { "V", 1 }, { "m", 2 }, { "M", 2 }, { "z", 5 },
+        { "3", 3 }, { "9", 0 }, { "", 0 }, { " ", 0 }, { "x", 0 }, { "\xC3\xA9", 0 } };
+    for (auto [text, code] : cases)
+        EXPECT_EQ(settings.imp.gendercd(text), code) << text;
+    settings.imp.genderSymbols = "n;\xE2\x99\x80"
+                                 "f;\xE2\x99\x82"
+                                 "m";
+    EXPECT_EQ(settings.imp.gendercd("\xE2\x99\x82"), 2);
+    comp.processTRFLine(player(1, "One, A", {}, "\xE2\x99\x80   "));
+    EXPECT_EQ(grp().players[0]->gender, 1);
+    EXPECT_EQ(grp().players[0]->famName, "One");
+}
+
 // Numbers far beyond the player lines of the file would make thousands of
 // empty players; entries that contradict each other would make two games of
 // one player in a round or drop a game without a word.

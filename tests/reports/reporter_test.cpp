@@ -286,9 +286,9 @@ TEST_F(ReporterTest, CancelledOrRefusedReportsLeaveNoFile)
 
     // A content whose writer fails leaves no file behind.
     ui.saveOk = true;
-    ui.saveAs = path("pgn.pgn");
-    EXPECT_FALSE(Reporter::Report(comp, ui, RD_FILE, RC_PGN, { 4 }));
-    EXPECT_FALSE(exists(path("pgn.pgn")));
+    ui.saveAs = path("statistics.txt");
+    EXPECT_FALSE(Reporter::Report(comp, ui, RD_FILE, RC_STATISTICS, {}));
+    EXPECT_FALSE(exists(path("statistics.txt")));
     ui.saveAs = path("unknown.txt");
     Reporter r(comp, ui);
     EXPECT_FALSE(r.createReportFileMain(RD_FILE, 99, 0, 1, " ", 1, path("unknown.txt"), {}));

@@ -96,6 +96,40 @@ TEST_F(ReportFilesTest, AllRoundsWithTheirStandings)
     EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/allrounds_text.expected")));
 }
 
+TEST_F(ReportFilesTest, CompetitionHistoryAndPgnRunOverEveryGroupInOrder)
+{
+    CompGroup& b = *comp.groups[size_t(comp.addgroup())];
+    b.groupName = "Open B";
+    for (const char* name : { "Visser", "Zeeman" }) {
+        Player& p = *b.players[size_t(b.addplayer(false))];
+        p.famName = name;
+    }
+    b.rounds.push_back(makeOwned<Plround>(b, 0));
+    addGame(*b.rounds[0], 1, 0, RES_WHITE_WINS);
+
+    const std::string history = readFile(write(RC_HISTORY, { 4, 0 }, 1, "txt"));
+    const size_t a = history.find("Club Cup - Utrecht - Open A");
+    const size_t bb = history.find("Club Cup - Utrecht - Open B");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(bb, std::string::npos);
+    EXPECT_LT(a, bb);
+    // Each group's players in its standings order.
+    EXPECT_LT(history.find("Aaltje"), history.find("Bakker"));
+    EXPECT_LT(bb, history.find("Zeeman"));
+    EXPECT_LT(history.find("Zeeman"), history.find("Visser"));
+
+    const std::string group = readFile(write(RC_HISTORY, { 3, 0 }, 1, "txt"));
+    EXPECT_NE(group.find("Open A"), std::string::npos);
+    EXPECT_EQ(group.find("Open B"), std::string::npos);
+
+    const std::string pgn = readFile(write(RC_PGN, { 4 }, 1, "pgn"));
+    size_t games = 0;
+    for (size_t at = pgn.find("[White "); at != std::string::npos; at = pgn.find("[White ", at + 1))
+        ++games;
+    EXPECT_EQ(games, 5u);
+    EXPECT_LT(pgn.find("Aaltje"), pgn.find("Zeeman"));
+}
+
 // The output of a command line made of fixed words and the test's own
 // file names; empty when it cannot be run.
 std::string commandOutput(const std::string& command)

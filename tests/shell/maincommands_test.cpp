@@ -97,9 +97,39 @@ TEST_F(MainCommandsTest, ABackupFileOpensWithoutAName)
     ASSERT_TRUE(cmd.OpenComp2(path("club.obk"), 0, 0, -1));
     EXPECT_EQ(comp().name, "Club");
     EXPECT_FALSE(comp().nameKnown);
+    // The save dialog offers the backup's name without its extension, as a
+    // competition file.
+    SaveDialogState offered;
+    cmd.hooks.saveDialog = [&offered](SaveDialogState& s) {
+        offered = s;
+        return false;
+    };
     // Save asks for a name, and without a dialog that is a cancel.
     comp().changed = true;
     EXPECT_FALSE(cmd.SaveComp(comp().filename, 0, false));
+    EXPECT_EQ(offered.fileName, "club");
+    EXPECT_EQ(offered.initialDir, fs::path(path("club.obk")).parent_path().string());
+    EXPECT_EQ(offered.filterIndex, 1);
+}
+
+TEST_F(MainCommandsTest, DecliningTheTemplateQuestionShowsTheSaveDialogAgain)
+{
+    std::vector<int> offeredFilters;
+    cmd.hooks.saveDialog = [&](SaveDialogState& s) {
+        offeredFilters.push_back(s.filterIndex);
+        const bool first = offeredFilters.size() == 1;
+        s.filterIndex = first ? 2 : 1;
+        s.fileName = first ? path("t.otpl") : path("full.ovd");
+        return true;
+    };
+    comp().changed = true;
+    ASSERT_TRUE(cmd.SaveComp(comp().filename, 0, true));
+    EXPECT_EQ(offeredFilters, (std::vector<int> { 1, 1 }));
+    EXPECT_EQ(dialog.lastMessage, "Only the parameters will be saved.\nAre you sure?");
+    EXPECT_FALSE(fs::exists(path("t.otpl")));
+    EXPECT_EQ(comp().filename, path("full.ovd"));
+    EXPECT_TRUE(comp().nameKnown);
+    EXPECT_FALSE(comp().changed);
 }
 
 TEST_F(MainCommandsTest, SavingKeepsThePreviousFileAsBackup)
