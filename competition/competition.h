@@ -506,8 +506,8 @@ public:
     // inserts rounds and may be cancelled half-way). It passes through a
     // private file in the settings' temporary folder, which is deleted
     // again; nothing is shown or asked and no process-wide text changes.
-    // Null when that file could not be written (the file layer's error is
-    // shown) or read back.
+    // Null when the settings name no such folder, or when that file could
+    // not be written (the file layer's error is shown) or read back.
     std::unique_ptr<Competition> duplicate();
     // With the reader on the start tag of Comp: reads its children into this
     // competition as readcomp says. True when the end tag of Comp came (the

@@ -12,7 +12,10 @@
 std::unique_ptr<Competition> Competition::duplicate()
 {
     static std::atomic<int> serial { 0 };
-    std::string dir = theSettings->tempdir.empty() ? theSettings->datadir : theSettings->tempdir;
+    const std::string dir = theSettings->tempdir.empty() ? theSettings->datadir : theSettings->tempdir;
+    // Never a bare name, which the current folder would place.
+    if (dir.empty())
+        return nullptr;
     const std::string fn
         = folders::joinPath(dir, "copy-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".ovd");
     // The copy is the user's own file (login and all), in the private

@@ -289,6 +289,26 @@ TEST_F(VerifyTest, ASimulationPlaysThePlannedRoundsOnACopyThatReopens)
     EXPECT_EQ(back.groups.front()->round(5)->nrgames(), 5);
 }
 
+TEST_F(VerifyTest, TheSecondPairingSeesTheRandomAbsencesOfTheRound)
+{
+    comp.zeroPointByeRate = 0.15;
+    comp.fullPointByeRate = 0.1;
+    g.tgtrounds = 9;
+    theRandom().seed(7);
+    const TestVerifyResult r = run(1, 0, -1, nullptr, [](PairingVerification& tool) { tool.comparisonEngine = 0; });
+    EXPECT_TRUE(r.agreed) << text() << console.str();
+    EXPECT_EQ(text(), "Round 5\nRound 6\nRound 7\nRound 8\nRound 9\n");
+    ASSERT_NE(r.simulated, nullptr);
+    const CompGroup& sg = *r.simulated->groups.front();
+    ASSERT_EQ(sg.nrrounds(), 9);
+    int byes = 0;
+    for (int rd = 4; rd < 9; ++rd) {
+        EXPECT_TRUE(sg.round(rd)->roundcomplete({ 1, 2, 3, 4, 5 }, -1)) << rd;
+        byes += sg.round(rd)->calcAbsAmount({ ABS_LOSS_BYE, ABS_WIN_BYE });
+    }
+    EXPECT_GT(byes, 0);
+}
+
 TEST_F(VerifyTest, AMissingComparisonEngineStopsTheSimulationAfterACompleteRound)
 {
     const std::string before = saved();
