@@ -1,4 +1,5 @@
 #include "competition/competition.h"
+#include "records/individual.h"
 #include "reports/trfxreport.h"
 #include "shell/scriptconsole.h"
 #include "tests/competition/generate.h"
@@ -186,6 +187,37 @@ TEST_F(ScriptFilesTest, PairAddsTheNextRoundAndPlaysIt)
     EXPECT_EQ(comp().swissRtgAlg, 0);
     EXPECT_EQ(comp().pairingTimeOut, 0); // lim held only while the command ran
     EXPECT_EQ(line("pair ovd15 round=6"), "Round 6 out of range\n");
+}
+
+TEST_F(ScriptTest, SimulatedTeamsGetRatedMembers)
+{
+    fs::current_path(env.root);
+    line("simul ovd15 players=6 rounds=2 rating=1800 sigma=100 boards=4 'teams.ovd'");
+    fs::current_path(fs::temp_directory_path());
+    EXPECT_TRUE(fs::exists(path("teams.ovd")));
+    EXPECT_EQ(comp().filename, path("teams.ovd"));
+    EXPECT_EQ(comp().name, "teams");
+    const CompGroup& grp = *comp().groups.front();
+    ASSERT_EQ(grp.nrplayers(), 6);
+    EXPECT_EQ(grp.boards, 4);
+    for (int i = 0; i < 6; ++i) {
+        const Player& team = *grp.players[size_t(i)];
+        EXPECT_EQ(team.firstName, "Player " + std::to_string(i + 1));
+        EXPECT_EQ(team.playerId, "0000" + std::to_string(i + 1));
+        if (i > 0) {
+            EXPECT_GE(grp.players[size_t(i - 1)]->initrating, team.initrating);
+        }
+        ASSERT_EQ(team.nrIndividuals(), 4);
+        for (int b = 0; b < 4; ++b) {
+            const Individual& m = *team.individuals[size_t(b)];
+            EXPECT_EQ(m.firstName, "Individual " + std::to_string(b + 1));
+            EXPECT_GE(m.initrating, 1800 - 700);
+            EXPECT_LE(m.initrating, 1800 + 700);
+            if (b > 0) {
+                EXPECT_GE(team.individuals[size_t(b - 1)]->initrating, m.initrating);
+            }
+        }
+    }
 }
 
 // The demonstration script, on a smaller tournament.
