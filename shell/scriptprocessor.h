@@ -15,15 +15,18 @@ class Competition;
 // arguments, a single command, or the console. Each line is split by a
 // ScriptLex and carried out by its command; every complaint is a line on the
 // console and no error ends a script. RUN nests a level inside the current
-// one. Main thread only, except for terminate(), which a signal handler may
-// call.
+// one. The commands work on the current competition and the main window's
+// tools through scriptServices() (shell/scriptservices.h). Main thread only,
+// except for terminate(), which a signal handler may call.
 class ScriptProcessor
 {
 public:
     // cmd: "!" and one command, or a script file name followed by its
     // arguments; empty: the console. parent: the level that runs this one
-    // (its defaults are copied), null for the top level, which also switches
-    // the message dialog and the pairing progress display to the console.
+    // (its defaults are copied), null for the top level, which also sends
+    // the message dialog to the console, switches the pairing progress
+    // display off and forgets the break that ended an earlier script.
+    // An interactive session (the console) also ends when its input does.
     // A named script file that does not exist is reported ("File <name> not
     // found") and the level does not run.
     ScriptProcessor(const std::string& cmd, ScriptProcessor* parent);
