@@ -5,7 +5,8 @@
 //
 // DUTCH15_TRACE set in the environment prints every round's time to stderr;
 // DUTCH15_DUMP=file appends every round's games to file.
-// Counters: max_round_s (the slowest round), slowest_round (its number),
+// Counters: max_round_s (the slowest round), max_round_cpu_s (the most
+// processor time a round took), slowest_round (the slowest round's number),
 // total_s, failed_rounds (rounds the engine could not pair) and peak_MB (the
 // process's peak resident size; meaningful when the benchmark runs alone):
 //   taskset -c 0 build/rel/bench/ovrando_bench --benchmark_filter=Dutch15
@@ -19,6 +20,7 @@
 #include "tests/competition/generate.h"
 #include "tests/pairing/swissrun.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <random>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -42,7 +45,17 @@ struct EventTimes
     int slowest = 0;
     double total = 0;
     int failed = 0;
+    double maxCpu = 0; // the most processor time of a round
 };
+
+// The calling thread's processor time: on a loaded machine the wall clock
+// also counts the time other processes took.
+double threadCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
 
 EventTimes simulateEvent(int players, int rounds, unsigned seed)
 {
@@ -58,8 +71,11 @@ EventTimes simulateEvent(int players, int rounds, unsigned seed)
     EventTimes t;
     for (int rd = 0; rd < rounds; ++rd) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         const bool ok = pairSwissRound(g, rd).ok;
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = threadCpuSeconds() - cpuStart;
+        t.maxCpu = std::max(t.maxCpu, cpu);
         t.failed += !ok;
         t.total += s;
         if (s > t.maxRound) {
@@ -67,7 +83,8 @@ EventTimes simulateEvent(int players, int rounds, unsigned seed)
             t.slowest = rd + 1;
         }
         if (std::getenv("DUTCH15_TRACE"))
-            std::fprintf(stderr, "event %u round %d: %.3f s%s\n", seed, rd + 1, s, ok ? "" : " (failed)");
+            std::fprintf(
+                stderr, "event %u round %d: %.3f s (cpu %.3f s)%s\n", seed, rd + 1, s, cpu, ok ? "" : " (failed)");
         if (const char* dump = std::getenv("DUTCH15_DUMP")) {
             // Every round's games, to compare the pairings of two builds.
             if (FILE* f = std::fopen(dump, "a")) {
@@ -87,6 +104,7 @@ EventTimes simulateEvent(int players, int rounds, unsigned seed)
 void report(benchmark::State& state, const EventTimes& t)
 {
     state.counters["max_round_s"] = t.maxRound;
+    state.counters["max_round_cpu_s"] = t.maxCpu;
     state.counters["slowest_round"] = t.slowest;
     state.counters["total_s"] = t.total;
     state.counters["failed_rounds"] = t.failed;
@@ -115,17 +133,50 @@ BENCHMARK(BM_Dutch15Event)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
+int envInt(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
+
+// Whether the scan runs event e: DUTCH15_EVENTS=a,b,c (a comma list) picks a
+// few events of the scan to time or dump alone; unset, every event runs. An
+// event can pair otherwise alone than within the whole scan: its group draws
+// its colour seed (altseed) before the event's seed is set, from what the
+// events run before it left in the generator.
+bool scanRuns(int e)
+{
+    const char* only = std::getenv("DUTCH15_EVENTS");
+    if (!only)
+        return true;
+    for (const char* p = only; *p;) {
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p)
+            break;
+        if (v == e)
+            return true;
+        p = *end == ',' ? end + 1 : end;
+    }
+    return false;
+}
+
 // range(0) events of 1,000 players with 9 to 13 rounds: the slowest round
-// over all of them (slowest_event: its seed).
+// over all of them (slowest_event: its seed). DUTCH15_PLAYERS and
+// DUTCH15_SCAN set another player count and number of events (to look for
+// slow rounds in smaller events).
 void BM_Dutch15ManyEvents(benchmark::State& state)
 {
     AppObjects app { quietAppOptions() };
     EventTimes worst;
     int worstEvent = 0;
     for (auto _ : state)
-        for (int e = 1; e <= state.range(0); ++e) {
-            const EventTimes t = simulateEvent(1000, 9 + e % 5, unsigned(e));
+        for (int e = 1; e <= envInt("DUTCH15_SCAN", int(state.range(0))); ++e) {
+            if (!scanRuns(e))
+                continue;
+            const EventTimes t = simulateEvent(envInt("DUTCH15_PLAYERS", 1000), 9 + e % 5, unsigned(e));
             worst.failed += t.failed;
+            worst.maxCpu = std::max(worst.maxCpu, t.maxCpu);
             worst.total += t.total;
             if (t.maxRound > worst.maxRound) {
                 worst.maxRound = t.maxRound;

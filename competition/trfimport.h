@@ -19,11 +19,13 @@ class Game;
 // A start rank or opponent number above maxStartRank, a start rank given
 // twice, two players whose round entries contradict each other, a bye of a
 // player whom another line already pairs, more than maxRounds rounds, an
-// "XXR" value outside 0..maxRounds, an "XXP" line of more than
+// "XXR" value above maxRounds, an "XXP" line of more than
 // maxProhibitedPlayers players and an "XXA" or "XXP" line naming a player
 // who does not exist are refused: each adds a message to refused() and
 // changes nothing. Games that only one of their players lists are kept and
-// reported by finish(). Lines the format does not know, unreadable numbers
+// reported by finish(). A team line's name is read up to the first member
+// column (the program writes 31 characters, FIDE 32), and a hyphen in a
+// player's name stays part of it. Lines the format does not know, unreadable numbers
 // and unrecognised colour or result characters are passed over silently, as
 // they always were.
 class TrfImport

@@ -27,6 +27,7 @@
 #include "pairing/playergroup.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CompGroup;
@@ -144,6 +145,7 @@ private:
         int pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs;
         double partial;
         size_t made; // passPairs.size()
+        uint64_t free; // the permuted players no position before has taken (tail prune)
     };
     std::vector<PassState> passStates; // [k]: the state on reaching position k
     int passReached = -1; // last position whose state is kept; -1 none
@@ -208,10 +210,79 @@ private:
         const PlayerGroup* iwrm = nullptr; // its incoming room
         int hetGames = 0; // its heterogeneous games, the last ones of the round
     } handDown;
-    std::vector<int> passMark; // stamps: paired by the pass, handed down by it
-    int passStamp = 0;
+    std::vector<int> pairedMark; // [player] == pairedStamp: paired by the pass judged
+    std::vector<int> roomMark; // [player] == roomStamp: handed down by it
+    int pairedStamp = 0, roomStamp = 0;
     // True when the bracket would refuse the successful pass of passPairs.
     bool refusedByBracket();
+    // The same for a pass of m pairs whose players are marked with
+    // pairedStamp (the marks of the next stamp).
+    bool refusedWith(int m);
+    int nextPairedStamp();
+
+    // A homogeneous walk whose passes must pair every position of the
+    // shorter half hands down, besides the players outside the remainder,
+    // exactly the players of the longer half that no position takes (its
+    // tail); for a bracket that is not merged, whether the bracket refuses
+    // such a pass depends on the tail alone (its quality, its refloats, the
+    // room it hands down). A pass also succeeds only if its tail's own
+    // downfloats and byes are within the limits and the players still to
+    // place can be paired with the free ones outside the tail so as to reach
+    // the colour targets. So a pass prefix whose free players hold no tail
+    // that passes all of this leads only to passes that fail or are refused
+    // without a trace, and the walk skips every order sharing it, as the
+    // quality bound does. Off without the hand-down check, for a merged
+    // bracket (its quality counts the games), and when the tails are too
+    // many to list.
+    struct TailPrune
+    {
+        bool on = false;
+        std::vector<uint64_t> open; // the tails not refused, as masks of bit[player]
+        std::vector<int> bit; // [player]: its bit, for the permuted half's players
+        bool colours = false; // best[] is built
+        std::vector<int8_t> best[2]; // see setTailColours
+        int len = 0, n = 0; // the permuted half's length, the fixed one's
+        std::vector<uint64_t> may, col, str; // [fixed i]: the permuted players it may meet, colour-compatible
+        int colNeed = 0, strNeed = 0; // the pass's colour targets
+    } tailPrune;
+    // What the tail prune keeps over one search of a remainder (all its
+    // exchanges): nothing the search changes. Whether the bracket refuses a
+    // tail is the same for every split (the bracket's targets, best quality
+    // and failed rooms only change once a pass is handed back to it).
+    struct TailCache
+    {
+        const scoreGroup* r = nullptr; // the remainder searched; null: no prune
+        std::vector<int> pos; // [player]: position in r
+        int len = 0;
+        std::vector<uint8_t> cell; // [pos a * len + pos b]: 1 may pair, 2 colour-compatible, 4 at tolerance 1
+        std::vector<int> players; // r's players, by position
+        int pairs = 0; // the pairs of a pass: r's main target
+        int b5d = 0, b6d = 0; // the downfloat limits of the passes
+        std::unordered_map<uint64_t, bool> dead; // tail (mask of positions in r) -> fails or refused
+        std::vector<int8_t> deadFlat; // the same by mask for a small r (then dead is unused); -1 unknown
+        bool rooms = false; // roomRefused is kept
+        uint64_t outside = 0; // the room's players outside r
+        std::vector<uint64_t> roomBit; // [position in r]: its bit in a room
+        std::unordered_map<uint64_t, bool> roomRefused; // room -> the bracket refuses it
+        std::vector<double> signature, scratch; // what a refusal reads; roomRefused holds for this one
+    } tailCache;
+    void prepareTails(const scoreGroup& r);
+    void prepareRooms(const scoreGroup& r);
+    bool refusedTail(uint64_t key); // refusedWith for the pass leaving the tail key
+    // Whether a pass handing down the tail key (a mask of positions in r)
+    // fails on the tail's own downfloats or byes or is refused.
+    bool tailDead(uint64_t key);
+    // Whether every tail of as many players as r's passes leave is dead.
+    bool allTailsDead();
+    void setTailPrune(const scoreGroup& g, const PlayerGroup& fixed, const PlayerGroup& perm, int grptype, int target,
+        int coltarget, int strtarget, int b5dviol, int b6dviol);
+    void setTailColours(const PlayerGroup& fixed, const PlayerGroup& perm, int coltarget, int strtarget);
+    // Whether the fixed players still to place can be paired with the free
+    // players outside tail and reach the colour targets from colh and strh.
+    bool tailReachable(uint64_t free, uint64_t tail, int colh, int strh);
+    void tailBest(size_t m); // fills best[][m]
+    // Whether some open tail within the free players is reachable.
+    bool tailOpen(uint64_t free, int colh, int strh);
     void setHomoBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames);
     double qualityOfLastGames(int ngames) const;
     bool beyondBound(double partial) const;

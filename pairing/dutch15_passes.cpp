@@ -37,92 +37,6 @@ bool Dutch15::beyondBound(double partial) const
     return g.bestqualk >= 0 && partial >= g.bestqualk + margin && partial >= g.tgtqualk + 0.0001 + margin;
 }
 
-bool Dutch15::refusedByBracket()
-{
-    scoreGroup& g = *handDown.g;
-    const PlayerGroup& iwrm = *handDown.iwrm;
-    const int m = int(passPairs.size() / 2);
-    if (m < g.mainTarget)
-        return false;
-    if (passMark.size() < size_t(pt.size + 1))
-        passMark.assign(size_t(pt.size + 1), 0);
-    if (++passStamp == 0) {
-        std::fill(passMark.begin(), passMark.end(), 0);
-        passStamp = 1;
-    }
-    for (int pl : passPairs)
-        passMark[size_t(pl)] = passStamp;
-    // Unpaired once the pass's games are made.
-    auto left = [&](int pl) { return pt.pi[size_t(pl)].avail == 0 && passMark[size_t(pl)] != passStamp; };
-    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
-
-    // The quality as qualityMeasure would count it with the games made, term
-    // by term in the same order (a game's term is a square: the colours do
-    // not matter).
-    double q = 0;
-    if (g.merged) {
-        if (comp.SwissQualMerged) {
-            q = qualityOfLastGames(handDown.hetGames);
-            for (size_t k = 0; k < passPairs.size(); k += 2) {
-                const double d = std::max(ps(passPairs[k]), 0.0) - std::max(ps(passPairs[k + 1]), 0.0);
-                q += d * d;
-            }
-            for (const PlayerGroup* l : { &iwrm, static_cast<const PlayerGroup*>(&g) })
-                for (int pl : l->elem)
-                    if (left(pl)) {
-                        const double d = ps(pl) - grp.byeOppScore;
-                        q += d * d;
-                    }
-        }
-    } else if (comp.SwissQualFloat) {
-        for (int pl : iwrm.elem)
-            if (left(pl))
-                q += std::fabs(ps(pl) - g.score);
-    }
-    // The refloat count as refloatCount would: the next bracket's players
-    // are outside this one, so the pass does not change whom they can meet.
-    int f = 0;
-    if (comp.CheckFloatPairability && g.index + 1 < nrsgp()) {
-        const scoreGroup& next = sg(g.index + 1);
-        for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
-            for (int pl : l->elem)
-                if (left(pl) && !pt.canPair(pl, next.span()))
-                    ++f;
-        const int d = g.initgrp.len() + g.initwrm.len() - 2 * g.allTarget;
-        if (next.len() < d)
-            f = std::max(0, f - (d - next.len()));
-    }
-    // A refusal that would lower the best quality seen is left to the
-    // bracket.
-    if (g.tgtprfl == f && theTools.cmp(q, g.tgtqualk, -4, false) > 0 && (g.bestqualk < 0 || q < g.bestqualk))
-        return false;
-    if (theTools.cmp(q, g.tgtqualk, -4, false) != 0 || g.tgtprfl != f)
-        return true;
-    // The room handed down, marked with the next stamp; a failed room is
-    // the same set when it has as many players, all of them marked.
-    if (++passStamp == 0) {
-        std::fill(passMark.begin(), passMark.end(), 0);
-        passStamp = 1;
-        for (int pl : passPairs)
-            passMark[size_t(pl)] = passStamp;
-        ++passStamp;
-    }
-    const int paired = passStamp - 1;
-    int count = 0;
-    for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
-        for (int pl : l->elem)
-            if (pt.pi[size_t(pl)].avail == 0 && passMark[size_t(pl)] != paired) {
-                passMark[size_t(pl)] = passStamp;
-                ++count; // as often as the room would list it
-            }
-    for (const PlayerGroup& room : g.wrfailures.groups)
-        if (room.len() == count && std::all_of(room.elem.begin(), room.elem.end(), [&](int pl) {
-                return passMark[size_t(pl)] == passStamp;
-            }))
-            return true;
-    return false;
-}
-
 int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGroup& g)
 {
     const int64_t total = satOver(iwrm.len(), g.hetTarget);
@@ -283,8 +197,20 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     auto totalOf = [&] { return satMul(satOver(m, int(r.nrxch)), satOver(r.len() - m, int(r.nrxch))); };
     int64_t total = totalOf();
     int n = 0;
+    prepareTails(r);
+    // Every tail the remainder could hand down is refused or fails: no
+    // split can give a pass the bracket keeps. The walk of the first split
+    // that passes the estimates would end on its first order, and nothing
+    // after it would change what the search leaves.
+    const bool dead = allTailsDead();
     while (n < r.mainTarget && r.nrxch <= q && r.nrxch <= m && !pt.failed()) {
         setSplitTargets(r);
+        if (dead && r.maxSplitTarget >= r.mainTarget && r.maxSplitColTarget >= r.mainColTarget
+            && r.maxSplitStrTarget >= r.mainStrTarget) {
+            r.mainIdx = startPerm(r.s1.len() <= r.s2.len() ? r.s2 : r.s1, r.topdown);
+            pt.updatePairingProgress();
+            break;
+        }
         if (r.maxSplitTarget >= r.mainTarget && r.maxSplitColTarget >= r.mainColTarget
             && r.maxSplitStrTarget >= r.mainStrTarget) {
             if (swissLogs(LOG_EXCH))
@@ -307,6 +233,7 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
             r.splitGroupRat(pt, r.mainTarget);
         }
     }
+    tailCache.r = nullptr;
     if (n < r.mainTarget)
         r.resetSplitting(pt, r.mainTarget);
     return n;
@@ -322,6 +249,12 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     const int len = std::min(s1.len(), s2.len());
     int result = 0;
     passReached = -1;
+    if (nidx >= 0)
+        setTailPrune(g, fixed, perm, grptype, target, coltarget, strtarget, b5dviol, b6dviol);
+    // No tail left that the bracket would take: every remaining order would
+    // only be refused.
+    if (tailPrune.on && tailPrune.open.empty())
+        nidx = -1;
     while (nidx >= 0 && result < target && !pt.failed()) {
         if (swissLogs(LOG_TRPOSE))
             swissLog(LOG_TRPOSE, "Transpose nidx=%d s1=[%s] s2=[%s]", nidx, fixed.list().c_str(), perm.list().c_str());
@@ -346,6 +279,7 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     }
     passReached = -1;
     passResume = -1;
+    tailPrune.on = false;
     if (result < target)
         nidx = startPerm(perm, topdown);
     pt.updatePairingProgress();
@@ -380,9 +314,12 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     auto fm = [&](int pl) { return floatFlags(pl); };
     if (passStates.size() < size_t(n + 1))
         passStates.resize(size_t(n + 1));
+    const TailPrune& tp = tailPrune;
+    const bool tails = tp.on && grptype == 0;
+    uint64_t free = tails ? (uint64_t(1) << s2.len()) - 1 : 0;
     auto keep = [&] {
         passStates[size_t(eidx)]
-            = { pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size() };
+            = { pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size(), free };
         passReached = eidx;
     };
     if (passResume > 0) {
@@ -400,6 +337,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         cws = k.cws;
         cbs = k.cbs;
         partial = k.partial;
+        free = k.free;
         passPairs.resize(k.made);
         eidx = passResume;
     }
@@ -456,6 +394,13 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         if (bounded && beyondBound(partial)) {
             pruned = true;
             break;
+        }
+        if (tails) {
+            free &= ~(uint64_t(1) << tp.bit[size_t(b)]);
+            if (!tailOpen(free, colh, strh)) {
+                pruned = true;
+                break;
+            }
         }
         keep();
     }

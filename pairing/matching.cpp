@@ -2,6 +2,7 @@
 
 #include "pairing/criterion.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,13 +22,16 @@ public:
         , used(size_t(n))
         , blossom(size_t(n))
         , q(size_t(n))
+        , dead(size_t(n), 0)
+        , seen(size_t(n), 0)
     {
     }
 
-    int run()
+    int run(int limit)
     {
+        limit = std::min(limit, n / 2);
         int count = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && count < limit; ++i) {
             if (match[size_t(i)] >= 0)
                 continue;
             for (int j = i + 1; j < n; ++j)
@@ -40,8 +44,8 @@ public:
         }
         // A vertex with no augmenting path keeps none after later
         // augmentations, so each free vertex is searched from once.
-        for (int r = 0; r < n && count < n / 2; ++r)
-            if (match[size_t(r)] < 0 && augmentFrom(r))
+        for (int r = 0; r < n && count < limit; ++r)
+            if (match[size_t(r)] < 0 && !dead[size_t(r)] && augmentFrom(r))
                 ++count;
         return count;
     }
@@ -54,7 +58,7 @@ private:
 
     int lca(int a, int b)
     {
-        std::vector<char> seen(size_t(n), 0);
+        std::fill(seen.begin(), seen.end(), 0);
         for (;;) {
             a = base[size_t(a)];
             seen[size_t(a)] = 1;
@@ -94,7 +98,7 @@ private:
         while (qh < qt) {
             const int v = q[size_t(qh++)];
             for (int to = 0; to < n; ++to) {
-                if (base[size_t(v)] == base[size_t(to)] || match[size_t(v)] == to || !adj(v, to))
+                if (dead[size_t(to)] || base[size_t(v)] == base[size_t(to)] || match[size_t(v)] == to || !adj(v, to))
                     continue;
                 if (to == root || (match[size_t(to)] >= 0 && p[size_t(match[size_t(to)])] >= 0)) {
                     const int cur = lca(v, to);
@@ -126,6 +130,16 @@ private:
                 }
             }
         }
+        // The search failed: every neighbour of the tree's outer vertices
+        // lies in the tree, matched inside it. No augmenting path, now or
+        // after later augmentations, can enter such a tree, so its vertices
+        // leave the graph for good (the maximum is the tree's matched pairs
+        // plus the maximum of the rest). Without this every later free
+        // vertex would search the same dead tree again: a bracket with a
+        // surplus of one colour has as many free vertices as that surplus.
+        for (int i = 0; i < n; ++i)
+            if (used[size_t(i)] || p[size_t(i)] >= 0)
+                dead[size_t(i)] = 1;
         return false;
     }
 
@@ -135,6 +149,8 @@ private:
     std::vector<int> match, p, base;
     std::vector<char> used, blossom;
     std::vector<int> q;
+    std::vector<char> dead; // in the tree of a failed search
+    std::vector<char> seen; // lca's marks
 };
 
 class Bipartite
@@ -147,6 +163,7 @@ public:
         , matchL(l.size(), -1)
         , matchR(r.size(), -1)
         , seen(r.size(), 0)
+        , dead(r.size(), 0)
     {
     }
 
@@ -165,9 +182,13 @@ public:
         for (size_t i = 0; i < left.size() && count < most; ++i) {
             if (matchL[i] >= 0)
                 continue;
-            std::fill(seen.begin(), seen.end(), 0);
+            seen = dead;
             if (augment(int(i)))
                 ++count;
+            else
+                // The right vertices this failed search reached, and their
+                // partners, cannot be on any later augmenting path either.
+                dead = seen;
         }
         return count;
     }
@@ -192,13 +213,14 @@ private:
     std::span<const int> left, right;
     std::vector<int> matchL, matchR;
     std::vector<char> seen;
+    std::vector<char> dead; // reached by a failed search
 };
 
 } // namespace
 
-int maxMatching(const criterion& crit, std::span<const int> v)
+int maxMatching(const criterion& crit, std::span<const int> v, int limit)
 {
-    return Blossom(crit, v).run();
+    return Blossom(crit, v).run(limit);
 }
 
 int maxBipartiteMatching(const criterion& crit, std::span<const int> left, std::span<const int> right)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 class criterion;
@@ -13,8 +14,9 @@ class criterion;
 // maximum.
 
 // The most disjoint pairs of compatible players within v (no player twice
-// in v).
-int maxMatching(const criterion& crit, std::span<const int> v);
+// in v); the search stops as soon as it has limit pairs (then limit is
+// returned, whatever the maximum beyond it).
+int maxMatching(const criterion& crit, std::span<const int> v, int limit = std::numeric_limits<int>::max());
 // The most disjoint pairs (a, b), a from left and b from right, compatible;
 // the lists must not share a player.
 int maxBipartiteMatching(const criterion& crit, std::span<const int> left, std::span<const int> right);

@@ -8,11 +8,13 @@
 #include "foundation/settings.h"
 #include "pairing/amalfi.h"
 #include "pairing/amsterdam.h"
+#include "pairing/dubov.h"
 #include "pairing/dutch.h"
 #include "pairing/enginesupport.h"
 #include "pairing/extengine.h"
 #include "pairing/keizer.h"
 #include "pairing/knockout.h"
+#include "pairing/lim.h"
 #include "pairing/pairingdisplay.h"
 #include "pairing/pairingprogress.h"
 #include "pairing/pairings.h"
@@ -368,6 +370,12 @@ bool genGamesSws(CompGroup& grp, Pairings& pt)
     switch (grp.competition().swsvariant) {
     case SWISS_DUTCH:
         ok = genGamesRat(grp, pt);
+        break;
+    case SWISS_DUBOV:
+        ok = genGamesDubov(grp, pt);
+        break;
+    case SWISS_LIM:
+        ok = genGamesLim(grp, pt);
         break;
     case SWISS_USCF:
         ok = genGamesUSCF(grp, pt);

@@ -398,6 +398,19 @@ private:
         return size_t(i) < m_recbal.size() ? m_recbal[size_t(i)] : balanceOf(i, true);
     }
     int balanceOf(int i, bool run) const; // from the record
+    // The table is filled by square tiles, each cell with its mirror; the
+    // mirrored cells p(j, bi..ei-1), bj <= j < ej, lie in as many rows as the
+    // tile is wide. Asked for together before the tile's pair loop they
+    // arrive side by side instead of one cache miss at a time.
+    void prefetchMirroredTile(int bi, int ei, int bj, int ej)
+    {
+        for (int j = bj; j < ej; ++j) {
+            const char* from = reinterpret_cast<const char*>(&p(j, bi));
+            const char* to = reinterpret_cast<const char*>(&p(j, ei - 1) + 1);
+            for (; from < to; from += 64)
+                __builtin_prefetch(from, 1);
+        }
+    }
     // The sign of the position rule's comparison of a and b (negative: a preferred).
     int positionOrder(int a, int b) const;
     PairingView* m_prevRef = nullptr; // the group's ptref before this session

@@ -56,13 +56,18 @@ void colourFlags(const Pairings& pt, const criterion& crit, int m, bool& w, bool
 // white and another who can take black, so that the criterion's counting
 // bounds are true upper bounds of any matching. Only a pair of two who take
 // white only, of two who take black only, or with one who takes neither can
-// spoil it.
-bool boundsHold(const Pairings& pt, const criterion& crit, std::span<const int> all)
+// spoil it. Where it holds, bound is such an upper bound: no more pairs than
+// players who can take white, than those who can take black, and than half
+// the players.
+bool boundsHold(const Pairings& pt, const criterion& crit, std::span<const int> all, int& bound)
 {
     std::vector<int> whiteOnly, blackOnly, neither;
+    int white = 0, black = 0;
     for (int m : all) {
         bool w = false, b = false;
         colourFlags(pt, crit, m, w, b);
+        white += w ? 1 : 0;
+        black += b ? 1 : 0;
         if (w && !b)
             whiteOnly.push_back(m);
         else if (b && !w)
@@ -70,6 +75,10 @@ bool boundsHold(const Pairings& pt, const criterion& crit, std::span<const int> 
         else if (!w && !b)
             neither.push_back(m);
     }
+    // In the order of the table's rows and columns, so that each player's
+    // row is read forwards (the answer does not depend on the order).
+    std::sort(whiteOnly.begin(), whiteOnly.end());
+    std::sort(blackOnly.begin(), blackOnly.end());
     for (const std::vector<int>* one : { &whiteOnly, &blackOnly })
         for (size_t i = 0; i < one->size(); ++i)
             for (size_t j = i + 1; j < one->size(); ++j)
@@ -79,6 +88,7 @@ bool boundsHold(const Pairings& pt, const criterion& crit, std::span<const int> 
         for (int m : all)
             if (m != x && crit.compatible(x, m))
                 return false;
+    bound = std::min({ white, black, int(all.size()) / 2 });
     return true;
 }
 
@@ -324,10 +334,13 @@ int Pairings::furtherDeduct(const criterion& crit, PlayerGroup& grp, int mn, int
 {
     const int a = std::min(grp.len() / 2, mx);
     int result = a < mn ? a : 0;
-    if (result < a && deductByMatching && boundsHold(*this, crit, grp.elem)) {
+    int bound = 0;
+    if (result < a && deductByMatching && boundsHold(*this, crit, grp.elem, bound)) {
         // Beyond the cap the search may overshoot it by forced pairs, and
-        // what it returns depends on its order: searched below.
-        const int m = maxMatching(crit, grp.elem);
+        // what it returns depends on its order: searched below. So the
+        // matching may stop once past the cap, or at the counting bound,
+        // which it cannot pass.
+        const int m = maxMatching(crit, grp.elem, std::min(bound, a + 1));
         if (m <= a && m >= mn - 1)
             return m;
     }
@@ -426,7 +439,9 @@ int Pairings::furtherDeduct(
         all.addgrp(&g2);
         std::vector<int> sorted = all.elem;
         std::sort(sorted.begin(), sorted.end());
-        if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() && boundsHold(*this, crit, all.elem)) {
+        int bound = 0;
+        if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()
+            && boundsHold(*this, crit, all.elem, bound)) {
             // Forced pairs come only where a whole list must pair, so the
             // search never passes its cap: it returns the matching capped.
             const int m = std::min(maxBipartiteMatching(crit, g1.elem, g2.elem), a);

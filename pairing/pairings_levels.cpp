@@ -100,6 +100,7 @@ void Pairings::determineCriterions()
         for (int bj = bi; bj < n; bj += TILE) {
             const int ei = std::min(bi + TILE, n);
             const int ej = std::min(bj + TILE, n);
+            prefetchMirroredTile(bi, ei, bj, ej);
             for (int i = bi; i < ei; ++i)
                 for (int j = std::max(bj, i); j < ej; ++j) {
                     int rsn = 0;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <unistd.h>
 #include <utility>
 
@@ -313,11 +314,9 @@ bool MainCommands::openComp3(const std::string& fn, int stp, int options, int sl
     return current().readcomp(fn, stp);
 }
 
-bool MainCommands::importTRF(Competition&, const std::string& fn, int)
+bool MainCommands::importTRF(Competition& c, const std::string& fn, int options)
 {
-    // Until the TRF import is part of the program, a TRF file is refused.
-    DialogForm->runError("TRF files cannot be imported: " + fn);
-    return false;
+    return c.readCompTRF(fn, (options & 1) ? std::set<int> { 1 } : std::set<int> {});
 }
 
 bool MainCommands::CloseComp()

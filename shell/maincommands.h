@@ -33,8 +33,8 @@ struct MainWindowHooks
     std::function<void()> namesChanged;
     // The pairing-number dialog; its modal result (1 OK).
     std::function<int(Competition&)> editPairingNumbers;
-    // Random absences for a round that a simulation adds (the verification's
-    // random absences); empty: none.
+    // Random absences for a round that a simulation adds; empty: those of the
+    // bye and retirement rates (PairingVerification::addRandomAbsences).
     std::function<void(CompGroup&, int rd)> addRandomAbsences;
     // The progress of a pairing run; null: silent.
     PairingProgress* progress = nullptr;

@@ -2,6 +2,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/pairingrun.h"
+#include "pairing/pairingverification.h"
 #include "platform/folders.h"
 #include "records/options_event.h"
 #include "records/plround.h"
@@ -121,6 +122,8 @@ void MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
                     g->addround(true);
                     if (hooks.addRandomAbsences)
                         hooks.addRandomAbsences(*g, rd);
+                    else
+                        PairingVerification(*g, hooks.progress).addRandomAbsences(rd);
                     if (periodlen > 0) {
                         while (c.nrperiods() <= rd / periodlen)
                             c.addPeriod();

@@ -9,6 +9,8 @@
 #include "pairing/scoregroups.h"
 #include "tests/pairing/pairingfixture.h"
 
+#include <algorithm>
+#include <bit>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -55,22 +57,48 @@ struct GraphCriterion : criterion
     int n;
 };
 
-// The largest matching by trying everything: the first vertex is left out or
-// paired with each neighbour.
-int bruteMatching(const GraphCriterion& c, std::vector<int> v)
+// The largest matching by trying everything: the first vertex left is left
+// out or paired with each neighbour, each subset of vertices solved once.
+int bruteMatching(const GraphCriterion& c, const std::vector<int>& v)
 {
-    if (v.size() < 2)
-        return 0;
-    const int first = v.front();
-    std::vector<int> rest(v.begin() + 1, v.end());
-    int best = bruteMatching(c, rest);
-    for (size_t k = 0; k < rest.size(); ++k)
-        if (c.compatible(first, rest[k])) {
-            std::vector<int> sub = rest;
-            sub.erase(sub.begin() + long(k));
-            best = std::max(best, 1 + bruteMatching(c, sub));
+    const size_t n = v.size();
+    std::vector<int> memo(size_t(1) << n, -1);
+    auto best = [&](auto& self, unsigned mask) -> int {
+        if (memo[mask] >= 0)
+            return memo[mask];
+        int r = 0;
+        if (std::popcount(mask) >= 2) {
+            const int first = std::countr_zero(mask);
+            const unsigned rest = mask & ~(1u << first);
+            r = self(self, rest);
+            for (size_t k = 0; k < n; ++k)
+                if ((rest >> k & 1u) && c.compatible(v[size_t(first)], v[k]))
+                    r = std::max(r, 1 + self(self, rest & ~(1u << k)));
         }
-    return best;
+        return memo[mask] = r;
+    };
+    return best(best, unsigned((size_t(1) << n) - 1));
+}
+
+// The graphs of a bracket's colour criterion: players wanting white, black
+// or neither, no pair of two who want the same colour, some pairs already
+// played. A surplus of one colour leaves many players unmatched, so the
+// matchings search from many free vertices after the first search failed.
+GraphCriterion colourGraph(int n, std::mt19937& rng, std::vector<int>& cls)
+{
+    GraphCriterion c(n);
+    const int white = int(rng() % 100), black = int(rng() % 100);
+    cls.assign(size_t(n), 0);
+    for (int a = 0; a < n; ++a) {
+        const int r = int(rng() % 100);
+        cls[size_t(a)] = r < white / 2 ? 1 : r < (white + black) / 2 ? 2 : 0;
+    }
+    const int played = int(rng() % 40);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if ((cls[size_t(a)] == 0 || cls[size_t(a)] != cls[size_t(b)]) && int(rng() % 100) >= played)
+                c.link(a, b);
+    return c;
 }
 
 TEST(Matching, GeneralAndBipartiteMatchingsAreMaximumOnRandomGraphs)
@@ -97,6 +125,38 @@ TEST(Matching, GeneralAndBipartiteMatchingsAreMaximumOnRandomGraphs)
                     across.link(a, b);
         const std::vector<int> left(all.begin(), all.begin() + cut), right(all.begin() + cut, all.end());
         ASSERT_EQ(maxBipartiteMatching(across, left, right), bruteMatching(across, all)) << "round " << round;
+    }
+}
+
+TEST(Matching, MatchingsAreMaximumOnColourGraphsWithASurplus)
+{
+    std::mt19937 rng(16);
+    for (int round = 0; round < 400; ++round) {
+        const int n = 4 + int(rng() % 13);
+        std::vector<int> cls;
+        const GraphCriterion c = colourGraph(n, rng, cls);
+        std::vector<int> all(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            all[size_t(i)] = i;
+        // In a shuffled order: the greedy start and the search order differ.
+        std::shuffle(all.begin(), all.end(), rng);
+        const int most = bruteMatching(c, all);
+        ASSERT_EQ(maxMatching(c, all), most) << "round " << round;
+        // Asked to stop at a limit: the limit when the maximum reaches it.
+        const int limit = int(rng() % size_t(n / 2 + 2));
+        ASSERT_EQ(maxMatching(c, all, limit), std::min(most, limit)) << "round " << round;
+        // Bipartite: those who want white against the others, in both roles.
+        std::vector<int> left, right;
+        for (int v : all)
+            (cls[size_t(v)] == 1 ? left : right).push_back(v);
+        GraphCriterion across(n);
+        for (int a : left)
+            for (int b : right)
+                if (c.compatible(a, b))
+                    across.link(a, b);
+        const int brute = bruteMatching(across, all);
+        ASSERT_EQ(maxBipartiteMatching(across, left, right), brute) << "round " << round;
+        ASSERT_EQ(maxBipartiteMatching(across, right, left), brute) << "round " << round;
     }
 }
 

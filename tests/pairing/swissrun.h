@@ -2,7 +2,7 @@
 
 // One Swiss round paired the way the pairing run does it: the standings on
 // the rounds before, a real session, the pairing-allocated bye of the bye
-// choice when the count is odd, the Dutch engine of the competition, byes
+// choice when the count is odd, the engine of the competition, byes
 // for the players left over, and the session closed (its failure withdraws
 // the engine's games).
 
@@ -41,7 +41,7 @@ inline SwissRound pairSwissRound(CompGroup& g, int rd, PairingDisplay* display =
     }
     pt.state = PS_RUNNING;
     SwissRound r;
-    r.ok = genGamesRat(g, pt);
+    r.ok = genGamesSws(g, pt);
     if (r.ok) {
         pt.convertRemainingPlayersToBye();
         pt.state = PS_SUCCESS;

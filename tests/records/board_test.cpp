@@ -275,6 +275,17 @@ TEST_F(BoardTest, FideModeRefusesTheResultsItDoesNotKnow)
         EXPECT_EQ(Board::isAvailable(comp, r), !refused.count(r)) << r;
 }
 
+TEST_F(BoardTest, TheDefaultAnswerKeepsTheResultWithItsPlayer)
+{
+    // Unattended (script mode), the question takes its default: No.
+    Board& b = board(0, 3);
+    b.reslt = BRES_FORF_WHITE_WINS;
+    bool withResult = true;
+    EXPECT_TRUE(b.swapcolors(withResult, true));
+    EXPECT_FALSE(withResult);
+    EXPECT_EQ(b.reslt, BRES_FORF_WHITE_WINS);
+}
+
 TEST_F(BoardTest, SwappingColoursAsksOnlyWhenTheResultChanges)
 {
     Board& b = board(0, 3);

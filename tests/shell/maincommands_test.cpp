@@ -90,6 +90,22 @@ TEST_F(MainCommandsTest, SaveAndOpenRoundTrip)
     EXPECT_EQ(dialog.lastMessage, path("missing.ovd") + " does not exist");
 }
 
+TEST_F(MainCommandsTest, ATrfFileOpensAsAnUnnamedCompetitionFile)
+{
+    settings.encResRep = 3; // UTF-8 without mark
+    writeBytes(path("open.trf"),
+        "012 Summer open\r\n"
+        "001    1 m    Aaltje, Anna                         2100                                0.0    0     2 w 1\r\n"
+        "001    2 m    Bakker, Bram                         2000                                0.0    0     1 b "
+        "0\r\n");
+    ASSERT_TRUE(cmd.OpenComp(path("open.trf"), 4));
+    ASSERT_EQ(cmd.list().nrCompetitions(), 1) << "the empty competition took the import";
+    ASSERT_EQ(comp().nrgroups(), 1);
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 2);
+    EXPECT_EQ(comp().filename, path("open.ovd"));
+    EXPECT_FALSE(comp().nameKnown);
+}
+
 TEST_F(MainCommandsTest, ABackupFileOpensWithoutAName)
 {
     saveAs(path("club.ovd"), "Club");
@@ -319,6 +335,18 @@ TEST_F(MainCommandsTest, SimulatingAGroupPairsAndFinishesEveryPlannedRound)
     cmd.simulateResults(2, false, 0);
     for (const auto& game : g.round(1)->games)
         EXPECT_NE(game->reslt, RES_NONE);
+}
+
+TEST_F(MainCommandsTest, SimulatedRoundsGetRandomAbsencesByTheRates)
+{
+    CompGroup& g = swissGroup(4);
+    comp().fullPointByeRate = 1.0; // everyone draws a win bye
+    cmd.simulateResults(1, false, 0);
+    ASSERT_EQ(g.nrrounds(), 3);
+    for (int rd = 0; rd < 3; ++rd) {
+        EXPECT_EQ(g.round(rd)->nrgames(), 0);
+        EXPECT_EQ(g.round(rd)->calcAbsAmount({ 9 }), 4);
+    }
 }
 
 } // namespace
