@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5;
+constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7;
 
 struct BuchholzTest : SystemTest
 {
@@ -124,6 +124,32 @@ TEST_F(BuchholzTest, Engine70BottomUpPairsTheMedianGroupLast)
     EXPECT_EQ(pairs(1), "A-C B-F D-E");
     EXPECT_TRUE(comp.allowBackTracking);
 }
+
+// E may meet nobody of his own score group. Engine 150 first lowers the
+// target of the top group, the last but one, so that two of its players
+// float down (decreasePBeforeMerge); without that it merges the two groups
+// and folds the eight players at once.
+struct Engine150Merge : BuchholzTest, ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(Engine150Merge, LowersTheTargetBeforeMerging)
+{
+    comp.decreasePBeforeMerge = GetParam();
+    players(8);
+    Plround& r = round();
+    game(r, A, E, RES_WHITE_WINS);
+    game(r, B, F, RES_WHITE_WINS);
+    game(r, C, G, RES_WHITE_WINS);
+    game(r, D, H, RES_WHITE_WINS);
+    prohibit(E, F);
+    prohibit(E, G);
+    prohibit(E, H);
+    ASSERT_TRUE(pair(1, 1));
+    EXPECT_EQ(pairs(1), GetParam() ? "C-D A-H B-E F-G" : "A-H B-G C-F D-E");
+}
+
+INSTANTIATE_TEST_SUITE_P(Decrease, Engine150Merge, ::testing::Bool());
 
 TEST_F(BuchholzTest, UnknownEnginePairsNothing)
 {
