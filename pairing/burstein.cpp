@@ -5,6 +5,7 @@
 #include "foundation/logfile.h"
 #include "pairing/extengine.h"
 #include "pairing/pairings.h"
+#include "pairing/pairsearchbound.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroupperm.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr int SORT_BURSTEIN_TOP_DOWN = 35;
 constexpr int SORT_BURSTEIN_BOTTOM_UP = 36;
 constexpr int NO_PLAYER = -1; // the placeholder of an odd list: its partner floats
+// Up to this many players left in an attempt, each step first asks whether
+// the rest can still reach the targets (a matching, too costly for the first
+// steps of a large score group).
+constexpr size_t BOUND_CHECK_MAX = 96;
 
 class Burstein
 {
@@ -30,6 +35,7 @@ public:
         , comp(g.competition())
         , engine17(v17)
         , inRoom(p.pi.size(), 0)
+        , bound(p)
     {
     }
 
@@ -43,6 +49,8 @@ private:
     // Per player: a member of the incoming room of the score group being
     // paired (the floater test without re-floating).
     std::vector<char> inRoom;
+    PairSearchBound bound;
+    std::vector<int> rest; // scratch of reachable()
 
     scoreGroup& sg(int i) const
     {
@@ -61,6 +69,7 @@ private:
         const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop, ScoreGroupPerm& perm);
     int tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm);
     bool acceptFloaters(const PlayerGroup& flgrp) const;
+    bool reachable(const std::vector<int>& h, int needPairs, int needColPairs);
 };
 
 bool Burstein::run()
@@ -90,6 +99,11 @@ bool Burstein::pairGroups(
             // only when the rest failed after it could be paired, otherwise
             // its predecessor tries its next pairing.
             if (csgp + 1 >= grp.nrsgp || !(csgp <= 0 || everHadSuccess))
+                return false;
+            // Paired bottom-up, the median score group comes last: the one
+            // after it is already paired (its games and its call still
+            // stand), so it is never merged; the failure goes back to it.
+            if (comp.allowBottomUp && csgp == msgp && previousGroup(csgp, msgp) < grp.nrsgp)
                 return false;
             if (!mergeScoreGroupWithNext(grp, pt, csgp))
                 return false;
@@ -279,10 +293,23 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
     if (log)
         line = "Perm=[" + perm.list() + "]";
     int pairs = 0, misses = 0, colMisses = 0, i = 0;
+    // Without re-floating an incoming floater left unpaired makes every
+    // pairing with this start unacceptable: the attempt stops there instead
+    // of trying each of them.
+    bool floaterLeft = false;
+    bool cut = false;
     auto capacityHolds = [&] {
         return !engine17 || (coltarget - (pairs - colMisses) <= allcw && coltarget - (pairs - colMisses) <= allcb);
     };
-    while (misses <= allowedMisses && colMisses <= allowedColMisses && i < drawn && capacityHolds()) {
+    while (!cut && !floaterLeft && misses <= allowedMisses && colMisses <= allowedColMisses && i < drawn
+        && capacityHolds()) {
+        // Every pairing with this start fails when the players left cannot
+        // give the pairs still needed: skip them all at once.
+        if (h.size() <= BOUND_CHECK_MAX
+            && !reachable(h, target - pairs, target - pairs - (allowedColMisses - colMisses))) {
+            cut = true;
+            break;
+        }
         const int a = h.front();
         h.erase(h.begin());
         const int d = perm.p[size_t(i)];
@@ -299,9 +326,11 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
         h.erase(h.begin() + q);
         if (log)
             line += " " + std::to_string(a + 1) + "/" + std::to_string(b + 1);
+        bool game = false;
         if (a != NO_PLAYER && b != NO_PLAYER) {
             const bool floaters = !comp.allowReFloating && inRoom[size_t(a)] && inRoom[size_t(b)];
-            if (pt.canPair(a, b) && !floaters) {
+            game = pt.canPair(a, b) && !floaters;
+            if (game) {
                 pt.genGame(a, b, 2);
                 ++pairs;
                 if (!pt.colorCompatible(a, b, 0))
@@ -314,9 +343,11 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
                 ++misses;
             }
         }
+        if (!game && !comp.allowReFloating)
+            floaterLeft = (a != NO_PLAYER && inRoom[size_t(a)]) || (b != NO_PLAYER && inRoom[size_t(b)]);
         ++i;
     }
-    const bool failed = pairs < target || colMisses > allowedColMisses;
+    const bool failed = cut || floaterLeft || pairs < target || colMisses > allowedColMisses;
     if (failed) {
         pt.unpair(pairs);
         pairs = 0;
@@ -327,6 +358,23 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
     if (log)
         theLogFile->log(LOG_TRPOSE, line + (failed ? "-" : ""));
     return pairs;
+}
+
+// Whether the players of h (the placeholder aside) can still form needPairs
+// pairs and needColPairs colour-compatible ones: the games of an attempt
+// are a pairing of them, so a matching that falls short rules the attempt
+// out without changing which pairing the enumeration takes.
+bool Burstein::reachable(const std::vector<int>& h, int needPairs, int needColPairs)
+{
+    rest.clear();
+    for (int pl : h)
+        if (pl != NO_PLAYER)
+            rest.push_back(pl);
+    if (needPairs > 0 && !bound.reaches(rest, needPairs))
+        return false;
+    if (needColPairs > 0 && int(rest.size()) / 2 - bound.minColourViolations(rest) < needColPairs)
+        return false;
+    return true;
 }
 
 // Without re-floating every incoming floater must be paired in the score
