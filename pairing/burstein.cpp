@@ -3,9 +3,10 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/logfile.h"
+#include "pairing/criterion.h"
 #include "pairing/extengine.h"
+#include "pairing/matching.h"
 #include "pairing/pairings.h"
-#include "pairing/pairsearchbound.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroupperm.h"
@@ -13,6 +14,8 @@
 #include "pairing/swisslog.h"
 
 #include <algorithm>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,53 @@ constexpr int NO_PLAYER = -1; // the placeholder of an odd list: its partner flo
 // steps of a large score group).
 constexpr size_t BOUND_CHECK_MAX = 96;
 
+// A criterion of the session that also keeps two incoming floaters apart
+// when they may not meet (no re-floating).
+class FloaterCriterion : public criterion
+{
+public:
+    FloaterCriterion(const criterion& b, const std::vector<char>& room, bool apart)
+        : criterion(b.name)
+        , base(b)
+        , inRoom(room)
+        , keepApart(apart)
+    {
+    }
+    bool compatible(int a, int b) const override
+    {
+        return base.compatible(a, b) && !(keepApart && inRoom[size_t(a)] && inRoom[size_t(b)]);
+    }
+    int countmatches(int a, std::span<const int> values, int count) const override
+    {
+        int n = 0;
+        for (size_t k = 0; k < values.size() && n < count; ++k)
+            n += compatible(a, values[k]) ? 1 : 0;
+        return n;
+    }
+    int numberOfPasses() const override
+    {
+        return base.numberOfPasses();
+    }
+    int pass(int a) const override
+    {
+        return base.pass(a);
+    }
+    // The session's bounds stay bounds: this criterion allows fewer pairs.
+    int mxprs(const PlayerGroup& z, int mn) const override
+    {
+        return base.mxprs(z, mn);
+    }
+    int mxprs(const PlayerGroup& z1, const PlayerGroup& z2, int mn) const override
+    {
+        return base.mxprs(z1, z2, mn);
+    }
+
+private:
+    const criterion& base;
+    const std::vector<char>& inRoom;
+    const bool keepApart;
+};
+
 class Burstein
 {
 public:
@@ -35,7 +85,10 @@ public:
         , comp(g.competition())
         , engine17(v17)
         , inRoom(p.pi.size(), 0)
-        , bound(p)
+        , pairable(p, "Target")
+        , colourable(p, "Color", 0)
+        , pairCrit(pairable, inRoom, !comp.allowReFloating)
+        , colourCrit(colourable, inRoom, !comp.allowReFloating)
     {
     }
 
@@ -49,8 +102,13 @@ private:
     // Per player: a member of the incoming room of the score group being
     // paired (the floater test without re-floating).
     std::vector<char> inRoom;
-    PairSearchBound bound;
-    std::vector<int> rest; // scratch of reachable()
+    CriterionPairing pairable;
+    CriterionColor colourable;
+    FloaterCriterion pairCrit, colourCrit;
+    std::vector<int> rest, floaters, others; // scratch of reachable()
+    // Inputs of pairRemainingGroups known to fail (score group, median, loss
+    // granted, number of score groups, the two rooms).
+    std::set<std::vector<int>> failures;
 
     scoreGroup& sg(int i) const
     {
@@ -201,8 +259,20 @@ bool Burstein::pairScoreGroup(const PlayerGroup& twrm, const PlayerGroup& bwrm, 
 bool Burstein::pairRemainingGroups(
     const PlayerGroup& twrm, const PlayerGroup& bwrm, int& csgp, int& msgp, int sgloss, int& totalPairs)
 {
-    if (csgp < grp.nrsgp)
-        return pairGroups(twrm, bwrm, csgp, msgp, sgloss, totalPairs);
+    if (csgp < grp.nrsgp) {
+        // The rest depends only on these inputs and on the score groups from
+        // csgp on, which change only by merges (and every merge lowers
+        // nrsgp): the same inputs fail again, so they are not tried again.
+        std::vector<int> key { csgp, msgp, sgloss, grp.nrsgp, twrm.len() };
+        key.insert(key.end(), twrm.elem.begin(), twrm.elem.end());
+        key.insert(key.end(), bwrm.elem.begin(), bwrm.elem.end());
+        if (failures.count(key))
+            return false;
+        const bool ok = pairGroups(twrm, bwrm, csgp, msgp, sgloss, totalPairs);
+        if (!ok && !pt.failed())
+            failures.insert(std::move(key));
+        return ok;
+    }
     totalPairs = 0;
     // The one player left gets the bye when the run is completed.
     return twrm.len() <= 1;
@@ -361,7 +431,8 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
 }
 
 // Whether the players of h (the placeholder aside) can still form needPairs
-// pairs and needColPairs colour-compatible ones: the games of an attempt
+// pairs and needColPairs colour-compatible ones, and (without re-floating)
+// pair every incoming floater among them: the games of an attempt
 // are a pairing of them, so a matching that falls short rules the attempt
 // out without changing which pairing the enumeration takes.
 bool Burstein::reachable(const std::vector<int>& h, int needPairs, int needColPairs)
@@ -370,9 +441,18 @@ bool Burstein::reachable(const std::vector<int>& h, int needPairs, int needColPa
     for (int pl : h)
         if (pl != NO_PLAYER)
             rest.push_back(pl);
-    if (needPairs > 0 && !bound.reaches(rest, needPairs))
+    if (needPairs > 0 && maxMatching(pairCrit, rest, needPairs) < needPairs)
         return false;
-    if (needColPairs > 0 && int(rest.size()) / 2 - bound.minColourViolations(rest) < needColPairs)
+    if (!comp.allowReFloating) {
+        // Every incoming floater left needs a partner who did not float in.
+        floaters.clear();
+        others.clear();
+        for (int pl : rest)
+            (inRoom[size_t(pl)] ? floaters : others).push_back(pl);
+        if (!floaters.empty() && maxBipartiteMatching(pairCrit, floaters, others) < int(floaters.size()))
+            return false;
+    }
+    if (needColPairs > 0 && maxMatching(colourCrit, rest, needColPairs) < needColPairs)
         return false;
     return true;
 }
