@@ -25,8 +25,9 @@ constexpr int SORT_BURSTEIN_TOP_DOWN = 35;
 constexpr int SORT_BURSTEIN_BOTTOM_UP = 36;
 constexpr int NO_PLAYER = -1; // the placeholder of an odd list: its partner floats
 // Up to this many players left in an attempt, each step first asks whether
-// the rest can still reach the targets (a matching, too costly for the first
-// steps of a large score group).
+// the rest can still reach the targets (a matching, too costly for every
+// step of a large score group, which asks only at the start and after a
+// partner other than the lowest was taken).
 constexpr size_t BOUND_CHECK_MAX = 96;
 
 // A criterion of the session that also keeps two incoming floaters apart
@@ -375,7 +376,7 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
         && capacityHolds()) {
         // Every pairing with this start fails when the players left cannot
         // give the pairs still needed: skip them all at once.
-        if (h.size() <= BOUND_CHECK_MAX
+        if ((i == 0 || h.size() <= BOUND_CHECK_MAX || perm.p[size_t(i - 1)] != 0)
             && !reachable(h, target - pairs, target - pairs - (allowedColMisses - colMisses))) {
             cut = true;
             break;
