@@ -100,6 +100,20 @@ public:
     // longest cell (at least 3), with a "Score" column; scores is cleared
     // afterwards.
     void reportXTable(const std::string& fn, int rd, const std::string& sep, int docType, int order);
+    // The game file after rd: every player in standings order with his
+    // entry of each round 0..rd (with the floats when floats is set, which
+    // also becomes the group's addFloatInfo).
+    void reportGameFile(const std::string& fn, int rd, const std::string& sep, int docType, bool floats);
+    // The progress table after rd in the list order, admitted players only:
+    // each round's running score when prt is 1, else the position.
+    void reportProgress(const std::string& fn, int rd, const std::string& sep, int docType, int order, int prt);
+    // The player's entry of round rd (Plround::playerGameFileStr with the
+    // group's addFloatInfo); empty outside the rounds.
+    std::string reportGameFileCell(int player, int rd) const;
+    // The player's position (from 1) and running score after round rd in the
+    // last full standings; empty when the standings hold none.
+    std::string reportProgressCellRank(int player, int rd) const;
+    std::string reportProgressCellScr(int player, int rd) const;
     // The text of scores[row][column]; empty outside the matrix.
     std::string reportXTableCell(int row, int column) const;
     // The player's score as the standings column shows it.

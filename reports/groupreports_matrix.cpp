@@ -4,6 +4,7 @@
 #include "competition/competition.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/settings.h"
+#include "foundation/tools.h"
 #include "records/document.h"
 #include "records/player.h"
 #include "reports/documentfactory.h"
@@ -30,6 +31,15 @@ void writeEmptyStart(Document& doc, const std::vector<GroupReports::ExtraColumn>
     doc.writeCell("", reportColumnWidth(COL_NAME), reportColumnAlignment(COL_NAME));
     for (const auto& e : extras)
         doc.writeCell("", e.width, e.alignment);
+}
+
+// The round name and date of round rd; empty outside the rounds.
+std::pair<std::string, std::string> roundNameDate(const CompGroup& grp, int rd)
+{
+    if (rd < 0 || rd >= grp.nrrounds())
+        return {};
+    const Plround& r = *grp.rounds[size_t(rd)];
+    return { r.roundName(), r.dateString() };
 }
 
 } // namespace
@@ -136,13 +146,61 @@ void GroupReports::reportXTable(const std::string& fn, int rd, const std::string
     grp.calcranking(rd, {}, comp.mainorder, -1);
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
-    const Plround* round = rd >= 0 && rd < grp.nrrounds() ? grp.rounds[size_t(rd)].get() : nullptr;
-    doc->writeline(formatText(txt(TXT_REP_CROSSTABLE), round ? round->roundName() : std::string(),
-        round ? round->dateString() : std::string()));
+    auto [name, date] = roundNameDate(grp, rd);
+    doc->writeline(formatText(txt(TXT_REP_CROSSTABLE), name, date));
     ExtraColumn score { reportColumnHeader(COL_SCORE), reportColumnWidth(COL_SCORE), 2,
         [this](int pl) { return reportXTableScore(pl); } };
     reportPlayerPlayerMatrix(*doc, rd, order, true, 0,
         [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, 3, { score });
     CompGroup::clearXTableData(grp.scores);
+    doc->close();
+}
+
+std::string GroupReports::reportGameFileCell(int player, int rd) const
+{
+    if (player < 0 || player >= grp.nrplayers() || rd < 0 || rd >= grp.nrrounds())
+        return {};
+    return grp.rounds[size_t(rd)]->playerGameFileStr(*grp.players[size_t(player)], grp.addFloatInfo);
+}
+
+std::string GroupReports::reportProgressCellRank(int player, int rd) const
+{
+    int pos = grp.historyPosition(player, rd);
+    return pos < 0 ? std::string() : std::to_string(pos + 1);
+}
+
+std::string GroupReports::reportProgressCellScr(int player, int rd) const
+{
+    if (grp.historyPosition(player, rd) < 0)
+        return {};
+    return theTools.flstr(grp.historyScore(player, rd), comp.scoreDigits, comp.scoreDecimals);
+}
+
+void GroupReports::reportGameFile(const std::string& fn, int rd, const std::string& sep, int docType, bool floats)
+{
+    grp.addFloatInfo = floats;
+    checkRounds(rd);
+    grp.calcFullRanking(rd, comp.mainorder, -1);
+    auto doc = createReportDocument(fn, docType, sep, &comp);
+    reportTitle(*doc);
+    auto [name, date] = roundNameDate(grp, rd);
+    doc->writeline(formatText(txt(TXT_REP_GAME_FILE), name, date));
+    reportPlayerRoundMatrix(
+        *doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); }, floats ? 6 : 5, 2, {});
+    doc->close();
+}
+
+void GroupReports::reportProgress(
+    const std::string& fn, int rd, const std::string& sep, int docType, int order, int prt)
+{
+    grp.calcFullRanking(rd, comp.mainorder, -1);
+    MatrixCell cell = [this](int pl, int r) { return reportProgressCellRank(pl, r); };
+    if (prt == 1)
+        cell = [this](int pl, int r) { return reportProgressCellScr(pl, r); };
+    auto doc = createReportDocument(fn, docType, sep, &comp);
+    reportTitle(*doc);
+    auto [name, date] = roundNameDate(grp, rd);
+    doc->writeline(formatText(txt(TXT_REP_PROGRESS), name, date));
+    reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(COL_SCORE), 2, {});
     doc->close();
 }

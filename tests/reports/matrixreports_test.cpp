@@ -1,7 +1,7 @@
 // The cross table: its cells by result, by match score and by minor score,
 // its rows in the list orders, its header rows, and the cross-table data
-// that other reports build on. Whole reports are compared with golden
-// files.
+// that other reports build on; the game file and the progress table.
+// Whole reports are compared with golden files.
 
 #include "records/game.h"
 #include "reports/groupreports.h"
@@ -62,6 +62,20 @@ TEST_F(MatrixReportTest, InitialsUnderTheRunningNumbers)
     comp.matrixheader = 2;
     std::string fn = write(RC_CROSSTABLE, { 1 }, 1, "crosstable_initials");
     EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/crosstable_initials.expected")));
+}
+
+TEST_F(MatrixReportTest, GameFileInStandingsOrder)
+{
+    std::string fn = write(RC_GAME_FILE, { 0 }, 1, "gamefile");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/gamefile.expected")));
+}
+
+TEST_F(MatrixReportTest, ProgressByScoreAndByPosition)
+{
+    std::string scores = write(RC_PROGRESS, { 1, 1 }, 1, "progress_score");
+    EXPECT_TRUE(matchesGolden(scores, goldenFile("reports/progress_score.expected")));
+    std::string positions = write(RC_PROGRESS, { 3, 0 }, 1, "progress_position");
+    EXPECT_TRUE(matchesGolden(positions, goldenFile("reports/progress_position.expected")));
 }
 
 TEST_F(MatrixReportTest, DataOfAnIncompleteRangeIsFilledAndReportedIncomplete)
