@@ -8,6 +8,7 @@
 #include "foundation/settings.h"
 #include "pairing/amalfi.h"
 #include "pairing/amsterdam.h"
+#include "pairing/burstein.h"
 #include "pairing/dubov.h"
 #include "pairing/dutch.h"
 #include "pairing/enginesupport.h"
@@ -381,11 +382,7 @@ bool genGamesSws(CompGroup& grp, Pairings& pt)
         ok = genGamesUSCF(grp, pt);
         break;
     case SWISS_BURSTEIN:
-        // bbpPairings is the one Burstein engine of this build.
-        if (grp.competition().swissBurstAlg == 1)
-            ok = genGamesBBPBurst(grp, pt);
-        else
-            DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
+        ok = genGamesBurst(grp, pt);
         break;
     default:
         DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
