@@ -25,13 +25,7 @@ struct BuchholzTest : SystemTest
     bool pair(int rd, int alg)
     {
         comp.swissBhlzAlg = alg;
-        auto pt = open(rd, { PairingOptions::realRun });
-        pt->state = PS_RUNNING;
-        const bool ok = genGamesSws(g, *pt);
-        pt->ptSuccess = ok;
-        pt->state = ok ? PS_SUCCESS : PS_NO_PAIRING;
-        pt->close();
-        return ok;
+        return pairSwiss(rd);
     }
 };
 

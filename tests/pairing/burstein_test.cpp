@@ -24,13 +24,7 @@ struct BursteinTest : SystemTest
     bool pair(int rd, int engine)
     {
         comp.swissBurstAlg = engine;
-        auto pt = open(rd, { PairingOptions::realRun });
-        pt->state = PS_RUNNING;
-        const bool ok = genGamesSws(g, *pt);
-        pt->ptSuccess = ok;
-        pt->state = ok ? PS_SUCCESS : PS_NO_PAIRING;
-        pt->close();
-        return ok;
+        return pairSwiss(rd);
     }
 };
 
