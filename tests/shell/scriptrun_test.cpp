@@ -254,11 +254,23 @@ TEST_F(ScriptTest, DemonstrationScriptLeavesItsFiles)
     std::vector<int> expected(13);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(rowNumbers, expected) << xtable;
-    // Engine 15 pairs its own rounds again in the same way.
+    // Engine 17 pairs its own rounds again in the same way.
     const std::string verify = readBytes(path("verify.txt"));
     EXPECT_NE(verify.find("Round 3"), std::string::npos) << verify;
     EXPECT_EQ(verify.find("Existing"), std::string::npos) << verify;
     EXPECT_EQ(verify.find("Could not"), std::string::npos) << verify;
+    // Engine 15 pairs every round (each with the history engine 17 made);
+    // where they differ, both sides are listed under their labels.
+    const std::string compare = readBytes(path("compare15.txt"));
+    std::istringstream compared(compare);
+    int roundsListed = 0;
+    for (std::string l; std::getline(compared, l);) {
+        if (l.rfind("Round ", 0) == 0)
+            EXPECT_EQ(l, "Round " + std::to_string(++roundsListed)) << compare;
+        else
+            EXPECT_TRUE(l.rfind("  Ovd15     : ", 0) == 0 || l.rfind("  Existing  : ", 0) == 0) << compare;
+    }
+    EXPECT_EQ(roundsListed, 5) << compare;
 
     // The saved competition opens again with every round played.
     EXPECT_EQ(line("load '" + path("demo.ovdz") + "'").find("not found"), std::string::npos);
