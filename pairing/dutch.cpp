@@ -20,8 +20,8 @@ bool genGamesRat(CompGroup& grp, Pairings& pt)
     case 4:
         return genGamesExtRat(grp, pt);
     case 2:
-        // Engine 17 is not part of this build: say so rather than fail
-        // without a reason.
+        // Engine 17 pairs (genGamesZRat170) but its search is not yet fast
+        // enough for real events: say so rather than run for hours.
         DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
         return false;
     default:
