@@ -297,7 +297,7 @@ void TrfImport::headerLine(const std::string& tag, const std::string& restRaw, c
         if (!signedNumber(rest, n))
             n = 9;
         if (n > maxRounds)
-            refuse(formatText("Line %d: \"%s\" is no possible number of rounds; line refused.", lineNo, line));
+            refuse(formatText(txt(TXT_TRF_BAD_ROUNDS), lineNo, line));
         else
             group().tgtrounds = n;
     } else if (tag == "BBW")
@@ -314,7 +314,7 @@ void TrfImport::roundDates(const std::string& line)
     const Columns c(line);
     for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
         if (!ensureRound(i)) {
-            refuse(formatText("Line %d: round dates beyond round %d refused.", lineNo, maxRounds));
+            refuse(formatText(txt(TXT_TRF_DATES_BEYOND), lineNo, maxRounds));
             return;
         }
         const std::string date = c.field(92 + size_t(i) * 10, 8);
@@ -330,13 +330,12 @@ void TrfImport::playerLine(const std::string& line)
     const int rank = digitsNumber(c.raw(5, 4));
     int a;
     if (rank > maxStartRank) {
-        refuse(
-            formatText("Line %d: start rank %d lies far beyond the players of the file; line refused.", lineNo, rank));
+        refuse(formatText(txt(TXT_TRF_RANK_FAR), lineNo, rank));
         return;
     }
     if (rank > 0) {
         if (size_t(rank) <= filled.size() && filled[size_t(rank) - 1]) {
-            refuse(formatText("Line %d: start rank %d was given before; line refused.", lineNo, rank));
+            refuse(formatText(txt(TXT_TRF_RANK_TWICE), lineNo, rank));
             return;
         }
         a = rank - 1;
@@ -372,7 +371,7 @@ void TrfImport::playerLine(const std::string& line)
 
     for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
         if (!ensureRound(i)) {
-            refuse(formatText("Line %d: entries beyond round %d refused.", lineNo, maxRounds));
+            refuse(formatText(txt(TXT_TRF_ENTRIES_BEYOND), lineNo, maxRounds));
             return;
         }
         roundEntry(a, i, c.raw(92 + size_t(i) * 10, 8));
@@ -388,13 +387,11 @@ void TrfImport::roundEntry(int a, int rd, const std::string& seg)
         return;
     }
     if (p > maxStartRank) {
-        refuse(formatText("Line %d, round %d: opponent %d lies far beyond the players of the file; entry refused.",
-            lineNo, rd + 1, p));
+        refuse(formatText(txt(TXT_TRF_OPP_FAR), lineNo, rd + 1, p));
         return;
     }
     if (p - 1 == a) {
-        refuse(formatText(
-            "Line %d, round %d: player %d is listed as his own opponent; entry refused.", lineNo, rd + 1, a + 1));
+        refuse(formatText(txt(TXT_TRF_OWN_OPP), lineNo, rd + 1, a + 1));
         return;
     }
     gameEntry(a, p - 1, rd, s.at(6), s.at(8));
@@ -409,9 +406,7 @@ void TrfImport::byeEntry(int a, int rd, char result)
     int cnt = 0;
     if (Game* g = r.getPlayerGame(a, cnt)) {
         const int other = g->whitenr == a ? g->blacknr : g->whitenr;
-        refuse(formatText("Line %d, round %d: player %d has no opponent here, but player %d lists a game against "
-                          "him; entry refused.",
-            lineNo, rd + 1, a + 1, other + 1));
+        refuse(formatText(txt(TXT_TRF_NO_OPP_HERE), lineNo, rd + 1, a + 1, other + 1));
         confirm(g); // reported here once
         return;
     }
@@ -437,9 +432,7 @@ void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
     // A second game for either player would count him twice in the round.
     const bool pHasBye = p < group().nrplayers() && r.getPlayerStatus(p) >= 0;
     if (ga || gp || ca > 0 || cp > 0 || pHasBye) {
-        refuse(formatText("Line %d, round %d: player %d is listed against %d, but one of them is already paired "
-                          "otherwise in this round; entry refused.",
-            lineNo, rd + 1, a + 1, p + 1));
+        refuse(formatText(txt(TXT_TRF_ALREADY_PAIRED), lineNo, rd + 1, a + 1, p + 1));
         return;
     }
     bool white;
@@ -495,8 +488,7 @@ void TrfImport::teamLine(const std::string& line)
         if (rank <= 0)
             continue;
         if (rank > maxStartRank) {
-            refuse(formatText(
-                "Line %d: team member %d lies far beyond the players of the file; number refused.", lineNo, rank));
+            refuse(formatText(txt(TXT_TRF_MEMBER_FAR), lineNo, rank));
             continue;
         }
         ensurePlayer(rank - 1);
@@ -515,8 +507,7 @@ void TrfImport::accelerationLine(const std::string& rest)
     CompGroup& g = group();
     const int rank = digitsNumber(c.raw(2, 4));
     if (rank <= 0 || rank > g.nrplayers()) {
-        refuse(formatText(
-            "Line %d: accelerations of player %d, who is not in the file; line refused.", lineNo, std::max(rank, 0)));
+        refuse(formatText(txt(TXT_TRF_ACCEL_MISSING), lineNo, std::max(rank, 0)));
         return;
     }
     Player& p = *g.players[size_t(rank) - 1];
@@ -538,16 +529,14 @@ void TrfImport::prohibitedLine(const std::string& rest)
         if (n <= 0)
             continue;
         if (n > g.nrplayers()) {
-            refuse(
-                formatText("Line %d: prohibited pair of player %d, who is not in the file; line refused.", lineNo, n));
+            refuse(formatText(txt(TXT_TRF_PROHIB_MISSING), lineNo, n));
             return;
         }
         if (std::find(list.begin(), list.end(), n - 1) == list.end())
             list.push_back(n - 1);
     }
     if (int(list.size()) > maxProhibitedPlayers) {
-        refuse(formatText("Line %d: %d players in one prohibited group, more than %d; line refused.", lineNo,
-            int(list.size()), maxProhibitedPlayers));
+        refuse(formatText(txt(TXT_TRF_PROHIB_TOO_MANY), lineNo, int(list.size()), maxProhibitedPlayers));
         return;
     }
     const bool otherPairs
@@ -581,23 +570,20 @@ void TrfImport::finish()
     lineNo = last;
     held.clear();
     for (const OneSided& o : oneSided)
-        refuse(formatText("Round %d: player %d lists a game against %d, who does not list it.", o.round + 1,
-            o.lister + 1, o.other + 1));
+        refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
     oneSided.clear();
 }
 
 std::string TrfImport::summary(const std::string& fname, size_t maxShown) const
 {
-    std::string s = formatText("TRF file %s: %d players, %d rounds, %d games, %d byes and absences, %d teams, %d "
-                               "prohibited pairs, %d acceleration lines read.",
-        fname, playerLines, comp.groups.empty() ? 0 : group().nrrounds(), games, absences, teams, prohibitedPairs,
-        accelerationLines);
+    std::string s = formatText(txt(TXT_TRF_SUMMARY), fname, playerLines, comp.groups.empty() ? 0 : group().nrrounds(),
+        games, absences, teams, prohibitedPairs, accelerationLines);
     if (m_refused.empty())
         return s + "\nNothing refused.";
-    s += formatText("\n%d refused:", int(m_refused.size()));
+    s += formatText(txt(TXT_TRF_REFUSED), int(m_refused.size()));
     for (size_t i = 0; i < m_refused.size() && i < maxShown; ++i)
         s += "\n" + m_refused[i];
     if (m_refused.size() > maxShown)
-        s += formatText("\n... and %d more (see the log).", int(m_refused.size() - maxShown));
+        s += formatText(txt(TXT_TRF_MORE_REFUSED), int(m_refused.size() - maxShown));
     return s;
 }

@@ -375,6 +375,23 @@ constexpr DefaultText kTexts[] = {
     T(TXT_ENGINE_PLAYER_UNAVAILABLE, 0, "the player with pairing number %d is not available in this round"),
     T(TXT_ENGINE_PLAYER_TWICE, 0, "pairing number %d is used twice"),
     T(TXT_ENGINE_STALE_PAIRINGS, 0, "The pairings file %s of an earlier run cannot be removed"),
+    T(TXT_TRF_BAD_ROUNDS, 0, "Line %d: \"%s\" is no possible number of rounds; line refused."),
+    T(TXT_TRF_DATES_BEYOND, 0, "Line %d: round dates beyond round %d refused."),
+    T(TXT_TRF_RANK_FAR, 0, "Line %d: start rank %d lies far beyond the players of the file; line refused."),
+    T(TXT_TRF_RANK_TWICE, 0, "Line %d: start rank %d was given before; line refused."),
+    T(TXT_TRF_ENTRIES_BEYOND, 0, "Line %d: entries beyond round %d refused."),
+    T(TXT_TRF_OPP_FAR, 0, "Line %d, round %d: opponent %d lies far beyond the players of the file; entry refused."),
+    T(TXT_TRF_OWN_OPP, 0, "Line %d, round %d: player %d is listed as his own opponent; entry refused."),
+    T(TXT_TRF_NO_OPP_HERE, 0, "Line %d, round %d: player %d has no opponent here, but player %d lists a game against him; entry refused."),
+    T(TXT_TRF_ALREADY_PAIRED, 0, "Line %d, round %d: player %d is listed against %d, but one of them is already paired otherwise in this round; entry refused."),
+    T(TXT_TRF_MEMBER_FAR, 0, "Line %d: team member %d lies far beyond the players of the file; number refused."),
+    T(TXT_TRF_ACCEL_MISSING, 0, "Line %d: accelerations of player %d, who is not in the file; line refused."),
+    T(TXT_TRF_PROHIB_MISSING, 0, "Line %d: prohibited pair of player %d, who is not in the file; line refused."),
+    T(TXT_TRF_PROHIB_TOO_MANY, 0, "Line %d: %d players in one prohibited group, more than %d; line refused."),
+    T(TXT_TRF_ONE_SIDED, 0, "Round %d: player %d lists a game against %d, who does not list it."),
+    T(TXT_TRF_SUMMARY, 0, "TRF file %s: %d players, %d rounds, %d games, %d byes and absences, %d teams, %d prohibited pairs, %d acceleration lines read."),
+    T(TXT_TRF_REFUSED, 0, "\n%d refused:"),
+    T(TXT_TRF_MORE_REFUSED, 0, "\n... and %d more (see the log)."),
 };
 // clang-format on
 

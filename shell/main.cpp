@@ -6,6 +6,7 @@
 #include "records/ratingtable.h"
 #include "reports/groupreportform.h"
 #include "reports/trfxreport.h"
+#include "shell/scriptconsole.h"
 
 #include <iostream>
 #include <string>
@@ -15,6 +16,7 @@ namespace {
 
 int run(const std::vector<std::string>& args)
 {
+    scanScriptArgs(args);
     installQtImageCodec();
     installTrfExport();
     installRatingReportWriter();
@@ -34,6 +36,8 @@ int run(const std::vector<std::string>& args)
     settings.warnchecks.checkAll();
     if (settings.recovering && settings.showRecoverWarning && !settings.scriptmode)
         DialogForm->runWarning(txt(TXT_ABNORMAL_END));
+    runMainLoop();
+    resumeParentConsole();
     return 0;
 }
 

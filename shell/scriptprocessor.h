@@ -1,0 +1,148 @@
+#pragma once
+
+#include "shell/scriptlex.h"
+
+#include <atomic>
+#include <fstream>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class CompGroup;
+class Competition;
+
+// One level of the console script interpreter: a script file with its
+// arguments, a single command, or the console. Each line is split by a
+// ScriptLex and carried out by its command; every complaint is a line on the
+// console and no error ends a script. RUN nests a level inside the current
+// one. The commands work on the current competition and the main window's
+// tools through scriptServices() (shell/scriptservices.h). Main thread only,
+// except for terminate(), which a signal handler may call.
+class ScriptProcessor
+{
+public:
+    // cmd: "!" and one command, or a script file name followed by its
+    // arguments; empty: the console. parent: the level that runs this one
+    // (its defaults are copied), null for the top level, which also sends
+    // the message dialog to the console, switches the pairing progress
+    // display off and forgets the break that ended an earlier script.
+    // An interactive session (the console) also ends when its input does.
+    // A named script file that does not exist is reported ("File <name> not
+    // found") and the level does not run.
+    ScriptProcessor(const std::string& cmd, ScriptProcessor* parent);
+    ~ScriptProcessor();
+    ScriptProcessor(const ScriptProcessor&) = delete;
+    ScriptProcessor& operator=(const ScriptProcessor&) = delete;
+
+    // Carries out lines until EXIT, the end of the script file or single
+    // command, or a break. The top level first starts a new competition.
+    void run();
+    // The next command line: the single command (then "exit"), or physical
+    // lines joined where one ends with "\" (from the script file, or from the
+    // console with a prompt); echoed when it comes from a file.
+    std::string getCommand();
+    // Carries out one line.
+    void processLine(const std::string& cmd);
+
+    // Reads "=" (or ":") and a value after an argument name: a number, a
+    // random number n-m, a word or string; the Boolean words give "0" or "1".
+    // False after writing the syntax error and counting it in errcnt.
+    bool getarg(ScriptLex& s, std::string& value, int& errcnt);
+    // Reads "=n" or "=n-m" into (n, n) or (n, m); false for anything else.
+    bool getrange(ScriptLex& s, int& v1, int& v2);
+    // Script argument `name` (from 1); empty when it is no argument number.
+    std::string getEnvVar(const std::string& name) const;
+    // The engine code of an engine value token (the verification tool's
+    // codes); -1 for any other token.
+    static int enginecode(int token);
+
+    void initSettings();
+    void copySettings(const ScriptProcessor& from);
+
+    // Runs a top-level interpreter on cmd (the script command line) and
+    // keeps it as the current one while it runs.
+    static void execScriptMode(const std::string& cmd);
+    // The console break: writes "Break" and ends the current script after
+    // its current command. Safe in a signal handler.
+    static void terminate();
+    // The stop flag shared by all levels.
+    static bool stopRequested();
+
+    // Where the interpreter writes and reads (standard output and input
+    // unless a test redirects them; not owned).
+    static void setConsole(std::ostream* out, std::istream* in);
+    static std::ostream& out();
+
+    // Whether pairing runs show their console progress (PROGRESS).
+    static bool showProgress;
+
+    bool isRunning() const
+    {
+        return running;
+    }
+
+    // --- the level's defaults for the commands
+    int defaultLim = 0;
+    int defaultMode = 0;
+    bool defaultWm = false;
+    bool defaultLog = false;
+    bool defaultViewRep = false;
+    bool defaultRemovePassed = false;
+    bool defaultFast = false;
+    int defaultRateRange = 1000;
+    bool echoCmd = true;
+
+private:
+    // The commands, the tokenizer standing after the command word.
+    void cmdCmd(ScriptLex& s);
+    void cmdDefault(ScriptLex& s);
+    void cmdSwitch(ScriptLex& s, int command);
+    void cmdInfo();
+    void cmdTime();
+    void cmdHede();
+    void cmdSleep(ScriptLex& s);
+    void cmdMsg(ScriptLex& s);
+    void cmdNew();
+    void cmdLoad(ScriptLex& s);
+    void cmdSave(ScriptLex& s);
+    void cmdRank();
+    void cmdRun(ScriptLex& s);
+    void cmdReport(ScriptLex& s);
+    void cmdPair(ScriptLex& s);
+    void cmdSimul(ScriptLex& s);
+    void cmdVerify(ScriptLex& s);
+
+    // Loads fn with kind 1 (load), 2 (template: settings only) or 3 (use:
+    // settings only unless a competition or TRF file); false when nothing
+    // was loaded.
+    bool loadFile(const std::string& fn, int kind);
+    // Writes the competition by the extension of fn (SAVE); false with a
+    // message when nothing was written.
+    bool saveFile(const std::string& fn);
+    // Opens a written report in its viewer.
+    static void viewFile(Competition& comp, const std::string& file);
+    // The current competition; null (with a message) when there is none.
+    Competition* competition();
+    void applyDefaults(Competition& comp, int eng);
+    // Sets swissRtgAlg for an engine code of PAIR, SIMUL or VERIFY.
+    static void selectEngine(Competition& comp, int code, bool simul);
+    static int intArg(const std::string& value); // 0 when no integer
+    static bool boolArg(const std::string& value); // an integer above 0
+    // Fills the empty event fields of a new competition from the settings.
+    static void fillEventFields(Competition& comp);
+
+    std::atomic<bool> running { false };
+    ScriptProcessor* parent;
+    std::vector<std::string> args;
+    std::string cmd;
+    bool single = false; // cmd is the level's one command
+    bool cmdDone = false;
+    std::string filename;
+    std::ifstream F;
+};
+
+// Writes "Use: " and a usage text whose lines are separated by "\"; each
+// further line is indented under the text.
+void writeUsage(std::ostream& out, const std::string& usage);
+// The help text of HELP and "?".
+void writeHelp(std::ostream& out);

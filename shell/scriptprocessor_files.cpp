@@ -1,0 +1,347 @@
+// The script commands that open, save, rank and report competitions.
+#include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+#include "reports/consolereportfrontend.h"
+#include "reports/reporter.h"
+#include "shell/scriptprocessor.h"
+#include "shell/scriptservices.h"
+#include "shell/scripttexts.h"
+
+#include <filesystem>
+#include <ostream>
+
+using namespace scripttexts;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string extensionOf(const std::string& fn)
+{
+    return lowerAscii(fs::path(fn).extension().string());
+}
+
+std::string fullName(const std::string& fn)
+{
+    std::error_code ec;
+    const fs::path p = fs::absolute(fn, ec);
+    return ec ? fn : p.lexically_normal().string();
+}
+
+bool isCompetitionFile(const std::string& ext)
+{
+    return ext == ".ovd" || ext == ".ovdz";
+}
+
+bool isTemplateFile(const std::string& ext)
+{
+    return ext == ".otpl" || ext == ".otplz";
+}
+
+bool isTrfFile(const std::string& ext)
+{
+    return ext == ".trf" || ext == ".trfx";
+}
+
+} // namespace
+
+Competition* ScriptProcessor::competition()
+{
+    Competition* comp = scriptServices().current ? scriptServices().current() : nullptr;
+    if (!comp)
+        out() << "No competition is open"
+              << "\n";
+    return comp;
+}
+
+void ScriptProcessor::fillEventFields(Competition& comp)
+{
+    if (!theSettings)
+        return;
+    if (comp.name.empty())
+        comp.name = theSettings->simulTournament;
+    if (comp.city.empty())
+        comp.city = theSettings->simulCity;
+    if (comp.countrycode.empty())
+        comp.countrycode = theSettings->simulCountry;
+    if (comp.site.empty())
+        comp.site = theSettings->simulSite;
+}
+
+void ScriptProcessor::cmdNew()
+{
+    Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
+    if (!comp) {
+        out() << "No competition is open"
+              << "\n";
+        return;
+    }
+    fillEventFields(*comp);
+}
+
+bool ScriptProcessor::loadFile(const std::string& fn, int kind)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(fn, ec)) {
+        out() << "File not found: " << fn << "\n";
+        return false;
+    }
+    const std::string ext = extensionOf(fn);
+    const bool settingsOnly = kind == 2 || (kind == 3 && !isCompetitionFile(ext) && !isTrfFile(ext));
+    if (isTrfFile(ext)) {
+        if (settingsOnly) {
+            out() << "Can't import settings from a .trf file"
+                  << "\n";
+            return false;
+        }
+        if (!scriptServices().readCompTRF) {
+            out() << "TRF import is not available"
+                  << "\n";
+            return false;
+        }
+        Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
+        if (!comp)
+            return competition() != nullptr;
+        const bool ok = scriptServices().readCompTRF(*comp, fn);
+        comp->filename = fs::path(fullName(fn)).replace_extension(".ovd").string();
+        return ok;
+    }
+    if (isCompetitionFile(ext) || isTemplateFile(ext)) {
+        if (settingsOnly) {
+            Competition* comp = competition();
+            return comp && comp->readcomp(fn, 2);
+        }
+        Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
+        if (!comp)
+            return competition() != nullptr;
+        const bool ok = comp->readcomp(fn, 0);
+        comp->filename = fullName(fn);
+        return ok;
+    }
+    out() << "Bad file type: " << fs::path(fn).extension().string() << "\n";
+    return false;
+}
+
+bool ScriptProcessor::saveFile(const std::string& fn)
+{
+    Competition* comp = competition();
+    if (!comp)
+        return false;
+    const std::string ext = extensionOf(fn);
+    const std::string full = fullName(fn);
+    if (isCompetitionFile(ext)) {
+        const bool ok = scriptServices().saveComp ? scriptServices().saveComp(*comp, full) : comp->writecomp(full, 0);
+        if (ok)
+            comp->filename = full;
+        return ok;
+    }
+    if (isTemplateFile(ext))
+        return comp->writecomp(full, 1);
+    if (isTrfFile(ext)) {
+        const bool ok = comp->writecompTRF(full);
+        if (ok)
+            comp->filename = fs::path(full).replace_extension(".ovd").string();
+        return ok;
+    }
+    out() << "Bad file type: " << fs::path(fn).extension().string() << "\n";
+    return false;
+}
+
+void ScriptProcessor::viewFile(Competition& comp, const std::string& file)
+{
+    ConsoleReportFrontEnd frontEnd(comp);
+    Reporter::viewReport(frontEnd, file);
+}
+
+void ScriptProcessor::cmdLoad(ScriptLex& s)
+{
+    const int sym = s.scan();
+    if (sym != TOK_WORD && sym != TOK_STRING) {
+        writeUsage(out(), useLoad);
+        return;
+    }
+    loadFile(s.scanval, 3);
+}
+
+void ScriptProcessor::cmdSave(ScriptLex& s)
+{
+    const int sym = s.scan();
+    if (sym != TOK_WORD && sym != TOK_STRING) {
+        writeUsage(out(), useSave);
+        return;
+    }
+    saveFile(s.scanval);
+}
+
+void ScriptProcessor::cmdInfo()
+{
+    Competition* comp = competition();
+    if (!comp)
+        return;
+    out() << "File: " << comp->filename << "\n";
+    out() << "Groups: " << comp->nrgroups() << "\n";
+    for (int g = 0; g < comp->nrgroups(); ++g) {
+        const CompGroup& grp = *comp->groups[size_t(g)];
+        out() << formatText("Group %2d %4d players %3d rounds", g + 1, grp.nrplayers(), grp.nrrounds()) << "\n";
+    }
+}
+
+void ScriptProcessor::cmdRank()
+{
+    Competition* comp = competition();
+    if (!comp)
+        return;
+    for (auto& g : comp->groups)
+        g->calcranking(g->nrrounds() - 1, {}, comp->mainorder, -1);
+}
+
+namespace {
+
+bool isReportType(int sym)
+{
+    switch (sym) {
+    case KW_COLCHART:
+    case KW_CROSSTBL:
+    case KW_GAMEFILE:
+    case KW_GAMES:
+    case KW_PROGRESS:
+    case KW_RANK:
+    case KW_SWISS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The report content and its values for a report type.
+int reportContent(int type, int layout, bool reverse, std::vector<int>& values)
+{
+    switch (type) {
+    case KW_GAMES:
+        values = { 0, 0 };
+        return RC_GAMES;
+    case KW_RANK:
+        values = { layout - 1, -1, -1, 0 };
+        return RC_RANKING;
+    case KW_SWISS:
+        values = { 0 };
+        return RC_SWISS;
+    case KW_GAMEFILE:
+        values = { 0 };
+        return RC_GAME_FILE;
+    case KW_COLCHART:
+        values = { 0, reverse ? 14 : 4 };
+        return RC_COLOR_CHART;
+    case KW_CROSSTBL:
+        values = { reverse ? 13 : 3 };
+        return RC_CROSSTABLE;
+    default:
+        values = { 3, 1 };
+        return RC_PROGRESS;
+    }
+}
+
+} // namespace
+
+void ScriptProcessor::cmdReport(ScriptLex& s)
+{
+    int group = 0; // 0 all, else the group number; -1 invalid
+    int type = 0;
+    int round = 0;
+    bool roundSet = false;
+    int layout = 1;
+    bool view = defaultViewRep;
+    bool reverse = false;
+    std::string fn;
+    int err = 0;
+    std::string v;
+    auto takeType = [&](int t, const std::string& word) {
+        if (type == 0)
+            type = t;
+        if (fn.empty())
+            fn = word;
+    };
+    for (int sym = s.scan(); sym != TOK_END && err == 0; sym = s.scan()) {
+        if (sym == TOK_STRING) {
+            fn = s.scanval;
+        } else if (isReportType(sym)) {
+            takeType(sym, s.scanval);
+        } else if (sym == KW_TYPE) {
+            if (getarg(s, v, err) && isReportType(ScriptLex::alphatoken(v)))
+                takeType(ScriptLex::alphatoken(v), v);
+        } else if (sym == KW_GROUP) {
+            if (getarg(s, v, err)) {
+                const int n = intArg(v);
+                group = sameTextIgnoringAsciiCase(v, "all") ? 0 : (n > 0 && std::to_string(n) == trimmed(v)) ? n : -1;
+            }
+        } else if (sym == KW_LAYOUT) {
+            if (getarg(s, v, err))
+                layout = intArg(v);
+        } else if (sym == KW_REVERSE) {
+            if (getarg(s, v, err))
+                reverse = boolArg(v);
+        } else if (sym == KW_ROUND) {
+            if (getarg(s, v, err)) {
+                round = intArg(v);
+                roundSet = true;
+            }
+        } else if (sym == KW_VIEW) {
+            if (getarg(s, v, err))
+                view = boolArg(v);
+        } else {
+            out() << invalidArgument << s.scanval << "\n";
+            err++;
+        }
+    }
+    if (err == 0) {
+        const char* missing = fn.empty() ? noFilename
+            : type == 0                  ? "Report type is missing"
+            : !roundSet                  ? "Required parameter 'round' is missing"
+            : group < 0                  ? invalidGroup
+                                         : nullptr;
+        if (missing) {
+            out() << missing << "\n";
+            err++;
+        }
+    }
+    if (err) {
+        writeUsage(out(), useReport);
+        return;
+    }
+    Competition* comp = competition();
+    if (!comp)
+        return;
+    if (group > comp->nrgroups()) {
+        out() << formatText("Group %d does not exist", group) << "\n";
+        return;
+    }
+    for (int g = 0; g < comp->nrgroups(); ++g) {
+        if (group != 0 && g != group - 1)
+            continue;
+        const CompGroup& grp = *comp->groups[size_t(g)];
+        if (round < 1 || round > grp.nrrounds()) {
+            out() << formatText("Round %d does not exist in group %d", round, g + 1) << "\n";
+            continue;
+        }
+        if (layout < 1 || layout > comp->nrRankLayouts()) {
+            out() << formatText("Ranking layout %d does not exist", layout) << "\n";
+            continue;
+        }
+        std::string file = fs::path(fn).replace_extension().string();
+        if (comp->nrgroups() > 1)
+            file += "-" + std::to_string(g + 1);
+        file += ".txt";
+        std::vector<int> values;
+        const int content = reportContent(type, layout, reverse, values);
+        // The writer leaves no file when it fails; say so rather than end
+        // as if the report were there.
+        if (!Reporter::ReportFromConsole(*comp, RD_FILE, content, g, round - 1, file, values)) {
+            out() << "Could not write report " << file << "\n";
+            continue;
+        }
+        std::error_code ec;
+        if (view && fs::exists(file, ec))
+            viewFile(*comp, file);
+    }
+}

@@ -1,0 +1,581 @@
+// The script commands that pair, simulate and verify tournaments.
+#include "competition/competition.h"
+#include "competition/defaultreader.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/logfile.h"
+#include "foundation/random.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+#include "pairing/consolepairingprogress.h"
+#include "pairing/pairingrun.h"
+#include "platform/normaldist.h"
+#include "records/individual.h"
+#include "records/plround.h"
+#include "shell/consolekeyboard.h"
+#include "shell/scriptprocessor.h"
+#include "shell/scriptservices.h"
+#include "shell/scripttexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+using namespace scripttexts;
+namespace fs = std::filesystem;
+
+namespace {
+
+// While a command runs with log=y the log goes to the competition's file name
+// with ".log"; the settings' scriptlog follows the argument.
+class CommandLog
+{
+public:
+    CommandLog(bool on, const std::string& compFile)
+        : oldScriptLog(theSettings ? theSettings->scriptlog : false)
+    {
+        if (theSettings)
+            theSettings->scriptlog = on;
+        if (on && theLogFile && !compFile.empty()) {
+            theLogFile->reset(fs::path(compFile).replace_extension(".log").string(), false);
+            switched = true;
+        }
+    }
+    ~CommandLog()
+    {
+        if (switched && theLogFile)
+            theLogFile->reset(std::string(), false);
+        if (theSettings)
+            theSettings->scriptlog = oldScriptLog;
+    }
+    CommandLog(const CommandLog&) = delete;
+    CommandLog& operator=(const CommandLog&) = delete;
+
+private:
+    bool oldScriptLog;
+    bool switched = false;
+};
+
+// The five simulation rates on an integer scale.
+struct Rates
+{
+    int zpb = 0, hpb = 0, fpb = 0, forfeit = 0, retire = 0;
+    int scale = 1000;
+
+    void fromCompetition(const Competition& c)
+    {
+        zpb = int(std::lround(c.zeroPointByeRate * 1000));
+        hpb = int(std::lround(c.halfPointByeRate * 1000));
+        fpb = int(std::lround(c.fullPointByeRate * 1000));
+        forfeit = int(std::lround(c.forfeitRate * 1000));
+        retire = int(std::lround(c.retireRate * 1000));
+        scale = 1000;
+    }
+    void toCompetition(Competition& c) const
+    {
+        const double s = scale;
+        c.zeroPointByeRate = zpb / s;
+        c.halfPointByeRate = hpb / s;
+        c.fullPointByeRate = fpb / s;
+        c.forfeitRate = forfeit / s;
+        c.retireRate = retire / s;
+    }
+    // The rate a keyword names; null for other words.
+    int* rate(int sym)
+    {
+        switch (sym) {
+        case KW_ZPBR:
+            return &zpb;
+        case KW_HPBR:
+            return &hpb;
+        case KW_FPBR:
+            return &fpb;
+        case KW_FORFEITRATE:
+            return &forfeit;
+        case KW_RETIRERATE:
+            return &retire;
+        default:
+            return nullptr;
+        }
+    }
+};
+
+// group= of PAIR and VERIFY: 0 all, else the number; -1 no number.
+int groupValue(const std::string& v)
+{
+    if (sameTextIgnoringAsciiCase(trimmed(v), "all"))
+        return 0;
+    const std::string t = trimmed(v);
+    if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return t.size() > 9 ? -1 : std::stoi(t);
+}
+
+void selectGroup(Competition& comp, int g)
+{
+    comp.selection.groupItem = comp.selection.groupRow = g;
+    comp.actGroup = g;
+}
+
+void selectRound(Competition& comp, int rd)
+{
+    comp.selection.roundItem = comp.selection.roundRow = rd;
+}
+
+// A rating drawn around `rating` with spread sigma, kept within 3.5 sigma
+// and the competition's rating range.
+int randomRating(const Competition& comp, double rating, double sigma)
+{
+    const double d = normaldist::ndtri(theRandom().uniformReal());
+    const double lo = std::max<double>(comp.ratmin, rating - 3.5 * sigma);
+    const double hi = std::min<double>(comp.ratmax, rating + 3.5 * sigma);
+    double r = rating + d * sigma;
+    if (std::isnan(r))
+        r = rating;
+    return int(std::lround(std::clamp(r, lo, std::max(lo, hi))));
+}
+
+// New players (teams of `boards` members when boards > 0) with random
+// ratings around `rating`, in the order of their strength, named, numbered and
+// given pairing numbers in that order.
+void addSimulatedPlayers(
+    const Competition& comp, CompGroup& grp, int players, int rating, int sigma, int boards, bool indrelrtg)
+{
+    for (int i = 0; i < players; ++i) {
+        Player& p = *grp.players[size_t(grp.addplayer(false))];
+        p.initrating = randomRating(comp, rating, sigma);
+        if (boards <= 0)
+            continue;
+        for (int b = 0; b < boards; ++b) {
+            Individual& ind = *p.individuals[size_t(p.addIndividual())];
+            ind.initrating = randomRating(comp, indrelrtg ? p.initrating : rating, sigma);
+        }
+        std::stable_sort(p.individuals.begin(), p.individuals.end(),
+            [](const auto& a, const auto& b) { return a->initrating > b->initrating; });
+        for (size_t b = 0; b < p.individuals.size(); ++b) {
+            p.individuals[b]->index = int(b);
+            p.individuals[b]->firstName = formatText(txt(TXT_DFLT_INDIVIDUAL), int(b) + 1);
+            p.individuals[b]->famName.clear();
+        }
+        p.calcStartRating();
+    }
+    std::vector<int> order(size_t(grp.nrplayers()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(),
+        [&](int a, int b) { return grp.players[size_t(a)]->initrating > grp.players[size_t(b)]->initrating; });
+    grp.sortPlayersToList(order);
+    for (int i = 0; i < grp.nrplayers(); ++i) {
+        Player& p = *grp.players[size_t(i)];
+        p.firstName = formatText(txt(TXT_DFLT_PLAYER), i + 1);
+        p.famName.clear();
+        p.playerId = formatText("%.5d", i + 1);
+        p.pairingnr = i;
+    }
+    grp.rebuildPairingNr();
+    grp.sortnames();
+}
+
+} // namespace
+
+void ScriptProcessor::selectEngine(Competition& comp, int code, bool simul)
+{
+    int& alg = comp.swissRtgAlg;
+    switch (code) {
+    case 17:
+        if (alg == 1 || alg == 3 || (simul && alg == 4))
+            alg = 2;
+        break;
+    case 22:
+        alg = 1;
+        break;
+    case 23:
+        alg = 3;
+        break;
+    case 27:
+        alg = 4;
+        break;
+    case 32:
+        alg = 0;
+        break;
+    case 33:
+        alg = 2;
+        break;
+    default:
+        break; // 10: the current engine
+    }
+}
+
+void ScriptProcessor::applyDefaults(Competition& comp, int eng)
+{
+    const int before = comp.swissRtgAlg;
+    switch (eng) {
+    case 17:
+    case 33:
+        comp.swissRtgAlg = 2;
+        break;
+    case 22:
+        comp.swissRtgAlg = 1;
+        break;
+    case 23:
+        comp.swissRtgAlg = 3;
+        break;
+    case 27:
+        comp.swissRtgAlg = 4;
+        break;
+    case 32:
+        comp.swissRtgAlg = 0;
+        break;
+    default:
+        break;
+    }
+    DefaultReader reader;
+    reader.setDefaults("PairingSystemSelect", comp);
+    reader.setDefaults("SwsVariant", comp);
+    reader.setDefaults("SwissAlgVsn", comp);
+    comp.swissRtgAlg = before;
+}
+
+void ScriptProcessor::cmdPair(ScriptLex& s)
+{
+    Competition* comp = competition();
+    if (!comp)
+        return;
+    int eng = defaultMode;
+    int round = -1; // unset
+    int group = 0;
+    int lim = comp->pairingTimeOut;
+    bool log = defaultLog, wm = defaultWm, fast = defaultFast;
+    Rates rates;
+    rates.fromCompetition(*comp);
+    int err = 0;
+    std::string v;
+    for (int sym = s.scan(); sym != TOK_END && err == 0; sym = s.scan()) {
+        if (enginecode(sym) >= 0) {
+            eng = enginecode(sym);
+        } else if (sym == KW_ENGINE) {
+            if (getarg(s, v, err))
+                eng = enginecode(ScriptLex::alphatoken(v));
+        } else if (sym == KW_ROUND) {
+            if (getarg(s, v, err))
+                round = groupValue(v) < 0 || sameTextIgnoringAsciiCase(trimmed(v), "all") ? -1 : intArg(v);
+        } else if (sym == KW_GROUP) {
+            if (getarg(s, v, err))
+                group = groupValue(v);
+        } else if (sym == KW_LIM) {
+            if (getarg(s, v, err))
+                lim = intArg(v);
+        } else if (sym == KW_WM || sym == KW_FAST || sym == KW_LOG) {
+            if (getarg(s, v, err))
+                (sym == KW_WM ? wm : sym == KW_FAST ? fast : log) = boolArg(v);
+        } else if (sym == KW_RANGE) {
+            if (getarg(s, v, err))
+                rates.scale = std::max(100, intArg(v));
+        } else if (int* rate = rates.rate(sym)) {
+            if (getarg(s, v, err))
+                *rate = intArg(v);
+        } else {
+            out() << invalidArgument << s.scanval << "\n";
+            err++;
+        }
+    }
+    if (err == 0) {
+        const char* problem = eng <= 0 ? noEngine
+            : group < 0                ? invalidGroup
+            : round < 0                ? "Invalid round number"
+            : round == 0               ? "Required parameter is missing"
+                                       : nullptr;
+        if (problem) {
+            out() << problem << "\n";
+            err++;
+        }
+    }
+    if (err) {
+        writeUsage(out(), usePair);
+        return;
+    }
+    if (group > comp->nrgroups()) {
+        out() << "Group " << group << " does not exist"
+              << "\n";
+        return;
+    }
+    CommandLog commandLog(log, comp->filename);
+    const int oldTimeOut = comp->pairingTimeOut;
+    comp->fideMode = false;
+    comp->weightedMatching = wm;
+    comp->fastPairingDisplay = fast;
+    comp->pairingTimeOut = lim;
+    rates.toCompetition(*comp);
+    selectEngine(*comp, eng, false);
+    for (int g = 0; g < comp->nrgroups(); ++g) {
+        if (group != 0 && g != group - 1)
+            continue;
+        CompGroup& grp = *comp->groups[size_t(g)];
+        selectGroup(*comp, g);
+        if (round == grp.nrrounds() + 1)
+            grp.addround(true);
+        if (round > grp.nrrounds()) {
+            out() << formatText("Round %d out of range", round) << "\n";
+            continue;
+        }
+        selectRound(*comp, round - 1);
+        grp.rounds[size_t(round - 1)]->reset();
+        out() << std::flush;
+        std::unique_ptr<ConsolePairingProgress> progress;
+        if (showProgress)
+            progress = std::make_unique<ConsolePairingProgress>(out(), consoleKeyPoll());
+        generateGames(grp, round - 1, { PairingOptions::realRun }, progress.get());
+        if (scriptServices().simulateResults)
+            scriptServices().simulateResults(*comp, 2, false, 0);
+        else
+            out() << "Simulation of results is not available"
+                  << "\n";
+    }
+    comp->pairingTimeOut = oldTimeOut;
+}
+
+void ScriptProcessor::cmdVerify(ScriptLex& s)
+{
+    Competition* comp = competition();
+    if (!comp)
+        return;
+    int eng = defaultMode;
+    int group = 0;
+    std::string useFile;
+    int useKind = 0;
+    std::string report = fs::path(comp->filename).replace_extension().string();
+    bool log = defaultLog, wm = defaultWm, fast = defaultFast, view = defaultViewRep, rempassed = defaultRemovePassed;
+    bool applydefaults = false;
+    int first = 0, last = -1; // from 1; unset: every round
+    int lim = defaultLim;
+    int err = 0;
+    std::string v;
+    for (int sym = s.scan(); sym != TOK_END && err == 0; sym = s.scan()) {
+        if (sym == TOK_STRING) {
+            report = fs::path(s.scanval).replace_extension().string();
+        } else if (enginecode(sym) >= 0) {
+            eng = enginecode(sym);
+        } else if (sym == KW_ENGINE) {
+            if (getarg(s, v, err))
+                eng = enginecode(ScriptLex::alphatoken(v));
+        } else if (sym == KW_GROUP) {
+            if (getarg(s, v, err))
+                group = groupValue(v);
+        } else if (sym == KW_ROUND) {
+            if (!getrange(s, first, last)) {
+                out() << "Argument syntax error. No '='"
+                      << "\n";
+                err++;
+            }
+        } else if (sym == KW_USE || sym == KW_LOAD || sym == KW_TEMPLATE) {
+            if (getarg(s, useFile, err))
+                useKind = sym == KW_LOAD ? 1 : sym == KW_TEMPLATE ? 2 : 3;
+        } else if (sym == KW_LIM) {
+            if (getarg(s, v, err))
+                lim = intArg(v);
+        } else if (sym == KW_WM || sym == KW_FAST || sym == KW_LOG || sym == KW_VIEW || sym == KW_REMPASSED
+            || sym == KW_APPLYDEFAULTS) {
+            if (getarg(s, v, err)) {
+                bool& b = sym == KW_WM    ? wm
+                    : sym == KW_FAST      ? fast
+                    : sym == KW_LOG       ? log
+                    : sym == KW_VIEW      ? view
+                    : sym == KW_REMPASSED ? rempassed
+                                          : applydefaults;
+                b = boolArg(v);
+            }
+        } else {
+            out() << invalidArgument << s.scanval << "\n";
+            err++;
+        }
+    }
+    if (err == 0 && (eng <= 0 || group < 0)) {
+        out() << (eng <= 0 ? noEngine : invalidGroup) << "\n";
+        err++;
+    }
+    if (err) {
+        writeUsage(out(), useVerify);
+        return;
+    }
+    if (!useFile.empty()) {
+        if (!loadFile(useFile, useKind))
+            return;
+        comp = competition();
+        if (!comp)
+            return;
+    }
+    if (applydefaults)
+        applyDefaults(*comp, eng);
+    if (group > comp->nrgroups()) {
+        out() << "Group " << group << " does not exist"
+              << "\n";
+        return;
+    }
+    if (!scriptServices().testverify) {
+        out() << "Pairing verification is not available"
+              << "\n";
+        return;
+    }
+    const bool oldFideMode = comp->fideMode;
+    for (int g = 0; g < comp->nrgroups(); ++g) {
+        if (group != 0 && g != group - 1)
+            continue;
+        CompGroup& grp = *comp->groups[size_t(g)];
+        selectGroup(*comp, g);
+        const bool oldWm = comp->weightedMatching;
+        const int oldTimeOut = comp->pairingTimeOut;
+        comp->weightedMatching = wm;
+        comp->fastPairingDisplay = fast;
+        comp->pairingTimeOut = lim;
+        comp->fideMode = false;
+        std::string file = report;
+        if (comp->nrgroups() > 1)
+            file += "-" + std::to_string(g + 1);
+        bool passed = false;
+        {
+            CommandLog commandLog(log, file + ".log");
+            file += ".txt";
+            passed = scriptServices().testverify(grp, file, " ", 1, eng, first - 1, last - 1);
+        }
+        std::error_code ec;
+        if (passed && rempassed)
+            fs::remove(file, ec);
+        else if (view && fs::exists(file, ec))
+            viewFile(*comp, file);
+        comp->weightedMatching = oldWm;
+        comp->pairingTimeOut = oldTimeOut;
+    }
+    comp->fideMode = oldFideMode;
+}
+
+void ScriptProcessor::cmdSimul(ScriptLex& s)
+{
+    int eng = defaultMode;
+    int players = theRandom().uniformInt(20, 200);
+    int rounds = theRandom().uniformInt(5, 15);
+    int rating = 2000, sigma = 200;
+    bool reset = true, saveeachround = false, indrelrtg = true, sort = false, applydefaults = true;
+    int lim = defaultLim, period = 0, boards = 0;
+    Rates rates;
+    rates.scale = defaultRateRange;
+    bool log = defaultLog, wm = defaultWm, fast = defaultFast;
+    std::string fn, useFile;
+    int useKind = 0;
+    int err = 0;
+    std::string v;
+    for (int sym = s.scan(); sym != TOK_END && err == 0; sym = s.scan()) {
+        int* intTarget = sym == KW_PLAYERS ? &players
+            : sym == KW_ROUND              ? &rounds
+            : sym == KW_RATING             ? &rating
+            : sym == KW_SIGMA              ? &sigma
+            : sym == KW_BOARDS             ? &boards
+            : sym == KW_PERIOD             ? &period
+            : sym == KW_LIM                ? &lim
+                                           : rates.rate(sym);
+        bool* boolTarget = sym == KW_WM ? &wm
+            : sym == KW_FAST            ? &fast
+            : sym == KW_LOG             ? &log
+            : sym == KW_SORT            ? &sort
+            : sym == KW_RESET           ? &reset
+            : sym == KW_SAVEEACHROUND   ? &saveeachround
+            : sym == KW_INDRELRTG       ? &indrelrtg
+            : sym == KW_APPLYDEFAULTS   ? &applydefaults
+                                        : nullptr;
+        if (sym == TOK_STRING) {
+            fn = s.scanval;
+        } else if (enginecode(sym) >= 0) {
+            eng = enginecode(sym);
+        } else if (sym == KW_ENGINE) {
+            if (getarg(s, v, err))
+                eng = enginecode(ScriptLex::alphatoken(v));
+        } else if (intTarget) {
+            if (getarg(s, v, err))
+                *intTarget = intArg(v);
+        } else if (boolTarget) {
+            if (getarg(s, v, err))
+                *boolTarget = boolArg(v);
+        } else if (sym == KW_RANGE) {
+            if (getarg(s, v, err))
+                rates.scale = std::max(100, intArg(v));
+        } else if (sym == KW_USE || sym == KW_LOAD || sym == KW_TEMPLATE) {
+            if (getarg(s, useFile, err))
+                useKind = sym == KW_LOAD ? 1 : sym == KW_TEMPLATE ? 2 : 3;
+        } else {
+            out() << invalidArgument << s.scanval << "\n";
+            err++;
+        }
+    }
+    if (err == 0 && (eng <= 0 || fn.empty())) {
+        out() << (eng <= 0 ? noEngine : noFilename) << "\n";
+        err++;
+    }
+    if (err) {
+        writeUsage(out(), useSimul);
+        return;
+    }
+    Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
+    if (!comp) {
+        competition();
+        return;
+    }
+    const bool fileUsed = !useFile.empty();
+    if (fileUsed) {
+        if (!loadFile(useFile, useKind))
+            return;
+        comp = competition();
+        if (!comp)
+            return;
+    }
+    if (reset)
+        for (auto& g : comp->groups)
+            while (g->nrrounds() > 0)
+                g->remround(g->nrrounds() - 1);
+    if (comp->nrgroups() == 0)
+        comp->addgroup();
+    const int loadedTimeOut = fileUsed ? comp->pairingTimeOut : 0;
+    comp->filename = fs::absolute(fn).lexically_normal().string();
+    comp->name = fs::path(fn).stem().string();
+    fillEventFields(*comp);
+    CommandLog commandLog(log, comp->filename);
+
+    CompGroup& grp = *comp->groups.front();
+    if (!(fileUsed && eng == 10)) {
+        comp->pairingsyst = 0;
+        comp->swsvariant = 0;
+    }
+    comp->fideMode = false;
+    comp->weightedMatching = wm;
+    comp->fastPairingDisplay = fast;
+    comp->pairingTimeOut = lim;
+    rates.toCompetition(*comp);
+    if (boards > 0) {
+        comp->useminor = comp->useIndividuals = comp->createBoards = comp->assignIndividuals = true;
+        grp.boards = boards;
+    }
+    selectEngine(*comp, eng, true);
+    if (!fileUsed || (eng != 10 && applydefaults))
+        applyDefaults(*comp, eng);
+
+    if (grp.nrplayers() == 0) {
+        grp.tgtrounds = rounds;
+        addSimulatedPlayers(*comp, grp, players, rating, sigma, boards, indrelrtg);
+    }
+    if (sort) {
+        std::vector<int> byNumber(size_t(grp.nrplayers()));
+        for (size_t i = 0; i < byNumber.size(); ++i)
+            byNumber[i] = int(i);
+        std::stable_sort(byNumber.begin(), byNumber.end(),
+            [&](int a, int b) { return grp.players[size_t(a)]->pairingnr < grp.players[size_t(b)]->pairingnr; });
+        grp.sortPlayersToList(byNumber);
+    }
+    selectGroup(*comp, 0);
+    out() << std::flush;
+    if (scriptServices().simulateResults)
+        scriptServices().simulateResults(*comp, 1, saveeachround, period);
+    else
+        out() << "Simulation of results is not available"
+              << "\n";
+    comp->pairingTimeOut = loadedTimeOut;
+    saveFile(comp->filename);
+}

@@ -1,0 +1,77 @@
+#include "shell/scriptservices.h"
+
+#include "competition/competition.h"
+#include "competition/competitionlist.h"
+#include "foundation/settings.h"
+#include "pairing/consolepairingprogress.h"
+#include "pairing/pairingverification.h"
+#include "records/document.h"
+#include "reports/documentfactory.h"
+#include "shell/consolekeyboard.h"
+#include "shell/maincommands.h"
+#include "shell/scriptprocessor.h"
+
+namespace {
+
+ScriptServices ownServices()
+{
+    ScriptServices s;
+    s.readCompTRF = [](Competition& comp, const std::string& fn) { return comp.readCompTRF(fn, {}); };
+    s.testverify
+        = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last) {
+              std::unique_ptr<ConsolePairingProgress> progress;
+              if (ScriptProcessor::showProgress)
+                  progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
+              const auto open = [&] { return createReportDocument(fn, doctype, sep, &grp.competition()); };
+              return ::testverify(grp, open, eng, first, last, progress.get()).agreed;
+          };
+    return s;
+}
+
+} // namespace
+
+ScriptServices& scriptServices()
+{
+    static ScriptServices services = ownServices();
+    return services;
+}
+
+ScriptCompetition::ScriptCompetition()
+    : cmds(std::make_unique<MainCommands>())
+    , old(scriptServices())
+{
+    ScriptServices& sv = scriptServices();
+    MainCommands& c = *cmds;
+    c.hooks.addRandomAbsences = [](CompGroup& grp, int rd) { PairingVerification(grp).addRandomAbsences(rd); };
+    sv.current = [] { return theCompetition; };
+    sv.recreate = [&c] {
+        Competition& comp = c.list().recreate(theCompetition->index);
+        c.selectComp(comp);
+        return &comp;
+    };
+    sv.saveComp = [&c](Competition& comp, const std::string& fn) {
+        if (&comp != theCompetition)
+            c.selectComp(comp);
+        return c.SaveComp2(fn, 0, true, theSettings->createBck);
+    };
+    sv.simulateResults = [&c](Competition& comp, int opt, bool saveEachRound, int periodlen) {
+        if (&comp != theCompetition)
+            c.selectComp(comp);
+        std::unique_ptr<ConsolePairingProgress> progress;
+        if (ScriptProcessor::showProgress)
+            progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
+        c.hooks.progress = progress.get();
+        c.simulateResults(opt, saveEachRound, periodlen);
+        c.hooks.progress = nullptr;
+    };
+}
+
+ScriptCompetition::~ScriptCompetition()
+{
+    scriptServices() = old;
+}
+
+Competition* ScriptCompetition::get() const
+{
+    return theCompetition;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CompGroup;
+class Competition;
+class MainCommands;
+
+// What the script commands need of the rest of the program: the current
+// competition and the main window's file, simulation and verification
+// tools. The program fills these at start; a test may replace any of them
+// (and puts them back with a Restored guard). A command whose service is
+// missing says so on the console and does nothing.
+struct ScriptServices
+{
+    // The current competition (theCompetition); never null while a script runs.
+    std::function<Competition*()> current;
+    // Replaces the current competition by a new empty one in its place in
+    // the list of open competitions and returns it (now the current one).
+    std::function<Competition*()> recreate;
+    // The main window's save command: writes comp under fn (save mode 0, with
+    // the backup the settings ask for); true when the file was written.
+    std::function<bool(Competition& comp, const std::string& fn)> saveComp;
+    // Imports the TRF file fn into comp (a new competition).
+    std::function<bool(Competition& comp, const std::string& fn)> readCompTRF;
+    // The main window's simulation of the selected group (opt 1) or round
+    // (opt 2).
+    std::function<void(Competition& comp, int opt, bool saveEachRound, int periodlen)> simulateResults;
+    // The verification and simulation tool of a group: writes its report to
+    // fn and tells whether every compared round agreed.
+    std::function<bool(
+        CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last)>
+        testverify;
+};
+
+// The process-wide services (never null), filled with the program's own.
+ScriptServices& scriptServices();
+
+// The main window's commands without a window (MainCommands: the list of open
+// competitions with its current competition, saving with the backup,
+// simulation) behind the script's services for as long as the object lives;
+// the services get their earlier values back at the end. For console script
+// mode and its tests.
+class ScriptCompetition
+{
+public:
+    ScriptCompetition();
+    ~ScriptCompetition();
+    ScriptCompetition(const ScriptCompetition&) = delete;
+    ScriptCompetition& operator=(const ScriptCompetition&) = delete;
+
+    // The current competition (never null).
+    Competition* get() const;
+    MainCommands& commands()
+    {
+        return *cmds;
+    }
+
+private:
+    std::unique_ptr<MainCommands> cmds;
+    ScriptServices old;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// A script interpreter's surroundings for one test: the process-wide objects,
+// a current competition of the test's own and the console (output and typed
+// input) caught in strings.
+
+#include "competition/competition.h"
+#include "shell/scriptprocessor.h"
+#include "shell/scriptservices.h"
+#include "tests/foundation/testapp.h"
+
+#include <sstream>
+#include <string>
+
+struct ScriptTest : AppTest
+{
+    ScriptCompetition current;
+    std::istringstream input;
+
+    ScriptTest()
+    {
+        ScriptProcessor::setConsole(&console, &input);
+    }
+    ~ScriptTest() override
+    {
+        ScriptProcessor::setConsole(nullptr, nullptr);
+    }
+
+    Competition& comp()
+    {
+        return *current.get();
+    }
+
+    // What one line writes, carried out by a console level.
+    std::string line(const std::string& text)
+    {
+        ScriptProcessor proc("", nullptr);
+        console.str("");
+        proc.processLine(text);
+        return console.str();
+    }
+
+    // What a script file of these lines writes, run as the top level with
+    // the arguments given.
+    std::string script(const std::string& text, const std::string& args = "")
+    {
+        writeBytes(path("job.ovs"), text);
+        console.str("");
+        ScriptProcessor proc(path("job.ovs") + (args.empty() ? "" : " " + args), nullptr);
+        proc.run();
+        return console.str();
+    }
+};

@@ -1,0 +1,254 @@
+#include "competition/competition.h"
+#include "records/individual.h"
+#include "reports/trfxreport.h"
+#include "shell/scriptconsole.h"
+#include "tests/competition/generate.h"
+#include "tests/shell/scriptfixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sends the signal to this process after the delay, from a thread of its own.
+class DelayedSignal
+{
+public:
+    DelayedSignal(int sig, std::chrono::milliseconds delay)
+        : thread([sig, delay] {
+            std::this_thread::sleep_for(delay);
+            kill(getpid(), sig);
+        })
+    {
+    }
+    ~DelayedSignal()
+    {
+        thread.join();
+    }
+
+private:
+    std::thread thread;
+};
+
+TEST_F(ScriptTest, CmdRunsThroughTheShell)
+{
+    const std::string out = path("out.txt");
+    EXPECT_EQ(line("cmd printf '%s-%s' \"$0\" 'a b' > '" + out + "'"), "");
+    EXPECT_EQ(readBytes(out), "sh-a b");
+    EXPECT_EQ(line("!exit 3"), ""); // a failing command writes nothing of ours
+    EXPECT_EQ(line("!printf x >> '" + out + "' #; rm '" + out + "'"), ""); // "#" ends the line
+    EXPECT_EQ(readBytes(out), "sh-a bx");
+}
+
+TEST_F(ScriptTest, SigtermEndsTheScriptAfterTheCurrentCommand)
+{
+    writeBytes(path("job.ovs"), "!command -p sleep 0.6; echo done\nzork\n");
+    ScriptBreakHandler handler;
+    ScriptProcessor::setConsole(&std::cout, &input);
+    testing::internal::CaptureStdout();
+    {
+        DelayedSignal sig(SIGTERM, std::chrono::milliseconds(200));
+        ScriptProcessor::execScriptMode(path("job.ovs"));
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("\nBreak\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("done\n"), std::string::npos) << out; // the command ran to its end
+    EXPECT_EQ(out.find("ZORK"), std::string::npos) << out; // and nothing after it
+    EXPECT_LT(out.find("Break"), out.find("\ndone\n")) << out;
+}
+
+TEST_F(ScriptTest, SighupEndsASleepAtOnce)
+{
+    writeBytes(path("job.ovs"), "run !sleep 20\nzork\n");
+    ScriptBreakHandler handler;
+    ScriptProcessor::setConsole(&std::cout, &input);
+    testing::internal::CaptureStdout();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        DelayedSignal sig(SIGHUP, std::chrono::milliseconds(200));
+        ScriptProcessor::execScriptMode(path("job.ovs"));
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_NE(out.find("Break"), std::string::npos) << out;
+    EXPECT_EQ(out.find("ZORK"), std::string::npos) << out;
+}
+
+TEST(ScriptConsoleTest, ScriptModeByAnAtArgument)
+{
+    const std::pair<std::vector<std::string>, bool> cases[] = { { {}, false }, { { "-Xe" }, false },
+        { { "/Xe" }, false }, { { "file.ovd" }, false }, { { "@" }, true }, { { "-Xe", "@job.ovs", "5" }, true },
+        { { "@job.ovs", "-xE" }, true }, { { "-L", "@x" }, true }, { { "" }, false } };
+    for (const auto& [args, mode] : cases) {
+        scanScriptArgs(args);
+        EXPECT_EQ(consoleScriptMode(), mode) << (args.empty() ? std::string() : args[0]);
+    }
+}
+
+TEST_F(ScriptTest, ScriptNameWithBlanksInQuotes)
+{
+    writeBytes(path("my jobs.ovs"), "@zork\n");
+    ScriptProcessor proc("'" + path("my jobs.ovs") + "' 5 7", nullptr);
+    EXPECT_EQ(proc.getEnvVar("2"), "7");
+    proc.run();
+    EXPECT_EQ(console.str(), "ZORK!!!\n");
+}
+
+struct ScriptFilesTest : ScriptTest
+{
+    ScriptFilesTest()
+    {
+        generate::competition(comp(), 10, 3);
+        comp().filename = path("open.ovd");
+        fs::current_path(env.root);
+    }
+    ~ScriptFilesTest() override
+    {
+        fs::current_path(fs::temp_directory_path());
+    }
+};
+
+TEST_F(ScriptFilesTest, ReportsOfOneAndOfSeveralGroups)
+{
+    EXPECT_EQ(line("report games round=3"), "");
+    EXPECT_GT(fs::file_size(path("games.txt")), 100u);
+    EXPECT_EQ(line("rank"), "");
+    EXPECT_EQ(line("report rank round=3 'standings.html'"), "");
+    EXPECT_GT(fs::file_size(path("standings.txt")), 100u);
+    EXPECT_EQ(line("report games round=1 'nodir/g.txt'"), "Could not write report nodir/g.txt\n");
+    EXPECT_EQ(line("report ranking round=2 layout=9 'r'"), "Ranking layout 9 does not exist\n");
+    EXPECT_FALSE(fs::exists(path("r.txt")));
+
+    CompGroup& second = *comp().groups[size_t(comp().addgroup())];
+    std::mt19937 rng(7);
+    generate::players(second, 6, rng);
+    generate::rounds(second, 2, rng);
+    EXPECT_EQ(line("report type=games round=3 'games'"), "Round 3 does not exist in group 2\n");
+    EXPECT_TRUE(fs::exists(path("games-1.txt")));
+    EXPECT_FALSE(fs::exists(path("games-2.txt")));
+    EXPECT_EQ(line("report ranking round=2 group=2 'st'"), "");
+    EXPECT_TRUE(fs::exists(path("st-2.txt")));
+    EXPECT_FALSE(fs::exists(path("st-1.txt")));
+}
+
+TEST_F(ScriptFilesTest, SaveCompressedAndLoadAgain)
+{
+    EXPECT_EQ(line("save 'saved.ovdz'"), "");
+    EXPECT_EQ(comp().filename, path("saved.ovdz"));
+    EXPECT_EQ(readBytes(path("saved.ovdz")).substr(0, 3), "BZh");
+    EXPECT_EQ(line("new"), "");
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 0);
+    EXPECT_EQ(line("load saved.ovdz"), "");
+    EXPECT_EQ(line("info"), "File: " + path("saved.ovdz") + "\nGroups: 1\nGroup  1   10 players   3 rounds\n");
+    EXPECT_EQ(line("rank"), "");
+}
+
+TEST_F(ScriptFilesTest, TrfSavedAndImportedAgain)
+{
+    installTrfExport();
+    comp().selection.groupItem = 0;
+    EXPECT_EQ(line("save 'x.trf'"), "");
+    ASSERT_TRUE(fs::exists(path("x.trf")));
+    console.str("");
+    ScriptProcessor proc("", nullptr);
+    proc.processLine("load x.trf");
+    EXPECT_EQ(comp().filename, path("x.ovd"));
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 10);
+    EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
+    // A second import replaces the first, and says what it read.
+    EXPECT_NE(line("load 'x.trf'").find("10 players, 3 rounds"), std::string::npos);
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 10);
+}
+
+TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)
+{
+    // The rounds were not paired by the engine: the report lists differences.
+    line("verify ovd15 rounds=2-3 rempassed=y 'check.txt'");
+    const std::string report = readBytes(path("check.txt"));
+    EXPECT_NE(report.find("Existing"), std::string::npos) << report;
+    EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
+    EXPECT_EQ(comp().swissRtgAlg, 3);
+}
+
+TEST_F(ScriptFilesTest, PairAddsTheNextRoundAndPlaysIt)
+{
+    line("pair ovd15 round=4 lim=7");
+    const CompGroup& grp = *comp().groups.front();
+    ASSERT_EQ(grp.nrrounds(), 4);
+    const Plround& rd = *grp.rounds[3];
+    ASSERT_EQ(rd.nrgames(), 5);
+    for (const auto& g : rd.games)
+        EXPECT_NE(g->reslt, RES_NONE);
+    EXPECT_EQ(comp().swissRtgAlg, 0);
+    EXPECT_EQ(comp().pairingTimeOut, 0); // lim held only while the command ran
+    EXPECT_EQ(line("pair ovd15 round=6"), "Round 6 out of range\n");
+}
+
+TEST_F(ScriptTest, SimulatedTeamsGetRatedMembers)
+{
+    fs::current_path(env.root);
+    line("simul ovd15 players=6 rounds=2 rating=1800 sigma=100 boards=4 'teams.ovd'");
+    fs::current_path(fs::temp_directory_path());
+    EXPECT_TRUE(fs::exists(path("teams.ovd")));
+    EXPECT_EQ(comp().filename, path("teams.ovd"));
+    EXPECT_EQ(comp().name, "teams");
+    const CompGroup& grp = *comp().groups.front();
+    ASSERT_EQ(grp.nrplayers(), 6);
+    EXPECT_EQ(grp.boards, 4);
+    for (int i = 0; i < 6; ++i) {
+        const Player& team = *grp.players[size_t(i)];
+        EXPECT_EQ(team.firstName, "Player " + std::to_string(i + 1));
+        EXPECT_EQ(team.playerId, "0000" + std::to_string(i + 1));
+        if (i > 0) {
+            EXPECT_GE(grp.players[size_t(i - 1)]->initrating, team.initrating);
+        }
+        ASSERT_EQ(team.nrIndividuals(), 4);
+        for (int b = 0; b < 4; ++b) {
+            const Individual& m = *team.individuals[size_t(b)];
+            EXPECT_EQ(m.firstName, "Individual " + std::to_string(b + 1));
+            EXPECT_GE(m.initrating, 1800 - 700);
+            EXPECT_LE(m.initrating, 1800 + 700);
+            if (b > 0) {
+                EXPECT_GE(team.individuals[size_t(b - 1)]->initrating, m.initrating);
+            }
+        }
+    }
+}
+
+// The demonstration script, on a smaller tournament.
+TEST_F(ScriptTest, DemonstrationScriptLeavesItsFiles)
+{
+    std::string demo = readBytes(std::string(OVRANDO_INSTALL_DIR) + "/Script/demo.ovs");
+    ASSERT_NE(demo.find("players=40 rounds=7"), std::string::npos);
+    demo.replace(demo.find("players=40 rounds=7"), 19, "players=13 rounds=5");
+    for (size_t at; (at = demo.find("round=7")) != std::string::npos;)
+        demo.replace(at, 7, "round=5");
+    fs::current_path(env.root);
+    const std::string out = script(demo);
+    fs::current_path(fs::temp_directory_path());
+
+    EXPECT_NE(out.find("Group  1   13 players   5 rounds"), std::string::npos) << out;
+    EXPECT_EQ(readBytes(path("demo.ovdz")).substr(0, 3), "BZh");
+    EXPECT_NE(readBytes(path("standings.txt")).find("Player 13"), std::string::npos);
+    EXPECT_NE(readBytes(path("games-round7.txt")).find("Games in Round 5"), std::string::npos);
+    // Engine 15 pairs its own rounds again in the same way.
+    const std::string verify = readBytes(path("verify.txt"));
+    EXPECT_NE(verify.find("Round 3"), std::string::npos) << verify;
+    EXPECT_EQ(verify.find("Existing"), std::string::npos) << verify;
+    EXPECT_EQ(verify.find("Could not"), std::string::npos) << verify;
+
+    // The saved competition opens again with every round played.
+    EXPECT_EQ(line("load '" + path("demo.ovdz") + "'").find("not found"), std::string::npos);
+    EXPECT_EQ(comp().filename, path("demo.ovdz"));
+    const CompGroup& grp = *comp().groups.front();
+    ASSERT_EQ(grp.nrrounds(), 5);
+    for (int rd = 0; rd < 5; ++rd)
+        EXPECT_EQ(grp.rounds[size_t(rd)]->nrgames(), 6) << rd;
+}
+
+} // namespace
