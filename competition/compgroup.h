@@ -680,6 +680,22 @@ public:
     std::vector<IntArray> plbal;
     RealArray plival; // starting score of each listed player
 
+    // --- the cross-table data (compgroup_xtable.cpp)
+    // Sizes xt to players x players with "×" on the diagonal and empty
+    // cells elsewhere, maxmtg := 3, every player's score := 0, then adds the
+    // games of rounds frd..lrd (addXTableScores). True when each of those
+    // rounds is complete (round checks 1, 2 and 5); the matrix is filled
+    // either way.
+    bool makeXTableData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg);
+    // Appends game g to the cells (white, black) and (black, white) by the
+    // competition's xtblcont (0 result symbols, 1 the match score in the
+    // white row, 2 each side's own minor score) and adds each side's score
+    // (ranking scores for 0, minor scores for 1 and 2) to its player's
+    // score; maxmtg grows to the longest of the two cells in characters. A
+    // game whose sides are not both players of the matrix is skipped.
+    void addXTableScores(const Game& g, std::vector<std::vector<std::string>>& xt, int& maxmtg);
+    static void clearXTableData(std::vector<std::vector<std::string>>& xt);
+
     // --- reports and web pages
     std::vector<std::vector<std::string>> scores; // cross-table cell texts
     int rptyp = 0;

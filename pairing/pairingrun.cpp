@@ -8,6 +8,8 @@
 #include "foundation/settings.h"
 #include "pairing/amalfi.h"
 #include "pairing/amsterdam.h"
+#include "pairing/buchholz.h"
+#include "pairing/burstein.h"
 #include "pairing/dubov.h"
 #include "pairing/dutch.h"
 #include "pairing/enginesupport.h"
@@ -371,6 +373,9 @@ bool genGamesSws(CompGroup& grp, Pairings& pt)
     case SWISS_DUTCH:
         ok = genGamesRat(grp, pt);
         break;
+    case SWISS_BUCHHOLZ:
+        ok = genGamesBhlz(grp, pt);
+        break;
     case SWISS_DUBOV:
         ok = genGamesDubov(grp, pt);
         break;
@@ -381,11 +386,7 @@ bool genGamesSws(CompGroup& grp, Pairings& pt)
         ok = genGamesUSCF(grp, pt);
         break;
     case SWISS_BURSTEIN:
-        // bbpPairings is the one Burstein engine of this build.
-        if (grp.competition().swissBurstAlg == 1)
-            ok = genGamesBBPBurst(grp, pt);
-        else
-            DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
+        ok = genGamesBurst(grp, pt);
         break;
     default:
         DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));

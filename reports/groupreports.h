@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CompGroup;
 class Competition;
@@ -67,11 +69,67 @@ public:
     // team.
     void reportAggRanking(const std::string& fn, int rd, const std::string& sep, int docType, int doct);
 
+    // --- matrices (groupreports_matrix.cpp)
+    // A cell of a matrix: (player, round) or (player, opponent), player
+    // indices.
+    using MatrixCell = std::function<std::string(int, int)>;
+    // A column after the name: its header, width, alignment and the text of
+    // a player.
+    struct ExtraColumn
+    {
+        std::string header;
+        int width = 0;
+        int alignment = 2;
+        std::function<std::string(int)> cell;
+    };
+    // A player x round table for rounds 0..rd: a header row ("Pos", "Name",
+    // the extra headers, the round numbers 1..rd+1), then for each position
+    // of the list order (CompGroup::getPlayerPos) the player admitted by
+    // allPlayers or Player::useInCalc(no layout, rd, no filters): running
+    // number from 1, display name, extra cells, cellFn for rounds 0..rd.
+    void reportPlayerRoundMatrix(Document& doc, int rd, int order, bool allPlayers, const MatrixCell& cellFn,
+        int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras);
+    // A player x player table with the rows as above (admission with opt)
+    // and a cell per admitted opponent in row order. The header rows follow
+    // the competition's matrixheader: 0 running numbers, 1 initials, 3
+    // player numbers, 2 running numbers and then initials.
+    void reportPlayerPlayerMatrix(Document& doc, int rd, int order, bool allPlayers, int opt, const MatrixCell& cellFn,
+        int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras);
+    // The cross table after rd in the list order (1 number, 2 name, 3
+    // position): cells of the group's scores, centred in the width of the
+    // longest cell (at least 3), with a "Score" column; scores is cleared
+    // afterwards.
+    void reportXTable(const std::string& fn, int rd, const std::string& sep, int docType, int order);
+    // The game file after rd: every player in standings order with his
+    // entry of each round 0..rd (with the floats when floats is set, which
+    // also becomes the group's addFloatInfo).
+    void reportGameFile(const std::string& fn, int rd, const std::string& sep, int docType, bool floats);
+    // The progress table after rd in the list order, admitted players only:
+    // each round's running score when prt is 1, else the position.
+    void reportProgress(const std::string& fn, int rd, const std::string& sep, int docType, int order, int prt);
+    // The player's entry of round rd (Plround::playerGameFileStr with the
+    // group's addFloatInfo); empty outside the rounds.
+    std::string reportGameFileCell(int player, int rd) const;
+    // The player's position (from 1) and running score after round rd in the
+    // last full standings; empty when the standings hold none.
+    std::string reportProgressCellRank(int player, int rd) const;
+    std::string reportProgressCellScr(int player, int rd) const;
+    // The text of scores[row][column]; empty outside the matrix.
+    std::string reportXTableCell(int row, int column) const;
+    // The player's score as the standings column shows it.
+    std::string reportXTableScore(int player) const;
+
 private:
     // One standings table: the players admitted with these filters, in
     // standings order, within the layout's range, positions from 1.
     void writeRankingTable(
         Document& doc, const rankLayout& layout, int rd, int cat, int team, int ctry, int period, int rgrp);
+    // The round checks of rounds 0..rd when the settings ask for them
+    // (errors shown, the report goes on).
+    void checkRounds(int rd);
+    // The players a matrix lists, in the list order.
+    std::vector<int> matrixPlayers(int rd, int order, bool allPlayers, int opt) const;
+    void writeRowStart(Document& doc, int k, int pl, const std::vector<ExtraColumn>& extras) const;
 
     Competition& comp;
     CompGroup& grp;

@@ -10,6 +10,7 @@
 #include "records/indpointers.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreports.h"
+#include "reports/reportcolumns.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,31 +18,14 @@
 
 namespace {
 
-// The report width of standings column col and its alignment (1 left for a
-// negative width, else 2 right).
-int columnWidth(int col)
-{
-    return std::abs(columnEntry(REPWIDTH_RCOL, col, 1));
-}
-
-int columnAlignment(int col)
-{
-    return columnEntry(REPWIDTH_RCOL, col, 1) < 0 ? 1 : 2;
-}
-
-std::string columnHeader(int col)
-{
-    return columnEntry(ABBR_RCOL, col, std::string());
-}
-
 void writeColumnCell(Document& doc, const std::string& s, int col)
 {
-    doc.writeCell(s, columnWidth(col), columnAlignment(col));
+    doc.writeCell(s, reportColumnWidth(col), reportColumnAlignment(col));
 }
 
 void writeHeaderCell(Document& doc, int col)
 {
-    writeColumnCell(doc, columnHeader(col), col);
+    writeColumnCell(doc, reportColumnHeader(col), col);
 }
 
 // The elements of a "~"-joined column text.
@@ -71,10 +55,7 @@ std::string valueAt(const std::vector<std::string>& values, size_t i)
 void GroupReports::reportRanking(const std::string& fn, const rankLayout& layout, int rd, int cat, int period, int rgrp,
     const std::string& sep, int docType)
 {
-    if (theSettings->checkRanking && rd >= 0) {
-        RoundCheck checks = comp.fideMode ? RoundCheck { 1, 2, 3 } : RoundCheck { 1, 2 };
-        grp.compok(0, rd, checks);
-    }
+    checkRounds(rd);
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
     Plround* round = rd >= 0 && rd < grp.nrrounds() ? grp.rounds[size_t(rd)].get() : nullptr;
@@ -90,6 +71,14 @@ void GroupReports::reportRanking(const std::string& fn, const rankLayout& layout
     if (round)
         comp.reportMemo(*doc, round->roundMemo);
     doc->close();
+}
+
+void GroupReports::checkRounds(int rd)
+{
+    if (theSettings->checkRanking && rd >= 0) {
+        RoundCheck checks = comp.fideMode ? RoundCheck { 1, 2, 3 } : RoundCheck { 1, 2 };
+        grp.compok(0, rd, checks);
+    }
 }
 
 void GroupReports::reportRankingMain(Document& doc, const rankLayout& layout, int rd, int cat, int period, int rgrp)
@@ -258,7 +247,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     writeColumnCell(*doc, "", 0);
     for (int col : { 1, 88 })
         writeHeaderCell(*doc, col);
-    doc->writeCell(columnHeader(85), columnWidth(85), 1);
+    doc->writeCell(reportColumnHeader(85), reportColumnWidth(85), 1);
     for (int col : { 2, 44, 66, 65 })
         writeHeaderCell(*doc, col);
     doc->endTableRow();
@@ -269,7 +258,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
         writeColumnCell(*doc, std::to_string(++pos), 0);
         writeColumnCell(*doc, m.displayName(), 1);
         writeColumnCell(*doc, m.pl.displayName(), 88);
-        doc->writeCell(std::to_string(m.reportIndex + 1), columnWidth(85), 1);
+        doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(85), 1);
         writeColumnCell(*doc, theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals), 2);
         writeColumnCell(*doc, std::to_string(m.plays()), 44);
         writeColumnCell(*doc, std::to_string(m.displayTPR()), 66);

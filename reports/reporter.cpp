@@ -671,6 +671,18 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         case RC_PGN:
             ok = ReportPGN(group, rd, value(values, 0), filename);
             break;
+        case RC_GAME_FILE:
+            reports.reportGameFile(filename, rd, sep, docType, value(values, 0) != 0);
+            ok = true;
+            break;
+        case RC_PROGRESS:
+            reports.reportProgress(filename, rd, sep, docType, value(values, 0), value(values, 1));
+            ok = true;
+            break;
+        case RC_CROSSTABLE:
+            reports.reportXTable(filename, rd, sep, docType, value(values, 0));
+            ok = true;
+            break;
         case RC_INDIVIDUAL_RATINGS:
             reports.reportIndividualRatings(filename, rd, sep, docType);
             ok = true;

@@ -24,13 +24,7 @@ struct DubovLimTest : SystemTest
     bool pair(int rd, int variant)
     {
         comp.swsvariant = variant;
-        auto pt = open(rd, { PairingOptions::realRun });
-        pt->state = PS_RUNNING;
-        const bool ok = genGamesSws(g, *pt);
-        pt->ptSuccess = ok;
-        pt->state = ok ? PS_SUCCESS : PS_NO_PAIRING;
-        pt->close();
-        return ok;
+        return pairSwiss(rd);
     }
     // Round 1 of six players: A, B and C win against D, E and F.
     void topHalfWon()

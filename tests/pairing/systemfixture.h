@@ -3,12 +3,25 @@
 // What the tests of the pairing systems share: prohibited pairs and the
 // games of a round as text ("A-B C-D", white first, in round order).
 
+#include "pairing/pairingrun.h"
 #include "tests/pairing/pairingfixture.h"
 
 #include <string>
 
 struct SystemTest : PairingTest
 {
+    // Pairs round rd with the competition's Swiss engine, as the Swiss
+    // dispatch of a run does, in a session of its own.
+    bool pairSwiss(int rd)
+    {
+        auto pt = open(rd, { PairingOptions::realRun });
+        pt->state = PS_RUNNING;
+        const bool ok = genGamesSws(g, *pt);
+        pt->ptSuccess = ok;
+        pt->state = ok ? PS_SUCCESS : PS_NO_PAIRING;
+        pt->close();
+        return ok;
+    }
     void prohibit(int a, int b)
     {
         auto& pp = *g.playerProhibiteds[size_t(g.addPlayerProhibited())];

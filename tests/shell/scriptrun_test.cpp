@@ -8,6 +8,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <numeric>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -236,6 +238,22 @@ TEST_F(ScriptTest, DemonstrationScriptLeavesItsFiles)
     EXPECT_EQ(readBytes(path("demo.ovdz")).substr(0, 3), "BZh");
     EXPECT_NE(readBytes(path("standings.txt")).find("Player 13"), std::string::npos);
     EXPECT_NE(readBytes(path("games-round7.txt")).find("Games in Round 5"), std::string::npos);
+    // The cross table after the last round: a row per player, numbered from 1
+    // in standings order.
+    const std::string xtable = readBytes(path("crosstable.txt"));
+    EXPECT_NE(xtable.find("Crosstable after Round 5"), std::string::npos) << xtable;
+    std::vector<int> rowNumbers;
+    std::istringstream lines(xtable);
+    for (std::string l; std::getline(lines, l);) {
+        std::istringstream cells(l);
+        int nr = 0;
+        std::string name;
+        if (cells >> nr >> name && name == "Player")
+            rowNumbers.push_back(nr);
+    }
+    std::vector<int> expected(13);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(rowNumbers, expected) << xtable;
     // Engine 15 pairs its own rounds again in the same way.
     const std::string verify = readBytes(path("verify.txt"));
     EXPECT_NE(verify.find("Round 3"), std::string::npos) << verify;

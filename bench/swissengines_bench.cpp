@@ -1,13 +1,13 @@
-// Simulated Swiss tournaments paired by the Dubov and Lim engines with their
-// default options and the weakest player's bye: every round is ranked,
-// paired (session, bye, engine, completion) and its results drawn by the
-// simulation from the ratings. A round's time is all of that but the
-// simulation.
+// Simulated Swiss tournaments paired by the Swiss engines other than Dutch
+// (Dubov, Lim, Buchholz 70 and 150, Burstein 15 and 17) with their default
+// options and the weakest player's bye: every round is ranked, paired
+// (session, bye, engine, completion) and its results drawn by the simulation
+// from the ratings. A round's time is all of that but the simulation.
 //
 // SWISS_TRACE set in the environment prints every round's time to stderr.
 // Counters: max_round_s (the slowest round), slowest_round (its number),
 // total_s and failed_rounds (rounds the engine could not pair):
-//   taskset -c 0 build/rel/bench/ovrando_bench --benchmark_filter='Dubov|Lim'
+//   taskset -c 0 build/rel/bench/ovrando_bench --benchmark_filter='Dubov|Lim|Buchholz|Burstein'
 #include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
@@ -21,19 +21,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 namespace {
 
+// An engine: its Swiss variant and, where the variant has several, the
+// engine's number in that variant's option.
+struct Engine
+{
+    const char* name;
+    int variant;
+    int alg;
+};
+
+void choose(Competition& comp, const Engine& e)
+{
+    comp.swsvariant = e.variant;
+    if (e.variant == SWISS_BUCHHOLZ)
+        comp.swissBhlzAlg = e.alg;
+    else if (e.variant == SWISS_BURSTEIN)
+        comp.swissBurstAlg = e.alg;
+}
+
 // One event of range(0) players over range(1) rounds, drawn with seed
-// range(2), paired by the Swiss variant `variant`.
-void runEvent(benchmark::State& state, int variant)
+// range(2), paired by the engine e.
+void runEvent(benchmark::State& state, const Engine& e)
 {
     AppObjects app { quietAppOptions() };
     double maxRound = 0, total = 0;
     int slowest = 0, failed = 0;
     for (auto _ : state) {
         Competition comp;
-        comp.swsvariant = variant;
+        choose(comp, e);
         comp.byechoice = BYE_WEAKEST;
         CompGroup& g = *comp.groups.front();
         const auto seed = unsigned(state.range(2));
@@ -54,8 +73,8 @@ void runEvent(benchmark::State& state, int variant)
                 slowest = rd + 1;
             }
             if (std::getenv("SWISS_TRACE"))
-                std::fprintf(stderr, "variant %d event %u round %d: %.3f s%s\n", variant, seed, rd + 1, s,
-                    ok ? "" : " (failed)");
+                std::fprintf(
+                    stderr, "%s event %u round %d: %.3f s%s\n", e.name, seed, rd + 1, s, ok ? "" : " (failed)");
             g.round(rd)->simResult();
         }
     }
@@ -65,29 +84,26 @@ void runEvent(benchmark::State& state, int variant)
     state.counters["failed_rounds"] = failed;
 }
 
-void BM_DubovEvent(benchmark::State& state)
-{
-    runEvent(state, SWISS_DUBOV);
-}
+const Engine kEngines[] = {
+    { "Dubov", SWISS_DUBOV, 0 },
+    { "Lim", SWISS_LIM, 0 },
+    { "Buchholz70", SWISS_BUCHHOLZ, 0 },
+    { "Buchholz150", SWISS_BUCHHOLZ, 1 },
+    { "Burstein15", SWISS_BURSTEIN, 0 },
+    { "Burstein17", SWISS_BURSTEIN, 2 },
+};
 
-void BM_LimEvent(benchmark::State& state)
-{
-    runEvent(state, SWISS_LIM);
-}
-
-BENCHMARK(BM_DubovEvent)
-    ->Args({ 100, 9, 1 })
-    ->Args({ 100, 13, 1 })
-    ->Args({ 1000, 9, 1 })
-    ->Args({ 1000, 13, 1 })
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
-BENCHMARK(BM_LimEvent)
-    ->Args({ 100, 9, 1 })
-    ->Args({ 100, 13, 1 })
-    ->Args({ 1000, 9, 1 })
-    ->Args({ 1000, 13, 1 })
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+const bool registered = [] {
+    for (const Engine& e : kEngines)
+        benchmark::RegisterBenchmark(
+            (std::string("BM_") + e.name + "Event").c_str(), [&e](benchmark::State& s) { runEvent(s, e); })
+            ->Args({ 100, 9, 1 })
+            ->Args({ 100, 13, 1 })
+            ->Args({ 1000, 9, 1 })
+            ->Args({ 1000, 13, 1 })
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+    return true;
+}();
 
 } // namespace

@@ -1,0 +1,38 @@
+// The Burstein engine 15 over random simulated tournaments: no
+// repeated pairing, no second pairing-allocated bye, every colour difference
+// and colour run within two (a colour breaker of the last round excepted),
+// every available player paired, and the same games when a round is paired
+// again. Seeds vary the bottom-up pairing, the loss of pairs in a score group
+// and re-floating.
+
+#include "tests/pairing/swisssimulation.h"
+
+namespace {
+
+struct BursteinProperty : SwissSimulation, ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(BursteinProperty, RandomTournamentsKeepTheAbsoluteRules)
+{
+    for (int seed = 1; seed <= 200; ++seed) {
+        tournament(
+            seed,
+            [this, seed](Competition& comp) {
+                comp.swsvariant = SWISS_BURSTEIN;
+                comp.swissBurstAlg = GetParam();
+                comp.byechoice = BYE_WEAKEST;
+                comp.allowBottomUp = seed % 3 == 0;
+                comp.allowSGLoss = seed % 4 == 1;
+                comp.allowReFloating = seed % 5 == 2;
+            },
+            [this](int rd) { checkColourLimits(rd); });
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BursteinProperty, ::testing::Values(0),
+    [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? std::string("Ovd15") : std::string("Ovd17"); });
+
+} // namespace
