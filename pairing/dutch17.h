@@ -10,8 +10,13 @@
 // bracket's result stands only when the next bracket accepts what it hands
 // down (relaxing, then merging the remaining brackets, when it does not).
 //
-// What is the same as engine 15 is taken from it: the bracket order walk,
-// the remainder collection and the hopeless test (pairing/dutch15.h).
+// What is the same as engine 15 is engine 15's own code (pairing/
+// dutch15.h): the bracket order walk, the remainder collection, the hopeless
+// test and the candidate generators with their prunes. The generators
+// follow this engine's pass rules (B2 colour violations limited as B2S and
+// B2R, the power check every pchklim transpositions, float errors of every
+// merged bracket, exchanges ordered by position difference), and the walk
+// asks this engine's acceptance which passes the bracket would refuse.
 //
 // Every method that pairs returns its pairs: the bracket's target with the
 // games in the round, or fewer and none of its games left in the round.
@@ -19,18 +24,21 @@
 
 #include "pairing/dutch15.h"
 #include "pairing/playergroup.h"
+#include "records/scorevector.h"
+
+#include <functional>
+#include <vector>
 
 class CompGroup;
 class Competition;
 class Pairings;
 class scoreGroup;
-class ScoreVector;
 
 // Pairs round pt.pairinground() of grp with engine 17; true when the engine
 // made pt.adjtarget pairs and the session did not fail.
 bool genGamesZRat170(CompGroup& grp, Pairings& pt);
 
-class Dutch17
+class Dutch17 : public Dutch15
 {
 public:
     Dutch17(CompGroup& grp, Pairings& pt);
@@ -56,43 +64,36 @@ public:
     // candidate, or fewer; redo continues after the one accepted last time.
     int SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
 
-    // --- candidate generators
-    int SRZPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGroup& g);
-    int SRZPairFloatSet(PlayerGroup& owrm, PlayerGroup& f, scoreGroup& g);
-    int SRZPairRemainders(PlayerGroup& wrm, scoreGroup& r);
-    int SRZPairXChHomoGroup(scoreGroup& r);
-    // The longer of s1 and s2 is permuted from nidx on; nidx is -1 when its
-    // orders are exhausted (the list is then back in its first order).
-    int SRZPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, int b2Sviol, int b2Rviol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb,
-        int cws, int cbs, bool topdown, int& nidx);
-    // One pass S1[k] against S2[k]; with dopchk a power check after each
-    // pair proves whether the rest can still succeed. eidx is the last
-    // position examined when it fails.
-    int SRZPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, int b2Sviol, int b2Rviol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb,
-        int cws, int cbs, bool dopchk, int& eidx);
-
-    int totalPairs = 0;
+protected:
+    bool refusedWith(int m, bool withPairs) override;
 
 private:
-    struct PassCount
-    {
-        int pairs = 0, colh = 0, strh = 0, eU = 0, eu = 0, eD = 0, ed = 0, b2s = 0, b2r = 0;
-    };
     bool bracketStep(int i, int kind, PlayerGroup& w, PlayerGroup& wout, int& a, int& h, ScoreVector& q);
     bool reasonable(const scoreGroup& g, int i, bool success);
     bool remainingPairable(const PlayerGroup& wout, int i);
-    bool powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p, int target,
-        int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs, const PassCount& c);
-    void candidateQuality(const PlayerGroup& iwrm, const scoreGroup& g, int ngames, ScoreVector& q);
-    bool candidateFloats(const PlayerGroup& iwrm, scoreGroup& g, int ngames);
-    int nrsgp() const;
-    scoreGroup& sg(int i) const;
-    int floatFlags(int pl) const;
 
-    CompGroup& grp;
-    Pairings& pt;
-    Competition& comp;
-    Dutch15 shared; // the bracket order walk and the helpers both engines use
+    // What the acceptance of a candidate reads: its games (pairs of
+    // players, colours do not matter) and which players it leaves unpaired.
+    struct Candidate
+    {
+        const std::vector<int>* pairs = nullptr; // a, b, a, b, ...
+        const std::vector<int>* morePairs = nullptr; // null or more of them
+        std::function<bool(int)> unpaired;
+    };
+    struct FloatQuality
+    {
+        ScoreVector b5d, b5u, b6d, b6u;
+        int B5d = 0, B5u = 0, B6d = 0, B6u = 0;
+        bool byeOk = true;
+    };
+    void candidateQuality(const PlayerGroup& iwrm, const scoreGroup& g, const Candidate& c, ScoreVector& q);
+    void candidateFloats(const PlayerGroup& iwrm, const scoreGroup& g, const Candidate& c, FloatQuality& f);
+    // Whether the candidate's float qualities would become the bracket's
+    // best, and whether the bracket accepts it with them.
+    bool floatBestChanges(const scoreGroup& g, const FloatQuality& f) const;
+    bool floatsWithinTargets(const scoreGroup& g, const FloatQuality& f) const;
+    // The pairs of the last n games of the round.
+    void lastGames(int n, std::vector<int>& out) const;
+    std::vector<int> gamesScratch;
+    ScoreVector qScratch;
 };

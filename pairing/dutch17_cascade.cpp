@@ -23,7 +23,7 @@ int Dutch17::SRZPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup&
 {
     if (!redo)
         g.betterqualfound = false;
-    if (shared.SRKZScoreGroupIsHopeless(iwrm, g)) {
+    if (SRKZScoreGroupIsHopeless(iwrm, g)) {
         collectWaitRoom(grp, owrm, iwrm, g, fromtop, pt);
         swissLog(LOG_PAIRING, "Scoregroup %d is hopeless", g.index + 1);
         return 0;

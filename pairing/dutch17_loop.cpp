@@ -1,5 +1,6 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/settings.h"
 #include "pairing/bracketquality.h"
 #include "pairing/dutch17.h"
 #include "pairing/pairings.h"
@@ -16,26 +17,16 @@ bool genGamesZRat170(CompGroup& grp, Pairings& pt)
 }
 
 Dutch17::Dutch17(CompGroup& g, Pairings& session)
-    : grp(g)
-    , pt(session)
-    , comp(g.competition())
-    , shared(g, session)
+    : Dutch15(g, session)
 {
-}
-
-int Dutch17::nrsgp() const
-{
-    return int(pt.sgp.size());
-}
-
-scoreGroup& Dutch17::sg(int i) const
-{
-    return *pt.sgp[size_t(i)];
-}
-
-int Dutch17::floatFlags(int pl) const
-{
-    return grp.players[size_t(pl)]->floatmask;
+    rules.splitB2 = true;
+    rules.powerCheckEvery = theSettings->pchklim;
+    rules.mergedFloats = true;
+    rules.exchangeByDifference = true;
+    rules.saveBeforeSubset = true;
+    // A refusal reads the bracket's quality vectors and best values, which
+    // change with every candidate the bracket keeps as its best.
+    rules.roomVerdicts = false;
 }
 
 bool Dutch17::run()
@@ -52,6 +43,11 @@ bool Dutch17::run()
     while (i < nrsgp() && !pt.failed()) {
         const int last = nrsgp() - 1;
         const int kind = sg(i).merged ? 3 : (i < last && sg(i + 1).merged ? 2 : 1);
+        // A failed step leaves its most relaxed targets behind; the bracket
+        // tried again over the merged brackets below starts from the ones
+        // it was handed, or it would pair nothing and hand everybody down.
+        const int a0 = a, h0 = h;
+        const ScoreVector q0 = q;
         if (bracketStep(i, kind, w, wout, a, h, q)) {
             totalPairs += sg(i).allpairs;
             w = wout;
@@ -63,6 +59,9 @@ bool Dutch17::run()
                 next.lastGroupFloatNeed = pt.estLastGroupFloatNeed(next);
             }
             determineFloatability(grp, pt);
+            a = a0;
+            h = h0;
+            q.setv(q0);
         } else {
             break;
         }
