@@ -30,6 +30,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <time.h>
+#include <vector>
 
 namespace {
 
@@ -134,27 +135,17 @@ void BM_Dutch17Event(benchmark::State& state)
     dutchEvent<2>(state);
 }
 
-BENCHMARK(BM_Dutch15Event)
-    ->Args({ 100, 9, 1 })
-    ->Args({ 100, 13, 1 })
-    ->Args({ 1000, 9, 1 })
-    ->Args({ 1000, 13, 1 })
-    ->Args({ 5000, 9, 1 })
-    ->Args({ 5000, 13, 1 })
-    ->Args({ 1000, 9, 10 })
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+// The events both engines are timed on.
+void events(benchmark::internal::Benchmark* b)
+{
+    for (const auto& a : std::vector<std::vector<int64_t>> { { 100, 9, 1 }, { 100, 13, 1 }, { 1000, 9, 1 },
+             { 1000, 13, 1 }, { 5000, 9, 1 }, { 5000, 13, 1 }, { 1000, 9, 10 } })
+        b->Args(a);
+    b->Unit(benchmark::kSecond)->Iterations(1);
+}
 
-BENCHMARK(BM_Dutch17Event)
-    ->Args({ 100, 9, 1 })
-    ->Args({ 100, 13, 1 })
-    ->Args({ 1000, 9, 1 })
-    ->Args({ 1000, 13, 1 })
-    ->Args({ 5000, 9, 1 })
-    ->Args({ 5000, 13, 1 })
-    ->Args({ 1000, 9, 10 })
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+BENCHMARK(BM_Dutch15Event)->Apply(events);
+BENCHMARK(BM_Dutch17Event)->Apply(events);
 
 int envInt(const char* name, int fallback)
 {

@@ -33,6 +33,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,7 @@ class CompGroup;
 class Competition;
 class Pairings;
 class scoreGroup;
+class ScoreGroupSaveData;
 
 // Pairs round pt.pairinground() of grp; true when the engine made
 // pt.adjtarget pairs. A player left over (at most one) is left for the bye
@@ -157,6 +159,22 @@ protected:
     };
     bool powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p, int target,
         int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs, const PassCount& c);
+
+    // A trial run(true) of the bracket (without the targets the trial leaves
+    // out) from the state kept in save; when it pairs, its games are removed,
+    // the state restored and run(false) pairs for real. label names the
+    // trial in the log.
+    int trialFirst(PlayerGroup& iwrm, scoreGroup& g, ScoreGroupSaveData& save, const char* label,
+        const std::function<int(bool)>& run);
+
+    // The counters of one S1/S2 pass that the homogeneous part inherits
+    // from the heterogeneous one.
+    struct PassCounters
+    {
+        int colhits, strhits, b2err, b2serr, b2rerr, B5uErr, B6uErr, B5dErr, B6dErr;
+        static PassCounters of(const scoreGroup& g);
+        void to(scoreGroup& g) const;
+    };
 
     struct Level;
     bool level(int i, PlayerGroup& w, PlayerGroup& wout, double& t, double& b, int& h, int& p, bool& allowBacktrack);

@@ -582,13 +582,23 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
         PlayerGroup g1, g2;
         g1.elem.assign(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
         g2.elem.assign(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
-        int w = 0, b = 0;
         const int needPairs = target - c.pairs;
+        // The colour estimates answer whether they reach the need exactly
+        // as a maximum matching of the colour-compatible pairs does (see
+        // splitEstimates), which stays fast on large brackets.
+        auto colourReach = [&](int tol, int need) {
+            int w = 0, b = 0;
+            if (need <= 0)
+                return 0;
+            if (g1.len() + g2.len() < comp.deductLim || pt.easyDeduct())
+                return pt.estMaxColTarget(g1, g2, tol, need, needPairs, w, b);
+            return std::min(colourMatching(g1.elem, g2.elem, tol, need), needPairs);
+        };
         if (needPairs > pt.estMaxTarget(g1, g2, needPairs, needPairs, g.score, nullptr))
             reason = "Max pairs";
-        else if (needCol > pt.estMaxColTarget(g1, g2, 0, needCol, needPairs, w, b))
+        else if (needCol > colourReach(0, needCol))
             reason = "Max col pairs";
-        else if (needStr > pt.estMaxColTarget(g1, g2, 1, needStr, needPairs, w, b))
+        else if (needStr > colourReach(1, needStr))
             reason = "Max str pairs";
     }
     if (!reason)

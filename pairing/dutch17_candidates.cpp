@@ -20,27 +20,6 @@ constexpr int FLOAT_d = 0x04;
 constexpr int FLOAT_U = 0x80;
 constexpr int FLOAT_u = 0x40;
 
-// The hit and error counters one S1/S2 pass leaves in its bracket.
-struct PassCounters
-{
-    int colhits, strhits, b2serr, b2rerr, B5uErr, B6uErr, B5dErr, B6dErr;
-    static PassCounters of(const scoreGroup& g)
-    {
-        return { g.colhits, g.strhits, g.b2serr, g.b2rerr, g.B5uErr, g.B6uErr, g.B5dErr, g.B6dErr };
-    }
-    void to(scoreGroup& g) const
-    {
-        g.colhits = colhits;
-        g.strhits = strhits;
-        g.b2serr = b2serr;
-        g.b2rerr = b2rerr;
-        g.B5uErr = B5uErr;
-        g.B6uErr = B6uErr;
-        g.B5dErr = B5dErr;
-        g.B6dErr = B6dErr;
-    }
-};
-
 } // namespace
 
 void Dutch17::lastGames(int n, std::vector<int>& out) const
@@ -273,7 +252,7 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
             g.hetSave.saveToScoreGroup(&iwrm, g, true);
         else
             g.hetSave.scoreGroupToSave(&iwrm, g, true);
-        g.colhits = g.strhits = g.b2serr = g.b2rerr = g.B5uErr = g.B6uErr = g.B5dErr = g.B6dErr = 0;
+        g.colhits = g.strhits = g.b2err = g.b2serr = g.b2rerr = g.B5uErr = g.B6uErr = g.B5dErr = g.B6dErr = 0;
         if (g.hetTarget > 0)
             het = SRKPairFloaters(owrm, iwrm, g);
         const PassCounters kept = PassCounters::of(g);

@@ -94,19 +94,8 @@ int Dutch17::SRZPairScoreGroupOnPairQuality(
 int Dutch17::SRZPairScoreGroupOnRelaxTarget(
     PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
-    if (!redo) {
-        swissLog(LOG_PAIRING, "Score group %d try start", g.index + 1);
-        g.trySave.scoreGroupToSave(&iwrm, g, true);
-        const int n = SRZPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, true);
-        if (n <= 0) {
-            swissLog(LOG_PAIRING, "Score group %d try end:failure", g.index + 1);
-            return n;
-        }
-        pt.remLastGames(n);
-        g.trySave.saveToScoreGroup(&iwrm, g, true);
-        swissLog(LOG_PAIRING, "Score group %d try end:success", g.index + 1);
-    }
-    return SRZPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, false);
+    auto run = [&](bool tryMode) { return SRZPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, tryMode); };
+    return redo ? run(false) : trialFirst(iwrm, g, g.trySave, "try", run);
 }
 
 int Dutch17::SRZPairScoreGroupOnRelaxTarget2(
@@ -145,21 +134,10 @@ int Dutch17::SRZPairScoreGroupOnRelaxTarget2(
 int Dutch17::SRZPairScoreGroupOnColTarget(
     PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode)
 {
+    auto run = [&](bool trial) { return SRZPairScoreGroupOnColTarget2(owrm, iwrm, g, fromtop, redo, trial); };
     if (tryMode)
-        return SRZPairScoreGroupOnColTarget2(owrm, iwrm, g, fromtop, redo, true);
-    if (!redo) {
-        swissLog(LOG_PAIRING, "Score group %d color try start", g.index + 1);
-        g.colTrySave.scoreGroupToSave(&iwrm, g, true);
-        const int n = SRZPairScoreGroupOnColTarget2(owrm, iwrm, g, fromtop, redo, true);
-        if (n <= 0) {
-            swissLog(LOG_PAIRING, "Score group %d color try end:failure", g.index + 1);
-            return n;
-        }
-        pt.remLastGames(n);
-        g.colTrySave.saveToScoreGroup(&iwrm, g, true);
-        swissLog(LOG_PAIRING, "Score group %d color try end:success", g.index + 1);
-    }
-    return SRZPairScoreGroupOnColTarget2(owrm, iwrm, g, fromtop, redo, false);
+        return run(true);
+    return redo ? run(false) : trialFirst(iwrm, g, g.colTrySave, "color try", run);
 }
 
 int Dutch17::SRZPairScoreGroupOnColTarget2(
