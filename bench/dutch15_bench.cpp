@@ -1,5 +1,5 @@
-// Simulated Swiss tournaments paired by the native Dutch engine 15 with the
-// default options: every round is ranked, paired (session, bye, engine,
+// Simulated Swiss tournaments paired by the native Dutch engines 15 and 17
+// with the default options: every round is ranked, paired (session, bye, engine,
 // completion) and its results drawn by the simulation from the ratings. A
 // round's time is all of that but the simulation.
 //
@@ -10,6 +10,7 @@
 // total_s, failed_rounds (rounds the engine could not pair) and peak_MB (the
 // process's peak resident size; meaningful when the benchmark runs alone):
 //   taskset -c 0 build/rel/bench/ovrando_bench --benchmark_filter=Dutch15
+//   taskset -c 0 build/rel/bench/ovrando_bench --benchmark_filter=Dutch17
 #include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
@@ -29,6 +30,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <time.h>
+#include <vector>
 
 namespace {
 
@@ -57,10 +59,11 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-EventTimes simulateEvent(int players, int rounds, unsigned seed)
+// alg: the competition's swissRtgAlg (0 engine 15, 2 engine 17).
+EventTimes simulateEvent(int alg, int players, int rounds, unsigned seed)
 {
     Competition comp;
-    comp.swissRtgAlg = 0;
+    comp.swissRtgAlg = alg;
     CompGroup& g = *comp.groups.front();
     std::mt19937 rng(seed);
     generate::players(g, players, rng);
@@ -112,26 +115,37 @@ void report(benchmark::State& state, const EventTimes& t)
 }
 
 // One event of range(0) players over range(1) rounds, drawn with seed
-// range(2).
-void BM_Dutch15Event(benchmark::State& state)
+// range(2), paired by the engine of swissRtgAlg alg.
+template <int alg> void dutchEvent(benchmark::State& state)
 {
     AppObjects app { quietAppOptions() };
     EventTimes t;
     for (auto _ : state)
-        t = simulateEvent(int(state.range(0)), int(state.range(1)), unsigned(state.range(2)));
+        t = simulateEvent(alg, int(state.range(0)), int(state.range(1)), unsigned(state.range(2)));
     report(state, t);
 }
 
-BENCHMARK(BM_Dutch15Event)
-    ->Args({ 100, 9, 1 })
-    ->Args({ 100, 13, 1 })
-    ->Args({ 1000, 9, 1 })
-    ->Args({ 1000, 13, 1 })
-    ->Args({ 5000, 9, 1 })
-    ->Args({ 5000, 13, 1 })
-    ->Args({ 1000, 9, 10 })
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+void BM_Dutch15Event(benchmark::State& state)
+{
+    dutchEvent<0>(state);
+}
+
+void BM_Dutch17Event(benchmark::State& state)
+{
+    dutchEvent<2>(state);
+}
+
+// The events both engines are timed on.
+void events(benchmark::internal::Benchmark* b)
+{
+    for (const auto& a : std::vector<std::vector<int64_t>> { { 100, 9, 1 }, { 100, 13, 1 }, { 1000, 9, 1 },
+             { 1000, 13, 1 }, { 5000, 9, 1 }, { 5000, 13, 1 }, { 1000, 9, 10 } })
+        b->Args(a);
+    b->Unit(benchmark::kSecond)->Iterations(1);
+}
+
+BENCHMARK(BM_Dutch15Event)->Apply(events);
+BENCHMARK(BM_Dutch17Event)->Apply(events);
 
 int envInt(const char* name, int fallback)
 {
@@ -165,7 +179,7 @@ bool scanRuns(int e)
 // over all of them (slowest_event: its seed). DUTCH15_PLAYERS and
 // DUTCH15_SCAN set another player count and number of events (to look for
 // slow rounds in smaller events).
-void BM_Dutch15ManyEvents(benchmark::State& state)
+template <int alg> void dutchManyEvents(benchmark::State& state)
 {
     AppObjects app { quietAppOptions() };
     EventTimes worst;
@@ -174,7 +188,7 @@ void BM_Dutch15ManyEvents(benchmark::State& state)
         for (int e = 1; e <= envInt("DUTCH15_SCAN", int(state.range(0))); ++e) {
             if (!scanRuns(e))
                 continue;
-            const EventTimes t = simulateEvent(envInt("DUTCH15_PLAYERS", 1000), 9 + e % 5, unsigned(e));
+            const EventTimes t = simulateEvent(alg, envInt("DUTCH15_PLAYERS", 1000), 9 + e % 5, unsigned(e));
             worst.failed += t.failed;
             worst.maxCpu = std::max(worst.maxCpu, t.maxCpu);
             worst.total += t.total;
@@ -188,6 +202,17 @@ void BM_Dutch15ManyEvents(benchmark::State& state)
     state.counters["slowest_event"] = worstEvent;
 }
 
+void BM_Dutch15ManyEvents(benchmark::State& state)
+{
+    dutchManyEvents<0>(state);
+}
+
+void BM_Dutch17ManyEvents(benchmark::State& state)
+{
+    dutchManyEvents<2>(state);
+}
+
 BENCHMARK(BM_Dutch15ManyEvents)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Dutch17ManyEvents)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/dutch15.h"
+#include "pairing/dutch17.h"
 #include "pairing/extengine.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
@@ -20,10 +21,7 @@ bool genGamesRat(CompGroup& grp, Pairings& pt)
     case 4:
         return genGamesExtRat(grp, pt);
     case 2:
-        // Engine 17 is not part of this build: say so rather than fail
-        // without a reason.
-        DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
-        return false;
+        return genGamesZRat170(grp, pt);
     default:
         return false;
     }

@@ -10,9 +10,9 @@ class PlayerGroup;
 
 // Runs the Dutch engine of the competition's swissRtgAlg: 0 the native
 // engine 15; 1 and 3 JaVaFo, 4 bbpPairings (outside engines, see
-// genGamesExtRat); 2 the native engine 17, not available in this build
-// (false, the run reports its failure). Any other value: false without a
-// message.
+// genGamesExtRat); 2 the native engine 17, not offered yet (its search is
+// still too slow; pairing/dutch17.h): false, the run reports its failure.
+// Any other value: false without a message.
 bool genGamesRat(CompGroup& grp, Pairings& pt);
 
 // The USCF variant has no engine: shows "Not implemented Swiss variant." as

@@ -22,11 +22,18 @@
 // games in the round, or fewer and none of its games left in the round.
 // Every loop ends as soon as the session reports a failure (time limit,
 // cancel, internal error).
+//
+// The candidate generators (floater subsets, exchanges, transpositions, the
+// S1/S2 pass and the walk's prunes) serve engine 17 as well (pairing/
+// dutch17.h derives from this class): what the two engines count and judge
+// differently is in PassRules and in the virtual refusal test.
 
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
 
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +41,7 @@ class CompGroup;
 class Competition;
 class Pairings;
 class scoreGroup;
+class ScoreGroupSaveData;
 
 // Pairs round pt.pairinground() of grp; true when the engine made
 // pt.adjtarget pairs. A player left over (at most one) is left for the bye
@@ -46,6 +54,7 @@ public:
     // The engine for one run of session pt on grp; the brackets are made by
     // run() (or by the caller, for a test of one step).
     Dutch15(CompGroup& grp, Pairings& pt);
+    virtual ~Dutch15() = default;
 
     // Builds the brackets, runs the recursion from the top bracket and frees
     // the brackets; true when the pairs reach pt.adjtarget.
@@ -93,18 +102,26 @@ public:
     int SRKPairFloatSet(PlayerGroup& owrm, PlayerGroup& f, scoreGroup& g);
     int SRKPairRemainders(PlayerGroup& wrm, scoreGroup& r);
     int SRKPairXChHomoGroup(scoreGroup& r);
+    // The B2 colour-violation limits of a pass: all of them, and (engine
+    // 17) those of two players at the colour limit on the same side (S) and
+    // the rest (R). A limit that does not apply is INT_MAX.
+    struct B2Limits
+    {
+        int all = INT_MAX, s = INT_MAX, r = INT_MAX;
+    };
     // grptype 2: floaters (s1) against members (s2); 0: homogeneous. The
     // longer list is permuted in place from position nidx on; nidx is -1
     // when its orders are exhausted (the list is then back in its first
     // order).
     int SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, int b2viol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
-        bool topdown, int& nidx);
+        int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws,
+        int cbs, bool topdown, int& nidx);
     // One pass S1[k] against S2[k]; eidx is the last position examined when
-    // it fails.
+    // it fails. With dopchk a power check after each pair proves whether
+    // the rest of the pass can still succeed.
     int SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, int b2viol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
-        int& eidx);
+        int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws,
+        int cbs, bool dopchk, int& eidx);
 
     // The order walk of a half bracket with the run's rank tables.
     int startPerm(PlayerGroup& s, bool topdown);
@@ -113,7 +130,52 @@ public:
     // Sum of the pairs of the brackets accepted so far on the way back up.
     int totalPairs = 0;
 
-private:
+protected:
+    // What the engines count and search differently in the generators.
+    struct PassRules
+    {
+        bool splitB2 = false; // B2 violations limited as S and R (engine 17), else all together
+        int powerCheckEvery = 0; // a power check on every n-th transposition; 0: never
+        bool mergedFloats = false; // a merged bracket's homogeneous pairs always count float errors
+        bool exchangeByDifference = false; // exchanges ordered by SRZSplitGroupRat
+        bool saveBeforeSubset = false; // hetSave takes the bracket before every floater subset but the first
+        bool roomVerdicts = true; // refusals kept per room across remainder searches (prepareRooms)
+    } rules;
+
+    // Whether the bracket being paired (handDown.g) would refuse a
+    // successful homogeneous pass of m pairs whose paired players carry
+    // pairedStamp; withPairs: the pass is passPairs, else only the players
+    // it leaves are known (a tail of the walk). True only when refusing
+    // changes nothing the bracket keeps (its best qualities): such a pass is
+    // skipped without making its games.
+    virtual bool refusedWith(int m, bool withPairs);
+
+    // One power check of a pass from position p with what the pass counted
+    // so far (pairs, colour and strong hits, downfloat errors) and the
+    // colour acceptors left.
+    struct PassCount
+    {
+        int pairs = 0, colh = 0, strh = 0, ed = 0, eD = 0;
+    };
+    bool powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p, int target,
+        int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs, const PassCount& c);
+
+    // A trial run(true) of the bracket (without the targets the trial leaves
+    // out) from the state kept in save; when it pairs, its games are removed,
+    // the state restored and run(false) pairs for real. label names the
+    // trial in the log.
+    int trialFirst(PlayerGroup& iwrm, scoreGroup& g, ScoreGroupSaveData& save, const char* label,
+        const std::function<int(bool)>& run);
+
+    // The counters of one S1/S2 pass that the homogeneous part inherits
+    // from the heterogeneous one.
+    struct PassCounters
+    {
+        int colhits, strhits, b2err, b2serr, b2rerr, B5uErr, B6uErr, B5dErr, B6dErr;
+        static PassCounters of(const scoreGroup& g);
+        void to(scoreGroup& g) const;
+    };
+
     struct Level;
     bool level(int i, PlayerGroup& w, PlayerGroup& wout, double& t, double& b, int& h, int& p, bool& allowBacktrack);
     bool nextLevel(Level& lv);
@@ -142,7 +204,7 @@ private:
     // from the state kept at the first position its order changed.
     struct PassState
     {
-        int pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs;
+        int pairs, colh, strh, b2, b2s, b2r, eU, eu, eD, ed, cw, cb, cws, cbs;
         double partial;
         size_t made; // passPairs.size()
         uint64_t free; // the permuted players no position before has taken (tail prune)
@@ -215,9 +277,6 @@ private:
     int pairedStamp = 0, roomStamp = 0;
     // True when the bracket would refuse the successful pass of passPairs.
     bool refusedByBracket();
-    // The same for a pass of m pairs whose players are marked with
-    // pairedStamp (the marks of the next stamp).
-    bool refusedWith(int m);
     int nextPairedStamp();
 
     // A homogeneous walk whose passes must pair every position of the

@@ -18,27 +18,25 @@ namespace {
 constexpr int FLOAT_D = 0x08;
 constexpr int FLOAT_d = 0x04;
 
-// The counters of one S1/S2 pass that the homogeneous part inherits.
-struct PassCounters
-{
-    int colhits, strhits, b2err, B5uErr, B6uErr, B5dErr, B6dErr;
-    static PassCounters of(const scoreGroup& g)
-    {
-        return { g.colhits, g.strhits, g.b2err, g.B5uErr, g.B6uErr, g.B5dErr, g.B6dErr };
-    }
-    void to(scoreGroup& g) const
-    {
-        g.colhits = colhits;
-        g.strhits = strhits;
-        g.b2err = b2err;
-        g.B5uErr = B5uErr;
-        g.B6uErr = B6uErr;
-        g.B5dErr = B5dErr;
-        g.B6dErr = B6dErr;
-    }
-};
-
 } // namespace
+
+Dutch15::PassCounters Dutch15::PassCounters::of(const scoreGroup& g)
+{
+    return { g.colhits, g.strhits, g.b2err, g.b2serr, g.b2rerr, g.B5uErr, g.B6uErr, g.B5dErr, g.B6dErr };
+}
+
+void Dutch15::PassCounters::to(scoreGroup& g) const
+{
+    g.colhits = colhits;
+    g.strhits = strhits;
+    g.b2err = b2err;
+    g.b2serr = b2serr;
+    g.b2rerr = b2rerr;
+    g.B5uErr = B5uErr;
+    g.B6uErr = B6uErr;
+    g.B5dErr = B5dErr;
+    g.B6dErr = B6dErr;
+}
 
 double Dutch15::qualityOfLastGames(int ngames) const
 {
@@ -190,7 +188,7 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
             g.hetSave.saveToScoreGroup(&iwrm, g, true);
         else
             g.hetSave.scoreGroupToSave(&iwrm, g, true);
-        g.colhits = g.strhits = g.b2err = g.B5dErr = g.B6dErr = g.B5uErr = g.B6uErr = 0;
+        g.colhits = g.strhits = g.b2err = g.b2serr = g.b2rerr = g.B5dErr = g.B6dErr = g.B5uErr = g.B6uErr = 0;
         bool qualityMiss = false;
         if (g.hetTarget > 0) {
             n = SRKPairFloaters(owrm, iwrm, g);

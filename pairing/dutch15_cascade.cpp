@@ -176,19 +176,26 @@ int Dutch15::SRKPairScoreGroupOnPairQuality(
 int Dutch15::SRKPairScoreGroupOnRelaxTarget(
     PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
-    if (g.allowTry(pt) && !redo) {
-        swissLog(LOG_PAIRING, "Score group %d try start", g.index + 1);
-        g.trySave.scoreGroupToSave(&iwrm, g, true);
-        const int n = SRKPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, true);
-        if (n <= 0) {
-            swissLog(LOG_PAIRING, "Score group %d try end:failure", g.index + 1);
-            return n;
-        }
-        pt.remLastGames(n);
-        g.trySave.saveToScoreGroup(&iwrm, g, true);
-        swissLog(LOG_PAIRING, "Score group %d try end:success", g.index + 1);
+    auto run = [&](bool trymode) { return SRKPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, trymode); };
+    if (g.allowTry(pt) && !redo)
+        return trialFirst(iwrm, g, g.trySave, "try", run);
+    return run(false);
+}
+
+int Dutch15::trialFirst(
+    PlayerGroup& iwrm, scoreGroup& g, ScoreGroupSaveData& save, const char* label, const std::function<int(bool)>& run)
+{
+    swissLog(LOG_PAIRING, "Score group %d %s start", g.index + 1, label);
+    save.scoreGroupToSave(&iwrm, g, true);
+    const int n = run(true);
+    if (n <= 0) {
+        swissLog(LOG_PAIRING, "Score group %d %s end:failure", g.index + 1, label);
+        return n;
     }
-    return SRKPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, false);
+    pt.remLastGames(n);
+    save.saveToScoreGroup(&iwrm, g, true);
+    swissLog(LOG_PAIRING, "Score group %d %s end:success", g.index + 1, label);
+    return run(false);
 }
 
 int Dutch15::SRKPairScoreGroupOnRelaxTarget2(

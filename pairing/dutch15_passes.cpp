@@ -1,5 +1,6 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "pairing/dutch15.h"
 #include "pairing/pairings.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -42,7 +45,11 @@ int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGr
     const int64_t total = satOver(iwrm.len(), g.hetTarget);
     int n = 0;
     PlayerGroup f;
+    bool first = true;
     while (g.hetperm < total && n < g.hetTarget && !pt.failed()) {
+        if (rules.saveBeforeSubset && !first)
+            g.hetSave.scoreGroupToSave(nullptr, g, true);
+        first = false;
         iwrm.getPerm(g.hetTarget, g.hetperm, f);
         n = SRKPairFloatSet(owrm, f, g);
         if (n < g.hetTarget)
@@ -60,10 +67,14 @@ int Dutch15::SRKPairFloatSet(PlayerGroup& owrm, PlayerGroup& f, scoreGroup& g)
     const int b = pt.estMaxColTarget(f, g, 1, g.hetStrTarget, pmx, g.hetcws, g.hetcbs);
     g.hetColTarget = std::max(0, g.hetTarget + g.allColTarget - g.allTarget);
     g.hetStrTarget = std::max(0, g.hetTarget + g.allStrTarget - g.allTarget);
+    if (swissLogs(LOG_SGRP))
+        swissLog(LOG_SGRP, "Pair floaters grp=[%s] wrm=[%s]", g.list().c_str(), f.list().c_str());
     int n = 0;
+    const B2Limits b2 = rules.splitB2 ? B2Limits { INT_MAX, g.B2SViolations, g.B2RViolations }
+                                      : B2Limits { g.B2Violations, INT_MAX, INT_MAX };
     if (pmx >= g.hetTarget && std::min(pmx, a) >= g.hetColTarget && std::min(pmx, b) >= g.hetStrTarget)
-        n = SRKPairXPoseS1S2(g, f, g, 2, g.hetTarget, g.hetColTarget, g.hetStrTarget, g.B2Violations, g.b5uErrLim,
-            g.b6uErrLim, g.b5dErrLim, g.b6dErrLim, g.hetcw, g.hetcb, g.hetcws, g.hetcbs, g.topdown, g.hetIdx);
+        n = SRKPairXPoseS1S2(g, f, g, 2, g.hetTarget, g.hetColTarget, g.hetStrTarget, b2, g.b5uErrLim, g.b6uErrLim,
+            g.b5dErrLim, g.b6dErrLim, g.hetcw, g.hetcb, g.hetcws, g.hetcbs, g.topdown, g.hetIdx);
     collectWaitRoom(grp, owrm, f, g, g.topdown, pt);
     return n >= g.hetTarget ? n : 0;
 }
@@ -89,13 +100,20 @@ int Dutch15::SRKPairRemainders(PlayerGroup& wrm, scoreGroup& r)
     r.mainColTarget = r.allColTarget - r.colhits;
     r.mainStrTarget = r.allStrTarget - r.strhits;
     r.mainB2Violations = r.B2Violations - r.b2err;
+    r.mainB2SViolations = r.B2SViolations - r.b2serr;
+    r.mainB2RViolations = r.B2RViolations - r.b2rerr;
     r.mainb5uErrLim = r.b5uErrLim - r.B5uErr;
     r.mainb6uErrLim = r.b6uErrLim - r.B6uErr;
     r.mainb5dErrLim = r.b5dErrLim - r.B5dErr;
     r.mainb6dErrLim = r.b6dErrLim - r.B6dErr;
     int n = 0;
-    if (pmx >= r.mainTarget && std::min(pmx, a) >= r.mainColTarget && std::min(pmx, b) >= r.mainStrTarget)
+    if (pmx >= r.mainTarget && std::min(pmx, a) >= r.mainColTarget && std::min(pmx, b) >= r.mainStrTarget) {
+        if (swissLogs(LOG_SGRP))
+            swissLog(LOG_SGRP, "Pair remainders [%s]", r.list().c_str());
         n = SRKPairXChHomoGroup(r);
+    } else if (swissLogs(LOG_SGRP)) {
+        swissLog(LOG_SGRP, "Refuse pair remainders [%s]", r.list().c_str());
+    }
     wrm.clear();
     for (int pl : r.elem)
         if (pt.pi[size_t(pl)].avail == 0)
@@ -203,7 +221,11 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     // that passes the estimates would end on its first order, and nothing
     // after it would change what the search leaves.
     const bool dead = allTailsDead();
-    while (n < r.mainTarget && r.nrxch <= q && r.nrxch <= m && !pt.failed()) {
+    // Ordered by position difference, the exchanges end when every one has
+    // been offered (the next split would fall back to the plain halves,
+    // tried first), even while nrxch stays within its bounds.
+    bool offered = false;
+    while (n < r.mainTarget && r.nrxch <= q && r.nrxch <= m && !offered && !pt.failed()) {
         setSplitTargets(r);
         if (dead && r.maxSplitTarget >= r.mainTarget && r.maxSplitColTarget >= r.mainColTarget
             && r.maxSplitStrTarget >= r.mainStrTarget) {
@@ -216,14 +238,20 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
             if (swissLogs(LOG_EXCH))
                 swissLog(LOG_EXCH, "Exchange xch=%lld p=%lld s1=[%s] s2=[%s]", static_cast<long long>(r.nrxch),
                     static_cast<long long>(r.xchcnt), r.s1.list().c_str(), r.s2.list().c_str());
-            n = SRKPairXPoseS1S2(r, r.s1, r.s2, 0, r.mainTarget, r.mainColTarget, r.mainStrTarget, r.mainB2Violations,
-                r.mainb5uErrLim, r.mainb6uErrLim, r.mainb5dErrLim, r.mainb6dErrLim, r.maincw, r.maincb, r.maincws,
-                r.maincbs, r.topdown, r.mainIdx);
+            const B2Limits b2 = rules.splitB2 ? B2Limits { INT_MAX, r.mainB2SViolations, r.mainB2RViolations }
+                                              : B2Limits { r.mainB2Violations, INT_MAX, INT_MAX };
+            n = SRKPairXPoseS1S2(r, r.s1, r.s2, 0, r.mainTarget, r.mainColTarget, r.mainStrTarget, b2, r.mainb5uErrLim,
+                r.mainb6uErrLim, r.mainb5dErrLim, r.mainb6dErrLim, r.maincw, r.maincb, r.maincws, r.maincbs, r.topdown,
+                r.mainIdx);
         } else if (swissLogs(LOG_EXCH)) {
             swissLog(LOG_EXCH, "Refuse exchange xch=%lld p=%lld s1=[%s] s2=[%s]", static_cast<long long>(r.nrxch),
                 static_cast<long long>(r.xchcnt), r.s1.list().c_str(), r.s2.list().c_str());
         }
-        if (n < r.mainTarget) {
+        if (n < r.mainTarget && rules.exchangeByDifference) {
+            offered = r.nxtnrxch > std::min(r.mainTarget, r.len() - r.mainTarget);
+            if (!offered)
+                r.SRZSplitGroupRat(pt, r.mainTarget);
+        } else if (n < r.mainTarget) {
             ++r.xchcnt;
             if (r.xchcnt >= total) {
                 ++r.nrxch;
@@ -234,15 +262,18 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
         }
     }
     tailCache.r = nullptr;
-    if (n < r.mainTarget)
+    if (n < r.mainTarget && rules.exchangeByDifference)
+        r.SRZResetSplitting(pt, r.mainTarget);
+    else if (n < r.mainTarget)
         r.resetSplitting(pt, r.mainTarget);
     return n;
 }
 
 int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, int target, int coltarget,
-    int strtarget, int b2viol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
+    int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
     bool topdown, int& nidx)
 {
+    int64_t count = 0; // the transpositions tried, for the power check
     const bool s1Fixed = s1.len() <= s2.len();
     PlayerGroup& fixed = s1Fixed ? s1 : s2;
     PlayerGroup& perm = s1Fixed ? s2 : s1;
@@ -266,9 +297,11 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
             passResume = std::min(int(same), passReached);
         }
         passOrder.assign(perm.elem.begin(), perm.elem.end());
+        count = count < INT64_MAX ? count + 1 : count;
+        const bool dopchk = rules.powerCheckEvery > 0 && count % rules.powerCheckEvery == 0;
         int eidx = 0;
-        result = SRKPairS1S2(g, fixed, perm, grptype, target, coltarget, strtarget, b2viol, b5uviol, b6uviol, b5dviol,
-            b6dviol, cw, cb, cws, cbs, eidx);
+        result = SRKPairS1S2(g, fixed, perm, grptype, target, coltarget, strtarget, b2, b5uviol, b6uviol, b5dviol,
+            b6dviol, cw, cb, cws, cbs, dopchk, eidx);
         nidx = nextPerm(perm, topdown, result < target && result != refusedPass ? eidx : len - 1);
         if (result == refusedPass) {
             // As if the pass had been made and refused: progress as for a
@@ -287,14 +320,20 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
 }
 
 int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target,
-    int coltarget, int strtarget, int b2viol, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb,
-    int cws, int cbs, int& eidx)
+    int coltarget, int strtarget, B2Limits b2lim, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb,
+    int cws, int cbs, bool dopchk, int& eidx)
 {
     const int n = std::min(s1.len(), s2.len());
-    int pairs = 0, colh = 0, strh = 0, b2 = 0, eU = 0, eu = 0, eD = 0, ed = 0;
-    bool byeProblem = false;
-    const bool countFloats
-        = grptype < 2 && ((g.homofied && comp.CountHomoFloats) || (g.merged && comp.CountMergeFloats));
+    int pairs = 0, colh = 0, strh = 0, b2 = 0, b2s = 0, b2r = 0, eU = 0, eu = 0, eD = 0, ed = 0;
+    bool byeProblem = false, ok = true;
+    const bool countFloats = grptype < 2
+        && (rules.mergedFloats ? g.merged
+                               : (g.homofied && comp.CountHomoFloats) || (g.merged && comp.CountMergeFloats));
+    if (dopchk) {
+        swissLog(LOG_PCHK, "Scheduling powercheck");
+        // The checks run after every pair, those of the prefix too.
+        passResume = -1;
+    }
     if (passResume <= 0)
         passPairs.clear();
     eidx = 0;
@@ -319,7 +358,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     uint64_t free = tails ? (uint64_t(1) << s2.len()) - 1 : 0;
     auto keep = [&] {
         passStates[size_t(eidx)]
-            = { pairs, colh, strh, b2, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size(), free };
+            = { pairs, colh, strh, b2, b2s, b2r, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size(), free };
         passReached = eidx;
     };
     if (passResume > 0) {
@@ -328,6 +367,8 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         colh = k.colh;
         strh = k.strh;
         b2 = k.b2;
+        b2s = k.b2s;
+        b2r = k.b2r;
         eU = k.eU;
         eu = k.eu;
         eD = k.eD;
@@ -343,9 +384,10 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     }
     passResume = -1;
     keep();
-    while (eidx < n && n - eidx + pairs >= target && n - eidx + colh >= coltarget && n - eidx + strh >= strtarget
+    auto b2Within = [&] { return b2 <= b2lim.all && b2s <= b2lim.s && b2r <= b2lim.r; };
+    while (eidx < n && ok && n - eidx + pairs >= target && n - eidx + colh >= coltarget && n - eidx + strh >= strtarget
         && coltarget - colh <= cw && coltarget - colh <= cb && strtarget - strh <= cws && strtarget - strh <= cbs
-        && ed <= b6dviol && eD <= b5dviol && eu <= b6uviol && eU <= b5uviol && b2 <= b2viol) {
+        && ed <= b6dviol && eD <= b5dviol && eu <= b6uviol && eU <= b5uviol && b2Within()) {
         const int a = s1.elem[size_t(eidx)];
         const int b = s2.elem[size_t(eidx)];
         const pairing& cell = pt.p(a, b);
@@ -360,6 +402,15 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                 cbs -= pt.acceptsBlack(x, 1);
             }
             b2 += cell.badcol;
+            if (cell.badcol && rules.splitB2) {
+                // S: both players at the colour limit on the same side.
+                const int ba = grp.players[size_t(a)]->colbalance, bb = grp.players[size_t(b)]->colbalance;
+                const bool atLimit = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif;
+                if (atLimit && (ba > 0) == (bb > 0))
+                    ++b2s;
+                else
+                    ++b2r;
+            }
             if (grptype == 2) {
                 eu += (fm(b) & FLOAT_u) != 0;
                 eU += (fm(b) & FLOAT_U) != 0;
@@ -375,6 +426,9 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                     eU += (fm(lo) & FLOAT_U) != 0;
                 }
             }
+            if (dopchk)
+                ok = powerCheck(g, s1, s2, grptype, eidx + 1, target, coltarget, strtarget, b5dviol, b6dviol, cw, cb,
+                    cws, cbs, { pairs, colh, strh, ed, eD });
             passPairs.push_back(a);
             passPairs.push_back(b);
             if (bounded && qb.merged) {
@@ -404,6 +458,8 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         }
         keep();
     }
+    if (!ok)
+        pruned = true;
     if (grptype < 2 && eidx >= s1.len() && !pruned) {
         const bool countAll = (comp.CountRepDF & 3) != 0;
         const bool last = g.index == nrsgp() - 1;
@@ -417,12 +473,14 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                 byeProblem = true;
         }
     }
-    const bool success = !pruned && pairs >= target && colh >= coltarget && strh >= strtarget && b2 <= b2viol
+    const bool success = !pruned && pairs >= target && colh >= coltarget && strh >= strtarget && b2Within()
         && eU <= b5uviol && eu <= b6uviol && eD <= b5dviol && ed <= b6dviol && !byeProblem;
     if (success && grptype == 0 && handDown.r == &g && refusedByBracket()) {
         g.colhits = colh;
         g.strhits = strh;
         g.b2err = b2;
+        g.b2serr = b2s;
+        g.b2rerr = b2r;
         g.B5uErr = eU;
         g.B6uErr = eu;
         g.B5dErr = eD;
@@ -443,9 +501,110 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     g.colhits = colh;
     g.strhits = strh;
     g.b2err = b2;
+    g.b2serr = b2s;
+    g.b2rerr = b2r;
     g.B5uErr = eU;
     g.B6uErr = eu;
     g.B5dErr = eD;
     g.B6dErr = ed;
     return pairs;
+}
+
+bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p,
+    int target, int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
+    const PassCount& c)
+{
+    const int n = std::min(s1.len(), s2.len());
+    const std::span<const int> r1(s1.elem), r2(s2.elem);
+    const int size2 = s2.len() - p, size1 = s1.len() - p;
+    int failed = -1;
+    // Every selected player from p on in one half must find a colour partner
+    // from p on in the other; for all players, S2's surplus is forgiven.
+    auto coverage = [&](int tol, int sel) {
+        auto selected
+            = [&](int pl) { return sel == 0 || (sel == 1 ? pt.acceptsWhite(pl, tol) : pt.acceptsBlack(pl, tol)); };
+        for (int k = p; k < s1.len(); ++k) {
+            const int pl = r1[size_t(k)];
+            if (selected(pl) && !pt.canColPair(pl, r2, p, size2, tol)) {
+                failed = pl;
+                return false;
+            }
+        }
+        int forgive = sel == 0 ? std::max(0, s2.len() - s1.len()) : 0;
+        for (int k = p; k < s2.len(); ++k) {
+            const int pl = r2[size_t(k)];
+            if (selected(pl) && !pt.canColPair(pl, r1, p, size1, tol)) {
+                if (forgive > 0) {
+                    --forgive;
+                    continue;
+                }
+                failed = pl;
+                return false;
+            }
+        }
+        return true;
+    };
+    auto floatCoverage = [&](bool white) {
+        int nod = 0, noD = 0, noBoth = 0;
+        for (int k = p; k < s2.len(); ++k) {
+            const int pl = r2[size_t(k)];
+            const int w = pt.pi[size_t(pl)].wantColor;
+            if (white ? w < 0 : w > 0)
+                continue;
+            const int f = floatFlags(pl);
+            nod += (f & FLOAT_d) == 0;
+            noD += (f & FLOAT_D) == 0;
+            noBoth += (f & (FLOAT_d | FLOAT_D)) == 0;
+        }
+        const int fl = s2.len() - s1.len();
+        const int x = std::max(0, c.ed - b6dviol), y = std::max(0, c.eD - b5dviol);
+        return fl - x <= nod && fl - y <= noD && fl - x - y <= noBoth;
+    };
+    const char* reason = nullptr;
+    const int needCol = coltarget - c.colh, needStr = strtarget - c.strh;
+    if (needCol == n - p && !coverage(0, 0))
+        reason = "Col hits";
+    else if (needStr == n - p && !coverage(1, 0))
+        reason = "Strong hits";
+    else if (needCol == cw && !coverage(0, 1))
+        reason = "White col hits";
+    else if (needCol == cb && !coverage(0, 2))
+        reason = "Black col hits";
+    else if (needStr == cws && !coverage(1, 1))
+        reason = "White str hits";
+    else if (needStr == cbs && !coverage(1, 2))
+        reason = "Black str hits";
+    else if (grptype < 2 && needCol == cw && !floatCoverage(false))
+        reason = "Black floats";
+    else if (grptype < 2 && needCol == cb && !floatCoverage(true))
+        reason = "White floats";
+    if (!reason) {
+        PlayerGroup g1, g2;
+        g1.elem.assign(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
+        g2.elem.assign(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
+        const int needPairs = target - c.pairs;
+        // The colour estimates answer whether they reach the need exactly
+        // as a maximum matching of the colour-compatible pairs does (see
+        // splitEstimates), which stays fast on large brackets.
+        auto colourReach = [&](int tol, int need) {
+            int w = 0, b = 0;
+            if (need <= 0)
+                return 0;
+            if (g1.len() + g2.len() < comp.deductLim || pt.easyDeduct())
+                return pt.estMaxColTarget(g1, g2, tol, need, needPairs, w, b);
+            return std::min(colourMatching(g1.elem, g2.elem, tol, need), needPairs);
+        };
+        if (needPairs > pt.estMaxTarget(g1, g2, needPairs, needPairs, g.score, nullptr))
+            reason = "Max pairs";
+        else if (needCol > colourReach(0, needCol))
+            reason = "Max col pairs";
+        else if (needStr > colourReach(1, needStr))
+            reason = "Max str pairs";
+    }
+    if (!reason)
+        return true;
+    if (swissLogs(LOG_PCHK))
+        swissLog(LOG_PCHK, "PowerCheck: Completion impossible: start=%d s1=%s s2=%s reason=%s pl=%d", p,
+            s1.list().c_str(), s2.list().c_str(), reason, failed + 1);
+    return false;
 }

@@ -41,10 +41,10 @@ bool Dutch15::refusedByBracket()
     const int stamp = nextPairedStamp();
     for (int pl : passPairs)
         pairedMark[size_t(pl)] = stamp;
-    return refusedWith(m);
+    return refusedWith(m, true);
 }
 
-bool Dutch15::refusedWith(int m)
+bool Dutch15::refusedWith(int m, bool)
 {
     scoreGroup& g = *handDown.g;
     const PlayerGroup& iwrm = *handDown.iwrm;
@@ -161,7 +161,7 @@ void Dutch15::prepareRooms(const scoreGroup& r)
     // players.
     TailCache& c = tailCache;
     const scoreGroup& g = *handDown.g;
-    c.rooms = g.initwrm.len() + g.initgrp.len() <= 64 && c.pairs >= g.mainTarget;
+    c.rooms = rules.roomVerdicts && g.initwrm.len() + g.initgrp.len() <= 64 && c.pairs >= g.mainTarget;
     // The quality counts the incoming room's players left: each must have
     // its bit.
     for (int pl : handDown.iwrm->elem)
@@ -311,7 +311,7 @@ bool Dutch15::refusedTail(uint64_t key)
     for (int k = 0; k < c.len; ++k)
         if (!((key >> k) & 1))
             pairedMark[size_t(c.players[size_t(k)])] = stamp;
-    return refusedWith(c.pairs);
+    return refusedWith(c.pairs, false);
 }
 
 bool Dutch15::allTailsDead()

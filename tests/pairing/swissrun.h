@@ -20,7 +20,9 @@ struct SwissRound
     int state = PS_CREATED;
 };
 
-inline SwissRound pairSwissRound(CompGroup& g, int rd, PairingDisplay* display = nullptr)
+// engine: the engine to run in place of the competition's.
+inline SwissRound pairSwissRound(
+    CompGroup& g, int rd, PairingDisplay* display = nullptr, bool (*engine)(CompGroup&, Pairings&) = genGamesSws)
 {
     Competition& comp = g.competition();
     while (g.nrrounds() <= rd)
@@ -41,7 +43,7 @@ inline SwissRound pairSwissRound(CompGroup& g, int rd, PairingDisplay* display =
     }
     pt.state = PS_RUNNING;
     SwissRound r;
-    r.ok = genGamesSws(g, pt);
+    r.ok = engine(g, pt);
     if (r.ok) {
         pt.convertRemainingPlayersToBye();
         pt.state = PS_SUCCESS;

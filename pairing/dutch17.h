@@ -1,0 +1,99 @@
+#pragma once
+
+// The native Dutch Swiss engine, version 17. Like engine 15 it pairs a
+// round bracket by bracket from the top, each bracket together with the
+// players floating into it, under a cascade of targets relaxed step by step.
+// It differs in what it judges: the score differences a bracket leaves are a
+// descending list compared element by element (not a sum), B2 colour
+// violations are counted apart for players at the colour limit (B2S) and
+// the rest (B2R), repeated floats carry their own quality lists, and a
+// bracket's result stands only when the next bracket accepts what it hands
+// down (relaxing, then merging the remaining brackets, when it does not).
+//
+// What is the same as engine 15 is engine 15's own code (pairing/
+// dutch15.h): the bracket order walk, the remainder collection, the hopeless
+// test and the candidate generators with their prunes. The generators
+// follow this engine's pass rules (B2 colour violations limited as B2S and
+// B2R, the power check every pchklim transpositions, float errors of every
+// merged bracket, exchanges ordered by position difference), and the walk
+// asks this engine's acceptance which passes the bracket would refuse.
+//
+// Every method that pairs returns its pairs: the bracket's target with the
+// games in the round, or fewer and none of its games left in the round.
+// Every loop ends as soon as the session reports a failure.
+
+#include "pairing/dutch15.h"
+#include "pairing/playergroup.h"
+#include "records/scorevector.h"
+
+#include <functional>
+#include <vector>
+
+class CompGroup;
+class Competition;
+class Pairings;
+class scoreGroup;
+
+// Pairs round pt.pairinground() of grp with engine 17; true when the engine
+// made pt.adjtarget pairs and the session did not fail.
+bool genGamesZRat170(CompGroup& grp, Pairings& pt);
+
+class Dutch17 : public Dutch15
+{
+public:
+    Dutch17(CompGroup& grp, Pairings& pt);
+
+    // Builds the brackets, pairs them from the top and frees them.
+    bool run();
+
+    // --- target cascade; owrm receives the bracket's unpaired players
+    int SRZPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRZPairScoreGroup3(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRZPairScoreGroupOnPairQuality(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRZPairScoreGroupOnRelaxTarget(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+    int SRZPairScoreGroupOnRelaxTarget2(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode);
+    int SRZPairScoreGroupOnColTarget(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode);
+    int SRZPairScoreGroupOnColTarget2(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode);
+    int SRZPairScoreGroupOnFloatTarget(
+        PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode);
+
+    // --- candidates under fixed targets: the pairs of the accepted
+    // candidate, or fewer; redo continues after the one accepted last time.
+    int SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
+
+protected:
+    bool refusedWith(int m, bool withPairs) override;
+
+private:
+    bool bracketStep(int i, int kind, PlayerGroup& w, PlayerGroup& wout, int& a, int& h, ScoreVector& q);
+    bool reasonable(const scoreGroup& g, int i, bool success);
+    bool remainingPairable(const PlayerGroup& wout, int i);
+
+    // What the acceptance of a candidate reads: its games (pairs of
+    // players, colours do not matter) and which players it leaves unpaired.
+    struct Candidate
+    {
+        const std::vector<int>* pairs = nullptr; // a, b, a, b, ...
+        const std::vector<int>* morePairs = nullptr; // null or more of them
+        std::function<bool(int)> unpaired;
+    };
+    struct FloatQuality
+    {
+        ScoreVector b5d, b5u, b6d, b6u;
+        int B5d = 0, B5u = 0, B6d = 0, B6u = 0;
+        bool byeOk = true;
+    };
+    void candidateQuality(const PlayerGroup& iwrm, const scoreGroup& g, const Candidate& c, ScoreVector& q);
+    void candidateFloats(const PlayerGroup& iwrm, const scoreGroup& g, const Candidate& c, FloatQuality& f);
+    // Whether the candidate's float qualities would become the bracket's
+    // best, and whether the bracket accepts it with them.
+    bool floatBestChanges(const scoreGroup& g, const FloatQuality& f) const;
+    bool floatsWithinTargets(const scoreGroup& g, const FloatQuality& f) const;
+    // The pairs of the last n games of the round.
+    void lastGames(int n, std::vector<int>& out) const;
+    std::vector<int> gamesScratch;
+    ScoreVector qScratch;
+};

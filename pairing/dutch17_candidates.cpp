@@ -1,0 +1,307 @@
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/tools.h"
+#include "pairing/dutch17.h"
+#include "pairing/pairings.h"
+#include "pairing/scoregroup.h"
+#include "pairing/scoregroups.h"
+#include "pairing/swisslog.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int FLOAT_D = 0x08;
+constexpr int FLOAT_d = 0x04;
+constexpr int FLOAT_U = 0x80;
+constexpr int FLOAT_u = 0x40;
+
+} // namespace
+
+void Dutch17::lastGames(int n, std::vector<int>& out) const
+{
+    out.clear();
+    const Plround* r = pt.round();
+    const int ng = r ? r->nrgames() : 0;
+    for (int k = std::max(0, ng - n); k < ng; ++k) {
+        out.push_back(r->games[size_t(k)]->whitenr);
+        out.push_back(r->games[size_t(k)]->blacknr);
+    }
+}
+
+namespace {
+
+template <class F> void forPairs(const std::vector<int>* a, const std::vector<int>* b, F f)
+{
+    for (const std::vector<int>* v : { a, b })
+        if (v)
+            for (size_t k = 0; k + 1 < v->size(); k += 2)
+                f((*v)[k], (*v)[k + 1]);
+}
+
+} // namespace
+
+void Dutch17::candidateQuality(const PlayerGroup& iwrm, const scoreGroup& g, const Candidate& c, ScoreVector& q)
+{
+    q.clear();
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    if (g.merged) {
+        if (!comp.SwissQualMerged)
+            return;
+        forPairs(c.pairs, c.morePairs, [&](int a, int b) { q.insert(std::fabs(ps(a) - ps(b))); });
+        for (const PlayerGroup* l : { &iwrm, static_cast<const PlayerGroup*>(&g) })
+            for (int pl : l->elem)
+                if (c.unpaired(pl))
+                    q.insert(std::fabs(ps(pl) - grp.byeOppScore));
+        return;
+    }
+    if (!comp.SwissQualFloat)
+        return;
+    for (int pl : iwrm.elem)
+        if (c.unpaired(pl))
+            q.insert(std::fabs(ps(pl) - g.score));
+    if (g.index == nrsgp() - 1)
+        for (int pl : g.elem)
+            if (c.unpaired(pl))
+                q.insert(std::fabs(ps(pl) - g.score));
+}
+
+void Dutch17::candidateFloats(const PlayerGroup& iwrm, const scoreGroup& g, const Candidate& c, FloatQuality& f)
+{
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    f = FloatQuality();
+    forPairs(c.pairs, c.morePairs, [&](int a, int b) {
+        const int d = theTools.cmp(ps(a), ps(b), -5, false);
+        if (d == 0)
+            return;
+        const int hi = d > 0 ? a : b;
+        const int lo = d > 0 ? b : a;
+        const double diff = ps(hi) - ps(lo);
+        const int fl = floatFlags(lo), fh = floatFlags(hi);
+        if (fl & FLOAT_u) {
+            ++f.B6u;
+            f.b6u.insert(diff);
+        }
+        if (fl & FLOAT_U) {
+            ++f.B5u;
+            f.b5u.insert(diff);
+        }
+        if (g.merged) {
+            if (fh & FLOAT_d) {
+                ++f.B6d;
+                f.b6d.insert(diff);
+            }
+            if (fh & FLOAT_D) {
+                ++f.B5d;
+                f.b5d.insert(diff);
+            }
+        }
+    });
+    const bool countAll = (comp.CountRepDF & 5) != 0;
+    const bool last = g.index + 1 == nrsgp();
+    const double base = g.merged ? g.score - 1 : g.score;
+    for (const PlayerGroup* l : { &iwrm, static_cast<const PlayerGroup*>(&g) })
+        for (int pl : l->elem) {
+            if (!c.unpaired(pl))
+                continue;
+            const double delta = ps(pl) - base;
+            const int fm = floatFlags(pl);
+            const bool counts = countAll || pt.pi[size_t(pl)].plScGrp == g.index;
+            if (fm & FLOAT_d) {
+                f.b6d.insert(delta);
+                f.B6d += counts;
+            }
+            if (fm & FLOAT_D) {
+                f.b5d.insert(delta);
+                f.B5d += counts;
+            }
+            if (last && !pt.canBye(pl))
+                f.byeOk = false;
+        }
+}
+
+bool Dutch17::floatBestChanges(const scoreGroup& g, const FloatQuality& f) const
+{
+    if (!g.fqCanImprove)
+        return true;
+    const int d5 = f.b5d.cmp(g.b5dBestQual, "b5d");
+    if (d5 != 0)
+        return d5 < 0;
+    const int u5 = f.b5u.cmp(g.b5uBestQual, "b5u");
+    if (u5 != 0)
+        return u5 < 0;
+    const int d6 = f.b6d.cmp(g.b6dBestQual, "b6d");
+    if (d6 != 0)
+        return d6 < 0;
+    return f.b6u.cmp(g.b6uBestQual, "b6u") < 0;
+}
+
+bool Dutch17::floatsWithinTargets(const scoreGroup& g, const FloatQuality& f) const
+{
+    return f.byeOk && f.B5d <= g.b5dErrLim && f.B6d <= g.b6dErrLim && f.B5u <= g.b5uErrLim && f.B6u <= g.b6uErrLim;
+}
+
+bool Dutch17::refusedWith(int m, bool withPairs)
+{
+    scoreGroup& g = *handDown.g;
+    const PlayerGroup& iwrm = *handDown.iwrm;
+    if (m < g.mainTarget)
+        return false;
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    if (!withPairs) {
+        // Only the players left are known: the pairs must carry no score
+        // difference, which the quality and the float errors would count.
+        if (g.merged)
+            return false;
+        const std::vector<int>& r = tailCache.players;
+        for (int pl : r)
+            if (theTools.cmp(ps(pl), ps(r.front()), -5, false) != 0)
+                return false;
+    }
+    Candidate c;
+    lastGames(handDown.hetGames, gamesScratch);
+    c.pairs = &gamesScratch;
+    c.morePairs = withPairs ? &passPairs : nullptr;
+    c.unpaired = [&](int pl) { return pt.pi[size_t(pl)].avail == 0 && pairedMark[size_t(pl)] != pairedStamp; };
+    // Decided in the order the bracket decides: the room first, then the
+    // quality and the floats. A refusal that would change what the bracket
+    // keeps as best is left to the bracket.
+    PlayerGroup room;
+    for (const PlayerGroup* l : { &g.initwrm, &g.initgrp })
+        for (int pl : l->elem)
+            if (c.unpaired(pl) && !room.holds(pl))
+                room.addv(pl);
+    if (g.wrfailures.holds(room))
+        return true;
+    ScoreVector& q = qScratch;
+    candidateQuality(iwrm, g, c, q);
+    if (q.cmp(g.tgtqual, "UpdBestTgt") > 0 && (!g.betterqualfound || q.cmp(g.bestqual, "UpdBest") < 0))
+        return false;
+    FloatQuality f;
+    candidateFloats(iwrm, g, c, f);
+    const bool floatsOk = floatsWithinTargets(g, f) && q.cmp(g.tgtqual, "floatOK") == 0;
+    if (!g.trymode && floatsOk && floatBestChanges(g, f))
+        return false;
+    const bool accepted = floatsOk
+        && (g.trymode
+            || (f.b5d.cmp(g.b5dtgtQual, "b5dOK") <= 0 && f.b6d.cmp(g.b6dtgtQual, "b6dOK") <= 0
+                && f.b5u.cmp(g.b5utgtQual, "b5uOK") <= 0 && f.b6u.cmp(g.b6utgtQual, "b6uOK") <= 0));
+    return !accepted;
+}
+
+int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    int het = 0;
+    bool done = g.allTarget <= 0;
+    if (!redo)
+        g.hetperm = 0;
+    bool first = true;
+    scoreGroup r;
+    PlayerGroup w2;
+    ScoreVector q;
+    // The whole candidate (its last ngames games) is complete: judge it.
+    Candidate cand;
+    cand.pairs = &gamesScratch;
+    cand.unpaired = [&](int pl) { return pt.pi[size_t(pl)].avail == 0; };
+    FloatQuality f;
+    auto judge = [&](int ngames) {
+        lastGames(ngames, gamesScratch);
+        candidateQuality(iwrm, g, cand, q);
+        collectWaitRoom(grp, w2, g.initwrm, g.initgrp, fromtop, pt);
+        if (g.wrfailures.holds(w2))
+            return false;
+        if (q.cmp(g.tgtqual, "UpdBestTgt") > 0 && (!g.betterqualfound || q.cmp(g.bestqual, "UpdBest") < 0)) {
+            g.bestqual.setv(q);
+            g.betterqualfound = true;
+            swissLog(LOG_PAIRING, "New best quality:%s", q.print().c_str());
+        }
+        candidateFloats(iwrm, g, cand, f);
+        g.b5dQual.setv(f.b5d);
+        g.b5uQual.setv(f.b5u);
+        g.b6dQual.setv(f.b6d);
+        g.b6uQual.setv(f.b6u);
+        const bool floatsOk = floatsWithinTargets(g, f) && q.cmp(g.tgtqual, "floatOK") == 0;
+        if (!g.trymode && floatsOk && floatBestChanges(g, f)) {
+            // The first float quality that is better replaces its best and
+            // those ranked after it.
+            const bool all = !g.fqCanImprove || f.b5d.cmp(g.b5dBestQual, "b5d") < 0;
+            const bool fromU = all || f.b5u.cmp(g.b5uBestQual, "b5u") < 0;
+            const bool fromd = fromU || f.b6d.cmp(g.b6dBestQual, "b6d") < 0;
+            if (all)
+                g.b5dBestQual.setv(f.b5d);
+            if (fromU)
+                g.b5uBestQual.setv(f.b5u);
+            if (fromd)
+                g.b6dBestQual.setv(f.b6d);
+            g.b6uBestQual.setv(f.b6u);
+            swissLog(LOG_PAIRING, "New best float quality:uq=%s dq=%s Uq=%s Dq=%s", g.b6uBestQual.print().c_str(),
+                g.b6dBestQual.print().c_str(), g.b5uBestQual.print().c_str(), g.b5dBestQual.print().c_str());
+            g.fqCanImprove = true;
+        }
+        return floatsOk
+            && (g.trymode
+                || (f.b5d.cmp(g.b5dtgtQual, "b5dOK") <= 0 && f.b6d.cmp(g.b6dtgtQual, "b6dOK") <= 0
+                    && f.b5u.cmp(g.b5utgtQual, "b5uOK") <= 0 && f.b6u.cmp(g.b6utgtQual, "b6uOK") <= 0));
+    };
+    while (!done && !pt.failed()) {
+        if (redo && first)
+            g.hetSave.saveToScoreGroup(&iwrm, g, true);
+        else
+            g.hetSave.scoreGroupToSave(&iwrm, g, true);
+        g.colhits = g.strhits = g.b2err = g.b2serr = g.b2rerr = g.B5uErr = g.B6uErr = g.B5dErr = g.B6dErr = 0;
+        if (g.hetTarget > 0)
+            het = SRKPairFloaters(owrm, iwrm, g);
+        const PassCounters kept = PassCounters::of(g);
+        if (g.hetTarget > het) {
+            g.hetSave.scoreGroupToSave(&iwrm, g, true);
+            break;
+        }
+        if (g.mainTarget > 0) {
+            SRKCollectRemainders(r, g.merged ? &iwrm : nullptr, g, fromtop);
+            r.SRZResetSplitting(pt, r.mainTarget);
+            r.merged = g.merged;
+            r.homofied = false;
+            if (redo && first && g.homoSave.elem.isEqualTo(r))
+                g.homoSave.saveToScoreGroup(nullptr, r, true);
+        } else {
+            g.hetSave.scoreGroupToSave(&iwrm, g, true);
+        }
+        // The walk skips the passes the bracket would refuse without a trace.
+        handDown = {};
+        if (g.mainTarget > 0 && boundAllowed())
+            handDown = { &r, &g, &iwrm, het };
+        while (!pt.failed()) {
+            int homo = 0, undo = het;
+            if (g.mainTarget > 0) {
+                kept.to(r);
+                homo = SRKPairRemainders(w2, r);
+                g.homoSave.scoreGroupToSave(nullptr, r, true);
+                undo = homo;
+            }
+            if (homo >= g.mainTarget) {
+                if (judge(het + homo)) {
+                    het += homo;
+                    done = true;
+                    break;
+                }
+                pt.unpair(undo);
+                if (g.mainTarget <= 0) {
+                    het = 0;
+                    break;
+                }
+            } else {
+                pt.unpair(het);
+                het = 0;
+                done = g.hetTarget <= 0;
+                break;
+            }
+        }
+        handDown = {};
+        first = false;
+    }
+    return het;
+}

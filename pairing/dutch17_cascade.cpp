@@ -1,0 +1,301 @@
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "pairing/bracketquality.h"
+#include "pairing/dutch17.h"
+#include "pairing/pairings.h"
+#include "pairing/scoregroup.h"
+#include "pairing/scoregroups.h"
+#include "pairing/swisslog.h"
+#include "records/player.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FLOAT_D = 0x08;
+constexpr int FLOAT_d = 0x04;
+constexpr int FLOAT_U = 0x80;
+constexpr int FLOAT_u = 0x40;
+
+} // namespace
+
+int Dutch17::SRZPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    if (!redo)
+        g.betterqualfound = false;
+    if (SRKZScoreGroupIsHopeless(iwrm, g)) {
+        collectWaitRoom(grp, owrm, iwrm, g, fromtop, pt);
+        swissLog(LOG_PAIRING, "Scoregroup %d is hopeless", g.index + 1);
+        return 0;
+    }
+    logScoreGroupStart(&iwrm, g);
+    const int64_t failures = pt.failures;
+    const int n = SRZPairScoreGroup3(owrm, iwrm, g, fromtop, redo);
+    collectWaitRoom(grp, owrm, iwrm, g, fromtop, pt);
+    logScoreGroupEnd(&owrm, g, pt, n);
+    swissLog(LOG_PAIRING, "failures:%lld", static_cast<long long>(pt.failures - failures));
+    return n;
+}
+
+int Dutch17::SRZPairScoreGroup3(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    bool first = true;
+    while (true) {
+        g.mainTarget = g.allTarget - g.hetTarget;
+        g.downfloats = g.len() + iwrm.len() - 2 * g.allTarget;
+        g.upfloats = g.hetTarget;
+        int n = 0;
+        if (g.hetTarget >= 0 && (g.len() + iwrm.len()) / 2 >= g.allTarget
+            && ((g.len() - g.hetTarget) / 2 >= g.mainTarget || g.merged) && !pt.failed())
+            n = SRZPairScoreGroupOnPairQuality(owrm, iwrm, g, fromtop, redo && first);
+        first = false;
+        if (n < g.allTarget && g.hetTarget > 0 && acceptRelax(grp, pt, g) && !comp.SwissQualHet && !pt.failed()) {
+            --g.hetTarget;
+            swissLog(LOG_PAIRING, "Dec hettgt in pairSG %d", g.hetTarget);
+            continue;
+        }
+        return n;
+    }
+}
+
+int Dutch17::SRZPairScoreGroupOnPairQuality(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    if (!redo) {
+        g.B2SViolations = 0;
+        g.B2RViolations = 0;
+    }
+    int n = 0;
+    bool first = true;
+    auto within
+        = [&] { return g.B2SViolations + g.B2RViolations <= g.B2ViolationsMax && n < g.allTarget && !pt.failed(); };
+    while (within()) {
+        while (within()) {
+            n = SRZPairScoreGroupOnRelaxTarget(owrm, iwrm, g, fromtop, redo && first);
+            first = false;
+            if (n < g.allTarget) {
+                ++g.B2RViolations;
+                swissLog(LOG_RELAX, "Inc viol b2r %d", g.B2RViolations);
+            }
+        }
+        if (n < g.allTarget) {
+            ++g.B2SViolations;
+            g.B2RViolations = 0;
+            swissLog(LOG_RELAX, "Inc viol b2s %d", g.B2SViolations);
+        }
+    }
+    if (n < g.allTarget) {
+        g.B2SViolations = 0;
+        g.B2RViolations = 0;
+    }
+    return n;
+}
+
+int Dutch17::SRZPairScoreGroupOnRelaxTarget(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
+{
+    auto run = [&](bool tryMode) { return SRZPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, tryMode); };
+    return redo ? run(false) : trialFirst(iwrm, g, g.trySave, "try", run);
+}
+
+int Dutch17::SRZPairScoreGroupOnRelaxTarget2(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode)
+{
+    if (!redo) {
+        if (tryMode) {
+            g.allColTarget = 0;
+            g.allStrTarget = 0;
+        } else {
+            g.allColTarget = std::min(g.maxAllColTarget, g.allTarget);
+            g.allStrTarget = std::min(g.maxAllStrTarget, g.allTarget);
+        }
+    }
+    int n = 0;
+    bool first = true;
+    while (g.allColTarget >= 0 && n < g.allTarget && !pt.failed()) {
+        while (g.allStrTarget >= g.allColTarget && n < g.allTarget && !pt.failed()) {
+            if (!tryMode)
+                swissLog(LOG_TARGET, "Col targets C=%d S=%d", g.allColTarget, g.allStrTarget);
+            n = SRZPairScoreGroupOnColTarget(owrm, iwrm, g, fromtop, redo && first, tryMode);
+            first = false;
+            if (n < g.allTarget)
+                --g.allStrTarget;
+        }
+        if (n < g.allTarget) {
+            --g.allColTarget;
+            g.allStrTarget = std::min(g.maxAllStrTarget, g.allTarget);
+        }
+    }
+    if (n < g.allTarget)
+        g.allColTarget = std::min(g.allTarget, g.maxAllColTarget);
+    return n;
+}
+
+int Dutch17::SRZPairScoreGroupOnColTarget(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode)
+{
+    auto run = [&](bool trial) { return SRZPairScoreGroupOnColTarget2(owrm, iwrm, g, fromtop, redo, trial); };
+    if (tryMode)
+        return run(true);
+    return redo ? run(false) : trialFirst(iwrm, g, g.colTrySave, "color try", run);
+}
+
+int Dutch17::SRZPairScoreGroupOnColTarget2(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode)
+{
+    const int len = g.len(), wl = iwrm.len();
+    int tD, td, tU, tu, su, sd, m5u, m6u, m5d, m6d, xu, xd;
+    if (comp.ignoreFloats || (g.merged && comp.IgnoreMergedGroupFloats) || tryMode) {
+        tD = td = tU = tu = len + wl;
+        su = sd = len + wl;
+        m5u = m6u = m5d = m6d = 0;
+        xu = su;
+        xd = sd;
+    } else {
+        int gD = 0, gd = 0, gU = 0, gu = 0, wD = 0, wd = 0, wU = 0, wu = 0;
+        for (int pl : g.elem) {
+            const int fm = floatFlags(pl);
+            gD += (fm & FLOAT_D) != 0;
+            gd += (fm & FLOAT_d) != 0;
+            gU += (fm & FLOAT_U) != 0;
+            gu += (fm & FLOAT_u) != 0;
+        }
+        for (int pl : iwrm.elem) {
+            const int fm = floatFlags(pl);
+            wD += (fm & FLOAT_D) != 0;
+            wd += (fm & FLOAT_d) != 0;
+            wU += (fm & FLOAT_U) != 0;
+            wu += (fm & FLOAT_u) != 0;
+        }
+        tD = gD + wD;
+        td = gd + wd;
+        tU = gU + wU;
+        tu = gu + wu;
+        su = sd = 0;
+        m5u = std::max(0, g.upfloats - (len - gU));
+        m6u = std::max(0, g.upfloats - (len - gu));
+        m5d = std::max(0, g.downfloats - (wl - g.hetTarget + len - gD));
+        m6d = std::max(0, g.downfloats - (wl - g.hetTarget + len - gd));
+        xu = g.merged ? g.allTarget : g.upfloats;
+        xd = g.merged ? g.downfloats + g.allTarget : g.downfloats;
+    }
+    if (!redo) {
+        g.b5uErrLim = g.b6uErrLim = su;
+        g.b5dErrLim = g.b6dErrLim = sd;
+    }
+    int n = 0;
+    bool first = true;
+    auto go = [&](int lim, int mx, int total) { return lim <= mx && lim <= total && n < g.allTarget && !pt.failed(); };
+    while (go(g.b5dErrLim, xd, tD)) {
+        while (go(g.b5uErrLim, xu, tU)) {
+            while (go(g.b6dErrLim, xd, td)) {
+                while (go(g.b6uErrLim, xu, tu)) {
+                    if (!tryMode)
+                        swissLog(LOG_TARGET, "Floats u=%d d=%d U=%d D=%d", g.b6uErrLim, g.b6dErrLim, g.b5uErrLim,
+                            g.b5dErrLim);
+                    n = 0;
+                    if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
+                        n = SRZPairScoreGroupOnFloatTarget(owrm, iwrm, g, fromtop, redo && first, tryMode);
+                    first = false;
+                    if (n < g.allTarget)
+                        ++g.b6uErrLim;
+                }
+                if (n < g.allTarget) {
+                    ++g.b6dErrLim;
+                    g.b6uErrLim = su;
+                }
+            }
+            if (n < g.allTarget) {
+                ++g.b5uErrLim;
+                g.b6dErrLim = sd;
+            }
+        }
+        if (n < g.allTarget) {
+            ++g.b5dErrLim;
+            g.b5uErrLim = su;
+        }
+    }
+    if (n < g.allTarget) {
+        g.b5uErrLim = g.b6uErrLim = su;
+        g.b5dErrLim = g.b6dErrLim = sd;
+    }
+    return n;
+}
+
+int Dutch17::SRZPairScoreGroupOnFloatTarget(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode)
+{
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    ScoreVector bU, wU, bu, wu, bD, wD, bd, wd;
+    if (g.merged) {
+        const int top = !iwrm.isEmpty() ? iwrm.elem[0] : (g.isEmpty() ? -1 : g.elem[0]);
+        const double d = top < 0 || g.isEmpty() ? 0.0 : ps(top) - ps(g.elem.back());
+        for (int k = 0; k < g.b5uErrLim; ++k) {
+            bU.insert(0);
+            wU.insert(d);
+        }
+        for (int k = 0; k < g.b6uErrLim; ++k) {
+            bu.insert(0);
+            wu.insert(d);
+        }
+        for (int k = 0; k < g.b5dErrLim; ++k) {
+            bD.insert(0);
+            wD.insert(d + 1);
+        }
+        for (int k = 0; k < g.b6dErrLim; ++k) {
+            bd.insert(0);
+            wd.insert(d + 1);
+        }
+    } else {
+        const int m = iwrm.len();
+        const double s = g.score;
+        auto member = [&](int k) { return ps(iwrm.elem[size_t(k)]) - s; };
+        auto up = [&](int lim, ScoreVector& best, ScoreVector& worst) {
+            for (int k = 0; k < std::min(lim, m); ++k) {
+                worst.insert(member(k));
+                best.insert(member(m - 1 - k));
+            }
+        };
+        auto down = [&](int lim, ScoreVector& best, ScoreVector& worst) {
+            for (int k = 0; k < std::min(lim, m); ++k) {
+                worst.insert(member(k));
+                best.insert(k < g.len() ? 0.0 : member(m - 1 - (k - g.len())));
+            }
+        };
+        up(g.b5uErrLim, bU, wU);
+        up(g.b6uErrLim, bu, wu);
+        down(g.b5dErrLim, bD, wD);
+        down(g.b6dErrLim, bd, wd);
+    }
+    if (tryMode) {
+        bU.setv(wU);
+        bu.setv(wu);
+        bD.setv(wD);
+        bd.setv(wd);
+    }
+    if (!redo) {
+        g.b5dtgtQual.setv(bD);
+        g.b6dtgtQual.setv(bd);
+        g.b5utgtQual.setv(bU);
+        g.b6utgtQual.setv(bu);
+    }
+    g.fqCanImprove = true;
+    g.trymode = tryMode;
+    int n = 0;
+    bool first = true;
+    while (g.fqCanImprove && n < g.allTarget && !pt.failed()) {
+        if (!tryMode)
+            swissLog(LOG_TARGET, "Qual uq=%s dq=%s Uq=%s Dq=%s", g.b6utgtQual.print().c_str(),
+                g.b6dtgtQual.print().c_str(), g.b5utgtQual.print().c_str(), g.b5dtgtQual.print().c_str());
+        g.fqCanImprove = false;
+        n = SRZPairScoreGroupOnTargets(owrm, iwrm, g, fromtop, redo && first);
+        first = false;
+        if (n < g.allTarget && g.fqCanImprove) {
+            g.b6utgtQual.setv(g.b6uBestQual);
+            g.b6dtgtQual.setv(g.b6dBestQual);
+            g.b5utgtQual.setv(g.b5uBestQual);
+            g.b5dtgtQual.setv(g.b5dBestQual);
+        }
+    }
+    return n;
+}
