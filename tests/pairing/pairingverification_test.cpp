@@ -9,6 +9,7 @@
 #include "tests/pairing/swissrun.h"
 #include "tests/pairing/systemfixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -108,6 +109,90 @@ TEST_F(VerifyTest, TheOwnEngineAgreesOnEveryRoundAndOnlyTheRoundNamesAreWritten)
     }
     EXPECT_EQ(saved(), before);
     EXPECT_EQ(comp.swissRtgAlg, 0);
+}
+
+// Engine 17 pairs each round of a tournament paired by engine 15 again, on
+// the history of the rounds before it; the report lists, round by round,
+// exactly the games and pairing-allocated byes in which the two differ. The
+// events are ones where the engines differ in some rounds (with and without
+// a bye).
+TEST(VerifyEngines, TheOtherBuiltInEngineListsTheRoundsItPairsOtherwise)
+{
+    // A round as the report writes it: its games, white first, then its
+    // pairing-allocated byes.
+    const auto items = [](const Plround& r) {
+        std::vector<std::string> v;
+        for (const auto& x : r.games)
+            v.push_back(formatText("%d-%d ", x->whitenr + 1, x->blacknr + 1));
+        for (const auto& x : r.absences)
+            if (x->reason == ABS_PAIRING_BYE)
+                v.push_back(formatText("%d-bye ", x->playernr + 1));
+        return v;
+    };
+    const auto notIn = [&items](const Plround& a, const Plround& b) {
+        const std::vector<std::string> other = items(b);
+        std::string s;
+        for (const std::string& x : items(a))
+            if (std::find(other.begin(), other.end(), x) == other.end())
+                s += x;
+        return s;
+    };
+    struct Event : SystemTest
+    {
+        void TestBody() override
+        {
+        }
+    };
+    for (const auto& [n, seed] : { std::pair { 10, 3 }, std::pair { 9, 2 } }) {
+        Event e;
+        std::ostringstream console;
+        e.dialog.setConsole(&console);
+        e.comp.swissRtgAlg = 0;
+        e.players(n);
+        e.g.tgtrounds = 7;
+        for (int rd = 0; rd < 6; ++rd) {
+            theRandom().seed(uint64_t(100 * seed + rd + 1));
+            ASSERT_TRUE(runSwissRound(e.g, rd)) << console.str();
+            e.g.round(rd)->simResult();
+        }
+        std::string expected;
+        int differing = 0;
+        for (int rd = 0; rd < 6; ++rd) {
+            auto copy = e.comp.duplicate();
+            copy->swissRtgAlg = 2;
+            CompGroup& cg = *copy->groups.front();
+            while (cg.nrrounds() > rd)
+                cg.remround(cg.nrrounds() - 1);
+            ASSERT_TRUE(runSwissRound(cg, rd)) << rd;
+            const std::string mine = notIn(*cg.round(rd), *e.g.round(rd));
+            expected += formatText("Round %d\n", rd + 1);
+            if (!mine.empty())
+                expected += "  Ovd17     : " + mine + "\n  Existing  : " + notIn(*e.g.round(rd), *cg.round(rd)) + "\n";
+            differing += !mine.empty();
+        }
+        EXPECT_GT(differing, 0) << n;
+        PlainTextDocument doc;
+        struct Forward : PlainTextDocument
+        {
+            PlainTextDocument* to = nullptr;
+            void writeline(const std::string& s) override
+            {
+                to->writeline(s);
+            }
+        };
+        const TestVerifyResult r = testverify(e.g,
+            [&doc] {
+                auto f = std::make_unique<Forward>();
+                f->to = &doc;
+                return std::unique_ptr<Document>(std::move(f));
+            },
+            33, 0, -1, nullptr, nullptr, {});
+        EXPECT_FALSE(r.agreed);
+        EXPECT_EQ(doc.text(), expected) << n;
+        EXPECT_EQ(e.comp.swissRtgAlg, 0);
+        EXPECT_EQ(e.g.nrrounds(), 6);
+        e.dialog.setConsole(nullptr);
+    }
 }
 
 TEST_F(VerifyTest, ARoundChangedByHandIsReportedOnBothLines)

@@ -262,9 +262,13 @@ TEST_F(ScriptTest, DemonstrationScriptLeavesItsFiles)
     // Engine 15 pairs every round (each with the history engine 17 made);
     // where they differ, both sides are listed under their labels.
     const std::string compare = readBytes(path("compare15.txt"));
-    std::istringstream compared(compare);
+    std::istringstream compared(compare.substr(compare.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0));
     int roundsListed = 0;
     for (std::string l; std::getline(compared, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.empty())
+            continue;
         if (l.rfind("Round ", 0) == 0)
             EXPECT_EQ(l, "Round " + std::to_string(++roundsListed)) << compare;
         else
