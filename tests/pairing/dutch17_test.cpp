@@ -1,8 +1,7 @@
-// Worked cases of the Dutch engine 17, run directly (the dispatch does not
-// offer it yet): the first-round split, the odd player's bye, no repeated
-// pairing, colour preferences within a bracket, the same games when a round
-// is paired twice or with the power check on every transposition, failure
-// when nothing is pairable.
+// Worked cases of the Dutch engine 17, run directly: the first-round split,
+// the odd player's bye, no repeated pairing, colour preferences within a
+// bracket, the same games when a round is paired twice or with the power
+// check on every transposition, failure when nothing is pairable.
 
 #include "foundation/settings.h"
 #include "pairing/dutch17.h"
