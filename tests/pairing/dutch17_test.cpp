@@ -22,14 +22,6 @@ struct Dutch17Test : SystemTest
     {
         return pairSwissRound(g, rd, nullptr, genGamesZRat170);
     }
-    std::string byes(int rd)
-    {
-        std::string s;
-        for (const auto& a : g.round(rd)->absences)
-            if (a->reason == ABS_PAIRING_BYE)
-                s += letter(a->playernr);
-        return s;
-    }
 };
 
 TEST_F(Dutch17Test, FirstRoundTopHalfMeetsBottomHalf)
