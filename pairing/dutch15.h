@@ -279,6 +279,15 @@ protected:
         std::vector<int> stamp; // [player]: the pass pos holds for
     } witness[2][2];
     int witnessStamp = 0;
+    // The checked passes of one transposition walk: the order of the last
+    // one, the last position its checks passed and where one failed (-1
+    // none); same: how many first positions the current order shares with
+    // it, next*: its answers while the current pass runs.
+    struct LastCheck
+    {
+        std::vector<int> order;
+        int passed = -1, failed = -1, same = 0, nextPassed = -1, nextFailed = -1;
+    } lastCheck;
     bool colourPartner(int pl, const PlayerGroup& other, int p, int tol, int side);
 
     // Bound on the score-difference quality while a homogeneous pass runs. Every term of

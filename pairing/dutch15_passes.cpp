@@ -340,6 +340,7 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     const int len = std::min(s1.len(), s2.len());
     int result = 0;
     passReached = -1;
+    lastCheck = {};
     if (nidx >= 0)
         setTailPrune(g, fixed, perm, grptype, target, coltarget, strtarget, b5dviol, b6dviol);
     // No tail left that the bracket would take: every remaining order would
@@ -395,6 +396,13 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         ++witnessStamp;
         // The checks run after every pair, those of the prefix too.
         passResume = -1;
+        lastCheck.same
+            = int(std::mismatch(lastCheck.order.begin(), lastCheck.order.end(), s2.elem.begin(), s2.elem.end()).first
+                - lastCheck.order.begin());
+        lastCheck.order.assign(s2.elem.begin(), s2.elem.end());
+        lastCheck.nextPassed = lastCheck.passed;
+        lastCheck.nextFailed = lastCheck.failed;
+        lastCheck.passed = lastCheck.failed = -1;
     }
     if (passResume <= 0)
         passPairs.clear();
@@ -488,9 +496,19 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                     eU += (fm(lo) & FLOAT_U) != 0;
                 }
             }
-            if (dopchk)
-                ok = powerCheck(g, s1, s2, grptype, eidx + 1, target, coltarget, strtarget, b5dviol, b6dviol, cw, cb,
-                    cws, cbs, { pairs, colh, strh, ed, eD });
+            if (dopchk) {
+                // A check from p depends only on the players before p: one
+                // the last checked pass answered for the same ones stands.
+                const int p = eidx + 1;
+                if (p <= lastCheck.same && p <= lastCheck.nextPassed)
+                    ok = true;
+                else if (p <= lastCheck.same && p == lastCheck.nextFailed)
+                    ok = false;
+                else
+                    ok = powerCheck(g, s1, s2, grptype, p, target, coltarget, strtarget, b5dviol, b6dviol, cw, cb, cws,
+                        cbs, { pairs, colh, strh, ed, eD });
+                (ok ? lastCheck.passed : lastCheck.failed) = p;
+            }
             passPairs.push_back(a);
             passPairs.push_back(b);
             if (bounded && qb.merged) {
