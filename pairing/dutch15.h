@@ -132,6 +132,10 @@ public:
     int totalPairs = 0;
 
 protected:
+    // A player's float history (Player::floatmask): a downfloat in the
+    // latest played round (D) and in the round before (d), likewise upfloats.
+    static constexpr int FLOAT_D = 0x08, FLOAT_d = 0x04, FLOAT_U = 0x80, FLOAT_u = 0x40;
+
     // What the engines count and search differently in the generators.
     struct PassRules
     {

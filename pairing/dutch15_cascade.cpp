@@ -12,16 +12,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// Float history bits of Player::floatmask.
-constexpr int FLOAT_D = 0x08; // downfloat in the latest round
-constexpr int FLOAT_d = 0x04; // downfloat in the round before
-constexpr int FLOAT_U = 0x80;
-constexpr int FLOAT_u = 0x40;
-
-} // namespace
-
 int Dutch15::floatFlags(int pl) const
 {
     return grp.players[size_t(pl)]->floatmask;

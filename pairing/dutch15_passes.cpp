@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int FLOAT_D = 0x08;
-constexpr int FLOAT_d = 0x04;
-constexpr int FLOAT_U = 0x80;
-constexpr int FLOAT_u = 0x40;
 // What SRKPairS1S2 returns for a successful pass the bracket would refuse.
 constexpr int refusedPass = -1;
 

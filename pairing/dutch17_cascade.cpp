@@ -10,15 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int FLOAT_D = 0x08;
-constexpr int FLOAT_d = 0x04;
-constexpr int FLOAT_U = 0x80;
-constexpr int FLOAT_u = 0x40;
-
-} // namespace
-
 int Dutch17::SRZPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
     if (!redo)
