@@ -3,9 +3,9 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/logfile.h"
+#include "pairing/bursteinbound.h"
 #include "pairing/criterion.h"
 #include "pairing/extengine.h"
-#include "pairing/matching.h"
 #include "pairing/pairings.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
@@ -24,11 +24,6 @@ namespace {
 constexpr int SORT_BURSTEIN_TOP_DOWN = 35;
 constexpr int SORT_BURSTEIN_BOTTOM_UP = 36;
 constexpr int NO_PLAYER = -1; // the placeholder of an odd list: its partner floats
-// Up to this many players left in an attempt, each step first asks whether
-// the rest can still reach the targets (a matching, too costly for every
-// step of a large score group, which asks only at the start and after a
-// partner other than the lowest was taken).
-constexpr size_t BOUND_CHECK_MAX = 96;
 
 // A criterion of the session that also keeps two incoming floaters apart
 // when they may not meet (no re-floating).
@@ -106,7 +101,7 @@ private:
     CriterionPairing pairable;
     CriterionColor colourable;
     FloaterCriterion pairCrit, colourCrit;
-    std::vector<int> rest, floaters, others; // scratch of reachable()
+    const std::vector<char> noFloaters;
     // Inputs of pairRemainingGroups known to fail (score group, median, loss
     // granted, number of score groups, the two rooms).
     std::set<std::vector<int>> failures;
@@ -126,9 +121,9 @@ private:
     int previousGroup(int csgp, int msgp) const;
     int pairSingleScoreGroup(
         const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop, ScoreGroupPerm& perm);
-    int tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm);
+    int tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm,
+        BursteinBound& bound, int& known);
     bool acceptFloaters(const PlayerGroup& flgrp) const;
-    bool reachable(const std::vector<int>& h, int needPairs, int needColPairs);
 };
 
 bool Burstein::run()
@@ -330,8 +325,12 @@ int Burstein::pairSingleScoreGroup(
             swissLog(LOG_SGRP, "Score group=[%s] pairs=%d colpairs=%d", g.list().c_str(), t, ct);
         for (int pl : iwrm.elem)
             inRoom[size_t(pl)] = 1;
+        std::vector<int> players = g.elem;
+        std::erase(players, NO_PLAYER);
+        BursteinBound bound(pt, players, pairCrit, colourCrit, comp.allowReFloating ? noFloaters : inRoom);
+        int known = 0;
         while (!perm.finished && !pt.failed() && n < t) {
-            n = tryPerm(g, t, ct, cw, cb, perm);
+            n = tryPerm(g, t, ct, cw, cb, perm, bound, known);
             if (n > 0 && !acceptFloaters(iwrm)) {
                 pt.unpair(n);
                 n = 0;
@@ -350,10 +349,15 @@ int Burstein::pairSingleScoreGroup(
 // next digit names, counted from the bottom (the highest digit names the
 // placeholder). An attempt stops once its misses exceed what the targets
 // allow; a failed one advances the permutation where it stopped, skipping
-// every pairing with the same failing start.
-int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm)
+// every pairing with the same failing start. An attempt also stops where
+// the bound shows that no continuation can succeed; known is the number of
+// first steps whose state already passed the bound (their digits did not
+// change since), which are not asked again.
+int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm,
+    BursteinBound& bound, int& known)
 {
     std::vector<int> h = g.elem;
+    bound.restore();
     const int half = g.len() / 2;
     const int p = !g.isEmpty() && g.elem.back() == NO_PLAYER ? half - 1 : half;
     const int allowedMisses = p - target;
@@ -376,8 +380,7 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
         && capacityHolds()) {
         // Every pairing with this start fails when the players left cannot
         // give the pairs still needed: skip them all at once.
-        if ((i == 0 || h.size() <= BOUND_CHECK_MAX || perm.p[size_t(i - 1)] != 0)
-            && !reachable(h, target - pairs, target - pairs - (allowedColMisses - colMisses))) {
+        if (i < p && i >= known && !bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses))) {
             cut = true;
             break;
         }
@@ -395,10 +398,15 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
         }
         const int b = h[size_t(q)];
         h.erase(h.begin() + q);
+        bound.remove(a);
+        bound.remove(b);
         if (log)
             line += " " + std::to_string(a + 1) + "/" + std::to_string(b + 1);
         bool game = false;
-        if (a != NO_PLAYER && b != NO_PLAYER) {
+        // Engine 17 draws one pair past the real ones, for the log only:
+        // when the placeholder went earlier that pair is two players, who
+        // float as they do in engine 15.
+        if (a != NO_PLAYER && b != NO_PLAYER && i < p) {
             const bool floaters = !comp.allowReFloating && inRoom[size_t(a)] && inRoom[size_t(b)];
             game = pt.canPair(a, b) && !floaters;
             if (game) {
@@ -419,6 +427,9 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
         ++i;
     }
     const bool failed = cut || floaterLeft || pairs < target || colMisses > allowedColMisses;
+    // The states of the steps up to the first digit that changes stay as
+    // they were.
+    const std::vector<int> before(perm.p.begin(), perm.p.begin() + std::min(i, perm.len));
     if (failed) {
         pt.unpair(pairs);
         pairs = 0;
@@ -426,36 +437,15 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
     } else {
         perm.next(p - 1);
     }
+    known = i;
+    for (int k = 0; k < int(before.size()); ++k)
+        if (perm.p[size_t(k)] != before[size_t(k)]) {
+            known = k + 1;
+            break;
+        }
     if (log)
         theLogFile->log(LOG_TRPOSE, line + (failed ? "-" : ""));
     return pairs;
-}
-
-// Whether the players of h (the placeholder aside) can still form needPairs
-// pairs and needColPairs colour-compatible ones, and (without re-floating)
-// pair every incoming floater among them: the games of an attempt
-// are a pairing of them, so a matching that falls short rules the attempt
-// out without changing which pairing the enumeration takes.
-bool Burstein::reachable(const std::vector<int>& h, int needPairs, int needColPairs)
-{
-    rest.clear();
-    for (int pl : h)
-        if (pl != NO_PLAYER)
-            rest.push_back(pl);
-    if (needPairs > 0 && maxMatching(pairCrit, rest, needPairs) < needPairs)
-        return false;
-    if (!comp.allowReFloating) {
-        // Every incoming floater left needs a partner who did not float in.
-        floaters.clear();
-        others.clear();
-        for (int pl : rest)
-            (inRoom[size_t(pl)] ? floaters : others).push_back(pl);
-        if (!floaters.empty() && maxBipartiteMatching(pairCrit, floaters, others) < int(floaters.size()))
-            return false;
-    }
-    if (needColPairs > 0 && maxMatching(colourCrit, rest, needColPairs) < needColPairs)
-        return false;
-    return true;
 }
 
 // Without re-floating every incoming floater must be paired in the score

@@ -32,7 +32,7 @@ TEST_P(BursteinProperty, RandomTournamentsKeepTheAbsoluteRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BursteinProperty, ::testing::Values(0),
+INSTANTIATE_TEST_SUITE_P(Engines, BursteinProperty, ::testing::Values(0, 2),
     [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? std::string("Ovd15") : std::string("Ovd17"); });
 
 } // namespace
