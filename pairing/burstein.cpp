@@ -14,6 +14,8 @@
 #include "pairing/swisslog.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -105,6 +107,12 @@ private:
     // Inputs of pairRemainingGroups known to fail (score group, median, loss
     // granted, number of score groups, the two rooms).
     std::set<std::vector<int>> failures;
+    // The estimates of a list (its players, then the targets): they depend
+    // only on players who are all unpaired when a score group is tried, and
+    // the same list is tried again for every colour target and after every
+    // failure further on.
+    std::map<std::vector<int>, int> pairEstimates;
+    std::map<std::vector<int>, std::array<int, 3>> colourEstimates;
 
     scoreGroup& sg(int i) const
     {
@@ -312,9 +320,21 @@ int Burstein::pairSingleScoreGroup(
     const int t = s.allTarget;
     const int ct = s.allColTarget;
     int n = 0;
-    const int e = pt.estMaxTarget(g, t, t);
-    int cw = 0, cb = 0;
-    const int c = std::min(e, pt.estMaxColTarget(g, 0, ct, e, cw, cb));
+    std::vector<int> key = g.elem;
+    key.push_back(t);
+    auto pairsEst = pairEstimates.find(key);
+    if (pairsEst == pairEstimates.end())
+        pairsEst = pairEstimates.emplace(key, pt.estMaxTarget(g, t, t)).first;
+    const int e = pairsEst->second;
+    key.push_back(ct);
+    auto colours = colourEstimates.find(key);
+    if (colours == colourEstimates.end()) {
+        int w = 0, b = 0;
+        const int est = pt.estMaxColTarget(g, 0, ct, e, w, b);
+        colours = colourEstimates.emplace(std::move(key), std::array<int, 3> { est, w, b }).first;
+    }
+    const auto [colEst, cw, cb] = colours->second;
+    const int c = std::min(e, colEst);
     if (e < t || c < ct || t <= 0) {
         perm.finish();
     } else {
