@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -74,6 +75,33 @@ private:
     const bool keepApart;
 };
 
+// Whether every successful end of an attempt leaves an outgoing room that
+// fails: h holds the players still undrawn (the placeholder last), floated
+// those drawn without a game. When the attempt must pair all of h (all but
+// one when the placeholder is still there) its room is floated (plus that
+// one, whoever he is), and each such room is asked; a player who cannot be
+// the one (canFloat) leaves no room.
+bool roomSettledAndFails(const std::vector<int>& h, int needPairs, std::vector<int>& floated,
+    const std::function<bool(const std::vector<int>&)>& fails, const std::function<bool(int)>& canFloat)
+{
+    const bool placeholder = !h.empty() && h.back() == NO_PLAYER;
+    const int real = int(h.size()) - (placeholder ? 1 : 0);
+    if (2 * needPairs < real - (placeholder ? 1 : 0))
+        return false;
+    if (!placeholder)
+        return fails(floated);
+    for (int pl : h) {
+        if (pl == NO_PLAYER)
+            continue;
+        floated.push_back(pl);
+        const bool f = fails(floated);
+        floated.pop_back();
+        if (!f && canFloat(pl))
+            return false;
+    }
+    return true;
+}
+
 class Burstein
 {
 public:
@@ -125,12 +153,15 @@ private:
         int& totalPairs, bool& everHadSuccess);
     bool pairRemainingGroups(
         const PlayerGroup& twrm, const PlayerGroup& bwrm, int& csgp, int& msgp, int sgloss, int& totalPairs);
+    std::vector<int> remainderKey(
+        const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const;
+    bool remainderKnownToFail(const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const;
     int nextGroup(int csgp, int msgp) const;
     int previousGroup(int csgp, int msgp) const;
-    int pairSingleScoreGroup(
-        const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop, ScoreGroupPerm& perm);
+    int pairSingleScoreGroup(const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop,
+        ScoreGroupPerm& perm, const std::function<bool(const PlayerGroup&)>& roomFails);
     int tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm,
-        BursteinBound& bound, int& known);
+        BursteinBound& bound, int& known, const std::function<bool(const std::vector<int>&)>& floatFails);
     bool acceptFloaters(const PlayerGroup& flgrp) const;
 };
 
@@ -209,12 +240,22 @@ bool Burstein::pairScoreGroup(const PlayerGroup& twrm, const PlayerGroup& bwrm, 
     s->allTarget = t0 - sgloss;
     PlayerGroup out;
     ScoreGroupPerm perm((s->len() + in.len() + 1) / 2);
+    // Once a pairing of this score group reached its target, a pairing
+    // whose outgoing room the rest is known to fail with leads nowhere: the
+    // attempts stop as soon as their room is settled (the rest would fail
+    // at once, with nothing else changed).
+    const std::function<bool(const PlayerGroup&)> noCheck;
+    const std::function<bool(const PlayerGroup&)> roomFails = [&](const PlayerGroup& o) {
+        const int nx = nextGroup(csgp, msgp);
+        return fromtop ? remainderKnownToFail(o, bwrm, nx, msgp, granted)
+                       : remainderKnownToFail(twrm, o, nx, msgp, granted);
+    };
     while (!result && !pt.failed() && s->allTarget >= lowest) {
         s->allColTarget = s->allTarget;
         while (!result && !pt.failed() && s->allColTarget >= 0) {
             perm.reset();
             while (!result && !pt.failed() && !perm.finished) {
-                const int n = pairSingleScoreGroup(in, out, *s, fromtop, perm);
+                const int n = pairSingleScoreGroup(in, out, *s, fromtop, perm, everHadSuccess ? roomFails : noCheck);
                 totalPairs = n;
                 if (n < s->allTarget)
                     continue;
@@ -267,9 +308,7 @@ bool Burstein::pairRemainingGroups(
         // The rest depends only on these inputs and on the score groups from
         // csgp on, which change only by merges (and every merge lowers
         // nrsgp): the same inputs fail again, so they are not tried again.
-        std::vector<int> key { csgp, msgp, sgloss, grp.nrsgp, twrm.len() };
-        key.insert(key.end(), twrm.elem.begin(), twrm.elem.end());
-        key.insert(key.end(), bwrm.elem.begin(), bwrm.elem.end());
+        std::vector<int> key = remainderKey(twrm, bwrm, csgp, msgp, sgloss);
         if (failures.count(key))
             return false;
         const bool ok = pairGroups(twrm, bwrm, csgp, msgp, sgloss, totalPairs);
@@ -280,6 +319,24 @@ bool Burstein::pairRemainingGroups(
     totalPairs = 0;
     // The one player left gets the bye when the run is completed.
     return twrm.len() <= 1;
+}
+
+std::vector<int> Burstein::remainderKey(
+    const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const
+{
+    std::vector<int> key { csgp, msgp, sgloss, grp.nrsgp, twrm.len() };
+    key.insert(key.end(), twrm.elem.begin(), twrm.elem.end());
+    key.insert(key.end(), bwrm.elem.begin(), bwrm.elem.end());
+    return key;
+}
+
+// Whether pairRemainingGroups with these inputs would give false at once.
+bool Burstein::remainderKnownToFail(
+    const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const
+{
+    if (csgp >= grp.nrsgp)
+        return twrm.len() > 1;
+    return failures.count(remainderKey(twrm, bwrm, csgp, msgp, sgloss)) > 0;
 }
 
 int Burstein::nextGroup(int csgp, int msgp) const
@@ -310,8 +367,8 @@ int Burstein::previousGroup(int csgp, int msgp) const
     return msgp - 1;
 }
 
-int Burstein::pairSingleScoreGroup(
-    const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop, ScoreGroupPerm& perm)
+int Burstein::pairSingleScoreGroup(const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop,
+    ScoreGroupPerm& perm, const std::function<bool(const PlayerGroup&)>& roomFails)
 {
     if (engine17)
         logScoreGroupStart(&iwrm, s);
@@ -349,8 +406,22 @@ int Burstein::pairSingleScoreGroup(
         std::erase(players, NO_PLAYER);
         BursteinBound bound(pt, players, pairCrit, colourCrit, comp.allowReFloating ? noFloaters : inRoom);
         int known = 0;
+        // The outgoing room of a set of floaters, as collectWaitRoom makes
+        // it: the unpaired members, then the unpaired incoming players,
+        // sorted.
+        std::function<bool(const std::vector<int>&)> floatFails;
+        if (roomFails)
+            floatFails = [&](const std::vector<int>& floated) {
+                PlayerGroup room;
+                for (const PlayerGroup* part : { static_cast<const PlayerGroup*>(&s), &iwrm })
+                    for (int pl : part->elem)
+                        if (std::find(floated.begin(), floated.end(), pl) != floated.end())
+                            room.addv(pl);
+                room.sort(grp, grp.scoreGroupSortMethod(true));
+                return roomFails(room);
+            };
         while (!perm.finished && !pt.failed() && n < t) {
-            n = tryPerm(g, t, ct, cw, cb, perm, bound, known);
+            n = tryPerm(g, t, ct, cw, cb, perm, bound, known, floatFails);
             if (n > 0 && !acceptFloaters(iwrm)) {
                 pt.unpair(n);
                 n = 0;
@@ -374,7 +445,7 @@ int Burstein::pairSingleScoreGroup(
 // first steps whose state already passed the bound (their digits did not
 // change since), which are not asked again.
 int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm,
-    BursteinBound& bound, int& known)
+    BursteinBound& bound, int& known, const std::function<bool(const std::vector<int>&)>& floatFails)
 {
     std::vector<int> h = g.elem;
     bound.restore();
@@ -393,14 +464,34 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
     // of trying each of them.
     bool floaterLeft = false;
     bool cut = false;
+    std::vector<int> floated; // drawn without a game
     auto capacityHolds = [&] {
         return !engine17 || (coltarget - (pairs - colMisses) <= allcw && coltarget - (pairs - colMisses) <= allcb);
     };
     while (!cut && !floaterLeft && misses <= allowedMisses && colMisses <= allowedColMisses && i < drawn
         && capacityHolds()) {
-        // Every pairing with this start fails when the players left cannot
-        // give the pairs still needed: skip them all at once.
+        // Every pairing with this start fails when the draws left (one game
+        // each at most) or the players left cannot give the pairs still
+        // needed: skip them all at once.
+        if (target - pairs > p - i) {
+            cut = true;
+            break;
+        }
         if (i < p && i >= known && !bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses))) {
+            cut = true;
+            break;
+        }
+        // Who floats while the others pair: not an incoming floater without
+        // re-floating, and not one without whom the rest cannot be paired.
+        auto canFloat = [&](int pl) {
+            if (!comp.allowReFloating && inRoom[size_t(pl)])
+                return false;
+            bound.remove(pl);
+            const bool ok = bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses));
+            bound.add(pl);
+            return ok;
+        };
+        if (i < p && floatFails && roomSettledAndFails(h, target - pairs, floated, floatFails, canFloat)) {
             cut = true;
             break;
         }
@@ -442,6 +533,9 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
                 ++misses;
             }
         }
+        for (int pl : { a, b })
+            if (!game && pl != NO_PLAYER)
+                floated.push_back(pl);
         if (!game && !comp.allowReFloating)
             floaterLeft = (a != NO_PLAYER && inRoom[size_t(a)]) || (b != NO_PLAYER && inRoom[size_t(b)]);
         ++i;

@@ -67,6 +67,20 @@ void BursteinBound::remove(int pl)
     m_floaters -= m_floater[size_t(v)];
 }
 
+void BursteinBound::add(int pl)
+{
+    if (pl < 0 || size_t(pl) >= m_vertex.size())
+        return;
+    const int v = m_vertex[size_t(pl)];
+    if (v < 0 || m_alive[size_t(v)])
+        return;
+    m_alive[size_t(v)] = 1;
+    ++m_rest;
+    m_white += m_pt.acceptsWhite(pl, 0) ? 1 : 0;
+    m_black += m_pt.acceptsBlack(pl, 0) ? 1 : 0;
+    m_floaters += m_floater[size_t(v)];
+}
+
 bool BursteinBound::reaches(int needPairs, int needColPairs)
 {
     // A colour-compatible pair holds one player who accepts white and one

@@ -42,6 +42,8 @@ public:
     // Player pl drawn (paired or left to float); a player not in the list or
     // the placeholder (-1) is ignored.
     void remove(int pl);
+    // Player pl undrawn again (after remove).
+    void add(int pl);
     // Whether the undrawn players can form needPairs pairs, needColPairs
     // colour-compatible pairs, and pair every floater among them with one
     // who did not float in (each asked on its own). True for needs <= 0.

@@ -1,7 +1,7 @@
 // The bound that cuts the attempts of the Burstein engines must answer as
-// matchings computed afresh do, through players drawn, attempts restarted
-// and the counts it answers from first: a bound that says no too soon would
-// change the pairing found.
+// matchings computed afresh do, through players drawn, players put back,
+// attempts restarted and the counts it answers from first: a bound that
+// says no too soon would change the pairing found.
 
 #include "pairing/bursteinbound.h"
 #include "pairing/criterion.h"
@@ -50,6 +50,10 @@ TEST_P(BursteinBoundTest, AnswersAsFreshMatchings)
         if (rng() % 8 == 0) {
             bound.restore();
             std::fill(drawn.begin(), drawn.end(), 0);
+        } else if (rng() % 4 == 0) {
+            const int pl = int(rng() % n);
+            bound.add(pl);
+            drawn[size_t(pl)] = 0;
         } else {
             const int pl = int(rng() % n);
             bound.remove(pl);
