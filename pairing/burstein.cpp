@@ -3,9 +3,9 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/logfile.h"
+#include "pairing/bursteinbound.h"
 #include "pairing/criterion.h"
 #include "pairing/extengine.h"
-#include "pairing/matching.h"
 #include "pairing/pairings.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
@@ -14,6 +14,9 @@
 #include "pairing/swisslog.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -24,11 +27,6 @@ namespace {
 constexpr int SORT_BURSTEIN_TOP_DOWN = 35;
 constexpr int SORT_BURSTEIN_BOTTOM_UP = 36;
 constexpr int NO_PLAYER = -1; // the placeholder of an odd list: its partner floats
-// Up to this many players left in an attempt, each step first asks whether
-// the rest can still reach the targets (a matching, too costly for every
-// step of a large score group, which asks only at the start and after a
-// partner other than the lowest was taken).
-constexpr size_t BOUND_CHECK_MAX = 96;
 
 // A criterion of the session that also keeps two incoming floaters apart
 // when they may not meet (no re-floating).
@@ -77,6 +75,33 @@ private:
     const bool keepApart;
 };
 
+// Whether every successful end of an attempt leaves an outgoing room that
+// fails: h holds the players still undrawn (the placeholder last), floated
+// those drawn without a game. When the attempt must pair all of h (all but
+// one when the placeholder is still there) its room is floated (plus that
+// one, whoever he is), and each such room is asked; a player who cannot be
+// the one (canFloat) leaves no room.
+bool roomSettledAndFails(const std::vector<int>& h, int needPairs, std::vector<int>& floated,
+    const std::function<bool(const std::vector<int>&)>& fails, const std::function<bool(int)>& canFloat)
+{
+    const bool placeholder = !h.empty() && h.back() == NO_PLAYER;
+    const int real = int(h.size()) - (placeholder ? 1 : 0);
+    if (2 * needPairs < real - (placeholder ? 1 : 0))
+        return false;
+    if (!placeholder)
+        return fails(floated);
+    for (int pl : h) {
+        if (pl == NO_PLAYER)
+            continue;
+        floated.push_back(pl);
+        const bool f = fails(floated);
+        floated.pop_back();
+        if (!f && canFloat(pl))
+            return false;
+    }
+    return true;
+}
+
 class Burstein
 {
 public:
@@ -106,10 +131,16 @@ private:
     CriterionPairing pairable;
     CriterionColor colourable;
     FloaterCriterion pairCrit, colourCrit;
-    std::vector<int> rest, floaters, others; // scratch of reachable()
+    const std::vector<char> noFloaters;
     // Inputs of pairRemainingGroups known to fail (score group, median, loss
     // granted, number of score groups, the two rooms).
     std::set<std::vector<int>> failures;
+    // The estimates of a list (its players, then the targets): they depend
+    // only on players who are all unpaired when a score group is tried, and
+    // the same list is tried again for every colour target and after every
+    // failure further on.
+    std::map<std::vector<int>, int> pairEstimates;
+    std::map<std::vector<int>, std::array<int, 3>> colourEstimates;
 
     scoreGroup& sg(int i) const
     {
@@ -122,13 +153,16 @@ private:
         int& totalPairs, bool& everHadSuccess);
     bool pairRemainingGroups(
         const PlayerGroup& twrm, const PlayerGroup& bwrm, int& csgp, int& msgp, int sgloss, int& totalPairs);
+    std::vector<int> remainderKey(
+        const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const;
+    bool remainderKnownToFail(const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const;
     int nextGroup(int csgp, int msgp) const;
     int previousGroup(int csgp, int msgp) const;
-    int pairSingleScoreGroup(
-        const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop, ScoreGroupPerm& perm);
-    int tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm);
+    int pairSingleScoreGroup(const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop,
+        ScoreGroupPerm& perm, const std::function<bool(const PlayerGroup&)>& roomFails);
+    int tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm,
+        BursteinBound& bound, int& known, const std::function<bool(const std::vector<int>&)>& floatFails);
     bool acceptFloaters(const PlayerGroup& flgrp) const;
-    bool reachable(const std::vector<int>& h, int needPairs, int needColPairs);
 };
 
 bool Burstein::run()
@@ -206,12 +240,22 @@ bool Burstein::pairScoreGroup(const PlayerGroup& twrm, const PlayerGroup& bwrm, 
     s->allTarget = t0 - sgloss;
     PlayerGroup out;
     ScoreGroupPerm perm((s->len() + in.len() + 1) / 2);
+    // Once a pairing of this score group reached its target, a pairing
+    // whose outgoing room the rest is known to fail with leads nowhere: the
+    // attempts stop as soon as their room is settled (the rest would fail
+    // at once, with nothing else changed).
+    const std::function<bool(const PlayerGroup&)> noCheck;
+    const std::function<bool(const PlayerGroup&)> roomFails = [&](const PlayerGroup& o) {
+        const int nx = nextGroup(csgp, msgp);
+        return fromtop ? remainderKnownToFail(o, bwrm, nx, msgp, granted)
+                       : remainderKnownToFail(twrm, o, nx, msgp, granted);
+    };
     while (!result && !pt.failed() && s->allTarget >= lowest) {
         s->allColTarget = s->allTarget;
         while (!result && !pt.failed() && s->allColTarget >= 0) {
             perm.reset();
             while (!result && !pt.failed() && !perm.finished) {
-                const int n = pairSingleScoreGroup(in, out, *s, fromtop, perm);
+                const int n = pairSingleScoreGroup(in, out, *s, fromtop, perm, everHadSuccess ? roomFails : noCheck);
                 totalPairs = n;
                 if (n < s->allTarget)
                     continue;
@@ -264,9 +308,7 @@ bool Burstein::pairRemainingGroups(
         // The rest depends only on these inputs and on the score groups from
         // csgp on, which change only by merges (and every merge lowers
         // nrsgp): the same inputs fail again, so they are not tried again.
-        std::vector<int> key { csgp, msgp, sgloss, grp.nrsgp, twrm.len() };
-        key.insert(key.end(), twrm.elem.begin(), twrm.elem.end());
-        key.insert(key.end(), bwrm.elem.begin(), bwrm.elem.end());
+        std::vector<int> key = remainderKey(twrm, bwrm, csgp, msgp, sgloss);
         if (failures.count(key))
             return false;
         const bool ok = pairGroups(twrm, bwrm, csgp, msgp, sgloss, totalPairs);
@@ -277,6 +319,24 @@ bool Burstein::pairRemainingGroups(
     totalPairs = 0;
     // The one player left gets the bye when the run is completed.
     return twrm.len() <= 1;
+}
+
+std::vector<int> Burstein::remainderKey(
+    const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const
+{
+    std::vector<int> key { csgp, msgp, sgloss, grp.nrsgp, twrm.len() };
+    key.insert(key.end(), twrm.elem.begin(), twrm.elem.end());
+    key.insert(key.end(), bwrm.elem.begin(), bwrm.elem.end());
+    return key;
+}
+
+// Whether pairRemainingGroups with these inputs would give false at once.
+bool Burstein::remainderKnownToFail(
+    const PlayerGroup& twrm, const PlayerGroup& bwrm, int csgp, int msgp, int sgloss) const
+{
+    if (csgp >= grp.nrsgp)
+        return twrm.len() > 1;
+    return failures.count(remainderKey(twrm, bwrm, csgp, msgp, sgloss)) > 0;
 }
 
 int Burstein::nextGroup(int csgp, int msgp) const
@@ -307,8 +367,8 @@ int Burstein::previousGroup(int csgp, int msgp) const
     return msgp - 1;
 }
 
-int Burstein::pairSingleScoreGroup(
-    const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop, ScoreGroupPerm& perm)
+int Burstein::pairSingleScoreGroup(const PlayerGroup& iwrm, PlayerGroup& owrm, scoreGroup& s, bool fromtop,
+    ScoreGroupPerm& perm, const std::function<bool(const PlayerGroup&)>& roomFails)
 {
     if (engine17)
         logScoreGroupStart(&iwrm, s);
@@ -317,9 +377,21 @@ int Burstein::pairSingleScoreGroup(
     const int t = s.allTarget;
     const int ct = s.allColTarget;
     int n = 0;
-    const int e = pt.estMaxTarget(g, t, t);
-    int cw = 0, cb = 0;
-    const int c = std::min(e, pt.estMaxColTarget(g, 0, ct, e, cw, cb));
+    std::vector<int> key = g.elem;
+    key.push_back(t);
+    auto pairsEst = pairEstimates.find(key);
+    if (pairsEst == pairEstimates.end())
+        pairsEst = pairEstimates.emplace(key, pt.estMaxTarget(g, t, t)).first;
+    const int e = pairsEst->second;
+    key.push_back(ct);
+    auto colours = colourEstimates.find(key);
+    if (colours == colourEstimates.end()) {
+        int w = 0, b = 0;
+        const int est = pt.estMaxColTarget(g, 0, ct, e, w, b);
+        colours = colourEstimates.emplace(std::move(key), std::array<int, 3> { est, w, b }).first;
+    }
+    const auto [colEst, cw, cb] = colours->second;
+    const int c = std::min(e, colEst);
     if (e < t || c < ct || t <= 0) {
         perm.finish();
     } else {
@@ -330,8 +402,26 @@ int Burstein::pairSingleScoreGroup(
             swissLog(LOG_SGRP, "Score group=[%s] pairs=%d colpairs=%d", g.list().c_str(), t, ct);
         for (int pl : iwrm.elem)
             inRoom[size_t(pl)] = 1;
+        std::vector<int> players = g.elem;
+        std::erase(players, NO_PLAYER);
+        BursteinBound bound(pt, players, pairCrit, colourCrit, comp.allowReFloating ? noFloaters : inRoom);
+        int known = 0;
+        // The outgoing room of a set of floaters, as collectWaitRoom makes
+        // it: the unpaired members, then the unpaired incoming players,
+        // sorted.
+        std::function<bool(const std::vector<int>&)> floatFails;
+        if (roomFails)
+            floatFails = [&](const std::vector<int>& floated) {
+                PlayerGroup room;
+                for (const PlayerGroup* part : { static_cast<const PlayerGroup*>(&s), &iwrm })
+                    for (int pl : part->elem)
+                        if (std::find(floated.begin(), floated.end(), pl) != floated.end())
+                            room.addv(pl);
+                room.sort(grp, grp.scoreGroupSortMethod(true));
+                return roomFails(room);
+            };
         while (!perm.finished && !pt.failed() && n < t) {
-            n = tryPerm(g, t, ct, cw, cb, perm);
+            n = tryPerm(g, t, ct, cw, cb, perm, bound, known, floatFails);
             if (n > 0 && !acceptFloaters(iwrm)) {
                 pt.unpair(n);
                 n = 0;
@@ -350,10 +440,15 @@ int Burstein::pairSingleScoreGroup(
 // next digit names, counted from the bottom (the highest digit names the
 // placeholder). An attempt stops once its misses exceed what the targets
 // allow; a failed one advances the permutation where it stopped, skipping
-// every pairing with the same failing start.
-int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm)
+// every pairing with the same failing start. An attempt also stops where
+// the bound shows that no continuation can succeed; known is the number of
+// first steps whose state already passed the bound (their digits did not
+// change since), which are not asked again.
+int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw, int allcb, ScoreGroupPerm& perm,
+    BursteinBound& bound, int& known, const std::function<bool(const std::vector<int>&)>& floatFails)
 {
     std::vector<int> h = g.elem;
+    bound.restore();
     const int half = g.len() / 2;
     const int p = !g.isEmpty() && g.elem.back() == NO_PLAYER ? half - 1 : half;
     const int allowedMisses = p - target;
@@ -369,15 +464,34 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
     // of trying each of them.
     bool floaterLeft = false;
     bool cut = false;
+    std::vector<int> floated; // drawn without a game
     auto capacityHolds = [&] {
         return !engine17 || (coltarget - (pairs - colMisses) <= allcw && coltarget - (pairs - colMisses) <= allcb);
     };
     while (!cut && !floaterLeft && misses <= allowedMisses && colMisses <= allowedColMisses && i < drawn
         && capacityHolds()) {
-        // Every pairing with this start fails when the players left cannot
-        // give the pairs still needed: skip them all at once.
-        if ((i == 0 || h.size() <= BOUND_CHECK_MAX || perm.p[size_t(i - 1)] != 0)
-            && !reachable(h, target - pairs, target - pairs - (allowedColMisses - colMisses))) {
+        // Every pairing with this start fails when the draws left (one game
+        // each at most) or the players left cannot give the pairs still
+        // needed: skip them all at once.
+        if (target - pairs > p - i) {
+            cut = true;
+            break;
+        }
+        if (i < p && i >= known && !bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses))) {
+            cut = true;
+            break;
+        }
+        // Who floats while the others pair: not an incoming floater without
+        // re-floating, and not one without whom the rest cannot be paired.
+        auto canFloat = [&](int pl) {
+            if (!comp.allowReFloating && inRoom[size_t(pl)])
+                return false;
+            bound.remove(pl);
+            const bool ok = bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses));
+            bound.add(pl);
+            return ok;
+        };
+        if (i < p && floatFails && roomSettledAndFails(h, target - pairs, floated, floatFails, canFloat)) {
             cut = true;
             break;
         }
@@ -395,10 +509,15 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
         }
         const int b = h[size_t(q)];
         h.erase(h.begin() + q);
+        bound.remove(a);
+        bound.remove(b);
         if (log)
             line += " " + std::to_string(a + 1) + "/" + std::to_string(b + 1);
         bool game = false;
-        if (a != NO_PLAYER && b != NO_PLAYER) {
+        // Engine 17 draws one pair past the real ones, for the log only:
+        // when the placeholder went earlier that pair is two players, who
+        // float as they do in engine 15.
+        if (a != NO_PLAYER && b != NO_PLAYER && i < p) {
             const bool floaters = !comp.allowReFloating && inRoom[size_t(a)] && inRoom[size_t(b)];
             game = pt.canPair(a, b) && !floaters;
             if (game) {
@@ -414,11 +533,17 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
                 ++misses;
             }
         }
+        for (int pl : { a, b })
+            if (!game && pl != NO_PLAYER)
+                floated.push_back(pl);
         if (!game && !comp.allowReFloating)
             floaterLeft = (a != NO_PLAYER && inRoom[size_t(a)]) || (b != NO_PLAYER && inRoom[size_t(b)]);
         ++i;
     }
     const bool failed = cut || floaterLeft || pairs < target || colMisses > allowedColMisses;
+    // The states of the steps up to the first digit that changes stay as
+    // they were.
+    const std::vector<int> before(perm.p.begin(), perm.p.begin() + std::min(i, perm.len));
     if (failed) {
         pt.unpair(pairs);
         pairs = 0;
@@ -426,36 +551,15 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
     } else {
         perm.next(p - 1);
     }
+    known = i;
+    for (int k = 0; k < int(before.size()); ++k)
+        if (perm.p[size_t(k)] != before[size_t(k)]) {
+            known = k + 1;
+            break;
+        }
     if (log)
         theLogFile->log(LOG_TRPOSE, line + (failed ? "-" : ""));
     return pairs;
-}
-
-// Whether the players of h (the placeholder aside) can still form needPairs
-// pairs and needColPairs colour-compatible ones, and (without re-floating)
-// pair every incoming floater among them: the games of an attempt
-// are a pairing of them, so a matching that falls short rules the attempt
-// out without changing which pairing the enumeration takes.
-bool Burstein::reachable(const std::vector<int>& h, int needPairs, int needColPairs)
-{
-    rest.clear();
-    for (int pl : h)
-        if (pl != NO_PLAYER)
-            rest.push_back(pl);
-    if (needPairs > 0 && maxMatching(pairCrit, rest, needPairs) < needPairs)
-        return false;
-    if (!comp.allowReFloating) {
-        // Every incoming floater left needs a partner who did not float in.
-        floaters.clear();
-        others.clear();
-        for (int pl : rest)
-            (inRoom[size_t(pl)] ? floaters : others).push_back(pl);
-        if (!floaters.empty() && maxBipartiteMatching(pairCrit, floaters, others) < int(floaters.size()))
-            return false;
-    }
-    if (needColPairs > 0 && maxMatching(colourCrit, rest, needColPairs) < needColPairs)
-        return false;
-    return true;
 }
 
 // Without re-floating every incoming floater must be paired in the score

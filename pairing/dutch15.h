@@ -31,6 +31,7 @@
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -131,6 +132,10 @@ public:
     int totalPairs = 0;
 
 protected:
+    // A player's float history (Player::floatmask): a downfloat in the
+    // latest played round (D) and in the round before (d), likewise upfloats.
+    static constexpr int FLOAT_D = 0x08, FLOAT_d = 0x04, FLOAT_U = 0x80, FLOAT_u = 0x40;
+
     // What the engines count and search differently in the generators.
     struct PassRules
     {
@@ -166,6 +171,25 @@ protected:
     // trial in the log.
     int trialFirst(PlayerGroup& iwrm, scoreGroup& g, ScoreGroupSaveData& save, const char* label,
         const std::function<int(bool)>& run);
+
+    // How many players of a list carry each float history.
+    struct FloatHistories
+    {
+        int D = 0, d = 0, U = 0, u = 0;
+    };
+    FloatHistories floatHistories(const PlayerGroup& l) const;
+    // The float error limits relaxed in nested loops, the first the
+    // outermost: each runs from its value while within max and total and
+    // the bracket's target is not reached; a loop that ends unreached steps
+    // the one around it and starts again from reset. pair() pairs under the
+    // current limits. Unreached, all limits end at su (up) and sd (down).
+    struct FloatLimit
+    {
+        int* lim;
+        int max, total, reset;
+    };
+    int floatLimitLoops(
+        scoreGroup& g, const std::array<FloatLimit, 4>& order, int su, int sd, const std::function<int()>& pair);
 
     // The counters of one S1/S2 pass that the homogeneous part inherits
     // from the heterogeneous one.
@@ -237,6 +261,38 @@ protected:
     // to target (a maximum bipartite matching that stops at target).
     int colourMatching(const std::vector<int>& left, const std::vector<int>& right, int tol, int target);
     std::vector<int> matchL, matchR;
+    // The same for the power checks of one pass: S1 and S2 from position p
+    // on, up to target. From one check to the next the halves only lose
+    // their first positions: what is left of the last check's matching
+    // answers while it still reaches the target.
+    struct CheckMatching
+    {
+        bool on = false; // holds for the current pass
+        int removed = 0; // positions before it are out of the matching
+        int size = 0;
+        std::vector<int> mate; // [player]: the partner, -1 none
+    } checkMatch[2];
+    int checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, int p, int tol, int target);
+    // Whether pl has a colour partner (tolerance tol) in other from position
+    // p on, for the power checks of one pass. A partner's position is kept
+    // per player and side: the halves only lose their first positions, so
+    // a search goes on from there, and a player without one keeps none.
+    struct ColourWitness
+    {
+        std::vector<int> pos; // [player]: the partner's position, -1 none
+        std::vector<int> stamp; // [player]: the pass pos holds for
+    } witness[2][2];
+    int witnessStamp = 0;
+    // The checked passes of one transposition walk: the order of the last
+    // one, the last position its checks passed and where one failed (-1
+    // none); same: how many first positions the current order shares with
+    // it, next*: its answers while the current pass runs.
+    struct LastCheck
+    {
+        std::vector<int> order;
+        int passed = -1, failed = -1, same = 0, nextPassed = -1, nextFailed = -1;
+    } lastCheck;
+    bool colourPartner(int pl, const PlayerGroup& other, int p, int tol, int side);
 
     // Bound on the score-difference quality while a homogeneous pass runs. Every term of
     // a candidate's quality is non-negative, so what a pass prefix has

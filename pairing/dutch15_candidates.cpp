@@ -13,13 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int FLOAT_D = 0x08;
-constexpr int FLOAT_d = 0x04;
-
-} // namespace
-
 Dutch15::PassCounters Dutch15::PassCounters::of(const scoreGroup& g)
 {
     return { g.colhits, g.strhits, g.b2err, g.b2serr, g.b2rerr, g.B5uErr, g.B6uErr, g.B5dErr, g.B6dErr };

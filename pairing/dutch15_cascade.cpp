@@ -12,16 +12,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// Float history bits of Player::floatmask.
-constexpr int FLOAT_D = 0x08; // downfloat in the latest round
-constexpr int FLOAT_d = 0x04; // downfloat in the round before
-constexpr int FLOAT_U = 0x80;
-constexpr int FLOAT_u = 0x40;
-
-} // namespace
-
 int Dutch15::floatFlags(int pl) const
 {
     return grp.players[size_t(pl)]->floatmask;
@@ -275,21 +265,8 @@ int Dutch15::SRKPairScoreGroupOnColTarget(
         m5u = m6u = m5d = m6d = 0;
         xd = xu = all;
     } else {
-        int gD = 0, gd = 0, gU = 0, gu = 0, wD = 0, wd = 0, wU = 0, wu = 0;
-        for (int pl : g.elem) {
-            const int fm = floatFlags(pl);
-            gD += (fm & FLOAT_D) != 0;
-            gd += (fm & FLOAT_d) != 0;
-            gU += (fm & FLOAT_U) != 0;
-            gu += (fm & FLOAT_u) != 0;
-        }
-        for (int pl : iwrm.elem) {
-            const int fm = floatFlags(pl);
-            wD += (fm & FLOAT_D) != 0;
-            wd += (fm & FLOAT_d) != 0;
-            wU += (fm & FLOAT_U) != 0;
-            wu += (fm & FLOAT_u) != 0;
-        }
+        const auto [gD, gd, gU, gu] = floatHistories(g);
+        const auto [wD, wd, wU, wu] = floatHistories(iwrm);
         su = sd = 0;
         const int len = g.len(), wl = iwrm.len();
         m5u = std::max(0, g.upfloats + gU - len);
@@ -318,37 +295,52 @@ int Dutch15::SRKPairScoreGroupOnColTarget(
         g.b5dErrLim = g.b6dErrLim = sd;
     }
     bool first = true;
-    int n = 0;
-    auto go = [&] { return n < g.allTarget && !pt.failed(); };
-    while (g.b5dErrLim <= xd && g.b5dErrLim <= tD && go()) {
-        while (g.b6dErrLim <= xd && g.b6dErrLim <= td && go()) {
-            while (g.b5uErrLim <= xu && g.b5uErrLim <= tU && go()) {
-                while (g.b6uErrLim <= xu && g.b6uErrLim <= tu && go()) {
-                    if (!trymode)
-                        swissLog(LOG_TARGET, "Floats u=%d U=%d d=%d D=%d", g.b6uErrLim, g.b5uErrLim, g.b6dErrLim,
-                            g.b5dErrLim);
-                    n = 0;
-                    if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
-                        n = SRKPairScoreGroupOnTargets(owrm, iwrm, g, fromtop, redo && first);
-                    first = false;
-                    if (n < g.allTarget)
-                        ++g.b6uErrLim;
-                }
-                if (n < g.allTarget) {
-                    ++g.b5uErrLim;
-                    g.b6uErrLim = su;
-                }
-            }
-            if (n < g.allTarget) {
-                ++g.b6dErrLim;
-                g.b5uErrLim = su;
-            }
-        }
-        if (n < g.allTarget) {
-            ++g.b5dErrLim;
-            g.b6dErrLim = sd;
-        }
+    return floatLimitLoops(g,
+        { { { &g.b5dErrLim, xd, tD, sd }, { &g.b6dErrLim, xd, td, sd }, { &g.b5uErrLim, xu, tU, su },
+            { &g.b6uErrLim, xu, tu, su } } },
+        su, sd, [&] {
+            if (!trymode)
+                swissLog(LOG_TARGET, "Floats u=%d U=%d d=%d D=%d", g.b6uErrLim, g.b5uErrLim, g.b6dErrLim, g.b5dErrLim);
+            int n = 0;
+            if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
+                n = SRKPairScoreGroupOnTargets(owrm, iwrm, g, fromtop, redo && first);
+            first = false;
+            return n;
+        });
+}
+
+Dutch15::FloatHistories Dutch15::floatHistories(const PlayerGroup& l) const
+{
+    FloatHistories c;
+    for (int pl : l.elem) {
+        const int fm = floatFlags(pl);
+        c.D += (fm & FLOAT_D) != 0;
+        c.d += (fm & FLOAT_d) != 0;
+        c.U += (fm & FLOAT_U) != 0;
+        c.u += (fm & FLOAT_u) != 0;
     }
+    return c;
+}
+
+int Dutch15::floatLimitLoops(
+    scoreGroup& g, const std::array<FloatLimit, 4>& order, int su, int sd, const std::function<int()>& pair)
+{
+    int n = 0;
+    auto level = [&](auto& self, size_t i) -> void {
+        const FloatLimit& l = order[i];
+        while (*l.lim <= l.max && *l.lim <= l.total && n < g.allTarget && !pt.failed()) {
+            if (i + 1 == order.size()) {
+                n = pair();
+            } else {
+                self(self, i + 1);
+                if (n < g.allTarget)
+                    *order[i + 1].lim = order[i + 1].reset;
+            }
+            if (n < g.allTarget)
+                ++*l.lim;
+        }
+    };
+    level(level, 0);
     if (n < g.allTarget) {
         g.b5uErrLim = g.b6uErrLim = su;
         g.b5dErrLim = g.b6dErrLim = sd;

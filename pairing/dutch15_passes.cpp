@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int FLOAT_D = 0x08;
-constexpr int FLOAT_d = 0x04;
-constexpr int FLOAT_U = 0x80;
-constexpr int FLOAT_u = 0x40;
 // What SRKPairS1S2 returns for a successful pass the bracket would refuse.
 constexpr int refusedPass = -1;
 
@@ -162,6 +158,66 @@ int Dutch15::colourMatching(const std::vector<int>& left, const std::vector<int>
     return std::min(m, target);
 }
 
+int Dutch15::checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, int p, int tol, int target)
+{
+    CheckMatching& m = checkMatch[tol];
+    if (m.mate.size() < size_t(pt.size + 1))
+        m.mate.assign(size_t(pt.size + 1), -1);
+    // The players of the positions now behind the check leave; what is
+    // left of the last matching still holds.
+    if (m.on)
+        for (; m.removed < p; ++m.removed)
+            for (const PlayerGroup* l : { &s1, &s2 }) {
+                if (m.removed >= l->len())
+                    continue;
+                const int x = l->elem[size_t(m.removed)];
+                if (m.mate[size_t(x)] >= 0) {
+                    m.mate[size_t(m.mate[size_t(x)])] = -1;
+                    m.mate[size_t(x)] = -1;
+                    --m.size;
+                }
+            }
+    if (m.on && m.size >= target)
+        return target;
+    // Built anew: greedy first, then augmenting paths up to the target.
+    const std::vector<int> g1(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
+    const std::vector<int> g2(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
+    for (const std::vector<int>* l : { &g1, &g2 })
+        for (int x : *l)
+            m.mate[size_t(x)] = -1;
+    m.size = colourMatching(g1, g2, tol, target);
+    for (size_t i = 0; i < g1.size(); ++i)
+        if (matchL[i] >= 0) {
+            m.mate[size_t(g1[i])] = g2[size_t(matchL[i])];
+            m.mate[size_t(g2[size_t(matchL[i])])] = g1[i];
+        }
+    m.on = true;
+    m.removed = p;
+    return m.size;
+}
+
+bool Dutch15::colourPartner(int pl, const PlayerGroup& other, int p, int tol, int side)
+{
+    ColourWitness& w = witness[tol][side];
+    if (w.pos.size() < size_t(pt.size + 1)) {
+        w.pos.assign(size_t(pt.size + 1), -1);
+        w.stamp.assign(size_t(pt.size + 1), 0);
+    }
+    int& at = w.pos[size_t(pl)];
+    if (w.stamp[size_t(pl)] == witnessStamp && (at < 0 || at >= p))
+        return at >= 0;
+    // Unknown, or the partner found last is behind p: the positions from p
+    // on up to it were no partners.
+    w.stamp[size_t(pl)] = witnessStamp;
+    for (at = p; at < other.len(); ++at) {
+        const int x = other.elem[size_t(at)];
+        if (pt.canPair(pl, x) && pt.colorCompatible(pl, x, tol))
+            return true;
+    }
+    at = -1;
+    return false;
+}
+
 void Dutch15::splitEstimates(scoreGroup& r)
 {
     // The exchange loop only asks whether each estimate reaches its target.
@@ -280,6 +336,7 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     const int len = std::min(s1.len(), s2.len());
     int result = 0;
     passReached = -1;
+    lastCheck = {};
     if (nidx >= 0)
         setTailPrune(g, fixed, perm, grptype, target, coltarget, strtarget, b5dviol, b6dviol);
     // No tail left that the bracket would take: every remaining order would
@@ -331,8 +388,17 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                                : (g.homofied && comp.CountHomoFloats) || (g.merged && comp.CountMergeFloats));
     if (dopchk) {
         swissLog(LOG_PCHK, "Scheduling powercheck");
+        checkMatch[0].on = checkMatch[1].on = false;
+        ++witnessStamp;
         // The checks run after every pair, those of the prefix too.
         passResume = -1;
+        lastCheck.same
+            = int(std::mismatch(lastCheck.order.begin(), lastCheck.order.end(), s2.elem.begin(), s2.elem.end()).first
+                - lastCheck.order.begin());
+        lastCheck.order.assign(s2.elem.begin(), s2.elem.end());
+        lastCheck.nextPassed = lastCheck.passed;
+        lastCheck.nextFailed = lastCheck.failed;
+        lastCheck.passed = lastCheck.failed = -1;
     }
     if (passResume <= 0)
         passPairs.clear();
@@ -426,9 +492,19 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                     eU += (fm(lo) & FLOAT_U) != 0;
                 }
             }
-            if (dopchk)
-                ok = powerCheck(g, s1, s2, grptype, eidx + 1, target, coltarget, strtarget, b5dviol, b6dviol, cw, cb,
-                    cws, cbs, { pairs, colh, strh, ed, eD });
+            if (dopchk) {
+                // A check from p depends only on the players before p: one
+                // the last checked pass answered for the same ones stands.
+                const int p = eidx + 1;
+                if (p <= lastCheck.same && p <= lastCheck.nextPassed)
+                    ok = true;
+                else if (p <= lastCheck.same && p == lastCheck.nextFailed)
+                    ok = false;
+                else
+                    ok = powerCheck(g, s1, s2, grptype, p, target, coltarget, strtarget, b5dviol, b6dviol, cw, cb, cws,
+                        cbs, { pairs, colh, strh, ed, eD });
+                (ok ? lastCheck.passed : lastCheck.failed) = p;
+            }
             passPairs.push_back(a);
             passPairs.push_back(b);
             if (bounded && qb.merged) {
@@ -516,7 +592,6 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
 {
     const int n = std::min(s1.len(), s2.len());
     const std::span<const int> r1(s1.elem), r2(s2.elem);
-    const int size2 = s2.len() - p, size1 = s1.len() - p;
     int failed = -1;
     // Every selected player from p on in one half must find a colour partner
     // from p on in the other; for all players, S2's surplus is forgiven.
@@ -525,7 +600,7 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
             = [&](int pl) { return sel == 0 || (sel == 1 ? pt.acceptsWhite(pl, tol) : pt.acceptsBlack(pl, tol)); };
         for (int k = p; k < s1.len(); ++k) {
             const int pl = r1[size_t(k)];
-            if (selected(pl) && !pt.canColPair(pl, r2, p, size2, tol)) {
+            if (selected(pl) && !colourPartner(pl, s2, p, tol, 0)) {
                 failed = pl;
                 return false;
             }
@@ -533,7 +608,7 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
         int forgive = sel == 0 ? std::max(0, s2.len() - s1.len()) : 0;
         for (int k = p; k < s2.len(); ++k) {
             const int pl = r2[size_t(k)];
-            if (selected(pl) && !pt.canColPair(pl, r1, p, size1, tol)) {
+            if (selected(pl) && !colourPartner(pl, s1, p, tol, 1)) {
                 if (forgive > 0) {
                     --forgive;
                     continue;
@@ -592,7 +667,7 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
                 return 0;
             if (g1.len() + g2.len() < comp.deductLim || pt.easyDeduct())
                 return pt.estMaxColTarget(g1, g2, tol, need, needPairs, w, b);
-            return std::min(colourMatching(g1.elem, g2.elem, tol, need), needPairs);
+            return std::min(checkColourMatching(s1, s2, p, tol, need), needPairs);
         };
         if (needPairs > pt.estMaxTarget(g1, g2, needPairs, needPairs, g.score, nullptr))
             reason = "Max pairs";

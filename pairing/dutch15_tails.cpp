@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int FLOAT_D = 0x08;
-constexpr int FLOAT_d = 0x04;
 // Not yet computed, in the tail prune's table.
 constexpr int unknown = -2;
 

@@ -13,15 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int FLOAT_D = 0x08;
-constexpr int FLOAT_d = 0x04;
-constexpr int FLOAT_U = 0x80;
-constexpr int FLOAT_u = 0x40;
-
-} // namespace
-
 void Dutch17::lastGames(int n, std::vector<int>& out) const
 {
     out.clear();

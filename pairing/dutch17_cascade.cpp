@@ -10,15 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int FLOAT_D = 0x08;
-constexpr int FLOAT_d = 0x04;
-constexpr int FLOAT_U = 0x80;
-constexpr int FLOAT_u = 0x40;
-
-} // namespace
-
 int Dutch17::SRZPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
     if (!redo)
@@ -152,21 +143,8 @@ int Dutch17::SRZPairScoreGroupOnColTarget2(
         xu = su;
         xd = sd;
     } else {
-        int gD = 0, gd = 0, gU = 0, gu = 0, wD = 0, wd = 0, wU = 0, wu = 0;
-        for (int pl : g.elem) {
-            const int fm = floatFlags(pl);
-            gD += (fm & FLOAT_D) != 0;
-            gd += (fm & FLOAT_d) != 0;
-            gU += (fm & FLOAT_U) != 0;
-            gu += (fm & FLOAT_u) != 0;
-        }
-        for (int pl : iwrm.elem) {
-            const int fm = floatFlags(pl);
-            wD += (fm & FLOAT_D) != 0;
-            wd += (fm & FLOAT_d) != 0;
-            wU += (fm & FLOAT_U) != 0;
-            wu += (fm & FLOAT_u) != 0;
-        }
+        const auto [gD, gd, gU, gu] = floatHistories(g);
+        const auto [wD, wd, wU, wu] = floatHistories(iwrm);
         tD = gD + wD;
         td = gd + wd;
         tU = gU + wU;
@@ -183,43 +161,19 @@ int Dutch17::SRZPairScoreGroupOnColTarget2(
         g.b5uErrLim = g.b6uErrLim = su;
         g.b5dErrLim = g.b6dErrLim = sd;
     }
-    int n = 0;
     bool first = true;
-    auto go = [&](int lim, int mx, int total) { return lim <= mx && lim <= total && n < g.allTarget && !pt.failed(); };
-    while (go(g.b5dErrLim, xd, tD)) {
-        while (go(g.b5uErrLim, xu, tU)) {
-            while (go(g.b6dErrLim, xd, td)) {
-                while (go(g.b6uErrLim, xu, tu)) {
-                    if (!tryMode)
-                        swissLog(LOG_TARGET, "Floats u=%d d=%d U=%d D=%d", g.b6uErrLim, g.b6dErrLim, g.b5uErrLim,
-                            g.b5dErrLim);
-                    n = 0;
-                    if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
-                        n = SRZPairScoreGroupOnFloatTarget(owrm, iwrm, g, fromtop, redo && first, tryMode);
-                    first = false;
-                    if (n < g.allTarget)
-                        ++g.b6uErrLim;
-                }
-                if (n < g.allTarget) {
-                    ++g.b6dErrLim;
-                    g.b6uErrLim = su;
-                }
-            }
-            if (n < g.allTarget) {
-                ++g.b5uErrLim;
-                g.b6dErrLim = sd;
-            }
-        }
-        if (n < g.allTarget) {
-            ++g.b5dErrLim;
-            g.b5uErrLim = su;
-        }
-    }
-    if (n < g.allTarget) {
-        g.b5uErrLim = g.b6uErrLim = su;
-        g.b5dErrLim = g.b6dErrLim = sd;
-    }
-    return n;
+    return floatLimitLoops(g,
+        { { { &g.b5dErrLim, xd, tD, sd }, { &g.b5uErrLim, xu, tU, su }, { &g.b6dErrLim, xd, td, sd },
+            { &g.b6uErrLim, xu, tu, su } } },
+        su, sd, [&] {
+            if (!tryMode)
+                swissLog(LOG_TARGET, "Floats u=%d d=%d U=%d D=%d", g.b6uErrLim, g.b6dErrLim, g.b5uErrLim, g.b5dErrLim);
+            int n = 0;
+            if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
+                n = SRZPairScoreGroupOnFloatTarget(owrm, iwrm, g, fromtop, redo && first, tryMode);
+            first = false;
+            return n;
+        });
 }
 
 int Dutch17::SRZPairScoreGroupOnFloatTarget(

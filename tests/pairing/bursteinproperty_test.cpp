@@ -1,4 +1,4 @@
-// The Burstein engine 15 over random simulated tournaments: no
+// The Burstein engines 15 and 17 over random simulated tournaments: no
 // repeated pairing, no second pairing-allocated bye, every colour difference
 // and colour run within two (a colour breaker of the last round excepted),
 // every available player paired, and the same games when a round is paired
@@ -32,7 +32,7 @@ TEST_P(BursteinProperty, RandomTournamentsKeepTheAbsoluteRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BursteinProperty, ::testing::Values(0),
+INSTANTIATE_TEST_SUITE_P(Engines, BursteinProperty, ::testing::Values(0, 2),
     [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? std::string("Ovd15") : std::string("Ovd17"); });
 
 } // namespace

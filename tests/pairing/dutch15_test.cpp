@@ -18,14 +18,6 @@ struct DutchTest : SystemTest
     {
         comp.swissRtgAlg = 0;
     }
-    std::string byes(int rd)
-    {
-        std::string s;
-        for (const auto& a : g.round(rd)->absences)
-            if (a->reason == ABS_PAIRING_BYE)
-                s += letter(a->playernr);
-        return s;
-    }
 };
 
 TEST_F(DutchTest, DispatchOutsideTheKnownEnginesFailsSilently)

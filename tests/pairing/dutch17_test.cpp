@@ -1,8 +1,7 @@
-// Worked cases of the Dutch engine 17, run directly (the dispatch does not
-// offer it yet): the first-round split, the odd player's bye, no repeated
-// pairing, colour preferences within a bracket, the same games when a round
-// is paired twice or with the power check on every transposition, failure
-// when nothing is pairable.
+// Worked cases of the Dutch engine 17, run directly: the first-round split,
+// the odd player's bye, no repeated pairing, colour preferences within a
+// bracket, the same games when a round is paired twice or with the power
+// check on every transposition, failure when nothing is pairable.
 
 #include "foundation/settings.h"
 #include "pairing/dutch17.h"
@@ -22,14 +21,6 @@ struct Dutch17Test : SystemTest
     SwissRound pair(int rd)
     {
         return pairSwissRound(g, rd, nullptr, genGamesZRat170);
-    }
-    std::string byes(int rd)
-    {
-        std::string s;
-        for (const auto& a : g.round(rd)->absences)
-            if (a->reason == ABS_PAIRING_BYE)
-                s += letter(a->playernr);
-        return s;
     }
 };
 

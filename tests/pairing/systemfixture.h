@@ -1,9 +1,11 @@
 #pragma once
 
-// What the tests of the pairing systems share: prohibited pairs and the
-// games of a round as text ("A-B C-D", white first, in round order).
+// What the tests of the pairing systems share: prohibited pairs, the byes
+// and the games of a round as text ("A-B C-D", white first, in round order).
 
 #include "pairing/pairingrun.h"
+#include "records/absence.h"
+#include "records/resultcodes.h"
 #include "tests/pairing/pairingfixture.h"
 
 #include <string>
@@ -48,6 +50,15 @@ struct SystemTest : PairingTest
         for (const auto& x : g.round(rd)->games)
             s += (s.empty() ? "" : " ") + letter(std::min(x->whitenr, x->blacknr)) + "-"
                 + letter(std::max(x->whitenr, x->blacknr));
+        return s;
+    }
+    // The players given a pairing-allocated bye in round rd.
+    std::string byes(int rd)
+    {
+        std::string s;
+        for (const auto& a : g.round(rd)->absences)
+            if (a->reason == ABS_PAIRING_BYE)
+                s += letter(a->playernr);
         return s;
     }
 };
