@@ -27,6 +27,11 @@ namespace {
 constexpr int SORT_BURSTEIN_TOP_DOWN = 35;
 constexpr int SORT_BURSTEIN_BOTTOM_UP = 36;
 constexpr int NO_PLAYER = -1; // the placeholder of an odd list: its partner floats
+// Lists up to this size also ask, of each player who might be left over,
+// whether one matching of the others gives the pairs and the
+// colour-compatible pairs in the order the attempt draws them (a
+// maximum-weight matching, dearer than the bounds on their own).
+constexpr int JOINT_BOUND_PLAYERS = 40;
 
 // A criterion of the session that also keeps two incoming floaters apart
 // when they may not meet (no re-floating).
@@ -468,6 +473,9 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
     auto capacityHolds = [&] {
         return !engine17 || (coltarget - (pairs - colMisses) <= allcw && coltarget - (pairs - colMisses) <= allcb);
     };
+    // Whether the undrawn players can still give the pairs and the
+    // colour-compatible pairs needed.
+    auto holds = [&] { return bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses)); };
     while (!cut && !floaterLeft && misses <= allowedMisses && colMisses <= allowedColMisses && i < drawn
         && capacityHolds()) {
         // Every pairing with this start fails when the draws left (one game
@@ -477,7 +485,7 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
             cut = true;
             break;
         }
-        if (i < p && i >= known && !bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses))) {
+        if (i < p && i >= known && !holds()) {
             cut = true;
             break;
         }
@@ -486,8 +494,17 @@ int Burstein::tryPerm(const PlayerGroup& g, int target, int coltarget, int allcw
         auto canFloat = [&](int pl) {
             if (!comp.allowReFloating && inRoom[size_t(pl)])
                 return false;
+            // When every draw left must be a game, the one who floats is
+            // the one left over: never the first player left at a step, so
+            // everyone listed after him meets one listed before him.
+            const bool noSpare = target - pairs > p - i - 1;
+            if (noSpare && pl == h.front())
+                return false;
             bound.remove(pl);
-            const bool ok = bound.reaches(target - pairs, target - pairs - (allowedColMisses - colMisses));
+            const int needPairs = target - pairs;
+            const int needColPairs = needPairs - (allowedColMisses - colMisses);
+            const bool ok = holds()
+                && (!noSpare || bound.size() > JOINT_BOUND_PLAYERS || bound.reachesAtOnce(needPairs, needColPairs, pl));
             bound.add(pl);
             return ok;
         };

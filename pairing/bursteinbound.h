@@ -13,11 +13,18 @@
 // the attempts of one list, so asking after every step costs a repair of the
 // matching, not a new one. Counts of the players who accept white, black and
 // who floated in answer most questions before any matching is asked.
+//
+// Each of those matchings may exist while no single one gives the pairs and
+// the colour-compatible pairs wanted at once; reachesAtOnce asks for that one
+// matching (a maximum-weight matching, dearer, so the caller asks it only
+// where reaches passed and the list is small).
 
 #include "pairing/warmmatching.h"
 
 #include <memory>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class criterion;
@@ -48,6 +55,19 @@ public:
     // colour-compatible pairs, and pair every floater among them with one
     // who did not float in (each asked on its own). True for needs <= 0.
     bool reaches(int needPairs, int needColPairs);
+    // Whether the undrawn players hold one matching that pairs every floater
+    // among them with one who did not float in, has at least needPairs pairs,
+    // and has no more than needPairs - needColPairs pairs that are not
+    // colour-compatible (a pair counts only when pairs allows it). False
+    // when needColPairs > needPairs. apartBelow: a player of the list or -1;
+    // when given, no two undrawn players listed after him form a pair.
+    // Answers are kept per undrawn set for the life of the bound.
+    bool reachesAtOnce(int needPairs, int needColPairs, int apartBelow = -1);
+    // The players of the list.
+    int size() const
+    {
+        return int(m_players.size());
+    }
 
 private:
     const Pairings& m_pt;
@@ -57,4 +77,11 @@ private:
     std::vector<char> m_floater; // per vertex
     int m_rest = 0, m_white = 0, m_black = 0, m_floaters = 0;
     std::unique_ptr<WarmMatching> m_pairs, m_colours, m_floaterPairs;
+    const criterion& m_pairCrit;
+    const criterion& m_colourCrit;
+    // Per undrawn set and pairs wanted, the fewest pairs that are not
+    // colour-compatible (-1 none meets the rest).
+    std::unordered_map<std::string, int> m_fewestMisses;
+
+    int fewestColourMisses(int needPairs, int apartFrom);
 };
