@@ -132,6 +132,9 @@ public:
     int totalPairs = 0;
 
 protected:
+    // What SRKPairS1S2 returns for a successful pass the bracket would refuse.
+    static constexpr int refusedPass = -1;
+
     // A player's float history (Player::floatmask): a downfloat in the
     // latest played round (D) and in the round before (d), likewise upfloats.
     static constexpr int FLOAT_D = 0x08, FLOAT_d = 0x04, FLOAT_U = 0x80, FLOAT_u = 0x40;
