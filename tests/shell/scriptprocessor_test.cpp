@@ -266,9 +266,10 @@ TEST_F(ScriptTest, NewFillsTheEventFromTheSettings)
 {
     settings.simulCity = "Hoorn";
     comp().city.clear();
-    Competition* before = &comp();
+    // Marks the old competition (its address may be reused by the new one).
+    comp().filename = "before.ovd";
     line("new");
-    EXPECT_NE(&comp(), before);
+    EXPECT_NE(comp().filename, "before.ovd");
     EXPECT_EQ(comp().city, "Hoorn");
     EXPECT_EQ(comp().site, settings.simulSite);
 }
