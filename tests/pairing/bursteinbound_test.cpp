@@ -16,6 +16,26 @@ namespace {
 
 struct BursteinBoundTest : SystemTest, ::testing::WithParamInterface<int>
 {
+    // n players after one round of random draws in which `unpaired` of them
+    // had no game (no colour preference), and each pair prohibited with the
+    // given chance in percent. Returns the players in the order they were
+    // drawn for the round.
+    std::vector<int> randomGroup(std::mt19937& rng, int n, int unpaired, int prohibitPercent)
+    {
+        players(n);
+        Plround& r = round();
+        std::vector<int> order(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            order[size_t(i)] = i;
+        std::shuffle(order.begin(), order.end(), rng);
+        for (int k = 0; k + 1 < n - unpaired; k += 2)
+            game(r, order[size_t(k)], order[size_t(k + 1)], RES_DRAW);
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                if (int(rng() % 100) < prohibitPercent)
+                    prohibit(a, b);
+        return order;
+    }
 };
 
 TEST_P(BursteinBoundTest, AnswersAsFreshMatchings)
@@ -23,20 +43,7 @@ TEST_P(BursteinBoundTest, AnswersAsFreshMatchings)
     const int seed = GetParam();
     std::mt19937 rng { unsigned(seed) };
     const int n = 14 + seed % 7;
-    players(n);
-    // One round of random colours (players without a game keep no colour
-    // preference) and some prohibited pairs.
-    Plround& r = round();
-    std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        order[size_t(i)] = i;
-    std::shuffle(order.begin(), order.end(), rng);
-    for (int k = 0; k + 1 < n - 3; k += 2)
-        game(r, order[size_t(k)], order[size_t(k + 1)], RES_DRAW);
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            if (int(rng() % 100) < 20 + seed % 4 * 10)
-                prohibit(a, b);
+    std::vector<int> order = randomGroup(rng, n, 3, 20 + seed % 4 * 10);
     auto pt = open(1);
     CriterionPairing pairs(*pt, "Target");
     CriterionColor colours(*pt, "Color", 0);
@@ -110,18 +117,7 @@ TEST_P(BursteinBoundTest, AnswersAtOnceAsEveryMatching)
     const int seed = GetParam();
     std::mt19937 rng { unsigned(seed) + 1000 };
     const int n = 6 + seed % 6;
-    players(n);
-    Plround& r = round();
-    std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        order[size_t(i)] = i;
-    std::shuffle(order.begin(), order.end(), rng);
-    for (int k = 0; k + 1 < n - 1; k += 2)
-        game(r, order[size_t(k)], order[size_t(k + 1)], RES_DRAW);
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            if (int(rng() % 100) < 10 + seed % 5 * 10)
-                prohibit(a, b);
+    std::vector<int> order = randomGroup(rng, n, 1, 10 + seed % 5 * 10);
     auto pt = open(1);
     CriterionPairing pairs(*pt, "Target");
     CriterionColor colours(*pt, "Color", 0);
