@@ -1,6 +1,8 @@
-// The Dutch dispatch, the order walk of a half bracket and the worked cases
-// of engine 15: the first-round split, the odd player's bye, no repeated
-// pairing, failure when nothing is pairable, a time limit that ends the run.
+// The Dutch dispatch, the order walk of a half bracket, the worked cases of
+// both built-in engines (the first-round split, the odd player's bye, no
+// repeated pairing, colour preferences within a bracket, the same games when
+// a round is paired twice, failure when nothing is pairable) and, for engine
+// 15, a cancel and a time limit that end the run.
 
 #include "pairing/dutch.h"
 #include "pairing/dutch15.h"
@@ -17,6 +19,15 @@ struct DutchTest : SystemTest
     DutchTest()
     {
         comp.swissRtgAlg = 0;
+    }
+};
+
+// The same cases for engine 15 (0) and engine 17 (2), through the dispatch.
+struct DutchEngineTest : DutchTest, ::testing::WithParamInterface<int>
+{
+    DutchEngineTest()
+    {
+        comp.swissRtgAlg = GetParam();
     }
 };
 
@@ -98,7 +109,7 @@ TEST_F(DutchTest, OrderWalkVisitsEveryOrder)
     EXPECT_EQ(count, 120);
 }
 
-TEST_F(DutchTest, FirstRoundTopHalfMeetsBottomHalf)
+TEST_P(DutchEngineTest, FirstRoundTopHalfMeetsBottomHalf)
 {
     players(8);
     ASSERT_TRUE(pairSwissRound(g, 0).ok);
@@ -106,7 +117,7 @@ TEST_F(DutchTest, FirstRoundTopHalfMeetsBottomHalf)
     EXPECT_EQ(byes(0), "");
 }
 
-TEST_F(DutchTest, OddPlayerGetsTheBye)
+TEST_P(DutchEngineTest, OddPlayerGetsTheBye)
 {
     players(7);
     ASSERT_TRUE(pairSwissRound(g, 0).ok);
@@ -114,7 +125,7 @@ TEST_F(DutchTest, OddPlayerGetsTheBye)
     EXPECT_EQ(byes(0), "G");
 }
 
-TEST_F(DutchTest, NoPairRepeats)
+TEST_P(DutchEngineTest, NoPairRepeats)
 {
     players(4);
     Plround& r = round();
@@ -125,7 +136,7 @@ TEST_F(DutchTest, NoPairRepeats)
     EXPECT_EQ(games(1), "D-A C-B");
 }
 
-TEST_F(DutchTest, ScoreBracketsPairWithinFirst)
+TEST_P(DutchEngineTest, ScoreBracketsPairWithinFirst)
 {
     players(8);
     Plround& r = round();
@@ -138,9 +149,13 @@ TEST_F(DutchTest, ScoreBracketsPairWithinFirst)
     // S1 against S2 would give A-C and B-D, each pair due the same colour:
     // the transposition meets every colour preference.
     EXPECT_EQ(pairs(1), "A-D B-C E-H F-G");
+    const std::string first = games(1);
+    g.round(1)->games.clear();
+    ASSERT_TRUE(pairSwissRound(g, 1).ok);
+    EXPECT_EQ(games(1), first);
 }
 
-TEST_F(DutchTest, NothingPairableFails)
+TEST_P(DutchEngineTest, NothingPairableFails)
 {
     players(2);
     Plround& r = round();
@@ -149,6 +164,9 @@ TEST_F(DutchTest, NothingPairableFails)
     EXPECT_FALSE(res.ok);
     EXPECT_EQ(g.round(1)->nrgames(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DutchEngineTest, ::testing::Values(0, 2),
+    [](const ::testing::TestParamInfo<int>& p) { return p.param == 0 ? "Engine15" : "Engine17"; });
 
 TEST_F(DutchTest, CancelEndsTheRun)
 {
