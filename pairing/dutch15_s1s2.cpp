@@ -288,9 +288,8 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                 byeProblem = true;
         }
     }
-    const bool success = !pruned && pairs >= target && colh >= coltarget && strh >= strtarget && b2Within()
-        && eU <= b5uviol && eu <= b6uviol && eD <= b5dviol && ed <= b6dviol && !byeProblem;
-    if (success && grptype == 0 && handDown.r == &g && refusedByBracket()) {
+    // What the pass counted stays on the bracket, which judges it by them.
+    const auto recordCounts = [&] {
         g.colhits = colh;
         g.strhits = strh;
         g.b2err = b2;
@@ -300,6 +299,11 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         g.B6uErr = eu;
         g.B5dErr = eD;
         g.B6dErr = ed;
+    };
+    const bool success = !pruned && pairs >= target && colh >= coltarget && strh >= strtarget && b2Within()
+        && eU <= b5uviol && eu <= b6uviol && eD <= b5dviol && ed <= b6dviol && !byeProblem;
+    if (success && grptype == 0 && handDown.r == &g && refusedByBracket()) {
+        recordCounts();
         eidx = n;
         return refusedPass;
     }
@@ -313,15 +317,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         if (eidx > 0)
             --eidx;
     }
-    g.colhits = colh;
-    g.strhits = strh;
-    g.b2err = b2;
-    g.b2serr = b2s;
-    g.b2rerr = b2r;
-    g.B5uErr = eU;
-    g.B6uErr = eu;
-    g.B5dErr = eD;
-    g.B6dErr = ed;
+    recordCounts();
     return pairs;
 }
 
