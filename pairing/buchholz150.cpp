@@ -7,6 +7,7 @@
 #include "pairing/pairsearchbound.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
+#include "pairing/scoregroupengine.h"
 #include "pairing/scoregroups.h"
 #include "pairing/swisslog.h"
 
@@ -19,30 +20,19 @@ constexpr int CRIT_DUE_WHITE_FIRST = 104;
 constexpr int CRIT_DUE_BLACK_FIRST = 105;
 constexpr int CRIT_NONE = 106;
 
-class Bhlz150
+class Bhlz150 : ScoreGroupEngine
 {
 public:
     Bhlz150(CompGroup& g, Pairings& p)
-        : grp(g)
-        , pt(p)
-        , comp(g.competition())
-        , bound(p)
+        : ScoreGroupEngine(g, p)
     {
     }
 
     bool run();
 
 private:
-    CompGroup& grp;
-    Pairings& pt;
-    const Competition& comp;
-    PairSearchBound bound;
     int last = -1; // the last score group; a merge lowers it
 
-    scoreGroup& sg(int i) const
-    {
-        return *pt.sgp[size_t(i)];
-    }
     bool firstRoundTopDown() const
     {
         return comp.pairSGTopDown && pt.pairinground() == 0;

@@ -8,6 +8,7 @@
 #include "pairing/pairsearchbound.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
+#include "pairing/scoregroupengine.h"
 #include "pairing/scoregroups.h"
 #include "records/game.h"
 #include "records/plround.h"
@@ -20,29 +21,17 @@ constexpr int SORT_REST_BOTTOM_UP = 16;
 constexpr int SORT_REST_TOP_DOWN = 17;
 constexpr int CRIT_NONE = 106;
 
-class Bhlz70
+class Bhlz70 : ScoreGroupEngine
 {
 public:
     Bhlz70(CompGroup& g, Pairings& p)
-        : grp(g)
-        , pt(p)
-        , comp(g.competition())
-        , bound(p)
+        : ScoreGroupEngine(g, p)
     {
     }
 
     bool run();
 
 private:
-    CompGroup& grp;
-    Pairings& pt;
-    Competition& comp;
-    PairSearchBound bound;
-
-    scoreGroup& sg(int i) const
-    {
-        return *pt.sgp[size_t(i)];
-    }
     int nrsgp() const
     {
         return int(pt.sgp.size());

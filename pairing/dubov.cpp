@@ -8,6 +8,7 @@
 #include "pairing/pairsearchbound.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
+#include "pairing/scoregroupengine.h"
 #include "pairing/scoregroups.h"
 #include "pairing/swisslog.h"
 #include "pairing/warmmatching.h"
@@ -27,29 +28,17 @@ constexpr int SORT_WHITE_TO_BLACK = 20;
 constexpr int SORT_BLACK_TO_WHITE = 21;
 constexpr int SORT_FLOATERS = 22;
 
-class Dubov
+class Dubov : ScoreGroupEngine
 {
 public:
     Dubov(CompGroup& g, Pairings& p)
-        : grp(g)
-        , pt(p)
-        , comp(g.competition())
-        , bound(p)
+        : ScoreGroupEngine(g, p)
     {
     }
 
     bool run();
 
 private:
-    CompGroup& grp;
-    Pairings& pt;
-    const Competition& comp;
-    PairSearchBound bound;
-
-    scoreGroup& sg(int i) const
-    {
-        return *pt.sgp[size_t(i)];
-    }
     int nrsgp() const
     {
         return int(pt.sgp.size());

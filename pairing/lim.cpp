@@ -6,6 +6,7 @@
 #include "pairing/pairsearchbound.h"
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
+#include "pairing/scoregroupengine.h"
 #include "pairing/scoregroups.h"
 #include "records/game.h"
 #include "records/plround.h"
@@ -31,14 +32,11 @@ constexpr int FLOAT_FROM_TOP = 2;
 
 using List = std::vector<int>;
 
-class Lim
+class Lim : ScoreGroupEngine
 {
 public:
     Lim(CompGroup& g, Pairings& p)
-        : grp(g)
-        , pt(p)
-        , comp(g.competition())
-        , bound(p)
+        : ScoreGroupEngine(g, p)
         , fromTop(size_t(p.size), 0)
     {
         const Plround* r = pt.round();
@@ -48,19 +46,10 @@ public:
     bool run();
 
 private:
-    CompGroup& grp;
-    Pairings& pt;
-    const Competition& comp;
-    PairSearchBound bound;
     // Per player: whether his game of this run was made top-down; read when
     // the completion takes a game back.
     std::vector<char> fromTop;
     int firstGame = 0; // the first game of the round this run made
-
-    scoreGroup& sg(int i) const
-    {
-        return *pt.sgp[size_t(i)];
-    }
 
     int pairScoreGroup(
         PlayerGroup& twrm, PlayerGroup& bwrm, const PlayerGroup& members, bool fromtop, bool allowMisses);
