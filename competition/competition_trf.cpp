@@ -64,6 +64,7 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     if (g.tgtrounds < 0)
         g.tgtrounds = g.nrrounds() > 0 ? g.nrrounds() : 9;
     imp.finish();
+    imp.announcedByes();
 
     g.removeInvalidStuff();
     g.initRanksAfterOpen();

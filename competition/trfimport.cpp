@@ -574,6 +574,23 @@ void TrfImport::finish()
     oneSided.clear();
 }
 
+void TrfImport::announcedByes()
+{
+    // A round without a single game has not been paired yet: its entries are
+    // what the players announced beforehand. A pairing-allocated bye there
+    // was given by hand, so pairing the round keeps it (a pairing takes back
+    // only the byes it gave itself).
+    CompGroup& g = group();
+    for (int rd = 0; rd < g.nrrounds(); ++rd) {
+        Plround& r = *g.round(rd);
+        if (r.nrgames() > 0)
+            continue;
+        for (const auto& a : r.absences)
+            if (a->reason == ABS_PAIRING_BYE)
+                a->reason = ABS_MANUAL_BYE;
+    }
+}
+
 std::string TrfImport::summary(const std::string& fname, size_t maxShown) const
 {
     std::string s = formatText(txt(TXT_TRF_SUMMARY), fname, playerLines, comp.groups.empty() ? 0 : group().nrrounds(),

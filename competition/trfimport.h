@@ -45,6 +45,10 @@ public:
     // before "XXR" or the player lines) and reports the games only one side
     // listed.
     void finish();
+    // After the whole file: the pairing-allocated byes of rounds without a
+    // game become manual pairing byes. Such a round is not paired yet, so
+    // its entries were announced beforehand, and pairing it keeps them.
+    void announcedByes();
 
     // The players read from "001" lines, games and absences made, team
     // lines, prohibited pairs added, acceleration lines applied.

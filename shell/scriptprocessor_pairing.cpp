@@ -320,7 +320,10 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
             continue;
         }
         selectRound(*comp, round - 1);
-        grp.rounds[size_t(round - 1)]->reset();
+        // Pairing the round again takes back only what a pairing made (free
+        // games and pairing-allocated byes); the byes and absences announced
+        // before the pairing stay, so those players are not paired.
+        grp.rounds[size_t(round - 1)]->remfree();
         out() << std::flush;
         std::unique_ptr<ConsolePairingProgress> progress;
         if (showProgress)
