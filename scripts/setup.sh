@@ -4,7 +4,7 @@
 set -euo pipefail
 
 OVRANDO_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ make pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libbz2-dev bzip2
     libutf8proc-dev

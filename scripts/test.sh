@@ -19,7 +19,29 @@ trap 'rm -rf "$smoke"' EXIT
 test -s "$smoke/Ovrando.set"
 echo "Release build starts and writes its settings: OK"
 
+# The reference pairing engine (a peer program, built from the source archive
+# in ../shared) is what the pairing tests compare with; it builds beside ours.
+REF_TOOL=../shared/tools/build-reference-engine
+REF_OUT=$(mktemp)
+REF_PID=
+if [ -x "$REF_TOOL" ]; then
+    "$REF_TOOL" build/refengine >"$REF_OUT" &
+    REF_PID=$!
+else
+    echo "No $REF_TOOL: the tests against the reference pairing engine are skipped"
+fi
+
 BUILD_DIR=${BUILD_DIR:-build/test}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVRANDO_SANITIZE=ON -DOVRANDO_TESTS=ON -DOVRANDO_WERROR=ON
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+if [ -n "$REF_PID" ]; then
+    if wait "$REF_PID"; then
+        OVRANDO_REFERENCE_ENGINE=$(tail -n 1 "$REF_OUT")
+        export OVRANDO_REFERENCE_ENGINE
+        echo "Reference pairing engine: $OVRANDO_REFERENCE_ENGINE"
+    else
+        echo "The reference pairing engine did not build: the tests against it are skipped"
+    fi
+fi
+rm -f "$REF_OUT"
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")

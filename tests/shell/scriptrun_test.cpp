@@ -1,5 +1,7 @@
 #include "competition/competition.h"
 #include "records/individual.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
 #include "reports/trfxreport.h"
 #include "shell/scriptconsole.h"
 #include "tests/competition/generate.h"
@@ -189,6 +191,32 @@ TEST_F(ScriptFilesTest, PairAddsTheNextRoundAndPlaysIt)
     EXPECT_EQ(comp().swissRtgAlg, 0);
     EXPECT_EQ(comp().pairingTimeOut, 0); // lim held only while the command ran
     EXPECT_EQ(line("pair ovd15 round=6"), "Round 6 out of range\n");
+}
+
+// Byes announced in the round to pair stay when PAIR pairs it, and again when
+// it pairs it a second time; only what a pairing made is taken back.
+TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
+{
+    writeBytes(path("announced.trf"),
+        "001    1      One A                             2400                             1.0    1     4 w 1\r\n"
+        "001    2      Two B                             2300                             1.0    2     5 b 1\r\n"
+        "001    3      Three C                           2200                             1.0    3     6 w 1  0000 - "
+        "H\r\n"
+        "001    4      Four D                            2100                             0.0    4     1 b 0  0000 - "
+        "Z\r\n"
+        "001    5      Five E                            2000                             0.0    5     2 w 0\r\n"
+        "001    6      Six F                             1900                             0.0    6     3 b 0\r\n"
+        "XXR 3\r\n");
+    line("load announced.trf");
+    for (int run = 0; run < 2; ++run) {
+        line("pair ovd17 round=2");
+        const Plround& rd = *comp().groups.front()->rounds[1];
+        EXPECT_EQ(rd.nrgames(), 2) << run;
+        EXPECT_FALSE(rd.hasGame(2));
+        EXPECT_FALSE(rd.hasGame(3));
+        EXPECT_EQ(rd.getPlayerStatus(2), ABS_DRAW_BYE);
+        EXPECT_EQ(rd.getPlayerStatus(3), ABS_LOSS_BYE);
+    }
 }
 
 TEST_F(ScriptTest, SimulatedTeamsGetRatedMembers)
