@@ -102,7 +102,9 @@ TEST_F(TrfImportTest, TwoEntriesOfOneGameMakeOneGameWithTheResultBothAllow)
 
 TEST_F(TrfImportTest, AnEntryWithoutOpponentIsTheByeItsResultCharacterNames)
 {
-    const std::pair<char, int> cases[] = { { 'U', ABS_PAIRING_BYE }, { '+', ABS_PAIRING_BYE }, { 'H', ABS_DRAW_BYE },
+    // Round 3 holds no game, so it is not paired yet: a pairing-allocated bye
+    // there was given by hand (in a paired round it stays the pairing's own).
+    const std::pair<char, int> cases[] = { { 'U', ABS_MANUAL_BYE }, { '+', ABS_MANUAL_BYE }, { 'H', ABS_DRAW_BYE },
         { '=', ABS_DRAW_BYE }, { 'F', ABS_WIN_BYE }, { '1', ABS_WIN_BYE }, { 'Z', ABS_LOSS_BYE }, { ' ', ABS_LOSS_BYE },
         { '-', ABS_WITH_MSG }, { 'X', -1 } };
     for (auto [res, reason] : cases) {
