@@ -608,11 +608,11 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
         return;
     }
     // Nothing was played: a file of players without rounds is no simulated
-    // tournament, and whatever the name held stays.
+    // tournament, and whatever the name held stays (unless saveeachround
+    // wrote it before the pairing, as it was asked to).
+    out() << "Nothing saved: no round was paired"
+          << "\n";
     if (saveeachround)
-        out() << comp->filename << " holds the tournament as it was before round 1 (saveeachround)"
-              << "\n";
-    else
-        out() << "Nothing saved: no round was paired"
+        out() << "(" << comp->filename << " holds what saveeachround wrote before round 1 was paired)"
               << "\n";
 }
