@@ -52,6 +52,12 @@ void TDialogForm::setConsole(std::ostream* out)
     console = out ? out : &std::cout;
 }
 
+void TDialogForm::beginCommand()
+{
+    oncePerCommand = true;
+    writtenThisCommand.clear();
+}
+
 void TDialogForm::setNextAnswer(int result)
 {
     hasNextAnswer = true;
@@ -80,10 +86,13 @@ int TDialogForm::answer(DialogRequest& request)
             return result;
     }
     const size_t d = request.dflt >= 0 && size_t(request.dflt) < n ? size_t(request.dflt) : 0;
-    // The blanks and carriage return clear a progress line the console may show.
-    *console << std::string(25, ' ') << '\r' << std::flush;
-    *console << withLineBreaks(request.message, "\n") << ":"
-             << (n ? withoutAccelerator(request.captions[d]) : std::string()) << std::endl;
+    const std::string line
+        = withLineBreaks(request.message, "\n") + ":" + (n ? withoutAccelerator(request.captions[d]) : std::string());
+    if (!oncePerCommand || writtenThisCommand.insert(line).second) {
+        // The blanks and carriage return clear a progress line the console may show.
+        *console << std::string(25, ' ') << '\r' << std::flush;
+        *console << line << std::endl;
+    }
     return n ? request.results[d] : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ public:
 
     // Where console mode writes (standard output unless redirected).
     void setConsole(std::ostream* out);
+    // Console script mode: a script command begins. From the first call on,
+    // a message the console has answered with its default during the current
+    // command is answered the same way again without being written a second
+    // time (a question asked for every round of a pairing run is written
+    // once per command).
+    void beginCommand();
 
     // Test hook: the next run answers `result` without showing or writing.
     void setNextAnswer(int result);
@@ -102,6 +109,8 @@ private:
     int answer(DialogRequest& request);
 
     std::ostream* console;
+    bool oncePerCommand = false;
+    std::set<std::string> writtenThisCommand; // the console lines, message and answer
     bool hasNextAnswer = false;
     int nextAnswer = 0;
 };

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cfenv>
 #include <cstdlib>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -25,6 +26,52 @@ std::string unquoted(const std::string& v)
     if (v.size() > 1 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         return v.substr(1, v.size() - 2);
     return v;
+}
+
+// Reads the command line as the program takes it and calls
+// visit(argument, letter, value) for what it finds:
+// - each letter of an argument beginning with '-' (upper case, several per
+//   argument). L and R take a value: the rest of the argument, else the next
+//   argument, which is then used up; the value ends the argument, and with
+//   no value at all the letter is skipped. X takes the one character after
+//   it (a blank when there is none) as its value. Any other character comes
+//   as it is, with no value.
+// - letter 0 for a plain argument;
+// - letter '@' for the first argument beginning with '@', with the script
+//   command line as value: that argument without its '@' and every later
+//   argument after a blank. The walk ends there; the rest is the script's.
+template <typename Visit> void walkCommandLine(const std::vector<std::string>& args, Visit visit)
+{
+    for (size_t i = 0; i < args.size(); i++) {
+        const std::string& arg = args[i];
+        if (!arg.empty() && arg[0] == '@') {
+            std::string cmd = arg.substr(1);
+            for (size_t k = i + 1; k < args.size(); k++)
+                cmd += " " + args[k];
+            visit(arg, '@', cmd);
+            return;
+        }
+        if (arg.empty() || arg[0] != '-') {
+            visit(arg, char(0), std::string());
+            continue;
+        }
+        for (size_t j = 1; j < arg.size(); j++) {
+            const char c = upperAscii(arg[j]);
+            if (c == 'L' || c == 'R') {
+                if (j + 1 < arg.size())
+                    visit(arg, c, arg.substr(j + 1));
+                else if (i + 1 < args.size())
+                    visit(arg, c, args[++i]);
+                break;
+            }
+            if (c == 'X') {
+                visit(arg, c, std::string(1, j + 1 < arg.size() ? arg[j + 1] : ' '));
+                j++;
+            } else {
+                visit(arg, c, std::string());
+            }
+        }
+    }
 }
 
 std::vector<std::string> splitAll(const std::string& s, char sep)
@@ -194,47 +241,46 @@ void Settings::setDefaultLanguage(bool sw, const std::string& lang)
 
 void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
 {
-    for (size_t i = 0; i < args.size(); i++) {
-        const std::string& arg = args[i];
-        if (!arg.empty() && arg[0] == '-') {
-            for (size_t j = 1; j < arg.size(); j++) {
-                const char c = upperAscii(arg[j]);
-                if (c == 'L' || c == 'R') {
-                    std::string value;
-                    if (j + 1 < arg.size())
-                        value = arg.substr(j + 1);
-                    else if (i + 1 < args.size())
-                        value = args[++i];
-                    else
-                        break; // nothing follows: the option does nothing
-                    value = unquoted(value);
-                    if (c == 'L') {
-                        setDefaultLanguage(true, value);
-                    } else {
-                        setDataDir(value);
-                        folders::createDirs(datadir);
-                        allowFallbackDataDir = false;
-                    }
-                    break; // the value ends the argument
-                }
-                if (c == 'X')
-                    j++; // its one character is the shell's
-                else if (c == 'C')
-                    readCfgFile = false;
-                else if (c == 'N')
-                    startNewCompetition = true;
-            }
-        } else if (!arg.empty() && arg[0] == '@') {
-            scriptmode = true;
-            scriptcmd = arg.substr(1);
-            for (size_t k = i + 1; k < args.size(); k++)
-                scriptcmd += " " + args[k];
-            return;
-        } else if (startcomp.empty()) {
+    walkCommandLine(args, [this](const std::string& arg, char letter, const std::string& value) {
+        switch (letter) {
+        case 0:
             // An empty argument leaves startcomp empty, so the next one counts.
-            startcomp = unquoted(arg);
+            if (startcomp.empty())
+                startcomp = unquoted(arg);
+            break;
+        case '@':
+            scriptmode = true;
+            scriptcmd = value;
+            break;
+        case 'C':
+            readCfgFile = false;
+            break;
+        case 'N':
+            startNewCompetition = true;
+            break;
+        case 'L':
+            setDefaultLanguage(true, unquoted(value));
+            break;
+        case 'R':
+            setDataDir(unquoted(value));
+            folders::createDirs(datadir);
+            allowFallbackDataDir = false;
+            break;
+        default:
+            break; // X is the shell's
         }
-    }
+    });
+}
+
+std::string Settings::unknownCommandLineOption(const std::vector<std::string>& args)
+{
+    std::string unknown;
+    walkCommandLine(args, [&unknown](const std::string& arg, char letter, const std::string&) {
+        if (unknown.empty() && letter != 0 && letter != '@'
+            && std::string_view("CLNRX").find(letter) == std::string_view::npos)
+            unknown = arg;
+    });
+    return unknown;
 }
 
 void Settings::handleAppliedSettings()

@@ -112,6 +112,13 @@ public:
     // X<c> read by the shell; '@' starts script mode; any other argument
     // becomes startcomp while startcomp is still empty.
     void handleCommandLineArgs(const std::vector<std::string>& args);
+    // The first argument that holds no option of the program: an argument
+    // beginning with '-' with a character other than the letters above
+    // ("--version", "-v"); empty when there is none. The arguments from the
+    // one beginning with '@' on are the script's and are not looked at.
+    // Reads nothing and creates nothing, so that it can refuse the command
+    // line before the settings make their folders.
+    static std::string unknownCommandLineOption(const std::vector<std::string>& args);
     void handleAppliedSettings(); // OneCompOpenAtStart := oneCompOpen
 
     // --- folders and outside programs (names without trailing '/')

@@ -2,6 +2,7 @@
 #include "foundation/appobjects.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/programabort.h"
+#include "foundation/settings.h"
 #include "platform/qt/qtimagecodec.h"
 #include "records/ratingtable.h"
 #include "reports/groupreportform.h"
@@ -45,11 +46,19 @@ int run(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Refused before anything is made: a word the options parser does not
+    // know would otherwise be read letter by letter ("--version" names a data
+    // folder "sion").
+    if (const std::string unknown = Settings::unknownCommandLineOption(args); !unknown.empty()) {
+        std::cerr << "Unknown option: " << unknown << std::endl;
+        return 2;
+    }
     std::cout << kProgramTitle << " " << kProgramVersion << std::endl;
     // Library code ends the program only by raising ProgramAbort: the objects
     // are let go on the way here, which writes out the log.
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        return run(args);
     } catch (const ProgramAbort&) {
         return ProgramAbort::exitCode;
     }

@@ -133,8 +133,10 @@ public:
     // opt 1: pairs and simulates every round of the selected group up to its
     // planned number (adding rounds, with periods of periodlen rounds when
     // periodlen > 0, saving after each round with saveEachRound); opt 2:
-    // random results for the selected round.
-    void simulateResults(int opt, bool saveEachRound, int periodlen);
+    // random results for the selected round. opt 1 stops at the first round
+    // whose pairing fails (the run has shown why) and takes that round out
+    // again when it added it; the index of that round, -1 when none failed.
+    int simulateResults(int opt, bool saveEachRound, int periodlen);
     // Runs the pairing-number dialog; its modal result (1 OK; 1 without a
     // window).
     int editPairingNumbers();

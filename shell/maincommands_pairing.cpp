@@ -105,20 +105,21 @@ void MainCommands::simulateRound(CompGroup& g, int rd)
     g.round(rd)->simResult();
 }
 
-void MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
+int MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
 {
     Competition& c = current();
     if (!c.canUseBarcodes()) {
         DialogForm->runError(txt(TXT_NO_SIMULATION_MINOR));
-        return;
+        return -1;
     }
     int mode = 1;
+    int stoppedAt = -1;
     if (opt == 1) {
         mode = 2;
         if (CompGroup* g = c.selectedGroup()) {
-            bool paired = true;
-            for (int rd = 0; rd < g->tgtrounds && paired; ++rd) {
-                if (rd >= g->nrrounds()) {
+            for (int rd = 0; rd < g->tgtrounds && stoppedAt < 0; ++rd) {
+                const bool added = rd >= g->nrrounds();
+                if (added) {
                     g->addround(true);
                     if (hooks.addRandomAbsences)
                         hooks.addRandomAbsences(*g, rd);
@@ -132,10 +133,16 @@ void MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
                 }
                 if (saveEachRound)
                     c.writecomp(c.filename, 0);
-                if (!g->round(rd)->hasFreeGames())
-                    paired = generateGames(*g, rd, { PairingOptions::realRun }, hooks.progress);
-                if (paired)
+                if (g->round(rd)->hasFreeGames()
+                    || generateGames(*g, rd, { PairingOptions::realRun }, hooks.progress)) {
                     simulateRound(*g, rd);
+                    continue;
+                }
+                stoppedAt = rd;
+                // A round made here for a pairing that failed holds nothing
+                // played: kept, it would be saved as a round of the tournament.
+                if (added)
+                    g->remround(rd);
             }
         }
     } else if (opt == 2) {
@@ -147,4 +154,5 @@ void MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
     }
     c.changed = true;
     refresh(mode);
+    return stoppedAt;
 }

@@ -244,6 +244,7 @@ std::string ScriptProcessor::getCommand()
 void ScriptProcessor::processLine(const std::string& line)
 {
     stopFlag = false;
+    DialogForm->beginCommand();
     ScriptLex s(this, line);
     int sym = s.scan();
     while (sym == TOK_AT)

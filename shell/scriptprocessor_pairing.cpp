@@ -10,6 +10,7 @@
 #include "pairing/pairingrun.h"
 #include "platform/normaldist.h"
 #include "records/individual.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 #include "shell/consolekeyboard.h"
 #include "shell/scriptprocessor.h"
@@ -313,7 +314,8 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
             continue;
         CompGroup& grp = *comp->groups[size_t(g)];
         selectGroup(*comp, g);
-        if (round == grp.nrrounds() + 1)
+        const bool added = round == grp.nrrounds() + 1;
+        if (added)
             grp.addround(true);
         if (round > grp.nrrounds()) {
             out() << formatText("Round %d out of range", round) << "\n";
@@ -323,12 +325,30 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
         // Pairing the round again takes back only what a pairing made (free
         // games and pairing-allocated byes); the byes and absences announced
         // before the pairing stay, so those players are not paired.
-        grp.rounds[size_t(round - 1)]->remfree();
+        Plround& rnd = *grp.rounds[size_t(round - 1)];
+        rnd.remfree();
         out() << std::flush;
         std::unique_ptr<ConsolePairingProgress> progress;
         if (showProgress)
             progress = std::make_unique<ConsolePairingProgress>(out(), consoleKeyPoll());
-        generateGames(grp, round - 1, { PairingOptions::realRun }, progress.get());
+        const bool paired = generateGames(grp, round - 1, { PairingOptions::realRun }, progress.get());
+        const bool withGames = paired && rnd.hasGames();
+        // The run has shown why it failed; a run that succeeds without a game
+        // says nothing.
+        if (!paired)
+            out() << formatText("Round %d of group %d not paired", round, g + 1) << "\n";
+        else if (!withGames)
+            out() << formatText("Round %d of group %d: no games, %s", round, g + 1,
+                comp->pairingsyst == SYSTEM_MANUAL ? "the pairing system is Manual" : "fewer than two players to pair")
+                  << "\n";
+        // A round added here for a pairing that made nothing would be saved
+        // as an empty round of the tournament.
+        if (added && (!paired || (!withGames && !rnd.hasAbsences()))) {
+            grp.remround(round - 1);
+            selectRound(*comp, round - 2);
+        }
+        if (!withGames)
+            continue;
         if (scriptServices().simulateResults)
             scriptServices().simulateResults(*comp, 2, false, 0);
         else
@@ -574,11 +594,25 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
     }
     selectGroup(*comp, 0);
     out() << std::flush;
+    int stoppedAt = -1;
     if (scriptServices().simulateResults)
-        scriptServices().simulateResults(*comp, 1, saveeachround, period);
+        stoppedAt = scriptServices().simulateResults(*comp, 1, saveeachround, period);
     else
         out() << "Simulation of results is not available"
               << "\n";
     comp->pairingTimeOut = loadedTimeOut;
-    saveFile(comp->filename);
+    if (stoppedAt >= 0)
+        out() << formatText("Simulation stopped at round %d: the round could not be paired", stoppedAt + 1) << "\n";
+    if (stoppedAt != 0) {
+        saveFile(comp->filename);
+        return;
+    }
+    // Nothing was played: a file of players without rounds is no simulated
+    // tournament, and whatever the name held stays (unless saveeachround
+    // wrote it before the pairing, as it was asked to).
+    out() << "Nothing saved: no round was paired"
+          << "\n";
+    if (saveeachround)
+        out() << "(" << comp->filename << " holds what saveeachround wrote before round 1 was paired)"
+              << "\n";
 }

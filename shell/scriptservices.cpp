@@ -61,8 +61,9 @@ ScriptCompetition::ScriptCompetition()
         if (ScriptProcessor::showProgress)
             progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
         c.hooks.progress = progress.get();
-        c.simulateResults(opt, saveEachRound, periodlen);
+        const int stoppedAt = c.simulateResults(opt, saveEachRound, periodlen);
         c.hooks.progress = nullptr;
+        return stoppedAt;
     };
 }
 

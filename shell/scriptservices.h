@@ -26,8 +26,8 @@ struct ScriptServices
     // Imports the TRF file fn into comp (a new competition).
     std::function<bool(Competition& comp, const std::string& fn)> readCompTRF;
     // The main window's simulation of the selected group (opt 1) or round
-    // (opt 2).
-    std::function<void(Competition& comp, int opt, bool saveEachRound, int periodlen)> simulateResults;
+    // (opt 2): the index of the round whose pairing failed, -1 when none.
+    std::function<int(Competition& comp, int opt, bool saveEachRound, int periodlen)> simulateResults;
     // The verification and simulation tool of a group: writes its report to
     // fn and tells whether every compared round agreed.
     std::function<bool(

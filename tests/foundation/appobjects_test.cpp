@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "tests/foundation/testapp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -147,6 +148,40 @@ TEST(AppObjects, ProgramThatAbortsExits18WithItsLogWritten)
         << log;
     EXPECT_NE(log.find("logfile end [1]"), std::string::npos) << log;
     EXPECT_NE(readBytes(data + "/Ovrando.set").find("<Running>1</Running>"), std::string::npos);
+}
+
+// Every file and folder below root, relative to it.
+std::vector<std::string> treeOf(const std::string& root)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        names.push_back(fs::relative(e.path(), root).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AppObjects, ProgramRefusesAWordThatIsNoOptionAndCreatesNothing)
+{
+    PinnedEnvironment env;
+    env.set("XDG_DATA_HOME", env.root + "/xdg");
+    env.set("TMPDIR", env.dir("tmp"));
+    const std::string work = env.dir("work");
+    const std::vector<std::string> before = treeOf(env.root);
+    for (const std::string args : { "--version", "-v", "t.ovd --help", "-C -R data -Nq" }) {
+        const std::string cmd = "cd '" + work + "' && '" + OVRANDO_PROGRAM + "' " + args + " 2>&1";
+        FILE* pipe = popen(cmd.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buf[256];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+            out.append(buf, n);
+        const int status = pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << args;
+        EXPECT_NE(WEXITSTATUS(status), 0) << args;
+        const std::string word = args.substr(args.rfind(' ') == std::string::npos ? 0 : args.rfind(' ') + 1);
+        EXPECT_EQ(out, "Unknown option: " + word + "\n") << args;
+        EXPECT_EQ(treeOf(env.root), before) << args;
+    }
 }
 
 #endif

@@ -73,6 +73,33 @@ TEST_F(ConsoleDialog, NextAnswerHookOverridesTheDefaultOnce)
     EXPECT_EQ(dlg.runYesNo("Q", 1), 2);
 }
 
+TEST_F(ConsoleDialog, ScriptCommandWritesEachAnsweredMessageOnce)
+{
+    // Before the first command every message is written.
+    dlg.runYesNo("Old?", 1);
+    dlg.runYesNo("Old?", 1);
+    EXPECT_EQ(out.str().size(), 2 * (26 + std::string("Old?:No\n").size()));
+    const auto written = [this](const std::string& s) {
+        size_t n = 0;
+        for (size_t at = out.str().find(s); at != std::string::npos; at = out.str().find(s, at + 1))
+            ++n;
+        return n;
+    };
+    out.str("");
+    dlg.beginCommand();
+    for (int rd = 0; rd < 3; ++rd) {
+        EXPECT_EQ(dlg.runYesNo("Old?", 1), 2) << rd; // still answered every time
+        EXPECT_EQ(dlg.runYesNo("Old?", 0), 1) << rd; // another answer is another line
+        EXPECT_EQ(dlg.runError("Bad"), 2) << rd;
+    }
+    EXPECT_EQ(written("Old?:No\n"), 1u) << out.str();
+    EXPECT_EQ(written("Old?:Yes\n"), 1u) << out.str();
+    EXPECT_EQ(written("Bad:OK\n"), 1u) << out.str();
+    dlg.beginCommand();
+    dlg.runYesNo("Old?", 1);
+    EXPECT_EQ(written("Old?:No\n"), 2u) << out.str();
+}
+
 TEST_F(ConsoleDialog, LineBreaksOfEveryKindStartNewLines)
 {
     const std::string want = "Directory \"/x\" does not exist.\nUsing program directory.:OK\n";

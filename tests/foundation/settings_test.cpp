@@ -188,6 +188,25 @@ TEST_F(SettingsTest, CommandLine)
     }
 }
 
+TEST(SettingsCommandLine, WordsThatAreNoOptionAreFound)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        { { "--version" }, "--version" }, // read letter by letter it would name a data folder "sion"
+        { { "-v" }, "-v" },
+        { { "--" }, "--" },
+        { { "t.ovd", "-CN", "-help" }, "-help" },
+        { { "-CNq" }, "-CNq" },
+        { { "-C", "-N", "-L", "nederlands", "-Xs", "-xe", "-R", "/tmp/x", "t.ovd" }, "" },
+        { { "-Lnederlands", "-R--data", "-X-", "-CX" }, "" }, // values may hold anything
+        { { "-L", "--version" }, "" }, // the language "--version"
+        { { "-", "", "/home/x/t.ovd" }, "" }, // no letter, no option
+        { { "@job.ovs", "--version", "-v" }, "" }, // the script's arguments
+        { { "-Z", "@job.ovs" }, "-Z" },
+    };
+    for (const auto& [args, unknown] : cases)
+        EXPECT_EQ(Settings::unknownCommandLineOption(args), unknown) << args.front();
+}
+
 TEST_F(SettingsTest, LanguageOptionTakesOnlyTheFilesThatExist)
 {
     Settings& s = make();

@@ -337,6 +337,20 @@ TEST_F(MainCommandsTest, SimulatingAGroupPairsAndFinishesEveryPlannedRound)
         EXPECT_NE(game->reslt, RES_NONE);
 }
 
+TEST_F(MainCommandsTest, SimulationStopsAtTheRoundThatCannotBePairedAndTakesItOut)
+{
+    // Four players run out of opponents long before round 6.
+    CompGroup& g = swissGroup(4);
+    g.tgtrounds = 6;
+    const int stoppedAt = cmd.simulateResults(1, false, 0);
+    ASSERT_GE(stoppedAt, 2);
+    ASSERT_LT(stoppedAt, 6);
+    EXPECT_EQ(g.nrrounds(), stoppedAt);
+    for (int rd = 0; rd < g.nrrounds(); ++rd)
+        EXPECT_EQ(g.round(rd)->nrgames(), 2) << rd;
+    EXPECT_EQ(cmd.simulateResults(2, false, 0), -1);
+}
+
 TEST_F(MainCommandsTest, SimulatedRoundsGetRandomAbsencesByTheRates)
 {
     CompGroup& g = swissGroup(4);

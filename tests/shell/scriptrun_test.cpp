@@ -1,5 +1,6 @@
 #include "competition/competition.h"
 #include "records/individual.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
 #include "reports/trfxreport.h"
@@ -217,6 +218,68 @@ TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
         EXPECT_EQ(rd.getPlayerStatus(2), ABS_DRAW_BYE);
         EXPECT_EQ(rd.getPlayerStatus(3), ABS_LOSS_BYE);
     }
+}
+
+// How often `part` stands in `text`.
+size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(ScriptFilesTest, VerifyWritesAQuestionOncePerCommand)
+{
+    // The old engine makes every round's pairing ask about the algorithm.
+    const std::string out = line("verify ovd15 'check.txt'");
+    EXPECT_EQ(countOf(out, "You are using an old pairing algorithm."), 1u) << out;
+    EXPECT_EQ(countOf(line("verify ovd15 rounds=2-3 'check.txt'"), "You are using an old pairing algorithm."), 1u);
+}
+
+TEST_F(ScriptTest, PairThatMakesNoGamesSaysWhyAndLeavesNoRound)
+{
+    // Four players who have all met: a fourth round cannot be paired.
+    generate::competition(comp(), 4, 3);
+    CompGroup& empty = *comp().groups[size_t(comp().addgroup())];
+    fs::current_path(env.root);
+    std::string out = line("pair ovd15 round=4 group=1");
+    EXPECT_NE(out.find("Pairing process failed\nNo valid pairing possible.:OK\nRound 4 of group 1 not paired\n"),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
+    // A group without players: nothing to pair, and no round is left behind.
+    out = line("pair ovd15 round=1 group=2");
+    EXPECT_NE(out.find("Round 1 of group 2: no games, fewer than two players to pair\n"), std::string::npos) << out;
+    EXPECT_EQ(empty.nrrounds(), 0);
+
+    EXPECT_EQ(line("save 'after.ovd'"), "");
+    EXPECT_EQ(line("load 'after.ovd'").find("not found"), std::string::npos);
+    fs::current_path(fs::temp_directory_path());
+    ASSERT_EQ(comp().nrgroups(), 2);
+    EXPECT_EQ(comp().groups[0]->nrrounds(), 3);
+    EXPECT_EQ(comp().groups[1]->nrrounds(), 0);
+}
+
+TEST_F(ScriptTest, SimulationWhoseFirstRoundIsRefusedSavesNothing)
+{
+    // The bye for the remainder is no choice for this Burstein engine.
+    comp().byechoice = BYE_REMAINDER;
+    comp().swsvariant = SWISS_BURSTEIN;
+    comp().swissBurstAlg = 2;
+    comp().groups.front()->tgtrounds = 3;
+    fs::current_path(env.root);
+    ASSERT_EQ(line("save 'burstein.ovd'"), "");
+    writeBytes(path("sim.ovd"), "an earlier simulation");
+    const std::string out = line("simul default players=7 rounds=3 use='burstein.ovd' 'sim.ovd'");
+    fs::current_path(fs::temp_directory_path());
+    EXPECT_NE(
+        out.find("'Remainder' pairing allocated bye not compatible with selected pairing engine"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Simulation stopped at round 1: the round could not be paired\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Nothing saved: no round was paired\n"), std::string::npos) << out;
+    EXPECT_EQ(readBytes(path("sim.ovd")), "an earlier simulation");
+    EXPECT_EQ(comp().groups.front()->nrrounds(), 0);
 }
 
 TEST_F(ScriptTest, SimulatedTeamsGetRatedMembers)
