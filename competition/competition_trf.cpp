@@ -6,6 +6,8 @@
 #include "competition/trfimport.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/fileerror.h"
 #include "foundation/filereader.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
@@ -21,6 +23,21 @@ namespace {
 constexpr int kSortByRank = 37; // the board order after a pairing
 constexpr size_t kShownRefusals = 20; // the rest only in the log
 
+// A TRF holds no declaration of its encoding. Files from other programs are
+// mostly UTF-8 (what the pairing engines write), older ones Windows-1252: a
+// byte-order mark or valid UTF-8 decides, otherwise the report setting.
+int trfEncoding(const std::string& fname)
+{
+    if (!theSettings->detectEncoding)
+        return theSettings->encResRep;
+    try {
+        const int found = detectFileEncoding(fname, theSettings->detectEncodingTestSize);
+        return found == encAnsi ? theSettings->encResRep : found;
+    } catch (const FileError&) {
+        return theSettings->encResRep; // the reader reports what it cannot read
+    }
+}
+
 } // namespace
 
 bool Competition::readCompTRF(const std::string& fname, const std::set<int>& options)
@@ -32,7 +49,7 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     }
     std::vector<std::string> lines;
     {
-        FileReader reader(fname, theSettings->encResRep, true);
+        FileReader reader(fname, trfEncoding(fname), true);
         while (!reader.endOfStream())
             lines.push_back(reader.readLine());
     }

@@ -47,6 +47,23 @@ std::string doubledQuotes(const std::string& s)
     return out;
 }
 
+// A field of CSV or separated text is quoted (as RFC 4180 does) when its text
+// holds the separator, a double quote or a line break; else a reader splits it.
+bool needsQuotes(const std::string& text, const std::string& sep)
+{
+    return text.find('"') != std::string::npos || text.find('\r') != std::string::npos
+        || text.find('\n') != std::string::npos || (!sep.empty() && text.find(sep) != std::string::npos);
+}
+
+std::string quoted(const std::string& field)
+{
+    return "\"" + doubledQuotes(field) + "\"";
+}
+
+// XML knows no named character entities beyond its own five: a non-breaking
+// blank is written as its number, so XML tools read the page too.
+const char* const kNoBreakSpace = "&#160;";
+
 } // namespace
 
 TextDocument::TextDocument(const std::string& fn, int tp, const std::string& psep, int enc, const CompOptions* options)
@@ -73,7 +90,7 @@ void TextDocument::writeHtmlHead(int enc, const std::string& stylesheet)
     f->writeline("<title>" + htmlEscape(theTools.friendlyName(filePart(m_filename))) + "</title>");
     f->writeline("<meta http-equiv=\"content-type\" content=\"text/html; charset=" + xmlEncodingName(enc) + "\"/>");
     if (!stylesheet.empty())
-        f->writeline("<link rel=\"stylesheet\" href=\"" + htmlEscape(stylesheet) + "\" type=\"text/css\">");
+        f->writeline("<link rel=\"stylesheet\" href=\"" + htmlEscape(stylesheet) + "\" type=\"text/css\"/>");
     f->writeline("</head>");
     f->writeline("<body>");
 }
@@ -170,16 +187,18 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment)
     const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
     if (m_doctype == docPrinting)
         f->write("%" + std::to_string(width) + "w%" + letter + std::string(flags));
+    // The text decides (a blank separator is no reason to quote the padding);
+    // the padding goes inside the quotes, so the field stays one field.
+    const bool quote = m_doctype == docSeparated && needsQuotes(s, m_sep);
     const int len = static_cast<int>(utf8Length(s));
     const int blanks = width > len ? width - len : 0;
     if (alignment == alignLeft)
-        f->write(s + std::string(blanks, ' '));
+        s = s + std::string(blanks, ' ');
     else if (alignment == alignRight)
-        f->write(std::string(blanks, ' ') + s);
+        s = std::string(blanks, ' ') + s;
     else if (alignment == alignCentre)
-        f->write(std::string((blanks + 1) / 2, ' ') + s + std::string(blanks / 2, ' '));
-    else
-        f->write(s);
+        s = std::string((blanks + 1) / 2, ' ') + s + std::string(blanks / 2, ' ');
+    f->write(quote ? quoted(s) : s);
 }
 
 void TextDocument::writeIntCell(int i, int width, int alignment)
@@ -288,11 +307,11 @@ std::string TextDocument::htmlstr(const std::string& s)
 {
     const std::string t = trimmed(s);
     if (t.empty())
-        return "&nbsp;";
+        return kNoBreakSpace;
     std::string out;
     for (char c : htmlEscape(t)) {
         if (c == ' ')
-            out += "&nbsp;";
+            out += kNoBreakSpace;
         else
             out += c;
     }
@@ -322,9 +341,5 @@ std::string TextDocument::csvField(const std::string& s, int alignment, bool opt
     } else {
         field = disarmFormula(t);
     }
-    const bool needsQuotes = t.find('"') != std::string::npos || t.find('\r') != std::string::npos
-        || t.find('\n') != std::string::npos || (!sep.empty() && t.find(sep) != std::string::npos);
-    if (needsQuotes)
-        field = "\"" + doubledQuotes(field) + "\"";
-    return field;
+    return needsQuotes(t, sep) ? quoted(field) : field;
 }

@@ -28,14 +28,16 @@ class FileWriter;
 // Safe forms: every text put into an XHTML page (cells, lines, strings, the
 // title, the style sheet's name and the error markers) is escaped (&, <, >
 // and "), so a participant's name never becomes markup; cell texts also get
-// their blanks as "&nbsp;". A CSV field is trimmed; with the setting
+// their blanks as "&#160;" (the page must stay XML, which has no "&nbsp;").
+// A CSV field is trimmed; with the setting
 // optimizeCsvForExcel every field but a right-aligned number is written as
 // ="text" with its quotes doubled, which a spreadsheet program shows as that
 // text. Otherwise a text that is no number and begins with =, +, - or @ gets
 // a leading apostrophe, so it never becomes a formula. Then a field whose
 // text holds the separator, a double quote or a line break is quoted as
 // RFC 4180 does (quotes doubled). Lines and strings that start a CSV line
-// get the same apostrophe (and are not quoted).
+// get the same apostrophe (and are not quoted). A cell of separated text is
+// quoted by the same rule after its padding (the blanks inside the quotes).
 class TextDocument : public ReportDocument
 {
 public:
@@ -67,8 +69,8 @@ public:
     // Cells are cut or marked for cutting to their width.
     bool limitWidth() const;
 
-    // The text of an XHTML cell: trimmed; "&nbsp;" when empty; otherwise
-    // escaped with every blank as "&nbsp;".
+    // The text of an XHTML cell: trimmed; "&#160;" when empty; otherwise
+    // escaped with every blank as "&#160;".
     static std::string htmlstr(const std::string& s);
     // Text escaped for XHTML content and attribute values (&, <, >, ").
     static std::string htmlEscape(const std::string& s);

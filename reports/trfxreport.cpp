@@ -10,6 +10,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
+#include "foundation/textbasics.h"
 #include "records/absence.h"
 #include "records/duel.h"
 #include "records/game.h"
@@ -159,7 +160,11 @@ std::string TRFXReport::extensionLines()
     CompGroup* G = firstReportedGroup();
     if (!hasExtensions() || !G)
         return {};
-    std::string s = "XXR " + std::to_string(G->tgtrounds) + CRLF;
+    // A group can have more rounds than were planned (a round added after a
+    // file without XXR was read); an engine refuses a file whose XXR is below
+    // the rounds it holds.
+    const int rounds = std::max(G->tgtrounds, roundColumns());
+    std::string s = "XXR " + std::to_string(rounds) + CRLF;
     const int first = comp.acolfirstcol;
     if ((first != 3 || reporttype == rtBbpPairings) && (lastRound == 0 || reporttype == rtCompetitionTrf)) {
         const bool white = first == 1 || (first != 2 && G->altseed == 1);
@@ -182,22 +187,46 @@ std::string TRFXReport::extensionLines()
     return s;
 }
 
+std::vector<const Plround*> TRFXReport::writtenRounds()
+{
+    std::vector<const Plround*> out;
+    if (CompGroup* G = firstReportedGroup())
+        for (int r = std::max(firstRound, 0); r <= lastRound && r < G->nrrounds(); ++r)
+            if (includeRound(*G->round(r)))
+                out.push_back(G->round(r));
+    return out;
+}
+
+int TRFXReport::roundColumns()
+{
+    int n = 0;
+    for (const Plround* rd : writtenRounds())
+        n += rd->gamesPerPlayerPerRound();
+    return n;
+}
+
 std::string TRFXReport::roundDatesLine()
 {
     std::string s = "132 " + std::string(85, ' ');
-    if (CompGroup* G = firstReportedGroup()) {
-        for (int r = std::max(firstRound, 0); r <= lastRound && r < G->nrrounds(); ++r) {
-            const Plround& rd = *G->round(r);
-            if (!includeRound(rd))
-                continue;
-            int y, m, d;
-            decodeDate(rd.date, y, m, d);
-            const std::string date = twoDigits(y) + datesep + twoDigits(m) + datesep + twoDigits(d);
-            for (int k = 0; k < rd.gamesPerPlayerPerRound(); ++k)
-                s += "  " + date;
-        }
+    for (const Plround* rd : writtenRounds()) {
+        int y, m, d;
+        decodeDate(rd->date, y, m, d);
+        const std::string date = twoDigits(y) + datesep + twoDigits(m) + datesep + twoDigits(d);
+        for (int k = 0; k < rd->gamesPerPlayerPerRound(); ++k)
+            s += "  " + date;
     }
     return s + CRLF + CRLF;
+}
+
+std::string TRFXReport::nameField(const Rated& pl) const
+{
+    // A TRF name without comma reads as the family name alone, so the comma
+    // forced after a name without first name would only change the field a
+    // file was read with.
+    std::string s = trimmed(pl.reportName(reporttype));
+    if (!s.empty() && s.back() == ',')
+        s = trimmed(s.substr(0, s.size() - 1));
+    return s;
 }
 
 std::string TRFXReport::StartPlayer(Rated& pl)
@@ -209,7 +238,7 @@ std::string TRFXReport::StartPlayer(Rated& pl)
     // Fields that must keep their width; the numbers are part of it too.
     const std::string number = fitField(std::to_string(startNumber(pl)), 4, who, "start number");
     const std::string title = fitField(comp.titleName(pl.title), 3, who, "title");
-    const std::string name = fitField(pl.reportName(reporttype), 33, who, "name");
+    const std::string name = fitField(nameField(pl), 33, who, "name");
     const std::string rating = fitField(reportRating(pl, true), 4, who, "rating");
     const std::string fed = fitField(pl.federation(4), 3, who, "federation");
     const std::string id = fitField(playerId(pl), 11, who, "identifier");

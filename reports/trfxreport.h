@@ -3,6 +3,7 @@
 #include "reports/groupreport.h"
 
 #include <string>
+#include <vector>
 
 // Writes the FIDE tournament report file (TRF): text of fixed columns, every
 // line ending in CR LF, '.' as the decimal separator. One writer serves the
@@ -49,9 +50,16 @@ private:
     int startNumber(const Rated& pl) const; // pairing number + 1 or report number + 1
     // s cut to width characters; a warning naming who and the field when it
     // had to be cut.
+    // The participant's name as the report type writes it, without the
+    // trailing comma of a name that has no first name.
+    std::string nameField(const Rated& pl) const;
     std::string fitField(const std::string& s, size_t width, const std::string& who, const char* field);
     std::string headerLines();
     std::string extensionLines();
+    // The reported rounds of the first reported group, in order; each has
+    // one column per game a player plays in it (roundColumns counts them).
+    std::vector<const Plround*> writtenRounds();
+    int roundColumns();
     std::string roundDatesLine();
     std::string teamLines();
     std::string prohibitedLines();

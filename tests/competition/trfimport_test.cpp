@@ -3,6 +3,7 @@
 #include "competition/compgroup.h"
 #include "competition/trfimport.h"
 #include "foundation/dialogform.h"
+#include "foundation/encodings.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/player.h"
@@ -18,14 +19,16 @@
 
 namespace {
 
-// A player line in the format's columns; each round entry is the eight
-// characters "oooo c r" (opponent, colour, result).
+// A player line in the format's columns (the name padded by characters);
+// each round entry is the eight characters "oooo c r" (opponent, colour,
+// result).
 std::string player(int rank, const std::string& name, const std::vector<std::string>& rounds = {},
     const std::string& sexTitle = "m   ", int rating = 0)
 {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "001 %4d %-4s %-33s %4d %3s %11s %10s %4s %4s", rank, sexTitle.c_str(), name.c_str(),
-        rating, "", "", "", "0.0", "0");
+    const std::string padded = name + std::string(33 - std::min<size_t>(utf8Length(name), 33), ' ');
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "001 %4d %-4s %-33s %4d %3s %11s %10s %4s %4s", rank, sexTitle.c_str(),
+        padded.c_str(), rating, "", "", "", "0.0", "0");
     std::string s = buf;
     for (const std::string& r : rounds)
         s += "  " + r;
@@ -46,11 +49,15 @@ struct TrfImportTest : CompetitionTest
     // callers do after resetTRFImport.
     bool import(const std::vector<std::string>& lines, const std::set<int>& options = {})
     {
-        comp.groups.clear();
-        std::ofstream out(fn, std::ios::binary);
+        std::string bytes;
         for (const std::string& l : lines)
-            out << l << "\r\n";
-        out.close();
+            bytes += l + "\r\n";
+        return importBytes(bytes, options);
+    }
+    bool importBytes(const std::string& bytes, const std::set<int>& options = {})
+    {
+        comp.groups.clear();
+        std::ofstream(fn, std::ios::binary) << bytes;
         console.str("");
         return comp.readCompTRF(fn, options);
     }
@@ -280,6 +287,56 @@ TEST_F(TrfImportTest, DatesInFidesFormAndInTheProgramsOwnFormAreRead)
         EXPECT_EQ(comp.endDate, encodeDate(2024, 3, 1));
         ASSERT_EQ(grp().nrrounds(), 1);
         EXPECT_EQ(grp().round(0)->date, encodeDate(2024, 3, 2));
+    }
+}
+
+// A TRF says nothing of its encoding: UTF-8 (with or without mark) is
+// recognised by its bytes, anything else is read in the report setting
+// (Windows-1252 here). Read wrongly, a name with accents moves every later
+// column and the game entries no longer match.
+TEST_F(TrfImportTest, UtfEightAndWindows1252FilesKeepTheirNamesAndColumns)
+{
+    settings.encResRep = encAnsi;
+    std::string text;
+    for (const std::string& l : { player(1, "Müller, Jürgen", { "   2 w 1", "   3 b =" }, "m   ", 2104),
+             player(2, "Øresund, Åse", { "   1 b 0", "0000 - U" }, "f   ", 1987),
+             player(3, "Ñúñez, Zoë", { "0000 - U", "   1 w =" }, "f   ", 1850) })
+        text += l + "\r\n";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        { "UTF-8", text },
+        { "UTF-8 with mark", byteOrderMark(encUtf8) + text },
+        { "Windows-1252", encodeText(text, encAnsi) },
+    };
+    ASSERT_NE(cases[2].bytes, text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(importBytes(c.bytes));
+        ASSERT_EQ(grp().nrplayers(), 3);
+        const struct
+        {
+            const char *fam, *first;
+            int rating, gender;
+        } want[] = { { "Müller", "Jürgen", 2104, 2 }, { "Øresund", "Åse", 1987, 1 }, { "Ñúñez", "Zoë", 1850, 1 } };
+        for (int i = 0; i < 3; ++i) {
+            const Player& p = *grp().players[size_t(i)];
+            EXPECT_EQ(p.famName, want[i].fam);
+            EXPECT_EQ(p.firstName, want[i].first);
+            EXPECT_EQ(p.initrating, want[i].rating);
+            EXPECT_EQ(p.gender, want[i].gender);
+        }
+        ASSERT_EQ(grp().nrrounds(), 2);
+        ASSERT_EQ(grp().round(0)->nrgames(), 1);
+        ASSERT_EQ(grp().round(1)->nrgames(), 1);
+        EXPECT_EQ(grp().round(0)->games[0]->reslt, RES_WHITE_WINS);
+        EXPECT_EQ(grp().round(1)->games[0]->whitenr, 2);
+        EXPECT_EQ(grp().round(1)->games[0]->reslt, RES_DRAW);
+        EXPECT_EQ(absenceReason(0, 2), ABS_PAIRING_BYE);
+        EXPECT_EQ(absenceReason(1, 1), ABS_PAIRING_BYE);
+        EXPECT_NE(console.str().find("Nothing refused."), std::string::npos) << console.str();
     }
 }
 

@@ -4,16 +4,20 @@
 // installed). Names that look like markup or a formula stay plain text in
 // every kind.
 
+#include "foundation/encodings.h"
+#include "foundation/textbasics.h"
 #include "records/board.h"
 #include "records/individual.h"
 #include "reports/groupreports.h"
 #include "reports/reporter.h"
+#include "reports/textdocument.h"
 #include "tests/golden.h"
 #include "tests/reports/reportfixture.h"
 #include "tests/reports/xlsxreadback.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <expat.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -288,6 +292,135 @@ TEST_F(ReportFilesTest, AbsencesOnlyWhenTheCompetitionReportsThem)
     EXPECT_NE(readFile(write(RC_GAMES, { 0, 0 }, 1, "txt")).find("Absences"), std::string::npos);
     comp.allowAbsInGameRep = false;
     EXPECT_EQ(readFile(write(RC_GAMES, { 0, 0 }, 1, "txt")).find("Absences"), std::string::npos);
+}
+
+// An XHTML page as an XML parser reads it: the texts of its cells, the
+// entities it could not resolve, and the parser's error ("" when none).
+struct ParsedPage
+{
+    std::vector<std::string> cells;
+    std::vector<std::string> skippedEntities;
+    std::string error;
+    bool inCell = false;
+};
+
+ParsedPage parseXhtml(const std::string& text)
+{
+    ParsedPage page;
+    XML_Parser p = XML_ParserCreate("UTF-8");
+    XML_SetUserData(p, &page);
+    XML_SetElementHandler(
+        p,
+        [](void* data, const XML_Char* name, const XML_Char**) {
+            auto& pg = *static_cast<ParsedPage*>(data);
+            if (std::string(name) == "td") {
+                pg.cells.emplace_back();
+                pg.inCell = true;
+            }
+        },
+        [](void* data, const XML_Char* name) {
+            if (std::string(name) == "td")
+                static_cast<ParsedPage*>(data)->inCell = false;
+        });
+    XML_SetCharacterDataHandler(p, [](void* data, const XML_Char* s, int len) {
+        auto& pg = *static_cast<ParsedPage*>(data);
+        if (pg.inCell)
+            pg.cells.back().append(s, size_t(len));
+    });
+    // The page names an outside DTD, so expat skips an entity it does not
+    // know instead of failing; a reader without that DTD loses the text.
+    XML_SetSkippedEntityHandler(p,
+        [](void* data, const XML_Char* name, int) { static_cast<ParsedPage*>(data)->skippedEntities.push_back(name); });
+    if (XML_Parse(p, text.data(), int(text.size()), 1) == XML_STATUS_ERROR)
+        page.error = std::string(XML_ErrorString(XML_GetErrorCode(p))) + " at line "
+            + std::to_string(XML_GetCurrentLineNumber(p));
+    XML_ParserFree(p);
+    return page;
+}
+
+TEST_F(ReportFilesTest, XhtmlPagesAreXmlWithTheirBlanksKept)
+{
+    comp.stylesheet = "report.css";
+    const std::string nbsp = "\xC2\xA0";
+    const struct
+    {
+        int content;
+        std::vector<int> values;
+        std::string cell; // one cell the page must hold, its blanks non-breaking
+    } cases[] = {
+        { RC_RANKING, { 0, -1, -1, 0 }, "<b>\"Smith\"" + nbsp + "&" + nbsp + "Sons</b>" },
+        { RC_GAMES, { 0, 0 }, "Abs" + nbsp + "with" + nbsp + "msg" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        const std::string text = readFile(write(c.content, c.values, 2, "html"));
+        ASSERT_NE(text.find("<link rel=\"stylesheet\""), std::string::npos);
+        const ParsedPage page = parseXhtml(text);
+        EXPECT_EQ(page.error, "");
+        EXPECT_EQ(page.skippedEntities, std::vector<std::string>());
+        EXPECT_NE(std::find(page.cells.begin(), page.cells.end(), c.cell), page.cells.end());
+    }
+    // An empty cell holds one non-breaking blank.
+    const std::string fn = path("empty.html");
+    {
+        TextDocument doc(fn, 2, "", encUtf8NoBom);
+        doc.startTable(false);
+        doc.emptyTableRow();
+        doc.endTable();
+        doc.close();
+    }
+    const ParsedPage page = parseXhtml(readFile(fn));
+    EXPECT_EQ(page.error, "");
+    EXPECT_EQ(page.cells, std::vector<std::string> { nbsp });
+}
+
+// The records of RFC 4180 text: fields split at sep, quoted fields taken
+// whole with their quotes undoubled, records ended by CR LF.
+std::vector<std::vector<std::string>> csvRecords(const std::string& text, char sep)
+{
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string& field = records.back().back();
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"' && field.empty()) {
+            quoted = true;
+        } else if (c == sep) {
+            records.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            records.emplace_back(1);
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+TEST_F(ReportFilesTest, SeparatedTextQuotesAFieldHoldingTheSeparatorAQuoteOrALineBreak)
+{
+    theSettings->sepcd = 3; // ";"
+    const std::string name = "O\"Neil; Mary\nAnn";
+    g.players[1]->famName = name;
+    const auto records = csvRecords(readFile(write(RC_RANKING, { 0, -1, -1, 0 }, 4, "txt")), ';');
+    size_t header = 0;
+    const std::vector<std::string>* row = nullptr;
+    for (const auto& r : records) {
+        if (r.size() > 1 && trimmed(r[1]) == "Name")
+            header = r.size();
+        if (r.size() > 1 && trimmed(r[1]) == name)
+            row = &r;
+    }
+    ASSERT_EQ(header, 14u);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->size(), header);
 }
 
 } // namespace

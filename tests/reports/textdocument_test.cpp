@@ -176,11 +176,11 @@ TEST_F(TextDocumentTest, CsvFields)
 
 TEST_F(TextDocumentTest, HtmlCellTexts)
 {
-    EXPECT_EQ(TextDocument::htmlstr("J. de Vries"), "J.&nbsp;de&nbsp;Vries");
-    EXPECT_EQ(TextDocument::htmlstr("  "), "&nbsp;");
-    EXPECT_EQ(TextDocument::htmlstr(""), "&nbsp;");
+    EXPECT_EQ(TextDocument::htmlstr("J. de Vries"), "J.&#160;de&#160;Vries");
+    EXPECT_EQ(TextDocument::htmlstr("  "), "&#160;");
+    EXPECT_EQ(TextDocument::htmlstr(""), "&#160;");
     EXPECT_EQ(
-        TextDocument::htmlstr("<b>\"Smith\" & Sons</b>"), "&lt;b&gt;&quot;Smith&quot;&nbsp;&amp;&nbsp;Sons&lt;/b&gt;");
+        TextDocument::htmlstr("<b>\"Smith\" & Sons</b>"), "&lt;b&gt;&quot;Smith&quot;&#160;&amp;&#160;Sons&lt;/b&gt;");
 }
 
 TEST_F(TextDocumentTest, NestingFaultsAreMarkedAndCounted)

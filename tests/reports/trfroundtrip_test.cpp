@@ -4,8 +4,12 @@
 #include "tests/golden.h"
 #include "tests/reports/resultreportfixture.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/wait.h>
 
 namespace {
 
@@ -20,6 +24,32 @@ std::vector<std::string> fileLines(const std::string& text)
         out.push_back(l);
     }
     return out;
+}
+
+// The player lines of a TRF by start number.
+std::map<int, std::string> playerLines(const std::vector<std::string>& lines)
+{
+    std::map<int, std::string> out;
+    for (const std::string& l : lines)
+        if (l.rfind("001 ", 0) == 0)
+            out[std::atoi(l.substr(4, 4).c_str())] = l;
+    return out;
+}
+
+// The exit status and output (both streams) of a command line made of the
+// test's own paths.
+std::pair<int, std::string> run(const std::string& command)
+{
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p)
+        return { -1, out };
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    const int status = pclose(p);
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, out };
 }
 
 double accelOf(const Player& p, int rd)
@@ -136,6 +166,54 @@ TEST_F(TrfRoundTripTest, AFileInFidesPublishedLayoutImports)
     EXPECT_EQ(b.round(2)->getPlayerStatus(1), ABS_DRAW_BYE);
     EXPECT_EQ(b.round(2)->getPlayerStatus(5), ABS_WIN_BYE);
     EXPECT_NE(console.str().find("Nothing refused."), std::string::npos) << console.str();
+}
+
+// A file without XXR plans the rounds it holds. A round added afterwards
+// (here the one the reference engine pairs) must raise the XXR written, or the
+// engine refuses the file.
+TEST_F(TrfRoundTripTest, ARoundAddedAfterAFileWithoutXxrCountsInTheWrittenXxr)
+{
+    ASSERT_TRUE(back.readCompTRF(goldenFile("competition/trf/dutch8_noxxr.trf").string(), {}));
+    CompGroup& b = backGroup();
+    ASSERT_EQ(b.nrrounds(), 4);
+    ASSERT_EQ(b.tgtrounds, 4);
+    Plround& fifth = addRound(b, encodeDate(2024, 6, 5));
+    for (auto [white, black, result] :
+        { std::tuple { 8, 1, RES_BLACK_WINS }, { 3, 4, RES_DRAW }, { 6, 2, RES_WHITE_WINS }, { 7, 5, RES_BLACK_WINS } })
+        addGame(fifth, white - 1, black - 1, result);
+
+    const std::string fn = path("five.trf");
+    ASSERT_TRUE(writeCompetitionTrf(back, fn));
+    const std::vector<std::string> lines = fileLines(readAll(fn));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "XXR 5"), lines.end());
+    for (const auto& [number, line] : playerLines(lines))
+        EXPECT_EQ(line.size(), 89u + 5 * 10) << line;
+
+    const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the file was not checked by it";
+    const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
+    EXPECT_EQ(status, 0) << output << readAll(fn);
+}
+
+// A name without comma is read as the family name alone; written back it gets
+// no comma either, so the name field stays as it was.
+TEST_F(TrfRoundTripTest, NameFieldsAreWrittenBackAsTheyWereRead)
+{
+    for (const char* file : { "competition/trf/fide16.trf", "competition/trf/dutch8_noxxr.trf" }) {
+        SCOPED_TRACE(file);
+        Competition c;
+        c.selection.groupItem = 0;
+        const std::string in = goldenFile(file).string();
+        const std::string out = path("again.trf");
+        ASSERT_TRUE(c.readCompTRF(in, {}));
+        ASSERT_TRUE(writeCompetitionTrf(c, out));
+        const std::map<int, std::string> before = playerLines(fileLines(readAll(in)));
+        const std::map<int, std::string> after = playerLines(fileLines(readAll(out)));
+        ASSERT_EQ(after.size(), before.size());
+        for (const auto& [number, line] : before)
+            EXPECT_EQ(after.at(number).substr(14, 33), line.substr(14, 33)) << number;
+    }
 }
 
 } // namespace
