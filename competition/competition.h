@@ -504,7 +504,7 @@ public:
     // with more than CompGroup::maxPlayers players or CompGroup::maxRounds
     // rounds (refused as soon as the first one too many is met). A file read
     // to the end of Comp gives true, even when damage inside it was skipped
-    // (then told once, with its line and column). After a read that gave
+    // (then "XML error" is shown once). After a read that gave
     // true the don't-warn-again checks run (warnChecks.checkAll) and the
     // minor scores are repaired (fixMinorScores). Does not set filename: the
     // caller does.

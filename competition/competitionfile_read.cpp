@@ -163,9 +163,11 @@ bool Competition::readFile(const std::string& fname, int stp, bool quiet)
             complete = readcomp2(x, stp);
         } else
             x.xmlError();
+        // Damage inside an element that Comp still closes is skipped, and the
+        // file is read.
         if (!quiet && x.errorLine > 0)
-            DialogForm->runError(formatText(
-                txt(complete ? TXT_FILE_DAMAGED_PART : TXT_FILE_DAMAGED), fname, x.errorLine, x.errorColumn));
+            DialogForm->runError(
+                complete ? txt(TXT_XML_ERROR) : formatText(txt(TXT_FILE_DAMAGED), fname, x.errorLine, x.errorColumn));
         return complete;
     } catch (const FileError& e) {
         if (!quiet)

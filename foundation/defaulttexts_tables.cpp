@@ -182,7 +182,6 @@ constexpr DefaultText kTexts[] = {
     T(TXT_NO_READ_PERMISSION, 0, "Could not read file %s\nPermission denied"),
     T(TXT_CANNOT_READ_FILE, 0, "Could not read file %s\n%s"),
     T(TXT_FILE_DAMAGED, 0, "Could not read file %s\nIt is damaged: XML error in line %d, column %d"),
-    T(TXT_FILE_DAMAGED_PART, 0, "File %s is damaged: XML error in line %d, column %d\nWhat could not be read was skipped."),
     T(TXT_TOO_MANY_GROUPS, 0, "Could not read file %s\nIt holds more than %d groups"),
     T(TXT_TOO_MANY_PLAYERS, 0, "Could not read file %s\nGroup %d holds more than %d players"),
     T(TXT_TOO_MANY_ROUNDS, 0, "Could not read file %s\nGroup %d holds more than %d rounds"),
