@@ -122,6 +122,9 @@ public:
     std::function<bool(Competition&)> saveComp;
 
     // --- lists
+    // The most groups a competition holds: adding stops there, and a file
+    // with more is refused.
+    static constexpr int maxGroups = 1000;
     List<CompGroup> groups;
     List<ExtOpp> extOpponents;
     List<Category> categories;
@@ -492,13 +495,19 @@ public:
     // competition). The header is checked first (messages of
     // Settings::checkfileinfo). The file is read into a competition of its
     // own, which this one takes over (0, 1) or which proves the file whole
-    // before it is merged (2), so that a file that cannot be read (foreign,
-    // cut short, not unpackable) leaves this competition as it was: its
-    // error is shown and false returned. A file read to the end of Comp
-    // gives true, even when damage inside it was reported ("XML error") and
-    // skipped. Then the don't-warn-again checks run (warnChecks.checkAll),
-    // and in every case the minor scores are repaired (fixMinorScores). Does
-    // not set filename: the caller does.
+    // before it is merged (2). A refused file leaves this competition as it
+    // was, untouched: its error is shown and false returned. Refused are a
+    // file that is missing ("File does not exist"), cannot be opened (the
+    // cause named: no permission, a folder, ...), is foreign, does not
+    // unpack, is cut short or damaged where Comp should end (the line and
+    // column of the damage), or holds more than maxGroups groups, or a group
+    // with more than CompGroup::maxPlayers players or CompGroup::maxRounds
+    // rounds (refused as soon as the first one too many is met). A file read
+    // to the end of Comp gives true, even when damage inside it was skipped
+    // (then "XML error" is shown once). After a read that gave
+    // true the don't-warn-again checks run (warnChecks.checkAll) and the
+    // minor scores are repaired (fixMinorScores). Does not set filename: the
+    // caller does.
     bool readcomp(const std::string& fname, int stp);
     // A competition of its own with everything this one would save (the
     // FTP login included) and its file name, state and selection, for work

@@ -8,11 +8,13 @@
 #include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/fileerror.h"
+#include "foundation/filemessages.h"
 #include "foundation/filereader.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
+#include "platform/folders.h"
 #include "records/plround.h"
 
 #include <filesystem>
@@ -42,9 +44,9 @@ int trfEncoding(const std::string& fname)
 
 bool Competition::readCompTRF(const std::string& fname, const std::set<int>& options)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fname, ec) || !std::ifstream(fname, std::ios::binary)) {
-        DialogForm->runError(formatText(txt(TXT_DOES_NOT_EXIST), fname));
+    // The cause named: a file without read permission does exist.
+    if (const int err = folders::fileReadError(fname)) {
+        DialogForm->runError(fileReadErrorText(fname, err));
         return false;
     }
     std::vector<std::string> lines;

@@ -5,11 +5,13 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
+#include "foundation/filemessages.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/xmlreader.h"
 #include "platform/folders.h"
 
+#include <cerrno>
 #include <unordered_map>
 
 namespace {
@@ -117,22 +119,33 @@ bool Competition::readcomp(const std::string& fname, int stp)
         if (ok)
             takeFileContents(read);
     }
-    if (ok)
+    // A refused file leaves everything here as it was, repairs included.
+    if (ok) {
         warnChecks.checkAll();
-    fixMinorScores();
+        fixMinorScores();
+    }
     return ok;
 }
 
 bool Competition::readFile(const std::string& fname, int stp, bool quiet)
 {
-    if (!folders::fileExists(fname)) {
+    // The reader takes a file it cannot open for an empty one, which is no
+    // Ovrando file: the user would look for the wrong fault.
+    if (const int err = folders::fileReadError(fname)) {
         if (!quiet)
-            DialogForm->runError(txt(TXT_FILE_DOES_NOT_EXIST));
+            DialogForm->runError(err == ENOENT ? txt(TXT_FILE_DOES_NOT_EXIST) : fileReadErrorText(fname, err));
         return false;
     }
     FileOptions options = fileOptions();
-    if (quiet)
+    if (quiet) {
         options.report = nullptr;
+    } else if (options.report) {
+        // The protocol's failures are told below, once and with their place.
+        options.report = [report = options.report](FileReport kind, const std::string& text) {
+            if (kind != FileReport::XmlError)
+                report(kind, text);
+        };
+    }
     try {
         XmlReader x(fname, theSettings->tmpfile, -1, options);
         // The root's start tag is current; its first child must be the header.
@@ -144,12 +157,18 @@ bool Competition::readFile(const std::string& fname, int stp, bool quiet)
         }
         if (!theSettings->checkfileinfo(x, filetype, quiet))
             return false;
-        if (x.scansym != XML_START || !x.isval("Comp")) {
+        bool complete = false;
+        if (x.scansym == XML_START && x.isval("Comp")) {
+            CategoryOwnerScope owner(m_categoryOwner);
+            complete = readcomp2(x, stp);
+        } else
             x.xmlError();
-            return false;
-        }
-        CategoryOwnerScope owner(m_categoryOwner);
-        return readcomp2(x, stp);
+        // Damage inside an element that Comp still closes is skipped, and the
+        // file is read.
+        if (!quiet && x.errorLine > 0)
+            DialogForm->runError(
+                complete ? txt(TXT_XML_ERROR) : formatText(txt(TXT_FILE_DAMAGED), fname, x.errorLine, x.errorColumn));
+        return complete;
     } catch (const FileError& e) {
         if (!quiet)
             DialogForm->runError(e.what());
@@ -305,6 +324,9 @@ void Competition::readMasterRecord(XmlReader& x, int stp, int kind)
             x.skipUntil(std::string(x.scanval), false);
             break;
         }
+        // A few kilobytes of bzip2 can hold a million empty groups.
+        if (nrgroups() >= maxGroups)
+            throw FileError(formatText(txt(TXT_TOO_MANY_GROUPS), x.filename, maxGroups));
         groups.push_back(std::make_unique<CompGroup>(*this, nrgroups()));
         groups.back()->readgroup(x);
         break;

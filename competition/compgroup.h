@@ -92,12 +92,19 @@ public:
     // ofs is added to the ID, the selected player and round and every player
     // index written (0 in the competition file).
     void writegroup(XmlWriter& x, int stp, int nrd, int ofs);
+    // The most players and rounds a group holds: adding stops there, and a
+    // file with more is refused.
+    static constexpr int maxPlayers = 5000;
+    static constexpr int maxRounds = 10000;
+
     // Reads the content of a "Group" element whose start tag is current into
     // this group (players, rounds, pairs and McMahon rules replaced). Counts
     // written in the file are not trusted; unknown elements are skipped and
     // logged; a missing end tag reports "XML error" and keeps what was read.
     // Then the indices are checked (validateIndices) and the order arrays
-    // sized (initRanksAfterOpen).
+    // sized (initRanksAfterOpen). A Player beyond maxPlayers or a Round
+    // beyond maxRounds raises FileError (the catalogue's refusal naming the
+    // file and the group) before it is made: the file is not to be read.
     void readgroup(XmlReader& x);
 
     // --- repairs after reading

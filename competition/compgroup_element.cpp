@@ -1,6 +1,8 @@
 // The "Group" element of the competition file.
 
 #include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/fileerror.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/competitionview.h"
@@ -99,6 +101,9 @@ void CompGroup::readgroup(XmlReader& x)
             || x.isval("NrMcMahonRules") || x.isval("NrRounds"))
             x.skiptag();
         else if (x.isval("Player")) {
+            // A few kilobytes of bzip2 can hold a million empty players.
+            if (nrplayers() >= maxPlayers)
+                throw FileError(formatText(txt(TXT_TOO_MANY_PLAYERS), x.filename, index + 1, maxPlayers));
             players.push_back(std::make_unique<Player>(*this, nrplayers()));
             players.back()->firstName.clear();
             players.back()->readPlayer(x);
@@ -109,6 +114,8 @@ void CompGroup::readgroup(XmlReader& x)
             mcMahonRules.push_back(std::make_unique<McMahonRule>(nrMcMahonRules()));
             mcMahonRules.back()->readMcMahon(x);
         } else if (x.isval("Round")) {
+            if (nrrounds() >= maxRounds)
+                throw FileError(formatText(txt(TXT_TOO_MANY_ROUNDS), x.filename, index + 1, maxRounds));
             rounds.push_back(makeOwned<Plround>(*this, nrrounds()));
             rounds.back()->readRound(x);
         } else

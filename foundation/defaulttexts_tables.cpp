@@ -179,6 +179,12 @@ constexpr DefaultText kTexts[] = {
     T(TXT_JAVA_NO_RESULTS, 4047, "No results found\nIs Java installed and in the PATH?\nIf not then consider downloading and installing Java from www.java.com"),
     T(TXT_OLDER_VERSION_FILE, 4048, "This file was created with an older Ovrando version.\nCheck the settings"),
     T(TXT_NEWER_VERSION_FILE, 4049, "This file was created with a newer Ovrando version.\nCheck the settings"),
+    T(TXT_NO_READ_PERMISSION, 0, "Could not read file %s\nPermission denied"),
+    T(TXT_CANNOT_READ_FILE, 0, "Could not read file %s\n%s"),
+    T(TXT_FILE_DAMAGED, 0, "Could not read file %s\nIt is damaged: XML error in line %d, column %d"),
+    T(TXT_TOO_MANY_GROUPS, 0, "Could not read file %s\nIt holds more than %d groups"),
+    T(TXT_TOO_MANY_PLAYERS, 0, "Could not read file %s\nGroup %d holds more than %d players"),
+    T(TXT_TOO_MANY_ROUNDS, 0, "Could not read file %s\nGroup %d holds more than %d rounds"),
 
     // Master-data lists and their deletion
     T(TXT_ASK_DELETE_VENUE, 4050, "Do you really want to delete\nthis venue?"),

@@ -62,10 +62,14 @@ XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, in
         clearElems();
         scanstatus = 0;
         scanch = 0;
+        line = 1;
+        column = 0;
         scanchar();
         // A mark the file layer left (a UTF-8 file read as UTF-8 without mark).
-        if (scanch == 0xFEFF)
+        if (scanch == 0xFEFF) {
             scanchar();
+            column = 1;
+        }
         scan();
         while (scansym == XML_PI || scansym == XML_DECL)
             scan();
@@ -146,6 +150,7 @@ void XmlReader::scanchar()
     // The end stays the end: nothing after a 26 is read.
     if (scanch == kEnd)
         return;
+    advancePlace();
     scanch = scanFromFile();
     if (scanch == kEndOfFileChar)
         scanch = kEnd;
@@ -153,8 +158,20 @@ void XmlReader::scanchar()
 
 void XmlReader::scanEscapedChar()
 {
-    if (scanch != kEnd)
+    if (scanch != kEnd) {
+        advancePlace();
         scanch = scanFromFile();
+    }
+}
+
+// Called before scanch is replaced by the character after it.
+void XmlReader::advancePlace()
+{
+    if (scanch == '\n') {
+        ++line;
+        column = 1;
+    } else
+        ++column;
 }
 
 void XmlReader::append(std::string& token, char32_t c)
@@ -204,6 +221,8 @@ void XmlReader::scanActual()
         skipwhite();
         attrlist.clear();
         vallist.clear();
+        tokenLine = line;
+        tokenColumn = column;
         if (scanch == kEnd) {
             scansym = XML_EOF;
             scanval.clear();
@@ -390,11 +409,19 @@ void XmlReader::skipUntil(const std::string& tagName, bool dolog)
     const std::string tag = tagName;
     if (dolog)
         log(txtUnknownElement(tag, filename));
-    do {
+    // <Extra><Extra>1</Extra></Extra>: the first end tag of the name closes
+    // the inner element, not the skipped one.
+    int depth = 1;
+    while (depth > 0) {
         scan();
-    } while (scansym != XML_EOF && !(scansym == XML_END && scanval == tag));
-    if (scansym != XML_EOF)
-        scan();
+        if (scansym == XML_EOF)
+            return;
+        if (scanval == tag && scansym == XML_START)
+            ++depth;
+        else if (scanval == tag && scansym == XML_END)
+            --depth;
+    }
+    scan();
 }
 
 void XmlReader::log(const std::string& mess)
@@ -406,5 +433,12 @@ void XmlReader::log(const std::string& mess)
 
 void XmlReader::xmlError()
 {
+    if (errorLine == 0) {
+        errorLine = tokenLine;
+        errorColumn = tokenColumn;
+    } else if (tokenLine == reportedLine && tokenColumn == reportedColumn)
+        return;
+    reportedLine = tokenLine;
+    reportedColumn = tokenColumn;
     reportFileProblem(options, FileReport::XmlError, kXmlError);
 }

@@ -92,16 +92,29 @@ public:
 
     // Reads and drops one simple element.
     void skiptag();
-    // Skips to just past the first end tag named exactly tag (nested elements
-    // of the same name are not counted), or to the end of the file; with
-    // dolog the "Unknown element" line is logged first.
+    // With the start tag of an element named exactly tag current: skips to
+    // just past its own end tag (elements of the same name inside it are
+    // counted, so their end tags do not end the skip), or to the end of the
+    // file; with dolog the "Unknown element" line is logged first.
     void skipUntil(const std::string& tag, bool dolog);
     // A reading problem: reported for the log (FileReport::XmlLog), and also
     // as a plain message when the option showXmlProblems is on.
     void log(const std::string& mess);
     // Reports the protocol's failure (FileReport::XmlError, "XML error"); the
-    // application shows it through its message dialog.
+    // application shows it through its message dialog. The first failure's
+    // place is kept in errorLine and errorColumn. A failure at the place of
+    // the one before is not reported again: a file cut short fails every
+    // element still open at its end, and once is enough to say so.
     void xmlError();
+
+    // The place of the current token's first character (of the end of the
+    // file at XML_EOF): line and column from 1, counted in characters, a
+    // line ending at each line feed.
+    int tokenLine = 0;
+    int tokenColumn = 0;
+    // The place of the first xmlError(); 0 while there was none.
+    int errorLine = 0;
+    int errorColumn = 0;
 
     std::string filename;
     int fileEnc = 2;
@@ -118,6 +131,7 @@ private:
     char32_t scanFromFile();
     void scanchar();
     void scanEscapedChar(); // the next character as it is, a 26 included
+    void advancePlace();
     void append(std::string& token, char32_t c); // up to maxTokenBytes
     void scanActual();
     void scanTag();
@@ -135,6 +149,10 @@ private:
 
     std::unique_ptr<FileReader> f;
     char32_t scanch = 0;
+    int line = 1; // the place of scanch
+    int column = 0;
+    int reportedLine = 0; // the place of the last xmlError() reported
+    int reportedColumn = 0;
     std::string fulltag;
     int scanstatus = 0;
     bool tokenCut = false; // the current token passed maxTokenBytes

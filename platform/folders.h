@@ -39,6 +39,11 @@ std::string tempBase();
 
 // --- file-system questions
 bool fileExists(const std::string& path); // an existing regular file (links followed)
+// Why the file cannot be read: 0 when path is a regular file (links followed)
+// that opens for reading; ENOENT when there is none (nor anything but a
+// folder), EISDIR for a folder, else the error of the attempt (EACCES: no
+// permission to read it or to enter its folder).
+int fileReadError(const std::string& path);
 bool dirExists(const std::string& path); // an existing folder (links followed)
 bool isExecutableFile(const std::string& path);
 // Creates the folder with its missing parents; true when it exists afterwards.

@@ -1,9 +1,13 @@
 #include "platform/tempfile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +35,61 @@ namespace {
         ::close(dfd);
     }
 
+    bool allDigits(std::string_view s)
+    {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+
+    // The process number in a leftover's name of the file named base:
+    // "<base>.<pid>-<n>.tmp" or "<base>.<pid>.lnk"; empty for any other name.
+    std::string_view leftoverPid(std::string_view name, std::string_view base)
+    {
+        if (name.size() <= base.size() + 1 || name.substr(0, base.size()) != base || name[base.size()] != '.')
+            return {};
+        const std::string_view rest = name.substr(base.size() + 1);
+        const size_t end = std::min(rest.find_first_not_of("0123456789"), rest.size());
+        const std::string_view pid = rest.substr(0, end);
+        const std::string_view tail = rest.substr(end);
+        const bool tmp = tail.size() > 5 && tail.front() == '-' && tail.substr(tail.size() - 4) == ".tmp"
+            && allDigits(tail.substr(1, tail.size() - 5));
+        return allDigits(pid) && (tmp || tail == ".lnk") ? pid : std::string_view();
+    }
+
+    // True only when no process of that number lives: a number that is this
+    // process's, or that the system will not answer for, counts as alive.
+    bool processGone(std::string_view digits)
+    {
+        if (digits.size() > 9)
+            return false;
+        const pid_t pid = pid_t(std::stol(std::string(digits)));
+        if (pid <= 0 || pid == ::getpid())
+            return false;
+        return ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+
 } // namespace
+
+void removeStaleLeftovers(const std::string& target)
+{
+    const size_t slash = target.find_last_of('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.empty())
+        return;
+    DIR* dir = ::opendir(folderOf(target).c_str());
+    if (!dir)
+        return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view pid = leftoverPid(e->d_name, base);
+        if (!pid.empty() && processGone(pid))
+            ::unlinkat(::dirfd(dir), e->d_name, 0); // never a folder: that takes AT_REMOVEDIR
+    }
+    ::closedir(dir);
+}
+
+std::string pendingLinkName(const std::string& target)
+{
+    return target + "." + std::to_string(::getpid()) + ".lnk";
+}
 
 TempFile::~TempFile()
 {
@@ -41,6 +99,7 @@ TempFile::~TempFile()
 int TempFile::create(const std::string& target)
 {
     discard();
+    removeStaleLeftovers(target);
     struct stat st
     {
     };

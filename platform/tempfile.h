@@ -16,6 +16,19 @@
 // number (errno), and a failed write or commit deletes the temporary file.
 namespace platform {
 
+// What saves killed on the way left beside target: the temporary files
+// "<target>.<pid>-<n>.tmp" of TempFile and the links "<target>.<pid>.lnk"
+// (pendingLinkName) of a backup being put in place. Removes those whose
+// process is gone (kill(pid, 0) fails with ESRCH). A file of a living
+// process, this one included, and every other name stay, and so does a file
+// that cannot be removed. TempFile::create calls it for its target.
+void removeStaleLeftovers(const std::string& target);
+
+// The name under which a hard link is made before it is renamed onto
+// target, so that target stays whole until the link exists:
+// "<target>.<pid>.lnk".
+std::string pendingLinkName(const std::string& target);
+
 class TempFile
 {
 public:
@@ -24,7 +37,8 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    // Creates the temporary file beside `target` and opens it for writing.
+    // Creates the temporary file beside `target` and opens it for writing,
+    // after removing the stale leftovers of target (removeStaleLeftovers).
     int create(const std::string& target);
     // Writes all `size` bytes.
     int write(const char* data, size_t size);

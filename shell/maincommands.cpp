@@ -100,7 +100,8 @@ int copyFile(const std::string& src, const std::string& dst)
 // older dst stays until the link exists.
 int linkFile(const std::string& src, const std::string& dst)
 {
-    const std::string tmp = dst + "." + std::to_string(::getpid()) + ".lnk";
+    platform::removeStaleLeftovers(dst);
+    const std::string tmp = platform::pendingLinkName(dst);
     if (::link(src.c_str(), tmp.c_str()) != 0)
         return errno;
     if (std::rename(tmp.c_str(), dst.c_str()) != 0) {
@@ -108,6 +109,9 @@ int linkFile(const std::string& src, const std::string& dst)
         ::unlink(tmp.c_str());
         return err;
     }
+    // When dst already is a link of src (a save killed after its backup was
+    // made), the rename leaves both names as they are.
+    ::unlink(tmp.c_str());
     return 0;
 }
 

@@ -591,16 +591,69 @@ TEST_F(XmlReaderTest, ProblemsAreAlsoPlainMessagesWhenAskedFor)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(XmlReaderTest, SkipUntilStopsAtTheFirstEndTagOfThatName)
+// An element may hold elements of its own name, an unknown one too: the skip
+// ends at the skipped element's own end tag, at any depth.
+TEST_F(XmlReaderTest, SkipUntilCountsElementsOfTheSameNameInside)
 {
-    auto r = open("<R><A><A>1</A><B>2</B></A><C>3</C></R>");
+    struct Case
+    {
+        const char* xml;
+        const char* after; // the element current after the skip of the first child of R
+    } cases[] = {
+        { "<R><A><A>1</A><B>2</B></A><C>3</C></R>", "C" },
+        { "<R><Extra><Extra>1</Extra></Extra><C>3</C></R>", "C" },
+        { "<R><A><B><A><A/></A></B><A>x</A></A><C>3</C></R>", "C" },
+        { "<R><A><a>1</a></A><C>3</C></R>", "C" }, // names are exact, as the end tags are
+        { "<R><A/><C>3</C></R>", "C" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.xml);
+        auto r = open(k.xml);
+        r->scan();
+        r->skipUntil(std::string(r->scanval), false);
+        EXPECT_EQ(r->scansym, XML_START);
+        EXPECT_TRUE(r->isval(k.after)) << r->scanval;
+        EXPECT_EQ(r->getInt(), 3);
+        EXPECT_EQ(r->scansym, XML_END); // of R
+    }
+    EXPECT_TRUE(logged.empty());
+    auto r = open("<R><A><A>1</A></R>");
     r->scan();
     r->skipUntil("A", false);
-    EXPECT_TRUE(r->isval("B"));
-    EXPECT_EQ(r->getInt(), 2);
-    EXPECT_TRUE(logged.empty());
-    r->skipUntil("Never", false);
-    EXPECT_EQ(r->scansym, XML_EOF);
+    EXPECT_EQ(r->scansym, XML_EOF); // the outer A never ends
+}
+
+// The place of a failure is that of the token met instead of the end tag,
+// counted in characters from line 1, column 1; at a cut end it is reported
+// once for all the elements it leaves open.
+TEST_F(XmlReaderTest, AProtocolFailureKeepsItsPlace)
+{
+    auto readRecord = [](XmlReader& x) {
+        x.scan();
+        while (x.scansym == XML_START)
+            x.skipUntil(std::string(x.scanval), false);
+        if (x.scansym == XML_END)
+            x.scan();
+        else
+            x.xmlError();
+    };
+    auto r = open("\xEF\xBB\xBF<R>\r\n  <A>\xC3\xA9</A> text\n<B/></R>");
+    EXPECT_EQ(r->tokenLine, 1); // the mark takes no column
+    EXPECT_EQ(r->tokenColumn, 1);
+    readRecord(*r); // R: the text "text" where its end tag should be
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(r->errorLine, 2);
+    EXPECT_EQ(r->errorColumn, 12);
+
+    auto cut = open("<R><S><T>1</T>\n<U>2");
+    cut->scan();
+    readRecord(*cut); // R: its child S runs to the cut end
+    cut->xmlError(); // and so every element still open there
+    cut->xmlError();
+    EXPECT_EQ(cut->scansym, XML_EOF);
+    EXPECT_EQ(cut->errorLine, 2);
+    EXPECT_EQ(cut->errorColumn, 5);
+    EXPECT_EQ(errors.size(), 2u); // one for the first file, one for the cut one
 }
 
 TEST_F(XmlReaderTest, ElementProtocolReportsAMissingEndTagAsXmlError)

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +75,56 @@ TEST_F(TempFiles, FailuresReturnTheSystemErrorAndLeaveNothing)
     EXPECT_NE(t.commit(), 0);
     EXPECT_TRUE(fs::is_directory(path("folder.ovd")));
     EXPECT_EQ(names(), std::vector<std::string> { "folder.ovd" });
+}
+
+// A process killed while saving leaves its temporary file or its pending
+// backup link; the next save of the same target removes them, and only them:
+// a file of a living process, a folder, and names of any other form stay.
+TEST_F(TempFiles, CreateRemovesTheLeftoversOfDeadProcessesOnly)
+{
+    // The number of a process that has surely ended: a child already reaped.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    // A living process other than this one.
+    const pid_t alive = fork();
+    ASSERT_GE(alive, 0);
+    if (alive == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string dead = std::to_string(gone);
+    const std::string live = std::to_string(alive);
+    const std::string own = std::to_string(getpid());
+
+    const std::vector<std::string> removed
+        = { "data.ovd." + dead + "-1.tmp", "data.ovd." + dead + "-27.tmp", "data.ovd." + dead + ".lnk" };
+    std::vector<std::string> kept
+        = { "data.ovd", "data.ovd." + live + "-1.tmp", "data.ovd." + live + ".lnk", "data.ovd." + own + "-999.tmp",
+              "data.ovd." + own + ".lnk", "data.ovd." + dead + ".tmp", "data.ovd." + dead + "-.tmp",
+              "data.ovd." + dead + "-1.tmp.bak", "data.ovd.x" + dead + "-1.tmp", "data.ovdz." + dead + "-1.tmp",
+              "other.ovd." + dead + "-1.tmp", "data.ovd." + dead + "-1x.tmp", "data.ovd.0-1.tmp" };
+    for (const std::string& name : removed)
+        writeBytes(path(name), "left");
+    for (const std::string& name : kept)
+        writeBytes(path(name), "mine");
+    fs::create_directories(path("data.ovd." + dead + "-2.tmp"));
+    kept.push_back("data.ovd." + dead + "-2.tmp");
+
+    platform::TempFile t;
+    ASSERT_EQ(t.create(path("data.ovd")), 0);
+    t.discard();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names(), kept);
+
+    kill(alive, SIGKILL);
+    waitpid(alive, nullptr, 0);
+    platform::removeStaleLeftovers(path("data.ovd"));
+    for (const std::string& name : { "data.ovd." + live + "-1.tmp", "data.ovd." + live + ".lnk" })
+        EXPECT_FALSE(fs::exists(path(name))) << name << ": its process has ended now";
+    EXPECT_TRUE(fs::exists(path("data.ovd." + own + ".lnk")));
 }
 
 } // namespace

@@ -13,10 +13,16 @@
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +175,66 @@ TEST_F(MainCommandsTest, SavingKeepsThePreviousFileAsBackup)
     ASSERT_TRUE(cmd.OpenComp(path("club.obk"), 4));
     EXPECT_EQ(comp().name, "First");
     EXPECT_FALSE(comp().nameKnown);
+}
+
+// The names in folder that begin with prefix, sorted.
+std::vector<std::string> namesOf(const fs::path& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Saves killed on the way (writing, packing or making the backup) leave
+// files named after their process beside the file, its backup and the
+// packing's text; the next save removes them. A backup that already is a link
+// of the file (a save killed after its backup) keeps no second link.
+TEST_F(MainCommandsTest, TheNextSaveRemovesWhatKilledSavesLeft)
+{
+    generate::competition(comp(), 300, 3);
+    const fs::path here = fs::path(path("club.ovd")).parent_path();
+    const fs::path data = fs::path(settings.tmpfile).parent_path();
+    for (const char* name : { "club.ovd", "club.ovdz" }) {
+        SCOPED_TRACE(name);
+        const std::string fn = path(name);
+        saveAs(fn, "First");
+        int strays = 0;
+        for (int round = 0; round < 12; ++round) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                for (int n = 1; n < 100000; ++n) {
+                    comp().name = "Save " + std::to_string(n);
+                    comp().changed = true;
+                    cmd.SaveComp2(fn, 0, true, true);
+                }
+                _exit(0);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(2000 + round * 7919 % 60000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            for (const std::string& n : namesOf(here, "club."))
+                strays += n.find(".tmp") != std::string::npos || n.find(".lnk") != std::string::npos;
+            strays += int(namesOf(data, "Ovrando.tmp.").size());
+        }
+        ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, true));
+        std::vector<std::string> expected = { "club.obk", "club.ovd" };
+        if (fs::exists(path("club.ovdz")))
+            expected.push_back("club.ovdz");
+        EXPECT_EQ(namesOf(here, "club."), expected) << strays << " strays seen after the kills";
+        EXPECT_EQ(namesOf(data, "Ovrando.tmp"), std::vector<std::string> {});
+
+        fs::remove(path("club.obk"));
+        fs::create_hard_link(fn, path("club.obk"));
+        ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, true));
+        EXPECT_EQ(namesOf(here, "club."), expected);
+        Competition back;
+        ASSERT_TRUE(back.readcomp(fn, 0));
+        EXPECT_EQ(back.groups[0]->nrplayers(), 300);
+    }
 }
 
 TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
