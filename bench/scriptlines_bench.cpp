@@ -26,6 +26,7 @@ void BM_ScriptContinuedLines(benchmark::State& state)
     }
     for (auto _ : state) {
         ScriptProcessor proc(fn, nullptr);
+        proc.echoCmd = false;
         benchmark::DoNotOptimize(proc.getCommand().size());
     }
     std::filesystem::remove(fn);
