@@ -43,9 +43,21 @@ const Damaged damaged[] = {
         [](const std::string&) { return std::string("012 Club championship\r\n042 2026/05/01\r\nXXR 5\r\n"); } },
 };
 
+// A competition file's bytes without the time it was saved at, which every
+// save writes anew.
+std::string withoutSaveTime(std::string bytes)
+{
+    const size_t from = bytes.find("<Created>");
+    const size_t to = bytes.find("</Created>");
+    if (from != std::string::npos && to != std::string::npos && from < to)
+        bytes.erase(from, to - from);
+    return bytes;
+}
+
 // The user's competition opened, a damaged file refused, and the open
 // competition saved under its name twice: the file and its backup hold what
-// they held, because the refused file replaced nothing.
+// they held (but for the time of the save), because the refused file
+// replaced nothing.
 TEST_F(ScriptLoadTest, ARefusedLoadLeavesTheOpenCompetitionAndItsFiles)
 {
     settings.createBck = true;
@@ -61,15 +73,15 @@ TEST_F(ScriptLoadTest, ARefusedLoadLeavesTheOpenCompetitionAndItsFiles)
         // writes again.
         for (int pass = 0; pass < 2; ++pass)
             ASSERT_EQ(script("load 'club.ovd'\nsave 'club.ovd'\n"), "** load 'club.ovd'\n** save 'club.ovd'\n");
-        const std::string file = readBytes(path("club.ovd"));
-        const std::string backup = readBytes(path("club.obk"));
+        writeBytes(path(d.file), d.bytes(readBytes(path("club.ovd"))));
+        const std::string file = withoutSaveTime(readBytes(path("club.ovd")));
+        const std::string backup = withoutSaveTime(readBytes(path("club.obk")));
         ASSERT_EQ(file, backup) << "a load and a save write the file again as it was";
-        writeBytes(path(d.file), d.bytes(file));
 
         const std::string out
             = script("load 'club.ovd'\nload '" + std::string(d.file) + "'\nsave 'club.ovd'\nsave 'club.ovd'\n");
-        EXPECT_EQ(readBytes(path("club.ovd")), file) << out;
-        EXPECT_EQ(readBytes(path("club.obk")), backup);
+        EXPECT_EQ(withoutSaveTime(readBytes(path("club.ovd"))), file) << out;
+        EXPECT_EQ(withoutSaveTime(readBytes(path("club.obk"))), backup);
         EXPECT_EQ(comp().name, "Club championship");
         EXPECT_EQ(comp().filename, path("club.ovd"));
         ASSERT_EQ(comp().nrgroups(), 1);
