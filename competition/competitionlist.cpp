@@ -65,6 +65,25 @@ Competition& CompetitionList::recreate(int compnr)
     return *List[size_t(compnr)];
 }
 
+std::unique_ptr<Competition> CompetitionList::makeEntry(int compnr)
+{
+    return make(compnr);
+}
+
+Competition& CompetitionList::replace(int compnr, std::unique_ptr<Competition> c)
+{
+    c->index = compnr;
+    if (compnr == nrCompetitions()) {
+        List.push_back(std::move(c));
+        return *List.back();
+    }
+    const bool wasCurrent = theCompetition == List.at(size_t(compnr)).get();
+    List[size_t(compnr)] = std::move(c);
+    if (wasCurrent)
+        theCompetition = List[size_t(compnr)].get();
+    return *List[size_t(compnr)];
+}
+
 int CompetitionList::findFile(const std::string& fn) const
 {
     for (int i = 0; i < nrCompetitions(); ++i)

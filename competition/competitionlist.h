@@ -45,6 +45,14 @@ public:
     // Frees competition compnr and puts a new empty one with the same index in
     // its place; returns it. compnr must be an entry.
     Competition& recreate(int compnr);
+    // A new empty competition made as the entries are (with the index compnr),
+    // but outside the list: a file is read into it first, and replace puts it
+    // in place only once the file was read.
+    std::unique_ptr<Competition> makeEntry(int compnr);
+    // Frees entry compnr and puts c in its place with that index; compnr equal
+    // to nrCompetitions() appends c. The current competition follows its
+    // entry as in recreate. Returns the entry.
+    Competition& replace(int compnr, std::unique_ptr<Competition> c);
 
     bool isEmpty() const
     {

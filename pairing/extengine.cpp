@@ -138,7 +138,7 @@ bool run(CompGroup& grp, Pairings& pt, const EngineRun& e)
 
 std::string bbpMissing()
 {
-    return txt(TXT_BBP_NOT_FOUND) + "\n" + hint(kNativeEngine);
+    return formatText(txt(TXT_BBP_NOT_FOUND), theSettings->bbpName) + "\n" + hint(kNativeEngine);
 }
 
 // Whether the player's absence in round r is a bye or a recorded win: a bye

@@ -299,28 +299,59 @@ bool MainCommands::openComp3(const std::string& fn, int stp, int options, int sl
         DialogForm->runError(formatText(txt(TXT_DOES_NOT_EXIST), fn));
         return false;
     }
-    if (list().competition(slot)) {
-        if (options & 1) {
-            theCompetition = list().competition(slot);
-            current().resetTRFImport();
-        } else {
-            theCompetition = &list().recreate(slot);
-        }
-    } else if (list().isFull()) {
+    Competition* old = list().competition(slot);
+    if (!old && list().isFull()) {
         DialogForm->runMessage(txt(TXT_NO_SPACE_FOR_COMPETITION));
         return false;
-    } else {
-        theCompetition = &list().addAndSelectComp();
     }
+    if (!old)
+        slot = list().nrCompetitions();
+    // The file is read into a competition of its own that takes the slot only
+    // once the file was read: a refused file (cut short, not ours, a TRF
+    // without players) leaves the open competitions, their names and so their
+    // files as they were, and a later save cannot write an empty one over them.
+    std::unique_ptr<Competition> read;
+    if (old && (options & 1)) {
+        // An import into the competition keeps its options and master data.
+        read = old->duplicate();
+        if (!read)
+            return false;
+        read->resetTRFImport();
+    } else {
+        read = list().makeEntry(slot);
+    }
+    Competition* previous = theCompetition;
+    theCompetition = read.get();
     activateComp();
-    if (stp == 7)
-        return importTRF(current(), fn, options);
-    return current().readcomp(fn, stp);
+    const bool ok = stp == 7 ? importTRF(*read, fn, options) : read->readcomp(fn, stp);
+    if (!ok) {
+        theCompetition = previous;
+        activateComp();
+        return false;
+    }
+    theCompetition = &list().replace(slot, std::move(read));
+    selectSavedGroup(current());
+    activateComp();
+    return true;
+}
+
+void MainCommands::selectSavedGroup(Competition& c)
+{
+    const int g = c.actGroup >= 0 && c.actGroup < c.nrgroups() ? c.actGroup : c.nrgroups() > 0 ? 0 : -1;
+    c.actGroup = g;
+    c.selection.groupItem = c.selection.groupRow = g;
 }
 
 bool MainCommands::importTRF(Competition& c, const std::string& fn, int options)
 {
-    return c.readCompTRF(fn, (options & 1) ? std::set<int> { 1 } : std::set<int> {});
+    if (!c.readCompTRF(fn, (options & 1) ? std::set<int> { 1 } : std::set<int> {}))
+        return false;
+    // A file without a single player line is no tournament to go on with.
+    if (c.groups.empty() || c.groups.front()->nrplayers() == 0) {
+        DialogForm->runError(txt(TXT_INCORRECT_FILE_TYPE));
+        return false;
+    }
+    return true;
 }
 
 bool MainCommands::CloseComp()

@@ -100,7 +100,15 @@ public:
     // Reads fn into slot (-1 a new one; options 1: a TRF import into the
     // current competition) and makes it current; also used at start-up.
     bool OpenComp2(const std::string& fn, int stp, int options, int slot);
+    // OpenComp2 without the file name and the window: reads fn (stp as
+    // readcomp, 7 a TRF import, which is refused when it reads no player)
+    // into a new competition that takes the slot, and the current place,
+    // only when the file was read; its saved group (else its first) is
+    // selected. A refused file changes no open competition and keeps the
+    // current one.
     bool openComp3(const std::string& fn, int stp, int options, int slot);
+    // Selects the group a read file names (actGroup), else the first one.
+    static void selectSavedGroup(Competition& c);
     // Save, Save as, Export: through the save dialog unless the name is known,
     // stp is 0 and askname false. True only when the file was written.
     bool SaveComp(const std::string& fn, int stp, bool askname);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 #include <unistd.h>
@@ -118,7 +119,11 @@ ScriptProcessor::ScriptProcessor(const std::string& command, ScriptProcessor* pa
     filename = lex.scanval;
     while (lex.scan() != TOK_END)
         args.push_back(lex.scanval);
-    F.open(filename, std::ios::binary);
+    // Only a regular file ends: a device or a pipe (/dev/zero) could feed one
+    // endless line.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(filename, ec))
+        F.open(filename, std::ios::binary);
     if (!F.is_open()) {
         out() << "File " << filename << " not found" << std::endl;
         running = false;
@@ -230,7 +235,11 @@ std::string ScriptProcessor::getCommand()
         const bool continued = !phys.empty() && phys.back() == '\\';
         if (continued)
             phys = trimmed(phys.substr(0, phys.size() - 1));
-        line = first ? phys : line + " " + phys;
+        // Appended in place: copying the whole line for each continuation
+        // made a long continued command take quadratic time.
+        if (!first)
+            line += ' ';
+        line += phys;
         first = false;
         if (!continued)
             break;
@@ -357,6 +366,23 @@ bool ScriptProcessor::getarg(ScriptLex& s, std::string& value, int& errcnt)
     return true;
 }
 
+bool ScriptProcessor::getnum(ScriptLex& s, int min, int& target, int& errcnt)
+{
+    const std::string name = s.scanval;
+    std::string v;
+    if (!getarg(s, v, errcnt))
+        return false;
+    // toInt never gives INT_MIN for a number: it clamps to -INT_MAX.
+    const int n = toInt(v, INT_MIN);
+    if (n == INT_MIN || n < min) {
+        out() << "Invalid value of " << name << ": " << v << "\n";
+        errcnt++;
+        return false;
+    }
+    target = n;
+    return true;
+}
+
 bool ScriptProcessor::getrange(ScriptLex& s, int& v1, int& v2)
 {
     if (s.scan() != TOK_EQUALS || s.scan() != TOK_NUMBER)
@@ -444,8 +470,7 @@ void ScriptProcessor::cmdDefault(ScriptLex& s)
                 mode = std::max(0, enginecode(ScriptLex::alphatoken(v)));
             break;
         case KW_LIM:
-            if (getarg(s, v, err))
-                lim = intArg(v);
+            getnum(s, 0, lim, err);
             break;
         case KW_WM:
             if (getarg(s, v, err))
@@ -468,8 +493,7 @@ void ScriptProcessor::cmdDefault(ScriptLex& s)
                 rempassed = boolArg(v);
             break;
         case KW_RANGE:
-            if (getarg(s, v, err))
-                range = intArg(v);
+            getnum(s, -INT_MAX, range, err);
             break;
         default:
             out() << invalidArgument << s.scanval << "\n";

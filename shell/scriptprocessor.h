@@ -27,8 +27,9 @@ public:
     // the message dialog to the console, switches the pairing progress
     // display off and forgets the break that ended an earlier script.
     // An interactive session (the console) also ends when its input does.
-    // A named script file that does not exist is reported ("File <name> not
-    // found") and the level does not run.
+    // A named script file that does not exist or is no regular file (a
+    // folder, a device, a pipe) is reported ("File <name> not found") and the
+    // level does not run.
     ScriptProcessor(const std::string& cmd, ScriptProcessor* parent);
     ~ScriptProcessor();
     ScriptProcessor(const ScriptProcessor&) = delete;
@@ -48,6 +49,10 @@ public:
     // random number n-m, a word or string; the Boolean words give "0" or "1".
     // False after writing the syntax error and counting it in errcnt.
     bool getarg(ScriptLex& s, std::string& value, int& errcnt);
+    // getarg for a numeric argument: its integer into target when it is one
+    // of at least min. Otherwise false, after writing "Invalid value of
+    // <argument>: <value>" and counting it in errcnt; target stays.
+    bool getnum(ScriptLex& s, int min, int& target, int& errcnt);
     // Reads "=n" or "=n-m" into (n, n) or (n, m); false for anything else.
     bool getrange(ScriptLex& s, int& v1, int& v2);
     // Script argument `name` (from 1); empty when it is no argument number.

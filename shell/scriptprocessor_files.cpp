@@ -89,35 +89,26 @@ bool ScriptProcessor::loadFile(const std::string& fn, int kind)
     }
     const std::string ext = extensionOf(fn);
     const bool settingsOnly = kind == 2 || (kind == 3 && !isCompetitionFile(ext) && !isTrfFile(ext));
-    if (isTrfFile(ext)) {
-        if (settingsOnly) {
-            out() << "Can't import settings from a .trf file"
-                  << "\n";
-            return false;
-        }
-        if (!scriptServices().readCompTRF) {
-            out() << "TRF import is not available"
-                  << "\n";
-            return false;
-        }
-        Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
-        if (!comp)
-            return competition() != nullptr;
-        const bool ok = scriptServices().readCompTRF(*comp, fn);
-        comp->filename = fs::path(fullName(fn)).replace_extension(".ovd").string();
-        return ok;
+    if (isTrfFile(ext) && settingsOnly) {
+        out() << "Can't import settings from a .trf file"
+              << "\n";
+        return false;
     }
-    if (isCompetitionFile(ext) || isTemplateFile(ext)) {
-        if (settingsOnly) {
-            Competition* comp = competition();
-            return comp && comp->readcomp(fn, 2);
+    if ((isCompetitionFile(ext) || isTemplateFile(ext)) && settingsOnly) {
+        Competition* comp = competition();
+        return comp && comp->readcomp(fn, 2);
+    }
+    if (isTrfFile(ext) || isCompetitionFile(ext) || isTemplateFile(ext)) {
+        if (!scriptServices().load) {
+            out() << "Opening files is not available"
+                  << "\n";
+            return false;
         }
-        Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
+        Competition* comp = scriptServices().load(fn, isTrfFile(ext));
         if (!comp)
-            return competition() != nullptr;
-        const bool ok = comp->readcomp(fn, 0);
-        comp->filename = fullName(fn);
-        return ok;
+            return false;
+        comp->filename = isTrfFile(ext) ? fs::path(fullName(fn)).replace_extension(".ovd").string() : fullName(fn);
+        return true;
     }
     out() << "Bad file type: " << fs::path(fn).extension().string() << "\n";
     return false;

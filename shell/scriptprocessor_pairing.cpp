@@ -18,6 +18,7 @@
 #include "shell/scripttexts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -265,17 +266,15 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
             if (getarg(s, v, err))
                 group = groupValue(v);
         } else if (sym == KW_LIM) {
-            if (getarg(s, v, err))
-                lim = intArg(v);
+            getnum(s, 0, lim, err);
         } else if (sym == KW_WM || sym == KW_FAST || sym == KW_LOG) {
             if (getarg(s, v, err))
                 (sym == KW_WM ? wm : sym == KW_FAST ? fast : log) = boolArg(v);
         } else if (sym == KW_RANGE) {
-            if (getarg(s, v, err))
-                rates.scale = std::max(100, intArg(v));
+            if (getnum(s, -INT_MAX, rates.scale, err))
+                rates.scale = std::max(100, rates.scale);
         } else if (int* rate = rates.rate(sym)) {
-            if (getarg(s, v, err))
-                *rate = intArg(v);
+            getnum(s, 0, *rate, err);
         } else {
             out() << invalidArgument << s.scanval << "\n";
             err++;
@@ -395,8 +394,7 @@ void ScriptProcessor::cmdVerify(ScriptLex& s)
             if (getarg(s, useFile, err))
                 useKind = sym == KW_LOAD ? 1 : sym == KW_TEMPLATE ? 2 : 3;
         } else if (sym == KW_LIM) {
-            if (getarg(s, v, err))
-                lim = intArg(v);
+            getnum(s, 0, lim, err);
         } else if (sym == KW_WM || sym == KW_FAST || sym == KW_LOG || sym == KW_VIEW || sym == KW_REMPASSED
             || sym == KW_APPLYDEFAULTS) {
             if (getarg(s, v, err)) {
@@ -496,6 +494,9 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
             : sym == KW_PERIOD             ? &period
             : sym == KW_LIM                ? &lim
                                            : rates.rate(sym);
+        // A tournament needs a player and a round; for the others 0 means
+        // none (no boards, periods, time limit, spread or rate).
+        const int intMin = sym == KW_PLAYERS || sym == KW_ROUND ? 1 : 0;
         bool* boolTarget = sym == KW_WM ? &wm
             : sym == KW_FAST            ? &fast
             : sym == KW_LOG             ? &log
@@ -513,14 +514,13 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
             if (getarg(s, v, err))
                 eng = enginecode(ScriptLex::alphatoken(v));
         } else if (intTarget) {
-            if (getarg(s, v, err))
-                *intTarget = intArg(v);
+            getnum(s, intMin, *intTarget, err);
         } else if (boolTarget) {
             if (getarg(s, v, err))
                 *boolTarget = boolArg(v);
         } else if (sym == KW_RANGE) {
-            if (getarg(s, v, err))
-                rates.scale = std::max(100, intArg(v));
+            if (getnum(s, -INT_MAX, rates.scale, err))
+                rates.scale = std::max(100, rates.scale);
         } else if (sym == KW_USE || sym == KW_LOAD || sym == KW_TEMPLATE) {
             if (getarg(s, useFile, err))
                 useKind = sym == KW_LOAD ? 1 : sym == KW_TEMPLATE ? 2 : 3;

@@ -16,7 +16,6 @@ namespace {
 ScriptServices ownServices()
 {
     ScriptServices s;
-    s.readCompTRF = [](Competition& comp, const std::string& fn) { return comp.readCompTRF(fn, {}); };
     s.testverify
         = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last) {
               std::unique_ptr<ConsolePairingProgress> progress;
@@ -48,6 +47,9 @@ ScriptCompetition::ScriptCompetition()
         Competition& comp = c.list().recreate(theCompetition->index);
         c.selectComp(comp);
         return &comp;
+    };
+    sv.load = [&c](const std::string& fn, bool trf) {
+        return c.openComp3(fn, trf ? 7 : 0, 0, theCompetition->index) ? theCompetition : nullptr;
     };
     sv.saveComp = [&c](Competition& comp, const std::string& fn) {
         if (&comp != theCompetition)

@@ -23,8 +23,13 @@ struct ScriptServices
     // The main window's save command: writes comp under fn (save mode 0, with
     // the backup the settings ask for); true when the file was written.
     std::function<bool(Competition& comp, const std::string& fn)> saveComp;
-    // Imports the TRF file fn into comp (a new competition).
-    std::function<bool(Competition& comp, const std::string& fn)> readCompTRF;
+    // The main window's open command without its dialogs: reads fn (trf: a
+    // TRF import) into a new competition that takes the current one's place
+    // only when the file was read, with the group the file names (else the
+    // first) selected; returns it. Null when the file was refused (the reason
+    // has been shown): then the current competition, its name and its files
+    // are as they were.
+    std::function<Competition*(const std::string& fn, bool trf)> load;
     // The main window's simulation of the selected group (opt 1) or round
     // (opt 2): the index of the round whose pairing failed, -1 when none.
     std::function<int(Competition& comp, int opt, bool saveEachRound, int periodlen)> simulateResults;

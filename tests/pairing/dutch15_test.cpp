@@ -56,7 +56,7 @@ TEST_F(DutchTest, UscfAndMissingOutsideEnginesSayWhy)
     EXPECT_NE(dialog.lastMessage.find("\"Ovrando 17\""), std::string::npos);
     comp.swissRtgAlg = 4;
     EXPECT_FALSE(genGamesRat(g, *pt));
-    EXPECT_EQ(dialog.lastMessage.rfind("bbpPairings.exe not found.", 0), 0u);
+    EXPECT_EQ(dialog.lastMessage.rfind("bbpPairings not found.", 0), 0u);
     EXPECT_EQ(g.round(0)->nrgames(), 0);
 }
 

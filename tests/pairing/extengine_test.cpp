@@ -281,9 +281,9 @@ struct Missing
 // The tests run with an empty $PATH and no JAVA_HOME: nothing is found
 // unless the settings name it.
 const Missing missing[] = {
-    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java.exe\" found." },
-    { "NoBbpPairings", SWISS_DUTCH, 4, "bbpPairings.exe not found." },
-    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, 4, "bbpPairings.exe not found." },
+    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java\" found." },
+    { "NoBbpPairings", SWISS_DUTCH, 4, "bbpPairings not found." },
+    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, 4, "bbpPairings not found." },
 };
 
 struct EngineMissing : ExtEngineTest, ::testing::WithParamInterface<Missing>

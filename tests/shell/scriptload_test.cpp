@@ -1,0 +1,223 @@
+// Script mode's files: a refused LOAD that changes nothing, the group a
+// loaded file names selected for a TRF save, script files that end, and
+// numeric arguments that are numbers.
+
+#include "competition/competition.h"
+#include "foundation/settings.h"
+#include "reports/trfxreport.h"
+#include "shell/maincommands.h"
+#include "tests/competition/generate.h"
+#include "tests/shell/scriptfixture.h"
+
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScriptLoadTest : ScriptTest
+{
+    ScriptLoadTest()
+    {
+        fs::current_path(env.root);
+    }
+    ~ScriptLoadTest() override
+    {
+        fs::current_path(fs::temp_directory_path());
+    }
+};
+
+struct Damaged
+{
+    const char* file;
+    // The file's bytes from those of a good competition file.
+    std::string (*bytes)(const std::string& good);
+};
+
+const Damaged damaged[] = {
+    { "cut.ovd", [](const std::string& good) { return good.substr(0, good.size() / 2); } },
+    { "foreign.ovd", [](const std::string&) { return std::string("<html><body>Club news</body></html>\n"); } },
+    { "notpacked.ovdz", [](const std::string& good) { return good; } },
+    { "noplayers.trf",
+        [](const std::string&) { return std::string("012 Club championship\r\n042 2026/05/01\r\nXXR 5\r\n"); } },
+};
+
+// A competition file's bytes without the time it was saved at, which every
+// save writes anew.
+std::string withoutSaveTime(std::string bytes)
+{
+    const size_t from = bytes.find("<Created>");
+    const size_t to = bytes.find("</Created>");
+    if (from != std::string::npos && to != std::string::npos && from < to)
+        bytes.erase(from, to - from);
+    return bytes;
+}
+
+// The user's competition opened, a damaged file refused, and the open
+// competition saved under its name twice: the file and its backup hold what
+// they held (but for the time of the save), because the refused file
+// replaced nothing.
+TEST_F(ScriptLoadTest, ARefusedLoadLeavesTheOpenCompetitionAndItsFiles)
+{
+    settings.createBck = true;
+    for (const Damaged& d : damaged) {
+        SCOPED_TRACE(d.file);
+        fs::remove(path("club.ovd"));
+        fs::remove(path("club.obk"));
+        line("new");
+        generate::competition(comp(), 12, 3);
+        comp().name = "Club championship";
+        ASSERT_EQ(line("save 'club.ovd'"), "");
+        // Once through a load, the file is what every later load and save
+        // writes again.
+        for (int pass = 0; pass < 2; ++pass)
+            ASSERT_EQ(script("load 'club.ovd'\nsave 'club.ovd'\n"), "** load 'club.ovd'\n** save 'club.ovd'\n");
+        writeBytes(path(d.file), d.bytes(readBytes(path("club.ovd"))));
+        const std::string file = withoutSaveTime(readBytes(path("club.ovd")));
+        const std::string backup = withoutSaveTime(readBytes(path("club.obk")));
+        ASSERT_EQ(file, backup) << "a load and a save write the file again as it was";
+
+        const std::string out
+            = script("load 'club.ovd'\nload '" + std::string(d.file) + "'\nsave 'club.ovd'\nsave 'club.ovd'\n");
+        EXPECT_EQ(withoutSaveTime(readBytes(path("club.ovd"))), file) << out;
+        EXPECT_EQ(withoutSaveTime(readBytes(path("club.obk"))), backup);
+        EXPECT_EQ(comp().name, "Club championship");
+        EXPECT_EQ(comp().filename, path("club.ovd"));
+        ASSERT_EQ(comp().nrgroups(), 1);
+        EXPECT_EQ(comp().groups.front()->nrplayers(), 12);
+        EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
+    }
+}
+
+// The file commands behind the script keep the current competition in the
+// same way, and the TRF import into the current competition too.
+TEST_F(ScriptLoadTest, TheOpenCommandKeepsTheCurrentCompetition)
+{
+    generate::competition(comp(), 12, 3);
+    comp().name = "Club championship";
+    ASSERT_EQ(line("save 'club.ovd'"), "");
+    const std::string good = readBytes(path("club.ovd"));
+    MainCommands& cmd = current.commands();
+    Competition* const open = &comp();
+    for (const Damaged& d : damaged) {
+        SCOPED_TRACE(d.file);
+        writeBytes(path(d.file), d.bytes(good));
+        const bool trf = fs::path(d.file).extension() == ".trf";
+        EXPECT_FALSE(cmd.OpenComp2(path(d.file), trf ? 7 : 0, 0, comp().index));
+        if (trf) {
+            EXPECT_FALSE(cmd.OpenComp2(path(d.file), 7, 1, comp().index)) << "an import into it";
+        }
+        EXPECT_EQ(&comp(), open);
+        EXPECT_EQ(cmd.list().nrCompetitions(), 1);
+        EXPECT_EQ(comp().filename, path("club.ovd"));
+        EXPECT_EQ(comp().name, "Club championship");
+        ASSERT_EQ(comp().nrgroups(), 1);
+        EXPECT_EQ(comp().groups.front()->nrplayers(), 12);
+    }
+}
+
+// A competition file selects the group it was saved with (else its first),
+// and a TRF import its one group, as the main window does: SAVE of a TRF
+// then writes that group.
+TEST_F(ScriptLoadTest, ALoadedFileSelectsItsGroupForATrfSave)
+{
+    installTrfExport();
+    generate::competition(comp(), 6, 2);
+    CompGroup& second = *comp().groups[size_t(comp().addgroup())];
+    std::mt19937 rng(3);
+    generate::players(second, 8, rng);
+    generate::rounds(second, 2, rng);
+    comp().actGroup = 1;
+    ASSERT_EQ(line("save 'two.ovd'"), "");
+    comp().actGroup = -1;
+    ASSERT_EQ(line("save 'none.ovd'"), "");
+
+    const struct
+    {
+        const char* load;
+        int group, players;
+    } cases[] = { { "none.ovd", 0, 6 }, { "two.ovd", 1, 8 }, { "two.trf", 0, 8 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        line("new");
+        line(std::string("load '") + c.load + "'");
+        EXPECT_EQ(comp().selection.groupItem, c.group);
+        EXPECT_EQ(comp().actGroup, c.group);
+        fs::remove(path("two.trf"));
+        const std::string out = line("save 'two.trf'");
+        EXPECT_EQ(out.find("No group"), std::string::npos) << out;
+        Competition back;
+        ASSERT_TRUE(back.readCompTRF(path("two.trf"), {}));
+        EXPECT_EQ(back.groups.front()->nrplayers(), c.players);
+    }
+}
+
+TEST_F(ScriptLoadTest, RunRefusesWhatIsNoRegularFile)
+{
+    fs::create_directory(path("scripts"));
+    for (const std::string& name : { path("scripts"), std::string("/dev/null") })
+        EXPECT_EQ(line("run '" + name + "'"), "File " + name + " not found\n");
+    writeBytes(path("scripts/job.ovs"), "zork\n");
+    EXPECT_EQ(line("run 'scripts/job.ovs'"), "** zork\nZORK!!!\n");
+}
+
+// Many continued lines make one command; the lines are joined in linear time
+// (bench/scriptlines_bench measures it).
+TEST_F(ScriptLoadTest, ContinuedLinesMakeOneCommand)
+{
+    constexpr int kLines = 200000;
+    std::string text = "msg first \\\n";
+    for (int i = 0; i < kLines; ++i)
+        text += "  ab \\\r\n";
+    text += "last\n@zork\n";
+    writeBytes(path("long.ovs"), text);
+    ScriptProcessor proc(path("long.ovs"), nullptr);
+    proc.echoCmd = false;
+    const std::string cmd = proc.getCommand();
+    ASSERT_EQ(cmd.size(), 10 + 3 * size_t(kLines) + 4);
+    EXPECT_EQ(cmd.substr(0, 16), "msg first ab ab ");
+    EXPECT_EQ(cmd.substr(cmd.size() - 8), " ab last");
+    EXPECT_EQ(proc.getCommand(), "@zork");
+}
+
+// A value that is no number, or below what the argument allows, is refused
+// with the command's usage, and the command does nothing.
+TEST_F(ScriptLoadTest, NumericArgumentsMustBeNumbers)
+{
+    generate::competition(comp(), 10, 3);
+    const struct
+    {
+        const char* cmd;
+        const char* refused;
+        const char* use;
+    } cases[] = {
+        { "simul ovd15 players=ten 'sim.ovd'", "players: ten", "SIMUL" },
+        { "simul ovd15 players=0 'sim.ovd'", "players: 0", "SIMUL" },
+        { "simul ovd15 rounds=0 'sim.ovd'", "rounds: 0", "SIMUL" },
+        { "simul ovd15 rating=high 'sim.ovd'", "rating: high", "SIMUL" },
+        { "simul ovd15 boards=four 'sim.ovd'", "boards: four", "SIMUL" },
+        { "simul ovd15 lim=soon 'sim.ovd'", "lim: soon", "SIMUL" },
+        { "simul ovd15 zpbr=some 'sim.ovd'", "zpbr: some", "SIMUL" },
+        { "simul ovd15 range=wide 'sim.ovd'", "range: wide", "SIMUL" },
+        { "pair ovd15 round=4 lim=soon", "lim: soon", "PAIR" },
+        { "pair ovd15 round=4 forfeitrate=x", "forfeitrate: x", "PAIR" },
+        { "verify ovd15 lim=soon 'check.txt'", "lim: soon", "VERIFY" },
+        { "default lim=later", "lim: later", "DEFAULT" },
+    };
+    for (const auto& c : cases) {
+        const std::string out = line(c.cmd);
+        EXPECT_EQ(out.rfind(std::string("Invalid value of ") + c.refused + "\nUse: " + c.use, 0), 0u) << out;
+    }
+    EXPECT_FALSE(fs::exists(path("sim.ovd")));
+    EXPECT_FALSE(fs::exists(path("check.txt")));
+    ASSERT_EQ(comp().groups.front()->nrplayers(), 10);
+    EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
+    // 0 stands for none where none makes sense.
+    EXPECT_EQ(line("default lim=0"), "");
+    line("simul ovd15 players=5 rounds=1 boards=0 period=0 'sim.ovd'");
+    EXPECT_TRUE(fs::exists(path("sim.ovd")));
+    EXPECT_EQ(comp().groups.front()->nrplayers(), 5);
+}
+
+} // namespace
