@@ -22,6 +22,7 @@ import multiprocessing
 import os
 import random
 import shutil
+import signal
 import subprocess
 import sys
 
@@ -263,6 +264,12 @@ def make_case(ref, source, rnd, prefix):
     subprocess.run([ref, "--dutch", prefix + ".trf", "-p", prefix + ".pairs"], check=True)
 
 
+def quiet_worker():
+    # The main process alone answers the signals; it ends the workers.
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    signal.signal(signal.SIGTERM, signal.SIG_DFL)
+
+
 def main():
     if len(sys.argv) > 1 and sys.argv[1] == "case":
         if len(sys.argv) != 6:
@@ -293,8 +300,16 @@ def main():
     total = 0
     diffs = {e: [] for e in opts.engines}
     errors = []
-    with multiprocessing.Pool(opts.jobs) as pool:
-        done = 0
+
+    # SIGTERM or Ctrl+C ends the run with the summary of the tournaments
+    # done so far.
+    def stop(signum, frame):
+        raise KeyboardInterrupt
+
+    signal.signal(signal.SIGTERM, stop)
+    pool = multiprocessing.Pool(opts.jobs, initializer=quiet_worker)
+    done = 0
+    try:
         for res in pool.imap(run_tournament, [(i, opts) for i in range(opts.count)]):
             done += 1
             if "error" in res:
@@ -310,11 +325,16 @@ def main():
                     else:
                         diffs[e].append("%s/h%02d.trf (%d players, round %d of %d): %s" % (
                             res["folder"], rd["round"], res["players"], rd["round"], res["planned"], rd[e]))
-            if done % 50 == 0:
+            if done % 10 == 0:
                 print("... %d tournaments, %d rounds; equal: %s" % (done, total, ", ".join(
                     "%s %d" % (e, equal[e]) for e in opts.engines)), file=sys.stderr, flush=True)
+        pool.close()
+    except KeyboardInterrupt:
+        print("Stopped after %d of %d tournaments" % (done, opts.count), file=sys.stderr, flush=True)
+        pool.terminate()
+    pool.join()
 
-    print("Tournaments: %d, rounds paired: %d" % (opts.count, total))
+    print("Tournaments: %d, rounds paired: %d" % (done, total))
     for e in opts.engines:
         pct = 100.0 * equal[e] / total if total else 0.0
         print("%s: %d / %d rounds equal to the reference (%.2f%%)" % (e, equal[e], total, pct))
