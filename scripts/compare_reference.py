@@ -331,6 +331,9 @@ def main():
         pool.close()
     except KeyboardInterrupt:
         print("Stopped after %d of %d tournaments" % (done, opts.count), file=sys.stderr, flush=True)
+        # The workers' engines run in this process group too.
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        os.killpg(os.getpgrp(), signal.SIGTERM)
         pool.terminate()
     pool.join()
 
