@@ -243,6 +243,22 @@ int Dutch17::SRZPairScoreGroupOnFloatTarget(
                 g.b6dtgtQual.print().c_str(), g.b5utgtQual.print().c_str(), g.b5dtgtQual.print().c_str());
         g.fqCanImprove = false;
         n = SRZPairScoreGroupOnTargets(owrm, iwrm, g, fromtop, redo && first);
+        if (n < g.allTarget && redo && first && !pt.failed()) {
+            // The search continued after a candidate whose floaters the
+            // next bracket refused. The candidates before it were measured
+            // against float targets that the refused one has since set:
+            // one of them, with float qualities between those targets and
+            // the strictest ones, is the best candidate left. Search
+            // again from the strictest targets; the refused room is known
+            // now and its candidates are passed over.
+            g.b5dtgtQual.setv(bD);
+            g.b6dtgtQual.setv(bd);
+            g.b5utgtQual.setv(bU);
+            g.b6utgtQual.setv(bu);
+            g.fqCanImprove = true;
+            first = false;
+            continue;
+        }
         first = false;
         if (n < g.allTarget && g.fqCanImprove) {
             g.b6utgtQual.setv(g.b6uBestQual);

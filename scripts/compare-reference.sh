@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Compares the built-in Dutch engines 17 and 15 with the reference engine
+# bbpPairings (FIDE Dutch rules of 2017) on N random tournaments made by the
+# reference engine's generator: every round of every tournament is paired
+# again from its history by all three, and the agreement per engine is
+# printed with the first rounds that differ.
+# Usage: scripts/compare-reference.sh N [seed]
+#   JOBS=3 parallel tournaments; WORK=build/refcmp keeps the files of the
+#   tournaments that differ; ENGINES=ovd17,ovd15; REF=path of a built
+#   reference engine (otherwise built into build/refengine); OVRANDO=path of
+#   the program to compare (otherwise the release build, made when needed,
+#   in BUILD_DIR=build/release); LIM=30 seconds
+#   Ovrando may take for one round (a round it does not pair in time differs);
+#   MAXPLAYERS=1000 the largest event (sizes are spread evenly on a log scale).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+N=${1:?usage: scripts/compare-reference.sh N [seed]}
+SEED=${2:-1}
+
+if [ -z "${REF:-}" ]; then
+    tool=""
+    for d in "${OVRANDO_SHARED:-}" "$ROOT/../shared" /work/shared; do
+        if [ -n "$d" ] && [ -x "$d/tools/build-reference-engine" ]; then
+            tool="$d/tools/build-reference-engine"
+            break
+        fi
+    done
+    [ -n "$tool" ] || { echo "build-reference-engine not found (set OVRANDO_SHARED or REF)" >&2; exit 1; }
+    REF=$("$tool" "$ROOT/build/refengine")
+fi
+
+if [ -z "${OVRANDO:-}" ]; then
+    BUILD_DIR=${BUILD_DIR:-build/release}
+    if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+        cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_TESTS=OFF >/dev/null
+    fi
+    cmake --build "$BUILD_DIR" --target ovrando --parallel "${BUILD_JOBS:-3}" >/dev/null
+    OVRANDO=$BUILD_DIR/bin/ovrando
+fi
+
+WORK=${WORK:-build/refcmp}
+exec python3 scripts/compare_reference.py "$N" "$SEED" --ref "$REF" --ovrando "$OVRANDO" \
+    --work "$WORK" --jobs "${JOBS:-3}" --engines "${ENGINES:-ovd17,ovd15}" --lim "${LIM:-30}" \
+    --max-players "${MAXPLAYERS:-1000}"

@@ -1,0 +1,156 @@
+// The Dutch engines against the reference engine bbpPairings (FIDE Dutch
+// rules of 2017). Each case is a tournament made by the reference engine's
+// generator and cut before the round to pair: the rounds before in full, of
+// that round only the byes and absences announced before the pairing
+// (tests/data/pairing/reference/<case>.trf, as scripts/compare-reference.sh
+// makes them). <case>.pairs is the reference engine's pairing of the round
+// in its own output form: the number of pairs, then "white black" per line,
+// "N 0" for the pairing-allocated bye. The round is imported and paired as
+// the script command PAIR does it; engine 17 must give the same games with
+// the same colours and the same bye. Engine 15 follows older rules and is
+// held to the reference only where it agrees with it.
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "pairing/pairingoptions.h"
+#include "pairing/pairingrun.h"
+#include "records/absence.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/golden.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+struct Case
+{
+    const char* name; // tests/data/pairing/reference/<name>.trf and .pairs
+    int round; // from 1
+    bool engine15; // engine 15 gives the reference pairing too
+};
+
+// What a pairing is compared on.
+struct Pairing
+{
+    std::set<std::pair<int, int>> games; // white, black (start numbers)
+    std::set<int> byes; // pairing-allocated
+};
+
+// "white-black ... bye:n", in order of the white player's number.
+std::string text(const Pairing& p)
+{
+    std::string s;
+    for (const auto& [w, b] : p.games)
+        s += std::to_string(w) + "-" + std::to_string(b) + " ";
+    for (int b : p.byes)
+        s += "bye:" + std::to_string(b) + " ";
+    return s;
+}
+
+Pairing reference(const std::string& name)
+{
+    std::ifstream in(goldenFile("pairing/reference/" + name + ".pairs"));
+    Pairing p;
+    int n = 0;
+    in >> n;
+    for (int k = 0; k < n; ++k) {
+        int w = 0, b = 0;
+        in >> w >> b;
+        if (b == 0)
+            p.byes.insert(w);
+        else
+            p.games.insert({ w, b });
+    }
+    EXPECT_TRUE(in) << name;
+    return p;
+}
+
+struct DutchReference : CompetitionTest
+{
+    // Imports the case, pairs its round with the engine (swissRtgAlg) as the
+    // script command PAIR does and returns the pairing in start numbers.
+    Pairing pair(const Case& c, int alg)
+    {
+        Competition comp;
+        comp.groups.clear();
+        const std::string file = goldenFile("pairing/reference/" + std::string(c.name) + ".trf").string();
+        EXPECT_TRUE(comp.readCompTRF(file, {})) << c.name;
+        comp.swissRtgAlg = alg;
+        comp.fideMode = false;
+        CompGroup& g = *comp.groups.front();
+        comp.actGroup = 0;
+        if (c.round == g.nrrounds() + 1)
+            g.addround(true);
+        EXPECT_EQ(g.nrrounds(), c.round) << c.name;
+        comp.selection.roundItem = comp.selection.roundRow = c.round - 1;
+        Plround& r = *g.round(c.round - 1);
+        r.remfree();
+        EXPECT_TRUE(generateGames(g, c.round - 1, { PairingOptions::realRun })) << c.name << " engine " << alg;
+        auto number = [&](int idx) { return g.players[size_t(idx)]->pairingnr + 1; };
+        Pairing p;
+        for (const auto& x : r.games)
+            p.games.insert({ number(x->whitenr), number(x->blacknr) });
+        for (const auto& a : r.absences)
+            if (a->reason == ABS_PAIRING_BYE)
+                p.byes.insert(number(a->playernr));
+        return p;
+    }
+};
+
+// p<players>_r<round>_<tournament>: first rounds, last rounds, rounds with
+// announced byes and with a pairing-allocated bye, brackets where engine 15
+// floats other players.
+const Case cases[] = {
+    { "p35_r01_g00", 1, true },
+    { "p35_r02_g00", 2, true },
+    { "p25_r03_g01", 3, true },
+    { "p25_r09_g01", 9, true },
+    { "p10_r02_g02", 2, true },
+    { "p10_r05_g02", 5, true },
+    { "p36_r01_g03", 1, true },
+    { "p36_r08_g03", 8, true },
+    { "p27_r05_g04", 5, true },
+    { "p32_r06_g05", 6, false },
+    { "p36_r02_g06", 2, true },
+    { "p36_r11_g06", 11, true },
+    { "p39_r10_g07", 10, true },
+    { "p13_r07_g08", 7, false },
+    { "p28_r05_g09", 5, true },
+    { "p25_r08_g10", 8, false },
+    { "p38_r08_g11", 8, true },
+    { "p14_r06_g12", 6, true },
+    { "p28_r02_g13", 2, true },
+    { "p28_r04_g13", 4, true },
+    // The first candidate of the 4.0 bracket that met the float limits was
+    // refused below, and the search went on after it: the candidates before
+    // it had been held to the float targets the refused one set, so the
+    // bracket took a repeated upfloat from two rounds before (player 14)
+    // where the reference pairs without one.
+    { "p15_r09_refusedroom", 9, true },
+};
+
+TEST_F(DutchReference, Engine17PairsAsTheReference)
+{
+    for (const Case& c : cases) {
+        EXPECT_EQ(text(pair(c, 2)), text(reference(c.name))) << c.name << " round " << c.round << ", engine 17";
+    }
+}
+
+TEST_F(DutchReference, Engine15PairsAsTheReferenceWhereItAgrees)
+{
+    for (const Case& c : cases) {
+        if (!c.engine15)
+            continue;
+        EXPECT_EQ(text(pair(c, 0)), text(reference(c.name))) << c.name << " round " << c.round << ", engine 15";
+    }
+}
+
+} // namespace
