@@ -1,8 +1,10 @@
 #include "foundation/appinfo.h"
 #include "foundation/appobjects.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/logfile.h"
 #include "foundation/programabort.h"
-#include "platform/qt/qtimagecodec.h"
+#include "platform/codecmodule.h"
+#include "platform/folders.h"
 #include "records/ratingtable.h"
 #include "reports/groupreportform.h"
 #include "reports/trfxreport.h"
@@ -14,10 +16,25 @@
 
 namespace {
 
+// The Qt image codec, from its module beside the program, the first time an
+// image is decoded or encoded. Without it no picture can be read, as when no
+// codec is installed; the log says why.
+void installImageCodecModule()
+{
+    imaging::installImageCodecLoader([]() -> std::unique_ptr<imaging::ImageCodec> {
+        const std::string file = folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE);
+        std::string error;
+        std::unique_ptr<imaging::ImageCodec> codec = imaging::loadCodecModule(file, error);
+        if (!codec && theLogFile)
+            theLogFile->log(LOG_GENERAL, "Image codec not loaded: " + error);
+        return codec;
+    });
+}
+
 int run(const std::vector<std::string>& args)
 {
     scanScriptArgs(args);
-    installQtImageCodec();
+    installImageCodecModule();
     installTrfExport();
     installRatingReportWriter();
     AppOptions options;
