@@ -41,11 +41,12 @@ int run(const std::vector<std::string>& args)
     options.args = args;
     AppObjects app(options);
     Settings& settings = app.settings();
-    // Read before anything asks for an expected score. A missing file ends
-    // the run through ProgramAbort once its message is shown (on the console
-    // when there is no window); a damaged one is reported and used.
+    // Read when the first expected score is asked for. A missing file ends
+    // the run here through ProgramAbort once its message is shown (on the
+    // console when there is no window); a damaged one is reported when read,
+    // and used.
     ratingtable ratings;
-    ratings.readRatingTable(settings.ratingdata);
+    ratings.readRatingTableOnUse(settings.ratingdata);
     UseRatingTable useRatings(ratings);
 
     // Configuration states that are legal but usually unwanted are offered
