@@ -404,7 +404,7 @@ void TrfImport::byeEntry(int a, int rd, char result)
         return;
     Plround& r = *group().round(rd);
     int cnt = 0;
-    if (Game* g = r.getPlayerGame(a, cnt)) {
+    if (Game* g = playerGame(rd, a, cnt)) {
         const int other = g->whitenr == a ? g->blacknr : g->whitenr;
         refuse(formatText(txt(TXT_TRF_NO_OPP_HERE), lineNo, rd + 1, a + 1, other + 1));
         confirm(g); // reported here once
@@ -420,8 +420,8 @@ void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
 {
     Plround& r = *group().round(rd);
     int ca = 0, cp = 0;
-    Game* ga = r.getPlayerGame(a, ca);
-    Game* gp = p < group().nrplayers() ? r.getPlayerGame(p, cp) : nullptr;
+    Game* ga = playerGame(rd, a, ca);
+    Game* gp = p < group().nrplayers() ? playerGame(rd, p, cp) : nullptr;
     if (ga && ga == gp) {
         confirm(ga);
         const bool asWhite = ga->whitenr == a;
@@ -463,13 +463,50 @@ void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
     gm.reslt = white ? res : oppositeResult(res);
     gm.ratedGame = rated;
     ++games;
+    noteGame(rd, gm.whitenr, &gm);
+    if (gm.blacknr != gm.whitenr)
+        noteGame(rd, gm.blacknr, &gm);
     oneSided.push_back({ &gm, rd, a, p });
 }
 
 void TrfImport::confirm(const Game* g)
 {
-    oneSided.erase(std::remove_if(oneSided.begin(), oneSided.end(), [g](const OneSided& o) { return o.game == g; }),
-        oneSided.end());
+    confirmed.insert(g);
+}
+
+Game* TrfImport::playerGame(int rd, int pl, int& cnt)
+{
+    if (rd < 0 || pl < 0)
+        return group().round(rd)->getPlayerGame(pl, cnt);
+    if (size_t(rd) >= gamesIndexed.size()) {
+        gamesIndexed.resize(size_t(rd) + 1, false);
+        gamesByPlayer.resize(size_t(rd) + 1);
+    }
+    if (!gamesIndexed[size_t(rd)]) {
+        gamesIndexed[size_t(rd)] = true;
+        for (const auto& g : group().round(rd)->games) {
+            noteGame(rd, g->whitenr, g.get());
+            if (g->blacknr != g->whitenr)
+                noteGame(rd, g->blacknr, g.get());
+        }
+    }
+    const std::vector<PlayerGames>& players = gamesByPlayer[size_t(rd)];
+    const PlayerGames none;
+    const PlayerGames& e = size_t(pl) < players.size() ? players[size_t(pl)] : none;
+    cnt = e.count;
+    return e.count == 1 ? e.last : nullptr;
+}
+
+void TrfImport::noteGame(int rd, int pl, Game* g)
+{
+    // A round not indexed yet is indexed from its games when first asked.
+    if (pl < 0 || size_t(rd) >= gamesIndexed.size() || !gamesIndexed[size_t(rd)])
+        return;
+    std::vector<PlayerGames>& players = gamesByPlayer[size_t(rd)];
+    if (size_t(pl) >= players.size())
+        players.resize(size_t(pl) + 1);
+    players[size_t(pl)].last = g;
+    ++players[size_t(pl)].count;
 }
 
 void TrfImport::teamLine(const std::string& line)
@@ -570,8 +607,12 @@ void TrfImport::finish()
     lineNo = last;
     held.clear();
     for (const OneSided& o : oneSided)
-        refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
+        if (!confirmed.count(o.game))
+            refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
     oneSided.clear();
+    confirmed.clear();
+    gamesByPlayer.clear();
+    gamesIndexed.clear();
 }
 
 void TrfImport::announcedByes()

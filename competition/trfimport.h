@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,20 @@ private:
         int other;
     };
     std::vector<OneSided> oneSided;
+    // The games of oneSided that the other player confirmed since: struck off
+    // here, so that confirming does not search the list.
+    std::unordered_set<const Game*> confirmed;
+    // Each round's games by player: how many games he has in it and the last
+    // of them (Plround::getPlayerGame's answer), made on a round's first
+    // entry and kept up to date as entries add games, so that an entry does
+    // not search the round.
+    struct PlayerGames
+    {
+        Game* last = nullptr;
+        int count = 0;
+    };
+    std::vector<std::vector<PlayerGames>> gamesByPlayer; // round, player
+    std::vector<bool> gamesIndexed; // round
     std::vector<std::pair<int, std::string>> held; // line number and text of XXA and XXP lines
     std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
     std::vector<std::string> m_refused;
@@ -104,4 +119,7 @@ private:
     void accelerationLine(const std::string& rest);
     void prohibitedLine(const std::string& rest);
     void confirm(const Game* g);
+    // Plround::getPlayerGame on round rd, from gamesByPlayer.
+    Game* playerGame(int rd, int pl, int& cnt);
+    void noteGame(int rd, int pl, Game* g);
 };

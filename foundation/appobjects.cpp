@@ -81,8 +81,8 @@ AppObjects::AppObjects(const AppOptions& options)
         if (!missingData.empty())
             DialogForm->runWarning("Directory \"" + missingData + "\" does not exist.\rUsing program directory.");
         if (options.readDataFiles) {
-            ownCountries->loadFromSettings(s);
-            ownLanguages->loadFromSettings(s);
+            ownCountries->loadFromSettingsOnUse(s);
+            ownLanguages->loadFromSettingsOnUse(s);
         }
     } catch (...) {
         shutDown(false);

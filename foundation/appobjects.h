@@ -29,7 +29,8 @@ struct AppOptions
     bool openLog = true; // the log on the settings' logfile
     // The resource files and the country and language lists read from the
     // installed data files beside the program (a missing list ends the
-    // program); false leaves the lists empty.
+    // program at once; the lists are read when first used); false leaves the
+    // lists empty.
     bool readDataFiles = true;
     bool formatsFromLocale = true; // false: the built-in number and date formats
     std::optional<uint64_t> randomSeed; // empty: seeded from the clock
@@ -50,7 +51,8 @@ struct AppOptions
 // country and language lists (empty); the formula engine with which the rule
 // editors check formulas (theCalculator); the log; the
 // picture format (PictureFormat, freed at the drop); the settings file; the resource files; the warning about a data
-// folder that could not be used; the lists' data. Each global (DialogForm, formatSettings(), fileOptions(),
+// folder that could not be used; the lists' data, noted to be read when
+// first used (see foundation/readonuse.h). Each global (DialogForm, formatSettings(), fileOptions(),
 // theSettings, theCountryList, theLanguageList, theCalculator, theLogFile, theRandom()) points at or holds the owner's
 // object while it lives.
 //
@@ -81,12 +83,15 @@ public:
     {
         return ownLog.get();
     }
+    // The lists, their files read first if that is still pending.
     CountryList& countries()
     {
+        ownCountries->readPending();
         return *ownCountries;
     }
     LanguageList& languages()
     {
+        ownLanguages->readPending();
         return *ownLanguages;
     }
     // The console form, the dialog sink while no window is installed.

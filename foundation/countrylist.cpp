@@ -28,7 +28,7 @@ void logText(const std::string& line)
 
 } // namespace
 
-CountryList* theCountryList = &builtinCountryList;
+ReadOnUse<CountryList> theCountryList = &builtinCountryList;
 
 int countryCodeKindOfLetter(char c)
 {
@@ -266,11 +266,30 @@ void CountryList::saveAsList(const std::string& filename) const
     f.finish();
 }
 
+void CountryList::load(const std::string& listFile, const std::string& prio, const std::string& auxFile)
+{
+    readItems(listFile);
+    priority = prio;
+    loadAuxCodes(auxFile);
+}
+
+void CountryList::loadFromSettingsOnUse(const Settings& s)
+{
+    if (s.flags & 4096) {
+        loadFromSettings(s);
+        return;
+    }
+    const std::string listFile = fileExists(s.countrydata) ? s.countrydata : s.defaultCountryData;
+    checkListFile(listFile);
+    readLater([this, listFile, prio = s.fedCodePrio, auxFile = s.auxCodes.empty() ? s.defaultAuxCodes : s.auxCodes] {
+        load(listFile, prio, auxFile);
+    });
+}
+
 void CountryList::loadFromSettings(const Settings& s)
 {
-    readItems(fileExists(s.countrydata) ? s.countrydata : s.defaultCountryData);
-    priority = s.fedCodePrio;
-    loadAuxCodes(s.auxCodes.empty() ? s.defaultAuxCodes : s.auxCodes);
+    load(fileExists(s.countrydata) ? s.countrydata : s.defaultCountryData, s.fedCodePrio,
+        s.auxCodes.empty() ? s.defaultAuxCodes : s.auxCodes);
     if (s.flags & 4096) {
         std::string fn = (std::filesystem::path(s.datadir) / "Countries.txt").string();
         try {

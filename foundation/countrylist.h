@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/readonuse.h"
 #include "foundation/xlist.h"
 
 #include <memory>
@@ -46,7 +47,7 @@ public:
 // Translates between the country code systems a tournament meets and gives
 // country names and federation codes. Read-only after start-up, except that
 // a change of interface language loads another translation of the names.
-class CountryList : public Xlist
+class CountryList : public Xlist, public PendingRead
 {
 public:
     CountryList();
@@ -97,14 +98,20 @@ public:
     // with bit 4096 of s.flags, "Countries.txt" written into s.datadir
     // (a write failure is logged, not raised).
     void loadFromSettings(const Settings& s);
+    // The same, made when the list is first reached through theCountryList
+    // (PendingRead) with the file names and priority the settings give now;
+    // a missing list file ends the program here, as a read would. With bit
+    // 4096 the list is read at once, as its Countries.txt belongs to the start.
+    void loadFromSettingsOnUse(const Settings& s);
 
     // Kind letters tried by searchAll, in order (the setting FedCodePrio).
     std::string priority = "O,I,C,F,A,S";
 
 private:
     void loadPairs(const std::string& filename, bool auxCodes);
+    void load(const std::string& listFile, const std::string& prio, const std::string& auxFile);
 };
 
 // The program's country list; never null (an empty list until start-up
-// fills it).
-extern CountryList* theCountryList;
+// fills it, or has it filled when first used).
+extern ReadOnUse<CountryList> theCountryList;

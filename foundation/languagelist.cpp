@@ -11,7 +11,7 @@ LanguageList builtinLanguageList;
 
 } // namespace
 
-LanguageList* theLanguageList = &builtinLanguageList;
+ReadOnUse<LanguageList> theLanguageList = &builtinLanguageList;
 
 // ------------------------------------------------------------------- Language
 
@@ -67,4 +67,10 @@ bool LanguageList::canInput(int index) const
 void LanguageList::loadFromSettings(const Settings& s)
 {
     readItems(s.languagedata);
+}
+
+void LanguageList::loadFromSettingsOnUse(const Settings& s)
+{
+    checkListFile(s.languagedata);
+    readLater([this, file = s.languagedata] { readItems(file); });
 }

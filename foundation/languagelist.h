@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/readonuse.h"
 #include "foundation/xlist.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
 };
 
 // The languages offered for the interface and for moves.
-class LanguageList : public Xlist
+class LanguageList : public Xlist, public PendingRead
 {
 public:
     LanguageList();
@@ -38,8 +39,11 @@ public:
 
     // Start-up: the languages from s.languagedata.
     void loadFromSettings(const Settings& s);
+    // The same, made when the list is first reached through theLanguageList
+    // (PendingRead); a missing file ends the program here, as a read would.
+    void loadFromSettingsOnUse(const Settings& s);
 };
 
 // The program's language list; never null (an empty list until start-up
-// fills it).
-extern LanguageList* theLanguageList;
+// fills it, or has it filled when first used).
+extern ReadOnUse<LanguageList> theLanguageList;

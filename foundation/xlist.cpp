@@ -82,11 +82,16 @@ void Xlist::qrelease()
     sortRanks.clear();
 }
 
-void Xlist::readItems(const std::string& filename)
+void Xlist::checkListFile(const std::string& filename)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filename, ec))
         DialogForm->runAbort(formatText(txt(TXT_NOT_FOUND), "File \"" + filename + "\""));
+}
+
+void Xlist::readItems(const std::string& filename)
+{
+    checkListFile(filename);
     {
         // Installed data files are never compressed: the temporary name is unused.
         XmlReader x(filename, "", -1);

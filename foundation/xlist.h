@@ -68,6 +68,9 @@ public:
     // file whose header names another program or file type is not read and
     // the list stays as it was.
     void readItems(const std::string& filename);
+    // What readItems does first: a missing file ends the program. For a
+    // start-up that reads the file later.
+    static void checkListFile(const std::string& filename);
     // Reads the list element, which must be the current token (else nothing
     // is read): items, "Name" and "Loc"; anything else is read and dropped.
     void read(XmlReader& x);

@@ -12,6 +12,12 @@ namespace {
         return codec;
     }
 
+    std::function<std::unique_ptr<ImageCodec>()>& pendingLoader()
+    {
+        static std::function<std::unique_ptr<ImageCodec>()> load;
+        return load;
+    }
+
     uint32_t blendChannel(uint32_t c, uint32_t alpha)
     {
         // c * a / 255 + 255 * (255 - a) / 255, rounded
@@ -44,11 +50,20 @@ Bitmap opaqueOnWhite(const Bitmap& src)
 
 void installImageCodec(std::unique_ptr<ImageCodec> codec)
 {
+    pendingLoader() = nullptr;
     installed() = std::move(codec);
+}
+
+void installImageCodecLoader(std::function<std::unique_ptr<ImageCodec>()> load)
+{
+    installed().reset();
+    pendingLoader() = std::move(load);
 }
 
 const ImageCodec* imageCodec()
 {
+    if (pendingLoader())
+        installed() = std::exchange(pendingLoader(), nullptr)();
     return installed().get();
 }
 

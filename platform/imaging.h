@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,10 +69,18 @@ public:
 };
 
 // Makes `codec` the process's codec (replacing and destroying any earlier
-// one); null uninstalls. Called once at start-up, or by tests.
+// one, and dropping a loader not yet called); null uninstalls. Called once
+// at start-up, or by tests.
 void installImageCodec(std::unique_ptr<ImageCodec> codec);
 
-// The installed codec; null when none is.
+// Makes `load` the maker of the process's codec, called the first time
+// imageCodec() is asked for it: the program starts without the image library
+// and loads it only when a run decodes or encodes an image. Whatever `load`
+// returns is installed, null included. Replaces an installed codec.
+void installImageCodecLoader(std::function<std::unique_ptr<ImageCodec>()> load);
+
+// The installed codec (made by the loader first, if one is waiting); null
+// when none is.
 const ImageCodec* imageCodec();
 
 } // namespace imaging

@@ -199,11 +199,30 @@ bool Plround::roundok(RoundCheck checks, int excl, std::vector<std::string>* lis
             report(formatText(txt(TXT_CHK_TOO_MANY_BYES), index + 1));
     }
 
+    // Each player's absences and game sides, counted in one pass over the
+    // round (as countabs and countgames count them) rather than a pass per
+    // player, which grows with the square of the field.
+    int top = 0;
+    for (const auto& p : cgrp->players)
+        top = std::max(top, p->index + 1);
+    std::vector<int> absCount(size_t(top), 0);
+    std::vector<int> gameCount(size_t(top), 0);
+    auto count = [top](std::vector<int>& counts, int playernr) {
+        if (playernr >= 0 && playernr < top)
+            ++counts[size_t(playernr)];
+    };
+    for (const auto& ab : absences)
+        count(absCount, ab->playernr);
+    for (const auto& g : games) {
+        count(gameCount, g->whitenr);
+        count(gameCount, g->blacknr);
+    }
     for (const auto& p : cgrp->players) {
         if (p->index == excl)
             continue;
-        const int nabs = countabs(p->index);
-        const int ngames = countgames(p->index);
+        const bool counted = p->index >= 0;
+        const int nabs = counted ? absCount[size_t(p->index)] : countabs(p->index);
+        const int ngames = counted ? gameCount[size_t(p->index)] : countgames(p->index);
         int n = nabs + ngames;
         if (syst == SYSTEM_AMSTERDAM && comp().relaxedAmstChecking && ngames == 0 && nabs >= 1 && n < maximum)
             n = maximum;

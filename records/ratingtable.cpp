@@ -38,7 +38,7 @@ double tablePerc(double perc)
 
 } // namespace
 
-ratingtable* theRatingTable = &emptyTable;
+ReadOnUse<ratingtable> theRatingTable = &emptyTable;
 
 UseRatingTable::UseRatingTable(ratingtable& table)
     : previous(theRatingTable)
@@ -60,11 +60,26 @@ ratingtable::ratingtable()
 
 // ------------------------------------------------------------------ file
 
-bool ratingtable::readRatingTable(const std::string& fn)
+namespace {
+
+void checkRatingFile(const std::string& fn)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fn, ec))
         DialogForm->runAbort("Ratingtable file \"Ratings.dat\" not found.\nPreferably reinstall the product.");
+}
+
+} // namespace
+
+void ratingtable::readRatingTableOnUse(const std::string& fn)
+{
+    checkRatingFile(fn);
+    readLater([this, fn] { readRatingTable(fn); });
+}
+
+bool ratingtable::readRatingTable(const std::string& fn)
+{
+    checkRatingFile(fn);
     diflst.fill(0);
     minrat.fill(0);
     maxrat.fill(0);

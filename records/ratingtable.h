@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/readonuse.h"
+
 #include <array>
 #include <string>
 
@@ -26,7 +28,7 @@ struct CompOptions;
 // reported once (checkTable) and used as it is: every formula still returns
 // a finite value within its range and every search ends, whatever the table
 // holds.
-class ratingtable
+class ratingtable : public PendingRead
 {
 public:
     ratingtable(); // every entry 0
@@ -38,6 +40,9 @@ public:
     // "Ratingtable" is not read (silently) and leaves the table empty, which
     // the check then reports.
     bool readRatingTable(const std::string& fn);
+    // The same, made when the table is first reached through theRatingTable
+    // (PendingRead); a missing file ends the program here, as a read would.
+    void readRatingTableOnUse(const std::string& fn);
     // One "RatEntry", the reader on its start tag: Perc (default 50), Diff
     // (default 0), Min and Max (both required); other children are read and
     // dropped. An entry with Perc outside 0..100 or without Min or Max is not
@@ -81,9 +86,9 @@ private:
 };
 
 // The program's rating table (never null): an empty table until the start
-// reads the installed one into a table of its own and puts it here with
-// UseRatingTable.
-extern ratingtable* theRatingTable;
+// puts one of its own here with UseRatingTable, the installed file read into
+// it when first used.
+extern ReadOnUse<ratingtable> theRatingTable;
 
 // Points theRatingTable at `table` while it lives, then back at what it
 // pointed at before. The table must outlive it.

@@ -15,10 +15,76 @@
 #include "records/plround.h"
 #include "reports/documentfactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace {
+
+// Every player's game of each round and subround, as getGameByPlayer finds
+// it (the first in the round's order, and how many there are), from one pass
+// over each round's games rather than one per player: a report of a large
+// field would otherwise take time growing with its square.
+class GamesByPlayer
+{
+public:
+    explicit GamesByPlayer(const CompGroup& grp)
+        : grp(grp)
+    {
+        for (const auto& p : grp.players)
+            top = std::max(top, p->index + 1);
+        entries.resize(size_t(std::max(grp.nrrounds(), 0)));
+        for (int r = 0; r < grp.nrrounds(); ++r) {
+            if (!grp.round(r))
+                continue;
+            const Plround& rd = *grp.round(r);
+            auto& subrounds = entries[size_t(r)];
+            subrounds.resize(size_t(std::max(rd.gamesPerPlayerPerRound(), 0)));
+            for (auto& players : subrounds)
+                players.assign(size_t(top), Entry());
+            for (const auto& g : rd.games) {
+                if (g->subround < 0 || g->subround >= int(subrounds.size()))
+                    continue;
+                auto& players = subrounds[size_t(g->subround)];
+                note(players, g->whitenr, g.get());
+                if (g->blacknr != g->whitenr)
+                    note(players, g->blacknr, g.get());
+            }
+        }
+    }
+
+    Game* find(int pl, int rd, int srd, int& count) const
+    {
+        if (rd < 0 || rd >= int(entries.size()) || srd < 0 || srd >= int(entries[size_t(rd)].size()) || pl < 0
+            || pl >= top)
+            return grp.getGameByPlayer(pl, rd, srd, count);
+        const Entry& e = entries[size_t(rd)][size_t(srd)][size_t(pl)];
+        count = e.count;
+        return e.first;
+    }
+
+private:
+    struct Entry
+    {
+        Game* first = nullptr;
+        int count = 0;
+    };
+
+    void note(std::vector<Entry>& players, int pl, Game* g) const
+    {
+        if (pl < 0 || pl >= top)
+            return;
+        Entry& e = players[size_t(pl)];
+        if (!e.first)
+            e.first = g;
+        ++e.count;
+    }
+
+    const CompGroup& grp;
+    int top = 0;
+    std::vector<std::vector<std::vector<Entry>>> entries; // round, subround, player
+};
 
 // Absence reasons that count as absences of the player in the report totals:
 // absent with message and no member.
@@ -298,6 +364,7 @@ std::string GroupReport::reportByPlayer(CompGroup& grp)
 {
     std::string text = StartPlayers(grp);
     const bool byPairing = usePairingNumbers();
+    const GamesByPlayer gamesByPlayer(grp);
     for (int i = 0; i < grp.nrplayers(); ++i) {
         Player* pl = byPairing ? grp.player(i < int(grp.pairingnr.size()) ? grp.pairingnr[i] : -1) : grp.player(i);
         if (!pl)
@@ -314,7 +381,7 @@ std::string GroupReport::reportByPlayer(CompGroup& grp)
             CurrentRound = &rd;
             for (int k = 0; k < rd.gamesPerPlayerPerRound(); ++k) {
                 int count = 0;
-                Game* g = grp.getGameByPlayer(pl->index, r, k, count);
+                Game* g = gamesByPlayer.find(pl->index, r, k, count);
                 if (count > 1)
                     msg.addMessage(formatText(txt(TXT_WARN_GAME_NOT_UNIQUE), pl->displayName(), r + 1));
                 checkDuel(g);

@@ -184,6 +184,68 @@ TEST(AppObjects, ProgramRefusesAWordThatIsNoOptionAndCreatesNothing)
     }
 }
 
+// A player line of a TRF file: start number, name, rating, federation and
+// the games ("  oooo c r" each).
+std::string trfPlayer(int number, const std::string& name, int rating, const std::string& fed,
+    const std::string& points, const std::string& games)
+{
+    auto right = [](const std::string& v, size_t width) { return std::string(width - v.size(), ' ') + v; };
+    std::string line(91, ' ');
+    line.replace(0, 8, "001 " + right(std::to_string(number), 4));
+    line.replace(14, name.size(), name);
+    line.replace(48, 4, std::to_string(rating));
+    line.replace(53, 3, fed);
+    line.replace(80, 4, right(points, 4));
+    line.replace(85, 4, right(std::to_string(number), 4));
+    return line + games + "\r\n";
+}
+
+// The installed data files are read when a script first needs them, and
+// are then what an eager start would have read: an empty script leaves a
+// damaged rating table unread, a simulation (expected scores) reads it; a
+// TRF file read, paired and written again keeps the federations that go
+// through the country list.
+TEST(AppObjects, ProgramReadsItsDataFilesWhenAScriptNeedsThem)
+{
+    PinnedEnvironment env;
+    const std::string prog = env.dir("prog") + "/ovrando";
+    fs::copy_file(OVRANDO_PROGRAM, prog);
+    for (const char* f : { "Countries.dat", "Countries.aux", "Languages.dat", "Resources.dat", "Defaults.dat" })
+        fs::copy_file(fs::path(OVRANDO_INSTALL_DIR) / f, env.root + "/prog/" + f);
+    // One entry too many: reading the table logs it and goes on.
+    std::string ratings = readBytes(fs::path(OVRANDO_INSTALL_DIR) / "Ratings.dat");
+    const size_t list = ratings.find("<RatList>");
+    ASSERT_NE(list, std::string::npos);
+    ratings.insert(list + 9, "<RatEntry><Perc>101</Perc><Diff>0</Diff><Min>0</Min><Max>0</Max></RatEntry>");
+    writeBytes(env.root + "/prog/Ratings.dat", ratings);
+
+    const std::string data = env.root + "/data";
+    auto run = [&](const std::string& script) {
+        writeBytes(env.root + "/job.ovs", script);
+        const std::string cmd = "cd '" + env.root + "' && '" + prog + "' -R '" + data + "' @job.ovs >out.txt 2>&1";
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readBytes(env.root + "/out.txt");
+        return readBytes(data + "/Ovrando.log");
+    };
+    const std::string tableError = "Table error: Perc 101 out of range";
+
+    EXPECT_EQ(run("").find(tableError), std::string::npos);
+    EXPECT_NE(run("simul engine=ovd17 players=6 rounds=2 \"sim.ovdz\"\n").find(tableError), std::string::npos);
+
+    // Paired as a job pairs: a group selected, which a TRF file is saved from.
+    writeBytes(env.root + "/in.trf",
+        "012 Lazy lists\r\nXXR 2\r\n" + trfPlayer(1, "Alpha, Anna", 2100, "GER", "1.0", "   2 w 1")
+            + trfPlayer(2, "Beta, Bert", 2000, "FRA", "0.0", "   1 b 0")
+            + trfPlayer(3, "Gamma, Gus", 1900, "NED", "1.0", "   4 w 1")
+            + trfPlayer(4, "Delta, Dora", 1800, "USA", "0.0", "   3 b 0"));
+    run("load \"in.trf\"\npair engine=ovd17 round=2\nsave \"out.trf\"\n");
+    const std::string out = readBytes(env.root + "/out.trf");
+    for (const char* line :
+        { "Alpha, Anna                       2100 GER", "Beta, Bert                        2000 FRA",
+            "Gamma, Gus                        1900 NED", "Delta, Dora                       1800 USA" })
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+}
+
 #endif
 
 } // namespace

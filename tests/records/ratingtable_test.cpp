@@ -471,7 +471,11 @@ TEST_F(RatingTableTest, TheProgramsTableStartsEmptyAndIsPutInPlaceForAWhile)
 #ifdef OVRANDO_PROGRAM
 
 // The program itself, started from a folder with the installed data files
-// but the rating table missing or damaged: the console tells why.
+// but the rating table missing or damaged: the console tells why, at the
+// start for a missing table, when the table is first used for a damaged one.
+// A job that asks for expected scores: simulated results.
+const std::string kSimulation = "simul engine=ovd17 players=6 rounds=2 \"sim.ovdz\"\n";
+
 struct ProgramRatingTable : ::testing::Test
 {
     PinnedEnvironment env;
@@ -485,9 +489,16 @@ struct ProgramRatingTable : ::testing::Test
                 std::filesystem::copy(f.path(), prog + "/" + f.path().filename().string());
         std::filesystem::copy_file(OVRANDO_PROGRAM, prog + "/ovrando");
     }
-    int run()
+    // With a script, the program runs it (in the test's folder).
+    int run(const std::string& script = "")
     {
-        const std::string cmd = "'" + prog + "/ovrando' -R '" + env.root + "/data' >'" + out + "' 2>&1 </dev/null";
+        std::string at;
+        if (!script.empty()) {
+            writeBytes(env.root + "/job.ovs", script);
+            at = " '@" + env.root + "/job.ovs'";
+        }
+        const std::string cmd = "cd '" + env.root + "' && '" + prog + "/ovrando' -R '" + env.root + "/data'" + at
+            + " >'" + out + "' 2>&1 </dev/null";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -506,14 +517,14 @@ TEST_F(ProgramRatingTable, ADamagedTableIsReportedAndTheProgramGoesOn)
     ASSERT_NE(at, std::string::npos);
     table.replace(at, 30, "<Perc>60</Perc><Diff>0</Diff>");
     writeBytes(prog + "/Ratings.dat", table);
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(kSimulation), 0);
     EXPECT_NE(readBytes(out).find("File \"Ratings.dat\" contains errors."), std::string::npos) << readBytes(out);
 }
 
 TEST_F(ProgramRatingTable, TheInstalledTableIsReadSilently)
 {
     std::filesystem::copy_file(std::string(OVRANDO_INSTALL_DIR) + "/Ratings.dat", prog + "/Ratings.dat");
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(kSimulation), 0);
     EXPECT_EQ(readBytes(out).find("Ratings.dat"), std::string::npos) << readBytes(out);
 }
 
