@@ -468,13 +468,17 @@ void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
     gm.reslt = white ? res : oppositeResult(res);
     gm.ratedGame = rated;
     ++games;
+    oneSidedAt[&gm] = oneSided.size();
     oneSided.push_back({ &gm, rd, a, p });
 }
 
 void TrfImport::confirm(const Game* g)
 {
-    oneSided.erase(std::remove_if(oneSided.begin(), oneSided.end(), [g](const OneSided& o) { return o.game == g; }),
-        oneSided.end());
+    const auto it = oneSidedAt.find(g);
+    if (it == oneSidedAt.end())
+        return;
+    oneSided[it->second].game = nullptr;
+    oneSidedAt.erase(it);
 }
 
 void TrfImport::teamLine(const std::string& line)
@@ -575,8 +579,10 @@ void TrfImport::finish()
     lineNo = last;
     held.clear();
     for (const OneSided& o : oneSided)
-        refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
+        if (o.game)
+            refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
     oneSided.clear();
+    oneSidedAt.clear();
 }
 
 void TrfImport::announcedByes()

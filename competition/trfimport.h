@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,8 @@ private:
     int lineNo = 0;
     std::vector<bool> filled; // start rank - 1 given by an "001" line
     // Games made from one player's entry and not yet confirmed by the other:
-    // the game, its round (from 0) and the player who listed it.
+    // the game (null once confirmed), its round (from 0) and the player who
+    // listed it.
     struct OneSided
     {
         const Game* game;
@@ -84,6 +86,9 @@ private:
         int other;
     };
     std::vector<OneSided> oneSided;
+    // The place of each game in oneSided until it is confirmed (a file of
+    // many rounds holds a hundred thousand games).
+    std::unordered_map<const Game*, size_t> oneSidedAt;
     std::vector<std::pair<int, std::string>> held; // line number and text of XXA and XXP lines
     std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
     std::vector<std::string> m_refused;
