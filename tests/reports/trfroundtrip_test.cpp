@@ -241,6 +241,12 @@ TEST_F(TrfRoundTripTest, ARoundWithNothingBeforeAGameKeepsItsColumn)
         ASSERT_TRUE(type == rtCompetitionTrf ? writeCompetitionTrf(comp, fn) : writeEngineTrf(g, fn, type, 2));
         const std::string carla = playerLines(fileLines(readAll(fn))).at(3);
         EXPECT_EQ(carla.substr(89), type == rtJavafo1 ? "  0000 -       1 w 1" : "  0000 - Z     1 w 1") << carla;
+        // The reference engine reads the column as a round without a game.
+        const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+        if (type == rtBbpPairings && engine && std::filesystem::exists(engine)) {
+            const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
+            EXPECT_EQ(status, 0) << output << readAll(fn);
+        }
     }
 
     const std::string first = path("first.trf");
