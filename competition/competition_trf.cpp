@@ -15,15 +15,41 @@
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "platform/folders.h"
+#include "records/game.h"
+#include "records/groupbase.h"
+#include "records/player.h"
 #include "records/plround.h"
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
 constexpr int kSortByRank = 37; // the board order after a pairing
 constexpr size_t kShownRefusals = 20; // the rest only in the log
+
+// Whether the board order by rank (sort 37) of round r depends on the
+// players' ranks. In a Swiss the better pairing number, then the better
+// player number and the sum of both decide first; the ranks only for two
+// games alike in those, which a round where each player plays once has not.
+bool boardOrderReadsRanks(const Plround& r, int pairingSystem)
+{
+    if (r.nrgames() < 2)
+        return false;
+    if (pairingSystem != 0)
+        return true;
+    constexpr long long kMissing = 1000000000000LL; // a player number that names no player
+    const GroupBase& g = r.group();
+    std::set<std::pair<long long, long long>> seen;
+    for (const auto& gm : r.games) {
+        const long long w = g.player(gm->whitenr) ? gm->whitenr : kMissing;
+        const long long b = g.player(gm->blacknr) ? gm->blacknr : kMissing;
+        if (!seen.insert({ std::min(w, b), w + b }).second)
+            return true;
+    }
+    return false;
+}
 
 // A TRF holds no declaration of its encoding. Files from other programs are
 // mostly UTF-8 (what the pairing engines write), older ones Windows-1252: a
@@ -89,9 +115,14 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     g.initRanksAfterOpen();
     fixMinorScores();
     g.fixAltSeed();
+    // Ranking before every round made a file of many rounds take minutes.
+    // The accelerations do not read the standings, and the board order reads
+    // the ranks only where it needs them; the last round leaves the group
+    // with the standings before it, as always.
     for (int i = 0; i < g.nrrounds(); ++i) {
-        g.calcranking(i - 1, {}, mainorder, -1);
         Plround& r = *g.round(i);
+        if (i == g.nrrounds() - 1 || boardOrderReadsRanks(r, pairingsyst))
+            g.calcranking(i - 1, {}, mainorder, -1);
         r.addAccelerations(1);
         r.sortGames(kSortByRank, 0, r.nrgames() - 1);
     }

@@ -354,13 +354,18 @@ void TrfImport::playerLine(const std::string& line)
     std::string name = c.field(15, 33);
     if (name.find(',') == std::string::npos)
         name += ',';
-    // The name splitter reads '-' as a blank (for prefixes typed "van-der");
-    // in a TRF name it belongs to the name ("Vachier-Lagrave"), so it is kept
-    // out of the splitter's way and put back.
-    static const std::string keep = "\xEE\x80\x80"; // U+E000, private use
-    p.processFullName(replaceAll(name, "-", keep), 2);
+    // The name splitter reads '-' and '/' as blanks (for prefixes typed
+    // "van-der"); in a TRF name they belong to the name ("Vachier-Lagrave"),
+    // and a blank would split the name anew at each import. They are kept out
+    // of the splitter's way and put back.
+    static const std::pair<const char*, const char*> keep[]
+        = { { "-", "\xEE\x80\x80" }, { "/", "\xEE\x80\x81" } }; // U+E000, U+E001: private use
+    for (const auto& [c, stand] : keep)
+        name = replaceAll(name, c, stand);
+    p.processFullName(name, 2);
     for (std::string* part : { &p.firstName, &p.prefix, &p.famName })
-        *part = replaceAll(*part, keep, "-");
+        for (const auto& [c, stand] : keep)
+            *part = replaceAll(*part, stand, c);
     p.initrating = std::max(digitsNumber(c.raw(49, 4)), 0);
     const std::string fed = c.field(54, 3);
     p.countrycode = theCountryList ? theCountryList->getItemStdCode(fed, 4) : std::string();

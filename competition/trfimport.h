@@ -76,7 +76,8 @@ private:
     int lineNo = 0;
     std::vector<bool> filled; // start rank - 1 given by an "001" line
     // Games made from one player's entry and not yet confirmed by the other:
-    // the game, its round (from 0) and the player who listed it.
+    // the game (null once confirmed), its round (from 0) and the player who
+    // listed it.
     struct OneSided
     {
         const Game* game;

@@ -256,7 +256,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_XMLREP_COLOR, 0, "-wb"),
     T(SYM_ABSREASON, 0, ".....bb..........1=0==+=-....."),
     T(TXT_XMLREP_BOARDRES, 0, ".1=0+=-."),
-    T(TXT_TRFX_SEX, 0, " wmptc "),
+    T(TXT_TRFX_SEX, 0, " wmptzo"),
     T(TXT_TRFX_COLOR, 0, "-wb"),
     T(TXT_TRFX_ABSRES, 0, ".....++..........1=0==+=-     "),
     T(TXT_TRFX_ABSRES_U, 0, ".....UU..........1=0==+=-     "),

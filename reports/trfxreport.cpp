@@ -231,6 +231,7 @@ std::string TRFXReport::nameField(const Rated& pl) const
 
 std::string TRFXReport::StartPlayer(Rated& pl)
 {
+    // One character per gender code, each read back as its code by the import.
     const std::string sexes = txt(TXT_TRFX_SEX);
     const char sex = pl.gender >= 0 && pl.gender < int(sexes.size()) ? sexes[size_t(pl.gender)] : ' ';
     const bool isPlayer = dynamic_cast<const Player*>(&pl) != nullptr;
@@ -250,6 +251,33 @@ std::string TRFXReport::StartPlayer(Rated& pl)
 }
 
 std::string TRFXReport::ProcessPlayerDuel(Duel* g, Rated& pl)
+{
+    const std::string entry = roundEntry(g, pl);
+    if (entry.empty()) {
+        ++heldColumns;
+        return {};
+    }
+    // A round the participant has nothing in keeps its column once a later
+    // round has an entry, or that entry would be read as the earlier round's;
+    // only the columns after his last entry are left out. It scores nothing,
+    // which the format calls a zero-point bye; it is written as the notation
+    // writes one (blank in the 2004 notation of JaVaFo 1), so the file read
+    // back writes the same column again.
+    const bool notation2004
+        = reporttype == rtJavafo1 || (reporttype == rtCompetitionTrf && theSettings->trfVersion <= 1);
+    std::string s;
+    for (; heldColumns > 0; --heldColumns)
+        s += notation2004 ? "  0000 -  " : "  0000 - Z";
+    return s + entry;
+}
+
+std::string TRFXReport::EndPlayer(Rated& pl)
+{
+    heldColumns = 0;
+    return GroupReport::EndPlayer(pl);
+}
+
+std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
 {
     const std::string N = reporttype == rtFide || reporttype == rtNetherlands ? "    " : "0000";
     const Rated* o = g ? g->Opponent(&pl) : nullptr;

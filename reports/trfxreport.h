@@ -43,8 +43,15 @@ protected:
     std::string EndComp() override;
     std::string StartPlayer(Rated& pl) override;
     std::string ProcessPlayerDuel(Duel* g, Rated& pl) override;
+    std::string EndPlayer(Rated& pl) override;
 
 private:
+    // The column of one round, empty when the participant has nothing in it
+    // and the report type leaves such a column out.
+    std::string roundEntry(Duel* g, Rated& pl);
+    // Empty columns of the current participant not written yet.
+    int heldColumns = 0;
+
     bool isEngineType() const; // 121..123
     bool hasExtensions() const; // 110 and 121..123
     int startNumber(const Rated& pl) const; // pairing number + 1 or report number + 1

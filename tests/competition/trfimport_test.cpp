@@ -1,11 +1,13 @@
 // The TRF import: how round entries become games and byes, the extension
 // lines, and what a damaged or hostile file may not do.
+#include "competition/acceleration.h"
 #include "competition/compgroup.h"
 #include "competition/trfimport.h"
 #include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "records/absence.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/prohibited.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -387,6 +390,76 @@ TEST_F(TrfImportTest, RandomAndTruncatedLinesStayWithinBounds)
                 EXPECT_LT(gm->blacknr, grp().nrplayers());
             }
     }
+}
+
+// The import ranks only before the rounds whose board order reads the ranks
+// and before the last one. Ranking before every round again, as a pairing
+// does, must leave the board order, the accelerations, scores and ranks as
+// the import left them: in a Swiss (where the numbers decide the boards) and
+// in a Keizer competition (where the ranks do), with an acceleration rule.
+TEST_F(TrfImportTest, RankingOnlyWhereTheBoardOrderNeedsItGivesTheResultOfRankingEveryRound)
+{
+    std::mt19937 rng(20261214);
+    for (int system : { SYSTEM_SWISS, SYSTEM_KEIZER })
+        for (int file = 0; file < 3; ++file) {
+            SCOPED_TRACE(testing::Message() << "system " << system << " file " << file);
+            const int players = 7 + file * 4, rounds = 5 + file * 3;
+            std::vector<std::vector<std::string>> entries(static_cast<size_t>(players));
+            for (int r = 0; r < rounds; ++r) {
+                std::vector<int> order(static_cast<size_t>(players));
+                std::iota(order.begin(), order.end(), 0);
+                std::shuffle(order.begin(), order.end(), rng);
+                size_t k = 0;
+                if (r % 3 == 1) // one player has nothing in this round
+                    entries[size_t(order[k++])].push_back("0000 -  ");
+                for (; k + 1 < order.size(); k += 2) {
+                    const int w = order[k], b = order[k + 1];
+                    const char* res[][2] = { { "1", "0" }, { "=", "=" }, { "0", "1" }, { "+", "-" } };
+                    const auto& rr = res[rng() % 4];
+                    entries[size_t(w)].push_back(formatText("%4d w %s", b + 1, rr[0]));
+                    entries[size_t(b)].push_back(formatText("%4d b %s", w + 1, rr[1]));
+                }
+                if (k < order.size())
+                    entries[size_t(order[k])].push_back("0000 - U");
+            }
+            std::vector<std::string> lines;
+            for (int p = 0; p < players; ++p)
+                lines.push_back(
+                    player(p + 1, formatText("Player%d, P", p + 1), entries[size_t(p)], "m   ", 2400 - p * 13));
+            comp.pairingsyst = system;
+            comp.accelerations.clear();
+            Acceleration& acc = *comp.accelerations[size_t(comp.addAcceleration())];
+            acc.firstRound = 0;
+            acc.lastRound = rounds / 2;
+            acc.accelScore = 1;
+            ASSERT_TRUE(import(lines));
+            CompGroup& g = grp();
+            ASSERT_EQ(g.nrrounds(), rounds);
+
+            auto boards = [&] {
+                std::vector<std::pair<int, int>> out;
+                for (int r = 0; r < g.nrrounds(); ++r)
+                    for (const auto& gm : g.round(r)->games)
+                        out.push_back({ gm->whitenr, gm->blacknr });
+                return out;
+            };
+            auto standing = [&] {
+                std::vector<std::tuple<double, double, int>> out;
+                for (const auto& p : g.players)
+                    out.push_back({ p->accel, p->score, p->rank });
+                return out;
+            };
+            const auto importedBoards = boards();
+            const auto importedStanding = standing();
+            for (int i = 0; i < g.nrrounds(); ++i) {
+                g.calcranking(i - 1, {}, comp.mainorder, -1);
+                Plround& r = *g.round(i);
+                r.addAccelerations(1);
+                r.sortGames(37, 0, r.nrgames() - 1);
+            }
+            EXPECT_EQ(boards(), importedBoards);
+            EXPECT_EQ(standing(), importedStanding);
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A TRF file read back: the competition's own export gives the same
 // tournament again, and a file in FIDE's published layout imports.
 #include "reports/trfxreport.h"
+#include "tests/competition/generate.h"
 #include "tests/golden.h"
 #include "tests/reports/resultreportfixture.h"
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 #include <sys/wait.h>
 
@@ -213,6 +215,154 @@ TEST_F(TrfRoundTripTest, NameFieldsAreWrittenBackAsTheyWereRead)
         ASSERT_EQ(after.size(), before.size());
         for (const auto& [number, line] : before)
             EXPECT_EQ(after.at(number).substr(14, 33), line.substr(14, 33)) << number;
+    }
+}
+
+// A round a player has nothing in keeps its column when a later round has an
+// entry: a player who only plays in round 2 must not have that game read as
+// a round-1 game (where his opponent already played) nor count it twice.
+TEST_F(TrfRoundTripTest, ARoundWithNothingBeforeAGameKeepsItsColumn)
+{
+    CompGroup& g = *comp.groups[0];
+    g.tgtrounds = 3;
+    addPlayer(g, "Anna", "", "Berg", 2000, "nl");
+    addPlayer(g, "Bram", "", "Vries", 1900, "nl");
+    addPlayer(g, "Carla", "", "Jansen", 1800, "de");
+    addGame(addRound(g, encodeDate(2024, 5, 10)), 0, 1, RES_WHITE_WINS);
+    Plround& r2 = addRound(g, encodeDate(2024, 5, 11));
+    addGame(r2, 2, 0, RES_WHITE_WINS);
+    addAbs(r2, 1, ABS_LOSS_BYE);
+    addRound(g, encodeDate(2024, 5, 12));
+
+    // The competition's export and the engine files, up to the empty round 3.
+    for (int type : { rtCompetitionTrf, rtJavafo1, rtJavafo2, rtBbpPairings }) {
+        SCOPED_TRACE(type);
+        const std::string fn = path("holes.trf");
+        ASSERT_TRUE(type == rtCompetitionTrf ? writeCompetitionTrf(comp, fn) : writeEngineTrf(g, fn, type, 2));
+        const std::string carla = playerLines(fileLines(readAll(fn))).at(3);
+        EXPECT_EQ(carla.substr(89), type == rtJavafo1 ? "  0000 -       1 w 1" : "  0000 - Z     1 w 1") << carla;
+        // The reference engine reads the column as a round without a game.
+        const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+        if (type == rtBbpPairings && engine && std::filesystem::exists(engine)) {
+            const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
+            EXPECT_EQ(status, 0) << output << readAll(fn);
+        }
+    }
+
+    const std::string first = path("first.trf");
+    const std::string second = path("second.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, first));
+    ASSERT_TRUE(back.readCompTRF(first, {}));
+    ASSERT_TRUE(writeCompetitionTrf(back, second));
+    CompGroup& b = backGroup();
+    ASSERT_EQ(b.nrrounds(), 3);
+    for (int r = 0; r < 3; ++r) {
+        std::set<std::tuple<int, int, int>> want, got;
+        for (const auto& gm : g.round(r)->games)
+            want.insert({ gm->whitenr, gm->blacknr, gm->reslt });
+        for (const auto& gm : b.round(r)->games)
+            got.insert({ gm->whitenr, gm->blacknr, gm->reslt });
+        EXPECT_EQ(got, want) << r;
+    }
+    EXPECT_EQ(b.round(1)->getPlayerStatus(1), ABS_LOSS_BYE);
+    // The scores of the player lines (1.0 for Carla) are written again.
+    const auto before = playerLines(fileLines(readAll(first)));
+    const auto after = playerLines(fileLines(readAll(second)));
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [number, line] : before)
+        EXPECT_EQ(after.at(number).substr(80, 4), line.substr(80, 4)) << number;
+    EXPECT_EQ(before.at(3).substr(80, 4), " 1.0");
+}
+
+// Every gender code and a '/' in a name come back from the program's own
+// file as they were written, and the file written again is the same.
+TEST_F(TrfRoundTripTest, SexCodesAndSlashedNamesComeBack)
+{
+    CompGroup& g = *comp.groups[0];
+    const char* const names[][3]
+        = { { "Anna/Maria", "", "Berg/Smit" }, { "Bram", "van der", "Meer" }, { "Carla/Ines", "", "Jansen" },
+              { "Dirk", "", "Vries-Bos" }, { "Eva", "", "Klein" }, { "Femke", "", "Zee" }, { "Gert", "", "Os" } };
+    for (int sex = 0; sex <= 6; ++sex) {
+        const auto& n = names[sex];
+        addPlayer(g, n[0], n[1], n[2], 1500, "nl").gender = sex;
+    }
+    addGame(addRound(g, encodeDate(2024, 5, 10)), 0, 1, RES_DRAW);
+
+    const std::string first = path("first.trf");
+    const std::string second = path("second.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, first));
+    ASSERT_TRUE(back.readCompTRF(first, {}));
+    ASSERT_TRUE(writeCompetitionTrf(back, second));
+    EXPECT_EQ(readAll(second), readAll(first));
+    CompGroup& b = backGroup();
+    ASSERT_EQ(b.nrplayers(), g.nrplayers());
+    for (int x = 0; x < g.nrplayers(); ++x) {
+        const Player& was = *g.players[size_t(x)];
+        const Player& is = *b.players[size_t(x)];
+        EXPECT_EQ(is.gender, was.gender) << x;
+        EXPECT_EQ(is.firstName, was.firstName) << x;
+        EXPECT_EQ(is.prefix, was.prefix) << x;
+        EXPECT_EQ(is.famName, was.famName) << x;
+    }
+}
+
+// Generated tournaments written as the competition's TRF, read back and
+// written again give the same bytes: games with every result, absences and
+// byes of every kind, players with nothing in a round, a round without games,
+// players who withdraw, names outside ASCII.
+TEST_F(TrfRoundTripTest, GeneratedTournamentsReadBackWriteTheSameFile)
+{
+    const int reasons[] = { ABS_WITH_MSG, ABS_NO_MSG, ABS_FOR_CLUB, ABS_CLUB_OTHER_DAY, ABS_NO_MEMBER, ABS_PAIRING_BYE,
+        ABS_MANUAL_BYE, ABS_LOSS_BYE, ABS_DRAW_BYE, ABS_WIN_BYE, ABS_OTHER1, ABS_OTHER5, -1 /* nothing */ };
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        Competition c;
+        c.name = "Generated Open";
+        c.city = "Zürich";
+        c.startDate = encodeDate(2024, 5, 1);
+        c.endDate = encodeDate(2024, 6, 30);
+        c.selection.groupItem = 0;
+        CompGroup& g = *c.groups.front();
+        const int n = 4 + int(rng() % 11);
+        const int rounds = 2 + int(rng() % 6);
+        g.tgtrounds = rounds + int(rng() % 2);
+        generate::players(g, n, rng);
+        std::vector<int> withdrawn(size_t(n), rounds);
+        for (int k = int(rng() % 3); k > 0; --k)
+            withdrawn[rng() % size_t(n)] = int(rng() % size_t(rounds));
+        const int empty = rng() % 3 == 0 ? int(rng() % size_t(rounds)) : -1;
+        for (int rd = 0; rd < rounds; ++rd) {
+            Plround& r = generate::addRound(g);
+            r.date = encodeDate(2024, 5, 1) + rd * 7;
+            std::vector<int> order;
+            for (int p = 0; p < n; ++p) {
+                if (withdrawn[size_t(p)] <= rd)
+                    continue;
+                if (rd == empty || rng() % 8 == 0) {
+                    const int reason = reasons[rng() % std::size(reasons)];
+                    if (reason >= 0 && rd != empty)
+                        generate::addAbsence(r, p, reason);
+                    continue;
+                }
+                order.push_back(p);
+            }
+            std::shuffle(order.begin(), order.end(), rng);
+            for (size_t k = 0; k + 1 < order.size(); k += 2)
+                generate::addGame(r, order[k], order[k + 1], generate::someResult(rng)).ratedGame = rng() % 6 != 0;
+            if (order.size() % 2 != 0)
+                generate::addAbsence(r, order.back(), ABS_PAIRING_BYE);
+        }
+        g.initRanksAfterOpen();
+
+        const std::string first = path("first.trf");
+        const std::string second = path("second.trf");
+        ASSERT_TRUE(writeCompetitionTrf(c, first));
+        Competition b;
+        b.selection.groupItem = 0;
+        ASSERT_TRUE(b.readCompTRF(first, {}));
+        ASSERT_TRUE(writeCompetitionTrf(b, second));
+        ASSERT_EQ(readAll(second), readAll(first));
     }
 }
 
