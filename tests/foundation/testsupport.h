@@ -36,6 +36,15 @@ inline void writeBytes(const std::filesystem::path& p, const std::string& bytes)
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
+// How often `part` stands in `text` (overlapping places counted).
+inline size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 // A folder of the running test's own below the test temporary folder, named
 // after the test and the process: empty at the start, removed at the end.
 class TestFolder

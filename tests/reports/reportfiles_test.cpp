@@ -11,6 +11,7 @@
 #include "reports/groupreports.h"
 #include "reports/reporter.h"
 #include "reports/textdocument.h"
+#include "tests/foundation/testsupport.h"
 #include "tests/golden.h"
 #include "tests/reports/reportfixture.h"
 #include "tests/reports/xlsxreadback.h"
@@ -267,24 +268,16 @@ TEST_F(TeamReportTest, MemberRatingsScoresAndTeamRanking)
     EXPECT_TRUE(matchesGolden(writeRound0(RC_AGG_RANKING, { 0 }), goldenFile("reports/teamranking_text.expected")));
 }
 
-size_t count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1))
-        ++n;
-    return n;
-}
-
 TEST_F(ReportFilesTest, PairingListHasSpaceToWriteResultsIn)
 {
     comp.gameReportBreak = 1.5;
     // Every game has its result: no extra space.
-    EXPECT_EQ(count(readFile(write(RC_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 0u);
+    EXPECT_EQ(countOf(readFile(write(RC_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 0u);
     // One game still open: space after every game of the round, but never
     // in the list of all rounds.
     g.rounds[1]->games[0]->reslt = RES_NONE;
-    EXPECT_EQ(count(readFile(write(RC_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 2u);
-    EXPECT_EQ(count(readFile(write(RC_GROUP_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 0u);
+    EXPECT_EQ(countOf(readFile(write(RC_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 2u);
+    EXPECT_EQ(countOf(readFile(write(RC_GROUP_GAMES, { 0, 0 }, 6, "txt")), "\\v1.50"), 0u);
 }
 
 TEST_F(ReportFilesTest, AbsencesOnlyWhenTheCompetitionReportsThem)

@@ -220,15 +220,6 @@ TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
     }
 }
 
-// How often `part` stands in `text`.
-size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 TEST_F(ScriptFilesTest, VerifyWritesAQuestionOncePerCommand)
 {
     // The old engine makes every round's pairing ask about the algorithm.
