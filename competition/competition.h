@@ -18,6 +18,7 @@
 #include "foundation/warnagain.h"
 #include "records/competitionview.h"
 #include "records/prohibited.h"
+#include "records/swissengines.h"
 
 #include <array>
 #include <cstdint>
@@ -670,18 +671,14 @@ public:
     // message dialog; false means the pairing must not go on. Only
     // checkFideMode changes the competition, and only on the user's answer.
 
-    static constexpr int EXT_ENGINE_NONE = 0;
-    static constexpr int EXT_ENGINE_JAVAFO = 1;
-    static constexpr int EXT_ENGINE_BBP = 2;
     // Options the pairing system cannot use with group grp: McMahon rules in
     // Round Robin and Knock Out, acceleration rules in a system that cannot
     // accelerate. Shown as an error under "Competition warnings".
     bool checkCompRules(const CompGroup& grp) const;
-    // Which outside engine pairs: JaVaFo for the Dutch variant with engine
-    // 1 or 3, bbpPairings for the Dutch variant with engine 4 or the
-    // Burstein variant with its engine 1; none otherwise (and for every
-    // system but Swiss). True when one does.
-    bool useExtEngine(int& engine) const;
+    // Which outside program pairs: that of the selected Swiss engine
+    // (records/swissengines.h); None for a built-in engine and for every
+    // system but Swiss.
+    OutsideProgram outsideEngine() const;
     // What the outside engine cannot handle when round rd (from 0) of grp,
     // or of every group when grp is null, is paired: earlier rounds
     // incomplete or with reset scores, a score pattern a FIDE file cannot

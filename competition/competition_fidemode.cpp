@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int ENGINE_JAVAFO2 = 3;
 constexpr int PREFER_SCORE = 4;
 constexpr int STATUS_LOSS_BYE = 11;
 
@@ -149,11 +148,11 @@ void FidePass::common()
 
 void FidePass::swiss(CompGroup* grp)
 {
-    require(c.swsvariant, 0, TXT_FIDE_SWISS_VARIANT);
+    require(c.swsvariant, int(SWISS_DUTCH), TXT_FIDE_SWISS_VARIANT);
     rule(
-        c.swsvariant == 0 && c.swissRtgAlg != ENGINE_JAVAFO2,
-        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[ENGINE_JAVAFO2]); },
-        [&] { c.swissRtgAlg = ENGINE_JAVAFO2; });
+        c.swsvariant == SWISS_DUTCH && c.swissRtgAlg != DUTCH_JAVAFO2,
+        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[DUTCH_JAVAFO2]); },
+        [&] { c.swissRtgAlg = DUTCH_JAVAFO2; });
     require(c.maxsamepairing, 1, TXT_FIDE_MAX_SAME_PAIRINGS);
     rule(
         c.maxPosDif != 0 && c.maxPosDifType != 0, [] { return txt(TXT_FIDE_POSITION_DIFFERENCE); },

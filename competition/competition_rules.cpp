@@ -7,11 +7,9 @@
 #include "foundation/dialogform.h"
 #include "foundation/tools.h"
 #include "records/options_event.h"
+#include "records/swissengines.h"
 
 namespace {
-
-constexpr int VARIANT_DUTCH = 0;
-constexpr int VARIANT_BURSTEIN = 5;
 
 void showFindings(const std::string& head, const RuleMessages& m)
 {
@@ -38,23 +36,16 @@ bool Competition::checkCompRules(const CompGroup& grp) const
     return false;
 }
 
-bool Competition::useExtEngine(int& engine) const
+OutsideProgram Competition::outsideEngine() const
 {
-    engine = EXT_ENGINE_NONE;
-    if (pairingsyst == SYSTEM_SWISS) {
-        if (swsvariant == VARIANT_DUTCH && (swissRtgAlg == 1 || swissRtgAlg == 3))
-            engine = EXT_ENGINE_JAVAFO;
-        else if ((swsvariant == VARIANT_DUTCH && swissRtgAlg == 4)
-            || (swsvariant == VARIANT_BURSTEIN && swissBurstAlg == 1))
-            engine = EXT_ENGINE_BBP;
-    }
-    return engine != EXT_ENGINE_NONE;
+    const SwissEngine* e = selectedSwissEngine(*this);
+    return e ? e->program : OutsideProgram::None;
 }
 
 bool Competition::checkExtEngine(const CompGroup* grp, int rd) const
 {
-    int engine = EXT_ENGINE_NONE;
-    if (!useExtEngine(engine))
+    const OutsideProgram engine = outsideEngine();
+    if (engine == OutsideProgram::None)
         return true;
     RuleMessages m(RuleMessages::Layout::Fed);
     if (grp) {
@@ -66,7 +57,7 @@ bool Competition::checkExtEngine(const CompGroup* grp, int rd) const
     }
     if (!rankingScores.FideScorePattern())
         m.add(formatText(txt(TXT_FIDE_SCORE_PATTERN), scorePatternText()));
-    if (engine == EXT_ENGINE_BBP && rankingScores.forfscores)
+    if (engine == OutsideProgram::BbpPairings && rankingScores.forfscores)
         m.add(txt(TXT_EXT_ENGINE_BBP_FORFEIT_SCORES));
     // The group's own findings only matter once the options allow the engine.
     if (m.ok()) {

@@ -26,10 +26,9 @@
 
 namespace {
 
-constexpr int kSortByRank = 37; // the board order after a pairing
 constexpr size_t kShownRefusals = 20; // the rest only in the log
 
-// Whether the board order by rank (sort 37) of round r depends on the
+// Whether the board order by rank (SORT_GAMES_RANK) of round r depends on the
 // players' ranks. In a Swiss the better pairing number, then the better
 // player number and the sum of both decide first; the ranks only for two
 // games alike in those, which a round where each player plays once has not.
@@ -124,7 +123,7 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
         if (i == g.nrrounds() - 1 || boardOrderReadsRanks(r, pairingsyst))
             g.calcranking(i - 1, {}, mainorder, -1);
         r.addAccelerations(1);
-        r.sortGames(kSortByRank, 0, r.nrgames() - 1);
+        r.sortGames(SORT_GAMES_RANK, 0, r.nrgames() - 1);
     }
     g.actRound = g.nrrounds() - 1;
 

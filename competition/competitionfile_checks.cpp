@@ -16,8 +16,6 @@ enum Check
     Unused = 4,
 };
 
-constexpr int kBuchholz = 1;
-constexpr int kSortRating = 4; // the group's sort method of the ratings
 constexpr int kPairingNumberOrder = 1; // isSorted walks the players by pairing number
 
 } // namespace
@@ -32,18 +30,17 @@ void Competition::connectChecks()
 bool Competition::checkfn(int i, bool routine)
 {
     switch (i) {
-    case OldPairingAlgorithm:
-        if (pairingsyst != SYSTEM_SWISS)
-            return false;
-        return (swsvariant == SWISS_DUTCH && (swissRtgAlg == 0 || swissRtgAlg == 1))
-            || (swsvariant == kBuchholz && swissBhlzAlg != 1);
+    case OldPairingAlgorithm: {
+        const SwissEngine* e = selectedSwissEngine(*this);
+        return e && e->successor >= 0;
+    }
     case OfferDefaults:
         return !routine;
     case UnsortedPairingNumbers: {
         if (routine || !usePairingNumbers() || pairingsyst == SYSTEM_ROBIN)
             return false;
         CompGroup* g = selectedGroup();
-        return g && g->canChangePairingNumbers() && !g->isSorted(kSortRating, 0, kPairingNumberOrder);
+        return g && g->canChangePairingNumbers() && !g->isSorted(SORT_START_RATING, 0, kPairingNumberOrder);
     }
     default:
         return false;
@@ -60,13 +57,8 @@ void Competition::fixfn(int i)
 {
     switch (i) {
     case OldPairingAlgorithm:
-        if (swsvariant == SWISS_DUTCH) {
-            if (swissRtgAlg == 0)
-                swissRtgAlg = 2;
-            else if (swissRtgAlg == 1)
-                swissRtgAlg = 3;
-        } else if (swsvariant == kBuchholz)
-            swissBhlzAlg = 1;
+        if (const SwissEngine* e = selectedSwissEngine(*this); e && e->successor >= 0)
+            *engineOption(*this, swsvariant) = e->successor;
         break;
     case UnsortedPairingNumbers:
         // The main window refreshes its player list after a fix.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int SORT_NAME = 11;
-
 } // namespace
 
 // ---------------------------------------------------------------- other orders
@@ -31,46 +29,46 @@ void CompGroup::sortOrder(IntArray& list, int method, int p, int Player::*field)
 
 void CompGroup::sortKzrValue()
 {
-    sortOrder(valuerank, 24, 0, &Player::valuerank);
+    sortOrder(valuerank, SORT_VALUE_SCORE, 0, &Player::valuerank);
 }
 
 void CompGroup::sortTitlesInKzrValue()
 {
-    sortOrder(valuerank, 45, 0, &Player::valuerank);
+    sortOrder(valuerank, SORT_TITLE, 0, &Player::valuerank);
 }
 
 void CompGroup::sortKzrVariant()
 {
-    sortOrder(variantrank, 23, 0, &Player::variantrank);
+    sortOrder(variantrank, SORT_VARIANT_SCORE, 0, &Player::variantrank);
 }
 
 void CompGroup::sortRatings()
 {
-    sortOrder(ranking, 4, 57, &Player::rank);
+    sortOrder(ranking, SORT_START_RATING, 57, &Player::rank);
 }
 
 void CompGroup::sortPairingNr()
 {
     // Without pairing numbers the players' own order is theirs.
-    sortOrder(pairingnr, comp().usePairingNumbers() ? 4 : 8, 59, &Player::pairingnr);
+    sortOrder(pairingnr, comp().usePairingNumbers() ? SORT_START_RATING : SORT_INDEX, 59, &Player::pairingnr);
 }
 
 void CompGroup::sortPairingRank()
 {
     const CompetitionView& c = comp();
     switch (c.pairingsyst) {
-    case 0:
-    case 3:
+    case SYSTEM_SWISS:
+    case SYSTEM_AMSTERDAM:
         sortOrder(pairingrank, scoreGroupSortMethod(true), c.getPairingOrder(), &Player::pairingrank);
         return;
-    case 5:
+    case SYSTEM_AMALFI:
         if (c.amalfiUsePairingOrder)
-            sortOrder(pairingrank, 2, c.getPairingOrder(), &Player::pairingrank);
+            sortOrder(pairingrank, SORT_RANK_ORDER, c.getPairingOrder(), &Player::pairingrank);
         else
-            sortOrder(pairingrank, 44, 0, &Player::pairingrank);
+            sortOrder(pairingrank, SORT_AMALFI, 0, &Player::pairingrank);
         return;
-    case 6:
-        sortOrder(pairingrank, 4, 57, &Player::pairingrank);
+    case SYSTEM_KNOCKOUT:
+        sortOrder(pairingrank, SORT_START_RATING, 57, &Player::pairingrank);
         return;
     default:
         pairingrank = ranking;
@@ -86,7 +84,7 @@ void CompGroup::sortPosDifRank(PairingView* pt)
     const int n = nrplayers();
     posdifrank.resize(size_t(n));
     std::iota(posdifrank.begin(), posdifrank.end(), 0);
-    qsort(posdifrank, 0, n - 1, 46, comp().maxPosDifType);
+    qsort(posdifrank, 0, n - 1, SORT_POSITION_DIFFERENCE, comp().maxPosDifType);
     int count = 0;
     for (int i = 0; i < n; ++i) {
         Player& p = *players[size_t(posdifrank[size_t(i)])];
@@ -103,9 +101,12 @@ bool CompGroup::sortPlayers(int crit)
     {
         int column, method, p;
     };
-    static constexpr ColumnSort kSorts[] = { { 1, 11, 0 }, { 2, 47, 125 }, { 3, 47, 121 }, { 4, 45, 0 }, { 5, 47, 120 },
-        { 6, 47, 60 }, { 7, 47, 122 }, { 8, 47, 123 }, { 9, 47, 126 }, { 10, 47, 124 }, { 13, 50, 0 }, { 14, 4, 57 },
-        { 15, 47, 127 }, { 16, 5, 57 }, { 17, 7, 57 }, { 18, 47, 115 }, { 20, 47, 128 } };
+    constexpr int byCrit = SORT_BY_CRIT_THEN_NUMBER;
+    static constexpr ColumnSort kSorts[]
+        = { { 1, SORT_NAME, 0 }, { 2, byCrit, 125 }, { 3, byCrit, 121 }, { 4, SORT_TITLE, 0 }, { 5, byCrit, 120 },
+              { 6, byCrit, 60 }, { 7, byCrit, 122 }, { 8, byCrit, 123 }, { 9, byCrit, 126 }, { 10, byCrit, 124 },
+              { 13, SORT_PAIRING_NUMBER, 0 }, { 14, SORT_START_RATING, 57 }, { 15, byCrit, 127 },
+              { 16, SORT_INIT_RATING, 57 }, { 17, SORT_ALT_RATING, 57 }, { 18, byCrit, 115 }, { 20, byCrit, 128 } };
     const auto* s
         = std::find_if(std::begin(kSorts), std::end(kSorts), [crit](const ColumnSort& c) { return c.column == crit; });
     if (s == std::end(kSorts))
@@ -120,19 +121,19 @@ bool CompGroup::sortPlayers(int crit)
 int CompGroup::scoreGroupSortMethod(bool fromtop) const
 {
     switch (comp().pairingsyst) {
-    case 0:
+    case SYSTEM_SWISS:
         switch (comp().swsvariant) {
-        case 0:
-            return fromtop ? 34 : 33;
-        case 1:
-            return fromtop ? 17 : 16;
+        case SWISS_DUTCH:
+            return fromtop ? SORT_SCORE_GROUP_TOP_DOWN : SORT_SCORE_GROUP_BOTTOM_UP;
+        case SWISS_BUCHHOLZ:
+            return fromtop ? SORT_BHLZ_REST_TOP_DOWN : SORT_BHLZ_REST_BOTTOM_UP;
         default:
-            return fromtop ? 0 : 1;
+            return fromtop ? SORT_RANK : SORT_RANK_REVERSED;
         }
-    case 3:
-        return fromtop ? 52 : 51;
+    case SYSTEM_AMSTERDAM:
+        return fromtop ? SORT_AMSTERDAM_TOP_DOWN : SORT_AMSTERDAM_BOTTOM_UP;
     default:
-        return fromtop ? 0 : 1;
+        return fromtop ? SORT_RANK : SORT_RANK_REVERSED;
     }
 }
 

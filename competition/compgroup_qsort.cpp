@@ -12,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int SORT_NAME = 11;
 constexpr int CRIT_PAIRING_NR = 59;
 
 } // namespace

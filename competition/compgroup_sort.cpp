@@ -67,8 +67,6 @@ bool isMutual(int crit)
     return crit >= 18 && crit <= 22;
 }
 
-constexpr int SORT_NAME = 11;
-
 } // namespace
 
 // ---------------------------------------------------------------- sort methods
@@ -76,14 +74,14 @@ constexpr int SORT_NAME = 11;
 int CompGroup::qcompare(int a, int b, int crit, int order)
 {
     // The standings sort's own method comes first: it runs the most.
-    if (crit == 25)
+    if (crit == SORT_BY_CRIT)
         return order == m_keyCrit ? keyedCmpCrit(a, b, order) : playerCmpCrit(a, b, order);
     const int p = order;
     auto c = [&](int x) { return x == m_keyCrit ? keyedCmpCrit(a, b, x) : playerCmpCrit(a, b, x); };
     auto nc = [&](int x) { return -playerCmpCrit(a, b, x); };
     auto idx = [&] { return theTools.cmp(a, b); };
     auto nidx = [&] { return -theTools.cmp(a, b); };
-    auto sg = [&] { return qcompare(a, b, 9, comp().getPairingOrder()); };
+    auto sg = [&] { return qcompare(a, b, SORT_SCORE_GROUP, comp().getPairingOrder()); };
     const bool minorSort = comp().isMinorTournament() && comp().MinorScrSGSrt;
     auto minor = [&] { return minorSort ? c(2) : 0; };
     auto nminor = [&] { return minorSort ? -c(2) : 0; };
@@ -102,12 +100,12 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
     auto revIf = [&](int r) { return p != 0 ? -r : r; };
 
     switch (crit) {
-    case 0:
+    case SORT_RANK:
         return c(55);
-    case 1:
+    case SORT_RANK_REVERSED:
         return nc(55);
-    case 2:
-    case 3: {
+    case SORT_RANK_ORDER:
+    case SORT_RANK_ORDER_REVERSED: {
         const rankOrder& o = rankOrderOf(p);
         int r = 0;
         for (int i = 0; i < o.nrcrits && r == 0; ++i)
@@ -116,20 +114,20 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             r = c(59);
         if (r == 0)
             r = c(57);
-        return crit == 3 ? -r : r;
+        return crit == SORT_RANK_ORDER_REVERSED ? -r : r;
     }
-    case 4:
-    case 5:
-    case 7: {
-        const int first = crit == 4 ? 35 : crit == 5 ? 36 : 37;
+    case SORT_START_RATING:
+    case SORT_INIT_RATING:
+    case SORT_ALT_RATING: {
+        const int first = crit == SORT_START_RATING ? 35 : crit == SORT_INIT_RATING ? 36 : 37;
         return chain(
             [&] { return c(first); }, [&] { return c(61); }, [&] { return c(p); }, [&] { return p != 0 ? idx() : 0; });
     }
-    case 6:
+    case SORT_ACTUAL_RATING:
         return chain([&] { return c(34); }, [&] { return c(61); }, [&] { return p != 0 ? idx() : 0; });
-    case 8:
+    case SORT_INDEX:
         return idx();
-    case 9: {
+    case SORT_SCORE_GROUP: {
         const rankOrder& o = rankOrderOf(p);
         const int n = std::min(o.sgcrits, o.nrcrits);
         int r = 0;
@@ -137,7 +135,7 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             r = playerCmpCrit(a, b, o.crits[size_t(i)], o.isReversed(i));
         return r;
     }
-    case 10:
+    case SORT_COLOR_BALANCE:
         if (!both())
             return 0;
         return chain([&] { return theTools.cmp(pa()->colbalance, pb()->colbalance); },
@@ -146,99 +144,104 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
                                 : idx(); });
     case SORT_NAME:
         return chain([&] { return m_nameRanks && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
-    case 12:
-    case 13:
+    case SORT_NO_WHITE_FIRST:
+    case SORT_NO_BLACK_FIRST:
         return chain(
-            [&] { return both() ? bools(canColor(*pa(), crit == 12), canColor(*pb(), crit == 12), false) : 0; }, idx);
-    case 14:
+            [&] {
+                return both() ? bools(canColor(*pa(), crit == SORT_NO_WHITE_FIRST),
+                           canColor(*pb(), crit == SORT_NO_WHITE_FIRST), false)
+                              : 0;
+            },
+            idx);
+    case SORT_BHLZ_GROUP_TOP_DOWN:
         return chain([&] { return -sg(); },
             [&] { return both() ? bools(pa()->downfloatAble, pb()->downfloatAble, true) : 0; }, [&] { return nc(p); },
             tail, idx);
-    case 15:
+    case SORT_BHLZ_GROUP_BOTTOM_UP:
         return chain(
             sg, [&] { return both() ? bools(pa()->upfloatAble, pb()->upfloatAble, false) : 0; }, [&] { return nc(p); },
             nminor, [&] { return nc(23); }, [&] { return nc(24); }, [&] { return nc(59); }, nidx);
-    case 16:
+    case SORT_BHLZ_REST_BOTTOM_UP:
         return chain([&] { return -sg(); }, nminor, [&] { return nc(23); }, [&] { return nc(24); },
             [&] { return nc(59); }, nidx);
-    case 17:
+    case SORT_BHLZ_REST_TOP_DOWN:
         return chain(sg, tail, idx);
-    case 18:
+    case SORT_DUBOV_WHITE_GROUP:
         return revIf(
             chain([&] { return nc(39); }, [&] { return nc(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
-    case 19:
+    case SORT_DUBOV_BLACK_GROUP:
         return revIf(
             chain([&] { return c(109); }, [&] { return c(39); }, [&] { return c(58); }, [&] { return c(59); }, idx));
-    case 20:
+    case SORT_DUBOV_WHITE_TO_BLACK:
         return revIf(chain([&] { return both() ? bools(canColor(*pa(), false), canColor(*pb(), false), true) : 0; },
             [&] { return nc(39); }, [&] { return c(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
-    case 21:
+    case SORT_DUBOV_BLACK_TO_WHITE:
         return revIf(chain([&] { return both() ? bools(canColor(*pa(), true), canColor(*pb(), true), true) : 0; },
             [&] { return c(39); }, [&] { return nc(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
-    case 22:
+    case SORT_DUBOV_FLOATERS:
         return revIf(chain(
             sg, [&] { return p != 0 ? nc(101) : c(100); }, [&] { return c(59); }, idx));
-    case 23:
-    case 24:
-        return chain(
-            [&] { return c(crit == 23 ? 10 : 11); }, [&] { return c(59); }, [&] { return qcompare(a, b, 2, p); }, idx);
-    case 25:
+    case SORT_VARIANT_SCORE:
+    case SORT_VALUE_SCORE:
+        return chain([&] { return c(crit == SORT_VARIANT_SCORE ? 10 : 11); }, [&] { return c(59); },
+            [&] { return qcompare(a, b, SORT_RANK_ORDER, p); }, idx);
+    case SORT_BY_CRIT:
         return c(p);
-    case 26:
+    case SORT_AMSTERDAM_RANK:
         return both() ? theTools.cmp(pa()->amstrank, pb()->amstrank) : 0;
-    case 27:
+    case SORT_LIM_FLOATS_BOTTOM_UP:
         return chain([&] { return -sg(); }, [&] { return c(103); }, [&] { return c(101); }, [&] { return c(p); },
             [&] { return nc(55); }, [&] { return nc(59); }, nidx);
-    case 28:
+    case SORT_LIM_FLOATS_TOP_DOWN:
         return chain(
             sg, [&] { return c(102); }, [&] { return c(100); }, [&] { return c(p); }, [&] { return c(55); },
             [&] { return c(59); }, idx);
-    case 29: {
+    case SORT_LIM_PAIRING_TOP_DOWN: {
         const bool up = pa() && isFloat(*pa(), 1);
         return chain([&] { return nc(108); }, [&] { return nc(107); }, [&] { return up ? -sg() : sg(); },
             [&] { return up ? nc(55) : c(55); }, [&] { return c(59); }, idx);
     }
-    case 30: {
+    case SORT_LIM_PAIRING_BOTTOM_UP: {
         const bool down = pa() && isFloat(*pa(), 2);
         return chain([&] { return nc(107); }, [&] { return nc(108); }, [&] { return down ? sg() : -sg(); },
             [&] { return down ? c(55) : nc(55); }, [&] { return nc(59); }, nidx);
     }
-    case 31:
+    case SORT_MEMBERS_BY_SCORE:
         return chain([&] { return individualCmpCrit(a, b, 1); }, [&] { return individualCmpCrit(a, b, 47); },
             [&] { return individualCmpCrit(a, b, 38); }, idx);
-    case 32:
+    case SORT_MEMBERS_BY_PERCENTAGE:
         return chain([&] { return individualCmpCrit(a, b, 14); }, [&] { return individualCmpCrit(a, b, 1); },
             [&] { return individualCmpCrit(a, b, 47); }, [&] { return individualCmpCrit(a, b, 38); }, idx);
-    case 33:
+    case SORT_SCORE_GROUP_BOTTOM_UP:
         return chain([&] { return -sg(); }, [&] { return nc(59); }, nidx);
-    case 34:
+    case SORT_SCORE_GROUP_TOP_DOWN:
         return chain(
             sg, [&] { return c(59); }, idx);
-    case 35:
-    case 36: {
+    case SORT_BURSTEIN_TOP_DOWN:
+    case SORT_BURSTEIN_BOTTOM_UP: {
         const bool w = comp().weightedTiebreaks;
         const int r = chain([&] { return c(24); }, [&] { return w ? c(113) : 0; }, [&] { return c(23); },
             [&] { return w ? c(114) : 0; }, [&] { return c(25); }, [&] { return c(59); }, idx);
-        return crit == 36 ? -r : r;
+        return crit == SORT_BURSTEIN_BOTTOM_UP ? -r : r;
     }
-    case 44:
+    case SORT_AMALFI:
         return chain([&] { return c(1); }, [&] { return c(59); }, [&] { return c(35); }, [&] { return c(61); }, idx);
-    case 45:
+    case SORT_TITLE:
         return chain([&] { return c(61); }, [&] { return c(35); }, idx);
-    case 46:
+    case SORT_POSITION_DIFFERENCE:
         return chain([&] { return both() ? posDifCompare(*pa(), *pb(), p) : 0; }, idx);
-    case 47:
+    case SORT_BY_CRIT_THEN_NUMBER:
         return chain([&] { return c(p); }, [&] { return comp().usePairingNumbers() ? c(59) : 0; }, idx);
-    case 50:
+    case SORT_PAIRING_NUMBER:
         return chain([&] { return c(59); }, idx);
-    case 51:
+    case SORT_AMSTERDAM_BOTTOM_UP:
         return chain([&] { return -sg(); }, [&] { return nc(35); }, [&] { return nc(59); }, nidx);
-    case 52:
+    case SORT_AMSTERDAM_TOP_DOWN:
         return chain(
             sg, [&] { return c(35); }, [&] { return c(59); }, idx);
-    case 53:
+    case SORT_TEAM_MEMBERS:
         return chain([&] { return playerIndCrit(p, a, b, 35); }, idx);
-    case 60:
+    case SORT_COLOR_PREFERENCE:
         if (!both())
             return 0;
         return chain([&] { return theTools.cmp(pa()->pref, pb()->pref, -3, false); },
@@ -335,7 +338,7 @@ private:
         const CritRule* r = critRule(crit);
         const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
         if (!keyed) {
-            g.qsort(list, first, last, 25, crit);
+            g.qsort(list, first, last, SORT_BY_CRIT, crit);
             if (rev)
                 std::reverse(list.begin() + first, list.begin() + last + 1);
             markEqual(first, last, crit, rev);
@@ -356,7 +359,7 @@ private:
                 ? double(r->integer(g, p))
                 : std::nearbyint(theTools.roundval(r->real(g, p), true, r->decimals) * scale);
             if (!std::isfinite(v)) {
-                g.qsort(list, first, last, 25, crit);
+                g.qsort(list, first, last, SORT_BY_CRIT, crit);
                 if (rev)
                     std::reverse(list.begin() + first, list.begin() + last + 1);
                 markEqual(first, last, crit, rev);

@@ -16,11 +16,7 @@
 
 namespace {
 
-// Sort methods and criteria of the start value ranking.
-constexpr int SORT_BY_CRIT = 47;
-constexpr int SORT_BY_START_RATING = 4;
-constexpr int SORT_BY_ALT_RATING = 7;
-constexpr int SORT_BY_NAME = 11;
+// Criteria of the start value ranking.
 constexpr int CRIT_PLAYER_ID = 125;
 constexpr int CRIT_PLAYER_NUMBER = 57;
 constexpr int CRIT_PAIRING_NUMBER = 59;
@@ -86,19 +82,19 @@ void CompGroup::initPlayerValues(playerValueData& pvd, int order, int per)
     std::iota(valuerank.begin(), valuerank.end(), 0);
     switch (c.valueInitialization) {
     case 0:
-        qsort(valuerank, 0, n - 1, SORT_BY_CRIT, pnr);
+        qsort(valuerank, 0, n - 1, SORT_BY_CRIT_THEN_NUMBER, pnr);
         break;
     case 1:
-        qsort(valuerank, 0, n - 1, SORT_BY_START_RATING, pnr);
+        qsort(valuerank, 0, n - 1, SORT_START_RATING, pnr);
         break;
     case 2:
-        qsort(valuerank, 0, n - 1, SORT_BY_ALT_RATING, pnr);
+        qsort(valuerank, 0, n - 1, SORT_ALT_RATING, pnr);
         break;
     case 3:
-        qsort(valuerank, 0, n - 1, SORT_BY_CRIT, CRIT_PLAYER_ID);
+        qsort(valuerank, 0, n - 1, SORT_BY_CRIT_THEN_NUMBER, CRIT_PLAYER_ID);
         break;
     case 4:
-        qsort(valuerank, 0, n - 1, SORT_BY_NAME, 0);
+        qsort(valuerank, 0, n - 1, SORT_NAME, 0);
         break;
     default:
         break;

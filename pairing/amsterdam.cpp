@@ -18,9 +18,7 @@
 
 namespace {
 
-// Sort methods and criteria of the group's comparisons.
-constexpr int SORT_BY_CRIT = 25; // by the criterion given as parameter
-constexpr int SORT_COLBALANCE = 10; // colour balance, ties by the parameter's rule
+// Criteria of the group's comparisons.
 constexpr int CRIT_RANK = 55;
 constexpr int CRIT_RANDOM = 56;
 
@@ -288,7 +286,7 @@ int amstSubRounds(int size)
 
 void playAmstPool(CompGroup& grp, Pairings& pt, int pool, std::vector<int>& members)
 {
-    sortBy(grp, members, SORT_COLBALANCE, amstOrderFac(grp, pt.pairinground(), pool));
+    sortBy(grp, members, SORT_COLOR_BALANCE, amstOrderFac(grp, pt.pairinground(), pool));
     genPoolGames(grp, pt, pool, members);
     genPoolAbsences(grp, pt, pool, grp.longPoolSize, members);
     for (size_t s = 0; s < members.size(); ++s) {

@@ -2,15 +2,9 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "pairing/swissengine.h"
 
 bool genGamesBhlz(CompGroup& grp, Pairings& pt)
 {
-    switch (grp.competition().swissBhlzAlg) {
-    case 0:
-        return genGamesBhlz70(grp, pt);
-    case 1:
-        return genGamesBhlz150(grp, pt);
-    default:
-        return false;
-    }
+    return runSwissEngine(grp, pt, SWISS_BUCHHOLZ);
 }

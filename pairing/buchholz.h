@@ -12,8 +12,8 @@
 class CompGroup;
 class Pairings;
 
-// Runs the engine of the competition's swissBhlzAlg: 0 engine 70, 1 engine
-// 150. Any other value pairs nothing and returns false.
+// Runs the engine of the competition's swissBhlzAlg (BuchholzEngine):
+// engine 70 or engine 150. Any other value pairs nothing and returns false.
 bool genGamesBhlz(CompGroup& grp, Pairings& pt);
 // Each pairs the available players of the session's round; true when the
 // run made pt.adjtarget games. A failed run may leave games; the caller

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int SORT_GROUP_TOP_DOWN = 14;
-constexpr int SORT_REST_TOP_DOWN = 17;
 // Extra criteria of the group sort: due colour one way or the other, or none.
 constexpr int CRIT_DUE_WHITE_FIRST = 104;
 constexpr int CRIT_DUE_BLACK_FIRST = 105;
@@ -170,7 +168,7 @@ int Bhlz150::pairScoreGroup(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGro
     g.maxAllColTarget = std::min(g.allTarget, pt.estMaxColTarget(g, 0, 0, sgrp.allTarget, g.allcw, g.allcb));
     g.maxAllStrTarget = std::min(g.allTarget, pt.estMaxColTarget(g, 1, 0, sgrp.allTarget, g.allcws, g.allcbs));
     const int crit = g.allcw > g.allcb ? CRIT_DUE_WHITE_FIRST : g.allcw < g.allcb ? CRIT_DUE_BLACK_FIRST : CRIT_NONE;
-    grp.qsort(g.elem, 0, g.len() - 1, SORT_GROUP_TOP_DOWN, crit);
+    grp.qsort(g.elem, 0, g.len() - 1, SORT_BHLZ_GROUP_TOP_DOWN, crit);
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);
     const int f = distanceFrom(pt, g, 2 * g.allTarget, sgrp.index);
     if (!redo)
@@ -230,7 +228,7 @@ int Bhlz150::pairOnColTarget(scoreGroup& g, bool redo)
     while (!g.pmz.finished && n < g.allTarget && !pt.failed()) {
         g.splitPerm(g.pmz, false);
         if (distanceFrom(pt, g.s1, 0, g.index) == g.tgtxwrm) {
-            g.s2.sort(grp, SORT_REST_TOP_DOWN);
+            g.s2.sort(grp, SORT_BHLZ_REST_TOP_DOWN);
             pt.estMaxColTarget(g.s2, 0, 0, g.allTarget, g.maincw, g.maincb);
             pt.estMaxColTarget(g.s2, 1, 0, g.allTarget, g.maincws, g.maincbs);
             if (g.maincw >= g.allColTarget && g.maincb >= g.allColTarget && g.maincws >= g.allStrTarget

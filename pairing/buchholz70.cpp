@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr int SORT_GROUP_TOP_DOWN = 14;
-constexpr int SORT_GROUP_BOTTOM_UP = 15;
-constexpr int SORT_REST_BOTTOM_UP = 16;
-constexpr int SORT_REST_TOP_DOWN = 17;
 constexpr int CRIT_NONE = 106;
 
 class Bhlz70 : ScoreGroupEngine
@@ -186,7 +182,7 @@ int Bhlz70::pairScoreGroup(PlayerGroup& wrm, scoreGroup& sgrp)
     logScoreGroupStart(&wrm, sgrp);
     scoreGroup g;
     buildWorkingGroup(g, wrm, sgrp);
-    grp.qsort(g.elem, 0, g.len() - 1, sgrp.topdown ? SORT_GROUP_TOP_DOWN : SORT_GROUP_BOTTOM_UP, CRIT_NONE);
+    grp.qsort(g.elem, 0, g.len() - 1, sgrp.topdown ? SORT_BHLZ_GROUP_TOP_DOWN : SORT_BHLZ_GROUP_BOTTOM_UP, CRIT_NONE);
     const int a = std::min(g.allTarget, pt.estMaxColTarget(g, 0, 0, sgrp.allTarget, g.allcw, g.allcb));
     g.allColTarget = std::min(a, g.allColTarget);
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);
@@ -221,7 +217,7 @@ int Bhlz70::pairGroupOnTarget(scoreGroup& g, int target, int coltarget, bool fro
     while (g.perm < total && n < target && !pt.failed()) {
         g.splitPerm(k, g.perm);
         if (distanceFrom(pt, g.s1, 0, g.index) == g.tgtxwrm) {
-            g.s2.sort(grp, fromTop ? SORT_REST_TOP_DOWN : SORT_REST_BOTTOM_UP);
+            g.s2.sort(grp, fromTop ? SORT_BHLZ_REST_TOP_DOWN : SORT_BHLZ_REST_BOTTOM_UP);
             int cw = 0, cb = 0;
             pt.estMaxColTarget(g.s2, 0, 0, target, cw, cb);
             n = pairSelected(g.s2, target, coltarget, cw, cb);

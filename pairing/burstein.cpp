@@ -11,6 +11,7 @@
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroupperm.h"
 #include "pairing/scoregroups.h"
+#include "pairing/swissengine.h"
 #include "pairing/swisslog.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int SORT_BURSTEIN_TOP_DOWN = 35;
-constexpr int SORT_BURSTEIN_BOTTOM_UP = 36;
 constexpr int NO_PLAYER = -1; // the placeholder of an odd list: its partner floats
 // Lists up to this size also ask, of each player who might be left over,
 // whether one matching of the others gives the pairs and the
@@ -595,16 +594,7 @@ bool Burstein::acceptFloaters(const PlayerGroup& flgrp) const
 
 bool genGamesBurst(CompGroup& grp, Pairings& pt)
 {
-    switch (grp.competition().swissBurstAlg) {
-    case 0:
-        return genGamesBurstOvd150(grp, pt);
-    case 1:
-        return genGamesBBPBurst(grp, pt);
-    case 2:
-        return genGamesBurstOvd170(grp, pt);
-    default:
-        return false;
-    }
+    return runSwissEngine(grp, pt, SWISS_BURSTEIN);
 }
 
 bool genGamesBurstOvd150(CompGroup& grp, Pairings& pt)

@@ -13,8 +13,8 @@
 class CompGroup;
 class Pairings;
 
-// The engine chosen by the competition's swissBurstAlg: 0 engine 15, 1 the
-// outside program, 2 engine 17; any other value pairs nothing and gives
+// The engine chosen by the competition's swissBurstAlg (BursteinEngine):
+// engine 15, the outside program, engine 17; any other value pairs nothing and gives
 // false.
 bool genGamesBurst(CompGroup& grp, Pairings& pt);
 // True when every score group was paired (at most one player left for the

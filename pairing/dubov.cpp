@@ -20,14 +20,6 @@
 
 namespace {
 
-// Sort methods of the group's quicksort; each takes 1 as its parameter when
-// the score group is paired bottom-up.
-constexpr int SORT_WHITE_GROUP = 18;
-constexpr int SORT_BLACK_GROUP = 19;
-constexpr int SORT_WHITE_TO_BLACK = 20;
-constexpr int SORT_BLACK_TO_WHITE = 21;
-constexpr int SORT_FLOATERS = 22;
-
 class Dubov : ScoreGroupEngine
 {
 public:
@@ -252,7 +244,7 @@ int Dubov::pairMainGroup(PlayerGroup& wrm, scoreGroup& g, bool fromtop)
 // ranks one by one; the pair search then finds the same games on it.
 int Dubov::pairPlayerGroup(PlayerGroup& wrm, scoreGroup& g, bool fromtop)
 {
-    sort(g, SORT_FLOATERS, fromtop);
+    sort(g, SORT_DUBOV_FLOATERS, fromtop);
     // No number of pairs above the most the group can give can succeed.
     int target = std::min(g.len() / 2, bound.most(g.span()));
     int result = 0;
@@ -371,22 +363,22 @@ void Dubov::splitGroup(const PlayerGroup& g, PlayerGroup& wh, PlayerGroup& bl, b
         (bl.len() < wh.len() ? bl : wh).addv(x);
     if (equalize) {
         if (wh.len() > bl.len()) {
-            sort(wh, SORT_WHITE_TO_BLACK, fromtop);
+            sort(wh, SORT_DUBOV_WHITE_TO_BLACK, fromtop);
             while (wh.len() > bl.len()) {
                 bl.addv(wh.getv(0));
                 wh.remv(0);
             }
         }
         if (bl.len() > wh.len()) {
-            sort(bl, SORT_BLACK_TO_WHITE, fromtop);
+            sort(bl, SORT_DUBOV_BLACK_TO_WHITE, fromtop);
             while (bl.len() > wh.len()) {
                 wh.addv(bl.getv(0));
                 bl.remv(0);
             }
         }
     }
-    sort(wh, SORT_WHITE_GROUP, fromtop);
-    sort(bl, SORT_BLACK_GROUP, fromtop);
+    sort(wh, SORT_DUBOV_WHITE_GROUP, fromtop);
+    sort(bl, SORT_DUBOV_BLACK_GROUP, fromtop);
 }
 
 } // namespace

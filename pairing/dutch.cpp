@@ -5,26 +5,14 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
-#include "pairing/dutch15.h"
-#include "pairing/dutch17.h"
 #include "pairing/extengine.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
+#include "pairing/swissengine.h"
 
 bool genGamesRat(CompGroup& grp, Pairings& pt)
 {
-    switch (grp.competition().swissRtgAlg) {
-    case 0:
-        return genGamesKRat150(grp, pt);
-    case 1:
-    case 3:
-    case 4:
-        return genGamesExtRat(grp, pt);
-    case 2:
-        return genGamesZRat170(grp, pt);
-    default:
-        return false;
-    }
+    return runSwissEngine(grp, pt, SWISS_DUTCH);
 }
 
 bool genGamesUSCF(CompGroup&, Pairings&)
@@ -35,7 +23,7 @@ bool genGamesUSCF(CompGroup&, Pairings&)
 
 bool genGamesExtRat(CompGroup& grp, Pairings& pt)
 {
-    return grp.competition().swissRtgAlg == 4 ? genGamesBBPRat(grp, pt) : genGamesJVFRat(grp, pt);
+    return grp.competition().swissRtgAlg == DUTCH_BBP ? genGamesBBPRat(grp, pt) : genGamesJVFRat(grp, pt);
 }
 
 int startPerm(CompGroup& grp, PlayerGroup& s, bool topdown)

@@ -8,9 +8,9 @@ class CompGroup;
 class Pairings;
 class PlayerGroup;
 
-// Runs the Dutch engine of the competition's swissRtgAlg: 0 the native
-// engine 15; 1 and 3 JaVaFo, 4 bbpPairings (outside engines, see
-// genGamesExtRat); 2 the native engine 17, not offered yet (its search is
+// Runs the Dutch engine of the competition's swissRtgAlg (DutchEngine):
+// the native engine 15; JaVaFo 1 and 2 and bbpPairings (outside engines,
+// see genGamesExtRat); the native engine 17, not offered yet (its search is
 // still too slow; pairing/dutch17.h): false, the run reports its failure.
 // Any other value: false without a message.
 bool genGamesRat(CompGroup& grp, Pairings& pt);
@@ -19,8 +19,8 @@ bool genGamesRat(CompGroup& grp, Pairings& pt);
 // an error and returns false.
 bool genGamesUSCF(CompGroup& grp, Pairings& pt);
 
-// The outside Dutch engines (swissRtgAlg 1 JaVaFo 1, 3 JaVaFo 2, 4
-// bbpPairings): genGamesJVFRat or genGamesBBPRat (pairing/extengine.h).
+// The outside Dutch engines (JaVaFo 1 and 2, bbpPairings): genGamesJVFRat
+// or genGamesBBPRat (pairing/extengine.h).
 bool genGamesExtRat(CompGroup& grp, Pairings& pt);
 
 // The order in which a half bracket's players are walked: the group's player

@@ -14,6 +14,7 @@
 #include "records/absence.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
+#include "records/swissengines.h"
 
 #include <charconv>
 #include <cstdio>
@@ -334,14 +335,13 @@ bool genGamesJVFRat(CompGroup& grp, Pairings& pt)
     Competition& comp = grp.competition();
     const int alg = comp.swissRtgAlg;
     std::string jar;
-    int type = 0;
-    if (alg == 1) {
+    int type = DIALECT_NONE;
+    if (alg == DUTCH_JAVAFO1)
         jar = locateEngineFile(trimmed(theSettings->javafo1), theSettings->javafo1name, theSettings->javafo1dflt);
-        type = 121;
-    } else if (alg == 3) {
+    else if (alg == DUTCH_JAVAFO2)
         jar = locateEngineFile(trimmed(theSettings->javafo2), theSettings->javafo2name, theSettings->javafo2dflt);
-        type = 122;
-    }
+    if (const SwissEngine* e = findSwissEngine(SWISS_DUTCH, alg))
+        type = e->dialect;
     if (jar.empty() || !folders::fileExists(jar)) {
         DialogForm->runError(formatText(txt(TXT_NOT_FOUND), jar) + "\n" + hint(kNativeEngine));
         return false;
@@ -364,7 +364,7 @@ bool genGamesBBPRat(CompGroup& grp, Pairings& pt)
         DialogForm->runError(bbpMissing());
         return false;
     }
-    EngineRun e { "bbpdut", 123, exe, { "--dutch" }, folders::dirName(exe), false, txt(TXT_NO_RESULTS_FOUND) };
+    EngineRun e { "bbpdut", DIALECT_BBP, exe, { "--dutch" }, folders::dirName(exe), false, txt(TXT_NO_RESULTS_FOUND) };
     return run(grp, pt, e);
 }
 
@@ -379,6 +379,7 @@ bool genGamesBBPBurst(CompGroup& grp, Pairings& pt)
         DialogForm->runError(bbpMissing());
         return false;
     }
-    EngineRun e { "bbpbur", 123, exe, { "--burstein" }, folders::dirName(exe), false, txt(TXT_NO_RESULTS_FOUND) };
+    EngineRun e { "bbpbur", DIALECT_BBP, exe, { "--burstein" }, folders::dirName(exe), false,
+        txt(TXT_NO_RESULTS_FOUND) };
     return run(grp, pt, e);
 }

@@ -27,7 +27,7 @@ class CompGroup;
 class Competition;
 class Pairings;
 
-// Pair round pt.pairinground() of grp into pt: JaVaFo for swissRtgAlg 1 and 3,
+// Pair round pt.pairinground() of grp into pt: JaVaFo 1 or 2 (swissRtgAlg),
 // bbpPairings for the Dutch and the Burstein system. True when the engine's
 // pairings were read; the run then gives the players left over their byes.
 bool genGamesJVFRat(CompGroup& grp, Pairings& pt);

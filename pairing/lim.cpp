@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int SORT_FLOATS_BOTTOM_UP = 27;
-constexpr int SORT_FLOATS_TOP_DOWN = 28;
-constexpr int SORT_PAIRING_TOP_DOWN = 29;
-constexpr int SORT_PAIRING_BOTTOM_UP = 30;
 // Extra criteria of the float sort by the group's surplus colour.
 constexpr int CRIT_SURPLUS_WHITE = 104;
 constexpr int CRIT_SURPLUS_BLACK = 105;
@@ -147,7 +143,7 @@ int Lim::pairScoreGroup(
     // Floaters first from the end of the sort: the list is reversed so that
     // subset number 0 floats the last players of the sort.
     const int d = dueColor(g, 0, pt);
-    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_FLOATS_TOP_DOWN : SORT_FLOATS_BOTTOM_UP,
+    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_LIM_FLOATS_TOP_DOWN : SORT_LIM_FLOATS_BOTTOM_UP,
         d > 0       ? CRIT_SURPLUS_WHITE
             : d < 0 ? CRIT_SURPLUS_BLACK
                     : CRIT_BALANCED);
@@ -189,7 +185,7 @@ int Lim::pairScoreGroup(
 // one per pair, where every complete pairing qualifies.
 int Lim::pairSelected(PlayerGroup g, bool fromtop)
 {
-    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_PAIRING_TOP_DOWN : SORT_PAIRING_BOTTOM_UP, 0);
+    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_LIM_PAIRING_TOP_DOWN : SORT_LIM_PAIRING_BOTTOM_UP, 0);
     const int n = pairWithViolations(g.elem, fromtop, -1);
     if (n <= 0)
         return n;

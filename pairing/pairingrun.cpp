@@ -26,6 +26,7 @@
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/plround.h"
+#include "records/swissengines.h"
 
 #include <algorithm>
 #include <optional>
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr int SORT_FRESH_PAIRING = 37; // game sort criterion: the board order of a fresh pairing
 constexpr int REASON_MANUAL_BYE = 6; // absence reason "Manual pairing bye"
 
 bool searchesForPairs(int system)
@@ -65,8 +65,7 @@ RoundCheck checksOf(std::initializer_list<int> always, bool strict, std::initial
 void checkBeforePairing(CompGroup& grp, int round, Checked& out)
 {
     Competition& c = grp.competition();
-    int engine = 0;
-    const bool ext = c.useExtEngine(engine);
+    const bool ext = c.outsideEngine() != OutsideProgram::None;
     const bool examined = c.pairingsyst != SYSTEM_ROBIN && c.pairingsyst != SYSTEM_MANUAL
         && (theSettings->checkRanking || c.fideMode || ext);
     const bool strict = c.fideMode || ext;
@@ -128,14 +127,12 @@ bool byeSettingsAllowed(const CompGroup& grp, const Pairings& pt, int rd)
 {
     const Competition& c = grp.competition();
     if (c.pairingsyst == SYSTEM_SWISS) {
-        const bool dutch = c.swsvariant == SWISS_DUTCH;
-        const bool burstein = c.swsvariant == SWISS_BURSTEIN;
+        const SwissEngine* engine = selectedSwissEngine(c);
         bool refused = false;
         if (c.byechoice == BYE_DURING_PAIRING)
-            refused = (dutch && (c.swissRtgAlg == 1 || c.swissRtgAlg == 3 || c.swissRtgAlg == 4))
-                || (burstein && c.swissBurstAlg == 1);
+            refused = engine && engine->outside();
         else if (c.byechoice == BYE_REMAINDER)
-            refused = !(dutch || (burstein && c.swissBurstAlg == 1));
+            refused = !(c.swsvariant == SWISS_DUTCH || (engine && engine->leavesByeToRemainder()));
         if (refused) {
             DialogForm->runError(formatText(txt(TXT_PAB_NOT_COMPATIBLE_ENGINE), byeChoiceName(c.byechoice)));
             return false;
@@ -250,7 +247,7 @@ bool generateGames(CompGroup& grp, int round, PairingOptions options, PairingPro
     const int sys = c.pairingsyst;
     if (c.sortPairing && (searchesForPairs(sys) || sys == SYSTEM_MANUAL) && rnd.nrgames() > 0) {
         const int first = c.fixedOnTop ? std::min(checked.fixedGames, rnd.nrgames()) : 0;
-        rnd.sortGames(SORT_FRESH_PAIRING, first, rnd.nrgames() - 1);
+        rnd.sortGames(SORT_GAMES_RANK, first, rnd.nrgames() - 1);
     }
     if (c.assignVenues)
         assignVenues(grp, round);

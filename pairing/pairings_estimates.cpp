@@ -280,7 +280,8 @@ int Pairings::MaxB2Violations(const PlayerGroup* wrm, const scoreGroup& grp)
 
 bool Pairings::easyDeduct() const
 {
-    if (m_comp->swsvariant == 0 && m_comp->swissRtgAlg >= 1 && m_comp->swissRtgAlg <= 3)
+    const int alg = m_comp->swissRtgAlg;
+    if (m_comp->swsvariant == SWISS_DUTCH && (alg == DUTCH_JAVAFO1 || alg == DUTCH_OVRANDO17 || alg == DUTCH_JAVAFO2))
         return false;
     return m_comp->easyDeduct;
 }

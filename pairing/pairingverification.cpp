@@ -13,6 +13,7 @@
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
+#include "records/swissengines.h"
 
 #include <algorithm>
 
@@ -20,31 +21,6 @@ namespace {
 
 constexpr int CODE_SIMULATION = 1;
 constexpr int STATUS_NO_MEMBER = 5;
-
-struct EngineCode
-{
-    int code;
-    int engine; // swissRtgAlg; -1 the current one
-    const char* label;
-};
-
-constexpr EngineCode engineCodes[] = {
-    { 10, -1, "Calculated" },
-    { 17, -1, "Ovrando" },
-    { 22, 1, "JaVaFo1" },
-    { 23, 3, "JaVaFo2" },
-    { 27, 4, "BBPPair" },
-    { 32, 0, "Ovd15" },
-    { 33, 2, "Ovd17" },
-};
-
-const EngineCode* findCode(int eng)
-{
-    for (const auto& e : engineCodes)
-        if (e.code == eng)
-            return &e;
-    return nullptr;
-}
 
 // Puts swissRtgAlg back however the tool ends.
 class EngineScope
@@ -99,23 +75,27 @@ PairingVerification::PairingVerification(CompGroup& grp, PairingProgress* progre
 
 std::string PairingVerification::engineLabel(int eng)
 {
-    const EngineCode* e = findCode(eng);
+    if (eng == ENGINE_CODE_CURRENT)
+        return "Calculated";
+    if (eng == ENGINE_CODE_NATIVE)
+        return "Ovrando";
+    const SwissEngine* e = dutchEngineOfCode(eng);
     return e ? e->label : "Unspecified";
 }
 
 int PairingVerification::engineFor(int eng, int current)
 {
-    const EngineCode* e = findCode(eng);
-    if (!e)
-        return current;
-    if (eng == 17)
-        return current == 1 || current == 3 ? 2 : current;
-    return e->engine < 0 ? current : e->engine;
+    if (eng == ENGINE_CODE_NATIVE) {
+        const SwissEngine* e = findSwissEngine(SWISS_DUTCH, current);
+        return e && e->program == OutsideProgram::JaVaFo ? int(DUTCH_OVRANDO17) : current;
+    }
+    const SwissEngine* e = dutchEngineOfCode(eng);
+    return e ? e->alg : current;
 }
 
 bool PairingVerification::isVerificationCode(int eng)
 {
-    return findCode(eng) != nullptr;
+    return eng == ENGINE_CODE_CURRENT || eng == ENGINE_CODE_NATIVE || dutchEngineOfCode(eng);
 }
 
 bool PairingVerification::pair(int rd, bool realRun)

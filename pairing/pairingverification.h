@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/options_systems.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,13 +18,15 @@
 // Both pair through the normal pairing run (generateGames) under the given
 // progress, with its messages.
 //
-// Engine codes (testverify) and the Dutch engine they select through the
-// competition's swissRtgAlg (0 built-in 15, 1 JaVaFo 1, 2 built-in 17,
-// 3 JaVaFo 2, 4 bbpPairings), with the label of the re-paired rounds:
+// Engine codes (testverify; EngineCode of records/swissengines.h) and the
+// Dutch engine they select through the competition's swissRtgAlg, with the
+// label of the re-paired rounds:
 //    1 simulation                                       "JaVaFo" / "Ovrando"
 //   10 the current engine                               "Calculated"
-//   17 2 when the current engine is 1 or 3, else as is  "Ovrando"
-//   22 1 "JaVaFo1", 23 3 "JaVaFo2", 27 4 "BBPPair", 32 0 "Ovd15", 33 2 "Ovd17"
+//   17 built-in 17 when the current engine is JaVaFo,
+//      else as is                                       "Ovrando"
+//   the code of a Dutch engine of the engine table       its label there
+//      (22 JaVaFo 1, 23 JaVaFo 2, 27 bbpPairings, 32 built-in 15, 33 built-in 17)
 // The existing rounds are labelled "Existing".
 
 class Competition;
@@ -44,7 +48,7 @@ public:
 
     // The engine (a swissRtgAlg value) of the simulation's second pairing;
     // JaVaFo 2 unless changed.
-    int comparisonEngine = 3;
+    int comparisonEngine = DUTCH_JAVAFO2;
 
     // Simulation: for round indices from the group's number of rounds to its
     // planned rounds - 1, as long as both pairings of the previous round

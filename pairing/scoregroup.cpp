@@ -64,7 +64,7 @@ void scoreGroup::resetsgp(Pairings& pt, const PlayerGroup* wrm, bool fromtop, in
     maxMainStrTarget = pt.estMaxColTarget(*this, 1, 0, maxMainTarget, maincws, maincbs);
     // Every engine but the native Dutch ones keeps the incoming room as it
     // was when the bracket step started.
-    const bool keepInitial = c.pairingsyst != 0 || c.swsvariant != 0 || c.swissRtgAlg >= 4;
+    const bool keepInitial = c.pairingsyst != SYSTEM_SWISS || c.swsvariant != SWISS_DUTCH || c.swissRtgAlg >= DUTCH_BBP;
     if (wrm) {
         maxHetTarget = maxHetPairs(pt, wrm->len());
         homofied = treatAsHomo(pt, wrm->len());
@@ -283,10 +283,10 @@ void scoreGroup::splitPerm(const Permutizer& pm, bool rev)
 bool scoreGroup::treatAsHomo(const Pairings& pt, int isize) const
 {
     const Competition& c = pt.competition();
-    if (c.pairingsyst != 0)
+    if (c.pairingsyst != SYSTEM_SWISS)
         return false;
     const bool r = !(isize < len() || c.alwaysHetero);
-    if (c.swsvariant != 0 || c.swissRtgAlg != 2)
+    if (c.swsvariant != SWISS_DUTCH || c.swissRtgAlg != DUTCH_OVRANDO17)
         return r;
     return false;
 }

@@ -69,7 +69,7 @@ int createScoreGroup(CompGroup& grp, int order, scoreGroup& sg, int idx, const P
     int i = first;
     for (; i <= last; ++i) {
         const int pl = grp.pairingrank[size_t(i)];
-        if (grp.qcompare(lead, pl, 9, order) != 0)
+        if (grp.qcompare(lead, pl, SORT_SCORE_GROUP, order) != 0)
             break;
         if (isAvail(i))
             sg.addv(pl);

@@ -21,7 +21,7 @@ class CompGroup;
 class Pairings;
 
 // Builds pt.sgp from the group's pairingrank, skipping players who are not
-// available; a new bracket starts wherever qcompare(..., 9, order) (the
+// available; a new bracket starts wherever qcompare(..., SORT_SCORE_GROUP, order) (the
 // score-group criteria of rank order `order`) tells two players apart. Sets
 // each member's plScGrp, logs the count and sets grp.byeOppScore (the last
 // bracket's score - 1, or 0 without brackets). Returns the number of

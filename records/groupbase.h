@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/arrays.h"
+#include "records/groupsort.h"
 #include "records/player.h"
 
 #include <memory>
@@ -81,7 +82,7 @@ public:
     virtual void removeIndividualGames(int playernr, int indnr) = 0;
     // Members x and y of team pl changed places: every round follows.
     virtual void swapIndividuals(int pl, int x, int y) = 0;
-    // The comparison of sort method crit with parameter order for players
+    // The comparison of sort method crit (GroupSort) with parameter order for players
     // (or, for the member methods, members) a and b: negative when a comes
     // first, 0 equal, positive when b comes first.
     virtual int qcompare(int a, int b, int crit, int order) = 0;

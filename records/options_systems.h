@@ -6,7 +6,35 @@
 // of the main ranking and of pairing, and automatic minor scores. Plain data:
 // the member initialisers are the values of a new competition; the file
 // element of each field is in competition/options_systems_tables.cpp.
-// Enumerations are plain ints whose values are listed beside them.
+// Enumerations are plain ints whose values are listed beside them; the
+// engines of the Swiss variants have named values below.
+
+// Values of swissRtgAlg: the engine of the Dutch (rating) variant. The order
+// is not the order of the file codes (MAP_SRA).
+enum DutchEngine : int
+{
+    DUTCH_OVRANDO15 = 0,
+    DUTCH_JAVAFO1 = 1, // outside
+    DUTCH_OVRANDO17 = 2,
+    DUTCH_JAVAFO2 = 3, // outside
+    DUTCH_BBP = 4, // bbpPairings, outside
+};
+
+// Values of swissBhlzAlg: the engine of the Buchholz variant.
+enum BuchholzEngine : int
+{
+    BUCHHOLZ_OVRANDO7 = 0,
+    BUCHHOLZ_OVRANDO15 = 1,
+};
+
+// Values of swissBurstAlg: the engine of the Burstein variant.
+enum BursteinEngine : int
+{
+    BURSTEIN_OVRANDO15 = 0,
+    BURSTEIN_BBP = 1, // bbpPairings, outside
+    BURSTEIN_OVRANDO17 = 2,
+};
+
 struct SystemOptions
 {
     // Swiss pairing: floats, colours, backtracking and quality rules
@@ -39,12 +67,11 @@ struct SystemOptions
     bool MinorScrSGSrt = false; // Sort scoregroup on minor score
 
     // Swiss pairing: engines of the variants
-    // engine of the Dutch (rating) Swiss system, stored by its file code (MAP_SRA); values: 0 "Ovrando 15", 1 "JaVaFo
-    // 1", 2 "Ovrando 17", 3 "JaVaFo 2", 4 "BBP Pairings"
-    int swissRtgAlg = 3;
-    int swissBhlzAlg = 1; // engine of the Buchholz Swiss system; values: 0 "Ovrando 7", 1 "Ovrando 15"
-    // engine of the Burstein Swiss system; values: 0 "Ovrando 15", 1 "BBP Pairings", 2 "Ovrando 17"
-    int swissBurstAlg = 2;
+    // Engine of the Dutch (rating) Swiss system (DutchEngine), stored by its file code (MAP_SRA). The engines of all
+    // variants and what they can do are in records/swissengines.h.
+    int swissRtgAlg = DUTCH_JAVAFO2;
+    int swissBhlzAlg = BUCHHOLZ_OVRANDO15; // engine of the Buchholz Swiss system (BuchholzEngine)
+    int swissBurstAlg = BURSTEIN_OVRANDO17; // engine of the Burstein Swiss system (BursteinEngine)
 
     // Swiss pairing: further tuning
     bool useDubovFloaters = true; // Dubov floaters

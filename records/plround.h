@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "foundation/memo.h"
+#include "records/groupsort.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -335,9 +336,10 @@ public:
     // nothing when x == y or either is invalid.
     void swapGames(int x, int y);
     void swapAbsences(int x, int y);
-    // Sort the records at positions first..last by sort method crit (games
-    // 37..39, 49, 54..59; absences 40..43; any other compares equal). Every
-    // move marks the competition changed. Method 37 (by rank) compares the
+    // Sort the records at positions first..last by sort method crit
+    // (RoundSort: SORT_GAMES_* for games, SORT_ABS_* for absences; any other
+    // compares equal). Every move marks the competition changed.
+    // SORT_GAMES_RANK compares the
     // games' best players, then the sums of both: in the Swiss system by
     // pairing number and player number, then in every system by rank; the
     // Swiss pairing order's own criteria join when the standings give the

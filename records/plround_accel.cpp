@@ -19,10 +19,8 @@ namespace {
 
 constexpr int kFree = 1; // gametype
 constexpr int kBlackPreferred = 2; // colour preference: white should have black
-// The group's seeding sorts: pairing number (method 50); start rating, title
-// and player number (method 4 with criterion 57).
-constexpr int kSortPairingNumber = 50;
-constexpr int kSortStartRating = 4;
+// The group's seeding sorts: pairing number; start rating, title and player
+// number (SORT_START_RATING with this criterion).
 constexpr int kCritPlayerNumber = 57;
 
 constexpr int kSchevMin = 2;
@@ -56,9 +54,9 @@ int Plround::getAccelerations()
     std::vector<int> order(size_t(g.nrplayers()));
     std::iota(order.begin(), order.end(), 0);
     if (c.pairingsyst == SYSTEM_SWISS)
-        g.qsort(order, 0, int(order.size()) - 1, kSortPairingNumber, 0);
+        g.qsort(order, 0, int(order.size()) - 1, SORT_PAIRING_NUMBER, 0);
     else
-        g.qsort(order, 0, int(order.size()) - 1, kSortStartRating, kCritPlayerNumber);
+        g.qsort(order, 0, int(order.size()) - 1, SORT_START_RATING, kCritPlayerNumber);
 
     int i = 0;
     for (int pl : order) {

@@ -13,21 +13,6 @@
 
 namespace {
 
-constexpr int SORT_GAMES_RANK = 37;
-constexpr int SORT_GAMES_WHITE = 38;
-constexpr int SORT_GAMES_BLACK = 39;
-constexpr int SORT_ABS_RANK = 40;
-constexpr int SORT_ABS_NAME = 41;
-constexpr int SORT_ABS_PLAYER = 42;
-constexpr int SORT_ABS_REASON = 43;
-constexpr int SORT_GAMES_GAMETYPES = 49;
-constexpr int SORT_GAMES_WHITE_INDEX = 54;
-constexpr int SORT_GAMES_BLACK_INDEX = 55;
-constexpr int SORT_GAMES_TIME = 56;
-constexpr int SORT_GAMES_VENUE = 57;
-constexpr int SORT_GAMES_KIND = 58;
-constexpr int SORT_GAMES_RESULT = 59;
-
 // What a missing player counts as in the rank comparison: after everybody.
 constexpr double MISSING_VALUE = 1e12;
 

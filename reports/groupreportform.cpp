@@ -135,7 +135,7 @@ bool TGroupReportForm::startReport(Competition& comp, const Dispatcher& dispatch
     if (!allowReportCreation(comp))
         return false;
     if (dispatch)
-        dispatch(destination(), 16, values());
+        dispatch(destination(), RC_RATING_REPORT, values());
     return true;
 }
 
@@ -159,8 +159,18 @@ bool TGroupReportForm::allowReportCreation(Competition& comp) const
 
 std::vector<int> TGroupReportForm::values() const
 {
-    return { reportFormat, reportRange, firstRound, lastRound, int(std::lround(firstDate)), int(std::lround(lastDate)),
-        period, int(static_cast<unsigned char>(dateSepChar())), nameFormat, reportId };
+    std::vector<int> v(size_t(reportContentValueCount(RC_RATING_REPORT)));
+    v[RV_RATING_FORMAT] = reportFormat;
+    v[RV_RATING_RANGE] = reportRange;
+    v[RV_RATING_FIRST_ROUND] = firstRound;
+    v[RV_RATING_LAST_ROUND] = lastRound;
+    v[RV_RATING_FIRST_DATE] = int(std::lround(firstDate));
+    v[RV_RATING_LAST_DATE] = int(std::lround(lastDate));
+    v[RV_RATING_PERIOD] = period;
+    v[RV_RATING_DATE_SEPARATOR] = int(static_cast<unsigned char>(dateSepChar()));
+    v[RV_RATING_NAME_FORMAT] = nameFormat;
+    v[RV_RATING_IDENTIFIER] = reportId;
+    return v;
 }
 
 int TGroupReportForm::destination() const
@@ -185,11 +195,10 @@ char TGroupReportForm::dateSepChar() const
 void installRatingReportWriter()
 {
     Reporter::ratingReportWriter() = [](const std::string& fn, const std::vector<int>& v, CompGroup& grp) {
-        // The dialog's values in their order: format, range, first and last
-        // round, first and last date (whole days), period, the date
-        // separator's character code, name format, identifier.
-        const auto at = [&v](size_t i) { return i < v.size() ? v[i] : 0; };
-        return GroupReport::createRatingReport(grp.competition(), fn, at(0), at(1), at(2), at(3), DateTime(at(4)),
-            DateTime(at(5)), at(6), char(at(7)), at(8), at(9));
+        const auto at = [&v](ReportValue i) { return size_t(i) < v.size() ? v[size_t(i)] : 0; };
+        return GroupReport::createRatingReport(grp.competition(), fn, at(RV_RATING_FORMAT), at(RV_RATING_RANGE),
+            at(RV_RATING_FIRST_ROUND), at(RV_RATING_LAST_ROUND), DateTime(at(RV_RATING_FIRST_DATE)),
+            DateTime(at(RV_RATING_LAST_DATE)), at(RV_RATING_PERIOD), char(at(RV_RATING_DATE_SEPARATOR)),
+            at(RV_RATING_NAME_FORMAT), at(RV_RATING_IDENTIFIER));
     };
 }

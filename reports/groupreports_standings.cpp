@@ -238,7 +238,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
         if (members.getIndividual(i)->plays() > 0)
             list.push_back(i);
     if (!list.empty())
-        grp.qsort(list, 0, int(list.size()) - 1, 31, 0);
+        grp.qsort(list, 0, int(list.size()) - 1, SORT_MEMBERS_BY_SCORE, 0);
 
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);

@@ -45,6 +45,45 @@ enum ReportContentType : int
 
 inline constexpr int REPORT_CONTENT_COUNT = 25;
 
+// The positions of the values passed with a content (the list above, in
+// order). The values travel as a plain list of ints: the report window hands
+// them back for the same report to another destination.
+enum ReportValue : int
+{
+    RV_GAMES_INFO = 0, // RC_GAMES, RC_GROUP_GAMES
+    RV_GAMES_BOARDS = 1,
+    RV_RANKING_LAYOUT = 0, // RC_RANKING
+    RV_RANKING_CATEGORY = 1,
+    RV_RANKING_PERIOD = 2,
+    RV_RANKING_GROUPING = 3,
+    RV_PLAYERS_MEMBERS = 0, // RC_PLAYERS
+    RV_HISTORY_KIND = 0, // RC_HISTORY
+    RV_HISTORY_BOARDS = 1,
+    RV_SWISS_ALL = 0, // RC_SWISS
+    RV_GAME_FILE_FLOATS = 0, // RC_GAME_FILE
+    RV_COLOR_CHART_KIND = 0, // RC_COLOR_CHART
+    RV_COLOR_CHART_ORDER = 1,
+    RV_EXPECTANCY_KIND = 0, // RC_ROUND_EXPECTANCY, RC_EXPECTANCY
+    RV_BERGER_KIND = 0, // RC_BERGER
+    RV_CROSSTABLE_ORDER = 0, // RC_CROSSTABLE
+    RV_PROGRESS_ORDER = 0, // RC_PROGRESS
+    RV_PROGRESS_KIND = 1,
+    RV_RATING_FORMAT = 0, // RC_RATING_REPORT: the report type
+    RV_RATING_RANGE = 1,
+    RV_RATING_FIRST_ROUND = 2,
+    RV_RATING_LAST_ROUND = 3,
+    RV_RATING_FIRST_DATE = 4, // a whole day number
+    RV_RATING_LAST_DATE = 5,
+    RV_RATING_PERIOD = 6,
+    RV_RATING_DATE_SEPARATOR = 7, // a character code
+    RV_RATING_NAME_FORMAT = 8,
+    RV_RATING_IDENTIFIER = 9,
+    RV_PGN_KIND = 0, // RC_PGN
+    RV_AGG_RANKING_KIND = 0, // RC_AGG_RANKING
+    RV_ALL_ROUNDS_BOARDS = 0, // RC_ALL_ROUNDS
+    RV_TEST_VERIFY_ENGINE = 0, // RC_TEST_VERIFY
+};
+
 // The three-letter key of a content type ("GMS" for 1 ... "APL" for 25), as
 // report batches store it; "UNK" for any other number.
 const std::string& reportContentKey(int contentType);

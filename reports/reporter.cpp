@@ -21,9 +21,10 @@ namespace {
 
 constexpr size_t MAX_DEFAULT_NAME = 127;
 
-int value(const std::vector<int>& values, size_t i)
+// The value at position `at` (a ReportValue of the content).
+int value(const std::vector<int>& values, ReportValue at)
 {
-    return values.at(i);
+    return values.at(size_t(at));
 }
 
 // The first n characters of a UTF-8 text (a cut never splits a character).
@@ -247,20 +248,20 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
     int pairingsyst = comp.pairingsyst;
     switch (contentType) {
     case RC_GAMES:
-        return round && (members || value(values, 1) == 0);
+        return round && (members || value(values, RV_GAMES_BOARDS) == 0);
     case RC_GROUP_GAMES:
-        return group && (members || value(values, 1) == 0);
+        return group && (members || value(values, RV_GAMES_BOARDS) == 0);
     case RC_RANKING:
         return round;
     case RC_PLAYERS:
-        return group && (members || value(values, 0) == 0);
+        return group && (members || value(values, RV_PLAYERS_MEMBERS) == 0);
     case RC_HISTORY: {
-        int kind = value(values, 0);
+        int kind = value(values, RV_HISTORY_KIND);
         if (kind == 1 && comp.selectedPlayer() == nullptr)
             return false;
         if (kind == 3 && !group)
             return false;
-        return members || value(values, 1) == 0;
+        return members || value(values, RV_HISTORY_BOARDS) == 0;
     }
     case RC_SWISS:
         return pairingsyst == 0;
@@ -275,7 +276,7 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
     case RC_EXPECTANCY:
         return round && pairingsyst != 3;
     case RC_BERGER: {
-        int kind = value(values, 0);
+        int kind = value(values, RV_BERGER_KIND);
         if (kind == 0)
             return pairingsyst == 3;
         if (kind == 1)
@@ -292,7 +293,7 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
     case RC_TEST_VERIFY:
         return group;
     case RC_PGN: {
-        int kind = value(values, 0);
+        int kind = value(values, RV_PGN_KIND);
         if (kind == 2)
             return round;
         if (kind == 3)
@@ -360,13 +361,13 @@ void Reporter::getDefaultDestination(
     case RC_RANKING: {
         base = TXT_RNAME_RANKING;
         detail = roundDetail();
-        int layout = value(values, 0);
+        int layout = value(values, RV_RANKING_LAYOUT);
         if (layout >= 0 && layout < int(comp.rankLayouts.size()))
             detail += "_" + theTools.friendlyName(comp.rankLayouts[size_t(layout)]->name);
-        int cat = value(values, 1);
+        int cat = value(values, RV_RANKING_CATEGORY);
         if (cat >= 0 && cat < int(comp.categories.size()))
             detail += "_" + theTools.friendlyName(comp.categories[size_t(cat)]->name);
-        int period = value(values, 2);
+        int period = value(values, RV_RANKING_PERIOD);
         if (period >= 0 && period < int(comp.periods.size()))
             detail += "_" + theTools.friendlyName(comp.periods[size_t(period)]->name);
         break;
@@ -376,7 +377,7 @@ void Reporter::getDefaultDestination(
         detail = groupDetail();
         break;
     case RC_HISTORY:
-        switch (value(values, 0)) {
+        switch (value(values, RV_HISTORY_KIND)) {
         case 3:
             base = TXT_RNAME_GROUP_HISTORY;
             detail = groupDetail();
@@ -424,7 +425,7 @@ void Reporter::getDefaultDestination(
         break;
     case RC_BERGER:
         base = TXT_RNAME_BERGER;
-        if (value(values, 0) == 0 || value(values, 0) == 1)
+        if (value(values, RV_BERGER_KIND) == 0 || value(values, RV_BERGER_KIND) == 1)
             detail = groupDetail();
         repcol = 2;
         break;
@@ -448,7 +449,7 @@ void Reporter::getDefaultDestination(
         fixedBase = baseFileName(comp.filename);
         break;
     case RC_RATING_REPORT:
-        subtype = value(values, 0);
+        subtype = value(values, RV_RATING_FORMAT);
         fixedBase = ratingReportName(comp, subtype);
         break;
     case RC_PGN:
@@ -639,24 +640,27 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
     try {
         switch (contentType) {
         case RC_GAMES:
-            reports.reportGames(filename, rd, sep, docType, value(values, 0) != 0, value(values, 1) != 0);
+            reports.reportGames(
+                filename, rd, sep, docType, value(values, RV_GAMES_INFO) != 0, value(values, RV_GAMES_BOARDS) != 0);
             ok = rd >= 0;
             break;
         case RC_GROUP_GAMES:
-            reports.reportGames(filename, -1, sep, docType, value(values, 0) != 0, value(values, 1) != 0);
+            reports.reportGames(
+                filename, -1, sep, docType, value(values, RV_GAMES_INFO) != 0, value(values, RV_GAMES_BOARDS) != 0);
             ok = true;
             break;
         case RC_RANKING: {
-            int layout = value(values, 0);
+            int layout = value(values, RV_RANKING_LAYOUT);
             if (layout < 0 || layout >= int(comp.rankLayouts.size()))
                 break;
-            reports.reportRanking(filename, *comp.rankLayouts[size_t(layout)], rd, value(values, 1), value(values, 2),
-                value(values, 3), sep, docType);
+            reports.reportRanking(filename, *comp.rankLayouts[size_t(layout)], rd, value(values, RV_RANKING_CATEGORY),
+                value(values, RV_RANKING_PERIOD), value(values, RV_RANKING_GROUPING), sep, docType);
             ok = true;
             break;
         }
         case RC_HISTORY:
-            ok = printHist(group, value(values, 0), filename, sep, docType, value(values, 1) != 0);
+            ok = printHist(
+                group, value(values, RV_HISTORY_KIND), filename, sep, docType, value(values, RV_HISTORY_BOARDS) != 0);
             break;
         case RC_COMPETITION_FILE:
             ok = createOvdFileReport(filename);
@@ -669,18 +673,19 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
                 ok = destination != RD_MAIL || DialogForm->runYesNo(txt(TXT_RATING_REPORT_ERRORS), 1) == 1;
             break;
         case RC_PGN:
-            ok = ReportPGN(group, rd, value(values, 0), filename);
+            ok = ReportPGN(group, rd, value(values, RV_PGN_KIND), filename);
             break;
         case RC_GAME_FILE:
-            reports.reportGameFile(filename, rd, sep, docType, value(values, 0) != 0);
+            reports.reportGameFile(filename, rd, sep, docType, value(values, RV_GAME_FILE_FLOATS) != 0);
             ok = true;
             break;
         case RC_PROGRESS:
-            reports.reportProgress(filename, rd, sep, docType, value(values, 0), value(values, 1));
+            reports.reportProgress(
+                filename, rd, sep, docType, value(values, RV_PROGRESS_ORDER), value(values, RV_PROGRESS_KIND));
             ok = true;
             break;
         case RC_CROSSTABLE:
-            reports.reportXTable(filename, rd, sep, docType, value(values, 0));
+            reports.reportXTable(filename, rd, sep, docType, value(values, RV_CROSSTABLE_ORDER));
             ok = true;
             break;
         case RC_INDIVIDUAL_RATINGS:
@@ -692,11 +697,11 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             ok = true;
             break;
         case RC_AGG_RANKING:
-            reports.reportAggRanking(filename, rd, sep, docType, value(values, 0));
+            reports.reportAggRanking(filename, rd, sep, docType, value(values, RV_AGG_RANKING_KIND));
             ok = true;
             break;
         case RC_ALL_ROUNDS:
-            ok = printAllRounds(filename, sep, docType, value(values, 0) != 0);
+            ok = printAllRounds(filename, sep, docType, value(values, RV_ALL_ROUNDS_BOARDS) != 0);
             break;
         case RC_MESSAGE:
             ok = true;

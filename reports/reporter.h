@@ -56,7 +56,7 @@ public:
     bool canCreateReport(int contentType, const std::vector<int>& values) const;
     // The default file name of a content (without folder, at most 127
     // characters), the leading rows and columns the printer repeats on every
-    // page, and for a rating report its report type (values[0]; else 0).
+    // page, and for a rating report its report type (RV_RATING_FORMAT; else 0).
     void getDefaultDestination(int contentType, const std::vector<int>& values, int& reprow, int& repcol, int& subtype,
         std::string& name) const;
     // Chooses the output file for the destination (see the class comment);

@@ -18,8 +18,13 @@
 #include "records/pairingview.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/swissengines.h"
 
 namespace {
+
+// The engines' TRF dialects are the report types of their input.
+static_assert(
+    int(rtJavafo1) == DIALECT_JAVAFO1 && int(rtJavafo2) == DIALECT_JAVAFO2 && int(rtBbpPairings) == DIALECT_BBP);
 
 const char* const CRLF = "\r\n";
 
@@ -435,7 +440,8 @@ std::string TRFXReport::accelerationLines()
         A = std::min(A, G->ptref->pairinground());
         runRound = A;
     }
-    const bool bursteinEngine = comp.pairingsyst == 0 && comp.swsvariant == 5 && comp.swissBurstAlg == 1;
+    const SwissEngine* engine = selectedSwissEngine(comp);
+    const bool bursteinEngine = engine && engine->variant == SWISS_BURSTEIN && engine->outside();
     if (A < 0 && !bursteinEngine)
         return {};
     std::vector<std::string> texts(size_t(G->nrplayers()));

@@ -24,9 +24,47 @@ for f in "${files[@]}"; do
     fi
 done
 
+status=0
 if [ ${#unformatted[@]} -gt 0 ]; then
     echo "Not formatted with $CLANG_FORMAT (run: $CLANG_FORMAT -i FILE...):" >&2
     printf '  %s\n' "${unformatted[@]}" >&2
-    exit 1
+    status=1
 fi
-echo "Formatting of ${#files[@]} files: OK"
+
+# Engine and sort numbers are named once (records/options_systems.h,
+# records/swissengines.h, records/groupsort.h, reports/reportcontent.h); the
+# program's own code compares and passes the names, never the bare numbers.
+mapfile -t program < <(git ls-files -- '*.cpp' '*.h' ':!tests/*' ':!bench/*')
+engine='(swissRtgAlg|swissBhlzAlg|swissBurstAlg)'
+bare=()
+# an engine option compared with or set to a number
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "$engine *([=!<>]=?) *-?[0-9]" "${program[@]}" || true)
+# a numbered case in a switch over an engine option
+while IFS= read -r hit; do bare+=("$hit"); done < <(awk -v opt="$engine" '
+    FNR == 1 { depth = 0; inside = 0 }
+    !inside && $0 ~ "switch *\\(.*" opt { inside = 1; depth = 0; seen = 0 }
+    inside {
+        if ($0 ~ /case +-?[0-9]+ *:/) print FILENAME ":" FNR ": " $0
+        n = split($0, ch, "")
+        for (i = 1; i <= n; ++i) {
+            if (ch[i] == "{") { ++depth; seen = 1 }
+            else if (ch[i] == "}") --depth
+        }
+        if (seen && depth <= 0) inside = 0
+    }' "${program[@]}")
+# a sort method defined outside its one definition
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "\bSORT_[A-Z0-9_]* *= *[0-9]" "${program[@]}" | grep -v "^records/groupsort.h:" || true)
+# a sort method passed as a number
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE \
+    "(\bqsort\([^,()]*,[^,()]*,[^,()]*|qcompare\([^,()]*,[^,()]*|\bsortOrder\([^,()]*|\.sort\(grp) *, *[0-9]+ *[,)]|\bisSorted\( *[0-9]|\bsort(Games|Absences)\( *[0-9]" \
+    "${program[@]}" | grep -v "Qsorter::qsort" || true)
+# a report value read by its position
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "value\(values, *[0-9]" "${program[@]}" || true)
+if [ ${#bare[@]} -gt 0 ]; then
+    echo "Bare engine, sort or report-value numbers (use the named values):" >&2
+    printf '  %s\n' "${bare[@]}" >&2
+    status=1
+fi
+
+[ $status -eq 0 ] || exit 1
+echo "Formatting of ${#files[@]} files and named numbers: OK"

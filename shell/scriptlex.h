@@ -86,6 +86,15 @@ enum ScriptKeyword
     KW_WM = 155,
     KW_ZPBR = 162,
     KW_ZORK = 163,
+    // the engine values of PAIR, SIMUL, VERIFY and DEFAULT
+    KW_NATIVE = 101,
+    KW_NONE = 103,
+    KW_ORIGINAL = 105,
+    KW_JAVAFO1 = 241,
+    KW_JAVAFO2 = 242,
+    KW_OVD15 = 243,
+    KW_OVD17 = 244,
+    KW_BBP = 245,
 };
 
 // Splits one script line into tokens. The text ends at the first "#", also

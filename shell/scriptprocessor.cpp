@@ -5,6 +5,7 @@
 #include "foundation/textbasics.h"
 #include "platform/consolekeys.h"
 #include "platform/shellcommand.h"
+#include "records/swissengines.h"
 #include "shell/consolekeyboard.h"
 #include "shell/scripttexts.h"
 
@@ -407,23 +408,23 @@ std::string ScriptProcessor::getEnvVar(const std::string& name) const
 int ScriptProcessor::enginecode(int token)
 {
     switch (token) {
-    case 58: // default
-    case 105: // org, original
-        return 10;
-    case 101: // nat, native, ovd, ovrando
-        return 17;
-    case 103: // none
-        return 0;
-    case 241:
-        return 22;
-    case 242:
-        return 23;
-    case 243:
-        return 32;
-    case 244:
-        return 33;
-    case 245:
-        return 27;
+    case KW_DEFAULT:
+    case KW_ORIGINAL:
+        return ENGINE_CODE_CURRENT;
+    case KW_NATIVE:
+        return ENGINE_CODE_NATIVE;
+    case KW_NONE:
+        return ENGINE_CODE_NONE;
+    case KW_JAVAFO1:
+        return ENGINE_CODE_JAVAFO1;
+    case KW_JAVAFO2:
+        return ENGINE_CODE_JAVAFO2;
+    case KW_OVD15:
+        return ENGINE_CODE_OVD15;
+    case KW_OVD17:
+        return ENGINE_CODE_OVD17;
+    case KW_BBP:
+        return ENGINE_CODE_BBP;
     default:
         return -1;
     }

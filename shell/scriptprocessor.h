@@ -60,6 +60,9 @@ public:
     // The engine code of an engine value token (the verification tool's
     // codes); -1 for any other token.
     static int enginecode(int token);
+    // Sets swissRtgAlg for an engine code of PAIR, SIMUL or VERIFY (simul:
+    // for SIMUL, where "native" also replaces bbpPairings).
+    static void selectEngine(Competition& comp, int code, bool simul);
 
     void initSettings();
     void copySettings(const ScriptProcessor& from);
@@ -129,8 +132,6 @@ private:
     // The current competition; null (with a message) when there is none.
     Competition* competition();
     void applyDefaults(Competition& comp, int eng);
-    // Sets swissRtgAlg for an engine code of PAIR, SIMUL or VERIFY.
-    static void selectEngine(Competition& comp, int code, bool simul);
     static int intArg(const std::string& value); // 0 when no integer
     static bool boolArg(const std::string& value); // an integer above 0
     // Fills the empty event fields of a new competition from the settings.

@@ -208,27 +208,35 @@ bool isReportType(int sym)
 // The report content and its values for a report type.
 int reportContent(int type, int layout, bool reverse, std::vector<int>& values)
 {
+    const auto content = [&values](int rc) {
+        values.assign(size_t(reportContentValueCount(rc)), 0);
+        return rc;
+    };
     switch (type) {
     case KW_GAMES:
-        values = { 0, 0 };
-        return RC_GAMES;
+        return content(RC_GAMES);
     case KW_RANK:
-        values = { layout - 1, -1, -1, 0 };
+        content(RC_RANKING);
+        values[RV_RANKING_LAYOUT] = layout - 1;
+        values[RV_RANKING_CATEGORY] = -1;
+        values[RV_RANKING_PERIOD] = -1;
         return RC_RANKING;
     case KW_SWISS:
-        values = { 0 };
-        return RC_SWISS;
+        return content(RC_SWISS);
     case KW_GAMEFILE:
-        values = { 0 };
-        return RC_GAME_FILE;
+        return content(RC_GAME_FILE);
     case KW_COLCHART:
-        values = { 0, reverse ? 14 : 4 };
+        content(RC_COLOR_CHART);
+        values[RV_COLOR_CHART_ORDER] = reverse ? 14 : 4;
         return RC_COLOR_CHART;
     case KW_CROSSTBL:
-        values = { reverse ? 13 : 3 };
+        content(RC_CROSSTABLE);
+        values[RV_CROSSTABLE_ORDER] = reverse ? 13 : 3;
         return RC_CROSSTABLE;
     default:
-        values = { 3, 1 };
+        content(RC_PROGRESS);
+        values[RV_PROGRESS_ORDER] = 3;
+        values[RV_PROGRESS_KIND] = 1;
         return RC_PROGRESS;
     }
 }

@@ -12,6 +12,7 @@
 #include "records/individual.h"
 #include "records/options_event.h"
 #include "records/plround.h"
+#include "records/swissengines.h"
 #include "shell/consolekeyboard.h"
 #include "shell/scriptprocessor.h"
 #include "shell/scriptservices.h"
@@ -184,54 +185,22 @@ void addSimulatedPlayers(
 void ScriptProcessor::selectEngine(Competition& comp, int code, bool simul)
 {
     int& alg = comp.swissRtgAlg;
-    switch (code) {
-    case 17:
-        if (alg == 1 || alg == 3 || (simul && alg == 4))
-            alg = 2;
-        break;
-    case 22:
-        alg = 1;
-        break;
-    case 23:
-        alg = 3;
-        break;
-    case 27:
-        alg = 4;
-        break;
-    case 32:
-        alg = 0;
-        break;
-    case 33:
-        alg = 2;
-        break;
-    default:
-        break; // 10: the current engine
-    }
+    if (code == ENGINE_CODE_NATIVE) {
+        const SwissEngine* e = findSwissEngine(SWISS_DUTCH, alg);
+        if (e && (e->program == OutsideProgram::JaVaFo || (simul && e->outside())))
+            alg = DUTCH_OVRANDO17;
+    } else if (const SwissEngine* e = dutchEngineOfCode(code))
+        alg = e->alg;
+    // ENGINE_CODE_CURRENT and the rest: the current engine
 }
 
 void ScriptProcessor::applyDefaults(Competition& comp, int eng)
 {
     const int before = comp.swissRtgAlg;
-    switch (eng) {
-    case 17:
-    case 33:
-        comp.swissRtgAlg = 2;
-        break;
-    case 22:
-        comp.swissRtgAlg = 1;
-        break;
-    case 23:
-        comp.swissRtgAlg = 3;
-        break;
-    case 27:
-        comp.swissRtgAlg = 4;
-        break;
-    case 32:
-        comp.swissRtgAlg = 0;
-        break;
-    default:
-        break;
-    }
+    if (eng == ENGINE_CODE_NATIVE)
+        comp.swissRtgAlg = DUTCH_OVRANDO17;
+    else if (const SwissEngine* e = dutchEngineOfCode(eng))
+        comp.swissRtgAlg = e->alg;
     DefaultReader reader;
     reader.setDefaults("PairingSystemSelect", comp);
     reader.setDefaults("SwsVariant", comp);
@@ -563,9 +532,9 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
     CommandLog commandLog(log, comp->filename);
 
     CompGroup& grp = *comp->groups.front();
-    if (!(fileUsed && eng == 10)) {
-        comp->pairingsyst = 0;
-        comp->swsvariant = 0;
+    if (!(fileUsed && eng == ENGINE_CODE_CURRENT)) {
+        comp->pairingsyst = SYSTEM_SWISS;
+        comp->swsvariant = SWISS_DUTCH;
     }
     comp->fideMode = false;
     comp->weightedMatching = wm;
@@ -577,7 +546,7 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
         grp.boards = boards;
     }
     selectEngine(*comp, eng, true);
-    if (!fileUsed || (eng != 10 && applydefaults))
+    if (!fileUsed || (eng != ENGINE_CODE_CURRENT && applydefaults))
         applyDefaults(*comp, eng);
 
     if (grp.nrplayers() == 0) {

@@ -141,10 +141,8 @@ std::vector<FideCase> fideCases()
         { "Dutch with Ovrando 17", [](Competition& c, CompGroup&) { c.swissRtgAlg = 2; },
             { "Swiss rating algorithm must be set to 'JaVaFo 2'." },
             [](const Competition& c, const CompGroup&) {
-                int engine = 0;
-                EXPECT_EQ(c.swissRtgAlg, 3);
-                EXPECT_TRUE(c.useExtEngine(engine));
-                EXPECT_EQ(engine, Competition::EXT_ENGINE_JAVAFO);
+                EXPECT_EQ(c.swissRtgAlg, DUTCH_JAVAFO2);
+                EXPECT_EQ(c.outsideEngine(), OutsideProgram::JaVaFo);
             } },
         { "Buchholz variant", [](Competition& c, CompGroup&) { c.swsvariant = 1; },
             { "Swiss variant must be set to 'rating'." },
@@ -413,18 +411,20 @@ TEST_F(RuleChecks, OptionsThePairingSystemCannotUse)
 
 TEST_F(RuleChecks, WhichOutsideEnginePairs)
 {
+    using P = OutsideProgram;
     const struct
     {
-        int system, variant, rtgAlg, burstAlg, engine;
+        int system, variant, rtgAlg, burstAlg;
+        OutsideProgram engine;
     } cases[] = {
-        { 0, 0, 1, 0, 1 },
-        { 0, 0, 3, 1, 1 },
-        { 0, 0, 4, 0, 2 },
-        { 0, 5, 3, 1, 2 },
-        { 0, 5, 3, 2, 0 },
-        { 0, 0, 2, 1, 0 },
-        { 0, 1, 3, 1, 0 },
-        { 5, 0, 3, 1, 0 },
+        { SYSTEM_SWISS, SWISS_DUTCH, DUTCH_JAVAFO1, BURSTEIN_OVRANDO15, P::JaVaFo },
+        { SYSTEM_SWISS, SWISS_DUTCH, DUTCH_JAVAFO2, BURSTEIN_BBP, P::JaVaFo },
+        { SYSTEM_SWISS, SWISS_DUTCH, DUTCH_BBP, BURSTEIN_OVRANDO15, P::BbpPairings },
+        { SYSTEM_SWISS, SWISS_BURSTEIN, DUTCH_JAVAFO2, BURSTEIN_BBP, P::BbpPairings },
+        { SYSTEM_SWISS, SWISS_BURSTEIN, DUTCH_JAVAFO2, BURSTEIN_OVRANDO17, P::None },
+        { SYSTEM_SWISS, SWISS_DUTCH, DUTCH_OVRANDO17, BURSTEIN_BBP, P::None },
+        { SYSTEM_SWISS, SWISS_BUCHHOLZ, DUTCH_JAVAFO2, BURSTEIN_BBP, P::None },
+        { SYSTEM_AMALFI, SWISS_DUTCH, DUTCH_JAVAFO2, BURSTEIN_BBP, P::None },
     };
     for (const auto& c : cases) {
         Competition comp;
@@ -432,9 +432,7 @@ TEST_F(RuleChecks, WhichOutsideEnginePairs)
         comp.swsvariant = c.variant;
         comp.swissRtgAlg = c.rtgAlg;
         comp.swissBurstAlg = c.burstAlg;
-        int engine = -1;
-        EXPECT_EQ(comp.useExtEngine(engine), c.engine != 0) << c.system << c.variant << c.rtgAlg << c.burstAlg;
-        EXPECT_EQ(engine, c.engine) << c.system << c.variant << c.rtgAlg << c.burstAlg;
+        EXPECT_EQ(comp.outsideEngine(), c.engine) << c.system << c.variant << c.rtgAlg << c.burstAlg;
     }
 }
 

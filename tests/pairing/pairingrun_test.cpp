@@ -4,6 +4,8 @@
 
 #include "pairing/consolepairingprogress.h"
 #include "pairing/pairingrun.h"
+#include "pairing/swissengine.h"
+#include "records/swissengines.h"
 #include "tests/pairing/systemfixture.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,7 @@ struct Refusal
     const char* name;
     int system, variant, dutchEngine, byechoice, players;
     const char* message;
+    int bursteinEngine = BURSTEIN_OVRANDO17;
 };
 
 const Refusal refusals[] = {
@@ -129,6 +132,10 @@ const Refusal refusals[] = {
         "'During pairing' pairing allocated bye not compatible with selected pairing engine" },
     { "RemainderWithBuchholz", SYSTEM_SWISS, SWISS_BUCHHOLZ, 2, BYE_REMAINDER, 6,
         "'Remainder' pairing allocated bye not compatible with selected pairing engine" },
+    { "RemainderWithABuiltInBursteinEngine", SYSTEM_SWISS, SWISS_BURSTEIN, DUTCH_BBP, BYE_REMAINDER, 6,
+        "'Remainder' pairing allocated bye not compatible with selected pairing engine", BURSTEIN_OVRANDO15 },
+    { "DuringPairingWithTheOutsideBursteinEngine", SYSTEM_SWISS, SWISS_BURSTEIN, DUTCH_OVRANDO17, BYE_DURING_PAIRING, 6,
+        "'During pairing' pairing allocated bye not compatible with selected pairing engine", BURSTEIN_BBP },
     { "KeizerWithWeakestWithColour", SYSTEM_KEIZER, 0, 2, BYE_WEAKEST_WITH_COLOR, 6,
         "Keizer with \"Weakest with Color\" PAB has not been implemented" },
     { "ManualByeWithAnOddNumber", SYSTEM_AMALFI, 0, 2, BYE_MANUAL, 5, "Odd number of players. Pick a pairing bye." },
@@ -144,6 +151,7 @@ TEST_P(RunRefusal, IsShownAndNothingIsPaired)
     comp.pairingsyst = c.system;
     comp.swsvariant = c.variant;
     comp.swissRtgAlg = c.dutchEngine;
+    comp.swissBurstAlg = c.bursteinEngine;
     comp.byechoice = c.byechoice;
     players(c.players);
     round();
@@ -155,6 +163,13 @@ TEST_P(RunRefusal, IsShownAndNothingIsPaired)
 
 INSTANTIATE_TEST_SUITE_P(
     Byes, RunRefusal, ::testing::ValuesIn(refusals), [](const auto& info) { return std::string(info.param.name); });
+
+// The option dialogs offer every engine of the table, so each must pair.
+TEST(SwissEngineBindings, EveryEngineHasAPairingFunction)
+{
+    for (const SwissEngine& e : swissEngines())
+        EXPECT_NE(pairingFunction(e), nullptr) << e.variant << " " << e.name;
+}
 
 TEST_F(RunTest, AnUnknownSwissVariantFailsWithBothMessages)
 {

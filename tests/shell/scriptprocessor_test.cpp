@@ -1,5 +1,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/random.h"
+#include "pairing/pairingverification.h"
+#include "records/swissengines.h"
 #include "tests/shell/scriptfixture.h"
 
 #include <string>
@@ -250,6 +252,48 @@ TEST_F(ScriptTest, EngineCodes)
         { "ovd15", 32 }, { "ovrando17", 33 }, { "bbppairings", 27 }, { "zork", -1 }, { "x", -1 } };
     for (const auto& [word, code] : cases)
         EXPECT_EQ(ScriptProcessor::enginecode(ScriptLex::alphatoken(word)), code) << word;
+}
+
+// Every engine the scripts can name: its word gives its code, and the code
+// selects it for pairing and labels its rounds in a verification.
+TEST_F(ScriptTest, EveryScriptEngineWordSelectsItsEngine)
+{
+    for (const SwissEngine& e : swissEngines()) {
+        if (!e.scriptWord)
+            continue;
+        EXPECT_EQ(ScriptProcessor::enginecode(ScriptLex::alphatoken(e.scriptWord)), e.code) << e.scriptWord;
+        for (int current : { DUTCH_OVRANDO15, DUTCH_JAVAFO2, DUTCH_BBP }) {
+            comp().swissRtgAlg = current;
+            ScriptProcessor::selectEngine(comp(), e.code, false);
+            EXPECT_EQ(comp().swissRtgAlg, e.alg) << e.scriptWord;
+        }
+        EXPECT_EQ(PairingVerification::engineLabel(e.code), e.label) << e.scriptWord;
+    }
+}
+
+// "native" leaves a built-in engine alone and replaces JaVaFo by engine 17,
+// bbpPairings only in a simulation; the current-engine code changes nothing.
+TEST_F(ScriptTest, NativeAndCurrentEngineCodes)
+{
+    const struct
+    {
+        int code, current;
+        bool simul;
+        int selected;
+    } cases[] = {
+        { ENGINE_CODE_NATIVE, DUTCH_JAVAFO1, false, DUTCH_OVRANDO17 },
+        { ENGINE_CODE_NATIVE, DUTCH_JAVAFO2, false, DUTCH_OVRANDO17 },
+        { ENGINE_CODE_NATIVE, DUTCH_BBP, false, DUTCH_BBP },
+        { ENGINE_CODE_NATIVE, DUTCH_BBP, true, DUTCH_OVRANDO17 },
+        { ENGINE_CODE_NATIVE, DUTCH_OVRANDO15, true, DUTCH_OVRANDO15 },
+        { ENGINE_CODE_CURRENT, DUTCH_JAVAFO1, true, DUTCH_JAVAFO1 },
+        { ENGINE_CODE_NONE, DUTCH_BBP, false, DUTCH_BBP },
+    };
+    for (const auto& c : cases) {
+        comp().swissRtgAlg = c.current;
+        ScriptProcessor::selectEngine(comp(), c.code, c.simul);
+        EXPECT_EQ(comp().swissRtgAlg, c.selected) << c.code << " " << c.current << " " << c.simul;
+    }
 }
 
 TEST_F(ScriptTest, TimeAndInfo)

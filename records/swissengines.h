@@ -1,0 +1,91 @@
+#pragma once
+
+#include "records/compoptions.h"
+
+#include <span>
+
+// The engines of the Swiss variants in one table: which option value selects
+// each, whether it is built in or an outside program, the TRF dialect an
+// outside one reads, and the codes the script commands and the pairing
+// verification name it by. The pairing run, the rule checks, the script
+// commands and the TRF writer read this table instead of keeping their own
+// lists of engine numbers; the pairing layer binds each row to its pairing
+// function (pairing/swissengine.h).
+
+// The outside program of an engine.
+enum class OutsideProgram
+{
+    None, // built in
+    JaVaFo,
+    BbpPairings,
+};
+
+// The TRF an outside engine reads: the report type of its input
+// (reports/groupreport.h), DIALECT_NONE for a built-in engine.
+enum EngineDialect : int
+{
+    DIALECT_NONE = 0,
+    DIALECT_JAVAFO1 = 121,
+    DIALECT_JAVAFO2 = 122,
+    DIALECT_BBP = 123,
+};
+
+// The engine codes of the PAIR, SIMUL and VERIFY script commands, which the
+// pairing verification takes too. CURRENT keeps the competition's engine;
+// NATIVE keeps a built-in one and turns an outside Dutch engine into the
+// built-in engine 17.
+enum EngineCode : int
+{
+    ENGINE_CODE_NONE = 0,
+    ENGINE_CODE_CURRENT = 10,
+    ENGINE_CODE_NATIVE = 17,
+    ENGINE_CODE_JAVAFO1 = 22,
+    ENGINE_CODE_JAVAFO2 = 23,
+    ENGINE_CODE_BBP = 27,
+    ENGINE_CODE_OVD15 = 32,
+    ENGINE_CODE_OVD17 = 33,
+};
+
+struct SwissEngine
+{
+    int variant; // the SwissVariant it pairs
+    int alg; // the value of the variant's engine option: swissRtgAlg, swissBhlzAlg or swissBurstAlg
+    const char* name; // as the enumeration tables show it (TXT_ENGINE, TXT_ENGINE_BHLZ, TXT_ENGINE_BURST)
+    OutsideProgram program;
+    int dialect; // EngineDialect
+    // The engine that replaces this one when a competition file is checked;
+    // -1 for a current engine.
+    int successor;
+    int code; // EngineCode of the script commands; ENGINE_CODE_NONE when they cannot select it
+    // The script word that names it (shell/scriptlex.cpp has the other
+    // spellings) and its name in the verification report; both null when
+    // code is ENGINE_CODE_NONE.
+    const char* scriptWord;
+    const char* label;
+
+    bool outside() const
+    {
+        return program != OutsideProgram::None;
+    }
+    // Whether the pairing-allocated bye may go to whoever the pairing leaves
+    // over (BYE_REMAINDER): the Dutch engines and bbpPairings' Burstein.
+    bool leavesByeToRemainder() const;
+};
+
+// Every engine, the Dutch ones first, each variant in the order of its values.
+std::span<const SwissEngine> swissEngines();
+
+// The engine of variant with option value alg; null when there is none.
+const SwissEngine* findSwissEngine(int variant, int alg);
+
+// The engine the options select: that of the Swiss variant, null when the
+// system is not Swiss or the variant has no engine choice (Dubov, Lim, USCF).
+const SwissEngine* selectedSwissEngine(const CompOptions& o);
+
+// The Dutch engine of a script engine code; null for CURRENT, NATIVE, NONE
+// and unknown codes.
+const SwissEngine* dutchEngineOfCode(int code);
+
+// The value of the variant's engine option (swissRtgAlg, swissBhlzAlg or
+// swissBurstAlg) in o; null for a variant without engine choice.
+int* engineOption(CompOptions& o, int variant);
