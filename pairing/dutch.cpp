@@ -3,11 +3,11 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/dutch15.h"
 #include "pairing/dutch17.h"
 #include "pairing/extengine.h"
+#include "pairing/pairings.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
 
@@ -27,9 +27,9 @@ bool genGamesRat(CompGroup& grp, Pairings& pt)
     }
 }
 
-bool genGamesUSCF(CompGroup&, Pairings&)
+bool genGamesUSCF(CompGroup&, Pairings& pt)
 {
-    DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
+    pt.failureText = txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pairing/pairingoptions.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +47,10 @@ public:
     // The engine (a swissRtgAlg value) of the simulation's second pairing;
     // JaVaFo 2 unless changed.
     int comparisonEngine = 3;
+
+    // The writer of the outside engines' input its pairing runs get (null:
+    // the outside engines cannot run).
+    EngineTrfWriter engineTrf = nullptr;
 
     // Simulation: for round indices from the group's number of rounds to its
     // planned rounds - 1, as long as both pairings of the previous round

@@ -182,14 +182,12 @@ char TGroupReportForm::dateSepChar() const
     return dateSeparators[dateSep][0];
 }
 
-void installRatingReportWriter()
+bool writeRatingReport(const std::string& fn, const std::vector<int>& v, CompGroup& grp)
 {
-    Reporter::ratingReportWriter() = [](const std::string& fn, const std::vector<int>& v, CompGroup& grp) {
-        // The dialog's values in their order: format, range, first and last
-        // round, first and last date (whole days), period, the date
-        // separator's character code, name format, identifier.
-        const auto at = [&v](size_t i) { return i < v.size() ? v[i] : 0; };
-        return GroupReport::createRatingReport(grp.competition(), fn, at(0), at(1), at(2), at(3), DateTime(at(4)),
-            DateTime(at(5)), at(6), char(at(7)), at(8), at(9));
-    };
+    // The dialog's values in their order: format, range, first and last
+    // round, first and last date (whole days), period, the date separator's
+    // character code, name format, identifier.
+    const auto at = [&v](size_t i) { return i < v.size() ? v[i] : 0; };
+    return GroupReport::createRatingReport(grp.competition(), &grp, fn, at(0), at(1), at(2), at(3), DateTime(at(4)),
+        DateTime(at(5)), at(6), char(at(7)), at(8), at(9));
 }
