@@ -3,6 +3,7 @@
 // lines, not with its square.
 #include "bench/benchapp.h"
 #include "shell/scriptprocessor.h"
+#include "shell/scriptservices.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -24,8 +25,9 @@ void BM_ScriptContinuedLines(benchmark::State& state)
             f << "abcdefgh \\\n";
         f << "end\n";
     }
+    ScriptServices services; // reading lines needs none of them
     for (auto _ : state) {
-        ScriptProcessor proc(fn, nullptr);
+        ScriptProcessor proc(services, fn, nullptr);
         proc.echoCmd = false;
         benchmark::DoNotOptimize(proc.getCommand().size());
     }

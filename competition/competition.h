@@ -513,9 +513,10 @@ public:
     // A competition of its own with everything this one would save (the
     // FTP login included) and its file name, state and selection, for work
     // that must not touch this one (a verification or a simulation that
-    // inserts rounds and may be cancelled half-way). It passes through a
-    // private file in the settings' temporary folder, which is deleted
-    // again; nothing is shown or asked and no process-wide text changes.
+    // inserts rounds and may be cancelled half-way), served by the same
+    // pairing services. It passes through a private file in the settings'
+    // temporary folder, which is deleted again; nothing is shown or asked
+    // and no process-wide text changes.
     // Null when the settings name no such folder, or when that file could
     // not be written (the file layer's error is shown) or read back.
     std::unique_ptr<Competition> duplicate();

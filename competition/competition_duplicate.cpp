@@ -34,5 +34,6 @@ std::unique_ptr<Competition> Competition::duplicate()
     copy->index = index;
     copy->selection = selection;
     copy->fastPairingDisplay = fastPairingDisplay;
+    copy->pairingServices = pairingServices;
     return copy;
 }

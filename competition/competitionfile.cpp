@@ -143,12 +143,6 @@ TrfExportWriter& trfExportWriter()
     return writer;
 }
 
-EngineTrfWriter& engineTrfWriter()
-{
-    static EngineTrfWriter writer = nullptr;
-    return writer;
-}
-
 bool Competition::writecompTRF(const std::string& fname)
 {
     CompGroup* grp = selectedGroup();

@@ -191,13 +191,6 @@ int tools::TPRRound(double tpr) const
     return static_cast<int>(std::round(tpr));
 }
 
-std::string tools::ZeroDisplay(int val, const std::string& s) const
-{
-    if (val == 0 && hideZeroDivs && hideZeroDivs())
-        return "";
-    return s;
-}
-
 namespace {
 
 double quadStep(const std::function<double(double)>& f, double l, double r, double fl, double fr, double fm, double t)
@@ -284,10 +277,4 @@ std::string tools::DateToString(DateTime indate, const std::string& format) cons
 DateTime tools::StringToDate(const std::string& indate, const std::string& format) const
 {
     return stringToDate(indate, format, theSettings->dfltMonth, theSettings->dfltDay);
-}
-
-void tools::sound(const std::string& soundname) const
-{
-    if (soundPlayer)
-        soundPlayer(soundname);
 }

@@ -50,9 +50,6 @@ public:
     int64_t over(int n, int k) const; // n over k; 0 when n or k < 0, 1 when k > n
     double roundval(double v, bool c, int d) const; // half to even to d decimals when c
     int TPRRound(double tpr) const; // half away from zero; tpr within 32 bits
-    // Empty text when val is 0 and the current competition hides zero
-    // divisions (see hideZeroDivs below); else s.
-    std::string ZeroDisplay(int val, const std::string& s) const;
     // Adaptive Simpson integration of f over [a, b], absolute error about eps.
     double quad(const std::function<double(double)>& f, double a, double b, double eps) const;
     int getEnum(int dflt, int val, int max) const;
@@ -116,17 +113,9 @@ public:
     std::string stripExt(const std::string& fn) const; // without the extension of its file part
     std::string stripExt(const std::string& fn, const std::vector<std::string>& values) const; // of determineType
 
-    // Plays a named sound without waiting; a no-op until a platform layer sets it.
-    void sound(const std::string& soundname) const;
-
     // Whether Unicode normalisation is usable (utf8proc is linked in, so it
     // is; a test may switch it off): without it simple() returns its text.
     bool canNormalize = true;
-
-    // Hooks set by later subsystems (the competition's hideZeroDivs option,
-    // the platform's sound player).
-    std::function<bool()> hideZeroDivs;
-    std::function<void(const std::string&)> soundPlayer;
 };
 
 extern tools theTools;

@@ -3,9 +3,9 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/extengine.h"
+#include "pairing/pairings.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
 #include "pairing/swissengine.h"
@@ -15,9 +15,9 @@ bool genGamesRat(CompGroup& grp, Pairings& pt)
     return runSwissEngine(grp, pt, SWISS_DUTCH);
 }
 
-bool genGamesUSCF(CompGroup&, Pairings&)
+bool genGamesUSCF(CompGroup&, Pairings& pt)
 {
-    DialogForm->runError(txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED));
+    pt.failureText = txt(TXT_SWISS_VARIANT_NOT_IMPLEMENTED);
     return false;
 }
 

@@ -15,8 +15,8 @@ class PlayerGroup;
 // Any other value: false without a message.
 bool genGamesRat(CompGroup& grp, Pairings& pt);
 
-// The USCF variant has no engine: shows "Not implemented Swiss variant." as
-// an error and returns false.
+// The USCF variant has no engine: returns false with "Not implemented Swiss
+// variant." in pt.failureText.
 bool genGamesUSCF(CompGroup& grp, Pairings& pt);
 
 // The outside Dutch engines (JaVaFo 1 and 2, bbpPairings): genGamesJVFRat

@@ -2,9 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "competition/trfexport.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "pairing/pairingdisplay.h"
@@ -97,23 +95,24 @@ bool run(CompGroup& grp, Pairings& pt, const EngineRun& e)
     Competition& comp = grp.competition();
     const int rd = pt.pairinground();
     const WorkFiles files(engineWorkBase(comp, e.prefix, rd));
-    EngineTrfWriter writer = engineTrfWriter();
+    std::string& error = pt.failureText;
+    EngineTrfWriter writer = pt.pairingOptions.engineTrf;
     if (!writer) {
-        // A program built without the reports cannot give an engine its input.
-        DialogForm->runError("The input of the pairing engine cannot be written in this version.\n" + files.trf
-            + " was not written.\n" + hint(kNativeEngine));
+        // A run started without the reports cannot give an engine its input.
+        error = "The input of the pairing engine cannot be written in this version.\n" + files.trf
+            + " was not written.\n" + hint(kNativeEngine);
         return false;
     }
     // A pairings file of an earlier run must never be taken for this run's:
     // when it cannot be removed, the engine is not run at all.
     removeFile(files.prs);
     if (std::error_code ec; std::filesystem::exists(files.prs, ec) || ec) {
-        DialogForm->runError(formatText(txt(TXT_ENGINE_STALE_PAIRINGS), files.prs) + "\n" + hint(kNativeEngine));
+        error = formatText(txt(TXT_ENGINE_STALE_PAIRINGS), files.prs) + "\n" + hint(kNativeEngine);
         return false;
     }
     bool ok = false;
     try {
-        if (writer(grp, files.trf, e.trfType, rd)) {
+        if (writer(grp, files.trf, e.trfType, rd, error)) {
             std::vector<std::string> args = e.leadingArgs;
             args.insert(args.end(), { files.trf, "-p", files.prs });
             if (theSettings->JaVaFoOptions & kAskCheckList)
@@ -122,15 +121,15 @@ bool run(CompGroup& grp, Pairings& pt, const EngineRun& e)
                 args.push_back("-w");
             const std::string dir = e.commandDir.empty() ? folders::dirName(files.trf) : e.commandDir;
             int status = 0;
-            if (runExtEngine(pt, e.program, args, dir, kNativeEngine, status)) {
+            if (runExtEngine(pt, e.program, args, dir, kNativeEngine, status, error)) {
                 if (status != 0)
-                    DialogForm->runError(formatText(txt(TXT_ENGINE_EXIT_CODE), status) + "\n" + hint(kNativeEngine));
+                    error = formatText(txt(TXT_ENGINE_EXIT_CODE), status) + "\n" + hint(kNativeEngine);
                 else
-                    ok = ReadJaVaFoPairings(grp, pt, files.prs, e.missingMsg, kNativeEngine);
+                    ok = ReadJaVaFoPairings(grp, pt, files.prs, e.missingMsg, kNativeEngine, error);
             }
         }
     } catch (const std::exception&) {
-        DialogForm->runError(txt(TXT_ENGINE_EXCEPTION));
+        error = txt(TXT_ENGINE_EXCEPTION);
         ok = false;
     }
     files.removeAsSet();
@@ -223,12 +222,12 @@ std::string engineWorkBase(Competition& comp, const std::string& prefix, int rou
 }
 
 bool runExtEngine(Pairings& pt, const std::string& program, const std::vector<std::string>& args,
-    const std::string& commandDir, const std::string& altEngine, int& exitStatus)
+    const std::string& commandDir, const std::string& altEngine, int& exitStatus, std::string& error)
 {
     ChildProcess child;
-    std::string error;
-    if (!child.start(program, args, commandDir, error)) {
-        DialogForm->runError(txt(TXT_ENGINE_CANNOT_START) + "\n" + error + "\n" + hint(altEngine));
+    std::string why;
+    if (!child.start(program, args, commandDir, why)) {
+        error = txt(TXT_ENGINE_CANNOT_START) + "\n" + why + "\n" + hint(altEngine);
         return false;
     }
     while (!child.waitFor(kPollMs)) {
@@ -242,29 +241,29 @@ bool runExtEngine(Pairings& pt, const std::string& program, const std::vector<st
         // Records the time-out or the cancel in the session's state.
         pt.failed();
         if (timedOut)
-            DialogForm->runError(txt(TXT_ENGINE_TIMEOUT));
+            error = txt(TXT_ENGINE_TIMEOUT);
         return false;
     }
     exitStatus = child.exitStatus();
     return true;
 }
 
-bool ReadJaVaFoPairings(
-    CompGroup& grp, Pairings& pt, const std::string& fname, const std::string& errMsg, const std::string& altEngine)
+bool ReadJaVaFoPairings(CompGroup& grp, Pairings& pt, const std::string& fname, const std::string& errMsg,
+    const std::string& altEngine, std::string& error)
 {
     if (!folders::fileExists(fname)) {
-        DialogForm->runError(errMsg + "\n" + hint(altEngine));
+        error = errMsg + "\n" + hint(altEngine);
         return false;
     }
     std::ifstream in(fname, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<std::string> tok = tokens(text);
     auto refuse = [&](const std::string& why) {
-        DialogForm->runError(formatText(txt(TXT_ENGINE_PAIRINGS_BAD), fname, why) + "\n" + hint(altEngine));
+        error = formatText(txt(TXT_ENGINE_PAIRINGS_BAD), fname, why) + "\n" + hint(altEngine);
         return false;
     };
     if (tok.empty()) {
-        DialogForm->runError(formatText(txt(TXT_ENGINE_PAIRINGS_EMPTY), fname) + "\n" + hint(altEngine));
+        error = formatText(txt(TXT_ENGINE_PAIRINGS_EMPTY), fname) + "\n" + hint(altEngine);
         return false;
     }
     std::vector<int> nums;
@@ -343,12 +342,12 @@ bool genGamesJVFRat(CompGroup& grp, Pairings& pt)
     if (const SwissEngine* e = findSwissEngine(SWISS_DUTCH, alg))
         type = e->dialect;
     if (jar.empty() || !folders::fileExists(jar)) {
-        DialogForm->runError(formatText(txt(TXT_NOT_FOUND), jar) + "\n" + hint(kNativeEngine));
+        pt.failureText = formatText(txt(TXT_NOT_FOUND), jar) + "\n" + hint(kNativeEngine);
         return false;
     }
     const std::string java = theSettings->getJavaPath();
     if (java.empty()) {
-        DialogForm->runError(txt(TXT_NO_JAVA_EXE) + "\n" + txt(TXT_JAVA_SEARCH_HINT) + "\n" + hint(kNativeEngine));
+        pt.failureText = txt(TXT_NO_JAVA_EXE) + "\n" + txt(TXT_JAVA_SEARCH_HINT) + "\n" + hint(kNativeEngine);
         return false;
     }
     EngineRun e { "javafo", type, java, { "-jar", jar }, folders::dirName(java), comp.weightedMatching,
@@ -361,7 +360,7 @@ bool genGamesBBPRat(CompGroup& grp, Pairings& pt)
     const std::string exe = withPathFallback(
         locateEngineFile(trimmed(theSettings->bbpPairings), theSettings->bbpName, theSettings->bbpDefault));
     if (!folders::isExecutableFile(exe)) {
-        DialogForm->runError(bbpMissing());
+        pt.failureText = bbpMissing();
         return false;
     }
     EngineRun e { "bbpdut", DIALECT_BBP, exe, { "--dutch" }, folders::dirName(exe), false, txt(TXT_NO_RESULTS_FOUND) };
@@ -376,7 +375,7 @@ bool genGamesBBPBurst(CompGroup& grp, Pairings& pt)
     const std::string exe
         = withPathFallback(!s.empty() && s[0] == '/' && folders::fileExists(s) ? s : theSettings->bbpDefault);
     if (!folders::isExecutableFile(exe)) {
-        DialogForm->runError(bbpMissing());
+        pt.failureText = bbpMissing();
         return false;
     }
     EngineRun e { "bbpbur", DIALECT_BBP, exe, { "--burstein" }, folders::dirName(exe), false,

@@ -5,8 +5,8 @@
 
 // The outside pairing engines: JaVaFo (a Java archive, two versions) and
 // bbpPairings (a program, Dutch and Burstein). Each run writes the group's
-// TRF (through the writer the report layer installs, competition/
-// trfexport.h) into a work file beside the competition file, runs the engine
+// TRF (through the writer the run's caller hands in, PairingOptions::
+// engineTrf) into a work file beside the competition file, runs the engine
 // as a child process in its own process group while the pairing display
 // stays alive, reads the engine's pairings file into the session and deletes
 // the work files the settings name (deleteJaVaFoFiles).
@@ -17,11 +17,12 @@
 // number (index + 1, at least two digits), extensions ".trf" (input), ".prs"
 // (pairings) and ".lst" (check list, asked for when JaVaFoOptions has bit 4).
 //
-// Every failure shows one error and answers false, and the session is left as
-// the engine found it: a pairings file is checked whole before any game is
-// made. Exceptions: a cancel shows nothing, and a file announcing no pairs
-// while pairs are expected answers false without a message (the run's own
-// failure message follows).
+// Every failure answers false with one error text for the caller to show
+// (the engines show nothing themselves), and the session is left as the
+// engine found it: a pairings file is checked whole before any game is made.
+// Exceptions: a cancel gives no text, and a file announcing no pairs while
+// pairs are expected answers false without one (the run's own failure
+// message follows).
 
 class CompGroup;
 class Competition;
@@ -30,6 +31,7 @@ class Pairings;
 // Pair round pt.pairinground() of grp into pt: JaVaFo 1 or 2 (swissRtgAlg),
 // bbpPairings for the Dutch and the Burstein system. True when the engine's
 // pairings were read; the run then gives the players left over their byes.
+// False with the reason in pt.failureText (empty for a cancel).
 bool genGamesJVFRat(CompGroup& grp, Pairings& pt);
 bool genGamesBBPRat(CompGroup& grp, Pairings& pt);
 bool genGamesBBPBurst(CompGroup& grp, Pairings& pt);
@@ -47,18 +49,18 @@ std::string engineWorkBase(Competition& comp, const std::string& prefix, int rou
 // Runs program (a full path) with args in commandDir, polling every 200 ms:
 // between polls the display is updated and the time limit and the cancel
 // are asked. True when the program ended by itself, its exit status in
-// exitStatus. False when it could not be started (error shown with the hint
-// naming altEngine) or was ended on a time-out (error shown) or a cancel
-// (nothing shown); its whole process group is then ended and the session's
-// state tells which.
+// exitStatus. False when it could not be started (the reason in error, with
+// the hint naming altEngine) or was ended on a time-out (the reason in error)
+// or a cancel (error untouched); its whole process group is then ended and
+// the session's state tells which.
 bool runExtEngine(Pairings& pt, const std::string& program, const std::vector<std::string>& args,
-    const std::string& commandDir, const std::string& altEngine, int& exitStatus);
+    const std::string& commandDir, const std::string& altEngine, int& exitStatus, std::string& error);
 
 // Reads the pairings file fname into pt: the count N, then N pairs of
 // pairing numbers (white first; 0 or less for no opponent, the other side
-// gets the bye). errMsg is shown when the file is missing. A file that is
-// empty, holds a token that is not a number, ends early, names a pairing
+// gets the bye). errMsg is the error when the file is missing. A file that
+// is empty, holds a token that is not a number, ends early, names a pairing
 // number outside the group, a player who is not available in the round or a
-// player twice is refused with a message and nothing is made.
-bool ReadJaVaFoPairings(
-    CompGroup& grp, Pairings& pt, const std::string& fname, const std::string& errMsg, const std::string& altEngine);
+// player twice is refused with the reason in error and nothing is made.
+bool ReadJaVaFoPairings(CompGroup& grp, Pairings& pt, const std::string& fname, const std::string& errMsg,
+    const std::string& altEngine, std::string& error);

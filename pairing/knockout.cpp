@@ -3,7 +3,6 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/random.h"
 #include "pairing/pairings.h"
 #include "records/absence.h"
@@ -67,17 +66,17 @@ bool checkKOConditions(CompGroup& grp, Pairings& pt)
     for (int k = 0; k <= last; ++k)
         for (const auto& a : grp.rounds[size_t(k)]->absences)
             if (a->reason != ABS_PAIRING_BYE && a->reason != ABS_MANUAL_BYE) {
-                DialogForm->runError(txt(TXT_KO_ONLY_BYES));
+                pt.failureText = txt(TXT_KO_ONLY_BYES);
                 return false;
             }
     for (int k = 0; k < std::min(rd, grp.nrrounds()); ++k)
         for (const auto& g : grp.rounds[size_t(k)]->games)
             if (g->reslt == RES_DRAW || g->reslt == RES_FORF_DRAW || g->reslt == RES_FORF_BOTH_LOSE) {
-                DialogForm->runError(formatText(txt(TXT_KO_RESULT_NOT_PERMITTED), resultText(g->reslt)));
+                pt.failureText = formatText(txt(TXT_KO_RESULT_NOT_PERMITTED), resultText(g->reslt));
                 return false;
             }
     if (const Plround* r = pt.round(); r && !r->roundok(RoundCheck { 2 }, -1)) {
-        DialogForm->runError(txt(TXT_KO_PLAYER_TWICE));
+        pt.failureText = txt(TXT_KO_PLAYER_TWICE);
         return false;
     }
     return true;
@@ -96,7 +95,7 @@ bool createKOByes(CompGroup& grp, Pairings& pt)
         const int k = n + g + a - t;
         byes = n - 2 * k;
         if (k < 0 || byes < 0) {
-            DialogForm->runError(formatText(txt(TXT_KO_CANT_REDUCE), t));
+            pt.failureText = formatText(txt(TXT_KO_CANT_REDUCE), t);
             return false;
         }
     }

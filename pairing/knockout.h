@@ -16,12 +16,12 @@ bool genGamesKO(CompGroup& grp, Pairings& pt);
 // The round may be paired by knock-out: only pairing-allocated and manual
 // pairing byes as absences up to the pairing round, no drawn game ("½-½",
 // "½-½F", "0-0F") in an earlier round, nobody twice in the pairing round.
-// The first violation is shown (runError) and answers false.
+// The first violation answers false with its text in pt.failureText.
 bool checkKOConditions(CompGroup& grp, Pairings& pt);
 
 // The byes: with KOByeTowardsPOT as many as leave a power of two in the next
-// round (an impossible reduction is shown and answers false), else one when
-// the number to pair is odd. Each goes to a player still to pair with the
+// round (an impossible reduction answers false with its text in
+// pt.failureText), else one when the number to pair is odd. Each goes to a player still to pair with the
 // fewest byes: the best in pairing order with KOByeStrongest, else one drawn
 // uniformly among them.
 bool createKOByes(CompGroup& grp, Pairings& pt);

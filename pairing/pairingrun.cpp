@@ -277,6 +277,7 @@ bool doPair(CompGroup& grp, int rd, PairingOptions options, bool pairOnPeriod, P
 void doPair(CompGroup& grp, Pairings& pt, int rd)
 {
     pt.ptSuccess = false;
+    pt.failureText.clear();
     if (!byeSettingsAllowed(grp, pt, rd))
         return;
     if (pt.nravail() % 2 != 0)
@@ -293,10 +294,14 @@ void doPair(CompGroup& grp, Pairings& pt, int rd)
         pt.resetPairings();
         pt.redoPlayerWantColors();
     }
-    if (ok)
+    if (ok) {
         completeRound(grp, pt, firstNew);
-    else
+    } else {
+        // The engine's own reason first, then what the run makes of it.
+        if (!pt.failureText.empty())
+            DialogForm->runError(pt.failureText);
         showFailure(pt.state);
+    }
     pt.ptSuccess = ok;
 }
 

@@ -15,7 +15,10 @@
 //   games of an earlier pairing, byes and the remembered byes included).
 // Outside the round it leaves the group's ranking and pairing-number orders
 // as it computed them, and resumed adjourned games back as "Adjourned" when
-// it failed. Every refusal and failure is a message through DialogForm.
+// it failed. Every refusal and failure is a message through DialogForm,
+// shown by the run: an engine hands its reason over in the session
+// (Pairings::failureText) and the run shows it before its own failure
+// message.
 
 class CompGroup;
 class Pairings;
@@ -33,8 +36,8 @@ bool doPair(CompGroup& grp, int rd, PairingOptions options, bool pairOnPeriod, P
 
 // The body of the run inside the progress form: the bye settings, the bye
 // picked before the engine, the engine, and the completion of the round (or
-// the withdrawal of what the engine made and the failure message). Sets
-// pt.ptSuccess.
+// the withdrawal of what the engine made, the engine's reason and the
+// failure message). Sets pt.ptSuccess.
 void doPair(CompGroup& grp, Pairings& pt, int rd);
 
 // The pairing-allocated bye the bye choice gives before the engine runs

@@ -306,6 +306,10 @@ public:
     // --- fields (the engines read and keep them)
     CompGroup* cgrp;
     int state = PS_CREATED;
+    // Why the engine failed, in the words the user reads; the run shows it
+    // before its own failure message. Empty: the engine said nothing (a
+    // cancel, or no pairing found).
+    std::string failureText;
     int pairingperiod = 0;
     int amstCheckRound = 0;
     int pickMethod = 0;

@@ -103,6 +103,7 @@ bool PairingVerification::pair(int rd, bool realRun)
     PairingOptions options;
     if (realRun)
         options.add(PairingOptions::realRun);
+    options.engineTrf = engineTrf;
     return generateGames(m_grp, rd, options, m_progress);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pairing/pairingoptions.h"
 #include "records/options_systems.h"
 
 #include <functional>
@@ -49,6 +50,10 @@ public:
     // The engine (a swissRtgAlg value) of the simulation's second pairing;
     // JaVaFo 2 unless changed.
     int comparisonEngine = DUTCH_JAVAFO2;
+
+    // The writer of the outside engines' input its pairing runs get (null:
+    // the outside engines cannot run).
+    EngineTrfWriter engineTrf = nullptr;
 
     // Simulation: for round indices from the group's number of rounds to its
     // planned rounds - 1, as long as both pairings of the previous round

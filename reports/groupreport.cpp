@@ -95,9 +95,9 @@ bool countsAsReportedAbsence(int reason)
 
 } // namespace
 
-bool GroupReport::createRatingReport(Competition& comp, const std::string& filename, int groupRep, int reportRange,
-    int firstround, int lastround, DateTime firstDate, DateTime lastDate, int period, char datesep, int nameformat,
-    int reportId)
+bool GroupReport::createRatingReport(Competition& comp, CompGroup* group, const std::string& filename, int groupRep,
+    int reportRange, int firstround, int lastround, DateTime firstDate, DateTime lastDate, int period, char datesep,
+    int nameformat, int reportId)
 {
     std::unique_ptr<GroupReport> w = createWriter(comp, groupRep);
     if (!w)
@@ -111,7 +111,7 @@ bool GroupReport::createRatingReport(Competition& comp, const std::string& filen
     w->datesep = datesep;
     w->nameformat = nameformat;
     w->reportId = reportId;
-    w->report(filename);
+    w->report(filename, group);
     const bool clean = w->warnings().empty();
     w.reset(); // shows the warnings
     return clean;
@@ -197,12 +197,17 @@ CompGroup* GroupReport::firstReportedGroup() const
     return g.empty() ? nullptr : g.front();
 }
 
-void GroupReport::report(const std::string& filename)
+void GroupReport::report(const std::string& filename, CompGroup* group)
 {
     const bool members = reportsMembers();
     if (reportRange == rrSelectedGroup || reportRange == rrRounds) {
-        firstGroup = comp.selectedGroup() ? comp.selectedGroupIndex() : 0;
-        lastGroup = comp.selectedGroup() ? firstGroup + 1 : 0;
+        firstGroup = 0;
+        lastGroup = 0;
+        for (int i = 0; i < comp.nrgroups(); ++i)
+            if (group && comp.groups[size_t(i)].get() == group) {
+                firstGroup = i;
+                lastGroup = i + 1;
+            }
     } else {
         firstGroup = 0;
         lastGroup = comp.nrgroups();

@@ -22,8 +22,8 @@ class Rated;
 enum ReportRange : int
 {
     rrCompetition = 0, // every group, every round
-    rrSelectedGroup = 1, // the selected group, every round
-    rrRounds = 2, // the selected group, rounds firstRound..lastRound
+    rrSelectedGroup = 1, // the group the caller names (the selected one), every round
+    rrRounds = 2, // that group, rounds firstRound..lastRound
     rrDateRange = 3, // every group, the rounds dated firstDate..lastDate
     rrPeriod = 4, // every group, the rounds of one period
 };
@@ -85,24 +85,26 @@ class GroupReport : public GroupReportView
 public:
     // The result file of report type groupRep for comp: creates the writer
     // (createWriter), copies the arguments into its request fields, runs
-    // report(filename) and drops the writer, which shows the warnings. True
+    // report(filename, group) and drops the writer, which shows the
+    // warnings. group: the group of the one-group ranges (rrSelectedGroup,
+    // rrRounds), a group of comp; null reports no group there. True
     // when no warning arose, and for a type that has no writer (then nothing
     // is written). Dates are day numbers; datesep is the character between
     // the parts of the TRF round dates; nameformat is kept but names follow
     // the settings' reportNameFormat; reportId 0 reports playerId, 1 altId.
     //
-    // Callers: the dispatcher with the dialog's ten values; the pairing
-    // engines with type 121..123, range 2, rounds 0..the round being paired,
-    // the competition's dates, period -1, the dialog's separator, 0, 0; the
-    // competition's TRF export with type 110, range 1, rounds 0..the last
-    // round of the selected group, the competition's dates, period -1, the
-    // separator, 0, 0.
+    // Callers: the dispatcher with the selected group and the dialog's ten
+    // values; the pairing engines with the group being paired, type
+    // 121..123, range 2, rounds 0..the round being paired, the competition's
+    // dates, period -1, the dialog's separator, 0, 0; the competition's TRF
+    // export with the selected group, type 110, range 1, rounds 0..its last
+    // round, the competition's dates, period -1, the separator, 0, 0.
     //
     // Raises FileError when the file cannot be created (the document's own
     // error); a file whose writing failed is not left behind.
-    static bool createRatingReport(Competition& comp, const std::string& filename, int groupRep, int reportRange,
-        int firstround, int lastround, DateTime firstDate, DateTime lastDate, int period, char datesep, int nameformat,
-        int reportId);
+    static bool createRatingReport(Competition& comp, CompGroup* group, const std::string& filename, int groupRep,
+        int reportRange, int firstround, int lastround, DateTime firstDate, DateTime lastDate, int period, char datesep,
+        int nameformat, int reportId);
 
     // The writer of report type tp for comp with its sections, checks and
     // parameters set; nullptr for a type that has no writer.
@@ -117,8 +119,9 @@ public:
     GroupReport& operator=(const GroupReport&) = delete;
 
     // The driver: writes the whole file filename (a text document in
-    // encoding()). The decimal separator is '.' while it runs.
-    void report(const std::string& filename);
+    // encoding()). The decimal separator is '.' while it runs. group: the
+    // group of a one-group range (null: none), as in createRatingReport.
+    void report(const std::string& filename, CompGroup* group);
 
     // The EncodingIndex of the file: the settings' encResRep unless the
     // writer fixes its own.

@@ -192,13 +192,11 @@ char TGroupReportForm::dateSepChar() const
     return dateSeparators[dateSep][0];
 }
 
-void installRatingReportWriter()
+bool writeRatingReport(const std::string& fn, const std::vector<int>& v, CompGroup& grp)
 {
-    Reporter::ratingReportWriter() = [](const std::string& fn, const std::vector<int>& v, CompGroup& grp) {
-        const auto at = [&v](ReportValue i) { return size_t(i) < v.size() ? v[size_t(i)] : 0; };
-        return GroupReport::createRatingReport(grp.competition(), fn, at(RV_RATING_FORMAT), at(RV_RATING_RANGE),
-            at(RV_RATING_FIRST_ROUND), at(RV_RATING_LAST_ROUND), DateTime(at(RV_RATING_FIRST_DATE)),
-            DateTime(at(RV_RATING_LAST_DATE)), at(RV_RATING_PERIOD), char(at(RV_RATING_DATE_SEPARATOR)),
-            at(RV_RATING_NAME_FORMAT), at(RV_RATING_IDENTIFIER));
-    };
+    const auto at = [&v](ReportValue i) { return size_t(i) < v.size() ? v[size_t(i)] : 0; };
+    return GroupReport::createRatingReport(grp.competition(), &grp, fn, at(RV_RATING_FORMAT), at(RV_RATING_RANGE),
+        at(RV_RATING_FIRST_ROUND), at(RV_RATING_LAST_ROUND), DateTime(at(RV_RATING_FIRST_DATE)),
+        DateTime(at(RV_RATING_LAST_DATE)), at(RV_RATING_PERIOD), char(at(RV_RATING_DATE_SEPARATOR)),
+        at(RV_RATING_NAME_FORMAT), at(RV_RATING_IDENTIFIER));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CompGroup;
 class Competition;
 
 // The result-submission dialog's core: which federation result file to write
@@ -119,8 +120,8 @@ public:
     bool firstShow = true;
 };
 
-// Installs in the report dispatcher the writer of content 16: the result
-// file of the dialog's ten values (Reporter::ratingReportWriter), written by
-// GroupReport::createRatingReport for the group's competition. Called once
-// at start-up.
-void installRatingReportWriter();
+// The report dispatcher's writer of content 16: the result file fn of the
+// dialog's ten values for grp (the selected group), written by
+// GroupReport::createRatingReport. False means the report was written but
+// has warnings; raises FileError as createRatingReport does.
+bool writeRatingReport(const std::string& fn, const std::vector<int>& values, CompGroup& grp);

@@ -11,6 +11,7 @@
 #include "records/document.h"
 #include "reports/competitionreports.h"
 #include "reports/documentfactory.h"
+#include "reports/groupreportform.h"
 #include "reports/groupreports.h"
 
 #include <filesystem>
@@ -666,9 +667,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             ok = createOvdFileReport(filename);
             break;
         case RC_RATING_REPORT:
-            if (!ratingReportWriter())
-                break;
-            ok = ratingReportWriter()(filename, values, group);
+            ok = writeRatingReport(filename, values, group);
             if (!ok)
                 ok = destination != RD_MAIL || DialogForm->runYesNo(txt(TXT_RATING_REPORT_ERRORS), 1) == 1;
             break;
@@ -719,12 +718,6 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
     if (!ok)
         removeIfExists(filename);
     return ok;
-}
-
-Reporter::RatingReportWriter& Reporter::ratingReportWriter()
-{
-    static RatingReportWriter writer;
-    return writer;
 }
 
 bool Reporter::printHist(

@@ -94,14 +94,6 @@ public:
     bool ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename);
     bool createOvdFileReport(const std::string& filename);
 
-    // The writer of a rating report (content 16) into a file: the file name,
-    // the content's ten values and the group. False means the report was
-    // written but has warnings. Installed by the federation reports; while
-    // none is, a rating report fails.
-    using RatingReportWriter
-        = std::function<bool(const std::string& fn, const std::vector<int>& values, CompGroup& grp)>;
-    static RatingReportWriter& ratingReportWriter();
-
     // The save dialog of the free-format contents ("Output", extension
     // "txt", the report filter) and that of the fixed-format ones.
     SaveDialogState SaveReportDialog;

@@ -478,7 +478,7 @@ bool writeCompetitionTrf(Competition& comp, const std::string& fname)
     if (!grp)
         return false;
     try {
-        GroupReport::createRatingReport(comp, fname, rtCompetitionTrf, rrSelectedGroup, 0, grp->nrrounds() - 1,
+        GroupReport::createRatingReport(comp, grp, fname, rtCompetitionTrf, rrSelectedGroup, 0, grp->nrrounds() - 1,
             comp.startDate, comp.endDate, -1, trfDateSeparator(), 0, 0);
     } catch (const FileError& e) {
         DialogForm->runError(e.what());
@@ -487,32 +487,14 @@ bool writeCompetitionTrf(Competition& comp, const std::string& fname)
     return true;
 }
 
-bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRound)
+bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRound, std::string& error)
 {
     Competition& comp = grp.competition();
-    int index = -1;
-    for (size_t i = 0; i < comp.groups.size(); ++i)
-        if (comp.groups[i].get() == &grp)
-            index = int(i);
-    if (index < 0)
-        return false;
-    // The report walks the selected group: select the group being paired for
-    // the length of the write, whatever the user has selected.
-    struct Restore
-    {
-        int& item;
-        int saved;
-        ~Restore()
-        {
-            item = saved;
-        }
-    } restore { comp.selection.groupItem, comp.selection.groupItem };
-    comp.selection.groupItem = index;
     try {
         GroupReport::createRatingReport(
-            comp, fname, tp, rrRounds, 0, lastRound, comp.startDate, comp.endDate, -1, trfDateSeparator(), 0, 0);
+            comp, &grp, fname, tp, rrRounds, 0, lastRound, comp.startDate, comp.endDate, -1, trfDateSeparator(), 0, 0);
     } catch (const FileError& e) {
-        DialogForm->runError(e.what());
+        error = e.what();
         return false;
     }
     return true;
@@ -521,5 +503,4 @@ bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRo
 void installTrfExport()
 {
     trfExportWriter() = writeCompetitionTrf;
-    engineTrfWriter() = writeEngineTrf;
 }

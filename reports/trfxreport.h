@@ -87,13 +87,12 @@ bool writeCompetitionTrf(Competition& comp, const std::string& fname);
 
 // The input of an outside pairing engine: type tp (121..123) of grp, range 2,
 // rounds 0 to lastRound, the competition's dates, period -1,
-// trfDateSeparator(), name format 0, the standard id. grp is the selected
-// group while the file is written; the selection is restored. True when the
-// file was written; when it could not be created the error is shown and
-// false returned.
-bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRound);
+// trfDateSeparator(), name format 0, the standard id; the selection is not
+// touched. True when the file was written; when it could not be created false with the reason in
+// error (shown by the pairing run). The outside engines' writer that a
+// pairing run is handed (PairingOptions::engineTrf).
+bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRound, std::string& error);
 
-// Installs writeCompetitionTrf as the competition's TRF writer and
-// writeEngineTrf as the outside engines' one (competition/trfexport.h).
-// Called once at start-up.
+// Installs writeCompetitionTrf as the competition's TRF writer
+// (competition/trfexport.h). Called once at start-up.
 void installTrfExport();

@@ -7,7 +7,6 @@
 #include "platform/codecmodule.h"
 #include "platform/folders.h"
 #include "records/ratingtable.h"
-#include "reports/groupreportform.h"
 #include "reports/trfxreport.h"
 #include "shell/scriptconsole.h"
 
@@ -37,7 +36,6 @@ int run(const std::vector<std::string>& args)
     scanScriptArgs(args);
     installImageCodecModule();
     installTrfExport();
-    installRatingReportWriter();
     AppOptions options;
     options.args = args;
     AppObjects app(options);

@@ -123,7 +123,7 @@ MainCommands::MainCommands(MainWindowHooks h, const CompetitionDefaults& default
     , previousList(theCompetitionList)
     , previousCurrent(theCompetition)
 {
-    competitions->prepare = [this](Competition& c) { installSave(c); };
+    competitions->prepare = [this](Competition& c) { prepare(c); };
     competitions->selectComp = [this](Competition& c) { selectComp(c); };
     theCompetitionList = competitions.get();
     theCompetition = &competitions->addAndSelectComp();
@@ -140,8 +140,11 @@ MainCommands::~MainCommands()
     theCompetition = previousCurrent;
 }
 
-void MainCommands::installSave(Competition& c)
+void MainCommands::prepare(Competition& c)
 {
+    // Without them the colour optimisation and the Scheveningen boards of the
+    // competition's rounds would silently do nothing.
+    c.pairingServices = &pairingService;
     // canClose and save all save through the command, so that they get its
     // backup and its honest result.
     c.saveComp = [this](Competition& comp) {

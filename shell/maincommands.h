@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competition/competitionlist.h"
+#include "pairing/pairingservice.h"
 #include "reports/reportfrontend.h"
 
 #include <functional>
@@ -151,12 +152,16 @@ public:
 
 private:
     void refresh(int mode);
-    void installSave(Competition& c);
+    // What every competition the list makes gets before anyone sees it: the
+    // save command and the pairing's services.
+    void prepare(Competition& c);
     void simulateRound(CompGroup& g, int rd);
     bool saveDialog(std::string& fn, int& stp);
     void setInitialDirs(const std::string& fn);
     bool importTRF(Competition& c, const std::string& fn, int options);
 
+    // Before the list: it serves the competitions for as long as they live.
+    PairingService pairingService;
     std::unique_ptr<CompetitionList> competitions;
     CompetitionList* previousList = nullptr;
     Competition* previousCurrent = nullptr;

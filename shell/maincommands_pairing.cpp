@@ -7,6 +7,7 @@
 #include "records/options_event.h"
 #include "records/plround.h"
 #include "shell/maincommands.h"
+#include "shell/pairingrequest.h"
 
 #include <cstdio>
 
@@ -91,7 +92,7 @@ bool MainCommands::GenerateGames()
     const bool withBackup = theSettings->createOab;
     if (withBackup)
         writeAutomaticBackup(c, backup);
-    const bool ok = generateGames(*g, rd, { PairingOptions::realRun }, hooks.progress);
+    const bool ok = generateGames(*g, rd, requestedPairing(), hooks.progress);
     if (withBackup)
         std::remove(backup.c_str());
     c.changed = true;
@@ -133,8 +134,7 @@ int MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
                 }
                 if (saveEachRound)
                     c.writecomp(c.filename, 0);
-                if (g->round(rd)->hasFreeGames()
-                    || generateGames(*g, rd, { PairingOptions::realRun }, hooks.progress)) {
+                if (g->round(rd)->hasFreeGames() || generateGames(*g, rd, requestedPairing(), hooks.progress)) {
                     simulateRound(*g, rd);
                     continue;
                 }

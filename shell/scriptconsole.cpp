@@ -57,7 +57,7 @@ void runMainLoop()
         return;
     ScriptBreakHandler handler;
     ScriptCompetition competition;
-    ScriptProcessor::execScriptMode(theSettings->scriptcmd);
+    ScriptProcessor::execScriptMode(competition.services(), theSettings->scriptcmd);
 }
 
 void resumeParentConsole()

@@ -98,8 +98,9 @@ void writeHelp(std::ostream& out)
         << "Commands are not case sensitive; argument values may be.\n";
 }
 
-ScriptProcessor::ScriptProcessor(const std::string& command, ScriptProcessor* parent)
-    : parent(parent)
+ScriptProcessor::ScriptProcessor(ScriptServices& services, const std::string& command, ScriptProcessor* parent)
+    : services(services)
+    , parent(parent)
 {
     if (parent) {
         copySettings(*parent);
@@ -177,9 +178,9 @@ bool ScriptProcessor::stopRequested()
     return stopFlag;
 }
 
-void ScriptProcessor::execScriptMode(const std::string& cmd)
+void ScriptProcessor::execScriptMode(ScriptServices& services, const std::string& cmd)
 {
-    ScriptProcessor proc(cmd, nullptr);
+    ScriptProcessor proc(services, cmd, nullptr);
     topLevel = &proc;
     proc.run();
     topLevel = nullptr;
@@ -571,6 +572,6 @@ void ScriptProcessor::cmdMsg(ScriptLex& s)
 
 void ScriptProcessor::cmdRun(ScriptLex& s)
 {
-    ScriptProcessor nested(s.restAfterCurrent(), this);
+    ScriptProcessor nested(services, s.restAfterCurrent(), this);
     nested.run();
 }

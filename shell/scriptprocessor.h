@@ -10,14 +10,15 @@
 
 class CompGroup;
 class Competition;
+struct ScriptServices;
 
 // One level of the console script interpreter: a script file with its
 // arguments, a single command, or the console. Each line is split by a
 // ScriptLex and carried out by its command; every complaint is a line on the
 // console and no error ends a script. RUN nests a level inside the current
 // one. The commands work on the current competition and the main window's
-// tools through scriptServices() (shell/scriptservices.h). Main thread only,
-// except for terminate(), which a signal handler may call.
+// tools through the services the level is given (shell/scriptservices.h).
+// Main thread only, except for terminate(), which a signal handler may call.
 class ScriptProcessor
 {
 public:
@@ -29,8 +30,9 @@ public:
     // An interactive session (the console) also ends when its input does.
     // A named script file that does not exist or is no regular file (a
     // folder, a device, a pipe) is reported ("File <name> not found") and the
-    // level does not run.
-    ScriptProcessor(const std::string& cmd, ScriptProcessor* parent);
+    // level does not run. services: not owned, outlives the level; a nested
+    // level works with its parent's.
+    ScriptProcessor(ScriptServices& services, const std::string& cmd, ScriptProcessor* parent);
     ~ScriptProcessor();
     ScriptProcessor(const ScriptProcessor&) = delete;
     ScriptProcessor& operator=(const ScriptProcessor&) = delete;
@@ -69,7 +71,7 @@ public:
 
     // Runs a top-level interpreter on cmd (the script command line) and
     // keeps it as the current one while it runs.
-    static void execScriptMode(const std::string& cmd);
+    static void execScriptMode(ScriptServices& services, const std::string& cmd);
     // The console break: writes "Break" and ends the current script after
     // its current command. Safe in a signal handler.
     static void terminate();
@@ -138,6 +140,7 @@ private:
     static void fillEventFields(Competition& comp);
 
     std::atomic<bool> running { false };
+    ScriptServices& services;
     ScriptProcessor* parent;
     std::vector<std::string> args;
     std::string cmd;

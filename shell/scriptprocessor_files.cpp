@@ -48,7 +48,7 @@ bool isTrfFile(const std::string& ext)
 
 Competition* ScriptProcessor::competition()
 {
-    Competition* comp = scriptServices().current ? scriptServices().current() : nullptr;
+    Competition* comp = services.current ? services.current() : nullptr;
     if (!comp)
         out() << "No competition is open"
               << "\n";
@@ -71,7 +71,7 @@ void ScriptProcessor::fillEventFields(Competition& comp)
 
 void ScriptProcessor::cmdNew()
 {
-    Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
+    Competition* comp = services.recreate ? services.recreate() : nullptr;
     if (!comp) {
         out() << "No competition is open"
               << "\n";
@@ -99,12 +99,12 @@ bool ScriptProcessor::loadFile(const std::string& fn, int kind)
         return comp && comp->readcomp(fn, 2);
     }
     if (isTrfFile(ext) || isCompetitionFile(ext) || isTemplateFile(ext)) {
-        if (!scriptServices().load) {
+        if (!services.load) {
             out() << "Opening files is not available"
                   << "\n";
             return false;
         }
-        Competition* comp = scriptServices().load(fn, isTrfFile(ext));
+        Competition* comp = services.load(fn, isTrfFile(ext));
         if (!comp)
             return false;
         comp->filename = isTrfFile(ext) ? fs::path(fullName(fn)).replace_extension(".ovd").string() : fullName(fn);
@@ -122,7 +122,7 @@ bool ScriptProcessor::saveFile(const std::string& fn)
     const std::string ext = extensionOf(fn);
     const std::string full = fullName(fn);
     if (isCompetitionFile(ext)) {
-        const bool ok = scriptServices().saveComp ? scriptServices().saveComp(*comp, full) : comp->writecomp(full, 0);
+        const bool ok = services.saveComp ? services.saveComp(*comp, full) : comp->writecomp(full, 0);
         if (ok)
             comp->filename = full;
         return ok;

@@ -14,6 +14,7 @@
 #include "records/plround.h"
 #include "records/swissengines.h"
 #include "shell/consolekeyboard.h"
+#include "shell/pairingrequest.h"
 #include "shell/scriptprocessor.h"
 #include "shell/scriptservices.h"
 #include "shell/scripttexts.h"
@@ -299,7 +300,7 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
         std::unique_ptr<ConsolePairingProgress> progress;
         if (showProgress)
             progress = std::make_unique<ConsolePairingProgress>(out(), consoleKeyPoll());
-        const bool paired = generateGames(grp, round - 1, { PairingOptions::realRun }, progress.get());
+        const bool paired = generateGames(grp, round - 1, requestedPairing(), progress.get());
         const bool withGames = paired && rnd.hasGames();
         // The run has shown why it failed; a run that succeeds without a game
         // says nothing.
@@ -317,8 +318,8 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
         }
         if (!withGames)
             continue;
-        if (scriptServices().simulateResults)
-            scriptServices().simulateResults(*comp, 2, false, 0);
+        if (services.simulateResults)
+            services.simulateResults(*comp, 2, false, 0);
         else
             out() << "Simulation of results is not available"
                   << "\n";
@@ -402,7 +403,7 @@ void ScriptProcessor::cmdVerify(ScriptLex& s)
               << "\n";
         return;
     }
-    if (!scriptServices().testverify) {
+    if (!services.testverify) {
         out() << "Pairing verification is not available"
               << "\n";
         return;
@@ -426,7 +427,7 @@ void ScriptProcessor::cmdVerify(ScriptLex& s)
         {
             CommandLog commandLog(log, file + ".log");
             file += ".txt";
-            passed = scriptServices().testverify(grp, file, " ", 1, eng, first - 1, last - 1);
+            passed = services.testverify(grp, file, " ", 1, eng, first - 1, last - 1);
         }
         std::error_code ec;
         if (passed && rempassed)
@@ -506,7 +507,7 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
         writeUsage(out(), useSimul);
         return;
     }
-    Competition* comp = scriptServices().recreate ? scriptServices().recreate() : nullptr;
+    Competition* comp = services.recreate ? services.recreate() : nullptr;
     if (!comp) {
         competition();
         return;
@@ -564,8 +565,8 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
     selectGroup(*comp, 0);
     out() << std::flush;
     int stoppedAt = -1;
-    if (scriptServices().simulateResults)
-        stoppedAt = scriptServices().simulateResults(*comp, 1, saveeachround, period);
+    if (services.simulateResults)
+        stoppedAt = services.simulateResults(*comp, 1, saveeachround, period);
     else
         out() << "Simulation of results is not available"
               << "\n";

@@ -7,40 +7,24 @@
 #include "pairing/pairingverification.h"
 #include "records/document.h"
 #include "reports/documentfactory.h"
+#include "reports/trfxreport.h"
 #include "shell/consolekeyboard.h"
 #include "shell/maincommands.h"
 #include "shell/scriptprocessor.h"
 
-namespace {
-
-ScriptServices ownServices()
+ScriptCompetition::ScriptCompetition()
+    : cmds(std::make_unique<MainCommands>())
 {
-    ScriptServices s;
-    s.testverify
+    MainCommands& c = *cmds;
+    sv.testverify
         = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last) {
               std::unique_ptr<ConsolePairingProgress> progress;
               if (ScriptProcessor::showProgress)
                   progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
               const auto open = [&] { return createReportDocument(fn, doctype, sep, &grp.competition()); };
-              return ::testverify(grp, open, eng, first, last, progress.get()).agreed;
+              const auto withEngines = [](PairingVerification& tool) { tool.engineTrf = writeEngineTrf; };
+              return ::testverify(grp, open, eng, first, last, progress.get(), nullptr, withEngines).agreed;
           };
-    return s;
-}
-
-} // namespace
-
-ScriptServices& scriptServices()
-{
-    static ScriptServices services = ownServices();
-    return services;
-}
-
-ScriptCompetition::ScriptCompetition()
-    : cmds(std::make_unique<MainCommands>())
-    , old(scriptServices())
-{
-    ScriptServices& sv = scriptServices();
-    MainCommands& c = *cmds;
     c.hooks.addRandomAbsences = [](CompGroup& grp, int rd) { PairingVerification(grp).addRandomAbsences(rd); };
     sv.current = [] { return theCompetition; };
     sv.recreate = [&c] {
@@ -69,10 +53,7 @@ ScriptCompetition::ScriptCompetition()
     };
 }
 
-ScriptCompetition::~ScriptCompetition()
-{
-    scriptServices() = old;
-}
+ScriptCompetition::~ScriptCompetition() = default;
 
 Competition* ScriptCompetition::get() const
 {

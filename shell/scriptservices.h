@@ -10,8 +10,8 @@ class MainCommands;
 
 // What the script commands need of the rest of the program: the current
 // competition and the main window's file, simulation and verification
-// tools. The program fills these at start; a test may replace any of them
-// (and puts them back with a Restored guard). A command whose service is
+// tools. Their owner (ScriptCompetition) fills them and hands them to the
+// interpreter; a test may replace any of them. A command whose service is
 // missing says so on the console and does nothing.
 struct ScriptServices
 {
@@ -40,14 +40,10 @@ struct ScriptServices
         testverify;
 };
 
-// The process-wide services (never null), filled with the program's own.
-ScriptServices& scriptServices();
-
 // The main window's commands without a window (MainCommands: the list of open
 // competitions with its current competition, saving with the backup,
-// simulation) behind the script's services for as long as the object lives;
-// the services get their earlier values back at the end. For console script
-// mode and its tests.
+// simulation, verification) behind the script's services, which live as long
+// as the object. For console script mode and its tests.
 class ScriptCompetition
 {
 public:
@@ -62,8 +58,13 @@ public:
     {
         return *cmds;
     }
+    // What the interpreter is given (ScriptProcessor).
+    ScriptServices& services()
+    {
+        return sv;
+    }
 
 private:
     std::unique_ptr<MainCommands> cmds;
-    ScriptServices old;
+    ScriptServices sv;
 };

@@ -11,11 +11,6 @@ namespace {
 // Every test starts from the default process-wide format and leaves it so.
 struct Tools : AppTest
 {
-    void TearDown() override
-    {
-        theTools.hideZeroDivs = nullptr;
-        theTools.soundPlayer = nullptr;
-    }
 };
 
 TEST_F(Tools, ComparesRealsWithinTheTolerance)
@@ -207,25 +202,6 @@ TEST_F(Tools, SmallHelpers)
     EXPECT_EQ(theTools.timeStr(3725), "01:02:05");
     EXPECT_EQ(theTools.timeStr(0), "00:00:00");
     EXPECT_EQ(theTools.timeStr(360000), "100:00:00");
-}
-
-TEST_F(Tools, ZeroDisplayFollowsTheCompetitionsOption)
-{
-    EXPECT_EQ(theTools.ZeroDisplay(0, "0"), "0");
-    theTools.hideZeroDivs = [] { return true; };
-    EXPECT_EQ(theTools.ZeroDisplay(0, "0"), "");
-    EXPECT_EQ(theTools.ZeroDisplay(2, "2"), "2");
-    theTools.hideZeroDivs = [] { return false; };
-    EXPECT_EQ(theTools.ZeroDisplay(0, "0"), "0");
-}
-
-TEST_F(Tools, SoundGoesToThePlayerWhenThereIsOne)
-{
-    theTools.sound("DINGDONG"); // no player: nothing happens
-    std::string played;
-    theTools.soundPlayer = [&](const std::string& name) { played = name; };
-    theTools.sound("DINGDONG");
-    EXPECT_EQ(played, "DINGDONG");
 }
 
 TEST_F(Tools, IntegratesBySimpson)

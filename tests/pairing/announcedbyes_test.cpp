@@ -3,7 +3,6 @@
 // their kind and score, pairing the round again keeps them, and the file
 // written back lists the same entries.
 
-#include "competition/trfexport.h"
 #include "foundation/textbasics.h"
 #include "pairing/pairingrun.h"
 #include "records/player.h"
@@ -75,13 +74,13 @@ struct AnnouncedByesTest : PairingTest, ::testing::WithParamInterface<Engine>
 {
     AnnouncedByesTest()
     {
-        installTrfExport();
         comp.filename = path("open.ovd");
     }
-    ~AnnouncedByesTest() override
+    bool pair(int rd)
     {
-        trfExportWriter() = nullptr;
-        engineTrfWriter() = nullptr;
+        PairingOptions options { PairingOptions::realRun };
+        options.engineTrf = writeEngineTrf;
+        return generateGames(grp(), rd, options);
     }
     void import(const std::vector<std::string>& extra = {})
     {
@@ -144,7 +143,7 @@ TEST_P(AnnouncedByesTest, PlayersWhoAnnouncedAByeAreNotPaired)
 
     // Pairing the round twice: the second run takes back only the first's games.
     for (int run = 0; run < 2; ++run) {
-        ASSERT_TRUE(generateGames(grp(), 2, { PairingOptions::realRun })) << e.name << " " << console.str();
+        ASSERT_TRUE(pair(2)) << e.name << " " << console.str();
         const std::set<int> p = paired(2);
         EXPECT_EQ(p, (std::set<int> { 1, 4, 6, 8, 9, 10 })) << e.name << " run " << run;
         EXPECT_EQ(grp().round(2)->nrgames(), 3);
@@ -176,7 +175,7 @@ TEST_F(AnnouncedByesTest, AByeGivenBeforeThePairingIsKept)
     const Plround& first = *grp().round(0);
     ASSERT_EQ(first.getPlayerStatus(10), ABS_PAIRING_BYE);
     ASSERT_EQ(grp().round(2)->getPlayerStatus(10), ABS_MANUAL_BYE);
-    ASSERT_TRUE(generateGames(grp(), 2, { PairingOptions::realRun })) << console.str();
+    ASSERT_TRUE(pair(2)) << console.str();
     EXPECT_FALSE(paired(2).count(11));
     EXPECT_EQ(grp().round(2)->getPlayerStatus(10), ABS_MANUAL_BYE);
     EXPECT_EQ(written().at(11), "0000 - U");

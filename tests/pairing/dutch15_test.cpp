@@ -44,19 +44,23 @@ TEST_F(DutchTest, DispatchOutsideTheKnownEnginesFailsSilently)
     }
 }
 
-TEST_F(DutchTest, UscfAndMissingOutsideEnginesSayWhy)
+// The engines hand their reason to the caller and show nothing themselves:
+// the run, a script and a window all show the same text.
+TEST_F(DutchTest, UscfAndMissingOutsideEnginesSayWhyToTheCaller)
 {
     players(4);
     auto pt = open(0);
+    dialog.lastMessage.clear();
     EXPECT_FALSE(genGamesUSCF(g, *pt));
-    EXPECT_EQ(dialog.lastMessage, "Not implemented Swiss variant.");
+    EXPECT_EQ(pt->failureText, "Not implemented Swiss variant.");
     comp.swissRtgAlg = 3;
     EXPECT_FALSE(genGamesRat(g, *pt));
-    EXPECT_NE(dialog.lastMessage.find("javafo22.jar not found"), std::string::npos);
-    EXPECT_NE(dialog.lastMessage.find("\"Ovrando 17\""), std::string::npos);
+    EXPECT_NE(pt->failureText.find("javafo22.jar not found"), std::string::npos);
+    EXPECT_NE(pt->failureText.find("\"Ovrando 17\""), std::string::npos);
     comp.swissRtgAlg = 4;
     EXPECT_FALSE(genGamesRat(g, *pt));
-    EXPECT_EQ(dialog.lastMessage.rfind("bbpPairings not found.", 0), 0u);
+    EXPECT_EQ(pt->failureText.rfind("bbpPairings not found.", 0), 0u);
+    EXPECT_EQ(dialog.lastMessage, "");
     EXPECT_EQ(g.round(0)->nrgames(), 0);
 }
 

@@ -4,7 +4,6 @@
 // competition as it was, a time-out or cancel ends the engine, and the work
 // files go as the settings say.
 
-#include "competition/trfexport.h"
 #include "pairing/extengine.h"
 #include "pairing/pairingrun.h"
 #include "reports/trfxreport.h"
@@ -31,7 +30,6 @@ struct ExtEngineTest : SystemTest
     ExtEngineTest()
     {
         dialog.setConsole(&console);
-        installTrfExport();
         comp.pairingsyst = SYSTEM_SWISS;
         comp.swsvariant = SWISS_DUTCH;
         comp.swissRtgAlg = 4;
@@ -44,8 +42,6 @@ struct ExtEngineTest : SystemTest
     }
     ~ExtEngineTest() override
     {
-        trfExportWriter() = nullptr;
-        engineTrfWriter() = nullptr;
         dialog.setConsole(nullptr);
     }
     // A stand-in program at name with the shell body given; $PATH inside it
@@ -69,7 +65,9 @@ struct ExtEngineTest : SystemTest
     }
     bool run()
     {
-        return generateGames(g, 0, { PairingOptions::realRun });
+        PairingOptions options { PairingOptions::realRun };
+        options.engineTrf = writeEngineTrf;
+        return generateGames(g, 0, options);
     }
     bool shown(const std::string& text)
     {
@@ -139,6 +137,26 @@ TEST_P(EngineFailure, FailsTheRunWithItsMessageAndChangesNothing)
     EXPECT_TRUE(shown(c.message)) << console.str();
     EXPECT_TRUE(shown("Pairing process failed")) << console.str();
     EXPECT_EQ(saved(), before);
+}
+
+// The engine only hands its reason to its caller; showing it is the run's
+// business, so a window, a script and a test read the same words.
+TEST_P(EngineFailure, TheEngineHandsItsReasonToTheCallerAndShowsNothing)
+{
+    const Failure& c = GetParam();
+    bbp(c.body);
+    PairingOptions options { PairingOptions::realRun };
+    options.engineTrf = writeEngineTrf;
+    auto pt = open(0, options);
+    g.rebuildPairingNr();
+    EXPECT_FALSE(genGamesBBPRat(g, *pt));
+    pt->close();
+    EXPECT_EQ(console.str(), "");
+    // An engine that finds no pairs says nothing: the run's failure message is all.
+    if (std::string(c.message) == "No valid pairing possible.")
+        EXPECT_EQ(pt->failureText, "");
+    else
+        EXPECT_NE(pt->failureText.find(c.message), std::string::npos) << pt->failureText;
 }
 
 INSTANTIATE_TEST_SUITE_P(StandIns, EngineFailure, ::testing::ValuesIn(failures),
@@ -246,7 +264,7 @@ TEST_F(ExtEngineTest, ACancelEndsTheEngineWithoutAMessageOfItsOwn)
     TestPairingDisplay display;
     display.cancelAfter = 2;
     const auto start = std::chrono::steady_clock::now();
-    const SwissRound r = pairSwissRound(g, 0, &display);
+    const SwissRound r = pairSwissRound(g, 0, &display, genGamesSws, writeEngineTrf);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.state, PS_CANCELLED);

@@ -76,7 +76,7 @@ TEST_F(KnockOutTest, TheFieldCountsTheGamesAndByesAlreadyInTheRound)
     EXPECT_EQ(byes(0), 3);
 }
 
-TEST_F(KnockOutTest, AnImpossibleReductionIsShown)
+TEST_F(KnockOutTest, AnImpossibleReductionIsReportedToTheRun)
 {
     players(4);
     comp.KOByeTowardsPOT = true;
@@ -84,8 +84,10 @@ TEST_F(KnockOutTest, AnImpossibleReductionIsShown)
     for (int pl : { B, C, D }) // one to pair: the field of 4 cannot become 2
         absence(round(0), pl, ABS_MANUAL_BYE);
     auto pt = open(0);
+    dialog.lastMessage.clear();
     EXPECT_FALSE(genGamesKO(g, *pt));
-    EXPECT_EQ(dialog.lastMessage, "Can't reduce to 2");
+    EXPECT_EQ(pt->failureText, "Can't reduce to 2");
+    EXPECT_EQ(dialog.lastMessage, "");
     EXPECT_EQ(g.round(0)->nrabsences(), 3);
 }
 
@@ -142,7 +144,8 @@ TEST_P(KnockOutConditions, AViolationStopsThePairing)
     const int present = g.round(1)->nrgames() + g.round(1)->nrabsences();
     dialog.lastMessage.clear();
     EXPECT_FALSE(genGamesKO(g, *pt));
-    EXPECT_EQ(dialog.lastMessage, GetParam().message);
+    EXPECT_EQ(pt->failureText, GetParam().message);
+    EXPECT_EQ(dialog.lastMessage, "");
     EXPECT_EQ(g.round(1)->nrgames() + g.round(1)->nrabsences(), present);
 }
 

@@ -20,15 +20,17 @@ struct SwissRound
     int state = PS_CREATED;
 };
 
-// engine: the engine to run in place of the competition's.
-inline SwissRound pairSwissRound(
-    CompGroup& g, int rd, PairingDisplay* display = nullptr, bool (*engine)(CompGroup&, Pairings&) = genGamesSws)
+// engine: the engine to run in place of the competition's; engineTrf: the
+// input writer of the outside engines (null: they cannot run).
+inline SwissRound pairSwissRound(CompGroup& g, int rd, PairingDisplay* display = nullptr,
+    bool (*engine)(CompGroup&, Pairings&) = genGamesSws, EngineTrfWriter engineTrf = nullptr)
 {
     Competition& comp = g.competition();
     while (g.nrrounds() <= rd)
         generate::addRound(g);
     g.calcranking(rd - 1, {}, comp.getPairingOrder(), -1);
     PairingOptions options { PairingOptions::realRun };
+    options.engineTrf = engineTrf;
     if (comp.byechoice == 2)
         options.add(PairingOptions::addByeDummy);
     Pairings pt(g, options, display, false, rd);

@@ -23,7 +23,8 @@ struct FederationReportTest : FederationTest
     std::string write(int tp, int range, const std::string& name)
     {
         const std::string fn = file(name);
-        GroupReport::createRatingReport(comp, fn, tp, range, 0, 2, comp.startDate, comp.endDate, -1, '/', 0, 0);
+        GroupReport::createRatingReport(
+            comp, comp.selectedGroup(), fn, tp, range, 0, 2, comp.startDate, comp.endDate, -1, '/', 0, 0);
         return fn;
     }
 };
@@ -167,7 +168,8 @@ TEST_F(FederationReportTest, EnglandReportsAMatchLineBeforeTheBoardsOfEachMatch)
     }
     teams.selection.groupItem = 0;
     const std::string fn = file("league.txt");
-    GroupReport::createRatingReport(teams, fn, 6, 0, 0, 0, teams.startDate, teams.endDate, -1, '/', 0, 0);
+    GroupReport::createRatingReport(
+        teams, teams.selectedGroup(), fn, 6, 0, 0, 0, teams.startDate, teams.endDate, -1, '/', 0, 0);
     EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/federation/england_team_members.txt")));
     const std::string text = readAll(fn);
     EXPECT_EQ(text.find("#SectionResults="), std::string::npos);

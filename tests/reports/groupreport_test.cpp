@@ -76,7 +76,7 @@ struct GroupReportTest : ResultReportTest
         r.period = period;
         r.firstDate = from;
         r.lastDate = to;
-        r.report(fn);
+        r.report(fn, comp.selectedGroup());
         return readAll(fn);
     }
 };

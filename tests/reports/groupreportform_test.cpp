@@ -187,13 +187,11 @@ TEST_F(GroupReportFormTest, AGroupWithAnUnfinishedGameIsRefusedInFideModeAndMayG
 
 TEST_F(GroupReportFormTest, TheDispatcherWritesTheFileOfTheDialogsValues)
 {
-    installRatingReportWriter();
     theSettings->encResRep = encUtf8NoBom;
     form.showForm(comp);
     form.reportFormat = 12;
     const std::string fn = file("spain.txt");
-    Reporter::ratingReportWriter()(fn, form.values(), *comp.groups[0]);
-    Reporter::ratingReportWriter() = nullptr;
+    writeRatingReport(fn, form.values(), *comp.groups[0]);
     EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/federation/spain.txt")));
 }
 

@@ -391,51 +391,35 @@ TEST_F(ReporterTest, ConsoleFrontEndShowsOnTheConsoleFormAndAsksNothing)
 }
 
 // A rating report with warnings is sent by mail only when the user says so;
-// to a file it is kept.
+// to a file it is kept. The Belgian file of the fixture warns of nothing but
+// the missing event identifier.
 TEST_F(ReporterTest, RatingReportWithWarningsAsksBeforeMailing)
 {
-    bool warnings = true;
-    std::vector<std::string> written;
-    Reporter::ratingReportWriter() = [&](const std::string& fn, const std::vector<int>& values, CompGroup& grp) {
-        std::ofstream(fn) << "report " << values[0] << " " << grp.groupName;
-        written.push_back(fn);
-        return !warnings;
-    };
-    const std::vector<int> values { 0, 1, 0, 1, 0, 0, -1, '.', 0, 0 };
+    const std::vector<int> values { 4, 1, 0, 1, 0, 0, -1, '.', 0, 0 };
+    const std::string temp = theSettings->tempdir + "/Belgium.csv"; // fixed format: no "-mail" and format extension
     DialogForm->setNextAnswer(2); // No
     EXPECT_FALSE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
     EXPECT_TRUE(ui.mailed.empty());
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_FALSE(exists(written[0]));
-    EXPECT_EQ(written[0], theSettings->tempdir + "/FIDE.trf"); // fixed format: no "-mail" and format extension
+    EXPECT_FALSE(exists(temp));
 
     DialogForm->setNextAnswer(1); // Yes
     EXPECT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
-    ASSERT_EQ(ui.mailedContents.size(), 1u);
-    EXPECT_EQ(ui.mailedContents[0], "report 0 Open A");
+    ASSERT_EQ(ui.mailed.size(), 1u);
+    EXPECT_EQ(ui.mailed[0], temp);
+    const std::string report = ui.mailedContents[0];
+    EXPECT_NE(report.find("Aaltje"), std::string::npos) << report;
 
-    ui.saveAs = path("fide.trf");
+    ui.saveAs = path("belgium.csv");
     EXPECT_TRUE(Reporter::Report(comp, ui, RD_FILE, RC_RATING_REPORT, values));
-    EXPECT_EQ(readFile(path("fide.trf")), "report 0 Open A");
-    EXPECT_EQ(ui.saveDialogs.back().defaultExt, "trf");
+    EXPECT_EQ(readFile(path("belgium.csv")), report);
+    EXPECT_EQ(ui.saveDialogs.back().defaultExt, "csv");
 
     // Without warnings nobody is asked.
-    warnings = false;
+    comp.id = "B-2024-17";
+    DialogForm->lastMessage.clear();
     EXPECT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
     EXPECT_EQ(ui.mailed.size(), 2u);
-
-    // Without a writer the report fails.
-    Reporter::ratingReportWriter() = nullptr;
-    EXPECT_FALSE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
-}
-
-TEST_F(ReporterTest, ContentKeys)
-{
-    EXPECT_EQ(reportContentKey(RC_GAMES), "GMS");
-    EXPECT_EQ(reportContentKey(RC_RANKING), "RNK");
-    EXPECT_EQ(reportContentKey(RC_AVAILABLE_PLAYERS), "APL");
-    EXPECT_EQ(reportContentKey(0), "UNK");
-    EXPECT_EQ(reportContentKey(26), "UNK");
+    EXPECT_EQ(DialogForm->lastMessage, "");
 }
 
 } // namespace

@@ -238,7 +238,9 @@ TEST_F(TrfRoundTripTest, ARoundWithNothingBeforeAGameKeepsItsColumn)
     for (int type : { rtCompetitionTrf, rtJavafo1, rtJavafo2, rtBbpPairings }) {
         SCOPED_TRACE(type);
         const std::string fn = path("holes.trf");
-        ASSERT_TRUE(type == rtCompetitionTrf ? writeCompetitionTrf(comp, fn) : writeEngineTrf(g, fn, type, 2));
+        std::string error;
+        ASSERT_TRUE(type == rtCompetitionTrf ? writeCompetitionTrf(comp, fn) : writeEngineTrf(g, fn, type, 2, error))
+            << error;
         const std::string carla = playerLines(fileLines(readAll(fn))).at(3);
         EXPECT_EQ(carla.substr(89), type == rtJavafo1 ? "  0000 -       1 w 1" : "  0000 - Z     1 w 1") << carla;
         // The reference engine reads the column as a round without a game.

@@ -61,7 +61,7 @@ struct TrfTest : ResultReportTest
     bool write(int type, int range, int first, int last, char sep = '.')
     {
         return GroupReport::createRatingReport(
-            comp, fn, type, range, first, last, comp.startDate, comp.endDate, -1, sep, 0, 0);
+            comp, comp.selectedGroup(), fn, type, range, first, last, comp.startDate, comp.endDate, -1, sep, 0, 0);
     }
     std::vector<std::string> lines() const
     {
@@ -245,7 +245,7 @@ TEST_F(TrfTest, WarningsOfTheFideReportAndTheCompetitionRange)
 TEST_F(TrfTest, AnUnknownTypeWritesNothingAndReportsNoWarning)
 {
     buildSwiss();
-    EXPECT_TRUE(GroupReport::createRatingReport(comp, fn, 99, 1, 0, 3, 0, 0, -1, '.', 0, 0));
+    EXPECT_TRUE(GroupReport::createRatingReport(comp, comp.selectedGroup(), fn, 99, 1, 0, 3, 0, 0, -1, '.', 0, 0));
     EXPECT_FALSE(std::filesystem::exists(fn));
 }
 
@@ -260,8 +260,8 @@ TEST_F(TrfTest, NumbersRunOnAcrossGroupsAndADateRangeWithoutRoundsLeavesTheRound
     ASSERT_EQ(players.size(), 10u);
     EXPECT_EQ(columns(players[9], 1, 8), "001   10");
 
-    GroupReport::createRatingReport(
-        comp, fn, rtNetherlands, rrDateRange, 0, 0, encodeDate(2024, 6, 1), encodeDate(2024, 6, 2), -1, '.', 0, 0);
+    GroupReport::createRatingReport(comp, comp.selectedGroup(), fn, rtNetherlands, rrDateRange, 0, 0,
+        encodeDate(2024, 6, 1), encodeDate(2024, 6, 2), -1, '.', 0, 0);
     for (const std::string& l : playerLines())
         EXPECT_EQ(charCount(l), 89u) << l;
 }
@@ -321,10 +321,15 @@ TEST_F(TrfTest, TheEngineInputIsTheGroupBeingPaired)
     comp.addgroup();
     comp.selection.groupItem = 1;
     settings.fideDateSep = 0;
-    ASSERT_TRUE(writeEngineTrf(g, fn, rtJavafo1, 3));
+    std::string error;
+    ASSERT_TRUE(writeEngineTrf(g, fn, rtJavafo1, 3, error)) << error;
     EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/trf/javafo1.expected")));
     EXPECT_EQ(comp.selection.groupItem, 1);
-    EXPECT_FALSE(writeEngineTrf(g, path("missing/folder/in.trf"), rtJavafo1, 3));
+    // A file that cannot be made: the reason goes to the pairing run, nothing is shown.
+    console.str("");
+    EXPECT_FALSE(writeEngineTrf(g, path("missing/folder/in.trf"), rtJavafo1, 3, error));
+    EXPECT_NE(error.find("in.trf"), std::string::npos) << error;
+    EXPECT_EQ(console.str(), "");
     EXPECT_EQ(comp.selection.groupItem, 1);
 }
 

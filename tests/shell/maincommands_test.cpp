@@ -7,6 +7,7 @@
 #include "pairing/pairingdisplay.h"
 #include "pairing/pairingprogress.h"
 #include "records/game.h"
+#include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
 #include "shell/maincommands.h"
@@ -325,6 +326,39 @@ TEST_F(MainCommandsTest, TheListHoldsEightAndClosingTheLastLeavesAnEmptyOne)
     EXPECT_EQ(cmd.list().nrCompetitions(), 1);
     EXPECT_FALSE(comp().nameKnown);
     EXPECT_EQ(cmd.list().findFile(path("c2.ovd")), -1);
+}
+
+// Every competition the program makes is served by the pairing: without it
+// the Scheveningen boards (and the colour optimisation) of its rounds would
+// silently do nothing.
+TEST_F(MainCommandsTest, EveryCompetitionTheProgramMakesGetsItsScheveningenBoards)
+{
+    const auto boards = [](Competition& c) {
+        c.scheveningenSize = 4;
+        CompGroup& g = *c.groups.front();
+        const int first = g.nrplayers();
+        for (int t = 0; t < 2; ++t) {
+            Player& team = *g.players[size_t(g.addplayer(false))];
+            for (int m = 0; m < 4; ++m)
+                team.addIndividual();
+        }
+        Plround& r = *g.rounds[size_t(g.addround(false))];
+        Game& match = *r.games[size_t(r.addgame())];
+        match.whitenr = first;
+        match.blacknr = first + 1;
+        return r.generateScheveningen() ? match.nrBoards() : 0;
+    };
+    EXPECT_EQ(boards(comp()), 16) << "the first competition";
+    saveAs(path("a.ovd"), "A");
+    cmd.NewComp();
+    EXPECT_EQ(boards(comp()), 16) << "a new one";
+    fs::copy_file(path("a.ovd"), path("b.ovd"));
+    ASSERT_TRUE(cmd.OpenComp(path("b.ovd"), 4));
+    EXPECT_EQ(comp().filename, path("b.ovd"));
+    EXPECT_EQ(boards(comp()), 16) << "an opened one";
+    const std::unique_ptr<Competition> copy = comp().duplicate();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(boards(*copy), 16) << "the working copy of a verification";
 }
 
 // Runs the pairing at once and looks at the disk while it runs.

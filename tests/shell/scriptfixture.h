@@ -34,7 +34,7 @@ struct ScriptTest : AppTest
     // What one line writes, carried out by a console level.
     std::string line(const std::string& text)
     {
-        ScriptProcessor proc("", nullptr);
+        ScriptProcessor proc(current.services(), "", nullptr);
         console.str("");
         proc.processLine(text);
         return console.str();
@@ -46,7 +46,7 @@ struct ScriptTest : AppTest
     {
         writeBytes(path("job.ovs"), text);
         console.str("");
-        ScriptProcessor proc(path("job.ovs") + (args.empty() ? "" : " " + args), nullptr);
+        ScriptProcessor proc(current.services(), path("job.ovs") + (args.empty() ? "" : " " + args), nullptr);
         proc.run();
         return console.str();
     }

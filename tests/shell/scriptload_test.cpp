@@ -172,7 +172,7 @@ TEST_F(ScriptLoadTest, ContinuedLinesMakeOneCommand)
         text += "  ab \\\r\n";
     text += "last\n@zork\n";
     writeBytes(path("long.ovs"), text);
-    ScriptProcessor proc(path("long.ovs"), nullptr);
+    ScriptProcessor proc(current.services(), path("long.ovs"), nullptr);
     proc.echoCmd = false;
     const std::string cmd = proc.getCommand();
     ASSERT_EQ(cmd.size(), 10 + 3 * size_t(kLines) + 4);

@@ -134,14 +134,14 @@ TEST_F(ScriptTest, ScriptFileLinesEchoContinuationAndArguments)
 
 TEST_F(ScriptTest, MissingScriptFile)
 {
-    ScriptProcessor proc(path("nothing.ovs"), nullptr);
+    ScriptProcessor proc(current.services(), path("nothing.ovs"), nullptr);
     EXPECT_FALSE(proc.isRunning());
     EXPECT_EQ(console.str(), "File " + path("nothing.ovs") + " not found\n");
 }
 
 TEST_F(ScriptTest, SingleCommandLevel)
 {
-    ScriptProcessor proc("!zork", nullptr);
+    ScriptProcessor proc(current.services(), "!zork", nullptr);
     proc.run();
     EXPECT_EQ(console.str(), "ZORK!!!\n");
     EXPECT_FALSE(proc.isRunning());
@@ -150,7 +150,7 @@ TEST_F(ScriptTest, SingleCommandLevel)
 TEST_F(ScriptTest, ConsoleSessionEndsWithExitOnly)
 {
     input.str("\nzork\nexit\nzork\n");
-    ScriptProcessor proc("", nullptr);
+    ScriptProcessor proc(current.services(), "", nullptr);
     proc.run();
     const std::string prompt = std::string(25, ' ') + "\rOvdScript > ";
     EXPECT_EQ(console.str(), prompt + prompt + "ZORK!!!\n" + prompt);
@@ -160,7 +160,7 @@ TEST_F(ScriptTest, ConsoleSessionEndsWithExitOnly)
 TEST_F(ScriptTest, ConsoleContinuationPrompt)
 {
     input.str("msg a \\\nb\n");
-    ScriptProcessor proc("", nullptr);
+    ScriptProcessor proc(current.services(), "", nullptr);
     proc.run(); // the input ends: so does the session
     const std::string prompt = std::string(25, ' ') + "\rOvdScript > ";
     EXPECT_EQ(console.str(), prompt + "> " + dialogLine + "a b:OK\n" + prompt + "\n");
@@ -177,7 +177,7 @@ TEST_F(ScriptTest, NestedLevelKeepsItsDefaultsToItself)
 
 TEST_F(ScriptTest, ArgumentValues)
 {
-    ScriptProcessor proc("", nullptr);
+    ScriptProcessor proc(current.services(), "", nullptr);
     const std::pair<const char*, const char*> cases[]
         = { { "=40-20", "40" }, { ":7", "7" }, { "=yes", "1" }, { "=ON", "1" }, { "=enable", "1" }, { "=n", "0" },
               { "=off", "0" }, { "=maybe", "maybe" }, { "='a b'", "a b" }, { "=jvf", "jvf" }, { "=20-x", "20" } };
@@ -219,7 +219,7 @@ TEST_F(ScriptTest, ArgumentValues)
 
 TEST_F(ScriptTest, DefaultsAndSwitches)
 {
-    ScriptProcessor proc("", nullptr);
+    ScriptProcessor proc(current.services(), "", nullptr);
     proc.processLine("default range=20 engine=jvf lim=30 wm=on fast=maybe view=1");
     EXPECT_EQ(proc.defaultRateRange, 100);
     EXPECT_EQ(proc.defaultMode, 23);

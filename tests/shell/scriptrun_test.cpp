@@ -58,7 +58,7 @@ TEST_F(ScriptTest, SigtermEndsTheScriptAfterTheCurrentCommand)
     testing::internal::CaptureStdout();
     {
         DelayedSignal sig(SIGTERM, std::chrono::milliseconds(200));
-        ScriptProcessor::execScriptMode(path("job.ovs"));
+        ScriptProcessor::execScriptMode(current.services(), path("job.ovs"));
     }
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("\nBreak\n"), std::string::npos) << out;
@@ -76,7 +76,7 @@ TEST_F(ScriptTest, SighupEndsASleepAtOnce)
     const auto start = std::chrono::steady_clock::now();
     {
         DelayedSignal sig(SIGHUP, std::chrono::milliseconds(200));
-        ScriptProcessor::execScriptMode(path("job.ovs"));
+        ScriptProcessor::execScriptMode(current.services(), path("job.ovs"));
     }
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -98,7 +98,7 @@ TEST(ScriptConsoleTest, ScriptModeByAnAtArgument)
 TEST_F(ScriptTest, ScriptNameWithBlanksInQuotes)
 {
     writeBytes(path("my jobs.ovs"), "@zork\n");
-    ScriptProcessor proc("'" + path("my jobs.ovs") + "' 5 7", nullptr);
+    ScriptProcessor proc(current.services(), "'" + path("my jobs.ovs") + "' 5 7", nullptr);
     EXPECT_EQ(proc.getEnvVar("2"), "7");
     proc.run();
     EXPECT_EQ(console.str(), "ZORK!!!\n");
@@ -160,7 +160,7 @@ TEST_F(ScriptFilesTest, TrfSavedAndImportedAgain)
     EXPECT_EQ(line("save 'x.trf'"), "");
     ASSERT_TRUE(fs::exists(path("x.trf")));
     console.str("");
-    ScriptProcessor proc("", nullptr);
+    ScriptProcessor proc(current.services(), "", nullptr);
     proc.processLine("load x.trf");
     EXPECT_EQ(comp().filename, path("x.ovd"));
     EXPECT_EQ(comp().groups.front()->nrplayers(), 10);
