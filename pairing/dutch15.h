@@ -28,6 +28,7 @@
 // dutch17.h derives from this class): what the two engines count and judge
 // differently is in PassRules and in the virtual refusal test.
 
+#include "pairing/matching.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
 
@@ -35,6 +36,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -262,8 +264,9 @@ protected:
     void splitEstimates(scoreGroup& r);
     // The most colour-compatible pairs between left and right, counted up
     // to target (a maximum bipartite matching that stops at target).
-    int colourMatching(const std::vector<int>& left, const std::vector<int>& right, int tol, int target);
-    std::vector<int> matchL, matchR;
+    // Its buffers are kept from one call to the next.
+    int colourMatching(std::span<const int> left, std::span<const int> right, int tol, int target);
+    BipartiteMatching colourPairs;
     // The same for the power checks of one pass: S1 and S2 from position p
     // on, up to target. From one check to the next the halves only lose
     // their first positions: what is left of the last check's matching
@@ -276,6 +279,7 @@ protected:
         std::vector<int> mate; // [player]: the partner, -1 none
     } checkMatch[2];
     int checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, int p, int tol, int target);
+    PlayerGroup checkRest1, checkRest2; // a power check's halves from p on, kept from call to call
     // Whether pl has a colour partner (tolerance tol) in other from position
     // p on, for the power checks of one pass. A partner's position is kept
     // per player and side: the halves only lose their first positions, so

@@ -16,43 +16,16 @@
 #include <cstdlib>
 #include <span>
 
-int Dutch15::colourMatching(const std::vector<int>& left, const std::vector<int>& right, int tol, int target)
+int Dutch15::colourMatching(std::span<const int> left, std::span<const int> right, int tol, int target)
 {
-    // Greedy first, then augmenting paths, stopping as soon as the target
-    // is reached: on the dense graphs of real brackets the greedy pass
-    // mostly reaches it at once.
-    auto ok = [&](int a, int b) { return pt.canPair(a, b) && pt.colorCompatible(a, b, tol); };
-    const int nl = int(left.size()), nr = int(right.size());
-    matchL.assign(size_t(nl), -1);
-    matchR.assign(size_t(nr), -1);
-    int m = 0;
-    for (int i = 0; i < nl && m < target; ++i)
-        for (int j = 0; j < nr; ++j)
-            if (matchR[size_t(j)] < 0 && ok(left[size_t(i)], right[size_t(j)])) {
-                matchL[size_t(i)] = j;
-                matchR[size_t(j)] = i;
-                ++m;
-                break;
-            }
-    std::vector<int> seen(size_t(nr), -1);
-    // Depth-first search for an augmenting path from left vertex i.
-    auto augment = [&](auto& self, int i, int stamp) -> bool {
-        for (int j = 0; j < nr; ++j) {
-            if (seen[size_t(j)] == stamp || !ok(left[size_t(i)], right[size_t(j)]))
-                continue;
-            seen[size_t(j)] = stamp;
-            if (matchR[size_t(j)] < 0 || self(self, matchR[size_t(j)], stamp)) {
-                matchL[size_t(i)] = j;
-                matchR[size_t(j)] = i;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (int i = 0; i < nl && m < target; ++i)
-        if (matchL[size_t(i)] < 0 && augment(augment, i, i))
-            ++m;
-    return std::min(m, target);
+    const int m = colourPairs.run(
+        int(left.size()), int(right.size()),
+        [&](int i, int j) {
+            const int a = left[size_t(i)], b = right[size_t(j)];
+            return pt.canPair(a, b) && pt.colorCompatible(a, b, tol);
+        },
+        target);
+    return std::min(m, target); // a target below 0 comes back as it is
 }
 
 int Dutch15::checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, int p, int tol, int target)
@@ -77,16 +50,16 @@ int Dutch15::checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, i
     if (m.on && m.size >= target)
         return target;
     // Built anew: greedy first, then augmenting paths up to the target.
-    const std::vector<int> g1(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
-    const std::vector<int> g2(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
-    for (const std::vector<int>* l : { &g1, &g2 })
-        for (int x : *l)
+    const auto g1 = std::span<const int>(s1.elem).subspan(size_t(std::min(p, s1.len())));
+    const auto g2 = std::span<const int>(s2.elem).subspan(size_t(std::min(p, s2.len())));
+    for (std::span<const int> l : { g1, g2 })
+        for (int x : l)
             m.mate[size_t(x)] = -1;
     m.size = colourMatching(g1, g2, tol, target);
     for (size_t i = 0; i < g1.size(); ++i)
-        if (matchL[i] >= 0) {
-            m.mate[size_t(g1[i])] = g2[size_t(matchL[i])];
-            m.mate[size_t(g2[size_t(matchL[i])])] = g1[i];
+        if (const int j = colourPairs.mateOfLeft(int(i)); j >= 0) {
+            m.mate[size_t(g1[i])] = g2[size_t(j)];
+            m.mate[size_t(g2[size_t(j)])] = g1[i];
         }
     m.on = true;
     m.removed = p;
@@ -389,7 +362,8 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
     else if (grptype < 2 && needCol == cb && !floatCoverage(true))
         reason = "White floats";
     if (!reason) {
-        PlayerGroup g1, g2;
+        PlayerGroup& g1 = checkRest1;
+        PlayerGroup& g2 = checkRest2;
         g1.elem.assign(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
         g2.elem.assign(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
         const int needPairs = target - c.pairs;
