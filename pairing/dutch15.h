@@ -112,19 +112,29 @@ public:
     {
         int all = INT_MAX, s = INT_MAX, r = INT_MAX;
     };
+    // What one pass must reach and may spend: the pairs, colour hits and
+    // strong hits wanted, the B2 limits, the float error limits (up/down
+    // float repeated from the previous round, B5, or from two rounds
+    // before, B6) and the players of the pass accepting white and black with
+    // tolerance 0 (cw, cb) and 1 (cws, cbs).
+    struct PassTargets
+    {
+        int pairs = 0, col = 0, str = 0;
+        B2Limits b2;
+        int b5u = 0, b6u = 0, b5d = 0, b6d = 0;
+        int cw = 0, cb = 0, cws = 0, cbs = 0;
+    };
     // grptype 2: floaters (s1) against members (s2); 0: homogeneous. The
     // longer list is permuted in place from position nidx on; nidx is -1
     // when its orders are exhausted (the list is then back in its first
     // order).
-    int SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws,
-        int cbs, bool topdown, int& nidx);
+    int SRKPairXPoseS1S2(
+        scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, const PassTargets& t, bool topdown, int& nidx);
     // One pass S1[k] against S2[k]; eidx is the last position examined when
     // it fails. With dopchk a power check after each pair proves whether
     // the rest of the pass can still succeed.
-    int SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws,
-        int cbs, bool dopchk, int& eidx);
+    int SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, const PassTargets& t,
+        bool dopchk, int& eidx);
 
     // The order walk of a half bracket with the run's rank tables.
     int startPerm(PlayerGroup& s, bool topdown);
@@ -160,15 +170,16 @@ protected:
     // skipped without making its games.
     virtual bool refusedWith(int m, bool withPairs);
 
-    // One power check of a pass from position p with what the pass counted
-    // so far (pairs, colour and strong hits, downfloat errors) and the
-    // colour acceptors left.
+    // One power check of a pass with targets t from position p with what
+    // the pass counted so far (pairs, colour and strong hits, downfloat
+    // errors) and the colour acceptors left.
     struct PassCount
     {
         int pairs = 0, colh = 0, strh = 0, ed = 0, eD = 0;
+        int cw = 0, cb = 0, cws = 0, cbs = 0;
     };
-    bool powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p, int target,
-        int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs, const PassCount& c);
+    bool powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p,
+        const PassTargets& t, const PassCount& c);
 
     // A trial run(true) of the bracket (without the targets the trial leaves
     // out) from the state kept in save; when it pairs, its games are removed,

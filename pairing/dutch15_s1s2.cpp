@@ -88,10 +88,14 @@ bool Dutch15::colourPartner(int pl, const PlayerGroup& other, int p, int tol, in
     return false;
 }
 
-int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target,
-    int coltarget, int strtarget, B2Limits b2lim, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb,
-    int cws, int cbs, bool dopchk, int& eidx)
+int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, const PassTargets& t,
+    bool dopchk, int& eidx)
 {
+    const int target = t.pairs, coltarget = t.col, strtarget = t.str;
+    const B2Limits b2lim = t.b2;
+    const int b5uviol = t.b5u, b6uviol = t.b6u, b5dviol = t.b5d, b6dviol = t.b6d;
+    // The colour acceptors still unpaired as the pass goes on.
+    int cw = t.cw, cb = t.cb, cws = t.cws, cbs = t.cbs;
     const int n = std::min(s1.len(), s2.len());
     int pairs = 0, colh = 0, strh = 0, b2 = 0, b2s = 0, b2r = 0, eU = 0, eu = 0, eD = 0, ed = 0;
     bool byeProblem = false, ok = true;
@@ -213,8 +217,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                 else if (p <= lastCheck.same && p == lastCheck.nextFailed)
                     ok = false;
                 else
-                    ok = powerCheck(g, s1, s2, grptype, p, target, coltarget, strtarget, b5dviol, b6dviol, cw, cb, cws,
-                        cbs, { pairs, colh, strh, ed, eD });
+                    ok = powerCheck(g, s1, s2, grptype, p, t, { pairs, colh, strh, ed, eD, cw, cb, cws, cbs });
                 (ok ? lastCheck.passed : lastCheck.failed) = p;
             }
             passPairs.push_back(a);
@@ -295,8 +298,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
 }
 
 bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p,
-    int target, int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
-    const PassCount& c)
+    const PassTargets& t, const PassCount& c)
 {
     const int n = std::min(s1.len(), s2.len());
     const std::span<const int> r1(s1.elem), r2(s2.elem);
@@ -340,33 +342,33 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
             noBoth += (f & (FLOAT_d | FLOAT_D)) == 0;
         }
         const int fl = s2.len() - s1.len();
-        const int x = std::max(0, c.ed - b6dviol), y = std::max(0, c.eD - b5dviol);
+        const int x = std::max(0, c.ed - t.b6d), y = std::max(0, c.eD - t.b5d);
         return fl - x <= nod && fl - y <= noD && fl - x - y <= noBoth;
     };
     const char* reason = nullptr;
-    const int needCol = coltarget - c.colh, needStr = strtarget - c.strh;
+    const int needCol = t.col - c.colh, needStr = t.str - c.strh;
     if (needCol == n - p && !coverage(0, 0))
         reason = "Col hits";
     else if (needStr == n - p && !coverage(1, 0))
         reason = "Strong hits";
-    else if (needCol == cw && !coverage(0, 1))
+    else if (needCol == c.cw && !coverage(0, 1))
         reason = "White col hits";
-    else if (needCol == cb && !coverage(0, 2))
+    else if (needCol == c.cb && !coverage(0, 2))
         reason = "Black col hits";
-    else if (needStr == cws && !coverage(1, 1))
+    else if (needStr == c.cws && !coverage(1, 1))
         reason = "White str hits";
-    else if (needStr == cbs && !coverage(1, 2))
+    else if (needStr == c.cbs && !coverage(1, 2))
         reason = "Black str hits";
-    else if (grptype < 2 && needCol == cw && !floatCoverage(false))
+    else if (grptype < 2 && needCol == c.cw && !floatCoverage(false))
         reason = "Black floats";
-    else if (grptype < 2 && needCol == cb && !floatCoverage(true))
+    else if (grptype < 2 && needCol == c.cb && !floatCoverage(true))
         reason = "White floats";
     if (!reason) {
         PlayerGroup& g1 = checkRest1;
         PlayerGroup& g2 = checkRest2;
         g1.elem.assign(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
         g2.elem.assign(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
-        const int needPairs = target - c.pairs;
+        const int needPairs = t.pairs - c.pairs;
         // The colour estimates answer whether they reach the need exactly
         // as a maximum matching of the colour-compatible pairs does (see
         // splitEstimates), which stays fast on large brackets.
