@@ -19,7 +19,7 @@
 // matching (a maximum-weight matching, dearer, so the caller asks it only
 // where reaches passed and the list is small).
 
-#include "pairing/warmmatching.h"
+#include "pairing/matching.h"
 
 #include <memory>
 #include <span>

@@ -28,6 +28,7 @@
 // dutch17.h derives from this class): what the two engines count and judge
 // differently is in PassRules and in the virtual refusal test.
 
+#include "pairing/matching.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
 
@@ -35,6 +36,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -110,19 +112,29 @@ public:
     {
         int all = INT_MAX, s = INT_MAX, r = INT_MAX;
     };
+    // What one pass must reach and may spend: the pairs, colour hits and
+    // strong hits wanted, the B2 limits, the float error limits (up/down
+    // float repeated from the previous round, B5, or from two rounds
+    // before, B6) and the players of the pass accepting white and black with
+    // tolerance 0 (cw, cb) and 1 (cws, cbs).
+    struct PassTargets
+    {
+        int pairs = 0, col = 0, str = 0;
+        B2Limits b2;
+        int b5u = 0, b6u = 0, b5d = 0, b6d = 0;
+        int cw = 0, cb = 0, cws = 0, cbs = 0;
+    };
     // grptype 2: floaters (s1) against members (s2); 0: homogeneous. The
     // longer list is permuted in place from position nidx on; nidx is -1
     // when its orders are exhausted (the list is then back in its first
     // order).
-    int SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws,
-        int cbs, bool topdown, int& nidx);
+    int SRKPairXPoseS1S2(
+        scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, const PassTargets& t, bool topdown, int& nidx);
     // One pass S1[k] against S2[k]; eidx is the last position examined when
     // it fails. With dopchk a power check after each pair proves whether
     // the rest of the pass can still succeed.
-    int SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target, int coltarget,
-        int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws,
-        int cbs, bool dopchk, int& eidx);
+    int SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, const PassTargets& t,
+        bool dopchk, int& eidx);
 
     // The order walk of a half bracket with the run's rank tables.
     int startPerm(PlayerGroup& s, bool topdown);
@@ -158,15 +170,16 @@ protected:
     // skipped without making its games.
     virtual bool refusedWith(int m, bool withPairs);
 
-    // One power check of a pass from position p with what the pass counted
-    // so far (pairs, colour and strong hits, downfloat errors) and the
-    // colour acceptors left.
+    // One power check of a pass with targets t from position p with what
+    // the pass counted so far (pairs, colour and strong hits, downfloat
+    // errors) and the colour acceptors left.
     struct PassCount
     {
         int pairs = 0, colh = 0, strh = 0, ed = 0, eD = 0;
+        int cw = 0, cb = 0, cws = 0, cbs = 0;
     };
-    bool powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p, int target,
-        int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs, const PassCount& c);
+    bool powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p,
+        const PassTargets& t, const PassCount& c);
 
     // A trial run(true) of the bracket (without the targets the trial leaves
     // out) from the state kept in save; when it pairs, its games are removed,
@@ -262,8 +275,9 @@ protected:
     void splitEstimates(scoreGroup& r);
     // The most colour-compatible pairs between left and right, counted up
     // to target (a maximum bipartite matching that stops at target).
-    int colourMatching(const std::vector<int>& left, const std::vector<int>& right, int tol, int target);
-    std::vector<int> matchL, matchR;
+    // Its buffers are kept from one call to the next.
+    int colourMatching(std::span<const int> left, std::span<const int> right, int tol, int target);
+    BipartiteMatching colourPairs;
     // The same for the power checks of one pass: S1 and S2 from position p
     // on, up to target. From one check to the next the halves only lose
     // their first positions: what is left of the last check's matching
@@ -276,6 +290,7 @@ protected:
         std::vector<int> mate; // [player]: the partner, -1 none
     } checkMatch[2];
     int checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, int p, int tol, int target);
+    PlayerGroup checkRest1, checkRest2; // a power check's halves from p on, kept from call to call
     // Whether pl has a colour partner (tolerance tol) in other from position
     // p on, for the power checks of one pass. A partner's position is kept
     // per player and side: the halves only lose their first positions, so

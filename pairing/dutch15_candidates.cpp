@@ -194,7 +194,7 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
             g.hetSave.scoreGroupToSave(&iwrm, g, true);
             break;
         }
-        g.hetSave.hetperm = g.hetperm;
+        g.hetSave.state.hetperm = g.hetperm;
         if (g.mainTarget <= 0) {
             g.hetSave.scoreGroupToSave(&iwrm, g, true);
             const double q = qualityMeasure(iwrm, g, n);

@@ -62,8 +62,10 @@ int Dutch15::SRKPairFloatSet(PlayerGroup& owrm, PlayerGroup& f, scoreGroup& g)
     const B2Limits b2 = rules.splitB2 ? B2Limits { INT_MAX, g.B2SViolations, g.B2RViolations }
                                       : B2Limits { g.B2Violations, INT_MAX, INT_MAX };
     if (pmx >= g.hetTarget && std::min(pmx, a) >= g.hetColTarget && std::min(pmx, b) >= g.hetStrTarget)
-        n = SRKPairXPoseS1S2(g, f, g, 2, g.hetTarget, g.hetColTarget, g.hetStrTarget, b2, g.b5uErrLim, g.b6uErrLim,
-            g.b5dErrLim, g.b6dErrLim, g.hetcw, g.hetcb, g.hetcws, g.hetcbs, g.topdown, g.hetIdx);
+        n = SRKPairXPoseS1S2(g, f, g, 2,
+            { g.hetTarget, g.hetColTarget, g.hetStrTarget, b2, g.b5uErrLim, g.b6uErrLim, g.b5dErrLim, g.b6dErrLim,
+                g.hetcw, g.hetcb, g.hetcws, g.hetcbs },
+            g.topdown, g.hetIdx);
     collectWaitRoom(grp, owrm, f, g, g.topdown, pt);
     return n >= g.hetTarget ? n : 0;
 }
@@ -190,9 +192,10 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
                     static_cast<long long>(r.xchcnt), r.s1.list().c_str(), r.s2.list().c_str());
             const B2Limits b2 = rules.splitB2 ? B2Limits { INT_MAX, r.mainB2SViolations, r.mainB2RViolations }
                                               : B2Limits { r.mainB2Violations, INT_MAX, INT_MAX };
-            n = SRKPairXPoseS1S2(r, r.s1, r.s2, 0, r.mainTarget, r.mainColTarget, r.mainStrTarget, b2, r.mainb5uErrLim,
-                r.mainb6uErrLim, r.mainb5dErrLim, r.mainb6dErrLim, r.maincw, r.maincb, r.maincws, r.maincbs, r.topdown,
-                r.mainIdx);
+            n = SRKPairXPoseS1S2(r, r.s1, r.s2, 0,
+                { r.mainTarget, r.mainColTarget, r.mainStrTarget, b2, r.mainb5uErrLim, r.mainb6uErrLim, r.mainb5dErrLim,
+                    r.mainb6dErrLim, r.maincw, r.maincb, r.maincws, r.maincbs },
+                r.topdown, r.mainIdx);
         } else if (swissLogs(LOG_EXCH)) {
             swissLog(LOG_EXCH, "Refuse exchange xch=%lld p=%lld s1=[%s] s2=[%s]", static_cast<long long>(r.nrxch),
                 static_cast<long long>(r.xchcnt), r.s1.list().c_str(), r.s2.list().c_str());
@@ -219,10 +222,10 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     return n;
 }
 
-int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, int target, int coltarget,
-    int strtarget, B2Limits b2, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
-    bool topdown, int& nidx)
+int Dutch15::SRKPairXPoseS1S2(
+    scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, int grptype, const PassTargets& t, bool topdown, int& nidx)
 {
+    const int target = t.pairs;
     int64_t count = 0; // the transpositions tried, for the power check
     const bool s1Fixed = s1.len() <= s2.len();
     PlayerGroup& fixed = s1Fixed ? s1 : s2;
@@ -232,7 +235,7 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
     passReached = -1;
     lastCheck = {};
     if (nidx >= 0)
-        setTailPrune(g, fixed, perm, grptype, target, coltarget, strtarget, b5dviol, b6dviol);
+        setTailPrune(g, fixed, perm, grptype, target, t.col, t.str, t.b5d, t.b6d);
     // No tail left that the bracket would take: every remaining order would
     // only be refused.
     if (tailPrune.on && tailPrune.open.empty())
@@ -251,8 +254,7 @@ int Dutch15::SRKPairXPoseS1S2(scoreGroup& g, PlayerGroup& s1, PlayerGroup& s2, i
         count = count < INT64_MAX ? count + 1 : count;
         const bool dopchk = rules.powerCheckEvery > 0 && count % rules.powerCheckEvery == 0;
         int eidx = 0;
-        result = SRKPairS1S2(g, fixed, perm, grptype, target, coltarget, strtarget, b2, b5uviol, b6uviol, b5dviol,
-            b6dviol, cw, cb, cws, cbs, dopchk, eidx);
+        result = SRKPairS1S2(g, fixed, perm, grptype, t, dopchk, eidx);
         nidx = nextPerm(perm, topdown, result < target && result != refusedPass ? eidx : len - 1);
         if (result == refusedPass) {
             // As if the pass had been made and refused: progress as for a

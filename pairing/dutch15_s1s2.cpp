@@ -16,43 +16,16 @@
 #include <cstdlib>
 #include <span>
 
-int Dutch15::colourMatching(const std::vector<int>& left, const std::vector<int>& right, int tol, int target)
+int Dutch15::colourMatching(std::span<const int> left, std::span<const int> right, int tol, int target)
 {
-    // Greedy first, then augmenting paths, stopping as soon as the target
-    // is reached: on the dense graphs of real brackets the greedy pass
-    // mostly reaches it at once.
-    auto ok = [&](int a, int b) { return pt.canPair(a, b) && pt.colorCompatible(a, b, tol); };
-    const int nl = int(left.size()), nr = int(right.size());
-    matchL.assign(size_t(nl), -1);
-    matchR.assign(size_t(nr), -1);
-    int m = 0;
-    for (int i = 0; i < nl && m < target; ++i)
-        for (int j = 0; j < nr; ++j)
-            if (matchR[size_t(j)] < 0 && ok(left[size_t(i)], right[size_t(j)])) {
-                matchL[size_t(i)] = j;
-                matchR[size_t(j)] = i;
-                ++m;
-                break;
-            }
-    std::vector<int> seen(size_t(nr), -1);
-    // Depth-first search for an augmenting path from left vertex i.
-    auto augment = [&](auto& self, int i, int stamp) -> bool {
-        for (int j = 0; j < nr; ++j) {
-            if (seen[size_t(j)] == stamp || !ok(left[size_t(i)], right[size_t(j)]))
-                continue;
-            seen[size_t(j)] = stamp;
-            if (matchR[size_t(j)] < 0 || self(self, matchR[size_t(j)], stamp)) {
-                matchL[size_t(i)] = j;
-                matchR[size_t(j)] = i;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (int i = 0; i < nl && m < target; ++i)
-        if (matchL[size_t(i)] < 0 && augment(augment, i, i))
-            ++m;
-    return std::min(m, target);
+    const int m = colourPairs.run(
+        int(left.size()), int(right.size()),
+        [&](int i, int j) {
+            const int a = left[size_t(i)], b = right[size_t(j)];
+            return pt.canPair(a, b) && pt.colorCompatible(a, b, tol);
+        },
+        target);
+    return std::min(m, target); // a target below 0 comes back as it is
 }
 
 int Dutch15::checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, int p, int tol, int target)
@@ -77,16 +50,16 @@ int Dutch15::checkColourMatching(const PlayerGroup& s1, const PlayerGroup& s2, i
     if (m.on && m.size >= target)
         return target;
     // Built anew: greedy first, then augmenting paths up to the target.
-    const std::vector<int> g1(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
-    const std::vector<int> g2(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
-    for (const std::vector<int>* l : { &g1, &g2 })
-        for (int x : *l)
+    const auto g1 = std::span<const int>(s1.elem).subspan(size_t(std::min(p, s1.len())));
+    const auto g2 = std::span<const int>(s2.elem).subspan(size_t(std::min(p, s2.len())));
+    for (std::span<const int> l : { g1, g2 })
+        for (int x : l)
             m.mate[size_t(x)] = -1;
     m.size = colourMatching(g1, g2, tol, target);
     for (size_t i = 0; i < g1.size(); ++i)
-        if (matchL[i] >= 0) {
-            m.mate[size_t(g1[i])] = g2[size_t(matchL[i])];
-            m.mate[size_t(g2[size_t(matchL[i])])] = g1[i];
+        if (const int j = colourPairs.mateOfLeft(int(i)); j >= 0) {
+            m.mate[size_t(g1[i])] = g2[size_t(j)];
+            m.mate[size_t(g2[size_t(j)])] = g1[i];
         }
     m.on = true;
     m.removed = p;
@@ -115,10 +88,14 @@ bool Dutch15::colourPartner(int pl, const PlayerGroup& other, int p, int tol, in
     return false;
 }
 
-int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int target,
-    int coltarget, int strtarget, B2Limits b2lim, int b5uviol, int b6uviol, int b5dviol, int b6dviol, int cw, int cb,
-    int cws, int cbs, bool dopchk, int& eidx)
+int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, const PassTargets& t,
+    bool dopchk, int& eidx)
 {
+    const int target = t.pairs, coltarget = t.col, strtarget = t.str;
+    const B2Limits b2lim = t.b2;
+    const int b5uviol = t.b5u, b6uviol = t.b6u, b5dviol = t.b5d, b6dviol = t.b6d;
+    // The colour acceptors still unpaired as the pass goes on.
+    int cw = t.cw, cb = t.cb, cws = t.cws, cbs = t.cbs;
     const int n = std::min(s1.len(), s2.len());
     int pairs = 0, colh = 0, strh = 0, b2 = 0, b2s = 0, b2r = 0, eU = 0, eu = 0, eD = 0, ed = 0;
     bool byeProblem = false, ok = true;
@@ -240,8 +217,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                 else if (p <= lastCheck.same && p == lastCheck.nextFailed)
                     ok = false;
                 else
-                    ok = powerCheck(g, s1, s2, grptype, p, target, coltarget, strtarget, b5dviol, b6dviol, cw, cb, cws,
-                        cbs, { pairs, colh, strh, ed, eD });
+                    ok = powerCheck(g, s1, s2, grptype, p, t, { pairs, colh, strh, ed, eD, cw, cb, cws, cbs });
                 (ok ? lastCheck.passed : lastCheck.failed) = p;
             }
             passPairs.push_back(a);
@@ -322,8 +298,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
 }
 
 bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, int p,
-    int target, int coltarget, int strtarget, int b5dviol, int b6dviol, int cw, int cb, int cws, int cbs,
-    const PassCount& c)
+    const PassTargets& t, const PassCount& c)
 {
     const int n = std::min(s1.len(), s2.len());
     const std::span<const int> r1(s1.elem), r2(s2.elem);
@@ -367,32 +342,33 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
             noBoth += (f & (FLOAT_d | FLOAT_D)) == 0;
         }
         const int fl = s2.len() - s1.len();
-        const int x = std::max(0, c.ed - b6dviol), y = std::max(0, c.eD - b5dviol);
+        const int x = std::max(0, c.ed - t.b6d), y = std::max(0, c.eD - t.b5d);
         return fl - x <= nod && fl - y <= noD && fl - x - y <= noBoth;
     };
     const char* reason = nullptr;
-    const int needCol = coltarget - c.colh, needStr = strtarget - c.strh;
+    const int needCol = t.col - c.colh, needStr = t.str - c.strh;
     if (needCol == n - p && !coverage(0, 0))
         reason = "Col hits";
     else if (needStr == n - p && !coverage(1, 0))
         reason = "Strong hits";
-    else if (needCol == cw && !coverage(0, 1))
+    else if (needCol == c.cw && !coverage(0, 1))
         reason = "White col hits";
-    else if (needCol == cb && !coverage(0, 2))
+    else if (needCol == c.cb && !coverage(0, 2))
         reason = "Black col hits";
-    else if (needStr == cws && !coverage(1, 1))
+    else if (needStr == c.cws && !coverage(1, 1))
         reason = "White str hits";
-    else if (needStr == cbs && !coverage(1, 2))
+    else if (needStr == c.cbs && !coverage(1, 2))
         reason = "Black str hits";
-    else if (grptype < 2 && needCol == cw && !floatCoverage(false))
+    else if (grptype < 2 && needCol == c.cw && !floatCoverage(false))
         reason = "Black floats";
-    else if (grptype < 2 && needCol == cb && !floatCoverage(true))
+    else if (grptype < 2 && needCol == c.cb && !floatCoverage(true))
         reason = "White floats";
     if (!reason) {
-        PlayerGroup g1, g2;
+        PlayerGroup& g1 = checkRest1;
+        PlayerGroup& g2 = checkRest2;
         g1.elem.assign(s1.elem.begin() + std::min(p, s1.len()), s1.elem.end());
         g2.elem.assign(s2.elem.begin() + std::min(p, s2.len()), s2.elem.end());
-        const int needPairs = target - c.pairs;
+        const int needPairs = t.pairs - c.pairs;
         // The colour estimates answer whether they reach the need exactly
         // as a maximum matching of the colour-compatible pairs does (see
         // splitEstimates), which stays fast on large brackets.

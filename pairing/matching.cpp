@@ -1,229 +1,252 @@
 #include "pairing/matching.h"
 
 #include "pairing/criterion.h"
+#include "pairing/pairings.h"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
-namespace {
-
-// Edmonds' blossom algorithm on local indices 0..n-1, adjacency asked of the
-// criterion on demand (the graphs are dense; lists would cost as much).
-class Blossom
+void BlossomMatching::reset(int n)
 {
-public:
-    Blossom(const criterion& c, std::span<const int> v)
-        : crit(c)
-        , pl(v)
-        , n(int(v.size()))
-        , match(size_t(n), -1)
-        , p(size_t(n))
-        , base(size_t(n))
-        , used(size_t(n))
-        , blossom(size_t(n))
-        , q(size_t(n))
-        , dead(size_t(n), 0)
-        , seen(size_t(n), 0)
-    {
-    }
+    m_n = n;
+    m_match.assign(size_t(n), -1);
+    m_p.resize(size_t(n));
+    m_base.resize(size_t(n));
+    m_q.resize(size_t(n));
+    m_used.resize(size_t(n));
+    m_blossom.resize(size_t(n));
+    m_seen.resize(size_t(n));
+    m_dead.assign(size_t(n), 0);
+}
 
-    int run(int limit)
-    {
-        limit = std::min(limit, n / 2);
-        int count = 0;
-        for (int i = 0; i < n && count < limit; ++i) {
-            if (match[size_t(i)] >= 0)
-                continue;
-            for (int j = i + 1; j < n; ++j)
-                if (match[size_t(j)] < 0 && adj(i, j)) {
-                    match[size_t(i)] = j;
-                    match[size_t(j)] = i;
-                    ++count;
-                    break;
-                }
-        }
-        // A vertex with no augmenting path keeps none after later
-        // augmentations, so each free vertex is searched from once.
-        for (int r = 0; r < n && count < limit; ++r)
-            if (match[size_t(r)] < 0 && !dead[size_t(r)] && augmentFrom(r))
+void BlossomMatching::unmatch(int v)
+{
+    const int m = m_match[size_t(v)];
+    if (m >= 0)
+        m_match[size_t(m)] = -1;
+    m_match[size_t(v)] = -1;
+}
+
+int BlossomMatching::reach(int need, Adjacency adj, VertexTest alive, bool prune)
+{
+    // Alive first: the adjacency is the dearer question.
+    auto edge = [&](int a, int b) { return alive(a) && alive(b) && adj(a, b); };
+    int count = 0;
+    for (int i = 0; i < m_n; ++i) {
+        const int j = m_match[size_t(i)];
+        if (j < 0)
+            continue;
+        if (!alive(i) || !alive(j)) {
+            m_match[size_t(i)] = -1;
+            m_match[size_t(j)] = -1;
+        } else if (i < j)
+            ++count;
+    }
+    // Greedy first: on the dense graphs of a score group most free players
+    // find a free partner at once.
+    for (int i = 0; i < m_n && count < need; ++i) {
+        if (m_match[size_t(i)] >= 0 || !alive(i))
+            continue;
+        for (int j = i + 1; j < m_n; ++j)
+            if (m_match[size_t(j)] < 0 && edge(i, j)) {
+                m_match[size_t(i)] = j;
+                m_match[size_t(j)] = i;
                 ++count;
-        return count;
-    }
-
-private:
-    bool adj(int a, int b) const
-    {
-        return crit.compatible(pl[size_t(a)], pl[size_t(b)]);
-    }
-
-    int lca(int a, int b)
-    {
-        std::fill(seen.begin(), seen.end(), 0);
-        for (;;) {
-            a = base[size_t(a)];
-            seen[size_t(a)] = 1;
-            if (match[size_t(a)] < 0)
                 break;
-            a = p[size_t(match[size_t(a)])];
-        }
-        for (;;) {
-            b = base[size_t(b)];
-            if (seen[size_t(b)])
-                return b;
-            b = p[size_t(match[size_t(b)])];
-        }
-    }
-
-    void markPath(int v, int b, int children)
-    {
-        while (base[size_t(v)] != b) {
-            blossom[size_t(base[size_t(v)])] = 1;
-            blossom[size_t(base[size_t(match[size_t(v)])])] = 1;
-            p[size_t(v)] = children;
-            children = match[size_t(v)];
-            v = p[size_t(match[size_t(v)])];
-        }
-    }
-
-    bool augmentFrom(int root)
-    {
-        for (int i = 0; i < n; ++i) {
-            p[size_t(i)] = -1;
-            base[size_t(i)] = i;
-            used[size_t(i)] = 0;
-        }
-        used[size_t(root)] = 1;
-        int qh = 0, qt = 0;
-        q[size_t(qt++)] = root;
-        while (qh < qt) {
-            const int v = q[size_t(qh++)];
-            for (int to = 0; to < n; ++to) {
-                if (dead[size_t(to)] || base[size_t(v)] == base[size_t(to)] || match[size_t(v)] == to || !adj(v, to))
-                    continue;
-                if (to == root || (match[size_t(to)] >= 0 && p[size_t(match[size_t(to)])] >= 0)) {
-                    const int cur = lca(v, to);
-                    std::fill(blossom.begin(), blossom.end(), 0);
-                    markPath(v, cur, to);
-                    markPath(to, cur, v);
-                    for (int i = 0; i < n; ++i)
-                        if (blossom[size_t(base[size_t(i)])]) {
-                            base[size_t(i)] = cur;
-                            if (!used[size_t(i)]) {
-                                used[size_t(i)] = 1;
-                                q[size_t(qt++)] = i;
-                            }
-                        }
-                } else if (p[size_t(to)] < 0) {
-                    p[size_t(to)] = v;
-                    if (match[size_t(to)] < 0) {
-                        for (int u = to; u >= 0;) {
-                            const int pv = p[size_t(u)];
-                            const int next = match[size_t(pv)];
-                            match[size_t(u)] = pv;
-                            match[size_t(pv)] = u;
-                            u = next;
-                        }
-                        return true;
-                    }
-                    used[size_t(match[size_t(to)])] = 1;
-                    q[size_t(qt++)] = match[size_t(to)];
-                }
             }
-        }
-        // The search failed: every neighbour of the tree's outer vertices
-        // lies in the tree, matched inside it. No augmenting path, now or
-        // after later augmentations, can enter such a tree, so its vertices
-        // leave the graph for good (the maximum is the tree's matched pairs
-        // plus the maximum of the rest). Without this every later free
-        // vertex would search the same dead tree again: a bracket with a
-        // surplus of one colour has as many free vertices as that surplus.
-        for (int i = 0; i < n; ++i)
-            if (used[size_t(i)] || p[size_t(i)] >= 0)
-                dead[size_t(i)] = 1;
-        return false;
     }
+    std::fill(m_dead.begin(), m_dead.end(), 0);
+    // A vertex with no augmenting path keeps none after later augmentations,
+    // so each free vertex is searched from once.
+    for (int r = 0; r < m_n && count < need; ++r) {
+        if (m_match[size_t(r)] >= 0 || m_dead[size_t(r)] || !alive(r))
+            continue;
+        if (augmentFrom(r, adj, alive))
+            ++count;
+        else if (prune)
+            // The search failed: every neighbour of the tree's outer
+            // vertices lies in the tree, matched inside it. No augmenting
+            // path, now or after later augmentations, can enter such a tree,
+            // so its vertices leave the graph for good (the maximum is the
+            // tree's matched pairs plus the maximum of the rest).
+            for (int i = 0; i < m_n; ++i)
+                if (m_used[size_t(i)] || m_p[size_t(i)] >= 0)
+                    m_dead[size_t(i)] = 1;
+    }
+    return count;
+}
 
-    const criterion& crit;
-    std::span<const int> pl;
-    int n;
-    std::vector<int> match, p, base;
-    std::vector<char> used, blossom;
-    std::vector<int> q;
-    std::vector<char> dead; // in the tree of a failed search
-    std::vector<char> seen; // lca's marks
-};
-
-class Bipartite
+int BlossomMatching::lca(int a, int b)
 {
-public:
-    Bipartite(const criterion& c, std::span<const int> l, std::span<const int> r)
-        : crit(c)
-        , left(l)
-        , right(r)
-        , matchL(l.size(), -1)
-        , matchR(r.size(), -1)
-        , seen(r.size(), 0)
-        , dead(r.size(), 0)
-    {
+    std::fill(m_seen.begin(), m_seen.end(), 0);
+    for (;;) {
+        a = m_base[size_t(a)];
+        m_seen[size_t(a)] = 1;
+        if (m_match[size_t(a)] < 0)
+            break;
+        a = m_p[size_t(m_match[size_t(a)])];
     }
+    for (;;) {
+        b = m_base[size_t(b)];
+        if (m_seen[size_t(b)])
+            return b;
+        b = m_p[size_t(m_match[size_t(b)])];
+    }
+}
 
-    int run()
-    {
-        int count = 0;
-        for (size_t i = 0; i < left.size(); ++i)
-            for (size_t j = 0; j < right.size(); ++j)
-                if (matchR[j] < 0 && crit.compatible(left[i], right[j])) {
-                    matchL[i] = int(j);
-                    matchR[j] = int(i);
-                    ++count;
-                    break;
+void BlossomMatching::markPath(int v, int b, int children)
+{
+    while (m_base[size_t(v)] != b) {
+        m_blossom[size_t(m_base[size_t(v)])] = 1;
+        m_blossom[size_t(m_base[size_t(m_match[size_t(v)])])] = 1;
+        m_p[size_t(v)] = children;
+        children = m_match[size_t(v)];
+        v = m_p[size_t(m_match[size_t(v)])];
+    }
+}
+
+bool BlossomMatching::augmentFrom(int root, Adjacency adj, VertexTest alive)
+{
+    for (int i = 0; i < m_n; ++i) {
+        m_p[size_t(i)] = -1;
+        m_base[size_t(i)] = i;
+        m_used[size_t(i)] = 0;
+    }
+    m_used[size_t(root)] = 1;
+    int qh = 0, qt = 0;
+    m_q[size_t(qt++)] = root;
+    while (qh < qt) {
+        const int v = m_q[size_t(qh++)];
+        for (int to = 0; to < m_n; ++to) {
+            if (m_dead[size_t(to)] || m_base[size_t(v)] == m_base[size_t(to)] || m_match[size_t(v)] == to || !alive(to)
+                || !adj(v, to))
+                continue;
+            if (to == root || (m_match[size_t(to)] >= 0 && m_p[size_t(m_match[size_t(to)])] >= 0)) {
+                const int cur = lca(v, to);
+                std::fill(m_blossom.begin(), m_blossom.end(), 0);
+                markPath(v, cur, to);
+                markPath(to, cur, v);
+                for (int i = 0; i < m_n; ++i)
+                    if (m_blossom[size_t(m_base[size_t(i)])]) {
+                        m_base[size_t(i)] = cur;
+                        if (!m_used[size_t(i)]) {
+                            m_used[size_t(i)] = 1;
+                            m_q[size_t(qt++)] = i;
+                        }
+                    }
+            } else if (m_p[size_t(to)] < 0) {
+                m_p[size_t(to)] = v;
+                if (m_match[size_t(to)] < 0) {
+                    for (int u = to; u >= 0;) {
+                        const int pv = m_p[size_t(u)];
+                        const int next = m_match[size_t(pv)];
+                        m_match[size_t(u)] = pv;
+                        m_match[size_t(pv)] = u;
+                        u = next;
+                    }
+                    return true;
                 }
-        const int most = int(std::min(left.size(), right.size()));
-        for (size_t i = 0; i < left.size() && count < most; ++i) {
-            if (matchL[i] >= 0)
-                continue;
-            seen = dead;
-            if (augment(int(i)))
-                ++count;
-            else
-                // The right vertices this failed search reached, and their
-                // partners, cannot be on any later augmenting path either.
-                dead = seen;
-        }
-        return count;
-    }
-
-private:
-    bool augment(int i)
-    {
-        for (size_t j = 0; j < right.size(); ++j) {
-            if (seen[j] || !crit.compatible(left[size_t(i)], right[j]))
-                continue;
-            seen[j] = 1;
-            if (matchR[j] < 0 || augment(matchR[j])) {
-                matchL[size_t(i)] = int(j);
-                matchR[j] = i;
-                return true;
+                m_used[size_t(m_match[size_t(to)])] = 1;
+                m_q[size_t(qt++)] = m_match[size_t(to)];
             }
         }
-        return false;
     }
+    return false;
+}
 
-    const criterion& crit;
-    std::span<const int> left, right;
-    std::vector<int> matchL, matchR;
-    std::vector<char> seen;
-    std::vector<char> dead; // reached by a failed search
-};
+WarmMatching::WarmMatching(const Pairings& pt, std::span<const int> v, bool colour)
+    : WarmMatching(
+        int(v.size()),
+        [&pt, pl = std::vector<int>(v.begin(), v.end()), colour](int a, int b) {
+            const int x = pl[size_t(a)];
+            const int y = pl[size_t(b)];
+            return (!colour || pt.colorCompatible(x, y)) && pt.canPair(x, y);
+        },
+        [&pt, pl = std::vector<int>(v.begin(), v.end())](
+            int a) { return pt.pi[size_t(pl[size_t(a)])].avail == playinfo::available; })
+{
+}
 
-} // namespace
+WarmMatching::WarmMatching(int n, std::function<bool(int, int)> adj, std::function<bool(int)> alive)
+    : m_adj(std::move(adj))
+    , m_alive(std::move(alive))
+{
+    m_engine.reset(n);
+}
+
+int WarmMatching::reach(int need)
+{
+    // A later step may bring back a vertex an earlier one cut off, so no
+    // pruning.
+    return m_engine.reach(need, m_adj, m_alive, false);
+}
+
+int BipartiteMatching::run(int nl, int nr, Adjacency adj, int target)
+{
+    m_nr = nr;
+    m_matchL.assign(size_t(nl), -1);
+    m_matchR.assign(size_t(nr), -1);
+    m_seen.assign(size_t(nr), 0);
+    m_dead.assign(size_t(nr), 0);
+    int count = 0;
+    for (int i = 0; i < nl && count < target; ++i)
+        for (int j = 0; j < nr; ++j)
+            if (m_matchR[size_t(j)] < 0 && adj(i, j)) {
+                m_matchL[size_t(i)] = j;
+                m_matchR[size_t(j)] = i;
+                ++count;
+                break;
+            }
+    const int most = std::min({ nl, nr, target });
+    for (int i = 0; i < nl && count < most; ++i) {
+        if (m_matchL[size_t(i)] >= 0)
+            continue;
+        const int stamp = i + 1;
+        if (augment(i, stamp, adj))
+            ++count;
+        else
+            // The right vertices this failed search reached, and their
+            // partners, cannot be on any later augmenting path either.
+            for (int j = 0; j < nr; ++j)
+                if (m_seen[size_t(j)] == stamp)
+                    m_dead[size_t(j)] = 1;
+    }
+    return count;
+}
+
+// Depth-first search for an augmenting path from left vertex i.
+bool BipartiteMatching::augment(int i, int stamp, Adjacency adj)
+{
+    for (int j = 0; j < m_nr; ++j) {
+        if (m_seen[size_t(j)] == stamp || m_dead[size_t(j)] || !adj(i, j))
+            continue;
+        m_seen[size_t(j)] = stamp;
+        if (m_matchR[size_t(j)] < 0 || augment(m_matchR[size_t(j)], stamp, adj)) {
+            m_matchL[size_t(i)] = j;
+            m_matchR[size_t(j)] = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+int maxMatching(int n, Adjacency adj, int limit)
+{
+    BlossomMatching m;
+    m.reset(n);
+    return m.reach(
+        std::min(limit, n / 2), adj, [](int) { return true; }, true);
+}
 
 int maxMatching(const criterion& crit, std::span<const int> v, int limit)
 {
-    return Blossom(crit, v).run(limit);
+    return maxMatching(
+        int(v.size()), [&](int a, int b) { return crit.compatible(v[size_t(a)], v[size_t(b)]); }, limit);
 }
 
 int maxBipartiteMatching(const criterion& crit, std::span<const int> left, std::span<const int> right)
 {
-    return Bipartite(crit, left, right).run();
+    BipartiteMatching m;
+    return m.run(int(left.size()), int(right.size()),
+        [&](int a, int b) { return crit.compatible(left[size_t(a)], right[size_t(b)]); });
 }

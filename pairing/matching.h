@@ -1,22 +1,206 @@
 #pragma once
 
+// Matchings on the compatibility graphs of the pairing engines. Whether a
+// list of players can still form so many pairs, so many colour-compatible
+// pairs or pairs between two lists is a matching question; these answer it
+// in polynomial time where a plain search could take exponential time.
+//
+// - BlossomMatching: the most pairs of a general graph (Edmonds' blossom
+//   algorithm), cold (from nothing) or warm (kept across the steps of a
+//   search, repaired where a step broke it). WarmMatching and maxMatching
+//   are its two forms.
+// - BipartiteMatching: the most pairs between two lists (augmenting paths).
+// - WeightedMatching: a maximum-weight matching of a general graph
+//   (Edmonds' algorithm with dual variables, O(n^3)).
+//
+// Every engine starts from a greedy matching, which on the dense graphs of
+// real brackets is usually already maximum, and stops as soon as it holds
+// the pairs asked for. Vertices are local indices 0..n-1; adjacency is asked
+// on demand (the graphs are dense; lists would cost as much) through a
+// callback that must be symmetric. An engine object keeps its buffers from
+// one run to the next: an owner that asks many times allocates once.
+
+#include <functional>
 #include <limits>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 class criterion;
+class Pairings;
 
-// Maximum matchings on the compatibility graph of a pairing criterion. The
-// maximum-pairs deduction asks for the largest number of disjoint
-// compatible pairs; these answer that in polynomial time (Edmonds' blossom
-// algorithm for one list, augmenting paths for pairs between two lists)
-// where a plain search could take exponential time. Both start from a greedy
-// matching, which on the dense graphs of real brackets is usually already
-// maximum.
+// A callable borrowed for one call: no copy and no allocation, so the
+// callback of an inner loop costs one indirect call. The callable must
+// outlive the reference (a lambda passed as an argument does).
+template <class Sig> class FunctionRef;
+template <class R, class... A> class FunctionRef<R(A...)>
+{
+public:
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef>) FunctionRef(const F& f)
+        : m_obj(&f)
+        , m_call([](const void* o, A... a) -> R { return (*static_cast<const F*>(o))(a...); })
+    {
+    }
+    R operator()(A... a) const
+    {
+        return m_call(m_obj, a...);
+    }
+
+private:
+    const void* m_obj;
+    R (*m_call)(const void*, A...);
+};
+
+using Adjacency = FunctionRef<bool(int, int)>;
+using VertexTest = FunctionRef<bool(int)>;
+
+class BlossomMatching
+{
+public:
+    // Starts over on the vertices 0..n-1, all free.
+    void reset(int n);
+    // Drops the pairs of vertices no longer alive, then augments from the
+    // free alive vertices in order until the matching holds need pairs.
+    // Returns the pairs held: at least need, or fewer when no larger
+    // matching exists (the matching is then maximum). adj(a, b) is asked
+    // only of alive vertices. prune: the vertices of a failed search's tree
+    // leave the graph until the next reach, which spares later free
+    // vertices searching the same dead tree again (a bracket with a surplus
+    // of one colour has as many free vertices as that surplus).
+    int reach(int need, Adjacency adj, VertexTest alive, bool prune);
+    // The vertex matched to v, -1 none.
+    int mate(int v) const
+    {
+        return m_match[size_t(v)];
+    }
+    // Takes the pair of v out of the matching.
+    void unmatch(int v);
+
+private:
+    int lca(int a, int b);
+    void markPath(int v, int b, int children);
+    bool augmentFrom(int root, Adjacency adj, VertexTest alive);
+
+    int m_n = 0;
+    std::vector<int> m_match, m_p, m_base, m_q;
+    std::vector<char> m_used, m_blossom, m_seen;
+    std::vector<char> m_dead; // in the tree of a failed search (prune)
+};
+
+// A maximum matching kept across the steps of a recursive pair search. The
+// search pairs players one game at a time and takes games back; a matching
+// of the players still unpaired stays valid through both (a player who gets
+// a game simply leaves it), so each step only repairs the matching where its
+// game broke it instead of computing it again.
+class WarmMatching
+{
+public:
+    // The players are those of v, fixed for the life of the matching.
+    // Adjacency: Pairings::canPair, and with colour also colour
+    // compatibility at tolerance 0. canPair holds only between available
+    // players, so a player who is paired, by the search or otherwise, takes
+    // no part.
+    WarmMatching(const Pairings& pt, std::span<const int> v, bool colour);
+    // Any graph on the vertices 0..n-1: adj tells whether two vertices may
+    // be matched, alive whether a vertex takes part (a vertex that leaves
+    // drops its pair at the next reach).
+    WarmMatching(int n, std::function<bool(int, int)> adj, std::function<bool(int)> alive);
+
+    // See BlossomMatching::reach.
+    int reach(int need);
+    int mate(int v) const
+    {
+        return m_engine.mate(v);
+    }
+    void unmatch(int v)
+    {
+        m_engine.unmatch(v);
+    }
+
+private:
+    std::function<bool(int, int)> m_adj;
+    std::function<bool(int)> m_alive;
+    BlossomMatching m_engine;
+};
+
+class BipartiteMatching
+{
+public:
+    // The most disjoint pairs (i, j), i in 0..nl-1, j in 0..nr-1, adj(i, j),
+    // counted up to target (the search stops there).
+    int run(int nl, int nr, Adjacency adj, int target = std::numeric_limits<int>::max());
+    // After run: the right vertex matched to left vertex i, -1 none.
+    int mateOfLeft(int i) const
+    {
+        return m_matchL[size_t(i)];
+    }
+
+private:
+    bool augment(int i, int stamp, Adjacency adj);
+
+    int m_nr = 0;
+    std::vector<int> m_matchL, m_matchR;
+    std::vector<int> m_seen; // the stamp of the search that reached it
+    std::vector<char> m_dead; // reached by a failed search
+};
+
+// A maximum-weight matching of a general graph. Vertices 1..n; weight 0
+// means no edge.
+class WeightedMatching
+{
+public:
+    explicit WeightedMatching(int n);
+    // Weight w > 0 between the vertices u and v (1-based).
+    void addEdge(int u, int v, long w);
+    // Computes the matching; mate(v) is then v's partner, 0 none.
+    void solve();
+    int mate(int v) const
+    {
+        return m_match[size_t(v)];
+    }
+
+private:
+    struct Edge
+    {
+        int u = 0, v = 0;
+        long w = 0;
+    };
+
+    Edge& edge(int u, int v)
+    {
+        return m_g[size_t(u) * m_stride + size_t(v)];
+    }
+    long delta(const Edge& e);
+    void updateSlack(int u, int x);
+    void setSlack(int x);
+    void push(int x);
+    void setTop(int x, int b);
+    int evenPosition(int b, int xr);
+    void setMatch(int u, int v);
+    void augment(int u, int v);
+    int lowestCommonAncestor(int u, int v);
+    void addBlossom(int u, int lca, int v);
+    void expandBlossom(int b);
+    bool foundEdge(const Edge& e);
+    bool augmentOnce();
+
+    int m_n = 0, m_nx = 0, m_visStamp = 0;
+    size_t m_stride = 0;
+    std::vector<Edge> m_g; // [u * m_stride + v], u and v up to 2n
+    std::vector<long> m_lab;
+    std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
+    std::vector<std::vector<int>> m_floFrom, m_flo;
+    std::vector<int> m_queue;
+    size_t m_queueHead = 0;
+};
 
 // The most disjoint pairs of compatible players within v (no player twice
 // in v); the search stops as soon as it has limit pairs (then limit is
 // returned, whatever the maximum beyond it).
 int maxMatching(const criterion& crit, std::span<const int> v, int limit = std::numeric_limits<int>::max());
+// The same on any graph of the vertices 0..n-1.
+int maxMatching(int n, Adjacency adj, int limit = std::numeric_limits<int>::max());
 // The most disjoint pairs (a, b), a from left and b from right, compatible;
 // the lists must not share a player.
 int maxBipartiteMatching(const criterion& crit, std::span<const int> left, std::span<const int> right);

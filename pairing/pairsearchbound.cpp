@@ -2,7 +2,6 @@
 
 #include "pairing/matching.h"
 #include "pairing/pairings.h"
-#include "pairing/warmmatching.h"
 
 #include <algorithm>
 

@@ -312,3 +312,26 @@ bool scoreGroup::allowTry(const Pairings& pt) const
         return false;
     }
 }
+
+void ScoreGroupSaveData::scoreGroupToSave(const PlayerGroup* wrm, const scoreGroup& grp, bool withs1s2)
+{
+    state = grp;
+    if (!withs1s2)
+        return;
+    s1 = grp.s1;
+    s2 = grp.s2;
+    elem.elem = grp.elem;
+    wrmelem.setgrp(wrm);
+}
+
+void ScoreGroupSaveData::saveToScoreGroup(PlayerGroup* wrm, scoreGroup& grp, bool withs1s2) const
+{
+    static_cast<ScoreGroupSearch&>(grp) = state;
+    if (!withs1s2)
+        return;
+    grp.s1 = s1;
+    grp.s2 = s2;
+    grp.elem = elem.elem;
+    if (wrm)
+        wrm->elem = wrmelem.elem;
+}

@@ -6,7 +6,6 @@
 #include "pairing/criterion.h"
 #include "pairing/matching.h"
 #include "pairing/pairsearchbound.h"
-#include "pairing/warmmatching.h"
 #include "tests/pairing/systemfixture.h"
 
 #include <gtest/gtest.h>

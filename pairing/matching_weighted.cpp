@@ -1,0 +1,307 @@
+// The maximum-weight matching: Edmonds' blossom algorithm with dual
+// variables. A vertex above n is a blossom: st[x] is the outermost blossom
+// holding x, flo[b] the members of b in cycle order from its base,
+// floFrom[b][x] the member of b that holds vertex x.
+#include "pairing/matching.h"
+
+#include <algorithm>
+#include <limits>
+
+WeightedMatching::WeightedMatching(int n)
+    : m_n(n)
+    , m_stride(size_t(2 * n + 1))
+    , m_g(m_stride * m_stride)
+    , m_lab(m_stride, 0)
+    , m_match(m_stride, 0)
+    , m_slack(m_stride, 0)
+    , m_st(m_stride, 0)
+    , m_pa(m_stride, 0)
+    , m_s(m_stride, -1)
+    , m_vis(m_stride, 0)
+    , m_floFrom(m_stride, std::vector<int>(size_t(n + 1), 0))
+    , m_flo(m_stride)
+{
+    for (int u = 1; u <= n; ++u)
+        for (int v = 1; v <= n; ++v)
+            edge(u, v) = Edge { u, v, 0 };
+}
+
+void WeightedMatching::addEdge(int u, int v, long w)
+{
+    edge(u, v).w = w;
+    edge(v, u).w = w;
+}
+
+void WeightedMatching::solve()
+{
+    m_nx = m_n;
+    long wMax = 0;
+    for (int u = 1; u <= m_n; ++u) {
+        m_st[size_t(u)] = u;
+        m_flo[size_t(u)].clear();
+        for (int v = 1; v <= m_n; ++v) {
+            m_floFrom[size_t(u)][size_t(v)] = u == v ? u : 0;
+            wMax = std::max(wMax, edge(u, v).w);
+        }
+    }
+    for (int u = 1; u <= m_n; ++u)
+        m_lab[size_t(u)] = wMax;
+    while (augmentOnce()) { }
+}
+
+long WeightedMatching::delta(const Edge& e)
+{
+    return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - edge(e.u, e.v).w * 2;
+}
+
+void WeightedMatching::updateSlack(int u, int x)
+{
+    int& s = m_slack[size_t(x)];
+    if (!s || delta(edge(u, x)) < delta(edge(s, x)))
+        s = u;
+}
+
+void WeightedMatching::setSlack(int x)
+{
+    m_slack[size_t(x)] = 0;
+    for (int u = 1; u <= m_n; ++u)
+        if (edge(u, x).w > 0 && m_st[size_t(u)] != x && m_s[size_t(m_st[size_t(u)])] == 0)
+            updateSlack(u, x);
+}
+
+void WeightedMatching::push(int x)
+{
+    if (x <= m_n)
+        m_queue.push_back(x);
+    else
+        for (int t : m_flo[size_t(x)])
+            push(t);
+}
+
+void WeightedMatching::setTop(int x, int b)
+{
+    m_st[size_t(x)] = b;
+    if (x > m_n)
+        for (int t : m_flo[size_t(x)])
+            setTop(t, b);
+}
+
+int WeightedMatching::evenPosition(int b, int xr)
+{
+    auto& f = m_flo[size_t(b)];
+    const int pr = int(std::find(f.begin(), f.end(), xr) - f.begin());
+    if (pr % 2 == 1) {
+        std::reverse(f.begin() + 1, f.end());
+        return int(f.size()) - pr;
+    }
+    return pr;
+}
+
+void WeightedMatching::setMatch(int u, int v)
+{
+    const Edge e = edge(u, v);
+    m_match[size_t(u)] = e.v;
+    if (u <= m_n)
+        return;
+    const int xr = m_floFrom[size_t(u)][size_t(e.u)];
+    const int pr = evenPosition(u, xr);
+    auto& f = m_flo[size_t(u)];
+    for (int i = 0; i < pr; ++i)
+        setMatch(f[size_t(i)], f[size_t(i ^ 1)]);
+    setMatch(xr, v);
+    std::rotate(f.begin(), f.begin() + pr, f.end());
+}
+
+void WeightedMatching::augment(int u, int v)
+{
+    for (;;) {
+        const int xnv = m_st[size_t(m_match[size_t(u)])];
+        setMatch(u, v);
+        if (!xnv)
+            return;
+        setMatch(xnv, m_st[size_t(m_pa[size_t(xnv)])]);
+        u = m_st[size_t(m_pa[size_t(xnv)])];
+        v = xnv;
+    }
+}
+
+int WeightedMatching::lowestCommonAncestor(int u, int v)
+{
+    for (++m_visStamp; u || v; std::swap(u, v)) {
+        if (u == 0)
+            continue;
+        if (m_vis[size_t(u)] == m_visStamp)
+            return u;
+        m_vis[size_t(u)] = m_visStamp;
+        u = m_st[size_t(m_match[size_t(u)])];
+        if (u)
+            u = m_st[size_t(m_pa[size_t(u)])];
+    }
+    return 0;
+}
+
+void WeightedMatching::addBlossom(int u, int lca, int v)
+{
+    int b = m_n + 1;
+    while (b <= m_nx && m_st[size_t(b)])
+        ++b;
+    if (b > m_nx)
+        ++m_nx;
+    m_lab[size_t(b)] = 0;
+    m_s[size_t(b)] = 0;
+    m_match[size_t(b)] = m_match[size_t(lca)];
+    auto& f = m_flo[size_t(b)];
+    f.clear();
+    f.push_back(lca);
+    for (int x = u, y = 0; x != lca; x = m_st[size_t(m_pa[size_t(y)])]) {
+        f.push_back(x);
+        y = m_st[size_t(m_match[size_t(x)])];
+        f.push_back(y);
+        push(y);
+    }
+    std::reverse(f.begin() + 1, f.end());
+    for (int x = v, y = 0; x != lca; x = m_st[size_t(m_pa[size_t(y)])]) {
+        f.push_back(x);
+        y = m_st[size_t(m_match[size_t(x)])];
+        f.push_back(y);
+        push(y);
+    }
+    setTop(b, b);
+    for (int x = 1; x <= m_nx; ++x)
+        edge(b, x).w = edge(x, b).w = 0;
+    for (int x = 1; x <= m_n; ++x)
+        m_floFrom[size_t(b)][size_t(x)] = 0;
+    for (int xs : f) {
+        for (int x = 1; x <= m_nx; ++x)
+            if (edge(b, x).w == 0 || delta(edge(xs, x)) < delta(edge(b, x))) {
+                edge(b, x) = edge(xs, x);
+                edge(x, b) = edge(x, xs);
+            }
+        for (int x = 1; x <= m_n; ++x)
+            if (m_floFrom[size_t(xs)][size_t(x)])
+                m_floFrom[size_t(b)][size_t(x)] = xs;
+    }
+    setSlack(b);
+}
+
+void WeightedMatching::expandBlossom(int b)
+{
+    auto& f = m_flo[size_t(b)];
+    for (int t : f)
+        setTop(t, t);
+    const int xr = m_floFrom[size_t(b)][size_t(edge(b, m_pa[size_t(b)]).u)];
+    const int pr = evenPosition(b, xr);
+    for (int i = 0; i < pr; i += 2) {
+        const int xs = f[size_t(i)], xns = f[size_t(i + 1)];
+        m_pa[size_t(xs)] = edge(xns, xs).u;
+        m_s[size_t(xs)] = 1;
+        m_s[size_t(xns)] = 0;
+        m_slack[size_t(xs)] = 0;
+        setSlack(xns);
+        push(xns);
+    }
+    m_s[size_t(xr)] = 1;
+    m_pa[size_t(xr)] = m_pa[size_t(b)];
+    for (size_t i = size_t(pr) + 1; i < f.size(); ++i) {
+        const int xs = f[i];
+        m_s[size_t(xs)] = -1;
+        setSlack(xs);
+    }
+    m_st[size_t(b)] = 0;
+}
+
+// True when the edge completed an augmenting path (now applied).
+bool WeightedMatching::foundEdge(const Edge& e)
+{
+    const int u = m_st[size_t(e.u)], v = m_st[size_t(e.v)];
+    if (m_s[size_t(v)] == -1) {
+        m_pa[size_t(v)] = e.u;
+        m_s[size_t(v)] = 1;
+        const int nu = m_st[size_t(m_match[size_t(v)])];
+        m_slack[size_t(v)] = m_slack[size_t(nu)] = 0;
+        m_s[size_t(nu)] = 0;
+        push(nu);
+    } else if (m_s[size_t(v)] == 0) {
+        const int lca = lowestCommonAncestor(u, v);
+        if (!lca) {
+            augment(u, v);
+            augment(v, u);
+            return true;
+        }
+        addBlossom(u, lca, v);
+    }
+    return false;
+}
+
+// One augmentation (true) or the end: no augmenting path raises the weight.
+bool WeightedMatching::augmentOnce()
+{
+    std::fill(m_s.begin(), m_s.begin() + m_nx + 1, -1);
+    std::fill(m_slack.begin(), m_slack.begin() + m_nx + 1, 0);
+    m_queue.clear();
+    m_queueHead = 0;
+    for (int x = 1; x <= m_nx; ++x)
+        if (m_st[size_t(x)] == x && !m_match[size_t(x)]) {
+            m_pa[size_t(x)] = 0;
+            m_s[size_t(x)] = 0;
+            push(x);
+        }
+    if (m_queue.empty())
+        return false;
+    for (;;) {
+        while (m_queueHead < m_queue.size()) {
+            const int u = m_queue[m_queueHead++];
+            if (m_s[size_t(m_st[size_t(u)])] == 1)
+                continue;
+            for (int v = 1; v <= m_n; ++v)
+                if (edge(u, v).w > 0 && m_st[size_t(u)] != m_st[size_t(v)]) {
+                    if (delta(edge(u, v)) == 0) {
+                        if (foundEdge(edge(u, v)))
+                            return true;
+                    } else {
+                        updateSlack(u, m_st[size_t(v)]);
+                    }
+                }
+        }
+        long d = std::numeric_limits<long>::max();
+        for (int b = m_n + 1; b <= m_nx; ++b)
+            if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1)
+                d = std::min(d, m_lab[size_t(b)] / 2);
+        for (int x = 1; x <= m_nx; ++x)
+            if (m_st[size_t(x)] == x && m_slack[size_t(x)]) {
+                if (m_s[size_t(x)] == -1)
+                    d = std::min(d, delta(edge(m_slack[size_t(x)], x)));
+                else if (m_s[size_t(x)] == 0)
+                    d = std::min(d, delta(edge(m_slack[size_t(x)], x)) / 2);
+            }
+        // A free vertex's dual reaching zero ends the search: no
+        // augmentation raises the weight any more.
+        for (int u = 1; u <= m_n; ++u)
+            if (m_s[size_t(m_st[size_t(u)])] == 0 && m_lab[size_t(u)] <= d)
+                return false;
+        for (int u = 1; u <= m_n; ++u) {
+            const int s = m_s[size_t(m_st[size_t(u)])];
+            if (s == 0)
+                m_lab[size_t(u)] -= d;
+            else if (s == 1)
+                m_lab[size_t(u)] += d;
+        }
+        for (int b = m_n + 1; b <= m_nx; ++b)
+            if (m_st[size_t(b)] == b) {
+                if (m_s[size_t(b)] == 0)
+                    m_lab[size_t(b)] += d * 2;
+                else if (m_s[size_t(b)] == 1)
+                    m_lab[size_t(b)] -= d * 2;
+            }
+        m_queue.clear();
+        m_queueHead = 0;
+        for (int x = 1; x <= m_nx; ++x)
+            if (m_st[size_t(x)] == x && m_slack[size_t(x)] && m_st[size_t(m_slack[size_t(x)])] != x
+                && delta(edge(m_slack[size_t(x)], x)) == 0)
+                if (foundEdge(edge(m_slack[size_t(x)], x)))
+                    return true;
+        for (int b = m_n + 1; b <= m_nx; ++b)
+            if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1 && m_lab[size_t(b)] == 0)
+                expandBlossom(b);
+    }
+}

@@ -1,0 +1,256 @@
+// Every matching engine against brute force on every small graph: the
+// cardinality blossom cold (with its limit) and warm (vertices leaving and
+// coming back as in a pair search), the bipartite matching (with its
+// target) and the maximum-weight matching.
+#include "pairing/matching.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+// A graph of up to 8 vertices as a neighbour mask per vertex.
+struct Graph
+{
+    int n = 0;
+    std::vector<unsigned> nb;
+
+    bool adj(int a, int b) const
+    {
+        return (nb[size_t(a)] >> b) & 1;
+    }
+};
+
+// The edge list of the complete graph on n vertices: a graph is a mask
+// over it.
+std::vector<std::pair<int, int>> allEdges(int n)
+{
+    std::vector<std::pair<int, int>> e;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            e.emplace_back(a, b);
+    return e;
+}
+
+Graph graphOf(int n, const std::vector<std::pair<int, int>>& edges, unsigned mask)
+{
+    Graph g { n, std::vector<unsigned>(size_t(n), 0) };
+    for (size_t k = 0; k < edges.size(); ++k)
+        if ((mask >> k) & 1) {
+            g.nb[size_t(edges[k].first)] |= 1u << edges[k].second;
+            g.nb[size_t(edges[k].second)] |= 1u << edges[k].first;
+        }
+    return g;
+}
+
+// most[s]: the maximum matching of the vertices of subset s, by trying
+// every partner of its lowest vertex.
+std::vector<int> bruteMost(const Graph& g)
+{
+    std::vector<int> most(size_t(1) << g.n, 0);
+    for (unsigned s = 1; s < most.size(); ++s) {
+        const int v = __builtin_ctz(s);
+        const unsigned rest = s & ~(1u << v);
+        int best = most[rest];
+        for (unsigned cand = rest & g.nb[size_t(v)]; cand; cand &= cand - 1)
+            best = std::max(best, 1 + most[rest & ~(1u << __builtin_ctz(cand))]);
+        most[s] = best;
+    }
+    return most;
+}
+
+// The pairs of the matching mate describes, or -1 when it is no matching
+// of the graph's edges among the vertices of alive.
+int checkedPairs(const Graph& g, unsigned alive, auto mate)
+{
+    int pairs = 0;
+    for (int v = 0; v < g.n; ++v) {
+        const int m = mate(v);
+        if (m < 0)
+            continue;
+        if (m >= g.n || mate(m) != v || !g.adj(v, m) || !((alive >> v) & 1))
+            return -1;
+        pairs += v < m;
+    }
+    return pairs;
+}
+
+TEST(MatchingTest, ColdBlossomFindsTheMaximumOfEveryGraph)
+{
+    for (int n = 0; n <= 7; ++n) {
+        const auto edges = allEdges(n);
+        for (unsigned mask = 0; mask < (1u << edges.size()); ++mask) {
+            const Graph g = graphOf(n, edges, mask);
+            const int most = bruteMost(g).back();
+            auto adj = [&](int a, int b) { return g.adj(a, b); };
+            const int got = maxMatching(n, adj);
+            if (got != most) {
+                ADD_FAILURE() << "n " << n << " edges " << mask << ": " << got << " pairs, most " << most;
+                return;
+            }
+            // The limit stops the search early but never below the maximum
+            // (on the 2 million graphs of 7 vertices the full search is
+            // enough).
+            for (int limit = 0; limit < most && n < 7; ++limit)
+                if (const int m = maxMatching(n, adj, limit); m != limit) {
+                    ADD_FAILURE() << "n " << n << " edges " << mask << " limit " << limit << ": " << m;
+                    return;
+                }
+        }
+    }
+}
+
+// The vertices leave and come back one at a time (a Gray code over all
+// subsets, as a search pairs players and takes games back); the pairs
+// asked for vary with the step. Every reach must give a matching of the
+// live vertices with at least the pairs asked for, or a maximum one.
+TEST(MatchingTest, WarmBlossomFollowsVerticesLeavingAndComingBack)
+{
+    for (int n = 1; n <= 6; ++n) {
+        const auto edges = allEdges(n);
+        for (unsigned mask = 0; mask < (1u << edges.size()); ++mask) {
+            const Graph g = graphOf(n, edges, mask);
+            const std::vector<int> most = bruteMost(g);
+            unsigned alive = (1u << n) - 1;
+            WarmMatching warm(
+                n, [&](int a, int b) { return g.adj(a, b); }, [&](int v) { return ((alive >> v) & 1) != 0; });
+            for (unsigned step = 0; step < (1u << n); ++step) {
+                if (step > 0)
+                    alive ^= 1u << __builtin_ctz(step);
+                const int need = int(step % unsigned(n / 2 + 2));
+                const int want = most[alive];
+                const int got = warm.reach(need);
+                const int held = checkedPairs(g, alive, [&](int v) { return warm.mate(v); });
+                if (got > want || got < std::min(need, want) || held != got) {
+                    ADD_FAILURE() << "n " << n << " edges " << mask << " alive " << alive << " need " << need
+                                  << ": reached " << got << ", holds " << held << ", most " << want;
+                    return;
+                }
+                // A pair the search takes back out is repaired at the next reach.
+                if (step % 3 == 0)
+                    warm.unmatch(int(step % unsigned(n)));
+            }
+        }
+    }
+}
+
+TEST(MatchingTest, BipartiteMatchingFindsTheMaximumOfEverySplit)
+{
+    BipartiteMatching engine; // one engine for all: its buffers are reused
+    for (int nl = 0; nl <= 4; ++nl)
+        for (int nr = 0; nl + nr <= 7; ++nr) {
+            const int cells = nl * nr;
+            for (unsigned mask = 0; mask < (1u << cells); ++mask) {
+                // Left vertex i is vertex i, right vertex j is nl + j.
+                Graph g { nl + nr, std::vector<unsigned>(size_t(nl + nr), 0) };
+                for (int i = 0; i < nl; ++i)
+                    for (int j = 0; j < nr; ++j)
+                        if ((mask >> (i * nr + j)) & 1) {
+                            g.nb[size_t(i)] |= 1u << (nl + j);
+                            g.nb[size_t(nl + j)] |= 1u << i;
+                        }
+                const int most = bruteMost(g).back();
+                auto adj = [&](int i, int j) { return g.adj(i, nl + j); };
+                for (int target = 0; target <= most + 1; ++target) {
+                    const int got = engine.run(nl, nr, adj, target);
+                    std::vector<int> mate(size_t(nl + nr), -1);
+                    for (int i = 0; i < nl; ++i)
+                        if (const int j = engine.mateOfLeft(i); j >= 0) {
+                            mate[size_t(i)] = nl + j;
+                            mate[size_t(nl + j)] = i;
+                        }
+                    const int held = checkedPairs(g, ~0u, [&](int v) { return mate[size_t(v)]; });
+                    if (got != std::min(most, target) || held < got) {
+                        ADD_FAILURE() << nl << "x" << nr << " edges " << mask << " target " << target << ": " << got
+                                      << " pairs, holds " << held << ", most " << most;
+                        return;
+                    }
+                }
+                if (const int got = engine.run(nl, nr, adj); got != most) {
+                    ADD_FAILURE() << nl << "x" << nr << " edges " << mask << ": " << got << " pairs, most " << most;
+                    return;
+                }
+            }
+        }
+}
+
+// The heaviest matching by trying every partner of the lowest vertex.
+long bruteHeaviest(int n, const std::vector<std::vector<long>>& w)
+{
+    std::vector<long> best(size_t(1) << n, 0);
+    for (unsigned s = 1; s < best.size(); ++s) {
+        const int v = __builtin_ctz(s);
+        const unsigned rest = s & ~(1u << v);
+        long b = best[rest];
+        for (int u = v + 1; u < n; ++u)
+            if (((rest >> u) & 1) && w[size_t(v)][size_t(u)] > 0)
+                b = std::max(b, w[size_t(v)][size_t(u)] + best[rest & ~(1u << u)]);
+        best[s] = b;
+    }
+    return best.back();
+}
+
+// The weight of the matching found, or -1 when it is no matching of the
+// graph's edges.
+long weightFound(int n, const std::vector<std::vector<long>>& w)
+{
+    WeightedMatching m(n);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (w[size_t(a)][size_t(b)] > 0)
+                m.addEdge(a + 1, b + 1, w[size_t(a)][size_t(b)]);
+    m.solve();
+    long total = 0;
+    for (int v = 1; v <= n; ++v) {
+        const int u = m.mate(v);
+        if (u == 0)
+            continue;
+        if (u < 1 || u > n || m.mate(u) != v || w[size_t(v - 1)][size_t(u - 1)] <= 0)
+            return -1;
+        if (v < u)
+            total += w[size_t(v - 1)][size_t(u - 1)];
+    }
+    return total;
+}
+
+TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
+{
+    // Every graph of up to 5 vertices with weights 0 (no edge), 1 or 2; then
+    // random weights on larger graphs, where blossoms nest.
+    auto check = [](int n, const std::vector<std::vector<long>>& w, const char* what) {
+        const long want = bruteHeaviest(n, w), got = weightFound(n, w);
+        if (got != want)
+            ADD_FAILURE() << what << " n " << n << ": weight " << got << ", heaviest " << want;
+        return got == want;
+    };
+    for (int n = 1; n <= 5; ++n) {
+        const auto edges = allEdges(n);
+        int codes = 1;
+        for (size_t k = 0; k < edges.size(); ++k)
+            codes *= 3;
+        for (int code = 0; code < codes; ++code) {
+            std::vector<std::vector<long>> w(size_t(n), std::vector<long>(size_t(n), 0));
+            for (int c = code, k = 0; k < int(edges.size()); ++k, c /= 3)
+                w[size_t(edges[size_t(k)].first)][size_t(edges[size_t(k)].second)]
+                    = w[size_t(edges[size_t(k)].second)][size_t(edges[size_t(k)].first)] = c % 3;
+            if (!check(n, w, "every"))
+                return;
+        }
+    }
+    std::mt19937 rng(7);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = 6 + trial % 5;
+        const int top = trial % 2 ? 9 : 1000; // few weights tie often, many rarely
+        std::vector<std::vector<long>> w(size_t(n), std::vector<long>(size_t(n), 0));
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                w[size_t(a)][size_t(b)] = w[size_t(b)][size_t(a)]
+                    = rng() % 3 == 0 ? 0 : long(std::uniform_int_distribution<int>(1, top)(rng));
+        if (!check(n, w, "random"))
+            return;
+    }
+}
+
+} // namespace
