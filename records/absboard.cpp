@@ -145,11 +145,11 @@ void AbsBoard::fixResult()
 void AbsBoard::writeBoard(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Board");
-    writeRows(*this, x, absBoardRows(), { pGroup().comp(), 0, ofs });
+    writeRows(*this, x, absBoardRows(), { &pGroup().comp(), 0, ofs });
     x.writetagend();
 }
 
 void AbsBoard::readBoard(XmlReader& x)
 {
-    readRecord(*this, x, absBoardRows(), { pGroup().comp() });
+    readRecord(*this, x, absBoardRows(), { &pGroup().comp() });
 }

@@ -182,14 +182,14 @@ void Absence::removeIndividualAbsences(int pl, int indnr)
 void Absence::writeAbsence(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Abs");
-    writeRows(*this, x, absenceRows(), { pGroup().comp(), 0, ofs });
+    writeRows(*this, x, absenceRows(), { &pGroup().comp(), 0, ofs });
     x.writetagend();
 }
 
 void Absence::readAbsence(XmlReader& x)
 {
     absenceMemo.clear();
-    readRecord(*this, x, absenceRows(), { pGroup().comp() });
+    readRecord(*this, x, absenceRows(), { &pGroup().comp() });
     if (!validReason(reason)) {
         x.log("Absence of player " + std::to_string(playernr) + " without a valid reason (" + std::to_string(reason)
             + "): read as " + std::to_string(ABS_NO_MSG));

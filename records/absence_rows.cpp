@@ -29,7 +29,7 @@ std::vector<RecordRow<AB>> minorRows(RowCondition<AB> kept)
 
 bool amsterdam(const A&, const C& c)
 {
-    return c.comp.pairingsyst == SYSTEM_AMSTERDAM;
+    return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
 }
 
 bool external(const A& a, const C&)
@@ -58,11 +58,11 @@ std::vector<RecordRow<A>> makeAbsenceRows()
                 return a.reason == ABS_EXTERN || (a.reason >= ABS_WIN && a.reason <= ABS_RESUMED);
             }),
         when(real("FreeScore", &A::freeScore), [](const A& a, const C&) { return a.reason == ABS_FREE_SCORE; }),
-        minorRows([](const AB&, const C& c) { return c.comp.isAbsMinorTournament(); }),
+        minorRows([](const AB&, const C& c) { return c.comp->isAbsMinorTournament(); }),
         when(real("PlayerAlt", &A::playerAlt), [](const A& a, const C&) { return std::fabs(a.playerAlt) >= 0.00001; }),
         when(boolean("Rated", &A::ratedAbsence), [](const A& a, const C&) { return !a.ratedAbsence; }),
         when(boolean("AutoMinor", &A::autoMinor),
-            [](const A& a, const C& c) { return a.autoMinor != c.comp.autominor; }),
+            [](const A& a, const C& c) { return a.autoMinor != c.comp->autominor; }),
         lines<A>([](const A& a, XmlWriter& x, const char*, const C&) { a.absenceMemo.save(x); },
             [](A& a, XmlReader& x) { return a.absenceMemo.readLine(x); }),
         element<A>(
@@ -81,7 +81,7 @@ std::vector<RecordRow<AbsBoard>> makeAbsBoardRows()
         // no code keeps the one the board has (logged).
         readAs(
             integer("BrdRes", &AB::reason), [](AB& b, XmlReader& x, const C&) { x.getEnumTag(b.reason, BSC_COUNT); }),
-        minorRows([](const AB&, const C& c) { return c.comp.useBoardsMinor && c.comp.useAbsMinor; }),
+        minorRows([](const AB&, const C& c) { return c.comp->useBoardsMinor && c.comp->useAbsMinor; }),
         dropped<AB>("ID"));
 }
 

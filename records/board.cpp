@@ -392,14 +392,14 @@ void Board::reportPGN(const std::function<void(const std::string&)>& writeline, 
 void Board::writeBoard(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Board");
-    writeRows(*this, x, boardRows(), { comp(), 0, ofs });
+    writeRows(*this, x, boardRows(), { &comp(), 0, ofs });
     x.writetagend();
 }
 
 void Board::readBoard(XmlReader& x)
 {
     movelist.clear();
-    readRecord(*this, x, boardRows(), { comp() });
+    readRecord(*this, x, boardRows(), { &comp() });
     if (GameID == 0)
         GameID = comp().getNewGameID();
 }

@@ -45,7 +45,7 @@ void alignMinorsWithResult(Game& g)
 void Game::writeGame(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Game");
-    writeRows(*this, x, gameRows(), { comp(), 0, ofs });
+    writeRows(*this, x, gameRows(), { &comp(), 0, ofs });
     x.writetagend();
 }
 
@@ -55,7 +55,7 @@ void Game::readGame(XmlReader& x)
     clearboards();
     movelist.clear();
     gameMemo->clear();
-    readRecord(*this, x, gameRows(), { comp() });
+    readRecord(*this, x, gameRows(), { &comp() });
     if (!comp().isMinorTournament())
         alignMinorsWithResult(*this);
     if (GameID == 0)

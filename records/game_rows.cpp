@@ -59,7 +59,7 @@ RecordRow<D> moveRows()
 
 bool amsterdam(const G&, const C& c)
 {
-    return c.comp.pairingsyst == SYSTEM_AMSTERDAM;
+    return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
 }
 
 bool withAlt(const G& g, const C&)
@@ -70,17 +70,17 @@ bool withAlt(const G& g, const C&)
 std::vector<RecordRow<G>> makeGameRows()
 {
     return recordRows<G>(gameIdRow(), sideRows(), dropped<G>("ID"), code("Res", &G::reslt, CodeKind::Result),
-        minorRows([](const D&, const C& c) { return c.comp.isMinorTournament(); }),
+        minorRows([](const D&, const C& c) { return c.comp->isMinorTournament(); }),
         when(real("WhiteAlt", &G::whiteAlt), withAlt), when(real("BlackAlt", &G::blackAlt), withAlt),
         choice("Type", &G::gametype, 2),
         when(integer("Venue", &G::venue), [](const G& g, const C&) { return g.venue != 0; }),
         when(text("GameTime", &G::gametime), [](const G& g, const C&) { return !g.gametime.empty(); }),
         when(text("GmTpList", &G::gmtplist),
-            [](const G& g, const C& c) { return hasGameType(g, c.comp.nrGameTypes()); }),
+            [](const G& g, const C& c) { return hasGameType(g, c.comp->nrGameTypes()); }),
         when(boolean("Rated", &G::ratedGame), [](const G& g, const C&) { return !g.ratedGame; }),
         when(boolean("Submit", &G::submitGame), [](const G& g, const C&) { return !g.submitGame; }),
         when(boolean("AutoMinor", &G::autoMinor),
-            [](const G& g, const C& c) { return g.autoMinor != c.comp.autominor; }),
+            [](const G& g, const C& c) { return g.autoMinor != c.comp->autominor; }),
         when(alsoRead(integer("Poule", &G::pool), "Pool"), amsterdam),
         when(integer("SubRound", &G::subround), amsterdam), when(integer("WhiteIdx", &G::whiteidx), amsterdam),
         when(integer("BlackIdx", &G::blackidx), amsterdam),
@@ -105,7 +105,7 @@ std::vector<RecordRow<Board>> makeBoardRows()
     return recordRows<Board>(gameIdRow(), sideRows(),
         when(boolean("ColReversed", &Board::colReversed), [](const Board& b, const C&) { return b.colReversed; }),
         code("BrdRes", &Board::reslt, CodeKind::BoardResult),
-        minorRows([](const D&, const C& c) { return c.comp.useBoardsMinor; }), startPosRow(), moveRows());
+        minorRows([](const D&, const C& c) { return c.comp->useBoardsMinor; }), startPosRow(), moveRows());
 }
 
 } // namespace

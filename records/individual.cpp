@@ -83,13 +83,13 @@ void Individual::copyFrom(const Individual& p)
 void Individual::writeIndividual(XmlWriter& x, int stp, int ofs)
 {
     x.writetagstart("Individual");
-    writeRows(*this, x, individualRows(), { comp(), stp, ofs });
+    writeRows(*this, x, individualRows(), { &comp(), stp, ofs });
     x.writetagend();
 }
 
 void Individual::readIndividual(XmlReader& x)
 {
-    readRecord(*this, x, individualRows(), { comp() });
+    readRecord(*this, x, individualRows(), { &comp() });
     finishParticipantRead(*this);
 }
 

@@ -42,7 +42,7 @@ bool nameHidden(const R& r, const C& c)
 // Written only when the save mode keeps the sensitive field of that bit.
 template <int bit> bool keeps(const R&, const C& c)
 {
-    return !c.comp.omitsSensitive(bit, c.saveMode);
+    return !c.comp->omitsSensitive(bit, c.saveMode);
 }
 
 // The copies that carry the start values (normal save, web copy, copy with
@@ -162,10 +162,7 @@ std::vector<RecordRow<P>> makePlayerRows()
         when(filledText("Link1", &P::link1), keeps<SENS_LINKS>),
         when(filledText("Link2", &P::link2), keeps<SENS_LINKS>),
         when(filledText("Link3", &P::link3), keeps<SENS_LINKS>), genderRow(), ratingRows(),
-        element<P>(
-            "CategoryList", [](const P& p, XmlWriter& x, const char* n, const C&) { x.writetag(n, p.catList.items); },
-            [](P& p, XmlReader& x, const C&) { x.getTag(p.catList.items); }),
-        titleRow(), integer("Team", &P::team),
+        categories("CategoryList", &P::catList), titleRow(), integer("Team", &P::team),
         // A file code of a status that no longer exists keeps the status.
         readAs(code("Stat", &P::defaultstatus, CodeKind::Status),
             [](P& p, XmlReader& x, const C&) {
@@ -199,12 +196,8 @@ std::vector<RecordRow<P>> makePlayerRows()
 
 std::vector<RecordRow<Individual>> makeIndividualRows()
 {
-    return recordRows<Individual>(
-        notRead(element<Individual>(
-            "ID",
-            [](const Individual& m, XmlWriter& x, const char* n, const C& c) { x.writeIntTag(n, c.ofs + m.index); },
-            nullptr)),
-        nameRows(), originRows(), genderRow(), titleRow(), ratingRows(), pictureRow());
+    return recordRows<Individual>(number("ID", &Individual::index), nameRows(), originRows(), genderRow(), titleRow(),
+        ratingRows(), pictureRow());
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void Player::copyFrom(const Player& p)
 void Player::writePlayer(XmlWriter& x, int stp, int ofs)
 {
     x.writetagstart("Player");
-    writeRows(*this, x, playerRows(), { comp(), stp, ofs });
+    writeRows(*this, x, playerRows(), { &comp(), stp, ofs });
     x.writetagend();
 }
 
@@ -112,7 +112,7 @@ void Player::readPlayer(XmlReader& x)
 {
     individuals.clear();
     playerMemo.clear();
-    readRecord(*this, x, playerRows(), { comp() });
+    readRecord(*this, x, playerRows(), { &comp() });
     finishParticipantRead(*this);
 }
 

@@ -43,7 +43,7 @@ using C = RecordContext;
 
 bool amsterdam(const Plround&, const C& c)
 {
-    return c.comp.pairingsyst == SYSTEM_AMSTERDAM;
+    return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
 }
 
 // The counts and the number are written for other programs; reading counts
@@ -59,12 +59,8 @@ std::vector<RecordRow<Plround>> makeRoundRows()
 {
     using namespace rows;
     using R = Plround;
-    return recordRows<R>(
-        notRead(element<R>(
-            "ID", [](const R& r, XmlWriter& x, const char* n, const C& c) { x.writeIntTag(n, r.index + c.ofs); },
-            nullptr)),
-        text("Name", &R::name), date("Date", &R::date), integer("Period", &R::period),
-        boolean("Confirmed", &R::confirmed), boolean("ResetScores", &R::resetScores),
+    return recordRows<R>(number("ID", &R::index), text("Name", &R::name), date("Date", &R::date),
+        integer("Period", &R::period), boolean("Confirmed", &R::confirmed), boolean("ResetScores", &R::resetScores),
         when(alsoRead(integer("PouleSize", &R::preferredPoolSize), "PoolSize"), amsterdam),
         when(integer("RoundMeetings", &R::roundmeetings), amsterdam),
         when(choice("PickMethod", &R::pickMethod, 6), amsterdam),
@@ -107,13 +103,13 @@ const std::vector<RecordRow<Plround>>& roundRows()
 void Plround::writeRound(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Round");
-    writeRows(*this, x, roundRows(), { comp(), 0, ofs });
+    writeRows(*this, x, roundRows(), { &comp(), 0, ofs });
     x.writetagend();
 }
 
 void Plround::readRound(XmlReader& x)
 {
-    readRecord(*this, x, roundRows(), { comp() });
+    readRecord(*this, x, roundRows(), { &comp() });
 }
 
 void Plround::fixMinorScores()

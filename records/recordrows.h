@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/arrays.h"
+#include "foundation/category.h"
 #include "foundation/datetime.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
@@ -27,9 +28,12 @@
 // What the rows of a record need beyond the record.
 struct RecordContext
 {
-    const CompetitionView& comp; // dates, the sensitive-data bits, the options that decide what is written
+    // Dates, the sensitive-data bits, the options that decide what is
+    // written; null for records that need none (no date rows then).
+    const CompetitionView* comp = nullptr;
     int saveMode = 0; // writing: 0 normal, 3 export, 5 web copy, 6 copy with sensitive data
     int ofs = 0; // writing: added to the player (or member) numbers written
+    bool columnWidths = false; // writing: the layouts keep their column widths (the settings' saveColumnWidths)
 };
 
 // How a row's value is written and read.
@@ -147,7 +151,7 @@ template <class T> void writeValue(const T& r, XmlWriter& x, const RecordRow<T>&
         x.writeEnumTag(row.name, fieldOf<int>(r, row), row.range);
         break;
     case RowKind::Date:
-        x.writeDateTag(row.name, fieldOf<DateTime>(r, row), c.comp.saveDateFormat());
+        x.writeDateTag(row.name, fieldOf<DateTime>(r, row), c.comp->saveDateFormat());
         break;
     case RowKind::RealArray:
         x.writeRealArray(row.name, fieldOf<RealArray>(r, row));
@@ -182,7 +186,7 @@ template <class T> void readValue(T& r, XmlReader& x, const RecordRow<T>& row, c
         x.getEnumTag(fieldOf<int>(r, row), row.range);
         break;
     case RowKind::Date:
-        x.getDateTag(fieldOf<DateTime>(r, row), c.comp.InputDateFormat);
+        x.getDateTag(fieldOf<DateTime>(r, row), c.comp->InputDateFormat);
         break;
     case RowKind::RealArray:
         x.getRealArray(fieldOf<RealArray>(r, row));
@@ -237,6 +241,16 @@ void writeRows(const T& r, XmlWriter& x, const std::vector<RecordRow<T>>& rows, 
         else
             detail::writeValue(r, x, row, c);
     }
+}
+
+// The whole element: start tag, the children by the table, end tag.
+template <class T>
+void writeRecord(
+    const T& r, XmlWriter& x, const char* tag, const std::vector<RecordRow<T>>& rows, const RecordContext& c)
+{
+    x.writetagstart(tag);
+    writeRows(r, x, rows, c);
+    x.writetagend();
 }
 
 // Reads the child the reader stands on when a row of the table names it
@@ -334,6 +348,27 @@ template <class T> RecordRow<T> element(const char* name, RowWriter<T> w, RowRea
     row.writer = std::move(w);
     row.reader = std::move(r);
     return row;
+}
+
+// The record's position written as its number, with the caller's offset;
+// skipped on reading, where the order of the elements decides.
+template <class T> RecordRow<T> number(const char* name, int T::*index)
+{
+    RecordRow<T> row;
+    row.name = name;
+    row.read = false;
+    row.writer = [index](const T& r, XmlWriter& x, const char* n, const RecordContext& c) {
+        x.writeIntTag(n, r.*index + c.ofs);
+    };
+    return row;
+}
+
+// A category list as its text.
+template <class T> RecordRow<T> categories(const char* name, CategoryList T::*f)
+{
+    return element<T>(
+        name, [f](const T& r, XmlWriter& x, const char* n, const RecordContext&) { x.writetag(n, (r.*f).items); },
+        [f](T& r, XmlReader& x, const RecordContext&) { x.getTag((r.*f).items); });
 }
 
 // Lines whose names the record's part decides (memo lines, moves).
