@@ -5,7 +5,7 @@
 #include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "records/elementreader.h"
+#include "records/recordrows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,37 +43,29 @@ Acceleration::Acceleration(int idx)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<Acceleration>>& rowsOfAcceleration()
+{
+    using namespace rows;
+    using R = Acceleration;
+    static const std::vector<RecordRow<R>> table
+        = recordRows<R>(number("ID", &R::index), choice("RuleType", &R::ruletype, RULETYPES),
+            integer("FirstRound", &R::firstRound), integer("LastRound", &R::lastRound),
+            alsoRead(real("AccelScore", &R::accelScore), "Acceleration"), integer("GroupCount", &R::groupCount));
+    return table;
+}
+
+} // namespace
+
 void Acceleration::writeAcceleration(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("Acceleration");
-    x.writeIntTag("ID", index + ofs);
-    x.writeEnumTag("RuleType", ruletype, RULETYPES);
-    x.writeIntTag("FirstRound", firstRound);
-    x.writeIntTag("LastRound", lastRound);
-    x.writeRealTag("AccelScore", accelScore);
-    x.writeIntTag("GroupCount", groupCount);
-    x.writetagend();
+    writeRecord(*this, x, "Acceleration", rowsOfAcceleration(), { nullptr, 0, ofs });
 }
 
 void Acceleration::readAcceleration(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("RuleType"))
-            x.getEnumTag(ruletype, RULETYPES);
-        else if (x.isval("FirstRound"))
-            firstRound = x.getInt();
-        else if (x.isval("LastRound"))
-            lastRound = x.getInt();
-        else if (x.isval("AccelScore") || x.isval("Acceleration"))
-            accelScore = x.getReal();
-        else if (x.isval("GroupCount"))
-            groupCount = x.getInt();
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfAcceleration(), {});
 }
 
 bool Acceleration::isApplicable(int rd) const

@@ -5,9 +5,9 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/absence.h"
-#include "records/elementreader.h"
 #include "records/game.h"
 #include "records/plround.h"
+#include "records/recordrows.h"
 #include "records/resultcodes.h"
 
 namespace {
@@ -50,46 +50,30 @@ ExtOpp::ExtOpp(int idx, int compExtScoreType)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<ExtOpp>>& rowsOfExtOpp()
+{
+    using namespace rows;
+    using R = ExtOpp;
+    static const std::vector<RecordRow<R>> table = recordRows<R>(number("ID", &R::index), text("Name", &R::name),
+        real("Value", &R::value), real("Score", &R::score), integer("Rating", &R::rating),
+        alsoRead(choice("ExtScoreType", &R::extScoreType, EXTSCORETYPES), "USENORMALSCORES"),
+        boolean("CountAsGame", &R::countAsGame), boolean("CountAsPlay", &R::countAsPlay),
+        boolean("AdjColorBalance", &R::adjColorBalance));
+    return table;
+}
+
+} // namespace
+
 void ExtOpp::writeExtOpponent(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("ExtOpponent");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", name);
-    x.writeRealTag("Value", value);
-    x.writeRealTag("Score", score);
-    x.writeIntTag("Rating", rating);
-    x.writeEnumTag("ExtScoreType", extScoreType, EXTSCORETYPES);
-    x.writeBoolTag("CountAsGame", countAsGame);
-    x.writeBoolTag("CountAsPlay", countAsPlay);
-    x.writeBoolTag("AdjColorBalance", adjColorBalance);
-    x.writetagend();
+    writeRecord(*this, x, "ExtOpponent", rowsOfExtOpp(), { nullptr, 0, ofs });
 }
 
 void ExtOpp::readExtOpponent(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Name"))
-            name = readText(x);
-        else if (x.isval("Value"))
-            value = x.getReal();
-        else if (x.isval("Score"))
-            score = x.getReal();
-        else if (x.isval("Rating"))
-            rating = x.getInt();
-        else if (x.isval("ExtScoreType") || x.isval("USENORMALSCORES"))
-            x.getEnumTag(extScoreType, EXTSCORETYPES);
-        else if (x.isval("CountAsGame"))
-            countAsGame = x.getBool();
-        else if (x.isval("CountAsPlay"))
-            countAsPlay = x.getBool();
-        else if (x.isval("AdjColorBalance"))
-            adjColorBalance = x.getBool();
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfExtOpp(), {});
 }
 
 double ExtOpp::effRating() const

@@ -3,8 +3,8 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
 #include "records/rated.h"
+#include "records/recordrows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,43 +31,29 @@ KFact::KFact(int idx, double compKfactor)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<KFact>>& rowsOfKFact()
+{
+    using namespace rows;
+    using R = KFact;
+    static const std::vector<RecordRow<R>> table
+        = recordRows<R>(number("ID", &R::index), choice("RuleType", &R::ruletype, RULETYPES),
+            integer("MinRating", &R::minRating), integer("MaxRating", &R::maxRating), integer("MinGames", &R::minGames),
+            real("KFact", &R::kfactor), real("KFact2", &R::kfactor2), text("Formula", &R::formula));
+    return table;
+}
+
+} // namespace
+
 void KFact::writeKFact(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("KFactRule");
-    x.writeIntTag("ID", index + ofs);
-    x.writeEnumTag("RuleType", ruletype, RULETYPES);
-    x.writeIntTag("MinRating", minRating);
-    x.writeIntTag("MaxRating", maxRating);
-    x.writeIntTag("MinGames", minGames);
-    x.writeRealTag("KFact", kfactor);
-    x.writeRealTag("KFact2", kfactor2);
-    x.writetag("Formula", formula);
-    x.writetagend();
+    writeRecord(*this, x, "KFactRule", rowsOfKFact(), { nullptr, 0, ofs });
 }
 
 void KFact::readKFact(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("RuleType"))
-            x.getEnumTag(ruletype, RULETYPES);
-        else if (x.isval("MinRating"))
-            minRating = x.getInt();
-        else if (x.isval("MaxRating"))
-            maxRating = x.getInt();
-        else if (x.isval("MinGames"))
-            minGames = x.getInt();
-        else if (x.isval("KFact"))
-            kfactor = x.getReal();
-        else if (x.isval("KFact2"))
-            kfactor2 = x.getReal();
-        else if (x.isval("Formula"))
-            formula = readText(x);
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfKFact(), {});
 }
 
 bool KFact::appliesTo(const Rated& rt) const

@@ -4,7 +4,7 @@
 #include "foundation/encodings.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "records/elementreader.h"
+#include "records/recordrows.h"
 
 std::string defaultShortName(int idx)
 {
@@ -22,25 +22,26 @@ Period::Period(int idx)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<Period>>& rowsOfPeriod()
+{
+    using namespace rows;
+    using R = Period;
+    static const std::vector<RecordRow<R>> table = recordRows<R>(number("ID", &R::index), text("Name", &R::name));
+    return table;
+}
+
+} // namespace
+
 void Period::writePeriod(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("Period");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", name);
-    x.writetagend();
+    writeRecord(*this, x, "Period", rowsOfPeriod(), { nullptr, 0, ofs });
 }
 
 void Period::readPeriod(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Name"))
-            name = readText(x);
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfPeriod(), {});
 }
 
 // ------------------------------------------------------------------ GameType
@@ -52,33 +53,29 @@ GameType::GameType(int idx)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<GameType>>& rowsOfGameType()
+{
+    using namespace rows;
+    using R = GameType;
+    static const std::vector<RecordRow<R>> table = recordRows<R>(number("ID", &R::index), text("Name", &R::name),
+        text("ShortName", &R::shortname), integer("Hotkey", &R::hotkey));
+    return table;
+}
+
+} // namespace
+
 void GameType::writeGameType(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("GameType");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", name);
-    x.writetag("ShortName", shortname);
-    x.writeIntTag("Hotkey", hotkey);
-    x.writetagend();
+    writeRecord(*this, x, "GameType", rowsOfGameType(), { nullptr, 0, ofs });
 }
 
 void GameType::readGameType(XmlReader& x)
 {
     // A short name missing from the element is made from the name below.
     shortname.clear();
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Name"))
-            name = readText(x);
-        else if (x.isval("ShortName"))
-            shortname = readText(x);
-        else if (x.isval("Hotkey"))
-            hotkey = x.getInt();
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfGameType(), {});
     if (shortname.empty() && !name.empty()) {
         size_t pos = 0;
         nextUtf8(name, pos);
@@ -94,28 +91,27 @@ Title::Title(int idx)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<Title>>& rowsOfTitle()
+{
+    using namespace rows;
+    using R = Title;
+    static const std::vector<RecordRow<R>> table
+        = recordRows<R>(number("ID", &R::index), text("Name", &R::name), integer("Value", &R::value));
+    return table;
+}
+
+} // namespace
+
 void Title::writeTitle(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("Title");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", name);
-    x.writeIntTag("Value", value);
-    x.writetagend();
+    writeRecord(*this, x, "Title", rowsOfTitle(), { nullptr, 0, ofs });
 }
 
 void Title::readTitle(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Name"))
-            name = readText(x);
-        else if (x.isval("Value"))
-            value = x.getInt();
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfTitle(), {});
 }
 
 // ---------------------------------------------------------------------- Team
@@ -126,31 +122,27 @@ Team::Team(int idx)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<Team>>& rowsOfTeam()
+{
+    using namespace rows;
+    using R = Team;
+    static const std::vector<RecordRow<R>> table = recordRows<R>(number("ID", &R::index), text("Name", &R::name),
+        text("TeamCode", &R::teamCode), boolean("WeakTeam", &R::weakTeam));
+    return table;
+}
+
+} // namespace
+
 void Team::writeTeam(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("Team");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", name);
-    x.writetag("TeamCode", teamCode);
-    x.writeBoolTag("WeakTeam", weakTeam);
-    x.writetagend();
+    writeRecord(*this, x, "Team", rowsOfTeam(), { nullptr, 0, ofs });
 }
 
 void Team::readTeam(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Name"))
-            name = readText(x);
-        else if (x.isval("TeamCode"))
-            teamCode = readText(x);
-        else if (x.isval("WeakTeam"))
-            weakTeam = x.getBool();
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfTeam(), {});
 }
 
 // --------------------------------------------------------------------- Venue
@@ -161,32 +153,25 @@ Venue::Venue(int idx)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<Venue>>& rowsOfVenue()
+{
+    using namespace rows;
+    using R = Venue;
+    static const std::vector<RecordRow<R>> table = recordRows<R>(number("ID", &R::index), text("Name", &R::name),
+        text("VenueCode", &R::venueCode), integer("Capacity", &R::capacity), integer("Hotkey", &R::hotkey));
+    return table;
+}
+
+} // namespace
+
 void Venue::writeVenue(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("Venue");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", name);
-    x.writetag("VenueCode", venueCode);
-    x.writeIntTag("Capacity", capacity);
-    x.writeIntTag("Hotkey", hotkey);
-    x.writetagend();
+    writeRecord(*this, x, "Venue", rowsOfVenue(), { nullptr, 0, ofs });
 }
 
 void Venue::readVenue(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Name"))
-            name = readText(x);
-        else if (x.isval("VenueCode"))
-            venueCode = readText(x);
-        else if (x.isval("Capacity"))
-            capacity = x.getInt();
-        else if (x.isval("Hotkey"))
-            hotkey = x.getInt();
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfVenue(), {});
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "records/elementreader.h"
 #include "records/player.h"
+#include "records/recordrows.h"
 
 namespace {
 
@@ -16,43 +16,29 @@ McMahonRule::McMahonRule(int idx)
 {
 }
 
+namespace {
+
+const std::vector<RecordRow<McMahonRule>>& rowsOfMcMahonRule()
+{
+    using namespace rows;
+    using R = McMahonRule;
+    static const std::vector<RecordRow<R>> table = recordRows<R>(number("ID", &R::index),
+        choice("RuleType", &R::ruletype, RULETYPES), integer("MinRating", &R::minRating),
+        integer("MaxRating", &R::maxRating), categories("CategoryList", &R::catList), real("Corr", &R::correction),
+        real("Corr2", &R::correction2), text("Formula", &R::formula));
+    return table;
+}
+
+} // namespace
+
 void McMahonRule::writeMcMahon(XmlWriter& x, int ofs) const
 {
-    x.writetagstart("McMahonRule");
-    x.writeIntTag("ID", index + ofs);
-    x.writeEnumTag("RuleType", ruletype, RULETYPES);
-    x.writeIntTag("MinRating", minRating);
-    x.writeIntTag("MaxRating", maxRating);
-    x.writetag("CategoryList", catList.items);
-    x.writeRealTag("Corr", correction);
-    x.writeRealTag("Corr2", correction2);
-    x.writetag("Formula", formula);
-    x.writetagend();
+    writeRecord(*this, x, "McMahonRule", rowsOfMcMahonRule(), { nullptr, 0, ofs });
 }
 
 void McMahonRule::readMcMahon(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Corr"))
-            correction = x.getReal();
-        else if (x.isval("Corr2"))
-            correction2 = x.getReal();
-        else if (x.isval("RuleType"))
-            x.getEnumTag(ruletype, RULETYPES);
-        else if (x.isval("MinRating"))
-            minRating = x.getInt();
-        else if (x.isval("MaxRating"))
-            maxRating = x.getInt();
-        else if (x.isval("CategoryList"))
-            catList.items = readText(x);
-        else if (x.isval("Formula"))
-            formula = readText(x);
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfMcMahonRule(), {});
 }
 
 bool McMahonRule::appliesTo(const Player& pl) const

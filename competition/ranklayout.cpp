@@ -6,7 +6,7 @@
 #include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "records/elementreader.h"
+#include "records/recordrows.h"
 
 #include <algorithm>
 
@@ -104,57 +104,44 @@ bool rankLayout::isMultiDataColumn(int col)
 
 // ---------------------------------------------------------------- element
 
+namespace {
+
+const std::vector<RecordRow<rankLayout>>& rowsOfLayout()
+{
+    using namespace rows;
+    using R = rankLayout;
+    using C = RecordContext;
+    static const std::vector<RecordRow<R>> table = recordRows<R>(notRead(integer("ID", &R::rankid)),
+        text("Name", &R::name), integer("RankRange", &R::range), integer("RankOrder", &R::rankorder),
+        when(text("WthRanking", &R::wthRanking), [](const R&, const C& c) { return c.columnWidths; }),
+        boolean("RankInclGames", &R::includeGames), boolean("RankInclAbs", &R::includeAbs),
+        boolean("RankInclStats", &R::includeStats), boolean("UseOnWebsite", &R::useOnWebsite),
+        alsoRead(integer("MinGames", &R::minimumGames), "SKIPZEROGAMES"),
+        choice("MinGamesType", &R::minimumGamesType, 3),
+        element<R>(
+            "RankItem",
+            [](const R& l, XmlWriter& x, const char* n, const C&) {
+                for (int col : l.fields)
+                    x.writeEnumTag(n, mapToFileCode(MAP_RCOL, kLastColumnCode, col), RANK_COLUMN_COUNT);
+            },
+            [](R& l, XmlReader& x, const C&) {
+                const int code = x.getEnum(mapToFileCode(MAP_RCOL, kLastColumnCode, kNoneColumn), RANK_COLUMN_COUNT);
+                l.addField(mapFromFileCode(MAP_RCOL, kLastColumnCode, code));
+            }));
+    return table;
+}
+
+} // namespace
+
 void rankLayout::writeLayout(XmlWriter& x, bool withColumnWidths) const
 {
-    x.writetagstart("RankLayout");
-    x.writeIntTag("ID", rankid);
-    x.writetag("Name", name);
-    x.writeIntTag("RankRange", range);
-    x.writeIntTag("RankOrder", rankorder);
-    if (withColumnWidths)
-        x.writetag("WthRanking", wthRanking);
-    x.writeBoolTag("RankInclGames", includeGames);
-    x.writeBoolTag("RankInclAbs", includeAbs);
-    x.writeBoolTag("RankInclStats", includeStats);
-    x.writeBoolTag("UseOnWebsite", useOnWebsite);
-    x.writeIntTag("MinGames", minimumGames);
-    x.writeEnumTag("MinGamesType", minimumGamesType, 3);
-    for (int col : fields)
-        x.writeEnumTag("RankItem", mapToFileCode(MAP_RCOL, kLastColumnCode, col), RANK_COLUMN_COUNT);
-    x.writetagend();
+    RecordContext c;
+    c.columnWidths = withColumnWidths;
+    writeRecord(*this, x, "RankLayout", rowsOfLayout(), c);
 }
 
 void rankLayout::readLayout(XmlReader& x)
 {
     clearLayout();
-    readElement(x, [&] {
-        if (x.isval("RankRange"))
-            x.getIntTag(range);
-        else if (x.isval("RankOrder"))
-            x.getIntTag(rankorder);
-        else if (x.isval("MinGames") || x.isval("SKIPZEROGAMES"))
-            x.getIntTag(minimumGames);
-        else if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Name"))
-            x.getTag(name);
-        else if (x.isval("WthRanking"))
-            x.getTag(wthRanking);
-        else if (x.isval("RankInclGames"))
-            x.getBoolTag(includeGames);
-        else if (x.isval("RankInclAbs"))
-            x.getBoolTag(includeAbs);
-        else if (x.isval("RankInclStats"))
-            x.getBoolTag(includeStats);
-        else if (x.isval("UseOnWebsite"))
-            x.getBoolTag(useOnWebsite);
-        else if (x.isval("MinGamesType"))
-            x.getEnumTag(minimumGamesType, 3);
-        else if (x.isval("RankItem")) {
-            const int code = x.getEnum(mapToFileCode(MAP_RCOL, kLastColumnCode, kNoneColumn), RANK_COLUMN_COUNT);
-            addField(mapFromFileCode(MAP_RCOL, kLastColumnCode, code));
-        } else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfLayout(), {});
 }

@@ -7,7 +7,7 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/compoptions.h"
-#include "records/elementreader.h"
+#include "records/recordrows.h"
 
 #include <algorithm>
 #include <utility>
@@ -184,40 +184,40 @@ int rankOrder::critColumn(int crit)
 
 // ---------------------------------------------------------------- element
 
+namespace {
+
+const std::vector<RecordRow<rankOrder>>& rowsOfOrder()
+{
+    using namespace rows;
+    using R = rankOrder;
+    using C = RecordContext;
+    static const std::vector<RecordRow<R>> table
+        = recordRows<R>(notRead(integer("ID", &R::orderid)), text("Name", &R::name), integer("NrSGCrits", &R::sgcrits),
+            element<R>(
+                "RankCrit",
+                [](const R& o, XmlWriter& x, const char* n, const C&) {
+                    for (int crit : o.crits)
+                        x.writeEnumTag(n, mapToFileCode(MAP_CRIT, kLastCritCode, crit), CRITERION_COUNT);
+                },
+                [](R& o, XmlReader& x, const C&) {
+                    const int code = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, 0), CRITERION_COUNT);
+                    o.addCrit(mapFromFileCode(MAP_CRIT, kLastCritCode, code));
+                }),
+            text("RevCrits", &R::revs), boolean("RepeatCrits", &R::repeatCrits));
+    return table;
+}
+
+} // namespace
+
 void rankOrder::writeOrder(XmlWriter& x) const
 {
-    x.writetagstart("RankOrder");
-    x.writeIntTag("ID", orderid);
-    x.writetag("Name", name);
-    x.writeIntTag("NrSGCrits", sgcrits);
-    for (int crit : crits)
-        x.writeEnumTag("RankCrit", mapToFileCode(MAP_CRIT, kLastCritCode, crit), CRITERION_COUNT);
-    x.writetag("RevCrits", revs);
-    x.writeBoolTag("RepeatCrits", repeatCrits);
-    x.writetagend();
+    writeRecord(*this, x, "RankOrder", rowsOfOrder(), {});
 }
 
 void rankOrder::readOrder(XmlReader& x)
 {
     clearOrder();
-    readElement(x, [&] {
-        if (x.isval("Name"))
-            x.getTag(name);
-        else if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("NrSGCrits"))
-            x.getIntTag(sgcrits);
-        else if (x.isval("RankCrit")) {
-            const int code = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, 0), CRITERION_COUNT);
-            addCrit(mapFromFileCode(MAP_CRIT, kLastCritCode, code));
-        } else if (x.isval("RevCrits"))
-            x.getTag(revs);
-        else if (x.isval("RepeatCrits"))
-            x.getBoolTag(repeatCrits);
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, rowsOfOrder(), {});
     // Files rely on the writer putting RevCrits after the criteria; whatever
     // a file holds, the flags stay one per criterion.
     revs.resize(size_t(nrcrits), '0');

@@ -5,8 +5,8 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/absence.h"
+#include "records/absence_rows.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
 #include "records/groupbase.h"
 #include "records/individual.h"
 #include "records/player.h"
@@ -65,34 +65,9 @@ double AbsBoard::presence(bool own) const
 
 double AbsBoard::barescore(const CompScores&, bool) const
 {
-    const CompetitionView& c = pGroup().comp();
-    double s = 0;
-    switch (reason) {
-    case BSC_WIN:
-        s = c.BoardWinScore;
-        break;
-    case BSC_DRAW:
-        s = c.BoardDrawScore;
-        break;
-    case BSC_LOSS:
-        s = c.BoardLossScore;
-        break;
-    case BSC_FORF_WIN:
-        s = c.fbWinSc();
-        break;
-    case BSC_FORF_DRAW:
-        s = c.fbDrawSc();
-        break;
-    case BSC_FORF_LOSS:
-        s = c.fbLossSc();
-        break;
-    case BSC_ADJOURNED:
-        s = c.BoardAdjournedScore;
-        break;
-    default:
+    if (reason <= BSC_NONE || reason >= BSC_COUNT)
         return 0;
-    }
-    return s + presence(true);
+    return boardCodeScore(pGroup().comp(), reason) + presence(true);
 }
 
 double AbsBoard::score(const CompScores& cs) const
@@ -102,34 +77,9 @@ double AbsBoard::score(const CompScores& cs) const
 
 double AbsBoard::bareAgainstScore() const
 {
-    const CompetitionView& c = pGroup().comp();
-    double s = 0;
-    switch (reason) {
-    case BSC_WIN:
-        s = c.BoardLossScore;
-        break;
-    case BSC_DRAW:
-        s = c.BoardDrawScore;
-        break;
-    case BSC_LOSS:
-        s = c.BoardWinScore;
-        break;
-    case BSC_FORF_WIN:
-        s = c.fbLossSc();
-        break;
-    case BSC_FORF_DRAW:
-        s = c.fbDrawSc();
-        break;
-    case BSC_FORF_LOSS:
-        s = c.fbWinSc();
-        break;
-    case BSC_ADJOURNED:
-        s = c.BoardAdjournedScore;
-        break;
-    default:
+    if (reason <= BSC_NONE || reason >= BSC_COUNT)
         return 0;
-    }
-    return s + presence(false);
+    return boardCodeScore(pGroup().comp(), oppositeBoardScore(reason)) + presence(false);
 }
 
 double AbsBoard::playerScore(const Rated* rt, const CompScores& cs) const
@@ -194,32 +144,12 @@ void AbsBoard::fixResult()
 
 void AbsBoard::writeBoard(XmlWriter& x, int ofs) const
 {
-    const CompetitionView& c = pGroup().comp();
     x.writetagstart("Board");
-    x.writeIntTag("Player", playernr + ofs);
-    x.writeIntTag("BrdRes", reason);
-    if (c.useBoardsMinor && c.useAbsMinor) {
-        x.writeRealTag("MinorFor", minorfor);
-        x.writeRealTag("MinorAgainst", minoragainst);
-    }
+    writeRows(*this, x, absBoardRows(), { &pGroup().comp(), 0, ofs });
     x.writetagend();
 }
 
 void AbsBoard::readBoard(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("Player"))
-            x.getIntTag(playernr);
-        else if (x.isval("BrdRes"))
-            x.getEnumTag(reason, BSC_COUNT);
-        else if (x.isval("MinorFor"))
-            x.getRealTag(minorfor);
-        else if (x.isval("MinorAgainst"))
-            x.getRealTag(minoragainst);
-        else if (x.isval("ID"))
-            x.skiptag();
-        else
-            return false;
-        return true;
-    });
+    readRecord(*this, x, absBoardRows(), { &pGroup().comp() });
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/absence_rows.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
 #include "records/groupbase.h"
 #include "records/options_event.h"
 #include "records/player.h"
@@ -181,80 +181,15 @@ void Absence::removeIndividualAbsences(int pl, int indnr)
 
 void Absence::writeAbsence(XmlWriter& x, int ofs) const
 {
-    const CompetitionView& c = pGroup().comp();
     x.writetagstart("Abs");
-    x.writeIntTag("Player", playernr + ofs);
-    writeCodeTag(x, "Reason", CodeKind::Absence, reason);
-    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
-        x.writeIntTag("Poule", pool);
-        x.writeIntTag("SubRound", subround);
-        x.writeIntTag("AbsIdx", absidx);
-    }
-    if (reason == ABS_EXTERN) {
-        x.writeIntTag("ExtOpponent", extopponent);
-        writeCodeTag(x, "ExtResult", CodeKind::External, extresult);
-    }
-    if (reason == ABS_EXTERN || (reason >= ABS_WIN && reason <= ABS_RESUMED))
-        x.writeEnumTag("AbsColor", abscolor, MCOL_COUNT);
-    if (reason == ABS_FREE_SCORE)
-        x.writeRealTag("FreeScore", freeScore);
-    if (c.isAbsMinorTournament()) {
-        x.writeRealTag("MinorFor", minorfor);
-        x.writeRealTag("MinorAgainst", minoragainst);
-    }
-    if (std::fabs(playerAlt) >= 0.00001)
-        x.writeRealTag("PlayerAlt", playerAlt);
-    if (!ratedAbsence)
-        x.writeBoolTag("Rated", false);
-    if (autoMinor != c.autominor)
-        x.writeBoolTag("AutoMinor", autoMinor);
-    absenceMemo.save(x);
-    for (const auto& b : boards)
-        b->writeBoard(x, ofs);
+    writeRows(*this, x, absenceRows(), { &pGroup().comp(), 0, ofs });
     x.writetagend();
 }
 
 void Absence::readAbsence(XmlReader& x)
 {
     absenceMemo.clear();
-    const int dflt = validReason(reason) ? reason : ABS_NO_MSG;
-    readElement(x, [&] {
-        if (x.isval("Player"))
-            x.getIntTag(playernr);
-        else if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("Reason"))
-            reason = readCodeTag(x, CodeKind::Absence, dflt);
-        else if (x.isval("MinorFor"))
-            x.getRealTag(minorfor);
-        else if (x.isval("MinorAgainst"))
-            x.getRealTag(minoragainst);
-        else if (x.isval("PlayerAlt"))
-            x.getRealTag(playerAlt);
-        else if (x.isval("FreeScore"))
-            x.getRealTag(freeScore);
-        else if (x.isval("Poule") || x.isval("Pool"))
-            x.getIntTag(pool);
-        else if (x.isval("SubRound"))
-            x.getIntTag(subround);
-        else if (x.isval("AbsIdx"))
-            x.getIntTag(absidx);
-        else if (x.isval("ExtOpponent"))
-            x.getIntTag(extopponent);
-        else if (x.isval("ExtResult"))
-            extresult = readCodeTag(x, CodeKind::External, extresult);
-        else if (x.isval("AbsColor"))
-            x.getEnumTag(abscolor, MCOL_COUNT);
-        else if (x.isval("Rated"))
-            x.getBoolTag(ratedAbsence);
-        else if (x.isval("AutoMinor"))
-            x.getBoolTag(autoMinor);
-        else if (x.isval("Board"))
-            boards[addBoard()]->readBoard(x);
-        else
-            return absenceMemo.readLine(x);
-        return true;
-    });
+    readRecord(*this, x, absenceRows(), { &pGroup().comp() });
     if (!validReason(reason)) {
         x.log("Absence of player " + std::to_string(playernr) + " without a valid reason (" + std::to_string(reason)
             + "): read as " + std::to_string(ABS_NO_MSG));

@@ -7,8 +7,8 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
 #include "records/game.h"
+#include "records/game_rows.h"
 #include "records/groupreportview.h"
 #include "records/individual.h"
 #include "records/player.h"
@@ -146,32 +146,9 @@ double Board::sideScore(bool white) const
 {
     const CompetitionView& c = comp();
     const int code = white ? whiteResult() : blackResult();
-    double s = 0;
-    switch (code) {
-    case BSC_WIN:
-        s = c.BoardWinScore;
-        break;
-    case BSC_DRAW:
-        s = c.BoardDrawScore;
-        break;
-    case BSC_LOSS:
-        s = c.BoardLossScore;
-        break;
-    case BSC_FORF_WIN:
-        s = c.fbWinSc();
-        break;
-    case BSC_FORF_DRAW:
-        s = c.fbDrawSc();
-        break;
-    case BSC_FORF_LOSS:
-        s = c.fbLossSc();
-        break;
-    case BSC_ADJOURNED:
-        s = c.BoardAdjournedScore;
-        break;
-    default:
+    if (code <= BSC_NONE || code >= BSC_COUNT)
         return 0;
-    }
+    double s = boardCodeScore(c, code);
     const bool placed = (white ? whiteRated() : blackRated()) != nullptr;
     if (placed && (code != BSC_FORF_LOSS || c.presenceForForfeitLoss))
         s += c.BoardPresenceScore;
@@ -415,47 +392,14 @@ void Board::reportPGN(const std::function<void(const std::string&)>& writeline, 
 void Board::writeBoard(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Board");
-    if (GameID != 0)
-        x.writeInt64Tag("GameID", GameID);
-    x.writeIntTag("White", whitenr + ofs);
-    x.writeIntTag("Black", blacknr + ofs);
-    if (colReversed)
-        x.writeBoolTag("ColReversed", true);
-    writeCodeTag(x, "BrdRes", CodeKind::BoardResult, reslt);
-    if (comp().useBoardsMinor) {
-        x.writeRealTag("WhiteMinor", whiteminor);
-        x.writeRealTag("BlackMinor", blackminor);
-    }
-    if (!startpos.empty())
-        x.writetag("StartPos", startpos);
-    movelist.save(x);
+    writeRows(*this, x, boardRows(), { &comp(), 0, ofs });
     x.writetagend();
 }
 
 void Board::readBoard(XmlReader& x)
 {
     movelist.clear();
-    readElement(x, [&] {
-        if (x.isval("White"))
-            x.getIntTag(whitenr);
-        else if (x.isval("Black"))
-            x.getIntTag(blacknr);
-        else if (x.isval("GameID"))
-            x.getInt64Tag(GameID);
-        else if (x.isval("ColReversed"))
-            x.getBoolTag(colReversed);
-        else if (x.isval("BrdRes"))
-            reslt = readCodeTag(x, CodeKind::BoardResult, reslt);
-        else if (x.isval("WhiteMinor"))
-            x.getRealTag(whiteminor);
-        else if (x.isval("BlackMinor"))
-            x.getRealTag(blackminor);
-        else if (x.isval("StartPos"))
-            startpos = readText(x);
-        else
-            return movelist.readLine(x);
-        return true;
-    });
+    readRecord(*this, x, boardRows(), { &comp() });
     if (GameID == 0)
         GameID = comp().getNewGameID();
 }

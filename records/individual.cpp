@@ -1,20 +1,14 @@
 #include "records/individual.h"
 
-#include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
+#include "records/participant_rows.h"
 #include "records/player.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int GENDERS = 7;
-constexpr int SENS_BIRTHDAY = 256;
-constexpr int SENS_GENDER = 1024;
 
 // Adjourned games count only when a board win and a board loss score differ.
 bool adjournedCount(const CompetitionView& c)
@@ -88,88 +82,15 @@ void Individual::copyFrom(const Individual& p)
 
 void Individual::writeIndividual(XmlWriter& x, int stp, int ofs)
 {
-    const CompetitionView& c = comp();
-    const bool initialValues = stp == 0 || stp == 5 || stp == 6;
     x.writetagstart("Individual");
-    x.writeIntTag("ID", ofs + index);
-    x.writetag("PlayerID", playerId);
-    if (stp == 5 && privacyApplies(PRIVACY_NAME)) {
-        x.writetag("First", privacyName(PRIVACY_NAME));
-        x.writetag("Prefix", "");
-        x.writetag("Last", "");
-        x.writetag("Initials", getInitials(PRIVACY_INITIALS));
-    } else {
-        x.writetag("First", firstName);
-        x.writetag("Prefix", prefix);
-        x.writetag("Last", famName);
-        x.writetag("Initials", initials);
-    }
-    if (protectPrivacy)
-        x.writeBoolTag("ProtectPrivacy", true);
-    x.writetag("AltID", altId);
-    if (hasReliableBirthday() && !c.omitsSensitive(SENS_BIRTHDAY, stp))
-        x.writeDateTag("Birthday", dateOfBirth, c.saveDateFormat());
-    x.writetag("CountryCode", countrycode);
-    if (!c.omitsSensitive(SENS_GENDER, stp))
-        x.writeEnumTag("Gender", gender, GENDERS);
-    x.writeIntTag("Title", title);
-    x.writeIntTag("Rating", initialValues ? initrating : displayActRating());
-    x.writeIntTag("RatedGames", initialValues ? initRatedGames : initRatedGames + ratinggames);
-    x.writeIntTag("AltRating", altrating);
-    x.writeRealTag("KFact", kfact);
-    if (!submitGames)
-        x.writeBoolTag("SubmitGames", false);
-    if (pict.format != PictureWrapper::NONE && (stp == 0 || stp == 3 || stp == 5))
-        pict.writePicture(x);
+    writeRows(*this, x, individualRows(), { &comp(), stp, ofs });
     x.writetagend();
 }
 
 void Individual::readIndividual(XmlReader& x)
 {
-    const CompetitionView& c = comp();
-    readElement(x, [&] {
-        if (x.isval("First"))
-            firstName = readText(x);
-        else if (x.isval("Last"))
-            famName = readText(x);
-        else if (x.isval("Prefix") || x.isval("CONJ"))
-            prefix = readText(x);
-        else if (x.isval("Initials"))
-            initials = readText(x);
-        else if (x.isval("PlayerID"))
-            playerId = readText(x);
-        else if (x.isval("AltID"))
-            altId = readText(x);
-        else if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("ProtectPrivacy"))
-            protectPrivacy = x.getBool();
-        else if (x.isval("SubmitGames"))
-            submitGames = x.getBool();
-        else if (x.isval("Rating"))
-            initrating = x.getInt();
-        else if (x.isval("RatedGames"))
-            initRatedGames = x.getInt();
-        else if (x.isval("AltRating"))
-            altrating = x.getInt();
-        else if (x.isval("Title"))
-            title = x.getInt();
-        else if (x.isval("KFact"))
-            kfact = x.getReal();
-        else if (x.isval("Birthday") || x.isval("DateOfBirth"))
-            x.getDateTag(dateOfBirth, c.InputDateFormat);
-        else if (x.isval("CountryCode"))
-            countrycode = theCountryList->getItemStdCode(readText(x), 0);
-        else if (x.isval("Gender"))
-            x.getEnumTag(gender, GENDERS);
-        else if (x.isval("Picture"))
-            pict.readPicture(x);
-        else
-            return false;
-        return true;
-    });
-    if (!hasReliableBirthday())
-        dateOfBirth = dateToday();
+    readRecord(*this, x, individualRows(), { &comp() });
+    finishParticipantRead(*this);
 }
 
 // --- scores

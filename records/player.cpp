@@ -1,16 +1,14 @@
 #include "records/player.h"
 
-#include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
 #include "foundation/textbasics.h"
-#include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/participant_rows.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
 
@@ -19,17 +17,6 @@
 #include <numeric>
 
 namespace {
-
-constexpr int GENDERS = 7;
-constexpr int CORRFACTS = 3;
-
-// Bits of the competition's sensitiveData.
-constexpr int SENS_BIRTHDAY = 256;
-constexpr int SENS_EMAIL = 512;
-constexpr int SENS_GENDER = 1024;
-constexpr int SENS_PHONE = 2048;
-constexpr int SENS_CITY = 4096;
-constexpr int SENS_LINKS = 8192;
 
 bool isOneOf(int v, std::initializer_list<int> values)
 {
@@ -116,157 +103,17 @@ void Player::copyFrom(const Player& p)
 
 void Player::writePlayer(XmlWriter& x, int stp, int ofs)
 {
-    const CompetitionView& c = comp();
-    const bool initialValues = isOneOf(stp, { 0, 5, 6 });
     x.writetagstart("Player");
-    x.writeIntTag("ID", stp == 3 ? ofs : ofs + index);
-    x.writetag("PlayerID", playerId);
-    if (stp == 5 && privacyApplies(PRIVACY_NAME)) {
-        x.writetag("First", privacyName(PRIVACY_NAME));
-        x.writetag("Prefix", "");
-        x.writetag("Last", "");
-        x.writetag("Initials", getInitials(PRIVACY_INITIALS));
-    } else {
-        x.writetag("First", firstName);
-        x.writetag("Prefix", prefix);
-        x.writetag("Last", famName);
-        x.writetag("Initials", initials);
-    }
-    if (protectPrivacy)
-        x.writeBoolTag("ProtectPrivacy", true);
-    x.writeIntTag("PairingNr", stp == 3 ? ofs : pairingnr);
-    x.writetag("AltID", altId);
-    if (hasReliableBirthday() && !c.omitsSensitive(SENS_BIRTHDAY, stp))
-        x.writeDateTag("Birthday", dateOfBirth, c.saveDateFormat());
-    x.writetag("CountryCode", countrycode);
-    if (!c.omitsSensitive(SENS_CITY, stp))
-        x.writetag("City", city);
-    if (!c.omitsSensitive(SENS_EMAIL, stp))
-        x.writetag("EMail", emailAddress);
-    x.writeBoolTag("Postrun", postrun);
-    if (!trimmed(phoneNumber).empty() && !c.omitsSensitive(SENS_PHONE, stp))
-        x.writetag("Phone", phoneNumber);
-    if (!c.omitsSensitive(SENS_LINKS, stp)) {
-        const std::string* links[] = { &link1, &link2, &link3 };
-        for (int i = 0; i < 3; ++i)
-            if (!trimmed(*links[i]).empty())
-                x.writetag("Link" + std::to_string(i + 1), *links[i]);
-    }
-    if (!c.omitsSensitive(SENS_GENDER, stp))
-        x.writeEnumTag("Gender", gender, GENDERS);
-    x.writeIntTag("Rating", initialValues ? initrating : displayActRating());
-    x.writeIntTag("RatedGames", initialValues ? initRatedGames : initRatedGames + ratinggames);
-    x.writeIntTag("AltRating", altrating);
-    x.writeRealTag("KFact", kfact);
-    if (!submitGames)
-        x.writeBoolTag("SubmitGames", false);
-    x.writetag("CategoryList", catList.items);
-    x.writeIntTag("Title", title);
-    x.writeIntTag("Team", team);
-    writeCodeTag(x, "Stat", CodeKind::Status, defaultstatus);
-    x.writeEnumTag("CorrFact", corrfact, CORRFACTS);
-    x.writeRealTag("Corr", stp == 0 || stp == 5 ? corr : 0.0);
-    if (!accelhist.empty())
-        x.writeRealArray("AccelHist", accelhist);
-    if (disregardResults)
-        x.writeBoolTag("DisregardResults", true);
-    if (protectAgainstBye && stp != 3)
-        x.writeBoolTag("ProtectAgainstBye", true);
-    playerMemo.save(x);
-    if (pict.format != PictureWrapper::NONE && isOneOf(stp, { 0, 3, 5 }))
-        pict.writePicture(x);
-    for (auto& m : individuals)
-        m->writeIndividual(x, stp, stp == 3 ? 0 : ofs);
+    writeRows(*this, x, playerRows(), { &comp(), stp, ofs });
     x.writetagend();
 }
 
 void Player::readPlayer(XmlReader& x)
 {
-    CompetitionView& c = comp();
     individuals.clear();
     playerMemo.clear();
-    readElement(x, [&] {
-        if (x.isval("First"))
-            firstName = readText(x);
-        else if (x.isval("Last"))
-            famName = readText(x);
-        else if (x.isval("Initials"))
-            initials = readText(x);
-        else if (x.isval("Prefix") || x.isval("CONJ"))
-            prefix = readText(x);
-        else if (x.isval("PlayerID"))
-            playerId = readText(x);
-        else if (x.isval("AltID"))
-            altId = readText(x);
-        else if (x.isval("City"))
-            city = readText(x);
-        else if (x.isval("EMail"))
-            emailAddress = readText(x);
-        else if (x.isval("Phone"))
-            phoneNumber = readText(x);
-        else if (x.isval("Link1"))
-            link1 = readText(x);
-        else if (x.isval("Link2"))
-            link2 = readText(x);
-        else if (x.isval("Link3"))
-            link3 = readText(x);
-        else if (x.isval("ID"))
-            x.skiptag();
-        else if (x.isval("ProtectPrivacy"))
-            protectPrivacy = x.getBool();
-        else if (x.isval("Postrun"))
-            postrun = x.getBool();
-        else if (x.isval("SubmitGames"))
-            submitGames = x.getBool();
-        else if (x.isval("DisregardResults"))
-            disregardResults = x.getBool();
-        else if (x.isval("ProtectAgainstBye"))
-            protectAgainstBye = x.getBool();
-        else if (x.isval("PairingNr"))
-            pairingnr = x.getInt();
-        else if (x.isval("Rating"))
-            initrating = x.getInt();
-        else if (x.isval("RatedGames"))
-            initRatedGames = x.getInt();
-        else if (x.isval("AltRating"))
-            altrating = x.getInt();
-        else if (x.isval("Title"))
-            title = x.getInt();
-        else if (x.isval("Team"))
-            team = x.getInt();
-        else if (x.isval("Gender"))
-            x.getEnumTag(gender, GENDERS);
-        else if (x.isval("CorrFact"))
-            x.getEnumTag(corrfact, CORRFACTS);
-        else if (x.isval("Birthday") || x.isval("DateOfBirth"))
-            x.getDateTag(dateOfBirth, c.InputDateFormat);
-        else if (x.isval("CountryCode"))
-            countrycode = theCountryList->getItemStdCode(readText(x), 0);
-        else if (x.isval("KFact"))
-            kfact = x.getReal();
-        else if (x.isval("Corr"))
-            corr = x.getReal();
-        else if (x.isval("AccelHist"))
-            x.getRealArray(accelhist);
-        else if (x.isval("CategoryList"))
-            catList.items = readText(x);
-        else if (x.isval("Category"))
-            ConvertCategory(x.getInt());
-        else if (x.isval("Stat")) {
-            // A file code of a status that no longer exists keeps the status.
-            int st = readCodeTag(x, CodeKind::Status, defaultstatus);
-            if (st >= 0 && st < codeCount(CodeKind::Status))
-                defaultstatus = st;
-        } else if (x.isval("Individual"))
-            individuals[size_t(addIndividual())]->readIndividual(x);
-        else if (x.isval("Picture"))
-            pict.readPicture(x);
-        else
-            return playerMemo.readLine(x);
-        return true;
-    });
-    if (!hasReliableBirthday())
-        dateOfBirth = dateToday();
+    readRecord(*this, x, playerRows(), { &comp() });
+    finishParticipantRead(*this);
 }
 
 // --- categories

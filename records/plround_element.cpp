@@ -7,11 +7,11 @@
 #include "foundation/xmlwriter.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
 #include "records/game.h"
 #include "records/groupbase.h"
 #include "records/options_event.h"
 #include "records/plround.h"
+#include "records/recordrows.h"
 
 #include <cstdint>
 
@@ -39,73 +39,77 @@ bool repairMember(int& member, const Player* team)
     return true;
 }
 
+using C = RecordContext;
+
+bool amsterdam(const Plround&, const C& c)
+{
+    return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
+}
+
+// The counts and the number are written for other programs; reading counts
+// what it finds.
+RecordRow<Plround> count(const char* name, int (Plround::*n)() const)
+{
+    return rows::notRead(rows::element<Plround>(
+        name, [n](const Plround& r, XmlWriter& x, const char* tag, const C&) { x.writeIntTag(tag, (r.*n)()); },
+        nullptr));
+}
+
+std::vector<RecordRow<Plround>> makeRoundRows()
+{
+    using namespace rows;
+    using R = Plround;
+    return recordRows<R>(number("ID", &R::index), text("Name", &R::name), date("Date", &R::date),
+        integer("Period", &R::period), boolean("Confirmed", &R::confirmed), boolean("ResetScores", &R::resetScores),
+        when(alsoRead(integer("PouleSize", &R::preferredPoolSize), "PoolSize"), amsterdam),
+        when(integer("RoundMeetings", &R::roundmeetings), amsterdam),
+        when(choice("PickMethod", &R::pickMethod, 6), amsterdam),
+        when(choice("AmstGrouping", &R::amstgrouping, 2), amsterdam), integer("Ranking", &R::roundLayout),
+        lines<R>([](const R& r, XmlWriter& x, const char*, const C&) { r.roundMemo.save(x); },
+            [](R& r, XmlReader& x) { return r.roundMemo.readLine(x); }),
+        count("NrAbsences", &R::nrabsences), count("NrGames", &R::nrgames), count("NrByes", &R::nrbyes),
+        element<R>(
+            "Abs",
+            [](const R& r, XmlWriter& x, const char*, const C& c) {
+                for (const auto& ab : r.absences)
+                    ab->writeAbsence(x, c.ofs);
+            },
+            [](R& r, XmlReader& x, const C&) { r.absences[size_t(r.addabsence())]->readAbsence(x); }),
+        element<R>(
+            "Game",
+            [](const R& r, XmlWriter& x, const char*, const C& c) {
+                for (const auto& g : r.games)
+                    g->writeGame(x, c.ofs);
+            },
+            [](R& r, XmlReader& x, const C&) { r.games[size_t(r.addgame())]->readGame(x); }),
+        element<R>(
+            "Bye",
+            [](const R& r, XmlWriter& x, const char* n, const C& c) {
+                for (int b : r.byes)
+                    x.writeIntTag(n, b + c.ofs);
+            },
+            [](R& r, XmlReader& x, const C&) { r.addBye(x.getInt()); }),
+        dropped<R>("FIDEPaired"));
+}
+
+const std::vector<RecordRow<Plround>>& roundRows()
+{
+    static const std::vector<RecordRow<Plround>> table = makeRoundRows();
+    return table;
+}
+
 } // namespace
 
 void Plround::writeRound(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Round");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", name);
-    x.writeDateTag("Date", date, comp().saveDateFormat());
-    x.writeIntTag("Period", period);
-    x.writeBoolTag("Confirmed", confirmed);
-    x.writeBoolTag("ResetScores", resetScores);
-    if (comp().pairingsyst == SYSTEM_AMSTERDAM) {
-        x.writeIntTag("PouleSize", preferredPoolSize);
-        x.writeIntTag("RoundMeetings", roundmeetings);
-        x.writeEnumTag("PickMethod", pickMethod, 6);
-        x.writeEnumTag("AmstGrouping", amstgrouping, 2);
-    }
-    x.writeIntTag("Ranking", roundLayout);
-    roundMemo.save(x);
-    x.writeIntTag("NrAbsences", nrabsences());
-    x.writeIntTag("NrGames", nrgames());
-    x.writeIntTag("NrByes", nrbyes());
-    for (const auto& ab : absences)
-        ab->writeAbsence(x, ofs);
-    for (const auto& g : games)
-        g->writeGame(x, ofs);
-    for (int b : byes)
-        x.writeIntTag("Bye", b + ofs);
+    writeRows(*this, x, roundRows(), { &comp(), 0, ofs });
     x.writetagend();
 }
 
 void Plround::readRound(XmlReader& x)
 {
-    readElement(x, [&] {
-        if (x.isval("Name"))
-            name = readText(x);
-        else if (x.isval("Date"))
-            x.getDateTag(date, comp().InputDateFormat);
-        else if (x.isval("Period"))
-            x.getIntTag(period);
-        else if (x.isval("Confirmed"))
-            x.getBoolTag(confirmed);
-        else if (x.isval("ResetScores"))
-            x.getBoolTag(resetScores);
-        else if (x.isval("PouleSize") || x.isval("PoolSize"))
-            x.getIntTag(preferredPoolSize);
-        else if (x.isval("RoundMeetings"))
-            x.getIntTag(roundmeetings);
-        else if (x.isval("PickMethod"))
-            x.getEnumTag(pickMethod, 6);
-        else if (x.isval("AmstGrouping"))
-            x.getEnumTag(amstgrouping, 2);
-        else if (x.isval("Ranking"))
-            x.getIntTag(roundLayout);
-        else if (x.isval("ID") || x.isval("FIDEPaired") || x.isval("NrAbsences") || x.isval("NrGames")
-            || x.isval("NrByes"))
-            x.skiptag();
-        else if (x.isval("Abs"))
-            absences[size_t(addabsence())]->readAbsence(x);
-        else if (x.isval("Game"))
-            games[size_t(addgame())]->readGame(x);
-        else if (x.isval("Bye"))
-            addBye(x.getInt());
-        else
-            return roundMemo.readLine(x);
-        return true;
-    });
+    readRecord(*this, x, roundRows(), { &comp() });
 }
 
 void Plround::fixMinorScores()

@@ -4,6 +4,7 @@
 #include "foundation/filecodes.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/compoptions.h"
 
 #include <vector>
 
@@ -242,6 +243,44 @@ const std::string& boardScoreText(int bsc)
 double boardScoreFraction(int bsc)
 {
     return inRange(bsc, BSC_COUNT) ? BOARD_SCORES[bsc].fraction : 0;
+}
+
+double boardCodeScore(const CompOptions& c, int bsc)
+{
+    switch (bsc) {
+    case BSC_WIN:
+        return c.BoardWinScore;
+    case BSC_DRAW:
+        return c.BoardDrawScore;
+    case BSC_LOSS:
+        return c.BoardLossScore;
+    case BSC_FORF_WIN:
+        return c.fbWinSc();
+    case BSC_FORF_DRAW:
+        return c.fbDrawSc();
+    case BSC_FORF_LOSS:
+        return c.fbLossSc();
+    case BSC_ADJOURNED:
+        return c.BoardAdjournedScore;
+    default:
+        return 0;
+    }
+}
+
+int oppositeBoardScore(int bsc)
+{
+    switch (bsc) {
+    case BSC_WIN:
+        return BSC_LOSS;
+    case BSC_LOSS:
+        return BSC_WIN;
+    case BSC_FORF_WIN:
+        return BSC_FORF_LOSS;
+    case BSC_FORF_LOSS:
+        return BSC_FORF_WIN;
+    default:
+        return bsc;
+    }
 }
 
 bool isForfeitBoardScore(int bsc)

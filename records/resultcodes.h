@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CompOptions;
+
 class XmlReader;
 class XmlWriter;
 
@@ -100,6 +102,15 @@ enum BoardScoreCode : int
 
 const std::string& boardScoreText(int bsc); // TXT_BOARDSCORE
 double boardScoreFraction(int bsc); // 1, ½ or 0; adjourned ½
+// The competition's board score of the code: BoardWinScore, BoardDrawScore,
+// BoardLossScore, the forfeit board scores (fbWinSc ...) for 4..6 and
+// BoardAdjournedScore; 0 for BSC_NONE and a code without a row. The
+// presence score is the caller's: its rules differ between a board of a
+// match and one of an absence.
+double boardCodeScore(const CompOptions& c, int bsc);
+// The other side's code: a win and a loss, a forfeit win and a forfeit loss
+// exchanged; the others unchanged.
+int oppositeBoardScore(int bsc);
 bool isForfeitBoardScore(int bsc); // 4..6
 bool isFideBoardScore(int bsc);
 

@@ -1,6 +1,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/compoptions.h"
 #include "records/resultcodes.h"
 #include "tests/foundation/testapp.h"
 
@@ -199,6 +200,45 @@ const AbsenceRow kAbsences[] = {
     { 29, "N/A", Plain, 0, FA::Never, 0 },
 };
 // clang-format on
+
+// Every score its own value, so that a code read from the wrong score shows.
+TEST_F(ResultCodes, EachBoardScoreCodeTakesItsOwnScoreAndItsOpposite)
+{
+    CompOptions o;
+    o.BoardWinScore = 3;
+    o.BoardDrawScore = 2;
+    o.BoardLossScore = 1;
+    o.ForfBoardWinScore = 30;
+    o.ForfBoardDrawScore = 20;
+    o.ForfBoardLossScore = 10;
+    o.BoardAdjournedScore = 7;
+    o.BoardPresenceScore = 100; // never part of the code's score
+    struct Row
+    {
+        int code;
+        double score, forfScore; // without and with forfBoardScores
+        int opposite;
+    } rows[] = {
+        { BSC_NONE, 0, 0, BSC_NONE },
+        { BSC_WIN, 3, 3, BSC_LOSS },
+        { BSC_DRAW, 2, 2, BSC_DRAW },
+        { BSC_LOSS, 1, 1, BSC_WIN },
+        { BSC_FORF_WIN, 3, 30, BSC_FORF_LOSS },
+        { BSC_FORF_DRAW, 2, 20, BSC_FORF_DRAW },
+        { BSC_FORF_LOSS, 1, 10, BSC_FORF_WIN },
+        { BSC_ADJOURNED, 7, 7, BSC_ADJOURNED },
+        { -1, 0, 0, -1 },
+        { BSC_COUNT, 0, 0, BSC_COUNT },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        o.forfBoardScores = false;
+        EXPECT_EQ(boardCodeScore(o, r.code), r.score);
+        o.forfBoardScores = true;
+        EXPECT_EQ(boardCodeScore(o, r.code), r.forfScore);
+        EXPECT_EQ(oppositeBoardScore(r.code), r.opposite);
+    }
+}
 
 TEST_F(ResultCodes, AbsenceReasonRows)
 {
