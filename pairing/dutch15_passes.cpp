@@ -36,8 +36,10 @@ int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGr
     PlayerGroup f;
     bool first = true;
     while (g.hetperm < total && n < g.hetTarget && !pt.failed()) {
+        // The save carries the incoming room too: a resumed search restores
+        // the room from it, and an empty one would leave no floaters.
         if (rules.saveBeforeSubset && !first)
-            g.hetSave.scoreGroupToSave(nullptr, g, true);
+            g.hetSave.scoreGroupToSave(&iwrm, g, true);
         first = false;
         iwrm.getPerm(g.hetTarget, g.hetperm, f);
         n = SRKPairFloatSet(owrm, f, g);

@@ -135,6 +135,14 @@ const Case cases[] = {
     // bracket took a repeated upfloat from two rounds before (player 14)
     // where the reference pairs without one.
     { "p15_r09_refusedroom", 9, true },
+    // A bracket kept a candidate of its second floater subset, the bracket
+    // below refused the room it left and the search resumed from the state
+    // saved before that subset. The state must hold the incoming floaters:
+    // without them every later search found none, and the bye went to a
+    // higher scorer (p39) or a 4.5 floater went on down to the 2.5 player
+    // (p16).
+    { "p39_r09_resumedsubset", 9, false },
+    { "p16_r09_resumedsubset", 9, true },
 };
 
 TEST_F(DutchReference, Engine17PairsAsTheReference)
