@@ -365,6 +365,8 @@ private:
     void fillDummyValues(int d);
     void prepareRuleData();
     void preparePositionOrder();
+    void packColorHistories();
+    void prepareColourLimits();
     // Steps 4 and 5 of the pair level: whether the colour-difference rule,
     // resp. the same-colour rule, fails for i against j when the mutual
     // preference gives mp.
@@ -391,6 +393,13 @@ private:
     std::vector<double> m_difValue; // the value the difference rule compares
     std::vector<uint8_t> m_difLifted; // played more games than posDifLimit
     std::vector<int> m_prefRank; // position in the order of the position rule
+    // While the colour table is filled: each player's colour history packed
+    // for the history rule, and its length (empty when one does not fit).
+    std::vector<uint64_t> m_histPack;
+    std::vector<int> m_histLen;
+    // While the level table is filled: the colour limits each player has
+    // reached (bits of pairings_levels.cpp).
+    std::vector<uint8_t> m_colLimits;
     std::vector<uint64_t> m_futurePairs; // sorted keys of pairs that meet later
     bool m_anyProhibited = false;
     int cbal(int i) const

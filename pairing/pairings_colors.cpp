@@ -8,6 +8,7 @@
 #include "records/options_event.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -60,6 +61,7 @@ int limitRule(int x, int y, int L)
 void Pairings::determineColorPrefs()
 {
     const int n = size;
+    packColorHistories();
     for (int i = 0; i < n; ++i) {
         p(i, i).colPref = 0;
         p(i, i).colLevel = 5;
@@ -80,6 +82,39 @@ void Pairings::determineColorPrefs()
                     ij.colLevel = ji.colLevel = uint8_t(colorLevel(i, j, cp, rsn));
                 }
         }
+    // Only the table is filled from them: any later change of a history is
+    // read from the history itself.
+    m_histPack.clear();
+    m_histLen.clear();
+}
+
+// The history rule compares two histories from the last round back. With
+// each history packed into one word, two bits a round and the last round
+// lowest (the rounds without a colour left out when the rule skips them),
+// the first round that differs is the lowest differing bit pair; beyond its
+// end a history reads as rounds without a colour, as the rule reads it.
+void Pairings::packColorHistories()
+{
+    m_histPack.clear();
+    m_histLen.clear();
+    const bool skipEmpty = competition().ignAbsRounds;
+    std::vector<uint64_t> pack(pi.size(), 0);
+    std::vector<int> len(pi.size(), 0);
+    for (size_t i = 0; i < pi.size(); ++i) {
+        const std::vector<uint8_t>& h = pi[i].colors;
+        int k = 0;
+        for (size_t r = h.size(); r-- > 0;) {
+            if (skipEmpty && h[r] == 0)
+                continue;
+            if (h[r] > 3 || k == 32)
+                return; // does not fit: every pair walks its histories
+            pack[i] |= uint64_t(h[r]) << (2 * k);
+            ++k;
+        }
+        len[i] = k;
+    }
+    m_histPack = std::move(pack);
+    m_histLen = std::move(len);
 }
 
 int Pairings::colorLevel(int i, int j, int cp, int rsn) const
@@ -220,6 +255,24 @@ int Pairings::pickColorOnBalanceLevel(int a, int b, int& rsn) const
 int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
 {
     const Competition& c = competition();
+    if (size_t(a) < m_histPack.size() && size_t(b) < m_histPack.size()) {
+        const uint64_t pa = m_histPack[size_t(a)];
+        const uint64_t pb = m_histPack[size_t(b)];
+        const uint64_t diff = pa ^ pb;
+        if (diff == 0)
+            return 0;
+        const int k = std::countr_zero(diff) / 2;
+        if (c.stopWhenOutOfGames && k >= std::min(m_histLen[size_t(a)], m_histLen[size_t(b)]))
+            return 0;
+        const int ga = int(pa >> (2 * k)) & 3;
+        const int gb = int(pb >> (2 * k)) & 3;
+        rsn = BY_HISTORY;
+        if (ga == WHITE)
+            return BLACK;
+        if (ga == BLACK)
+            return WHITE;
+        return gb == WHITE ? WHITE : BLACK;
+    }
     const std::vector<uint8_t>& ha = pi[size_t(a)].colors;
     const std::vector<uint8_t>& hb = pi[size_t(b)].colors;
     int ia = int(ha.size()) - 1;

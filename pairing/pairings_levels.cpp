@@ -24,6 +24,42 @@ uint64_t pairKey(int a, int b)
 // both in the cache while the tile is worked.
 constexpr int TILE = 64;
 
+// The colour limits a player has reached: his colour difference at -D or
+// below, at D or above; his run of one colour at -S or below, at S or above.
+constexpr unsigned LIM_DIF_LOW = 1;
+constexpr unsigned LIM_DIF_HIGH = 2;
+constexpr unsigned LIM_RUN_LOW = 4;
+constexpr unsigned LIM_RUN_HIGH = 8;
+
+// Pairings::failsColorDifference and failsSameColor on the limits li and lj
+// the two players have reached.
+bool limitsFailDifference(unsigned li, unsigned lj, int mp)
+{
+    switch (mp) {
+    case 1:
+        return (li & LIM_DIF_HIGH) || (lj & LIM_DIF_LOW);
+    case 2:
+        return (li & LIM_DIF_LOW) || (lj & LIM_DIF_HIGH);
+    default:
+        return (li & lj & (LIM_DIF_LOW | LIM_DIF_HIGH)) != 0;
+    }
+}
+
+bool limitsFailSameColor(unsigned li, unsigned lj, int mp)
+{
+    switch (mp) {
+    case 1:
+        return (li & LIM_RUN_HIGH) || (lj & LIM_RUN_LOW);
+    case 2:
+        return (li & LIM_RUN_LOW) || (lj & LIM_RUN_HIGH);
+    default: {
+        constexpr unsigned noBlack = LIM_DIF_LOW | LIM_RUN_LOW;
+        constexpr unsigned noWhite = LIM_DIF_HIGH | LIM_RUN_HIGH;
+        return ((li & noBlack) && (lj & noBlack)) || ((li & noWhite) && (lj & noWhite));
+    }
+    }
+}
+
 // The criteria of the position rule's setting preferredPlayer.
 constexpr int CRIT_SCORE = 1;
 constexpr int CRIT_MINOR_BALANCE = 2;
@@ -96,6 +132,7 @@ void Pairings::determineCriterions()
 {
     prepareRuleData();
     const int n = size;
+    prepareColourLimits();
     for (int bi = 0; bi < n; bi += TILE)
         for (int bj = bi; bj < n; bj += TILE) {
             const int ei = std::min(bi + TILE, n);
@@ -120,6 +157,26 @@ void Pairings::determineCriterions()
                     }
                 }
         }
+    // Only the table is filled from them: the rules read the balances and
+    // limits themselves after it.
+    m_colLimits.clear();
+}
+
+// Which colour limits each player has reached, against the limits the
+// colour-difference and same-colour rules apply now: the level of a pair
+// then tests them with a few bit operations instead of both balances.
+void Pairings::prepareColourLimits()
+{
+    const Competition& c = competition();
+    const int D = c.maxcoldif;
+    const int S = c.maxsamecolor;
+    m_colLimits.resize(m_colbal.size());
+    for (size_t i = 0; i < m_colbal.size(); ++i) {
+        const int ci = m_colbal[i];
+        const int ri = m_recbal[i];
+        m_colLimits[i] = uint8_t((ci <= -D ? LIM_DIF_LOW : 0) | (ci >= D ? LIM_DIF_HIGH : 0)
+            | (ri <= -S ? LIM_RUN_LOW : 0) | (ri >= S ? LIM_RUN_HIGH : 0));
+    }
 }
 
 int Pairings::determinecritlevel(int i, int j, int& rsn)
@@ -144,8 +201,11 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
     }
     int mrsn = 0;
     const int mp = pickColorOnMutualPref(i, j, mrsn);
-    const bool diffFails = failsColorDifference(i, j, mp);
-    const bool sameFails = failsSameColor(i, j, mp);
+    const bool limits = size_t(i) < m_colLimits.size() && size_t(j) < m_colLimits.size();
+    const bool diffFails = limits ? limitsFailDifference(m_colLimits[size_t(i)], m_colLimits[size_t(j)], mp)
+                                  : failsColorDifference(i, j, mp);
+    const bool sameFails
+        = limits ? limitsFailSameColor(m_colLimits[size_t(i)], m_colLimits[size_t(j)], mp) : failsSameColor(i, j, mp);
     if (diffFails || sameFails)
         cell.badcol = 1;
     const bool ignore = (diffFails || sameFails) && ignoresColorRules(i, j);

@@ -262,9 +262,10 @@ TEST_F(LevelTest, FinishedAdjournedGameCountsNothing)
     EXPECT_EQ(pt->p(A, B).critlevel, 8);
 }
 
-// The table is filled for each pair once and mirrored; every cell must be
-// what the rule gives for it alone.
-TEST_F(LevelTest, TablesAgreeWithTheRulesCellByCell)
+// The table is filled for each pair once and mirrored, from what the rules
+// read of each player gathered beforehand; every cell must be what the rule
+// gives for it alone, read from the session's records.
+void expectTablesAgreeWithTheRules(const std::function<void(Competition&)>& options)
 {
     Competition gen;
     generate::competition(gen, 31, 6);
@@ -273,6 +274,8 @@ TEST_F(LevelTest, TablesAgreeWithTheRulesCellByCell)
     gen.roundsBetwSamePairing = 1;
     gen.forfeitAsPlay = true;
     gen.mutualpref = 3;
+    if (options)
+        options(gen);
     CompGroup& gg = *gen.groups.front();
     // The circle method never repeats: the first round is played again with
     // the colours reversed.
@@ -300,6 +303,52 @@ TEST_F(LevelTest, TablesAgreeWithTheRulesCellByCell)
         }
     EXPECT_GT(met, 0);
 }
+
+TEST_F(LevelTest, TablesAgreeWithTheRulesCellByCell)
+{
+    expectTablesAgreeWithTheRules({});
+}
+
+// The colour histories have a round without a colour where the odd player
+// sat out, and a forfeit may leave one too; the limits are set where some
+// of the 31 reach them after six rounds.
+struct TableCase
+{
+    const char* name;
+    bool ignAbsRounds, stopWhenOutOfGames, adjColorOnForfeit;
+    int maxcoldif, maxsamecolor;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct TableTest : LevelTest, testing::WithParamInterface<TableCase>
+{
+};
+
+TEST_P(TableTest, TablesAgreeWithTheRulesCellByCell)
+{
+    const TableCase& c = GetParam();
+    expectTablesAgreeWithTheRules([&](Competition& comp) {
+        comp.ignAbsRounds = c.ignAbsRounds;
+        comp.stopWhenOutOfGames = c.stopWhenOutOfGames;
+        comp.adjColorOnForfeit = c.adjColorOnForfeit;
+        comp.maxcoldif = c.maxcoldif;
+        comp.maxsamecolor = c.maxsamecolor;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, TableTest,
+    testing::Values(TableCase { "skip rounds without a colour", true, true, true, 2, 2 },
+        TableCase { "skip them, go on past the shorter", true, false, false, 2, 2 },
+        TableCase { "every round, stop at the shorter", false, true, false, 2, 2 },
+        TableCase { "every round, go on", false, false, true, 2, 2 },
+        TableCase { "colour difference limit only", true, false, true, 1, 9 },
+        TableCase { "run limit only", false, true, false, 9, 1 },
+        TableCase { "limits nobody reaches", false, false, false, 9, 9 }),
+    [](const testing::TestParamInfo<TableCase>& info) { return "Case" + std::to_string(info.index); });
 
 struct ColourCase
 {
@@ -420,6 +469,28 @@ INSTANTIATE_TEST_SUITE_P(Options, HistoryTest,
     testing::Values(HistoryCase { false, true, 1 }, // A none, B white: A gets B's colour
         HistoryCase { true, true, 0 }, // white against white, then A is out of games
         HistoryCase { true, false, 2 })); // ... counted as none: A gets B's black
+
+// A sat out the first two rounds, then white and black; B black and white
+// twice: equal balances, and the same colours as far as A's history goes.
+// Only the end of A's history decides, in the table as in the rule alone.
+TEST_P(HistoryTest, TableCellAgreesWhereTheShorterHistoryEnds)
+{
+    const HistoryCase& c = GetParam();
+    constexpr int G = 6, H = 7;
+    auto pt
+        = pair({ { { B, C }, { D, E } }, { { F, B }, { G, H } }, { { A, C }, { B, D } }, { { E, A }, { F, B } } }, [&] {
+              comp.ignAbsRounds = c.ignAbs;
+              comp.stopWhenOutOfGames = c.stopOut;
+              // No rule after it chooses a colour at set-up.
+              comp.preferredPlayer = 0;
+              comp.acolprefcol = 0;
+          });
+    const int colour = c.ignAbs && c.stopOut ? 0 : 2;
+    int rsn = 0;
+    EXPECT_EQ(pt->pickColorOnHistory(A, B, rsn), colour);
+    EXPECT_EQ(pt->p(A, B).colPref, colour);
+    EXPECT_EQ(pt->determineColorPref(A, B, true, 0, rsn), colour);
+}
 
 TEST_F(LevelTest, HistoryRuleSkipsRoundsWithoutAGame)
 {
