@@ -202,8 +202,12 @@ TEST_F(ReportFilesTest, RankingWorkbookOpensInLibreOffice)
     std::string fn = write(RC_RANKING, { 0, -1, -1, 0 }, 5, "xlsx");
     std::string outdir = path("converted");
     // soffice is a shell script: it needs the usual PATH, which the tests clear.
+    // The CSV filter's options: comma-separated, double-quoted, UTF-8, from
+    // the first line, and (the ninth) the cells' contents as shown, so that a
+    // number carries the decimals of its format.
+    const std::string csvFilter = "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true";
     commandOutput("PATH=/usr/bin:/bin " + soffice + " -env:UserInstallation=file://" + path("lo-profile")
-        + " --headless --convert-to csv --outdir '" + outdir + "' '" + fn + "' 2>&1");
+        + " --headless --convert-to '" + csvFilter + "' --outdir '" + outdir + "' '" + fn + "' 2>&1");
     std::string csv = readFile(outdir + "/report3.csv");
     ASSERT_FALSE(csv.empty()) << "LibreOffice wrote no CSV";
     // The numbers keep their decimals, and the names stay text.
