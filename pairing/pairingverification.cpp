@@ -3,7 +3,6 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
 #include "foundation/random.h"
 #include "pairing/pairingrun.h"
@@ -239,7 +238,7 @@ TestVerifyResult testverify(CompGroup& grp, const DocumentOpener& open, int eng,
     try {
         doc = open();
     } catch (const FileError& e) {
-        DialogForm->runError(e.what());
+        result.error = e.what();
         return result;
     }
     if (!doc)

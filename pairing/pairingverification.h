@@ -121,9 +121,13 @@ struct TestVerifyResult
     std::unique_ptr<Competition> simulated;
     // Code 1: the simulated group reached its planned number of rounds.
     bool complete = false;
+    // Why the document could not be opened, for the caller to show; empty
+    // when it was.
+    std::string error;
 };
 
-// Opens the output document; may throw FileError (shown, nothing runs).
+// Opens the output document; may throw FileError (then nothing runs and
+// the result carries its text).
 using DocumentOpener = std::function<std::unique_ptr<Document>()>;
 
 // The common entry: for code 1 (testpairs) or a verification code

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/competitionlist.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/consolepairingprogress.h"
 #include "pairing/pairingverification.h"
@@ -16,15 +17,18 @@ ScriptCompetition::ScriptCompetition()
     : cmds(std::make_unique<MainCommands>())
 {
     MainCommands& c = *cmds;
-    sv.testverify
-        = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last) {
-              std::unique_ptr<ConsolePairingProgress> progress;
-              if (ScriptProcessor::showProgress)
-                  progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
-              const auto open = [&] { return createReportDocument(fn, doctype, sep, &grp.competition()); };
-              const auto withEngines = [](PairingVerification& tool) { tool.engineTrf = writeEngineTrf; };
-              return ::testverify(grp, open, eng, first, last, progress.get(), nullptr, withEngines).agreed;
-          };
+    sv.testverify = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first,
+                        int last) {
+        std::unique_ptr<ConsolePairingProgress> progress;
+        if (ScriptProcessor::showProgress)
+            progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());
+        const auto open = [&] { return createReportDocument(fn, doctype, sep, &grp.competition()); };
+        const auto withEngines = [](PairingVerification& tool) { tool.engineTrf = writeEngineTrf; };
+        const TestVerifyResult r = ::testverify(grp, open, eng, first, last, progress.get(), nullptr, withEngines);
+        if (!r.error.empty())
+            DialogForm->runError(r.error);
+        return r.agreed;
+    };
     c.hooks.addRandomAbsences = [](CompGroup& grp, int rd) { PairingVerification(grp).addRandomAbsences(rd); };
     sv.current = [] { return theCompetition; };
     sv.recreate = [&c] {

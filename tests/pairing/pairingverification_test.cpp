@@ -2,6 +2,7 @@
 // re-pairing of existing rounds, the simulated rounds, and the user's
 // competition left exactly as it was whatever happens on the copy.
 
+#include "foundation/fileerror.h"
 #include "foundation/random.h"
 #include "pairing/pairingprogress.h"
 #include "pairing/pairingverification.h"
@@ -274,6 +275,19 @@ TEST_F(VerifyTest, AnUnknownCodeOpensNothingAndRunsNothing)
         EXPECT_FALSE(r.agreed);
     }
     EXPECT_EQ(opened, 0);
+    EXPECT_EQ(saved(), before);
+}
+
+// The tool hands the reason to its caller, which shows it.
+TEST_F(VerifyTest, ADocumentThatCannotBeOpenedIsReportedToTheCallerAndNothingRuns)
+{
+    const std::string before = saved();
+    console.str("");
+    const TestVerifyResult r = testverify(
+        g, []() -> std::unique_ptr<Document> { throw FileError("out.txt: no room"); }, 1, 0, -1); // the simulation
+    EXPECT_FALSE(r.ran);
+    EXPECT_EQ(r.error, "out.txt: no room");
+    EXPECT_EQ(console.str(), "");
     EXPECT_EQ(saved(), before);
 }
 
