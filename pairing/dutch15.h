@@ -272,6 +272,25 @@ protected:
         int target = 0, col = 0, str = 0;
     } splitEst;
     void setSplitTargets(scoreGroup& r);
+    // Whether some pass of the remainder r (any split, any order) could
+    // make its main targets (pairs, colour and strong hits) within its B2
+    // and float error limits.
+    // A pass's pairs form a matching of r; a matching with at most L pairs
+    // that break a limit of total L holds a matching of those that break
+    // none, L pairs smaller. So when the pairs that break none of a set of
+    // limits cannot make the target less the set's total, no pass succeeds,
+    // and the exchanges and their transposition walks need not be tried.
+    bool remainderMayPair(const scoreGroup& r);
+    struct RemainderMatching
+    {
+        std::vector<int> members;
+        std::array<int, 6> limits {};
+        std::array<int, 3> targets { -1, -1, -1 }; // pairs, colour hits, strong hits
+        int byes = 0; // bye vertices after the players
+        bool floats = false, splitB2 = false, verdict = true;
+        std::vector<uint16_t> cls; // [a * n + b] by position: what the pair breaks, and whether it may meet
+        std::vector<int> all; // 0 .. n - 1
+    } remMatch;
     void splitEstimates(scoreGroup& r);
     // The most colour-compatible pairs between left and right, counted up
     // to target (a maximum bipartite matching that stops at target).
@@ -330,6 +349,25 @@ protected:
         const PlayerGroup* floaters = nullptr; // the incoming room (floaters' gaps)
     } qbound;
     bool boundAllowed() const;
+    // The same bound for a quality that is a list of non-negative terms
+    // kept in descending order and compared element by element, the largest
+    // first (engine 17's merged brackets): the list of a candidate holds
+    // the terms a pass prefix has fixed, so it is at least as large as their
+    // list in every element, and no smaller in the comparison. Once that
+    // list is above the target and not below the best one seen, every pass
+    // sharing the prefix fails or is refused without a trace. Terms: the
+    // score difference of a pair, and of a player left unpaired to ref.
+    struct ListBound
+    {
+        const scoreGroup* g = nullptr; // the bracket (tgtqual, bestqual); null: off
+        std::vector<double> base; // fixed before the pass, descending
+        double ref = 0;
+        std::vector<double> cur; // base and the pass prefix, descending
+        std::vector<double> kept; // cur on reaching each position, stride
+        std::vector<int> keptLen;
+        size_t stride = 0;
+    } lbound;
+    bool beyondListBound() const;
 
     // A homogeneous pass that succeeds is only kept when the bracket accepts
     // it: the quality target is met and the players it hands down are not a

@@ -2,7 +2,9 @@
 #include "competition/compgroup.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
+#include "pairing/criterion.h"
 #include "pairing/dutch15.h"
+#include "pairing/matching.h"
 #include "pairing/pairings.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
@@ -27,6 +29,30 @@ bool Dutch15::beyondBound(double partial) const
     constexpr double margin = 1e-7;
     const scoreGroup& g = *qbound.g;
     return g.bestqualk >= 0 && partial >= g.bestqualk + margin && partial >= g.tgtqualk + 0.0001 + margin;
+}
+
+namespace {
+
+// ScoreVector::cmp of two descending lists.
+int cmpList(const double* a, size_t na, const std::vector<double>& b)
+{
+    const size_t n = std::max(na, b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const double x = i < na ? a[i] : 0.0, y = i < b.size() ? b[i] : 0.0;
+        if (std::fabs(x - y) >= 0.0001)
+            return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool Dutch15::beyondListBound() const
+{
+    const ListBound& lb = lbound;
+    const scoreGroup& g = *lb.g;
+    return g.betterqualfound && cmpList(lb.cur.data(), lb.cur.size(), g.tgtqual.values) > 0
+        && cmpList(lb.cur.data(), lb.cur.size(), g.bestqual.values) >= 0;
 }
 
 int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGroup& g)
@@ -162,6 +188,151 @@ void Dutch15::setSplitTargets(scoreGroup& r)
     r.maxSplitStrTarget = e.str;
 }
 
+namespace {
+
+// The pairs of a remainder (by position; byes after the players) that may
+// meet and are none of the kinds in mask (bits of
+// Dutch15::RemainderMatching::cls).
+class CleanPairs : public criterion
+{
+public:
+    CleanPairs(const std::vector<uint16_t>& c, int size, int m)
+        : criterion("Clean")
+        , cls(c)
+        , n(size)
+        , mask(m)
+    {
+    }
+    bool compatible(int a, int b) const override
+    {
+        const int x = cls[size_t(a * n + b)];
+        return (x & allowedPair) != 0 && (x & mask) == 0;
+    }
+    int countmatches(int a, std::span<const int> values, int count) const override
+    {
+        int c = 0;
+        for (int b : values)
+            if (c < count && compatible(a, b))
+                ++c;
+        return c;
+    }
+    int numberOfPasses() const override
+    {
+        return 1;
+    }
+    int pass(int) const override
+    {
+        return 0;
+    }
+    int mxprs(const PlayerGroup& z, int) const override
+    {
+        return z.len() / 2;
+    }
+    int mxprs(const PlayerGroup& z1, const PlayerGroup& z2, int) const override
+    {
+        return std::min(z1.len(), z2.len());
+    }
+
+    static constexpr int noColour = 0x40, noStrong = 0x80, allowedPair = 0x100;
+
+private:
+    const std::vector<uint16_t>& cls;
+    int n, mask;
+};
+
+} // namespace
+
+bool Dutch15::remainderMayPair(const scoreGroup& r)
+{
+    // Limits by bit: B2 (S with split limits), B2 R, u, U, d, D.
+    const std::array<int, 6> limits
+        = { rules.splitB2 ? r.mainB2SViolations : r.mainB2Violations, rules.splitB2 ? r.mainB2RViolations : INT_MAX,
+              r.mainb6uErrLim, r.mainb5uErrLim, r.mainb6dErrLim, r.mainb5dErrLim };
+    const int target = r.mainTarget;
+    const std::array<int, 3> targets = { target, r.mainColTarget, r.mainStrTarget };
+    const bool floats
+        = rules.mergedFloats ? r.merged : (r.homofied && comp.CountHomoFloats) || (r.merged && comp.CountMergeFloats);
+    // A pass that pairs every position of S1 (its main target of players)
+    // leaves exactly the players behind them in S2, and in the last bracket
+    // each of them must be able to take the bye: a bye vertex per player
+    // left, joined to those who can, must be matched as well.
+    const int len = r.len();
+    const int byes = r.index == nrsgp() - 1 && target == std::min(target, len - target) ? len - 2 * target : 0;
+    RemainderMatching& m = remMatch;
+    const bool same = m.members == r.elem && m.floats == floats && m.splitB2 == rules.splitB2 && m.byes == byes;
+    if (same && m.limits == limits && m.targets == targets)
+        return m.verdict;
+    const int n = len + byes;
+    if (!same) {
+        m.members = r.elem;
+        m.floats = floats;
+        m.splitB2 = rules.splitB2;
+        m.byes = byes;
+        m.cls.assign(size_t(n) * size_t(n), 0);
+        auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+        auto set = [&](int i, int j, int x) { m.cls[size_t(i * n + j)] = m.cls[size_t(j * n + i)] = uint16_t(x); };
+        for (int i = 0; i < len; ++i) {
+            const int a = r.elem[size_t(i)];
+            for (int j = i + 1; j < len; ++j) {
+                const int b = r.elem[size_t(j)];
+                const pairing& cell = pt.p(a, b);
+                if (cell.critlevel != 8)
+                    continue;
+                int x = CleanPairs::allowedPair;
+                // As a pass counts the pair.
+                x |= pt.colorCompatible(a, b, 0) ? 0 : CleanPairs::noColour;
+                x |= pt.colorCompatible(a, b, 1) ? 0 : CleanPairs::noStrong;
+                if (cell.badcol) {
+                    const int ba = grp.players[size_t(a)]->colbalance, bb = grp.players[size_t(b)]->colbalance;
+                    const bool atLimit = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif;
+                    x |= !rules.splitB2 || (atLimit && (ba > 0) == (bb > 0)) ? 1 : 2;
+                }
+                const int c = floats ? theTools.cmp(ps(a), ps(b), -5, false) : 0;
+                if (c != 0) {
+                    const int hi = floatFlags(c > 0 ? a : b), lo = floatFlags(c > 0 ? b : a);
+                    x |= ((lo & FLOAT_u) ? 4 : 0) | ((lo & FLOAT_U) ? 8 : 0) | ((hi & FLOAT_d) ? 16 : 0)
+                        | ((hi & FLOAT_D) ? 32 : 0);
+                }
+                set(i, j, x);
+            }
+            if (byes > 0 && pt.canBye(a))
+                for (int k = len; k < n; ++k)
+                    set(i, k, CleanPairs::allowedPair);
+        }
+        m.all.resize(size_t(n));
+        for (int k = 0; k < n; ++k)
+            m.all[size_t(k)] = k;
+    }
+    m.limits = limits;
+    m.targets = targets;
+    m.verdict = true;
+    int marked = 0;
+    for (uint16_t x : m.cls)
+        marked |= x;
+    // The pairs, the colour hits and the strong hits a pass must make; with
+    // no limit (alone, as the estimates do, they only add the byes), each
+    // limit alone, the two B2 limits, the four float limits, all six.
+    constexpr std::array<int, 3> kinds = { 0, CleanPairs::noColour, CleanPairs::noStrong };
+    for (size_t t = 0; t < kinds.size() && m.verdict; ++t)
+        for (int mask : { 0, 1, 2, 4, 8, 16, 32, 3, 60, 63 }) {
+            if ((mask != 0 && (mask & marked) == 0) || (mask == 0 && byes == 0 && t == 0))
+                continue;
+            int64_t total = 0;
+            for (int k = 0; k < 6; ++k)
+                if (mask & (1 << k))
+                    total += limits[size_t(k)];
+            const int64_t need = int64_t(targets[t]) - total;
+            if (need <= 0)
+                continue;
+            const CleanPairs clean(m.cls, n, mask | kinds[t]);
+            if (maxMatching(clean, m.all, int(need + byes)) < need + byes) {
+                m.verdict = false;
+                break;
+            }
+        }
+    return m.verdict;
+}
+
 int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
 {
     const int m = r.mainTarget;
@@ -169,6 +340,19 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     auto totalOf = [&] { return satMul(satOver(m, int(r.nrxch)), satOver(r.len() - m, int(r.nrxch))); };
     int64_t total = totalOf();
     int n = 0;
+    // No split can give a pass that succeeds and is kept: end as the
+    // search of every split would.
+    if (lbound.g && handDown.r == &r)
+        lbound.cur = lbound.base;
+    if (!remainderMayPair(r) || (lbound.g && handDown.r == &r && beyondListBound())) {
+        r.mainIdx = startPerm(r.s1.len() <= r.s2.len() ? r.s2 : r.s1, r.topdown);
+        if (rules.exchangeByDifference)
+            r.SRZResetSplitting(pt, r.mainTarget);
+        else
+            r.resetSplitting(pt, r.mainTarget);
+        pt.updatePairingProgress();
+        return 0;
+    }
     prepareTails(r);
     // Every tail the remainder could hand down is refused or fails: no
     // split can give a pass the bracket keeps. The walk of the first split

@@ -138,11 +138,28 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     const TailPrune& tp = tailPrune;
     const bool tails = tp.on && grptype == 0;
     uint64_t free = tails ? (uint64_t(1) << s2.len()) - 1 : 0;
+    ListBound& lb = lbound;
+    const bool listed = lb.g != nullptr && grptype == 0 && handDown.r == &g;
+    if (listed && (lb.keptLen.size() < size_t(n + 1) || lb.stride < lb.base.size() + 2 * size_t(n))) {
+        lb.stride = lb.base.size() + 2 * size_t(n);
+        lb.kept.resize(size_t(n + 1) * lb.stride);
+        lb.keptLen.resize(size_t(n + 1));
+    }
+    auto listTerm = [&](double v) {
+        // Behind every term greater or equal, as ScoreVector::insert.
+        lb.cur.insert(std::find_if(lb.cur.begin(), lb.cur.end(), [v](double x) { return x < v; }), v);
+    };
     auto keep = [&] {
         passStates[size_t(eidx)]
             = { pairs, colh, strh, b2, b2s, b2r, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size(), free };
         passReached = eidx;
+        if (listed) {
+            std::copy(lb.cur.begin(), lb.cur.end(), lb.kept.begin() + std::ptrdiff_t(size_t(eidx) * lb.stride));
+            lb.keptLen[size_t(eidx)] = int(lb.cur.size());
+        }
     };
+    if (listed)
+        lb.cur = lb.base;
     if (passResume > 0) {
         const PassState& k = passStates[size_t(passResume)];
         pairs = k.pairs;
@@ -163,6 +180,10 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         free = k.free;
         passPairs.resize(k.made);
         eidx = passResume;
+        if (listed) {
+            const auto at = lb.kept.begin() + std::ptrdiff_t(size_t(eidx) * lb.stride);
+            lb.cur.assign(at, at + lb.keptLen[size_t(eidx)]);
+        }
     }
     passResume = -1;
     keep();
@@ -226,6 +247,8 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
                 const double d = std::max(ps(a), 0.0) - std::max(ps(b), 0.0);
                 partial += d * d;
             }
+            if (listed)
+                listTerm(std::fabs(ps(a) - ps(b)));
         } else if (grptype < 2) {
             for (int x : { a, b }) {
                 ed += (fm(x) & FLOAT_d) != 0;
@@ -234,9 +257,13 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
             // Neither is paired later in this pass.
             if (bounded)
                 partial += unpairedTerm(a) + unpairedTerm(b);
+            if (listed) {
+                listTerm(std::fabs(ps(a) - lb.ref));
+                listTerm(std::fabs(ps(b) - lb.ref));
+            }
         }
         ++eidx;
-        if (bounded && beyondBound(partial)) {
+        if ((bounded && beyondBound(partial)) || (listed && beyondListBound())) {
             pruned = true;
             break;
         }

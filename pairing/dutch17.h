@@ -92,6 +92,9 @@ private:
     // best, and whether the bracket accepts it with them.
     bool floatBestChanges(const scoreGroup& g, const FloatQuality& f) const;
     bool floatsWithinTargets(const scoreGroup& g, const FloatQuality& f) const;
+    // The quality bound of a merged bracket's remainder passes (Dutch15::
+    // ListBound): what the candidate holds besides the pass.
+    void setListBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames);
     // The pairs of the last n games of the round.
     void lastGames(int n, std::vector<int>& out) const;
     std::vector<int> gamesScratch;

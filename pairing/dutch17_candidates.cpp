@@ -184,6 +184,42 @@ bool Dutch17::refusedWith(int m, bool withPairs)
     return !accepted;
 }
 
+void Dutch17::setListBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames)
+{
+    // What candidateQuality counts of a merged bracket apart from the
+    // remainder's pass: the heterogeneous games and the players outside the
+    // remainder left unpaired.
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    ScoreVector& q = qScratch;
+    q.clear();
+    lastGames(hetGames, gamesScratch);
+    forPairs(&gamesScratch, nullptr, [&](int a, int b) { q.insert(std::fabs(ps(a) - ps(b))); });
+    for (const PlayerGroup* l : { &iwrm, static_cast<const PlayerGroup*>(&g) })
+        for (int pl : l->elem)
+            if (pt.pi[size_t(pl)].avail == 0 && !r.holds(pl))
+                q.insert(std::fabs(ps(pl) - grp.byeOppScore));
+    // A pass that succeeds pairs every position of S1 and leaves the rest
+    // of S2 unpaired: as many players of the remainder, each of whom can
+    // take the bye in the last bracket. Their terms are at least the
+    // smallest such terms, which then stand for them from the start.
+    const int left = r.len() - 2 * g.mainTarget;
+    if (left > 0) {
+        const bool last = r.index == nrsgp() - 1;
+        std::vector<double> t;
+        for (int pl : r.elem)
+            if (!last || pt.canBye(pl))
+                t.push_back(std::fabs(ps(pl) - grp.byeOppScore));
+        std::sort(t.begin(), t.end());
+        if (int(t.size()) >= left)
+            for (int k = 0; k < left; ++k)
+                q.insert(t[size_t(k)]);
+    }
+    lbound.g = &g;
+    lbound.base = q.values;
+    lbound.ref = grp.byeOppScore;
+    lbound.keptLen.clear();
+}
+
 int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
     int het = 0;
@@ -263,8 +299,12 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
         }
         // The walk skips the passes the bracket would refuse without a trace.
         handDown = {};
-        if (g.mainTarget > 0 && boundAllowed())
+        lbound.g = nullptr;
+        if (g.mainTarget > 0 && boundAllowed()) {
             handDown = { &r, &g, &iwrm, het };
+            if (g.merged && comp.SwissQualMerged)
+                setListBound(iwrm, g, r, het);
+        }
         while (!pt.failed()) {
             int homo = 0, undo = het;
             if (g.mainTarget > 0) {
@@ -292,6 +332,7 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
             }
         }
         handDown = {};
+        lbound.g = nullptr;
         first = false;
     }
     return het;

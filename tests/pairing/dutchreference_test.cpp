@@ -143,6 +143,11 @@ const Case cases[] = {
     // (p16).
     { "p39_r09_resumedsubset", 9, false },
     { "p16_r09_resumedsubset", 9, true },
+    // The merged last bracket walked every split and transposition of
+    // remainders that no pass could complete or that only gave refused
+    // candidates, under every float limit: over a minute, now well within
+    // the time limit. Engine 15 does not finish it.
+    { "p23_r11_g28", 11, false },
 };
 
 TEST_F(DutchReference, Engine17PairsAsTheReference)
