@@ -1,27 +1,135 @@
-# ovrando_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# ovrando_add_test(<name> SOURCES <files...> LIBS <targets...>
+#                  [LABELS <labels...>] [TIMEOUT <seconds>])
 #
 # Builds one GoogleTest executable from the given sources, links it with the
 # given subsystem targets and registers it with CTest as ONE test: GoogleTest
 # runs all its cases in one process (a process per case would multiply the
-# start-up cost, which sanitizers make large). Every test program has a time
-# limit of OVRANDO_TEST_TIMEOUT seconds, so a hanging test fails in a minute.
-# Tests find their data through OVRANDO_TEST_DATA (tests/data, golden files
-# included: see tests/golden.h) and run with a pinned locale and time zone and
-# the headless Qt platform. To run some cases only:
-#   build/test/tests/<name> --gtest_filter='Suite.Case*'
+# start-up cost, which sanitizers make large). The test folders gather their
+# *_test.cpp files into a few programs each (tests/<folder>/CMakeLists.txt
+# names them): every sanitizer link costs seconds, and one link per folder
+# instead of one per file is most of the test build's link time.
+#
+# Every test program has a time limit, OVRANDO_TEST_TIMEOUT seconds unless the
+# folder gives a larger one for a program whose cases add up to more, so a
+# hanging test fails within minutes. Tests find their data through
+# OVRANDO_TEST_DATA (tests/data, golden files included: see tests/golden.h)
+# and run with a pinned locale and time zone and the headless Qt platform.
+# To run some cases only:
+#   build/test/tests/<program> --gtest_filter='Suite.Case*'
+#
+# Labels: `property` marks the long randomized runs (many simulated
+# tournaments) that scripts/test.sh runs in the release build, with a few
+# rounds of them only under the sanitizers; `slow` marks the tests that fork
+# and kill processes or sweep over damaged files (`ctest -LE slow` leaves
+# them out of a quick run).
+#
+# OVRANDO_TEST_LABELS, when set, builds only the programs carrying one of the
+# given labels: the release build of scripts/test.sh builds the `property`
+# programs beside the program without a third full build.
 set(OVRANDO_TEST_TIMEOUT 60)
+set(OVRANDO_TEST_LABELS "" CACHE STRING
+    "Build only the test programs with one of these labels (empty: all)")
+
+# How many simulated tournaments a `property` program plays: all of them
+# where the code is optimized, a few under the sanitizers, which run them
+# many times slower (the release build of scripts/test.sh plays them all).
+if(OVRANDO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(OVRANDO_PROPERTY_RUNS_DEFAULT 12)
+else()
+    set(OVRANDO_PROPERTY_RUNS_DEFAULT 200)
+endif()
+set(OVRANDO_PROPERTY_RUNS ${OVRANDO_PROPERTY_RUNS_DEFAULT} CACHE STRING
+    "Simulated tournaments per randomized pairing test (200 in an optimized build)")
+
+set(OVRANDO_TEST_DEFINITIONS
+    OVRANDO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    OVRANDO_INSTALL_DIR="${PROJECT_SOURCE_DIR}/install")
+
+# Whether a program with these labels is built here (OVRANDO_TEST_LABELS).
+function(ovrando_test_wanted out)
+    set(wanted TRUE)
+    if(OVRANDO_TEST_LABELS)
+        set(wanted FALSE)
+        foreach(label IN LISTS ARGN)
+            if(label IN_LIST OVRANDO_TEST_LABELS)
+                set(wanted TRUE)
+            endif()
+        endforeach()
+    endif()
+    set(${out} ${wanted} PARENT_SCOPE)
+endfunction()
 
 function(ovrando_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    ovrando_test_wanted(wanted ${ARG_LABELS})
+    if(NOT wanted OR NOT ARG_SOURCES)
+        return()
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main ovrando_warnings)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_compile_definitions(${name} PRIVATE
-        OVRANDO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-        OVRANDO_INSTALL_DIR="${PROJECT_SOURCE_DIR}/install")
+    target_compile_definitions(${name} PRIVATE ${OVRANDO_TEST_DEFINITIONS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT ${OVRANDO_TEST_TIMEOUT})
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${OVRANDO_TEST_TIMEOUT}
+        TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC;QT_QPA_PLATFORM=offscreen")
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()
+
+# ovrando_add_folder_tests(<prefix> SOURCES <files...> LIBS <targets...>
+#                          [SLOW <file names...>] [TIMEOUT <s>] [SLOW_TIMEOUT <s>])
+#
+# The programs of one test folder: <prefix>_tests from its sources, and
+# <prefix>_slow_tests (label `slow`) from those named in SLOW (file names
+# without folder or extension, e.g. tempfile_test).
+function(ovrando_add_folder_tests prefix)
+    cmake_parse_arguments(ARG "" "TIMEOUT;SLOW_TIMEOUT" "SOURCES;LIBS;SLOW" ${ARGN})
+    set(fast)
+    set(slow)
+    foreach(src IN LISTS ARG_SOURCES)
+        get_filename_component(stem ${src} NAME_WE)
+        if(stem IN_LIST ARG_SLOW)
+            list(APPEND slow ${src})
+        else()
+            list(APPEND fast ${src})
+        endif()
+    endforeach()
+    set(timeout)
+    if(ARG_TIMEOUT)
+        set(timeout TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    ovrando_add_test(${prefix}_tests SOURCES ${fast} LIBS ${ARG_LIBS} ${timeout})
+    set(timeout)
+    if(ARG_SLOW_TIMEOUT)
+        set(timeout TIMEOUT ${ARG_SLOW_TIMEOUT})
+    endif()
+    ovrando_add_test(${prefix}_slow_tests SOURCES ${slow} LIBS ${ARG_LIBS} LABELS slow ${timeout})
+endfunction()
+
+# ovrando_test_link(<programs...> LIBS <targets...>): more libraries for those
+# of the programs that this build has.
+function(ovrando_test_link)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    foreach(t IN LISTS ARG_UNPARSED_ARGUMENTS)
+        if(TARGET ${t})
+            target_link_libraries(${t} PRIVATE ${ARG_LIBS})
+        endif()
+    endforeach()
+endfunction()
+
+# ovrando_test_runs_program(<programs...>): those programs also run the built
+# program (its path in OVRANDO_PROGRAM) end to end.
+function(ovrando_test_runs_program)
+    foreach(t IN LISTS ARGN)
+        if(TARGET ${t} AND TARGET ovrando)
+            target_compile_definitions(${t} PRIVATE OVRANDO_PROGRAM="$<TARGET_FILE:ovrando>")
+            add_dependencies(${t} ovrando)
+        endif()
+    endforeach()
 endfunction()

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, checks the formatting (scripts/check-format.sh),
 # checks that the release build of the program (what run.sh builds, with the
-# benchmark program) compiles without warnings and starts, then builds the
-# test build (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every
-# test. Warnings are errors here (OVRANDO_WERROR). Exits non-zero on any failure.
+# benchmark program) compiles without warnings and starts, runs the randomized
+# pairing tests (CTest label `property`) in that optimized build, where they
+# play all their tournaments, then builds the test build (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test, the `property` ones with a
+# few tournaments each. Warnings are errors here (OVRANDO_WERROR). Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -11,13 +14,16 @@ source scripts/setup.sh
 scripts/check-format.sh
 
 RELEASE_DIR=${RELEASE_DIR:-build/release}
-cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_TESTS=OFF -DOVRANDO_WERROR=ON
+# The release build also builds the `property` test programs (and no other).
+cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_WERROR=ON \
+    -DOVRANDO_TESTS=ON -DOVRANDO_TEST_LABELS=property -DOVRANDO_BENCH=ON
 cmake --build "$RELEASE_DIR" --parallel "$(nproc)"
 smoke=$(mktemp -d)
 trap 'rm -rf "$smoke"' EXIT
 "$RELEASE_DIR/bin/ovrando" -R "$smoke" >/dev/null
 test -s "$smoke/Ovrando.set"
 echo "Release build starts and writes its settings: OK"
+(cd "$RELEASE_DIR" && ctest -L property --output-on-failure --parallel "$(nproc)")
 
 # The reference pairing engine (a peer program, built from the source archive
 # in ../shared) is what the pairing tests compare with; it builds beside ours.
@@ -32,7 +38,10 @@ else
 fi
 
 BUILD_DIR=${BUILD_DIR:-build/test}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVRANDO_SANITIZE=ON -DOVRANDO_TESTS=ON -DOVRANDO_WERROR=ON
+# Line tables only (-g1): the sanitizers' reports keep their file and line,
+# and the objects are a quarter smaller, which the links feel most.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVRANDO_SANITIZE=ON -DOVRANDO_TESTS=ON -DOVRANDO_WERROR=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 if [ -n "$REF_PID" ]; then
     if wait "$REF_PID"; then

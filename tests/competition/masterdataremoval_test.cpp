@@ -11,11 +11,11 @@ using Pairs = std::vector<std::pair<int, int>>;
 // Two groups whose records refer to the competition's lists: the second
 // group holds the references, the first holds none, so that every in-use
 // test must look into every group.
-struct MasterData : GroupEditTest
+struct MasterDataRemoval : GroupEditTest
 {
     CompGroup& h = *comp.groups[size_t(comp.addgroup())];
 
-    MasterData()
+    MasterDataRemoval()
     {
         theCategoryOwner = &comp.categoryOwner(); // as the current competition
         while (comp.nrperiods() < 3)
@@ -68,7 +68,7 @@ struct MasterData : GroupEditTest
     }
 };
 
-TEST_F(MasterData, InUseTests)
+TEST_F(MasterDataRemoval, InUseTests)
 {
     h.players[0]->catList.setCat(1, true);
     comp.categories[0]->subCats.setCat(3, true);
@@ -116,7 +116,7 @@ TEST_F(MasterData, InUseTests)
     EXPECT_FALSE(h.CategoryInUse(3));
 }
 
-TEST_F(MasterData, RemovingAPeriodOrAnExternalOpponent)
+TEST_F(MasterDataRemoval, RemovingAPeriodOrAnExternalOpponent)
 {
     EXPECT_EQ(comp.remPeriod(1), 1);
     EXPECT_EQ(periods(), (std::vector<int> { 0, 1 }));
@@ -129,7 +129,7 @@ TEST_F(MasterData, RemovingAPeriodOrAnExternalOpponent)
     EXPECT_EQ(indices(comp.extOpponents), (std::vector<int> { 0, 1 }));
 }
 
-TEST_F(MasterData, RemovingACategory)
+TEST_F(MasterDataRemoval, RemovingACategory)
 {
     for (int c : { 0, 3, 4 })
         h.players[0]->catList.setCat(c, true);
@@ -154,7 +154,7 @@ TEST_F(MasterData, RemovingACategory)
     EXPECT_EQ(indices(pairs), (std::vector<int> { 0, 1 }));
 }
 
-TEST_F(MasterData, RemovingATeamOrATitle)
+TEST_F(MasterDataRemoval, RemovingATeamOrATitle)
 {
     h.players[0]->team = 0;
     h.players[1]->team = 2;
@@ -185,7 +185,7 @@ TEST_F(MasterData, RemovingATeamOrATitle)
     EXPECT_EQ(comp.titles[3]->index, 3);
 }
 
-TEST_F(MasterData, RemovingAVenueOrAGameType)
+TEST_F(MasterDataRemoval, RemovingAVenueOrAGameType)
 {
     EXPECT_EQ(comp.remVenue(1), 1);
     EXPECT_EQ(h.rounds[0]->games[0]->venue, 1);
@@ -196,7 +196,7 @@ TEST_F(MasterData, RemovingAVenueOrAGameType)
     EXPECT_EQ(indices(comp.gameTypes), (std::vector<int> { 0, 1 }));
 }
 
-TEST_F(MasterData, AnIndexOutsideAListChangesNothing)
+TEST_F(MasterDataRemoval, AnIndexOutsideAListChangesNothing)
 {
     EXPECT_EQ(comp.remPeriod(7), 7);
     EXPECT_EQ(comp.remTeam(-1), -1);
@@ -205,7 +205,7 @@ TEST_F(MasterData, AnIndexOutsideAListChangesNothing)
     EXPECT_EQ(periods(), (std::vector<int> { 0, 2 }));
 }
 
-TEST_F(MasterData, ACountryIsInUseWhileAPlayerHasItsCode)
+TEST_F(MasterDataRemoval, ACountryIsInUseWhileAPlayerHasItsCode)
 {
     CountryList& list = app->countries();
     for (const char* code : { "nl", "be" })
@@ -218,7 +218,7 @@ TEST_F(MasterData, ACountryIsInUseWhileAPlayerHasItsCode)
 
 // ---------------------------------------------------------------- swapping
 
-TEST_F(MasterData, SwappedEntriesTakeTheirReferencesAlong)
+TEST_F(MasterDataRemoval, SwappedEntriesTakeTheirReferencesAlong)
 {
     h.players[0]->team = 0;
     h.players[1]->team = 1;
@@ -258,7 +258,7 @@ TEST_F(MasterData, SwappedEntriesTakeTheirReferencesAlong)
     EXPECT_EQ(h.players[1]->individuals[0]->title, 2);
 }
 
-TEST_F(MasterData, SwappedCategoriesMoveInEverySet)
+TEST_F(MasterDataRemoval, SwappedCategoriesMoveInEverySet)
 {
     h.players[0]->catList.items = "10100";
     CategoryList& rule = h.mcMahonRules[size_t(h.addMcMahon())]->catList;
@@ -275,7 +275,7 @@ TEST_F(MasterData, SwappedCategoriesMoveInEverySet)
     EXPECT_EQ(indices(comp.categories), (std::vector<int> { 0, 1, 2, 3, 4 }));
 }
 
-TEST_F(MasterData, SwapsThatChangeNothingLeaveTheCompetitionAlone)
+TEST_F(MasterDataRemoval, SwapsThatChangeNothingLeaveTheCompetitionAlone)
 {
     for (int i = 0; i < 2; ++i)
         comp.addTeamProhibited();
@@ -297,7 +297,7 @@ TEST_F(MasterData, SwapsThatChangeNothingLeaveTheCompetitionAlone)
 
 // ---------------------------------------------------------------- lists nothing refers to
 
-TEST_F(MasterData, RemovingFromListsNothingRefersTo)
+TEST_F(MasterDataRemoval, RemovingFromListsNothingRefersTo)
 {
     struct Case
     {
@@ -333,7 +333,7 @@ TEST_F(MasterData, RemovingFromListsNothingRefersTo)
     EXPECT_EQ(comp.groups[0].get(), &g);
 }
 
-TEST_F(MasterData, RankOrdersInUseAndRemoved)
+TEST_F(MasterDataRemoval, RankOrdersInUseAndRemoved)
 {
     EXPECT_TRUE(comp.rankOrderInUse(0)); // the only order
     while (comp.nrRankOrders() < 4)
@@ -356,7 +356,7 @@ TEST_F(MasterData, RankOrdersInUseAndRemoved)
     EXPECT_EQ(ids, (std::vector<int> { 0, 1, 2 }));
 }
 
-TEST_F(MasterData, FindGroupByNameOrNumber)
+TEST_F(MasterDataRemoval, FindGroupByNameOrNumber)
 {
     comp.addgroup();
     comp.groups[1]->groupName = "Open";
@@ -371,7 +371,7 @@ TEST_F(MasterData, FindGroupByNameOrNumber)
     EXPECT_FALSE(comp.changed);
 }
 
-TEST_F(MasterData, OneLetterCategories)
+TEST_F(MasterDataRemoval, OneLetterCategories)
 {
     for (const auto& c : comp.categories)
         c->shortname = " é ";

@@ -40,12 +40,12 @@ void PrintTo(const EngineCase& c, std::ostream* os)
     *os << c.name;
 }
 
-struct BothEngines : BuchholzTest, ::testing::WithParamInterface<EngineCase>
+struct BuchholzBothEngines : BuchholzTest, ::testing::WithParamInterface<EngineCase>
 {
 };
 
 // Everybody on 0 points: the highest unpaired player meets the lowest one.
-TEST_P(BothEngines, FoldsTheScoreGroup)
+TEST_P(BuchholzBothEngines, FoldsTheScoreGroup)
 {
     players(6);
     ASSERT_TRUE(pair(0, GetParam().alg));
@@ -56,7 +56,7 @@ TEST_P(BothEngines, FoldsTheScoreGroup)
 // group cannot pair: engine 70 takes A-B back and pairs all four together,
 // engine 150 merges the last two score groups. Both end with A meeting the
 // lowest player he may meet.
-TEST_P(BothEngines, LastGroupThatCannotPairTakesTheGroupAbove)
+TEST_P(BuchholzBothEngines, LastGroupThatCannotPairTakesTheGroupAbove)
 {
     players(4);
     Plround& r = round();
@@ -68,7 +68,7 @@ TEST_P(BothEngines, LastGroupThatCannotPairTakesTheGroupAbove)
 }
 
 // Nobody may meet C: the round cannot be paired and the engine says so.
-TEST_P(BothEngines, FailsWhenTheRoundCannotBePaired)
+TEST_P(BuchholzBothEngines, FailsWhenTheRoundCannotBePaired)
 {
     players(4);
     prohibit(C, D);
@@ -79,7 +79,7 @@ TEST_P(BothEngines, FailsWhenTheRoundCannotBePaired)
 }
 
 // A player who may not meet the lowest one meets the next lowest.
-TEST_P(BothEngines, FoldingSkipsAForbiddenOpponent)
+TEST_P(BuchholzBothEngines, FoldingSkipsAForbiddenOpponent)
 {
     players(6);
     prohibit(A, F);
@@ -88,7 +88,7 @@ TEST_P(BothEngines, FoldingSkipsAForbiddenOpponent)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Engines, BothEngines, ::testing::Values(EngineCase { "Engine70", 0 }, EngineCase { "Engine150", 1 }));
+    Engines, BuchholzBothEngines, ::testing::Values(EngineCase { "Engine70", 0 }, EngineCase { "Engine150", 1 }));
 
 // In the first round with pairSGTopDown engine 150 searches opponents from
 // the top of the rest.

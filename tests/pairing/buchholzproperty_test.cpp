@@ -13,7 +13,7 @@ using BuchholzProperty = SwissSimulation;
 
 void runEngine(SwissSimulation& sim, int engine)
 {
-    for (int seed = 1; seed <= 200; ++seed) {
+    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         sim.tournament(
             seed,
             [seed, engine](Competition& comp) {

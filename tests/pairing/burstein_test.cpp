@@ -28,12 +28,12 @@ struct BursteinTest : SystemTest
     }
 };
 
-struct BothEngines : BursteinTest, ::testing::WithParamInterface<int>
+struct BursteinBothEngines : BursteinTest, ::testing::WithParamInterface<int>
 {
 };
 
 // One score group: the top player meets the bottom one, the next the next.
-TEST_P(BothEngines, HighestMeetsLowest)
+TEST_P(BursteinBothEngines, HighestMeetsLowest)
 {
     players(6);
     ASSERT_TRUE(pair(0, GetParam()));
@@ -42,7 +42,7 @@ TEST_P(BothEngines, HighestMeetsLowest)
 
 // A may not meet F: he takes the lowest player he may meet, and the rest is
 // still paired top against bottom.
-TEST_P(BothEngines, TheNextLowestWhenTheLowestIsBarred)
+TEST_P(BursteinBothEngines, TheNextLowestWhenTheLowestIsBarred)
 {
     players(6);
     prohibit(A, F);
@@ -53,7 +53,7 @@ TEST_P(BothEngines, TheNextLowestWhenTheLowestIsBarred)
 // After A, B, C beat D, E, F the top group is odd: A meets C and B floats
 // down. The lower group in the variant's order puts D (whose opponent won)
 // first and the floater B last, so D meets B and E meets F.
-TEST_P(BothEngines, TheLeftoverFloatsIntoTheNextGroup)
+TEST_P(BursteinBothEngines, TheLeftoverFloatsIntoTheNextGroup)
 {
     players(6);
     Plround& r = round();
@@ -66,7 +66,7 @@ TEST_P(BothEngines, TheLeftoverFloatsIntoTheNextGroup)
 
 // A and B won but may not meet: the top group cannot pair, merges with the
 // bottom one, and the four pair across.
-TEST_P(BothEngines, AnUnpairableFirstGroupMerges)
+TEST_P(BursteinBothEngines, AnUnpairableFirstGroupMerges)
 {
     players(4);
     Plround& r = round();
@@ -79,7 +79,7 @@ TEST_P(BothEngines, AnUnpairableFirstGroupMerges)
 
 // Nobody may meet C or D: even one merged group cannot pair, and the engine
 // fails leaving no game.
-TEST_P(BothEngines, FailsWithoutGamesWhenNothingPairs)
+TEST_P(BursteinBothEngines, FailsWithoutGamesWhenNothingPairs)
 {
     players(4);
     prohibit(C, D);
@@ -89,7 +89,7 @@ TEST_P(BothEngines, FailsWithoutGamesWhenNothingPairs)
     EXPECT_EQ(pairs(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BothEngines, ::testing::Values(0, 2),
+INSTANTIATE_TEST_SUITE_P(Engines, BursteinBothEngines, ::testing::Values(0, 2),
     [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? std::string("Ovd15") : std::string("Ovd17"); });
 
 TEST_F(BursteinTest, AnUnknownEnginePairsNothing)

@@ -15,7 +15,7 @@ struct BursteinProperty : SwissSimulation, ::testing::WithParamInterface<int>
 
 TEST_P(BursteinProperty, RandomTournamentsKeepTheAbsoluteRules)
 {
-    for (int seed = 1; seed <= 200; ++seed) {
+    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         tournament(
             seed,
             [this, seed](Competition& comp) {

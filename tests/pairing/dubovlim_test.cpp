@@ -48,14 +48,14 @@ void PrintTo(const EngineCase& c, std::ostream* os)
     *os << c.name;
 }
 
-struct BothEngines : DubovLimTest, ::testing::WithParamInterface<EngineCase>
+struct DubovLimBothEngines : DubovLimTest, ::testing::WithParamInterface<EngineCase>
 {
 };
 
 // A and B won, C and D lost in round 1; C and D may not meet. The top group
 // pairs A-B, the bottom group cannot pair, so the completion takes A-B back
 // and pairs all four together.
-TEST_P(BothEngines, CompletionTakesTheLastGameBack)
+TEST_P(DubovLimBothEngines, CompletionTakesTheLastGameBack)
 {
     players(4);
     Plround& r = round();
@@ -68,7 +68,7 @@ TEST_P(BothEngines, CompletionTakesTheLastGameBack)
 
 // Nobody may meet the last two players, so the round cannot be paired: the
 // engine says so after taking back every game.
-TEST_P(BothEngines, FailsWhenNoGameIsLeftToTakeBack)
+TEST_P(DubovLimBothEngines, FailsWhenNoGameIsLeftToTakeBack)
 {
     players(4);
     prohibit(C, D);
@@ -77,7 +77,7 @@ TEST_P(BothEngines, FailsWhenNoGameIsLeftToTakeBack)
     EXPECT_FALSE(pair(0, GetParam().variant));
 }
 
-TEST_P(BothEngines, PairingTheRoundAgainGivesTheSameGames)
+TEST_P(DubovLimBothEngines, PairingTheRoundAgainGivesTheSameGames)
 {
     topHalfWon();
     ASSERT_TRUE(pair(1, GetParam().variant));
@@ -87,8 +87,8 @@ TEST_P(BothEngines, PairingTheRoundAgainGivesTheSameGames)
     EXPECT_EQ(games(1), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engines, BothEngines, ::testing::Values(EngineCase { "Dubov", SWISS_DUBOV }, EngineCase { "Lim", SWISS_LIM }));
+INSTANTIATE_TEST_SUITE_P(Engines, DubovLimBothEngines,
+    ::testing::Values(EngineCase { "Dubov", SWISS_DUBOV }, EngineCase { "Lim", SWISS_LIM }));
 
 // The top group A, B, C is odd: it takes one more player from the group
 // below, the highest-rated one whose colour does not add to the group's

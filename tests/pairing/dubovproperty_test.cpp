@@ -13,7 +13,7 @@ using DubovProperty = SwissSimulation;
 
 TEST_F(DubovProperty, RandomTournamentsKeepTheAbsoluteRules)
 {
-    for (int seed = 1; seed <= 200; ++seed) {
+    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         tournament(
             seed,
             [seed](Competition& comp) {

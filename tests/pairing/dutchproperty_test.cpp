@@ -19,7 +19,7 @@ struct DutchProperty : SwissSimulation, testing::WithParamInterface<int>
 TEST_P(DutchProperty, RandomTournamentsKeepTheAbsoluteRules)
 {
     const int alg = GetParam();
-    for (int seed = 1; seed <= 200; ++seed) {
+    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         tournament(
             seed, [alg](Competition& comp) { comp.swissRtgAlg = alg; }, [this](int rd) { checkColourLimits(rd); });
         if (HasFatalFailure())

@@ -13,7 +13,7 @@ using LimProperty = SwissSimulation;
 
 TEST_F(LimProperty, RandomTournamentsKeepTheAbsoluteRules)
 {
-    for (int seed = 1; seed <= 200; ++seed) {
+    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         tournament(
             seed,
             [seed](Competition& comp) {

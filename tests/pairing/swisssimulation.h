@@ -27,6 +27,13 @@
 #include <utility>
 #include <vector>
 
+// How many tournaments a randomized test plays: the build says (all 200 where
+// the code is optimized, a few under the sanitizers, which run many times
+// slower).
+#ifndef OVRANDO_PROPERTY_RUNS
+#define OVRANDO_PROPERTY_RUNS 200
+#endif
+
 struct SwissSimulation : CompetitionTest
 {
     std::mt19937 rng;
