@@ -1,5 +1,5 @@
 # ovrando_add_test(<name> SOURCES <files...> LIBS <targets...>
-#                  [LABELS <labels...>] [TIMEOUT <seconds>])
+#                  [LABELS <labels...>] [TIMEOUT <seconds>] [SHARDS <n>])
 #
 # Builds one GoogleTest executable from the given sources, links it with the
 # given subsystem targets and registers it with CTest as ONE test: GoogleTest
@@ -60,7 +60,7 @@ function(ovrando_test_wanted out)
 endfunction()
 
 function(ovrando_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
     ovrando_test_wanted(wanted ${ARG_LABELS})
     if(NOT wanted OR NOT ARG_SOURCES)
         return()
@@ -73,23 +73,38 @@ function(ovrando_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT ${OVRANDO_TEST_TIMEOUT})
     endif()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC;QT_QPA_PLATFORM=offscreen")
+    # A big program runs as SHARDS CTest tests, each a share of its cases
+    # (GoogleTest's sharding), so the cases still spread over the cores.
+    set(env "LC_ALL=C.UTF-8;TZ=UTC;QT_QPA_PLATFORM=offscreen")
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        set(tests ${name})
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    else()
+        set(tests)
+        math(EXPR last "${ARG_SHARDS} - 1")
+        foreach(i RANGE ${last})
+            add_test(NAME ${name}_${i} COMMAND ${name})
+            set_tests_properties(${name}_${i} PROPERTIES
+                ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+            list(APPEND tests ${name}_${i})
+        endforeach()
+    endif()
+    set_tests_properties(${tests} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
     if(ARG_LABELS)
-        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+        set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
 endfunction()
 
 # ovrando_add_folder_tests(<prefix> SOURCES <files...> LIBS <targets...>
-#                          [SLOW <file names...>] [TIMEOUT <s>] [SLOW_TIMEOUT <s>])
+#                          [SLOW <file names...>] [TIMEOUT <s>] [SLOW_TIMEOUT <s>]
+#                          [SHARDS <n>])
 #
 # The programs of one test folder: <prefix>_tests from its sources, and
 # <prefix>_slow_tests (label `slow`) from those named in SLOW (file names
 # without folder or extension, e.g. tempfile_test).
 function(ovrando_add_folder_tests prefix)
-    cmake_parse_arguments(ARG "" "TIMEOUT;SLOW_TIMEOUT" "SOURCES;LIBS;SLOW" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;SLOW_TIMEOUT;SHARDS" "SOURCES;LIBS;SLOW" ${ARGN})
     set(fast)
     set(slow)
     foreach(src IN LISTS ARG_SOURCES)
@@ -104,7 +119,11 @@ function(ovrando_add_folder_tests prefix)
     if(ARG_TIMEOUT)
         set(timeout TIMEOUT ${ARG_TIMEOUT})
     endif()
-    ovrando_add_test(${prefix}_tests SOURCES ${fast} LIBS ${ARG_LIBS} ${timeout})
+    set(shards)
+    if(ARG_SHARDS)
+        set(shards SHARDS ${ARG_SHARDS})
+    endif()
+    ovrando_add_test(${prefix}_tests SOURCES ${fast} LIBS ${ARG_LIBS} ${timeout} ${shards})
     set(timeout)
     if(ARG_SLOW_TIMEOUT)
         set(timeout TIMEOUT ${ARG_SLOW_TIMEOUT})
