@@ -248,6 +248,7 @@ protected:
         double partial;
         size_t made; // passPairs.size()
         uint64_t free; // the permuted players no position before has taken (tail prune)
+        int free6, free5, freeBye; // of the permuted players still free: see SRKPairS1S2
     };
     std::vector<PassState> passStates; // [k]: the state on reaching position k
     int passReached = -1; // last position whose state is kept; -1 none

@@ -138,6 +138,26 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
     const TailPrune& tp = tailPrune;
     const bool tails = tp.on && grptype == 0;
     uint64_t free = tails ? (uint64_t(1) << s2.len()) - 1 : 0;
+    // The players of S2 that no position takes float down, and their own
+    // downfloats and byes count when the pass ends. Once too few of the S2
+    // players still free could float within the limits, no order of them
+    // succeeds: the pass stops there and the walk skips every order sharing
+    // its prefix. Without this a bracket ending in a long run of players who
+    // floated before walks through the orders of that run one by one.
+    const int tailLen = grptype < 2 ? s2.len() - s1.len() : 0;
+    const bool countAllTail = (comp.CountRepDF & 3) != 0;
+    const bool lastBracket = g.index == nrsgp() - 1;
+    // Free S2 players whose float adds no d error, no D error; who may take the bye.
+    int free6 = 0, free5 = 0, freeBye = 0;
+    auto tally = [&](int x, int step) {
+        const bool counts = countAllTail || pt.pi[size_t(x)].plScGrp == g.index;
+        free6 += step * !(counts && (floatFlags(x) & FLOAT_d));
+        free5 += step * !(counts && (floatFlags(x) & FLOAT_D));
+        freeBye += step * (!lastBracket || pt.canBye(x));
+    };
+    if (tailLen > 0 && passResume <= 0)
+        for (int x : s2.elem)
+            tally(x, 1);
     ListBound& lb = lbound;
     const bool listed = lb.g != nullptr && grptype == 0 && handDown.r == &g;
     if (listed && (lb.keptLen.size() < size_t(n + 1) || lb.stride < lb.base.size() + 2 * size_t(n))) {
@@ -150,8 +170,8 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         lb.cur.insert(std::find_if(lb.cur.begin(), lb.cur.end(), [v](double x) { return x < v; }), v);
     };
     auto keep = [&] {
-        passStates[size_t(eidx)]
-            = { pairs, colh, strh, b2, b2s, b2r, eU, eu, eD, ed, cw, cb, cws, cbs, partial, passPairs.size(), free };
+        passStates[size_t(eidx)] = { pairs, colh, strh, b2, b2s, b2r, eU, eu, eD, ed, cw, cb, cws, cbs, partial,
+            passPairs.size(), free, free6, free5, freeBye };
         passReached = eidx;
         if (listed) {
             std::copy(lb.cur.begin(), lb.cur.end(), lb.kept.begin() + std::ptrdiff_t(size_t(eidx) * lb.stride));
@@ -178,6 +198,9 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         cbs = k.cbs;
         partial = k.partial;
         free = k.free;
+        free6 = k.free6;
+        free5 = k.free5;
+        freeBye = k.freeBye;
         passPairs.resize(k.made);
         eidx = passResume;
         if (listed) {
@@ -266,6 +289,14 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         if ((bounded && beyondBound(partial)) || (listed && beyondListBound())) {
             pruned = true;
             break;
+        }
+        if (tailLen > 0) {
+            tally(b, -1);
+            if (ed + std::max(0, tailLen - free6) > b6dviol || eD + std::max(0, tailLen - free5) > b5dviol
+                || freeBye < tailLen) {
+                pruned = true;
+                break;
+            }
         }
         if (tails) {
             free &= ~(uint64_t(1) << tp.bit[size_t(b)]);

@@ -148,6 +148,12 @@ const Case cases[] = {
     // candidates, under every float limit: over a minute, now well within
     // the time limit. Engine 15 does not finish it.
     { "p23_r11_g28", 11, false },
+    // The odd top bracket of round 2 ends, in rank order, in a run of
+    // sixteen players who won by forfeit in round 1 (downfloated), and its
+    // one floater must not be one of them. Every pass failed only on its
+    // floater, and the walk went through the orders of that run one by one:
+    // no pairing within the time limit with either engine.
+    { "p217_r02_floatedtail", 2, true },
 };
 
 TEST_F(DutchReference, Engine17PairsAsTheReference)
