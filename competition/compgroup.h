@@ -717,7 +717,6 @@ private:
     // list := the players sorted by method with parameter p; each player's
     // field := his position in it.
     void sortOrder(IntArray& list, int method, int p, int Player::*field);
-    void writePlayersAsStandings(XmlWriter& x, int stp);
     int validatePairingNumbers();
 
     // --- the standings calculation in progress

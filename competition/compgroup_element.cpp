@@ -6,73 +6,156 @@
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/competitionview.h"
-#include "records/elementreader.h"
 #include "records/plround.h"
-#include "records/resultcodes.h"
+#include "records/recordrows.h"
 
 #include <algorithm>
 
 namespace {
 
+using G = CompGroup;
+using C = RecordContext;
+
+// The whole group goes into the competition file and its copies; the other
+// save modes list the players as final standings, without rounds.
 bool isFullSave(int stp)
 {
     return stp == 0 || stp == 5 || stp == 6;
+}
+
+bool full(const G&, const C& c)
+{
+    return isFullSave(c.saveMode);
+}
+
+bool member(const Player& p)
+{
+    return p.defaultstatus != PDS_NO_MEMBER;
+}
+
+// The counts are written for other programs; reading counts what it finds.
+RecordRow<G> count(const char* name, int (*n)(const G&, const C&))
+{
+    return rows::notRead(rows::element<G>(
+        name, [n](const G& g, XmlWriter& x, const char* tag, const C& c) { x.writeIntTag(tag, n(g, c)); }, nullptr));
+}
+
+int playersWritten(const G& g, const C& c)
+{
+    if (isFullSave(c.saveMode))
+        return g.nrplayers();
+    return int(std::count_if(g.players.begin(), g.players.end(), [](const auto& p) { return member(*p); }));
+}
+
+// A selection written only when it names an entry, with the caller's offset.
+RecordRow<G> selection(const char* name, int G::*sel, int (G::*n)() const)
+{
+    return rows::when(
+        rows::writtenAs(rows::integer(name, sel),
+            [sel](const G& g, XmlWriter& x, const char* tag, const C& c) { x.writeIntTag(tag, g.*sel + c.ofs); }),
+        [sel, n](const G& g, const C& c) { return full(g, c) && g.*sel >= 0 && g.*sel < (g.*n)(); });
+}
+
+// The players in full, or as final standings: the members in the order of the
+// ranking (which writegroup computes first), numbered by their place there.
+void writePlayers(const G& g, XmlWriter& x, const char*, const C& c)
+{
+    if (isFullSave(c.saveMode)) {
+        for (const auto& p : g.players)
+            p->writePlayer(x, c.saveMode, c.ofs);
+        return;
+    }
+    int pos = 0;
+    for (int idx : g.ranking) {
+        Player* p = g.player(idx);
+        if (p && member(*p))
+            p->writePlayer(x, c.saveMode, pos++);
+    }
+}
+
+void readPlayer(G& g, XmlReader& x, const C&)
+{
+    // A few kilobytes of bzip2 can hold a million empty players.
+    if (g.nrplayers() >= G::maxPlayers)
+        throw FileError(formatText(txt(TXT_TOO_MANY_PLAYERS), x.filename, g.index + 1, G::maxPlayers));
+    g.players.push_back(std::make_unique<Player>(g, g.nrplayers()));
+    g.players.back()->firstName.clear();
+    g.players.back()->readPlayer(x);
+}
+
+void readRound(G& g, XmlReader& x, const C&)
+{
+    if (g.nrrounds() >= G::maxRounds)
+        throw FileError(formatText(txt(TXT_TOO_MANY_ROUNDS), x.filename, g.index + 1, G::maxRounds));
+    g.rounds.push_back(makeOwned<Plround>(g, g.nrrounds()));
+    g.rounds.back()->readRound(x);
+}
+
+std::vector<RecordRow<G>> makeGroupRows()
+{
+    using namespace rows;
+    return recordRows<G>(number("ID", &G::index), text("Name", &G::groupName), integer("Boards", &G::boards),
+        alsoRead(integer("EstRounds", &G::tgtrounds), "TgtRounds"), integer("AltSeed", &G::altseed),
+        lines<G>([](const G& g, XmlWriter& x, const char*, const C&) { g.groupMemo.save(x); },
+            [](G& g, XmlReader& x) { return g.groupMemo.readLine(x); }),
+        count("NrPlayers", playersWritten),
+        when(count("NrPlayerProhibiteds", [](const G& g, const C&) { return g.nrPlayerProhibiteds(); }), full),
+        dropped<G>("NrProhibiteds"),
+        when(count("NrMcMahonRules", [](const G& g, const C&) { return g.nrMcMahonRules(); }), full),
+        count("NrRounds", [](const G&, const C& c) { return isFullSave(c.saveMode) ? c.rounds : 0; }),
+        selection("ActPlayer", &G::actplayer, &G::nrplayers), selection("ActRound", &G::actRound, &G::nrrounds),
+        element<G>("Player", writePlayers, readPlayer),
+        when(element<G>(
+                 "Prohibited",
+                 [](const G& g, XmlWriter& x, const char*, const C& c) {
+                     for (const auto& p : g.playerProhibiteds)
+                         p->writeProhibited(x, c.ofs);
+                 },
+                 [](G& g, XmlReader& x, const C&) {
+                     g.playerProhibiteds.push_back(std::make_unique<PlayerProhibited>(g.nrPlayerProhibiteds()));
+                     g.playerProhibiteds.back()->readProhibited(x);
+                 }),
+            full),
+        when(element<G>(
+                 "McMahonRule",
+                 [](const G& g, XmlWriter& x, const char*, const C& c) {
+                     for (const auto& r : g.mcMahonRules)
+                         r->writeMcMahon(x, c.ofs);
+                 },
+                 [](G& g, XmlReader& x, const C&) {
+                     g.mcMahonRules.push_back(std::make_unique<McMahonRule>(g.nrMcMahonRules()));
+                     g.mcMahonRules.back()->readMcMahon(x);
+                 }),
+            full),
+        when(element<G>(
+                 "Round",
+                 [](const G& g, XmlWriter& x, const char*, const C& c) {
+                     for (int i = 0; i < c.rounds; ++i)
+                         g.rounds[size_t(i)]->writeRound(x, c.ofs);
+                 },
+                 readRound),
+            full));
+}
+
+const std::vector<RecordRow<G>>& groupRows()
+{
+    static const std::vector<RecordRow<G>> table = makeGroupRows();
+    return table;
 }
 
 } // namespace
 
 void CompGroup::writegroup(XmlWriter& x, int stp, int nrd, int ofs)
 {
-    x.writetagstart("Group");
-    x.writeIntTag("ID", index + ofs);
-    x.writetag("Name", groupName);
-    x.writeIntTag("Boards", boards);
-    x.writeIntTag("EstRounds", tgtrounds);
-    x.writeIntTag("AltSeed", altseed);
-    groupMemo.save(x);
-    if (isFullSave(stp)) {
-        nrd = std::clamp(nrd, 0, nrrounds());
-        x.writeIntTag("NrPlayers", nrplayers());
-        x.writeIntTag("NrPlayerProhibiteds", nrPlayerProhibiteds());
-        x.writeIntTag("NrMcMahonRules", nrMcMahonRules());
-        x.writeIntTag("NrRounds", nrd);
-        if (actplayer >= 0 && actplayer < nrplayers())
-            x.writeIntTag("ActPlayer", actplayer + ofs);
-        if (actRound >= 0 && actRound < nrrounds())
-            x.writeIntTag("ActRound", actRound + ofs);
-        for (const auto& p : players)
-            p->writePlayer(x, stp, ofs);
-        for (const auto& p : playerProhibiteds)
-            p->writeProhibited(x, ofs);
-        for (const auto& r : mcMahonRules)
-            r->writeMcMahon(x, ofs);
-        for (int i = 0; i < nrd; ++i)
-            rounds[size_t(i)]->writeRound(x, ofs);
-    } else
-        writePlayersAsStandings(x, stp);
-    x.writetagend();
-}
-
-// The group as final standings: the players who are members, in standings
-// order after the last round, numbered by their place in the list.
-void CompGroup::writePlayersAsStandings(XmlWriter& x, int stp)
-{
-    // The check of the rounds before an export (when the settings ask for
-    // ranking checks) comes with the group's consistency checks.
-    calcranking(nrrounds() - 1, {}, comp().mainorder, -1);
-    auto member = [](const Player& p) { return p.defaultstatus != PDS_NO_MEMBER; };
-    int listed = 0;
-    for (const auto& p : players)
-        if (member(*p))
-            ++listed;
-    x.writeIntTag("NrPlayers", listed);
-    x.writeIntTag("NrRounds", 0);
-    int pos = 0;
-    for (int idx : ranking) {
-        Player* p = player(idx);
-        if (p && member(*p))
-            p->writePlayer(x, stp, pos++);
-    }
+    // The standings shape lists the players in the order of the ranking after
+    // the last round. (The check of the rounds before an export, when the
+    // settings ask for ranking checks, comes with the group's consistency
+    // checks.)
+    if (!isFullSave(stp))
+        calcranking(nrrounds() - 1, {}, comp().mainorder, -1);
+    RecordContext c { &comp(), stp, ofs };
+    c.rounds = std::clamp(nrd, 0, nrrounds());
+    writeRecord(*this, x, "Group", groupRows(), c);
 }
 
 void CompGroup::readgroup(XmlReader& x)
@@ -84,44 +167,7 @@ void CompGroup::readgroup(XmlReader& x)
     actPlayerProhibited = -1;
     actplayer = -1;
     actRound = -1;
-    readElement(x, [&] {
-        if (x.isval("Name"))
-            groupName = readText(x);
-        else if (x.isval("Boards"))
-            x.getIntTag(boards);
-        else if (x.isval("EstRounds") || x.isval("TgtRounds"))
-            x.getIntTag(tgtrounds);
-        else if (x.isval("AltSeed"))
-            x.getIntTag(altseed);
-        else if (x.isval("ActPlayer"))
-            x.getIntTag(actplayer);
-        else if (x.isval("ActRound"))
-            x.getIntTag(actRound);
-        else if (x.isval("ID") || x.isval("NrPlayers") || x.isval("NrPlayerProhibiteds") || x.isval("NrProhibiteds")
-            || x.isval("NrMcMahonRules") || x.isval("NrRounds"))
-            x.skiptag();
-        else if (x.isval("Player")) {
-            // A few kilobytes of bzip2 can hold a million empty players.
-            if (nrplayers() >= maxPlayers)
-                throw FileError(formatText(txt(TXT_TOO_MANY_PLAYERS), x.filename, index + 1, maxPlayers));
-            players.push_back(std::make_unique<Player>(*this, nrplayers()));
-            players.back()->firstName.clear();
-            players.back()->readPlayer(x);
-        } else if (x.isval("Prohibited")) {
-            playerProhibiteds.push_back(std::make_unique<PlayerProhibited>(nrPlayerProhibiteds()));
-            playerProhibiteds.back()->readProhibited(x);
-        } else if (x.isval("McMahonRule")) {
-            mcMahonRules.push_back(std::make_unique<McMahonRule>(nrMcMahonRules()));
-            mcMahonRules.back()->readMcMahon(x);
-        } else if (x.isval("Round")) {
-            if (nrrounds() >= maxRounds)
-                throw FileError(formatText(txt(TXT_TOO_MANY_ROUNDS), x.filename, index + 1, maxRounds));
-            rounds.push_back(makeOwned<Plround>(*this, nrrounds()));
-            rounds.back()->readRound(x);
-        } else
-            return groupMemo.readLine(x);
-        return true;
-    });
+    readRecord(*this, x, groupRows(), { &comp() });
     validateIndices();
     initRanksAfterOpen();
 }

@@ -34,6 +34,7 @@ struct RecordContext
     int saveMode = 0; // writing: 0 normal, 3 export, 5 web copy, 6 copy with sensitive data
     int ofs = 0; // writing: added to the player (or member) numbers written
     bool columnWidths = false; // writing: the layouts keep their column widths (the settings' saveColumnWidths)
+    int rounds = 0; // writing: the rounds of a group written (its first ones)
 };
 
 // How a row's value is written and read.
