@@ -7,7 +7,6 @@
 #include "platform/codecmodule.h"
 #include "platform/folders.h"
 #include "records/ratingtable.h"
-#include "reports/trfxreport.h"
 #include "shell/scriptconsole.h"
 
 #include <iostream>
@@ -35,7 +34,6 @@ int run(const std::vector<std::string>& args)
 {
     scanScriptArgs(args);
     installImageCodecModule();
-    installTrfExport();
     AppOptions options;
     options.args = args;
     AppObjects app(options);
