@@ -17,12 +17,17 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     exit 2
 fi
 mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
-unformatted=()
-for f in "${files[@]}"; do
-    if ! "$CLANG_FORMAT" --dry-run --Werror "$f" >/dev/null 2>&1; then
-        unformatted+=("$f")
-    fi
-done
+# Many files to each clang-format and the batches over every core: a process
+# per file spends most of its time starting. A file that is not formatted is
+# named in the "code should be clang-formatted" lines of the output.
+rc=0
+out=$(printf '%s\0' "${files[@]}" | xargs -0 -r -n 32 -P "$(nproc)" "$CLANG_FORMAT" --dry-run --Werror 2>&1 >/dev/null) || rc=$?
+mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$out" | sort -u)
+if [ $rc -ne 0 ] && [ ${#unformatted[@]} -eq 0 ]; then
+    echo "check-format: $CLANG_FORMAT failed:" >&2
+    echo "$out" >&2
+    exit 2
+fi
 
 status=0
 if [ ${#unformatted[@]} -gt 0 ]; then
