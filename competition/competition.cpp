@@ -75,12 +75,10 @@ Competition::Competition(const CompetitionDefaults& defaults)
 
 Competition::~Competition()
 {
-    if (theCategoryOwner == &m_categoryOwner)
-        theCategoryOwner = nullptr;
     deleteCompData(0);
 }
 
-CategoryOwner& Competition::categoryOwner()
+const CategoryOwner& Competition::categoryOwner() const
 {
     return m_categoryOwner;
 }

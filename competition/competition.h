@@ -11,6 +11,7 @@
 #include "competition/ranklayout.h"
 #include "competition/rankorder.h"
 #include "competition/selection.h"
+#include "competition/trfexport.h"
 #include "foundation/category.h"
 #include "foundation/datetime.h"
 #include "foundation/memo.h"
@@ -204,9 +205,7 @@ public:
     }
 
     // The categories as the category sets see them (foundation/category.h).
-    // Whoever makes this competition the current one registers it as
-    // theCategoryOwner; the competition unregisters itself when it goes.
-    CategoryOwner& categoryOwner();
+    const CategoryOwner& categoryOwner() const override;
 
     // --- resets
     // Empties the lists before a file is read into the competition: rank
@@ -466,7 +465,8 @@ public:
     // file reached the disk. True when it did; then, in save mode 0, changed
     // is false and nameKnown true. On failure the file layer's message is
     // shown as an error, false is returned and nothing changes. Mode 7 is
-    // writecompTRF; mode 2 and unknown modes write nothing and give false.
+    // writecompTRF without a writer (refused: the TRF writer is the caller's);
+    // mode 2 and unknown modes write nothing and give false.
     bool writecomp(const std::string& fname, int stp);
     // A copy for others in save mode 0, 3, 5 or 6 (the published copy of the
     // web site, the copy attached to a mail, an export): as writecomp, but
@@ -483,12 +483,12 @@ public:
     // the error "No group has been selected." / "Only the selected group can
     // be saved in a TRF file.", nothing written, false. With more than one
     // group the warning that the others are not saved comes first. Then the
-    // group's pairing numbers are rebuilt and the installed TRF writer
-    // (competition/trfexport.h) writes the file; true when it did, and then a
-    // competition whose file name is not known yet takes fname with the
-    // extension ".ovd". Without an installed writer the file is refused with
-    // an error message and false, and nothing changes.
-    bool writecompTRF(const std::string& fname);
+    // group's pairing numbers are rebuilt and writer (competition/trfexport.h)
+    // writes the file; true when it did, and then a competition whose file
+    // name is not known yet takes fname with the extension ".ovd". Without a
+    // writer (null) the file is refused with an error message and false, and
+    // nothing changes.
+    bool writecompTRF(const std::string& fname, TrfExportWriter writer);
 
     // Reads the file fname with save mode stp: 0 a normal load, 1 a template
     // (nameKnown stays as it is, so the next save asks for a name), 2 a

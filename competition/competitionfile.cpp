@@ -30,7 +30,7 @@ void writeCount(XmlWriter& x, const char* tag, int count)
 bool Competition::writecomp(const std::string& fname, int stp)
 {
     if (stp == 7)
-        return writecompTRF(fname);
+        return writecompTRF(fname, nullptr);
     if (!writeFile(fname, stp, stp == 0))
         return false;
     if (stp == 0) {
@@ -137,13 +137,7 @@ void Competition::WriteCompGlobalData(XmlWriter& x, int stp, int ofs, bool withL
             e->writeExtOpponent(x, ofs);
 }
 
-TrfExportWriter& trfExportWriter()
-{
-    static TrfExportWriter writer = nullptr;
-    return writer;
-}
-
-bool Competition::writecompTRF(const std::string& fname)
+bool Competition::writecompTRF(const std::string& fname, TrfExportWriter writer)
 {
     CompGroup* grp = selectedGroup();
     if (!grp) {
@@ -152,7 +146,6 @@ bool Competition::writecompTRF(const std::string& fname)
     }
     if (nrgroups() > 1)
         DialogForm->runWarning(txt(TXT_TRF_ONLY_SELECTED_GROUP) + "\n" + txt(TXT_TRF_OTHER_GROUPS_NOT_SAVED));
-    TrfExportWriter writer = trfExportWriter();
     if (!writer) {
         // A program built without the reports: nothing is written and nothing
         // changes (neither the pairing numbers nor the file name).

@@ -79,27 +79,6 @@ void readInto(Competition::List<T>& list, Read read, Drop drop, std::unique_ptr<
         list.push_back(std::move(record));
 }
 
-// While a file is read, the categories being read see the competition they
-// are read into (INCLUDECATBELOW).
-class CategoryOwnerScope
-{
-public:
-    explicit CategoryOwnerScope(CategoryOwner& owner)
-        : previous(theCategoryOwner)
-    {
-        theCategoryOwner = &owner;
-    }
-    ~CategoryOwnerScope()
-    {
-        theCategoryOwner = previous;
-    }
-    CategoryOwnerScope(const CategoryOwnerScope&) = delete;
-    CategoryOwnerScope& operator=(const CategoryOwnerScope&) = delete;
-
-private:
-    CategoryOwner* previous;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- reading a file
@@ -158,10 +137,9 @@ bool Competition::readFile(const std::string& fname, int stp, bool quiet)
         if (!theSettings->checkfileinfo(x, filetype, quiet))
             return false;
         bool complete = false;
-        if (x.scansym == XML_START && x.isval("Comp")) {
-            CategoryOwnerScope owner(m_categoryOwner);
+        if (x.scansym == XML_START && x.isval("Comp"))
             complete = readcomp2(x, stp);
-        } else
+        else
             x.xmlError();
         // Damage inside an element that Comp still closes is skipped, and the
         // file is read.
@@ -251,7 +229,7 @@ void Competition::readMasterRecord(XmlReader& x, int stp, int kind)
         break;
     case CompElement::Category:
         readInto(
-            categories, [&](Category& cat) { cat.readCategory(x); },
+            categories, [&](Category& cat) { cat.readCategory(x, m_categoryOwner); },
             [&](const Category& cat) { return import && findCategory(cat.name, false) >= 0; },
             std::make_unique<Category>(nrcategories()));
         break;

@@ -498,7 +498,8 @@ bool CompGroup::isProhibited(int a, int b) const
         if (either([&](bool fwd) {
                 const Player& x = fwd ? *pa : *pb;
                 const Player& y = fwd ? *pb : *pa;
-                return x.catList.isIncludedByCat(cp->category1) && y.catList.isIncludedByCat(cp->category2);
+                return x.catList.isIncludedByCat(c.categoryOwner(), cp->category1)
+                    && y.catList.isIncludedByCat(c.categoryOwner(), cp->category2);
             }))
             return true;
     for (const auto& cp : c.countryProhibiteds)

@@ -190,7 +190,7 @@ const CritRule kRankingCrits[] = {
     integer(57, LO, 85, [](G, P p) { return int64_t(p.index); }),
     text(58, 93, [](G, P p) { return p.sortName(); }),
     integer(59, LO, 86, [](G, P p) { return int64_t(p.pairingnr); }),
-    integer(60, LO, 87, [](G, P p) { return int64_t(p.catList.firstCat()); }),
+    integer(60, LO, 87, [](G g, P p) { return int64_t(p.catList.firstCat(g.comp().categoryOwner())); }),
     integer(61, HI, 92, [](G g, P p) { return int64_t(g.comp().titleValue(p.title)); }),
 };
 

@@ -48,7 +48,8 @@ bool McMahonRule::appliesTo(const Player& pl) const
         return false;
     // The player's categories are looked up in the rule's set, so a rule for
     // a category also reaches the players of the categories it includes.
-    return catList.catCount() == 0 || pl.catList.overlaps(catList);
+    const CategoryOwner& owner = pl.comp().categoryOwner();
+    return catList.catCount(owner) == 0 || pl.catList.overlaps(owner, catList);
 }
 
 double McMahonRule::getValue(const Rated& rt) const

@@ -8,29 +8,17 @@
 #include <algorithm>
 #include <vector>
 
-CategoryOwner* theCategoryOwner = nullptr;
-
 namespace {
 
-int nrCats()
+int nrCats(const CategoryOwner& owner)
 {
-    return theCategoryOwner ? std::max(0, theCategoryOwner->nrcategories()) : 0;
-}
-
-const Category* catAt(int idx)
-{
-    return theCategoryOwner ? theCategoryOwner->category(idx) : nullptr;
-}
-
-bool recursing()
-{
-    return theCategoryOwner && theCategoryOwner->recurseCategories();
+    return std::max(0, owner.nrcategories());
 }
 
 // Does category a include category b?
-bool includes(int a, int b)
+bool includes(const CategoryOwner& owner, int a, int b)
 {
-    const Category* ca = catAt(a);
+    const Category* ca = owner.category(a);
     return ca && ca->subCats.hasCat(b);
 }
 
@@ -48,9 +36,9 @@ bool CategoryList::hasCat(int cat) const
     return cat >= 0 && cat < static_cast<int>(items.size()) && items[cat] == '1';
 }
 
-bool CategoryList::setCat(int cat, bool val)
+bool CategoryList::setCat(const CategoryOwner& owner, int cat, bool val)
 {
-    int n = nrCats();
+    int n = nrCats(owner);
     if (cat < 0 || cat >= n)
         return val;
     if (static_cast<int>(items.size()) < n)
@@ -80,43 +68,43 @@ void CategoryList::swapcat(int c1, int c2)
     items[c2] = a ? '1' : '0';
 }
 
-std::string CategoryList::shortCats() const
+std::string CategoryList::shortCats(const CategoryOwner& owner) const
 {
     std::string r;
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int i = 0; i < n; ++i) {
-        const Category* c = catAt(i);
+        const Category* c = owner.category(i);
         if (hasCat(i) && c)
             r += (r.empty() ? "" : "+") + c->shortname;
     }
     return r;
 }
 
-std::string CategoryList::cats() const
+std::string CategoryList::cats(const CategoryOwner& owner) const
 {
     std::string r;
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int i = 0; i < n; ++i) {
-        const Category* c = catAt(i);
+        const Category* c = owner.category(i);
         if (hasCat(i) && c)
             r += (r.empty() ? "" : "+") + c->name;
     }
     return r;
 }
 
-int CategoryList::catCount() const
+int CategoryList::catCount(const CategoryOwner& owner) const
 {
     int count = 0;
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int i = 0; i < n; ++i)
         if (hasCat(i))
             ++count;
     return count;
 }
 
-int CategoryList::firstCat() const
+int CategoryList::firstCat(const CategoryOwner& owner) const
 {
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int i = 0; i < n; ++i)
         if (hasCat(i))
             return i + 1;
@@ -125,9 +113,9 @@ int CategoryList::firstCat() const
 
 // Depth-first search over the inclusion relation from every member, in index
 // order; downwards follows "a includes b" from a to b, upwards the reverse.
-bool CategoryList::searchReach(int cat, bool downwards) const
+bool CategoryList::searchReach(const CategoryOwner& owner, int cat, bool downwards) const
 {
-    int n = nrCats();
+    int n = nrCats(owner);
     std::vector<char> marked(n, 0);
     std::vector<int> stack;
     auto visit = [&](int start) {
@@ -140,7 +128,7 @@ bool CategoryList::searchReach(int cat, bool downwards) const
             stack.pop_back();
             // Push in reverse so that the lowest index is searched first.
             for (int b = n - 1; b >= 0; --b)
-                if (!marked[b] && (downwards ? includes(a, b) : includes(b, a))) {
+                if (!marked[b] && (downwards ? includes(owner, a, b) : includes(owner, b, a))) {
                     marked[b] = 1;
                     stack.push_back(b);
                 }
@@ -153,55 +141,55 @@ bool CategoryList::searchReach(int cat, bool downwards) const
     return cat >= 0 && cat < n && marked[cat];
 }
 
-bool CategoryList::hasCatIncluded(int cat) const
+bool CategoryList::hasCatIncluded(const CategoryOwner& owner, int cat) const
 {
-    if (recursing())
-        return searchReach(cat, true);
+    if (owner.recurseCategories())
+        return searchReach(owner, cat, true);
     if (hasCat(cat))
         return true;
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int m = 0; m < n; ++m)
-        if (hasCat(m) && includes(m, cat))
+        if (hasCat(m) && includes(owner, m, cat))
             return true;
     return false;
 }
 
-bool CategoryList::isIncludedByCat(int cat) const
+bool CategoryList::isIncludedByCat(const CategoryOwner& owner, int cat) const
 {
-    if (recursing())
-        return searchReach(cat, false);
+    if (owner.recurseCategories())
+        return searchReach(owner, cat, false);
     if (hasCat(cat))
         return true;
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int m = 0; m < n; ++m)
-        if (hasCat(m) && includes(cat, m))
+        if (hasCat(m) && includes(owner, cat, m))
             return true;
     return false;
 }
 
-std::string CategoryList::includedCats() const
+std::string CategoryList::includedCats(const CategoryOwner& owner) const
 {
     std::string r;
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int i = 0; i < n; ++i)
-        r += hasCatIncluded(i) ? '1' : '0';
+        r += hasCatIncluded(owner, i) ? '1' : '0';
     return r;
 }
 
-std::string CategoryList::includedByCats() const
+std::string CategoryList::includedByCats(const CategoryOwner& owner) const
 {
     std::string r;
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int i = 0; i < n; ++i)
-        r += isIncludedByCat(i) ? '1' : '0';
+        r += isIncludedByCat(owner, i) ? '1' : '0';
     return r;
 }
 
-bool CategoryList::overlaps(const CategoryList& ol) const
+bool CategoryList::overlaps(const CategoryOwner& owner, const CategoryList& ol) const
 {
-    int n = nrCats();
+    int n = nrCats(owner);
     for (int m = 0; m < n; ++m)
-        if (hasCat(m) && ol.hasCatIncluded(m))
+        if (hasCat(m) && ol.hasCatIncluded(owner, m))
             return true;
     return false;
 }
@@ -228,7 +216,7 @@ void Category::writeCategory(XmlWriter& x, int ofs) const
     x.writetagend();
 }
 
-void Category::readCategory(XmlReader& x)
+void Category::readCategory(XmlReader& x, const CategoryOwner& owner)
 {
     // A short name missing from the element is made from the name below.
     shortname.clear();
@@ -259,8 +247,8 @@ void Category::readCategory(XmlReader& x)
         nextUtf8(name, pos);
         shortname = name.substr(0, pos);
     }
-    if (theCategoryOwner && theCategoryOwner->includeCatBelow())
+    if (owner.includeCatBelow())
         for (int i = 0; i < index; ++i)
-            if (Category* below = theCategoryOwner->category(i))
-                below->subCats.setCat(index, true);
+            if (Category* below = owner.category(i))
+                below->subCats.setCat(owner, index, true);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CategoryOwner;
 class PairingServices;
 class PlayerCardView;
 class Rated;
@@ -121,6 +122,9 @@ public:
     // name are sname, and its index returned.
     virtual int findCategoryShortName(const std::string& sname, bool add) = 0;
     virtual int nrcategories() const = 0;
+    // The categories as this competition's category sets see them: every
+    // query of a player's or a category's set is asked of it.
+    virtual const CategoryOwner& categoryOwner() const = 0;
     // Renames category idx; nothing for an index outside the list.
     virtual void setCategoryName(int idx, const std::string& name) = 0;
 

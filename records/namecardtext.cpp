@@ -44,7 +44,7 @@ namespace {
     std::string categoriesText(const Rated& pl)
     {
         const Player* p = asPlayer(pl);
-        return p ? p->catList.cats() : std::string();
+        return p ? p->catList.cats(p->comp().categoryOwner()) : std::string();
     }
 
     using ElementFn = std::function<std::string(const Rated&)>;

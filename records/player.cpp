@@ -120,7 +120,7 @@ void Player::readPlayer(XmlReader& x)
 
 void Player::ConvertCategory(int cat)
 {
-    catList.setCat(cat, true);
+    catList.setCat(comp().categoryOwner(), cat, true);
 }
 
 void Player::setCats(const std::string& s, bool oneLetterCats)
@@ -155,7 +155,7 @@ void Player::setCats(const std::string& s, bool oneLetterCats)
             // A new category is a change of the competition, whoever set the text.
             c.changed = true;
         }
-        catList.setCat(cat, true);
+        catList.setCat(c.categoryOwner(), cat, true);
     }
 }
 

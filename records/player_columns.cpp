@@ -29,7 +29,7 @@ std::string Player::playerColumn(int col, int ofs) const
     case 5:
         return c.teamName(team);
     case 6:
-        return catList.shortCats();
+        return catList.shortCats(c.categoryOwner());
     case 7:
         return birthdayInFormat(c.CompDateFormat(), false);
     case 8:
@@ -78,7 +78,7 @@ std::string Player::playerLayoutColumn(int col, int ofs) const
     case 4:
         return c.titleName(title);
     case 5:
-        return catList.shortCats();
+        return catList.shortCats(c.categoryOwner());
     case 6:
         return c.teamCode(team);
     case 7:

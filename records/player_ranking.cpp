@@ -313,7 +313,7 @@ std::string Player::rankingColumn(int col, int ofs) const
         t = num(ofs + pairingnr);
         break;
     case 87:
-        t = catList.shortCats();
+        t = catList.shortCats(c.categoryOwner());
         break;
     case 88:
         t = c.teamName(team);

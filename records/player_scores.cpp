@@ -430,7 +430,7 @@ const Absence* singleNonByeAbsence(const Plround& r, int playernr)
 bool Player::useInCalc(const GamesQualifier* layout, int rd, int category, int team, int ctry, int opt) const
 {
     const CompetitionView& c = comp();
-    if (category >= 0 && !catList.isIncludedByCat(category))
+    if (category >= 0 && !catList.isIncludedByCat(c.categoryOwner(), category))
         return false;
     if (team >= 0 && this->team != team)
         return false;
@@ -547,7 +547,7 @@ double Player::getCritValue(int crit) const
     case 59:
         return pairingnr;
     case 60:
-        return catList.firstCat();
+        return catList.firstCat(c.categoryOwner());
     case 61:
         return c.titleValue(title);
     case 110:

@@ -397,7 +397,8 @@ std::string TRFXReport::prohibitedLines()
         pairsWhere([&](const Player& k, const Player& l) { return k.team == tp->team1 && l.team == tp->team2; });
     for (const auto& cp : comp.categoryProhibiteds)
         pairsWhere([&](const Player& k, const Player& l) {
-            return k.catList.isIncludedByCat(cp->category1) && l.catList.isIncludedByCat(cp->category2);
+            return k.catList.isIncludedByCat(comp.categoryOwner(), cp->category1)
+                && l.catList.isIncludedByCat(comp.categoryOwner(), cp->category2);
         });
     for (const auto& np : comp.countryProhibiteds)
         pairsWhere([&](const Player& k, const Player& l) {
@@ -498,9 +499,4 @@ bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRo
         return false;
     }
     return true;
-}
-
-void installTrfExport()
-{
-    trfExportWriter() = writeCompetitionTrf;
 }

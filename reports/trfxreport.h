@@ -92,7 +92,3 @@ bool writeCompetitionTrf(Competition& comp, const std::string& fname);
 // error (shown by the pairing run). The outside engines' writer that a
 // pairing run is handed (PairingOptions::engineTrf).
 bool writeEngineTrf(CompGroup& grp, const std::string& fname, int tp, int lastRound, std::string& error);
-
-// Installs writeCompetitionTrf as the competition's TRF writer
-// (competition/trfexport.h). Called once at start-up.
-void installTrfExport();

@@ -1,13 +1,10 @@
 #include "foundation/appinfo.h"
 #include "foundation/appobjects.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/logfile.h"
 #include "foundation/programabort.h"
 #include "foundation/settings.h"
-#include "platform/codecmodule.h"
 #include "platform/folders.h"
-#include "records/ratingtable.h"
-#include "reports/trfxreport.h"
+#include "shell/runobjects.h"
 #include "shell/scriptconsole.h"
 
 #include <iostream>
@@ -16,37 +13,18 @@
 
 namespace {
 
-// The Qt image codec, from its module beside the program, the first time an
-// image is decoded or encoded. Without it no picture can be read, as when no
-// codec is installed; the log says why.
-void installImageCodecModule()
-{
-    imaging::installImageCodecLoader([]() -> std::unique_ptr<imaging::ImageCodec> {
-        const std::string file = folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE);
-        std::string error;
-        std::unique_ptr<imaging::ImageCodec> codec = imaging::loadCodecModule(file, error);
-        if (!codec && theLogFile)
-            theLogFile->log(LOG_GENERAL, "Image codec not loaded: " + error);
-        return codec;
-    });
-}
-
 int run(const std::vector<std::string>& args)
 {
     scanScriptArgs(args);
-    installImageCodecModule();
-    installTrfExport();
     AppOptions options;
     options.args = args;
     AppObjects app(options);
     Settings& settings = app.settings();
-    // Read when the first expected score is asked for. A missing file ends
-    // the run here through ProgramAbort once its message is shown (on the
-    // console when there is no window); a damaged one is reported when read,
-    // and used.
-    ratingtable ratings;
-    ratings.readRatingTableOnUse(settings.ratingdata);
-    UseRatingTable useRatings(ratings);
+    // The Qt image codec comes from its module beside the program. The rating
+    // table's missing file ends the run when first used, through ProgramAbort
+    // once its message is shown (on the console when there is no window); a
+    // damaged one is reported when read, and used.
+    RunObjects objects(folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE), settings.ratingdata);
 
     // Configuration states that are legal but usually unwanted are offered
     // their fix, unless the user answered once and for all.

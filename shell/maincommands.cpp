@@ -7,6 +7,7 @@
 #include "foundation/tools.h"
 #include "platform/folders.h"
 #include "platform/tempfile.h"
+#include "reports/trfxreport.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -169,7 +170,6 @@ void MainCommands::selectComp(Competition& c)
 void MainCommands::activateComp()
 {
     Competition& c = current();
-    theCategoryOwner = &c.categoryOwner();
     c.updateLabels();
     c.updateRepresentations();
     if (hooks.activateComp)
@@ -413,7 +413,7 @@ bool MainCommands::SaveComp2(const std::string& fn, int stp, bool setName, bool 
     const bool newName = c.filename != fn || !c.nameKnown;
     if (backup && stp != 7 && !backupFile(fn))
         return false;
-    const bool ok = stp == 7 ? c.writecompTRF(fn) : c.writecomp(fn, stp);
+    const bool ok = stp == 7 ? c.writecompTRF(fn, writeCompetitionTrf) : c.writecomp(fn, stp);
     if (ok && stp == 0 && setName && newName) {
         c.filename = fn;
         theSettings->addToRecent(fn);

@@ -5,6 +5,7 @@
 #include "foundation/textbasics.h"
 #include "reports/consolereportfrontend.h"
 #include "reports/reporter.h"
+#include "reports/trfxreport.h"
 #include "shell/scriptprocessor.h"
 #include "shell/scriptservices.h"
 #include "shell/scripttexts.h"
@@ -130,7 +131,7 @@ bool ScriptProcessor::saveFile(const std::string& fn)
     if (isTemplateFile(ext))
         return comp->writecomp(full, 1);
     if (isTrfFile(ext)) {
-        const bool ok = comp->writecompTRF(full);
+        const bool ok = comp->writecompTRF(full, writeCompetitionTrf);
         if (ok)
             comp->filename = fs::path(full).replace_extension(".ovd").string();
         return ok;

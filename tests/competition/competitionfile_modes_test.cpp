@@ -140,7 +140,7 @@ TEST_F(SaveModes, TrfRefusedWithAClearMessage)
     recorder.out = &shown;
     app->installDialog(&recorder);
     comp.selection.groupItem = 1;
-    EXPECT_FALSE(comp.writecompTRF(fn));
+    EXPECT_FALSE(comp.writecompTRF(fn, nullptr));
     app->installDialog(nullptr);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(

@@ -245,18 +245,23 @@ TEST_F(CompetitionTest, TwoCompetitionsShareNoState)
     EXPECT_EQ(b.categoryOwner().category(1), nullptr);
 }
 
-TEST_F(CompetitionTest, ACompetitionThatGoesLeavesNoCategoryOwnerBehind)
+TEST_F(CompetitionTest, APlayersCategoriesAreThoseOfItsOwnCompetition)
 {
-    Restored<CategoryOwner*> keep(theCategoryOwner);
-    {
-        Competition comp;
-        comp.recurseCategories = true;
-        comp.includeCatBelow = true;
-        theCategoryOwner = &comp.categoryOwner();
-        EXPECT_TRUE(theCategoryOwner->recurseCategories());
-        EXPECT_TRUE(theCategoryOwner->includeCatBelow());
-    }
-    EXPECT_EQ(theCategoryOwner, nullptr);
+    Competition a;
+    Competition b;
+    b.recurseCategories = true;
+    b.includeCatBelow = true;
+    EXPECT_TRUE(b.categoryOwner().recurseCategories());
+    EXPECT_TRUE(b.categoryOwner().includeCatBelow());
+    EXPECT_FALSE(a.categoryOwner().recurseCategories());
+
+    // b's new categories are beyond a's one: the player's set must count them.
+    CompGroup& g = *b.groups.front();
+    Player& p = *g.players[size_t(g.addplayer(false))];
+    p.setCats("JUN SEN", false);
+    EXPECT_EQ(a.nrcategories(), 1);
+    EXPECT_EQ(b.nrcategories(), 3);
+    EXPECT_EQ(p.playerColumn(6, 1), "JUN+SEN");
 }
 
 TEST_F(CompetitionTest, RecordsSeeMasterDataThroughTheView)

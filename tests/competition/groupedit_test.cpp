@@ -453,7 +453,6 @@ TEST_F(GroupEditTest, TeamStartRatingsFromTheMembers)
 
 TEST_F(GroupEditTest, ProhibitedPairsOfTheGroupAndTheCompetition)
 {
-    theCategoryOwner = &comp.categoryOwner(); // as the current competition
     addPlayers({ "A", "B", "C", "D" });
     comp.addTeam();
     comp.addCategory();
@@ -461,7 +460,7 @@ TEST_F(GroupEditTest, ProhibitedPairsOfTheGroupAndTheCompetition)
     g.players[0]->team = 1;
     g.players[1]->countrycode = "ned";
     g.players[2]->countrycode = "bel";
-    g.players[3]->catList.setCat(1, true);
+    g.players[3]->catList.setCat(comp.categoryOwner(), 1, true);
     addProhibited(3, 2);
     EXPECT_TRUE(g.isProhibited(2, 3));
     EXPECT_FALSE(g.isProhibited(0, 1));
@@ -484,7 +483,7 @@ TEST_F(GroupEditTest, ProhibitedPairsOfTheGroupAndTheCompetition)
     kp.category1 = 1;
     kp.category2 = 1;
     EXPECT_FALSE(g.isProhibited(0, 3));
-    g.players[0]->catList.setCat(1, true);
+    g.players[0]->catList.setCat(comp.categoryOwner(), 1, true);
     EXPECT_TRUE(g.isProhibited(3, 0));
 }
 

@@ -46,7 +46,6 @@ TEST_F(CompetitionTest, EditsThatAddMasterDataMarkTheCompetitionChanged)
     };
     for (const Case& c : cases) {
         Competition comp;
-        theCategoryOwner = &comp.categoryOwner();
         build(comp);
         c.run(comp, *comp.groups.front());
         EXPECT_EQ(comp.changed, c.changes) << c.edit;

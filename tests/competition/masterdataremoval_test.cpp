@@ -17,7 +17,6 @@ struct MasterDataRemoval : GroupEditTest
 
     MasterDataRemoval()
     {
-        theCategoryOwner = &comp.categoryOwner(); // as the current competition
         while (comp.nrperiods() < 3)
             comp.addPeriod();
         while (comp.nrcategories() < 5)
@@ -70,10 +69,10 @@ struct MasterDataRemoval : GroupEditTest
 
 TEST_F(MasterDataRemoval, InUseTests)
 {
-    h.players[0]->catList.setCat(1, true);
-    comp.categories[0]->subCats.setCat(3, true);
-    comp.categories[4]->subCats.setCat(4, true); // itself: no use by another
-    h.mcMahonRules[size_t(h.addMcMahon())]->catList.setCat(2, true);
+    h.players[0]->catList.setCat(comp.categoryOwner(), 1, true);
+    comp.categories[0]->subCats.setCat(comp.categoryOwner(), 3, true);
+    comp.categories[4]->subCats.setCat(comp.categoryOwner(), 4, true); // itself: no use by another
+    h.mcMahonRules[size_t(h.addMcMahon())]->catList.setCat(comp.categoryOwner(), 2, true);
     h.players[0]->title = 3;
     h.players[1]->individuals[0]->title = 4;
     h.players[2]->team = 2;
@@ -132,8 +131,8 @@ TEST_F(MasterDataRemoval, RemovingAPeriodOrAnExternalOpponent)
 TEST_F(MasterDataRemoval, RemovingACategory)
 {
     for (int c : { 0, 3, 4 })
-        h.players[0]->catList.setCat(c, true);
-    comp.categories[1]->subCats.setCat(4, true);
+        h.players[0]->catList.setCat(comp.categoryOwner(), c, true);
+    comp.categories[1]->subCats.setCat(comp.categoryOwner(), 4, true);
     CategoryList& rule = h.mcMahonRules[size_t(h.addMcMahon())]->catList;
     rule.items = "01011";
     auto& pairs = comp.categoryProhibiteds;

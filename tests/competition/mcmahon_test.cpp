@@ -12,7 +12,6 @@ struct McMahon : GroupEditTest
 {
     McMahon()
     {
-        theCategoryOwner = &comp.categoryOwner(); // as the current competition
         while (comp.nrcategories() < 4)
             comp.addCategory();
     }
@@ -160,17 +159,17 @@ TEST_F(McMahon, EditingTheListKeepsItsIndices)
 TEST_F(McMahon, ARuleWithCategoriesReachesOnlyTheirPlayers)
 {
     // Category 0 ("juniors") includes category 2 ("cadets").
-    comp.categories[0]->subCats.setCat(2, true);
+    comp.categories[0]->subCats.setCat(comp.categoryOwner(), 2, true);
     Player& junior = rated("Junior", 1500);
-    junior.catList.setCat(0, true);
+    junior.catList.setCat(comp.categoryOwner(), 0, true);
     Player& cadet = rated("Cadet", 1500);
-    cadet.catList.setCat(2, true);
+    cadet.catList.setCat(comp.categoryOwner(), 2, true);
     Player& senior = rated("Senior", 1500);
-    senior.catList.setCat(1, true);
+    senior.catList.setCat(comp.categoryOwner(), 1, true);
     Player& none = rated("None", 1500);
 
     McMahonRule& forJuniors = rule(0, 0, 9999, 2);
-    forJuniors.catList.setCat(0, true);
+    forJuniors.catList.setCat(comp.categoryOwner(), 0, true);
     rule(0, 0, 9999, 1); // no category: everyone in the band
     EXPECT_DOUBLE_EQ(junior.mcMahonCorr(), 2);
     EXPECT_DOUBLE_EQ(cadet.mcMahonCorr(), 2); // of a category the juniors include

@@ -47,17 +47,7 @@ struct Owner : CategoryOwner
 struct Categories : ::testing::Test
 {
     Owner owner;
-    CategoryOwner* savedOwner = nullptr;
 
-    void SetUp() override
-    {
-        savedOwner = theCategoryOwner;
-        theCategoryOwner = &owner;
-    }
-    void TearDown() override
-    {
-        theCategoryOwner = savedOwner;
-    }
     void make(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -78,9 +68,9 @@ TEST_F(Categories, MembershipEditing)
     EXPECT_FALSE(l.hasCat(5));
     EXPECT_TRUE(l.hasCat(1));
     EXPECT_FALSE(l.hasCat(-1));
-    EXPECT_TRUE(l.setCat(5, true));
+    EXPECT_TRUE(l.setCat(owner, 5, true));
     EXPECT_EQ(l.items, "01000100");
-    EXPECT_FALSE(l.setCat(1, false));
+    EXPECT_FALSE(l.setCat(owner, 1, false));
     EXPECT_EQ(l.items, "00000100");
 
     struct Case
@@ -89,7 +79,7 @@ TEST_F(Categories, MembershipEditing)
     } outside[] = { { 8 }, { -1 }, { 100 } };
     for (const Case& c : outside) {
         CategoryList o = set("1");
-        EXPECT_TRUE(o.setCat(c.cat, true)); // returns the value even when ignored
+        EXPECT_TRUE(o.setCat(owner, c.cat, true)); // returns the value even when ignored
         EXPECT_EQ(o.items, "1") << c.cat;
     }
 
@@ -141,10 +131,10 @@ TEST_F(Categories, CountsNamesAndFirstCategory)
     };
     for (const Case& c : cases) {
         CategoryList l = set(c.items);
-        EXPECT_EQ(l.cats(), c.cats) << c.items;
-        EXPECT_EQ(l.shortCats(), c.shortCats) << c.items;
-        EXPECT_EQ(l.catCount(), c.count) << c.items;
-        EXPECT_EQ(l.firstCat(), c.first) << c.items;
+        EXPECT_EQ(l.cats(owner), c.cats) << c.items;
+        EXPECT_EQ(l.shortCats(owner), c.shortCats) << c.items;
+        EXPECT_EQ(l.catCount(owner), c.count) << c.items;
+        EXPECT_EQ(l.firstCat(owner), c.first) << c.items;
     }
 }
 
@@ -170,15 +160,15 @@ TEST_F(Categories, InclusionDirectOrTransitive)
     for (const Case& c : cases) {
         owner.recurse = c.recurse;
         CategoryList l = set(c.items);
-        EXPECT_EQ(l.includedCats(), c.included) << c.items << " recurse " << c.recurse;
-        EXPECT_EQ(l.includedByCats(), c.includedBy) << c.items << " recurse " << c.recurse;
+        EXPECT_EQ(l.includedCats(owner), c.included) << c.items << " recurse " << c.recurse;
+        EXPECT_EQ(l.includedByCats(owner), c.includedBy) << c.items << " recurse " << c.recurse;
     }
     owner.recurse = false;
-    EXPECT_FALSE(set("100").hasCatIncluded(2));
-    EXPECT_FALSE(set("001").isIncludedByCat(0));
+    EXPECT_FALSE(set("100").hasCatIncluded(owner, 2));
+    EXPECT_FALSE(set("001").isIncludedByCat(owner, 0));
     owner.recurse = true;
-    EXPECT_TRUE(set("100").hasCatIncluded(2));
-    EXPECT_TRUE(set("001").isIncludedByCat(0));
+    EXPECT_TRUE(set("100").hasCatIncluded(owner, 2));
+    EXPECT_TRUE(set("001").isIncludedByCat(owner, 0));
 }
 
 TEST_F(Categories, TransitiveSearchEndsOnCycles)
@@ -188,9 +178,9 @@ TEST_F(Categories, TransitiveSearchEndsOnCycles)
     owner.cats[1]->subCats.items = "101"; // B includes A and C
     owner.cats[2]->subCats.items = "0110"; // C includes B and itself
     owner.recurse = true;
-    EXPECT_EQ(set("1").includedCats(), "1110");
-    EXPECT_EQ(set("001").includedByCats(), "1110");
-    EXPECT_FALSE(set("1").hasCatIncluded(3));
+    EXPECT_EQ(set("1").includedCats(owner), "1110");
+    EXPECT_EQ(set("001").includedByCats(owner), "1110");
+    EXPECT_FALSE(set("1").hasCatIncluded(owner, 3));
 }
 
 TEST_F(Categories, OverlapGoesThroughTheOtherSetsInclusion)
@@ -198,10 +188,10 @@ TEST_F(Categories, OverlapGoesThroughTheOtherSetsInclusion)
     make(3);
     owner.cats[0]->subCats.items = "01"; // A includes B
     CategoryList player = set("01");
-    EXPECT_TRUE(player.overlaps(set("1"))); // the rule's A includes the player's B
-    EXPECT_FALSE(set("1").overlaps(player)); // B does not include A
-    EXPECT_FALSE(player.overlaps(set("001")));
-    EXPECT_FALSE(set("").overlaps(set("111")));
+    EXPECT_TRUE(player.overlaps(owner, set("1"))); // the rule's A includes the player's B
+    EXPECT_FALSE(set("1").overlaps(owner, player)); // B does not include A
+    EXPECT_FALSE(player.overlaps(owner, set("001")));
+    EXPECT_FALSE(set("").overlaps(owner, set("111")));
 }
 
 TEST_F(Categories, DefaultsOfANewCategory)
@@ -246,7 +236,7 @@ struct CategoryFile : Categories, TestApp
         r.scan();
         while (r.scansym == XML_START) {
             Category& c = owner.add();
-            c.readCategory(r);
+            c.readCategory(r, owner);
         }
     }
 };
@@ -329,7 +319,7 @@ TEST_F(CategoryFile, UnknownChildIsSkippedAndAMissingEndTagReported)
     writeRaw("<Category><Name>B</Name>");
     XmlReader r(file(), "", -1);
     Category c(0);
-    c.readCategory(r);
+    c.readCategory(r, owner);
     EXPECT_EQ(c.name, "B");
     EXPECT_EQ(app->consoleDialog().lastMessage, "XML error");
 }

@@ -21,16 +21,6 @@
 class TestCompetition : public CompetitionView, public CategoryOwner
 {
 public:
-    TestCompetition()
-    {
-        m_previousOwner = theCategoryOwner;
-        theCategoryOwner = this;
-    }
-    ~TestCompetition() override
-    {
-        theCategoryOwner = m_previousOwner;
-    }
-
     std::vector<std::unique_ptr<Category>> categories;
     std::vector<std::string> titles;
     std::vector<std::string> teams;
@@ -143,6 +133,10 @@ public:
     }
 
     // --- CategoryOwner
+    const CategoryOwner& categoryOwner() const override
+    {
+        return *this;
+    }
     Category* category(int idx) const override
     {
         return idx >= 0 && idx < nrcategories() ? categories[size_t(idx)].get() : nullptr;
@@ -166,8 +160,6 @@ private:
                 return false;
         return true;
     }
-
-    CategoryOwner* m_previousOwner = nullptr;
 };
 
 class TestGroup : public GroupBase

@@ -40,8 +40,8 @@ struct NameCardTextTest : AppTest
         p.team = 1;
         p.initrating = 2345;
         p.dateOfBirth = encodeDate(1990, 4, 3);
-        p.catList.setCat(1, true);
-        p.catList.setCat(0, true);
+        p.catList.setCat(comp.categoryOwner(), 1, true);
+        p.catList.setCat(comp.categoryOwner(), 0, true);
 
         Player& t = group.addPlayer();
         t.firstName = "";

@@ -468,7 +468,7 @@ TEST_F(PlayerScores, TheStandingsFilter)
     CategoryList& cats = p->catList;
     const int junior = comp.addCategory("J");
     comp.addCategory("S");
-    cats.setCat(junior, true);
+    cats.setCat(comp.categoryOwner(), junior, true);
     EXPECT_TRUE(p->useInCalc(nullptr, 0, -1, -1, -1, 0));
     EXPECT_TRUE(p->useInCalc(nullptr, 0, junior, -1, -1, 0));
     EXPECT_FALSE(p->useInCalc(nullptr, 0, junior + 1, -1, -1, 0));

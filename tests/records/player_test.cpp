@@ -96,8 +96,8 @@ struct PlayerFile : AppTest
         p.altrating = 1988;
         p.kfact = 15.5;
         p.submitGames = false;
-        p.catList.setCat(0, true);
-        p.catList.setCat(2, true);
+        p.catList.setCat(comp.categoryOwner(), 0, true);
+        p.catList.setCat(comp.categoryOwner(), 2, true);
         p.title = 3;
         p.team = 2;
         p.defaultstatus = 12;
@@ -442,10 +442,10 @@ TEST_F(PlayerOps, CategoriesFromText)
     comp.addCategory("A");
     comp.addCategory("jun");
     comp.maxCatShortNameLength = 3;
-    p.catList.setCat(0, true);
+    p.catList.setCat(comp.categoryOwner(), 0, true);
     p.setCats("a+B", false);
     EXPECT_EQ(comp.nrcategories(), 3); // B was added
-    EXPECT_EQ(p.catList.shortCats(), "A+B");
+    EXPECT_EQ(p.catList.shortCats(comp.categoryOwner()), "A+B");
     p.setCats(" Junior , Seniors;x ", false);
     ASSERT_EQ(comp.nrcategories(), 5);
     EXPECT_EQ(comp.categories[3]->shortname, "Sen");
@@ -455,9 +455,9 @@ TEST_F(PlayerOps, CategoriesFromText)
     EXPECT_FALSE(p.catList.hasCat(0));
     EXPECT_EQ(comp.categories[1]->name, "jun"); // found, not renamed
     p.setCats("AB", true);
-    EXPECT_EQ(p.catList.shortCats(), "A+B");
+    EXPECT_EQ(p.catList.shortCats(comp.categoryOwner()), "A+B");
     p.setCats("", false);
-    EXPECT_EQ(p.catList.catCount(), 0);
+    EXPECT_EQ(p.catList.catCount(comp.categoryOwner()), 0);
 }
 
 TEST_F(PlayerOps, MembersKeepTheirPositionsAndTheRoundsFollow)

@@ -71,12 +71,11 @@ TEST_F(StandingsReportTest, RangeListsTheFirstOrTheLastPlaces)
 TEST_F(StandingsReportTest, CategoryTablesNumberFromOne)
 {
     positionAndName();
-    theCategoryOwner = &comp.categoryOwner(); // the current competition
     int youth = comp.addCategory();
     comp.categories[size_t(youth)]->name = "Youth";
     comp.categories[size_t(youth)]->rankingCat = true;
     comp.categories[0]->rankingCat = false;
-    pl(3).catList.setCat(youth, true); // Smith, low in the standings
+    pl(3).catList.setCat(comp.categoryOwner(), youth, true); // Smith, low in the standings
     auto doc = table(-1, 1);
     auto r = rows(doc);
     ASSERT_EQ(r.size(), 2u);

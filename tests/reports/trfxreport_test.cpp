@@ -298,11 +298,9 @@ TEST_F(TrfTest, ATeamCompetitionReportsMembersToFideAndTeamsInTheExport)
 TEST_F(TrfTest, TheCompetitionsTrfSaveModeWritesTheSelectedGroup)
 {
     buildSwiss();
-    installTrfExport();
     settings.fideDateSep = 2;
     comp.nameKnown = false;
-    ASSERT_TRUE(comp.writecomp(fn, 7));
-    trfExportWriter() = nullptr;
+    ASSERT_TRUE(comp.writecompTRF(fn, writeCompetitionTrf));
     const std::vector<std::string> l = lines();
     ASSERT_GT(l.size(), 14u);
     EXPECT_EQ(l[12], "XXR 5");
@@ -336,12 +334,10 @@ TEST_F(TrfTest, TheEngineInputIsTheGroupBeingPaired)
 TEST_F(TrfTest, ATrfFileThatCannotBeCreatedIsReportedAndChangesNothing)
 {
     buildSwiss();
-    installTrfExport();
     comp.nameKnown = false;
     comp.filename = "before.ovd";
     const std::string bad = path("missing/folder/out.trf");
-    EXPECT_FALSE(comp.writecomp(bad, 7));
-    trfExportWriter() = nullptr;
+    EXPECT_FALSE(comp.writecompTRF(bad, writeCompetitionTrf));
     EXPECT_FALSE(std::filesystem::exists(bad));
     EXPECT_EQ(comp.filename, "before.ovd");
     EXPECT_NE(console.str().find("out.trf"), std::string::npos) << console.str();

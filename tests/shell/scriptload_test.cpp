@@ -122,7 +122,6 @@ TEST_F(ScriptLoadTest, TheOpenCommandKeepsTheCurrentCompetition)
 // then writes that group.
 TEST_F(ScriptLoadTest, ALoadedFileSelectsItsGroupForATrfSave)
 {
-    installTrfExport();
     generate::competition(comp(), 6, 2);
     CompGroup& second = *comp().groups[size_t(comp().addgroup())];
     std::mt19937 rng(3);

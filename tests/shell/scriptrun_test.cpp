@@ -155,7 +155,6 @@ TEST_F(ScriptFilesTest, SaveCompressedAndLoadAgain)
 
 TEST_F(ScriptFilesTest, TrfSavedAndImportedAgain)
 {
-    installTrfExport();
     comp().selection.groupItem = 0;
     EXPECT_EQ(line("save 'x.trf'"), "");
     ASSERT_TRUE(fs::exists(path("x.trf")));

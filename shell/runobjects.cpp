@@ -1,0 +1,27 @@
+#include "shell/runobjects.h"
+
+#include "foundation/logfile.h"
+#include "platform/codecmodule.h"
+#include "platform/imaging.h"
+
+#include <memory>
+
+RunObjects::RunObjects(const std::string& imageModule, const std::string& ratingFile)
+{
+    // Without the codec no picture can be read, as when none is installed;
+    // the log says why.
+    if (!imageModule.empty())
+        imaging::installImageCodecLoader([imageModule]() -> std::unique_ptr<imaging::ImageCodec> {
+            std::string error;
+            std::unique_ptr<imaging::ImageCodec> codec = imaging::loadCodecModule(imageModule, error);
+            if (!codec && theLogFile)
+                theLogFile->log(LOG_GENERAL, "Image codec not loaded: " + error);
+            return codec;
+        });
+    table.readRatingTableOnUse(ratingFile);
+}
+
+RunObjects::~RunObjects()
+{
+    imaging::installImageCodec(nullptr);
+}
