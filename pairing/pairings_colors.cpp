@@ -252,6 +252,21 @@ int Pairings::pickColorOnBalanceLevel(int a, int b, int& rsn) const
     return col;
 }
 
+namespace {
+
+// The choice by history, made at the latest round where the two players'
+// colours differ (ga and gb their colours in that round).
+int colourAtDifference(int ga, int gb)
+{
+    if (ga == WHITE)
+        return BLACK;
+    if (ga == BLACK)
+        return WHITE;
+    return gb == WHITE ? WHITE : BLACK;
+}
+
+} // namespace
+
 int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
 {
     const Competition& c = competition();
@@ -267,11 +282,7 @@ int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
         const int ga = int(pa >> (2 * k)) & 3;
         const int gb = int(pb >> (2 * k)) & 3;
         rsn = BY_HISTORY;
-        if (ga == WHITE)
-            return BLACK;
-        if (ga == BLACK)
-            return WHITE;
-        return gb == WHITE ? WHITE : BLACK;
+        return colourAtDifference(ga, gb);
     }
     const std::vector<uint8_t>& ha = pi[size_t(a)].colors;
     const std::vector<uint8_t>& hb = pi[size_t(b)].colors;
@@ -292,11 +303,7 @@ int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
         const int gb = eb ? 0 : hb[size_t(ib)];
         if (ga != gb) {
             rsn = BY_HISTORY;
-            if (ga == WHITE)
-                return BLACK;
-            if (ga == BLACK)
-                return WHITE;
-            return gb == WHITE ? WHITE : BLACK;
+            return colourAtDifference(ga, gb);
         }
         --ia;
         --ib;
