@@ -16,7 +16,7 @@ scripts/check-format.sh
 RELEASE_DIR=${RELEASE_DIR:-build/release}
 # The release build also builds the `property` test programs (and no other).
 cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_WERROR=ON \
-    -DOVRANDO_TESTS=ON -DOVRANDO_TEST_LABELS=property -DOVRANDO_BENCH=ON
+    -DOVRANDO_TESTS=ON -DOVRANDO_TEST_LABELS=property -DOVRANDO_BENCH=ON -DOVRANDO_UNITY=ON
 cmake --build "$RELEASE_DIR" --parallel "$(nproc)"
 smoke=$(mktemp -d)
 trap 'rm -rf "$smoke"' EXIT
@@ -41,7 +41,7 @@ BUILD_DIR=${BUILD_DIR:-build/test}
 # Line tables only (-g1): the sanitizers' reports keep their file and line,
 # and the objects are a quarter smaller, which the links feel most.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVRANDO_SANITIZE=ON -DOVRANDO_TESTS=ON -DOVRANDO_WERROR=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DOVRANDO_UNITY=ON
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 if [ -n "$REF_PID" ]; then
     if wait "$REF_PID"; then

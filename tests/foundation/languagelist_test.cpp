@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace languagelist_test {
 
 const std::string kInstall = OVRANDO_INSTALL_DIR;
 
@@ -137,4 +137,4 @@ TEST_F(LanguageListTest, ListElementMustFollowTheHeader)
     EXPECT_EQ(console.str(), "");
 }
 
-} // namespace
+} // namespace languagelist_test

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <tuple>
 
-namespace {
+namespace amsterdam_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7;
 
@@ -580,4 +580,4 @@ TEST_F(AmsterdamRunTest, TheRunRefusesAPoolSizeThatDoesNotFit)
     EXPECT_EQ(round(0).nrabsences(), 0);
 }
 
-} // namespace
+} // namespace amsterdam_test

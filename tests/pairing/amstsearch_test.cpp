@@ -14,7 +14,7 @@
 #include <random>
 #include <tuple>
 
-namespace {
+namespace amstsearch_test {
 
 using Order = std::vector<int>;
 
@@ -367,4 +367,4 @@ TEST_P(AmstRandomTest, BacktrackingAvoidsRepeatsWheneverTheGroupsAllowIt)
 INSTANTIATE_TEST_SUITE_P(
     Amsterdam, AmstRandomTest, testing::Combine(testing::Values(1, 2), testing::Bool(), testing::Range(1u, 13u)));
 
-} // namespace
+} // namespace amstsearch_test

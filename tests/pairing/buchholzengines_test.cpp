@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace buchholzengines_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7;
 
@@ -152,4 +152,4 @@ TEST_F(BuchholzTest, UnknownEnginePairsNothing)
     EXPECT_EQ(pairs(0), "");
 }
 
-} // namespace
+} // namespace buchholzengines_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace burstein_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5;
 
@@ -99,4 +99,4 @@ TEST_F(BursteinTest, AnUnknownEnginePairsNothing)
     EXPECT_EQ(pairs(0), "");
 }
 
-} // namespace
+} // namespace burstein_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dubovlim_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5;
 
@@ -116,4 +116,4 @@ TEST_F(DubovLimTest, LimLeftoverMovesToTheNextGroup)
     EXPECT_EQ(pairs(1), "A-B C-D E-F");
 }
 
-} // namespace
+} // namespace dubovlim_test

@@ -18,7 +18,7 @@
 #include <sstream>
 #include <thread>
 
-namespace {
+namespace extengine_test {
 
 namespace fs = std::filesystem;
 
@@ -369,4 +369,4 @@ TEST_F(ExtEngineTest, WorkFilesAreNamedAfterTheCompetitionAndTheRound)
     EXPECT_EQ(engineWorkBase(comp, "javafo", 0), settings.getOvdDataDir() + "/javafo--01");
 }
 
-} // namespace
+} // namespace extengine_test

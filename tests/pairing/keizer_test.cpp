@@ -7,7 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace keizer_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7;
 
@@ -247,4 +247,4 @@ TEST_P(KeizerAdjourned, AdjournedGamesAreResumedFirst)
 INSTANTIATE_TEST_SUITE_P(Outcomes, KeizerAdjourned,
     ::testing::Values(AdjournedCase { true, RES_FINISHED }, AdjournedCase { false, RES_ADJOURNED }));
 
-} // namespace
+} // namespace keizer_test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-namespace {
+namespace knockout_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3;
 
@@ -223,4 +223,4 @@ TEST_F(KnockOutTest, ADrawAmongManyAbsentPlayersTakesFewRandomNumbers)
     EXPECT_LT(used, 40) << "the draws took too many random numbers";
 }
 
-} // namespace
+} // namespace knockout_test

@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace pairingbyes_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5;
 
@@ -255,4 +255,4 @@ TEST_F(ByeTest, KeizerPicksWalkTheVariantOrder)
     EXPECT_EQ(pt->pickOppKzr(order[2], 1, false), -1);
 }
 
-} // namespace
+} // namespace pairingbyes_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace pairingoperations_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5;
 
@@ -335,4 +335,4 @@ TEST_F(OperationsTest, ConsoleProgressLineIsRewrittenAtMostEveryQuarterSecond)
     EXPECT_EQ(pt->state, PS_TIMEOUT);
 }
 
-} // namespace
+} // namespace pairingoperations_test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
+namespace pairingrun_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3;
 
@@ -319,4 +319,4 @@ TEST_F(RunTest, PPausesUntilCAndOtherKeysAreSwallowed)
     EXPECT_GE(script.sleeps, 4);
 }
 
-} // namespace
+} // namespace pairingrun_test

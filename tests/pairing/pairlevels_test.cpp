@@ -8,7 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace pairlevels_test {
 
 // One game of a history: white, black and the result.
 struct G
@@ -521,4 +521,4 @@ TEST_F(LevelTest, ColourLevelsMeasureHowMuchTheColoursHurt)
     EXPECT_EQ(pt->p(A, A).colweight(), 10);
 }
 
-} // namespace
+} // namespace pairlevels_test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-namespace {
+namespace roundrobin_test {
 
 using Pair = std::pair<int, int>; // pairing numbers, white first
 using Pairs = std::vector<Pair>;
@@ -261,4 +261,4 @@ TEST_F(RoundRobinTest, AbsentPlayersStillGetTheirGame)
     EXPECT_EQ(dialog.lastMessage, "");
 }
 
-} // namespace
+} // namespace roundrobin_test

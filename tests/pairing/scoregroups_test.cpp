@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace scoregroups_test {
 
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7;
 
@@ -326,10 +326,6 @@ TEST(PlayerGroup, EditingAndComparing)
     EXPECT_EQ(PlayerGroup().pickFromGroup(0), -1);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(BracketTest, SavedStateComesBackAsItWas)
 {
     openRound1();
@@ -427,10 +423,6 @@ TEST_F(BracketTest, TheLastBracketCountsTheByeInItsFloatNeed)
     EXPECT_EQ(pt->estLastGroupFloatNeed(*pt->sgp[2]), 1);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(BracketTest, VectorsOfUnequalLengthAreComparedButLogged)
 {
     settings.logConfig = LOG_DEBUG;
@@ -442,4 +434,4 @@ TEST_F(BracketTest, VectorsOfUnequalLengthAreComparedButLogged)
     EXPECT_NE(logText().find("Unequal ScoreVector size:[1.00;0.50]-[1.00] [EstMaxTgtR1]"), std::string::npos);
 }
 
-} // namespace
+} // namespace scoregroups_test

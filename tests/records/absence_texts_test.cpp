@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace absence_texts_test {
 
 // Two external opponents rated 2000: 0 whose games count as games, 1 whose
 // games do not.
@@ -409,4 +409,4 @@ TEST_F(AbsenceTexts, GameDetailColumnsOnlyForRatingAbsences)
     EXPECT_EQ(abs->absData(9), "");
 }
 
-} // namespace
+} // namespace absence_texts_test

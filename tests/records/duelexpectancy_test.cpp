@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace {
+namespace duelexpectancy_test {
 
 // The Standard formula's expected score of a rating difference.
 double standard(double d)
@@ -318,4 +318,4 @@ TEST_F(Expectancy, SimulationByExpectancyAndDrawProbability)
     EXPECT_GT(whiteWins, 490);
 }
 
-} // namespace
+} // namespace duelexpectancy_test

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace game_scores_test {
 
 struct Params : GroupReportView
 {
@@ -490,4 +490,4 @@ TEST_F(GameScores, TheGroupReportScoreIsTheBareRankingScoreOfAParticipant)
     EXPECT_EQ(game.playernr(), 0);
 }
 
-} // namespace
+} // namespace game_scores_test

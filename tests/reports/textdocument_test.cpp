@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace {
+namespace textdocument_test {
 
 class TextDocumentTest : public ::testing::Test
 {
@@ -305,10 +305,6 @@ TEST_F(TextDocumentTest, PageHeadDeclaresLanguageEncodingAndStyleSheet)
     EXPECT_EQ(text.find("<link"), std::string::npos); // no style sheet set
 }
 
-} // namespace
-
-namespace {
-
 class RecordingCursor : public DocumentCursor
 {
 public:
@@ -342,4 +338,4 @@ TEST_F(TextDocumentTest, TheHourglassShowsWhileADocumentIsOpen)
     EXPECT_EQ(cursor.calls.back(), "restore 42");
 }
 
-} // namespace
+} // namespace textdocument_test

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace {
+namespace trfxreport_test {
 
 // The lines of a file, CR LF taken off; a line that ends without CR LF keeps
 // what it has.
@@ -365,4 +365,4 @@ TEST_F(TrfTest, EngineFilesForbidThePairsOfLaterRoundsWhenAsked)
     EXPECT_EQ(xxp(), expected);
 }
 
-} // namespace
+} // namespace trfxreport_test
