@@ -1,0 +1,6 @@
+#include "shell/ui/mainwindow.h"
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+}
