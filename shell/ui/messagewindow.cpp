@@ -1,0 +1,155 @@
+#include "shell/ui/messagewindow.h"
+
+#include "shell/messagelayout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// The program's icon resources by name, drawn with the platform's own
+// message icons.
+QStyle::StandardPixmap messageIconOf(const std::string& name)
+{
+    if (name == "WD_QUESTION")
+        return QStyle::SP_MessageBoxQuestion;
+    if (name == "WD_WARNING")
+        return QStyle::SP_MessageBoxWarning;
+    if (name == "WD_ERROR")
+        return QStyle::SP_MessageBoxCritical;
+    return QStyle::SP_MessageBoxInformation; // WD_MESSAGE, WD_DEBUG, WD_BULB
+}
+
+// Messages come with the line breaks of their source, "\r" alone among them;
+// the label breaks lines at "\n" only.
+QString messageLabelText(const std::string& s)
+{
+    QString out = QString::fromStdString(s);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+constexpr int messageIconSize = 32;
+constexpr int messageButtonWidth = 75;
+constexpr int messageButtonHeight = 25;
+
+} // namespace
+
+MessageWindow::MessageWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_icon(new QLabel(this))
+    , m_message(new QLabel(this))
+    , m_dontAskAgain(new QCheckBox(this))
+{
+    setWindowTitle(QStringLiteral("Dialog"));
+    setModal(true);
+    m_icon->setFixedSize(messageIconSize, messageIconSize);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_dontAskAgain->hide();
+    for (size_t k = 0; k < m_buttons.size(); ++k) {
+        auto* b = new QPushButton(this);
+        b->setFixedSize(messageButtonWidth, messageButtonHeight);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, k] { answer(int(k)); });
+        if (k > 0)
+            setTabOrder(m_buttons[k - 1], b);
+        m_buttons[k] = b;
+    }
+    setFixedSize(325, 109);
+}
+
+void MessageWindow::setMainWindow(QWidget* window)
+{
+    m_mainWindow = window;
+}
+
+void MessageWindow::answer(int k)
+{
+    if (k < 0 || size_t(k) >= m_results.size())
+        return;
+    m_answer = m_results[size_t(k)];
+    m_answered = true;
+    done(QDialog::Accepted);
+}
+
+void MessageWindow::reject()
+{
+    // No border icons and no Escape: the question waits for a button.
+}
+
+void MessageWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_buttons[size_t(m_default)]->setFocus(Qt::OtherFocusReason);
+}
+
+void MessageWindow::place(const DialogRequest& request, int n)
+{
+    setWindowTitle(QString::fromStdString(request.caption));
+    m_message->setText(messageLabelText(request.message));
+    m_message->adjustSize();
+    m_icon->setPixmap(style()->standardIcon(messageIconOf(request.icon)).pixmap(messageIconSize, messageIconSize));
+
+    MessageMetrics m;
+    m.buttons = n;
+    m.messageWidth = m_message->width();
+    m.messageHeight = m_message->height();
+    m.checkBox = request.showDontAskAgain;
+    m_dontAskAgain->adjustSize();
+    m.checkBoxHeight = m_dontAskAgain->height();
+    const MessageLayout l = layoutMessage(m);
+
+    for (auto* b : m_buttons) {
+        b->hide();
+        b->setDefault(false);
+    }
+    for (int k = 0; k < n; ++k) {
+        QPushButton* b = m_buttons[size_t(k)];
+        b->setText(QString::fromStdString(request.captions[size_t(k)]));
+        b->move(l.buttonLeft[size_t(k)], l.buttonTop);
+        b->show();
+    }
+    m_icon->move(l.iconLeft, l.iconTop);
+    m_message->move(l.messageLeft, l.messageTop);
+    m_dontAskAgain->move(l.checkBoxLeft, l.checkBoxTop);
+    setFixedSize(l.clientWidth, l.clientHeight);
+
+    if (m_mainWindow && m_mainWindow->isVisible()) {
+        const QRect r = m_mainWindow->frameGeometry();
+        const WindowPoint p = centredOn(r.left(), r.top(), r.width(), r.height(), l.clientWidth, l.clientHeight);
+        move(p.x, p.y);
+    }
+}
+
+int MessageWindow::showModal(DialogRequest& request)
+{
+    const int n = shownButtons(int(request.captions.size()), int(request.results.size()));
+    if (n == 0)
+        return -1;
+    m_results.assign(request.results.begin(), request.results.begin() + n);
+    m_default = defaultButtonIndex(request.dflt, n);
+    if (request.showDontAskAgain) {
+        m_dontAskAgain->setText(QString::fromStdString(txtDontAskAgain));
+        m_dontAskAgain->setChecked(request.dontAsk);
+        m_dontAskAgain->show();
+    }
+    place(request, n);
+    QPushButton* dflt = m_buttons[size_t(m_default)];
+    dflt->setDefault(true);
+    dflt->setFocus();
+    m_answered = false;
+    exec();
+    if (request.showDontAskAgain) {
+        request.dontAsk = m_dontAskAgain->isChecked();
+        m_dontAskAgain->hide();
+    }
+    // Closed without a button (the application quits under it): the default
+    // answers, as it would on the console.
+    return m_answered ? m_answer : m_results[size_t(m_default)];
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The one QApplication of a window test program (Qt allows one a process):
+// made when a test first needs it, on the headless platform ctest sets, and
+// destroyed when all tests have run, before the program ends (at exit Qt's
+// own statics may already be gone, and destroying it then crashes). A
+// program whose tests make their own application object reuses that one.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+inline QApplication*& testApplicationSlot()
+{
+    static QApplication* app = nullptr;
+    return app;
+}
+
+struct TestApplicationEnvironment : ::testing::Environment
+{
+    void TearDown() override
+    {
+        delete testApplicationSlot();
+        testApplicationSlot() = nullptr;
+    }
+};
+
+inline const bool testApplicationTornDown = (::testing::AddGlobalTestEnvironment(new TestApplicationEnvironment), true);
+
+inline QApplication& testApplication()
+{
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
+    static int argc = 1;
+    static char name[] = "ovrando_tests";
+    static char* argv[] = { name, nullptr };
+    testApplicationSlot() = new QApplication(argc, argv);
+    return *testApplicationSlot();
+}

@@ -1,0 +1,70 @@
+#include "shell/messagelayout.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace messagelayout_test {
+
+TEST(MessageLayout, TheWiderRowDecidesTheWidthAndBothRowsAreCentred)
+{
+    struct Case
+    {
+        int buttons;
+        int messageWidth;
+        int messageHeight;
+        bool checkBox;
+        int width, height;
+        std::vector<int> buttonLeft;
+        int iconLeft, iconTop, messageTop, buttonTop;
+    };
+    const Case cases[] = {
+        // A message wider than the row of two buttons: icon, gap and message plus 32.
+        { 2, 400, 13, false, 472, 113, { 157, 240 }, 16, 24, 33, 72 },
+        // A short message under four buttons: the row of buttons plus 32.
+        { 4, 50, 13, false, 356, 113, { 16, 99, 182, 265 }, 133, 24, 33, 72 },
+        // A message taller than the icon: the icon is centred on it.
+        { 1, 200, 60, false, 272, 141, { 98 }, 16, 38, 24, 100 },
+        // The check box adds its height while it is shown.
+        { 2, 50, 13, true, 190, 130, { 16, 99 }, 50, 24, 33, 72 },
+    };
+    for (const Case& c : cases) {
+        MessageMetrics m;
+        m.buttons = c.buttons;
+        m.messageWidth = c.messageWidth;
+        m.messageHeight = c.messageHeight;
+        m.checkBox = c.checkBox;
+        const MessageLayout l = layoutMessage(m);
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(l.clientWidth, c.width);
+        EXPECT_EQ(l.clientHeight, c.height);
+        EXPECT_EQ(l.buttonLeft, c.buttonLeft);
+        EXPECT_EQ(l.iconLeft, c.iconLeft);
+        EXPECT_EQ(l.iconTop, c.iconTop);
+        EXPECT_EQ(l.messageLeft, c.iconLeft + 32 + 8);
+        EXPECT_EQ(l.messageTop, c.messageTop);
+        EXPECT_EQ(l.buttonTop, c.buttonTop);
+        if (c.checkBox) { // below the buttons, inside the window
+            EXPECT_LE(l.checkBoxTop + m.checkBoxHeight, l.clientHeight);
+        }
+    }
+}
+
+TEST(MessageLayout, ButtonsShownAndTheDefault)
+{
+    EXPECT_EQ(shownButtons(3, 2), 2);
+    EXPECT_EQ(shownButtons(10, 9), 8);
+    EXPECT_EQ(shownButtons(0, 4), 0);
+    EXPECT_EQ(defaultButtonIndex(1, 2), 1);
+    EXPECT_EQ(defaultButtonIndex(3, 4), 3);
+    EXPECT_EQ(defaultButtonIndex(2, 2), 0);
+    EXPECT_EQ(defaultButtonIndex(-1, 2), 0);
+}
+
+TEST(MessageLayout, CentredOnTheMainWindow)
+{
+    const WindowPoint p = centredOn(100, 50, 801, 600, 325, 109);
+    EXPECT_EQ(p.x, 100 + 400 - 162);
+    EXPECT_EQ(p.y, 50 + 300 - 54);
+}
+
+} // namespace messagelayout_test

@@ -1,0 +1,293 @@
+#include "foundation/warnagain.h"
+#include "shell/ui/messagewindow.h"
+#include "tests/foundation/testapp.h"
+#include "tests/qtapplication.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace messagewindow_test {
+
+struct MessageWindowTest : AppTest
+{
+    QApplication& qt = testApplication();
+    MessageWindow w;
+    bool shown = false;
+
+    MessageWindowTest()
+    {
+        w.setConsole(&console);
+        app->installDialog(&w);
+    }
+    ~MessageWindowTest() override
+    {
+        app->installDialog(nullptr);
+    }
+
+    // Does `act` as the user once the next question stands on the screen; a
+    // question still open two seconds later fails the test and is closed.
+    void whenShown(std::function<void()> act)
+    {
+        QTimer::singleShot(0, &w, [this, act] {
+            shown = w.isVisible();
+            act();
+            QTimer::singleShot(2000, &w, [this] {
+                if (w.isVisible()) {
+                    ADD_FAILURE() << "the question stayed open";
+                    w.done(0);
+                }
+            });
+        });
+    }
+    void click(int k)
+    {
+        whenShown([this, k] { QTest::mouseClick(w.button(k), Qt::LeftButton); });
+    }
+    std::vector<std::string> shownCaptions()
+    {
+        std::vector<std::string> c;
+        for (int k = 0; k < 8; ++k)
+            if (!w.button(k)->isHidden())
+                c.push_back(w.button(k)->text().toStdString());
+        return c;
+    }
+};
+
+struct Entry
+{
+    const char* name;
+    std::function<int(TDialogForm&)> run;
+    const char* caption;
+    std::vector<std::string> buttons;
+    std::vector<int> results;
+    int dflt;
+};
+
+const std::vector<Entry>& entries()
+{
+    static const std::vector<Entry> list = {
+        { "message", [](TDialogForm& d) { return d.runMessage("m"); }, "Info", { "&OK" }, { 1 }, 0 },
+        { "warning", [](TDialogForm& d) { return d.runWarning("m"); }, "Warning", { "&OK" }, { 5 }, 0 },
+        { "error", [](TDialogForm& d) { return d.runError("m"); }, "Error", { "&OK" }, { 2 }, 0 },
+        { "debug", [](TDialogForm& d) { return d.runDebug("m"); }, "Debug", { "&OK" }, { 1 }, 0 },
+        { "fatal", [](TDialogForm& d) { return d.runFatal("m"); }, "FATAL ERROR", { "&OK" }, { 3 }, 0 },
+        { "yes/no 0", [](TDialogForm& d) { return d.runYesNo("m", 0); }, "Question", { "&Yes", "&No" }, { 1, 2 }, 0 },
+        { "yes/no 1", [](TDialogForm& d) { return d.runYesNo("m", 1); }, "Question", { "&Yes", "&No" }, { 1, 2 }, 1 },
+        { "save", [](TDialogForm& d) { return d.runSave("m", 2); }, "Question", { "&Save", "&Discard", "&Cancel" },
+            { 6, 7, 2 }, 2 },
+        { "save all", [](TDialogForm& d) { return d.runSaveAll("m", 3); }, "Question",
+            { "&Save", "&Discard", "Ask each", "&Cancel" }, { 6, 7, 4, 2 }, 3 },
+        { "remove player", [](TDialogForm& d) { return d.runRemPlayer("m", 1); }, "Question",
+            { "To &extern", "To &absence", "&Select", "&Cancel" }, { 6, 7, 5, 2 }, 1 },
+    };
+    return list;
+}
+
+TEST_F(MessageWindowTest, EachButtonAnswersItsOwnResult)
+{
+    for (const Entry& e : entries()) {
+        for (size_t k = 0; k < e.buttons.size(); ++k) {
+            std::vector<std::string> captions;
+            std::string title;
+            whenShown([&, k] {
+                captions = shownCaptions();
+                title = w.windowTitle().toStdString();
+                QTest::mouseClick(w.button(int(k)), Qt::LeftButton);
+            });
+            EXPECT_EQ(e.run(w), e.results[k]) << e.name << " button " << k;
+            EXPECT_TRUE(shown) << e.name;
+            EXPECT_EQ(captions, e.buttons) << e.name;
+            EXPECT_EQ(title, e.caption) << e.name;
+        }
+    }
+}
+
+TEST_F(MessageWindowTest, EnterAnswersTheDefaultButtonWhichHasTheFocus)
+{
+    for (const Entry& e : entries()) {
+        bool focused = false;
+        bool onlyDefault = true;
+        whenShown([&] {
+            focused = w.focusWidget() == w.button(e.dflt);
+            for (int k = 0; k < 8; ++k)
+                onlyDefault = onlyDefault && w.button(k)->isDefault() == (k == e.dflt);
+            QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Return);
+        });
+        EXPECT_EQ(e.run(w), e.results[size_t(e.dflt)]) << e.name;
+        EXPECT_TRUE(focused) << e.name;
+        EXPECT_TRUE(onlyDefault) << e.name;
+    }
+}
+
+TEST_F(MessageWindowTest, EscapeDoesNotAnswer)
+{
+    bool stillOpen = false;
+    whenShown([&] {
+        QTest::keyClick(&w, Qt::Key_Escape);
+        stillOpen = w.isVisible();
+        QTest::mouseClick(w.button(1), Qt::LeftButton);
+    });
+    EXPECT_EQ(w.runYesNo("Really?", 0), 2);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(MessageWindowTest, AtMostEightButtonsAndNoMoreThanBothListsHold)
+{
+    std::vector<std::string> nine(9, "b");
+    std::vector<int> results { 10, 11, 12, 13, 14, 15, 16, 17, 18 };
+    size_t count = 0;
+    whenShown([&] {
+        count = shownCaptions().size();
+        QTest::mouseClick(w.button(7), Qt::LeftButton);
+    });
+    EXPECT_EQ(w.run("WD_MESSAGE", "c", "m", nine, results, 0), 17);
+    EXPECT_EQ(count, 8u);
+
+    whenShown([&] {
+        count = shownCaptions().size();
+        QTest::mouseClick(w.button(1), Qt::LeftButton);
+    });
+    EXPECT_EQ(w.run("WD_MESSAGE", "c", "m", { "a", "b", "c" }, { 4, 5 }, 1), 5);
+    EXPECT_EQ(count, 2u);
+}
+
+TEST_F(MessageWindowTest, TheWindowGrowsWithTheMessageOrTheButtonRow)
+{
+    int wide = 0, labelWidth = 0, narrow = 0;
+    whenShown([&] {
+        wide = w.width();
+        labelWidth = w.messageArea()->width();
+        QTest::mouseClick(w.button(0), Qt::LeftButton);
+    });
+    w.runMessage(std::string(120, 'x') + "\r\nsecond line");
+    EXPECT_EQ(wide, 32 + 8 + labelWidth + 32);
+    EXPECT_GT(labelWidth, 300);
+
+    whenShown([&] {
+        narrow = w.width();
+        QTest::mouseClick(w.button(0), Qt::LeftButton);
+    });
+    w.runSaveAll("Save?", 0);
+    EXPECT_EQ(narrow, 4 * 75 + 3 * 8 + 32);
+}
+
+TEST_F(MessageWindowTest, DontAskAgainIsShownOnlyForItsQuestionAndReturnsItsState)
+{
+    bool dontAsk = false;
+    bool visible = false, checkedAtStart = true;
+    int height = 0;
+    whenShown([&] {
+        visible = w.dontAskAgainBox()->isVisible();
+        checkedAtStart = w.dontAskAgainBox()->isChecked();
+        height = w.height();
+        EXPECT_EQ(w.dontAskAgainBox()->text().toStdString(), "Don't ask again");
+        QTest::mouseClick(w.dontAskAgainBox(), Qt::LeftButton, {}, QPoint(4, w.dontAskAgainBox()->height() / 2));
+        QTest::mouseClick(w.button(1), Qt::LeftButton);
+    });
+    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", 1, dontAsk), 2);
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(checkedAtStart);
+    EXPECT_TRUE(dontAsk);
+    EXPECT_TRUE(w.dontAskAgainBox()->isHidden());
+
+    // Already answered for good: the default answers without a window.
+    shown = false;
+    whenShown([&] {});
+    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", 0, dontAsk), 1);
+    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", 1, dontAsk), 2);
+    QTest::qWait(10);
+    EXPECT_FALSE(shown);
+
+    // The next plain question has no box, and the window is that much lower.
+    int plainHeight = 0;
+    whenShown([&] {
+        visible = w.dontAskAgainBox()->isVisible();
+        plainHeight = w.height();
+        QTest::mouseClick(w.button(0), Qt::LeftButton);
+    });
+    w.runYesNo("Fix it?", 1);
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(height - plainHeight, w.dontAskAgainBox()->height());
+}
+
+// The don't-warn-again checks asked through the window: a ticked box keeps
+// the answer, so the condition is fixed or ignored without a question from
+// then on, until the states are reset.
+TEST_F(MessageWindowTest, DontWarnAgainStatesFollowTheAnswerWithTheBoxTicked)
+{
+    WarnAgain checks(5);
+    int fixes = 0;
+    checks.checkfn = [](int, bool) { return true; };
+    checks.msgfn = [](int) { return std::string("Ovrando is configured to use an old TRF format."); };
+    checks.fixfn = [&](int) { ++fixes; };
+    auto answer = [&](int button, bool tick) {
+        whenShown([this, button, tick] {
+            EXPECT_NE(w.messageArea()->text().toStdString().find("old TRF format.\nDo you want"), std::string::npos);
+            EXPECT_EQ(w.defaultButton(), 1); // No
+            if (tick)
+                w.dontAskAgainBox()->setChecked(true);
+            QTest::mouseClick(w.button(button), Qt::LeftButton);
+        });
+    };
+
+    answer(0, false);
+    EXPECT_TRUE(checks.check(0, false));
+    EXPECT_EQ(checks.checks[0], 0);
+
+    answer(0, true);
+    EXPECT_TRUE(checks.check(0, false));
+    EXPECT_EQ(checks.checks[0], 2);
+    shown = false;
+    EXPECT_TRUE(checks.check(0, false)); // fixed without a question
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(fixes, 3);
+
+    answer(1, true);
+    EXPECT_FALSE(checks.check(1, false));
+    EXPECT_EQ(checks.checks[1], 1);
+    EXPECT_FALSE(checks.check(1, false)); // ignored from now on
+    EXPECT_EQ(fixes, 3);
+    EXPECT_EQ(checks.writeToString(), "2~1~0~0~0");
+
+    checks.reset();
+    answer(1, false);
+    EXPECT_FALSE(checks.check(1, false));
+    EXPECT_EQ(checks.checks[1], 0);
+}
+
+TEST_F(MessageWindowTest, CentredOnTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(100, 80, 800, 600);
+    main.show();
+    w.setMainWindow(&main);
+    QPoint centre;
+    whenShown([&] {
+        centre = w.frameGeometry().topLeft() + QPoint(w.width() / 2, w.height() / 2);
+        QTest::mouseClick(w.button(0), Qt::LeftButton);
+    });
+    w.runMessage("Process ready!");
+    w.setMainWindow(nullptr);
+    const QRect r = main.frameGeometry();
+    EXPECT_LE(std::abs(centre.x() - (r.left() + r.width() / 2)), 1);
+    EXPECT_LE(std::abs(centre.y() - (r.top() + r.height() / 2)), 1);
+}
+
+TEST_F(MessageWindowTest, TheTestHookAndTheConsoleStillAnswerWithoutTheWindow)
+{
+    w.setNextAnswer(7);
+    EXPECT_EQ(w.runSave("Save?", 0), 7);
+    w.showDialogForm = false;
+    EXPECT_EQ(w.runYesNo("Go on?", 1), 2);
+    EXPECT_NE(console.str().find("Go on?:No"), std::string::npos);
+}
+
+} // namespace messagewindow_test
