@@ -9,20 +9,20 @@ namespace {
 
 using R = Rule;
 
-ControlRow sub(
+ControlRow submenuRow(
     std::string name, std::string parent, std::string caption, Rule enable = R::Always, Rule visible = R::Always)
 {
     return { std::move(name), Place::Menu, std::move(parent), std::move(caption), {}, {}, enable, visible, R::Never };
 }
 
-ControlRow item(std::string name, std::string parent, std::string caption, std::string command,
+ControlRow commandRow(std::string name, std::string parent, std::string caption, std::string command,
     std::vector<int> args = {}, Rule enable = R::Always, Rule visible = R::Always, Rule checked = R::Never)
 {
     return { std::move(name), Place::Menu, std::move(parent), std::move(caption), std::move(command), std::move(args),
         enable, visible, checked };
 }
 
-ControlRow placed(Place place, ControlRow row)
+ControlRow placedRow(Place place, ControlRow row)
 {
     row.place = place;
     return row;
@@ -137,185 +137,190 @@ std::string renamed(const std::string& printerName, const Destination& d)
 void addReportMenus(std::vector<ControlRow>& rows)
 {
     for (const Destination& d : destinations) {
-        rows.push_back(sub(d.menu, "Reports1", d.caption));
+        rows.push_back(submenuRow(d.menu, "Reports1", d.caption));
         for (const ReportItem& it : reportItems()) {
             const std::string name = renamed(it.name, d);
             const std::string parent = renamed(it.parent, d);
             if (it.content == 0) {
-                rows.push_back(sub(name, parent, it.caption, it.enable));
+                rows.push_back(submenuRow(name, parent, it.caption, it.enable));
             } else if (it.content < 0) {
-                rows.push_back(item(name, parent, it.caption, "printComp", { d.code }, it.enable));
+                rows.push_back(commandRow(name, parent, it.caption, "printComp", { d.code }, it.enable));
             } else if (it.content == RC_SWISS) {
-                rows.push_back(item(name, parent, it.caption, "SwissReport", { d.code }, it.enable));
+                rows.push_back(commandRow(name, parent, it.caption, "SwissReport", { d.code }, it.enable));
             } else {
                 std::vector<int> args { d.code, it.content };
                 args.insert(args.end(), it.values.begin(), it.values.end());
-                rows.push_back(item(name, parent, it.caption, "CreateReport", args, it.enable));
+                rows.push_back(commandRow(name, parent, it.caption, "CreateReport", args, it.enable));
             }
         }
     }
-    rows.push_back(item("PrBarcodeForms", "ReportToPrinter", "Barcode game forms", "PrintBarCodeForms"));
-    rows.push_back(item("PrResultForms", "ReportToPrinter", "Result forms", "PrintResultForms"));
-    rows.push_back(item("PrBarCodeResultChart", "ReportToPrinter", "Barcode result chart", "PrintBarCodeResultChart"));
-    rows.push_back(sub("prNameCards", "ReportToPrinter", "Name cards"));
+    rows.push_back(commandRow("PrBarcodeForms", "ReportToPrinter", "Barcode game forms", "PrintBarCodeForms"));
+    rows.push_back(commandRow("PrResultForms", "ReportToPrinter", "Result forms", "PrintResultForms"));
     rows.push_back(
-        item("prNameCardsGroup", "prNameCards", "Players in group", "PrintNameCards", { 0 }, R::GroupExists));
+        commandRow("PrBarCodeResultChart", "ReportToPrinter", "Barcode result chart", "PrintBarCodeResultChart"));
+    rows.push_back(submenuRow("prNameCards", "ReportToPrinter", "Name cards"));
     rows.push_back(
-        item("prNameCardsInd", "prNameCards", "Individuals in group", "PrintNameCards", { 1 }, R::IndividualsGroup));
+        commandRow("prNameCardsGroup", "prNameCards", "Players in group", "PrintNameCards", { 0 }, R::GroupExists));
+    rows.push_back(commandRow(
+        "prNameCardsInd", "prNameCards", "Individuals in group", "PrintNameCards", { 1 }, R::IndividualsGroup));
     rows.push_back(
-        item("prNameCardsSelPl", "prNameCards", "Selected player", "PrintNameCards", { 2 }, R::PlayerSelected));
-    rows.push_back(item("PrPairingCards", "ReportToPrinter", "Pairing cards", "PrintPairingCards", { 1 }));
+        commandRow("prNameCardsSelPl", "prNameCards", "Selected player", "PrintNameCards", { 2 }, R::PlayerSelected));
+    rows.push_back(commandRow("PrPairingCards", "ReportToPrinter", "Pairing cards", "PrintPairingCards", { 1 }));
     rows.push_back(
-        item("PrPairingCardsAS", "ReportToPrinter", "Pairing cards (alternate)", "PrintPairingCards", { 2 }));
+        commandRow("PrPairingCardsAS", "ReportToPrinter", "Pairing cards (alternate)", "PrintPairingCards", { 2 }));
     rows.push_back(
-        item("MailComp", "ReportToEMail", "Competition file", "CreateReport", { RD_MAIL, RC_COMPETITION_FILE }));
-    rows.push_back(item("MailMessage", "ReportToEMail", "Message", "CreateReport", { RD_MAIL, RC_MESSAGE }));
-    rows.push_back(item("ViewLast", "ReportToScreen", "View last", "ViewLast"));
-    rows.push_back(item("GenerateMultiple", "Reports1", "Multiple documents", "GenerateMultiple"));
-    rows.push_back(item("Generatewebsite", "Reports1", "Generate website", "GenerateWebsite"));
-    rows.push_back(item("mnResultSubmission", "Reports1", "Result submission", "CreateSubmission", {}, R::GroupExists));
-    rows.push_back(item("XMLdump1", "Reports1", "&XML/JSON dump", "ReportXmlDump"));
-    rows.push_back(item("PlainDataDump1", "Reports1", "Plain data dump", "ReportPlainDataDump"));
+        commandRow("MailComp", "ReportToEMail", "Competition file", "CreateReport", { RD_MAIL, RC_COMPETITION_FILE }));
+    rows.push_back(commandRow("MailMessage", "ReportToEMail", "Message", "CreateReport", { RD_MAIL, RC_MESSAGE }));
+    rows.push_back(commandRow("ViewLast", "ReportToScreen", "View last", "ViewLast"));
+    rows.push_back(commandRow("GenerateMultiple", "Reports1", "Multiple documents", "GenerateMultiple"));
+    rows.push_back(commandRow("Generatewebsite", "Reports1", "Generate website", "GenerateWebsite"));
+    rows.push_back(
+        commandRow("mnResultSubmission", "Reports1", "Result submission", "CreateSubmission", {}, R::GroupExists));
+    rows.push_back(commandRow("XMLdump1", "Reports1", "&XML/JSON dump", "ReportXmlDump"));
+    rows.push_back(commandRow("PlainDataDump1", "Reports1", "Plain data dump", "ReportPlainDataDump"));
 }
 
 void addMainMenu(std::vector<ControlRow>& rows)
 {
     const std::vector<ControlRow> top = {
-        sub("File1", "MainMenu", "&File"),
-        sub("Edit", "MainMenu", "&Edit"),
-        sub("View1", "MainMenu", "&View"),
-        sub("Basedata1", "MainMenu", "&Base data"),
-        sub("Reports1", "MainMenu", "Report&s"),
-        sub("Tools1", "MainMenu", "&Tools"),
-        sub("MenuCompetition", "MainMenu", "&Competition", R::Always, R::OneCompOff),
-        sub("Help1", "MainMenu", "&Help"),
+        submenuRow("File1", "MainMenu", "&File"),
+        submenuRow("Edit", "MainMenu", "&Edit"),
+        submenuRow("View1", "MainMenu", "&View"),
+        submenuRow("Basedata1", "MainMenu", "&Base data"),
+        submenuRow("Reports1", "MainMenu", "Report&s"),
+        submenuRow("Tools1", "MainMenu", "&Tools"),
+        submenuRow("MenuCompetition", "MainMenu", "&Competition", R::Always, R::OneCompOff),
+        submenuRow("Help1", "MainMenu", "&Help"),
         // File
-        sub("New1", "File1", "&New ..."),
-        item("BlankCompetition1", "New1", "Blank competition", "NewComp"),
-        item("CompetitionFromTemplate1", "New1", "Competition from template", "OpenComp", { 1 }),
-        item("Load1", "File1", "&Open", "OpenComp", { 0 }),
+        submenuRow("New1", "File1", "&New ..."),
+        commandRow("BlankCompetition1", "New1", "Blank competition", "NewComp"),
+        commandRow("CompetitionFromTemplate1", "New1", "Competition from template", "OpenComp", { 1 }),
+        commandRow("Load1", "File1", "&Open", "OpenComp", { 0 }),
         // SaveComp: save mode, then 0 ask for a name only when none is
         // known, 1 always, 2 as the setting askOnFloppyClick says.
-        item("Save1", "File1", "&Save", "SaveComp", { 0, 0 }),
-        item("SaveAs1", "File1", "Save &As", "SaveComp", { 0, 1 }),
-        item("Saveall1", "File1", "Save all", "SaveAllDirty", {}, R::SaveAll, R::OneCompOff),
-        item("Close1", "File1", "&Close", "CloseComp", {}, R::Always, R::OneCompOff),
-        sub("ImportExportMenu", "File1", "Import/Export"),
-        item("Export1", "ImportExportMenu", "&Export", "SaveComp", { 3, 1 }),
-        item("Importsettings1", "ImportExportMenu", "&Import settings", "importComp", { 2 }, R::ImportSettings),
-        item("ImportPlayerData", "ImportExportMenu", "Import player data", "ImportPlayersFromFile"),
-        item("AppendPlayerData", "ImportExportMenu", "Import additional player data", "AppendPlayersFromFile"),
-        item("ImportIndividualData", "ImportExportMenu", "Import individual data", "ImportIndividualsFromFile", {},
-            R::IndividualsTournament),
-        item("mmExcelExch", "ImportExportMenu", "Excel exchange", "ExcelExch", {}, R::CanUseBarcodes),
-        item("Exit1", "File1", "E&xit", "Exit"),
+        commandRow("Save1", "File1", "&Save", "SaveComp", { 0, 0 }),
+        commandRow("SaveAs1", "File1", "Save &As", "SaveComp", { 0, 1 }),
+        commandRow("Saveall1", "File1", "Save all", "SaveAllDirty", {}, R::SaveAll, R::OneCompOff),
+        commandRow("Close1", "File1", "&Close", "CloseComp", {}, R::Always, R::OneCompOff),
+        submenuRow("ImportExportMenu", "File1", "Import/Export"),
+        commandRow("Export1", "ImportExportMenu", "&Export", "SaveComp", { 3, 1 }),
+        commandRow("Importsettings1", "ImportExportMenu", "&Import settings", "importComp", { 2 }, R::ImportSettings),
+        commandRow("ImportPlayerData", "ImportExportMenu", "Import player data", "ImportPlayersFromFile"),
+        commandRow("AppendPlayerData", "ImportExportMenu", "Import additional player data", "AppendPlayersFromFile"),
+        commandRow("ImportIndividualData", "ImportExportMenu", "Import individual data", "ImportIndividualsFromFile",
+            {}, R::IndividualsTournament),
+        commandRow("mmExcelExch", "ImportExportMenu", "Excel exchange", "ExcelExch", {}, R::CanUseBarcodes),
+        commandRow("Exit1", "File1", "E&xit", "Exit"),
         // Edit
-        item("Copylist1", "Edit", "&Copy list", "copyTabToClipbrd"),
+        commandRow("Copylist1", "Edit", "&Copy list", "copyTabToClipbrd"),
         // View
-        item("Competition1", "View1", "&Competition", "activateTab", { TAB_COMPETITION }),
-        item("Groups1", "View1", "Gr&oups", "activateTab", { TAB_GROUPS }),
-        item("Players1", "View1", "&Players", "activateTab", { TAB_PLAYERS }),
-        item("Rounds1", "View1", "Roun&ds", "activateTab", { TAB_ROUNDS }),
-        item("Absences1", "View1", "&Absences", "activateTab", { TAB_ABSENCES }),
-        item("Games1", "View1", "&Games", "activateTab", { TAB_GAMES }),
-        item("Ranking1", "View1", "&Ranking", "activateTab", { TAB_RANKING }),
-        item("History1", "View1", "&History", "activateTab", { TAB_HISTORY }),
-        item("Diagram1", "View1", "Diagram", "showDiagram", {}, R::RoundExists),
-        item("listAdjournedGames", "View1", "Adjourned games", "ListAdjourned", {}, R::RoundExists),
-        item("listNotCompletedGames", "View1", "Not completed games", "ListNotCompleted", {}, R::RoundExists),
-        item("listUnratedGames", "View1", "Not rated games", "ListUnrated", {}, R::GroupExists),
-        item("listNotSubmittedGames", "View1", "Not submitted games", "ListNotSubmitted", {}, R::GroupExists),
+        commandRow("Competition1", "View1", "&Competition", "activateTab", { TAB_COMPETITION }),
+        commandRow("Groups1", "View1", "Gr&oups", "activateTab", { TAB_GROUPS }),
+        commandRow("Players1", "View1", "&Players", "activateTab", { TAB_PLAYERS }),
+        commandRow("Rounds1", "View1", "Roun&ds", "activateTab", { TAB_ROUNDS }),
+        commandRow("Absences1", "View1", "&Absences", "activateTab", { TAB_ABSENCES }),
+        commandRow("Games1", "View1", "&Games", "activateTab", { TAB_GAMES }),
+        commandRow("Ranking1", "View1", "&Ranking", "activateTab", { TAB_RANKING }),
+        commandRow("History1", "View1", "&History", "activateTab", { TAB_HISTORY }),
+        commandRow("Diagram1", "View1", "Diagram", "showDiagram", {}, R::RoundExists),
+        commandRow("listAdjournedGames", "View1", "Adjourned games", "ListAdjourned", {}, R::RoundExists),
+        commandRow("listNotCompletedGames", "View1", "Not completed games", "ListNotCompleted", {}, R::RoundExists),
+        commandRow("listUnratedGames", "View1", "Not rated games", "ListUnrated", {}, R::GroupExists),
+        commandRow("listNotSubmittedGames", "View1", "Not submitted games", "ListNotSubmitted", {}, R::GroupExists),
         // Base data
-        item("Teams1", "Basedata1", "Teams", "editTeams"),
-        item("Categories1", "Basedata1", "Categories", "editCategories"),
-        item("Titles1", "Basedata1", "Titles", "editTitles"),
-        item("Periods1", "Basedata1", "Periods", "editPeriods"),
-        item("Venues1", "Basedata1", "Venues", "editVenues"),
-        item("GameTypes1", "Basedata1", "Game types", "editGameTypes"),
-        item("Externopponents1", "Basedata1", "Extern opponents", "showExtOppForm"),
-        item("Prohibitedpairings1", "Basedata1", "Prohibited pairings", "showProhibited", {}, R::GroupExists),
-        item("mnAcceleration", "Basedata1", "Acceleration", "editAccelerations"),
-        item("RatingRules1", "Basedata1", "Rating rules", "editRatingRules"),
+        commandRow("Teams1", "Basedata1", "Teams", "editTeams"),
+        commandRow("Categories1", "Basedata1", "Categories", "editCategories"),
+        commandRow("Titles1", "Basedata1", "Titles", "editTitles"),
+        commandRow("Periods1", "Basedata1", "Periods", "editPeriods"),
+        commandRow("Venues1", "Basedata1", "Venues", "editVenues"),
+        commandRow("GameTypes1", "Basedata1", "Game types", "editGameTypes"),
+        commandRow("Externopponents1", "Basedata1", "Extern opponents", "showExtOppForm"),
+        commandRow("Prohibitedpairings1", "Basedata1", "Prohibited pairings", "showProhibited", {}, R::GroupExists),
+        commandRow("mnAcceleration", "Basedata1", "Acceleration", "editAccelerations"),
+        commandRow("RatingRules1", "Basedata1", "Rating rules", "editRatingRules"),
     };
     rows.insert(rows.end(), top.begin(), top.end());
     addReportMenus(rows);
     const std::vector<ControlRow> tools = {
-        item("GenGames1", "Tools1", "Generate &games", "GenerateGames", {}, R::GenerateGames),
-        sub("Rearrange", "Tools1", "Re&arrange", R::GroupExists),
-        sub("RearrangePlayers", "Rearrange", "Players", R::GroupExists),
-        item("ShufflePlayers1", "RearrangePlayers", "&Shuffle players", "shufflePlayers"),
-        item("SortPlayersOnName", "RearrangePlayers", "Sort on &name", "sortMenu"),
-        item("SortPlayersOnTitle", "RearrangePlayers", "Sort on title/rating", "sortMenu"),
-        item("SortPlayersOnRating", "RearrangePlayers", "Sort on &rating", "sortMenu"),
-        item("SortPlayersOnRanking", "RearrangePlayers", "Sort on ran&king", "sortMenu"),
-        sub("RearrangeAbsences", "Rearrange", "Absences", R::RoundExists),
-        item("SortAbsencesByRank", "RearrangeAbsences", "By rank", "sortMenu"),
-        item("SortAbsencesByName", "RearrangeAbsences", "By name", "sortMenu"),
-        item("SortAbsencesByPlayerNr", "RearrangeAbsences", "By player number", "sortMenu"),
-        item("SortAbsencesByReason", "RearrangeAbsences", "By reason", "sortMenu"),
-        sub("RearrangeGames", "Rearrange", "Games", R::RoundExists),
-        item("SortGamesByRank", "RearrangeGames", "By rank", "sortMenu"),
-        item("SortGamesByGameType", "RearrangeGames", "By game type", "sortMenu"),
-        item("SortGamesByWhiteName", "RearrangeGames", "By white player", "sortMenu"),
-        item("SortGamesByBlackName", "RearrangeGames", "By black player", "sortMenu"),
-        sub("Grouptools1", "Tools1", "Group tools"),
-        item("MovePlayer1", "Grouptools1", "Copy/move players", "movePlayer", {}, R::HasGroups),
-        item("mmPairingNrs", "Grouptools1", "Edit pairing numbers", "editPairingNumbers", {}, R::PairingNumbers),
-        item("Modifyallratings1", "Grouptools1", "Modify all ratings in group", "modifyAllRatings", {}, R::GroupExists),
-        item("ClearByeInformation1", "Grouptools1", "Clear pairing alloc bye info", "clearByeInfo"),
-        item("GenerateRatings", "Grouptools1", "Generate ratings", "CalculateRatings", {}, R::IndividualsTournament),
-        item("CopyTPRtoRating", "Grouptools1", "Copy TPR to initial rating", "copyTPRtoRtg", {}, R::RoundExists),
-        item("CopyActualToRating", "Grouptools1", "Copy actual rating to initial rating", "copyActualtoRtg", {},
+        commandRow("GenGames1", "Tools1", "Generate &games", "GenerateGames", {}, R::GenerateGames),
+        submenuRow("Rearrange", "Tools1", "Re&arrange", R::GroupExists),
+        submenuRow("RearrangePlayers", "Rearrange", "Players", R::GroupExists),
+        commandRow("ShufflePlayers1", "RearrangePlayers", "&Shuffle players", "shufflePlayers"),
+        commandRow("SortPlayersOnName", "RearrangePlayers", "Sort on &name", "sortMenu"),
+        commandRow("SortPlayersOnTitle", "RearrangePlayers", "Sort on title/rating", "sortMenu"),
+        commandRow("SortPlayersOnRating", "RearrangePlayers", "Sort on &rating", "sortMenu"),
+        commandRow("SortPlayersOnRanking", "RearrangePlayers", "Sort on ran&king", "sortMenu"),
+        submenuRow("RearrangeAbsences", "Rearrange", "Absences", R::RoundExists),
+        commandRow("SortAbsencesByRank", "RearrangeAbsences", "By rank", "sortMenu"),
+        commandRow("SortAbsencesByName", "RearrangeAbsences", "By name", "sortMenu"),
+        commandRow("SortAbsencesByPlayerNr", "RearrangeAbsences", "By player number", "sortMenu"),
+        commandRow("SortAbsencesByReason", "RearrangeAbsences", "By reason", "sortMenu"),
+        submenuRow("RearrangeGames", "Rearrange", "Games", R::RoundExists),
+        commandRow("SortGamesByRank", "RearrangeGames", "By rank", "sortMenu"),
+        commandRow("SortGamesByGameType", "RearrangeGames", "By game type", "sortMenu"),
+        commandRow("SortGamesByWhiteName", "RearrangeGames", "By white player", "sortMenu"),
+        commandRow("SortGamesByBlackName", "RearrangeGames", "By black player", "sortMenu"),
+        submenuRow("Grouptools1", "Tools1", "Group tools"),
+        commandRow("MovePlayer1", "Grouptools1", "Copy/move players", "movePlayer", {}, R::HasGroups),
+        commandRow("mmPairingNrs", "Grouptools1", "Edit pairing numbers", "editPairingNumbers", {}, R::PairingNumbers),
+        commandRow(
+            "Modifyallratings1", "Grouptools1", "Modify all ratings in group", "modifyAllRatings", {}, R::GroupExists),
+        commandRow("ClearByeInformation1", "Grouptools1", "Clear pairing alloc bye info", "clearByeInfo"),
+        commandRow(
+            "GenerateRatings", "Grouptools1", "Generate ratings", "CalculateRatings", {}, R::IndividualsTournament),
+        commandRow("CopyTPRtoRating", "Grouptools1", "Copy TPR to initial rating", "copyTPRtoRtg", {}, R::RoundExists),
+        commandRow("CopyActualToRating", "Grouptools1", "Copy actual rating to initial rating", "copyActualtoRtg", {},
             R::RoundExists),
-        item("ExchInitAndAltRtg", "Grouptools1", "Exchange initial and alt. rating", "ExchInitAltRtg", {},
+        commandRow("ExchInitAndAltRtg", "Grouptools1", "Exchange initial and alt. rating", "ExchInitAltRtg", {},
             R::GroupExists),
-        item("ImportPGN", "Grouptools1", "Import PGN", "importPGNFile"),
-        item("ResetGameIDs1", "Grouptools1", "Reset game ID's", "ResetGameIDs"),
-        sub("Roundtools1", "Tools1", "Round tools"),
-        item("CopyAbsences1", "Roundtools1", "&Copy absences from prev round", "copyAbsences", {},
+        commandRow("ImportPGN", "Grouptools1", "Import PGN", "importPGNFile"),
+        commandRow("ResetGameIDs1", "Grouptools1", "Reset game ID's", "ResetGameIDs"),
+        submenuRow("Roundtools1", "Tools1", "Round tools"),
+        commandRow("CopyAbsences1", "Roundtools1", "&Copy absences from prev round", "copyAbsences", {},
             R::CopyAbsencesFromPrevious),
-        item("mnQuickAbsEntry", "Roundtools1", "Quick absence entry", "doQuickAbsEntry", {}, R::RoundCan3),
-        item("GenRRrounds1", "Roundtools1", "Ge&nerate Round robin rounds", "addRobinRounds", {}, R::RobinGroup),
-        item("GenKeizerFinal1", "Roundtools1", "Generate final &Keizer round", "addKeizerFinal", {}, R::KeizerGroup),
-        item("mmGenerateScheveningen", "Roundtools1", "Generate Scheveningen", "generateScheveningen", {},
+        commandRow("mnQuickAbsEntry", "Roundtools1", "Quick absence entry", "doQuickAbsEntry", {}, R::RoundCan3),
+        commandRow("GenRRrounds1", "Roundtools1", "Ge&nerate Round robin rounds", "addRobinRounds", {}, R::RobinGroup),
+        commandRow(
+            "GenKeizerFinal1", "Roundtools1", "Generate final &Keizer round", "addKeizerFinal", {}, R::KeizerGroup),
+        commandRow("mmGenerateScheveningen", "Roundtools1", "Generate Scheveningen", "generateScheveningen", {},
             R::MinorRound, R::ScheveningenSize),
-        item("RemoveGames1", "Roundtools1", "&Remove free games", "removeGenerated", {}, R::RoundCan2),
-        item("OptimizeColors1", "Roundtools1", "Optimize colors", "optimizeColors", {}, R::RoundCan5),
-        item("ExplainPairing1", "Roundtools1", "Explain pairing", "explainPairing", {}, R::ExplainPairing),
-        item("ExchangePlayerPairings", "Roundtools1", "Exchange players in pairing", "exchangePairings", {},
+        commandRow("RemoveGames1", "Roundtools1", "&Remove free games", "removeGenerated", {}, R::RoundCan2),
+        commandRow("OptimizeColors1", "Roundtools1", "Optimize colors", "optimizeColors", {}, R::RoundCan5),
+        commandRow("ExplainPairing1", "Roundtools1", "Explain pairing", "explainPairing", {}, R::ExplainPairing),
+        commandRow("ExchangePlayerPairings", "Roundtools1", "Exchange players in pairing", "exchangePairings", {},
             R::ExchangePairings),
-        item("ClearResults1", "Roundtools1", "Clear results", "clearResults", {}, R::RoundExists),
-        item("Resetround1", "Roundtools1", "Re&set round", "resetRound", {}, R::RoundCan2),
-        item("mnQuickRREntry", "Roundtools1", "Quick Round Robin entry", "doRoundRobinEntry", {}, R::GridEntry),
-        item("BarCodeResults", "Roundtools1", "Enter barcode results", "getBarCodeResults"),
-        sub("ExtraTools", "Tools1", "Extra", R::Always, R::ExtraTools),
-        sub("Simulatetest1", "ExtraTools", "Simulate/test"),
-        item("SimulateResults1", "Simulatetest1", "Generate results (simulation)", "simulateResults", { 2 },
+        commandRow("ClearResults1", "Roundtools1", "Clear results", "clearResults", {}, R::RoundExists),
+        commandRow("Resetround1", "Roundtools1", "Re&set round", "resetRound", {}, R::RoundCan2),
+        commandRow("mnQuickRREntry", "Roundtools1", "Quick Round Robin entry", "doRoundRobinEntry", {}, R::GridEntry),
+        commandRow("BarCodeResults", "Roundtools1", "Enter barcode results", "getBarCodeResults"),
+        submenuRow("ExtraTools", "Tools1", "Extra", R::Always, R::ExtraTools),
+        submenuRow("Simulatetest1", "ExtraTools", "Simulate/test"),
+        commandRow("SimulateResults1", "Simulatetest1", "Generate results (simulation)", "simulateResults", { 2 },
             R::ExtraToolsRound, R::ExtraTools),
-        item("SimulateTournament1", "Simulatetest1", "Simulate tournament (group)", "simulateResults", { 1 },
+        commandRow("SimulateTournament1", "Simulatetest1", "Simulate tournament (group)", "simulateResults", { 1 },
             R::ExtraToolsGroup, R::ExtraTools),
-        item("Runtest1", "Simulatetest1", "Run test against JaVaFo", "runTest", { 1 }, R::ExtraToolsDutch,
+        commandRow("Runtest1", "Simulatetest1", "Run test against JaVaFo", "runTest", { 1 }, R::ExtraToolsDutch,
             R::ExtraTools),
-        item("RunVerifyNative", "Simulatetest1", "Run verify against Ovrando", "runTest", { 17 }, R::ExtraToolsDutch,
-            R::ExtraTools),
-        item("RunverifyJavafo", "Simulatetest1", "Run verify against JaVaFo", "runTest", { 23 }, R::ExtraToolsDutch,
-            R::ExtraTools),
-        item("RunVerifySelected", "Simulatetest1", "Run verify against selected", "runTest", { 10 }, R::ExtraToolsGroup,
-            R::ExtraTools),
-        item("Mastermind1", "ExtraTools", "Brain game", "showBrainGame"),
-        item("mmResetQuestions", "Tools1", "Reset questions", "resetQuestions"),
-        item("mmSearchJava", "Tools1", "Search Java", "SearchJava"),
-        item("Resetlogfile1", "Tools1", "Reset log file", "ResetLogFile"),
-        item("Saveconfigas1", "Tools1", "Save &config as", "saveConfigAs"),
-        item("CheckForUpdates1", "Tools1", "Check for updates", "checkForUpdates"),
-        item("mmAdvancedSettings", "Tools1", "Advanced settings", "runAdvancedSettings", {}, R::ExpertMode,
+        commandRow("RunVerifyNative", "Simulatetest1", "Run verify against Ovrando", "runTest", { 17 },
+            R::ExtraToolsDutch, R::ExtraTools),
+        commandRow("RunverifyJavafo", "Simulatetest1", "Run verify against JaVaFo", "runTest", { 23 },
+            R::ExtraToolsDutch, R::ExtraTools),
+        commandRow("RunVerifySelected", "Simulatetest1", "Run verify against selected", "runTest", { 10 },
+            R::ExtraToolsGroup, R::ExtraTools),
+        commandRow("Mastermind1", "ExtraTools", "Brain game", "showBrainGame"),
+        commandRow("mmResetQuestions", "Tools1", "Reset questions", "resetQuestions"),
+        commandRow("mmSearchJava", "Tools1", "Search Java", "SearchJava"),
+        commandRow("Resetlogfile1", "Tools1", "Reset log file", "ResetLogFile"),
+        commandRow("Saveconfigas1", "Tools1", "Save &config as", "saveConfigAs"),
+        commandRow("CheckForUpdates1", "Tools1", "Check for updates", "checkForUpdates"),
+        commandRow("mmAdvancedSettings", "Tools1", "Advanced settings", "runAdvancedSettings", {}, R::ExpertMode,
             R::ExpertMode),
-        item("Preferences1", "Tools1", "&Preferences", "editSettings"),
+        commandRow("Preferences1", "Tools1", "&Preferences", "editSettings"),
         // Help
-        item("HelpTopics1", "Help1", "&Help topics", "help"),
-        item("Didyouknow1", "Help1", "&Did you know", "showTips"),
-        item("mmSplash", "Help1", "Splash", "showSplash", {}, R::Always, R::Never),
-        item("About1", "Help1", "&About", "about"),
+        commandRow("HelpTopics1", "Help1", "&Help topics", "help"),
+        commandRow("Didyouknow1", "Help1", "&Did you know", "showTips"),
+        commandRow("mmSplash", "Help1", "Splash", "showSplash", {}, R::Always, R::Never),
+        commandRow("About1", "Help1", "&About", "about"),
     };
     rows.insert(rows.end(), tools.begin(), tools.end());
 }
@@ -323,16 +328,20 @@ void addMainMenu(std::vector<ControlRow>& rows)
 void addToolbar(std::vector<ControlRow>& rows)
 {
     const Place t = Place::Toolbar;
-    rows.push_back(placed(t, item("NewButton", "MainToolbar", "New", "NewComp")));
-    rows.push_back(placed(t, item("OpenButton", "MainToolbar", "Open", "OpenComp", { 0 })));
-    rows.push_back(placed(t, item("SaveButton", "MainToolbar", "Save", "SaveComp", { 0, 2 })));
-    rows.push_back(placed(t, item("CopyButton", "MainToolbar", "Copy list", "copyTabToClipbrd", {}, R::ListTab)));
-    rows.push_back(placed(t, item("PrintButton", "MainToolbar", "Print", "printComp", { RD_PRINTER }, R::ListTab)));
-    rows.push_back(placed(t, item("ReportButton", "MainToolbar", "Report", "printComp", { RD_FILE }, R::ListTab)));
-    rows.push_back(placed(t, item("eMailButton", "MainToolbar", "E-mail", "printComp", { RD_MAIL }, R::ListTab)));
-    rows.push_back(placed(t, item("WebButton", "MainToolbar", "Website", "GenerateWebsite")));
-    rows.push_back(placed(t, item("OptionsButton", "MainToolbar", "Options", "editSettings")));
-    rows.push_back(placed(t, item("HelpButton", "MainToolbar", "Help", "help")));
+    rows.push_back(placedRow(t, commandRow("NewButton", "MainToolbar", "New", "NewComp")));
+    rows.push_back(placedRow(t, commandRow("OpenButton", "MainToolbar", "Open", "OpenComp", { 0 })));
+    rows.push_back(placedRow(t, commandRow("SaveButton", "MainToolbar", "Save", "SaveComp", { 0, 2 })));
+    rows.push_back(
+        placedRow(t, commandRow("CopyButton", "MainToolbar", "Copy list", "copyTabToClipbrd", {}, R::ListTab)));
+    rows.push_back(
+        placedRow(t, commandRow("PrintButton", "MainToolbar", "Print", "printComp", { RD_PRINTER }, R::ListTab)));
+    rows.push_back(
+        placedRow(t, commandRow("ReportButton", "MainToolbar", "Report", "printComp", { RD_FILE }, R::ListTab)));
+    rows.push_back(
+        placedRow(t, commandRow("eMailButton", "MainToolbar", "E-mail", "printComp", { RD_MAIL }, R::ListTab)));
+    rows.push_back(placedRow(t, commandRow("WebButton", "MainToolbar", "Website", "GenerateWebsite")));
+    rows.push_back(placedRow(t, commandRow("OptionsButton", "MainToolbar", "Options", "editSettings")));
+    rows.push_back(placedRow(t, commandRow("HelpButton", "MainToolbar", "Help", "help")));
 }
 
 void addTabButtons(std::vector<ControlRow>& rows)
@@ -403,7 +412,7 @@ void addTabButtons(std::vector<ControlRow>& rows)
     };
     for (const B& b : buttons)
         rows.push_back(
-            placed(Place::TabButton, item(b.name, b.tab, b.caption, b.command, b.args, b.enable, b.visible)));
+            placedRow(Place::TabButton, commandRow(b.name, b.tab, b.caption, b.command, b.args, b.enable, b.visible)));
 }
 
 void addPopups(std::vector<ControlRow>& rows)
@@ -411,12 +420,12 @@ void addPopups(std::vector<ControlRow>& rows)
     auto p
         = [&rows](const char* name, const char* popup, const char* caption, const char* command,
               std::vector<int> args = {}, Rule enable = R::Always, Rule visible = R::Always, Rule checked = R::Never) {
-              rows.push_back(
-                  placed(Place::Popup, item(name, popup, caption, command, std::move(args), enable, visible, checked)));
+              rows.push_back(placedRow(
+                  Place::Popup, commandRow(name, popup, caption, command, std::move(args), enable, visible, checked)));
           };
     auto s = [&rows](const char* name, const char* popup, const char* caption, Rule enable = R::Always,
                  Rule visible = R::Always) {
-        rows.push_back(placed(Place::Popup, sub(name, popup, caption, enable, visible)));
+        rows.push_back(placedRow(Place::Popup, submenuRow(name, popup, caption, enable, visible)));
     };
     p("PPAddGroup", "PPGroups", "Add group", "addgroup");
     p("PPEditGroup", "PPGroups", "Edit group", "changegroup", {}, R::ActiveGroup);

@@ -24,7 +24,7 @@ constexpr int MODE_ADD = 9;
 constexpr int SCHEVENINGEN_MIN = 2;
 constexpr int SCHEVENINGEN_MAX = 32;
 
-const Competition& comp(const ProgramState& s)
+const Competition& compOf(const ProgramState& s)
 {
     return *s.comp;
 }
@@ -96,52 +96,53 @@ constexpr RuleRow ruleRows[] = {
     { Rule::Always, [](const ProgramState&) { return true; } },
     { Rule::Never, [](const ProgramState&) { return false; } },
     // groups
-    { Rule::CanAddGroup, [](const ProgramState& s) { return comp(s).nrgroups() < Competition::maxGroups; } },
-    { Rule::ActiveGroup, [](const ProgramState& s) { return comp(s).activeGroup() != nullptr; } },
-    { Rule::ActiveGroupNotFirst, [](const ProgramState& s) { return comp(s).activeGroupIndex() > 0; } },
+    { Rule::CanAddGroup, [](const ProgramState& s) { return compOf(s).nrgroups() < Competition::maxGroups; } },
+    { Rule::ActiveGroup, [](const ProgramState& s) { return compOf(s).activeGroup() != nullptr; } },
+    { Rule::ActiveGroupNotFirst, [](const ProgramState& s) { return compOf(s).activeGroupIndex() > 0; } },
     { Rule::ActiveGroupNotLast,
         [](const ProgramState& s) {
-            const int i = comp(s).activeGroupIndex();
-            return i >= 0 && i < comp(s).nrgroups() - 1;
+            const int i = compOf(s).activeGroupIndex();
+            return i >= 0 && i < compOf(s).nrgroups() - 1;
         } },
     { Rule::GroupExists, [](const ProgramState& s) { return selGroup(s) != nullptr; } },
-    { Rule::GroupNotFirst, [](const ProgramState& s) { return comp(s).selectedGroupIndex() > 0; } },
+    { Rule::GroupNotFirst, [](const ProgramState& s) { return compOf(s).selectedGroupIndex() > 0; } },
     { Rule::GroupNotLast,
         [](const ProgramState& s) {
-            const int i = comp(s).selectedGroupIndex();
-            return i >= 0 && i < comp(s).nrgroups() - 1;
+            const int i = compOf(s).selectedGroupIndex();
+            return i >= 0 && i < compOf(s).nrgroups() - 1;
         } },
-    { Rule::HasGroups, [](const ProgramState& s) { return comp(s).nrgroups() > 0; } },
+    { Rule::HasGroups, [](const ProgramState& s) { return compOf(s).nrgroups() > 0; } },
     // players
     { Rule::CanAddPlayer,
         [](const ProgramState& s) {
             const CompGroup* g = selGroup(s);
             return g && g->nrplayers() < CompGroup::maxPlayers && g->canAddPlayer();
         } },
-    { Rule::PlayerSelected, [](const ProgramState& s) { return comp(s).selectedPlayer() != nullptr; } },
-    { Rule::ActivePlayer, [](const ProgramState& s) { return comp(s).activePlayer() != nullptr; } },
+    { Rule::PlayerSelected, [](const ProgramState& s) { return compOf(s).selectedPlayer() != nullptr; } },
+    { Rule::ActivePlayer, [](const ProgramState& s) { return compOf(s).activePlayer() != nullptr; } },
     { Rule::CanRemovePlayer,
-        [](const ProgramState& s) { return comp(s).activePlayer() && selGroup(s)->canAddPlayer(); } },
-    { Rule::ActivePlayerNotFirst, [](const ProgramState& s) { return comp(s).activePlayerIndex() > 0; } },
+        [](const ProgramState& s) { return compOf(s).activePlayer() && selGroup(s)->canAddPlayer(); } },
+    { Rule::ActivePlayerNotFirst, [](const ProgramState& s) { return compOf(s).activePlayerIndex() > 0; } },
     { Rule::ActivePlayerNotLast,
         [](const ProgramState& s) {
-            const int i = comp(s).activePlayerIndex();
+            const int i = compOf(s).activePlayerIndex();
             return i >= 0 && i < selGroup(s)->nrplayers() - 1;
         } },
-    { Rule::PairingNumbers, [](const ProgramState& s) { return comp(s).usePairingNumbers() && groupHasPlayers(s); } },
-    { Rule::IndividualsTournament, [](const ProgramState& s) { return comp(s).isIndividualsTournament(); } },
-    { Rule::IndividualsGroup, [](const ProgramState& s) { return selGroup(s) && comp(s).isIndividualsTournament(); } },
-    { Rule::HasCategories, [](const ProgramState& s) { return comp(s).nrcategories() > 0; } },
+    { Rule::PairingNumbers, [](const ProgramState& s) { return compOf(s).usePairingNumbers() && groupHasPlayers(s); } },
+    { Rule::IndividualsTournament, [](const ProgramState& s) { return compOf(s).isIndividualsTournament(); } },
+    { Rule::IndividualsGroup,
+        [](const ProgramState& s) { return selGroup(s) && compOf(s).isIndividualsTournament(); } },
+    { Rule::HasCategories, [](const ProgramState& s) { return compOf(s).nrcategories() > 0; } },
     // rounds
     { Rule::CanAddRound, canAddRound },
-    { Rule::ActiveRound, [](const ProgramState& s) { return comp(s).activeRound() != nullptr; } },
-    { Rule::ActiveRoundNotFirst, [](const ProgramState& s) { return comp(s).activeRoundIndex() > 0; } },
+    { Rule::ActiveRound, [](const ProgramState& s) { return compOf(s).activeRound() != nullptr; } },
+    { Rule::ActiveRoundNotFirst, [](const ProgramState& s) { return compOf(s).activeRoundIndex() > 0; } },
     { Rule::ActiveRoundNotLast,
         [](const ProgramState& s) {
-            const int i = comp(s).activeRoundIndex();
+            const int i = compOf(s).activeRoundIndex();
             return i >= 0 && i < selGroup(s)->nrrounds() - 1;
         } },
-    { Rule::ActiveRoundCanGenerate, [](const ProgramState& s) { return canGenerate(s, comp(s).activeRound()); } },
+    { Rule::ActiveRoundCanGenerate, [](const ProgramState& s) { return canGenerate(s, compOf(s).activeRound()); } },
     { Rule::RoundExists, [](const ProgramState& s) { return selRound(s) != nullptr; } },
     { Rule::RoundNotFirst,
         [](const ProgramState& s) {
@@ -160,42 +161,43 @@ constexpr RuleRow ruleRows[] = {
     { Rule::CopyAbsencesFromPrevious,
         [](const ProgramState& s) { return roundCan(s, MODE_COPY_MOVE) && selRound(s)->index > 0; } },
     { Rule::AddAbsencesByCategory,
-        [](const ProgramState& s) { return comp(s).nrcategories() > 0 && roundCan(s, MODE_COPY_MOVE); } },
+        [](const ProgramState& s) { return compOf(s).nrcategories() > 0 && roundCan(s, MODE_COPY_MOVE); } },
     { Rule::GridEntry,
         [](const ProgramState& s) {
             return selRound(s) && (pairingSystem(s) == SYSTEM_ROBIN || pairingSystem(s) == SYSTEM_AMSTERDAM)
-                && !comp(s).isMinorTournament();
+                && !compOf(s).isMinorTournament();
         } },
     // absences and games
-    { Rule::ActiveAbsence, [](const ProgramState& s) { return comp(s).activeAbsence() != nullptr; } },
-    { Rule::CanRemoveAbsence, [](const ProgramState& s) { return comp(s).activeAbsence() && roundCan(s, MODE_EDIT); } },
-    { Rule::ActiveAbsenceNotFirst, [](const ProgramState& s) { return comp(s).activeAbsenceIndex() > 0; } },
+    { Rule::ActiveAbsence, [](const ProgramState& s) { return compOf(s).activeAbsence() != nullptr; } },
+    { Rule::CanRemoveAbsence,
+        [](const ProgramState& s) { return compOf(s).activeAbsence() && roundCan(s, MODE_EDIT); } },
+    { Rule::ActiveAbsenceNotFirst, [](const ProgramState& s) { return compOf(s).activeAbsenceIndex() > 0; } },
     { Rule::ActiveAbsenceNotLast,
         [](const ProgramState& s) {
-            const int i = comp(s).activeAbsenceIndex();
+            const int i = compOf(s).activeAbsenceIndex();
             return i >= 0 && i < selRound(s)->nrabsences() - 1;
         } },
     { Rule::AbsenceAutoMinor,
         [](const ProgramState& s) {
-            const Absence* a = comp(s).activeAbsence();
+            const Absence* a = compOf(s).activeAbsence();
             return a && a->autoMinor;
         } },
-    { Rule::AbsMinorTournament, [](const ProgramState& s) { return comp(s).isAbsMinorTournament(); } },
-    { Rule::ActiveGame, [](const ProgramState& s) { return comp(s).activeGame() != nullptr; } },
-    { Rule::CanRemoveGame, [](const ProgramState& s) { return comp(s).activeGame() && roundCan(s, MODE_EDIT); } },
+    { Rule::AbsMinorTournament, [](const ProgramState& s) { return compOf(s).isAbsMinorTournament(); } },
+    { Rule::ActiveGame, [](const ProgramState& s) { return compOf(s).activeGame() != nullptr; } },
+    { Rule::CanRemoveGame, [](const ProgramState& s) { return compOf(s).activeGame() && roundCan(s, MODE_EDIT); } },
     { Rule::ActiveGameNotFirst,
-        [](const ProgramState& s) { return comp(s).activeGameIndex() > 0 && !comp(s).showUnfinishedGamesOnly; } },
+        [](const ProgramState& s) { return compOf(s).activeGameIndex() > 0 && !compOf(s).showUnfinishedGamesOnly; } },
     { Rule::ActiveGameNotLast,
         [](const ProgramState& s) {
-            const int i = comp(s).activeGameIndex();
-            return i >= 0 && i < selRound(s)->nrgames() - 1 && !comp(s).showUnfinishedGamesOnly;
+            const int i = compOf(s).activeGameIndex();
+            return i >= 0 && i < selRound(s)->nrgames() - 1 && !compOf(s).showUnfinishedGamesOnly;
         } },
-    { Rule::CanMoveGame, [](const ProgramState& s) { return comp(s).activeGame() && roundCan(s, MODE_COPY_MOVE); } },
+    { Rule::CanMoveGame, [](const ProgramState& s) { return compOf(s).activeGame() && roundCan(s, MODE_COPY_MOVE); } },
     { Rule::GameResultKeys,
-        [](const ProgramState& s) { return comp(s).activeGame() && !comp(s).isMinorTournament(); } },
+        [](const ProgramState& s) { return compOf(s).activeGame() && !compOf(s).isMinorTournament(); } },
     { Rule::CanSubmitGame,
         [](const ProgramState& s) {
-            return withGame(s, [&](const Game& g) { return !(comp(s).fideMode && g.submitGame); });
+            return withGame(s, [&](const Game& g) { return !(compOf(s).fideMode && g.submitGame); });
         } },
     { Rule::GameSubmitted,
         [](const ProgramState& s) { return withGame(s, [](const Game& g) { return g.submitGame; }); } },
@@ -204,10 +206,10 @@ constexpr RuleRow ruleRows[] = {
         [](const ProgramState& s) { return withGame(s, [](const Game& g) { return g.gametype == 0; }); } },
     { Rule::GameAutoMinor,
         [](const ProgramState& s) { return withGame(s, [](const Game& g) { return g.autoMinor; }); } },
-    { Rule::MinorTournament, [](const ProgramState& s) { return comp(s).isMinorTournament(); } },
-    { Rule::MinorRound, [](const ProgramState& s) { return selRound(s) && comp(s).isMinorTournament(); } },
-    { Rule::HasGameTypes, [](const ProgramState& s) { return comp(s).nrGameTypes() > 0; } },
-    { Rule::HasVenues, [](const ProgramState& s) { return comp(s).nrVenues() > 0; } },
+    { Rule::MinorTournament, [](const ProgramState& s) { return compOf(s).isMinorTournament(); } },
+    { Rule::MinorRound, [](const ProgramState& s) { return selRound(s) && compOf(s).isMinorTournament(); } },
+    { Rule::HasGameTypes, [](const ProgramState& s) { return compOf(s).nrGameTypes() > 0; } },
+    { Rule::HasVenues, [](const ProgramState& s) { return compOf(s).nrVenues() > 0; } },
     // pairing systems
     { Rule::SwissRound, [](const ProgramState& s) { return roundSystem(s, SYSTEM_SWISS); } },
     { Rule::NotAmsterdams, [](const ProgramState& s) { return pairingSystem(s) != SYSTEM_AMSTERDAM; } },
@@ -225,15 +227,15 @@ constexpr RuleRow ruleRows[] = {
         [](const ProgramState& s) { return selRound(s) && groupHasPlayers(s) && pairingSystem(s) != SYSTEM_ROBIN; } },
     { Rule::ScheveningenSize,
         [](const ProgramState& s) {
-            const int n = comp(s).scheveningenSize;
+            const int n = compOf(s).scheveningenSize;
             return n >= SCHEVENINGEN_MIN && n <= SCHEVENINGEN_MAX;
         } },
     // window, settings and files
     { Rule::ListTab, [](const ProgramState& s) { return s.visibleTab >= TAB_PLAYERS && s.visibleTab != TAB_ROUNDS; } },
     { Rule::RankingRow, [](const ProgramState& s) { return s.rankingRowSelected; } },
     { Rule::HistoryOpponent, [](const ProgramState& s) { return selGroup(s) && s.historyRowPlayer >= 0; } },
-    { Rule::ImportSettings, [](const ProgramState& s) { return !(comp(s).fideMode && comp(s).hasStarted()); } },
-    { Rule::CanUseBarcodes, [](const ProgramState& s) { return comp(s).canUseBarcodes(); } },
+    { Rule::ImportSettings, [](const ProgramState& s) { return !(compOf(s).fideMode && compOf(s).hasStarted()); } },
+    { Rule::CanUseBarcodes, [](const ProgramState& s) { return compOf(s).canUseBarcodes(); } },
     { Rule::OneCompOff, [](const ProgramState& s) { return !s.settings->OneCompOpenAtStart; } },
     { Rule::SaveAll, [](const ProgramState& s) { return !s.settings->OneCompOpenAtStart && s.anyChanged; } },
     { Rule::ExtraTools, settingsExtra },
@@ -241,7 +243,7 @@ constexpr RuleRow ruleRows[] = {
     { Rule::ExtraToolsGroup, [](const ProgramState& s) { return settingsExtra(s) && selGroup(s); } },
     { Rule::ExtraToolsDutch,
         [](const ProgramState& s) {
-            return settingsExtra(s) && groupSystem(s, SYSTEM_SWISS) && comp(s).swsvariant == SWISS_DUTCH;
+            return settingsExtra(s) && groupSystem(s, SYSTEM_SWISS) && compOf(s).swsvariant == SWISS_DUTCH;
         } },
     { Rule::ExpertMode, [](const ProgramState& s) { return s.settings->expertMode; } },
 };

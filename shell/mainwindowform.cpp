@@ -99,6 +99,49 @@ bool MainWindowForm::dispatch(const std::string& name)
     return true;
 }
 
+bool MainWindowForm::openRecent(int i)
+{
+    const std::vector<std::string>& recent = theSettings->Recent;
+    if (running || i < 0 || i >= int(recent.size()))
+        return false;
+    {
+        RunningCommand guard(running, busyChanged);
+        // A copy: opening the file reorders the list.
+        const std::string fn = recent[size_t(i)];
+        commands.OpenComp(fn, 4);
+    }
+    enableComponents();
+    return true;
+}
+
+bool MainWindowForm::selectCompetition(int i)
+{
+    Competition* c = commands.list().competition(i);
+    if (running || !c)
+        return false;
+    {
+        RunningCommand guard(running, busyChanged);
+        commands.selectComp(*c);
+    }
+    enableComponents();
+    return true;
+}
+
+std::vector<std::string> MainWindowForm::openCompetitionNames() const
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < commands.list().nrCompetitions(); ++i) {
+        const Competition& c = *commands.list().competition(i);
+        names.push_back(c.filename.empty() ? c.name : std::filesystem::path(c.filename).filename().string());
+    }
+    return names;
+}
+
+bool MainWindowForm::isCurrentCompetition(int i) const
+{
+    return commands.list().competition(i) == &commands.current();
+}
+
 ProgramState MainWindowForm::state() const
 {
     ProgramState s;

@@ -50,6 +50,17 @@ public:
     // item leaves that to its command). False when the click is refused:
     // an unknown name, or another command still runs.
     bool dispatch(const std::string& name);
+    // The items made at run time, under the same guard: recent file i of
+    // the settings opened without a dialog, open competition i made the
+    // current one.
+    bool openRecent(int i);
+    bool selectCompetition(int i);
+    // The captions of the open competitions' items (the file name without
+    // folder, the competition's name before it has one) and which of them is
+    // the current one.
+    std::vector<std::string> openCompetitionNames() const;
+    bool isCurrentCompetition(int i) const;
+
     bool busy() const
     {
         return running;

@@ -1,5 +1,6 @@
 #include "shell/ui/mainwindow.h"
 
+#include "foundation/settings.h"
 #include "shell/commandtable.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace {
 
@@ -88,7 +90,41 @@ void MainWindow::buildMenus()
         actions.insert(name, a);
     }
     // Opening the File menu brings its items (save all, close) up to date.
-    connect(menus.value("File1"), &QMenu::aboutToShow, this, [this] { theForm->dispatch("File1"); });
+    connect(menus.value("File1"), &QMenu::aboutToShow, this, [this] {
+        theForm->dispatch("File1");
+        rebuildRecentFiles();
+    });
+    connect(menus.value("MenuCompetition"), &QMenu::aboutToShow, this, &MainWindow::rebuildCompetitions);
+}
+
+void MainWindow::rebuildRecentFiles()
+{
+    qDeleteAll(recentItems);
+    recentItems.clear();
+    QMenu* file = menus.value("File1");
+    QAction* exit = actions.value("Exit1");
+    const std::vector<std::string>& recent = theSettings->Recent;
+    for (size_t i = 0; i < recent.size(); ++i) {
+        auto* a = new QAction(qs(std::filesystem::path(recent[i]).filename().string()), file);
+        file->insertAction(exit, a);
+        connect(a, &QAction::triggered, this, [this, i] { theForm->openRecent(int(i)); });
+        recentItems.append(a);
+    }
+    if (!recent.empty())
+        recentItems.append(file->insertSeparator(exit));
+}
+
+void MainWindow::rebuildCompetitions()
+{
+    QMenu* m = menus.value("MenuCompetition");
+    m->clear();
+    const std::vector<std::string> names = theForm->openCompetitionNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        QAction* a = m->addAction(qs(names[i]));
+        a->setCheckable(true);
+        a->setChecked(theForm->isCurrentCompetition(int(i)));
+        connect(a, &QAction::triggered, this, [this, i] { theForm->selectCompetition(int(i)); });
+    }
 }
 
 void MainWindow::buildToolbar()

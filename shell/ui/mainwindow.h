@@ -50,6 +50,10 @@ private:
     void buildToolbar();
     void buildTabs();
     void buildPopups();
+    // The items made at run time: the recent files above Exit, the open
+    // competitions under the Competition menu.
+    void rebuildRecentFiles();
+    void rebuildCompetitions();
     void showBusy(bool busy);
     void applyState(const ControlRow& row);
 
@@ -61,4 +65,5 @@ private:
     QHash<QString, QMenu*> menus; // sub-menus and pop-ups
     QHash<QString, QAction*> actions; // items and tool-bar buttons
     QHash<QString, QAbstractButton*> buttons;
+    QList<QAction*> recentItems;
 };

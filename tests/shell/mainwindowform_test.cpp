@@ -205,6 +205,26 @@ TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
     EXPECT_EQ(comp().name, "Club");
 }
 
+TEST_F(MainWindowFormTest, RecentFilesAndOpenCompetitionsHaveItemsOfTheirOwn)
+{
+    comp().name = "Club";
+    ASSERT_TRUE(cmd.SaveComp2(path("club.ovd"), 0, true, false));
+    ASSERT_TRUE(form.dispatch("BlankCompetition1"));
+    ASSERT_EQ(cmd.list().nrCompetitions(), 2);
+    EXPECT_EQ(form.openCompetitionNames().at(0), "club.ovd");
+    EXPECT_TRUE(form.isCurrentCompetition(1));
+    ASSERT_TRUE(form.selectCompetition(0));
+    EXPECT_EQ(comp().name, "Club");
+    EXPECT_FALSE(form.selectCompetition(2));
+
+    ASSERT_TRUE(form.dispatch("Close1"));
+    ASSERT_NE(comp().name, "Club");
+    ASSERT_TRUE(form.openRecent(0));
+    EXPECT_EQ(comp().name, "Club");
+    EXPECT_EQ(comp().filename, path("club.ovd"));
+    EXPECT_FALSE(form.openRecent(int(settings.Recent.size())));
+}
+
 TEST_F(MainWindowFormTest, PairingCommandsPairTheirRound)
 {
     CompGroup& g = swissGroupWithRound(8);
@@ -279,6 +299,7 @@ struct ClickingProgress : PairingProgress
         accepted.push_back(form->dispatch("GenGamesBtn"));
         accepted.push_back(form->dispatch("NewButton"));
         accepted.push_back(form->dispatch("File1"));
+        accepted.push_back(form->selectCompetition(0));
         pairing();
     }
 };
@@ -294,7 +315,7 @@ TEST_F(MainWindowFormTest, NoSecondCommandStartsWhileThePairingRuns)
 
     ASSERT_TRUE(form.dispatch("GenGames1"));
     EXPECT_TRUE(progress.busyWhileRunning);
-    EXPECT_EQ(progress.accepted, std::vector<bool>({ false, false, false }));
+    EXPECT_EQ(progress.accepted, std::vector<bool>({ false, false, false, false }));
     EXPECT_EQ(busyStates, std::vector<bool>({ true, false }));
     EXPECT_EQ(g.round(0)->nrgames(), 3);
     EXPECT_FALSE(form.busy());

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, TheControlsAreThoseOfTheTable)
     // And no control that is not a row.
     for (QMenu* m : window.findChildren<QMenu*>())
         for (QAction* a : m->actions())
-            EXPECT_TRUE(findControl(a->objectName().toStdString())) << a->objectName().toStdString();
+            EXPECT_TRUE(findControl(a->objectName().toStdString())) << a->text().toStdString();
     for (QPushButton* b : window.findChildren<QPushButton*>())
         EXPECT_TRUE(findControl(b->objectName().toStdString())) << b->objectName().toStdString();
     ASSERT_EQ(window.tabs()->count(), MAIN_TAB_COUNT);
@@ -154,6 +154,36 @@ TEST_F(MainWindowTest, TheWindowTakesNoInputWhileACommandRuns)
     EXPECT_TRUE(window.tabs()->isEnabled());
     action("NewButton")->trigger();
     EXPECT_TRUE(secondTaken) << "the next click after the run is taken";
+}
+
+TEST_F(MainWindowTest, RecentFilesAndOpenCompetitionsAreListedAsTheirMenusOpen)
+{
+    comp().name = "Club";
+    ASSERT_TRUE(window.commands().SaveComp2(path("club.ovd"), 0, true, false));
+    action("BlankCompetition1")->trigger();
+    QMenu* file = window.findChild<QMenu*>("File1");
+    emit file->aboutToShow();
+    QAction* recent = nullptr;
+    for (QAction* a : file->actions())
+        if (a->text() == "club.ovd")
+            recent = a;
+    ASSERT_TRUE(recent);
+    EXPECT_LT(file->actions().indexOf(recent), file->actions().indexOf(action("Exit1")));
+
+    QMenu* competitions = window.findChild<QMenu*>("MenuCompetition");
+    emit competitions->aboutToShow();
+    ASSERT_EQ(competitions->actions().size(), 2);
+    EXPECT_TRUE(competitions->actions()[1]->isChecked());
+    competitions->actions()[0]->trigger();
+    EXPECT_EQ(comp().name, "Club");
+
+    action("Close1")->trigger();
+    ASSERT_NE(comp().name, "Club");
+    emit file->aboutToShow();
+    for (QAction* a : file->actions())
+        if (a->text() == "club.ovd")
+            a->trigger();
+    EXPECT_EQ(comp().name, "Club");
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow)
