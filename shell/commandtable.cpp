@@ -529,6 +529,23 @@ const ControlRow* findControl(const std::string& name)
     return it == byName.end() ? nullptr : it->second;
 }
 
+std::string reportItemName(const std::string& printerName, int destination)
+{
+    return renamed(printerName, destinations[destination]);
+}
+
+const std::vector<RankingMenu>& rankingMenus()
+{
+    static const std::vector<RankingMenu> menus = {
+        { "PrRankingFull", 0, false },
+        { "PrRankingSel", 0, true },
+        { "PrRankingTeam", 2, false },
+        { "PrRankingCtry", 3, false },
+        { "prRankingCat", 1, false },
+    };
+    return menus;
+}
+
 const std::vector<std::string>& tabNames()
 {
     static const std::vector<std::string> names = { "CompetitionTab", "GroupsTab", "PlayersTab", "RoundsTab",

@@ -44,6 +44,24 @@ const std::vector<ControlRow>& controlTable();
 // The row of a control; null for a name that is none.
 const ControlRow* findControl(const std::string& name);
 
+// The name in the sub-menu of report destination d of the report item or
+// sub-menu named printerName in the printer's ("PrRanking" is "RepRanking"
+// for the file).
+std::string reportItemName(const std::string& printerName, int destination);
+
+// The ranking sub-menus of each destination, whose items, one per rank
+// layout, are made at run time: the printer's sub-menu name and the ranking's
+// grouping (0 none, 1 category, 2 team, 3 country), and whether the ranking
+// takes the category and period selected on the Ranking tab.
+struct RankingMenu
+{
+    const char* printerName;
+    int grouping;
+    bool selected;
+};
+const std::vector<RankingMenu>& rankingMenus();
+inline constexpr int REPORT_DESTINATION_COUNT = 4;
+
 // The tab pages' names and captions, in the order of MainTab.
 const std::vector<std::string>& tabNames();
 const std::vector<std::string>& tabCaptions();

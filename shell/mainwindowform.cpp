@@ -1,6 +1,7 @@
 #include "shell/mainwindowform.h"
 
 #include "competition/competition.h"
+#include "competition/ranklayout.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
@@ -90,7 +91,7 @@ bool MainWindowForm::dispatch(const std::string& name)
         RunningCommand guard(running, busyChanged);
         const auto it = handlers.find(row->command);
         if (it == handlers.end())
-            notAvailable(*row);
+            notAvailable(row->caption);
         else
             it->second(*row);
     }
@@ -99,32 +100,58 @@ bool MainWindowForm::dispatch(const std::string& name)
     return true;
 }
 
-bool MainWindowForm::openRecent(int i)
+bool MainWindowForm::runGuarded(const std::function<void()>& command)
 {
-    const std::vector<std::string>& recent = theSettings->Recent;
-    if (running || i < 0 || i >= int(recent.size()))
+    if (running)
         return false;
     {
         RunningCommand guard(running, busyChanged);
-        // A copy: opening the file reorders the list.
-        const std::string fn = recent[size_t(i)];
-        commands.OpenComp(fn, 4);
+        command();
     }
     enableComponents();
     return true;
 }
 
+bool MainWindowForm::openRecent(int i)
+{
+    const std::vector<std::string>& recent = theSettings->Recent;
+    if (i < 0 || i >= int(recent.size()))
+        return false;
+    // A copy: opening the file reorders the list.
+    const std::string fn = recent[size_t(i)];
+    return runGuarded([this, &fn] { commands.OpenComp(fn, 4); });
+}
+
 bool MainWindowForm::selectCompetition(int i)
 {
     Competition* c = commands.list().competition(i);
-    if (running || !c)
+    return c && runGuarded([this, c] { commands.selectComp(*c); });
+}
+
+bool MainWindowForm::rankingReport(int dest, int menu, int layout)
+{
+    const Competition& c = commands.current();
+    if (dest < 0 || dest >= REPORT_DESTINATION_COUNT || menu < 0 || menu >= int(rankingMenus().size()) || layout < 0
+        || layout >= c.nrRankLayouts())
         return false;
-    {
-        RunningCommand guard(running, busyChanged);
-        commands.selectComp(*c);
-    }
-    enableComponents();
-    return true;
+    const RankingMenu& m = rankingMenus()[size_t(menu)];
+    const std::vector<int> values { layout, m.selected ? c.categoryIndex : -1, m.selected ? c.periodIndex : -1,
+        m.grouping };
+    const std::string caption = c.rankLayouts[size_t(layout)]->name;
+    return runGuarded([this, dest, &values, &caption] {
+        if (reports)
+            Reporter::Report(commands.current(), *reports, dest, RC_RANKING, values);
+        else
+            notAvailable(caption);
+    });
+}
+
+std::vector<std::string> MainWindowForm::rankLayoutNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& layout : commands.current().rankLayouts)
+        names.push_back(layout->name);
+    return names;
 }
 
 std::vector<std::string> MainWindowForm::openCompetitionNames() const
@@ -176,9 +203,9 @@ std::vector<std::string> MainWindowForm::statusTexts() const
     return { c.name, file, c.pairingSystemText() };
 }
 
-void MainWindowForm::notAvailable(const ControlRow& row) const
+void MainWindowForm::notAvailable(const std::string& caption) const
 {
-    DialogForm->runMessage(formatText(txtNotAvailable, withoutAmpersands(row.caption)));
+    DialogForm->runMessage(formatText(txtNotAvailable, withoutAmpersands(caption)));
 }
 
 void MainWindowForm::processReady() const

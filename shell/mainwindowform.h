@@ -60,6 +60,11 @@ public:
     // the current one.
     std::vector<std::string> openCompetitionNames() const;
     bool isCurrentCompetition(int i) const;
+    // The ranking report of rank layout `layout` to destination dest, as the
+    // item of that layout under ranking sub-menu `menu` (rankingMenus())
+    // makes it.
+    bool rankingReport(int dest, int menu, int layout);
+    std::vector<std::string> rankLayoutNames() const;
 
     bool busy() const
     {
@@ -89,7 +94,10 @@ public:
 
 private:
     void addCoreHandlers();
-    void notAvailable(const ControlRow& row) const;
+    // Runs a command under the guard, then recomputes the enabling; false
+    // when another command runs.
+    bool runGuarded(const std::function<void()>& command);
+    void notAvailable(const std::string& caption) const;
     void processReady() const;
 
     MainCommands& commands;

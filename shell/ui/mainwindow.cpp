@@ -95,6 +95,23 @@ void MainWindow::buildMenus()
         rebuildRecentFiles();
     });
     connect(menus.value("MenuCompetition"), &QMenu::aboutToShow, this, &MainWindow::rebuildCompetitions);
+    connect(menus.value("Reports1"), &QMenu::aboutToShow, this, &MainWindow::rebuildRankLayouts);
+}
+
+void MainWindow::rebuildRankLayouts()
+{
+    const std::vector<std::string> layouts = theForm->rankLayoutNames();
+    for (int dest = 0; dest < REPORT_DESTINATION_COUNT; ++dest) {
+        for (size_t menu = 0; menu < rankingMenus().size(); ++menu) {
+            QMenu* m = menus.value(qs(reportItemName(rankingMenus()[menu].printerName, dest)));
+            m->clear();
+            for (size_t layout = 0; layout < layouts.size(); ++layout) {
+                QAction* a = m->addAction(qs(layouts[layout]));
+                connect(a, &QAction::triggered, this,
+                    [this, dest, menu, layout] { theForm->rankingReport(dest, int(menu), int(layout)); });
+            }
+        }
+    }
 }
 
 void MainWindow::rebuildRecentFiles()

@@ -51,9 +51,12 @@ private:
     void buildTabs();
     void buildPopups();
     // The items made at run time: the recent files above Exit, the open
-    // competitions under the Competition menu.
+    // competitions under the Competition menu, the rank layouts.
     void rebuildRecentFiles();
     void rebuildCompetitions();
+    // One item per rank layout under the ranking sub-menus of every report
+    // destination.
+    void rebuildRankLayouts();
     void showBusy(bool busy);
     void applyState(const ControlRow& row);
 

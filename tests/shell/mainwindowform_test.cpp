@@ -263,6 +263,28 @@ TEST_F(MainWindowFormTest, ReportItemsWriteTheirReportThroughTheFrontEnd)
     EXPECT_EQ(frontEnd.shown[1].values, std::vector<int>({ 2, 0 }));
 }
 
+TEST_F(MainWindowFormTest, RankingItemsReportTheirLayoutWithTheirGrouping)
+{
+    generate::competition(comp(), 6, 2);
+    select(0, 1);
+    comp().categoryIndex = 0;
+    comp().periodIndex = -1;
+    ASSERT_GE(comp().nrRankLayouts(), 1);
+    ASSERT_EQ(form.rankLayoutNames().size(), size_t(comp().nrRankLayouts()));
+    // Full, selected category and period, by team, by country, by category.
+    const std::vector<int> expected[]
+        = { { 0, -1, -1, 0 }, { 0, 0, -1, 0 }, { 0, -1, -1, 2 }, { 0, -1, -1, 3 }, { 0, -1, -1, 1 } };
+    for (size_t menu = 0; menu < rankingMenus().size(); ++menu) {
+        SCOPED_TRACE(menu);
+        frontEnd.shown.clear();
+        ASSERT_TRUE(form.rankingReport(RD_SCREEN, int(menu), 0));
+        ASSERT_EQ(frontEnd.shown.size(), 1u);
+        EXPECT_EQ(frontEnd.shown[0].contentType, RC_RANKING);
+        EXPECT_EQ(frontEnd.shown[0].values, expected[menu]);
+    }
+    EXPECT_FALSE(form.rankingReport(RD_SCREEN, 0, comp().nrRankLayouts()));
+}
+
 TEST_F(MainWindowFormTest, ResetQuestionsAsksAgainEverywhere)
 {
     settings.warnchecks.readFromString("1~2~1~2~1");

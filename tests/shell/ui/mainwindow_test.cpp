@@ -4,6 +4,7 @@
 // changes; the window takes no input while a command runs.
 
 #include "competition/compgroup.h"
+#include "competition/ranklayout.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "records/plround.h"
@@ -134,6 +135,12 @@ TEST_F(MainWindowTest, ControlsFollowTheCompetitionAsItChanges)
 
     action("Teams1")->trigger();
     EXPECT_EQ(dialog.lastMessage, "\"Teams\" is not available yet.");
+
+    // Every ranking sub-menu lists the rank layouts as the Reports menu opens.
+    emit window.findChild<QMenu*>("Reports1")->aboutToShow();
+    QMenu* byTeam = window.findChild<QMenu*>("MailRankingTeam");
+    ASSERT_EQ(byTeam->actions().size(), comp().nrRankLayouts());
+    EXPECT_EQ(byTeam->actions()[0]->text().toStdString(), comp().rankLayouts[0]->name);
 }
 
 TEST_F(MainWindowTest, TheWindowTakesNoInputWhileACommandRuns)
