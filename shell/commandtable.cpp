@@ -123,7 +123,8 @@ struct Destination
 constexpr Destination destinations[] = {
     { RD_PRINTER, "ReportToPrinter", "To &printer", "Pr", "pr" },
     { RD_FILE, "ReportToFile", "To &file", "Rep", "rep" },
-    { RD_MAIL, "ReportToEMail", "To &e-mail", "Mail", "mail" },
+    // The e-mail items are all "Mail": the report batches know them by name.
+    { RD_MAIL, "ReportToEMail", "To &e-mail", "Mail", "Mail" },
     { RD_SCREEN, "ReportToScreen", "To &screen", "View", "View" },
 };
 

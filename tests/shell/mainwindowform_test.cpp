@@ -177,6 +177,8 @@ TEST_F(MainWindowFormTest, EveryDestinationMakesTheReportItsItemNames)
         EXPECT_EQ(findControl(p + "ExpectancyByRoundScr")->args, std::vector<int>({ dest, RC_ROUND_EXPECTANCY, 2 }));
         EXPECT_EQ(findControl(p + "CrossTableName")->parent, p + "CrossTable");
     }
+    EXPECT_TRUE(findControl("MailAvailablePlayers"));
+    EXPECT_TRUE(findControl("repAvailablePlayers"));
 }
 
 TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
