@@ -203,6 +203,11 @@ std::vector<std::string> MainWindowForm::statusTexts() const
     return { c.name, file, c.pairingSystemText() };
 }
 
+std::string MainWindowForm::statusHint() const
+{
+    return commands.current().filename;
+}
+
 void MainWindowForm::notAvailable(const std::string& caption) const
 {
     DialogForm->runMessage(formatText(txtNotAvailable, withoutAmpersands(caption)));

@@ -83,6 +83,8 @@ public:
     // The status bar's panels: the competition's name, its file name without
     // folder (with " *" while it has unsaved changes), the pairing system.
     std::vector<std::string> statusTexts() const;
+    // The status bar's hint: the full file name.
+    std::string statusHint() const;
 
     // --- hooks to the window; each may be empty
     std::function<void(bool busy)> busyChanged;

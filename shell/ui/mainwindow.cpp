@@ -239,6 +239,7 @@ void MainWindow::enableComponents()
     const std::vector<std::string> texts = theForm->statusTexts();
     for (size_t i = 0; i < texts.size(); ++i)
         statusPanels[i]->setText(qs(texts[i]));
+    statusBar()->setToolTip(qs(theForm->statusHint()));
 }
 
 void MainWindow::enablePopups()

@@ -193,6 +193,7 @@ TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
     EXPECT_FALSE(comp().changed);
     EXPECT_FALSE(enabled("Saveall1"));
     EXPECT_EQ(form.statusTexts(), std::vector<std::string>({ "Club", "club.ovd", "Swiss" }));
+    EXPECT_EQ(form.statusHint(), path("club.ovd"));
 
     ASSERT_TRUE(form.dispatch("NewButton"));
     EXPECT_EQ(cmd.list().nrCompetitions(), 2);

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -167,6 +168,8 @@ TEST_F(MainWindowTest, RecentFilesAndOpenCompetitionsAreListedAsTheirMenusOpen)
 {
     comp().name = "Club";
     ASSERT_TRUE(window.commands().SaveComp2(path("club.ovd"), 0, true, false));
+    window.enableComponents();
+    EXPECT_EQ(window.statusBar()->toolTip().toStdString(), path("club.ovd"));
     action("BlankCompetition1")->trigger();
     QMenu* file = window.findChild<QMenu*>("File1");
     emit file->aboutToShow();
