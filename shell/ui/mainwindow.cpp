@@ -1,6 +1,271 @@
 #include "shell/ui/mainwindow.h"
 
+#include "foundation/settings.h"
+#include "shell/commandtable.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindowform.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <filesystem>
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
+    , core(std::make_unique<MainCommands>())
+    , theForm(std::make_unique<MainWindowForm>(*core))
 {
+    setObjectName("MainForm");
+    buildMenus();
+    buildToolbar();
+    buildTabs();
+    buildPopups();
+    for (QLabel*& panel : statusPanels) {
+        panel = new QLabel(this);
+        statusBar()->addWidget(panel);
+    }
+
+    theForm->statesChanged = [this] { enableComponents(); };
+    theForm->busyChanged = [this](bool busy) { showBusy(busy); };
+    theForm->tabActivated = [this](int tab) { tabWidget->setCurrentIndex(tab); };
+    theForm->setHandler("Exit", [this](const ControlRow&) { close(); });
+    enableComponents();
+}
+
+MainWindow::~MainWindow() = default;
+
+MainCommands& MainWindow::commands()
+{
+    return *core;
+}
+
+MainWindowForm& MainWindow::form()
+{
+    return *theForm;
+}
+
+QMenu* MainWindow::popup(const QString& name) const
+{
+    return menus.value(name);
+}
+
+QTabWidget* MainWindow::tabs() const
+{
+    return tabWidget;
+}
+
+void MainWindow::buildMenus()
+{
+    for (const ControlRow& row : controlTable()) {
+        if (row.place != Place::Menu)
+            continue;
+        const QString name = qs(row.name);
+        if (row.isSubmenu()) {
+            QMenu* m = row.parent == "MainMenu" ? menuBar()->addMenu(qs(row.caption))
+                                                : menus.value(qs(row.parent))->addMenu(qs(row.caption));
+            m->setObjectName(name);
+            m->menuAction()->setObjectName(name);
+            menus.insert(name, m);
+            continue;
+        }
+        QAction* a = menus.value(qs(row.parent))->addAction(qs(row.caption));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, &MainWindow::handleControlClick);
+        actions.insert(name, a);
+    }
+    // Opening the File menu brings its items (save all, close) up to date.
+    connect(menus.value("File1"), &QMenu::aboutToShow, this, [this] {
+        theForm->dispatch("File1");
+        rebuildRecentFiles();
+    });
+    connect(menus.value("MenuCompetition"), &QMenu::aboutToShow, this, &MainWindow::rebuildCompetitions);
+    connect(menus.value("Reports1"), &QMenu::aboutToShow, this, &MainWindow::rebuildRankLayouts);
+}
+
+void MainWindow::rebuildRankLayouts()
+{
+    const std::vector<std::string> layouts = theForm->rankLayoutNames();
+    for (int dest = 0; dest < REPORT_DESTINATION_COUNT; ++dest) {
+        for (size_t menu = 0; menu < rankingMenus().size(); ++menu) {
+            QMenu* m = menus.value(qs(reportItemName(rankingMenus()[menu].printerName, dest)));
+            m->clear();
+            for (size_t layout = 0; layout < layouts.size(); ++layout) {
+                QAction* a = m->addAction(qs(layouts[layout]));
+                connect(a, &QAction::triggered, this,
+                    [this, dest, menu, layout] { theForm->rankingReport(dest, int(menu), int(layout)); });
+            }
+        }
+    }
+}
+
+void MainWindow::rebuildRecentFiles()
+{
+    qDeleteAll(recentItems);
+    recentItems.clear();
+    QMenu* file = menus.value("File1");
+    QAction* exit = actions.value("Exit1");
+    const std::vector<std::string>& recent = theSettings->Recent;
+    for (size_t i = 0; i < recent.size(); ++i) {
+        auto* a = new QAction(qs(std::filesystem::path(recent[i]).filename().string()), file);
+        file->insertAction(exit, a);
+        connect(a, &QAction::triggered, this, [this, i] { theForm->openRecent(int(i)); });
+        recentItems.append(a);
+    }
+    if (!recent.empty())
+        recentItems.append(file->insertSeparator(exit));
+}
+
+void MainWindow::rebuildCompetitions()
+{
+    QMenu* m = menus.value("MenuCompetition");
+    m->clear();
+    const std::vector<std::string> names = theForm->openCompetitionNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        QAction* a = m->addAction(qs(names[i]));
+        a->setCheckable(true);
+        a->setChecked(theForm->isCurrentCompetition(int(i)));
+        connect(a, &QAction::triggered, this, [this, i] { theForm->selectCompetition(int(i)); });
+    }
+}
+
+void MainWindow::buildToolbar()
+{
+    toolbar = addToolBar("MainToolbar");
+    toolbar->setObjectName("MainToolbar");
+    for (const ControlRow& row : controlTable()) {
+        if (row.place != Place::Toolbar)
+            continue;
+        QAction* a = toolbar->addAction(qs(row.caption));
+        a->setObjectName(qs(row.name));
+        a->setToolTip(qs(row.caption));
+        connect(a, &QAction::triggered, this, &MainWindow::handleControlClick);
+        actions.insert(qs(row.name), a);
+    }
+}
+
+void MainWindow::buildTabs()
+{
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName("TabCards");
+    for (size_t t = 0; t < tabNames().size(); ++t) {
+        auto* page = new QWidget(tabWidget);
+        page->setObjectName(qs(tabNames()[t]));
+        auto* column = new QVBoxLayout(page);
+        auto* row = new QHBoxLayout;
+        column->addLayout(row);
+        column->addStretch();
+        for (const ControlRow& r : controlTable()) {
+            if (r.place != Place::TabButton || r.parent != tabNames()[t])
+                continue;
+            auto* b = new QPushButton(qs(r.caption), page);
+            b->setObjectName(qs(r.name));
+            row->addWidget(b);
+            connect(b, &QPushButton::clicked, this, &MainWindow::handleControlClick);
+            buttons.insert(qs(r.name), b);
+        }
+        row->addStretch();
+        tabWidget->addTab(page, qs(tabCaptions()[t]));
+    }
+    setCentralWidget(tabWidget);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::handleTabChange);
+}
+
+void MainWindow::buildPopups()
+{
+    for (const std::string& p : popupNames()) {
+        auto* m = new QMenu(this);
+        m->setObjectName(qs(p));
+        menus.insert(qs(p), m);
+        connect(m, &QMenu::aboutToShow, this, &MainWindow::enablePopups);
+    }
+    for (const ControlRow& row : controlTable()) {
+        if (row.place != Place::Popup)
+            continue;
+        const QString name = qs(row.name);
+        QMenu* parentMenu = menus.value(qs(row.parent));
+        if (row.isSubmenu()) {
+            QMenu* m = parentMenu->addMenu(qs(row.caption));
+            m->setObjectName(name);
+            m->menuAction()->setObjectName(name);
+            menus.insert(name, m);
+            continue;
+        }
+        QAction* a = parentMenu->addAction(qs(row.caption));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, &MainWindow::handleControlClick);
+        actions.insert(name, a);
+    }
+}
+
+void MainWindow::applyState(const ControlRow& row)
+{
+    const MainWindowForm::ControlState s = theForm->stateOf(row);
+    const QString name = qs(row.name);
+    if (QAbstractButton* b = buttons.value(name)) {
+        b->setEnabled(s.enabled);
+        b->setVisible(s.visible);
+        return;
+    }
+    QAction* a = row.isSubmenu() ? menus.value(name)->menuAction() : actions.value(name);
+    a->setEnabled(s.enabled);
+    a->setVisible(s.visible);
+    if (row.checked != Rule::Never) {
+        a->setCheckable(true);
+        a->setChecked(s.checked);
+    }
+}
+
+void MainWindow::enableComponents()
+{
+    for (const ControlRow& row : controlTable())
+        if (row.place != Place::Popup)
+            applyState(row);
+    const std::vector<std::string> texts = theForm->statusTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        statusPanels[i]->setText(qs(texts[i]));
+    statusBar()->setToolTip(qs(theForm->statusHint()));
+}
+
+void MainWindow::enablePopups()
+{
+    for (const ControlRow& row : controlTable())
+        if (row.place == Place::Popup)
+            applyState(row);
+}
+
+void MainWindow::showBusy(bool busy)
+{
+    // The message and progress windows are windows of their own: only the
+    // main window's controls stop taking input.
+    menuBar()->setEnabled(!busy);
+    toolbar->setEnabled(!busy);
+    tabWidget->setEnabled(!busy);
+}
+
+void MainWindow::handleControlClick()
+{
+    if (QObject* s = sender())
+        theForm->dispatch(s->objectName().toStdString());
+}
+
+void MainWindow::handleTabChange(int index)
+{
+    theForm->visibleTab = index;
+    enableComponents();
 }

@@ -1,12 +1,72 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <memory>
 
-// The program's main window: the menus, tool bar and tabs of a competition.
+class MainCommands;
+class MainWindowForm;
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+struct ControlRow;
+
+// The program's main window: the menus, tool bar, tabs and list pop-ups of a
+// competition, built from the control table, each control named as its row.
+// Every click goes through the one dispatcher of its form (MainWindowForm),
+// which runs the command and recomputes the enabling that the window then
+// shows. The window owns the open competitions (MainCommands).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainCommands& commands();
+    MainWindowForm& form();
+    // A list's pop-up menu by its name ("PPGames" ...).
+    QMenu* popup(const QString& name) const;
+    QTabWidget* tabs() const;
+
+public slots:
+    // Shows what the form's rules decide for every control but the pop-ups.
+    void enableComponents();
+    // The same for the pop-up items, as a pop-up opens.
+    void enablePopups();
+
+private slots:
+    // A click on any menu item, tool-bar button, tab button or pop-up item:
+    // the one dispatcher runs the command of the control's row.
+    void handleControlClick();
+    void handleTabChange(int index);
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildTabs();
+    void buildPopups();
+    // The items made at run time: the recent files above Exit, the open
+    // competitions under the Competition menu, the rank layouts.
+    void rebuildRecentFiles();
+    void rebuildCompetitions();
+    // One item per rank layout under the ranking sub-menus of every report
+    // destination.
+    void rebuildRankLayouts();
+    void showBusy(bool busy);
+    void applyState(const ControlRow& row);
+
+    std::unique_ptr<MainCommands> core;
+    std::unique_ptr<MainWindowForm> theForm;
+    QToolBar* toolbar = nullptr;
+    QTabWidget* tabWidget = nullptr;
+    QLabel* statusPanels[3] = {};
+    QHash<QString, QMenu*> menus; // sub-menus and pop-ups
+    QHash<QString, QAction*> actions; // items and tool-bar buttons
+    QHash<QString, QAbstractButton*> buttons;
+    QList<QAction*> recentItems;
 };

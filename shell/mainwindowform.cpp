@@ -1,0 +1,287 @@
+#include "shell/mainwindowform.h"
+
+#include "competition/competition.h"
+#include "competition/ranklayout.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "reports/reportcontent.h"
+#include "reports/reporter.h"
+#include "shell/maincommands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+// SaveComp's second argument: when the save dialog asks for a name.
+constexpr int ASK_WHEN_UNNAMED = 0;
+constexpr int ASK_ALWAYS = 1;
+
+std::string withoutAmpersands(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+    return s;
+}
+
+// Marks the window busy for as long as a command runs.
+class RunningCommand
+{
+public:
+    RunningCommand(bool& flag, const std::function<void(bool)>& hook)
+        : flag(flag)
+        , hook(hook)
+    {
+        flag = true;
+        if (hook)
+            hook(true);
+    }
+    ~RunningCommand()
+    {
+        flag = false;
+        if (hook)
+            hook(false);
+    }
+    RunningCommand(const RunningCommand&) = delete;
+    RunningCommand& operator=(const RunningCommand&) = delete;
+
+private:
+    bool& flag;
+    const std::function<void(bool)>& hook;
+};
+
+} // namespace
+
+MainWindowForm::MainWindowForm(MainCommands& commands, ReportFrontEnd* reports)
+    : commands(commands)
+    , reports(reports)
+{
+    addCoreHandlers();
+    if (reports)
+        setReportFrontEnd(*reports);
+}
+
+void MainWindowForm::setHandler(const std::string& command, Handler handler)
+{
+    handlers[command] = std::move(handler);
+}
+
+bool MainWindowForm::hasHandler(const std::string& command) const
+{
+    return handlers.count(command) != 0;
+}
+
+std::vector<std::string> MainWindowForm::unavailableCommands() const
+{
+    std::set<std::string> missing;
+    for (const ControlRow& row : controlTable())
+        if (!row.isSubmenu() && !hasHandler(row.command))
+            missing.insert(row.command);
+    return { missing.begin(), missing.end() };
+}
+
+bool MainWindowForm::dispatch(const std::string& name)
+{
+    const ControlRow* row = findControl(name);
+    if (!row || running)
+        return false;
+    if (!row->isSubmenu()) {
+        RunningCommand guard(running, busyChanged);
+        const auto it = handlers.find(row->command);
+        if (it == handlers.end())
+            notAvailable(row->caption);
+        else
+            it->second(*row);
+    }
+    if (row->place != Place::Popup)
+        enableComponents();
+    return true;
+}
+
+bool MainWindowForm::runGuarded(const std::function<void()>& command)
+{
+    if (running)
+        return false;
+    {
+        RunningCommand guard(running, busyChanged);
+        command();
+    }
+    enableComponents();
+    return true;
+}
+
+bool MainWindowForm::openRecent(int i)
+{
+    const std::vector<std::string>& recent = theSettings->Recent;
+    if (i < 0 || i >= int(recent.size()))
+        return false;
+    // A copy: opening the file reorders the list.
+    const std::string fn = recent[size_t(i)];
+    return runGuarded([this, &fn] { commands.OpenComp(fn, 4); });
+}
+
+bool MainWindowForm::selectCompetition(int i)
+{
+    Competition* c = commands.list().competition(i);
+    return c && runGuarded([this, c] { commands.selectComp(*c); });
+}
+
+bool MainWindowForm::rankingReport(int dest, int menu, int layout)
+{
+    const Competition& c = commands.current();
+    if (dest < 0 || dest >= REPORT_DESTINATION_COUNT || menu < 0 || menu >= int(rankingMenus().size()) || layout < 0
+        || layout >= c.nrRankLayouts())
+        return false;
+    const RankingMenu& m = rankingMenus()[size_t(menu)];
+    const std::vector<int> values { layout, m.selected ? c.categoryIndex : -1, m.selected ? c.periodIndex : -1,
+        m.grouping };
+    const std::string caption = c.rankLayouts[size_t(layout)]->name;
+    return runGuarded([this, dest, &values, &caption] {
+        if (reports)
+            Reporter::Report(commands.current(), *reports, dest, RC_RANKING, values);
+        else
+            notAvailable(caption);
+    });
+}
+
+std::vector<std::string> MainWindowForm::rankLayoutNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& layout : commands.current().rankLayouts)
+        names.push_back(layout->name);
+    return names;
+}
+
+std::vector<std::string> MainWindowForm::openCompetitionNames() const
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < commands.list().nrCompetitions(); ++i) {
+        const Competition& c = *commands.list().competition(i);
+        names.push_back(c.filename.empty() ? c.name : std::filesystem::path(c.filename).filename().string());
+    }
+    return names;
+}
+
+bool MainWindowForm::isCurrentCompetition(int i) const
+{
+    return commands.list().competition(i) == &commands.current();
+}
+
+ProgramState MainWindowForm::state() const
+{
+    ProgramState s;
+    s.comp = &commands.current();
+    s.settings = theSettings;
+    s.visibleTab = visibleTab;
+    s.rankingRowSelected = rankingRowSelected;
+    s.historyRowPlayer = historyRowPlayer;
+    for (int i = 0; i < commands.list().nrCompetitions(); ++i)
+        s.anyChanged = s.anyChanged || commands.list().competition(i)->changed;
+    return s;
+}
+
+MainWindowForm::ControlState MainWindowForm::stateOf(const ControlRow& row) const
+{
+    const ProgramState s = state();
+    return { holds(row.enable, s), holds(row.visible, s), holds(row.checked, s) };
+}
+
+void MainWindowForm::enableComponents()
+{
+    if (statesChanged)
+        statesChanged();
+}
+
+std::vector<std::string> MainWindowForm::statusTexts() const
+{
+    const Competition& c = commands.current();
+    std::string file = std::filesystem::path(c.filename).filename().string();
+    if (c.changed)
+        file += " *";
+    return { c.name, file, c.pairingSystemText() };
+}
+
+std::string MainWindowForm::statusHint() const
+{
+    return commands.current().filename;
+}
+
+void MainWindowForm::notAvailable(const std::string& caption) const
+{
+    DialogForm->runMessage(formatText(txtNotAvailable, withoutAmpersands(caption)));
+}
+
+void MainWindowForm::processReady() const
+{
+    DialogForm->runMessage(txt(TXT_PROCESS_READY));
+}
+
+void MainWindowForm::addCoreHandlers()
+{
+    MainCommands& cmd = commands;
+    setHandler("NewComp", [&cmd](const ControlRow&) { cmd.NewComp(); });
+    setHandler("OpenComp", [&cmd](const ControlRow& r) {
+        const int kind = r.args.at(0);
+        cmd.OpenComp(kind == 0 ? cmd.current().filename : std::string(), kind);
+    });
+    setHandler("SaveComp", [&cmd](const ControlRow& r) {
+        const int mode = r.args.at(0);
+        const int ask = r.args.at(1);
+        const bool askName = ask == ASK_ALWAYS || (ask != ASK_WHEN_UNNAMED && theSettings->askOnFloppyClick);
+        cmd.SaveComp(mode == 0 ? cmd.current().filename : "Export.ovd", mode, askName);
+    });
+    setHandler("SaveAllDirty", [&cmd](const ControlRow&) { cmd.SaveAllDirty(); });
+    setHandler("CloseComp", [&cmd](const ControlRow&) { cmd.CloseComp(); });
+    setHandler("GenerateGames", [&cmd](const ControlRow&) { cmd.GenerateGames(); });
+    setHandler("GenerateGamesActiveRound", [&cmd](const ControlRow&) {
+        cmd.current().selection.roundItem = cmd.current().activeRoundIndex();
+        cmd.GenerateGames();
+    });
+    setHandler("simulateResults", [&cmd](const ControlRow& r) { cmd.simulateResults(r.args.at(0), false, 0); });
+    setHandler("simulateActiveRound", [&cmd](const ControlRow&) {
+        cmd.current().selection.roundItem = cmd.current().activeRoundIndex();
+        cmd.simulateResults(2, false, 0);
+    });
+    setHandler("activateTab", [this](const ControlRow& r) {
+        visibleTab = r.args.at(0);
+        if (tabActivated)
+            tabActivated(visibleTab);
+    });
+    setHandler("resetQuestions", [this, &cmd](const ControlRow&) {
+        theSettings->warnchecks.reset();
+        cmd.current().warnChecks.reset();
+        processReady();
+    });
+    setHandler("ResetGameIDs", [this, &cmd](const ControlRow&) {
+        if (DialogForm->runYesNo("Really reset the game IDs?", 1) != 1)
+            return;
+        cmd.current().resetGameIDs();
+        cmd.current().changed = true;
+        processReady();
+    });
+    // The bye information is working data: clearing it needs no save.
+    setHandler("clearByeInfo", [this, &cmd](const ControlRow&) {
+        cmd.current().clearByeInfo();
+        processReady();
+    });
+    setHandler("ResetLogFile", [](const ControlRow&) {
+        if (theLogFile)
+            theLogFile->reset("", true);
+    });
+}
+
+void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
+{
+    reports = &frontEnd;
+    MainCommands& cmd = commands;
+    ReportFrontEnd& fe = frontEnd;
+    setHandler("CreateReport", [&cmd, &fe](const ControlRow& r) {
+        const std::vector<int> values(r.args.begin() + 2, r.args.end());
+        Reporter::Report(cmd.current(), fe, r.args.at(0), r.args.at(1), values);
+    });
+    setHandler("SwissReport", [&cmd, &fe](const ControlRow& r) {
+        Reporter::Report(cmd.current(), fe, r.args.at(0), RC_SWISS, { cmd.current().fullSwissRep ? 1 : 0 });
+    });
+}
