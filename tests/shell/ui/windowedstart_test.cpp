@@ -9,6 +9,7 @@
 #include "foundation/enumtables.h"
 #include "shell/ui/application.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/singleinstance.h"
 #include "tests/foundation/testsupport.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +43,32 @@ void ensureApplication()
     if (!QApplication::instance())
         new QApplication(argc, argv);
 }
+
+// An environment variable set while the object lives, then put back.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const std::string& value)
+        : name(name)
+    {
+        if (const char* old = std::getenv(name))
+            saved = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
 
 // A windowed run on a data folder of the test's own, without the settings
 // file and the installed data files; plain messages are caught.
@@ -114,6 +142,30 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     p->app().consoleDialog().setNextAnswer(6);
     EXPECT_TRUE(w.close()) << "saved, then no exit question";
     EXPECT_FALSE(c.changed);
+}
+
+TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
+{
+    const std::string fn = competitionFile("Handed Over");
+    char pattern[] = "/tmp/ovrXXXXXX";
+    const std::string runtime = mkdtemp(pattern);
+    ScopedVariable channel("XDG_RUNTIME_DIR", runtime);
+
+    auto p = program({});
+    SingleInstance first;
+    ASSERT_EQ(first.start(""), SingleInstance::Start::first) << first.error().toStdString();
+    QObject::connect(&first, &SingleInstance::fileHandedOver, p.get(), &WindowedProgram::receiveHandOver);
+    p->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->mainWindow()));
+    ASSERT_EQ(p->commands().list().nrCompetitions(), 1);
+
+    QProcess second;
+    second.start(OVRANDO_PROGRAM, { QString::fromStdString(fn) });
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->commands().current().filename == fn; }, 5000));
+    EXPECT_EQ(p->commands().current().name, "Handed Over");
+    std::filesystem::remove_all(runtime);
 }
 
 TEST_F(WindowedTest, TipsGoOnWhereTheLastRunStoppedAndEscapeKeepsTheChoice)
