@@ -5,6 +5,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
+#include "foundation/programabort.h"
 #include "platform/folders.h"
 #include "shell/startup.h"
 #include "shell/ui/formpreparation.h"
@@ -18,11 +19,44 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
 namespace {
 
 WindowedProgram* currentProgram = nullptr;
+
+// The fatal-error entry ends the program by raising ProgramAbort, which must
+// not cross Qt's event loop: it is caught here, the loop ends, and it is
+// raised again once the loop has returned, on its way to the entry point.
+class ProgramApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const ProgramAbort&) {
+            if (!aborted)
+                aborted = std::current_exception();
+            exit(ProgramAbort::exitCode);
+            return true;
+        }
+    }
+
+    int run()
+    {
+        const int code = exec();
+        if (aborted)
+            std::rethrow_exception(aborted);
+        return code;
+    }
+
+private:
+    std::exception_ptr aborted;
+};
 
 void showPlainBox(const std::string& text)
 {
@@ -46,7 +80,7 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start)
                   << std::endl;
         return 1;
     }
-    QApplication application(argc, argv);
+    ProgramApplication application(argc, argv);
     QApplication::setApplicationName(kProgramTitle);
     SingleInstance instance;
     if (singleInstanceWanted(start.options.args)) {
@@ -63,7 +97,7 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start)
     WindowedProgram program(start);
     QObject::connect(&instance, &SingleInstance::fileHandedOver, &program, &WindowedProgram::receiveHandOver);
     program.start();
-    return QApplication::exec();
+    return application.run();
 }
 
 AppOptions WindowedProgram::optionsFor(const WindowedStart& start)
