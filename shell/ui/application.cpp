@@ -234,6 +234,15 @@ bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
             event->ignore();
             return true;
         }
+        Settings& st = settings();
+        if (st.saveWindowSize) {
+            // Its place as the user left it, written with the settings file.
+            const QRect r = window->normalGeometry();
+            st.mainLeft = r.left();
+            st.mainTop = r.top();
+            st.mainWidth = r.width();
+            st.mainHeight = r.height();
+        }
         // The splash or tips window may still be up: the end of the main
         // window is the end of the program.
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);

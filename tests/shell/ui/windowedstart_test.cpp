@@ -139,9 +139,13 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     EXPECT_TRUE(c.changed);
 
     c.filename = fn;
+    p->settings().saveWindowSize = true;
+    w.setGeometry(40, 30, 1100, 760);
     p->app().consoleDialog().setNextAnswer(6);
     EXPECT_TRUE(w.close()) << "saved, then no exit question";
     EXPECT_FALSE(c.changed);
+    EXPECT_EQ(p->settings().mainWidth, 1100) << "the window's place goes to the settings file";
+    EXPECT_EQ(p->settings().mainHeight, 760);
 }
 
 TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
