@@ -86,6 +86,8 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start)
     if (singleInstanceWanted(start.options.args)) {
         switch (instance.start(QString::fromStdString(handOverName(start.options.args)))) {
         case SingleInstance::Start::handedOver:
+            if (!instance.error().isEmpty())
+                std::cerr << instance.error().toStdString() << std::endl;
             return 0;
         case SingleInstance::Start::failed:
             QMessageBox::critical(nullptr, kProgramTitle, "Shared memory can't be set up\n" + instance.error());

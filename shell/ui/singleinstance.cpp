@@ -75,12 +75,15 @@ SingleInstance::Start SingleInstance::start(const QString& fileName)
     socket.connectToServer(name);
     if (socket.waitForConnected(kConnectMs)) {
         const QString path = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
-        std::string message = encodeHandOver(path.toStdString());
-        // A name that cannot be handed over still brings the running one forward.
-        if (message.empty())
-            message = encodeHandOver("");
-        socket.write(message.data(), qint64(message.size()));
-        socket.waitForBytesWritten(kWriteMs);
+        // A name the running one would refuse (not UTF-8, or too long) is
+        // not sent: an empty one would make it start a new competition.
+        const std::string message = encodeHandOver(path.toStdString());
+        if (message.empty()) {
+            lastError = "Cannot hand over " + path;
+        } else {
+            socket.write(message.data(), qint64(message.size()));
+            socket.waitForBytesWritten(kWriteMs);
+        }
         socket.disconnectFromServer();
         if (socket.state() != QLocalSocket::UnconnectedState)
             socket.waitForDisconnected(kWriteMs);

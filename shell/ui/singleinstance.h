@@ -35,7 +35,8 @@ public:
 
     // Becomes the first instance, or hands fileName to the running one. A
     // relative name is made absolute first (the running instance has its own
-    // current folder); an empty one asks for a new competition.
+    // current folder); an empty one asks for a new competition. A name that
+    // is not valid UTF-8 or too long is not handed over (error() says so).
     Start start(const QString& fileName);
     QString error() const
     {

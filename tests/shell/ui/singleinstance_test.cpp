@@ -88,6 +88,14 @@ TEST_F(ChannelTest, ASecondStartOfTheProgramHandsItsFileToTheFirst)
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(handed.count() == 2 || handed.wait(5000));
     EXPECT_EQ(handed.at(1).at(0).toString(), "");
+
+    // A name the first would refuse is not sent at all: no new competition.
+    second.start(OVRANDO_PROGRAM, { QString(5000, 'n') + ".ovdz" });
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("Cannot hand over"));
+    EXPECT_FALSE(handed.wait(500));
+    EXPECT_EQ(handed.count(), 2);
 }
 
 TEST_F(ChannelTest, AMessageThatLiesIsDroppedAndTheNextStillArrives)
