@@ -11,16 +11,14 @@ PROGRAM=${1:-build/release/bin/ovrando}
 RUNS=${2:-5}
 [ -x /usr/bin/Xvfb ] || { echo "No /usr/bin/Xvfb" >&2; exit 1; }
 
-display=
-for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=$n; break; }
-done
-[ -n "$display" ] || { echo "No free display number" >&2; exit 1; }
-/usr/bin/Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 work=$(mktemp -d)
+# Xvfb picks a free display number itself and writes it out.
+/usr/bin/Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
+xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=$(head -n1 "$work/display")
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
 for run in $(seq "$RUNS"); do
     data="$work/data$run"

@@ -25,8 +25,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace windowedstart_test {
@@ -228,47 +226,27 @@ TEST_F(WindowedTest, LabelHintsKeepATipOfTheirOwnAndRowsFollowTheScale)
     }
 }
 
-// Starts Xvfb on a free display number; stops it at the end.
+// Xvfb on a display number it chooses itself (-displayfd: no race with
+// another test's server); stopped at the end.
 class XServer
 {
 public:
     XServer()
     {
-        for (int display = 90; display < 140 && !pid; ++display) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display))
-                || std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock"))
-                continue;
-            pid_t child = fork();
-            if (child == 0) {
-                const std::string d = ":" + std::to_string(display);
-                execl("/usr/bin/Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                    static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            for (int i = 0; i < 100; ++i) {
-                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display))) {
-                    pid = child;
-                    name = ":" + std::to_string(display);
-                    break;
-                }
-                int status = 0;
-                if (waitpid(child, &status, WNOHANG) == child)
-                    break; // that number was taken after all
-                usleep(50000);
-            }
-            if (!pid && kill(child, SIGTERM) == 0)
-                waitpid(child, nullptr, 0);
-        }
+        server.start("/usr/bin/Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(10000))
+            number += server.readAllStandardOutput();
+        if (!number.trimmed().isEmpty())
+            name = ":" + number.trimmed().toStdString();
     }
     ~XServer()
     {
-        if (pid) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+        server.terminate();
+        server.waitForFinished(5000);
     }
-    pid_t pid = 0;
-    std::string name;
+    QProcess server;
+    std::string name; // ":N"; empty when it did not start
 };
 
 TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
@@ -290,7 +268,7 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
     if (access("/usr/bin/Xvfb", X_OK) != 0)
         GTEST_SKIP() << "no Xvfb";
     XServer server;
-    ASSERT_NE(server.pid, 0) << "Xvfb did not start";
+    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
     const std::string fn = competitionFile("Screenshot Open");
     const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/mainwindow.png";
     QFile::remove(shot);
