@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -71,6 +72,31 @@ bool haveDisplay()
     return false;
 }
 
+// The settings' tool-tip timing: a tip shows after hintDelay ms and hides
+// after hintTime ms.
+class HintTimingStyle : public QProxyStyle
+{
+public:
+    HintTimingStyle(int delay, int time)
+        : delay(delay)
+        , time(time)
+    {
+    }
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return delay;
+        if (hint == SH_ToolTip_FallAsleepDelay)
+            return time;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int delay;
+    int time;
+};
+
 } // namespace
 
 int runWindowed(int& argc, char** argv, const WindowedStart& start)
@@ -116,6 +142,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     , runObjects(start.imageModule, start.ratingFile.empty() ? appObjects.settings().ratingdata : start.ratingFile)
 {
     applyInterfaceScale();
+    QApplication::setStyle(new HintTimingStyle(settings().hintDelay, settings().hintTime));
     splashWindow = std::make_unique<SplashWindow>();
     splashWindow->splash(settings().scriptmode, settings().showTalviklogo);
     splashWindow->setStatusLine("Configuring.....");

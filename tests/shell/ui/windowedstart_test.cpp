@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -118,6 +119,8 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     EXPECT_EQ(p->splash().statusLine(), "TipsForm") << "the last window made";
     p->start();
     EXPECT_EQ(p->splash().statusLine(), "Starting.....");
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), p->settings().hintDelay);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), p->settings().hintTime);
     MainWindow& w = p->mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), "Ovrando 18.3.1");
