@@ -82,6 +82,9 @@ function(ovrando_add_test name)
     # A big program runs as SHARDS CTest tests, each a share of its cases
     # (GoogleTest's sharding), so the cases still spread over the cores.
     set(env "LC_ALL=C.UTF-8;TZ=UTC;QT_QPA_PLATFORM=offscreen")
+    if(OVRANDO_SANITIZE)
+        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    endif()
     if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
         set(tests ${name})
         add_test(NAME ${name} COMMAND ${name})

@@ -20,7 +20,7 @@ cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_WERRO
 cmake --build "$RELEASE_DIR" --parallel "$(nproc)"
 smoke=$(mktemp -d)
 trap 'rm -rf "$smoke"' EXIT
-"$RELEASE_DIR/bin/ovrando" -R "$smoke" >/dev/null
+"$RELEASE_DIR/bin/ovrando" -R "$smoke" "@!echo started" >/dev/null
 test -s "$smoke/Ovrando.set"
 echo "Release build starts and writes its settings: OK"
 (cd "$RELEASE_DIR" && ctest -L property --output-on-failure --parallel "$(nproc)")

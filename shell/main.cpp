@@ -6,6 +6,8 @@
 #include "platform/folders.h"
 #include "shell/runobjects.h"
 #include "shell/scriptconsole.h"
+#include "shell/startup.h"
+#include "shell/ui/application.h"
 
 #include <iostream>
 #include <string>
@@ -13,9 +15,8 @@
 
 namespace {
 
-int run(const std::vector<std::string>& args)
+int run(const std::vector<std::string>& args, const std::string& imageModule)
 {
-    scanScriptArgs(args);
     AppOptions options;
     options.args = args;
     AppObjects app(options);
@@ -24,7 +25,7 @@ int run(const std::vector<std::string>& args)
     // table's missing file ends the run when first used, through ProgramAbort
     // once its message is shown (on the console when there is no window); a
     // damaged one is reported when read, and used.
-    RunObjects objects(folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE), settings.ratingdata);
+    RunObjects objects(imageModule, settings.ratingdata);
 
     // Configuration states that are legal but usually unwanted are offered
     // their fix, unless the user answered once and for all.
@@ -51,8 +52,18 @@ int main(int argc, char** argv)
     std::cout << kProgramTitle << " " << kProgramVersion << std::endl;
     // Library code ends the program only by raising ProgramAbort: the objects
     // are let go on the way here, which writes out the log.
+    scanScriptArgs(args);
+    const std::string imageModule = folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE);
     try {
-        return run(args);
+        // Without a script the program opens its windows.
+        if (!consoleScriptMode()) {
+            WindowedStart start;
+            start.options.args = args;
+            start.imageModule = imageModule;
+            start.started = processStartTime();
+            return runWindowed(argc, argv, start);
+        }
+        return run(args, imageModule);
     } catch (const ProgramAbort&) {
         return ProgramAbort::exitCode;
     }

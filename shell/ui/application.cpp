@@ -1,0 +1,291 @@
+#include "shell/ui/application.h"
+
+#include "foundation/appinfo.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
+#include "foundation/logfile.h"
+#include "foundation/programabort.h"
+#include "platform/folders.h"
+#include "shell/startup.h"
+#include "shell/ui/formpreparation.h"
+#include "shell/ui/singleinstance.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+WindowedProgram* currentProgram = nullptr;
+
+// The fatal-error entry ends the program by raising ProgramAbort, which must
+// not cross Qt's event loop: it is caught here, the loop ends, and it is
+// raised again once the loop has returned, on its way to the entry point.
+class ProgramApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const ProgramAbort&) {
+            if (!aborted)
+                aborted = std::current_exception();
+            exit(ProgramAbort::exitCode);
+            return true;
+        }
+    }
+
+    int run()
+    {
+        const int code = exec();
+        if (aborted)
+            std::rethrow_exception(aborted);
+        return code;
+    }
+
+private:
+    std::exception_ptr aborted;
+};
+
+void showPlainBox(const std::string& text)
+{
+    QMessageBox::warning(nullptr, kProgramTitle, QString::fromStdString(text));
+}
+
+bool haveDisplay()
+{
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    return false;
+}
+
+// The settings' tool-tip timing: a tip shows after hintDelay ms and hides
+// after hintTime ms.
+class HintTimingStyle : public QProxyStyle
+{
+public:
+    HintTimingStyle(int delay, int time)
+        : delay(delay)
+        , time(time)
+    {
+    }
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return delay;
+        if (hint == SH_ToolTip_FallAsleepDelay)
+            return time;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int delay;
+    int time;
+};
+
+} // namespace
+
+int runWindowed(int& argc, char** argv, const WindowedStart& start)
+{
+    if (!haveDisplay()) {
+        std::cerr << "No display to open the windows on; a script runs without one: " << kProgramTitle << " @job.ovs"
+                  << std::endl;
+        return 1;
+    }
+    ProgramApplication application(argc, argv);
+    QApplication::setApplicationName(kProgramTitle);
+    SingleInstance instance;
+    if (singleInstanceWanted(start.options.args)) {
+        switch (instance.start(QString::fromStdString(handOverName(start.options.args)))) {
+        case SingleInstance::Start::handedOver:
+            if (!instance.error().isEmpty())
+                std::cerr << instance.error().toStdString() << std::endl;
+            return 0;
+        case SingleInstance::Start::failed:
+            QMessageBox::critical(nullptr, kProgramTitle, "Shared memory can't be set up\n" + instance.error());
+            return 0;
+        case SingleInstance::Start::first:
+            break;
+        }
+    }
+    WindowedProgram program(start);
+    QObject::connect(&instance, &SingleInstance::fileHandedOver, &program, &WindowedProgram::receiveHandOver);
+    program.start();
+    return application.run();
+}
+
+AppOptions WindowedProgram::optionsFor(const WindowedStart& start)
+{
+    AppOptions options = start.options;
+    if (!options.plainMessages)
+        options.plainMessages = showPlainBox;
+    return options;
+}
+
+WindowedProgram::WindowedProgram(const WindowedStart& start)
+    : started(start.started)
+    , appObjects(optionsFor(start))
+    , runObjects(start.imageModule, start.ratingFile.empty() ? appObjects.settings().ratingdata : start.ratingFile)
+{
+    applyInterfaceScale();
+    QApplication::setStyle(new HintTimingStyle(settings().hintDelay, settings().hintTime));
+    splashWindow = std::make_unique<SplashWindow>();
+    splashWindow->splash(settings().scriptmode, settings().showTalviklogo);
+    splashWindow->setStatusLine("Configuring.....");
+    mainCommands = std::make_unique<MainCommands>();
+    // Each window's name shows in the splash window's status line as it is
+    // made, so the status line tells how far start-up has come.
+    currentProgram = this;
+    window = std::make_unique<MainWindow>();
+    window->setObjectName("MainForm");
+    prepareForm(*window);
+    aboutWindow = std::make_unique<AboutWindow>(window.get());
+    prepareForm(*aboutWindow);
+    tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
+    prepareForm(*tipsWindow);
+    aboutWindow->setSources(mainCaption(), settings().cfgfile);
+    window->installEventFilter(this);
+    handOverReceiver = [this](const std::string& fn) {
+        if (fn.empty())
+            mainCommands->NewComp();
+        else
+            mainCommands->OpenComp(fn, 4);
+    };
+}
+
+WindowedProgram::~WindowedProgram()
+{
+    currentProgram = nullptr;
+    // The windows go before the competitions they show; the main window's
+    // own windows before it, whose children they are.
+    tipsWindow.reset();
+    aboutWindow.reset();
+    window.reset();
+    mainCommands.reset();
+    splashWindow.reset();
+}
+
+QString WindowedProgram::mainCaption()
+{
+    return QString("%1 %2").arg(kProgramTitle, QString::fromStdString(settings().progVersion.asString()));
+}
+
+void WindowedProgram::applyInterfaceScale()
+{
+    // The screen's density is Qt's (it scales every window by it); the
+    // user's step enlarges the fonts, and the layouts follow them.
+    const double percent = uiScalePercent(settings().scaleIndex);
+    scaleColumnWidths(percent);
+    if (std::abs(percent - 100) <= 0.01)
+        return;
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * percent / 100);
+    QApplication::setFont(font);
+}
+
+void WindowedProgram::start()
+{
+    splashWindow->setStatusLine("Starting.....");
+    settings().warnchecks.checkAll();
+    if (settings().allowLabelHints)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            addLabelHints(*w);
+    window->setWindowTitle(mainCaption());
+    placeMainWindow();
+    if (settings().recovering && settings().showRecoverWarning && !settings().scriptmode)
+        DialogForm->runWarning(txt(TXT_ABNORMAL_END));
+    openStartFile();
+    window->show();
+}
+
+void WindowedProgram::placeMainWindow()
+{
+    const Settings& s = settings();
+    if (!s.setMainPos) {
+        // No saved place: room for the lists, unless the window's own
+        // layout asks for more.
+        window->resize(window->size().expandedTo(QSize(1000, 700)));
+        return;
+    }
+    WindowRect r { s.mainLeft, s.mainTop, s.mainWidth, s.mainHeight };
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        r = adjustPosition(r, screen->geometry().width(), screen->geometry().height());
+    window->setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void WindowedProgram::openStartFile()
+{
+    const std::string fn = startFile(settings(), settings().scriptmode);
+    if (!fn.empty())
+        mainCommands->OpenComp2(fn, isTrfName(fn) ? 7 : 0, 0, theCompetition->index);
+}
+
+void WindowedProgram::receiveHandOver(const QString& fileName)
+{
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+    if (QApplication::activeModalWidget() || !handOverReceiver)
+        return;
+    handOverReceiver(fileName.toStdString());
+}
+
+bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window.get())
+        return false;
+    if (event->type() == QEvent::Paint && firstShow) {
+        firstShow = false;
+        shownMs = int(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+        if (theLogFile) {
+            theLogFile->log(LOG_GENERAL, formatText("Main window shown after %d ms", shownMs));
+            theLogFile->fflush();
+        }
+        if (settings().showTips)
+            tipsWindow->prepare();
+    } else if (event->type() == QEvent::Close) {
+        if (!mayEndProgram(mainCommands->list(), settings().alwaysConfirmQuit)) {
+            event->ignore();
+            return true;
+        }
+        Settings& st = settings();
+        if (st.saveWindowSize) {
+            // Its place as the user left it, written with the settings file.
+            const QRect r = window->normalGeometry();
+            st.mainLeft = r.left();
+            st.mainTop = r.top();
+            st.mainWidth = r.width();
+            st.mainHeight = r.height();
+        }
+        // The splash or tips window may still be up: the end of the main
+        // window is the end of the program.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+WindowedProgram* windowedProgram()
+{
+    return currentProgram;
+}
+
+bool openHelpTopic(const std::string& topic)
+{
+    const std::string page = folders::joinPath(folders::joinPath(folders::programDir(), "help"), topic + ".htm");
+    return folders::fileExists(page) && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+}

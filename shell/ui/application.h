@@ -1,0 +1,129 @@
+#pragma once
+
+#include "foundation/appobjects.h"
+#include "shell/maincommands.h"
+#include "shell/runobjects.h"
+#include "shell/ui/aboutwindow.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/splashwindow.h"
+#include "shell/ui/tipswindow.h"
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the windowed program starts from.
+struct WindowedStart
+{
+    // The process-wide objects' options: the program gives its command line
+    // (options.args, without the program name); plain messages without a
+    // handler of their own show in a message box.
+    AppOptions options;
+    std::string imageModule;
+    std::string ratingFile; // empty: the settings' ratingdata // the image codec's module file
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(); // the process's start
+};
+
+// The windowed program from the single-instance channel to the end of the
+// main loop: makes the QApplication, hands the start file to a running
+// instance (exit code 0) or becomes the first, then runs WindowedProgram.
+// Without a display it says so on standard error and returns 1. A failure
+// before the main window is shown in a plain message box.
+int runWindowed(int& argc, char** argv, const WindowedStart& start);
+
+// The objects of a windowed run, made once in the program's start-up order
+// and kept to its end: the process-wide objects (AppObjects, RunObjects),
+// the splash window, the open competitions with their commands (MainCommands,
+// one empty competition), the about and tips windows and the main window.
+// A QApplication must exist. While it lives, windowedProgram() returns it.
+class WindowedProgram : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowedProgram(const WindowedStart& start);
+    ~WindowedProgram() override;
+
+    // The second stage of start-up: the don't-warn-again checks, the window's
+    // caption and saved place, the recovery message, the start file, then the
+    // main window is shown. The time from the process's start to the main
+    // window's first paint is written to the log ("Main window shown after
+    // %d ms").
+    void start();
+
+    // A second start handed over a file name (empty: a new competition): the
+    // main window comes to the front and handOverReceiver gets the name
+    // unless a modal window is open.
+    void receiveHandOver(const QString& fileName);
+    // Opens the name as a competition (a TRF name as an import); an empty name
+    // starts a new competition. The main window may put its own in place.
+    std::function<void(const std::string&)> handOverReceiver;
+
+    AppObjects& app()
+    {
+        return appObjects;
+    }
+    Settings& settings()
+    {
+        return appObjects.settings();
+    }
+    MainCommands& commands()
+    {
+        return *mainCommands;
+    }
+    MainWindow& mainWindow()
+    {
+        return *window;
+    }
+    SplashWindow& splash()
+    {
+        return *splashWindow;
+    }
+    AboutWindow& about()
+    {
+        return *aboutWindow;
+    }
+    TipsWindow& tips()
+    {
+        return *tipsWindow;
+    }
+    // "Ovrando " and the version: the main window's caption.
+    QString mainCaption();
+    // Milliseconds from the process's start to the main window's first
+    // paint; -1 until then.
+    int shownAfterMs() const
+    {
+        return shownMs;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static AppOptions optionsFor(const WindowedStart& start);
+    void applyInterfaceScale();
+    void placeMainWindow();
+    void openStartFile();
+
+    std::chrono::steady_clock::time_point started;
+    AppObjects appObjects;
+    RunObjects runObjects;
+    std::unique_ptr<SplashWindow> splashWindow;
+    std::unique_ptr<MainCommands> mainCommands;
+    std::unique_ptr<AboutWindow> aboutWindow;
+    std::unique_ptr<TipsWindow> tipsWindow;
+    std::unique_ptr<MainWindow> window;
+    bool firstShow = true;
+    int shownMs = -1;
+};
+
+// The windowed program while it runs; null otherwise (console script mode).
+WindowedProgram* windowedProgram();
+
+// Opens a help topic: the page topic + ".htm" of the help folder beside the
+// program, in the desktop's browser. False when there is no such page or it
+// cannot be opened.
+bool openHelpTopic(const std::string& topic);

@@ -1,0 +1,30 @@
+#include "shell/ui/formpreparation.h"
+
+#include "foundation/settings.h"
+#include "shell/startup.h"
+#include "shell/ui/application.h"
+
+#include <QLabel>
+#include <cmath>
+
+void prepareForm(QWidget& window)
+{
+    if (WindowedProgram* program = windowedProgram())
+        program->splash().setStatusLine(window.objectName());
+}
+
+int uiRowHeight()
+{
+    const double percent = theSettings ? uiScalePercent(theSettings->scaleIndex) : 100;
+    return int(std::lround(24 * percent / 100));
+}
+
+void addLabelHints(QWidget& root)
+{
+    QList<QLabel*> labels = root.findChildren<QLabel*>();
+    if (auto* self = qobject_cast<QLabel*>(&root))
+        labels.prepend(self);
+    for (QLabel* label : labels)
+        if (label->toolTip().isEmpty())
+            label->setToolTip("[" + label->text() + "]");
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <string>
+
+class QLocalSocket;
+
+// Only one windowed instance of the program runs at a time. The first start
+// listens on a local socket in a folder of the user's own (mode 0700: no one
+// else may connect, nor put a socket of theirs in its place); a second start
+// connects there, hands over the name of its competition file
+// (shell/instancemessage.h) and ends. The running instance receives it as
+// fileHandedOver once its event loop runs.
+//
+// The folder is "ovrando-<uid>" in $XDG_RUNTIME_DIR, or in the system's
+// temporary folder when that is not set. A folder of that name that is not
+// the user's own, or that others may open, is refused rather than trusted.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Start
+    {
+        first, // this instance listens
+        handedOver, // another instance runs and has the name
+        failed, // no channel: error() says why
+    };
+
+    explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Becomes the first instance, or hands fileName to the running one. A
+    // relative name is made absolute first (the running instance has its own
+    // current folder); an empty one asks for a new competition. A name that
+    // is not valid UTF-8 or too long is not handed over (error() says so).
+    Start start(const QString& fileName);
+    QString error() const
+    {
+        return lastError;
+    }
+
+    // The folder of the channel, created when missing; empty with error() set
+    // when it cannot be made or is not safe.
+    QString channelFolder();
+
+signals:
+    void fileHandedOver(const QString& fileName);
+
+private:
+    void acceptConnections();
+    void readFrom(QLocalSocket* socket);
+
+    QLocalServer server;
+    std::map<QLocalSocket*, std::string> received;
+    QString lastError;
+};

@@ -1,0 +1,297 @@
+// The windowed program's start and end: the main window opens with the file
+// named on the command line and the splash window tells how far start-up
+// came; closing with a save that fails keeps it open; the tips and about
+// windows; and under a real X server (Xvfb) the main window is drawn with a
+// competition loaded and kept as a screenshot beside the tests.
+
+#include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
+#include "shell/ui/application.h"
+#include "shell/ui/formpreparation.h"
+#include "shell/ui/singleinstance.h"
+#include "tests/foundation/testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+namespace windowedstart_test {
+
+// The Xvfb test runs this program again under the X server with this
+// variable naming the screenshot to write; only that case runs there.
+constexpr const char* kShotVariable = "OVRANDO_TEST_SCREENSHOT";
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "shell_ui_tests";
+    static char* argv[] = { name, nullptr };
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// An environment variable set while the object lives, then put back.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const std::string& value)
+        : name(name)
+    {
+        if (const char* old = std::getenv(name))
+            saved = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+// A windowed run on a data folder of the test's own, without the settings
+// file and the installed data files; plain messages are caught.
+struct WindowedTest : ::testing::Test
+{
+    TestFolder folder;
+    std::vector<std::string> plain;
+
+    WindowedTest()
+    {
+        ensureApplication();
+    }
+    ~WindowedTest() override
+    {
+        loadDefaultTexts();
+        fillEnumNames();
+    }
+    std::unique_ptr<WindowedProgram> program(std::vector<std::string> args)
+    {
+        WindowedStart start;
+        args.insert(args.begin(), { "-C", "-R" + folder.path("data") });
+        start.options.args = args;
+        start.ratingFile = std::string(OVRANDO_INSTALL_DIR) + "/Ratings.dat";
+        start.options.readDataFiles = false;
+        start.options.formatsFromLocale = false;
+        start.options.plainMessages = [this](const std::string& text) { plain.push_back(text); };
+        auto p = std::make_unique<WindowedProgram>(start);
+        // The tips window would open modally just after the main window.
+        p->settings().showTips = false;
+        return p;
+    }
+    // A competition file named name holding one group.
+    std::string competitionFile(const std::string& name)
+    {
+        auto p = program({});
+        Competition& c = p->commands().current();
+        c.name = name;
+        c.changed = true;
+        const std::string fn = folder.path(name + ".ovdz");
+        EXPECT_TRUE(p->commands().SaveComp2(fn, 0, true, false));
+        return fn;
+    }
+};
+
+TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailedSave)
+{
+    const std::string fn = competitionFile("Club Open");
+    auto p = program({ fn });
+    EXPECT_EQ(p->splash().statusLine(), "TipsForm") << "the last window made";
+    p->start();
+    EXPECT_EQ(p->splash().statusLine(), "Starting.....");
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), p->settings().hintDelay);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), p->settings().hintTime);
+    MainWindow& w = p->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.windowTitle(), "Ovrando 18.3.1");
+    EXPECT_EQ(p->commands().current().name, "Club Open");
+    EXPECT_EQ(p->commands().current().filename, fn);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->shownAfterMs() >= 0; }, 5000));
+    EXPECT_NE(readBytes(p->settings().logfile).find("Main window shown after"), std::string::npos);
+
+    // Save before exit: a save that fails keeps the window and the program.
+    writeBytes(folder.path("plainfile"), "not a folder");
+    Competition& c = p->commands().current();
+    c.filename = folder.path("plainfile/club.ovdz");
+    c.changed = true;
+    p->app().consoleDialog().setNextAnswer(6);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(c.changed);
+
+    c.filename = fn;
+    p->settings().saveWindowSize = true;
+    w.setGeometry(40, 30, 1100, 760);
+    p->app().consoleDialog().setNextAnswer(6);
+    EXPECT_TRUE(w.close()) << "saved, then no exit question";
+    EXPECT_FALSE(c.changed);
+    EXPECT_EQ(p->settings().mainWidth, 1100) << "the window's place goes to the settings file";
+    EXPECT_EQ(p->settings().mainHeight, 760);
+}
+
+TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
+{
+    const std::string fn = competitionFile("Handed Over");
+    char pattern[] = "/tmp/ovrXXXXXX";
+    const std::string runtime = mkdtemp(pattern);
+    ScopedVariable channel("XDG_RUNTIME_DIR", runtime);
+
+    auto p = program({});
+    SingleInstance first;
+    ASSERT_EQ(first.start(""), SingleInstance::Start::first) << first.error().toStdString();
+    QObject::connect(&first, &SingleInstance::fileHandedOver, p.get(), &WindowedProgram::receiveHandOver);
+    p->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->mainWindow()));
+    ASSERT_EQ(p->commands().list().nrCompetitions(), 1);
+
+    QProcess second;
+    second.start(OVRANDO_PROGRAM, { QString::fromStdString(fn) });
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->commands().current().filename == fn; }, 5000));
+    EXPECT_EQ(p->commands().current().name, "Handed Over");
+    std::filesystem::remove_all(runtime);
+}
+
+TEST_F(WindowedTest, TipsGoOnWhereTheLastRunStoppedAndEscapeKeepsTheChoice)
+{
+    auto p = program({});
+    Settings& s = p->settings();
+    writeBytes(folder.path("Ovrando.tip"), "<First tip>\n<Second\\ntip>\n<Third tip>\n");
+    s.tipsfile = folder.path("Ovrando.tip");
+    s.tipindex = 7;
+    s.showTips = true;
+    TipsWindow tips(s);
+    tips.show();
+    EXPECT_EQ(tips.tipText(), "First tip");
+    EXPECT_EQ(tips.tipNumber(), "1/3");
+    tips.getNextTip();
+    EXPECT_EQ(tips.tipText(), "Second\ntip");
+    EXPECT_EQ(s.tipindex, 2);
+    tips.showTipsBox()->setChecked(false);
+    QTest::keyClick(&tips, Qt::Key_Escape);
+    EXPECT_FALSE(tips.isVisible());
+    EXPECT_FALSE(s.showTips);
+
+    s.tipsfile = folder.path("missing.tip");
+    TipsWindow none(s);
+    none.show();
+    EXPECT_EQ(none.tipText(), "No tips available");
+    EXPECT_EQ(none.tipNumber(), "");
+    none.hide();
+}
+
+TEST_F(WindowedTest, TheAboutWindowNamesTheSettingsFile)
+{
+    auto p = program({});
+    AboutWindow& about = p->about();
+    about.show();
+    EXPECT_EQ(about.windowTitle(), "Ovrando 18.3.1");
+    EXPECT_EQ(about.text().toStdString(), "Ovrando 18.3.1\n\n\nConfiguration file: " + p->settings().cfgfile);
+    about.hide();
+}
+
+TEST_F(WindowedTest, LabelHintsKeepATipOfTheirOwnAndRowsFollowTheScale)
+{
+    auto p = program({});
+    QWidget form;
+    auto* plain = new QLabel("Rounds:", &form);
+    auto* tipped = new QLabel("Boards:", &form);
+    tipped->setToolTip("Boards per match");
+    addLabelHints(form);
+    EXPECT_EQ(plain->toolTip(), "[Rounds:]");
+    EXPECT_EQ(tipped->toolTip(), "Boards per match");
+
+    const int heights[] = { 24, 27, 30, 33, 36, 42, 48 };
+    for (int step = 0; step < 7; ++step) {
+        p->settings().scaleIndex = step;
+        EXPECT_EQ(uiRowHeight(), heights[step]);
+    }
+}
+
+// Xvfb on a display number it chooses itself (-displayfd: no race with
+// another test's server); stopped at the end.
+class XServer
+{
+public:
+    XServer()
+    {
+        server.start("/usr/bin/Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(10000))
+            number += server.readAllStandardOutput();
+        if (!number.trimmed().isEmpty())
+            name = ":" + number.trimmed().toStdString();
+    }
+    ~XServer()
+    {
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+    QProcess server;
+    std::string name; // ":N"; empty when it did not start
+};
+
+TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
+{
+    if (const char* shot = std::getenv(kShotVariable)) {
+        // The run under Xvfb.
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        auto p = program({ std::getenv("OVRANDO_TEST_COMPETITION") });
+        p->start();
+        MainWindow& w = p->mainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->shownAfterMs() >= 0; }, 10000));
+        EXPECT_EQ(p->commands().current().name, "Screenshot Open");
+        const QImage image = w.grab().toImage();
+        EXPECT_EQ(image.size(), w.size() * w.devicePixelRatio());
+        ASSERT_TRUE(image.save(QString::fromLocal8Bit(shot)));
+        return;
+    }
+    if (access("/usr/bin/Xvfb", X_OK) != 0)
+        GTEST_SKIP() << "no Xvfb";
+    XServer server;
+    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
+    const std::string fn = competitionFile("Screenshot Open");
+    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/mainwindow.png";
+    QFile::remove(shot);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(server.name));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert(kShotVariable, shot);
+    env.insert("OVRANDO_TEST_COMPETITION", QString::fromStdString(fn));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { "--gtest_filter=WindowedTest.UnderAnXServerTheMainWindowIsDrawnWithTheCompetition" });
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const std::string out = child.readAll().toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << out;
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << out;
+    EXPECT_GE(image.width(), 1000);
+    EXPECT_GE(image.height(), 700);
+}
+
+} // namespace windowedstart_test
