@@ -6,14 +6,28 @@
 #include "platform/folders.h"
 #include "shell/runobjects.h"
 #include "shell/scriptconsole.h"
-#include "shell/startup.h"
-#include "shell/ui/application.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// Whether there is a screen to show windows on: an X or Wayland display, or a
+// Qt platform named in QT_QPA_PLATFORM (such as the headless one of tests).
+bool hasDisplay()
+{
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
 
 int run(const std::vector<std::string>& args, const std::string& imageModule)
 {
@@ -49,21 +63,23 @@ int main(int argc, char** argv)
         std::cerr << "Unknown option: " << unknown << std::endl;
         return 2;
     }
+    scanScriptArgs(args);
+    // Without a script the program opens its windows where there is a screen
+    // (elsewhere the console reads commands): they are a program of their own
+    // beside this one, which the process becomes, so that a script run loads
+    // no Qt and starts fast. The process keeps its start time, which the
+    // windowed program counts its start-up from.
+    if (!consoleScriptMode() && hasDisplay()) {
+        const std::string windows = folders::joinPath(folders::programDir(), OVRANDO_WINDOWS_PROGRAM);
+        execv(windows.c_str(), argv);
+        std::cerr << "Cannot start " << windows << ": " << std::strerror(errno) << std::endl;
+        return 1;
+    }
     std::cout << kProgramTitle << " " << kProgramVersion << std::endl;
     // Library code ends the program only by raising ProgramAbort: the objects
     // are let go on the way here, which writes out the log.
-    scanScriptArgs(args);
-    const std::string imageModule = folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE);
     try {
-        // Without a script the program opens its windows.
-        if (!consoleScriptMode()) {
-            WindowedStart start;
-            start.options.args = args;
-            start.imageModule = imageModule;
-            start.started = processStartTime();
-            return runWindowed(argc, argv, start);
-        }
-        return run(args, imageModule);
+        return run(args, folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE));
     } catch (const ProgramAbort&) {
         return ProgramAbort::exitCode;
     }

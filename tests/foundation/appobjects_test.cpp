@@ -138,7 +138,9 @@ TEST(AppObjects, ProgramThatAbortsExits18WithItsLogWritten)
     const std::string prog = env.dir("prog") + "/ovrando";
     fs::copy_file(OVRANDO_PROGRAM, prog);
     const std::string data = env.root + "/data";
-    const std::string cmd = "'" + prog + "' -R '" + data + "' >'" + env.root + "/out.txt' 2>&1";
+    // Without a display: the console program, not the windows.
+    const std::string cmd = "/usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + prog + "' -R '" + data
+        + "' >'" + env.root + "/out.txt' 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 18) << readBytes(env.root + "/out.txt");

@@ -411,7 +411,9 @@ struct RunResult
 RunResult runProgram(const std::string& args)
 {
     RunResult r;
-    const std::string cmd = std::string("'") + OVRANDO_PROGRAM + "' " + args + " 2>&1";
+    // Without a display: the console program, not the windows.
+    const std::string cmd = std::string("/usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '")
+        + OVRANDO_PROGRAM + "' " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p)
         return r;

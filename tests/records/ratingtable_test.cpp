@@ -497,8 +497,10 @@ struct ProgramRatingTable : ::testing::Test
             writeBytes(env.root + "/job.ovs", script);
             at = " '@" + env.root + "/job.ovs'";
         }
-        const std::string cmd = "cd '" + env.root + "' && '" + prog + "/ovrando' -R '" + env.root + "/data'" + at
-            + " >'" + out + "' 2>&1 </dev/null";
+        // Without a display: the console program, not the windows.
+        const std::string cmd = "cd '" + env.root
+            + "' && /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + prog + "/ovrando' -R '"
+            + env.root + "/data'" + at + " >'" + out + "' 2>&1 </dev/null";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
