@@ -7,6 +7,8 @@
 #include "foundation/logfile.h"
 #include "foundation/programabort.h"
 #include "platform/folders.h"
+#include "shell/commandtable.h"
+#include "shell/mainwindowform.h"
 #include "shell/startup.h"
 #include "shell/ui/formpreparation.h"
 #include "shell/ui/singleinstance.h"
@@ -146,24 +148,38 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     splashWindow = std::make_unique<SplashWindow>();
     splashWindow->splash(settings().scriptmode, settings().showTalviklogo);
     splashWindow->setStatusLine("Configuring.....");
-    mainCommands = std::make_unique<MainCommands>();
     // Each window's name shows in the splash window's status line as it is
     // made, so the status line tells how far start-up has come.
     currentProgram = this;
     window = std::make_unique<MainWindow>();
     window->setObjectName("MainForm");
     prepareForm(*window);
+    // From here on questions and messages show in the message window (before,
+    // in plain message boxes), and a pairing run shows its progress window.
+    messageWindow = std::make_unique<MessageWindow>();
+    prepareForm(*messageWindow);
+    messageWindow->setMainWindow(window.get());
+    appObjects.installDialog(messageWindow.get());
+    pairingWindow = std::make_unique<PairingProgressWindow>();
+    prepareForm(*pairingWindow);
+    pairingWindow->setMainWindow(window.get());
+    commands().hooks.progress = pairingWindow.get();
     aboutWindow = std::make_unique<AboutWindow>(window.get());
     prepareForm(*aboutWindow);
     tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
     prepareForm(*tipsWindow);
     aboutWindow->setSources(mainCaption(), settings().cfgfile);
     window->installEventFilter(this);
+    MainWindowForm& form = window->form();
+    form.setHandler("about", [this](const ControlRow&) { aboutWindow->exec(); });
+    form.setHandler("showTips", [this](const ControlRow&) { tipsWindow->run(); });
+    form.setHandler("showSplash", [this](const ControlRow&) { splashWindow->splash(false, true); });
+    form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
     handOverReceiver = [this](const std::string& fn) {
         if (fn.empty())
-            mainCommands->NewComp();
+            commands().NewComp();
         else
-            mainCommands->OpenComp(fn, 4);
+            commands().OpenComp(fn, 4);
     };
 }
 
@@ -174,8 +190,11 @@ WindowedProgram::~WindowedProgram()
     // own windows before it, whose children they are.
     tipsWindow.reset();
     aboutWindow.reset();
+    commands().hooks.progress = nullptr;
+    pairingWindow.reset();
+    appObjects.installDialog(nullptr);
+    messageWindow.reset();
     window.reset();
-    mainCommands.reset();
     splashWindow.reset();
 }
 
@@ -231,7 +250,7 @@ void WindowedProgram::openStartFile()
 {
     const std::string fn = startFile(settings(), settings().scriptmode);
     if (!fn.empty())
-        mainCommands->OpenComp2(fn, isTrfName(fn) ? 7 : 0, 0, theCompetition->index);
+        commands().OpenComp2(fn, isTrfName(fn) ? 7 : 0, 0, theCompetition->index);
 }
 
 void WindowedProgram::receiveHandOver(const QString& fileName)
@@ -259,7 +278,7 @@ bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
         if (settings().showTips)
             tipsWindow->prepare();
     } else if (event->type() == QEvent::Close) {
-        if (!mayEndProgram(mainCommands->list(), settings().alwaysConfirmQuit)) {
+        if (!mayEndProgram(commands().list(), settings().alwaysConfirmQuit)) {
             event->ignore();
             return true;
         }

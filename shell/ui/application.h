@@ -5,6 +5,8 @@
 #include "shell/runobjects.h"
 #include "shell/ui/aboutwindow.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/messagewindow.h"
+#include "shell/ui/pairingprogresswindow.h"
 #include "shell/ui/splashwindow.h"
 #include "shell/ui/tipswindow.h"
 
@@ -70,9 +72,18 @@ public:
     {
         return appObjects.settings();
     }
+    // The open competitions, which the main window holds.
     MainCommands& commands()
     {
-        return *mainCommands;
+        return window->commands();
+    }
+    MessageWindow& messages()
+    {
+        return *messageWindow;
+    }
+    PairingProgressWindow& pairingProgress()
+    {
+        return *pairingWindow;
     }
     MainWindow& mainWindow()
     {
@@ -112,7 +123,8 @@ private:
     AppObjects appObjects;
     RunObjects runObjects;
     std::unique_ptr<SplashWindow> splashWindow;
-    std::unique_ptr<MainCommands> mainCommands;
+    std::unique_ptr<MessageWindow> messageWindow;
+    std::unique_ptr<PairingProgressWindow> pairingWindow;
     std::unique_ptr<AboutWindow> aboutWindow;
     std::unique_ptr<TipsWindow> tipsWindow;
     std::unique_ptr<MainWindow> window;

@@ -130,6 +130,9 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     EXPECT_NE(readBytes(p->settings().logfile).find("Main window shown after"), std::string::npos);
 
     // Save before exit: a save that fails keeps the window and the program.
+    // The questions and the save's failure go to the console form here, which
+    // the test answers (the message window would wait for a click).
+    p->app().installDialog(nullptr);
     writeBytes(folder.path("plainfile"), "not a folder");
     Competition& c = p->commands().current();
     c.filename = folder.path("plainfile/club.ovdz");
