@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-// The rules of the number field (the design's `TCustomNumEdit`) without the
+// The rules of the number field (the program's `TCustomNumEdit`) without the
 // window: the value, its limits, the number type and display format, what a
 // typed character may be, and the check made when the user leaves the field.
 // The field `TNumEdit` (dialogs/ui/numedit.h) shows text() and asks this

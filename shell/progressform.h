@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-// The rules of the progress window (the design's `TProgressForm`) without
+// The rules of the progress window (the program's `TProgressForm`) without
 // the window: the target, the last position and message a job gave, and the
 // throttle that lets a job report as often as it likes while the window
 // repaints, and lets the program's messages run, at most once per 250 ms.

@@ -12,7 +12,7 @@ struct ColorSpec
     QString name;
 };
 
-// The colour picker (the design's `TColorCombo`): a fixed list whose entries
+// The colour picker (the program's `TColorCombo`): a fixed list whose entries
 // are drawn as swatches, with their names beside them when verbose.
 class TColorCombo : public QComboBox
 {

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
-// The list view of the main window's lists (the design's `TListViewEx`): a
+// The list view of the main window's lists (the program's `TListViewEx`): a
 // list of rows with column headers that reports when the user begins,
 // continues and ends dragging a column border, and when the list scrolls.
 // Each column report carries the column index and its width.

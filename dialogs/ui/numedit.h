@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-// The number field of the program's windows (the design's `TNumEdit`): a
+// The number field of the program's windows (the program's `TNumEdit`): a
 // one-line edit that takes only what its number type allows while typing,
 // checks the number against its limits when the focus leaves it (to another
 // control of its window), and keeps the focus, all text selected, until the

@@ -10,7 +10,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// The message dialog as a window (the design's `TDialogForm` on screen): an
+// The message dialog as a window (the program's `TDialogForm` on screen): an
 // icon, the message and a centred row of up to eight buttons, each closing
 // the dialog with its own result number, and the "Don't ask again" box while
 // runYesNoDontAskAgain asks. The entries, the console answers of dialogs-off

@@ -11,7 +11,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 
-// The pairing progress window (the design's `TPairingProgressForm`): a bar
+// The pairing progress window (the program's `TPairingProgressForm`): a bar
 // of the pairs made against the pairs wanted, the pair counter, the running
 // time and "Esc = Menu". runModal shows the window modally and starts the
 // pairing from a one-shot timer once it shows (at once with the

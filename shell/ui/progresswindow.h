@@ -10,7 +10,7 @@
 class QLabel;
 class QProgressBar;
 
-// A window that runs a long job under the progress window (the design's
+// A window that runs a long job under the progress window (the program's
 // `TInvocatorForm`): the job is progressActor, and invokerWindow is the
 // window that is disabled while it runs.
 class ProgressInvoker
@@ -24,7 +24,7 @@ public:
     virtual bool progressActor(int pid) = 0;
 };
 
-// The progress window (the design's `TProgressForm`): a bar, the counter
+// The progress window (the program's `TProgressForm`): a bar, the counter
 // "position/target" and a message line, for jobs that run on the GUI thread.
 // Either it runs the invoker's job modally, from a one-shot 100 ms timer once
 // the window shows, and closes when the job returns (runModal), or it shows

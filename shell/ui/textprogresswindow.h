@@ -5,7 +5,7 @@
 
 class QLabel;
 
-// The text progress window (the design's `TTextProgressForm`): one centred
+// The text progress window (the program's `TTextProgressForm`): one centred
 // line over a disabled parent, with the hourglass cursor, while a job that
 // has no count to show (the player import) reads and converts. Created once
 // and reused; it has no parent of its own, so disabling the window it stands
