@@ -189,10 +189,12 @@ std::string MainCommands::stripCompExt(const std::string& fn)
 
 void MainCommands::setInitialDirs(const std::string& fn)
 {
+    // Only the folders the user configured are made (the settings make them);
+    // a folder gone since the file was read or written is not made again from
+    // the file's name.
     const std::string dir = folders::dirName(fn);
-    if (dir.empty())
+    if (dir.empty() || !folders::dirExists(dir))
         return;
-    folders::createDirs(dir);
     openState.initialDir = dir;
     saveState.initialDir = dir;
 }

@@ -135,6 +135,25 @@ TEST_F(MainCommandsTest, ABackupFileOpensWithoutAName)
     EXPECT_EQ(offered.filterIndex, 1);
 }
 
+TEST_F(MainCommandsTest, TheDialogsFollowAFileWithoutMakingItsFolder)
+{
+    // The folder of a file just read goes away (a stick pulled out) before
+    // the dialogs follow the file: a name is no reason to make folders.
+    fs::create_directory(path("stick"));
+    const std::string fn = path("stick/club.ovd");
+    saveAs(fn, "Club");
+    bool pulled = false;
+    cmd.hooks.activateComp = [this, &pulled](Competition& c) {
+        if (c.name == "Club" && !pulled)
+            fs::rename(path("stick"), path("pulled"));
+        pulled = pulled || c.name == "Club";
+    };
+    ASSERT_TRUE(cmd.OpenComp2(fn, 0, 0, -1));
+    EXPECT_EQ(comp().filename, fn);
+    EXPECT_TRUE(fs::exists(path("pulled/club.ovd")));
+    EXPECT_FALSE(fs::exists(path("stick")));
+}
+
 TEST_F(MainCommandsTest, DecliningTheTemplateQuestionShowsTheSaveDialogAgain)
 {
     std::vector<int> offeredFilters;
