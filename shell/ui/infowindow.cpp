@@ -1,7 +1,5 @@
 #include "shell/ui/infowindow.h"
 
-#include "shell/ui/formpreparation.h"
-
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,7 +18,7 @@ InfoWindow::InfoWindow(QWidget* parent)
     , m_ok(new QPushButton(this))
     , m_cancel(new QPushButton(this))
 {
-    prepareForm(*this);
+    setObjectName("InfoForm");
     setModal(true);
     m_memo->setReadOnly(true);
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);

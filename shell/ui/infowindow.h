@@ -11,8 +11,8 @@ class QPushButton;
 // The information window (the program's `TInfoForm` on screen): the caption
 // over the lines in a read-only memo, with OK, or with Continue and Cancel.
 // Enter answers OK (1), Escape Cancel (2). The size a display asks for holds
-// for that display only. The application installs it as the program's
-// InfoForm once it is made.
+// for that display only. The core reaches it once it is set as the
+// program's InfoForm.
 class InfoWindow : public QDialog, public TInfoForm
 {
     Q_OBJECT

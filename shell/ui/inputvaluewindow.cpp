@@ -1,7 +1,6 @@
 #include "shell/ui/inputvaluewindow.h"
 
 #include "dialogs/ui/numedit.h"
-#include "shell/ui/formpreparation.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +20,7 @@ InputValueWindow::InputValueWindow(QWidget* parent)
     , m_ok(new QPushButton(QStringLiteral("&OK"), this))
     , m_cancel(new QPushButton(QStringLiteral("&Cancel"), this))
 {
-    prepareForm(*this);
+    setObjectName("InputValueForm");
     setModal(true);
     for (int i = 0; i < maxQuestions; ++i) {
         auto* l = new QLabel(QStringLiteral("Question %1:").arg(i + 1), this);

@@ -13,8 +13,8 @@ class TNumEdit;
 // The input window (the program's `TInputValueForm` on screen): up to five
 // labelled questions, each a text, password, file-name or number field, over
 // OK and Cancel. Enter answers OK, Escape Cancel. A number field outside its
-// limits keeps the focus and the window stays open. The application installs
-// it as the program's InputValueForm once it is made.
+// limits keeps the focus and the window stays open. The core reaches it once
+// it is set as the program's InputValueForm.
 class InputValueWindow : public QDialog, public TInputValueForm
 {
     Q_OBJECT
