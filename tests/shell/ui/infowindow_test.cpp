@@ -1,0 +1,113 @@
+#include "foundation/dialogform.h"
+#include "shell/ui/infowindow.h"
+#include "tests/foundation/testapp.h"
+#include "tests/qtapplication.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace infowindow_test {
+
+struct InfoWindowTest : AppTest
+{
+    QApplication& qt = testApplication();
+    InfoWindow w;
+    bool shown = false;
+
+    void whenShown(std::function<void()> act)
+    {
+        shown = false;
+        QTimer::singleShot(0, &w, [this, act] {
+            shown = w.isVisible();
+            act();
+            QTimer::singleShot(2000, &w, [this] {
+                if (w.isVisible()) {
+                    ADD_FAILURE() << "the information window stayed open";
+                    w.done(0);
+                }
+            });
+        });
+    }
+};
+
+TEST_F(InfoWindowTest, ShowsTheCaptionAndTheLinesWithOkAlone)
+{
+    w.setContents("Errors found", { "Round 3: board 2 has no result", "Player 7 paired twice" });
+    whenShown([&] {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Errors found"));
+        EXPECT_EQ(w.memo()->toPlainText(), QStringLiteral("Round 3: board 2 has no result\nPlayer 7 paired twice"));
+        EXPECT_TRUE(w.memo()->isReadOnly());
+        EXPECT_TRUE(w.cancelButton()->isHidden());
+        EXPECT_EQ(w.okButton()->text(), QStringLiteral("&OK"));
+        EXPECT_EQ(w.okButton()->x(), (w.width() - w.okButton()->width()) / 2);
+        QTest::keyClick(w.memo(), Qt::Key_Return);
+    });
+    EXPECT_EQ(w.display(false), 1);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(InfoWindowTest, WithContinueTheAnswersAreContinueAndCancel)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(InfoWindow&)> act;
+        int result;
+    } cases[] = {
+        { "continue clicked", [](InfoWindow& w) { QTest::mouseClick(w.okButton(), Qt::LeftButton); }, 1 },
+        { "cancel clicked", [](InfoWindow& w) { QTest::mouseClick(w.cancelButton(), Qt::LeftButton); }, 2 },
+        { "escape", [](InfoWindow& w) { QTest::keyClick(w.memo(), Qt::Key_Escape); }, 2 },
+        // Enter answers OK even on the Cancel button.
+        { "enter on cancel", [](InfoWindow& w) { QTest::keyClick(w.cancelButton(), Qt::Key_Return); }, 1 },
+    };
+    w.setContents("Check", { "one" });
+    for (const auto& c : cases) {
+        whenShown([&] {
+            EXPECT_FALSE(w.cancelButton()->isHidden());
+            EXPECT_EQ(w.okButton()->text(), QStringLiteral("C&ontinue"));
+            EXPECT_EQ(w.cancelButton()->text(), QStringLiteral("&Cancel"));
+            EXPECT_EQ(w.cancelButton()->x(), w.okButton()->x() + w.okButton()->width() + 16);
+            c.act(w);
+        });
+        EXPECT_EQ(w.display(true), c.result) << c.name;
+        EXPECT_TRUE(shown) << c.name;
+    }
+}
+
+TEST_F(InfoWindowTest, TheAskedSizeHoldsForOneDisplay)
+{
+    const QSize before = w.size();
+    w.setContents("Warnings", { "w" });
+    w.TInfoForm::width = 480;
+    w.TInfoForm::height = 320;
+    whenShown([&] {
+        EXPECT_EQ(w.size(), QSize(480, 320));
+        QTest::keyClick(w.memo(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(w.display(false), 2);
+    EXPECT_EQ(w.size(), before);
+}
+
+TEST_F(InfoWindowTest, WithDialogsOffNothingIsShownAndTheAnswerIsCancel)
+{
+    DialogForm->showDialogForm = false;
+    TInfoForm* const before = InfoForm;
+    InfoForm = &w;
+    w.setContents("Check", { "one" });
+    QTimer::singleShot(0, &w, [&] {
+        if (w.isVisible()) {
+            ADD_FAILURE() << "shown";
+            w.done(1);
+        }
+    });
+    EXPECT_EQ(InfoForm->display(true), 2);
+    EXPECT_FALSE(w.isVisible());
+    DialogForm->showDialogForm = true;
+    InfoForm = before;
+}
+
+} // namespace infowindow_test
