@@ -164,6 +164,14 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     prepareForm(*pairingWindow);
     pairingWindow->setMainWindow(window.get());
     commands().hooks.progress = pairingWindow.get();
+    inputWindow = std::make_unique<InputValueWindow>();
+    prepareForm(*inputWindow);
+    consoleInput = InputValueForm;
+    InputValueForm = inputWindow.get();
+    infoWindow = std::make_unique<InfoWindow>(window.get());
+    prepareForm(*infoWindow);
+    consoleInfo = InfoForm;
+    InfoForm = infoWindow.get();
     aboutWindow = std::make_unique<AboutWindow>(window.get());
     prepareForm(*aboutWindow);
     tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
@@ -190,6 +198,10 @@ WindowedProgram::~WindowedProgram()
     // own windows before it, whose children they are.
     tipsWindow.reset();
     aboutWindow.reset();
+    InfoForm = consoleInfo;
+    infoWindow.reset();
+    InputValueForm = consoleInput;
+    inputWindow.reset();
     commands().hooks.progress = nullptr;
     pairingWindow.reset();
     appObjects.installDialog(nullptr);

@@ -4,6 +4,8 @@
 #include "shell/maincommands.h"
 #include "shell/runobjects.h"
 #include "shell/ui/aboutwindow.h"
+#include "shell/ui/infowindow.h"
+#include "shell/ui/inputvaluewindow.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagewindow.h"
 #include "shell/ui/pairingprogresswindow.h"
@@ -125,6 +127,11 @@ private:
     std::unique_ptr<SplashWindow> splashWindow;
     std::unique_ptr<MessageWindow> messageWindow;
     std::unique_ptr<PairingProgressWindow> pairingWindow;
+    std::unique_ptr<InputValueWindow> inputWindow;
+    std::unique_ptr<InfoWindow> infoWindow;
+    // The forms the core asked through before the windows came (the console's).
+    TInputValueForm* consoleInput = nullptr;
+    TInfoForm* consoleInfo = nullptr;
     std::unique_ptr<AboutWindow> aboutWindow;
     std::unique_ptr<TipsWindow> tipsWindow;
     std::unique_ptr<MainWindow> window;
