@@ -161,6 +161,12 @@ void MainCommands::refresh(int mode)
         hooks.refresh(mode);
 }
 
+void MainCommands::updateList(MainList list, int idx)
+{
+    if (hooks.updateList)
+        hooks.updateList(list, idx);
+}
+
 void MainCommands::selectComp(Competition& c)
 {
     theCompetition = &c;

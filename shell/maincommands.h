@@ -3,6 +3,7 @@
 #include "competition/competitionlist.h"
 #include "pairing/pairingservice.h"
 #include "reports/reportfrontend.h"
+#include "shell/listsource.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,9 @@ struct MainWindowHooks
     std::function<void(CompGroup&, int rd)> addRandomAbsences;
     // The progress of a pairing run; null: silent.
     PairingProgress* progress = nullptr;
+    // One list refilled in full with row idx selected (-1 none), after a
+    // command changed what it shows (the rounds after rounds were added ...).
+    std::function<void(MainList list, int idx)> updateList;
 };
 
 // The main window's commands that work on the open competitions, without the
@@ -150,8 +154,13 @@ public:
     // window).
     int editPairingNumbers();
 
-private:
+    // The window's refresh (mode 1 the visible list, 2 also the selectors
+    // and the Competition tab) and the refill of one list; nothing without a
+    // window.
     void refresh(int mode);
+    void updateList(MainList list, int idx);
+
+private:
     // What every competition the list makes gets before anyone sees it: the
     // save command and the pairing's services.
     void prepare(Competition& c);

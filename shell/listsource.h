@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The lists of the main window, each on its own tab page.
+enum class MainList
+{
+    Groups,
+    Players,
+    Rounds,
+    Absences,
+    Games,
+    Ranking,
+    History,
+};
+
+// One column of a list: its caption, its width in pixels before the
+// interface scale (0: the control's default) and its alignment.
+struct ListColumn
+{
+    std::string caption;
+    int width = 0;
+    bool rightAligned = false;
+};
+
+// What one of the main window's lists shows, without the window: the columns
+// and, row by row, the cells, read from the records when they are asked for
+// (a window asks only for the rows on screen). A source is made for one
+// refill of its list; whatever the rows need of a computation (a ranking, the
+// players of a category) is done once when the source is made. A change of
+// the records the source reads makes a new source, except for the change of
+// one row, which the window shows by asking for that row again.
+class ListSource
+{
+public:
+    virtual ~ListSource() = default;
+    virtual const std::vector<ListColumn>& columns() const = 0;
+    virtual int rowCount() const = 0;
+    // The text of cell (row, col); empty outside the list. Column 0 is the
+    // row's caption.
+    virtual std::string cell(int row, int col) const = 0;
+    // The index of the record row `row` shows in its own list (the player of
+    // a ranking or history row, the game of a games row ...); -1 for a row
+    // that shows none or a row outside the list.
+    virtual int recordOf(int row) const = 0;
+};
+
+// Which row a refreshed list scrolls into view so that it stays where it was
+// (the refill rule of every list): `top` is the first row that was visible,
+// `visible` how many rows the list shows, `idx` the row to select, `count` the
+// rows it now has. When idx lies in the previous window top .. top+visible-1
+// and that window still exists, its last row (so the list does not move);
+// otherwise idx itself; -1 when idx is not a row.
+int rowToShow(int top, int visible, int idx, int count);
