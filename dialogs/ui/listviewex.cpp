@@ -2,12 +2,19 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 TListViewEx::TListViewEx(QWidget* parent)
-    : QTreeWidget(parent)
+    : QTreeView(parent)
 {
     setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformRowHeights(true);
     QHeaderView* h = header();
     h->setStretchLastSection(false);
@@ -25,19 +32,83 @@ int TListViewEx::columnOf(int headerIndex, const QString& headerText, const QStr
     return int(captions.indexOf(headerText));
 }
 
+QString TListViewEx::caption(int column) const
+{
+    const QAbstractItemModel* m = model();
+    return m ? m->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+}
+
 QStringList TListViewEx::captions() const
 {
     QStringList list;
-    if (QTreeWidgetItem* h = headerItem())
-        for (int i = 0; i < columnCount(); ++i)
-            list << h->text(i);
+    if (const QAbstractItemModel* m = model())
+        for (int i = 0; i < m->columnCount(); ++i)
+            list << caption(i);
     return list;
 }
 
 int TListViewEx::reportedColumn(int headerIndex) const
 {
-    const QTreeWidgetItem* h = headerItem();
-    return columnOf(headerIndex, h ? h->text(headerIndex) : QString(), captions());
+    return columnOf(headerIndex, caption(headerIndex), captions());
+}
+
+int TListViewEx::topRow() const
+{
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+int TListViewEx::visibleRows() const
+{
+    const int rowHeight = std::max(1, sizeHintForRow(0));
+    return std::max(1, viewport()->height() / rowHeight);
+}
+
+QString TListViewEx::columnWidths() const
+{
+    QStringList widths;
+    for (int i = 0; i < header()->count(); ++i)
+        widths << QString::number(header()->sectionSize(i));
+    return widths.join(';');
+}
+
+void TListViewEx::setColumnWidths(const QString& widths)
+{
+    const QString text = widths.trimmed();
+    if (text.isEmpty())
+        return;
+    const QStringList items = text.split(';');
+    for (int i = 0; i < items.size() && i < header()->count(); ++i) {
+        bool ok = false;
+        const int w = items[i].trimmed().toInt(&ok);
+        if (ok && w >= 0)
+            header()->resizeSection(i, w);
+    }
+}
+
+void TListViewEx::setGridLines(bool on)
+{
+    if (m_gridLines == on)
+        return;
+    m_gridLines = on;
+    viewport()->update();
+}
+
+void TListViewEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QTreeView::drawRow(painter, option, index);
+    if (!m_gridLines)
+        return;
+    painter->save();
+    painter->setPen(palette().color(QPalette::Mid));
+    const QRect r = option.rect;
+    painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    const QHeaderView* h = header();
+    for (int i = 0; i < h->count(); ++i) {
+        const int x = h->sectionViewportPosition(i) + h->sectionSize(i) - 1;
+        painter->drawLine(x, r.top(), x, r.bottom());
+    }
+    painter->restore();
 }
 
 bool TListViewEx::eventFilter(QObject* watched, QEvent* event)
@@ -69,5 +140,5 @@ bool TListViewEx::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT endColumnResize(reportedColumn(col), h->sectionSize(col));
         }
     }
-    return QTreeWidget::eventFilter(watched, event);
+    return QTreeView::eventFilter(watched, event);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // The list view of the main window's lists (the program's `TListViewEx`): a
-// list of rows with column headers that reports when the user begins,
-// continues and ends dragging a column border, and when the list scrolls.
-// Each column report carries the column index and its width.
-class TListViewEx : public QTreeWidget
+// flat list of rows with column headers over a table model, that reports when
+// the user begins, continues and ends dragging a column border, and when the
+// list scrolls. Each column report carries the column index and its width.
+class TListViewEx : public QTreeView
 {
     Q_OBJECT
 
@@ -19,6 +19,22 @@ public:
     // whose caption is exactly that text, else -1.
     static int columnOf(int headerIndex, const QString& headerText, const QStringList& captions);
 
+    // The row at the top of the visible part (0 when the list is empty) and
+    // how many rows fit into it (at least 1).
+    int topRow() const;
+    int visibleRows() const;
+    // The column widths joined with ";"; and widths so joined applied from
+    // the left (an item that is no number keeps its column's width; items
+    // past the last column are ignored).
+    QString columnWidths() const;
+    void setColumnWidths(const QString& widths);
+    // Lines between the rows and the columns.
+    void setGridLines(bool on);
+    bool gridLines() const
+    {
+        return m_gridLines;
+    }
+
 Q_SIGNALS:
     void beginColumnResize(int columnIndex, int columnWidth);
     void endColumnResize(int columnIndex, int columnWidth);
@@ -28,10 +44,13 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     int reportedColumn(int headerIndex) const;
+    QString caption(int column) const;
     QStringList captions() const;
 
     int m_dragged = -1; // the column whose border is being dragged
+    bool m_gridLines = false;
 };

@@ -5,10 +5,22 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace listviewex_test {
+
+// A model of `rows` rows under the given captions, each cell its row number.
+QStandardItemModel* makeModel(QObject* owner, const QStringList& captions, int rows)
+{
+    auto* m = new QStandardItemModel(rows, int(captions.size()), owner);
+    m->setHorizontalHeaderLabels(captions);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < captions.size(); ++c)
+            m->setItem(r, c, new QStandardItem(QString::number(r)));
+    return m;
+}
 
 TEST(ListViewEx, AHeaderReportNamesTheColumnByItsCaption)
 {
@@ -39,7 +51,7 @@ TEST(ListViewEx, DraggingAColumnBorderReportsBeginResizeAndEndWithTheWidth)
 {
     testApplication();
     TListViewEx list;
-    list.setHeaderLabels({ "Name", "Rating", "Club" });
+    list.setModel(makeModel(&list, { "Name", "Rating", "Club" }, 0));
     list.header()->resizeSection(0, 100);
     list.header()->resizeSection(1, 60);
     list.resize(400, 200);
@@ -71,20 +83,42 @@ TEST(ListViewEx, ScrollingIsReported)
 {
     testApplication();
     TListViewEx list;
-    list.setHeaderLabels({ "Name", "Rating" });
-    for (int i = 0; i < 100; ++i)
-        list.addTopLevelItem(new QTreeWidgetItem(QStringList { QString::number(i), "2000" }));
+    list.setModel(makeModel(&list, { "Name", "Rating" }, 100));
     list.header()->resizeSection(0, 600);
     list.resize(200, 120);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QSignalSpy vertical(&list, &TListViewEx::verticalScroll);
     QSignalSpy horizontal(&list, &TListViewEx::horizontalScroll);
-    list.scrollToItem(list.topLevelItem(90));
+    list.scrollTo(list.model()->index(90, 0));
     EXPECT_GE(vertical.count(), 1);
     EXPECT_EQ(horizontal.count(), 0);
     list.horizontalScrollBar()->setValue(50);
     EXPECT_GE(horizontal.count(), 1);
+}
+
+TEST(ListViewEx, StoredWidthsApplyFromTheLeftAndKeepWhatTheyCannotRead)
+{
+    testApplication();
+    TListViewEx list;
+    list.setModel(makeModel(&list, { "Nr", "Name", "Rating" }, 3));
+    for (int c = 0; c < 3; ++c)
+        list.header()->resizeSection(c, 50);
+    struct Case
+    {
+        const char* widths;
+        const char* after;
+    };
+    const Case cases[] = {
+        { "", "50;50;50" }, { " 30;120 ", "30;120;50" }, // columns beyond the last item keep theirs
+        { "40;x;70;99;99", "40;50;70" }, // no number: kept; items beyond the columns: ignored
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i)
+            list.header()->resizeSection(i, 50);
+        list.setColumnWidths(c.widths);
+        EXPECT_EQ(list.columnWidths(), QString(c.after)) << c.widths;
+    }
 }
 
 } // namespace listviewex_test

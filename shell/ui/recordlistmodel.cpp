@@ -1,0 +1,69 @@
+#include "shell/ui/recordlistmodel.h"
+
+RecordListModel::RecordListModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+RecordListModel::~RecordListModel() = default;
+
+void RecordListModel::setSource(std::unique_ptr<ListSource> source)
+{
+    beginResetModel();
+    content = std::move(source);
+    endResetModel();
+}
+
+void RecordListModel::refreshRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int RecordListModel::recordOf(int row) const
+{
+    return content ? content->recordOf(row) : -1;
+}
+
+int RecordListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !content ? 0 : content->rowCount();
+}
+
+int RecordListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !content ? 0 : int(content->columns().size());
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(const ListColumn& c)
+{
+    return (c.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+} // namespace
+
+QVariant RecordListModel::data(const QModelIndex& index, int role) const
+{
+    if (!content || !index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(content->cell(index.row(), index.column()));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alignmentOf(content->columns()[std::size_t(index.column())]));
+    return {};
+}
+
+QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (!content || orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    const ListColumn& c = content->columns()[std::size_t(section)];
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(c.caption);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alignmentOf(c));
+    return {};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/listsource.h"
+
+#include <QAbstractTableModel>
+#include <memory>
+
+// A main-window list as a Qt table model over the list's content: the view
+// asks for the rows it shows and the content reads them from the records.
+// A refill hands over a new content (the model is reset); a change of one
+// row asks for that row again.
+class RecordListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit RecordListModel(QObject* parent = nullptr);
+    ~RecordListModel() override;
+
+    // The content from now on (null: an empty list without columns).
+    void setSource(std::unique_ptr<ListSource> source);
+    const ListSource* source() const
+    {
+        return content.get();
+    }
+    // Row `row` is read again.
+    void refreshRow(int row);
+    // The record a row shows (ListSource::recordOf); -1 without a content.
+    int recordOf(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::unique_ptr<ListSource> content;
+};
