@@ -43,6 +43,9 @@ struct MainWindowHooks
     // One list refilled in full with row idx selected (-1 none), after a
     // command changed what it shows (the rounds after rounds were added ...).
     std::function<void(MainList list, int idx)> updateList;
+    // The category-absence dialog: false on cancel, else the chosen category
+    // (index in the competition's categories) and absence reason.
+    std::function<bool(Competition&, int& category, int& reason)> categoryAbsence;
 };
 
 // The main window's commands that work on the open competitions, without the
@@ -153,6 +156,58 @@ public:
     // Runs the pairing-number dialog; its modal result (1 OK; 1 without a
     // window).
     int editPairingNumbers();
+
+    // --- group and round selectors, round tools and round checks
+    // (maincommands_rounds.cpp). Each works on the selected group and round
+    // and does nothing when the one it needs is missing; a change marks the
+    // competition changed and refreshes the window.
+    //
+    // The selectors. A group change (item -1 for none) makes the group the
+    // competition's actGroup and selects its actRound in the round selector;
+    // a round change makes the round the group's actRound. The game and
+    // absence rows lose their selection either way.
+    void selectGroup(int item);
+    void nextGroup();
+    void previousGroup();
+    void selectround(int item);
+    // The next round; on the last round (or with none selected) a new round
+    // with its default absences when CompGroup::canAddRound allows it.
+    void nextRound();
+    void previousRound();
+
+    // The round tools. The pairing of a round before the last one paired is
+    // kept in FIDE mode (Plround::canChangePairing): the command then only
+    // warns. Questions default to No.
+    // Takes out the free games and the pairing-allocated byes; nothing
+    // without a free game.
+    void removeGenerated();
+    // Back to the round's default absences, without games.
+    void resetRound();
+    void optimizeColors();
+    void clearResults();
+    // The absences of round index `round` into the selected round (with
+    // remext this round's own absences go first); "Process ready!" with
+    // displayReady. Nothing for a round index that is no other round.
+    void copyAbsences(int round, bool remext, bool displayReady);
+    // Through the categoryAbsence hook (nothing without it): every player of
+    // the chosen category gets one absence of the chosen reason in the
+    // selected round, replacing his earlier absences there.
+    void addAbsByCat();
+    // Appends and pairs round-robin rounds up to the end of a cycle (at
+    // least one round; in FIDE mode never beyond the planned rounds). A round
+    // whose pairing fails or is cancelled is taken out again and ends it.
+    void addRobinRounds();
+    void addKeizerFinal();
+    void generateScheveningen();
+
+    // The round checks and game lists, in the information window.
+    // Rounds 0..selected with checks 1 and 2 (and 3 in FIDE mode); "No
+    // errors found." when they pass.
+    void CheckRanking();
+    void ListAdjourned();
+    void ListNotCompleted();
+    void ListUnrated();
+    void ListNotSubmitted();
 
     // The window's refresh (mode 1 the visible list, 2 also the selectors
     // and the Competition tab) and the refill of one list; nothing without a

@@ -244,6 +244,29 @@ void MainWindowForm::addCoreHandlers()
         cmd.current().selection.roundItem = cmd.current().activeRoundIndex();
         cmd.simulateResults(2, false, 0);
     });
+    setHandler("previousGroup", [&cmd](const ControlRow&) { cmd.previousGroup(); });
+    setHandler("nextGroup", [&cmd](const ControlRow&) { cmd.nextGroup(); });
+    setHandler("previousRound", [&cmd](const ControlRow&) { cmd.previousRound(); });
+    setHandler("nextRound", [&cmd](const ControlRow&) { cmd.nextRound(); });
+    setHandler("removeGenerated", [&cmd](const ControlRow&) { cmd.removeGenerated(); });
+    setHandler("resetRound", [&cmd](const ControlRow&) { cmd.resetRound(); });
+    setHandler("optimizeColors", [&cmd](const ControlRow&) { cmd.optimizeColors(); });
+    setHandler("clearResults", [&cmd](const ControlRow&) { cmd.clearResults(); });
+    // The Tools menu copies from the round before, replacing the round's own
+    // absences and saying when it is done; the absences pop-up says nothing.
+    setHandler("copyAbsences",
+        [&cmd](const ControlRow&) { cmd.copyAbsences(cmd.current().selectedRoundIndex() - 1, true, true); });
+    setHandler("copyAbsencesPrevious",
+        [&cmd](const ControlRow&) { cmd.copyAbsences(cmd.current().selectedRoundIndex() - 1, true, false); });
+    setHandler("addAbsByCat", [&cmd](const ControlRow&) { cmd.addAbsByCat(); });
+    setHandler("addRobinRounds", [&cmd](const ControlRow&) { cmd.addRobinRounds(); });
+    setHandler("addKeizerFinal", [&cmd](const ControlRow&) { cmd.addKeizerFinal(); });
+    setHandler("generateScheveningen", [&cmd](const ControlRow&) { cmd.generateScheveningen(); });
+    setHandler("CheckRanking", [&cmd](const ControlRow&) { cmd.CheckRanking(); });
+    setHandler("ListAdjourned", [&cmd](const ControlRow&) { cmd.ListAdjourned(); });
+    setHandler("ListNotCompleted", [&cmd](const ControlRow&) { cmd.ListNotCompleted(); });
+    setHandler("ListUnrated", [&cmd](const ControlRow&) { cmd.ListUnrated(); });
+    setHandler("ListNotSubmitted", [&cmd](const ControlRow&) { cmd.ListNotSubmitted(); });
     setHandler("activateTab", [this](const ControlRow& r) {
         visibleTab = r.args.at(0);
         if (tabActivated)

@@ -1,0 +1,315 @@
+#include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "pairing/pairingrun.h"
+#include "records/absence.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "shell/maincommands.h"
+#include "shell/pairingrequest.h"
+
+namespace {
+
+// The kinds of change a round is asked whether its pairing may take
+// (Plround::canChangePairing).
+constexpr int kRemoveOrReset = 2;
+constexpr int kRoundCommand = 5;
+
+// A question with No as the default button; true on Yes.
+bool confirmedWithNoDefault(TextId question)
+{
+    return DialogForm->runYesNo(txt(question), 1) == 1;
+}
+
+void showProcessReady()
+{
+    DialogForm->runMessage(txt(TXT_PROCESS_READY));
+}
+
+// The rows of the game and absence lists belong to the round that was
+// shown; another round starts with none selected.
+void clearRoundRows(Competition& c)
+{
+    c.selection.gameRow = -1;
+    c.selection.absenceRow = -1;
+}
+
+// The rounds list refilled and the round selector on round idx (-1 none),
+// which becomes the group's current round.
+void showRounds(MainCommands& cmd, CompGroup& g, int idx)
+{
+    Competition& c = cmd.current();
+    if (c.selection.roundItem != idx)
+        clearRoundRows(c);
+    g.actRound = idx;
+    c.selection.roundItem = idx;
+    cmd.updateList(MainList::Rounds, idx);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- selectors
+
+void MainCommands::selectGroup(int item)
+{
+    Competition& c = current();
+    if (item < 0 || item >= c.nrgroups())
+        item = -1;
+    c.actGroup = item;
+    c.selection.groupItem = item;
+    clearRoundRows(c);
+    // The selectors refilled for the group: its current round and player.
+    CompGroup* g = c.selectedGroup();
+    c.selection.roundItem = g && g->round(g->actRound) ? g->actRound : -1;
+    c.selection.playerItem = -1;
+    if (g && g->player(g->actplayer)) {
+        g->sortnames();
+        c.selection.playerItem = g->player(g->actplayer)->nrank;
+    }
+    refresh(2);
+}
+
+void MainCommands::nextGroup()
+{
+    const int item = current().selection.groupItem;
+    if (item + 1 < current().nrgroups())
+        selectGroup(item + 1);
+}
+
+void MainCommands::previousGroup()
+{
+    const int item = current().selection.groupItem;
+    if (item > 0 && item < current().nrgroups())
+        selectGroup(item - 1);
+}
+
+void MainCommands::selectround(int item)
+{
+    Competition& c = current();
+    clearRoundRows(c);
+    c.selection.roundItem = item;
+    if (CompGroup* g = c.selectedGroup())
+        g->actRound = g->round(item) ? item : -1;
+    refresh(1);
+}
+
+void MainCommands::nextRound()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    if (!g)
+        return;
+    const Plround* r = c.selectedRound();
+    if (r && r->index < g->nrrounds() - 1) {
+        selectround(r->index + 1);
+        return;
+    }
+    if (!g->canAddRound())
+        return;
+    const int idx = g->addround(true);
+    c.changed = true;
+    showRounds(*this, *g, idx);
+    refresh(1);
+}
+
+void MainCommands::previousRound()
+{
+    const Plround* r = current().selectedRound();
+    if (r && r->index > 0)
+        selectround(r->index - 1);
+}
+
+// ---------------------------------------------------------------- round tools
+
+void MainCommands::removeGenerated()
+{
+    Plround* r = current().selectedRound();
+    if (!r || !r->hasFreeGames())
+        return;
+    if (!r->canChangePairing(kRemoveOrReset)) {
+        DialogForm->runWarning(txt(TXT_FIDE_NO_CHANGE_EARLIER_PAIRING));
+        return;
+    }
+    if (!confirmedWithNoDefault(TXT_ASK_REMOVE_FREE_GAMES))
+        return;
+    r->remfree();
+    clearRoundRows(current());
+    current().changed = true;
+    refresh(1);
+    showProcessReady();
+}
+
+void MainCommands::resetRound()
+{
+    Plround* r = current().selectedRound();
+    if (!r)
+        return;
+    if (!r->canChangePairing(kRemoveOrReset)) {
+        DialogForm->runWarning(txt(TXT_FIDE_NO_RESET_EARLIER_ROUND));
+        return;
+    }
+    if (!confirmedWithNoDefault(TXT_ASK_RESET_ROUND))
+        return;
+    r->reset();
+    clearRoundRows(current());
+    current().changed = true;
+    refresh(1);
+    showProcessReady();
+}
+
+void MainCommands::optimizeColors()
+{
+    Plround* r = current().selectedRound();
+    if (!r)
+        return;
+    if (!r->canChangePairing(kRoundCommand)) {
+        DialogForm->runWarning(txt(TXT_FIDE_NO_CHANGE_EARLIER_PAIRING));
+        return;
+    }
+    if (r->optimizeColors() > 0)
+        current().changed = true;
+    refresh(1);
+}
+
+void MainCommands::clearResults()
+{
+    Plround* r = current().selectedRound();
+    if (!r || !confirmedWithNoDefault(TXT_ASK_CLEAR_RESULTS))
+        return;
+    r->clearResult();
+    current().changed = true;
+    refresh(1);
+    showProcessReady();
+}
+
+void MainCommands::copyAbsences(int round, bool remext, bool displayReady)
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    Plround* r = c.selectedRound();
+    const Plround* source = g ? g->round(round) : nullptr;
+    if (!r || !source || source == r)
+        return;
+    r->CopyAbsencesFromRound(*source, remext);
+    c.selection.absenceRow = -1;
+    updateList(MainList::Absences, -1);
+    c.changed = true;
+    if (displayReady)
+        showProcessReady();
+}
+
+void MainCommands::addAbsByCat()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    Plround* r = c.selectedRound();
+    int category = -1;
+    int reason = 0;
+    if (!g || !r || !hooks.categoryAbsence || !hooks.categoryAbsence(c, category, reason))
+        return;
+    const auto inCategory = [&](const Player* p) {
+        return p && p->catList.isIncludedByCat(c.categoryOwner(), category);
+    };
+    for (int i = r->nrabsences() - 1; i >= 0; --i)
+        if (inCategory(r->absences[size_t(i)]->player()))
+            r->remabsence(i);
+    for (const auto& p : g->players) {
+        if (!inCategory(p.get()))
+            continue;
+        Absence& ab = *r->absences[size_t(r->addabsence())];
+        ab.playernr = p->index;
+        ab.reason = reason;
+    }
+    c.selection.absenceRow = -1;
+    updateList(MainList::Absences, -1);
+    // The round's absences are not what they were: the file must be saved
+    // again like after any other edit of them.
+    c.changed = true;
+}
+
+void MainCommands::addRobinRounds()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    if (!g || g->nrplayers() == 0)
+        return;
+    const int n = g->nrplayers();
+    const int cycle = n % 2 == 0 ? n - 1 : n;
+    do {
+        if (c.fideMode && g->nrrounds() >= g->tgtrounds)
+            break;
+        const int rd = g->addround(false);
+        // A round left unpaired would sit empty between the cycle's rounds,
+        // and the rounds after it would be paired as if it had been played.
+        if (!generateGames(*g, rd, requestedPairing(), hooks.progress)) {
+            g->remround(rd);
+            break;
+        }
+    } while (g->nrrounds() % cycle != 0);
+    showRounds(*this, *g, -1);
+    c.changed = true;
+}
+
+void MainCommands::addKeizerFinal()
+{
+    CompGroup* g = current().selectedGroup();
+    if (!g)
+        return;
+    const int idx = g->addKeizerFinal();
+    showRounds(*this, *g, idx);
+    current().changed = true;
+    showProcessReady();
+}
+
+void MainCommands::generateScheveningen()
+{
+    CompGroup* g = current().selectedGroup();
+    Plround* r = current().selectedRound();
+    // Without a schedule of the competition's size the boards stay as they
+    // were: nothing to save and nothing to call ready.
+    if (!r || !r->generateScheveningen())
+        return;
+    showRounds(*this, *g, r->index);
+    current().changed = true;
+    showProcessReady();
+}
+
+// ---------------------------------------------------------------- checks and lists
+
+void MainCommands::CheckRanking()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    const Plround* r = c.selectedRound();
+    if (!r)
+        return;
+    RoundCheck checks { 1, 2 };
+    if (c.fideMode)
+        checks.add(3);
+    if (g->compok(0, r->index, checks))
+        DialogForm->runMessage(txt(TXT_NO_ERRORS_FOUND));
+}
+
+void MainCommands::ListAdjourned()
+{
+    if (const Plround* r = current().selectedRound())
+        current().selectedGroup()->listAdjourned(r->index);
+}
+
+void MainCommands::ListNotCompleted()
+{
+    if (const Plround* r = current().selectedRound())
+        current().selectedGroup()->listNotCompleted(r->index);
+}
+
+void MainCommands::ListUnrated()
+{
+    if (CompGroup* g = current().selectedGroup())
+        g->listUnrated();
+}
+
+void MainCommands::ListNotSubmitted()
+{
+    if (CompGroup* g = current().selectedGroup())
+        g->listNotSubmitted();
+}
