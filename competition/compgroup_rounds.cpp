@@ -44,6 +44,12 @@ void CompGroup::renumberRounds(int from)
 
 bool CompGroup::canAddRound() const
 {
+    // A file holds at most maxRounds rounds of a group: one more would make
+    // the competition's own file unreadable.
+    if (nrrounds() >= maxRounds) {
+        DialogForm->runMessage(formatText(txt(TXT_ROUND_LIMIT), maxRounds));
+        return false;
+    }
     if (nrrounds() < tgtrounds)
         return true;
     if (comp().fideMode) {

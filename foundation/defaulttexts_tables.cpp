@@ -185,6 +185,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_TOO_MANY_GROUPS, 0, "Could not read file %s\nIt holds more than %d groups"),
     T(TXT_TOO_MANY_PLAYERS, 0, "Could not read file %s\nGroup %d holds more than %d players"),
     T(TXT_TOO_MANY_ROUNDS, 0, "Could not read file %s\nGroup %d holds more than %d rounds"),
+    T(TXT_ROUND_LIMIT, 0, "A group can't hold more than %d rounds."),
 
     // Master-data lists and their deletion
     T(TXT_ASK_DELETE_VENUE, 4050, "Do you really want to delete\nthis venue?"),

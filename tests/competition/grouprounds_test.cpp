@@ -98,6 +98,19 @@ TEST_F(GroupEditTest, AddingRoundsBeyondThePlan)
     EXPECT_EQ(dialog.lastMessage, txt(TXT_FIDE_TOO_MANY_ROUNDS));
 }
 
+// The competition file reads at most maxRounds rounds of a group: the group
+// never gets more, whatever the plan says, so that its file reads back.
+TEST_F(GroupEditTest, NoRoundBeyondWhatTheFileCanHold)
+{
+    g.tgtrounds = CompGroup::maxRounds + 5;
+    while (g.nrrounds() < CompGroup::maxRounds - 1)
+        g.addround(false);
+    EXPECT_TRUE(g.canAddRound());
+    g.addround(false);
+    EXPECT_FALSE(g.canAddRound());
+    EXPECT_EQ(dialog.lastMessage, formatText(txt(TXT_ROUND_LIMIT), CompGroup::maxRounds));
+}
+
 TEST_F(GroupEditTest, FideModeKeepsTheRoundOrder)
 {
     for (int i = 0; i < 3; ++i)
