@@ -1,6 +1,7 @@
 // The Ranking list of the main window: making its source ranks the group
-// once and fills every listed row, so its cost is one standings computation
-// plus the texts of all rows; the window then reads only the rows on screen.
+// once and picks the listed players; the window then reads the cells of the
+// rows on screen. The per-round "Results" cells cost a pass over each round's
+// games per row, which only the rows read pay.
 #include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/ranklayout.h"

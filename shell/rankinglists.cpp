@@ -14,12 +14,11 @@
 #include "records/plround.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
 
-// A list whose cells were all computed when it was made.
+// A list whose cells were all made with it (the History list: a few rows).
 class FilledList : public ListSource
 {
 public:
@@ -46,11 +45,6 @@ public:
     void addColumn(std::string caption, int width, bool rightAligned)
     {
         m_columns.push_back({ std::move(caption), width, rightAligned });
-    }
-    void reserveRows(int n)
-    {
-        m_rows.reserve(size_t(std::max(n, 0)));
-        m_records.reserve(size_t(std::max(n, 0)));
     }
     // Appends a row showing record `record` (-1 none); its cells follow.
     std::vector<std::string>& addRow(int record)
@@ -93,13 +87,19 @@ void appendSplit(std::vector<std::string>& cells, const std::string& text, size_
     }
 }
 
-class RankingBuilder
+// The Ranking list. The rows (which players, in which order) are fixed when
+// the list is made; a row's cells are made when first asked for and kept, so
+// a window pays only for the rows it shows. The cells read the players'
+// standings fields, which the next ranking of the group overwrites (a report,
+// the History list): a row asked for after a ranking with other round, period
+// or rank order first ranks the group again as this list did.
+class RankingList : public ListSource
 {
 public:
-    RankingBuilder(const Competition& comp, CompGroup* grp, const rankLayout& layout, int cat, int period)
+    RankingList(const Competition& comp, CompGroup* grp, const rankLayout& layout, int cat, int period)
         : m_grp(grp)
-        , m_layout(layout)
-        , m_cat(cat)
+        , m_period(period)
+        , m_order(layout.rankorder)
     {
         for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos)
             if (layout.fields[size_t(pos)] >= 0 && layout.showFieldOnScreen(pos, cat))
@@ -111,68 +111,106 @@ public:
         for (int col : comp.rankOrderColumns(layout.rankorder))
             if (col >= 0)
                 m_critColumns.push_back(col);
+        makeColumns();
     }
 
-    void makeColumns(FilledList& list) const
+    // The rows of round rd: the players the layout counts for category cat,
+    // in standings order, within the layout's range. The group is ranked.
+    void makeRows(const rankLayout& layout, int rd, int cat)
+    {
+        m_rd = rd;
+        const CompGroup& g = *m_grp;
+        int first = 0;
+        int last = -1;
+        layout.listedPlaces(g.rankingSize(&layout, rd, cat, -1, -1, 0), first, last);
+        m_players.reserve(size_t(std::max(last - first + 1, 0)));
+        int place = 0; // among the players the layout counts
+        for (int pl : g.ranking) {
+            const Player* p = g.player(pl);
+            if (!p || !p->useInCalc(&layout, rd, cat, -1, -1, 0))
+                continue;
+            if (place > last)
+                break;
+            if (place >= first)
+                m_players.push_back(pl);
+            ++place;
+        }
+        m_firstPlace = first;
+        m_cells.resize(m_players.size());
+    }
+
+    const std::vector<ListColumn>& columns() const override
+    {
+        return m_columns;
+    }
+    int rowCount() const override
+    {
+        return int(m_players.size());
+    }
+    std::string cell(int row, int col) const override
+    {
+        if (row < 0 || row >= rowCount())
+            return {};
+        std::vector<std::string>& cells = m_cells[size_t(row)];
+        if (cells.empty())
+            fillRow(row, cells);
+        return col >= 0 && size_t(col) < cells.size() ? cells[size_t(col)] : std::string();
+    }
+    int recordOf(int row) const override
+    {
+        return row >= 0 && row < rowCount() ? m_players[size_t(row)] : -1;
+    }
+
+private:
+    void makeColumns()
     {
         for (int t : m_fields) {
             if (t == 62 || t == 63) {
                 const ListColumn c = rankColumn(t);
                 for (int r : m_rounds)
-                    list.addColumn(std::to_string(r + 1), c.width, c.rightAligned);
+                    m_columns.push_back({ std::to_string(r + 1), c.width, c.rightAligned });
             } else if (t == 64) {
-                for (int col : m_critColumns) {
-                    ListColumn c = rankColumn(col);
-                    list.addColumn(std::move(c.caption), c.width, c.rightAligned);
-                }
+                for (int col : m_critColumns)
+                    m_columns.push_back(rankColumn(col));
             } else {
-                ListColumn c = rankColumn(t);
-                list.addColumn(std::move(c.caption), c.width, c.rightAligned);
+                m_columns.push_back(rankColumn(t));
             }
         }
     }
 
-    void makeRows(FilledList& list, int rd) const
+    void fillRow(int row, std::vector<std::string>& cells) const
     {
-        const CompGroup& g = *m_grp;
-        int first = 0;
-        int last = -1;
-        m_layout.listedPlaces(g.rankingSize(&m_layout, rd, m_cat, -1, -1, 0), first, last);
-        list.reserveRows(last - first + 1);
-        int place = 0; // among the players the layout counts
-        for (int pl : g.ranking) {
-            const Player* p = g.player(pl);
-            if (!p || !p->useInCalc(&m_layout, rd, m_cat, -1, -1, 0))
-                continue;
-            if (place > last)
-                break;
-            if (place >= first)
-                addRow(list.addRow(pl), *p, place);
-            ++place;
-        }
-    }
-
-private:
-    void addRow(std::vector<std::string>& cells, const Player& p, int place) const
-    {
+        CompGroup& g = *m_grp;
+        if (g.firstRankingRound != 0 || g.lastRankingRound != m_rd || g.rankingPeriod != m_period
+            || g.appliedRankingOrder != m_order)
+            g.calcranking(m_rd, {}, m_order, m_period);
+        const Player* p = g.player(m_players[size_t(row)]);
+        if (!p) // the players changed without a new list
+            return;
+        cells.reserve(m_columns.size());
         for (int t : m_fields) {
             if (t == 0)
-                cells.push_back(std::to_string(place + 1));
+                cells.push_back(std::to_string(m_firstPlace + row + 1));
             else if (t == 62 || t == 63)
-                appendSplit(cells, p.rankingColumn(t, 1), m_rounds.size());
+                appendSplit(cells, p->rankingColumn(t, 1), m_rounds.size());
             else if (t == 64)
-                appendSplit(cells, p.rankingColumn(t, 1), m_critColumns.size());
+                appendSplit(cells, p->rankingColumn(t, 1), m_critColumns.size());
             else
-                cells.push_back(p.rankingColumn(t, 1));
+                cells.push_back(p->rankingColumn(t, 1));
         }
     }
 
     CompGroup* m_grp;
-    const rankLayout& m_layout;
-    int m_cat;
+    int m_period;
+    int m_order;
+    int m_rd = -1;
     std::vector<int> m_fields; // the column types drawn on screen, in order
     std::vector<int> m_rounds; // the rounds of the columns 62 and 63
     std::vector<int> m_critColumns; // the column types of the columns of 64
+    std::vector<ListColumn> m_columns;
+    std::vector<int> m_players; // the player of each row
+    int m_firstPlace = 0; // the place of the first row among the counted players
+    mutable std::vector<std::vector<std::string>> m_cells; // a row's cells; empty until asked for
 };
 
 // --------------------------------------------------------------- history
@@ -193,7 +231,7 @@ public:
     {
         const double start = m_grp.plival.empty() ? 0 : m_grp.plival[0];
         double total = m_comp.useValues() ? start : 0;
-        addRow(-1, "", number(start), txt(TXT_HIST_VALUE));
+        addRow(-1, "", txt(TXT_HIST_VALUE), number(start));
 
         for (int r = 0; r <= rdnr; ++r) {
             const Plround& rnd = *m_grp.rounds[size_t(r)];
@@ -218,7 +256,7 @@ public:
                 total += a->scr;
             }
         }
-        addRow(-1, "", number(total), txt(TXT_HIST_TOTAL));
+        addRow(-1, "", txt(TXT_HIST_TOTAL), number(total));
     }
 
 private:
@@ -245,7 +283,7 @@ private:
         return std::to_string(m_grp.historyPosition(0, r) + 1);
     }
 
-    std::vector<std::string>& addRow(int record, std::string round, std::string points, std::string what)
+    std::vector<std::string>& addRow(int record, std::string round, std::string what, std::string points)
     {
         std::vector<std::string>& cells = m_list.addRow(record);
         cells.push_back(std::move(round));
@@ -272,7 +310,7 @@ private:
     void addAbsence(const Absence& a, int r)
     {
         std::vector<std::string>& cells
-            = addRow(-1, roundCell(r, a.pool, a.subround), number(a.scr), a.absenceReasonText(true));
+            = addRow(-1, roundCell(r, a.pool, a.subround), a.absenceReasonText(true), number(a.scr));
         cells.push_back(number(a.tot));
         cells.push_back(placeAfter(r));
     }
@@ -289,7 +327,7 @@ private:
         if (!row)
             return 0;
         std::vector<std::string>& cells
-            = addRow(-1, std::to_string(r + 1), number(m_pl.rdcor), txt(TXT_HIST_CORRECTION));
+            = addRow(-1, std::to_string(r + 1), txt(TXT_HIST_CORRECTION), number(m_pl.rdcor));
         cells.emplace_back();
         cells.emplace_back();
         return m_pl.rdcor;
@@ -310,19 +348,17 @@ private:
 
 std::unique_ptr<ListSource> makeRankingList(Competition& comp, CompGroup* grp, int rd, int layout, int cat, int period)
 {
-    auto list = std::make_unique<FilledList>();
     if (comp.nrRankLayouts() == 0)
-        return list;
+        return std::make_unique<FilledList>();
     const rankLayout& lay = *comp.rankLayouts[size_t(std::clamp(layout, 0, comp.nrRankLayouts() - 1))];
     const bool withRows = grp && rd >= 0;
     // Ranked before the columns are made: the per-round columns are the
     // rounds of this ranking, which the rows' texts follow.
     if (withRows)
         grp->calcranking(rd, {}, lay.rankorder, period);
-    const RankingBuilder builder(comp, grp, lay, cat, period);
-    builder.makeColumns(*list);
+    auto list = std::make_unique<RankingList>(comp, grp, lay, cat, period);
     if (withRows)
-        builder.makeRows(*list, rd);
+        list->makeRows(lay, rd, cat);
     return list;
 }
 

@@ -1,11 +1,7 @@
 #pragma once
 
 // The contents of the Ranking and History lists of the main window, and the
-// rating details of one player, without the window. Both lists are computed
-// in full when their source is made: a ranking computation changes every
-// player's standings fields, so cells read later could show another round,
-// period or rank order than the rows' order (a report or the other list may
-// rank the group in between).
+// rating details of one player, without the window.
 
 #include "shell/listsource.h"
 
@@ -35,6 +31,11 @@ class TInfoForm;
 // range: 0 all, n > 0 the first n places, n < 0 the last -n places. The
 // position column shows the player's place among the counted players;
 // recordOf(row) is the player's index in the group.
+//
+// A row's cells are made when first asked for, from the players' standings
+// fields, and kept. A row first asked for after the group was ranked with
+// another round, period or rank order (a report, the History list) ranks the
+// group again as this list did, so every row shows this list's ranking.
 //
 // rd < 0, no group or no layout: the columns only (no group, no layout: no
 // per-round columns; no layout: none at all).
@@ -73,7 +74,8 @@ bool checkBeforeRanking(CompGroup* grp, int rd, bool rankingTabVisible);
 // competition uses values, else 0. recordOf(row) is the opponent's index for
 // a game row, -1 for every other row.
 //
-// No group or plnr not a player of it: the columns only.
+// No group or plnr not a player of it: the columns only. Every cell is made
+// with the list.
 std::unique_ptr<ListSource> makeHistoryList(
     Competition& comp, CompGroup* grp, int plnr, int rdnr, int order, int period);
 

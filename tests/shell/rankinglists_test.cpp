@@ -206,11 +206,17 @@ TEST_F(RankingListTest, ResultsColumnsAreTheCountedRoundsOfThePeriod)
             EXPECT_FALSE(list->cell(r, 1).empty());
         }
     }
-    // A later ranking of another period leaves the made list as it was.
-    auto all = makeRankingList(comp, &g, 2, 0, -1, -1);
-    const auto before = rows(*all);
-    g.calcranking(2, {}, 0, 1);
-    EXPECT_EQ(rows(*all), before);
+    // Rows first read after the group was ranked on another round, period or
+    // rank order still show the list's own ranking.
+    const auto fresh = rows(*makeRankingList(comp, &g, 2, 0, -1, -1));
+    setOrder(1, { 1, 23 });
+    for (int order : { 0, 1 }) {
+        for (int period : { -1, 0 }) {
+            auto list = makeRankingList(comp, &g, 2, 0, -1, -1);
+            g.calcranking(1, {}, order, period);
+            EXPECT_EQ(rows(*list), fresh) << order << " " << period;
+        }
+    }
 }
 
 TEST_F(RankingListTest, WithoutARoundOnlyTheColumns)
@@ -325,7 +331,7 @@ TEST_F(RankingListTest, HistoryStopsAtTheRoundAndCountsOnlyThePeriod)
     EXPECT_EQ(second->cell(2, 3), "1.0");
 }
 
-TEST_F(RankingListTest, HistoryOfNoPlayerHasOnlyTheColumns)
+TEST_F(RankingListTest, HistoryOfNoPlayerHasOnlyTheColumnsAndOfNoRoundsTheTotal)
 {
     for (int plnr : { -1, 6 }) {
         auto list = makeHistoryList(comp, &g, plnr, -1, 0, -1);
@@ -333,6 +339,12 @@ TEST_F(RankingListTest, HistoryOfNoPlayerHasOnlyTheColumns)
         EXPECT_EQ(list->rowCount(), 0);
     }
     EXPECT_EQ(makeHistoryList(comp, nullptr, 0, -1, 0, -1)->rowCount(), 0);
+    // A group without rounds: the start value and the total.
+    g.rounds.clear();
+    auto empty = makeHistoryList(comp, &g, 0, -1, 0, -1);
+    ASSERT_EQ(empty->rowCount(), 2);
+    EXPECT_EQ(empty->cell(1, 2), "Total");
+    EXPECT_EQ(empty->cell(1, 3), "0.0");
 }
 
 TEST_F(RankingListTest, ResetRoundStartsTheRunningScoreAgain)
