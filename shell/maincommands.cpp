@@ -171,6 +171,7 @@ void MainCommands::selectComp(Competition& c)
 {
     theCompetition = &c;
     activateComp();
+    refresh(2);
 }
 
 void MainCommands::activateComp()

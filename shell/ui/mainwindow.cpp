@@ -1,9 +1,11 @@
 #include "shell/ui/mainwindow.h"
 
+#include "competition/competition.h"
 #include "foundation/settings.h"
 #include "shell/commandtable.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
+#include "shell/ui/listpages.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -45,10 +47,15 @@ MainWindow::MainWindow(QWidget* parent)
     theForm->busyChanged = [this](bool busy) { showBusy(busy); };
     theForm->tabActivated = [this](int tab) { tabWidget->setCurrentIndex(tab); };
     theForm->setHandler("Exit", [this](const ControlRow&) { close(); });
+    installHooks();
     enableComponents();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The lists read the competitions, which go before the widgets.
+    listPages->releaseAll();
+}
 
 MainCommands& MainWindow::commands()
 {
@@ -68,6 +75,28 @@ QMenu* MainWindow::popup(const QString& name) const
 QTabWidget* MainWindow::tabs() const
 {
     return tabWidget;
+}
+
+ListPages& MainWindow::lists()
+{
+    return *listPages;
+}
+
+void MainWindow::installHooks()
+{
+    MainWindowHooks& h = core->hooks;
+    h.refresh = [this](int mode) {
+        listPages->updateTabCards(mode);
+        enableComponents();
+    };
+    h.updateList = [this](MainList list, int idx) { listPages->updateList(list, idx); };
+    h.activateComp = [this](Competition& c) {
+        // The ranking shown starts from the competition's main order and
+        // layout; the built menus follow as they open.
+        c.resetRankingView();
+    };
+    connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
+    listPages->updateTabCards(2);
 }
 
 void MainWindow::buildMenus()
@@ -161,8 +190,13 @@ void MainWindow::buildToolbar()
 
 void MainWindow::buildTabs()
 {
-    tabWidget = new QTabWidget(this);
+    auto* central = new QWidget(this);
+    auto* centralColumn = new QVBoxLayout(central);
+    auto* selectorRow = new QWidget(central);
+    centralColumn->addWidget(selectorRow);
+    tabWidget = new QTabWidget(central);
     tabWidget->setObjectName("TabCards");
+    centralColumn->addWidget(tabWidget, 1);
     for (size_t t = 0; t < tabNames().size(); ++t) {
         auto* page = new QWidget(tabWidget);
         page->setObjectName(qs(tabNames()[t]));
@@ -182,7 +216,8 @@ void MainWindow::buildTabs()
         row->addStretch();
         tabWidget->addTab(page, qs(tabCaptions()[t]));
     }
-    setCentralWidget(tabWidget);
+    setCentralWidget(central);
+    listPages = new ListPages(*core, *tabWidget, *selectorRow);
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::handleTabChange);
 }
 
@@ -267,5 +302,7 @@ void MainWindow::handleControlClick()
 void MainWindow::handleTabChange(int index)
 {
     theForm->visibleTab = index;
+    if (listPages)
+        listPages->updateTabCards(1);
     enableComponents();
 }

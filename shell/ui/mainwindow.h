@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class ListPages;
 class MainCommands;
 class MainWindowForm;
 class QAbstractButton;
@@ -32,6 +33,8 @@ public:
     // A list's pop-up menu by its name ("PPGames" ...).
     QMenu* popup(const QString& name) const;
     QTabWidget* tabs() const;
+    // The lists and selectors of the tab pages.
+    ListPages& lists();
 
 public slots:
     // Shows what the form's rules decide for every control but the pop-ups.
@@ -58,12 +61,16 @@ private:
     // destination.
     void rebuildRankLayouts();
     void showBusy(bool busy);
+    // The window's side of the core's hooks: the tab refresh, one list's
+    // refill, a competition made the current one.
+    void installHooks();
     void applyState(const ControlRow& row);
 
     std::unique_ptr<MainCommands> core;
     std::unique_ptr<MainWindowForm> theForm;
     QToolBar* toolbar = nullptr;
     QTabWidget* tabWidget = nullptr;
+    ListPages* listPages = nullptr;
     QLabel* statusPanels[3] = {};
     QHash<QString, QMenu*> menus; // sub-menus and pop-ups
     QHash<QString, QAction*> actions; // items and tool-bar buttons

@@ -1,0 +1,536 @@
+#include "shell/ui/listpages.h"
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "dialogs/ui/listviewex.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "records/plround.h"
+#include "shell/enabling.h"
+#include "shell/maincommands.h"
+#include "shell/mainlists.h"
+#include "shell/rankinglists.h"
+#include "shell/ui/recordlistmodel.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTabWidget>
+#include <algorithm>
+
+struct ListPages::Page
+{
+    TListViewEx* view = nullptr;
+    RecordListModel* model = nullptr;
+    int tab = 0;
+};
+
+namespace {
+
+constexpr std::array<const char*, 7> kListNames
+    = { "GroupList", "PlayerList", "RoundList", "AbsenceList", "GameList", "RankingList", "HistoryList" };
+
+QString qtext(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QComboBox* makeCombo(const char* name, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumContentsLength(12);
+    return box;
+}
+
+// The page's column layout: the lists go where the page had its stretch.
+QVBoxLayout* pageColumn(QWidget* page)
+{
+    auto* column = qobject_cast<QVBoxLayout*>(page->layout());
+    if (column && column->count() > 0 && column->itemAt(column->count() - 1)->spacerItem())
+        delete column->takeAt(column->count() - 1);
+    return column;
+}
+
+} // namespace
+
+ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selectorRow)
+    : QObject(&tabs)
+    , commands(commands)
+    , tabs(tabs)
+{
+    auto* top = new QHBoxLayout(&selectorRow);
+    top->setContentsMargins(0, 0, 0, 0);
+    GroupSelect = makeCombo("GroupSelect", &selectorRow);
+    RoundSelect = makeCombo("RoundSelect", &selectorRow);
+    top->addWidget(GroupSelect);
+    top->addWidget(RoundSelect);
+    top->addStretch();
+
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto p = std::make_unique<Page>();
+        p->tab = TAB_GROUPS + int(i);
+        QWidget* pageWidget = tabs.widget(p->tab);
+        QVBoxLayout* column = pageColumn(pageWidget);
+        const auto which = MainList(i);
+        if (which == MainList::Ranking || which == MainList::History) {
+            auto* row = new QHBoxLayout;
+            if (which == MainList::Ranking) {
+                RankLayoutSelect = makeCombo("RankLayoutSelect", pageWidget);
+                PeriodSelect = makeCombo("PeriodSelect", pageWidget);
+                CategorySelect = makeCombo("CategorySelect", pageWidget);
+                row->addWidget(RankLayoutSelect);
+                row->addWidget(PeriodSelect);
+                row->addWidget(CategorySelect);
+            } else {
+                PlayerSelect = makeCombo("PlayerSelect", pageWidget);
+                HistPeriodSelect = makeCombo("HistPeriodSelect", pageWidget);
+                HistRankingSelect = makeCombo("HistRankingSelect", pageWidget);
+                row->addWidget(PlayerSelect);
+                row->addWidget(HistPeriodSelect);
+                row->addWidget(HistRankingSelect);
+            }
+            row->addStretch();
+            column->addLayout(row);
+        }
+        if (which == MainList::Games) {
+            showUnfinishedGamesOnly = new QCheckBox("Show unfinished games only", pageWidget);
+            showUnfinishedGamesOnly->setObjectName("showUnfinishedGamesOnly");
+            column->addWidget(showUnfinishedGamesOnly);
+        }
+        p->view = new TListViewEx(pageWidget);
+        p->view->setObjectName(kListNames[i]);
+        p->model = new RecordListModel(p->view);
+        p->view->setModel(p->model);
+        column->addWidget(p->view, 1);
+        connect(p->view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, which](const QModelIndex& current) { rowSelected(which, current.isValid() ? current.row() : -1); });
+        connect(p->view, &TListViewEx::endColumnResize, this, [this, which] { storeWidths(which); });
+        pages[i] = std::move(p);
+    }
+
+    connect(GroupSelect, &QComboBox::activated, this, [this](int item) { this->commands.selectGroup(item); });
+    connect(RoundSelect, &QComboBox::activated, this, [this](int item) { this->commands.selectround(item); });
+    connect(PlayerSelect, &QComboBox::activated, this, [this] { selectPlayer(); });
+    connect(HistRankingSelect, &QComboBox::activated, this, [this] { selectPlayer(); });
+    connect(HistPeriodSelect, &QComboBox::activated, this, [this] { updateTabCards(1); });
+    for (QComboBox* box : { RankLayoutSelect, PeriodSelect, CategorySelect })
+        connect(box, &QComboBox::activated, this, [this] { selectLayout(); });
+    connect(showUnfinishedGamesOnly, &QCheckBox::clicked, this, [this](bool on) {
+        // The games list shows what the box says; the game keeps its row
+        // selected where it is still listed.
+        Competition& c = comp();
+        const int game = c.activeGameIndex();
+        c.showUnfinishedGamesOnly = on;
+        Plround* rd = c.selectedRound();
+        updategames(rd, rd && game >= 0 ? rd->listIdx(game) : -1);
+    });
+}
+
+ListPages::~ListPages() = default;
+
+Competition& ListPages::comp() const
+{
+    return commands.current();
+}
+
+ListPages::Page& ListPages::page(MainList which) const
+{
+    return *pages[std::size_t(which)];
+}
+
+TListViewEx* ListPages::list(MainList which) const
+{
+    return page(which).view;
+}
+
+RecordListModel* ListPages::model(MainList which) const
+{
+    return page(which).model;
+}
+
+void ListPages::refill(MainList which, std::unique_ptr<ListSource> source, int idx, const std::string& widths)
+{
+    Page& p = page(which);
+    TListViewEx* view = p.view;
+    const bool active = tabs.currentIndex() == p.tab;
+    const int top = view->topRow();
+    const int visible = view->visibleRows();
+    const bool wasFilling = filling;
+    filling = true;
+    if (active)
+        view->setUpdatesEnabled(false);
+    view->setGridLines(theSettings->gridLines);
+    p.model->setSource(std::move(source));
+    const std::vector<ListColumn>& columns
+        = p.model->source() ? p.model->source()->columns() : std::vector<ListColumn>();
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].width > 0)
+            view->header()->resizeSection(int(c), columns[c].width);
+    view->setColumnWidths(qtext(widths));
+    const int rows = p.model->rowCount();
+    const int show = rowToShow(top, visible, idx, rows);
+    if (show >= 0)
+        view->scrollTo(p.model->index(show, 0), QAbstractItemView::EnsureVisible);
+    if (active && idx >= 0 && idx < rows) {
+        view->setFocus();
+        view->selectionModel()->setCurrentIndex(
+            p.model->index(idx, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else if (!active && idx >= 0 && idx < rows) {
+        // Out of sight nothing is selected, but the row is the list's
+        // current one: the list does not take its first row as it gets the
+        // focus when its page is shown.
+        view->selectionModel()->setCurrentIndex(p.model->index(idx, 0), QItemSelectionModel::NoUpdate);
+    }
+    if (active)
+        view->setUpdatesEnabled(true);
+    filling = wasFilling;
+}
+
+void ListPages::fillCombo(QComboBox* box, const std::vector<std::string>& items, int selected)
+{
+    const bool wasFilling = filling;
+    filling = true;
+    box->clear();
+    QStringList texts;
+    texts.reserve(qsizetype(items.size()));
+    for (const std::string& s : items)
+        texts << qtext(s);
+    box->addItems(texts);
+    box->setCurrentIndex(selected >= 0 && selected < box->count() ? selected : -1);
+    filling = wasFilling;
+}
+
+// --- the lists
+
+void ListPages::updategroups(int idx)
+{
+    Competition& c = comp();
+    c.actGroup = idx;
+    c.selection.groupRow = idx;
+    refill(MainList::Groups, makeGroupList(c), idx, c.wthGroups);
+    updateGroupSelect(idx);
+}
+
+void ListPages::updateplayers(CompGroup* grp, int idx)
+{
+    Competition& c = comp();
+    if (grp)
+        grp->actplayer = idx;
+    c.selection.playerRow = idx;
+    refill(MainList::Players, makePlayerList(c, grp), idx, c.wthPlayers);
+    updatePlayerSelect(grp && idx >= 0 && idx < grp->nrplayers() ? idx : -1);
+}
+
+void ListPages::updaterounds(CompGroup* grp, int idx)
+{
+    Competition& c = comp();
+    if (grp)
+        grp->actRound = idx;
+    c.selection.roundRow = idx;
+    refill(MainList::Rounds, makeRoundList(c, grp), idx, c.wthRounds);
+    updateRoundSelect(idx);
+}
+
+void ListPages::updateabsences(Plround* rd, int idx)
+{
+    Competition& c = comp();
+    c.selection.absenceRow = idx;
+    refill(MainList::Absences, makeAbsenceList(c, rd), idx, c.wthAbsences);
+}
+
+void ListPages::updategames(Plround* rd, int idx)
+{
+    Competition& c = comp();
+    c.selection.gameRow = idx;
+    refill(MainList::Games, makeGameList(c, rd), idx, c.wthGames);
+}
+
+void ListPages::UpdateRanking(Plround* rd, int layout, int cat)
+{
+    Competition& c = comp();
+    CompGroup* g = c.selectedGroup();
+    const int period = PeriodSelect->currentIndex() - 1;
+    std::string widths;
+    if (layout >= 0 && layout < c.nrRankLayouts())
+        widths = c.rankLayouts[std::size_t(layout)]->wthRanking;
+    refill(MainList::Ranking, makeRankingList(c, g, rd ? rd->index : -1, layout, cat, period), -1, widths);
+    updateRankingSelect(layout);
+}
+
+void ListPages::UpdatePlayerHist(int plnr, int rdnr, int order)
+{
+    Competition& c = comp();
+    CompGroup* g = c.selectedGroup();
+    const int period = HistPeriodSelect->currentIndex() - 1;
+    auto source = makeHistoryList(c, g, plnr, rdnr, order, period);
+    const int last = source->rowCount() - 1;
+    Page& p = page(MainList::History);
+    refill(MainList::History, std::move(source), -1, c.wthHistory);
+    if (last >= 0)
+        p.view->scrollTo(p.model->index(last, 0));
+}
+
+void ListPages::updateList(MainList which, int idx)
+{
+    Competition& c = comp();
+    CompGroup* g = c.selectedGroup();
+    switch (which) {
+    case MainList::Groups:
+        updategroups(idx);
+        break;
+    case MainList::Players:
+        updateplayers(g, idx);
+        break;
+    case MainList::Rounds:
+        updaterounds(g, idx);
+        break;
+    case MainList::Absences:
+        updateabsences(c.selectedRound(), idx);
+        break;
+    case MainList::Games:
+        updategames(c.selectedRound(), idx);
+        break;
+    case MainList::Ranking:
+        UpdateRanking(c.selectedRound(), c.screenRanking, CategorySelect->currentIndex() - 1);
+        break;
+    case MainList::History:
+        UpdatePlayerHist(c.selectedPlayerIndex(), c.selectedRoundIndex(), HistRankingSelect->currentIndex());
+        break;
+    }
+}
+
+void ListPages::releaseAll()
+{
+    for (auto& p : pages)
+        p->model->setSource(nullptr);
+}
+
+void ListPages::updateRow(MainList which, int row)
+{
+    page(which).model->refreshRow(row);
+}
+
+// --- the selectors
+
+void ListPages::updateGroupSelect(int idx)
+{
+    Competition& c = comp();
+    const SelectorItems items = ::updateGroupSelect(c, idx);
+    fillCombo(GroupSelect, items.items, items.selected);
+    c.selection.groupItem = GroupSelect->currentIndex();
+}
+
+void ListPages::updatePlayerSelect(int idx)
+{
+    Competition& c = comp();
+    const SelectorItems items = ::updatePlayerSelect(c.selectedGroup(), idx);
+    fillCombo(PlayerSelect, items.items, items.selected);
+    c.selection.playerItem = PlayerSelect->currentIndex();
+}
+
+void ListPages::updateRoundSelect(int idx)
+{
+    Competition& c = comp();
+    const SelectorItems items = ::updateRoundSelect(c.selectedGroup(), idx);
+    fillCombo(RoundSelect, items.items, items.selected);
+    c.selection.roundItem = RoundSelect->currentIndex();
+}
+
+void ListPages::updatePeriodSelects()
+{
+    Competition& c = comp();
+    for (QComboBox* box : { PeriodSelect, HistPeriodSelect }) {
+        const SelectorItems items = ::updatePeriodSelect(c, box->currentIndex() - 1);
+        fillCombo(box, items.items, items.selected);
+    }
+}
+
+void ListPages::updateCategorySelect()
+{
+    Competition& c = comp();
+    const SelectorItems items = ::updateCategorySelect(c, CategorySelect->currentIndex() - 1);
+    fillCombo(CategorySelect, items.items, items.selected);
+}
+
+void ListPages::updateRankingSelect(int idx)
+{
+    Competition& c = comp();
+    const SelectorContent items = rankLayoutSelect(c, idx);
+    fillCombo(RankLayoutSelect, items.items, items.itemIndex);
+    c.selection.rankLayoutItem = RankLayoutSelect->currentIndex();
+}
+
+void ListPages::updateHistRankingSelect()
+{
+    Competition& c = comp();
+    const int keep = HistRankingSelect->currentIndex();
+    std::vector<std::string> names;
+    for (const auto& order : c.rankOrders)
+        names.push_back(order->name);
+    fillCombo(HistRankingSelect, names, keep >= 0 && keep < int(names.size()) ? keep : (names.empty() ? -1 : 0));
+}
+
+void ListPages::updateSelects()
+{
+    Competition& c = comp();
+    CompGroup* g = c.selectedGroup();
+    const int group = g ? g->index : (c.nrgroups() > 0 ? std::clamp(c.actGroup, -1, c.nrgroups() - 1) : -1);
+    updateGroupSelect(group);
+    g = c.selectedGroup();
+    updateRoundSelect(g ? g->actRound : -1);
+    updatePlayerSelect(g ? g->actplayer : -1);
+    updatePeriodSelects();
+    updateCategorySelect();
+    updateHistRankingSelect();
+    updateRankingSelect(c.screenRanking);
+}
+
+// --- the tab refresh
+
+void ListPages::updateTabCards(int mode)
+{
+    if (inUpdateTabCards) {
+        if (theSettings->debug & 1)
+            DialogForm->runDebug("Can't update tabcards");
+        return;
+    }
+    inUpdateTabCards = true;
+    // The lists out of sight let go of what they showed: a record they read
+    // may be gone by now (a closed competition, a removed round). Each is
+    // refilled as its page is shown.
+    for (auto& p : pages)
+        if (p->tab != tabs.currentIndex())
+            p->model->setSource(nullptr);
+    if (mode == 2)
+        updateSelects();
+    Competition& c = comp();
+    CompGroup* g = c.selectedGroup();
+    Plround* rd = c.selectedRound();
+    switch (tabs.currentIndex()) {
+    case TAB_GROUPS:
+        updategroups(c.selectedGroupIndex());
+        break;
+    case TAB_PLAYERS:
+        updateplayers(g, g ? g->actplayer : -1);
+        if (!g)
+            DialogForm->runMessage(txt(TXT_NEED_GROUP_FOR_PLAYERS));
+        break;
+    case TAB_ROUNDS:
+        updaterounds(g, g ? g->actRound : -1);
+        if (!g)
+            DialogForm->runMessage(txt(TXT_NEED_GROUP_FOR_ROUNDS));
+        break;
+    case TAB_ABSENCES:
+        updateabsences(rd, c.activeAbsenceIndex());
+        if (!rd)
+            DialogForm->runMessage(txt(TXT_NEED_ROUND_FOR_ABSENCES));
+        break;
+    case TAB_GAMES: {
+        const int game = c.activeGameIndex();
+        updategames(rd, rd && game >= 0 ? rd->listIdx(game) : -1);
+        if (!rd)
+            DialogForm->runMessage(txt(TXT_NEED_ROUND_FOR_GAMES));
+        break;
+    }
+    case TAB_RANKING:
+        UpdateRanking(rd, c.screenRanking, CategorySelect->currentIndex() - 1);
+        break;
+    case TAB_HISTORY:
+        UpdatePlayerHist(
+            c.selectedPlayerIndex(), c.selectedRoundIndex(), std::max(0, HistRankingSelect->currentIndex()));
+        break;
+    default:
+        break;
+    }
+    inUpdateTabCards = false;
+}
+
+// --- what the user selects
+
+void ListPages::rowSelected(MainList which, int row)
+{
+    if (filling)
+        return;
+    Competition& c = comp();
+    CompGroup* g = c.selectedGroup();
+    switch (which) {
+    case MainList::Groups:
+        c.selection.groupRow = row;
+        break;
+    case MainList::Players:
+        c.selection.playerRow = row;
+        if (g)
+            g->actplayer = row;
+        break;
+    case MainList::Rounds:
+        c.selection.roundRow = row;
+        break;
+    case MainList::Absences:
+        c.selection.absenceRow = row;
+        break;
+    case MainList::Games:
+        c.selection.gameRow = row;
+        break;
+    case MainList::Ranking:
+    case MainList::History:
+        break;
+    }
+    Q_EMIT selectionChanged();
+}
+
+void ListPages::storeWidths(MainList which)
+{
+    Competition& c = comp();
+    const std::string widths = page(which).view->columnWidths().toStdString();
+    switch (which) {
+    case MainList::Groups:
+        c.wthGroups = widths;
+        break;
+    case MainList::Players:
+        c.wthPlayers = widths;
+        break;
+    case MainList::Rounds:
+        c.wthRounds = widths;
+        break;
+    case MainList::Absences:
+        c.wthAbsences = widths;
+        break;
+    case MainList::Games:
+        c.wthGames = widths;
+        break;
+    case MainList::Ranking:
+        if (c.screenRanking >= 0 && c.screenRanking < c.nrRankLayouts())
+            c.rankLayouts[std::size_t(c.screenRanking)]->wthRanking = widths;
+        break;
+    case MainList::History:
+        c.wthHistory = widths;
+        break;
+    }
+}
+
+void ListPages::selectLayout()
+{
+    Competition& c = comp();
+    c.screenRanking = std::clamp(RankLayoutSelect->currentIndex(), 0, std::max(0, c.nrRankLayouts() - 1));
+    UpdateRanking(c.selectedRound(), c.screenRanking, CategorySelect->currentIndex() - 1);
+    Q_EMIT selectionChanged();
+}
+
+void ListPages::selectPlayer()
+{
+    if (inSelectPlayer)
+        return;
+    inSelectPlayer = true;
+    Competition& c = comp();
+    c.selection.playerItem = PlayerSelect->currentIndex();
+    if (CompGroup* g = c.selectedGroup())
+        g->actplayer = c.selectedPlayerIndex();
+    updateTabCards(1);
+    inSelectPlayer = false;
+    Q_EMIT selectionChanged();
+}

@@ -1,0 +1,298 @@
+// The main window's lists over a saved competition: every list shows the
+// records of the competition on screen, follows the competition, group and
+// round selected, keeps its place when refilled, and shows a round paired
+// from the window.
+
+#include "competition/compgroup.h"
+#include "dialogs/ui/listviewex.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "records/game.h"
+#include "records/options_systems.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "shell/enabling.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindowform.h"
+#include "shell/ui/listpages.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/pairingprogresswindow.h"
+#include "shell/ui/recordlistmodel.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/competition/generate.h"
+#include "tests/qtapplication.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace listpages_test {
+
+namespace fs = std::filesystem;
+
+struct ListPagesTest : CompetitionTest
+{
+    QApplication& qt = testApplication();
+    TDialogForm& dialog = app->consoleDialog();
+    fs::path dir = fs::temp_directory_path() / ("listpages_" + std::to_string(::getpid()));
+    MainWindow window;
+
+    ListPagesTest()
+    {
+        fs::create_directories(dir);
+        window.resize(1000, 700);
+    }
+    ~ListPagesTest() override
+    {
+        fs::remove_all(dir);
+    }
+    // A generated competition of n players and `rounds` rounds saved as `name`.
+    std::string saved(const std::string& name, int n, int rounds, uint32_t seed = 7)
+    {
+        Competition c;
+        generate::competition(c, n, rounds, seed);
+        c.name = name;
+        c.swissRtgAlg = DUTCH_OVRANDO17; // the built-in engine
+        const std::string fn = (dir / (name + ".ovd")).string();
+        EXPECT_TRUE(c.writecomp(fn, 0));
+        return fn;
+    }
+    Competition& comp()
+    {
+        return window.commands().current();
+    }
+    ListPages& lists()
+    {
+        return window.lists();
+    }
+    void showTab(int tab)
+    {
+        window.tabs()->setCurrentIndex(tab);
+    }
+    const ListSource& shown(MainList which)
+    {
+        const ListSource* s = lists().model(which)->source();
+        EXPECT_TRUE(s);
+        return *s;
+    }
+    // The column of a list whose caption is `caption`; -1 when none.
+    int column(MainList which, const std::string& caption, int from = 0)
+    {
+        const auto& cols = shown(which).columns();
+        for (std::size_t c = std::size_t(from); c < cols.size(); ++c)
+            if (cols[c].caption == caption)
+                return int(c);
+        return -1;
+    }
+    std::string cell(MainList which, int row, int col)
+    {
+        return lists().model(which)->data(lists().model(which)->index(row, col)).toString().toStdString();
+    }
+    int rows(MainList which)
+    {
+        return lists().model(which)->rowCount();
+    }
+    QAction* action(const char* name)
+    {
+        QAction* a = window.findChild<QAction*>(name);
+        EXPECT_TRUE(a) << name;
+        return a;
+    }
+    QPushButton* button(const char* name)
+    {
+        QPushButton* b = window.findChild<QPushButton*>(name);
+        EXPECT_TRUE(b) << name;
+        return b;
+    }
+};
+
+TEST_F(ListPagesTest, AnOpenedCompetitionFillsEveryListFromItsRecords)
+{
+    const std::string fn = saved("Spring Open", 20, 3);
+    ASSERT_TRUE(window.commands().OpenComp2(fn, 0, 0, comp().index));
+    CompGroup& g = *comp().groups.front();
+    ASSERT_EQ(comp().selectedGroup(), &g);
+
+    showTab(TAB_GROUPS);
+    ASSERT_EQ(rows(MainList::Groups), 1);
+    EXPECT_EQ(cell(MainList::Groups, 0, 1), "Open");
+    EXPECT_EQ(cell(MainList::Groups, 0, 2), "3");
+
+    showTab(TAB_PLAYERS);
+    ASSERT_EQ(rows(MainList::Players), 20);
+    const int name = column(MainList::Players, "Name");
+    ASSERT_GE(name, 0);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(cell(MainList::Players, i, name), g.player(i)->playerColumn(1, 1)) << i;
+    EXPECT_EQ(lists().PlayerSelect->count(), 20);
+
+    showTab(TAB_ROUNDS);
+    ASSERT_EQ(rows(MainList::Rounds), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(cell(MainList::Rounds, r, 1), g.round(r)->roundName());
+    ASSERT_EQ(lists().RoundSelect->count(), 3);
+
+    // The games and absences of the round chosen in the round selector.
+    lists().RoundSelect->setCurrentIndex(1);
+    emit lists().RoundSelect->activated(1);
+    Plround& rd = *g.round(1);
+    ASSERT_EQ(comp().selectedRound(), &rd);
+    showTab(TAB_GAMES);
+    ASSERT_EQ(rows(MainList::Games), rd.nrgames());
+    const int result = column(MainList::Games, "Result");
+    ASSERT_GE(result, 0);
+    for (int i = 0; i < rd.nrgames(); ++i)
+        EXPECT_EQ(cell(MainList::Games, i, result), rd.games[std::size_t(i)]->resultText()) << i;
+    showTab(TAB_ABSENCES);
+    EXPECT_EQ(rows(MainList::Absences), rd.nrabsences());
+
+    // The standings after the round: one row per player, in ranking order.
+    showTab(TAB_RANKING);
+    ASSERT_EQ(rows(MainList::Ranking), 20);
+    for (int r = 0; r < 20; ++r)
+        EXPECT_EQ(lists().model(MainList::Ranking)->recordOf(r), g.ranking[std::size_t(r)]) << r;
+
+    // A player's history: his first value, a row per game and the total.
+    lists().PlayerSelect->setCurrentIndex(0);
+    emit lists().PlayerSelect->activated(0);
+    showTab(TAB_HISTORY);
+    EXPECT_EQ(rows(MainList::History), 2 + 2); // value, two rounds, total
+}
+
+TEST_F(ListPagesTest, EachOpenCompetitionShowsItsOwnLists)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("First", 20, 2), 0, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Second", 9, 1), 0, 0, -1));
+    showTab(TAB_PLAYERS);
+    EXPECT_EQ(rows(MainList::Players), 9);
+    ASSERT_TRUE(window.form().selectCompetition(0));
+    EXPECT_EQ(comp().name, "First");
+    EXPECT_EQ(rows(MainList::Players), 20);
+    EXPECT_EQ(lists().RoundSelect->count(), 2);
+    ASSERT_TRUE(window.form().selectCompetition(1));
+    EXPECT_EQ(rows(MainList::Players), 9);
+    EXPECT_EQ(lists().RoundSelect->count(), 1);
+}
+
+TEST_F(ListPagesTest, ARefillKeepsTheListWhereItWas)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Big", 300, 1), 0, 0, comp().index));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showTab(TAB_PLAYERS);
+    TListViewEx* view = lists().list(MainList::Players);
+    RecordListModel* model = lists().model(MainList::Players);
+    view->scrollTo(model->index(100, 0), QAbstractItemView::PositionAtTop);
+    const int top = view->topRow();
+    ASSERT_GT(top, 50);
+    // The selected row is on screen: the list does not move.
+    lists().updateplayers(comp().selectedGroup(), top + 3);
+    EXPECT_EQ(view->topRow(), top);
+    EXPECT_EQ(view->currentIndex().row(), top + 3);
+    EXPECT_EQ(comp().selectedGroup()->actplayer, top + 3);
+    // A row far away is scrolled into view.
+    lists().updateplayers(comp().selectedGroup(), 280);
+    EXPECT_GT(view->topRow(), top);
+    EXPECT_LE(view->topRow(), 280);
+    EXPECT_EQ(view->currentIndex().row(), 280);
+    // A list on another page is refilled without taking the focus or the
+    // selection; shown again, it selects the player the group remembers.
+    showTab(TAB_ROUNDS);
+    lists().list(MainList::Rounds)->setFocus();
+    lists().updateplayers(comp().selectedGroup(), 5);
+    EXPECT_FALSE(view->selectionModel()->hasSelection());
+    EXPECT_FALSE(view->hasFocus());
+    EXPECT_EQ(comp().selectedGroup()->actplayer, 5);
+    showTab(TAB_PLAYERS);
+    EXPECT_EQ(view->currentIndex().row(), 5);
+}
+
+TEST_F(ListPagesTest, ColumnWidthsGoWithTheCompetitionWithoutMarkingItChanged)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Widths", 6, 1), 0, 0, comp().index));
+    showTab(TAB_GROUPS);
+    TListViewEx* view = lists().list(MainList::Groups);
+    view->header()->resizeSection(1, 222);
+    emit view->endColumnResize(1, 222);
+    EXPECT_EQ(comp().wthGroups.substr(0, comp().wthGroups.find(';', comp().wthGroups.find(';') + 1)),
+        view->columnWidths().toStdString().substr(0, comp().wthGroups.find(';', comp().wthGroups.find(';') + 1)));
+    EXPECT_NE(comp().wthGroups.find(";222;"), std::string::npos);
+    EXPECT_FALSE(comp().changed);
+    // A refill applies the stored widths.
+    view->header()->resizeSection(1, 40);
+    lists().updategroups(0);
+    EXPECT_EQ(view->header()->sectionSize(1), 222);
+}
+
+// The next-round button on the last round adds a round: the competition is
+// changed and the list shows it. Pairing it from the window shows its games;
+// a pairing cancelled in the progress window leaves the round as it was.
+TEST_F(ListPagesTest, ARoundPairedFromTheWindowShowsItsGames)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Pairing", 16, 0), 0, 0, comp().index));
+    CompGroup& g = *comp().groups.front();
+    g.tgtrounds = 5;
+    theSettings->allowRoundExpansion = true;
+    showTab(TAB_GAMES);
+    window.enableComponents();
+    EXPECT_FALSE(comp().changed);
+    for (int added = 1; added <= 2; ++added) {
+        button("rightgm")->click();
+        ASSERT_EQ(g.nrrounds(), added);
+        EXPECT_TRUE(comp().changed);
+        EXPECT_EQ(lists().RoundSelect->count(), added);
+        EXPECT_EQ(lists().RoundSelect->currentIndex(), added - 1);
+        EXPECT_EQ(comp().selectedRound(), g.round(added - 1));
+        EXPECT_EQ(rows(MainList::Games), 0);
+    }
+    button("leftgm")->click();
+    ASSERT_EQ(comp().selectedRound(), g.round(0));
+
+    PairingProgressWindow progress;
+    progress.setMainWindow(&window);
+    window.commands().hooks.progress = &progress;
+    // Cancelled at the first repaint after the engine began.
+    auto paint = progress.display().paint;
+    bool sent = false;
+    progress.display().clock = [clock = int64_t(0)]() mutable { return clock += 300; };
+    progress.display().paint = [&] {
+        if (!sent && progress.display().steps > 0) {
+            sent = true;
+            QCoreApplication::postEvent(&progress, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+        paint();
+    };
+    // ... with "Cancel" of the Escape menu.
+    const QMetaObject::Connection cancelling
+        = QObject::connect(progress.menu(), &QMenu::aboutToShow, progress.menu(), [&] {
+              QTimer::singleShot(0, progress.menu(), [&] {
+                  QTest::mouseClick(progress.menu(), Qt::LeftButton, {},
+                      progress.menu()->actionGeometry(progress.cancelAction()).center());
+              });
+          });
+    action("GenGames1")->trigger();
+    EXPECT_TRUE(sent) << dialog.lastMessage;
+    EXPECT_EQ(g.round(0)->nrgames(), 0);
+    EXPECT_EQ(rows(MainList::Games), 0);
+
+    progress.display().paint = paint;
+    QObject::disconnect(cancelling);
+    action("GenGames1")->trigger();
+    window.commands().hooks.progress = nullptr;
+    ASSERT_EQ(g.round(0)->nrgames(), 8) << dialog.lastMessage;
+    ASSERT_EQ(rows(MainList::Games), 8);
+    const int white = column(MainList::Games, "White");
+    ASSERT_GE(white, 0);
+    EXPECT_FALSE(cell(MainList::Games, 0, white).empty());
+}
+
+} // namespace listpages_test
