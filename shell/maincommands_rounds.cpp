@@ -207,9 +207,8 @@ void MainCommands::addAbsByCat()
     int reason = 0;
     if (!g || !r || !hooks.categoryAbsence || !hooks.categoryAbsence(c, category, reason))
         return;
-    const auto inCategory = [&](const Player* p) {
-        return p && p->catList.isIncludedByCat(c.categoryOwner(), category);
-    };
+    const auto inCategory
+        = [&](const Player* p) { return p && p->catList.isIncludedByCat(c.categoryOwner(), category); };
     for (int i = r->nrabsences() - 1; i >= 0; --i)
         if (inCategory(r->absences[size_t(i)]->player()))
             r->remabsence(i);

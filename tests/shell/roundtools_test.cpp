@@ -256,7 +256,8 @@ TEST_F(RoundToolsTest, AbsencesByCategoryReplaceTheCategorysAbsencesAndMustBeSav
     std::vector<std::pair<int, int>> absences;
     for (const auto& ab : r.absences)
         absences.emplace_back(ab->playernr, ab->reason);
-    EXPECT_EQ(absences, (std::vector<std::pair<int, int>> { { 1, ABS_NO_MSG }, { 0, ABS_FOR_CLUB }, { 2, ABS_FOR_CLUB } }));
+    EXPECT_EQ(
+        absences, (std::vector<std::pair<int, int>> { { 1, ABS_NO_MSG }, { 0, ABS_FOR_CLUB }, { 2, ABS_FOR_CLUB } }));
     EXPECT_TRUE(comp().changed);
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Absences, -1 } }));
 }
