@@ -218,8 +218,20 @@ void setAdditionalTexts()
     copyEntries(TXT_TEXTFILTEROP, 0, TXT_FILTEROP, { 8, 9 });
 }
 
+namespace {
+
+double columnScale = 1.0; // the product of the scalings so far
+
+} // namespace
+
+int scaledColumnWidth(int w)
+{
+    return int(std::nearbyint(w * columnScale));
+}
+
 void scaleColumnWidths(double percent)
 {
+    columnScale *= percent / 100;
     scale(WIDTH_RCOL, percent);
     scale(WIDTH_PLC, percent);
     scale(WIDTH_PLT, percent);

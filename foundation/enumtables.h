@@ -294,6 +294,9 @@ void setAdditionalTexts();
 // integer, a half to the even neighbour. Meant to run once, after the
 // settings are read; each call scales the current widths again.
 void scaleColumnWidths(double percent);
+// A fixed column width of the program's lists at the interface scale the
+// tables were scaled by (rounded as they are); w itself before any scaling.
+int scaledColumnWidth(int w);
 
 // Writes the names of the five special absences (a competition's labels, or
 // the catalogue defaults) into TXT_ABS 10 to 14 and TXT_AVAIL 6 to 10.

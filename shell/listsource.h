@@ -15,8 +15,8 @@ enum class MainList
     History,
 };
 
-// One column of a list: its caption, its width in pixels before the
-// interface scale (0: the control's default) and its alignment.
+// One column of a list: its caption, its width in pixels at the interface
+// scale (0: the control's default) and its alignment.
 struct ListColumn
 {
     std::string caption;

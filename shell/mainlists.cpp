@@ -6,6 +6,7 @@
 #include "competition/playerlayout.h"
 #include "competition/playerlistlayout.h"
 #include "foundation/columntables.h"
+#include "foundation/enumtables.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -69,7 +70,7 @@ public:
         : comp(comp)
     {
         add("Nr", 0, false);
-        add("Group name", 150, false);
+        add("Group name", scaledColumnWidth(150), false);
         add("Rounds", 0, false);
         add("Boards", 0, false);
         rows = comp.nrgroups();
@@ -143,8 +144,8 @@ public:
         , grp(grp)
     {
         add("Round", 0, false);
-        add("Name", 120, false);
-        add("Date", 120, false);
+        add("Name", scaledColumnWidth(120), false);
+        add("Date", scaledColumnWidth(120), false);
         add("Period", 0, false);
         rows = grp ? grp->nrrounds() : 0;
     }
@@ -255,11 +256,11 @@ public:
         , card(comp, rd)
         , rd(rd)
     {
-        add(texts.absenceIndex, kIndexWidth, true);
+        add(texts.absenceIndex, scaledColumnWidth(kIndexWidth), true);
         card.addColumns(cols, texts.absencePlayer);
-        add(texts.absenceReason, kReasonWidth, false);
-        add(texts.absenceExtra, kExtraWidth, false);
-        add(texts.absenceExtra2, kExtraWidth, false);
+        add(texts.absenceReason, scaledColumnWidth(kReasonWidth), false);
+        add(texts.absenceExtra, scaledColumnWidth(kExtraWidth), false);
+        add(texts.absenceExtra2, scaledColumnWidth(kExtraWidth), false);
         rows = rd ? rd->nrabsences() : 0;
     }
     std::string cell(int row, int col) const override
@@ -315,13 +316,13 @@ public:
         : card(comp, rd)
         , rd(rd)
     {
-        addColumn(Part::Number, 0, ListColumn { texts.gameIndex, kIndexWidth, true });
+        addColumn(Part::Number, 0, ListColumn { texts.gameIndex, scaledColumnWidth(kIndexWidth), true });
         addSide(Part::White, texts.gameWhite);
         if (card.layout().resultBetweenPlayers)
-            addColumn(Part::Result, 0, ListColumn { texts.gameResult, kResultWidth, false });
+            addColumn(Part::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
         addSide(Part::Black, texts.gameBlack);
         if (!card.layout().resultBetweenPlayers)
-            addColumn(Part::Result, 0, ListColumn { texts.gameResult, kResultWidth, false });
+            addColumn(Part::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
         for (int type : { comp.gameData1, comp.gameData2, comp.gameData3 })
             if (type > 0 && type < GAME_DETAIL_COLUMN_COUNT)
                 addColumn(Part::Data, type,

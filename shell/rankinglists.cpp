@@ -5,6 +5,7 @@
 #include "competition/ranklayout.h"
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
@@ -384,10 +385,10 @@ std::unique_ptr<ListSource> makeHistoryList(
 {
     auto list = std::make_unique<FilledList>();
     list->addColumn("Round", 0, false);
-    list->addColumn("Game", 160, false);
-    list->addColumn("Result", 110, false);
-    list->addColumn("Points", 60, true);
-    list->addColumn("Score", 60, true);
+    list->addColumn("Game", scaledColumnWidth(160), false);
+    list->addColumn("Result", scaledColumnWidth(110), false);
+    list->addColumn("Points", scaledColumnWidth(60), true);
+    list->addColumn("Score", scaledColumnWidth(60), true);
     list->addColumn("Pos", 0, true);
     if (!grp || !grp->player(plnr))
         return list;

@@ -113,6 +113,7 @@ ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selector
         pages[i] = std::move(p);
     }
 
+    connect(list(MainList::Ranking), &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT rankingRowActivated(); });
     connect(GroupSelect, &QComboBox::activated, this, [this](int item) { this->commands.selectGroup(item); });
     connect(RoundSelect, &QComboBox::activated, this, [this](int item) { this->commands.selectround(item); });
     connect(PlayerSelect, &QComboBox::activated, this, [this] { selectPlayer(); });
@@ -258,6 +259,9 @@ void ListPages::UpdateRanking(Plround* rd, int layout, int cat)
     std::string widths;
     if (layout >= 0 && layout < c.nrRankLayouts())
         widths = c.rankLayouts[std::size_t(layout)]->wthRanking;
+    // The round check first when the settings ask for it; the list is filled
+    // whatever it finds.
+    checkBeforeRanking(g, rd ? rd->index : -1, tabs.currentIndex() == TAB_RANKING);
     refill(MainList::Ranking, makeRankingList(c, g, rd ? rd->index : -1, layout, cat, period), -1, widths);
     updateRankingSelect(layout);
 }
@@ -302,6 +306,13 @@ void ListPages::updateList(MainList which, int idx)
         UpdatePlayerHist(c.selectedPlayerIndex(), c.selectedRoundIndex(), HistRankingSelect->currentIndex());
         break;
     }
+}
+
+int ListPages::selectedRecord(MainList which) const
+{
+    const Page& p = page(which);
+    const QModelIndexList rows = p.view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : p.model->recordOf(rows.front().row());
 }
 
 void ListPages::releaseAll()

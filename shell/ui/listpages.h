@@ -47,6 +47,9 @@ public:
     void updateList(MainList which, int idx);
     // Row `row` of a list read again.
     void updateRow(MainList which, int row);
+    // The record of a list's selected row (its ListSource::recordOf); -1
+    // when no row is selected.
+    int selectedRecord(MainList which) const;
     // Every list lets go of the records it shows (before they go); the lists
     // on the hidden pages are refilled when shown.
     void releaseAll();
@@ -74,6 +77,8 @@ public:
 Q_SIGNALS:
     // The user selected something: the enabling may change.
     void selectionChanged();
+    // A row of the ranking list was double-clicked.
+    void rankingRowActivated();
 
 private:
     struct Page;

@@ -1,10 +1,13 @@
 #include "shell/ui/mainwindow.h"
 
 #include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "shell/commandtable.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
+#include "shell/rankinglists.h"
 #include "shell/ui/listpages.h"
 
 #include <QAction>
@@ -96,6 +99,10 @@ void MainWindow::installHooks()
         c.resetRankingView();
     };
     connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
+    // The rating details of the player of a ranking row, of the history's
+    // player or of the players list's row.
+    theForm->setHandler("showRatingDetails", [this](const ControlRow& r) { showRatingDetails(r.args.at(0)); });
+    connect(listPages, &ListPages::rankingRowActivated, this, [this] { showRatingDetails(TAB_RANKING); });
     listPages->updateTabCards(2);
 }
 
@@ -266,8 +273,27 @@ void MainWindow::applyState(const ControlRow& row)
     }
 }
 
+void MainWindow::showRatingDetails(int tab)
+{
+    Competition& c = core->current();
+    const CompGroup* g = c.selectedGroup();
+    const Player* pl = nullptr;
+    if (tab == TAB_RANKING)
+        pl = g ? g->player(listPages->selectedRecord(MainList::Ranking)) : nullptr;
+    else if (tab == TAB_HISTORY)
+        pl = c.selectedPlayer();
+    else
+        pl = c.activePlayer();
+    if (pl)
+        ::showRatingDetails(*pl, *InfoForm);
+}
+
 void MainWindow::enableComponents()
 {
+    if (listPages) {
+        theForm->rankingRowSelected = listPages->selectedRecord(MainList::Ranking) >= 0;
+        theForm->historyRowPlayer = listPages->selectedRecord(MainList::History);
+    }
     for (const ControlRow& row : controlTable())
         if (row.place != Place::Popup)
             applyState(row);

@@ -64,6 +64,8 @@ private:
     // The window's side of the core's hooks: the tab refresh, one list's
     // refill, a competition made the current one.
     void installHooks();
+    // The rating details of the player that tab's control names.
+    void showRatingDetails(int tab);
     void applyState(const ControlRow& row);
 
     std::unique_ptr<MainCommands> core;

@@ -6,6 +6,7 @@
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
 #include "foundation/dialogform.h"
+#include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "records/game.h"
 #include "records/options_systems.h"
@@ -160,6 +161,19 @@ TEST_F(ListPagesTest, AnOpenedCompetitionFillsEveryListFromItsRecords)
     ASSERT_EQ(rows(MainList::Ranking), 20);
     for (int r = 0; r < 20; ++r)
         EXPECT_EQ(lists().model(MainList::Ranking)->recordOf(r), g.ranking[std::size_t(r)]) << r;
+    // A ranking row names its player: the rating button and a double click
+    // show that player's rating details.
+    QPushButton* rating = button("RatingBtn2");
+    EXPECT_FALSE(rating->isEnabled());
+    TListViewEx* ranking = lists().list(MainList::Ranking);
+    ranking->setCurrentIndex(lists().model(MainList::Ranking)->index(3, 0));
+    EXPECT_TRUE(rating->isEnabled());
+    const Player& third = *g.player(g.ranking[3]);
+    rating->click();
+    EXPECT_EQ(InfoForm->caption, "Rating data for " + third.displayName());
+    InfoForm->caption.clear();
+    emit ranking->doubleClicked(ranking->currentIndex());
+    EXPECT_EQ(InfoForm->caption, "Rating data for " + third.displayName());
 
     // A player's history: his first value, a row per game and the total.
     lists().PlayerSelect->setCurrentIndex(0);
