@@ -2,16 +2,26 @@
 // named on the command line and the splash window tells how far start-up
 // came; closing with a save that fails keeps it open; the tips and about
 // windows; and under a real X server (Xvfb) the main window is drawn with a
-// competition loaded and kept as a screenshot beside the tests.
+// competition loaded and a round paired in it, and kept as a screenshot beside
+// the tests.
 
 #include "competition/competition.h"
+#include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
+#include "records/options_systems.h"
+#include "records/plround.h"
+#include "shell/enabling.h"
+#include "shell/maincommands.h"
 #include "shell/ui/application.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/mainwindow.h"
 #include "shell/ui/singleinstance.h"
+#include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -19,6 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +118,19 @@ struct WindowedTest : ::testing::Test
         c.name = name;
         c.changed = true;
         const std::string fn = folder.path(name + ".ovdz");
+        EXPECT_TRUE(p->commands().SaveComp2(fn, 0, true, false));
+        return fn;
+    }
+    // A competition of twenty players with two rounds played of five.
+    std::string pairedCompetitionFile(const std::string& name)
+    {
+        auto p = program({});
+        Competition& c = p->commands().current();
+        generate::competition(c, 20, 2);
+        c.groups.front()->tgtrounds = 5;
+        c.swissRtgAlg = DUTCH_OVRANDO17;
+        c.name = name;
+        const std::string fn = folder.path(name + ".ovd");
         EXPECT_TRUE(p->commands().SaveComp2(fn, 0, true, false));
         return fn;
     }
@@ -266,6 +290,19 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return p->shownAfterMs() >= 0; }, 10000));
         EXPECT_EQ(p->commands().current().name, "Screenshot Open");
+        // The next round paired from the window, its games on screen.
+        CompGroup& g = *p->commands().current().groups.front();
+        p->settings().allowRoundExpansion = true;
+        p->commands().selectround(1);
+        w.tabs()->setCurrentIndex(TAB_GAMES);
+        w.findChild<QPushButton*>("rightgm")->click();
+        EXPECT_EQ(g.nrrounds(), 3);
+        // The generated players are not in rating order: the pairing numbers
+        // are put in order first.
+        DialogForm->setNextAnswer(1); // Yes
+        w.findChild<QAction*>("GenGames1")->trigger();
+        EXPECT_EQ(g.round(2)->nrgames(), 10);
+        QTest::qWait(200);
         const QImage image = w.grab().toImage();
         EXPECT_EQ(image.size(), w.size() * w.devicePixelRatio());
         ASSERT_TRUE(image.save(QString::fromLocal8Bit(shot)));
@@ -275,7 +312,7 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
         GTEST_SKIP() << "no Xvfb";
     XServer server;
     ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    const std::string fn = competitionFile("Screenshot Open");
+    const std::string fn = pairedCompetitionFile("Screenshot Open");
     const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/mainwindow.png";
     QFile::remove(shot);
     QProcess child;
