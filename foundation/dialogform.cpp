@@ -60,8 +60,7 @@ void TDialogForm::beginCommand()
 
 void TDialogForm::setNextAnswer(int result)
 {
-    hasNextAnswer = true;
-    nextAnswer = result;
+    nextAnswers.push_back(result);
 }
 
 int TDialogForm::showModal(DialogRequest&)
@@ -76,9 +75,10 @@ int TDialogForm::answer(DialogRequest& request)
     request.results.resize(n);
     lastCaption = request.caption;
     lastMessage = request.message;
-    if (hasNextAnswer) {
-        hasNextAnswer = false;
-        return nextAnswer;
+    if (!nextAnswers.empty()) {
+        const int result = nextAnswers.front();
+        nextAnswers.pop_front();
+        return result;
     }
     if (showDialogForm) {
         int result = showModal(request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <set>
@@ -63,7 +64,14 @@ public:
     void beginCommand();
 
     // Test hook: the next run answers `result` without showing or writing.
+    // Answers set before it is asked queue up: a command that asks several
+    // questions takes them in the order set.
     void setNextAnswer(int result);
+    // The answers set and not yet taken.
+    size_t pendingAnswers() const
+    {
+        return nextAnswers.size();
+    }
     // The caption and message of the last run, for tests and the log.
     std::string lastCaption;
     std::string lastMessage;
@@ -111,8 +119,7 @@ private:
     std::ostream* console;
     bool oncePerCommand = false;
     std::set<std::string> writtenThisCommand; // the console lines, message and answer
-    bool hasNextAnswer = false;
-    int nextAnswer = 0;
+    std::deque<int> nextAnswers;
 };
 
 // The program's message dialog (never null): the console form of the owner of

@@ -4,12 +4,14 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
+#include "foundation/fileerror.h"
 #include "foundation/logfile.h"
 #include "foundation/programabort.h"
 #include "platform/folders.h"
 #include "shell/commandtable.h"
 #include "shell/mainwindowform.h"
 #include "shell/startup.h"
+#include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
 #include "shell/ui/singleinstance.h"
 
@@ -183,12 +185,10 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     form.setHandler("showTips", [this](const ControlRow&) { tipsWindow->run(); });
     form.setHandler("showSplash", [this](const ControlRow&) { splashWindow->splash(false, true); });
     form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
-    handOverReceiver = [this](const std::string& fn) {
-        if (fn.empty())
-            commands().NewComp();
-        else
-            commands().OpenComp(fn, 4);
-    };
+    form.setHandler("saveConfigAs", [this](const ControlRow&) { saveConfigAs(); });
+    MainWindowHooks& hooks = commands().hooks;
+    hooks.openDialog = [this](SaveDialogState& state) { return FileDialogs::open(state, window.get()); };
+    hooks.saveDialog = [this](SaveDialogState& state) { return FileDialogs::save(state, window.get()); };
 }
 
 WindowedProgram::~WindowedProgram()
@@ -202,7 +202,10 @@ WindowedProgram::~WindowedProgram()
     infoWindow.reset();
     InputValueForm = consoleInput;
     inputWindow.reset();
-    commands().hooks.progress = nullptr;
+    MainWindowHooks& hooks = commands().hooks;
+    hooks.progress = nullptr;
+    hooks.openDialog = nullptr;
+    hooks.saveDialog = nullptr;
     pairingWindow.reset();
     appObjects.installDialog(nullptr);
     messageWindow.reset();
@@ -238,7 +241,7 @@ void WindowedProgram::start()
     window->setWindowTitle(mainCaption());
     placeMainWindow();
     if (settings().recovering && settings().showRecoverWarning && !settings().scriptmode)
-        DialogForm->runWarning(txt(TXT_ABNORMAL_END));
+        showRecoverMessage();
     openStartFile();
     window->show();
 }
@@ -265,14 +268,78 @@ void WindowedProgram::openStartFile()
         commands().OpenComp2(fn, isTrfName(fn) ? 7 : 0, 0, theCompetition->index);
 }
 
+void WindowedProgram::showRecoverMessage()
+{
+    InfoForm->setContents(window->windowTitle().toStdString(), { txt(TXT_ABNORMAL_END) });
+    InfoForm->display(false);
+}
+
+void WindowedProgram::saveConfigAs()
+{
+    SaveDialogState state;
+    state.fileName = "Ovrando.set";
+    state.filter = "Ovrando settings|*.set";
+    state.filterIndex = 1;
+    if (!FileDialogs::save(state, window.get()))
+        return;
+    // The copy is no running program's file: read at a later start it must
+    // not tell of a run that did not end.
+    Settings& s = settings();
+    const bool running = s.running;
+    s.running = false;
+    try {
+        s.writeCfg(state.fileName);
+    } catch (const FileError& e) {
+        DialogForm->runError(e.what());
+    }
+    s.running = running;
+}
+
 void WindowedProgram::receiveHandOver(const QString& fileName)
 {
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->raise();
-    window->activateWindow();
-    if (QApplication::activeModalWidget() || !handOverReceiver)
-        return;
-    handOverReceiver(fileName.toStdString());
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = window.get();
+    front->raise();
+    front->activateWindow();
+    handleRemoteMsg(fileName.toStdString());
+}
+
+QWidget* WindowedProgram::frontWindow() const
+{
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = QApplication::activeWindow();
+    if (!front || !front->isVisible() || front == splashWindow.get())
+        front = window.get();
+    return front;
+}
+
+bool WindowedProgram::handleRemoteMsg(const std::string& fn)
+{
+    QWidget* front = frontWindow();
+    // A command that shows its progress lets the window's events through
+    // before its own window is up: the competition it works on must not be
+    // replaced under it.
+    if (front == window.get() && !window->form().busy()) {
+        bool ok = true;
+        if (fn.empty())
+            commands().NewComp();
+        else
+            ok = commands().OpenComp(fn, 4);
+        window->form().enableComponents();
+        return ok;
+    }
+    if (messageWindow->isVisible())
+        return false;
+    QString name = front->windowTitle();
+    if (name.isEmpty())
+        name = front->objectName();
+    if (name.isEmpty())
+        name = "Unknown";
+    DialogForm->runMessage(formatText(txt(TXT_DIALOG_OPEN_CANT_OPEN), name.toStdString()));
+    return false;
 }
 
 bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)

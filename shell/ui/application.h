@@ -59,12 +59,23 @@ public:
     void start();
 
     // A second start handed over a file name (empty: a new competition): the
-    // main window comes to the front and handOverReceiver gets the name
-    // unless a modal window is open.
+    // program comes to the front (its open modal window, else the main
+    // window) and handleRemoteMsg gets the name.
     void receiveHandOver(const QString& fileName);
-    // Opens the name as a competition (a TRF name as an import); an empty name
-    // starts a new competition. The main window may put its own in place.
-    std::function<void(const std::string&)> handOverReceiver;
+    // The receiver of a handed-over name. When the main window is the window
+    // in front and runs no command, a name is opened as a competition (a TRF
+    // name as an import) and an empty name starts a new competition: the
+    // command's result. Otherwise nothing opens and the result is false:
+    // silently while the message window is up, else with the message naming
+    // the window in front (its caption, else its object name, else
+    // "Unknown").
+    bool handleRemoteMsg(const std::string& fn);
+    // The message after a run that did not end normally: the information
+    // window, captioned as the main window, with OK only.
+    void showRecoverMessage();
+    // The settings written to a file chosen in the auxiliary save dialog
+    // ("Ovrando.set"); a write error is shown.
+    void saveConfigAs();
 
     AppObjects& app()
     {
@@ -120,6 +131,10 @@ private:
     void applyInterfaceScale();
     void placeMainWindow();
     void openStartFile();
+    // The window the user sees in front: an open modal window, else the
+    // active window; the main window when the program has none active (it
+    // is in the background) or only the splash window is.
+    QWidget* frontWindow() const;
 
     std::chrono::steady_clock::time_point started;
     AppObjects appObjects;

@@ -71,6 +71,14 @@ TEST_F(ConsoleDialog, NextAnswerHookOverridesTheDefaultOnce)
     EXPECT_EQ(dlg.runYesNo("Q", 1), 1);
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(dlg.runYesNo("Q", 1), 2);
+
+    // Answers set ahead are taken in their order.
+    dlg.setNextAnswer(1);
+    dlg.setNextAnswer(7);
+    EXPECT_EQ(dlg.pendingAnswers(), 2u);
+    EXPECT_EQ(dlg.runYesNo("Q", 1), 1);
+    EXPECT_EQ(dlg.runSave("S", 0), 7);
+    EXPECT_EQ(dlg.runYesNo("Q", 1), 2);
 }
 
 TEST_F(ConsoleDialog, ScriptCommandWritesEachAnsweredMessageOnce)
