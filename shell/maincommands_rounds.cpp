@@ -207,9 +207,8 @@ void MainCommands::addAbsByCat()
     int reason = 0;
     if (!g || !r || !hooks.categoryAbsence || !hooks.categoryAbsence(c, category, reason))
         return;
-    const auto inCategory = [&](const Player* p) {
-        return p && p->catList.isIncludedByCat(c.categoryOwner(), category);
-    };
+    const auto inCategory
+        = [&](const Player* p) { return p && p->catList.isIncludedByCat(c.categoryOwner(), category); };
     for (int i = r->nrabsences() - 1; i >= 0; --i)
         if (inCategory(r->absences[size_t(i)]->player()))
             r->remabsence(i);
@@ -300,6 +299,12 @@ void MainCommands::ListNotCompleted()
 {
     if (const Plround* r = current().selectedRound())
         current().selectedGroup()->listNotCompleted(r->index);
+}
+
+void MainCommands::showStatistics()
+{
+    if (const Plround* r = current().selectedRound())
+        current().selectedGroup()->showStatistics(r->index);
 }
 
 void MainCommands::ListUnrated()
