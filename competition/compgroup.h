@@ -19,6 +19,7 @@ class Board;
 class CompScores;
 class Competition;
 class CompetitionView;
+class Document;
 class Duel;
 class Game;
 class Individual;
@@ -336,6 +337,24 @@ public:
     bool isComplete(int rd, int expl, bool checkRanking) const;
     // False only in FIDE mode for a Round Robin group that is not empty.
     bool canAddPlayer() const;
+
+    // --- group statistics (compgroup_statistics.cpp)
+    // The figures of rounds 0..rd: the games by result, the absences by
+    // reason (those of reason "No member" left out), the play rate (game
+    // sides among game sides and absences) and the mean and standard
+    // deviation of the non-zero start and current ratings of the players.
+    // Percentages of an empty total are 0.
+    // reportStatistics writes them into doc, which the caller opened and
+    // closes: the title line "<competition> - <site> - <group>", an empty
+    // line and a table without border of label (30, left), count (8, right)
+    // and percentage ("%7.2f", 8, right) cells. With calc the standings
+    // after rd by the main rank order are computed first (the current
+    // ratings are theirs).
+    void reportStatistics(Document& doc, int rd, bool calc);
+    // The same figures after rd, the standings always computed, as 22
+    // lines in the information window "Statistics": "label: value", the
+    // percentages of a count with one decimal in brackets.
+    void showStatistics(int rd);
 
     // --- orders (compgroup_orders.cpp)
     // namerank := the players by sort name, then index; each player's nrank

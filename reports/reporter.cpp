@@ -702,6 +702,12 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         case RC_ALL_ROUNDS:
             ok = printAllRounds(filename, sep, docType, value(values, RV_ALL_ROUNDS_BOARDS) != 0);
             break;
+        case RC_STATISTICS:
+            ok = reportStatistics(filename, sep, docType);
+            break;
+        case RC_TEST_VERIFY:
+            ok = reportTestVerify(group, filename, sep, docType, value(values, RV_TEST_VERIFY_ENGINE));
+            break;
         case RC_MESSAGE:
             ok = true;
             break;
@@ -761,4 +767,25 @@ bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string&
 bool Reporter::createOvdFileReport(const std::string& filename)
 {
     return comp.writeCompCopy(filename, theSettings->inclPrivateData ? 0 : 5);
+}
+
+bool Reporter::reportStatistics(const std::string& fn, const std::string& sep, int doctype)
+{
+    auto doc = createReportDocument(fn, doctype, sep, &comp);
+    for (int i = 0; i < comp.nrgroups(); ++i) {
+        if (i > 0)
+            doc->writeline("");
+        CompGroup& grp = *comp.groups[size_t(i)];
+        grp.reportStatistics(*doc, grp.nrrounds() - 1, true);
+    }
+    doc->close();
+    return true;
+}
+
+bool Reporter::reportTestVerify(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng)
+{
+    if (!testVerify)
+        return false;
+    const DocumentOpener open = [&] { return createReportDocument(fn, doctype, sep, &comp); };
+    return testVerify(grp, open, eng, -1, -1);
 }

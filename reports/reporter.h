@@ -4,11 +4,13 @@
 #include "reports/reportfrontend.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CompGroup;
 class Competition;
+class Document;
 
 // The one road by which a report leaves the program. A caller names a
 // destination (ReportDestination), a content (ReportContentType) and the
@@ -32,6 +34,18 @@ class Competition;
 class Reporter
 {
 public:
+    // Opens the document a report is written into; may throw FileError.
+    using DocumentOpener = std::function<std::unique_ptr<Document>()>;
+    // The verification of a group's pairings (content RC_TEST_VERIFY), which
+    // the reports cannot run themselves: the caller that may pair hands it
+    // in. It checks engine code eng over the round indices first..last
+    // (-1, -1: every round) on a copy of grp's competition, writes what it
+    // finds into the document that open makes (and closes it), and returns
+    // whether the report was written; a document that could not be opened
+    // is the service's to explain.
+    using TestVerifyService
+        = std::function<bool(CompGroup& grp, const DocumentOpener& open, int eng, int first, int last)>;
+
     Reporter(Competition& comp, ReportFrontEnd& frontEnd);
 
     // Makes a Reporter, runs createReport and returns its result: true when
@@ -93,6 +107,17 @@ public:
     bool printAllRounds(const std::string& fn, const std::string& sep, int doctype, bool inclBoards);
     bool ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename);
     bool createOvdFileReport(const std::string& filename);
+    // The statistics of every group after its last round, in group order
+    // (CompGroup::reportStatistics, the standings computed), an empty line
+    // between groups.
+    bool reportStatistics(const std::string& fn, const std::string& sep, int doctype);
+    // The verification report of grp for engine code eng over all rounds,
+    // through testVerify; false, writing nothing, without the service.
+    bool reportTestVerify(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng);
+
+    // The pairing verification for content RC_TEST_VERIFY; empty: that
+    // content cannot be written.
+    TestVerifyService testVerify;
 
     // The save dialog of the free-format contents ("Output", extension
     // "txt", the report filter) and that of the fixed-format ones.

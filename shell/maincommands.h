@@ -208,6 +208,8 @@ public:
     void ListNotCompleted();
     void ListUnrated();
     void ListNotSubmitted();
+    // The statistics of the selected group after the selected round.
+    void showStatistics();
 
     // The window's refresh (mode 1 the visible list, 2 also the selectors
     // and the Competition tab) and the refill of one list; nothing without a

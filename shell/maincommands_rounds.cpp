@@ -301,6 +301,12 @@ void MainCommands::ListNotCompleted()
         current().selectedGroup()->listNotCompleted(r->index);
 }
 
+void MainCommands::showStatistics()
+{
+    if (const Plround* r = current().selectedRound())
+        current().selectedGroup()->showStatistics(r->index);
+}
+
 void MainCommands::ListUnrated()
 {
     if (CompGroup* g = current().selectedGroup())

@@ -6,8 +6,10 @@
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
+#include "pairing/pairingverification.h"
 #include "reports/reportcontent.h"
 #include "reports/reporter.h"
+#include "reports/trfxreport.h"
 #include "shell/maincommands.h"
 
 #include <algorithm>
@@ -267,6 +269,7 @@ void MainWindowForm::addCoreHandlers()
     setHandler("ListNotCompleted", [&cmd](const ControlRow&) { cmd.ListNotCompleted(); });
     setHandler("ListUnrated", [&cmd](const ControlRow&) { cmd.ListUnrated(); });
     setHandler("ListNotSubmitted", [&cmd](const ControlRow&) { cmd.ListNotSubmitted(); });
+    setHandler("showStatistics", [&cmd](const ControlRow&) { cmd.showStatistics(); });
     setHandler("activateTab", [this](const ControlRow& r) {
         visibleTab = r.args.at(0);
         if (tabActivated)
@@ -303,6 +306,22 @@ void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
     setHandler("CreateReport", [&cmd, &fe](const ControlRow& r) {
         const std::vector<int> values(r.args.begin() + 2, r.args.end());
         Reporter::Report(cmd.current(), fe, r.args.at(0), r.args.at(1), values);
+    });
+    // The verification report of the selected group against the engine of
+    // the item, over all rounds, into a file the user picks.
+    setHandler("runTest", [&cmd, &fe](const ControlRow& r) {
+        Reporter reporter(cmd.current(), fe);
+        reporter.testVerify
+            = [&cmd](CompGroup& grp, const Reporter::DocumentOpener& open, int eng, int first, int last) {
+                  const auto withEngines = [](PairingVerification& tool) { tool.engineTrf = writeEngineTrf; };
+                  const TestVerifyResult result
+                      = testverify(grp, open, eng, first, last, cmd.hooks.progress, nullptr, withEngines);
+                  if (!result.error.empty())
+                      DialogForm->runError(result.error);
+                  return result.ran;
+              };
+        reporter.createReport(RD_FILE, RC_TEST_VERIFY, { r.args.at(0) });
+        cmd.refresh(2);
     });
     setHandler("SwissReport", [&cmd, &fe](const ControlRow& r) {
         Reporter::Report(cmd.current(), fe, r.args.at(0), RC_SWISS, { cmd.current().fullSwissRep ? 1 : 0 });

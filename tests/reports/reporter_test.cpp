@@ -284,11 +284,12 @@ TEST_F(ReporterTest, CancelledOrRefusedReportsLeaveNoFile)
     EXPECT_FALSE(Reporter::Report(comp, ui, RD_FILE, RC_GAMES, { 0, 0 }));
     EXPECT_FALSE(exists(path("never.txt")));
 
-    // A content whose writer fails leaves no file behind.
+    // A content whose writer fails (the verification, without the service
+    // that runs it) leaves no file behind.
     ui.saveOk = true;
-    ui.saveAs = path("statistics.txt");
-    EXPECT_FALSE(Reporter::Report(comp, ui, RD_FILE, RC_STATISTICS, {}));
-    EXPECT_FALSE(exists(path("statistics.txt")));
+    ui.saveAs = path("verify.txt");
+    EXPECT_FALSE(Reporter::Report(comp, ui, RD_FILE, RC_TEST_VERIFY, { 17 }));
+    EXPECT_FALSE(exists(path("verify.txt")));
     ui.saveAs = path("unknown.txt");
     Reporter r(comp, ui);
     EXPECT_FALSE(r.createReportFileMain(RD_FILE, 99, 0, 1, " ", 1, path("unknown.txt"), {}));
