@@ -272,6 +272,31 @@ bool MainCommands::OpenComp(const std::string& fname, int stp)
     return OpenComp2(fn, kind, options, slot);
 }
 
+bool MainCommands::importComp(const std::string& fn, int stp)
+{
+    std::string name = fn;
+    prepareDialog(openState, name);
+    openState.filterIndex = openFilterOf(name);
+    if (!hooks.openDialog || !hooks.openDialog(openState))
+        return false;
+    return impComp(openState.fileName, stp);
+}
+
+bool MainCommands::impComp(const std::string& fname, int /*stp*/)
+{
+    if (!folders::fileExists(fname)) {
+        DialogForm->runError(formatText(txt(TXT_DOES_NOT_EXIST), fname));
+        return false;
+    }
+    Competition& c = current();
+    c.readcomp(fname, 2);
+    c.updateRepresentations();
+    if (hooks.namesChanged)
+        hooks.namesChanged();
+    refresh(2);
+    return true;
+}
+
 bool MainCommands::OpenComp2(const std::string& fn, int stp, int options, int slot)
 {
     if (!openComp3(fn, stp, options, slot))

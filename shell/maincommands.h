@@ -139,6 +139,12 @@ public:
     bool CloseHandleDirty(const std::string& question);
     // Saves every changed competition; stops at the first failed save.
     bool SaveAllDirty();
+    // Import settings: the open dialog (as Open prepares it for fn), then
+    // impComp with the chosen file; false on cancel.
+    bool importComp(const std::string& fn, int stp);
+    // The settings of competition file fname into the current competition
+    // (whatever stp says); "%s does not exist" and false for a missing file.
+    bool impComp(const std::string& fname, int stp);
 
     // --- pairing and simulation on the selected group and round
     // The pairing command: the questions of a re-pairing, the target rounds

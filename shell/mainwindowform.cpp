@@ -235,6 +235,7 @@ void MainWindowForm::addCoreHandlers()
         cmd.SaveComp(mode == 0 ? cmd.current().filename : "Export.ovd", mode, askName);
     });
     setHandler("SaveAllDirty", [&cmd](const ControlRow&) { cmd.SaveAllDirty(); });
+    setHandler("importComp", [&cmd](const ControlRow& r) { cmd.importComp("", r.args.at(0)); });
     setHandler("CloseComp", [&cmd](const ControlRow&) { cmd.CloseComp(); });
     setHandler("GenerateGames", [&cmd](const ControlRow&) { cmd.GenerateGames(); });
     setHandler("GenerateGamesActiveRound", [&cmd](const ControlRow&) {

@@ -241,14 +241,14 @@ void ListPages::updateabsences(Plround* rd, int idx)
 {
     Competition& c = comp();
     c.selection.absenceRow = idx;
-    refill(MainList::Absences, makeAbsenceList(c, rd), idx, c.wthAbsences);
+    refill(MainList::Absences, makeAbsenceList(c, rd, texts), idx, c.wthAbsences);
 }
 
 void ListPages::updategames(Plround* rd, int idx)
 {
     Competition& c = comp();
     c.selection.gameRow = idx;
-    refill(MainList::Games, makeGameList(c, rd), idx, c.wthGames);
+    refill(MainList::Games, makeGameList(c, rd, texts), idx, c.wthGames);
 }
 
 void ListPages::UpdateRanking(Plround* rd, int layout, int cat)
@@ -350,6 +350,11 @@ void ListPages::updateRoundSelect(int idx)
     const SelectorItems items = ::updateRoundSelect(c.selectedGroup(), idx);
     fillCombo(RoundSelect, items.items, items.selected);
     c.selection.roundItem = RoundSelect->currentIndex();
+}
+
+void ListPages::refreshRoundSelect()
+{
+    updateRoundSelect(RoundSelect->currentIndex());
 }
 
 void ListPages::updatePeriodSelects()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/listsource.h"
+#include "shell/mainlists.h"
 
 #include <QObject>
 #include <array>
@@ -62,6 +63,14 @@ public:
     void updategames(Plround* rd, int idx);
     void UpdateRanking(Plround* rd, int layout, int cat);
     void UpdatePlayerHist(int plnr, int rdnr, int order);
+
+    // The round selector refilled (a round's name or date changed), its
+    // selection kept.
+    void refreshRoundSelect();
+
+    // The captions of the absences and games lists (English until a
+    // language file replaces them).
+    MainListTexts texts;
 
     // The selectors.
     QComboBox* GroupSelect = nullptr;

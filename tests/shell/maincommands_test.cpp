@@ -97,6 +97,41 @@ TEST_F(MainCommandsTest, SaveAndOpenRoundTrip)
     EXPECT_EQ(dialog.lastMessage, path("missing.ovd") + " does not exist");
 }
 
+// Import settings takes the other file's settings into the current
+// competition, never its players or its name; cancel or a missing file
+// changes nothing.
+TEST_F(MainCommandsTest, ImportSettingsTakesOnlyTheOtherFilesSettings)
+{
+    swissGroup(6);
+    comp().pairingsyst = SYSTEM_ROBIN;
+    const std::string source = path("source.ovd");
+    saveAs(source, "Source");
+    cmd.NewComp();
+    CompGroup& g = swissGroup(3);
+    comp().name = "Target";
+    ASSERT_NE(comp().pairingsyst, SYSTEM_ROBIN);
+
+    std::string chosen;
+    int shown = 0;
+    cmd.hooks.openDialog = [&](SaveDialogState& st) {
+        ++shown;
+        st.fileName = chosen;
+        return !chosen.empty();
+    };
+    EXPECT_FALSE(cmd.importComp("", 2)) << "cancelled";
+    EXPECT_NE(comp().pairingsyst, SYSTEM_ROBIN);
+    chosen = path("missing.ovd");
+    EXPECT_FALSE(cmd.importComp("", 2));
+    EXPECT_EQ(dialog.lastMessage, chosen + " does not exist");
+    chosen = source;
+    ASSERT_TRUE(cmd.importComp("", 2));
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(comp().pairingsyst, SYSTEM_ROBIN);
+    EXPECT_EQ(comp().name, "Target");
+    EXPECT_EQ(comp().groups.front().get(), &g);
+    EXPECT_EQ(g.nrplayers(), 3);
+}
+
 TEST_F(MainCommandsTest, ATrfFileOpensAsAnUnnamedCompetitionFile)
 {
     settings.encResRep = 3; // UTF-8 without mark
