@@ -46,6 +46,13 @@ public:
     virtual int recordOf(int row) const = 0;
 };
 
+// The items of a selector and the one selected (-1 none).
+struct SelectorItems
+{
+    std::vector<std::string> items;
+    int selected = -1;
+};
+
 // Which row a refreshed list scrolls into view so that it stays where it was
 // (the refill rule of every list): `top` is the first row that was visible,
 // `visible` how many rows the list shows, `idx` the row to select, `count` the

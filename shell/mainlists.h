@@ -73,12 +73,6 @@ std::unique_ptr<ListSource> makeGameList(const Competition& comp, Plround* rd, c
 bool gameListNeedsRebuild(const Competition& comp, int mode);
 
 // --- the selectors
-// The items of a selector and the one selected (-1 none).
-struct SelectorItems
-{
-    std::vector<std::string> items;
-    int selected = -1;
-};
 
 // The group names; index selected when it is a group.
 SelectorItems updateGroupSelect(const Competition& comp, int index);

@@ -363,12 +363,12 @@ std::unique_ptr<ListSource> makeRankingList(Competition& comp, CompGroup* grp, i
     return list;
 }
 
-SelectorContent rankLayoutSelect(const Competition& comp, int idx)
+SelectorItems rankLayoutSelect(const Competition& comp, int idx)
 {
-    SelectorContent s;
+    SelectorItems s;
     for (const auto& l : comp.rankLayouts)
         s.items.push_back(l->name);
-    s.itemIndex = idx >= 0 && idx < int(s.items.size()) ? idx : -1;
+    s.selected = idx >= 0 && idx < int(s.items.size()) ? idx : -1;
     return s;
 }
 

@@ -41,16 +41,9 @@ class TInfoForm;
 // per-round columns; no layout: none at all).
 std::unique_ptr<ListSource> makeRankingList(Competition& comp, CompGroup* grp, int rd, int layout, int cat, int period);
 
-// The entries of a selector and the entry to select (-1 none).
-struct SelectorContent
-{
-    std::vector<std::string> items;
-    int itemIndex = -1;
-};
-
 // The layout selector of the Ranking tab: the names of the competition's
 // rank layouts, entry idx selected when it names one.
-SelectorContent rankLayoutSelect(const Competition& comp, int idx);
+SelectorItems rankLayoutSelect(const Competition& comp, int idx);
 
 // The round check before the Ranking list is filled: when the setting
 // checkRanking is on, the Ranking tab is visible and a round is given, the

@@ -376,8 +376,8 @@ void ListPages::updateCategorySelect()
 void ListPages::updateRankingSelect(int idx)
 {
     Competition& c = comp();
-    const SelectorContent items = rankLayoutSelect(c, idx);
-    fillCombo(RankLayoutSelect, items.items, items.itemIndex);
+    const SelectorItems items = rankLayoutSelect(c, idx);
+    fillCombo(RankLayoutSelect, items.items, items.selected);
     c.selection.rankLayoutItem = RankLayoutSelect->currentIndex();
 }
 

@@ -258,11 +258,11 @@ TEST_F(RankingListTest, LayoutSelectorListsTheLayouts)
 {
     comp.addRankLayout();
     comp.rankLayouts[1]->name = "Juniors";
-    SelectorContent s = rankLayoutSelect(comp, 1);
+    SelectorItems s = rankLayoutSelect(comp, 1);
     EXPECT_EQ(s.items, (Cells { comp.rankLayouts[0]->name, "Juniors" }));
-    EXPECT_EQ(s.itemIndex, 1);
-    EXPECT_EQ(rankLayoutSelect(comp, 2).itemIndex, -1);
-    EXPECT_EQ(rankLayoutSelect(comp, -1).itemIndex, -1);
+    EXPECT_EQ(s.selected, 1);
+    EXPECT_EQ(rankLayoutSelect(comp, 2).selected, -1);
+    EXPECT_EQ(rankLayoutSelect(comp, -1).selected, -1);
 }
 
 TEST_F(RankingListTest, CheckBeforeTheRankingOnlyWhenAskedAndShown)
