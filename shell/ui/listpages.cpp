@@ -323,7 +323,12 @@ void ListPages::releaseAll()
 
 void ListPages::updateRow(MainList which, int row)
 {
-    page(which).model->refreshRow(row);
+    // With the unfinished games only, a game that got its result leaves the
+    // list: every change rebuilds it.
+    if (which == MainList::Games && gameListNeedsRebuild(comp(), 3))
+        updategames(comp().selectedRound(), row);
+    else
+        page(which).model->refreshRow(row);
 }
 
 // --- the selectors

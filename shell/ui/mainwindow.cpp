@@ -29,6 +29,13 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// A caption made from data (a file or layout name) shows as it is: an "&"
+// in it is no accelerator key.
+QString literalCaption(const std::string& s)
+{
+    return qs(s).replace('&', "&&");
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -142,7 +149,7 @@ void MainWindow::rebuildRankLayouts()
             QMenu* m = menus.value(qs(reportItemName(rankingMenus()[menu].printerName, dest)));
             m->clear();
             for (size_t layout = 0; layout < layouts.size(); ++layout) {
-                QAction* a = m->addAction(qs(layouts[layout]));
+                QAction* a = m->addAction(literalCaption(layouts[layout]));
                 connect(a, &QAction::triggered, this,
                     [this, dest, menu, layout] { theForm->rankingReport(dest, int(menu), int(layout)); });
             }
@@ -158,7 +165,7 @@ void MainWindow::rebuildRecentFiles()
     QAction* exit = actions.value("Exit1");
     const std::vector<std::string>& recent = theSettings->Recent;
     for (size_t i = 0; i < recent.size(); ++i) {
-        auto* a = new QAction(qs(std::filesystem::path(recent[i]).filename().string()), file);
+        auto* a = new QAction(literalCaption(std::filesystem::path(recent[i]).filename().string()), file);
         file->insertAction(exit, a);
         connect(a, &QAction::triggered, this, [this, i] { theForm->openRecent(int(i)); });
         recentItems.append(a);
@@ -173,7 +180,7 @@ void MainWindow::rebuildCompetitions()
     m->clear();
     const std::vector<std::string> names = theForm->openCompetitionNames();
     for (size_t i = 0; i < names.size(); ++i) {
-        QAction* a = m->addAction(qs(names[i]));
+        QAction* a = m->addAction(literalCaption(names[i]));
         a->setCheckable(true);
         a->setChecked(theForm->isCurrentCompetition(int(i)));
         connect(a, &QAction::triggered, this, [this, i] { theForm->selectCompetition(int(i)); });
