@@ -11,6 +11,7 @@
 #include "shell/maincommands.h"
 #include "shell/mainlists.h"
 #include "shell/rankinglists.h"
+#include "shell/ui/qtext.h"
 #include "shell/ui/recordlistmodel.h"
 
 #include <QBoxLayout>
@@ -32,11 +33,6 @@ namespace {
 
 constexpr std::array<const char*, 7> kListNames
     = { "GroupList", "PlayerList", "RoundList", "AbsenceList", "GameList", "RankingList", "HistoryList" };
-
-QString qtext(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 QComboBox* makeCombo(const char* name, QWidget* parent)
 {

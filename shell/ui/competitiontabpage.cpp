@@ -1,0 +1,311 @@
+#include "shell/ui/competitiontabpage.h"
+
+#include "dialogs/ui/numedit.h"
+#include "shell/ui/qtext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QDate toQDate(DateTime d)
+{
+    if (d <= 0)
+        return {};
+    int y = 0, m = 0, day = 0;
+    decodeDate(d, y, m, day);
+    return QDate(y, m, day);
+}
+
+DateTime fromQDate(const QDate& d)
+{
+    return d.isValid() ? encodeDate(d.year(), d.month(), d.day()) : 0;
+}
+
+// A memo's lines and the editor's plain text.
+QString joinedLines(const std::vector<std::string>& lines)
+{
+    QStringList l;
+    for (const std::string& s : lines)
+        l << qtext(s);
+    return l.join('\n');
+}
+
+} // namespace
+
+CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placements, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("CompetitionTabPages");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    paramTabs = new QTabWidget(this);
+    paramTabs->setObjectName("ParamTabs");
+    column->addWidget(paramTabs);
+
+    // Pages and sub-pages in the order they first appear.
+    QHash<QString, QTabWidget*> subTabs;
+    QHash<QString, QFormLayout*> forms;
+    for (const TabPlacement& p : placements) {
+        const QString pageName = qtext(p.page);
+        if (!pageWidgets.contains(pageName)) {
+            auto* pageWidget = new QWidget(paramTabs);
+            pageWidget->setObjectName(pageName);
+            auto* pageColumn = new QVBoxLayout(pageWidget);
+            if (!p.subPage.empty()) {
+                auto* sub = new QTabWidget(pageWidget);
+                sub->setObjectName(pageName + "Pages");
+                pageColumn->addWidget(sub);
+                subTabs.insert(pageName, sub);
+            }
+            pageWidgets.insert(pageName, pageWidget);
+            paramTabs->addTab(pageWidget, pageName);
+        }
+        QString formKey = pageName;
+        QWidget* holder = pageWidgets.value(pageName);
+        if (!p.subPage.empty()) {
+            formKey = qtext(p.subPage);
+            if (!pageWidgets.contains(formKey)) {
+                QTabWidget* sub = subTabs.value(pageName);
+                auto* scroll = new QScrollArea(sub);
+                scroll->setWidgetResizable(true);
+                auto* subWidget = new QWidget(scroll);
+                subWidget->setObjectName(formKey);
+                scroll->setWidget(subWidget);
+                sub->addTab(scroll, formKey);
+                pageWidgets.insert(formKey, subWidget);
+            }
+            holder = pageWidgets.value(formKey);
+        }
+        if (p.name.empty())
+            continue;
+        QFormLayout* form = forms.value(formKey);
+        if (!form) {
+            form = new QFormLayout;
+            if (auto* box = qobject_cast<QVBoxLayout*>(holder->layout()))
+                box->addLayout(form);
+            else
+                holder->setLayout(form);
+            forms.insert(formKey, form);
+        }
+        QWidget* w = makeControl(p, holder);
+        const bool captioned = p.kind == TabControlKind::CheckBox || p.kind == TabControlKind::Button;
+        if (!captioned && !p.label.empty() && p.kind != TabControlKind::Label) {
+            auto* label = new QLabel(qtext(p.label), holder);
+            label->setObjectName(qtext(p.name) + "Label");
+            label->setBuddy(w);
+            labels.insert(qtext(p.name), label);
+            form->addRow(label, w);
+        } else {
+            form->addRow(w);
+        }
+    }
+    // A page without sub-pages keeps its controls at the top.
+    for (QWidget* w : pageWidgets)
+        if (auto* box = qobject_cast<QVBoxLayout*>(w->layout()))
+            box->addStretch();
+}
+
+QWidget* CompetitionTabPage::makeControl(const TabPlacement& p, QWidget* parent)
+{
+    const QString name = qtext(p.name);
+    QWidget* w = nullptr;
+    switch (p.kind) {
+    case TabControlKind::Text: {
+        auto* e = new QLineEdit(parent);
+        connect(e, &QLineEdit::editingFinished, this, [this, name] { report(name); });
+        w = e;
+        break;
+    }
+    case TabControlKind::WholeNumber:
+    case TabControlKind::Number:
+    case TabControlKind::Percentage: {
+        auto* e = new TNumEdit(parent);
+        e->setDataType(p.kind == TabControlKind::WholeNumber ? dtLongint : dtDouble);
+        connect(e, &QLineEdit::editingFinished, this, [this, name] { report(name); });
+        w = e;
+        break;
+    }
+    case TabControlKind::CheckBox: {
+        auto* b = new QCheckBox(qtext(p.label), parent);
+        connect(b, &QCheckBox::clicked, this, [this, name] { report(name); });
+        w = b;
+        break;
+    }
+    case TabControlKind::Choice: {
+        auto* c = new QComboBox(parent);
+        connect(c, &QComboBox::activated, this, [this, name] { report(name); });
+        w = c;
+        break;
+    }
+    case TabControlKind::Date: {
+        auto* d = new QDateEdit(parent);
+        d->setCalendarPopup(true);
+        connect(d, &QDateEdit::editingFinished, this, [this, name] { report(name); });
+        w = d;
+        break;
+    }
+    case TabControlKind::RichText: {
+        auto* t = new QTextEdit(parent);
+        // The memo is taken back with every store of the tab.
+        t->setAcceptRichText(false);
+        w = t;
+        break;
+    }
+    case TabControlKind::List: {
+        auto* l = new QListWidget(parent);
+        connect(l, &QListWidget::currentRowChanged, this, [this, name] { report(name); });
+        w = l;
+        break;
+    }
+    case TabControlKind::Button: {
+        auto* b = new QPushButton(qtext(p.label), parent);
+        connect(b, &QPushButton::clicked, this, [this, name] { report(name); });
+        w = b;
+        break;
+    }
+    case TabControlKind::Label:
+        w = new QLabel(qtext(p.label), parent);
+        break;
+    }
+    w->setObjectName(name);
+    controls.insert(name, w);
+    kinds.insert(name, p.kind);
+    return w;
+}
+
+QWidget* CompetitionTabPage::control(const std::string& name) const
+{
+    return controls.value(qtext(name));
+}
+
+QWidget* CompetitionTabPage::page(const std::string& name) const
+{
+    return pageWidgets.value(qtext(name));
+}
+
+void CompetitionTabPage::report(const QString& name)
+{
+    if (!showing)
+        Q_EMIT controlChanged(name);
+}
+
+void CompetitionTabPage::showStates(const TabControls& states)
+{
+    showing = true;
+    for (const auto& [key, st] : states) {
+        const QString name = qtext(key);
+        QWidget* w = controls.value(name);
+        if (!w)
+            continue;
+        switch (kinds.value(name)) {
+        case TabControlKind::Text:
+            static_cast<QLineEdit*>(w)->setText(qtext(st.text));
+            break;
+        case TabControlKind::WholeNumber:
+        case TabControlKind::Number:
+        case TabControlKind::Percentage: {
+            auto* e = static_cast<TNumEdit*>(w);
+            if (st.low != st.high) {
+                e->setMin(st.low);
+                e->setMax(st.high);
+            }
+            e->setValidate(st.low != st.high);
+            if (kinds.value(name) != TabControlKind::WholeNumber)
+                e->setDecimals(st.decimals);
+            e->setText(qtext(st.text));
+            break;
+        }
+        case TabControlKind::CheckBox:
+            static_cast<QCheckBox*>(w)->setChecked(st.checked);
+            break;
+        case TabControlKind::Choice: {
+            auto* c = static_cast<QComboBox*>(w);
+            c->clear();
+            for (const std::string& item : st.items)
+                c->addItem(qtext(item));
+            c->setCurrentIndex(st.index >= 0 && st.index < c->count() ? st.index : -1);
+            break;
+        }
+        case TabControlKind::Date:
+            static_cast<QDateEdit*>(w)->setDate(toQDate(st.date));
+            break;
+        case TabControlKind::RichText: {
+            auto* t = static_cast<QTextEdit*>(w);
+            const QString text = joinedLines(st.items);
+            if (t->toPlainText() != text)
+                t->setPlainText(text);
+            break;
+        }
+        case TabControlKind::List: {
+            auto* l = static_cast<QListWidget*>(w);
+            l->clear();
+            for (const std::string& item : st.items)
+                l->addItem(qtext(item));
+            l->setCurrentRow(st.index >= 0 && st.index < l->count() ? st.index : -1);
+            break;
+        }
+        case TabControlKind::Button:
+        case TabControlKind::Label:
+            if (!st.text.empty())
+                w->setProperty("text", qtext(st.text));
+            break;
+        }
+        w->setEnabled(st.enabled);
+        w->setVisible(st.visible);
+        if (QWidget* label = labels.value(name)) {
+            label->setEnabled(st.enabled);
+            label->setVisible(st.visible);
+        }
+    }
+    showing = false;
+}
+
+void CompetitionTabPage::readStates(TabControls& states) const
+{
+    for (auto& [key, st] : states) {
+        const QString name = qtext(key);
+        QWidget* w = controls.value(name);
+        if (!w)
+            continue;
+        switch (kinds.value(name)) {
+        case TabControlKind::Text:
+        case TabControlKind::WholeNumber:
+        case TabControlKind::Number:
+        case TabControlKind::Percentage:
+            st.text = static_cast<QLineEdit*>(w)->text().toStdString();
+            break;
+        case TabControlKind::CheckBox:
+            st.checked = static_cast<QCheckBox*>(w)->isChecked();
+            break;
+        case TabControlKind::Choice:
+            st.index = static_cast<QComboBox*>(w)->currentIndex();
+            break;
+        case TabControlKind::Date:
+            st.date = fromQDate(static_cast<QDateEdit*>(w)->date());
+            break;
+        case TabControlKind::RichText: {
+            st.items.clear();
+            for (const QString& line : static_cast<QTextEdit*>(w)->toPlainText().split('\n'))
+                st.items.push_back(line.toStdString());
+            break;
+        }
+        case TabControlKind::List:
+            st.index = static_cast<QListWidget*>(w)->currentRow();
+            break;
+        case TabControlKind::Button:
+        case TabControlKind::Label:
+            break;
+        }
+    }
+}

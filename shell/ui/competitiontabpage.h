@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/tabcontrols.h"
+
+#include <QHash>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QTabWidget;
+
+// Where a control of the Competition tab sits: its page and sub-page (empty:
+// the page has no sub-pages; an empty name: the page itself, without a
+// control), its name, its label (empty: none; a check box or button shows it
+// as its caption) and its kind.
+struct TabPlacement
+{
+    std::string page;
+    std::string subPage;
+    std::string name;
+    std::string label;
+    TabControlKind kind = TabControlKind::Text;
+};
+
+// The Competition tab's pages and controls, made from their placements: a
+// page control `ParamTabs` of pages, each with a page control of sub-pages,
+// each sub-page a column of labelled controls. The widgets show the
+// controls' states (TabControls) and give back what the user entered; the
+// form object behind decides everything else. Each control is named as its
+// placement, its label "<name>Label".
+class CompetitionTabPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CompetitionTabPage(const std::vector<TabPlacement>& placements, QWidget* parent = nullptr);
+
+    // The widget of control `name`, null when there is none.
+    QWidget* control(const std::string& name) const;
+    // The page or sub-page widget of that name (its object name), null when
+    // there is none.
+    QWidget* page(const std::string& name) const;
+    QTabWidget* pages() const
+    {
+        return paramTabs;
+    }
+    // Shows every state of `controls` whose control is here: value, items,
+    // limits, enabled and visible. No change is reported while it runs.
+    void showStates(const TabControls& controls);
+    // What the user entered, into `controls`: texts, ticks, selections,
+    // dates and the memo's lines.
+    void readStates(TabControls& controls) const;
+
+Q_SIGNALS:
+    // The user left an edit, ticked a box, chose an item or pressed a button
+    // of control `name`.
+    void controlChanged(const QString& name);
+
+private:
+    QWidget* makeControl(const TabPlacement& p, QWidget* parent);
+    void report(const QString& name);
+
+    QTabWidget* paramTabs = nullptr;
+    QHash<QString, QWidget*> controls;
+    QHash<QString, TabControlKind> kinds;
+    QHash<QString, QWidget*> labels;
+    QHash<QString, QWidget*> pageWidgets;
+    bool showing = false;
+};
