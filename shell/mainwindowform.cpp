@@ -261,7 +261,13 @@ void MainWindowForm::addCoreHandlers()
         [&cmd](const ControlRow&) { cmd.copyAbsences(cmd.current().selectedRoundIndex() - 1, true, true); });
     setHandler("copyAbsencesPrevious",
         [&cmd](const ControlRow&) { cmd.copyAbsences(cmd.current().selectedRoundIndex() - 1, true, false); });
-    setHandler("addAbsByCat", [&cmd](const ControlRow&) { cmd.addAbsByCat(); });
+    // The category-absence dialog is a window still to come.
+    setHandler("addAbsByCat", [this, &cmd](const ControlRow& r) {
+        if (cmd.hooks.categoryAbsence)
+            cmd.addAbsByCat();
+        else
+            notAvailable(r.caption);
+    });
     setHandler("addRobinRounds", [&cmd](const ControlRow&) { cmd.addRobinRounds(); });
     setHandler("addKeizerFinal", [&cmd](const ControlRow&) { cmd.addKeizerFinal(); });
     setHandler("generateScheveningen", [&cmd](const ControlRow&) { cmd.generateScheveningen(); });

@@ -61,13 +61,7 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
         if (!pageWidgets.contains(pageName)) {
             auto* pageWidget = new QWidget(paramTabs);
             pageWidget->setObjectName(pageName);
-            auto* pageColumn = new QVBoxLayout(pageWidget);
-            if (!p.subPage.empty()) {
-                auto* sub = new QTabWidget(pageWidget);
-                sub->setObjectName(pageName + "Pages");
-                pageColumn->addWidget(sub);
-                subTabs.insert(pageName, sub);
-            }
+            new QVBoxLayout(pageWidget);
             pageWidgets.insert(pageName, pageWidget);
             paramTabs->addTab(pageWidget, pageName);
         }
@@ -77,6 +71,13 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
             formKey = qtext(p.subPage);
             if (!pageWidgets.contains(formKey)) {
                 QTabWidget* sub = subTabs.value(pageName);
+                if (!sub) {
+                    QWidget* pageWidget = pageWidgets.value(pageName);
+                    sub = new QTabWidget(pageWidget);
+                    sub->setObjectName(pageName + "Pages");
+                    static_cast<QVBoxLayout*>(pageWidget->layout())->addWidget(sub);
+                    subTabs.insert(pageName, sub);
+                }
                 auto* scroll = new QScrollArea(sub);
                 scroll->setWidgetResizable(true);
                 auto* subWidget = new QWidget(scroll);
@@ -87,8 +88,19 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
             }
             holder = pageWidgets.value(formKey);
         }
-        if (p.name.empty())
+        if (p.name.empty()) {
+            // A page entry: its label is the caption of its tab.
+            if (!p.label.empty()) {
+                QTabWidget* tabs = p.subPage.empty() ? paramTabs : subTabs.value(pageName);
+                QWidget* shown = p.subPage.empty() ? pageWidgets.value(pageName) : holder->parentWidget();
+                // A sub-page sits in a scroll area (its viewport's parent).
+                while (shown && tabs && tabs->indexOf(shown) < 0)
+                    shown = shown->parentWidget();
+                if (tabs && shown)
+                    tabs->setTabText(tabs->indexOf(shown), qtext(p.label));
+            }
             continue;
+        }
         QFormLayout* form = forms.value(formKey);
         if (!form) {
             form = new QFormLayout;
@@ -111,8 +123,8 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
         }
     }
     // A page without sub-pages keeps its controls at the top.
-    for (QWidget* w : pageWidgets)
-        if (auto* box = qobject_cast<QVBoxLayout*>(w->layout()))
+    for (auto it = pageWidgets.cbegin(); it != pageWidgets.cend(); ++it)
+        if (auto* box = qobject_cast<QVBoxLayout*>(it.value()->layout()); box && !subTabs.contains(it.key()))
             box->addStretch();
 }
 

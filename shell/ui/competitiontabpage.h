@@ -10,9 +10,9 @@
 class QTabWidget;
 
 // Where a control of the Competition tab sits: its page and sub-page (empty:
-// the page has no sub-pages; an empty name: the page itself, without a
-// control), its name, its label (empty: none; a check box or button shows it
-// as its caption) and its kind.
+// the page has no sub-pages), its name, its label (empty: none; a check box or
+// button shows it as its caption) and its kind. A placement without a name
+// is the page or sub-page itself, its label the caption of its tab.
 struct TabPlacement
 {
     std::string page;

@@ -21,9 +21,10 @@ namespace competitiontabpage_test {
 using K = TabControlKind;
 
 const std::vector<TabPlacement> kPlacements = {
-    { "Tournament", "General", "Organisation", "Organisation:", K::Text },
-    { "Tournament", "General", "CountrySelect", "Country:", K::Choice },
-    { "Tournament", "Dates", "StartDate", "Start date:", K::Date },
+    { "TournamentTab", "", "", "Tournament", K::Label }, { "TournamentTab", "GeneralTab", "", "General", K::Label },
+    { "TournamentTab", "GeneralTab", "Organisation", "Organisation:", K::Text },
+    { "TournamentTab", "GeneralTab", "CountrySelect", "Country:", K::Choice },
+    { "TournamentTab", "Dates", "StartDate", "Start date:", K::Date },
     { "Pairing", "Values", "FideMode", "FIDE mode", K::CheckBox },
     { "Pairing", "Values", "RatingLim", "Rating limit:", K::WholeNumber },
     { "Score", "Scores", "WinScore", "Win:", K::Number }, { "Memo", "", "CompMemo", "", K::RichText },
@@ -35,6 +36,8 @@ TEST(CompetitionTabPage, EachKindShowsItsStateAndGivesBackTheUsersEntry)
     testApplication();
     CompetitionTabPage tab(kPlacements);
     ASSERT_EQ(tab.pages()->count(), 5);
+    EXPECT_EQ(tab.pages()->tabText(0), "Tournament");
+    EXPECT_EQ(static_cast<QTabWidget*>(tab.findChild<QTabWidget*>("TournamentTabPages"))->tabText(0), "General");
     EXPECT_EQ(tab.pages()->tabText(2), "Score");
     ASSERT_TRUE(tab.page("Logo"));
     ASSERT_TRUE(tab.page("Dates"));
