@@ -1,0 +1,681 @@
+#include "shell/rankpages.h"
+
+#include "competition/competition.h"
+#include "foundation/columntables.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/numbertext.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The chosen and available lists of a column page and the names of its
+// column family.
+struct ColumnLists
+{
+    const char* selectedList;
+    const char* availableList;
+    const std::vector<std::string>* names;
+    int typeCount;
+};
+
+const ColumnLists rankingColumnLists { "SelColumns", "AvailColumns", &TXT_RCOL, RANK_COLUMN_COUNT };
+const ColumnLists playerColumnLists { "SelPlCol", "AvailPlCol", &TXT_PLT, PLAYER_CARD_COLUMN_COUNT };
+const ColumnLists playerListColumnLists { "SelPlListCol", "AvailPlListCol", &TXT_PLC, PLAYER_LIST_COLUMN_COUNT };
+
+// A code's name in its table; empty for a code outside it.
+std::string nameOfCode(const std::vector<std::string>& names, int code)
+{
+    return code >= 0 && size_t(code) < names.size() ? names[size_t(code)] : std::string();
+}
+
+// "1" .. "n", the items of a selector.
+std::vector<std::string> selectorNumbers(int n)
+{
+    std::vector<std::string> items;
+    for (int k = 1; k <= n; ++k)
+        items.push_back(std::to_string(k));
+    return items;
+}
+
+std::vector<std::string> rankOrderNames(const Competition& c)
+{
+    std::vector<std::string> names;
+    for (const auto& order : c.rankOrders)
+        names.push_back(order->name);
+    return names;
+}
+
+// A position of a list of n items, -1 when it is none of them.
+int itemPosition(int pos, int n)
+{
+    return pos >= 0 && pos < n ? pos : -1;
+}
+
+void setListItems(TabControlState& s, std::vector<std::string> items, int index)
+{
+    s.items = std::move(items);
+    s.index = itemPosition(index, int(s.items.size()));
+}
+
+rankOrder* rankOrderAt(Competition& c, int idx)
+{
+    return idx >= 0 && idx < c.nrRankOrders() ? c.rankOrders[size_t(idx)].get() : nullptr;
+}
+
+rankLayout* rankLayoutAt(Competition& c, int idx)
+{
+    return idx >= 0 && idx < c.nrRankLayouts() ? c.rankLayouts[size_t(idx)].get() : nullptr;
+}
+
+// The button controls of the pages with their captions (the others show a
+// picture).
+struct PageButton
+{
+    const char* name;
+    const char* caption;
+};
+const PageButton pageButtons[] = {
+    { "SelCritBtn", "" },
+    { "DropCritBtn", "" },
+    { "UpCritBtn", "" },
+    { "DownCritBtn", "" },
+    { "RevCritBtn", "" },
+    { "AddRankOrderBtn", "&Add" },
+    { "RemRankOrderBtn", "&Remove" },
+    { "SelColumnBtn", "" },
+    { "DropColumnBtn", "" },
+    { "UpColumnBtn", "" },
+    { "DownColumnBtn", "" },
+    { "AddRankLayoutBtn", "&Add" },
+    { "RemRankLayoutBtn", "&Remove" },
+    { "SelPlColBtn", "" },
+    { "DropPlColBtn", "" },
+    { "UpPlColBtn", "" },
+    { "DownPlColBtn", "" },
+    { "SelPlListColBtn", "" },
+    { "DropPlListColBtn", "" },
+    { "UpPlListColBtn", "" },
+    { "DownPlListColBtn", "" },
+};
+
+// The other controls of the pages, with the limits of the number edits.
+struct PageControl
+{
+    const char* name;
+    TabControlKind kind;
+    double low = 0;
+    double high = 0;
+};
+const PageControl pageControls[] = {
+    { "OrderSelect", TabControlKind::Choice },
+    { "OrderName", TabControlKind::Text },
+    { "SelCrits", TabControlKind::List },
+    { "AvailCrits", TabControlKind::List },
+    { "SGCrits", TabControlKind::WholeNumber, 0, 31 },
+    { "RepeatCrits", TabControlKind::CheckBox },
+    { "LayoutSelect", TabControlKind::Choice },
+    { "LayoutName", TabControlKind::Text },
+    { "SelColumns", TabControlKind::List },
+    { "AvailColumns", TabControlKind::List },
+    { "RelOrder", TabControlKind::Choice },
+    { "RankRange", TabControlKind::WholeNumber, -32767, 32767 },
+    { "MinimumGames", TabControlKind::WholeNumber, -32767, 32767 },
+    { "MinimumGamesType", TabControlKind::Choice },
+    { "RankInclGms", TabControlKind::CheckBox },
+    { "RankInclAbs", TabControlKind::CheckBox },
+    { "RankInclStats", TabControlKind::CheckBox },
+    { "useOnWebsite", TabControlKind::CheckBox },
+    { "SelPlCol", TabControlKind::List },
+    { "AvailPlCol", TabControlKind::List },
+    { "useCompression", TabControlKind::CheckBox },
+    { "resultBetweenPlayers", TabControlKind::CheckBox },
+    { "SelPlListCol", TabControlKind::List },
+    { "AvailPlListCol", TabControlKind::List },
+};
+
+} // namespace
+
+RankPages::RankPages(TabControls& controls)
+    : controls(controls)
+{
+}
+
+TabControlState& RankPages::control(const std::string& name, TabControlKind kind)
+{
+    const auto [it, added] = controls.try_emplace(name);
+    if (added)
+        it->second.kind = kind;
+    return it->second;
+}
+
+int RankPages::selected(const std::string& name) const
+{
+    const auto it = controls.find(name);
+    return it == controls.end() ? -1 : it->second.index;
+}
+
+void RankPages::enabled()
+{
+    if (enableComponents)
+        enableComponents();
+}
+
+void RankPages::addControls()
+{
+    for (const PageControl& pc : pageControls) {
+        const auto [it, added] = controls.try_emplace(pc.name);
+        if (!added)
+            continue;
+        it->second.kind = pc.kind;
+        it->second.low = pc.low;
+        it->second.high = pc.high;
+    }
+    for (const PageButton& b : pageButtons) {
+        const auto [it, added] = controls.try_emplace(b.name);
+        if (!added)
+            continue;
+        it->second.kind = TabControlKind::Button;
+        it->second.text = b.caption;
+    }
+}
+
+// --- showing
+
+namespace {
+
+void fillColumnLists(TabControls& controls, const ColumnLists& page, const ColumnLayout& layout)
+{
+    std::vector<std::string> chosen;
+    for (const int type : layout.fields)
+        chosen.push_back(nameOfCode(*page.names, type));
+    std::vector<std::string> available;
+    for (int type = 0; type < page.typeCount; ++type)
+        if (!layout.hasField(type))
+            available.push_back(nameOfCode(*page.names, type));
+    TabControlState& sel = controls[page.selectedList];
+    TabControlState& avail = controls[page.availableList];
+    sel.kind = avail.kind = TabControlKind::List;
+    setListItems(sel, std::move(chosen), -1);
+    setListItems(avail, std::move(available), -1);
+}
+
+} // namespace
+
+void RankPages::showRankOrder(const Competition& c, int order)
+{
+    if (order < 0 || order >= c.nrRankOrders())
+        return;
+    const rankOrder& o = *c.rankOrders[size_t(order)];
+    control("OrderName", TabControlKind::Text).text = o.name;
+    control("RepeatCrits", TabControlKind::CheckBox).checked = o.repeatCrits;
+
+    std::vector<std::string> chosen;
+    for (int k = 0; k < int(o.crits.size()); ++k) {
+        std::string name = nameOfCode(TXT_CRIT, o.crits[size_t(k)]);
+        if (o.isReversed(k))
+            name += " " + txtReversed;
+        chosen.push_back(std::move(name));
+    }
+    setListItems(control("SelCrits", TabControlKind::List), std::move(chosen), -1);
+    std::vector<std::string> available;
+    for (int crit = 0; crit < CRITERION_COUNT; ++crit)
+        if (!o.hasCrit(crit))
+            available.push_back(nameOfCode(TXT_CRIT, crit));
+    setListItems(control("AvailCrits", TabControlKind::List), std::move(available), -1);
+
+    setListItems(control("OrderSelect", TabControlKind::Choice), selectorNumbers(c.nrRankOrders()), o.orderid);
+
+    // The rank order of the layout chosen on the "Layout" page.
+    const std::vector<std::string> names = rankOrderNames(c);
+    int relOrder = -1;
+    if (c.nrRankLayouts() > 0) {
+        const int layout = std::clamp(selected("LayoutSelect"), 0, c.nrRankLayouts() - 1);
+        relOrder = std::clamp(c.rankLayouts[size_t(layout)]->rankorder, 0, c.nrRankOrders() - 1);
+    }
+    setListItems(control("RelOrder", TabControlKind::Choice), names, relOrder);
+    setListItems(control("MainOrder", TabControlKind::Choice), names, c.mainorder);
+    setListItems(control("PairingOrder", TabControlKind::Choice), names, c.pairingorder);
+    if (fillHistoryRankings)
+        fillHistoryRankings(names, c.mainorder);
+
+    control("SGCrits", TabControlKind::WholeNumber).text = std::to_string(o.sgcrits);
+    enabled();
+}
+
+void RankPages::showRankLayout(const Competition& c, int layout)
+{
+    if (layout < 0 || layout >= c.nrRankLayouts())
+        return;
+    const rankLayout& l = *c.rankLayouts[size_t(layout)];
+    control("LayoutName", TabControlKind::Text).text = l.name;
+    if (setLayoutMenuCaption)
+        setLayoutMenuCaption(l.rankid, l.name);
+    fillColumnLists(controls, rankingColumnLists, l);
+
+    control("RankInclGms", TabControlKind::CheckBox).checked = l.includeGames;
+    control("RankInclAbs", TabControlKind::CheckBox).checked = l.includeAbs;
+    control("RankInclStats", TabControlKind::CheckBox).checked = l.includeStats;
+    control("useOnWebsite", TabControlKind::CheckBox).checked = l.useOnWebsite;
+    control("MinimumGames", TabControlKind::WholeNumber).text = std::to_string(l.minimumGames);
+    control("RankRange", TabControlKind::WholeNumber).text = std::to_string(l.range);
+    setListItems(control("MinimumGamesType", TabControlKind::Choice), TXT_MINGAMESTYPE, l.minimumGamesType);
+    TabControlState& relOrder = control("RelOrder", TabControlKind::Choice);
+    relOrder.index = itemPosition(l.rankorder, int(relOrder.items.size()));
+
+    setListItems(control("LayoutSelect", TabControlKind::Choice), selectorNumbers(c.nrRankLayouts()), l.rankid);
+    enabled();
+}
+
+void RankPages::showPlayerLayout(const Competition& c)
+{
+    fillColumnLists(controls, playerColumnLists, c.plLayout);
+    control("useCompression", TabControlKind::CheckBox).checked = c.plLayout.useCompression;
+    control("resultBetweenPlayers", TabControlKind::CheckBox).checked = c.plLayout.resultBetweenPlayers;
+    enabled();
+}
+
+void RankPages::showPlayerListLayout(const Competition& c)
+{
+    fillColumnLists(controls, playerListColumnLists, c.plListLayout);
+    enabled();
+}
+
+// --- the selectors
+
+void RankPages::selectRankOrder(Competition& c)
+{
+    const int order = selected("OrderSelect");
+    if (!rankOrderAt(c, order))
+        return;
+    c.visibleOrder = order;
+    showRankOrder(c, order);
+}
+
+void RankPages::selectRankLayout(Competition& c)
+{
+    const int layout = selected("LayoutSelect");
+    if (!rankLayoutAt(c, layout))
+        return;
+    c.visibleLayout = layout;
+    showRankLayout(c, layout);
+}
+
+// --- rank orders
+
+void RankPages::addrankOrder(Competition& c)
+{
+    c.visibleOrder = c.addRankOrder();
+    c.changed = true;
+    showRankOrder(c, c.visibleOrder);
+}
+
+void RankPages::RemRankOrder(Competition& c)
+{
+    if (!rankOrderAt(c, c.visibleOrder))
+        return;
+    if (c.rankOrderInUse(c.visibleOrder)) {
+        DialogForm->runError(txt(TXT_RANK_ORDER_IN_USE));
+        return;
+    }
+    c.remRankOrder(c.visibleOrder);
+    c.visibleOrder = std::min(c.visibleOrder, c.nrRankOrders() - 1);
+    c.changed = true;
+    showRankOrder(c, c.visibleOrder);
+}
+
+void RankPages::selectOrderCrit(Competition& c)
+{
+    rankOrder* o = rankOrderAt(c, c.visibleOrder);
+    const int p = selected("AvailCrits");
+    if (!o || p < 0)
+        return;
+    const int crit = o->avCrit(p);
+    if (crit < 0)
+        return;
+    o->addCrit(crit);
+    c.changed = true;
+    showRankOrder(c, c.visibleOrder);
+}
+
+void RankPages::dropOrderCrit(Competition& c)
+{
+    rankOrder* o = rankOrderAt(c, c.visibleOrder);
+    const int p = selected("SelCrits");
+    if (!o || p < 0 || p >= o->nrcrits)
+        return;
+    o->remCrit(p);
+    c.changed = true;
+    showRankOrder(c, c.visibleOrder);
+}
+
+void RankPages::swapOrderCrit(Competition& c, bool down)
+{
+    rankOrder* o = rankOrderAt(c, c.visibleOrder);
+    const int p = selected("SelCrits");
+    if (!o || p < 0)
+        return;
+    const int i = down ? p : p - 1;
+    if (i < 0 || i + 1 >= o->nrcrits || !o->swap(i, i + 1))
+        return;
+    showRankOrder(c, c.visibleOrder);
+    controls["SelCrits"].index = down ? i + 1 : i;
+    c.changed = true;
+}
+
+void RankPages::reverseOrderCrit(Competition& c)
+{
+    rankOrder* o = rankOrderAt(c, c.visibleOrder);
+    const int p = selected("SelCrits");
+    if (!o || p < 0 || !o->reverse(p))
+        return;
+    c.changed = true;
+    showRankOrder(c, c.visibleOrder);
+    controls["SelCrits"].index = p;
+}
+
+// --- ranking layouts
+
+void RankPages::addRankLayout(Competition& c)
+{
+    const int layout = c.addRankLayout();
+    if (addLayoutsToMenu)
+        addLayoutsToMenu();
+    c.visibleLayout = layout;
+    c.screenRanking = layout;
+    c.changed = true;
+    showRankLayout(c, layout);
+    if (rankingLayoutChanged)
+        rankingLayoutChanged();
+}
+
+void RankPages::RemRankLayout(Competition& c)
+{
+    if (!rankLayoutAt(c, c.visibleLayout))
+        return;
+    if (c.rankLayoutInUse(c.visibleLayout)) {
+        DialogForm->runError(txt(TXT_RANK_LAYOUT_IN_USE));
+        return;
+    }
+    c.remRankLayout(c.visibleLayout);
+    if (addLayoutsToMenu)
+        addLayoutsToMenu();
+    c.visibleLayout = std::min(c.visibleLayout, c.nrRankLayouts() - 1);
+    c.screenRanking = c.visibleLayout;
+    c.changed = true;
+    showRankLayout(c, c.visibleLayout);
+    if (rankingLayoutChanged)
+        rankingLayoutChanged();
+}
+
+// --- columns of the three column layouts
+
+namespace {
+
+// The column at the available list's selected position appended; false
+// when nothing was.
+bool takeOverColumn(const TabControls& controls, const ColumnLists& page, ColumnLayout& layout)
+{
+    const auto it = controls.find(page.availableList);
+    if (it == controls.end() || it->second.index < 0)
+        return false;
+    const int type = layout.avField(it->second.index);
+    if (type < 0)
+        return false;
+    layout.addField(type);
+    return true;
+}
+
+bool dropColumn(const TabControls& controls, const ColumnLists& page, ColumnLayout& layout)
+{
+    const auto it = controls.find(page.selectedList);
+    if (it == controls.end() || it->second.index < 0 || it->second.index >= layout.nrfields)
+        return false;
+    layout.remField(it->second.index);
+    return true;
+}
+
+// The selected column moved up or down: the position to select afterwards,
+// -1 when nothing moved.
+int moveColumn(const TabControls& controls, const ColumnLists& page, ColumnLayout& layout, bool down)
+{
+    const auto it = controls.find(page.selectedList);
+    if (it == controls.end() || it->second.index < 0)
+        return -1;
+    const int p = it->second.index;
+    const int i = down ? p : p - 1;
+    if (i < 0 || i + 1 >= layout.nrfields || !layout.swap(i, i + 1))
+        return -1;
+    return down ? i + 1 : i;
+}
+
+} // namespace
+
+void RankPages::selectRankingColumn(Competition& c)
+{
+    rankLayout* l = rankLayoutAt(c, c.visibleLayout);
+    if (!l || !takeOverColumn(controls, rankingColumnLists, *l))
+        return;
+    c.changed = true;
+    showRankLayout(c, c.visibleLayout);
+}
+
+void RankPages::dropRankingColumn(Competition& c)
+{
+    rankLayout* l = rankLayoutAt(c, c.visibleLayout);
+    if (!l || !dropColumn(controls, rankingColumnLists, *l))
+        return;
+    c.changed = true;
+    showRankLayout(c, c.visibleLayout);
+}
+
+void RankPages::swapRankingColumn(Competition& c, bool down)
+{
+    rankLayout* l = rankLayoutAt(c, c.visibleLayout);
+    const int moved = l ? moveColumn(controls, rankingColumnLists, *l, down) : -1;
+    if (moved < 0)
+        return;
+    showRankLayout(c, c.visibleLayout);
+    controls[rankingColumnLists.selectedList].index = moved;
+    c.changed = true;
+}
+
+void RankPages::selectPlayerColumn(Competition& c)
+{
+    if (!takeOverColumn(controls, playerColumnLists, c.plLayout))
+        return;
+    c.changed = true;
+    showPlayerLayout(c);
+}
+
+void RankPages::dropPlayerColumn(Competition& c)
+{
+    if (!dropColumn(controls, playerColumnLists, c.plLayout))
+        return;
+    c.changed = true;
+    showPlayerLayout(c);
+}
+
+void RankPages::swapPlayerColumn(Competition& c, bool down)
+{
+    const int moved = moveColumn(controls, playerColumnLists, c.plLayout, down);
+    if (moved < 0)
+        return;
+    showPlayerLayout(c);
+    controls[playerColumnLists.selectedList].index = moved;
+    c.changed = true;
+}
+
+void RankPages::selectPlayerListColumn(Competition& c)
+{
+    if (!takeOverColumn(controls, playerListColumnLists, c.plListLayout))
+        return;
+    c.changed = true;
+    showPlayerListLayout(c);
+}
+
+void RankPages::dropPlayerListColumn(Competition& c)
+{
+    if (!dropColumn(controls, playerListColumnLists, c.plListLayout))
+        return;
+    c.changed = true;
+    showPlayerListLayout(c);
+}
+
+void RankPages::swapPlayerListColumn(Competition& c, bool down)
+{
+    const int moved = moveColumn(controls, playerListColumnLists, c.plListLayout, down);
+    if (moved < 0)
+        return;
+    showPlayerListLayout(c);
+    controls[playerListColumnLists.selectedList].index = moved;
+    c.changed = true;
+}
+
+bool RankPages::button(Competition& c, const std::string& name)
+{
+    using Operation = void (*)(RankPages&, Competition&);
+    struct Row
+    {
+        const char* name;
+        Operation run;
+    };
+    static const Row rows[] = {
+        { "AddRankOrderBtn", [](RankPages& p, Competition& c) { p.addrankOrder(c); } },
+        { "RemRankOrderBtn", [](RankPages& p, Competition& c) { p.RemRankOrder(c); } },
+        { "SelCritBtn", [](RankPages& p, Competition& c) { p.selectOrderCrit(c); } },
+        { "DropCritBtn", [](RankPages& p, Competition& c) { p.dropOrderCrit(c); } },
+        { "UpCritBtn", [](RankPages& p, Competition& c) { p.swapOrderCrit(c, false); } },
+        { "DownCritBtn", [](RankPages& p, Competition& c) { p.swapOrderCrit(c, true); } },
+        { "RevCritBtn", [](RankPages& p, Competition& c) { p.reverseOrderCrit(c); } },
+        { "AddRankLayoutBtn", [](RankPages& p, Competition& c) { p.addRankLayout(c); } },
+        { "RemRankLayoutBtn", [](RankPages& p, Competition& c) { p.RemRankLayout(c); } },
+        { "SelColumnBtn", [](RankPages& p, Competition& c) { p.selectRankingColumn(c); } },
+        { "DropColumnBtn", [](RankPages& p, Competition& c) { p.dropRankingColumn(c); } },
+        { "UpColumnBtn", [](RankPages& p, Competition& c) { p.swapRankingColumn(c, false); } },
+        { "DownColumnBtn", [](RankPages& p, Competition& c) { p.swapRankingColumn(c, true); } },
+        { "SelPlColBtn", [](RankPages& p, Competition& c) { p.selectPlayerColumn(c); } },
+        { "DropPlColBtn", [](RankPages& p, Competition& c) { p.dropPlayerColumn(c); } },
+        { "UpPlColBtn", [](RankPages& p, Competition& c) { p.swapPlayerColumn(c, false); } },
+        { "DownPlColBtn", [](RankPages& p, Competition& c) { p.swapPlayerColumn(c, true); } },
+        { "SelPlListColBtn", [](RankPages& p, Competition& c) { p.selectPlayerListColumn(c); } },
+        { "DropPlListColBtn", [](RankPages& p, Competition& c) { p.dropPlayerListColumn(c); } },
+        { "UpPlListColBtn", [](RankPages& p, Competition& c) { p.swapPlayerListColumn(c, false); } },
+        { "DownPlListColBtn", [](RankPages& p, Competition& c) { p.swapPlayerListColumn(c, true); } },
+    };
+    for (const Row& row : rows)
+        if (name == row.name) {
+            row.run(*this, c);
+            return true;
+        }
+    return false;
+}
+
+// --- storing the edits
+
+void RankPages::updateCrits(Competition& c, const std::string& sender)
+{
+    if (rankOrder* o = rankOrderAt(c, c.visibleOrder)) {
+        bool stored = true;
+        if (sender == "SGCrits")
+            o->sgcrits = textToIntOrZero(controls["SGCrits"].text);
+        else if (sender == "OrderName")
+            o->name = controls["OrderName"].text;
+        else if (sender == "RepeatCrits")
+            o->repeatCrits = controls["RepeatCrits"].checked;
+        else
+            stored = false;
+        if (stored) {
+            c.changed = true;
+            showRankOrder(c, c.visibleOrder);
+        }
+    }
+    enabled();
+}
+
+void RankPages::updateLayout(Competition& c, const std::string& sender)
+{
+    static const std::array<std::string, 5> optionControls { "RankInclGms", "RankInclAbs", "RankInclStats",
+        "useOnWebsite", "MinimumGamesType" };
+    rankLayout* l = rankLayoutAt(c, c.visibleLayout);
+    const bool layoutControl = std::find(optionControls.begin(), optionControls.end(), sender) != optionControls.end()
+        || sender == "RankRange" || sender == "MinimumGames" || sender == "LayoutName" || sender == "RelOrder";
+    if (l && layoutControl) {
+        if (sender == "RankRange" || sender == "MinimumGames") {
+            l->range = textToIntOrZero(controls["RankRange"].text);
+            l->minimumGames = textToIntOrZero(controls["MinimumGames"].text);
+        } else if (sender == "LayoutName") {
+            // showRankLayout captions the layout's report menu items anew.
+            l->name = controls["LayoutName"].text;
+        } else if (sender == "RelOrder") {
+            const int order = selected("RelOrder");
+            if (order >= 0)
+                l->rankorder = order;
+        } else {
+            l->includeGames = controls["RankInclGms"].checked;
+            l->includeAbs = controls["RankInclAbs"].checked;
+            l->includeStats = controls["RankInclStats"].checked;
+            l->useOnWebsite = controls["useOnWebsite"].checked;
+            const int type = selected("MinimumGamesType");
+            if (type >= 0)
+                l->minimumGamesType = type;
+        }
+        c.changed = true;
+        showRankLayout(c, c.visibleLayout);
+    } else if (sender == "useCompression" || sender == "resultBetweenPlayers") {
+        c.plLayout.useCompression = controls["useCompression"].checked;
+        c.plLayout.resultBetweenPlayers = controls["resultBetweenPlayers"].checked;
+        c.changed = true;
+        showPlayerLayout(c);
+    }
+    enabled();
+}
+
+// --- enabling
+
+namespace {
+
+// Take over, drop, up, down and (for criteria) reverse of one page.
+struct ListButtons
+{
+    const char* available;
+    const char* chosen;
+    const char* select;
+    const char* drop;
+    const char* up;
+    const char* down;
+    const char* reverse; // null: none
+};
+
+} // namespace
+
+void RankPages::enableButtons(const Competition& c)
+{
+    static const ListButtons pages[] = {
+        { "AvailCrits", "SelCrits", "SelCritBtn", "DropCritBtn", "UpCritBtn", "DownCritBtn", "RevCritBtn" },
+        { "AvailColumns", "SelColumns", "SelColumnBtn", "DropColumnBtn", "UpColumnBtn", "DownColumnBtn", nullptr },
+        { "AvailPlCol", "SelPlCol", "SelPlColBtn", "DropPlColBtn", "UpPlColBtn", "DownPlColBtn", nullptr },
+        { "AvailPlListCol", "SelPlListCol", "SelPlListColBtn", "DropPlListColBtn", "UpPlListColBtn", "DownPlListColBtn",
+            nullptr },
+    };
+    const rankOrder* order = c.visibleOrder >= 0 && c.visibleOrder < c.nrRankOrders()
+        ? c.rankOrders[size_t(c.visibleOrder)].get()
+        : nullptr;
+    const rankLayout* layout = c.visibleLayout >= 0 && c.visibleLayout < c.nrRankLayouts()
+        ? c.rankLayouts[size_t(c.visibleLayout)].get()
+        : nullptr;
+    const int counts[]
+        = { order ? order->nrcrits : 0, layout ? layout->nrfields : 0, c.plLayout.nrfields, c.plListLayout.nrfields };
+    for (size_t k = 0; k < std::size(pages); ++k) {
+        const ListButtons& b = pages[k];
+        const int s = selected(b.chosen);
+        control(b.select, TabControlKind::Button).enabled = selected(b.available) >= 0;
+        control(b.drop, TabControlKind::Button).enabled = s >= 0;
+        control(b.up, TabControlKind::Button).enabled = s > 0;
+        control(b.down, TabControlKind::Button).enabled = s >= 0 && s + 1 < counts[k];
+        if (b.reverse)
+            control(b.reverse, TabControlKind::Button).enabled = s >= 0;
+    }
+}
