@@ -1,0 +1,539 @@
+#include "shell/competitiontab.h"
+
+#include "competition/competition.h"
+#include "foundation/countrylist.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
+#include "foundation/languagelist.h"
+#include "foundation/numbertext.h"
+#include "foundation/numformat.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "records/absence.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+
+// A namespace of its own: a unity build puts these helper names beside other
+// files' file-local ones.
+namespace tabform {
+namespace {
+
+    // The option a row is bound to, when it is of type T: a member of the
+    // competition's options or of its ranking scores. Null for another type.
+    template <class T, class C> auto valueOf(const TabField& f, C& comp)
+    {
+        using Ptr = std::conditional_t<std::is_const_v<C>, const T*, T*>;
+        if (const auto* m = std::get_if<T CompOptions::*>(&f))
+            return Ptr(&(comp.*(*m)));
+        if constexpr (!std::is_same_v<T, std::string>) {
+            if (const auto* m = std::get_if<T CompScores::*>(&f))
+                return Ptr(&(comp.rankingScores.*(*m)));
+        }
+        return Ptr(nullptr);
+    }
+
+    bool hasLimits(const TabControlState& c)
+    {
+        return c.low != c.high;
+    }
+
+    bool withinLimits(const TabControlState& c, double v)
+    {
+        return !hasLimits(c) || (v >= c.low && v <= c.high);
+    }
+
+    std::string realText(double v)
+    {
+        return generalNumberText(v, formatSettings().decimalSeparator);
+    }
+
+    // What a percentage edit shows of a fraction: the percentage itself when the
+    // setting showTruePerc is on.
+    double percentageFactor()
+    {
+        return theSettings && theSettings->showTruePerc ? 100 : 1;
+    }
+
+    // The position of v in a list of n items; -1 (no selection) beyond it.
+    int itemIndex(int v, size_t n)
+    {
+        return v >= 0 && size_t(v) < n ? v : -1;
+    }
+
+    // The Swiss engine option of a variant; null for a variant with one engine.
+    int* swissEngineOption(Competition& comp)
+    {
+        switch (comp.swsvariant) {
+        case SWISS_DUTCH:
+            return &comp.swissRtgAlg;
+        case SWISS_BUCHHOLZ:
+            return &comp.swissBhlzAlg;
+        case SWISS_BURSTEIN:
+            return &comp.swissBurstAlg;
+        default:
+            return nullptr;
+        }
+    }
+
+    const std::vector<std::string>* swissEngineNames(int variant)
+    {
+        switch (variant) {
+        case SWISS_DUTCH:
+            return &TXT_ENGINE;
+        case SWISS_BUCHHOLZ:
+            return &TXT_ENGINE_BHLZ;
+        case SWISS_BURSTEIN:
+            return &TXT_ENGINE_BURST;
+        default:
+            return nullptr;
+        }
+    }
+
+    int swissEngineValue(const Competition& comp)
+    {
+        switch (comp.swsvariant) {
+        case SWISS_DUTCH:
+            return comp.swissRtgAlg;
+        case SWISS_BUCHHOLZ:
+            return comp.swissBhlzAlg;
+        case SWISS_BURSTEIN:
+            return comp.swissBurstAlg;
+        default:
+            return -1;
+        }
+    }
+
+    // The edits of the scores that FIDE mode locks once the first rounds are paired.
+    constexpr const char* kLockedScores[] = { "WinScore", "DrawScore", "DrawPlusScore", "DrawMinusScore", "LossScore",
+        "AdjScore", "ForfWinScore", "ForfDrawScore", "ForfLossScore", "ByeScore" };
+
+    // The result representations and what an empty one becomes ("" may stay empty).
+    struct Representation
+    {
+        const char* name;
+        const char* empty;
+    };
+    constexpr Representation kRepresentations[] = { { "ReprWin", "1" }, { "ReprDraw", "½" }, { "ReprLoss", "0" },
+        { "ReprForfeit", "" }, { "ReprForfeitWin", "1" }, { "ReprForfeitDraw", "½" }, { "ReprForfeitLoss", "0" } };
+
+    std::string trimSpaces(const std::string& s)
+    {
+        const size_t b = s.find_first_not_of(' ');
+        return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
+    }
+
+    // The rounds FIDE mode may examine a default absence for: before the first
+    // round of a tournament of nine.
+    constexpr int kAnyRound = -1;
+    constexpr int kTypicalRounds = 9;
+    constexpr int kAbsenceReasons = 30;
+
+} // namespace
+} // namespace tabform
+
+CompetitionTabForm::CompetitionTabForm()
+{
+    for (const TabRow& r : competitionTabRows()) {
+        if (r.isPageEntry())
+            continue;
+        TabControlState& c = controls[r.name];
+        c.kind = r.kind;
+        if (r.kind == TabControlKind::Button || r.kind == TabControlKind::Label)
+            c.text = r.label;
+        c.low = r.low;
+        c.high = r.high;
+        c.decimals = r.decimals;
+    }
+}
+
+TabControlState& CompetitionTabForm::control(const std::string& name)
+{
+    return controls.at(name);
+}
+
+// --- showing
+
+void CompetitionTabForm::comptoparams(const Competition& comp)
+{
+    if (refreshCaption)
+        refreshCaption();
+    fillDefaultAbsences(comp);
+    for (const TabRow& r : competitionTabRows())
+        if (!r.isPageEntry())
+            showRow(r, comp);
+    if (updatePicture)
+        updatePicture();
+}
+
+void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
+{
+    TabControlState& c = control(r.name);
+    switch (r.kind) {
+    case TabControlKind::Text:
+        c.text = *tabform::valueOf<std::string>(r.field, comp);
+        break;
+    case TabControlKind::WholeNumber:
+        c.text = std::to_string(*tabform::valueOf<int>(r.field, comp));
+        break;
+    case TabControlKind::Number:
+        c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp));
+        break;
+    case TabControlKind::Percentage: {
+        // The limits follow the setting each time, as the shown value does.
+        const double factor = tabform::percentageFactor();
+        c.low = 0;
+        c.high = factor;
+        c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp) * factor);
+        break;
+    }
+    case TabControlKind::CheckBox:
+        c.checked = *tabform::valueOf<bool>(r.field, comp);
+        break;
+    case TabControlKind::Date:
+        c.date = *tabform::valueOf<double>(r.field, comp);
+        break;
+    case TabControlKind::RichText:
+        c.items = comp.Compmemo.controlLines();
+        break;
+    case TabControlKind::Choice:
+        break;
+    default:
+        return;
+    }
+    if (r.kind != TabControlKind::Choice)
+        return;
+
+    c.items.clear();
+    c.index = -1;
+    switch (r.items) {
+    case TabItems::Table:
+        c.items = *r.table;
+        break;
+    case TabItems::Countries:
+        c.items.push_back("");
+        for (int i = 0; i < theCountryList->nrItems(); ++i)
+            c.items.push_back(theCountryList->item(i)->name);
+        c.index = theCountryList->searchItemByCode(comp.countrycode) + 1;
+        return;
+    case TabItems::MoveInputLanguages:
+        showMoveLanguage(c, comp.moveInputLanguage, true);
+        return;
+    case TabItems::MoveDisplayLanguages:
+        showMoveLanguage(c, comp.moveDisplayLanguage, false);
+        return;
+    case TabItems::SwissEngines:
+        if (const auto* names = tabform::swissEngineNames(comp.swsvariant))
+            c.items = *names;
+        c.index = tabform::itemIndex(tabform::swissEngineValue(comp), c.items.size());
+        return;
+    case TabItems::RankOrders:
+        for (const auto& order : comp.rankOrders)
+            c.items.push_back(order->name);
+        break;
+    case TabItems::DefaultAbsences:
+        c.items.push_back("-");
+        for (int k = 0; k < defaultAbsences.count(); ++k)
+            c.items.push_back(absenceText(defaultAbsences.items(k)));
+        selectDefaultAbsence(comp);
+        return;
+    case TabItems::Barcodes:
+        c.items = barcodeNames;
+        break;
+    case TabItems::DateFormats:
+        for (size_t k = 0; k < TXT_DATEFORMAT.size(); ++k)
+            c.items.push_back(k == 0 || !dateString ? TXT_DATEFORMAT[k] : dateString(TXT_DATEFORMAT[k]));
+        break;
+    case TabItems::None:
+        return;
+    }
+    c.index = tabform::itemIndex(*tabform::valueOf<int>(r.field, comp), c.items.size());
+}
+
+// The stored code is shown, never replaced: a code the language list lacks
+// (a file from another installation) selects nothing and stays the option.
+void CompetitionTabForm::showMoveLanguage(TabControlState& c, const std::string& code, bool input) const
+{
+    const LanguageList& list = *theLanguageList;
+    for (int i = 0; i < list.nrItems(); ++i)
+        if (input ? list.canInput(i) : list.canDisplay(i))
+            c.items.push_back(list.item(i)->name);
+    const int pos = list.searchItemByCode(code);
+    if (pos < 0)
+        return;
+    const auto it = std::find(c.items.begin(), c.items.end(), list.item(pos)->name);
+    if (it != c.items.end())
+        c.index = int(it - c.items.begin());
+}
+
+void CompetitionTabForm::fillDefaultAbsences(const Competition& comp)
+{
+    defaultAbsences.clear();
+    for (int r = 0; r < tabform::kAbsenceReasons; ++r)
+        if (Absence::isAvailable(r, tabform::kAnyRound, tabform::kTypicalRounds, comp.fideMode)
+            || r == comp.defaultAbsence)
+            defaultAbsences.add(r);
+}
+
+void CompetitionTabForm::selectDefaultAbsence(const Competition& comp)
+{
+    control("DefaultAbsence").index = comp.defaultAbsence < 0 ? 0 : defaultAbsences.find(comp.defaultAbsence) + 1;
+}
+
+// --- storing
+
+void CompetitionTabForm::updateCompSettings(Competition& comp, const std::string& sender)
+{
+    for (const TabRow& r : competitionTabRows())
+        if (!r.isPageEntry())
+            storeRow(r, comp, sender);
+    if (sender == "dateAsRoundName" && refreshRoundSelect)
+        refreshRoundSelect();
+}
+
+void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std::string& sender)
+{
+    const TabControlState& c = control(r.name);
+    switch (r.kind) {
+    case TabControlKind::Text:
+        comp.update(*tabform::valueOf<std::string>(r.field, comp), c.text);
+        return;
+    case TabControlKind::WholeNumber: {
+        int64_t v = 0;
+        if (parseDecimal(c.text, 32, v) == IntegerText::Valid && tabform::withinLimits(c, double(v)))
+            comp.updateIndex(*tabform::valueOf<int>(r.field, comp), int(v));
+        return;
+    }
+    case TabControlKind::Number: {
+        double v = 0;
+        if (theTools.testFloat(c.text, v) && tabform::withinLimits(c, v))
+            comp.updateReal(*tabform::valueOf<double>(r.field, comp), c.text);
+        return;
+    }
+    case TabControlKind::Percentage: {
+        // A real change marks the competition changed like any other option,
+        // so that closing asks to save it.
+        double v = 0;
+        if (!theTools.testFloat(c.text, v) || !tabform::withinLimits(c, v))
+            return;
+        double& stored = *tabform::valueOf<double>(r.field, comp);
+        v /= tabform::percentageFactor();
+        if (theTools.cmp(v, stored, -12, false) != 0) {
+            stored = v;
+            comp.changed = true;
+        }
+        return;
+    }
+    case TabControlKind::CheckBox:
+        comp.updateBool(*tabform::valueOf<bool>(r.field, comp), c.checked);
+        return;
+    case TabControlKind::Date:
+        comp.updateDate(*tabform::valueOf<double>(r.field, comp), c.date);
+        return;
+    case TabControlKind::RichText: {
+        const std::vector<std::string> before = comp.Compmemo.Lines;
+        comp.Compmemo.takeControlLines(c.items);
+        if (comp.Compmemo.Lines != before)
+            comp.changed = true;
+        return;
+    }
+    case TabControlKind::Choice:
+        break;
+    default:
+        return;
+    }
+
+    switch (r.items) {
+    case TabItems::Countries: {
+        const Country* country = c.index > 0 ? theCountryList->country(c.index - 1) : nullptr;
+        comp.update(comp.countrycode, country ? country->code : std::string());
+        return;
+    }
+    case TabItems::MoveInputLanguages:
+    case TabItems::MoveDisplayLanguages: {
+        // No selection keeps the code: it may be one this installation lacks.
+        if (c.index < 0 || size_t(c.index) >= c.items.size())
+            return;
+        const int pos = theLanguageList->searchItemByName(c.items[size_t(c.index)]);
+        comp.update(*tabform::valueOf<std::string>(r.field, comp), pos >= 0 ? theLanguageList->item(pos)->code : "en");
+        return;
+    }
+    case TabItems::SwissEngines:
+        if (sender == "SwissAlgVsn" && c.index >= 0)
+            if (int* option = tabform::swissEngineOption(comp))
+                comp.updateIndex(*option, c.index);
+        return;
+    case TabItems::DefaultAbsences:
+        comp.updateIndex(comp.defaultAbsence, c.index > 0 ? defaultAbsences.items(c.index - 1) : -1);
+        return;
+    default:
+        // A choice without a selection shows a value its list lacks (one of
+        // a newer version, say): it stays, never becomes -1.
+        if (c.index >= 0)
+            comp.updateIndex(*tabform::valueOf<int>(r.field, comp), c.index);
+        return;
+    }
+}
+
+void CompetitionTabForm::paramsToComp(Competition& comp, const std::string& sender)
+{
+    updateCompSettings(comp, sender);
+    if (enableComponents)
+        enableComponents();
+}
+
+void CompetitionTabForm::p2cAndDefs(Competition& comp, const std::string& sender)
+{
+    const bool wasChanged = comp.changed;
+    comp.changed = false;
+    updateCompSettings(comp, sender);
+    const bool stored = comp.changed;
+    comp.changed = wasChanged || stored;
+    if (stored && applyDefaults)
+        applyDefaults(sender);
+    if (enableComponents)
+        enableComponents();
+}
+
+// --- the change handlers
+
+bool CompetitionTabForm::askDisableFide(const Competition& comp) const
+{
+    std::string msg = txt(TXT_WILL_DISABLE_FIDE);
+    if (comp.hasStarted())
+        msg += "\n" + txt(TXT_FIDE_CANNOT_REENABLE);
+    msg += "\n" + txt(TXT_ARE_YOU_SURE);
+    return DialogForm->runYesNo(msg, 0) == 1;
+}
+
+void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std::string& sender)
+{
+    if (sender != "PairingSystemSelect")
+        return;
+    TabControlState& select = control(sender);
+    if (comp.fideMode) {
+        const int system = select.index;
+        if (system == SYSTEM_SWISS || system == SYSTEM_ROBIN) {
+            TextId refusal = TXT_COUNT;
+            if (comp.hasStarted())
+                refusal = TXT_FIDE_SETTING_LOCKED;
+            else if (system == SYSTEM_ROBIN && !comp.isEmpty())
+                refusal = TXT_FIDE_NO_ROUND_ROBIN;
+            if (refusal != TXT_COUNT) {
+                DialogForm->runError(txt(refusal));
+                select.index = comp.pairingsyst;
+                return;
+            }
+        } else {
+            if (!askDisableFide(comp)) {
+                select.index = comp.pairingsyst;
+                return;
+            }
+            control("FideMode").checked = false;
+            // Written directly, but a change all the same: closing must ask
+            // to save it.
+            comp.fideMode = false;
+            comp.changed = true;
+        }
+    }
+    p2cAndDefs(comp, sender);
+}
+
+void CompetitionTabForm::handleFideModeChange(Competition& comp, const std::string& sender)
+{
+    if (sender != "FideMode")
+        return;
+    TabControlState& box = control(sender);
+    if (box.checked && !comp.fideMode) {
+        if (comp.hasStarted()) {
+            DialogForm->runError(txt(TXT_FIDE_CANNOT_REENABLE));
+            box.checked = false;
+        } else if (comp.pairingsyst == SYSTEM_ROBIN && !comp.isEmpty()) {
+            DialogForm->runError(txt(TXT_FIDE_NO_ROUND_ROBIN));
+            box.checked = false;
+        } else if (comp.pairingsyst == SYSTEM_SWISS || comp.pairingsyst == SYSTEM_ROBIN) {
+            comp.fideMode = true;
+            if (!comp.checkFideMode(nullptr)) {
+                box.checked = false;
+                comp.fideMode = false;
+            }
+            // Switched on for good: a change to be saved.
+            if (comp.fideMode)
+                comp.changed = true;
+            comptoparams(comp);
+        } else {
+            DialogForm->runError(formatText(txt(TXT_FIDE_NOT_AVAILABLE_FOR), comp.pairingSystemText()));
+            box.checked = false;
+        }
+    } else if (!box.checked && comp.fideMode) {
+        if (!askDisableFide(comp))
+            box.checked = true;
+        if (comp.fideMode != box.checked) {
+            comp.fideMode = box.checked;
+            comp.changed = true;
+        }
+        comptoparams(comp);
+    }
+    if (enableComponents)
+        enableComponents();
+}
+
+void CompetitionTabForm::validateScoreChange(
+    const Competition& comp, const std::string& sender, double& value, bool& accept) const
+{
+    accept = true;
+    if (std::find(std::begin(tabform::kLockedScores), std::end(tabform::kLockedScores), sender)
+        == std::end(tabform::kLockedScores))
+        return;
+    const double stored = *tabform::valueOf<double>(findTabRow(sender)->field, comp);
+    const int limitRound = comp.isNoAcceleration() ? 2 : 1;
+    int paired = -1;
+    for (const auto& g : comp.groups)
+        paired = std::max(paired, g->lastStartedRound() + 1);
+    if (comp.fideMode && paired >= limitRound && theTools.cmp(value, stored, -5, false) != 0) {
+        DialogForm->runError(formatText(txt(TXT_SCORES_FIXED_AFTER_ROUND), limitRound));
+        value = stored;
+        accept = false;
+    }
+}
+
+void CompetitionTabForm::handleScoreChange(Competition& comp, const std::string& sender)
+{
+    if (sender == "DrawScore" && comp.fideMode)
+        control("AdjScore").text = control("DrawScore").text;
+    paramsToComp(comp, sender);
+}
+
+void CompetitionTabForm::handleReprChange(Competition& comp, const std::string& sender)
+{
+    for (const tabform::Representation& r : tabform::kRepresentations) {
+        TabControlState& c = control(r.name);
+        if (sender == r.name)
+            c.text = tabform::trimSpaces(c.text);
+        if (tabform::trimSpaces(c.text).empty() && *r.empty)
+            c.text = r.empty;
+    }
+    paramsToComp(comp, sender);
+    comp.updateRepresentations();
+}
+
+void CompetitionTabForm::handleDefaultAbsenceChange(Competition& comp, const std::string& sender)
+{
+    const int p = control("DefaultAbsence").index;
+    if (p > 0
+        && !Absence::acceptFide(comp, defaultAbsences.items(p - 1), tabform::kAnyRound, tabform::kTypicalRounds)) {
+        selectDefaultAbsence(comp);
+        return;
+    }
+    paramsToComp(comp, sender);
+}
+
+void CompetitionTabForm::handleCountryChange(Competition& comp, const std::string& sender)
+{
+    if (checkCountry)
+        checkCountry();
+    paramsToComp(comp, sender);
+}
