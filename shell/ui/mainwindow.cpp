@@ -8,6 +8,7 @@
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "shell/rankinglists.h"
+#include "shell/ui/competitiontabview.h"
 #include "shell/ui/listpages.h"
 
 #include <QAction>
@@ -92,25 +93,38 @@ ListPages& MainWindow::lists()
     return *listPages;
 }
 
+CompetitionTabView& MainWindow::competitionTab()
+{
+    return *compTab;
+}
+
 void MainWindow::installHooks()
 {
     MainWindowHooks& h = core->hooks;
-    h.refresh = [this](int mode) {
-        listPages->updateTabCards(mode);
-        enableComponents();
-    };
+    h.refresh = [this](int mode) { updateTabCards(mode); };
     h.updateList = [this](MainList list, int idx) { listPages->updateList(list, idx); };
     h.activateComp = [this](Competition& c) {
         // The ranking shown starts from the competition's main order and
         // layout; the built menus follow as they open.
         c.resetRankingView();
     };
+    // The Competition tab's controls go into the competition before a save.
+    h.paramsToComp = [this](Competition& c) { compTab->store(c); };
+    compTab->enableComponents = [this] { enableComponents(); };
+    compTab->refreshRoundSelect = [this] { listPages->refreshRoundSelect(); };
+    compTab->resetRankingView = [this] {
+        Competition& c = core->current();
+        c.resetRankingView();
+        compTab->showCompetition(c);
+    };
+    compTab->showUnfinishedGamesOnly = [this](bool on) { listPages->showUnfinishedGamesOnly->setChecked(on); };
+    compTab->unfinishedGamesOnly = [this] { return listPages->showUnfinishedGamesOnly->isChecked(); };
     connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
     // The rating details of the player of a ranking row, of the history's
     // player or of the players list's row.
     theForm->setHandler("showRatingDetails", [this](const ControlRow& r) { showRatingDetails(r.args.at(0)); });
     connect(listPages, &ListPages::rankingRowActivated, this, [this] { showRatingDetails(TAB_RANKING); });
-    listPages->updateTabCards(2);
+    updateTabCards(2);
 }
 
 void MainWindow::buildMenus()
@@ -232,6 +246,7 @@ void MainWindow::buildTabs()
     }
     setCentralWidget(central);
     listPages = new ListPages(*core, *tabWidget, *selectorRow);
+    compTab = new CompetitionTabView(*core, *tabWidget->widget(TAB_COMPETITION));
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::handleTabChange);
 }
 
@@ -297,6 +312,8 @@ void MainWindow::showRatingDetails(int tab)
 
 void MainWindow::enableComponents()
 {
+    if (compTab)
+        compTab->enableSettings(core->current());
     if (listPages) {
         theForm->rankingRowSelected = listPages->selectedRecord(MainList::Ranking) >= 0;
         theForm->historyRowPlayer = listPages->selectedRecord(MainList::History);
@@ -332,10 +349,24 @@ void MainWindow::handleControlClick()
         theForm->dispatch(s->objectName().toStdString());
 }
 
+void MainWindow::updateTabCards(int mode)
+{
+    // The Competition tab shows the competition when it is the visible one,
+    // and with every refresh that includes the selectors.
+    if (compTab && (mode == 2 || tabWidget->currentIndex() == TAB_COMPETITION))
+        compTab->showCompetition(core->current());
+    listPages->updateTabCards(mode);
+    enableComponents();
+}
+
 void MainWindow::handleTabChange(int index)
 {
+    // Leaving the Competition tab stores what was entered there.
+    if (compTab && theForm->visibleTab == TAB_COMPETITION && index != TAB_COMPETITION)
+        compTab->store(core->current());
     theForm->visibleTab = index;
     if (listPages)
-        listPages->updateTabCards(1);
-    enableComponents();
+        updateTabCards(1);
+    else
+        enableComponents();
 }

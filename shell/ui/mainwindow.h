@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class CompetitionTabView;
 class ListPages;
 class MainCommands;
 class MainWindowForm;
@@ -35,6 +36,8 @@ public:
     QTabWidget* tabs() const;
     // The lists and selectors of the tab pages.
     ListPages& lists();
+    // The Competition tab.
+    CompetitionTabView& competitionTab();
 
 public slots:
     // Shows what the form's rules decide for every control but the pop-ups.
@@ -64,6 +67,9 @@ private:
     // The window's side of the core's hooks: the tab refresh, one list's
     // refill, a competition made the current one.
     void installHooks();
+    // The tab refresh: the Competition tab when visible or in mode 2, the
+    // visible list (mode 2 also the selectors), then the enabling.
+    void updateTabCards(int mode);
     // The rating details of the player that tab's control names.
     void showRatingDetails(int tab);
     void applyState(const ControlRow& row);
@@ -73,6 +79,7 @@ private:
     QToolBar* toolbar = nullptr;
     QTabWidget* tabWidget = nullptr;
     ListPages* listPages = nullptr;
+    CompetitionTabView* compTab = nullptr;
     QLabel* statusPanels[3] = {};
     QHash<QString, QMenu*> menus; // sub-menus and pop-ups
     QHash<QString, QAction*> actions; // items and tool-bar buttons

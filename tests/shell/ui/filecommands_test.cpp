@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,6 +115,14 @@ struct FileCommandsTest : ::testing::Test
     {
         dialogs.answers.push_back({ true, fn, filter });
         trigger("Load1");
+    }
+    // The user types a new tournament name on the Competition tab.
+    void rename(const std::string& name)
+    {
+        auto* edit = program->mainWindow().findChild<QLineEdit*>("CompName");
+        ASSERT_TRUE(edit);
+        edit->setText(QString::fromStdString(name));
+        emit edit->editingFinished();
     }
     // A competition file `file` holding the competition `name`; written from
     // the current competition, which is then closed (leaving the list as it
@@ -241,8 +250,8 @@ TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndTheNextSaveKeepsTheOldFileAsBac
     // Saved again under its known name: no dialog, the previous file kept.
     program->settings().createBck = true;
     const std::string before = readBytes(copy);
-    comp().name = "Club Renamed";
-    comp().changed = true;
+    rename("Club Renamed");
+    EXPECT_TRUE(comp().changed);
     trigger("Save1");
     EXPECT_EQ(dialogs.shown.size(), 2u) << "no dialog for a known name";
     EXPECT_FALSE(comp().changed);
@@ -262,8 +271,8 @@ TEST_F(FileCommandsTest, ClosingWithUnsavedChangesAsksToSave)
         SCOPED_TRACE(c.answer);
         const std::string fn = competitionFile("Club", "club" + std::to_string(c.answer) + ".ovd");
         open(fn);
-        comp().name = "Club Renamed";
-        comp().changed = true;
+        rename("Club Renamed");
+        EXPECT_TRUE(comp().changed);
         messages().setNextAnswer(c.answer);
         trigger("Close1");
         EXPECT_EQ(messages().lastMessage, txt(TXT_SAVE_BEFORE_NEW));

@@ -94,8 +94,13 @@ TEST_F(MainWindowTest, TheControlsAreThoseOfTheTable)
     for (QMenu* m : window.findChildren<QMenu*>())
         for (QAction* a : m->actions())
             EXPECT_TRUE(findControl(a->objectName().toStdString())) << a->text().toStdString();
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-        EXPECT_TRUE(findControl(b->objectName().toStdString())) << b->objectName().toStdString();
+    // (The Competition tab's own buttons belong to its pages.)
+    const QWidget* tabPages = window.findChild<QWidget*>("CompetitionTabPages");
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (!tabPages || !tabPages->isAncestorOf(b)) {
+            EXPECT_TRUE(findControl(b->objectName().toStdString())) << b->objectName().toStdString();
+        }
+    }
     ASSERT_EQ(window.tabs()->count(), MAIN_TAB_COUNT);
     EXPECT_EQ(window.tabs()->tabText(TAB_ABSENCES), "Absences");
 }

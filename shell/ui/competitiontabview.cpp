@@ -1,0 +1,321 @@
+#include "shell/ui/competitiontabview.h"
+
+#include "competition/competition.h"
+#include "foundation/picturewrapper.h"
+#include "shell/competitionlogo.h"
+#include "shell/competitiontab.h"
+#include "shell/competitiontab_defaults.h"
+#include "shell/competitiontab_enabling.h"
+#include "shell/maincommands.h"
+#include "shell/rankpages.h"
+#include "shell/ui/competitiontabpage.h"
+#include "shell/ui/qtext.h"
+
+#include <QFormLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <set>
+
+namespace {
+
+using K = TabControlKind;
+
+// The controls of the rank-order, layout and player-layout pages and of the
+// logo page, on the sub-pages the binding table names.
+const std::vector<TabPlacement>& extraPlacements()
+{
+    static const std::vector<TabPlacement> placements = {
+        { "RankingCfgTab", "RankOrderTab", "OrderSelect", "Order:", K::Choice },
+        { "RankingCfgTab", "RankOrderTab", "OrderName", "Order name:", K::Text },
+        { "RankingCfgTab", "RankOrderTab", "SelCrits", "Selected criteria", K::List },
+        { "RankingCfgTab", "RankOrderTab", "SelCritBtn", "<", K::Button },
+        { "RankingCfgTab", "RankOrderTab", "DropCritBtn", ">", K::Button },
+        { "RankingCfgTab", "RankOrderTab", "UpCritBtn", "Up", K::Button },
+        { "RankingCfgTab", "RankOrderTab", "DownCritBtn", "Down", K::Button },
+        { "RankingCfgTab", "RankOrderTab", "RevCritBtn", "Reverse", K::Button },
+        { "RankingCfgTab", "RankOrderTab", "AvailCrits", "Available criteria", K::List },
+        { "RankingCfgTab", "RankOrderTab", "SGCrits", "Score group crit:", K::WholeNumber },
+        { "RankingCfgTab", "RankOrderTab", "RepeatCrits", "Repeat criteria", K::CheckBox },
+        { "RankingCfgTab", "RankOrderTab", "AddRankOrderBtn", "&Add", K::Button },
+        { "RankingCfgTab", "RankOrderTab", "RemRankOrderBtn", "&Remove", K::Button },
+        { "RankingCfgTab", "RankLayoutTab", "LayoutSelect", "Layout:", K::Choice },
+        { "RankingCfgTab", "RankLayoutTab", "LayoutName", "Layoutname:", K::Text },
+        { "RankingCfgTab", "RankLayoutTab", "SelColumns", "Selected columns", K::List },
+        { "RankingCfgTab", "RankLayoutTab", "SelColumnBtn", "<", K::Button },
+        { "RankingCfgTab", "RankLayoutTab", "DropColumnBtn", ">", K::Button },
+        { "RankingCfgTab", "RankLayoutTab", "UpColumnBtn", "Up", K::Button },
+        { "RankingCfgTab", "RankLayoutTab", "DownColumnBtn", "Down", K::Button },
+        { "RankingCfgTab", "RankLayoutTab", "AvailColumns", "Available columns", K::List },
+        { "RankingCfgTab", "RankLayoutTab", "RelOrder", "Rankingorder:", K::Choice },
+        { "RankingCfgTab", "RankLayoutTab", "RankRange", "Range:", K::WholeNumber },
+        { "RankingCfgTab", "RankLayoutTab", "MinimumGames", "Minimum games:", K::WholeNumber },
+        { "RankingCfgTab", "RankLayoutTab", "MinimumGamesType", "", K::Choice },
+        { "RankingCfgTab", "RankLayoutTab", "RankInclGms", "Incl.games", K::CheckBox },
+        { "RankingCfgTab", "RankLayoutTab", "RankInclAbs", "Incl.abs", K::CheckBox },
+        { "RankingCfgTab", "RankLayoutTab", "RankInclStats", "Incl.stats", K::CheckBox },
+        { "RankingCfgTab", "RankLayoutTab", "useOnWebsite", "Use on website", K::CheckBox },
+        { "RankingCfgTab", "RankLayoutTab", "AddRankLayoutBtn", "&Add", K::Button },
+        { "RankingCfgTab", "RankLayoutTab", "RemRankLayoutBtn", "&Remove", K::Button },
+        { "DisplayTab", "PlayerDataTab", "SelPlCol", "Selected columns", K::List },
+        { "DisplayTab", "PlayerDataTab", "SelPlColBtn", "<", K::Button },
+        { "DisplayTab", "PlayerDataTab", "DropPlColBtn", ">", K::Button },
+        { "DisplayTab", "PlayerDataTab", "UpPlColBtn", "Up", K::Button },
+        { "DisplayTab", "PlayerDataTab", "DownPlColBtn", "Down", K::Button },
+        { "DisplayTab", "PlayerDataTab", "AvailPlCol", "Available columns", K::List },
+        { "DisplayTab", "PlayerDataTab", "useCompression", "Use compression", K::CheckBox },
+        { "DisplayTab", "PlayerDataTab", "resultBetweenPlayers", "Result between players", K::CheckBox },
+        { "DisplayTab", "PlayerListTab", "SelPlListCol", "Selected columns", K::List },
+        { "DisplayTab", "PlayerListTab", "SelPlListColBtn", "<", K::Button },
+        { "DisplayTab", "PlayerListTab", "DropPlListColBtn", ">", K::Button },
+        { "DisplayTab", "PlayerListTab", "UpPlListColBtn", "Up", K::Button },
+        { "DisplayTab", "PlayerListTab", "DownPlListColBtn", "Down", K::Button },
+        { "DisplayTab", "PlayerListTab", "AvailPlListCol", "Available columns", K::List },
+        { "TournamentTab", "TournamentLogoTab", "PicturePanel", "", K::Label },
+        { "TournamentTab", "TournamentLogoTab", "PictureLoadBtn", "Load", K::Button },
+        { "TournamentTab", "TournamentLogoTab", "PictureSaveBtn", "Save", K::Button },
+        { "TournamentTab", "TournamentLogoTab", "PictureDropBtn", "Remove", K::Button },
+        { "TournamentTab", "TournamentLogoTab", "PictureRefreshBtn", "Reload", K::Button },
+    };
+    return placements;
+}
+
+std::vector<TabPlacement> placements()
+{
+    std::vector<TabPlacement> all;
+    for (const TabRow& r : competitionTabRows())
+        if (*r.page != '\0')
+            all.push_back({ r.page, r.subPage, r.name, r.label, r.kind });
+    for (const TabPlacement& p : extraPlacements())
+        all.push_back(p);
+    return all;
+}
+
+const std::set<std::string> kScoreEdits = { "WinScore", "DrawScore", "DrawPlusScore", "DrawMinusScore", "LossScore",
+    "AdjScore", "ForfWinScore", "ForfDrawScore", "ForfLossScore", "ByeScore" };
+const std::set<std::string> kDefaultSenders
+    = { "SwsVariant", "KzrVariant", "SwissAlgVsn", "ScoreFormula", "PercFormula" };
+const std::set<std::string> kCountrySenders = { "CountrySelect", "FedType", "MoveInputLanguage" };
+const std::set<std::string> kOrderEdits = { "OrderName", "SGCrits", "RepeatCrits" };
+const std::set<std::string> kLayoutEdits = { "LayoutName", "RelOrder", "RankRange", "MinimumGames", "MinimumGamesType",
+    "RankInclGms", "RankInclAbs", "RankInclStats", "useOnWebsite", "useCompression", "resultBetweenPlayers" };
+
+bool startsWith(const std::string& s, const char* prefix)
+{
+    return s.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
+    : QObject(&page)
+    , commands(commands)
+    , theForm(std::make_unique<CompetitionTabForm>())
+    , theRankPages(std::make_unique<RankPages>(theForm->controls))
+    , theLogo(std::make_unique<CompetitionLogo>(theForm->controls))
+{
+    theRankPages->addControls();
+    theLogo->addControls();
+
+    auto* column = qobject_cast<QVBoxLayout*>(page.layout());
+    if (!column)
+        column = new QVBoxLayout(&page);
+    // The page's stretch goes: the pages take the room.
+    if (column->count() > 0 && column->itemAt(column->count() - 1)->spacerItem())
+        delete column->takeAt(column->count() - 1);
+    auto* nameRow = new QFormLayout;
+    compName = new QLineEdit(&page);
+    compName->setObjectName("CompName");
+    auto* nameLabel = new QLabel("Tournament name:", &page);
+    nameLabel->setObjectName("CompNameLabel");
+    nameLabel->setBuddy(compName);
+    nameRow->addRow(nameLabel, compName);
+    column->addLayout(nameRow);
+    thePages = new CompetitionTabPage(placements(), &page);
+    column->addWidget(thePages, 1);
+    connect(compName, &QLineEdit::editingFinished, this, [this] { controlChanged("CompName"); });
+    connect(thePages, &CompetitionTabPage::controlChanged, this,
+        [this](const QString& name) { controlChanged(name.toStdString()); });
+
+    // The logo is drawn into the panel's own label.
+    if (QWidget* panel = thePages->control("PicturePanel")) {
+        picture = qobject_cast<QLabel*>(panel);
+        picture->setMinimumSize(200, 150);
+        picture->setAlignment(Qt::AlignCenter);
+    }
+    theLogo->drawPicture = [this](const PictureWrapper&) { drawLogo(); };
+
+    CompetitionTabForm& f = *theForm;
+    f.enableComponents = [this] {
+        if (enableComponents)
+            enableComponents();
+    };
+    f.applyDefaults = [this](const std::string& sender) {
+        Competition& c = this->commands.current();
+        const bool applied = ::applyDefaults(c, sender);
+        theForm->comptoparams(c);
+        if (applied) {
+            if (resetRankingView)
+                resetRankingView();
+            if (layoutsChanged)
+                layoutsChanged();
+        }
+    };
+    f.refreshRoundSelect = [this] {
+        if (refreshRoundSelect)
+            refreshRoundSelect();
+    };
+    f.updatePicture = [this] { theLogo->updatePicture(this->commands.current()); };
+    theRankPages->enableComponents = [this] {
+        if (enableComponents)
+            enableComponents();
+    };
+    theRankPages->addLayoutsToMenu = [this] {
+        if (layoutsChanged)
+            layoutsChanged();
+    };
+    theRankPages->rankingLayoutChanged = [this] {
+        if (layoutsChanged)
+            layoutsChanged();
+    };
+    theLogo->openDialog = [this](SaveDialogState& st) {
+        return this->commands.hooks.openDialog && this->commands.hooks.openDialog(st);
+    };
+    theLogo->saveDialog = [this](SaveDialogState& st) {
+        return this->commands.hooks.saveDialog && this->commands.hooks.saveDialog(st);
+    };
+}
+
+CompetitionTabView::~CompetitionTabView() = default;
+
+CompetitionTabForm& CompetitionTabView::form()
+{
+    return *theForm;
+}
+
+CompetitionTabPage& CompetitionTabView::pages()
+{
+    return *thePages;
+}
+
+RankPages& CompetitionTabView::rankPages()
+{
+    return *theRankPages;
+}
+
+CompetitionLogo& CompetitionTabView::logo()
+{
+    return *theLogo;
+}
+
+void CompetitionTabView::showCompetition(Competition& c)
+{
+    CompetitionTabForm& f = *theForm;
+    f.comptoparams(c);
+    theRankPages->showRankOrder(c, c.visibleOrder);
+    theRankPages->showRankLayout(c, c.visibleLayout);
+    theRankPages->showPlayerLayout(c);
+    theRankPages->showPlayerListLayout(c);
+    theLogo->updatePicture(c);
+    compName->setText(qtext(f.controls["CompName"].text));
+    if (showUnfinishedGamesOnly)
+        showUnfinishedGamesOnly(f.controls["showUnfinishedGamesOnly"].checked);
+    enableSettings(c);
+}
+
+void CompetitionTabView::enableSettings(Competition& c)
+{
+    ::enableSettings(theForm->controls, c);
+    theRankPages->enableButtons(c);
+    theLogo->enableButtons(c);
+    thePages->showStates(theForm->controls);
+}
+
+void CompetitionTabView::store(Competition& c)
+{
+    TabControls& controls = theForm->controls;
+    thePages->readStates(controls);
+    controls["CompName"].text = compName->text().toStdString();
+    if (unfinishedGamesOnly)
+        controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
+    theForm->updateCompSettings(c, "");
+}
+
+void CompetitionTabView::controlChanged(const std::string& name)
+{
+    if (handling)
+        return;
+    handling = true;
+    Competition& c = commands.current();
+    CompetitionTabForm& f = *theForm;
+    TabControls& controls = f.controls;
+    thePages->readStates(controls);
+    controls["CompName"].text = compName->text().toStdString();
+    if (unfinishedGamesOnly)
+        controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
+
+    if (theRankPages->button(c, name) || theLogo->button(c, name)) {
+        // A button of the rank pages or the logo.
+    } else if (name == "PairingSystemSelect") {
+        f.handlePairingSystemChange(c, name);
+    } else if (name == "FideMode") {
+        f.handleFideModeChange(c, name);
+    } else if (kScoreEdits.count(name)) {
+        double value = 0;
+        bool accept = true;
+        try {
+            value = std::stod(controls[name].text);
+        } catch (const std::exception&) {
+            value = 0;
+        }
+        f.validateScoreChange(c, name, value, accept);
+        if (!accept)
+            f.comptoparams(c);
+        else
+            f.handleScoreChange(c, name);
+    } else if (name == "PresenceScore") {
+        f.handleScoreChange(c, name);
+    } else if (startsWith(name, "Repr")) {
+        f.handleReprChange(c, name);
+    } else if (name == "DefaultAbsence") {
+        f.handleDefaultAbsenceChange(c, name);
+    } else if (kDefaultSenders.count(name)) {
+        f.p2cAndDefs(c, name);
+    } else if (kCountrySenders.count(name)) {
+        f.handleCountryChange(c, name);
+    } else if (name == "OrderSelect") {
+        theRankPages->selectRankOrder(c);
+    } else if (name == "LayoutSelect") {
+        theRankPages->selectRankLayout(c);
+    } else if (kOrderEdits.count(name)) {
+        theRankPages->updateCrits(c, name);
+    } else if (kLayoutEdits.count(name)) {
+        theRankPages->updateLayout(c, name);
+    } else if (controls.count(name) && controls[name].kind == K::List) {
+        // A selection in a list only changes which buttons apply.
+    } else {
+        f.paramsToComp(c, name);
+    }
+    enableSettings(c);
+    if (enableComponents)
+        enableComponents();
+    handling = false;
+}
+
+void CompetitionTabView::drawLogo()
+{
+    if (!picture)
+        return;
+    const PictureWrapper& p = commands.current().pict;
+    QImage image;
+    if (p.size() > 0 && p.bytes())
+        image = QImage::fromData(p.bytes(), p.size());
+    if (image.isNull()) {
+        picture->setPixmap(QPixmap());
+        return;
+    }
+    picture->setPixmap(QPixmap::fromImage(image).scaled(
+        picture->size().expandedTo(QSize(200, 150)), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

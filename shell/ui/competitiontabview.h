@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CompetitionLogo;
+class CompetitionTabForm;
+class CompetitionTabPage;
+class Competition;
+class MainCommands;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class RankPages;
+
+// The Competition tab: the tournament name above a page control of every
+// competition option, the rank orders and layouts, the player layouts and
+// the logo. The widgets show the tab's form (CompetitionTabForm and the
+// rank-page and logo rules on the same control states); every change the
+// user makes goes to the form's handler for that control, which stores it
+// into the current competition, and the tab shows the states again with
+// their enabling.
+class CompetitionTabView : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Fills `page` (the Competition tab's page) with the tab's widgets.
+    CompetitionTabView(MainCommands& commands, QWidget& page);
+    ~CompetitionTabView() override;
+
+    CompetitionTabForm& form();
+    CompetitionTabPage& pages();
+    RankPages& rankPages();
+    CompetitionLogo& logo();
+
+    // Every control from the competition (comptoparams, the shown rank
+    // order and layout, the player layouts, the logo), then the enabling.
+    void showCompetition(Competition& c);
+    // What the user entered into the competition (before a save, or as the
+    // tab is left).
+    void store(Competition& c);
+    // The enabling of the tab's controls from the competition and the
+    // controls' states, shown.
+    void enableSettings(Competition& c);
+
+    // Hooks into the rest of the main window, each may be empty.
+    std::function<void()> enableComponents;
+    std::function<void()> refreshRoundSelect;
+    std::function<void()> resetRankingView;
+    std::function<void()> layoutsChanged;
+    std::function<void(bool)> showUnfinishedGamesOnly;
+    std::function<bool()> unfinishedGamesOnly;
+
+private:
+    void controlChanged(const std::string& name);
+    void drawLogo();
+
+    MainCommands& commands;
+    std::unique_ptr<CompetitionTabForm> theForm;
+    std::unique_ptr<RankPages> theRankPages;
+    std::unique_ptr<CompetitionLogo> theLogo;
+    QLineEdit* compName = nullptr;
+    CompetitionTabPage* thePages = nullptr;
+    QLabel* picture = nullptr;
+    bool handling = false;
+};
