@@ -26,11 +26,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -306,6 +308,17 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
         const QImage image = w.grab().toImage();
         EXPECT_EQ(image.size(), w.size() * w.devicePixelRatio());
         ASSERT_TRUE(image.save(QString::fromLocal8Bit(shot)));
+        // Each page of the Competition tab, beside it.
+        w.tabs()->setCurrentIndex(TAB_COMPETITION);
+        auto* pages = w.findChild<QTabWidget*>("ParamTabs");
+        ASSERT_TRUE(pages);
+        const QString folder = QFileInfo(QString::fromLocal8Bit(shot)).path();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QTest::qWait(50);
+            const QString name = folder + "/competition-" + pages->widget(i)->objectName() + ".png";
+            ASSERT_TRUE(w.grab().toImage().save(name)) << name.toStdString();
+        }
         return;
     }
     if (access("/usr/bin/Xvfb", X_OK) != 0)
@@ -332,6 +345,8 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
     ASSERT_FALSE(image.isNull()) << out;
     EXPECT_GE(image.width(), 1000);
     EXPECT_GE(image.height(), 700);
+    const QStringList pages = QDir(QString(OVRANDO_TEST_ARTIFACTS)).entryList({ "competition-*.png" });
+    EXPECT_EQ(pages.size(), 8) << pages.join(' ').toStdString();
 }
 
 } // namespace windowedstart_test

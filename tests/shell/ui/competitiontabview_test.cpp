@@ -1,0 +1,198 @@
+// The Competition tab in the main window: every option control shows its
+// option, a user's change through the widget is stored and marks the
+// competition changed, a number outside its limits is refused, the enabling
+// follows the competition, the rank-order buttons work through the widgets,
+// and what was typed reaches the file on a save.
+
+#include "competition/competition.h"
+#include "competition/rankorder.h"
+#include "dialogs/ui/numedit.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "shell/competitiontab.h"
+#include "shell/enabling.h"
+#include "shell/maincommands.h"
+#include "shell/ui/competitiontabpage.h"
+#include "shell/ui/competitiontabview.h"
+#include "shell/ui/mainwindow.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/foundation/testsupport.h"
+#include "tests/qtapplication.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace competitiontabview_test {
+
+// Controls whose change runs a handler of its own (questions, refusals,
+// default sets) or that store into another object: the walk leaves them to
+// the form's own tests.
+const std::set<std::string> kOwnHandlers
+    = { "PairingSystemSelect", "FideMode", "SwsVariant", "KzrVariant", "SwissAlgVsn", "ScoreFormula", "PercFormula",
+          "DefaultAbsence", "CountrySelect", "FedType", "MoveInputLanguage", "CompName", "showUnfinishedGamesOnly" };
+
+struct CompetitionTabViewTest : CompetitionTest
+{
+    QApplication& qt = testApplication();
+    TDialogForm& dialog = app->consoleDialog();
+    MainWindow window;
+
+    CompetitionTabViewTest()
+    {
+        window.tabs()->setCurrentIndex(TAB_COMPETITION);
+        theSettings->showTruePerc = true;
+    }
+    Competition& comp()
+    {
+        return window.commands().current();
+    }
+    CompetitionTabPage& pages()
+    {
+        return window.competitionTab().pages();
+    }
+    template <class W> W* widget(const std::string& name)
+    {
+        auto* w = qobject_cast<W*>(pages().control(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+};
+
+TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsersChange)
+{
+    window.commands().refresh(2);
+    int walked = 0;
+    for (const TabRow& row : competitionTabRows()) {
+        if (row.isPageEntry() || !*row.page || kOwnHandlers.count(row.name)
+            || std::holds_alternative<std::monostate>(row.field))
+            continue;
+        QWidget* w = pages().control(row.name);
+        ASSERT_TRUE(w) << row.name;
+        const TabControlState& st = window.competitionTab().form().controls.at(row.name);
+        if (!st.enabled)
+            continue; // the user cannot change it now
+        SCOPED_TRACE(row.name);
+        comp().changed = false;
+        bool acted = true;
+        switch (row.kind) {
+        case TabControlKind::Text: {
+            auto* e = static_cast<QLineEdit*>(w);
+            EXPECT_EQ(e->text().toStdString(), st.text);
+            e->setText(e->text() + "x");
+            emit e->editingFinished();
+            break;
+        }
+        case TabControlKind::CheckBox: {
+            auto* b = static_cast<QCheckBox*>(w);
+            EXPECT_EQ(b->isChecked(), st.checked);
+            b->click();
+            break;
+        }
+        case TabControlKind::Choice: {
+            auto* c = static_cast<QComboBox*>(w);
+            EXPECT_EQ(c->currentIndex(), st.index);
+            if (c->count() < 2) {
+                acted = false;
+                break;
+            }
+            const int other = c->currentIndex() == 1 ? 0 : 1;
+            c->setCurrentIndex(other);
+            emit c->activated(other);
+            break;
+        }
+        default:
+            acted = false;
+            break;
+        }
+        if (!acted)
+            continue;
+        ++walked;
+        EXPECT_TRUE(comp().changed) << "a change through the widget is stored";
+        // The tab shows what was stored.
+        window.commands().refresh(2);
+    }
+    EXPECT_GT(walked, 100);
+}
+
+TEST_F(CompetitionTabViewTest, ANumberOutsideItsLimitsIsRefusedAndNotStored)
+{
+    window.commands().refresh(2);
+    const TabRow* row = nullptr;
+    for (const TabRow& r : competitionTabRows())
+        if (r.kind == TabControlKind::WholeNumber && r.high > r.low && r.low > kNoLowerLimit
+            && std::holds_alternative<int CompOptions::*>(r.field)
+            && window.competitionTab().form().controls.at(r.name).enabled) {
+            row = &r;
+            break;
+        }
+    ASSERT_TRUE(row);
+    SCOPED_TRACE(row->name);
+    const int before = comp().*std::get<int CompOptions::*>(row->field);
+    auto* e = qobject_cast<TNumEdit*>(pages().control(row->name));
+    ASSERT_TRUE(e);
+    comp().changed = false;
+    e->setText(QString::number(row->high + 1));
+    e->leaveField(); // the user leaves the edit
+    EXPECT_EQ(dialog.lastMessage.rfind("Value must be between", 0), 0u) << dialog.lastMessage;
+    emit e->editingFinished();
+    EXPECT_EQ(comp().*std::get<int CompOptions::*>(row->field), before);
+    EXPECT_FALSE(comp().changed);
+}
+
+TEST_F(CompetitionTabViewTest, TheEnablingFollowsThePairingSystem)
+{
+    window.commands().refresh(2);
+    QWidget* swissVariant = pages().control("SwsVariant");
+    QWidget* keizerVariant = pages().control("KzrVariant");
+    ASSERT_TRUE(swissVariant && keizerVariant);
+    comp().pairingsyst = SYSTEM_SWISS;
+    window.commands().refresh(2);
+    EXPECT_TRUE(swissVariant->isEnabled());
+    EXPECT_FALSE(keizerVariant->isEnabled());
+    comp().pairingsyst = SYSTEM_KEIZER;
+    window.commands().refresh(2);
+    EXPECT_FALSE(swissVariant->isEnabled());
+    EXPECT_TRUE(keizerVariant->isEnabled());
+}
+
+TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
+{
+    window.commands().refresh(2);
+    rankOrder& order = *comp().rankOrders.front();
+    const int crits = order.nrcrits;
+    auto* available = widget<QListWidget>("AvailCrits");
+    ASSERT_GT(available->count(), 0);
+    comp().changed = false;
+    available->setCurrentRow(0);
+    widget<QPushButton>("SelCritBtn")->click();
+    EXPECT_EQ(order.nrcrits, crits + 1);
+    EXPECT_TRUE(comp().changed);
+    EXPECT_EQ(widget<QListWidget>("SelCrits")->count(), crits + 1);
+}
+
+TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)
+{
+    TestFolder folder;
+    window.commands().refresh(2);
+    auto* site = widget<QLineEdit>("Site");
+    site->setText("Town Hall");
+    // Typed but not yet left: the save takes it all the same.
+    const std::string fn = folder.path("typed.ovd");
+    window.commands().hooks.saveDialog = [&](SaveDialogState& st) {
+        st.fileName = fn;
+        st.filterIndex = 1;
+        return true;
+    };
+    ASSERT_TRUE(window.commands().SaveComp(fn, 0, true));
+    Competition back;
+    ASSERT_TRUE(back.readcomp(fn, 0));
+    EXPECT_EQ(back.site, "Town Hall");
+}
+
+} // namespace competitiontabview_test
