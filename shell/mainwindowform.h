@@ -93,13 +93,14 @@ public:
 
     // The message of a command whose window is still to come.
     std::string txtNotAvailable = "\"%s\" is not available yet.";
+    // Shows it for the control of that caption.
+    void notAvailable(const std::string& caption) const;
 
 private:
     void addCoreHandlers();
     // Runs a command under the guard, then recomputes the enabling; false
     // when another command runs.
     bool runGuarded(const std::function<void()>& command);
-    void notAvailable(const std::string& caption) const;
     void processReady() const;
 
     MainCommands& commands;

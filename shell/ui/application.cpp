@@ -11,6 +11,7 @@
 #include "shell/commandtable.h"
 #include "shell/mainwindowform.h"
 #include "shell/startup.h"
+#include "shell/ui/competitiontabview.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
 #include "shell/ui/singleinstance.h"
@@ -185,6 +186,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     form.setHandler("showTips", [this](const ControlRow&) { tipsWindow->run(); });
     form.setHandler("showSplash", [this](const ControlRow&) { splashWindow->splash(false, true); });
     form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
+    window->competitionTab().helpTopic = [](const std::string& topic) { openHelpTopic(topic); };
     form.setHandler("saveConfigAs", [this](const ControlRow&) { saveConfigAs(); });
     MainWindowHooks& hooks = commands().hooks;
     hooks.openDialog = [this](SaveDialogState& state) { return FileDialogs::open(state, window.get()); };

@@ -139,6 +139,15 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
     connect(thePages, &CompetitionTabPage::controlChanged, this,
         [this](const QString& name) { controlChanged(name.toStdString()); });
 
+    // The hint under FIDE mode opens its help topic.
+    if (auto* hint = qobject_cast<QLabel*>(thePages->control("FideModeHint"))) {
+        hint->setText("<a href=\"fide_mode\">" + hint->text().toHtmlEscaped() + "</a>");
+        hint->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        connect(hint, &QLabel::linkActivated, this, [this](const QString& topic) {
+            if (helpTopic)
+                helpTopic(topic.toStdString());
+        });
+    }
     // The logo is drawn into the panel's own label.
     if (QWidget* panel = thePages->control("PicturePanel")) {
         picture = qobject_cast<QLabel*>(panel);
@@ -295,6 +304,12 @@ void CompetitionTabView::controlChanged(const std::string& name)
         theRankPages->updateLayout(c, name);
     } else if (controls.count(name) && controls[name].kind == K::List) {
         // A selection in a list only changes which buttons apply.
+    } else if (controls.count(name) && controls[name].kind == K::Button) {
+        // The buttons that open dialogs of their own.
+        if (notAvailable) {
+            const TabRow* row = findTabRow(name);
+            notAvailable(row ? row->label : name);
+        }
     } else {
         f.paramsToComp(c, name);
     }

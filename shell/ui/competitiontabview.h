@@ -53,6 +53,10 @@ public:
     std::function<void()> layoutsChanged;
     std::function<void(bool)> showUnfinishedGamesOnly;
     std::function<bool()> unfinishedGamesOnly;
+    // The help topic a link on the tab names.
+    std::function<void(const std::string&)> helpTopic;
+    // A button whose dialog is still to come, by its caption.
+    std::function<void(const std::string&)> notAvailable;
 
 private:
     void controlChanged(const std::string& name);

@@ -119,6 +119,7 @@ void MainWindow::installHooks()
     };
     compTab->showUnfinishedGamesOnly = [this](bool on) { listPages->showUnfinishedGamesOnly->setChecked(on); };
     compTab->unfinishedGamesOnly = [this] { return listPages->showUnfinishedGamesOnly->isChecked(); };
+    compTab->notAvailable = [this](const std::string& caption) { theForm->notAvailable(caption); };
     connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
     // The rating details of the player of a ranking row, of the history's
     // player or of the players list's row.

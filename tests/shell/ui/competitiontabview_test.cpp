@@ -176,6 +176,15 @@ TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
     EXPECT_EQ(widget<QListWidget>("SelCrits")->count(), crits + 1);
 }
 
+TEST_F(CompetitionTabViewTest, AButtonWhoseDialogIsToComeSaysSo)
+{
+    window.commands().refresh(2);
+    comp().changed = false;
+    widget<QPushButton>("MoreSwissOptionsBtn")->click();
+    EXPECT_EQ(dialog.lastMessage, "\"More options\" is not available yet.");
+    EXPECT_FALSE(comp().changed);
+}
+
 TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)
 {
     TestFolder folder;
