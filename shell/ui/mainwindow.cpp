@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/ui/listviewex.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "shell/commandtable.h"
@@ -121,6 +122,16 @@ void MainWindow::installHooks()
     compTab->unfinishedGamesOnly = [this] { return listPages->showUnfinishedGamesOnly->isChecked(); };
     compTab->notAvailable = [this](const std::string& caption) { theForm->notAvailable(caption); };
     connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
+    // Each list opens its pop-up menu where it is clicked with the right
+    // button (the row under the mouse is selected first).
+    for (std::size_t i = 0; i < popupNames().size(); ++i) {
+        TListViewEx* view = listPages->list(MainList(i));
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, i, view](const QPoint& at) {
+            if (QMenu* m = menus.value(qs(popupNames()[i])))
+                m->popup(view->viewport()->mapToGlobal(at));
+        });
+    }
     // The rating details of the player of a ranking row, of the history's
     // player or of the players list's row.
     theForm->setHandler("showRatingDetails", [this](const ControlRow& r) { showRatingDetails(r.args.at(0)); });

@@ -7,6 +7,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/ui/listviewex.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
@@ -29,8 +30,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
@@ -308,6 +311,22 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
         const QImage image = w.grab().toImage();
         EXPECT_EQ(image.size(), w.size() * w.devicePixelRatio());
         ASSERT_TRUE(image.save(QString::fromLocal8Bit(shot)));
+        // The games list's pop-up menu opened on its second row, the whole
+        // screen taken (the menu is a window of its own).
+        {
+            TListViewEx* games = w.findChild<TListViewEx*>("GameList");
+            ASSERT_TRUE(games);
+            const QRect row = games->visualRect(games->model()->index(1, 1));
+            QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, row.center());
+            QMenu* menu = w.popup("PPGames");
+            ASSERT_TRUE(menu);
+            emit games->customContextMenuRequested(row.center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+            QTest::qWait(200);
+            const QString popupShot = QFileInfo(QString::fromLocal8Bit(shot)).path() + "/mainwindow-popup.png";
+            ASSERT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(popupShot));
+            menu->hide();
+        }
         // Each page of the Competition tab, beside it.
         w.tabs()->setCurrentIndex(TAB_COMPETITION);
         auto* pages = w.findChild<QTabWidget*>("ParamTabs");
@@ -345,6 +364,7 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
     ASSERT_FALSE(image.isNull()) << out;
     EXPECT_GE(image.width(), 1000);
     EXPECT_GE(image.height(), 700);
+    EXPECT_FALSE(QImage(QString(OVRANDO_TEST_ARTIFACTS) + "/mainwindow-popup.png").isNull());
     const QStringList pages = QDir(QString(OVRANDO_TEST_ARTIFACTS)).entryList({ "competition-*.png" });
     EXPECT_EQ(pages.size(), 8) << pages.join(' ').toStdString();
 }
