@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -106,6 +107,12 @@ ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selector
         connect(p->view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, which](const QModelIndex& current) { rowSelected(which, current.isValid() ? current.row() : -1); });
         connect(p->view, &TListViewEx::endColumnResize, this, [this, which] { storeWidths(which); });
+        connect(p->view, &QAbstractItemView::doubleClicked, this,
+            [this, which](const QModelIndex& at) { Q_EMIT rowDoubleClicked(which, at.row()); });
+        p->view->header()->setSectionsClickable(true);
+        connect(p->view->header(), &QHeaderView::sectionClicked, this,
+            [this, which](int column) { Q_EMIT headerClicked(which, column); });
+        p->view->installEventFilter(this);
         pages[i] = std::move(p);
     }
 
@@ -302,6 +309,38 @@ void ListPages::updateList(MainList which, int idx)
         UpdatePlayerHist(c.selectedPlayerIndex(), c.selectedRoundIndex(), HistRankingSelect->currentIndex());
         break;
     }
+}
+
+int ListPages::keyCode(int qtKey, const QString& text)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Delete:
+        return 127;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    default:
+        break;
+    }
+    if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127)
+        return text[0].unicode();
+    return 0;
+}
+
+bool ListPages::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !keyTyped)
+        return false;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i]->view != watched)
+            continue;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = keyCode(key->key(), key->text());
+        return code != 0 && keyTyped(MainList(i), code);
+    }
+    return false;
 }
 
 int ListPages::selectedRecord(MainList which) const

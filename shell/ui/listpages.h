@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 
 class Competition;
@@ -51,6 +52,14 @@ public:
     // The record of a list's selected row (its ListSource::recordOf); -1
     // when no row is selected.
     int selectedRecord(MainList which) const;
+    // The key typed on a list as the commands know it: its character, 8 for
+    // Backspace, 127 for Delete, 13 for Enter; 0 for a key that is none of
+    // these.
+    static int keyCode(int qtKey, const QString& text);
+    // What a key typed on a list does: true when a command took it (the list
+    // then never sees it). Empty: the lists keep their keys.
+    std::function<bool(MainList which, int key)> keyTyped;
+
     // Every list lets go of the records it shows (before they go); the lists
     // on the hidden pages are refilled when shown.
     void releaseAll();
@@ -88,6 +97,13 @@ Q_SIGNALS:
     void selectionChanged();
     // A row of the ranking list was double-clicked.
     void rankingRowActivated();
+    // A row of a list was double-clicked.
+    void rowDoubleClicked(MainList which, int row);
+    // A column header of a list was clicked.
+    void headerClicked(MainList which, int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Page;
