@@ -69,11 +69,12 @@ function(ovrando_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main ovrando_warnings)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE ${OVRANDO_TEST_DEFINITIONS})
-    # Under the sanitizers the test code itself carries AddressSanitizer only:
-    # the code under test keeps both, and UndefinedBehaviorSanitizer's checks
-    # in every expectation of the test code nearly doubled the test build.
+    # Under the sanitizers the test code itself is compiled without them (the
+    # programs still link the sanitizers' run time): the code under test keeps
+    # both, and their checks in every expectation of the test code more than
+    # doubled the test build.
     if(OVRANDO_SANITIZE)
-        target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+        target_compile_options(${name} PRIVATE -fno-sanitize=address,undefined)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(NOT ARG_TIMEOUT)
