@@ -4,6 +4,7 @@
 #include "pairing/pairingservice.h"
 #include "reports/reportfrontend.h"
 #include "shell/listsource.h"
+#include "shell/servicecommands.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,28 @@ struct MainWindowHooks
     // The category-absence dialog: false on cancel, else the chosen category
     // (index in the competition's categories) and absence reason.
     std::function<bool(Competition&, int& category, int& reason)> categoryAbsence;
+
+    // --- the windows of the print, report and service commands
+    // (maincommands_services.cpp); while one is empty its command is not
+    // available.
+    // The writer of a printer-only form: the form, the selected group, the
+    // round index (-1 for name cards) and the menu's repno.
+    std::function<void(PrinterForm form, CompGroup& grp, int round, int repno)> printForm;
+    // The dump options window (XML, JSON or PHP dump) and the plain dump
+    // window, each run modally.
+    std::function<void()> xmlDumpWindow;
+    std::function<void()> plainDumpWindow;
+    // The result-submission window, run modally on the competition.
+    std::function<void(Competition&)> resultSubmissionWindow;
+    // The preferences and the advanced-settings windows, run modally.
+    std::function<void()> settingsWindow;
+    std::function<void()> advancedSettingsWindow;
+    // The main window's caption made again (after the preferences).
+    std::function<void()> updateMainCap;
+    // The file search window: shows the files found for filename and gives
+    // the user's choice: a file, "*" for none (the default search), "" for
+    // no change. Empty: the first file found is taken.
+    std::function<std::string(const std::string& filename, const std::vector<std::string>& found)> searchFileWindow;
 };
 
 // The main window's commands that work on the open competitions, without the
@@ -222,6 +245,42 @@ public:
     // window.
     void refresh(int mode);
     void updateList(MainList list, int idx);
+
+    // --- print, report and service commands (maincommands_services.cpp).
+    // A command that needs a window returns false, having done nothing,
+    // while the hook of that window is empty; true otherwise.
+    //
+    // The printer-only forms of the selected group, each through the
+    // printForm hook after printDialog (the main window's print dialog; false
+    // is Cancel and ends the command). The barcode, result and pairing forms
+    // are of the selected round and print nothing without one; name cards
+    // need a selected group. Barcode forms where results cannot be entered
+    // with barcodes ask first whether to go on (default No).
+    using PrintDialog = std::function<bool()>;
+    bool PrintBarCodeForms(const PrintDialog& printDialog);
+    bool PrintResultForms(const PrintDialog& printDialog);
+    // repno 1 the pairing cards, 2 the alternate ones.
+    bool PrintPairingCards(int repno, const PrintDialog& printDialog);
+    // repno 0 players in group, 1 individuals in group, 2 selected player.
+    bool PrintNameCards(int repno, const PrintDialog& printDialog);
+    bool ReportXmlDump();
+    bool ReportPlainDataDump();
+    // The result-submission window, when the competition passes its FIDE
+    // mode check (which shows its own findings).
+    bool CreateSubmission();
+    // The preferences, then the caption made again and the visible list
+    // refreshed.
+    bool editSettings();
+    // Without expert mode only the error (true). Otherwise the question
+    // (default No) unless bit 0x4000 of the settings' flags is set, the
+    // window and a full refresh.
+    bool runAdvancedSettings();
+    // "Search Java": the files filename found by searchProgramFiles (on
+    // $PATH, in JAVA_HOME, below the system's Java folder), chosen in the
+    // file search window; the choice becomes the setting javapath ("*"
+    // clears it, "" changes nothing). Nothing found: "%s not found", and
+    // nothing changes.
+    void SearchFile(const std::string& filename);
 
 private:
     // What every competition the list makes gets before anyone sees it: the

@@ -303,6 +303,39 @@ void MainWindowForm::addCoreHandlers()
         if (theLogFile)
             theLogFile->reset("", true);
     });
+
+    // --- print, report and service commands. A command whose window (or
+    // writer) is still missing says that it is not available.
+    setHandler("printComp", [this, &cmd](const ControlRow& r) {
+        const TabReport report = selectedTabReport(cmd.current(), visibleTab);
+        if (report.contentType == 0)
+            return;
+        if (reports)
+            Reporter::Report(cmd.current(), *reports, r.args.at(0), report.contentType, report.values);
+        else
+            notAvailable(r.caption);
+    });
+    const MainCommands::PrintDialog printDialog = [this] { return reports && reports->runPrintDialog(); };
+    const auto serviceCommand = [this](const std::string& command, std::function<bool(const ControlRow&)> run) {
+        setHandler(command, [this, run = std::move(run)](const ControlRow& r) {
+            if (!run(r))
+                notAvailable(r.caption);
+        });
+    };
+    serviceCommand(
+        "PrintBarCodeForms", [&cmd, printDialog](const ControlRow&) { return cmd.PrintBarCodeForms(printDialog); });
+    serviceCommand(
+        "PrintResultForms", [&cmd, printDialog](const ControlRow&) { return cmd.PrintResultForms(printDialog); });
+    serviceCommand("PrintPairingCards",
+        [&cmd, printDialog](const ControlRow& r) { return cmd.PrintPairingCards(r.args.at(0), printDialog); });
+    serviceCommand("PrintNameCards",
+        [&cmd, printDialog](const ControlRow& r) { return cmd.PrintNameCards(r.args.at(0), printDialog); });
+    serviceCommand("ReportXmlDump", [&cmd](const ControlRow&) { return cmd.ReportXmlDump(); });
+    serviceCommand("ReportPlainDataDump", [&cmd](const ControlRow&) { return cmd.ReportPlainDataDump(); });
+    serviceCommand("CreateSubmission", [&cmd](const ControlRow&) { return cmd.CreateSubmission(); });
+    serviceCommand("editSettings", [&cmd](const ControlRow&) { return cmd.editSettings(); });
+    serviceCommand("runAdvancedSettings", [&cmd](const ControlRow&) { return cmd.runAdvancedSettings(); });
+    setHandler("SearchJava", [&cmd](const ControlRow&) { cmd.SearchFile(theSettings->javaname); });
 }
 
 void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the main window's print, report and service commands decide without
+// the window: the report the "Selected tab" command makes of the tab on
+// screen, the printer-only forms, and where the "Search Java" command looks.
+
+#include <string>
+#include <vector>
+
+class Competition;
+
+// A report of the report dispatcher: its content type (ReportContentType,
+// 0 for none) and the content's values.
+struct TabReport
+{
+    int contentType = 0;
+    std::vector<int> values;
+};
+
+// The "Selected tab" report of main tab `tab` (MainTab) of competition c:
+// Ranking the ranking of the tab's layout selector (Selection::rankLayoutItem)
+// with, when the competition's ReportBtnsUseSelects is set, the category and
+// period of the tab's selectors (categoryIndex and periodIndex, each the
+// selector's item minus one), else -1 and -1; Absences and Games the games of
+// the round; Players the players; History the selected player's history.
+// Every other tab (Competition, Groups, Rounds) makes no report (content 0).
+TabReport selectedTabReport(const Competition& c, int tab);
+
+// The forms printed only on paper, by their writer (the window's printer).
+enum class PrinterForm : int
+{
+    BarcodeForms, // one barcode game form per game of the round
+    ResultForms, // the result forms of the round
+    PairingCards, // the pairing cards of the round; repno 1 normal, 2 alternate
+    NameCards, // repno 0 players in group, 1 individuals in group, 2 selected player
+};
+
+// The system's folder of Java runtimes.
+inline constexpr const char* SYSTEM_JAVA_DIR = "/usr/lib/jvm";
+
+// The executable files called `name` where a Java runtime may live, in this
+// order: each absolute folder of $PATH, the "bin" folder of $JAVA_HOME and of
+// $JAVAHOME (when absolute), then anywhere below each of systemDirs (names in
+// sorted order). Nothing else of the disk is looked at: a relative PATH entry
+// is skipped (the current folder never decides which program runs), the walk
+// below a system folder goes at most eight folders deep and follows a linked
+// folder only when it leads to a place inside that system folder that it has
+// not been to before, so a link loop or a link to "/" ends the walk there.
+// One file reached under several names (a link, a runtime's alias folder) is
+// listed once, under the first. Empty when none is found; never throws.
+std::vector<std::string> searchProgramFiles(const std::string& name, const std::vector<std::string>& systemDirs);

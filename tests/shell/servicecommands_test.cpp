@@ -1,0 +1,344 @@
+// The main window's print, report and service commands without a window: the
+// "Selected tab" report of each tab, the printer-only forms with their print
+// dialog, round and barcode question, the commands whose windows are still
+// to come, the advanced settings' guard and the search for the Java program,
+// which looks only where a runtime is installed and survives link loops.
+
+#include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/settings.h"
+#include "reports/reportcontent.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindowform.h"
+#include "shell/servicecommands.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/competition/generate.h"
+#include "tests/reports/reportfixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace servicecommands_test {
+
+namespace fs = std::filesystem;
+
+struct ServiceCommandsTest : CompetitionTest
+{
+    TDialogForm& dialog = app->consoleDialog();
+    MainCommands cmd;
+    RecordingFrontEnd frontEnd;
+    MainWindowForm form { cmd, &frontEnd };
+    std::vector<int> refreshes;
+
+    ServiceCommandsTest()
+    {
+        cmd.hooks.refresh = [this](int mode) { refreshes.push_back(mode); };
+    }
+    Competition& comp()
+    {
+        return cmd.current();
+    }
+    // Six players, two rounds, group 0 and round 1 selected.
+    void twoRounds()
+    {
+        generate::competition(comp(), 6, 2);
+        comp().selection.groupItem = 0;
+        comp().selection.roundItem = 1;
+        comp().selection.roundRow = 1;
+    }
+    std::string notAvailable(const std::string& control)
+    {
+        std::string caption = findControl(control)->caption;
+        std::erase(caption, '&');
+        return "\"" + caption + "\" is not available yet.";
+    }
+};
+
+TEST_F(ServiceCommandsTest, SelectedTabReportsTheListOnScreen)
+{
+    twoRounds();
+    comp().selection.playerItem = 0;
+    comp().selection.rankLayoutItem = 0;
+    comp().categoryIndex = 0;
+    comp().periodIndex = 0;
+    struct Case
+    {
+        int tab;
+        bool useSelects;
+        int content; // 0: no report
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        { TAB_COMPETITION, false, 0, {} },
+        { TAB_GROUPS, false, 0, {} },
+        { TAB_ROUNDS, false, 0, {} },
+        { TAB_PLAYERS, false, RC_PLAYERS, { 0 } },
+        { TAB_ABSENCES, false, RC_GAMES, { 0, 0 } },
+        { TAB_GAMES, false, RC_GAMES, { 0, 0 } },
+        { TAB_HISTORY, false, RC_HISTORY, { 1, 0 } },
+        // The tab's category and period only when the option says so.
+        { TAB_RANKING, false, RC_RANKING, { 0, -1, -1, 0 } },
+        { TAB_RANKING, true, RC_RANKING, { 0, 0, 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tabNames()[size_t(c.tab)] + (c.useSelects ? " with selects" : ""));
+        comp().ReportBtnsUseSelects = c.useSelects;
+        const TabReport report = selectedTabReport(comp(), c.tab);
+        EXPECT_EQ(report.contentType, c.content);
+        EXPECT_EQ(report.values, c.values);
+        // The dispatcher has no writer of the players list yet.
+        if (c.content == RC_PLAYERS)
+            continue;
+        form.visibleTab = c.tab;
+        frontEnd.shown.clear();
+        ASSERT_TRUE(form.dispatch("ViewSelectedTab"));
+        if (c.content == 0) {
+            EXPECT_TRUE(frontEnd.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(frontEnd.shown.size(), 1u);
+        EXPECT_EQ(frontEnd.shown[0].contentType, c.content);
+        EXPECT_EQ(frontEnd.shown[0].values, c.values);
+    }
+
+    // The tool bar's print button sends it to the printer.
+    form.visibleTab = TAB_GAMES;
+    ASSERT_TRUE(form.dispatch("PrintButton"));
+    ASSERT_EQ(frontEnd.printed.size(), 1u);
+    EXPECT_FALSE(frontEnd.printedContents[0].empty());
+}
+
+struct Printed
+{
+    PrinterForm form;
+    int group;
+    int round;
+    int repno;
+    bool operator==(const Printed&) const = default;
+};
+
+struct PrinterFormsTest : ServiceCommandsTest
+{
+    std::vector<Printed> printed;
+    PrinterFormsTest()
+    {
+        cmd.hooks.printForm = [this](PrinterForm f, CompGroup& g, int rd, int repno) {
+            printed.push_back({ f, g.index, rd, repno });
+        };
+        twoRounds();
+    }
+};
+
+TEST_F(PrinterFormsTest, EachFormPrintsTheSelectedRoundAfterThePrintDialog)
+{
+    const std::pair<const char*, Printed> cases[] = {
+        { "PrBarcodeForms", { PrinterForm::BarcodeForms, 0, 1, 0 } },
+        { "PrResultForms", { PrinterForm::ResultForms, 0, 1, 0 } },
+        { "PrPairingCards", { PrinterForm::PairingCards, 0, 1, 1 } },
+        { "PrPairingCardsAS", { PrinterForm::PairingCards, 0, 1, 2 } },
+        { "prNameCardsGroup", { PrinterForm::NameCards, 0, -1, 0 } },
+        { "prNameCardsInd", { PrinterForm::NameCards, 0, -1, 1 } },
+        { "prNameCardsSelPl", { PrinterForm::NameCards, 0, -1, 2 } },
+    };
+    for (const auto& [control, expected] : cases) {
+        SCOPED_TRACE(control);
+        printed.clear();
+        frontEnd.dialogs = 0;
+        frontEnd.printOk = false;
+        ASSERT_TRUE(form.dispatch(control));
+        EXPECT_EQ(frontEnd.dialogs, 1);
+        EXPECT_TRUE(printed.empty()) << "Cancel in the print dialog ends the command";
+        frontEnd.printOk = true;
+        ASSERT_TRUE(form.dispatch(control));
+        EXPECT_EQ(printed, std::vector<Printed>({ expected }));
+    }
+
+    // Without a round only the name cards print.
+    comp().selection.roundItem = -1;
+    printed.clear();
+    for (const char* control : { "PrBarcodeForms", "PrResultForms", "PrPairingCards", "prNameCardsGroup" })
+        ASSERT_TRUE(form.dispatch(control));
+    EXPECT_EQ(printed, std::vector<Printed>({ { PrinterForm::NameCards, 0, -1, 0 } }));
+}
+
+TEST_F(PrinterFormsTest, BarcodeFormsWithBoardScoresAskFirst)
+{
+    comp().useminor = true;
+    comp().useIndividuals = true;
+    comp().useBoardsMinor = true;
+    ASSERT_FALSE(comp().canUseBarcodes());
+    dialog.setNextAnswer(2);
+    ASSERT_TRUE(form.dispatch("PrBarcodeForms"));
+    EXPECT_EQ(dialog.lastMessage, "Results cannot be entered with barcodes in minor tournaments.\nContinue anyway?");
+    EXPECT_TRUE(printed.empty());
+    dialog.setNextAnswer(1);
+    ASSERT_TRUE(form.dispatch("PrBarcodeForms"));
+    EXPECT_EQ(printed, std::vector<Printed>({ { PrinterForm::BarcodeForms, 0, 1, 0 } }));
+}
+
+TEST_F(ServiceCommandsTest, CommandsWithoutTheirWindowAreNotAvailable)
+{
+    twoRounds();
+    settings.expertMode = true;
+    for (const char* control : { "PrBarcodeForms", "PrResultForms", "PrBarCodeResultChart", "PrPairingCards",
+             "prNameCardsGroup", "mnResultSubmission", "XMLdump1", "PlainDataDump1", "Preferences1", "OptionsButton",
+             "mmAdvancedSettings" }) {
+        SCOPED_TRACE(control);
+        dialog.lastMessage.clear();
+        frontEnd.dialogs = 0;
+        ASSERT_TRUE(form.dispatch(control));
+        EXPECT_EQ(dialog.lastMessage, notAvailable(control));
+        EXPECT_EQ(frontEnd.dialogs, 0) << "no print dialog for a form that cannot be printed";
+    }
+    // The FIDE-mode check, which may change the competition, waits for the
+    // window that needs it.
+    comp().fideMode = true;
+    comp().changed = false;
+    ASSERT_TRUE(form.dispatch("mnResultSubmission"));
+    EXPECT_FALSE(comp().changed);
+    EXPECT_EQ(dialog.lastMessage, notAvailable("mnResultSubmission"));
+}
+
+TEST_F(ServiceCommandsTest, WindowsOpenThroughTheirHooks)
+{
+    twoRounds();
+    std::vector<std::string> opened;
+    cmd.hooks.xmlDumpWindow = [&opened] { opened.push_back("xml"); };
+    cmd.hooks.plainDumpWindow = [&opened] { opened.push_back("plain"); };
+    cmd.hooks.resultSubmissionWindow = [&opened](Competition&) { opened.push_back("submission"); };
+    cmd.hooks.settingsWindow = [&opened] { opened.push_back("settings"); };
+    cmd.hooks.updateMainCap = [&opened] { opened.push_back("caption"); };
+    for (const char* control : { "XMLdump1", "PlainDataDump1", "mnResultSubmission", "Preferences1" })
+        ASSERT_TRUE(form.dispatch(control));
+    EXPECT_EQ(opened, std::vector<std::string>({ "xml", "plain", "submission", "settings", "caption" }));
+    EXPECT_EQ(refreshes, std::vector<int>({ 1 })) << "the preferences refresh the visible list";
+}
+
+TEST_F(ServiceCommandsTest, AdvancedSettingsNeedExpertModeAndConsent)
+{
+    int opened = 0;
+    cmd.hooks.advancedSettingsWindow = [&opened] { ++opened; };
+    struct Case
+    {
+        bool expert;
+        int flags;
+        int answer; // 0: no question expected
+        bool opens;
+        const char* message;
+    };
+    const std::string question = txt(TXT_ASK_ADVANCED_SETTINGS);
+    const Case cases[] = {
+        { false, 0x4000, 0, false, "You must enable expert mode in order to run this feature" },
+        { true, 0x4000, 0, true, "" },
+        { true, 0, 2, false, question.c_str() },
+        { true, 0x100, 1, true, question.c_str() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.expert) + " " + std::to_string(c.flags));
+        settings.expertMode = c.expert;
+        settings.flags = c.flags;
+        opened = 0;
+        refreshes.clear();
+        dialog.lastMessage.clear();
+        if (c.answer)
+            dialog.setNextAnswer(c.answer);
+        // The control is hidden without expert mode; the command still guards.
+        cmd.runAdvancedSettings();
+        EXPECT_EQ(dialog.lastMessage, c.message);
+        EXPECT_EQ(dialog.pendingAnswers(), 0u);
+        EXPECT_EQ(opened, c.opens ? 1 : 0);
+        EXPECT_EQ(refreshes, c.opens ? std::vector<int>({ 2 }) : std::vector<int>());
+    }
+}
+
+// A folder tree with Java runtimes where the search may look, and others
+// where it must not.
+struct JavaSearchTest : ServiceCommandsTest
+{
+    std::string root = path("java");
+
+    std::string program(const std::string& rel, bool executable = true)
+    {
+        const std::string p = root + "/" + rel;
+        writeBytes(p, "#!/bin/sh\n");
+        fs::permissions(p, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+        return p;
+    }
+    void link(const std::string& target, const std::string& rel)
+    {
+        fs::create_directories(fs::path(root + "/" + rel).parent_path());
+        fs::create_directory_symlink(target, root + "/" + rel);
+    }
+};
+
+TEST_F(JavaSearchTest, LooksOnThePathInJavaHomeAndBelowTheSystemFolderOnly)
+{
+    const std::string jvm = root + "/jvm";
+    const std::string onPath = program("bin/java");
+    program("notexec/java", false);
+    const std::string home = program("home/jdk/bin/java");
+    const std::string jdk21 = program("jvm/jdk-21/bin/java");
+    const std::string alias = jvm + "/default-java/bin/java";
+    const std::string jre8 = program("jvm/jre-8/jre/bin/java");
+    program("jvm/jre-8/lib/java.so");
+    // An alias of a runtime, a loop back up, a link to the whole disk and one
+    // out of the system folder to a runtime nobody installed there.
+    link("jdk-21", "jvm/default-java");
+    link("..", "jvm/jdk-21/bin/up");
+    link(jvm, "jvm/jre-8/jre/loop");
+    link("/", "jvm/jre-8/root");
+    program("elsewhere/bin/java");
+    link(root + "/elsewhere", "jvm/zz-outside");
+    env.set("PATH", "relative/bin:" + root + "/notexec:" + root + "/bin::" + root + "/nonexistent");
+    env.set("JAVA_HOME", root + "/home/jdk");
+
+    const std::vector<std::string> found = searchProgramFiles("java", { jvm, root + "/none" });
+    EXPECT_EQ(found, std::vector<std::string>({ onPath, home, alias, jre8 }));
+
+    // A runtime on the path that also lies below the system folder counts once.
+    env.set("PATH", jvm + "/jdk-21/bin");
+    env.unset("JAVA_HOME");
+    EXPECT_EQ(searchProgramFiles("java", { jvm }), std::vector<std::string>({ jdk21, jre8 }));
+    EXPECT_TRUE(searchProgramFiles("../java", { jvm }).empty());
+}
+
+TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
+{
+    const std::string onPath = program("bin/ovrando-test-java");
+    env.set("PATH", root + "/bin");
+    std::vector<std::string> offered;
+    std::string choice;
+    cmd.hooks.searchFileWindow = [&](const std::string& fn, const std::vector<std::string>& found) {
+        EXPECT_EQ(fn, "ovrando-test-java");
+        offered = found;
+        return choice;
+    };
+    settings.javapath = "/opt/old/java";
+    cmd.SearchFile("ovrando-test-java");
+    EXPECT_EQ(offered, std::vector<std::string>({ onPath }));
+    EXPECT_EQ(settings.javapath, "/opt/old/java") << "an empty choice changes nothing";
+    choice = onPath;
+    cmd.SearchFile("ovrando-test-java");
+    EXPECT_EQ(settings.javapath, onPath);
+    choice = "*";
+    cmd.SearchFile("ovrando-test-java");
+    EXPECT_EQ(settings.javapath, "");
+
+    // Without the window the first file found is taken; none found is said.
+    cmd.hooks.searchFileWindow = nullptr;
+    cmd.SearchFile("ovrando-test-java");
+    EXPECT_EQ(settings.javapath, onPath);
+    cmd.SearchFile("ovrando-no-such-program");
+    EXPECT_EQ(dialog.lastMessage, "ovrando-no-such-program not found");
+    EXPECT_EQ(settings.javapath, onPath);
+
+    // The menu item searches the settings' Java program.
+    settings.javaname = "ovrando-test-java";
+    settings.javapath.clear();
+    ASSERT_TRUE(form.dispatch("mmSearchJava"));
+    EXPECT_EQ(settings.javapath, onPath);
+}
+
+} // namespace servicecommands_test
