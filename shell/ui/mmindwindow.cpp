@@ -16,25 +16,29 @@
 #include <algorithm>
 #include <cmath>
 
+// The file's helpers under its own name, apart from those of the files it
+// shares a unity batch with.
+namespace mmindwindow {
 namespace {
 
-QColor colourOf(int index)
-{
-    const MMindColour& c = kMMindColours[size_t(index)];
-    return QColor(c.red, c.green, c.blue);
-}
+    QColor colourOf(int index)
+    {
+        const MMindColour& c = kMMindColours[size_t(index)];
+        return QColor(c.red, c.green, c.blue);
+    }
 
-int rightOf(const QWidget* w)
-{
-    return w->x() + w->width();
-}
+    int rightOf(const QWidget* w)
+    {
+        return w->x() + w->width();
+    }
 
-int bottomOf(const QWidget* w)
-{
-    return w->y() + w->height();
-}
+    int bottomOf(const QWidget* w)
+    {
+        return w->y() + w->height();
+    }
 
 } // namespace
+} // namespace mmindwindow
 
 MMindWindow::MMindWindow(const Settings& settings, Random& random, QWidget* parent)
     : QDialog(parent)
@@ -113,7 +117,7 @@ void MMindWindow::fillChoices(const Metrics& m)
         box->setMaxVisibleItems(10);
         for (int c = 0; c < game.params().avcol; ++c) {
             QPixmap pixmap(swatch);
-            pixmap.fill(colourOf(c));
+            pixmap.fill(mmindwindow::colourOf(c));
             QPainter painter(&pixmap);
             painter.setPen(Qt::black);
             painter.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
@@ -143,23 +147,24 @@ void MMindWindow::layoutControls(const Metrics& m)
         if (i > 0)
             setTabOrder(choices[i - 1], choices[i]);
     }
-    const int buttonTop = bottomOf(choices.front()) + 2 * m.turnSpace;
+    const int buttonTop = mmindwindow::bottomOf(choices.front()) + 2 * m.turnSpace;
     int left = choices.front()->x();
     for (QPushButton* b : { checkBtn, solutionBtn, okBtn }) {
         const QSize hint = b->sizeHint();
         b->setGeometry(left, buttonTop, std::max(m.buttonWidth, hint.width()), std::max(m.buttonHeight, hint.height()));
-        left = rightOf(b) + m.buttonSpace;
+        left = mmindwindow::rightOf(b) + m.buttonSpace;
     }
 
     int inner = pegWidth + guessWidth + m.guessPegSpace + m.leftIndent + m.rightIndent;
-    inner = std::max(inner, rightOf(okBtn) + checkBtn->x() + m.buttonSpace);
-    inner = std::max(inner, rightOf(choices.back()) + m.rightIndent);
+    inner = std::max(inner, mmindwindow::rightOf(okBtn) + checkBtn->x() + m.buttonSpace);
+    inner = std::max(inner, mmindwindow::rightOf(choices.back()) + m.rightIndent);
     masterMindLbl->adjustSize();
     masterMindLbl->move(3 + m.leftIndent, 3);
-    guessesBox->setGeometry(
-        3, bottomOf(masterMindLbl) + m.boxSpace, inner, (m.cellHeight + m.turnSpace) * p.mxturn + 2 * m.topIndent);
-    controlBox->setGeometry(3, bottomOf(guessesBox) + m.boxSpace, inner, bottomOf(okBtn) + 3 * m.turnSpace);
-    setFixedSize(3 + inner + 3, bottomOf(controlBox) + 12);
+    guessesBox->setGeometry(3, mmindwindow::bottomOf(masterMindLbl) + m.boxSpace, inner,
+        (m.cellHeight + m.turnSpace) * p.mxturn + 2 * m.topIndent);
+    controlBox->setGeometry(
+        3, mmindwindow::bottomOf(guessesBox) + m.boxSpace, inner, mmindwindow::bottomOf(okBtn) + 3 * m.turnSpace);
+    setFixedSize(3 + inner + 3, mmindwindow::bottomOf(controlBox) + 12);
 }
 
 void MMindWindow::resetChoices()
@@ -269,7 +274,7 @@ void MMindWindow::DrawGuess(QPainter& painter, int turn, bool blank)
         if (row[i] < 0 || row[i] >= game.params().avcol)
             continue;
         const int x = (m.cellWidth + m.cellSpace) * int(i);
-        painter.setBrush(colourOf(row[i]));
+        painter.setBrush(mmindwindow::colourOf(row[i]));
         painter.drawRect(x + 1, 1, m.cellWidth - 2, m.cellHeight - 2);
     }
 }
