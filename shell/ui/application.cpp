@@ -7,6 +7,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/logfile.h"
 #include "foundation/programabort.h"
+#include "foundation/random.h"
 #include "platform/folders.h"
 #include "shell/commandtable.h"
 #include "shell/mainwindowform.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/mmindwindow.h"
 #include "shell/ui/singleinstance.h"
 
 #include <QApplication>
@@ -179,11 +181,16 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     prepareForm(*aboutWindow);
     tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
     prepareForm(*tipsWindow);
+    // The brain game belongs to the main window, which frees it; its game
+    // lasts from one opening to the next.
+    auto* brainGame = new MMindWindow(settings(), theRandom(), window.get());
+    prepareForm(*brainGame);
     aboutWindow->setSources(mainCaption(), settings().cfgfile);
     window->installEventFilter(this);
     MainWindowForm& form = window->form();
     form.setHandler("about", [this](const ControlRow&) { aboutWindow->exec(); });
     form.setHandler("showTips", [this](const ControlRow&) { tipsWindow->run(); });
+    form.setHandler("showBrainGame", [brainGame](const ControlRow&) { brainGame->exec(); });
     form.setHandler("showSplash", [this](const ControlRow&) { splashWindow->splash(false, true); });
     form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
     window->competitionTab().helpTopic = [](const std::string& topic) { openHelpTopic(topic); };

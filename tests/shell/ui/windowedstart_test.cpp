@@ -145,7 +145,8 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
 {
     const std::string fn = competitionFile("Club Open");
     auto p = program({ fn });
-    EXPECT_EQ(p->splash().statusLine(), "TipsForm") << "the last window made";
+    EXPECT_EQ(p->splash().statusLine(), "MMindForm") << "the last window made";
+    EXPECT_TRUE(p->mainWindow().form().hasHandler("showBrainGame"));
     p->start();
     EXPECT_EQ(p->splash().statusLine(), "Starting.....");
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), p->settings().hintDelay);
