@@ -163,15 +163,10 @@ bool sortRound(Competition& c, const SortEntry& e)
     return recordOrder(r->games) != before;
 }
 
-// The entry of a category, team or title list of ncmp with the name of entry
-// `idx` of the same list of ocmp (added when missing); the first entry for
-// an index that names none in ocmp. `added` tells whether it was added.
-template <class Item, class Find> int mapByName(const std::vector<Item>& from, int idx, Find find, bool& added)
+// Entry idx of a master-data list; null for an index that names none.
+template <class T> const T* entryOf(const Competition::List<T>& list, int idx)
 {
-    added = false;
-    if (idx < 0 || idx >= int(from.size()))
-        return 0;
-    return find(from[size_t(idx)]->name, added);
+    return idx >= 0 && idx < int(list.size()) ? list[size_t(idx)].get() : nullptr;
 }
 
 } // namespace
@@ -310,21 +305,16 @@ bool MainCommands::movePlayers(const MovePlayerChoice& choice)
 
 void MainCommands::fixCommonData(const Competition& ocmp, Competition& ncmp, Player& npl, const Player& opl)
 {
-    bool added = false;
-    npl.team = mapByName(
-        ocmp.teams, opl.team,
-        [&](const std::string& name, bool& isNew) {
-            const int before = ncmp.nrteams();
-            const int t = ncmp.findTeam(name, true);
-            isNew = ncmp.nrteams() > before;
-            return t;
-        },
-        added);
-    if (added) {
-        const Team& from = *ocmp.teams[size_t(opl.team)];
-        Team& to = *ncmp.teams[size_t(npl.team)];
-        to.teamCode = from.teamCode;
-        to.weakTeam = from.weakTeam;
+    // A player whose team, category or title names nothing in his own
+    // competition gets the target's first entry, as a new player has.
+    npl.team = 0;
+    if (const Team* from = entryOf(ocmp.teams, opl.team)) {
+        const int before = ncmp.nrteams();
+        npl.team = ncmp.findTeam(from->name, true);
+        if (ncmp.nrteams() > before) {
+            ncmp.teams[size_t(npl.team)]->teamCode = from->teamCode;
+            ncmp.teams[size_t(npl.team)]->weakTeam = from->weakTeam;
+        }
     }
 
     npl.catList.items.clear();
@@ -340,19 +330,14 @@ void MainCommands::fixCommonData(const Competition& ocmp, Competition& ncmp, Pla
     }
 
     const auto mapTitle = [&](int title) {
-        bool isNew = false;
-        const int t = mapByName(
-            ocmp.titles, title,
-            [&](const std::string& name, bool& addedNow) {
-                const int before = ncmp.nrtitles();
-                const int found = ncmp.findTitle(name, true);
-                addedNow = ncmp.nrtitles() > before;
-                return found;
-            },
-            isNew);
-        if (isNew)
-            ncmp.titles[size_t(t)]->value = ocmp.titles[size_t(title)]->value;
-        return t;
+        const Title* from = entryOf(ocmp.titles, title);
+        if (!from)
+            return 0;
+        const int before = ncmp.nrtitles();
+        const int to = ncmp.findTitle(from->name, true);
+        if (ncmp.nrtitles() > before)
+            ncmp.titles[size_t(to)]->value = from->value;
+        return to;
     };
     npl.title = mapTitle(opl.title);
     const size_t members = std::min(npl.individuals.size(), opl.individuals.size());

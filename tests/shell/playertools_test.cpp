@@ -219,6 +219,7 @@ TEST_F(PlayerToolsTest, MovingPlayersToAnotherOpenCompetitionKeepsBothFilesWhole
     p2.team = rooks.index;
     p2.catList.setCat(from.categoryOwner(), seniors, true);
     p2.title = agm;
+    p2.individuals[size_t(p2.addIndividual())]->title = agm;
     from.teams[size_t(from.addTeam())]->name = "Knights";
     src.players[5]->team = from.nrteams() - 1;
     src.actplayer = 6;
@@ -289,6 +290,8 @@ TEST_F(PlayerToolsTest, MovingPlayersToAnotherOpenCompetitionKeepsBothFilesWhole
     EXPECT_EQ(to.categories[size_t(to.findCategory("Seniors", false))]->shortname, "SEN");
     EXPECT_EQ(to.titles[size_t(moved.title)]->name, "AGM");
     EXPECT_EQ(to.titles[size_t(moved.title)]->value, 75);
+    ASSERT_EQ(moved.nrIndividuals(), 1);
+    EXPECT_EQ(moved.individuals[0]->title, moved.title) << "the member's title is mapped too";
 
     expectWhole(src, from, "source");
     expectWhole(dst, to, "target");
