@@ -9,9 +9,34 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CompGroup;
 class PairingProgress;
+class Player;
+
+// What the copy/move players window leaves: the source group, the target
+// group and how the players go. Group numbers are indices into the
+// competition's groups.
+struct MovePlayerChoice
+{
+    Competition* oldCompetition = nullptr; // the source: any open competition
+    int ogrp = -1; // the source group in oldCompetition
+    int CopyTo = 0; // 0 a new group of the current competition, 1 its group ngrp
+    int ngrp = -1;
+    int CopyMode = 0; // 0 copy, 1 move
+    // One flag per player of the source group, in its player order; a
+    // player without a flag stays where he is.
+    std::vector<bool> sellist;
+    // What a moved player's games become in the source group: 0 absences of
+    // his opponents, 1 games against an external opponent.
+    int ConvertExisting = 0;
+    // Absences a new player gets in the target group's rounds, when its
+    // pairing system adds them: 0 none, 1 the completed rounds, 2 all rounds.
+    int AddAbsences = 0;
+    int NewAbsenceType = 0; // the chosen entry of reasonList
+    std::vector<int> reasonList; // the absence reasons the window offered
+};
 
 // What the file and pairing commands need of a main window. Every hook may be
 // empty, as in console script mode: then a file dialog counts as cancelled,
@@ -69,6 +94,10 @@ struct MainWindowHooks
     // the user's choice: a file, "*" for none (the default search), "" for
     // no change. Empty: the first file found is taken.
     std::function<std::string(const std::string& filename, const std::vector<std::string>& found)> searchFileWindow;
+    // The copy/move players window, shown modally with the choice filled in
+    // with the current competition and its selected group; true on OK with
+    // the user's choice left in it.
+    std::function<bool(MovePlayerChoice&)> movePlayerForm;
 };
 
 // The main window's commands that work on the open competitions, without the
@@ -281,6 +310,55 @@ public:
     // clears it, "" changes nothing). Nothing found: "%s not found", and
     // nothing changes.
     void SearchFile(const std::string& filename);
+    // --- group and player tools (maincommands_tools.cpp): the Tools menu's
+    // commands on a whole group or on all its players. Each does nothing
+    // without the selected group (or round) it needs; questions default to
+    // No; "Process ready!" ends the ones that say so.
+    //
+    // The players of the selected group in a random order, after the
+    // question; the players list refilled with none selected.
+    void shufflePlayers();
+    // The Re-arrange menu's entries, by the entry's control name: the
+    // players (SortPlayersOnName, SortPlayersOnTitle, SortPlayersOnRating,
+    // SortPlayersOnRanking), the absences (SortAbsencesByRank, ...ByName,
+    // ...ByPlayerNr, ...ByReason) and the games (SortGamesByRank,
+    // ...ByGameType, ...ByWhiteName, ...ByBlackName) of the selected round.
+    // The players themselves, or the round's records, take the new order
+    // and their list is refilled with none selected. The competition is
+    // marked changed only when the order really changed; "Process ready!"
+    // follows every entry. False for a name that is no entry.
+    bool sortMenu(const std::string& entry);
+    // Copy/move players: through hooks.movePlayerForm (false without it or
+    // on cancel), then movePlayers with the choice.
+    bool movePlayer();
+    // Copies or moves the selected players of the chosen source group to the
+    // end of the target group (a new group takes the source group's boards
+    // and planned rounds); a player from another competition takes his
+    // team, categories and titles by name (fixCommonData). A moved player
+    // leaves the source group as remPlayer takes him out, so that every
+    // game, absence, bye, prohibited pair and order array there names the
+    // right player. The current competition, and in move mode the source
+    // competition, are marked changed. False, changing nothing, when the
+    // source or target group does not exist or they are the same group.
+    bool movePlayers(const MovePlayerChoice& choice);
+    // npl, a copy in ncmp of player opl of ocmp: his team, his categories
+    // and his and his members' titles become those of ncmp with the same
+    // names, each added to ncmp when missing (with the source's team code
+    // and weak-team flag, short name, or value). A source index that names
+    // no entry gives the first entry of ncmp.
+    static void fixCommonData(const Competition& ocmp, Competition& ncmp, Player& npl, const Player& opl);
+    // Adds the amount asked through the input window to the initial rating
+    // of every rated player of the selected group (initial rating 0 stays).
+    void modifyAllRatings();
+    // Generate ratings: every group's team start ratings from the members,
+    // only in a competition that records team members.
+    void CalculateRatings();
+    // Every player's performance rating, or actual rating, after the
+    // selected round becomes his initial rating.
+    void copyTPRtoRtg();
+    void copyActualtoRtg();
+    // Initial and alternative rating of every player of the group exchanged.
+    void ExchInitAltRtg();
 
 private:
     // What every competition the list makes gets before anyone sees it: the

@@ -336,6 +336,23 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("editSettings", [&cmd](const ControlRow&) { return cmd.editSettings(); });
     serviceCommand("runAdvancedSettings", [&cmd](const ControlRow&) { return cmd.runAdvancedSettings(); });
     setHandler("SearchJava", [&cmd](const ControlRow&) { cmd.SearchFile(theSettings->javaname); });
+    // --- group and player tools. The twelve Re-arrange entries share one
+    // command that tells them apart by the entry's name; the copy/move
+    // window is still to come. "Import PGN" has no handler: there is no PGN
+    // importer yet, so the command says it is not available.
+    setHandler("shufflePlayers", [&cmd](const ControlRow&) { cmd.shufflePlayers(); });
+    setHandler("sortMenu", [&cmd](const ControlRow& r) { cmd.sortMenu(r.name); });
+    setHandler("movePlayer", [this, &cmd](const ControlRow& r) {
+        if (cmd.hooks.movePlayerForm)
+            cmd.movePlayer();
+        else
+            notAvailable(r.caption);
+    });
+    setHandler("modifyAllRatings", [&cmd](const ControlRow&) { cmd.modifyAllRatings(); });
+    setHandler("CalculateRatings", [&cmd](const ControlRow&) { cmd.CalculateRatings(); });
+    setHandler("copyTPRtoRtg", [&cmd](const ControlRow&) { cmd.copyTPRtoRtg(); });
+    setHandler("copyActualtoRtg", [&cmd](const ControlRow&) { cmd.copyActualtoRtg(); });
+    setHandler("ExchInitAltRtg", [&cmd](const ControlRow&) { cmd.ExchInitAltRtg(); });
 }
 
 void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
