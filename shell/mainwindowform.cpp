@@ -308,8 +308,7 @@ void MainWindowForm::addCoreHandlers()
     // and the menu. The Move buttons carry the direction (-1 up, 1 down);
     // the pop-up entries of results and flags carry their key and never
     // move down. A command whose editor is still to come says so.
-    if (!cmd.hooks.notAvailable)
-        cmd.hooks.notAvailable = [this](const std::string& caption) { notAvailable(caption); };
+    cmd.hooks.notAvailable = [this](const std::string& caption) { notAvailable(caption); };
     setHandler("addgroup", [&cmd](const ControlRow&) { cmd.addgroup(); });
     setHandler("changegroup", [&cmd](const ControlRow&) { cmd.changegroup(); });
     setHandler("remgroup", [&cmd](const ControlRow&) { cmd.remgroup(); });

@@ -255,6 +255,23 @@ TEST_F(ListEditTest, TypedResultsWalkDownTheListThePopupStays)
     EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 0));
 }
 
+TEST_F(ListEditTest, ShowingUnfinishedGamesOnlyKeepsTheActiveGameSelected)
+{
+    played();
+    game(0).reslt = RES_NONE;
+    game(2).reslt = RES_NONE;
+    sel().gameRow = 2;
+    bool onlyUnfinished = true;
+    cmd.hooks.paramsToComp = [&](Competition& c) { c.showUnfinishedGamesOnly = onlyUnfinished; };
+    run([&] { cmd.swapUnfinishedGames(); });
+    EXPECT_EQ(comp().activeGame(), &game(2));
+    EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 1));
+    onlyUnfinished = false;
+    run([&] { cmd.swapUnfinishedGames(); });
+    EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 2));
+    EXPECT_FALSE(comp().changed);
+}
+
 // ---------------------------------------------------------------- players
 
 TEST_F(ListEditTest, StatusKeysSetTheDefaultStatusAsFideModeAllows)
@@ -678,6 +695,20 @@ TEST_F(ListEditTest, EditorsOpenWithTheRecordAndTheirAnswerSelectsTheRow)
     EXPECT_EQ(lastRefill(), std::pair(MainList::Groups, 1));
     EXPECT_EQ(comp().selectedGroupIndex(), 1);
     EXPECT_EQ(sel().gameRow, -1) << "another group: no game of the round shown before";
+
+    // The base-data editors; those feeding the selectors refresh them too.
+    ASSERT_TRUE(run([&] { return form.dispatch("Externopponents1"); }));
+    EXPECT_EQ(dialog.lastMessage, "\"Extern opponents\" is not available yet.");
+    std::vector<BaseDataEditor> editors;
+    std::vector<int> refreshes;
+    cmd.hooks.editBaseData = [&](Competition&, BaseDataEditor e) { editors.push_back(e); };
+    cmd.hooks.refresh = [&](int mode) { refreshes.push_back(mode); };
+    for (const char* name : { "Periods1", "TitleBtn", "CategoryBtn", "Externopponents1", "RatingRules1" })
+        form.dispatch(name);
+    EXPECT_EQ(editors,
+        (std::vector<BaseDataEditor> { BaseDataEditor::Periods, BaseDataEditor::Titles, BaseDataEditor::Categories,
+            BaseDataEditor::ExtOpponents, BaseDataEditor::RatingRules }));
+    EXPECT_EQ(refreshes, (std::vector<int> { 2, 1, 2, 2, 1 }));
 }
 
 } // namespace listedit_test
