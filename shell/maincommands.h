@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+class Absence;
 class CompGroup;
+class Game;
 class PairingProgress;
 class Player;
 
@@ -36,6 +38,21 @@ struct MovePlayerChoice
     int AddAbsences = 0;
     int NewAbsenceType = 0; // the chosen entry of reasonList
     std::vector<int> reasonList; // the absence reasons the window offered
+};
+class Plround;
+
+// The base-data editors of the Base data menu and the tab buttons.
+enum class BaseDataEditor
+{
+    Periods,
+    Categories,
+    Titles,
+    Teams,
+    Venues,
+    GameTypes,
+    RatingRules,
+    Accelerations,
+    ExtOpponents,
 };
 
 // What the file and pairing commands need of a main window. Every hook may be
@@ -98,6 +115,23 @@ struct MainWindowHooks
     // with the current competition and its selected group; true on OK with
     // the user's choice left in it.
     std::function<bool(MovePlayerChoice&)> movePlayerForm;
+    // --- the record editors of the list commands (maincommands_listedit.cpp).
+    // Each shows its dialog modally for record idx of its list, or for a new
+    // record (null, idx the number of records), and answers the index of the
+    // stored record, -1 when the user cancelled. An editor that stores a
+    // change marks the competition changed itself. Empty: the command says
+    // that its window is not available yet (notAvailable).
+    std::function<int(Competition&, CompGroup* group, int idx)> editGroup;
+    std::function<int(CompGroup&, Player* player, int idx)> editPlayer;
+    std::function<int(CompGroup&, Plround* round, int idx)> editRound;
+    std::function<int(Plround&, Absence* absence, int idx)> editAbsence;
+    std::function<int(Plround&, Game* game, int idx)> editGame;
+    // The base-data editor of that kind, modal; like the record editors it
+    // marks the competition changed when it stores a change.
+    std::function<void(Competition&, BaseDataEditor)> editBaseData;
+    // A command whose editor is missing names its caption here ("Edit
+    // group" ...); empty: nothing is said.
+    std::function<void(const std::string& caption)> notAvailable;
 };
 
 // The main window's commands that work on the open competitions, without the
@@ -359,6 +393,104 @@ public:
     void copyActualtoRtg();
     // Initial and alternative rating of every player of the group exchanged.
     void ExchInitAltRtg();
+    // --- list editing (maincommands_listedit.cpp): add, change, remove and
+    // move the records of the groups, players, rounds, absences and games
+    // lists. Each works on the selected row of its list (Competition's
+    // activeGroup ... activeGame; players, rounds, absences and games of the
+    // selected group and round) and does nothing without the row or the
+    // group or round it needs. The editors are the hooks editGroup ...; the
+    // list is refilled through updateList with the row to select (-1 none),
+    // which also becomes the selection's row. A command marks the
+    // competition changed only when a record really changed. Questions
+    // default to No.
+    //
+    // Groups. Removing a group that has players or rounds asks first.
+    // After each the selectors are refilled (refresh 2).
+    void addgroup();
+    void changegroup();
+    void remgroup();
+    // dir -1 (Move up) or 1 (Move down): the active group changes place with
+    // that neighbour.
+    void swapGroups(int dir);
+    // Players. After an edit the names are sorted again.
+    void addplayer();
+    void changeplayer();
+    // Removes the active player as CompGroup::askRemPlayer decides; true
+    // when he was removed.
+    bool remplayer();
+    void swapPlayers(int dir);
+    // Toggles the active player's membership of category cat (0 <= cat <
+    // the number of categories).
+    void setCategory(int cat);
+    // Rounds. A new round needs CompGroup::canAddRound; in FIDE mode only
+    // the latest round may be removed and the order of rounds stays.
+    void addround();
+    void changeround();
+    void remround();
+    // Every round of the selected group, after a question.
+    void remAllRounds();
+    void swapRounds(int dir);
+    // Absences of the selected round; removing one asks with warnRemGame.
+    void addabsence();
+    void changeabsence();
+    void remabsence();
+    void swapAbsences(int dir);
+    // Games of the selected round; the rows are list positions
+    // (Plround::listIdx). Removing one asks with warnRemGame.
+    void addgame();
+    void changegame();
+    void remgame();
+    void swapGames(int dir);
+    // The active game goes to the end of round `round` of the selected group
+    // (the selected round itself included), keeping its players, result,
+    // type and id. Nothing for a round that does not exist.
+    void moveGame(int round);
+    // Toggles the active game's game type gmtp (0 <= gmtp < the number of
+    // game types).
+    void setGameType(int gmtp);
+    // The active game's venue becomes vn (0 <= vn < the number of venues).
+    void setVenue(int vn);
+    // The check box "Show unfinished games only": the Competition tab's
+    // controls are stored (paramsToComp), then the games list is refilled
+    // selecting the game that was active.
+    void swapUnfinishedGames();
+
+    // The one-key edits typed on a selected row, key being the character of
+    // the key press (8 Backspace, 127 Delete, 13 Enter). Each answers
+    // whether the key was taken as a command of its list: false without a
+    // selected row and for a key that means nothing there (a result key in a
+    // minor competition, ":" without allowExtraTools ...). Backspace and
+    // Delete remove the row, Enter opens its editor. A key that sets a
+    // value selects the next row afterwards with the setting autoMoveDown
+    // (modgame: with movedown), also when the value was already set; a value
+    // refused in FIDE mode has been explained and moves nowhere.
+    bool modGroup(char key);
+    bool modRound(char key);
+    // The player's default status (PlayerStatus) by key: space, A available;
+    // M, N, C, D the absence reasons 0 to 3; 1 (O) to 5 Other 1 to 5; - 0 Z
+    // loss bye, = H draw bye, + F win bye (letters in either case). A status
+    // whose absence reason FIDE mode refuses is not set.
+    bool modPlayer(char key);
+    // The absence's reason by key (M N C D reasons 0 to 3; - 0 Z, = H, + F
+    // the byes; 1 (O) to 5 Other 1 to 5; B the manual pairing bye outside
+    // FIDE mode), as far as FIDE mode allows it in the round; A the
+    // automatic minor score.
+    bool modAbsence(char key);
+    // The game's result, flags and type by key: space . ? N no result; 1 W,
+    // / 3 D, 0 2 B the three results, 4 and 5 the draws +/- and -/+; + - _
+    // the forfeits 1-0F, 0-1F, 0-0F; A adjourned (in FIDE mode on and off,
+    // else on to resumed, finished and none); : a simulated result (with
+    // allowExtraTools); # F fixed or free; C the colours swapped (not in FIDE
+    // mode); M automatic minor scores; R rated; S submitted (in FIDE mode a
+    // submitted game stays submitted). Outside minor competitions the minor
+    // scores follow the result.
+    bool modgame(char key);
+    bool modgame(char key, bool movedown);
+
+    // The base-data editors (editBaseData); afterwards the visible tab is
+    // refreshed, with the selectors for the periods, categories and external
+    // opponents.
+    void editBaseData(BaseDataEditor editor);
 
 private:
     // What every competition the list makes gets before anyone sees it: the

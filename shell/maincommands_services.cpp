@@ -49,7 +49,8 @@ bool MainCommands::PrintBarCodeForms(const PrintDialog& printDialog)
     if (!g)
         return true;
     if (!c.canUseBarcodes()
-        && DialogForm->runYesNo(txt(TXT_NO_BARCODES_MINOR) + "\n" + txt(TXT_CONTINUE_ANYWAY), kServiceDefaultNo) != kServiceYes)
+        && DialogForm->runYesNo(txt(TXT_NO_BARCODES_MINOR) + "\n" + txt(TXT_CONTINUE_ANYWAY), kServiceDefaultNo)
+            != kServiceYes)
         return true;
     hooks.printForm(PrinterForm::BarcodeForms, *g, round, 0);
     return true;

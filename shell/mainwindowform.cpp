@@ -353,6 +353,54 @@ void MainWindowForm::addCoreHandlers()
     setHandler("copyTPRtoRtg", [&cmd](const ControlRow&) { cmd.copyTPRtoRtg(); });
     setHandler("copyActualtoRtg", [&cmd](const ControlRow&) { cmd.copyActualtoRtg(); });
     setHandler("ExchInitAltRtg", [&cmd](const ControlRow&) { cmd.ExchInitAltRtg(); });
+    // --- list editing: the record commands of the tab buttons, the pop-ups
+    // and the menu. The Move buttons carry the direction (-1 up, 1 down);
+    // the pop-up entries of results and flags carry their key and never
+    // move down. A command whose editor is still to come says so.
+    cmd.hooks.notAvailable = [this](const std::string& caption) { notAvailable(caption); };
+    setHandler("addgroup", [&cmd](const ControlRow&) { cmd.addgroup(); });
+    setHandler("changegroup", [&cmd](const ControlRow&) { cmd.changegroup(); });
+    setHandler("remgroup", [&cmd](const ControlRow&) { cmd.remgroup(); });
+    setHandler("swapGroups", [&cmd](const ControlRow& r) { cmd.swapGroups(r.args.at(0)); });
+    setHandler("addplayer", [&cmd](const ControlRow&) { cmd.addplayer(); });
+    setHandler("changeplayer", [&cmd](const ControlRow&) { cmd.changeplayer(); });
+    setHandler("remplayer", [&cmd](const ControlRow&) { cmd.remplayer(); });
+    setHandler("swapPlayers", [&cmd](const ControlRow& r) { cmd.swapPlayers(r.args.at(0)); });
+    setHandler("addround", [&cmd](const ControlRow&) { cmd.addround(); });
+    setHandler("changeround", [&cmd](const ControlRow&) { cmd.changeround(); });
+    setHandler("remround", [&cmd](const ControlRow&) { cmd.remround(); });
+    setHandler("remAllRounds", [&cmd](const ControlRow&) { cmd.remAllRounds(); });
+    setHandler("swapRounds", [&cmd](const ControlRow& r) { cmd.swapRounds(r.args.at(0)); });
+    setHandler("addabsence", [&cmd](const ControlRow&) { cmd.addabsence(); });
+    setHandler("changeabsence", [&cmd](const ControlRow&) { cmd.changeabsence(); });
+    setHandler("remabsence", [&cmd](const ControlRow&) { cmd.remabsence(); });
+    setHandler("swapAbsences", [&cmd](const ControlRow& r) { cmd.swapAbsences(r.args.at(0)); });
+    setHandler("modAbsence", [&cmd](const ControlRow& r) { cmd.modAbsence(char(r.args.at(0))); });
+    setHandler("addgame", [&cmd](const ControlRow&) { cmd.addgame(); });
+    setHandler("changegame", [&cmd](const ControlRow&) { cmd.changegame(); });
+    setHandler("remgame", [&cmd](const ControlRow&) { cmd.remgame(); });
+    setHandler("swapGames", [&cmd](const ControlRow& r) { cmd.swapGames(r.args.at(0)); });
+    setHandler("modgame", [&cmd](const ControlRow& r) { cmd.modgame(char(r.args.at(0)), false); });
+    // 1 the next round, 2 the last round of the group.
+    setHandler("moveGame", [&cmd](const ControlRow& r) {
+        const Competition& c = cmd.current();
+        const CompGroup* g = c.selectedGroup();
+        if (g)
+            cmd.moveGame(r.args.at(0) == 1 ? c.selectedRoundIndex() + 1 : g->nrrounds() - 1);
+    });
+    const std::pair<const char*, BaseDataEditor> baseData[] = {
+        { "editPeriods", BaseDataEditor::Periods },
+        { "editCategories", BaseDataEditor::Categories },
+        { "editTitles", BaseDataEditor::Titles },
+        { "editTeams", BaseDataEditor::Teams },
+        { "editVenues", BaseDataEditor::Venues },
+        { "editGameTypes", BaseDataEditor::GameTypes },
+        { "editRatingRules", BaseDataEditor::RatingRules },
+        { "editAccelerations", BaseDataEditor::Accelerations },
+        { "showExtOppForm", BaseDataEditor::ExtOpponents },
+    };
+    for (const auto& [command, editor] : baseData)
+        setHandler(command, [&cmd, editor = editor](const ControlRow&) { cmd.editBaseData(editor); });
 }
 
 void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)

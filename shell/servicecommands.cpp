@@ -24,7 +24,9 @@ using FileId = std::pair<dev_t, ino_t>;
 
 bool identityOf(const std::string& path, FileId& id)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) != 0)
         return false;
     id = { st.st_dev, st.st_ino };

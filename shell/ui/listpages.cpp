@@ -116,7 +116,6 @@ ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selector
         pages[i] = std::move(p);
     }
 
-    connect(list(MainList::Ranking), &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT rankingRowActivated(); });
     connect(GroupSelect, &QComboBox::activated, this, [this](int item) { this->commands.selectGroup(item); });
     connect(RoundSelect, &QComboBox::activated, this, [this](int item) { this->commands.selectround(item); });
     connect(PlayerSelect, &QComboBox::activated, this, [this] { selectPlayer(); });

@@ -95,8 +95,6 @@ public:
 Q_SIGNALS:
     // The user selected something: the enabling may change.
     void selectionChanged();
-    // A row of the ranking list was double-clicked.
-    void rankingRowActivated();
     // A row of a list was double-clicked.
     void rowDoubleClicked(MainList which, int row);
     // A column header of a list was clicked.

@@ -8,12 +8,14 @@
 #include "shell/commandtable.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
+#include "shell/popupmenus.h"
 #include "shell/rankinglists.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/listpages.h"
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,7 +137,52 @@ void MainWindow::installHooks()
     // The rating details of the player of a ranking row, of the history's
     // player or of the players list's row.
     theForm->setHandler("showRatingDetails", [this](const ControlRow& r) { showRatingDetails(r.args.at(0)); });
-    connect(listPages, &ListPages::rankingRowActivated, this, [this] { showRatingDetails(TAB_RANKING); });
+    // The lists' own events: pop-up sub-menus built as they open, double
+    // clicks, column clicks and typed keys.
+    PopupItemCommands items;
+    items.setCategory = [this](int cat) { core->setCategory(cat); };
+    items.setGameType = [this](int gmtp) { core->setGameType(gmtp); };
+    items.setVenue = [this](int venue) { core->setVenue(venue); };
+    items.moveGame = [this](int round) { core->moveGame(round); };
+    popupMenus = std::make_unique<PopupMenus>(*theForm, *core, items);
+    connect(listPages, &ListPages::rowDoubleClicked, this,
+        [this](MainList which, int) { popupMenus->handleListviewDblClick(which); });
+    connect(listPages, &ListPages::headerClicked, this, [this](MainList which, int column) {
+        if (which == MainList::Players)
+            popupMenus->handlePlayerlistColumnClick(column);
+        else if (which == MainList::Absences)
+            popupMenus->handleAbsenceListColumnClick(column);
+        else if (which == MainList::Games)
+            popupMenus->handleGameListColumnClick(column);
+    });
+    listPages->keyTyped = [this](MainList which, int key) {
+        if (theForm->busy())
+            return false;
+        const char k = char(key);
+        bool used = false;
+        switch (which) {
+        case MainList::Groups:
+            used = core->modGroup(k);
+            break;
+        case MainList::Players:
+            used = core->modPlayer(k);
+            break;
+        case MainList::Rounds:
+            used = core->modRound(k);
+            break;
+        case MainList::Absences:
+            used = core->modAbsence(k);
+            break;
+        case MainList::Games:
+            used = core->modgame(k);
+            break;
+        default:
+            break;
+        }
+        if (used)
+            enableComponents();
+        return used;
+    };
     updateTabCards(2);
 }
 
@@ -268,7 +315,10 @@ void MainWindow::buildPopups()
         auto* m = new QMenu(this);
         m->setObjectName(qs(p));
         menus.insert(qs(p), m);
-        connect(m, &QMenu::aboutToShow, this, &MainWindow::enablePopups);
+        connect(m, &QMenu::aboutToShow, this, [this, p] {
+            enablePopups();
+            rebuildSubmenus(p);
+        });
     }
     for (const ControlRow& row : controlTable()) {
         if (row.place != Place::Popup)
@@ -337,6 +387,31 @@ void MainWindow::enableComponents()
     for (size_t i = 0; i < texts.size(); ++i)
         statusPanels[i]->setText(qs(texts[i]));
     statusBar()->setToolTip(qs(theForm->statusHint()));
+}
+
+void MainWindow::rebuildSubmenus(const std::string& popupName)
+{
+    for (const BuiltSubmenu& sub : buildPopupSubmenus(popupName, theForm->state())) {
+        QMenu* m = menus.value(qs(sub.name));
+        if (!m)
+            continue;
+        m->clear();
+        for (const PopupItem& item : sub.items) {
+            QAction* a = m->addAction(literalCaption(item.caption));
+            if (item.shortcut > 0)
+                a->setShortcut(QKeySequence(item.shortcut));
+            a->setCheckable(item.checked);
+            a->setChecked(item.checked);
+            const std::string name = sub.name;
+            const int tag = item.tag;
+            connect(a, &QAction::triggered, this, [this, name, tag] {
+                popupMenus->handlePopupClick(name, tag);
+                enableComponents();
+            });
+        }
+        m->menuAction()->setVisible(sub.visible);
+        m->menuAction()->setEnabled(sub.enabled);
+    }
 }
 
 void MainWindow::enablePopups()

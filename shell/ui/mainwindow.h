@@ -6,6 +6,7 @@
 
 class CompetitionTabView;
 class ListPages;
+class PopupMenus;
 class MainCommands;
 class MainWindowForm;
 class QAbstractButton;
@@ -64,6 +65,8 @@ private:
     // destination.
     void rebuildRankLayouts();
     void showBusy(bool busy);
+    // The sub-menus of pop-up `popupName` made from the records as it opens.
+    void rebuildSubmenus(const std::string& popupName);
     // The window's side of the core's hooks: the tab refresh, one list's
     // refill, a competition made the current one.
     void installHooks();
@@ -76,6 +79,7 @@ private:
 
     std::unique_ptr<MainCommands> core;
     std::unique_ptr<MainWindowForm> theForm;
+    std::unique_ptr<PopupMenus> popupMenus;
     QToolBar* toolbar = nullptr;
     QTabWidget* tabWidget = nullptr;
     ListPages* listPages = nullptr;

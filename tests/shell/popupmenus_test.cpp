@@ -264,8 +264,12 @@ TEST_F(PopupMenusTest, ItemWithoutItsCommandSaysSo)
 
 TEST_F(PopupMenusTest, DoubleClickEditsTheRowOrShowsTheRating)
 {
-    // None of the editors exists yet: each double click reaches its command
-    // and says so, then the enabling follows.
+    // None of the editors exists yet: each double click on a selected row
+    // reaches its command and says so, then the enabling follows.
+    comp().selection.groupRow = 0;
+    comp().selection.roundRow = 0;
+    generate::addAbsence(*comp().selectedRound(), 0, ABS_WITH_MSG);
+    comp().selection.absenceRow = 0;
     const std::vector<std::pair<MainList, std::string>> lists = {
         { MainList::Groups, "Edit group" },
         { MainList::Players, "Edit player" },

@@ -12,6 +12,7 @@
 #include "records/options_systems.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/resultcodes.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
@@ -307,6 +308,63 @@ TEST_F(ListPagesTest, ARoundPairedFromTheWindowShowsItsGames)
     const int white = column(MainList::Games, "White");
     ASSERT_GE(white, 0);
     EXPECT_FALSE(cell(MainList::Games, 0, white).empty());
+}
+
+// Results typed on the games list go into the games, the list moving down a
+// row when the setting says so; a column click sorts the games; the pop-up's
+// "Move game" sub-menu lists the other rounds as it opens.
+TEST_F(ListPagesTest, TypedResultsColumnClicksAndBuiltSubmenus)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Keys", 12, 2), 0, 0, comp().index));
+    CompGroup& g = *comp().groups.front();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    lists().RoundSelect->setCurrentIndex(1);
+    emit lists().RoundSelect->activated(1);
+    Plround& rd = *g.round(1);
+    for (auto& game : rd.games)
+        game->reslt = RES_NONE;
+    showTab(TAB_GAMES);
+    TListViewEx* view = lists().list(MainList::Games);
+    view->setCurrentIndex(lists().model(MainList::Games)->index(0, 0));
+    theSettings->autoMoveDown = true;
+    comp().changed = false;
+    struct Case
+    {
+        char key;
+        int result;
+    };
+    const Case cases[] = { { '1', RES_WHITE_WINS }, { 'd', RES_DRAW }, { '0', RES_BLACK_WINS } };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].key);
+        QTest::keyClick(view, cases[i].key);
+        EXPECT_EQ(rd.games[i]->reslt, cases[i].result);
+        EXPECT_EQ(view->currentIndex().row(), int(i) + 1) << "the list moves down";
+    }
+    EXPECT_TRUE(comp().changed);
+    const int result = column(MainList::Games, "Result");
+    EXPECT_EQ(cell(MainList::Games, 0, result), rd.games[0]->resultText());
+
+    // A click on the White column sorts the round's games by the white
+    // players' names.
+    const int white = column(MainList::Games, "White");
+    emit view->header()->sectionClicked(white);
+    auto whiteName = [&](int row) {
+        const Game& game = *rd.games[std::size_t(lists().model(MainList::Games)->recordOf(row))];
+        // Letter case does not count in the name order.
+        return QString::fromStdString(g.player(game.whitenr)->sortName()).toLower().toStdString();
+    };
+    for (int r = 1; r < rows(MainList::Games); ++r)
+        EXPECT_LE(whiteName(r - 1), whiteName(r)) << r;
+
+    // The games pop-up builds "To round..." from the group's other rounds.
+    view->setCurrentIndex(lists().model(MainList::Games)->index(0, 0));
+    QMenu* popup = window.popup("PPGames");
+    emit popup->aboutToShow();
+    QMenu* toRound = window.findChild<QMenu*>("ppMoveGameSelected");
+    ASSERT_TRUE(toRound);
+    ASSERT_EQ(toRound->actions().size(), 1);
+    EXPECT_EQ(toRound->actions()[0]->text().toStdString(), g.round(0)->displayName());
 }
 
 } // namespace listpages_test

@@ -1,0 +1,513 @@
+#include "competition/compgroup.h"
+#include "foundation/category.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "records/absence.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "shell/listedithelpers.h"
+#include "shell/maincommands.h"
+#include "shell/mainlists.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace listedit {
+
+namespace {
+
+    // CompGroup::askRemPlayer's answer for "do not remove".
+    constexpr int kKeepPlayer = 3;
+
+    // Without settings (no window, no program) a removal still asks.
+    bool warnRemGame()
+    {
+        return !theSettings || theSettings->warnRemGame;
+    }
+
+} // namespace
+
+bool confirmed(TextId question)
+{
+    return DialogForm->runYesNo(txt(question), 1) == 1;
+}
+
+void editorMissing(MainCommands& cmd, const char* caption)
+{
+    if (cmd.hooks.notAvailable)
+        cmd.hooks.notAvailable(caption);
+}
+
+void clearRoundRows(Competition& c)
+{
+    c.selection.gameRow = -1;
+    c.selection.absenceRow = -1;
+}
+
+void showGroups(MainCommands& cmd, int idx, const CompGroup* shown)
+{
+    Competition& c = cmd.current();
+    updateGroupSelection(c, idx, true);
+    CompGroup* g = c.selectedGroup();
+    if (g != shown) {
+        // Another group on screen: its own current round, no game or
+        // absence row of the round that was shown.
+        clearRoundRows(c);
+        c.selection.roundItem = g && g->round(g->actRound) ? g->actRound : -1;
+        c.selection.playerItem = -1;
+        c.selection.playerRow = -1;
+    }
+    cmd.updateList(MainList::Groups, c.selection.groupRow);
+}
+
+void showPlayers(MainCommands& cmd, CompGroup& g, int idx)
+{
+    Competition& c = cmd.current();
+    updatePlayerSelection(c, &g, idx, true);
+    cmd.updateList(MainList::Players, c.selection.playerRow);
+}
+
+void showRounds(MainCommands& cmd, CompGroup& g, int idx, const Plround* shown)
+{
+    Competition& c = cmd.current();
+    updateRoundSelection(c, &g, idx, true);
+    if (c.selectedRound() != shown)
+        clearRoundRows(c);
+    cmd.updateList(MainList::Rounds, c.selection.roundRow);
+}
+
+void showAbsences(MainCommands& cmd, const Plround& r, int idx)
+{
+    Competition& c = cmd.current();
+    c.selection.absenceRow = idx >= 0 && idx < r.nrabsences() ? idx : -1;
+    cmd.updateList(MainList::Absences, c.selection.absenceRow);
+}
+
+void showGames(MainCommands& cmd, const Plround& r, int pos)
+{
+    Competition& c = cmd.current();
+    c.selection.gameRow = pos >= 0 && pos < r.listedGameCount() ? pos : -1;
+    cmd.updateList(MainList::Games, c.selection.gameRow);
+}
+
+} // namespace listedit
+
+// ---------------------------------------------------------------- groups
+
+void MainCommands::addgroup()
+{
+    Competition& c = current();
+    if (!hooks.editGroup) {
+        listedit::editorMissing(*this, "Add group");
+        return;
+    }
+    const CompGroup* shown = c.selectedGroup();
+    const int idx = hooks.editGroup(c, nullptr, c.nrgroups());
+    if (idx < 0 || idx >= c.nrgroups())
+        return;
+    listedit::showGroups(*this, idx, shown);
+    refresh(2);
+}
+
+void MainCommands::changegroup()
+{
+    Competition& c = current();
+    CompGroup* g = c.activeGroup();
+    if (!g)
+        return;
+    if (!hooks.editGroup) {
+        listedit::editorMissing(*this, "Edit group");
+        return;
+    }
+    const int i = g->index;
+    const CompGroup* shown = c.selectedGroup();
+    const int idx = hooks.editGroup(c, g, i);
+    listedit::showGroups(*this, idx >= 0 ? idx : i, shown);
+    refresh(2);
+}
+
+void MainCommands::remgroup()
+{
+    Competition& c = current();
+    const CompGroup* g = c.activeGroup();
+    if (!g)
+        return;
+    if ((g->nrplayers() > 0 || g->nrrounds() > 0) && !listedit::confirmed(TXT_ASK_DELETE_GROUP))
+        return;
+    const int i = g->index;
+    const CompGroup* shown = c.selectedGroup() == g ? nullptr : c.selectedGroup();
+    c.changed = true;
+    c.remGroup(i);
+    listedit::showGroups(*this, std::min(i, c.nrgroups() - 1), shown);
+    refresh(2);
+}
+
+void MainCommands::swapGroups(int dir)
+{
+    Competition& c = current();
+    const int i = c.activeGroupIndex();
+    const int j = i + dir;
+    if (i < 0 || j < 0 || j >= c.nrgroups() || i == j)
+        return;
+    const CompGroup* shown = c.selectedGroup();
+    c.swapGroups(i, j);
+    listedit::showGroups(*this, j, shown);
+}
+
+// ---------------------------------------------------------------- players
+
+void MainCommands::addplayer()
+{
+    CompGroup* g = current().selectedGroup();
+    if (!g)
+        return;
+    if (!hooks.editPlayer) {
+        listedit::editorMissing(*this, "Add player");
+        return;
+    }
+    const int idx = hooks.editPlayer(*g, nullptr, g->nrplayers());
+    if (!g->player(idx))
+        return;
+    g->sortnames();
+    listedit::showPlayers(*this, *g, idx);
+}
+
+void MainCommands::changeplayer()
+{
+    CompGroup* g = current().selectedGroup();
+    Player* p = current().activePlayer();
+    if (!g || !p)
+        return;
+    if (!hooks.editPlayer) {
+        listedit::editorMissing(*this, "Edit player");
+        return;
+    }
+    const int i = p->index;
+    const int idx = hooks.editPlayer(*g, p, i);
+    g->sortnames();
+    listedit::showPlayers(*this, *g, idx >= 0 ? idx : i);
+}
+
+bool MainCommands::remplayer()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    const int i = c.activePlayerIndex();
+    if (!g || i < 0)
+        return false;
+    int status = 0;
+    const int mode = g->askRemPlayer(i, status);
+    if (mode == listedit::kKeepPlayer)
+        return false;
+    c.changed = true;
+    g->remPlayer(i, mode, status);
+    listedit::showPlayers(*this, *g, std::min(i, g->nrplayers() - 1));
+    return true;
+}
+
+void MainCommands::swapPlayers(int dir)
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    const int i = c.activePlayerIndex();
+    const int j = i + dir;
+    if (!g || i < 0 || !g->player(j) || i == j)
+        return;
+    g->swapPlayers(i, j, true);
+    listedit::showPlayers(*this, *g, j);
+}
+
+void MainCommands::setCategory(int cat)
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    Player* p = c.activePlayer();
+    if (!g || !p || cat < 0 || cat >= c.nrcategories())
+        return;
+    p->catList.setCat(c.categoryOwner(), cat, !p->catList.hasCat(cat));
+    c.changed = true;
+    listedit::showPlayers(*this, *g, p->index);
+}
+
+// ---------------------------------------------------------------- rounds
+
+void MainCommands::addround()
+{
+    CompGroup* g = current().selectedGroup();
+    if (!g)
+        return;
+    if (!hooks.editRound) {
+        listedit::editorMissing(*this, "Add round");
+        return;
+    }
+    if (!g->canAddRound())
+        return;
+    const Plround* shown = current().selectedRound();
+    const int idx = hooks.editRound(*g, nullptr, g->nrrounds());
+    if (!g->round(idx))
+        return;
+    listedit::showRounds(*this, *g, idx, shown);
+}
+
+void MainCommands::changeround()
+{
+    CompGroup* g = current().selectedGroup();
+    Plround* r = current().activeRound();
+    if (!g || !r)
+        return;
+    if (!hooks.editRound) {
+        listedit::editorMissing(*this, "Edit round");
+        return;
+    }
+    const int i = r->index;
+    const Plround* shown = current().selectedRound();
+    const int idx = hooks.editRound(*g, r, i);
+    listedit::showRounds(*this, *g, idx >= 0 ? idx : i, shown);
+}
+
+void MainCommands::remround()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    const Plround* r = c.activeRound();
+    if (!g || !r)
+        return;
+    const int i = r->index;
+    if (!g->canRemRound(i)) {
+        DialogForm->runWarning(txt(TXT_FIDE_REMOVE_LATEST_ROUND_ONLY));
+        return;
+    }
+    if ((r->hasGames() || r->hasAbsences()) && !listedit::confirmed(TXT_ASK_DELETE_ROUND))
+        return;
+    const Plround* shown = c.selectedRound() == r ? nullptr : c.selectedRound();
+    g->remround(i);
+    c.changed = true;
+    listedit::showRounds(*this, *g, std::min(i, g->nrrounds() - 1), shown);
+}
+
+void MainCommands::remAllRounds()
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    if (!g || g->nrrounds() == 0 || !listedit::confirmed(TXT_ASK_DELETE_ALL_ROUNDS))
+        return;
+    for (int i = g->nrrounds() - 1; i >= 0; --i)
+        g->remround(i);
+    c.changed = true;
+    listedit::showRounds(*this, *g, -1, nullptr);
+}
+
+void MainCommands::swapRounds(int dir)
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    const int i = c.activeRoundIndex();
+    const int j = i + dir;
+    if (!g || i < 0 || !g->round(j) || i == j)
+        return;
+    if (!g->canChangeRoundOrder()) {
+        DialogForm->runWarning(txt(TXT_FIDE_NO_ROUND_ORDER_CHANGE));
+        return;
+    }
+    const Plround* shown = c.selectedRound();
+    g->swapRounds(i, j);
+    listedit::showRounds(*this, *g, j, shown);
+}
+
+// ---------------------------------------------------------------- absences
+
+void MainCommands::addabsence()
+{
+    Plround* r = current().selectedRound();
+    if (!r)
+        return;
+    if (!hooks.editAbsence) {
+        listedit::editorMissing(*this, "Add absence");
+        return;
+    }
+    const int idx = hooks.editAbsence(*r, nullptr, r->nrabsences());
+    if (idx >= 0 && idx < r->nrabsences())
+        listedit::showAbsences(*this, *r, idx);
+}
+
+void MainCommands::changeabsence()
+{
+    Plround* r = current().selectedRound();
+    Absence* a = current().activeAbsence();
+    if (!r || !a)
+        return;
+    if (!hooks.editAbsence) {
+        listedit::editorMissing(*this, "Edit absence");
+        return;
+    }
+    const int i = a->index;
+    const int idx = hooks.editAbsence(*r, a, i);
+    listedit::showAbsences(*this, *r, idx >= 0 ? idx : i);
+}
+
+void MainCommands::remabsence()
+{
+    Competition& c = current();
+    Plround* r = c.selectedRound();
+    const int i = c.activeAbsenceIndex();
+    if (!r || i < 0)
+        return;
+    if (listedit::warnRemGame() && !listedit::confirmed(TXT_ASK_DELETE_ABSENCE))
+        return;
+    c.changed = true;
+    r->remabsence(i);
+    listedit::showAbsences(*this, *r, std::min(i, r->nrabsences() - 1));
+}
+
+void MainCommands::swapAbsences(int dir)
+{
+    Competition& c = current();
+    Plround* r = c.selectedRound();
+    const int i = c.activeAbsenceIndex();
+    const int j = i + dir;
+    if (!r || i < 0 || j < 0 || j >= r->nrabsences() || i == j)
+        return;
+    r->swapAbsences(i, j);
+    listedit::showAbsences(*this, *r, j);
+}
+
+// ---------------------------------------------------------------- games
+
+void MainCommands::addgame()
+{
+    Plround* r = current().selectedRound();
+    if (!r)
+        return;
+    if (!hooks.editGame) {
+        listedit::editorMissing(*this, "Add game");
+        return;
+    }
+    const int idx = hooks.editGame(*r, nullptr, r->nrgames());
+    if (idx >= 0 && idx < r->nrgames())
+        listedit::showGames(*this, *r, r->listIdx(idx));
+}
+
+void MainCommands::changegame()
+{
+    Plround* r = current().selectedRound();
+    Game* gm = current().activeGame();
+    if (!r || !gm)
+        return;
+    if (!hooks.editGame) {
+        listedit::editorMissing(*this, "Edit game");
+        return;
+    }
+    const int k = gm->index;
+    const int idx = hooks.editGame(*r, gm, k);
+    listedit::showGames(*this, *r, r->listIdx(idx >= 0 ? idx : k));
+}
+
+void MainCommands::remgame()
+{
+    Competition& c = current();
+    Plround* r = c.selectedRound();
+    const Game* gm = c.activeGame();
+    if (!r || !gm)
+        return;
+    if (listedit::warnRemGame() && !listedit::confirmed(TXT_ASK_DELETE_GAME))
+        return;
+    const int pos = r->listIdx(gm->index);
+    r->remgame(gm->index);
+    c.changed = true;
+    listedit::showGames(*this, *r, std::min(pos, r->listedGameCount() - 1));
+}
+
+void MainCommands::swapGames(int dir)
+{
+    Competition& c = current();
+    Plround* r = c.selectedRound();
+    const int k = c.activeGameIndex();
+    const int j = k + dir;
+    if (!r || k < 0 || j < 0 || j >= r->nrgames() || k == j)
+        return;
+    r->swapGames(k, j);
+    listedit::showGames(*this, *r, r->listIdx(j));
+}
+
+void MainCommands::moveGame(int round)
+{
+    Competition& c = current();
+    CompGroup* g = c.selectedGroup();
+    Plround* from = c.selectedRound();
+    const Game* gm = c.activeGame();
+    Plround* to = g ? g->round(round) : nullptr;
+    if (!from || !gm || !to)
+        return;
+    const int k = gm->index;
+    // Already the last game of its own round: it stays where it is.
+    if (to == from && k == from->nrgames() - 1)
+        return;
+    std::unique_ptr<Game> moved = std::move(from->games[size_t(k)]);
+    from->games.erase(from->games.begin() + k);
+    for (int i = k; i < from->nrgames(); ++i)
+        from->games[size_t(i)]->index = i;
+    moved->index = to->nrgames();
+    moved->plrnd = to;
+    to->games.push_back(std::move(moved));
+    c.changed = true;
+    listedit::showGames(*this, *from, std::min(k, from->nrgames() - 1));
+}
+
+void MainCommands::setGameType(int gmtp)
+{
+    Competition& c = current();
+    Plround* r = c.selectedRound();
+    Game* gm = c.activeGame();
+    if (!r || !gm || gmtp < 0 || gmtp >= c.nrGameTypes())
+        return;
+    gm->setGmtp(gmtp, !gm->hasGmtp(gmtp));
+    c.changed = true;
+    listedit::showGames(*this, *r, r->listIdx(gm->index));
+}
+
+void MainCommands::setVenue(int vn)
+{
+    Competition& c = current();
+    Plround* r = c.selectedRound();
+    Game* gm = c.activeGame();
+    if (!r || !gm || vn < 0 || vn >= c.nrVenues())
+        return;
+    if (gm->venue != vn) {
+        gm->venue = vn;
+        c.changed = true;
+    }
+    listedit::showGames(*this, *r, r->listIdx(gm->index));
+}
+
+void MainCommands::swapUnfinishedGames()
+{
+    Competition& c = current();
+    // The row named the game under the listing that is about to change.
+    const int k = c.activeGameIndex();
+    if (hooks.paramsToComp)
+        hooks.paramsToComp(c);
+    const Plround* r = c.selectedRound();
+    if (r)
+        listedit::showGames(*this, *r, r->listIdx(k));
+    else
+        updateList(MainList::Games, -1);
+}
+
+// ---------------------------------------------------------------- base data
+
+void MainCommands::editBaseData(BaseDataEditor editor)
+{
+    if (!hooks.editBaseData) {
+        static const char* const captions[] = { "Periods", "Categories", "Titles", "Teams", "Venues", "Game types",
+            "Rating rules", "Acceleration", "Extern opponents" };
+        listedit::editorMissing(*this, captions[int(editor)]);
+        return;
+    }
+    hooks.editBaseData(current(), editor);
+    // The period, category and external-opponent lists feed the selectors.
+    const bool selectors = editor == BaseDataEditor::Periods || editor == BaseDataEditor::Categories
+        || editor == BaseDataEditor::ExtOpponents;
+    refresh(selectors ? 2 : 1);
+}
