@@ -398,17 +398,19 @@ void ListPages::refreshRoundSelect()
 
 void ListPages::updatePeriodSelects()
 {
+    // The ranking's period and category are the competition's (its reports
+    // read them too); the history's period is the page's own.
     Competition& c = comp();
-    for (QComboBox* box : { PeriodSelect, HistPeriodSelect }) {
-        const SelectorItems items = ::updatePeriodSelect(c, box->currentIndex() - 1);
-        fillCombo(box, items.items, items.selected);
-    }
+    const SelectorItems ranking = ::updatePeriodSelect(c, c.periodIndex);
+    fillCombo(PeriodSelect, ranking.items, ranking.selected);
+    const SelectorItems history = ::updatePeriodSelect(c, HistPeriodSelect->currentIndex() - 1);
+    fillCombo(HistPeriodSelect, history.items, history.selected);
 }
 
 void ListPages::updateCategorySelect()
 {
     Competition& c = comp();
-    const SelectorItems items = ::updateCategorySelect(c, CategorySelect->currentIndex() - 1);
+    const SelectorItems items = ::updateCategorySelect(c, c.categoryIndex);
     fillCombo(CategorySelect, items.items, items.selected);
 }
 
@@ -572,6 +574,8 @@ void ListPages::selectLayout()
 {
     Competition& c = comp();
     c.screenRanking = std::clamp(RankLayoutSelect->currentIndex(), 0, std::max(0, c.nrRankLayouts() - 1));
+    c.periodIndex = PeriodSelect->currentIndex() - 1;
+    c.categoryIndex = CategorySelect->currentIndex() - 1;
     UpdateRanking(c.selectedRound(), c.screenRanking, CategorySelect->currentIndex() - 1);
     Q_EMIT selectionChanged();
 }

@@ -162,6 +162,14 @@ TEST_F(ListPagesTest, AnOpenedCompetitionFillsEveryListFromItsRecords)
     ASSERT_EQ(rows(MainList::Ranking), 20);
     for (int r = 0; r < 20; ++r)
         EXPECT_EQ(lists().model(MainList::Ranking)->recordOf(r), g.ranking[std::size_t(r)]) << r;
+    // The ranking's category is the competition's (its reports read it).
+    ASSERT_GE(lists().CategorySelect->count(), 2);
+    lists().CategorySelect->setCurrentIndex(1);
+    emit lists().CategorySelect->activated(1);
+    EXPECT_EQ(comp().categoryIndex, 0);
+    lists().CategorySelect->setCurrentIndex(0);
+    emit lists().CategorySelect->activated(0);
+    EXPECT_EQ(comp().categoryIndex, -1);
     // A ranking row names its player: the rating button and a double click
     // show that player's rating details.
     QPushButton* rating = button("RatingBtn2");
