@@ -316,16 +316,16 @@ public:
         : card(comp, rd)
         , rd(rd)
     {
-        addColumn(Part::Number, 0, ListColumn { texts.gameIndex, scaledColumnWidth(kIndexWidth), true });
-        addSide(Part::White, texts.gameWhite);
+        addColumn(ColumnRole::Number, 0, ListColumn { texts.gameIndex, scaledColumnWidth(kIndexWidth), true });
+        addSide(ColumnRole::White, texts.gameWhite);
         if (card.layout().resultBetweenPlayers)
-            addColumn(Part::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
-        addSide(Part::Black, texts.gameBlack);
+            addColumn(ColumnRole::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
+        addSide(ColumnRole::Black, texts.gameBlack);
         if (!card.layout().resultBetweenPlayers)
-            addColumn(Part::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
+            addColumn(ColumnRole::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
         for (int type : { comp.gameData1, comp.gameData2, comp.gameData3 })
             if (type > 0 && type < GAME_DETAIL_COLUMN_COUNT)
-                addColumn(Part::Data, type,
+                addColumn(ColumnRole::Data, type,
                     ListColumn {
                         ABBR_GD[std::size_t(type)], WIDTH_GD[std::size_t(type)], REPWIDTH_GD[std::size_t(type)] >= 0 });
         if (!rd)
@@ -342,15 +342,15 @@ public:
             return {};
         const auto [part, arg] = parts[std::size_t(col)];
         switch (part) {
-        case Part::Number:
+        case ColumnRole::Number:
             return g->gameNumber();
-        case Part::White:
+        case ColumnRole::White:
             return card.cell(g->whitenr, arg);
-        case Part::Black:
+        case ColumnRole::Black:
             return card.cell(g->blacknr, arg);
-        case Part::Result:
+        case ColumnRole::Result:
             return g->resultText();
-        case Part::Data:
+        case ColumnRole::Data:
             return g->gameData(arg, nullptr);
         }
         return {};
@@ -364,7 +364,7 @@ public:
 private:
     // What a column shows: its part of the row and, for the players' card
     // columns the card column, for a game-data column its type.
-    enum class Part
+    enum class ColumnRole
     {
         Number,
         White,
@@ -373,12 +373,12 @@ private:
         Data,
     };
 
-    void addColumn(Part part, int arg, ListColumn col)
+    void addColumn(ColumnRole part, int arg, ListColumn col)
     {
         parts.emplace_back(part, arg);
         cols.push_back(std::move(col));
     }
-    void addSide(Part side, const std::string& nameCaption)
+    void addSide(ColumnRole side, const std::string& nameCaption)
     {
         std::vector<ListColumn> sideCols;
         card.addColumns(sideCols, nameCaption);
@@ -392,7 +392,7 @@ private:
 
     const PlayerCard card;
     Plround* rd;
-    std::vector<std::pair<Part, int>> parts; // one per column
+    std::vector<std::pair<ColumnRole, int>> parts; // one per column
     std::vector<int> listed; // the game index of each row
 };
 
