@@ -7,11 +7,11 @@
 #include "pairing/pairingdisplay.h"
 #include "pairing/pairingprogress.h"
 #include "records/plround.h"
-#include "reports/reportfrontend.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/reports/reportfixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,49 +22,6 @@
 #include <vector>
 
 namespace groupreportcommands_test {
-
-// A user who saves every report under one name and views nothing.
-struct SaveAsFrontEnd : ReportFrontEnd
-{
-    std::string target;
-    std::vector<SaveDialogState> saveDialogs;
-    bool runPrintDialog() override
-    {
-        return false;
-    }
-    bool runSaveDialog(SaveDialogState& dlg) override
-    {
-        saveDialogs.push_back(dlg);
-        dlg.fileName = target;
-        return !target.empty();
-    }
-    bool showEmailForm(const std::string&, bool, int&) override
-    {
-        return false;
-    }
-    bool mailFile(const std::string&) override
-    {
-        return false;
-    }
-    void printFile(const PrintJob&) override
-    {
-    }
-    void showOnScreen(const ScreenReport&) override
-    {
-    }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override
-    {
-        return true;
-    }
-    bool openInTextEditor(const std::string&) override
-    {
-        return true;
-    }
-    bool openDocument(const std::string&) override
-    {
-        return true;
-    }
-};
 
 // Pairs at once and keeps the rounds it paired.
 struct CountingProgress : PairingProgress
@@ -94,7 +51,7 @@ struct CountingProgress : PairingProgress
 struct GroupReportCommands : CompetitionTest
 {
     MainCommands cmd;
-    SaveAsFrontEnd frontEnd;
+    RecordingFrontEnd frontEnd; // saves every report under saveAs
     MainWindowForm form { cmd, &frontEnd };
 
     Competition& comp()
@@ -121,13 +78,6 @@ struct GroupReportCommands : CompetitionTest
             cmd.simulateResults(2, false, 0);
         }
         return group();
-    }
-    static std::string readFile(const std::string& fn)
-    {
-        std::ifstream in(fn, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 };
 
@@ -159,12 +109,12 @@ TEST_F(GroupReportCommands, VerificationAgainstTheOwnEngineAgreesInTheReportFile
     const size_t games = g.round(0)->nrgames() + g.round(1)->nrgames();
     progress.rounds.clear();
 
-    frontEnd.target = path("verify.txt");
+    frontEnd.saveAs = path("verify.txt");
     ASSERT_TRUE(form.dispatch("RunVerifyNative"));
     ASSERT_EQ(frontEnd.saveDialogs.size(), 1u);
     EXPECT_TRUE(frontEnd.saveDialogs[0].fileName.starts_with("TestVerify")) << frontEnd.saveDialogs[0].fileName;
     EXPECT_EQ(progress.rounds, std::vector<int>({ 0, 1 })) << "every round re-paired under the window's progress";
-    std::string text = readFile(frontEnd.target);
+    std::string text = ReportTest::readFile(frontEnd.saveAs);
     std::erase(text, '\r');
     // Each round by its name and no game that one pairing has and the other
     // lacks.
@@ -177,7 +127,7 @@ TEST_F(GroupReportCommands, VerificationAgainstTheOwnEngineAgreesInTheReportFile
     EXPECT_EQ(size_t(g.round(0)->nrgames() + g.round(1)->nrgames()), games);
 
     // A cancelled save dialog writes nothing and still refreshes.
-    frontEnd.target.clear();
+    frontEnd.saveOk = false;
     ASSERT_TRUE(form.dispatch("RunVerifyNative"));
     EXPECT_EQ(refreshes, std::vector<int>({ 2, 2 }));
 }

@@ -11,11 +11,11 @@
 #include "records/game.h"
 #include "records/plround.h"
 #include "reports/reportcontent.h"
-#include "reports/reportfrontend.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/reports/reportfixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,54 +28,11 @@ namespace mainwindowform_test {
 
 namespace fs = std::filesystem;
 
-// The report front end of a user who saves every report under one name.
-struct SavingFrontEnd : ReportFrontEnd
-{
-    std::string target;
-    bool runPrintDialog() override
-    {
-        return false;
-    }
-    bool runSaveDialog(SaveDialogState& dlg) override
-    {
-        dlg.fileName = target;
-        return true;
-    }
-    bool showEmailForm(const std::string&, bool, int&) override
-    {
-        return false;
-    }
-    bool mailFile(const std::string&) override
-    {
-        return false;
-    }
-    void printFile(const PrintJob&) override
-    {
-    }
-    std::vector<ScreenReport> shown;
-    void showOnScreen(const ScreenReport& report) override
-    {
-        shown.push_back(report);
-    }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override
-    {
-        return true;
-    }
-    bool openInTextEditor(const std::string&) override
-    {
-        return true;
-    }
-    bool openDocument(const std::string&) override
-    {
-        return true;
-    }
-};
-
 struct MainWindowFormTest : CompetitionTest
 {
     TDialogForm& dialog = app->consoleDialog();
     MainCommands cmd;
-    SavingFrontEnd frontEnd;
+    RecordingFrontEnd frontEnd; // saves every report under saveAs
     MainWindowForm form { cmd, &frontEnd };
 
     Competition& comp()
@@ -250,10 +207,10 @@ TEST_F(MainWindowFormTest, ReportItemsWriteTheirReportThroughTheFrontEnd)
 {
     generate::competition(comp(), 6, 2);
     select(0, 1);
-    frontEnd.target = path("cross.txt");
+    frontEnd.saveAs = path("cross.txt");
     ASSERT_TRUE(form.dispatch("RepCrossTablePlayer"));
-    ASSERT_TRUE(fs::exists(frontEnd.target));
-    EXPECT_GT(fs::file_size(frontEnd.target), 0u);
+    ASSERT_TRUE(fs::exists(frontEnd.saveAs));
+    EXPECT_GT(fs::file_size(frontEnd.saveAs), 0u);
 
     // The report window is handed what it needs to make the report again.
     ASSERT_TRUE(form.dispatch("ViewCrossTableName"));

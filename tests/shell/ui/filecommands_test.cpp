@@ -18,6 +18,7 @@
 #include "shell/ui/infowindow.h"
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
+#include "tests/qtapplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,15 +35,6 @@
 #include <random>
 
 namespace filecommands_test {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "shell_ui_tests";
-    static char* argv[] = { name, nullptr };
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
 
 // Runs `act` on the modal window of type W once it is up (the caller then
 // enters the modal loop that shows it).
@@ -66,7 +58,7 @@ struct FileCommandsTest : ::testing::Test
 
     FileCommandsTest()
     {
-        ensureApplication();
+        testApplication();
         WindowedStart start;
         start.options.args = { "-C", "-R" + folder.path("data") };
         start.ratingFile = std::string(OVRANDO_INSTALL_DIR) + "/Ratings.dat";

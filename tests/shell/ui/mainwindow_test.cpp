@@ -14,6 +14,7 @@
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/qtapplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,21 +29,9 @@
 
 namespace mainwindow_test {
 
-// The widgets need the application object; the first test makes it for the
-// whole run.
-bool ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "shell_ui_tests";
-    static char* argv[] = { name, nullptr };
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-    return true;
-}
-
 struct MainWindowTest : CompetitionTest
 {
-    const bool applicationMade = ensureApplication();
+    const bool applicationMade = (testApplication(), true);
     TDialogForm& dialog = app->consoleDialog();
     MainWindow window;
 

@@ -6,6 +6,7 @@
 #include "shell/instancemessage.h"
 #include "shell/ui/singleinstance.h"
 #include "tests/foundation/testsupport.h"
+#include "tests/qtapplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,15 +21,6 @@
 
 namespace singleinstance_test {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "shell_ui_tests";
-    static char* argv[] = { name, nullptr };
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
 // XDG_RUNTIME_DIR pointed at a short folder of the test's own (a local
 // socket's path has a small limit), put back at the end.
 struct ChannelTest : ::testing::Test
@@ -38,7 +30,7 @@ struct ChannelTest : ::testing::Test
 
     ChannelTest()
     {
-        ensureApplication();
+        testApplication();
         char pattern[] = "/tmp/ovrXXXXXX";
         runtime = mkdtemp(pattern);
         if (const char* old = std::getenv("XDG_RUNTIME_DIR"))

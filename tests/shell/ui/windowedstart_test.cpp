@@ -21,6 +21,7 @@
 #include "shell/ui/singleinstance.h"
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
+#include "tests/qtapplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,15 +50,6 @@ namespace windowedstart_test {
 // The Xvfb test runs this program again under the X server with this
 // variable naming the screenshot to write; only that case runs there.
 constexpr const char* kShotVariable = "OVRANDO_TEST_SCREENSHOT";
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "shell_ui_tests";
-    static char* argv[] = { name, nullptr };
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
 
 // An environment variable set while the object lives, then put back.
 class ScopedVariable
@@ -94,7 +86,7 @@ struct WindowedTest : ::testing::Test
 
     WindowedTest()
     {
-        ensureApplication();
+        testApplication();
     }
     ~WindowedTest() override
     {
