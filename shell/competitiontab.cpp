@@ -12,6 +12,7 @@
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
+#include "records/swissengines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -62,21 +63,6 @@ namespace {
     int itemIndex(int v, size_t n)
     {
         return v >= 0 && size_t(v) < n ? v : -1;
-    }
-
-    // The Swiss engine option of a variant; null for a variant with one engine.
-    int* swissEngineOption(Competition& comp)
-    {
-        switch (comp.swsvariant) {
-        case SWISS_DUTCH:
-            return &comp.swissRtgAlg;
-        case SWISS_BUCHHOLZ:
-            return &comp.swissBhlzAlg;
-        case SWISS_BURSTEIN:
-            return &comp.swissBurstAlg;
-        default:
-            return nullptr;
-        }
     }
 
     const std::vector<std::string>* swissEngineNames(int variant)
@@ -363,7 +349,7 @@ void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std:
     }
     case TabItems::SwissEngines:
         if (sender == "SwissAlgVsn" && c.index >= 0)
-            if (int* option = tabform::swissEngineOption(comp))
+            if (int* option = engineOption(comp, comp.swsvariant))
                 comp.updateIndex(*option, c.index);
         return;
     case TabItems::DefaultAbsences:
