@@ -29,8 +29,7 @@ struct ListColumn
 // (a window asks only for the rows on screen). A source is made for one
 // refill of its list; whatever the rows need of a computation (a ranking, the
 // players of a category) is done once when the source is made. A change of
-// the records the source reads makes a new source, except for the change of
-// one row, which the window shows by asking for that row again.
+// the records the source reads makes a new source.
 class ListSource
 {
 public:

@@ -355,16 +355,6 @@ void ListPages::releaseAll()
         p->model->setSource(nullptr);
 }
 
-void ListPages::updateRow(MainList which, int row)
-{
-    // With the unfinished games only, a game that got its result leaves the
-    // list: every change rebuilds it.
-    if (which == MainList::Games && gameListNeedsRebuild(comp(), 3))
-        updategames(comp().selectedRound(), row);
-    else
-        page(which).model->refreshRow(row);
-}
-
 // --- the selectors
 
 void ListPages::updateGroupSelect(int idx)

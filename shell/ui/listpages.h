@@ -47,8 +47,6 @@ public:
     void updateSelects();
     // One list refilled in full with row idx selected (-1 none).
     void updateList(MainList which, int idx);
-    // Row `row` of a list read again.
-    void updateRow(MainList which, int row);
     // The record of a list's selected row (its ListSource::recordOf); -1
     // when no row is selected.
     int selectedRecord(MainList which) const;

@@ -14,13 +14,6 @@ void RecordListModel::setSource(std::unique_ptr<ListSource> source)
     endResetModel();
 }
 
-void RecordListModel::refreshRow(int row)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
-}
-
 int RecordListModel::recordOf(int row) const
 {
     return content ? content->recordOf(row) : -1;

@@ -7,8 +7,7 @@
 
 // A main-window list as a Qt table model over the list's content: the view
 // asks for the rows it shows and the content reads them from the records.
-// A refill hands over a new content (the model is reset); a change of one
-// row asks for that row again.
+// A refill hands over a new content (the model is reset).
 class RecordListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,8 +22,6 @@ public:
     {
         return content.get();
     }
-    // Row `row` is read again.
-    void refreshRow(int row);
     // The record a row shows (ListSource::recordOf); -1 without a content.
     int recordOf(int row) const;
 
