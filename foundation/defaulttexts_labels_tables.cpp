@@ -278,9 +278,10 @@ constexpr DefaultText kTexts[] = {
     T(TXT_BE_BOARDRES, 0, ".150150."),
     T(TXT_ES_SEX, 0, " F PTC "),
 
-    // Hints of the PGN identifier of a game (empty unless a language file sets them)
-    T(TXT_PGNID_HINT_TAGGED, 902, ""),
-    T(TXT_PGNID_HINT_PLAIN, 901, ""),
+    // Hints of the PGN identifier of a game and of a board: the identifier as
+    // it is written into a PGN file, as a tag or as a comment escape
+    T(TXT_PGNID_HINT_TAGGED, 902, "Written to PGN as the tag %s"),
+    T(TXT_PGNID_HINT_PLAIN, 901, "Written to PGN in the move text as %s"),
 };
 // clang-format on
 

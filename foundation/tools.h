@@ -113,6 +113,12 @@ public:
     std::string stripExt(const std::string& fn) const; // without the extension of its file part
     std::string stripExt(const std::string& fn, const std::vector<std::string>& values) const; // of determineType
 
+    // --- sounds
+    // Plays the program's sound of that name ("DINGDONG" ...) without waiting;
+    // nothing is heard until the window layer installs a player (soundPlayer).
+    void sound(const std::string& name) const;
+    std::function<void(const std::string& name)> soundPlayer;
+
     // Whether Unicode normalisation is usable (utf8proc is linked in, so it
     // is; a test may switch it off): without it simple() returns its text.
     bool canNormalize = true;

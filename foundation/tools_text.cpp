@@ -379,6 +379,12 @@ int tools::unicodeCategory(char32_t c) const
     return static_cast<int>(utf8proc_category(static_cast<utf8proc_int32_t>(c)));
 }
 
+void tools::sound(const std::string& name) const
+{
+    if (soundPlayer)
+        soundPlayer(name);
+}
+
 char32_t tools::clearProhibitedKey(char32_t key) const
 {
     switch (key) {

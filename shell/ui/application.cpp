@@ -8,6 +8,7 @@
 #include "foundation/logfile.h"
 #include "foundation/programabort.h"
 #include "foundation/random.h"
+#include "foundation/tools.h"
 #include "platform/folders.h"
 #include "shell/commandtable.h"
 #include "shell/mainwindowform.h"
@@ -195,6 +196,8 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
     window->competitionTab().helpTopic = [](const std::string& topic) { openHelpTopic(topic); };
     form.setHandler("saveConfigAs", [this](const ControlRow&) { saveConfigAs(); });
+    // The program's sounds are the system's bell.
+    theTools.soundPlayer = [](const std::string&) { QApplication::beep(); };
     MainWindowHooks& hooks = commands().hooks;
     hooks.openDialog = [this](SaveDialogState& state) { return FileDialogs::open(state, window.get()); };
     hooks.saveDialog = [this](SaveDialogState& state) { return FileDialogs::save(state, window.get()); };
@@ -203,6 +206,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
 WindowedProgram::~WindowedProgram()
 {
     currentProgram = nullptr;
+    theTools.soundPlayer = nullptr;
     // The windows go before the competitions they show; the main window's
     // own windows before it, whose children they are.
     tipsWindow.reset();

@@ -1,6 +1,7 @@
 #include "shell/ui/competitiontabpage.h"
 
 #include "dialogs/ui/numedit.h"
+#include "dialogs/ui/richedit.h"
 #include "shell/ui/qtext.h"
 
 #include <QCheckBox>
@@ -16,32 +17,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QDate toQDate(DateTime d)
-{
-    if (d <= 0)
-        return {};
-    int y = 0, m = 0, day = 0;
-    decodeDate(d, y, m, day);
-    return QDate(y, m, day);
-}
-
-DateTime fromQDate(const QDate& d)
-{
-    return d.isValid() ? encodeDate(d.year(), d.month(), d.day()) : 0;
-}
-
-// A memo's lines and the editor's plain text.
-QString joinedLines(const std::vector<std::string>& lines)
-{
-    QStringList l;
-    for (const std::string& s : lines)
-        l << qtext(s);
-    return l.join('\n');
-}
-
-} // namespace
 
 CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placements, QWidget* parent)
     : QWidget(parent)
@@ -170,7 +145,7 @@ QWidget* CompetitionTabPage::makeControl(const TabPlacement& p, QWidget* parent)
     case TabControlKind::RichText: {
         auto* t = new QTextEdit(parent);
         // The memo is taken back with every store of the tab.
-        t->setAcceptRichText(false);
+        prepareRichEdit(*t);
         w = t;
         break;
     }
@@ -254,9 +229,7 @@ void CompetitionTabPage::showStates(const TabControls& states)
             break;
         case TabControlKind::RichText: {
             auto* t = static_cast<QTextEdit*>(w);
-            const QString text = joinedLines(st.items);
-            if (t->toPlainText() != text)
-                t->setPlainText(text);
+            setRichLines(*t, st.items);
             break;
         }
         case TabControlKind::List: {
@@ -307,9 +280,7 @@ void CompetitionTabPage::readStates(TabControls& states) const
             st.date = fromQDate(static_cast<QDateEdit*>(w)->date());
             break;
         case TabControlKind::RichText: {
-            st.items.clear();
-            for (const QString& line : static_cast<QTextEdit*>(w)->toPlainText().split('\n'))
-                st.items.push_back(line.toStdString());
+            st.items = richLines(*static_cast<QTextEdit*>(w));
             break;
         }
         case TabControlKind::List:

@@ -171,8 +171,7 @@ TEST_F(DefaultTextsTest, CatalogueShape)
             empty.push_back(e.id);
     }
     EXPECT_EQ(empty,
-        (std::vector<TextId> { TXT_PAIRING_CAPTION, TXT_ABOUT_LINE1, TXT_ABOUT_LINE2, TXT_ABOUT_LINE3,
-            TXT_PGNID_HINT_TAGGED, TXT_PGNID_HINT_PLAIN }));
+        (std::vector<TextId> { TXT_PAIRING_CAPTION, TXT_ABOUT_LINE1, TXT_ABOUT_LINE2, TXT_ABOUT_LINE3 }));
     EXPECT_EQ(derived, std::vector<TextId> { TXT_REPORT_FILTER });
     EXPECT_STREQ(defaultText(TXT_XML_ERROR).name, "TXT_XML_ERROR");
     EXPECT_STREQ(defaultText(SYM_ABSREASON).name, "SYM_ABSREASON");
@@ -181,11 +180,22 @@ TEST_F(DefaultTextsTest, CatalogueShape)
 TEST_F(DefaultTextsTest, StartEmptyUntilALanguageFileSetsThem)
 {
     const std::pair<TextId, int> cases[] = { { TXT_PAIRING_CAPTION, 2520 }, { TXT_ABOUT_LINE1, 3 },
-        { TXT_ABOUT_LINE2, 4 }, { TXT_ABOUT_LINE3, 5 }, { TXT_PGNID_HINT_PLAIN, 901 }, { TXT_PGNID_HINT_TAGGED, 902 } };
+        { TXT_ABOUT_LINE2, 4 }, { TXT_ABOUT_LINE3, 5 } };
     for (auto [id, number] : cases) {
         EXPECT_EQ(txt(id), "");
         EXPECT_TRUE(setTextByNumber(number, "line " + std::to_string(number)));
         EXPECT_EQ(txt(id), "line " + std::to_string(number));
+    }
+}
+
+TEST_F(DefaultTextsTest, PgnIdentifierHintsHoldTheIdentifierOnceAndAreReplaceable)
+{
+    for (auto [id, number] : { std::pair { TXT_PGNID_HINT_PLAIN, 901 }, std::pair { TXT_PGNID_HINT_TAGGED, 902 } }) {
+        const std::string hint = formatText(txt(id), "[GameID \"7\"]");
+        EXPECT_EQ(hint.find("[GameID \"7\"]"), hint.rfind("[GameID \"7\"]")) << number;
+        EXPECT_NE(hint.find("[GameID \"7\"]"), std::string::npos) << number;
+        EXPECT_TRUE(setTextByNumber(number, "id %s"));
+        EXPECT_EQ(formatText(txt(id), "x"), "id x");
     }
 }
 

@@ -1,0 +1,162 @@
+#include "dialogs/recorddialog.h"
+
+#include "foundation/tools.h"
+
+const char* buttonName(DialogButton b)
+{
+    switch (b) {
+    case DialogButton::Ok:
+        return "OkBtn";
+    case DialogButton::Cancel:
+        return "CancelBtn";
+    case DialogButton::Previous:
+        return "PrevBtn";
+    case DialogButton::Next:
+        return "NextBtn";
+    case DialogButton::Add:
+        return "AddBtn";
+    case DialogButton::Remove:
+        return "RemBtn";
+    case DialogButton::Edit:
+        return "EditBtn";
+    case DialogButton::Swap:
+        return "SwapColBtn";
+    }
+    return "";
+}
+
+KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKeyRules& rules)
+{
+    switch (key.kind) {
+    case DialogKey::Enter:
+        if (focus == FocusKind::RichEdit || (focus == FocusKind::DropDown && !rules.enterInDropDown))
+            return KeyAction::Pass;
+        return KeyAction::Ok;
+    case DialogKey::LineFeed:
+        return focus == FocusKind::RichEdit ? KeyAction::TypeBlank : KeyAction::Pass;
+    case DialogKey::Escape:
+        return KeyAction::Cancel;
+    case DialogKey::Space:
+        return focus == FocusKind::DropDown ? KeyAction::ToggleDropDown : KeyAction::Pass;
+    case DialogKey::Character:
+        if (rules.dropProhibited && theTools.clearProhibitedKey(key.ch) == 0)
+            return KeyAction::Drop;
+        return KeyAction::Pass;
+    case DialogKey::Other:
+        break;
+    }
+    return KeyAction::Pass;
+}
+
+RecordDialogForm::RecordDialogForm()
+{
+    for (DialogButton b : { DialogButton::Ok, DialogButton::Cancel, DialogButton::Previous, DialogButton::Next,
+             DialogButton::Add, DialogButton::Remove })
+        controls.add(buttonName(b), ControlKind::Button);
+}
+
+RecordDialogForm::~RecordDialogForm() = default;
+
+void RecordDialogForm::onShow()
+{
+    retIdx = -1;
+    modalResult = ModalResult::None;
+    focus();
+}
+
+bool RecordDialogForm::buttonEnabled(DialogButton b) const
+{
+    const char* name = buttonName(b);
+    return controls.has(name) && controls.at(name).enabled && controls.at(name).visible;
+}
+
+void RecordDialogForm::refresh(int idx)
+{
+    if (refreshList)
+        refreshList(idx >= 0 && idx < recordCount() ? listIndex(idx) : -1);
+}
+
+int RecordDialogForm::indexAfterRemove(int idx, int count)
+{
+    if (idx < count)
+        return idx;
+    return count > 0 ? count - 1 : 0;
+}
+
+void RecordDialogForm::handleButton(DialogButton b)
+{
+    switch (b) {
+    case DialogButton::Cancel:
+        modalResult = ModalResult::Cancel;
+        break;
+    case DialogButton::Ok:
+        if (buttonEnabled(b) && validForm()) {
+            store();
+            modalResult = ModalResult::Ok;
+        }
+        break;
+    case DialogButton::Previous:
+    case DialogButton::Next:
+        if (buttonEnabled(b) && validForm()) {
+            store();
+            refresh(actIdx);
+            initAt(b == DialogButton::Previous ? actIdx - 1 : actIdx + 1);
+            focus();
+        }
+        break;
+    case DialogButton::Add:
+        if (buttonEnabled(b) && validForm()) {
+            store();
+            refresh(actIdx);
+            if (mayAddAnother())
+                initAt(recordCount());
+            focus();
+        }
+        break;
+    case DialogButton::Remove:
+        if (buttonEnabled(b) && removeRecord()) {
+            const int idx = indexAfterRemove(actIdx, recordCount());
+            refresh(idx);
+            initAt(idx);
+            focus();
+        }
+        break;
+    case DialogButton::Edit:
+    case DialogButton::Swap:
+        break;
+    }
+    enableButtons();
+}
+
+void RecordDialogForm::changed(const std::string&)
+{
+    enableButtons();
+}
+
+void RecordDialogForm::left(const std::string&)
+{
+}
+
+void RecordDialogForm::clicked(const std::string&)
+{
+    enableButtons();
+}
+
+void RecordDialogForm::listDoubleClicked(const std::string&)
+{
+}
+
+bool RecordDialogForm::listKey(const std::string&, const DialogKey&)
+{
+    return false;
+}
+
+KeyAction RecordDialogForm::formKey(const DialogKey& key, FocusKind focus)
+{
+    const KeyAction a = dialogKeyAction(key, focus, keyRules);
+    if (a == KeyAction::Ok)
+        handleButton(DialogButton::Ok);
+    else if (a == KeyAction::Cancel)
+        handleButton(DialogButton::Cancel);
+    return a;
+}

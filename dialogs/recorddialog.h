@@ -1,0 +1,164 @@
+#pragma once
+
+#include "dialogs/dialogcontrols.h"
+
+#include <functional>
+#include <string>
+
+// The buttons of the record dialogs.
+enum class DialogButton
+{
+    Ok,
+    Cancel,
+    Previous,
+    Next,
+    Add,
+    Remove,
+    Edit, // unlocks a locked pairing for the record being edited
+    Swap,
+};
+
+// How a modal dialog closed.
+enum class ModalResult
+{
+    None = 0, // still open
+    Ok = 1,
+    Cancel = 2,
+};
+
+// The name of a button's control ("OkBtn" ...).
+const char* buttonName(DialogButton b);
+
+// What has the focus when a key reaches a dialog.
+enum class FocusKind
+{
+    Other, // an edit, a check box, a button
+    DropDown, // a drop-down list
+    RichEdit, // a multi-line note
+    List, // a list view
+};
+
+// A key as the dialogs see it before their controls do.
+struct DialogKey
+{
+    enum Kind
+    {
+        Enter, // Return or Enter without Ctrl
+        LineFeed, // Ctrl+Enter: the line-feed character
+        Escape,
+        Space,
+        Character, // any other typed character (ch)
+        Other, // keys that type nothing (arrows, function keys ...)
+    };
+    Kind kind = Other;
+    char32_t ch = 0;
+};
+
+// What the dialog does with a key.
+enum class KeyAction
+{
+    Pass, // the control gets it
+    Ok, // acts as OK (the key is consumed)
+    Cancel,
+    ToggleDropDown, // opens or closes the focused drop-down list
+    TypeBlank, // a blank is typed in its place
+    Drop, // swallowed
+};
+
+// The key rules every record dialog shares: Enter acts as OK unless a rich
+// edit has the focus (or a drop-down list, where enterInDropDown is off); a
+// line feed typed in a rich edit becomes a blank; Escape acts as Cancel; a
+// space in a drop-down list opens or closes it; with dropProhibited the
+// characters never accepted in names are swallowed.
+struct DialogKeyRules
+{
+    bool enterInDropDown = true;
+    bool dropProhibited = false;
+};
+KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKeyRules& rules);
+
+// The record-dialog pattern: init fills the dialog from a record (or for a
+// new one appended at that index), store appends the record on its first
+// store, writes every field, marks the competition changed and sets retIdx;
+// validForm runs before every store; enableButtons recomputes the enabled
+// controls after every change. OK validates, stores and closes; Previous and
+// Next validate, store, refresh the main window's list and move on; Add
+// validates, stores and continues with a new record; Remove asks where the
+// dialog asks, removes at once and shows the record now at that index, the
+// one before, or a new record. Showing the dialog sets retIdx to -1.
+//
+// A form holds the states of its controls (controls); its window shows them
+// and writes the user's input back before it calls handleButton or another
+// event of the form.
+class RecordDialogForm
+{
+public:
+    RecordDialogForm();
+    virtual ~RecordDialogForm();
+    RecordDialogForm(const RecordDialogForm&) = delete;
+    RecordDialogForm& operator=(const RecordDialogForm&) = delete;
+
+    DialogControls controls;
+    int actIdx = 0; // the record's index; for a new one the number of records
+    int retIdx = -1; // -1 when shown; actIdx after every store
+    ModalResult modalResult = ModalResult::None;
+    // The control that should have the focus (set by focus()).
+    std::string focusName;
+    // The main window's list refilled with record idx selected, after each
+    // step that stored or removed a record; empty: nothing is refreshed.
+    std::function<void(int idx)> refreshList;
+    DialogKeyRules keyRules;
+
+    // The dialog is shown: retIdx := -1, still open, the focus placed.
+    virtual void onShow();
+    // A click on one of the buttons; ends with enableButtons.
+    virtual void handleButton(DialogButton b);
+    // A key before the controls see it (the window reports what has the focus).
+    // May run the dialog's own steps (setResult before OK ...).
+    virtual KeyAction formKey(const DialogKey& key, FocusKind focus);
+
+    // The controls' own events, by control name: a drop-down list or a
+    // check box changed (OnChange, click), a control left (OnExit), a button
+    // other than the record buttons clicked, a list row double-clicked, a key
+    // typed in a list that the form's key rules passed on (true: used).
+    virtual void changed(const std::string& name);
+    virtual void left(const std::string& name);
+    virtual void clicked(const std::string& name);
+    virtual void listDoubleClicked(const std::string& name);
+    virtual bool listKey(const std::string& name, const DialogKey& key);
+
+    virtual void enableButtons() = 0;
+    virtual void focus() = 0;
+
+    // The index shown after record idx was removed from a list now count
+    // long: idx, the one before when idx is past the end, count (a new
+    // record) when none is left.
+    static int indexAfterRemove(int idx, int count);
+
+protected:
+    // The number of records of the list the dialog walks.
+    virtual int recordCount() const = 0;
+    // Fills the dialog with record idx, or a new record when idx == count.
+    virtual void initAt(int idx) = 0;
+    virtual bool validForm()
+    {
+        return true;
+    }
+    virtual void store() = 0;
+    // Whether the record may be removed (questions asked here); then removes it
+    // and marks the competition changed.
+    virtual bool removeRecord() = 0;
+    // May the dialog go on with a new record after Add stored this one.
+    virtual bool mayAddAnother()
+    {
+        return true;
+    }
+    // The main window's list index of record idx (the games list maps).
+    virtual int listIndex(int idx) const
+    {
+        return idx;
+    }
+    void refresh(int idx);
+    // A button's control is enabled.
+    bool buttonEnabled(DialogButton b) const;
+};
