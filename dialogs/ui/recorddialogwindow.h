@@ -43,8 +43,10 @@ public:
     // Runs a step of the form between writing the input back and showing the
     // states again; closes the window when the form has a modal result.
     void act(const std::function<void()>& step);
-    // The form's states into the widgets and the focus onto focusName.
-    void showStates();
+    // The form's states into the widgets and the focus onto focusName. A
+    // window with more to show (tabs shown or hidden ...) adds it after the
+    // base's part.
+    virtual void showStates();
     void collectStates();
 
 protected:
