@@ -1,0 +1,140 @@
+#include "dialogs/boardeditform.h"
+
+#include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "records/board.h"
+#include "records/game.h"
+#include "records/resultcodes.h"
+
+namespace {
+
+// Board colours set by hand (Competition::boardColor "Manual").
+constexpr int manualBoardColor = 5;
+
+} // namespace
+
+BoardEditForm::BoardEditForm()
+    : BoardFormBase("ResultSelect", "WhiteMinor", "BlackMinor")
+{
+    controls.add("BoardNumber", ControlKind::Edit).readOnly = true;
+    controls.add("PGNIdentifier", ControlKind::Label);
+    controls.add("WhiteSelect", ControlKind::Choice);
+    controls.add("BlackSelect", ControlKind::Choice);
+    controls.add("ColReversed", ControlKind::CheckBox);
+    controls.add("StartPos", ControlKind::Edit);
+    controls.add("MoveList", ControlKind::RichEdit);
+}
+
+const BoardResultRules& BoardEditForm::resultRules() const
+{
+    static const BoardResultRules rules {
+        BRES_NONE,
+        BRES_ADJOURNED,
+        BRES_DRAW,
+        BRES_WHITE_WINS,
+        BRES_BLACK_WINS,
+        { BRES_DRAW, BRES_BOTH_LOSE, BRES_FORF_DRAW, BRES_FORF_BOTH_LOSE },
+        { BRES_WHITE_WINS, BRES_WHITE_DRAWS_BLACK_LOSES, BRES_FORF_WHITE_WINS, BRES_FORF_WHITE_DRAWS_BLACK_LOSES },
+        { BRES_BLACK_WINS, BRES_WHITE_LOSES_BLACK_DRAWS, BRES_FORF_BLACK_WINS, BRES_FORF_WHITE_LOSES_BLACK_DRAWS },
+        { BRES_WHITE_WINS, BRES_FORF_WHITE_WINS },
+        { BRES_BLACK_WINS, BRES_FORF_BLACK_WINS },
+    };
+    return rules;
+}
+
+bool BoardEditForm::minorResults() const
+{
+    return comp->isBoardsMinorTournament();
+}
+
+std::string BoardEditForm::resultText(int code) const
+{
+    return boardResultText(code);
+}
+
+void BoardEditForm::init(Competition& c, Game& gm, Board* bd, int bidx)
+{
+    comp = &c;
+    match = &gm;
+    actBoard = bd;
+    actIdx = bidx;
+    fillMembers("WhiteSelect", match->whitePlayer(), bd ? bd->whitenr : -1);
+    fillMembers("BlackSelect", match->blackPlayer(), bd ? bd->blacknr : -1);
+    fillResults(BRES_COUNT, bd ? bd->reslt : BRES_NONE, [&c](int code) { return Board::isAvailable(c, code); });
+    controls.setText("BoardNumber", std::to_string(bidx + 1));
+    fillMinors(bd ? bd->whiteminor : 0, bd ? bd->blackminor : 0);
+    controls["ColReversed"].checked = bd && bd->colReversed;
+    controls.setText("StartPos", bd ? bd->startpos : std::string());
+    controls["MoveList"].items = bd ? bd->movelist.controlLines() : std::vector<std::string>();
+    showIdentifier();
+    enableButtons();
+}
+
+void BoardEditForm::showIdentifier()
+{
+    ControlState& st = controls["PGNIdentifier"];
+    st.text.clear();
+    st.hint.clear();
+    st.hintShown = actBoard != nullptr;
+    if (!actBoard)
+        return;
+    st.text = actBoard->PGNIdentifierString(true);
+    st.hint = formatText(
+        txt(comp->tagIdentifier ? TXT_PGNID_HINT_TAGGED : TXT_PGNID_HINT_PLAIN), actBoard->PGNIdentifierString(false));
+}
+
+void BoardEditForm::enableButtons()
+{
+    enableRecordButtons(match->nrBoards());
+    controls.show("WhiteMinor", comp->useBoardsMinor);
+    controls.show("BlackMinor", comp->useBoardsMinor);
+    controls.show("ColReversed", comp->boardColor == manualBoardColor);
+}
+
+void BoardEditForm::focus()
+{
+    focusFirstOpen({ "WhiteSelect", "BlackSelect" });
+}
+
+int BoardEditForm::recordCount() const
+{
+    return match->nrBoards();
+}
+
+void BoardEditForm::initAt(int idx)
+{
+    init(*comp, *match, idx < match->nrBoards() ? match->boards[size_t(idx)].get() : nullptr, idx);
+}
+
+void BoardEditForm::store()
+{
+    if (!actBoard) {
+        actIdx = match->addBoard();
+        actBoard = match->boards[size_t(actIdx)].get();
+    }
+    Board& bd = *actBoard;
+    bd.whitenr = chosenMember("WhiteSelect", bd.whitenr);
+    bd.blacknr = chosenMember("BlackSelect", bd.blacknr);
+    if (chosenResult() >= 0)
+        bd.reslt = chosenResult();
+    bd.whiteminor = minor("WhiteMinor");
+    bd.blackminor = minor("BlackMinor");
+    bd.colReversed = controls.checked("ColReversed");
+    if (bd.GameID == 0)
+        bd.GameID = comp->getNewGameID();
+    bd.startpos = controls.text("StartPos");
+    bd.movelist.takeControlLines(controls.at("MoveList").items);
+    retIdx = actIdx;
+    comp->changed = true;
+    showIdentifier();
+}
+
+bool BoardEditForm::removeRecord()
+{
+    if (!actBoard)
+        return false;
+    match->remBoard(actIdx);
+    actBoard = nullptr;
+    comp->changed = true;
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "dialogs/boardformbase.h"
+
+class Board;
+class Competition;
+class Game;
+
+// The board dialog: one board of the team match open in the game dialog,
+// its two members, result, minor scores, reversed colours, start position
+// and moves. A board is stored at once on OK, Previous, Next and Add (a new
+// one appended to the match), without any check: any member pair and any
+// offered result is kept; in FIDE mode the results FIDE rules know and the
+// board's own result are offered. Remove takes the board from the match
+// without a question. refreshList refills the game dialog's board list.
+//
+// Controls: BoardNumber (read-only), PGNIdentifier (label with hint),
+// WhiteSelect, BlackSelect, ResultSelect, WhiteMinor, BlackMinor (visible
+// with board minor scores), ColReversed (visible when the board colours are
+// set by hand), StartPos, MoveList.
+class BoardEditForm : public BoardFormBase
+{
+public:
+    BoardEditForm();
+
+    // Fills the dialog from board bd of match (nullptr: a new board that will
+    // be appended at index bidx, the match's number of boards).
+    void init(Competition& c, Game& match, Board* bd, int bidx);
+
+    void enableButtons() override;
+    void focus() override;
+
+    Board* actBoard = nullptr; // nullptr while a new board is not stored
+
+protected:
+    const BoardResultRules& resultRules() const override;
+    bool minorResults() const override;
+    bool existingBoard() const override
+    {
+        return actBoard != nullptr;
+    }
+    std::string resultText(int code) const override;
+
+    int recordCount() const override;
+    void initAt(int idx) override;
+    void store() override;
+    bool removeRecord() override;
+
+private:
+    void showIdentifier();
+
+    Competition* comp = nullptr;
+    Game* match = nullptr;
+};
