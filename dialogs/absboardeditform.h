@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dialogs/boardformbase.h"
+
+class AbsBoard;
+class Absence;
+class Competition;
+
+// The absence-board dialog: one board of the team absence open in the
+// absence dialog, the absent team's member on it, the board's score code
+// (an AbsBoardScore: 0 none, 1 "1", 2 "½", 3 "0", 4 "1F", 5 "½F", 6 "0F",
+// 7 "Adjourned") and its two minor scores. Stored at once and without any
+// check like the board dialog of a match; in FIDE mode only the codes FIDE
+// rules know (0 to 3) and the board's own code are offered. refreshList
+// refills the absence dialog's board list.
+//
+// Controls: BoardNumber (read-only), PlayerSelect, ReasonSelect, MinorFor,
+// MinorAgainst (visible when absences and boards both keep minor scores).
+class AbsBoardEditForm : public BoardFormBase
+{
+public:
+    AbsBoardEditForm();
+
+    // Fills the dialog from board bd of the team absence (nullptr: a new
+    // board that will be appended at index bidx, the number of boards).
+    void init(Competition& c, Absence& absence, AbsBoard* bd, int bidx);
+
+    void enableButtons() override;
+    void focus() override;
+
+    AbsBoard* actBoard = nullptr; // nullptr while a new board is not stored
+
+protected:
+    const BoardResultRules& resultRules() const override;
+    bool minorResults() const override;
+    bool existingBoard() const override
+    {
+        return actBoard != nullptr;
+    }
+    std::string resultText(int code) const override;
+
+    int recordCount() const override;
+    void initAt(int idx) override;
+    void store() override;
+    bool removeRecord() override;
+
+private:
+    Competition* comp = nullptr;
+    Absence* absence = nullptr;
+};
