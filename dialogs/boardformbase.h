@@ -46,6 +46,9 @@ int resultByMinors(const BoardResultRules& rules, int result, double first, doub
 class BoardFormBase : public RecordDialogForm
 {
 public:
+    // The range of the minor edits (2 decimals).
+    static constexpr double minorLimit = 999999;
+
     // The codes of the result list's entries, in entry order.
     std::vector<int> resultList;
 

@@ -30,6 +30,8 @@ public:
         bool forfeit; // shown only with ForfBoardScores
     };
     static const ScoreRow rows[8];
+    // The range of the score edits (4 decimals).
+    static constexpr double scoreLimit = 999999;
 
     BoardScoreForm();
 
