@@ -1,0 +1,556 @@
+#include "dialogs/absenceeditform.h"
+
+#include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "records/absence.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+// File-local names under a name of their own: the folder is built as one
+// unit with its neighbours.
+namespace absform {
+
+// The kinds of pairing change the dialog asks the group about.
+constexpr int CHANGE_PAIRING = 3;
+constexpr int CHANGE_EDIT_KEEP_PAIRING = 8;
+
+const char* const boardToolBar[] = { "AddBoardBtn", "ModifyBoardBtn", "RemoveBoardBtn", "FillBoardsBtn",
+    "assignIndividualsBtn", "MvUpBoardBtn", "MvDnBoardBtn" };
+
+bool oneOf(int v, std::initializer_list<int> set)
+{
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+int positionOf(const std::vector<int>& list, int v)
+{
+    auto it = std::find(list.begin(), list.end(), v);
+    return it == list.end() ? -1 : int(it - list.begin());
+}
+
+} // namespace absform
+
+AbsenceEditForm::AbsenceEditForm()
+{
+    controls.add(buttonName(DialogButton::Edit), ControlKind::Button);
+    for (const char* name : { "GeneralTab", "DetailsTab", "BoardsTab", "MemoTab" })
+        controls.add(name, ControlKind::Label);
+    controls.add("Number", ControlKind::Edit).readOnly = true;
+    controls.add("Pool", ControlKind::Edit);
+    controls.add("Subround", ControlKind::NumEdit);
+    for (const char* name : { "PlayerSelect", "ReasonSelect", "ExtOpponent", "ExtColor", "ExtResult" })
+        controls.add(name, ControlKind::Choice);
+    for (const char* name : { "FreeScore", "MinorFor", "MinorAgainst", "PlayerAlt" })
+        controls.add(name, ControlKind::NumEdit);
+    controls.add("RatedAbsence", ControlKind::CheckBox);
+    controls.add("AutoMinor", ControlKind::CheckBox);
+    controls.add("Boards", ControlKind::List);
+    controls.add("AbsenceMemo", ControlKind::RichEdit);
+    for (const char* name : absform::boardToolBar)
+        controls.add(name, ControlKind::Button);
+}
+
+// ------------------------------------------------------------------ filling
+
+void AbsenceEditForm::init(Competition& c, Plround& rd, Absence* ab, int aidx)
+{
+    comp = &c;
+    round = &rd;
+    allowEdits = false;
+    fill(ab, aidx);
+}
+
+int AbsenceEditForm::recordCount() const
+{
+    return round ? round->nrabsences() : 0;
+}
+
+void AbsenceEditForm::initAt(int idx)
+{
+    allowEdits = false;
+    fill(idx >= 0 && idx < recordCount() ? round->absences[size_t(idx)].get() : nullptr, idx);
+}
+
+void AbsenceEditForm::fill(Absence* ab, int aidx)
+{
+    actAbs = ab;
+    actIdx = aidx;
+    const GroupBase& g = round->group();
+
+    ControlState& players = controls["PlayerSelect"];
+    players.items.clear();
+    for (int p : g.namerank)
+        players.items.push_back(g.player(p) ? g.player(p)->sortName() : std::string());
+
+    // The reasons offered: what FIDE mode allows in this round, and the
+    // absence's own reason whatever it is.
+    reasonList.clear();
+    ControlState& reasons = controls["ReasonSelect"];
+    reasons.items.clear();
+    for (int r = 0; r < ABS_COUNT; ++r)
+        if (Absence::isAvailable(r, round->index, g.tgtrounds, comp->fideMode) || (ab && ab->reason == r)) {
+            reasonList.push_back(r);
+            reasons.items.push_back(absenceText(r));
+        }
+
+    controls["ExtResult"].items = TXT_TEAMRES;
+    controls["ExtColor"].items = TXT_MEMBERCOLOR;
+    ControlState& opponents = controls["ExtOpponent"];
+    opponents.items.clear();
+    for (int i = 0; i < comp->nrextopponents(); ++i)
+        opponents.items.push_back(comp->extOpponentName(i));
+    controls.setText("Number", std::to_string(aidx + 1));
+
+    if (ab) {
+        players.index = absform::positionOf(g.namerank, ab->playernr);
+        reasons.index = absform::positionOf(reasonList, ab->reason);
+        controls.setText("FreeScore", DialogControls::numberText(ab->freeScore));
+        controls["ExtResult"].index = ab->extresult >= 0 && ab->extresult < int(TXT_TEAMRES.size()) ? ab->extresult : 0;
+        controls["ExtColor"].index = ab->abscolor >= 0 && ab->abscolor < int(TXT_MEMBERCOLOR.size()) ? ab->abscolor : 0;
+        opponents.index = ab->extopponent < comp->nrextopponents() ? ab->extopponent : -1;
+        controls["RatedAbsence"].checked = ab->ratedAbsence;
+        controls["AutoMinor"].checked = ab->autoMinor;
+        controls.setText("Pool", theTools.inttopool(ab->pool));
+        controls.setText("Subround", std::to_string(ab->subround + 1));
+        controls.setText("MinorFor", DialogControls::numberText(ab->minorfor));
+        controls.setText("MinorAgainst", DialogControls::numberText(ab->minoragainst));
+        controls.setText("PlayerAlt", DialogControls::numberText(ab->playerAlt));
+        controls["AbsenceMemo"].items = ab->absenceMemo.controlLines();
+    } else {
+        players.index = -1;
+        reasons.index = absform::positionOf(reasonList, comp->defaultAbsence);
+        controls.setText("FreeScore", "0");
+        controls["ExtResult"].index = 0;
+        controls["ExtColor"].index = 0;
+        opponents.index = -1;
+        controls["RatedAbsence"].checked = true;
+        controls["AutoMinor"].checked = true;
+        controls.setText("Pool", "A");
+        controls.setText("Subround", "1");
+        for (const char* name : { "MinorFor", "MinorAgainst", "PlayerAlt" })
+            controls.setText(name, "0");
+        controls["AbsenceMemo"].items.clear();
+    }
+    updateBoards(ab, -1);
+    enableButtons();
+}
+
+// ------------------------------------------------------------------ showing
+
+void AbsenceEditForm::onShow()
+{
+    controls.show("BoardsTab", comp && comp->isAbsIndividualsTournament());
+    RecordDialogForm::onShow();
+}
+
+void AbsenceEditForm::focus()
+{
+    if (currentTab == "BoardsTab") {
+        focusName = "Boards";
+        return;
+    }
+    if (currentTab != "GeneralTab")
+        return;
+    if (controls.index("PlayerSelect") < 0 && controls.enabled("PlayerSelect"))
+        focusName = "PlayerSelect";
+    else if (controls.index("ReasonSelect") < 0)
+        focusName = "ReasonSelect";
+    else
+        focusName = controls.enabled("OkBtn") ? "OkBtn" : "CancelBtn";
+}
+
+int AbsenceEditForm::selectedReason() const
+{
+    const int i = controls.index("ReasonSelect");
+    return i >= 0 && i < int(reasonList.size()) ? reasonList[size_t(i)] : -1;
+}
+
+int AbsenceEditForm::selectedPlayer() const
+{
+    if (!round)
+        return -1;
+    const IntArray& order = round->group().namerank;
+    const int i = controls.index("PlayerSelect");
+    return i >= 0 && i < int(order.size()) ? order[size_t(i)] : -1;
+}
+
+bool AbsenceEditForm::selectReason(int reason)
+{
+    const int i = absform::positionOf(reasonList, reason);
+    if (i >= 0)
+        controls["ReasonSelect"].index = i;
+    return i >= 0;
+}
+
+int AbsenceEditForm::selectedBoard() const
+{
+    const int i = controls.index("Boards");
+    return i >= 0 && i < nrBoards() ? i : -1;
+}
+
+int AbsenceEditForm::nrBoards() const
+{
+    return actAbs ? actAbs->nrBoards() : 0;
+}
+
+// ---------------------------------------------------------- enabled controls
+
+void AbsenceEditForm::enableButtons()
+{
+    if (!comp || !round)
+        return;
+    canChangePairings = round->canChangePairing(absform::CHANGE_PAIRING);
+    const bool mayEdit = !canChangePairings && round->canChangePairing(absform::CHANGE_EDIT_KEEP_PAIRING);
+    controls.enable("EditBtn", mayEdit);
+    controls.show("EditBtn", mayEdit);
+    const bool pairing = canChangePairings || allowEdits;
+
+    const int reason = selectedReason();
+    const bool ok = selectedPlayer() >= 0 && reason >= 0;
+    controls.enable("OkBtn", ok);
+    controls.enable("CancelBtn", true);
+    controls.enable("NextBtn", ok && actIdx + 1 < recordCount());
+    controls.enable("PrevBtn", ok && actIdx > 0);
+    controls.enable("AddBtn", ok && pairing);
+    controls.enable("RemBtn", actAbs && pairing);
+    controls.enable("PlayerSelect", pairing);
+    const bool amsterdam = comp->pairingsyst == SYSTEM_AMSTERDAM;
+    controls.enable("Pool", amsterdam);
+    controls.enable("Subround", amsterdam);
+
+    const bool ext = reason == ABS_EXTERN;
+    controls.show("ExtOpponent", ext);
+    controls.show("ExtResult", ext);
+    controls.show("ExtColor", ext || (isFormerGameReason(reason) && comp->countResAbsAsGame));
+    controls.show("FreeScore", reason == ABS_FREE_SCORE);
+    controls.enable("RatedAbsence", ext);
+
+    // Minors summed from the boards are not typed.
+    const bool minors = comp->isAbsMinorTournament();
+    const bool fromBoards = comp->isAbsIndividualsTournament() && controls.checked("AutoMinor");
+    for (const char* name : { "MinorFor", "MinorAgainst" }) {
+        ControlState& st = controls[name];
+        st.visible = minors;
+        st.readOnly = fromBoards;
+        st.tabStop = !fromBoards;
+    }
+    controls.show("PlayerAlt", comp->useAlt);
+
+    const int sel = selectedBoard();
+    for (const char* name : { "AddBoardBtn", "FillBoardsBtn", "assignIndividualsBtn" })
+        controls.enable(name, ok);
+    controls.enable("ModifyBoardBtn", ok && sel >= 0);
+    controls.enable("RemoveBoardBtn", ok && sel >= 0);
+    controls.enable("MvUpBoardBtn", ok && sel > 0);
+    controls.enable("MvDnBoardBtn", ok && actAbs && sel >= 0 && sel + 1 < nrBoards());
+}
+
+// ------------------------------------------------------------ result, minors
+
+void AbsenceEditForm::setResult()
+{
+    if (!comp)
+        return;
+    const int reason = selectedReason();
+    if (!comp->isAbsMinorTournament()) {
+        controls.setText("MinorFor", reason == ABS_WIN || reason == ABS_FORF_WIN ? "1" : "0");
+        controls.setText("MinorAgainst", reason == ABS_LOSS || reason == ABS_FORF_LOSS ? "1" : "0");
+    } else {
+        if (comp->isAbsIndividualsTournament() && controls.checked("AutoMinor")) {
+            controls.setText("MinorFor", DialogControls::numberText(actAbs ? actAbs->boardForScore() : 0));
+            controls.setText("MinorAgainst", DialogControls::numberText(actAbs ? actAbs->boardAgainstScore() : 0));
+        }
+        followMinors();
+    }
+    enableButtons();
+}
+
+// A recorded result (or the empty one) follows the minor scores; forfeits are
+// never changed. Where the result wanted is not offered (FIDE mode), the bye
+// of the same score is taken.
+void AbsenceEditForm::followMinors()
+{
+    const int reason = selectedReason();
+    if (!controls.checked("AutoMinor") || isForfeitReason(reason)
+        || !(absform::oneOf(reason, { ABS_NO_RESULT, ABS_NOT_APPLICABLE })
+            || (reason >= ABS_WIN && reason <= ABS_FORF_LOSS)))
+        return;
+    const double mf = controls.number("MinorFor", 0);
+    const double ma = controls.number("MinorAgainst", 0);
+    const int c = theTools.cmp(mf, ma, -5, false);
+    bool keep;
+    int want;
+    int bye;
+    if (c == 0) {
+        const bool empty = absform::oneOf(reason, { ABS_NO_RESULT, ABS_NOT_APPLICABLE });
+        keep = absform::oneOf(reason, { ABS_DRAW, ABS_DRAW_PLUS, ABS_DRAW_MINUS, ABS_FORF_DRAW })
+            || (empty && theTools.cmp(mf, 0.0, -5, false) <= 0);
+        want = ABS_DRAW;
+        bye = ABS_DRAW_BYE;
+    } else if (c > 0) {
+        keep = absform::oneOf(reason, { ABS_WIN, ABS_FORF_WIN });
+        want = ABS_WIN;
+        bye = ABS_WIN_BYE;
+    } else {
+        keep = absform::oneOf(reason, { ABS_LOSS, ABS_FORF_LOSS });
+        want = ABS_LOSS;
+        bye = ABS_LOSS_BYE;
+    }
+    if (!keep && !selectReason(want))
+        selectReason(bye);
+}
+
+// ---------------------------------------------------------------- validation
+
+bool AbsenceEditForm::validForm()
+{
+    const int reason = selectedReason();
+    const GroupBase& g = round->group();
+    if (!Absence::acceptFide(*comp, reason, round->index, g.tgtrounds))
+        return false;
+    if (comp->fideMode && (reason == ABS_PAIRING_BYE || reason == ABS_MANUAL_BYE))
+        if (const Absence* other = round->findAbsType({ ABS_PAIRING_BYE, ABS_MANUAL_BYE }, actAbs)) {
+            const Player* holder = other->player();
+            DialogForm->runError(formatText(txt(TXT_BYE_ALREADY_ASSIGNED), holder ? holder->displayName() : ""));
+            return false;
+        }
+    const int pl = selectedPlayer();
+    if (theSettings->warnGameCount && round->isSingleAppearance()
+        && round->hasPlayer(pl, theSettings->checkFreeGames, actAbs)) {
+        const Player* p = g.player(pl);
+        if (DialogForm->runYesNo(formatText(txt(TXT_ALREADY_PRESENT), p ? p->displayName() : ""), 1) != 1)
+            return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------- storing
+
+void AbsenceEditForm::store()
+{
+    const int reason = selectedReason();
+    if (!actAbs) {
+        actIdx = round->addabsence();
+        actAbs = round->absences[size_t(actIdx)].get();
+        // The player first: boards made now get the members of his team.
+        actAbs->playernr = selectedPlayer();
+        actAbs->considerFillBoards();
+    }
+    Absence& ab = *actAbs;
+    ab.playernr = selectedPlayer();
+    ab.reason = reason;
+    ab.freeScore = reason == ABS_FREE_SCORE ? controls.number("FreeScore", 0) : 0;
+    ab.pool = theTools.pooltoint(controls.text("Pool"));
+    ab.subround = int(controls.whole("Subround", 1)) - 1;
+    ab.abscolor = std::max(controls.index("ExtColor"), 0);
+    ab.extresult = reason == ABS_EXTERN ? std::max(controls.index("ExtResult"), 0) : 0;
+    ab.extopponent = reason == ABS_EXTERN ? controls.index("ExtOpponent") : -1;
+    ab.minorfor = controls.number("MinorFor", 0);
+    ab.minoragainst = controls.number("MinorAgainst", 0);
+    ab.playerAlt = controls.number("PlayerAlt", 0);
+    ab.ratedAbsence = controls.checked("RatedAbsence");
+    ab.autoMinor = controls.checked("AutoMinor");
+    ab.absenceMemo.takeControlLines(controls.at("AbsenceMemo").items);
+    comp->changed = true;
+    retIdx = actIdx;
+}
+
+bool AbsenceEditForm::removeRecord()
+{
+    if (!actAbs)
+        return false;
+    if (theSettings->warnRemGame && DialogForm->runYesNo(txt(TXT_ASK_DELETE_ABSENCE), 1) != 1)
+        return false;
+    round->remabsence(actIdx);
+    actAbs = nullptr;
+    comp->changed = true;
+    return true;
+}
+
+// ------------------------------------------------------------------- events
+
+void AbsenceEditForm::handleButton(DialogButton b)
+{
+    if (b == DialogButton::Edit) {
+        if (controls.enabled("EditBtn"))
+            allowEdits
+                = DialogForm->runYesNo(txt(TXT_CHANGE_EARLIER_PAIRING_WARNING) + "\n" + txt(TXT_ARE_YOU_SURE), 1) == 1;
+        enableButtons();
+        return;
+    }
+    RecordDialogForm::handleButton(b);
+}
+
+KeyAction AbsenceEditForm::formKey(const DialogKey& key, FocusKind focus)
+{
+    if (dialogKeyAction(key, focus, keyRules) == KeyAction::Ok)
+        setResult();
+    return RecordDialogForm::formKey(key, focus);
+}
+
+void AbsenceEditForm::changed(const std::string& name)
+{
+    if (name == "AutoMinor") {
+        setResult();
+        return;
+    }
+    if (name == "PlayerSelect") {
+        // The members belong to the team chosen before.
+        if (actAbs && !actAbs->boards.empty()) {
+            for (auto& bd : actAbs->boards)
+                bd->playernr = -1;
+            comp->changed = true;
+        }
+        // The member column is headed by the team now chosen.
+        updateBoards(actAbs, selectedBoard());
+    }
+    enableButtons();
+}
+
+void AbsenceEditForm::left(const std::string& name)
+{
+    if (name == "ReasonSelect" || name == "ExtResult" || name == "MinorFor" || name == "MinorAgainst"
+        || name == "PlayerAlt")
+        setResult();
+}
+
+void AbsenceEditForm::clicked(const std::string& name)
+{
+    boardAction(name);
+    enableButtons();
+}
+
+void AbsenceEditForm::listDoubleClicked(const std::string& name)
+{
+    if (name == "Boards" && selectedBoard() >= 0)
+        boardAction("ModifyBoardBtn");
+    enableButtons();
+}
+
+// ------------------------------------------------------------------- boards
+
+void AbsenceEditForm::updateBoards(Absence* ab, int idx)
+{
+    if (!comp || !comp->isAbsIndividualsTournament())
+        return;
+    ControlState& list = controls["Boards"];
+    const Player* team = round->group().player(selectedPlayer());
+    list.columns = { "Index", team ? team->displayName() : PlayerDefaultText, "Result" };
+    list.rows.clear();
+    if (ab)
+        for (const auto& bd : ab->boards)
+            list.rows.push_back({ std::to_string(bd->index + 1), bd->playerName("-"), bd->absResultText() });
+    list.index = idx >= 0 && idx < int(list.rows.size()) ? idx : -1;
+    setResult();
+}
+
+void AbsenceEditForm::tabShown(const std::string& tab)
+{
+    currentTab = tab;
+    if (tab != "BoardsTab")
+        return;
+    if (!actAbs && controls.enabled("AddBoardBtn")) {
+        store();
+        refresh(actIdx);
+    }
+    updateBoards(actAbs, selectedBoard());
+    focus();
+}
+
+void AbsenceEditForm::storeForBoards()
+{
+    store();
+    refresh(actIdx);
+    const bool unlocked = allowEdits;
+    fill(actAbs, actIdx);
+    allowEdits = unlocked;
+}
+
+void AbsenceEditForm::boardAction(const std::string& name)
+{
+    if (!controls.has(name) || !controls.enabled(name))
+        return;
+    const int sel = selectedBoard();
+    if (name == "AddBoardBtn") {
+        storeForBoards();
+        const int ret = editBoard ? editBoard(*actAbs, nullptr, nrBoards()) : -1;
+        if (ret >= 0)
+            updateBoards(actAbs, ret);
+    } else if (name == "ModifyBoardBtn") {
+        storeForBoards();
+        if (sel >= 0 && sel < nrBoards()) {
+            const int ret = editBoard ? editBoard(*actAbs, actAbs->boards[size_t(sel)].get(), sel) : -1;
+            updateBoards(actAbs, ret >= 0 ? ret : sel);
+        }
+    } else if (name == "RemoveBoardBtn") {
+        actAbs->remBoard(sel);
+        comp->changed = true;
+        updateBoards(actAbs, std::min(sel, nrBoards() - 1));
+    } else if (name == "FillBoardsBtn" || name == "assignIndividualsBtn") {
+        storeForBoards();
+        if (name == "FillBoardsBtn")
+            actAbs->fillBoards();
+        else
+            actAbs->assignIndividuals();
+        comp->changed = true;
+        updateBoards(actAbs, nrBoards() - 1);
+    } else if (name == "MvUpBoardBtn" || name == "MvDnBoardBtn") {
+        const int to = name == "MvUpBoardBtn" ? sel - 1 : sel + 1;
+        actAbs->swapBoards(sel, to);
+        updateBoards(actAbs, to);
+    }
+}
+
+int AbsenceEditForm::boardKeyScore(const DialogKey& key)
+{
+    if (key.kind == DialogKey::Space)
+        return BSC_NONE;
+    if (key.kind != DialogKey::Character)
+        return -1;
+    switch (key.ch) {
+    case U'.':
+    case U'?':
+    case U'N':
+    case U'n':
+        return BSC_NONE;
+    case U'1':
+        return BSC_WIN;
+    case U'/':
+    case U'3':
+        return BSC_DRAW;
+    case U'0':
+    case U'2':
+        return BSC_LOSS;
+    case U'+':
+        return BSC_FORF_WIN;
+    case U'-':
+    case U'_':
+        return BSC_FORF_LOSS;
+    case U'A':
+    case U'a':
+        return BSC_ADJOURNED;
+    default:
+        return -1;
+    }
+}
+
+bool AbsenceEditForm::listKey(const std::string& name, const DialogKey& key)
+{
+    const int score = boardKeyScore(key);
+    int sel = selectedBoard();
+    if (name != "Boards" || score < 0 || sel < 0)
+        return false;
+    actAbs->boards[size_t(sel)]->reason = score;
+    comp->changed = true;
+    if (theSettings->autoMoveDown && sel + 1 < nrBoards())
+        ++sel;
+    updateBoards(actAbs, sel);
+    return true;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "dialogs/recorddialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class AbsBoard;
+class Absence;
+class Competition;
+class Plround;
+
+// The absence dialog: one absence of a round (a bye, an absence, a special
+// absence, an external game, a free score or a recorded result) and, where
+// absences record team members, the boards of a team's absence.
+//
+// Controls (names as the window makes them): Number (read-only), Pool,
+// Subround, PlayerSelect (the group's participants by sort name in name
+// order: entry i is player namerank[i]), ReasonSelect (the reasons in
+// reasonList), ExtOpponent, ExtColor, ExtResult, FreeScore, MinorFor,
+// MinorAgainst, PlayerAlt, RatedAbsence, AutoMinor, Boards (list view:
+// "Index", member, "Result"), AbsenceMemo; buttons OkBtn, CancelBtn, PrevBtn,
+// NextBtn, RemBtn, AddBtn, EditBtn and the board tool bar AddBoardBtn,
+// ModifyBoardBtn, RemoveBoardBtn, FillBoardsBtn, assignIndividualsBtn,
+// MvUpBoardBtn, MvDnBoardBtn. The tabs GeneralTab, DetailsTab, BoardsTab and
+// MemoTab are states without a widget of their own: the window shows and
+// hides its tab pages by their visible flag and reports the tab shown
+// (tabShown).
+//
+// The absence becomes part of the round on its first store; the boards of a
+// stored absence change at once (board keys, the tool bar, a new player
+// clearing the members), and Cancel does not undo them.
+class AbsenceEditForm : public RecordDialogForm
+{
+public:
+    AbsenceEditForm();
+
+    // Fills the dialog from absence ab of round `round` of competition c;
+    // ab null: a new absence to be appended at index aidx (the round's
+    // number of absences).
+    void init(Competition& c, Plround& round, Absence* ab, int aidx);
+
+    // Opens the absence-board dialog on board idx of `absence` (board null:
+    // a new board appended at idx); answers that dialog's retIdx (-1:
+    // nothing stored).
+    std::function<int(Absence& absence, AbsBoard* board, int idx)> editBoard;
+
+    // Refills the board list from ab (null: no rows) with row idx selected
+    // (-1 none), then lets the result follow; nothing where absences record
+    // no members. The absence-board dialog calls it after each step.
+    void updateBoards(Absence* ab, int idx);
+    // Minor scores and the reason made to agree (the minors from the boards
+    // and the reason from the minors where the competition says so).
+    void setResult();
+    // The window shows tab `tab`; showing BoardsTab stores an absence not yet
+    // stored (when a board could be added) and refills the board list.
+    void tabShown(const std::string& tab);
+
+    // Header of the board list's member column while no player is chosen.
+    std::string PlayerDefaultText = "Player";
+
+    Absence* actAbs = nullptr; // null while a new absence is not yet stored
+    std::vector<int> reasonList; // the AbsenceReason of each ReasonSelect entry
+    bool canChangePairings = true;
+    bool allowEdits = false; // the arbiter unlocked a locked pairing (Edit)
+    std::string currentTab = "GeneralTab";
+
+    void onShow() override;
+    void handleButton(DialogButton b) override;
+    KeyAction formKey(const DialogKey& key, FocusKind focus) override;
+    void changed(const std::string& name) override;
+    void left(const std::string& name) override;
+    void clicked(const std::string& name) override;
+    void listDoubleClicked(const std::string& name) override;
+    bool listKey(const std::string& name, const DialogKey& key) override;
+    void enableButtons() override;
+    void focus() override;
+
+    // The AbsBoardScore a key typed in the board list sets; -1 for a key
+    // that sets none.
+    static int boardKeyScore(const DialogKey& key);
+
+protected:
+    int recordCount() const override;
+    void initAt(int idx) override;
+    bool validForm() override;
+    void store() override;
+    bool removeRecord() override;
+
+private:
+    void fill(Absence* ab, int aidx);
+    int selectedReason() const; // -1 none
+    int selectedPlayer() const; // player index, -1 none
+    bool selectReason(int reason); // false when it is not offered
+    void followMinors();
+    // The absence stored (without validation), the main list refreshed and
+    // the dialog refilled from it, for the board actions.
+    void storeForBoards();
+    void boardAction(const std::string& name);
+    int selectedBoard() const; // -1 none
+    int nrBoards() const;
+
+    Competition* comp = nullptr;
+    Plround* round = nullptr;
+};
