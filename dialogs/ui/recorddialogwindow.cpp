@@ -380,7 +380,6 @@ FocusKind RecordDialogWindow::focusKind(QWidget* w) const
 void RecordDialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    collectStates();
     form.onShow();
     showStates();
 }
