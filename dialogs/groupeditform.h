@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dialogs/recorddialog.h"
+
+class CompGroup;
+class Competition;
+
+// The group editor: name, boards per match, planned number of rounds and
+// memo of one group of a competition. It walks the competition's groups
+// (Previous, Next), appends new ones (Add) and removes them (Remove).
+//
+// Controls: GroupNumber (read-only, group number), GroupName, Boards,
+// TgtRounds, GroupMemo.
+class GroupEditForm : public RecordDialogForm
+{
+public:
+    // The most groups the dialog adds (the competition holds no more).
+    static constexpr int maxGroups = 1000;
+
+    GroupEditForm();
+
+    // Fills the dialog from group grp of c (nullptr: a new group to be
+    // appended at index gidx, the number of groups).
+    void init(Competition& c, CompGroup* grp, int gidx);
+
+    void enableButtons() override;
+    void focus() override;
+
+    CompGroup* actGroup = nullptr; // null while a new group has not been stored
+    int addspace = 0; // 1 while a new group is edited
+
+protected:
+    int recordCount() const override;
+    void initAt(int idx) override;
+    // In FIDE mode an existing group's planned rounds may not fall below the
+    // rounds it has, and a change once rounds are paired needs the user's
+    // Yes; a refused change shows the stored number again.
+    bool validForm() override;
+    void store() override;
+    bool removeRecord() override;
+
+private:
+    int typedRounds() const;
+
+    Competition* comp = nullptr;
+};

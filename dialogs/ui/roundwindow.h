@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dialogs/roundeditform.h"
+#include "dialogs/ui/recorddialogwindow.h"
+
+class QTabWidget;
+
+// The round editor's window (caption "Round"): the tabs General, Details,
+// Amsterdams (shown only under the Amsterdam system) and Memo over its form.
+// The owner calls form().init, then runModal, and refreshes its rounds list
+// at the index answered.
+class RoundWindow : public RecordDialogWindow
+{
+    Q_OBJECT
+
+public:
+    explicit RoundWindow(QWidget* parent = nullptr);
+    ~RoundWindow() override;
+
+    RoundEditForm& form()
+    {
+        return m_form;
+    }
+    QTabWidget* tabs() const
+    {
+        return m_tabs;
+    }
+
+    void showStates() override;
+
+private:
+    RoundEditForm m_form;
+    QTabWidget* m_tabs = nullptr;
+    int m_amsterdamsTab = -1;
+};
