@@ -380,7 +380,8 @@ FocusKind RecordDialogWindow::focusKind(QWidget* w) const
 void RecordDialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    collectStates();
+    // The form was filled by its init: its states, not the widgets' leftovers
+    // of the last show, are what the dialog shows.
     form.onShow();
     showStates();
 }

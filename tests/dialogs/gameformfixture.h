@@ -84,6 +84,7 @@ struct GameFormFixture : TestApp
                 Player& team = *g.players[size_t(p)];
                 Individual& m = *team.individuals[size_t(team.addIndividual())];
                 m.famName = team.famName + " " + std::to_string(i + 1);
+                m.firstName.clear();
             }
     }
 
