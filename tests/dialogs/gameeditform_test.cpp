@@ -427,6 +427,74 @@ TEST_F(GameForm, RemovingTheLastGameLeavesANewEmptyGame)
     EXPECT_EQ(refreshed, std::vector<int> { -1 });
 }
 
+TEST_F(GameForm, TheBoardToolBarChangesTheStoredMatchAtOnce)
+{
+    teamCompetition(3);
+    c.createBoards = false;
+    // Showing the Boards tab stores a new match once both teams are chosen.
+    newGame(1, 2, RES_NONE);
+    f.activeTab = "BoardsTab";
+    f.updateGameBoards();
+    ASSERT_EQ(round(0).nrgames(), 1);
+    Game& game = *round(0).games[0];
+    EXPECT_EQ(f.actGame, &game);
+
+    // The board dialog is reached through the hook: it adds a board here.
+    std::vector<std::pair<Board*, int>> opened;
+    f.editBoard = [&](Game& match, Board* board, int idx) {
+        opened.emplace_back(board, idx);
+        if (board)
+            return -1; // nothing stored
+        const int i = match.addBoard();
+        match.boards[size_t(i)]->whitenr = match.boards[size_t(i)]->blacknr = i;
+        return i;
+    };
+    const auto rows = [&] {
+        std::vector<std::string> cells;
+        for (const auto& r : f.controls.at("Boards").rows)
+            cells.push_back(r[0] + " " + r[1] + " " + r[2]);
+        return cells;
+    };
+    for (int i = 0; i < 3; ++i)
+        f.clicked("AddBoardBtn");
+    ASSERT_EQ(game.nrBoards(), 3);
+    EXPECT_EQ(opened.back(), std::make_pair(static_cast<Board*>(nullptr), 2));
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 Alpha 1 Mike 1", "2 Alpha 2 Mike 2", "3 Alpha 3 Mike 3" }));
+
+    f.clicked("MvUpBoardBtn");
+    EXPECT_EQ(f.controls.index("Boards"), 1);
+    f.clicked("MvDnWhiteBtn");
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 Alpha 1 Mike 1", "2 Alpha 2 Mike 3", "3 Alpha 3 Mike 2" }));
+
+    // Modify opens the selected board; the dialog stored nothing: the row stays.
+    f.listDoubleClicked("Boards");
+    EXPECT_EQ(opened.back(), std::make_pair(game.boards[2].get(), 2));
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+
+    f.clicked("RemoveBoardBtn");
+    EXPECT_EQ(game.nrBoards(), 2);
+    EXPECT_EQ(f.controls.index("Boards"), 1) << "the last one";
+
+    // Another white team clears the white members of the stored match.
+    c.changed = false;
+    f.controls["WhiteSelect"].index = entry(3);
+    f.changed("WhiteSelect");
+    EXPECT_TRUE(c.changed);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 - Mike 1", "2 - Mike 3" }));
+    EXPECT_EQ(f.controls.at("Boards").columns[1], "Bravo");
+
+    // Fill brings the match to the group's boards; Assign places the members.
+    f.clicked("FillBoardsBtn");
+    EXPECT_EQ(game.nrBoards(), 3);
+    EXPECT_EQ(game.whitenr, 3) << "stored before";
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+    f.clicked("assignIndividualsBtn");
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 Bravo 1 Mike 1", "2 Bravo 2 Mike 3", "3 - Mike 3" }));
+    EXPECT_EQ(refreshed, std::vector<int>(6, 0)) << "each store refreshed the main list at the match";
+}
+
 TEST(GameFormKeys, BoardListKeysEnterBoardResults)
 {
     const struct
