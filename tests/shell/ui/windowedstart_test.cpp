@@ -22,6 +22,7 @@
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
+#include "tests/xserver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,29 +254,6 @@ TEST_F(WindowedTest, LabelHintsKeepATipOfTheirOwnAndRowsFollowTheScale)
         EXPECT_EQ(uiRowHeight(), heights[step]);
     }
 }
-
-// Xvfb on a display number it chooses itself (-displayfd: no race with
-// another test's server); stopped at the end.
-class XServer
-{
-public:
-    XServer()
-    {
-        server.start("/usr/bin/Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
-        QByteArray number;
-        while (!number.contains('\n') && server.waitForReadyRead(10000))
-            number += server.readAllStandardOutput();
-        if (!number.trimmed().isEmpty())
-            name = ":" + number.trimmed().toStdString();
-    }
-    ~XServer()
-    {
-        server.terminate();
-        server.waitForFinished(5000);
-    }
-    QProcess server;
-    std::string name; // ":N"; empty when it did not start
-};
 
 TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
 {

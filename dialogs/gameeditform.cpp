@@ -1,0 +1,512 @@
+#include "dialogs/gameeditform.h"
+
+#include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "records/game.h"
+#include "records/options_event.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+
+namespace {
+
+// The change kinds the group is asked about: changing players and adding or
+// removing games, and editing a pairing while keeping it.
+constexpr int kGameFormChangePairing = 3;
+constexpr int kGameFormEditKeepPairing = 8;
+
+// Minor scores equal within 0.00001.
+int gameFormMinorCmp(double a, double b)
+{
+    return theTools.cmp(a, b, -5, false);
+}
+
+bool gameFormIn(int code, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The result that automatic results make of `code` when the minor scores
+// compare as `order` (white against black) and white's minor is whiteMinor.
+int gameFormResultOfMinors(int code, int order, double whiteMinor)
+{
+    if (order == 0) {
+        if (gameFormIn(code,
+                { RES_DRAW, RES_DRAW_PLUS_MINUS, RES_DRAW_MINUS_PLUS, RES_BOTH_LOSE, RES_FORF_DRAW,
+                    RES_FORF_BOTH_LOSE }))
+            return code;
+        if (code == RES_NONE)
+            return gameFormMinorCmp(whiteMinor, 0) > 0 ? RES_DRAW : RES_NONE;
+        return RES_DRAW;
+    }
+    if (order > 0)
+        return gameFormIn(code,
+                   { RES_WHITE_WINS, RES_WHITE_DRAWS_BLACK_LOSES, RES_FORF_WHITE_WINS,
+                       RES_FORF_WHITE_DRAWS_BLACK_LOSES })
+            ? code
+            : RES_WHITE_WINS;
+    return gameFormIn(code,
+               { RES_BLACK_WINS, RES_WHITE_LOSES_BLACK_DRAWS, RES_FORF_BLACK_WINS, RES_FORF_WHITE_LOSES_BLACK_DRAWS })
+        ? code
+        : RES_BLACK_WINS;
+}
+
+} // namespace
+
+GameEditForm::GameEditForm()
+{
+    for (const char* name : { "GameNumber", "GameTime", "GmtpList", "StartPos" })
+        controls.add(name, ControlKind::Edit);
+    for (const char* name : { "WhiteMinor", "BlackMinor", "WhiteAlt", "BlackAlt", "SubRound" })
+        controls.add(name, ControlKind::NumEdit);
+    controls.add("Pool", ControlKind::Edit);
+    for (const char* name : { "WhiteSelect", "BlackSelect", "ResultSelect", "VenueSelect" })
+        controls.add(name, ControlKind::Choice);
+    for (const char* name : { "Fixed", "RatedGame", "SubmitGame", "AutoMinor" })
+        controls.add(name, ControlKind::CheckBox);
+    for (const char* name : { "SwapColBtn", "EditBtn", "GmtpEditBtn", "AddBoardBtn", "ModifyBoardBtn", "RemoveBoardBtn",
+             "FillBoardsBtn", "assignIndividualsBtn", "MvUpBoardBtn", "MvDnBoardBtn", "MvUpWhiteBtn", "MvDnWhiteBtn",
+             "MvUpBlackBtn", "MvDnBlackBtn" })
+        controls.add(name, ControlKind::Button);
+    controls.add("PGNIdentifier", ControlKind::Label);
+    controls.add("Boards", ControlKind::List);
+    controls.add("MoveList", ControlKind::RichEdit);
+    controls.add("GameMemo", ControlKind::RichEdit);
+    controls["GameNumber"].readOnly = true;
+    controls["GmtpList"].readOnly = true;
+}
+
+void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
+{
+    comp = &c;
+    round = &rnd;
+    actGame = g;
+    actIdx = gidx;
+    const GroupBase& grp = rnd.group();
+
+    std::vector<std::string> names;
+    for (int p : grp.namerank)
+        if (const Player* pl = grp.player(p))
+            names.push_back(pl->sortName());
+    controls["WhiteSelect"].items = names;
+    controls["BlackSelect"].items = names;
+
+    resultList.clear();
+    std::vector<std::string> results;
+    for (int k = 0; k < RES_COUNT; ++k)
+        if (Game::isAvailable(c, k) || (g && g->reslt == k)) {
+            resultList.push_back(k);
+            results.push_back(resultText(k));
+        }
+    controls["ResultSelect"].items = results;
+
+    std::vector<std::string> venues;
+    for (const auto& v : c.venues)
+        venues.push_back(v->name);
+    controls["VenueSelect"].items = venues;
+    gmtpChecked.assign(size_t(c.nrGameTypes()), false);
+
+    controls.setText("GameNumber", std::to_string(gidx + 1));
+    ControlState& submit = controls["SubmitGame"];
+    if (g) {
+        controls["WhiteSelect"].index = playerEntry(g->whitenr);
+        controls["BlackSelect"].index = playerEntry(g->blacknr);
+        controls["ResultSelect"].index = -1;
+        selectResult(g->reslt);
+        controls.setText("WhiteMinor", DialogControls::numberText(g->whiteminor));
+        controls.setText("BlackMinor", DialogControls::numberText(g->blackminor));
+        controls.setText("WhiteAlt", DialogControls::numberText(g->whiteAlt));
+        controls.setText("BlackAlt", DialogControls::numberText(g->blackAlt));
+        controls.setText("Pool", theTools.inttopool(g->pool));
+        controls.setText("SubRound", std::to_string(g->subround + 1));
+        controls["Fixed"].checked = g->gametype == 0;
+        controls["VenueSelect"].index = g->venue >= 0 && g->venue < c.nrVenues() ? g->venue : -1;
+        controls.setText("GameTime", g->gametime);
+        controls["RatedGame"].checked = g->ratedGame;
+        submit.checked = g->submitGame;
+        submit.enabled = !(g->submitGame && c.fideMode);
+        controls["AutoMinor"].checked = g->autoMinor;
+        for (int i = 0; i < c.nrGameTypes(); ++i)
+            gmtpChecked[size_t(i)] = g->hasGmtp(i);
+        controls.setText("StartPos", g->startpos);
+        controls["MoveList"].items = g->movelist.controlLines();
+        controls["GameMemo"].items = g->gameMemo ? g->gameMemo->controlLines() : std::vector<std::string> {};
+    } else {
+        controls["WhiteSelect"].index = -1;
+        controls["BlackSelect"].index = -1;
+        controls["ResultSelect"].index = -1;
+        selectResult(RES_NONE);
+        for (const char* name : { "WhiteMinor", "BlackMinor", "WhiteAlt", "BlackAlt" })
+            controls.setText(name, "0");
+        controls.setText("Pool", theTools.inttopool(0));
+        controls.setText("SubRound", "1");
+        controls["Fixed"].checked = true;
+        controls["VenueSelect"].index = c.nrVenues() > 0 ? 0 : -1;
+        controls.setText("GameTime", "");
+        controls["RatedGame"].checked = true;
+        submit.checked = true;
+        submit.enabled = !c.fideMode;
+        controls["AutoMinor"].checked = true;
+        controls.setText("StartPos", "");
+        controls["MoveList"].items.clear();
+        controls["GameMemo"].items.clear();
+    }
+    showGameTypes();
+    showPGNIdentifier();
+    allowEdits = false;
+    updateBoards(g, -1);
+    enableButtons();
+}
+
+void GameEditForm::showPGNIdentifier()
+{
+    ControlState& l = controls["PGNIdentifier"];
+    if (!actGame) {
+        l.text.clear();
+        l.hint.clear();
+        l.hintShown = false;
+        return;
+    }
+    l.text = actGame->PGNIdentifierString(true);
+    l.hint = formatText(
+        txt(comp->tagIdentifier ? TXT_PGNID_HINT_TAGGED : TXT_PGNID_HINT_PLAIN), actGame->PGNIdentifierString(false));
+    l.hintShown = true;
+}
+
+int GameEditForm::playerEntry(int player) const
+{
+    const IntArray& order = round->group().namerank;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == player)
+            return int(i);
+    return -1;
+}
+
+int GameEditForm::chosenPlayer(const std::string& list) const
+{
+    const int i = controls.index(list);
+    const IntArray& order = round->group().namerank;
+    return i >= 0 && size_t(i) < order.size() ? order[size_t(i)] : -1;
+}
+
+int GameEditForm::chosenResult() const
+{
+    const int i = controls.index("ResultSelect");
+    return i >= 0 && size_t(i) < resultList.size() ? resultList[size_t(i)] : RES_NONE;
+}
+
+void GameEditForm::selectResult(int code)
+{
+    const auto it = std::find(resultList.begin(), resultList.end(), code);
+    if (it != resultList.end())
+        controls["ResultSelect"].index = int(it - resultList.begin());
+}
+
+int GameEditForm::recordCount() const
+{
+    return round ? round->nrgames() : 0;
+}
+
+void GameEditForm::initAt(int idx)
+{
+    init(*comp, *round, idx < round->nrgames() ? round->games[size_t(idx)].get() : nullptr, idx);
+}
+
+int GameEditForm::listIndex(int idx) const
+{
+    return round->listIdx(idx);
+}
+
+void GameEditForm::onShow()
+{
+    boardsTabVisible = comp && comp->isIndividualsTournament();
+    if (!boardsTabVisible && activeTab == "BoardsTab")
+        activeTab = "GeneralTab";
+    RecordDialogForm::onShow();
+}
+
+void GameEditForm::focus()
+{
+    if (activeTab == "BoardsTab") {
+        focusName = "Boards";
+        return;
+    }
+    if (activeTab != "GeneralTab")
+        return;
+    const auto chooses = [this](const char* name) { return controls.index(name) < 0 && controls.enabled(name); };
+    if (chooses("WhiteSelect"))
+        focusName = "WhiteSelect";
+    else if (chooses("BlackSelect"))
+        focusName = "BlackSelect";
+    else if (!comp->useminor || comp->isIndividualsTournament()) {
+        if (controls.index("ResultSelect") >= 0 && chosenResult() != RES_NONE)
+            focusName = controls.enabled("OkBtn") ? "OkBtn" : "CancelBtn";
+        else
+            focusName = "ResultSelect";
+    } else
+        focusName = "WhiteMinor";
+}
+
+void GameEditForm::enableButtons()
+{
+    if (!round)
+        return;
+    canChangePairings = round->canChangePairing(kGameFormChangePairing);
+    const bool mayEdit = canChangePairings || allowEdits;
+    const bool editLocked = !canChangePairings && round->canChangePairing(kGameFormEditKeepPairing);
+    controls.enable("EditBtn", editLocked);
+    controls.show("EditBtn", editLocked);
+
+    const bool ok = controls.index("WhiteSelect") >= 0 && controls.index("BlackSelect") >= 0
+        && controls.index("ResultSelect") >= 0;
+    controls.enable("OkBtn", ok);
+    controls.enable("NextBtn", ok && actIdx + 1 < round->nrgames());
+    controls.enable("PrevBtn", ok && actIdx > 0);
+    const bool add = ok && mayEdit;
+    controls.enable("AddBtn", add);
+    controls.enable("RemBtn", actGame && mayEdit);
+    controls.enable("SwapColBtn", actGame && (mayEdit || comp->pairingsyst == SYSTEM_ROBIN));
+    controls.enable("CancelBtn", true);
+    controls.enable("ResultSelect", true);
+    controls.enable("WhiteSelect", mayEdit);
+    controls.enable("BlackSelect", mayEdit);
+
+    const bool autoFromBoards = comp->isIndividualsTournament() && controls.checked("AutoMinor");
+    for (const char* name : { "WhiteMinor", "BlackMinor" }) {
+        ControlState& s = controls[name];
+        s.visible = comp->useminor;
+        s.readOnly = autoFromBoards;
+        s.tabStop = !autoFromBoards;
+    }
+    controls.show("WhiteAlt", comp->useAlt);
+    controls.show("BlackAlt", comp->useAlt);
+
+    const bool amsterdam = comp->pairingsyst == SYSTEM_AMSTERDAM;
+    controls.enable("Pool", amsterdam);
+    controls.enable("SubRound", amsterdam);
+    controls.enable("GmtpList", comp->nrGameTypes() > 0);
+    controls.enable("GmtpEditBtn", comp->nrGameTypes() > 0);
+    controls.enable("RatedGame", !isForfeitResult(chosenResult()));
+
+    const int row = selectedBoard();
+    const int nrBoards = actGame ? actGame->nrBoards() : 0;
+    for (const char* name : { "AddBoardBtn", "FillBoardsBtn", "assignIndividualsBtn" })
+        controls.enable(name, ok);
+    for (const char* name : { "ModifyBoardBtn", "RemoveBoardBtn" })
+        controls.enable(name, add && row >= 0);
+    for (const char* name : { "MvUpBoardBtn", "MvUpWhiteBtn", "MvUpBlackBtn" })
+        controls.enable(name, add && row > 0);
+    for (const char* name : { "MvDnBoardBtn", "MvDnWhiteBtn", "MvDnBlackBtn" })
+        controls.enable(name, add && actGame && row >= 0 && row + 1 < nrBoards);
+}
+
+void GameEditForm::setResult()
+{
+    if (!comp)
+        return;
+    const int code = chosenResult();
+    if (!comp->useminor) {
+        controls.setText("WhiteMinor", code == RES_WHITE_WINS || code == RES_FORF_WHITE_WINS ? "1" : "0");
+        controls.setText("BlackMinor", code == RES_BLACK_WINS || code == RES_FORF_BLACK_WINS ? "1" : "0");
+    } else if (!isUndecidedResult(code)) {
+        const bool automatic = controls.checked("AutoMinor");
+        if (automatic && comp->isIndividualsTournament()) {
+            controls.setText("WhiteMinor", DialogControls::numberText(actGame ? actGame->whiteBoardScore() : 0));
+            controls.setText("BlackMinor", DialogControls::numberText(actGame ? actGame->blackBoardScore() : 0));
+        }
+        if (automatic) {
+            const double w = controls.number("WhiteMinor", 0);
+            const double b = controls.number("BlackMinor", 0);
+            selectResult(gameFormResultOfMinors(code, gameFormMinorCmp(w, b), w));
+        }
+    }
+    enableButtons();
+}
+
+bool GameEditForm::minorsFitResult()
+{
+    if (!comp->useminor || !controls.checked("AutoMinor"))
+        return true;
+    const int order = gameFormMinorCmp(controls.number("WhiteMinor", 0), controls.number("BlackMinor", 0));
+    bool fits = true;
+    switch (chosenResult()) {
+    case RES_WHITE_WINS:
+    case RES_FORF_WHITE_WINS:
+        fits = order > 0;
+        break;
+    case RES_DRAW:
+    case RES_FORF_DRAW:
+        fits = order == 0;
+        break;
+    case RES_BLACK_WINS:
+    case RES_FORF_BLACK_WINS:
+        fits = order < 0;
+        break;
+    case RES_DRAW_PLUS_MINUS:
+        fits = order >= 0;
+        break;
+    case RES_DRAW_MINUS_PLUS:
+        fits = order <= 0;
+        break;
+    default:
+        break;
+    }
+    if (!fits)
+        DialogForm->runError(txt(TXT_MINOR_SCORES_MISMATCH));
+    return fits;
+}
+
+bool GameEditForm::acceptPresence(int player)
+{
+    if (!round->hasPlayer(player, theSettings->checkFreeGames, actGame))
+        return true;
+    const Player* pl = round->group().player(player);
+    return DialogForm->runYesNo(formatText(txt(TXT_ALREADY_PRESENT), pl ? pl->sortName() : std::string()), 1) == 1;
+}
+
+bool GameEditForm::validForm()
+{
+    if (!minorsFitResult())
+        return false;
+    if (theSettings->warnGameCount && round->isSingleAppearance())
+        for (int player : { chosenPlayer("WhiteSelect"), chosenPlayer("BlackSelect") })
+            if (!acceptPresence(player))
+                return false;
+    return Game::acceptFide(*comp, chosenResult());
+}
+
+void GameEditForm::store()
+{
+    const bool isNew = actGame == nullptr;
+    if (isNew) {
+        actIdx = round->addgame();
+        actGame = round->games[size_t(actIdx)].get();
+    }
+    Game& g = *actGame;
+    g.whitenr = chosenPlayer("WhiteSelect");
+    g.blacknr = chosenPlayer("BlackSelect");
+    // The boards of a new match are made once its teams are known: members
+    // are placed from the teams of the game.
+    if (isNew)
+        g.considerFillBoards();
+    g.reslt = chosenResult();
+    g.whiteminor = controls.number("WhiteMinor", 0);
+    g.blackminor = controls.number("BlackMinor", 0);
+    g.whiteAlt = controls.number("WhiteAlt", 0);
+    g.blackAlt = controls.number("BlackAlt", 0);
+    g.pool = theTools.pooltoint(controls.text("Pool"));
+    g.subround = int(controls.whole("SubRound", 1)) - 1;
+    g.gametype = controls.checked("Fixed") ? 0 : 1;
+    for (int i = 0; i < comp->nrGameTypes(); ++i)
+        g.setGmtp(i, gmtpChecked[size_t(i)]);
+    g.venue = controls.index("VenueSelect");
+    g.gametime = controls.text("GameTime");
+    g.ratedGame = controls.checked("RatedGame");
+    g.submitGame = controls.checked("SubmitGame");
+    g.autoMinor = controls.checked("AutoMinor");
+    if (g.GameID == 0)
+        g.GameID = comp->getNewGameID();
+    g.makeComplete();
+    g.gameMemo->takeControlLines(controls["GameMemo"].items);
+    g.startpos = controls.text("StartPos");
+    g.movelist.takeControlLines(controls["MoveList"].items);
+    comp->changed = true;
+    retIdx = actIdx;
+    showPGNIdentifier();
+}
+
+bool GameEditForm::removeRecord()
+{
+    if (theSettings->warnRemGame && DialogForm->runYesNo(txt(TXT_ASK_DELETE_GAME), 1) != 1)
+        return false;
+    round->remgame(actIdx);
+    actGame = nullptr;
+    comp->changed = true;
+    return true;
+}
+
+void GameEditForm::handleButton(DialogButton b)
+{
+    switch (b) {
+    case DialogButton::Swap:
+        if (controls.enabled("SwapColBtn") && actIdx >= 0 && actIdx < round->nrgames()) {
+            SwapColors(*round->games[size_t(actIdx)]);
+            refresh(actIdx);
+            initAt(actIdx);
+        }
+        break;
+    case DialogButton::Edit:
+        if (controls.enabled("EditBtn"))
+            allowEdits
+                = DialogForm->runYesNo(txt(TXT_CHANGE_EARLIER_PAIRING_WARNING) + "\n" + txt(TXT_ARE_YOU_SURE), 1) == 1;
+        break;
+    default:
+        RecordDialogForm::handleButton(b);
+        return;
+    }
+    enableButtons();
+}
+
+KeyAction GameEditForm::formKey(const DialogKey& key, FocusKind focus)
+{
+    if (dialogKeyAction(key, focus, keyRules) == KeyAction::Ok)
+        setResult();
+    return RecordDialogForm::formKey(key, focus);
+}
+
+void GameEditForm::changed(const std::string& name)
+{
+    if (name == "AutoMinor") {
+        setResult();
+        return;
+    }
+    if (name == "WhiteSelect" || name == "BlackSelect")
+        teamChanged(name == "WhiteSelect");
+    enableButtons();
+}
+
+void GameEditForm::left(const std::string& name)
+{
+    if (name == "ResultSelect" || name == "WhiteMinor" || name == "BlackMinor" || name == "WhiteAlt"
+        || name == "BlackAlt")
+        setResult();
+}
+
+void GameEditForm::clicked(const std::string& name)
+{
+    boardTool(name);
+    enableButtons();
+}
+
+std::vector<GameEditForm::GameTypeItem> GameEditForm::gameTypeItems() const
+{
+    std::vector<GameTypeItem> items;
+    if (!comp)
+        return items;
+    for (int i = 0; i < comp->nrGameTypes(); ++i)
+        items.push_back({ comp->gameTypes[size_t(i)]->name, i < int(gmtpChecked.size()) && gmtpChecked[size_t(i)] });
+    return items;
+}
+
+void GameEditForm::toggleGameType(int idx)
+{
+    if (idx < 0 || idx >= int(gmtpChecked.size()))
+        return;
+    gmtpChecked[size_t(idx)] = !gmtpChecked[size_t(idx)];
+    showGameTypes();
+}
+
+void GameEditForm::showGameTypes()
+{
+    std::string text;
+    for (const GameTypeItem& item : gameTypeItems())
+        if (item.checked)
+            text += (text.empty() ? "" : "+") + item.name;
+    controls.setText("GmtpList", text);
+}

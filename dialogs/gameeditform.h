@@ -1,0 +1,131 @@
+#pragma once
+
+#include "dialogs/recorddialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Board;
+class Competition;
+class Game;
+class Plround;
+
+// The game dialog's rules: one game (pairing) of a round, its players,
+// colours, result, minor and alternative scores, details, game types, moves
+// and memo, and in a team competition that records members the boards of
+// the match. The group is the round's group.
+//
+// Controls (by name): GameNumber, PGNIdentifier (label with hint),
+// WhiteSelect, BlackSelect (the group's participants in name order),
+// ResultSelect (the results of resultList), WhiteMinor, BlackMinor,
+// WhiteAlt, BlackAlt, Fixed, SwapColBtn, EditBtn on the General tab; Pool,
+// SubRound, VenueSelect, GameTime, RatedGame, SubmitGame, AutoMinor,
+// GmtpList, GmtpEditBtn on the Details tab; the board list Boards and its
+// tool bar (AddBoardBtn ... MvDnBlackBtn) on the Boards tab; StartPos and
+// MoveList on the Moves tab, GameMemo on the Memo tab.
+//
+// What changes at once: the boards of a stored match (board results typed in
+// the list, members and boards moved, boards added or removed, members
+// cleared when a team changes) and the colours swapped with Swap; Cancel
+// undoes none of it. Everything else is stored by OK, Previous, Next and Add.
+class GameEditForm : public RecordDialogForm
+{
+public:
+    GameEditForm();
+
+    // Fills the dialog from game g of round `round` (nullptr: a new game to
+    // be appended, gidx then the round's number of games). Resets allowEdits.
+    void init(Competition& c, Plround& round, Game* g, int gidx);
+
+    Game* actGame = nullptr; // the game edited; nullptr while a new game is not stored
+    std::vector<int> resultList; // the ResultCode of each entry of ResultSelect
+    bool canChangePairings = true; // the round's pairing may be changed
+    bool allowEdits = false; // Edit unlocked a locked pairing for this game
+    // Captions of the board list's team columns while no team is chosen.
+    std::string HomeDefaultText = "Home";
+    std::string AwayDefaultText = "Away";
+    // The tab shown ("GeneralTab", "DetailsTab", "BoardsTab", "MovesTab",
+    // "MemoTab"), kept by the window; and whether the Boards tab is offered
+    // (a team competition that records members).
+    std::string activeTab = "GeneralTab";
+    bool boardsTabVisible = false;
+
+    // Opens the board dialog on board idx of the match (board nullptr: a new
+    // board appended at idx); answers the index of the board it stored last,
+    // -1 when it stored none. Set by the owner of both windows.
+    std::function<int(Game& match, Board* board, int idx)> editBoard;
+
+    // Refills the board list from match gm (nullptr: no rows) with row idx
+    // selected when it is a row (else none), then runs setResult so that
+    // automatic minor scores follow the boards. Also the board dialog's
+    // refresh of this list.
+    void updateBoards(Game* gm, int idx);
+    // The Boards tab is shown: a new game is stored first when Add is
+    // enabled; then the list is refilled.
+    void updateGameBoards();
+    // The minor scores follow the result, or (automatic results) the result
+    // follows the minor scores; then the enabled controls are recomputed.
+    void setResult();
+
+    // Exchanges the colours of gm and of each of its boards. Where a result
+    // changes with the colours, "Also swap the result?" is asked once, by the
+    // game or by the first board whose result changes, and the answer holds
+    // for every later board. Marks the competition changed; refreshes nothing.
+    static void SwapColors(Game& gm);
+
+    // The game types of the competition for the pop-up menu, in list order,
+    // checked as the dialog holds them; a toggle flips one and rewrites the
+    // GmtpList text (the checked names joined by "+").
+    struct GameTypeItem
+    {
+        std::string name;
+        bool checked = false;
+    };
+    std::vector<GameTypeItem> gameTypeItems() const;
+    void toggleGameType(int idx);
+
+    void onShow() override;
+    void handleButton(DialogButton b) override;
+    KeyAction formKey(const DialogKey& key, FocusKind focus) override;
+    void changed(const std::string& name) override;
+    void left(const std::string& name) override;
+    void clicked(const std::string& name) override;
+    void listDoubleClicked(const std::string& name) override;
+    // Result keys typed in the board list set the selected board's result.
+    bool listKey(const std::string& name, const DialogKey& key) override;
+    void enableButtons() override;
+    void focus() override;
+
+    // The BoardResultCode a key of the board list enters; -1 for other keys.
+    static int boardResultKey(const DialogKey& key);
+
+protected:
+    int recordCount() const override;
+    void initAt(int idx) override;
+    bool validForm() override;
+    void store() override;
+    bool removeRecord() override;
+    int listIndex(int idx) const override;
+
+private:
+    int chosenResult() const; // the ResultCode of the chosen entry, 0 for none
+    void selectResult(int code); // chooses the entry of code when offered
+    int chosenPlayer(const std::string& list) const; // player index, -1 none
+    int playerEntry(int player) const; // the list entry of a player, -1 none
+    void showPGNIdentifier();
+    void showGameTypes(); // the GmtpList text from the checked game types
+    bool minorsFitResult();
+    bool acceptPresence(int player);
+    void teamChanged(bool white);
+    // The board tool bar.
+    void boardTool(const std::string& name);
+    void storeAndRefill(); // store, refresh the main list, refill from the stored game
+    void moveBoard(int delta);
+    void moveMember(bool white, int delta);
+    int selectedBoard() const; // the selected row, -1 none
+
+    Competition* comp = nullptr;
+    Plround* round = nullptr;
+    std::vector<bool> gmtpChecked; // one per game type of the competition
+};

@@ -1,0 +1,193 @@
+// The boards of a team match in the game dialog: the board list, its tool
+// bar and result keys, and the colour swap of a match with its boards.
+
+#include "competition/competition.h"
+#include "dialogs/gameeditform.h"
+#include "foundation/settings.h"
+#include "records/board.h"
+#include "records/game.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <utility>
+
+void GameEditForm::SwapColors(Game& gm)
+{
+    bool withResult = true;
+    bool asked = gm.swapcolors(withResult, true);
+    for (const auto& b : gm.boards)
+        if (b->swapcolors(withResult, !asked))
+            asked = true;
+    gm.comp().changed = true;
+}
+
+int GameEditForm::selectedBoard() const
+{
+    const int row = controls.index("Boards");
+    return actGame && row >= 0 && row < actGame->nrBoards() ? row : -1;
+}
+
+void GameEditForm::updateBoards(Game* gm, int idx)
+{
+    if (!comp || !comp->isIndividualsTournament())
+        return;
+    ControlState& list = controls["Boards"];
+    const auto teamName = [this](const char* select, const std::string& dflt) {
+        const ControlState& s = controls.at(select);
+        return s.index >= 0 && s.index < int(s.items.size()) ? s.items[size_t(s.index)] : dflt;
+    };
+    list.columns
+        = { "Index", teamName("WhiteSelect", HomeDefaultText), teamName("BlackSelect", AwayDefaultText), "Result" };
+    list.rows.clear();
+    if (gm)
+        for (const auto& b : gm->boards)
+            list.rows.push_back(
+                { std::to_string(b->index + 1), b->whiteName("-"), b->blackName("-"), b->resultText() });
+    list.index = idx >= 0 && idx < int(list.rows.size()) ? idx : -1;
+    setResult();
+}
+
+void GameEditForm::updateGameBoards()
+{
+    if (!actGame && controls.enabled("AddBtn"))
+        store();
+    updateBoards(actGame, controls.index("Boards"));
+}
+
+void GameEditForm::teamChanged(bool white)
+{
+    const int team = chosenPlayer(white ? "WhiteSelect" : "BlackSelect");
+    if (!actGame || team == (white ? actGame->whitenr : actGame->blacknr) || actGame->boards.empty())
+        return;
+    for (const auto& b : actGame->boards)
+        (white ? b->whitenr : b->blacknr) = -1;
+    comp->changed = true;
+    updateBoards(actGame, controls.index("Boards"));
+}
+
+void GameEditForm::storeAndRefill()
+{
+    store();
+    refresh(actIdx);
+    initAt(actIdx);
+}
+
+void GameEditForm::moveBoard(int delta)
+{
+    const int row = selectedBoard();
+    actGame->swapBoards(row, row + delta);
+    updateBoards(actGame, row + delta);
+}
+
+void GameEditForm::moveMember(bool white, int delta)
+{
+    const int row = selectedBoard();
+    Board& a = *actGame->boards[size_t(row)];
+    Board& b = *actGame->boards[size_t(row + delta)];
+    if (white)
+        std::swap(a.whitenr, b.whitenr);
+    else
+        std::swap(a.blacknr, b.blacknr);
+    comp->changed = true;
+    updateBoards(actGame, row + delta);
+}
+
+void GameEditForm::boardTool(const std::string& name)
+{
+    if (!controls.has(name) || !controls.enabled(name))
+        return;
+    if (name == "AddBoardBtn") {
+        storeAndRefill();
+        const int r = editBoard ? editBoard(*actGame, nullptr, actGame->nrBoards()) : -1;
+        if (r >= 0)
+            updateBoards(actGame, r);
+    } else if (name == "ModifyBoardBtn") {
+        const int row = selectedBoard();
+        store();
+        refresh(actIdx);
+        if (row >= 0) {
+            const int r = editBoard ? editBoard(*actGame, actGame->boards[size_t(row)].get(), row) : -1;
+            updateBoards(actGame, r >= 0 ? r : row);
+        }
+    } else if (name == "RemoveBoardBtn") {
+        const int row = selectedBoard();
+        actGame->remBoard(row);
+        comp->changed = true;
+        updateBoards(actGame, std::min(row, actGame->nrBoards() - 1));
+    } else if (name == "FillBoardsBtn" || name == "assignIndividualsBtn") {
+        storeAndRefill();
+        if (name == "FillBoardsBtn")
+            actGame->fillBoards();
+        else
+            actGame->assignIndividuals();
+        comp->changed = true;
+        updateBoards(actGame, actGame->nrBoards() - 1);
+    } else if (name == "MvUpBoardBtn" || name == "MvDnBoardBtn") {
+        moveBoard(name == "MvUpBoardBtn" ? -1 : 1);
+    } else if (name == "MvUpWhiteBtn" || name == "MvDnWhiteBtn") {
+        moveMember(true, name == "MvUpWhiteBtn" ? -1 : 1);
+    } else if (name == "MvUpBlackBtn" || name == "MvDnBlackBtn") {
+        moveMember(false, name == "MvUpBlackBtn" ? -1 : 1);
+    }
+}
+
+void GameEditForm::listDoubleClicked(const std::string& name)
+{
+    if (name == "Boards" && selectedBoard() >= 0)
+        clicked("ModifyBoardBtn");
+}
+
+int GameEditForm::boardResultKey(const DialogKey& key)
+{
+    if (key.kind != DialogKey::Character && key.kind != DialogKey::Space)
+        return -1;
+    switch (key.ch) {
+    case U' ':
+    case U'.':
+    case U'?':
+    case U'N':
+    case U'n':
+        return BRES_NONE;
+    case U'1':
+    case U'W':
+    case U'w':
+        return BRES_WHITE_WINS;
+    case U'/':
+    case U'3':
+    case U'D':
+    case U'd':
+        return BRES_DRAW;
+    case U'0':
+    case U'2':
+    case U'B':
+    case U'b':
+        return BRES_BLACK_WINS;
+    case U'+':
+        return BRES_FORF_WHITE_WINS;
+    case U'=':
+        return BRES_FORF_DRAW;
+    case U'-':
+        return BRES_FORF_BLACK_WINS;
+    case U'_':
+        return BRES_FORF_BOTH_LOSE;
+    case U'A':
+    case U'a':
+        return BRES_ADJOURNED;
+    default:
+        return -1;
+    }
+}
+
+bool GameEditForm::listKey(const std::string& name, const DialogKey& key)
+{
+    const int code = boardResultKey(key);
+    const int row = selectedBoard();
+    if (name != "Boards" || code < 0 || row < 0)
+        return false;
+    actGame->boards[size_t(row)]->reslt = code;
+    comp->changed = true;
+    const bool down = theSettings->autoMoveDown && row + 1 < actGame->nrBoards();
+    updateBoards(actGame, down ? row + 1 : row);
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "dialogs/gameeditform.h"
+#include "dialogs/ui/recorddialogwindow.h"
+
+#include <QPoint>
+#include <memory>
+
+class QMenu;
+class QTabWidget;
+
+// The game dialog ("Game"): the window of a GameEditForm, which it owns.
+// Tabs General, Details, Boards (shown only in a team competition that
+// records members), Moves and Memo. The game types are toggled in a pop-up
+// menu of checkable items (GmtpEditList) opened from GmtpList or GmtpEditBtn
+// and opened again at the same point after each toggle, so that several
+// types are set in a row.
+class GameWindow : public RecordDialogWindow
+{
+    Q_OBJECT
+
+public:
+    explicit GameWindow(QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    GameEditForm& form()
+    {
+        return *gameForm;
+    }
+    QTabWidget* tabs() const
+    {
+        return m_tabs;
+    }
+    QMenu* gameTypeMenu() const
+    {
+        return m_gmtpMenu;
+    }
+    // Where the game-type menu pops up: the mouse position raised by 19
+    // pixels per game type of the competition.
+    QPoint popupPoint;
+    // Pops the game-type menu up for a click at mouse (global position).
+    void popupGameTypes(const QPoint& mouse);
+
+    void showStates() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The form is made first, so that the base gets a form that exists.
+    GameWindow(std::unique_ptr<GameEditForm> f, QWidget* parent);
+    QWidget* generalTab();
+    QWidget* detailsTab();
+    QWidget* boardsTab();
+    QWidget* movesTab();
+    QWidget* memoTab();
+    void fillGameTypeMenu();
+    void tabChanged(int index);
+
+    std::unique_ptr<GameEditForm> gameForm;
+    QTabWidget* m_tabs = nullptr;
+    QMenu* m_gmtpMenu = nullptr;
+    QPoint m_pressPoint; // global position of the last press on GmtpEditBtn
+    bool m_pressed = false;
+    bool m_syncingTabs = false;
+};

@@ -1,0 +1,516 @@
+#include "dialogs/gameeditform.h"
+#include "foundation/dialogform.h"
+#include "foundation/settings.h"
+#include "records/options_event.h"
+#include "records/resultcodes.h"
+#include "tests/dialogs/gameformfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace gameeditform_test {
+
+struct GameFormWorld : GameFormFixture
+{
+    GameEditForm f;
+
+    void choose(const std::string& list, int idx)
+    {
+        f.controls[list].index = idx;
+        f.changed(list);
+    }
+    void chooseResult(int code)
+    {
+        for (size_t i = 0; i < f.resultList.size(); ++i)
+            if (f.resultList[i] == code)
+                choose("ResultSelect", int(i));
+    }
+    int shownResult() const
+    {
+        const int i = f.controls.index("ResultSelect");
+        return i < 0 ? -1 : f.resultList[size_t(i)];
+    }
+    // A new game of round 0 between players w and b with result res.
+    void newGame(int w, int b, int res)
+    {
+        open(f, 0, round(0).nrgames());
+        choose("WhiteSelect", entry(w));
+        choose("BlackSelect", entry(b));
+        chooseResult(res);
+    }
+    void minors(const std::string& w, const std::string& b)
+    {
+        f.controls.setText("WhiteMinor", w);
+        f.controls.setText("BlackMinor", b);
+        f.left("BlackMinor");
+    }
+};
+
+struct GameForm : ::testing::Test, GameFormWorld
+{
+};
+
+TEST_F(GameForm, TheResultsOfferedInAndOutOfFideModeAndAStoredResultThatFideRefuses)
+{
+    const std::vector<int> fide = { 0, 1, 2, 3, 7, 8, 9, 11, 12, 15 };
+    open(f, 0, 0);
+    EXPECT_EQ(f.resultList.size(), size_t(RES_COUNT));
+
+    c.fideMode = true;
+    open(f, 0, 0);
+    EXPECT_EQ(f.resultList, fide);
+    EXPECT_EQ(f.controls.at("ResultSelect").items[4], "½-0");
+
+    // A game whose stored "0-0" FIDE mode no longer allows shows it, but OK
+    // refuses it and stores nothing.
+    Game& game = generate::addGame(round(0), 1, 2, RES_BOTH_LOSE);
+    game.gametype = 0;
+    open(f, 0, 0);
+    std::vector<int> withOwn = fide;
+    withOwn.insert(withOwn.begin() + 4, RES_BOTH_LOSE);
+    EXPECT_EQ(f.resultList, withOwn);
+    EXPECT_EQ(shownResult(), RES_BOTH_LOSE);
+    chooseResult(RES_BOTH_LOSE);
+    c.changed = false;
+    f.handleButton(DialogButton::Ok);
+    EXPECT_EQ(DialogForm->lastMessage, "Result 0-0 not allowed in FIDE mode");
+    EXPECT_EQ(f.modalResult, ModalResult::None);
+    EXPECT_EQ(f.retIdx, -1);
+    EXPECT_FALSE(c.changed);
+    chooseResult(RES_DRAW);
+    f.handleButton(DialogButton::Ok);
+    EXPECT_EQ(f.modalResult, ModalResult::Ok);
+    EXPECT_EQ(game.reslt, RES_DRAW);
+}
+
+TEST_F(GameForm, UnderAutomaticResultsTheResultFollowsTheMinorsWithinTheTolerance)
+{
+    c.useminor = true;
+    struct Case
+    {
+        bool automatic;
+        int before;
+        const char* white;
+        const char* black;
+        int after;
+    };
+    const Case cases[] = {
+        { true, RES_DRAW, "2.5", "1.5", RES_WHITE_WINS },
+        { true, RES_NONE, "0", "0", RES_NONE },
+        { true, RES_NONE, "2", "2", RES_DRAW },
+        { true, RES_WHITE_WINS, "2", "2", RES_DRAW },
+        { true, RES_DRAW_MINUS_PLUS, "2", "2", RES_DRAW_MINUS_PLUS },
+        { true, RES_FORF_BOTH_LOSE, "1", "1", RES_FORF_BOTH_LOSE },
+        { true, RES_WHITE_DRAWS_BLACK_LOSES, "2", "1", RES_WHITE_DRAWS_BLACK_LOSES },
+        { true, RES_FORF_WHITE_WINS, "2", "1", RES_FORF_WHITE_WINS },
+        { true, RES_WHITE_WINS, "1", "2", RES_BLACK_WINS },
+        { true, RES_FORF_WHITE_LOSES_BLACK_DRAWS, "1", "2", RES_FORF_WHITE_LOSES_BLACK_DRAWS },
+        { true, RES_WHITE_WINS, "2", "2.000001", RES_DRAW }, // equal within 0.00001
+        { true, RES_WHITE_WINS, "2", "2.0001", RES_BLACK_WINS },
+        { true, RES_ADJOURNED, "2", "1", RES_ADJOURNED },
+        { true, RES_RESUMED, "1", "2", RES_RESUMED },
+        { false, RES_DRAW, "2.5", "1.5", RES_DRAW },
+    };
+    for (const Case& k : cases) {
+        newGame(1, 2, k.before);
+        f.controls["AutoMinor"].checked = k.automatic;
+        minors(k.white, k.black);
+        EXPECT_EQ(shownResult(), k.after) << k.before << " " << k.white << "-" << k.black;
+    }
+}
+
+TEST_F(GameForm, WithoutMinorScoresTheMinorsFollowTheResult)
+{
+    const struct
+    {
+        int result;
+        const char* white;
+        const char* black;
+    } cases[] = { { RES_FORF_BLACK_WINS, "0", "1" }, { RES_WHITE_WINS, "1", "0" }, { RES_FORF_WHITE_WINS, "1", "0" },
+        { RES_DRAW, "0", "0" } };
+    for (const auto& k : cases) {
+        newGame(1, 2, k.result);
+        minors("7", "7");
+        EXPECT_EQ(f.controls.text("WhiteMinor"), k.white) << k.result;
+        EXPECT_EQ(f.controls.text("BlackMinor"), k.black) << k.result;
+    }
+}
+
+TEST_F(GameForm, EachRefusalKeepsTheDialogOpenAndTheGameUnstored)
+{
+    // Minors that contradict the result under automatic results.
+    c.useminor = true;
+    newGame(1, 2, RES_WHITE_WINS);
+    f.controls["AutoMinor"].checked = true;
+    f.controls.setText("WhiteMinor", "1");
+    f.controls.setText("BlackMinor", "1");
+    f.handleButton(DialogButton::Ok);
+    EXPECT_EQ(DialogForm->lastMessage, "Minor scores do not match result");
+    EXPECT_EQ(round(0).nrgames(), 0);
+    f.controls.setText("BlackMinor", "0.5");
+    f.handleButton(DialogButton::Ok);
+    EXPECT_EQ(round(0).nrgames(), 1);
+
+    // A player already in the round (a fixed game): the question, default
+    // No; No keeps the dialog open.
+    c.useminor = false;
+    round(0).games[0]->gametype = 0;
+    theSettings->warnGameCount = true;
+    for (int answer : { 2, 1 }) {
+        newGame(2, 3, RES_DRAW);
+        DialogForm->setNextAnswer(answer);
+        f.handleButton(DialogButton::Ok);
+        EXPECT_EQ(DialogForm->lastMessage, "Mike already present.\nContinue?");
+        EXPECT_EQ(round(0).nrgames(), answer == 1 ? 2 : 1);
+        EXPECT_EQ(f.modalResult, answer == 1 ? ModalResult::Ok : ModalResult::None);
+    }
+    // Without the warning nothing is asked.
+    theSettings->warnGameCount = false;
+    newGame(2, 3, RES_DRAW);
+    DialogForm->lastMessage.clear();
+    f.handleButton(DialogButton::Ok);
+    EXPECT_EQ(DialogForm->lastMessage, "");
+    EXPECT_EQ(round(0).nrgames(), 3);
+}
+
+TEST_F(GameForm, SwappingColoursAsksOnceOverTheGameAndItsBoards)
+{
+    teamCompetition(2);
+    for (int answer : { 1, 2 }) {
+        Plround& r = round(0);
+        r.games.clear();
+        Game& game = teamMatch(RES_WHITE_WINS, { BRES_WHITE_WINS, BRES_DRAW });
+        game.boards[1]->whitenr = 3;
+        game.whiteminor = 2;
+        game.blackminor = 0.5;
+        DialogForm->setNextAnswer(answer);
+        DialogForm->setNextAnswer(answer); // left over when asked once
+        GameEditForm::SwapColors(game);
+        EXPECT_EQ(DialogForm->pendingAnswers(), 1u) << "asked once";
+        DialogForm->runYesNo("", 0); // the answer left over
+        EXPECT_EQ(game.whitenr, 2);
+        EXPECT_EQ(game.blacknr, 1);
+        EXPECT_EQ(game.boards[1]->whitenr, 1);
+        EXPECT_EQ(game.boards[1]->blacknr, 3);
+        const bool yes = answer == 1;
+        EXPECT_EQ(game.reslt, yes ? RES_BLACK_WINS : RES_WHITE_WINS);
+        EXPECT_EQ(game.whiteminor, yes ? 0.5 : 2);
+        EXPECT_EQ(game.boards[0]->reslt, yes ? BRES_BLACK_WINS : BRES_WHITE_WINS);
+        EXPECT_EQ(game.boards[1]->reslt, BRES_DRAW);
+        EXPECT_TRUE(c.changed);
+    }
+
+    // A game whose result reads the same both ways leaves the question to
+    // its first board whose result changes.
+    round(0).games.clear();
+    Game& drawn = teamMatch(RES_DRAW, { BRES_DRAW, BRES_WHITE_WINS, BRES_BLACK_WINS });
+    DialogForm->setNextAnswer(1);
+    GameEditForm::SwapColors(drawn);
+    EXPECT_EQ(DialogForm->lastMessage, "Also swap the result?");
+    EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
+    EXPECT_EQ(drawn.boards[1]->reslt, BRES_BLACK_WINS);
+    EXPECT_EQ(drawn.boards[2]->reslt, BRES_WHITE_WINS);
+}
+
+TEST(GameFormStates, TheEnabledControlsFollowTheState)
+{
+    struct Expect
+    {
+        const char* control;
+        bool enabled;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(GameFormWorld&)> setup;
+        std::vector<Expect> expects;
+    };
+    const auto fideEarlierRound = [](GameFormWorld& t) {
+        t.c.fideMode = true;
+        generate::addGame(t.round(1), 0, 3, RES_NONE); // round 2 started: round 1 is locked
+        generate::addGame(t.round(0), 1, 2, RES_WHITE_WINS);
+        t.open(t.f, 0, 0);
+    };
+    const auto teamRow = [](int row) {
+        return [row](GameFormWorld& t) {
+            t.teamCompetition(3);
+            t.teamMatch(RES_NONE, { BRES_NONE, BRES_NONE, BRES_NONE });
+            t.open(t.f, 0, 0);
+            t.choose("Boards", row);
+        };
+    };
+    const Case cases[] = {
+        { "a new game without players", [](GameFormWorld& t) { t.open(t.f, 0, 0); },
+            { { "OkBtn", false }, { "AddBtn", false }, { "RemBtn", false }, { "SwapColBtn", false },
+                { "CancelBtn", true }, { "ResultSelect", true }, { "WhiteSelect", true }, { "Pool", false },
+                { "SubRound", false }, { "GmtpList", false }, { "SubmitGame", true }, { "AddBoardBtn", false } } },
+        { "a stored game",
+            [](GameFormWorld& t) {
+                generate::addGame(t.round(0), 1, 2, RES_WHITE_WINS);
+                generate::addGame(t.round(0), 0, 3, RES_DRAW);
+                t.open(t.f, 0, 0);
+            },
+            { { "OkBtn", true }, { "NextBtn", true }, { "PrevBtn", false }, { "AddBtn", true }, { "RemBtn", true },
+                { "SwapColBtn", true }, { "RatedGame", true } } },
+        { "a forfeit", [](GameFormWorld& t) { t.newGame(1, 2, RES_FORF_BLACK_WINS); },
+            { { "RatedGame", false }, { "OkBtn", true } } },
+        { "FIDE mode locks an earlier Swiss round", fideEarlierRound,
+            { { "EditBtn", true }, { "WhiteSelect", false }, { "BlackSelect", false }, { "AddBtn", false },
+                { "RemBtn", false }, { "SwapColBtn", false }, { "OkBtn", true }, { "SubmitGame", false } } },
+        { "Edit answered Yes unlocks it",
+            [&](GameFormWorld& t) {
+                fideEarlierRound(t);
+                DialogForm->setNextAnswer(1);
+                t.f.handleButton(DialogButton::Edit);
+            },
+            { { "WhiteSelect", true }, { "AddBtn", true }, { "RemBtn", true }, { "SwapColBtn", true } } },
+        { "Edit answered No keeps it locked",
+            [&](GameFormWorld& t) {
+                fideEarlierRound(t);
+                DialogForm->setNextAnswer(2);
+                t.f.handleButton(DialogButton::Edit);
+            },
+            { { "WhiteSelect", false }, { "AddBtn", false } } },
+        { "the last round in FIDE mode",
+            [](GameFormWorld& t) {
+                t.c.fideMode = true;
+                generate::addGame(t.round(0), 1, 2, RES_WHITE_WINS);
+                t.open(t.f, 0, 0);
+            },
+            { { "EditBtn", false }, { "WhiteSelect", true }, { "AddBtn", true } } },
+        { "Amsterdam pools",
+            [](GameFormWorld& t) {
+                t.c.pairingsyst = SYSTEM_AMSTERDAM;
+                t.c.gameTypes.push_back(std::make_unique<GameType>(0));
+                t.open(t.f, 0, 0);
+            },
+            { { "Pool", true }, { "SubRound", true }, { "GmtpList", true }, { "GmtpEditBtn", true } } },
+        { "no board selected", teamRow(-1),
+            { { "AddBoardBtn", true }, { "FillBoardsBtn", true }, { "assignIndividualsBtn", true },
+                { "ModifyBoardBtn", false }, { "RemoveBoardBtn", false }, { "MvUpBoardBtn", false },
+                { "MvDnBoardBtn", false } } },
+        { "the first board", teamRow(0),
+            { { "ModifyBoardBtn", true }, { "RemoveBoardBtn", true }, { "MvUpBoardBtn", false },
+                { "MvUpWhiteBtn", false }, { "MvDnBoardBtn", true }, { "MvDnWhiteBtn", true },
+                { "MvDnBlackBtn", true } } },
+        { "the last board", teamRow(2),
+            { { "MvUpBoardBtn", true }, { "MvUpBlackBtn", true }, { "MvDnBoardBtn", false },
+                { "MvDnBlackBtn", false } } },
+    };
+    for (const Case& k : cases) {
+        GameFormWorld t;
+        k.setup(t);
+        for (const Expect& e : k.expects)
+            EXPECT_EQ(t.f.controls.enabled(e.control), e.enabled) << k.name << ": " << e.control;
+    }
+}
+
+TEST_F(GameForm, MinorEditsOfATeamMatchFollowItsBoardsAndTheAutomaticSwitch)
+{
+    teamCompetition(3);
+    Game& game = teamMatch(RES_NONE, { BRES_WHITE_WINS, BRES_DRAW, BRES_WHITE_WINS });
+    open(f, 0, 0);
+    EXPECT_EQ(f.controls.text("WhiteMinor"), "2.5");
+    EXPECT_EQ(f.controls.text("BlackMinor"), "0.5");
+    EXPECT_EQ(shownResult(), RES_WHITE_WINS);
+    EXPECT_TRUE(f.controls.at("WhiteMinor").readOnly);
+    EXPECT_FALSE(f.controls.at("WhiteMinor").tabStop);
+    EXPECT_TRUE(f.boardsTabVisible);
+
+    // Without automatic results the edits are the user's.
+    game.autoMinor = false;
+    open(f, 0, 0);
+    EXPECT_FALSE(f.controls.at("WhiteMinor").readOnly);
+    f.controls["AutoMinor"].checked = true;
+    f.changed("AutoMinor");
+    EXPECT_EQ(f.controls.text("WhiteMinor"), "2.5");
+    EXPECT_TRUE(f.controls.at("BlackMinor").readOnly);
+}
+
+TEST_F(GameForm, StoringANewMatchMakesItsBoardsForItsOwnTeamsAndGivesIdentifiers)
+{
+    teamCompetition(4);
+    c.createBoards = true;
+    c.assignIndividuals = true;
+    c.changed = false;
+    // Team "Bravo" (3, two members) plays white against "Mike" (2, four).
+    newGame(3, 2, RES_NONE);
+    f.handleButton(DialogButton::Ok);
+    ASSERT_EQ(round(0).nrgames(), 1);
+    const Game& game = *round(0).games[0];
+    EXPECT_EQ(f.retIdx, 0);
+    EXPECT_TRUE(c.changed);
+    EXPECT_EQ(game.whitenr, 3);
+    EXPECT_EQ(game.blacknr, 2);
+    EXPECT_NE(game.GameID, 0);
+    ASSERT_EQ(game.nrBoards(), 4);
+    std::vector<int64_t> ids { game.GameID };
+    for (int i = 0; i < 4; ++i) {
+        const Board& b = *game.boards[size_t(i)];
+        EXPECT_EQ(b.whitenr, i < 2 ? i : -1) << "board " << i;
+        EXPECT_EQ(b.blacknr, i) << "board " << i;
+        ids.push_back(b.GameID);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "identifiers differ";
+    EXPECT_NE(ids.front(), 0);
+}
+
+TEST_F(GameForm, StoringWritesEveryFieldThroughTheNameOrder)
+{
+    c.useAlt = true;
+    c.gameTypes.push_back(std::make_unique<GameType>(0));
+    c.gameTypes.push_back(std::make_unique<GameType>(1));
+    c.gameTypes[0]->name = "Blitz";
+    c.gameTypes[1]->name = "Rapid";
+    newGame(0, 1, RES_DRAW_PLUS_MINUS);
+    f.controls.setText("WhiteAlt", "1.25");
+    f.controls.setText("BlackAlt", "x");
+    f.controls.setText("Pool", "C");
+    f.controls.setText("SubRound", "3");
+    f.controls["Fixed"].checked = false;
+    f.controls.setText("GameTime", "19:30");
+    f.controls["RatedGame"].checked = false;
+    f.toggleGameType(1);
+    f.toggleGameType(0);
+    EXPECT_EQ(f.controls.text("GmtpList"), "Blitz+Rapid");
+    f.toggleGameType(0);
+    EXPECT_EQ(f.gameTypeItems()[1].checked, true);
+    f.controls["MoveList"].items = { "1. e4 e5" };
+    f.controls["GameMemo"].items = { "a note" };
+    f.handleButton(DialogButton::Ok);
+    const Game& game = *round(0).games[0];
+    EXPECT_EQ(game.whitenr, 0);
+    EXPECT_EQ(game.blacknr, 1);
+    EXPECT_EQ(game.reslt, RES_DRAW_PLUS_MINUS);
+    EXPECT_EQ(game.whiteAlt, 1.25);
+    EXPECT_EQ(game.blackAlt, 0);
+    EXPECT_EQ(game.pool, 2);
+    EXPECT_EQ(game.subround, 2);
+    EXPECT_EQ(game.gametype, 1);
+    EXPECT_EQ(game.gametime, "19:30");
+    EXPECT_FALSE(game.ratedGame);
+    EXPECT_EQ(game.gmtplist, "01");
+    EXPECT_EQ(game.movelist.controlLines(), std::vector<std::string> { "1. e4 e5" });
+    EXPECT_EQ(game.gameMemo->controlLines(), std::vector<std::string> { "a note" });
+
+    // Shown again as stored.
+    open(f, 0, 0);
+    EXPECT_EQ(f.controls.index("WhiteSelect"), entry(0));
+    EXPECT_EQ(f.controls.text("Pool"), "C");
+    EXPECT_EQ(f.controls.text("SubRound"), "3");
+    EXPECT_EQ(f.controls.text("GmtpList"), "Rapid");
+    EXPECT_EQ(f.controls.at("PGNIdentifier").text, "GameID:" + std::to_string(game.GameID));
+    EXPECT_TRUE(f.controls.at("PGNIdentifier").hintShown);
+    EXPECT_NE(f.controls.at("PGNIdentifier").hint.find(std::to_string(game.GameID)), std::string::npos);
+}
+
+TEST_F(GameForm, RemovingTheLastGameLeavesANewEmptyGame)
+{
+    generate::addGame(round(0), 1, 2, RES_WHITE_WINS);
+    open(f, 0, 0);
+    theSettings->warnRemGame = true;
+    DialogForm->setNextAnswer(2);
+    f.handleButton(DialogButton::Remove);
+    EXPECT_EQ(round(0).nrgames(), 1) << "No keeps the game";
+    DialogForm->setNextAnswer(1);
+    c.changed = false;
+    f.handleButton(DialogButton::Remove);
+    EXPECT_EQ(DialogForm->lastMessage, "Do you really want to delete this game?");
+    EXPECT_EQ(round(0).nrgames(), 0);
+    EXPECT_TRUE(c.changed);
+    EXPECT_EQ(f.actGame, nullptr);
+    EXPECT_EQ(f.actIdx, 0);
+    EXPECT_EQ(f.controls.text("GameNumber"), "1");
+    EXPECT_EQ(f.controls.index("WhiteSelect"), -1);
+    EXPECT_EQ(shownResult(), RES_NONE);
+    EXPECT_FALSE(f.controls.enabled("RemBtn"));
+    EXPECT_EQ(refreshed, std::vector<int> { -1 });
+}
+
+TEST_F(GameForm, TheBoardToolBarChangesTheStoredMatchAtOnce)
+{
+    teamCompetition(3);
+    c.createBoards = false;
+    // Showing the Boards tab stores a new match once both teams are chosen.
+    newGame(1, 2, RES_NONE);
+    f.activeTab = "BoardsTab";
+    f.updateGameBoards();
+    ASSERT_EQ(round(0).nrgames(), 1);
+    Game& game = *round(0).games[0];
+    EXPECT_EQ(f.actGame, &game);
+
+    // The board dialog is reached through the hook: it adds a board here.
+    std::vector<std::pair<Board*, int>> opened;
+    f.editBoard = [&](Game& match, Board* board, int idx) {
+        opened.emplace_back(board, idx);
+        if (board)
+            return -1; // nothing stored
+        const int i = match.addBoard();
+        match.boards[size_t(i)]->whitenr = match.boards[size_t(i)]->blacknr = i;
+        return i;
+    };
+    const auto rows = [&] {
+        std::vector<std::string> cells;
+        for (const auto& r : f.controls.at("Boards").rows)
+            cells.push_back(r[0] + " " + r[1] + " " + r[2]);
+        return cells;
+    };
+    for (int i = 0; i < 3; ++i)
+        f.clicked("AddBoardBtn");
+    ASSERT_EQ(game.nrBoards(), 3);
+    EXPECT_EQ(opened.back(), std::make_pair(static_cast<Board*>(nullptr), 2));
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 Alpha 1 Mike 1", "2 Alpha 2 Mike 2", "3 Alpha 3 Mike 3" }));
+
+    f.clicked("MvUpBoardBtn");
+    EXPECT_EQ(f.controls.index("Boards"), 1);
+    f.clicked("MvDnWhiteBtn");
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 Alpha 1 Mike 1", "2 Alpha 2 Mike 3", "3 Alpha 3 Mike 2" }));
+
+    // Modify opens the selected board; the dialog stored nothing: the row stays.
+    f.listDoubleClicked("Boards");
+    EXPECT_EQ(opened.back(), std::make_pair(game.boards[2].get(), 2));
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+
+    f.clicked("RemoveBoardBtn");
+    EXPECT_EQ(game.nrBoards(), 2);
+    EXPECT_EQ(f.controls.index("Boards"), 1) << "the last one";
+
+    // Another white team clears the white members of the stored match.
+    c.changed = false;
+    f.controls["WhiteSelect"].index = entry(3);
+    f.changed("WhiteSelect");
+    EXPECT_TRUE(c.changed);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 - Mike 1", "2 - Mike 3" }));
+    EXPECT_EQ(f.controls.at("Boards").columns[1], "Bravo");
+
+    // Fill brings the match to the group's boards; Assign places the members.
+    f.clicked("FillBoardsBtn");
+    EXPECT_EQ(game.nrBoards(), 3);
+    EXPECT_EQ(game.whitenr, 3) << "stored before";
+    EXPECT_EQ(f.controls.index("Boards"), 2);
+    f.clicked("assignIndividualsBtn");
+    EXPECT_EQ(rows(), (std::vector<std::string> { "1 Bravo 1 Mike 1", "2 Bravo 2 Mike 3", "3 - Mike 3" }));
+    EXPECT_EQ(refreshed, std::vector<int>(6, 0)) << "each store refreshed the main list at the match";
+}
+
+TEST(GameFormKeys, BoardListKeysEnterBoardResults)
+{
+    const struct
+    {
+        const char* keys;
+        int result;
+    } cases[] = { { " .?Nn", BRES_NONE }, { "1Ww", BRES_WHITE_WINS }, { "/3Dd", BRES_DRAW },
+        { "02Bb", BRES_BLACK_WINS }, { "+", BRES_FORF_WHITE_WINS }, { "=", BRES_FORF_DRAW },
+        { "-", BRES_FORF_BLACK_WINS }, { "_", BRES_FORF_BOTH_LOSE }, { "Aa", BRES_ADJOURNED }, { "xZ4!", -1 } };
+    for (const auto& k : cases)
+        for (const char* p = k.keys; *p; ++p) {
+            DialogKey key;
+            key.kind = *p == ' ' ? DialogKey::Space : DialogKey::Character;
+            key.ch = char32_t(*p);
+            EXPECT_EQ(GameEditForm::boardResultKey(key), k.result) << *p;
+        }
+}
+
+} // namespace gameeditform_test
