@@ -1,4 +1,5 @@
 #include "competition/compgroup.h"
+#include "dialogs/gameeditform.h"
 #include "foundation/settings.h"
 #include "records/absence.h"
 #include "records/board.h"
@@ -180,8 +181,8 @@ namespace {
         case 'c': {
             if (c.fideMode)
                 return KeyOutcome::Unused;
-            bool withResult = false;
-            gm.swapcolors(withResult, true);
+            // The match's boards change colours with it.
+            GameEditForm::SwapColors(gm);
             return KeyOutcome::Done;
         }
         case 'M':

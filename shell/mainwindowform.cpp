@@ -261,7 +261,8 @@ void MainWindowForm::addCoreHandlers()
         [&cmd](const ControlRow&) { cmd.copyAbsences(cmd.current().selectedRoundIndex() - 1, true, true); });
     setHandler("copyAbsencesPrevious",
         [&cmd](const ControlRow&) { cmd.copyAbsences(cmd.current().selectedRoundIndex() - 1, true, false); });
-    // The category-absence dialog is a window still to come.
+    // Without the category-absence dialog (no window) the command is not
+    // available.
     setHandler("addAbsByCat", [this, &cmd](const ControlRow& r) {
         if (cmd.hooks.categoryAbsence)
             cmd.addAbsByCat();

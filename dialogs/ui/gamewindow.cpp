@@ -218,7 +218,8 @@ void GameWindow::fillGameTypeMenu()
     m_gmtpMenu->clear();
     const auto items = gameForm->gameTypeItems();
     for (size_t i = 0; i < items.size(); ++i) {
-        QAction* a = m_gmtpMenu->addAction(QString::fromStdString(items[i].name));
+        // The names show as they are: no letter of them becomes a shortcut.
+        QAction* a = m_gmtpMenu->addAction(QString::fromStdString(items[i].name).replace(u'&', QStringLiteral("&&")));
         a->setCheckable(true);
         a->setChecked(items[i].checked);
         connect(a, &QAction::triggered, this, [this, i] {

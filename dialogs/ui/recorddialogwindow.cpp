@@ -283,8 +283,7 @@ void RecordDialogWindow::showState(const std::string& name, QWidget* w, const Co
         l->verticalScrollBar()->setValue(top);
         if (st.index >= 0 && st.index < m->rowCount()) {
             const QModelIndex at = m->index(st.index, 0);
-            l->selectionModel()->setCurrentIndex(
-                at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            l->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             l->scrollTo(at);
         }
         break;

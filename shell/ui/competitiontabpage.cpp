@@ -17,7 +17,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-
 CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placements, QWidget* parent)
     : QWidget(parent)
 {

@@ -305,8 +305,12 @@ void CompetitionTabView::controlChanged(const std::string& name)
     } else if (controls.count(name) && controls[name].kind == K::List) {
         // A selection in a list only changes which buttons apply.
     } else if (controls.count(name) && controls[name].kind == K::Button) {
-        // The buttons that open dialogs of their own.
-        if (notAvailable) {
+        // The buttons that open dialogs of their own; the tab shows what
+        // they changed.
+        store(c);
+        if (openDialog && openDialog(name))
+            showCompetition(c);
+        else if (notAvailable) {
             const TabRow* row = findTabRow(name);
             notAvailable(row ? row->label : name);
         }

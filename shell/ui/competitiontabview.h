@@ -55,6 +55,9 @@ public:
     std::function<bool()> unfinishedGamesOnly;
     // The help topic a link on the tab names.
     std::function<void(const std::string&)> helpTopic;
+    // A button that opens a dialog of its own, by the button's name: true
+    // when a dialog took it.
+    std::function<bool(const std::string& button)> openDialog;
     // A button whose dialog is still to come, by its caption.
     std::function<void(const std::string&)> notAvailable;
 

@@ -11,6 +11,7 @@
 #include "shell/popupmenus.h"
 #include "shell/rankinglists.h"
 #include "shell/ui/competitiontabview.h"
+#include "shell/ui/editorwindows.h"
 #include "shell/ui/listpages.h"
 
 #include <QAction>
@@ -67,7 +68,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // The lists read the competitions, which go before the widgets.
+    // The editors go before the commands whose hooks name them; the lists
+    // read the competitions, which go before the widgets.
+    editorWindows.reset();
     listPages->releaseAll();
 }
 
@@ -101,6 +104,11 @@ CompetitionTabView& MainWindow::competitionTab()
     return *compTab;
 }
 
+EditorWindows& MainWindow::editors()
+{
+    return *editorWindows;
+}
+
 void MainWindow::installHooks()
 {
     MainWindowHooks& h = core->hooks;
@@ -123,6 +131,11 @@ void MainWindow::installHooks()
     compTab->showUnfinishedGamesOnly = [this](bool on) { listPages->showUnfinishedGamesOnly->setChecked(on); };
     compTab->unfinishedGamesOnly = [this] { return listPages->showUnfinishedGamesOnly->isChecked(); };
     compTab->notAvailable = [this](const std::string& caption) { theForm->notAvailable(caption); };
+    // The record editors, made once: the list commands open them, and two
+    // buttons of the Competition tab.
+    editorWindows = std::make_unique<EditorWindows>(*core, this);
+    editorWindows->install();
+    compTab->openDialog = [this](const std::string& button) { return editorWindows->openTabDialog(button); };
     connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
     // Each list opens its pop-up menu where it is clicked with the right
     // button (the row under the mouse is selected first).

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CompetitionTabView;
+class EditorWindows;
 class ListPages;
 class PopupMenus;
 class MainCommands;
@@ -39,6 +40,8 @@ public:
     ListPages& lists();
     // The Competition tab.
     CompetitionTabView& competitionTab();
+    // The record editors its commands open.
+    EditorWindows& editors();
 
 public slots:
     // Shows what the form's rules decide for every control but the pop-ups.
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<MainCommands> core;
     std::unique_ptr<MainWindowForm> theForm;
     std::unique_ptr<PopupMenus> popupMenus;
+    std::unique_ptr<EditorWindows> editorWindows;
     QToolBar* toolbar = nullptr;
     QTabWidget* tabWidget = nullptr;
     ListPages* listPages = nullptr;

@@ -40,8 +40,7 @@ TEST(DialogKeys, TheSharedRulesOfEveryRecordDialog)
         DialogKeyRules rules;
         rules.enterInDropDown = c.enterInDropDown;
         rules.dropProhibited = c.dropProhibited;
-        EXPECT_EQ(dialogKeyAction(k, c.focus, rules), c.expected)
-            << "key " << int(c.kind) << " focus " << int(c.focus);
+        EXPECT_EQ(dialogKeyAction(k, c.focus, rules), c.expected) << "key " << int(c.kind) << " focus " << int(c.focus);
     }
 }
 

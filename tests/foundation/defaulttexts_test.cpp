@@ -170,8 +170,7 @@ TEST_F(DefaultTextsTest, CatalogueShape)
         else if (*e.english == '\0')
             empty.push_back(e.id);
     }
-    EXPECT_EQ(empty,
-        (std::vector<TextId> { TXT_PAIRING_CAPTION, TXT_ABOUT_LINE1, TXT_ABOUT_LINE2, TXT_ABOUT_LINE3 }));
+    EXPECT_EQ(empty, (std::vector<TextId> { TXT_PAIRING_CAPTION, TXT_ABOUT_LINE1, TXT_ABOUT_LINE2, TXT_ABOUT_LINE3 }));
     EXPECT_EQ(derived, std::vector<TextId> { TXT_REPORT_FILTER });
     EXPECT_STREQ(defaultText(TXT_XML_ERROR).name, "TXT_XML_ERROR");
     EXPECT_STREQ(defaultText(SYM_ABSREASON).name, "SYM_ABSREASON");
@@ -179,8 +178,8 @@ TEST_F(DefaultTextsTest, CatalogueShape)
 
 TEST_F(DefaultTextsTest, StartEmptyUntilALanguageFileSetsThem)
 {
-    const std::pair<TextId, int> cases[] = { { TXT_PAIRING_CAPTION, 2520 }, { TXT_ABOUT_LINE1, 3 },
-        { TXT_ABOUT_LINE2, 4 }, { TXT_ABOUT_LINE3, 5 } };
+    const std::pair<TextId, int> cases[]
+        = { { TXT_PAIRING_CAPTION, 2520 }, { TXT_ABOUT_LINE1, 3 }, { TXT_ABOUT_LINE2, 4 }, { TXT_ABOUT_LINE3, 5 } };
     for (auto [id, number] : cases) {
         EXPECT_EQ(txt(id), "");
         EXPECT_TRUE(setTextByNumber(number, "line " + std::to_string(number)));

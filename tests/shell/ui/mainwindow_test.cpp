@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -80,13 +81,23 @@ TEST_F(MainWindowTest, TheControlsAreThoseOfTheTable)
         EXPECT_TRUE(siblings.contains(a)) << "in " << row.parent;
     }
     // And no control that is not a row.
-    for (QMenu* m : window.findChildren<QMenu*>())
+    // (The dialogs the window owns have controls of their own.)
+    const auto ownWindow = [](const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (qobject_cast<const QDialog*>(w))
+                return false;
+        return true;
+    };
+    for (QMenu* m : window.findChildren<QMenu*>()) {
+        if (!ownWindow(m))
+            continue;
         for (QAction* a : m->actions())
             EXPECT_TRUE(findControl(a->objectName().toStdString())) << a->text().toStdString();
+    }
     // (The Competition tab's own buttons belong to its pages.)
     const QWidget* tabPages = window.findChild<QWidget*>("CompetitionTabPages");
     for (QPushButton* b : window.findChildren<QPushButton*>()) {
-        if (!tabPages || !tabPages->isAncestorOf(b)) {
+        if (ownWindow(b) && (!tabPages || !tabPages->isAncestorOf(b))) {
             EXPECT_TRUE(findControl(b->objectName().toStdString())) << b->objectName().toStdString();
         }
     }

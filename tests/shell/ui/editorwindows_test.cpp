@@ -1,0 +1,204 @@
+// The record editors as the main window opens them: its list commands show
+// them on the record of the list, the list follows the steps the dialog
+// takes, and the Competition tab's buttons open the board scores and the
+// other-absence names.
+
+#include "competition/compgroup.h"
+#include "dialogs/ui/boardscorewindow.h"
+#include "dialogs/ui/catabsencewindow.h"
+#include "dialogs/ui/gamewindow.h"
+#include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/otherlabelswindow.h"
+#include "foundation/category.h"
+#include "records/absence.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+#include "shell/enabling.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindowform.h"
+#include "shell/ui/competitiontabview.h"
+#include "shell/ui/editorwindows.h"
+#include "shell/ui/listpages.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/recordlistmodel.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/competition/generate.h"
+#include "tests/qtapplication.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace editorwindows_test {
+
+namespace fs = std::filesystem;
+
+struct EditorWindowsTest : CompetitionTest
+{
+    QApplication& qt = testApplication();
+    fs::path dir = fs::temp_directory_path() / ("editorwindows_" + std::to_string(::getpid()));
+    MainWindow window;
+
+    EditorWindowsTest()
+    {
+        fs::create_directories(dir);
+        Competition c;
+        generate::competition(c, 10, 2, 11);
+        c.name = "Editors";
+        const std::string fn = (dir / "editors.ovd").string();
+        EXPECT_TRUE(c.writecomp(fn, 0));
+        EXPECT_TRUE(window.commands().OpenComp2(fn, 0, 0, comp().index));
+    }
+    ~EditorWindowsTest() override
+    {
+        fs::remove_all(dir);
+    }
+    Competition& comp()
+    {
+        return window.commands().current();
+    }
+    // Runs steps once dialog d is up (it runs modally from the command that
+    // follows), then makes sure it is closed.
+    static void whileShown(QDialog& d, std::function<void()> steps)
+    {
+        QTimer::singleShot(0, &d, [&d, steps = std::move(steps)] {
+            EXPECT_TRUE(d.isVisible());
+            steps();
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                d.reject();
+            }
+        });
+    }
+    template <typename W> W* child(QWidget& parent, const char* name)
+    {
+        W* w = parent.findChild<W*>(name);
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    int selectedRow(MainList list)
+    {
+        const QModelIndex at = window.lists().list(list)->currentIndex();
+        return at.isValid() ? at.row() : -1;
+    }
+};
+
+TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
+{
+    CompGroup& g = *comp().groups.front();
+    window.commands().selectround(1);
+    Plround& r = *g.round(1);
+    window.tabs()->setCurrentIndex(TAB_GAMES);
+    window.lists()
+        .list(MainList::Games)
+        ->setCurrentIndex(window.lists().model(MainList::Games)->index(r.listIdx(0), 0));
+    comp().changed = false;
+
+    GameWindow& dialog = window.editors().gameWindow();
+    std::vector<int> rows;
+    whileShown(dialog, [&] {
+        EXPECT_EQ(child<QLineEdit>(dialog, "GameNumber")->text(), "1");
+        for (const char* step : { "NextBtn", "NextBtn", "PrevBtn" }) {
+            child<QPushButton>(dialog, step)->click();
+            rows.push_back(selectedRow(MainList::Games));
+        }
+        EXPECT_EQ(child<QLineEdit>(dialog, "GameNumber")->text(), "2");
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+    });
+    child<QPushButton>(window, "EditGameBtn")->click();
+    // Each step shows the game it stored.
+    EXPECT_EQ(rows, (std::vector<int> { r.listIdx(0), r.listIdx(1), r.listIdx(2) }));
+    // Cancel keeps what the steps stored; the list shows the game stored last.
+    EXPECT_EQ(selectedRow(MainList::Games), r.listIdx(2));
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(EditorWindowsTest, AGameAddedFromTheGamesTabIsSelectedInTheList)
+{
+    CompGroup& g = *comp().groups.front();
+    window.commands().selectround(1);
+    Plround& r = *g.round(1);
+    const int games = r.nrgames();
+    window.tabs()->setCurrentIndex(TAB_GAMES);
+    GameWindow& dialog = window.editors().gameWindow();
+    whileShown(dialog, [&] {
+        EXPECT_EQ(child<QLineEdit>(dialog, "GameNumber")->text(), QString::number(games + 1));
+        DialogForm->setNextAnswer(1); // both players already play: store anyway
+        DialogForm->setNextAnswer(1);
+        child<QComboBox>(dialog, "WhiteSelect")->setCurrentIndex(0);
+        child<QComboBox>(dialog, "BlackSelect")->setCurrentIndex(1);
+        child<QComboBox>(dialog, "ResultSelect")->setCurrentIndex(2);
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    child<QPushButton>(window, "AddGameBtn")->click();
+    ASSERT_EQ(r.nrgames(), games + 1);
+    EXPECT_EQ(selectedRow(MainList::Games), r.listIdx(games));
+    EXPECT_EQ(r.games.back()->whitenr, g.namerank[0]);
+    EXPECT_EQ(r.games.back()->blacknr, g.namerank[1]);
+}
+
+TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
+{
+    // A team competition that records its boards.
+    comp().useminor = true;
+    comp().useIndividuals = true;
+    window.tabs()->setCurrentIndex(TAB_COMPETITION);
+    window.competitionTab().showCompetition(comp());
+    comp().changed = false;
+    BoardScoreWindow& dialog = window.editors().boardScoreWindow();
+    whileShown(dialog, [&] {
+        child<QLineEdit>(dialog, "WinScore")->setText("2");
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    child<QPushButton>(window, "BoardsBtn")->click();
+    EXPECT_EQ(comp().BoardWinScore, 2);
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(EditorWindowsTest, OtherAbsenceNamesReachTheListsTexts)
+{
+    window.tabs()->setCurrentIndex(TAB_COMPETITION);
+    OtherLabelsWindow& dialog = window.editors().otherLabelsWindow();
+    whileShown(dialog, [&] {
+        child<QLineEdit>(dialog, "Other1Name")->setText("Exam");
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    child<QPushButton>(window, "ChangeOtherNamesBtn")->click();
+    EXPECT_EQ(absenceText(ABS_OTHER1), "Exam");
+}
+
+TEST_F(EditorWindowsTest, ACategoryGetsTheAbsenceChosenInTheRound)
+{
+    CompGroup& g = *comp().groups.front();
+    const int cat = comp().addCategory();
+    for (const int p : { 1, 3 })
+        g.player(p)->catList.setCat(comp().categoryOwner(), cat, true);
+    window.commands().selectround(1);
+    Plround& r = *g.round(1);
+    generate::addAbsence(r, 3, ABS_NO_MSG);
+    window.tabs()->setCurrentIndex(TAB_ABSENCES);
+    CatAbsenceWindow& dialog = window.editors().catAbsenceWindow();
+    whileShown(dialog, [&] {
+        child<QComboBox>(dialog, "CatSelect")->setCurrentIndex(cat);
+        auto* reasons = child<QComboBox>(dialog, "AbsSelect");
+        EXPECT_EQ(reasons->currentText().toStdString(), absenceText(ABS_OTHER1)) << "preselected";
+        reasons->setCurrentIndex(reasons->findText(QString::fromStdString(absenceText(ABS_FOR_CLUB))));
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    window.form().enableComponents();
+    EXPECT_TRUE(window.form().dispatch("ppAddAbsByCat"));
+    std::vector<std::pair<int, int>> absences;
+    for (const auto& ab : r.absences)
+        absences.emplace_back(ab->playernr, ab->reason);
+    EXPECT_EQ(absences, (std::vector<std::pair<int, int>> { { 1, ABS_FOR_CLUB }, { 3, ABS_FOR_CLUB } }));
+}
+
+} // namespace editorwindows_test
