@@ -5,6 +5,7 @@
 
 #include "foundation/settings.h"
 #include "records/absence.h"
+#include "records/board.h"
 #include "records/game.h"
 #include "records/player.h"
 #include "records/plround.h"
@@ -207,13 +208,24 @@ TEST_F(ListEditTest, FlagKeysToggleTypeRatingSubmissionColoursAndAutoMinor)
     cmd.modgame('M');
     EXPECT_TRUE(g.autoMinor) << "switched on outside minor competitions";
 
-    // The colours change with the result when the user says so.
+    // The colours change with the result when the user says so, the
+    // match's boards with them on the one answer.
+    for (const int res : { BRES_WHITE_WINS, BRES_DRAW }) {
+        Board& b = *g.boards[size_t(g.addBoard())];
+        b.whitenr = 0;
+        b.blacknr = 1;
+        b.reslt = res;
+    }
     dialog.setNextAnswer(1);
     cmd.modgame('c');
     EXPECT_EQ(g.whitenr, black);
     EXPECT_EQ(g.blacknr, white);
     EXPECT_EQ(g.reslt, RES_BLACK_WINS);
     EXPECT_EQ(g.blackminor, 1);
+    EXPECT_EQ(g.boards[0]->reslt, BRES_BLACK_WINS);
+    EXPECT_EQ(g.boards[1]->reslt, BRES_DRAW);
+    EXPECT_EQ(g.boards[0]->whitenr, 1);
+    EXPECT_EQ(dialog.pendingAnswers(), 0u) << "asked once";
 
     // In FIDE mode a submitted result stays submitted.
     comp().fideMode = true;
