@@ -17,10 +17,6 @@
 // unit with its neighbours.
 namespace absform {
 
-// The kinds of pairing change the dialog asks the group about.
-constexpr int CHANGE_PAIRING = 3;
-constexpr int CHANGE_EDIT_KEEP_PAIRING = 8;
-
 const char* const boardToolBar[] = { "AddBoardBtn", "ModifyBoardBtn", "RemoveBoardBtn", "FillBoardsBtn",
     "assignIndividualsBtn", "MvUpBoardBtn", "MvDnBoardBtn" };
 
@@ -63,7 +59,7 @@ void AbsenceEditForm::init(Competition& c, Plround& rd, Absence* ab, int aidx)
 {
     comp = &c;
     round = &rd;
-    allowEdits = false;
+    pairingLock.allowEdits = false;
     fill(ab, aidx);
 }
 
@@ -74,7 +70,7 @@ int AbsenceEditForm::recordCount() const
 
 void AbsenceEditForm::initAt(int idx)
 {
-    allowEdits = false;
+    pairingLock.allowEdits = false;
     fill(idx >= 0 && idx < recordCount() ? round->absences[size_t(idx)].get() : nullptr, idx);
 }
 
@@ -206,11 +202,8 @@ void AbsenceEditForm::enableButtons()
 {
     if (!comp || !round)
         return;
-    canChangePairings = round->canChangePairing(absform::CHANGE_PAIRING);
-    const bool mayEdit = !canChangePairings && round->canChangePairing(absform::CHANGE_EDIT_KEEP_PAIRING);
-    controls.enable("EditBtn", mayEdit);
-    controls.show("EditBtn", mayEdit);
-    const bool pairing = canChangePairings || allowEdits;
+    pairingLock.update(*round, controls);
+    const bool pairing = pairingLock.mayChange();
 
     const int reason = selectedReason();
     const bool ok = selectedPlayer() >= 0 && reason >= 0;
@@ -379,9 +372,7 @@ bool AbsenceEditForm::removeRecord()
 void AbsenceEditForm::handleButton(DialogButton b)
 {
     if (b == DialogButton::Edit) {
-        if (controls.enabled("EditBtn"))
-            allowEdits
-                = DialogForm->runYesNo(txt(TXT_CHANGE_EARLIER_PAIRING_WARNING) + "\n" + txt(TXT_ARE_YOU_SURE), 1) == 1;
+        pairingLock.askEdit(controls);
         enableButtons();
         return;
     }
@@ -468,9 +459,9 @@ void AbsenceEditForm::storeForBoards()
 {
     store();
     refresh(actIdx);
-    const bool unlocked = allowEdits;
+    const bool unlocked = pairingLock.allowEdits;
     fill(actAbs, actIdx);
-    allowEdits = unlocked;
+    pairingLock.allowEdits = unlocked;
 }
 
 void AbsenceEditForm::boardAction(const std::string& name)

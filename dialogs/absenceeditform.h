@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
 
 #include <functional>
@@ -62,8 +63,7 @@ public:
 
     Absence* actAbs = nullptr; // null while a new absence is not yet stored
     std::vector<int> reasonList; // the AbsenceReason of each ReasonSelect entry
-    bool canChangePairings = true;
-    bool allowEdits = false; // the arbiter unlocked a locked pairing (Edit)
+    PairingLock pairingLock; // the round's pairing lock and the Edit button
     std::string currentTab = "GeneralTab";
 
     void onShow() override;

@@ -18,8 +18,6 @@ namespace {
 
 // The change kinds the group is asked about: changing players and adding or
 // removing games, and editing a pairing while keeping it.
-constexpr int kGameFormChangePairing = 3;
-constexpr int kGameFormEditKeepPairing = 8;
 
 // Minor scores equal within 0.00001.
 int gameFormMinorCmp(double a, double b)
@@ -159,7 +157,7 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
     }
     showGameTypes();
     showPGNIdentifier();
-    allowEdits = false;
+    pairingLock.allowEdits = false;
     updateBoards(g, -1);
     enableButtons();
 }
@@ -257,11 +255,8 @@ void GameEditForm::enableButtons()
 {
     if (!round)
         return;
-    canChangePairings = round->canChangePairing(kGameFormChangePairing);
-    const bool mayEdit = canChangePairings || allowEdits;
-    const bool editLocked = !canChangePairings && round->canChangePairing(kGameFormEditKeepPairing);
-    controls.enable("EditBtn", editLocked);
-    controls.show("EditBtn", editLocked);
+    pairingLock.update(*round, controls);
+    const bool mayEdit = pairingLock.mayChange();
 
     const bool ok = controls.index("WhiteSelect") >= 0 && controls.index("BlackSelect") >= 0
         && controls.index("ResultSelect") >= 0;
@@ -442,9 +437,7 @@ void GameEditForm::handleButton(DialogButton b)
         }
         break;
     case DialogButton::Edit:
-        if (controls.enabled("EditBtn"))
-            allowEdits
-                = DialogForm->runYesNo(txt(TXT_CHANGE_EARLIER_PAIRING_WARNING) + "\n" + txt(TXT_ARE_YOU_SURE), 1) == 1;
+        pairingLock.askEdit(controls);
         break;
     default:
         RecordDialogForm::handleButton(b);

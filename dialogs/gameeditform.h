@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
 
 #include <functional>
@@ -40,8 +41,7 @@ public:
 
     Game* actGame = nullptr; // the game edited; nullptr while a new game is not stored
     std::vector<int> resultList; // the ResultCode of each entry of ResultSelect
-    bool canChangePairings = true; // the round's pairing may be changed
-    bool allowEdits = false; // Edit unlocked a locked pairing for this game
+    PairingLock pairingLock; // the round's pairing lock and the Edit button
     // Captions of the board list's team columns while no team is chosen.
     std::string HomeDefaultText = "Home";
     std::string AwayDefaultText = "Away";
