@@ -6,8 +6,12 @@
 // its own program again under the server (DISPLAY set, QT_QPA_PLATFORM xcb).
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 class XServer
 {
@@ -28,6 +32,25 @@ public:
     }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
+
+    // Runs this test program again under the server with only test `test`
+    // (its full name) and the variables given; answers the child's exit code
+    // (-1 when it did not end within a minute) with its output in `out`.
+    int runTest(const QString& test, const std::vector<std::pair<QString, QString>>& variables, std::string& out) const
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(name));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        for (const auto& [variable, value] : variables)
+            env.insert(variable, value);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), { "--gtest_filter=" + test });
+        const bool ended = child.waitForFinished(60000);
+        out = child.readAll().toStdString();
+        return ended ? child.exitCode() : -1;
+    }
 
     QProcess server;
     std::string name; // ":N"; empty when it did not start

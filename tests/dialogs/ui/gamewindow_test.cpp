@@ -238,18 +238,11 @@ TEST_F(GameWindowTest, UnderAnXServerTheBoardsOfATeamMatchAreDrawn)
     ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
     const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/gamewindow-boards.png";
     QFile::remove(shot);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(server.name));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert(kShotVariable, shot);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-        { "--gtest_filter=GameWindowTest.UnderAnXServerTheBoardsOfATeamMatchAreDrawn" });
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const std::string out = child.readAll().toStdString();
-    ASSERT_EQ(child.exitCode(), 0) << out;
+    std::string out;
+    ASSERT_EQ(
+        server.runTest("GameWindowTest.UnderAnXServerTheBoardsOfATeamMatchAreDrawn", { { kShotVariable, shot } }, out),
+        0)
+        << out;
     const QImage image(shot);
     ASSERT_FALSE(image.isNull()) << out;
     EXPECT_GE(image.width(), 400);

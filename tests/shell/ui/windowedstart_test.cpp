@@ -318,19 +318,11 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
     const std::string fn = pairedCompetitionFile("Screenshot Open");
     const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/mainwindow.png";
     QFile::remove(shot);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(server.name));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert(kShotVariable, shot);
-    env.insert("OVRANDO_TEST_COMPETITION", QString::fromStdString(fn));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-        { "--gtest_filter=WindowedTest.UnderAnXServerTheMainWindowIsDrawnWithTheCompetition" });
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const std::string out = child.readAll().toStdString();
-    ASSERT_EQ(child.exitCode(), 0) << out;
+    std::string out;
+    ASSERT_EQ(server.runTest("WindowedTest.UnderAnXServerTheMainWindowIsDrawnWithTheCompetition",
+                  { { kShotVariable, shot }, { "OVRANDO_TEST_COMPETITION", QString::fromStdString(fn) } }, out),
+        0)
+        << out;
     const QImage image(shot);
     ASSERT_FALSE(image.isNull()) << out;
     EXPECT_GE(image.width(), 1000);
