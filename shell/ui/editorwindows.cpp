@@ -114,10 +114,10 @@ bool EditorWindows::openTabDialog(const std::string& button)
 {
     Competition& c = cmd.current();
     if (button == "BoardsBtn") {
-        // New board scores change the minor scores of every match.
+        // New board scores change the minor scores of every match (the
+        // dialog marks the competition changed when a score changed).
         if (boardScores->run(c)) {
             c.fixMinorScores();
-            c.changed = true;
             cmd.refresh(1);
         }
         return true;
