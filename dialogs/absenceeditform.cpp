@@ -379,11 +379,9 @@ void AbsenceEditForm::handleButton(DialogButton b)
     RecordDialogForm::handleButton(b);
 }
 
-KeyAction AbsenceEditForm::formKey(const DialogKey& key, FocusKind focus)
+void AbsenceEditForm::beforeEnter()
 {
-    if (dialogKeyAction(key, focus, keyRules) == KeyAction::Ok)
-        setResult();
-    return RecordDialogForm::formKey(key, focus);
+    setResult();
 }
 
 void AbsenceEditForm::changed(const std::string& name)

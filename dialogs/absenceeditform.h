@@ -68,7 +68,7 @@ public:
 
     void onShow() override;
     void handleButton(DialogButton b) override;
-    KeyAction formKey(const DialogKey& key, FocusKind focus) override;
+    void beforeEnter() override;
     void changed(const std::string& name) override;
     void left(const std::string& name) override;
     void clicked(const std::string& name) override;

@@ -92,11 +92,9 @@ void BoardFormBase::setResult()
     fillMinors(among(rules.firstOne, result) ? 1 : 0, among(rules.secondOne, result) ? 1 : 0);
 }
 
-KeyAction BoardFormBase::formKey(const DialogKey& key, FocusKind focus)
+void BoardFormBase::beforeEnter()
 {
-    if (dialogKeyAction(key, focus, keyRules) == KeyAction::Ok)
-        setResult();
-    return RecordDialogForm::formKey(key, focus);
+    setResult();
 }
 
 void BoardFormBase::left(const std::string& name)

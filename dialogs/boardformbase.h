@@ -57,7 +57,7 @@ public:
     // Runs the result-and-minors rule on the dialog's controls.
     void setResult();
 
-    KeyAction formKey(const DialogKey& key, FocusKind focus) override;
+    void beforeEnter() override;
     void left(const std::string& name) override;
 
 protected:

@@ -446,11 +446,9 @@ void GameEditForm::handleButton(DialogButton b)
     enableButtons();
 }
 
-KeyAction GameEditForm::formKey(const DialogKey& key, FocusKind focus)
+void GameEditForm::beforeEnter()
 {
-    if (dialogKeyAction(key, focus, keyRules) == KeyAction::Ok)
-        setResult();
-    return RecordDialogForm::formKey(key, focus);
+    setResult();
 }
 
 void GameEditForm::changed(const std::string& name)

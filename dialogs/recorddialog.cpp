@@ -154,9 +154,10 @@ bool RecordDialogForm::listKey(const std::string&, const DialogKey&)
 KeyAction RecordDialogForm::formKey(const DialogKey& key, FocusKind focus)
 {
     const KeyAction a = dialogKeyAction(key, focus, keyRules);
-    if (a == KeyAction::Ok)
+    if (a == KeyAction::Ok) {
+        beforeEnter();
         handleButton(DialogButton::Ok);
-    else if (a == KeyAction::Cancel)
+    } else if (a == KeyAction::Cancel)
         handleButton(DialogButton::Cancel);
     return a;
 }

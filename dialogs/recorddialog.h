@@ -114,8 +114,7 @@ public:
     // A click on one of the buttons; ends with enableButtons.
     virtual void handleButton(DialogButton b);
     // A key before the controls see it (the window reports what has the focus).
-    // May run the dialog's own steps (setResult before OK ...).
-    virtual KeyAction formKey(const DialogKey& key, FocusKind focus);
+    KeyAction formKey(const DialogKey& key, FocusKind focus);
 
     // The controls' own events, by control name: a drop-down list or a
     // check box changed (OnChange, click), a control left (OnExit), a button
@@ -148,6 +147,11 @@ protected:
     // Whether the record may be removed (questions asked here); then removes it
     // and marks the competition changed.
     virtual bool removeRecord() = 0;
+    // Enter is about to act as OK: the dialog's last step on the values
+    // typed (a result made to fit the minor scores ...).
+    virtual void beforeEnter()
+    {
+    }
     // May the dialog go on with a new record after Add stored this one.
     virtual bool mayAddAnother()
     {
