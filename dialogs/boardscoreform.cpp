@@ -36,8 +36,6 @@ BoardScoreForm::BoardScoreForm()
     for (const ScoreRow& r : rows)
         controls.add(r.name, ControlKind::NumEdit);
     controls.add("ForfBoardScores", ControlKind::CheckBox).text = "Adjust forfeit scores";
-    controls.add(buttonName(DialogButton::Ok), ControlKind::Button);
-    controls.add(buttonName(DialogButton::Cancel), ControlKind::Button);
 }
 
 void BoardScoreForm::readSettings(Competition& c)
@@ -75,13 +73,15 @@ void BoardScoreForm::saveSettings(Competition& c)
     }
 }
 
-void BoardScoreForm::handleButton(DialogButton b)
+void BoardScoreForm::store()
 {
-    if (b == DialogButton::Ok && comp) {
+    if (comp)
         saveSettings(*comp);
-        modalResult = ModalResult::Ok;
-    } else if (b == DialogButton::Cancel)
-        modalResult = ModalResult::Cancel;
+}
+
+void BoardScoreForm::enableButtons()
+{
+    enableControls();
 }
 
 void BoardScoreForm::changed(const std::string& name)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dialogs/dialogcontrols.h"
 #include "dialogs/recorddialog.h"
 
 #include <string>
@@ -17,7 +16,7 @@ class Competition;
 // ForfBoardWinScore, ForfBoardDrawScore, ForfBoardLossScore (number edits)
 // and ForfBoardScores (check box). The forfeit edits are visible only while
 // ForfBoardScores is checked; the forfeit-draw edit is disabled in FIDE mode.
-class BoardScoreForm
+class BoardScoreForm : public OkCancelForm
 {
 public:
     // One number edit: its control name, label and the value stored when the
@@ -40,13 +39,12 @@ public:
     void enableControls();
     // The controls into the competition (changed when a value differs).
     void saveSettings(Competition& c);
-    // OK saves and closes with Ok; Cancel closes with Cancel.
-    void handleButton(DialogButton b);
     // A click on ForfBoardScores.
-    void changed(const std::string& name);
+    void changed(const std::string& name) override;
+    void enableButtons() override;
 
-    DialogControls controls;
-    ModalResult modalResult = ModalResult::None;
+protected:
+    void store() override; // OK: saveSettings
 
 private:
     Competition* comp = nullptr;

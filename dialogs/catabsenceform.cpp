@@ -11,9 +11,6 @@ CatAbsenceForm::CatAbsenceForm()
 {
     controls.add("CatSelect", ControlKind::Choice);
     controls.add("AbsSelect", ControlKind::Choice);
-    // Only OK and Cancel: there is no list of records to walk.
-    for (DialogButton b : { DialogButton::Previous, DialogButton::Next, DialogButton::Add, DialogButton::Remove })
-        controls.show(buttonName(b), false);
 }
 
 bool CatAbsenceForm::runForm(Competition& c, CompGroup& g, Plround& r, int& category, int& reason)
@@ -119,15 +116,6 @@ void CatAbsenceForm::focus()
     focusName = "CatSelect";
 }
 
-int CatAbsenceForm::recordCount() const
-{
-    return 0;
-}
-
-void CatAbsenceForm::initAt(int)
-{
-}
-
 bool CatAbsenceForm::validForm()
 {
     return Absence::acceptFide(*comp, reason(), round->index, group->tgtrounds);
@@ -135,9 +123,5 @@ bool CatAbsenceForm::validForm()
 
 void CatAbsenceForm::store()
 {
-}
-
-bool CatAbsenceForm::removeRecord()
-{
-    return false;
+    // The caller gives the absences: the dialog only asks.
 }

@@ -18,7 +18,7 @@ class Plround;
 // The form lives as long as its window: the category chosen last is offered
 // again (the first one on the very first show, and at most the last one),
 // the reason preselected afresh each time.
-class CatAbsenceForm : public RecordDialogForm
+class CatAbsenceForm : public OkCancelForm
 {
 public:
     CatAbsenceForm();
@@ -53,11 +53,8 @@ public:
     std::vector<int> reasonList; // the reasons in AbsSelect, in list order
 
 protected:
-    int recordCount() const override;
-    void initAt(int idx) override;
     bool validForm() override;
     void store() override;
-    bool removeRecord() override;
 
 private:
     Competition* comp = nullptr;

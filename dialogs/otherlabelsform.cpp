@@ -6,9 +6,6 @@ OtherLabelsForm::OtherLabelsForm()
 {
     for (const std::string& name : boxNames())
         controls.add(name, ControlKind::Edit);
-    // Only OK and Cancel: there is no list of records to walk.
-    for (DialogButton b : { DialogButton::Previous, DialogButton::Next, DialogButton::Add, DialogButton::Remove })
-        controls.show(buttonName(b), false);
     keyRules.dropProhibited = true;
 }
 
@@ -52,30 +49,12 @@ void OtherLabelsForm::onShow()
     RecordDialogForm::onShow();
 }
 
-void OtherLabelsForm::enableButtons()
-{
-}
-
 void OtherLabelsForm::focus()
 {
     focusName = boxNames()[0];
 }
 
-int OtherLabelsForm::recordCount() const
-{
-    return 0;
-}
-
-void OtherLabelsForm::initAt(int)
-{
-}
-
 void OtherLabelsForm::store()
 {
     saveValues();
-}
-
-bool OtherLabelsForm::removeRecord()
-{
-    return false;
 }

@@ -13,7 +13,7 @@ class Competition;
 // the caller then copies them into the text tables
 // (Competition::updateLabels). Enter acts as OK, Escape as Cancel, and the
 // characters never accepted in names are dropped.
-class OtherLabelsForm : public RecordDialogForm
+class OtherLabelsForm : public OkCancelForm
 {
 public:
     OtherLabelsForm();
@@ -27,14 +27,10 @@ public:
     void saveValues();
 
     void onShow() override; // fills the boxes again
-    void enableButtons() override;
     void focus() override;
 
 protected:
-    int recordCount() const override;
-    void initAt(int idx) override;
     void store() override; // saveValues
-    bool removeRecord() override;
 
 private:
     std::array<std::string*, 5> fields() const;

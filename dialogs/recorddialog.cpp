@@ -57,6 +57,12 @@ RecordDialogForm::RecordDialogForm()
 
 RecordDialogForm::~RecordDialogForm() = default;
 
+OkCancelForm::OkCancelForm()
+{
+    for (DialogButton b : { DialogButton::Previous, DialogButton::Next, DialogButton::Add, DialogButton::Remove })
+        controls.show(buttonName(b), false);
+}
+
 void RecordDialogForm::onShow()
 {
     retIdx = -1;

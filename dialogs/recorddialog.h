@@ -166,3 +166,31 @@ protected:
     // A button's control is enabled.
     bool buttonEnabled(DialogButton b) const;
 };
+
+// A dialog of OK and Cancel only, on the same pattern: no records to walk
+// (Previous, Next, Add and Remove are hidden); OK validates and stores.
+class OkCancelForm : public RecordDialogForm
+{
+public:
+    OkCancelForm();
+
+    void enableButtons() override
+    {
+    }
+    void focus() override
+    {
+    }
+
+protected:
+    int recordCount() const override
+    {
+        return 0;
+    }
+    void initAt(int) override
+    {
+    }
+    bool removeRecord() override
+    {
+        return false;
+    }
+};
