@@ -25,12 +25,6 @@ bool oneOf(int v, std::initializer_list<int> set)
     return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-int positionOf(const std::vector<int>& list, int v)
-{
-    auto it = std::find(list.begin(), list.end(), v);
-    return it == list.end() ? -1 : int(it - list.begin());
-}
-
 } // namespace absform
 
 AbsenceEditForm::AbsenceEditForm()
@@ -105,8 +99,8 @@ void AbsenceEditForm::fill(Absence* ab, int aidx)
     controls.setText("Number", std::to_string(aidx + 1));
 
     if (ab) {
-        players.index = absform::positionOf(g.namerank, ab->playernr);
-        reasons.index = absform::positionOf(reasonList, ab->reason);
+        players.index = theTools.index(g.namerank, ab->playernr);
+        reasons.index = theTools.index(reasonList, ab->reason);
         controls.setText("FreeScore", DialogControls::numberText(ab->freeScore));
         controls["ExtResult"].index = ab->extresult >= 0 && ab->extresult < int(TXT_TEAMRES.size()) ? ab->extresult : 0;
         controls["ExtColor"].index = ab->abscolor >= 0 && ab->abscolor < int(TXT_MEMBERCOLOR.size()) ? ab->abscolor : 0;
@@ -121,7 +115,7 @@ void AbsenceEditForm::fill(Absence* ab, int aidx)
         controls["AbsenceMemo"].items = ab->absenceMemo.controlLines();
     } else {
         players.index = -1;
-        reasons.index = absform::positionOf(reasonList, comp->defaultAbsence);
+        reasons.index = theTools.index(reasonList, comp->defaultAbsence);
         controls.setText("FreeScore", "0");
         controls["ExtResult"].index = 0;
         controls["ExtColor"].index = 0;
@@ -179,7 +173,7 @@ int AbsenceEditForm::selectedPlayer() const
 
 bool AbsenceEditForm::selectReason(int reason)
 {
-    const int i = absform::positionOf(reasonList, reason);
+    const int i = theTools.index(reasonList, reason);
     if (i >= 0)
         controls["ReasonSelect"].index = i;
     return i >= 0;

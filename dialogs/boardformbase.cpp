@@ -48,8 +48,7 @@ int BoardFormBase::chosenResult() const
 
 void BoardFormBase::selectResult(int code)
 {
-    const auto it = std::find(resultList.begin(), resultList.end(), code);
-    controls[resultName].index = it == resultList.end() ? -1 : int(it - resultList.begin());
+    controls[resultName].index = theTools.index(resultList, code);
 }
 
 void BoardFormBase::fillMembers(const std::string& name, const Player* team, int member)

@@ -1,6 +1,7 @@
 #include "dialogs/catabsenceform.h"
 
 #include "competition/competition.h"
+#include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -50,13 +51,9 @@ void CatAbsenceForm::showForm()
             reasons.items.push_back(absenceText(r));
         }
     reasons.index = -1;
-    for (int preferred : { int(ABS_OTHER1), int(ABS_WITH_MSG), int(ABS_LOSS_BYE) }) {
-        const auto it = std::find(reasonList.begin(), reasonList.end(), preferred);
-        if (it != reasonList.end()) {
-            reasons.index = int(it - reasonList.begin());
+    for (int preferred : { int(ABS_OTHER1), int(ABS_WITH_MSG), int(ABS_LOSS_BYE) })
+        if ((reasons.index = theTools.index(reasonList, preferred)) >= 0)
             break;
-        }
-    }
     enableControls();
     first = false;
 }

@@ -201,9 +201,8 @@ int GameEditForm::chosenResult() const
 
 void GameEditForm::selectResult(int code)
 {
-    const auto it = std::find(resultList.begin(), resultList.end(), code);
-    if (it != resultList.end())
-        controls["ResultSelect"].index = int(it - resultList.begin());
+    if (const int i = theTools.index(resultList, code); i >= 0)
+        controls["ResultSelect"].index = i;
 }
 
 int GameEditForm::recordCount() const
