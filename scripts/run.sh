@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the release build and runs the program
+# Sets up a fresh Debian machine, builds the release build (the tree test.sh
+# builds and checks: scripts/release.sh) and runs the program
 # from its runnable tree (build/release/bin), passing the arguments on.
 # Without arguments it runs the demonstration script (install/Script/demo.ovs)
 # in $OVRANDO_DEMO_DIR (default ~/Ovrando-demo), where the script leaves its
@@ -10,11 +11,11 @@ START_DIR=$PWD
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 source scripts/setup.sh
+source scripts/release.sh
 
-BUILD_DIR=${BUILD_DIR:-build/release}
+ovrando_release_build
+BUILD_DIR=$RELEASE_DIR
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR=$ROOT/$BUILD_DIR ;; esac
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_TESTS=OFF
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 
 if [ $# -eq 0 ]; then
     DEMO_DIR=${OVRANDO_DEMO_DIR:-$HOME/Ovrando-demo}

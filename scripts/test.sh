@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, checks the formatting (scripts/check-format.sh),
-# checks that the release build of the program (what run.sh builds, with the
-# benchmark program) compiles without warnings and starts, runs the randomized
+# checks that the release build (the very tree run.sh builds: scripts/release.sh,
+# with the benchmark program) compiles without warnings and starts, runs the randomized
 # pairing tests (CTest label `property`) in that optimized build, where they
 # play all their tournaments, then builds the test build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test, the `property` ones with a
@@ -10,14 +10,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+source scripts/release.sh
 
 scripts/check-format.sh
 
-RELEASE_DIR=${RELEASE_DIR:-build/release}
-# The release build also builds the `property` test programs (and no other).
-cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_WERROR=ON \
-    -DOVRANDO_TESTS=ON -DOVRANDO_TEST_LABELS=property -DOVRANDO_BENCH=ON -DOVRANDO_UNITY=ON
-cmake --build "$RELEASE_DIR" --parallel "$(nproc)"
+# The very tree run.sh builds (with the `property` test programs and no other).
+ovrando_release_build
 smoke=$(mktemp -d)
 trap 'rm -rf "$smoke"' EXIT
 "$RELEASE_DIR/bin/ovrando" -R "$smoke" "@!echo started" >/dev/null
