@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -24,13 +25,18 @@ class TestPeer
 public:
     // Runs `command` (the program's absolute path first) with every "{port}"
     // in its words replaced by a free port of 127.0.0.1; its output goes to
-    // `outputFile` (or nowhere). Answers the port once the server accepts on
-    // it, 0 when it did not within ten seconds (it is stopped then).
-    static int start(std::vector<std::string> command, const std::string& outputFile = "/dev/null")
+    // `outputFile` (or nowhere). `prepare`, when given, is called with the
+    // port first (to write a configuration file naming it). Answers the port
+    // once the server accepts on it, 0 when it did not within ten seconds (it
+    // is stopped then).
+    static int start(std::vector<std::string> command, const std::string& outputFile = "/dev/null",
+        const std::function<void(int port)>& prepare = {})
     {
         const int port = freePort();
         if (port == 0)
             return 0;
+        if (prepare)
+            prepare(port);
         for (std::string& word : command)
             for (size_t at = word.find("{port}"); at != std::string::npos; at = word.find("{port}"))
                 word.replace(at, 6, std::to_string(port));

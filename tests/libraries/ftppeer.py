@@ -17,5 +17,6 @@ authorizer.add_user("arbiter", "board-7", root, perm="elradfmwMT")
 handler = FTPHandler
 handler.authorizer = authorizer
 handler.permit_foreign_addresses = False
+handler.auth_failed_timeout = 0.1  # the tests fail logins on purpose
 server = FTPServer(("127.0.0.1", port), handler)
 server.serve_forever()
