@@ -3,7 +3,8 @@
 // Servers the network tests talk to, started by the test program itself on
 // 127.0.0.1: each runs in a process group of its own on a free port, is
 // waited for until it accepts connections and is stopped, with everything it
-// started, when the test program ends. A test program starts each kind of
+// started, when the test program ends (or, when the program is killed, told
+// to end by the system). A test program starts each kind of
 // peer once and shares it between its cases.
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <netinet/in.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -40,18 +42,25 @@ public:
         for (std::string& word : command)
             for (size_t at = word.find("{port}"); at != std::string::npos; at = word.find("{port}"))
                 word.replace(at, 6, std::to_string(port));
+        // Made before the fork: the child only calls what is safe there.
+        std::vector<char*> argv;
+        for (std::string& word : command)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const pid_t parent = getpid();
         const pid_t pid = fork();
         if (pid == 0) {
             setpgid(0, 0);
+            // Also a test program that is killed (at its time limit) takes its
+            // servers with it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
             const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             if (out >= 0) {
                 dup2(out, 1);
                 dup2(out, 2);
             }
-            std::vector<char*> argv;
-            for (std::string& word : command)
-                argv.push_back(word.data());
-            argv.push_back(nullptr);
             execv(argv[0], argv.data());
             _exit(127);
         }
