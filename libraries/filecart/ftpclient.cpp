@@ -208,9 +208,10 @@ void FtpClient::noteExchange(std::vector<Exchange>& exchanges, bool sent, const 
 
 std::string FtpClient::replyTo(const std::string& command) const
 {
-    for (const Exchange& e : exchanges)
-        if (e.sent == command)
-            return e.reply;
+    // The last: a login on a new connection may have sent the same before.
+    for (auto it = exchanges.rbegin(); it != exchanges.rend(); ++it)
+        if (it->sent == command)
+            return it->reply;
     return {};
 }
 
