@@ -14,6 +14,7 @@ OVRANDO_PACKAGES=(
     libxlsxwriter-dev libminizip-dev
     libexpat1-dev
     libreoffice-calc-nogui ccache
+    libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
 )
 
 missing=()

@@ -1,12 +1,14 @@
 #include "shell/runobjects.h"
 
+#include "foundation/dialogform.h"
 #include "foundation/logfile.h"
+#include "foundation/settings.h"
 #include "platform/codecmodule.h"
 #include "platform/imaging.h"
 
 #include <memory>
 
-RunObjects::RunObjects(const std::string& imageModule, const std::string& ratingFile)
+RunObjects::RunObjects(const std::string& imageModule, const std::string& ratingFile, const std::string& libDir)
 {
     // Without the codec no picture can be read, as when none is installed;
     // the log says why.
@@ -19,6 +21,11 @@ RunObjects::RunObjects(const std::string& imageModule, const std::string& rating
             return codec;
         });
     table.readRatingTableOnUse(ratingFile);
+    if (!libDir.empty()) {
+        transferBindings = std::make_unique<TransferLibs>(libDir, showPlainMessage);
+        if (transferBindings->webpull().available && theSettings)
+            transferBindings->webpull().setOpenSSLPath(theSettings->getOpenSSLPath().c_str());
+    }
 }
 
 RunObjects::~RunObjects()

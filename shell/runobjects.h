@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/transferlibs.h"
 #include "records/ratingtable.h"
 
+#include <memory>
 #include <string>
 
 // The process-wide objects of a run that live above the foundation, so that
 // AppObjects cannot hold them: the image codec, loaded from its module the
-// first time a picture is decoded or encoded, and the rating table, read from
+// first time a picture is decoded or encoded; the rating table, read from
 // its file the first time an expected score is asked for (a missing file ends
-// the program then). The program makes one, once, after AppObjects (whose
+// the program then); and the bindings of the transfer libraries, loaded from
+// the LIB folder at once (their start-up messages are plain messages; the
+// HTTP library is given the settings' OpenSSL folder). The program makes one, once, after AppObjects (whose
 // settings name the rating file); a test's fixture may make its own.
 //
 // While it lives theRatingTable is its table; dropping it puts back the table
@@ -17,8 +21,9 @@ class RunObjects
 {
 public:
     // imageModule: the codec module's file, empty for no codec; ratingFile:
-    // the rating table's file.
-    RunObjects(const std::string& imageModule, const std::string& ratingFile);
+    // the rating table's file; libDir: the absolute LIB folder of the
+    // transfer libraries, empty for a run without them.
+    RunObjects(const std::string& imageModule, const std::string& ratingFile, const std::string& libDir = {});
     ~RunObjects();
     RunObjects(const RunObjects&) = delete;
     RunObjects& operator=(const RunObjects&) = delete;
@@ -27,8 +32,14 @@ public:
     {
         return table;
     }
+    // The transfer libraries' bindings; null for a run without them.
+    TransferLibs* transfers()
+    {
+        return transferBindings.get();
+    }
 
 private:
     ratingtable table;
     UseRatingTable useTable { table };
+    std::unique_ptr<TransferLibs> transferBindings;
 };

@@ -147,7 +147,8 @@ AppOptions WindowedProgram::optionsFor(const WindowedStart& start)
 WindowedProgram::WindowedProgram(const WindowedStart& start)
     : started(start.started)
     , appObjects(optionsFor(start))
-    , runObjects(start.imageModule, start.ratingFile.empty() ? appObjects.settings().ratingdata : start.ratingFile)
+    , runObjects(start.imageModule, start.ratingFile.empty() ? appObjects.settings().ratingdata : start.ratingFile,
+          start.libDir)
 {
     applyInterfaceScale();
     QApplication::setStyle(new HintTimingStyle(settings().hintDelay, settings().hintTime));

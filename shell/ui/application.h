@@ -28,6 +28,7 @@ struct WindowedStart
     AppOptions options;
     std::string imageModule;
     std::string ratingFile; // empty: the settings' ratingdata // the image codec's module file
+    std::string libDir; // the transfer libraries' folder (absolute); empty: none
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(); // the process's start
 };
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     WindowedStart start;
     start.options.args = args;
     start.imageModule = folders::joinPath(folders::programDir(), OVRANDO_IMAGE_MODULE);
+    start.libDir = folders::joinPath(folders::programDir(), "LIB");
     start.started = processStartTime();
     // Library code ends the program only by raising ProgramAbort: the objects
     // are let go on the way here, which writes out the log.

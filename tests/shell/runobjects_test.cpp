@@ -1,8 +1,11 @@
 #include "platform/imaging.h"
+#include "platform/transferlibs.h"
 #include "shell/runobjects.h"
 #include "tests/foundation/testapp.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,24 @@ TEST_F(RunObjectsTest, TheRunsTableAndCodecGoWithIt)
         EXPECT_EQ(imaging::imageCodec(), nullptr);
     }
     EXPECT_EQ(theRatingTable, before);
+}
+
+// Given the LIB folder, the run binds the transfer libraries there for its
+// whole length; their start-up messages are plain messages.
+TEST_F(RunObjectsTest, TheRunBindsTheTransferLibraries)
+{
+    writeBytes(path("ratings.xml"), "");
+    {
+        RunObjects objects("", path("ratings.xml"), OVRANDO_LIB_DIR);
+        ASSERT_NE(objects.transfers(), nullptr);
+        EXPECT_EQ(transferLibs(), objects.transfers());
+        EXPECT_TRUE(objects.transfers()->ftp().available);
+        EXPECT_FALSE(objects.transfers()->webpull().available);
+    }
+    EXPECT_EQ(transferLibs(), nullptr);
+    EXPECT_EQ(plain, std::vector<std::string> { "HTTP client not available" });
+    RunObjects without("", path("ratings.xml"));
+    EXPECT_EQ(without.transfers(), nullptr);
 }
 
 } // namespace

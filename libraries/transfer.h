@@ -1,0 +1,133 @@
+#pragma once
+
+/*
+ * The transfer libraries: every export of the four shared libraries that the
+ * program loads from its LIB folder at run time, declared as the program's
+ * bindings (platform/transferlibs.h) call them.
+ *
+ *   libwebpull.so    HTTP and HTTPS downloads
+ *   libpostrun.so    mail over SMTP
+ *   libfilecart.so   FTP
+ *   libtunnelcart.so SFTP
+ *
+ * Contract between the program and a library:
+ * - Only these values cross: texts, 32-bit integers, one-byte booleans and
+ *   dates. No object, handle or allocation crosses, and nothing allocated on
+ *   one side is freed on the other. sftpList is the one export that calls back
+ *   into the caller (to add a name to the caller's list).
+ * - Texts are UTF-8, NUL-terminated. A text argument is read during the call
+ *   only; the library copies what it keeps. A null pointer reads as an empty
+ *   text. The caller owns every buffer it passes.
+ * - The error-text exports return the library's own storage: valid until the
+ *   library records its next failure or is unloaded; copy it at once.
+ * - Booleans: one byte, 0 false, anything else true (so also the results).
+ * - Dates: days since 1899-12-30 as a double, the time of day as the fraction.
+ * - Results: connect, close, delete, make/remove/change/go to a folder, put,
+ *   get and HTTPGetFile give 0 for success, -1 for failure; exists 1 or 0;
+ *   size the size or -1; date the date or 0; the error code always 0.
+ * - Proxy arguments, in this order: type (0 none, 1 HTTP, 2 SOCKS 4, 3 SOCKS 5;
+ *   every other code is none), host, port, user, password. Any proxy in the
+ *   environment is never used.
+ * - A library never shows anything, except HTTPGetFile and postrunMessage,
+ *   which show their failures themselves. Calls are synchronous and made one
+ *   at a time: the FTP and SFTP libraries keep one client for the process.
+ * - No library calls another.
+ */
+
+#include <stdint.h>
+
+#ifdef OVRANDO_TRANSFER_LIBRARY
+#define OVRANDO_TRANSFER_EXPORT __attribute__((visibility("default")))
+#else
+#define OVRANDO_TRANSFER_EXPORT
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef uint8_t transfer_bool;
+
+/* Webpull (libwebpull.so) */
+
+/* GETs the URL and copies at most buflen bytes of the body into buf, without a
+ * terminator; returns the body's full length in bytes, 0 on failure. */
+OVRANDO_TRANSFER_EXPORT int32_t HTTPGet(const char* url, char* buf, int32_t buflen, int32_t proxyType,
+    const char* proxyServer, int32_t proxyPort, const char* proxyLogin, const char* proxyPassword);
+/* GETs the URL into the file (created or replaced); 0 or -1. */
+OVRANDO_TRANSFER_EXPORT int32_t HTTPGetFile(const char* url, const char* filename, int32_t proxyType,
+    const char* proxyServer, int32_t proxyPort, const char* proxyLogin, const char* proxyPassword);
+/* Webpull and Postrun: the folder of the TLS libraries for later connections. */
+OVRANDO_TRANSFER_EXPORT void setOpenSSLPath(const char* path);
+
+/* Postrun (libpostrun.so) */
+
+/* Sends one message; attachments is a list of file names. True when the
+ * server took it. */
+OVRANDO_TRANSFER_EXPORT transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAuth,
+    int32_t tlsMode, const char* user, const char* password, int32_t proxyType, const char* proxyHost,
+    int32_t proxyPort, const char* proxyUser, const char* proxyPassword, const char* subject, const char* to,
+    const char* cc, const char* bcc, const char* from, const char* replyTo, const char* body, const char* attachments);
+
+/* Filecart (libfilecart.so): one FTP client for the process. Remote names are
+ * relative to the current remote folder; paths given to ftpMkdir, ftpChdir and
+ * ftpGodir are walked component by component ('/' and '\' separate). */
+
+OVRANDO_TRANSFER_EXPORT int32_t ftpGetErrorCode(void);
+OVRANDO_TRANSFER_EXPORT const char* ftpGetErrorText(void);
+OVRANDO_TRANSFER_EXPORT transfer_bool ftpGetKeepAlive(void);
+OVRANDO_TRANSFER_EXPORT void ftpSetKeepAlive(transfer_bool keepAlive);
+OVRANDO_TRANSFER_EXPORT transfer_bool ftpGetUseIPV6(void);
+OVRANDO_TRANSFER_EXPORT void ftpSetUseIPV6(transfer_bool ipv6);
+OVRANDO_TRANSFER_EXPORT transfer_bool ftpGetPassive(void);
+OVRANDO_TRANSFER_EXPORT void ftpSetPassive(transfer_bool passive);
+OVRANDO_TRANSFER_EXPORT int32_t ftpConnect(const char* host, int32_t port, const char* user, const char* password,
+    int32_t proxyType, const char* proxyHost, int32_t proxyPort, const char* proxyUser, const char* proxyPassword);
+OVRANDO_TRANSFER_EXPORT int32_t ftpClose(void);
+OVRANDO_TRANSFER_EXPORT int32_t ftpExists(const char* spec);
+OVRANDO_TRANSFER_EXPORT int32_t ftpSize(const char* name);
+OVRANDO_TRANSFER_EXPORT double ftpDate(const char* name, transfer_bool asGMT);
+OVRANDO_TRANSFER_EXPORT int32_t ftpDelete(const char* name);
+OVRANDO_TRANSFER_EXPORT int32_t ftpMkdir(const char* path);
+OVRANDO_TRANSFER_EXPORT int32_t ftpRmdir(const char* name);
+OVRANDO_TRANSFER_EXPORT int32_t ftpChdir(const char* path);
+OVRANDO_TRANSFER_EXPORT int32_t ftpGodir(const char* path);
+OVRANDO_TRANSFER_EXPORT void ftpMDelete(const char* spec);
+OVRANDO_TRANSFER_EXPORT int32_t ftpPut(const char* localFile, const char* remoteFile);
+OVRANDO_TRANSFER_EXPORT int32_t ftpGet(const char* localFile, const char* remoteFile);
+
+/* Tunnelcart (libtunnelcart.so): the same operations over SFTP, with the
+ * client made by sftpInitialize (1 success, 0 failure) and freed by
+ * sftpFinalize. */
+
+OVRANDO_TRANSFER_EXPORT int32_t sftpInitialize(void);
+OVRANDO_TRANSFER_EXPORT void sftpFinalize(void);
+OVRANDO_TRANSFER_EXPORT int32_t sftpGetErrorCode(void);
+OVRANDO_TRANSFER_EXPORT const char* sftpGetErrorText(void);
+OVRANDO_TRANSFER_EXPORT transfer_bool sftpGetKeepAlive(void);
+OVRANDO_TRANSFER_EXPORT void sftpSetKeepAlive(transfer_bool keepAlive);
+OVRANDO_TRANSFER_EXPORT transfer_bool sftpGetUseIPV6(void);
+OVRANDO_TRANSFER_EXPORT void sftpSetUseIPV6(transfer_bool ipv6);
+OVRANDO_TRANSFER_EXPORT transfer_bool sftpGetPassive(void);
+OVRANDO_TRANSFER_EXPORT void sftpSetPassive(transfer_bool passive);
+OVRANDO_TRANSFER_EXPORT int32_t sftpConnect(const char* host, int32_t port, const char* user, const char* password);
+OVRANDO_TRANSFER_EXPORT int32_t sftpClose(void);
+OVRANDO_TRANSFER_EXPORT int32_t sftpExists(const char* name);
+OVRANDO_TRANSFER_EXPORT int32_t sftpSize(const char* name);
+OVRANDO_TRANSFER_EXPORT double sftpDate(const char* name, transfer_bool asGMT);
+OVRANDO_TRANSFER_EXPORT int32_t sftpDelete(const char* name);
+OVRANDO_TRANSFER_EXPORT int32_t sftpMkdir(const char* path);
+OVRANDO_TRANSFER_EXPORT int32_t sftpRmdir(const char* name);
+OVRANDO_TRANSFER_EXPORT int32_t sftpChdir(const char* path);
+OVRANDO_TRANSFER_EXPORT int32_t sftpGodir(const char* path);
+/* Empties nothing itself: calls add(list, name) for every name of the current
+ * remote folder that matches the pattern, in listing order. */
+typedef void (*transfer_list_add)(void* list, const char* name);
+OVRANDO_TRANSFER_EXPORT void sftpList(void* list, transfer_list_add add, const char* pattern);
+OVRANDO_TRANSFER_EXPORT void sftpMDelete(const char* pattern);
+OVRANDO_TRANSFER_EXPORT int32_t sftpPut(const char* localFile, const char* remoteFile);
+OVRANDO_TRANSFER_EXPORT int32_t sftpGet(const char* localFile, const char* remoteFile);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,142 @@
+#include "platform/sharedlibrary.h"
+#include "platform/transferlibs.h"
+#include "tests/foundation/testsupport.h"
+#include "tests/libraries/ftppeer.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TransferLibsTest : ::testing::Test
+{
+    PlainReport report = [this](const std::string& text) { messages.push_back(text); };
+    std::vector<std::string> messages;
+    TestFolder folder;
+};
+
+// A LIB folder without the libraries: nothing is available and nothing can be
+// called; only the missing HTTP library is reported at once.
+TEST_F(TransferLibsTest, MissingLibrariesAreUnavailable)
+{
+    {
+        TransferLibs libs(folder.dir.string(), report);
+        EXPECT_EQ(transferLibs(), &libs);
+        EXPECT_FALSE(libs.ftp().available);
+        EXPECT_EQ(libs.ftp().ftpPut, nullptr);
+        EXPECT_FALSE(libs.sftp().available);
+        EXPECT_EQ(libs.sftp().sftpPut, nullptr);
+        EXPECT_FALSE(libs.webpull().available);
+        EXPECT_EQ(libs.webpull().setOpenSSLPath, nullptr);
+    }
+    EXPECT_EQ(transferLibs(), nullptr);
+    EXPECT_EQ(messages, std::vector<std::string> { "HTTP client not available" });
+}
+
+// Files that are there but do not load are reported, each once.
+TEST_F(TransferLibsTest, LibrariesThatDoNotLoadAreReported)
+{
+    for (const char* file : { kFilecartFile, kTunnelcartFile, kWebpullFile })
+        writeBytes(folder.path(file), "not a library");
+    TransferLibs libs(folder.dir.string(), report);
+    EXPECT_FALSE(libs.ftp().available);
+    EXPECT_FALSE(libs.sftp().available);
+    EXPECT_FALSE(libs.webpull().available);
+    EXPECT_EQ(messages,
+        (std::vector<std::string> {
+            "FTP client not available", "SFTP client not available", "HTTP client not available" }));
+}
+
+// A library that lacks one export is not used at all: no export of it is
+// left to be called.
+TEST_F(TransferLibsTest, LibraryLackingAnExportIsUnavailable)
+{
+    FTPLib lib(std::string(OVRANDO_STUB_LIBS) + "/filecart", report);
+    EXPECT_FALSE(lib.available);
+    EXPECT_FALSE(lib.hDll.isOpen());
+    EXPECT_EQ(lib.ftpConnect, nullptr);
+    EXPECT_EQ(lib.ftpGetErrorText, nullptr);
+    EXPECT_TRUE(messages.empty());
+}
+
+// An SFTP library that refuses to initialize is reported once, is not
+// available, and is never finalized: it stays loaded, unused.
+TEST_F(TransferLibsTest, FailedSftpInitializationIsReportedOnceAndNotFinalized)
+{
+    const std::string dir = std::string(OVRANDO_STUB_LIBS) + "/tunnelcart";
+    {
+        SFTPLib lib(dir, report);
+        EXPECT_FALSE(lib.available);
+        EXPECT_EQ(lib.sftpFinalize, nullptr);
+    }
+    EXPECT_EQ(messages, std::vector<std::string> { "SFTP client initialization failed" });
+    void* loaded = dlopen((dir + "/" + kTunnelcartFile).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(loaded, nullptr) << "the library was unloaded";
+    auto count = [loaded](const char* name) { return reinterpret_cast<int (*)()>(dlsym(loaded, name))(); };
+    EXPECT_EQ(count("stubInitializeCount"), 1);
+    EXPECT_EQ(count("stubFinalizeCount"), 0);
+    dlclose(loaded); // our own reference only
+}
+
+// Libraries load from an absolute folder only: a relative one would make the
+// current folder decide what code runs.
+TEST_F(TransferLibsTest, LoadsOnlyFromAnAbsoluteFolder)
+{
+    fs::create_directories(folder.path("LIB"));
+    fs::copy_file(std::string(OVRANDO_LIB_DIR) + "/" + kFilecartFile, folder.path("LIB/" + std::string(kFilecartFile)));
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.dir);
+    SharedLibrary library;
+    EXPECT_FALSE(library.open("LIB/" + std::string(kFilecartFile)));
+    EXPECT_NE(library.error().find("absolute"), std::string::npos) << library.error();
+    FTPLib lib("LIB", report);
+    fs::current_path(before);
+    EXPECT_FALSE(lib.available);
+    FTPLib absolute(folder.path("LIB"), report);
+    EXPECT_TRUE(absolute.available);
+}
+
+// The program's way to the FTP library: a folder of files goes up through
+// the binding and comes back identical, all on one login.
+TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderThroughTheBinding)
+{
+    const FtpPeer& peer = ftpPeer();
+    ASSERT_NE(peer.port, 0) << "the FTP server did not start";
+    TransferLibs libs(OVRANDO_LIB_DIR, report);
+    FTPLib& ftp = libs.ftp();
+    ASSERT_TRUE(ftp.available);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        { "index.htm", "<html>\r\n<body>Round 1</body>\r\n</html>\r\n" },
+        { "standings.txt", "1. Ana\n2. Bo\r\n" },
+        { "empty.txt", "" },
+        { "tournament.ovdz", std::string("PK\3\4\0\0\r\n\xff\xfe", 11) + std::string(100000, '\x1a') },
+        { "name with blanks.htm", "blanks" },
+    };
+    for (const auto& [name, bytes] : files)
+        writeBytes(folder.path("up/" + name), bytes);
+    const size_t mark = peer.mark();
+    ftp.ftpSetPassive(1);
+    ASSERT_EQ(ftp.ftpConnect("127.0.0.1", peer.port, FtpPeer::user, FtpPeer::password, 0, "", 0, "", ""), 0)
+        << ftp.ftpGetErrorText();
+    ASSERT_EQ(ftp.ftpGodir("binding/site/reports"), 0) << ftp.ftpGetErrorText();
+    ftp.ftpMDelete("*.htm");
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(ftp.ftpPut(folder.path("up/" + name).c_str(), name.c_str()), 0) << ftp.ftpGetErrorText();
+    fs::create_directories(folder.path("down"));
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(ftp.ftpExists(name.c_str()), 1) << name;
+        EXPECT_EQ(ftp.ftpGet(folder.path("down/" + name).c_str(), name.c_str()), 0) << ftp.ftpGetErrorText();
+        EXPECT_EQ(readBytes(folder.path("down/" + name)), bytes) << name;
+        EXPECT_EQ(readBytes(peer.root + "/binding/site/reports/" + name), bytes) << name;
+    }
+    EXPECT_EQ(ftp.ftpClose(), 0);
+    EXPECT_EQ(peer.commandsSince(mark, { "USER" }).size(), 1u);
+}
+
+} // namespace
