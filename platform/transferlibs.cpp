@@ -100,8 +100,12 @@ Load loadAndBind(const std::string& dir, const char* file, SharedLibrary& librar
 
 WebpullLib::WebpullLib(const std::string& dir, const PlainReport& report)
 {
-    available = loadAndBind(dir, kWebpullFile, hDll, static_cast<WebpullExports&>(*this)) == Load::Bound;
-    if (!available && report)
+    const Load load = loadAndBind(dir, kWebpullFile, hDll, static_cast<WebpullExports&>(*this));
+    available = load == Load::Bound;
+    // The program does not ship its HTTP library yet: until it does, a missing
+    // one is only unavailable (a message at every start would tell the user
+    // nothing he can act on), and one that is there but unusable is reported.
+    if (load != Load::Bound && load != Load::Missing && report)
         report("HTTP client not available");
 }
 

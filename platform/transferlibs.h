@@ -15,10 +15,10 @@
 // available: nothing is ever called through a missing export.
 //
 // The messages of a binding's creation are plain messages, handed to
-// `report`: "HTTP client not available" when the HTTP library is missing or
-// cannot be used; "FTP client not available" or "SFTP client not available"
-// when such a library is there but cannot be loaded (a missing one is only
-// unavailable, and the transfer that needs it says so); "SFTP client
+// `report`: "HTTP client not available", "FTP client not available" or
+// "SFTP client not available" when such a library is there but cannot be
+// used (a missing one is only unavailable, and the transfer that needs it
+// says so; the HTTP library is not shipped yet); "SFTP client
 // initialization failed" when the SFTP library refuses to start.
 
 using PlainReport = std::function<void(const std::string&)>;

@@ -22,7 +22,7 @@ struct TransferLibsTest : ::testing::Test
 };
 
 // A LIB folder without the libraries: nothing is available and nothing can be
-// called; only the missing HTTP library is reported at once.
+// called, and a missing library is no message (the HTTP library is not shipped yet).
 TEST_F(TransferLibsTest, MissingLibrariesAreUnavailable)
 {
     {
@@ -36,7 +36,7 @@ TEST_F(TransferLibsTest, MissingLibrariesAreUnavailable)
         EXPECT_EQ(libs.webpull().setOpenSSLPath, nullptr);
     }
     EXPECT_EQ(transferLibs(), nullptr);
-    EXPECT_EQ(messages, std::vector<std::string> { "HTTP client not available" });
+    EXPECT_TRUE(messages.empty());
 }
 
 // Files that are there but do not load are reported, each once.

@@ -41,7 +41,7 @@ TEST_F(RunObjectsTest, TheRunBindsTheTransferLibraries)
         EXPECT_FALSE(objects.transfers()->webpull().available);
     }
     EXPECT_EQ(transferLibs(), nullptr);
-    EXPECT_EQ(plain, std::vector<std::string> { "HTTP client not available" });
+    EXPECT_TRUE(plain.empty());
     RunObjects without("", path("ratings.xml"));
     EXPECT_EQ(without.transfers(), nullptr);
 }
