@@ -227,7 +227,7 @@ void XmlWriter::writetag(const std::string& tag, const std::string& value, const
     if (structured)
         put(std::string(size_t(indent), ' '));
     if (!value.empty() || !options.writeCompactTags)
-        put("<" + name + (attr.empty() ? std::string() : " " + withoutEndOfFile(attr)) + ">" + escape(value) + "</"
+        put("<" + name + (attr.empty() ? std::string() : " " + withoutEndOfFile(attr)) + ">" + elementText(value) + "</"
             + name + ">");
     else
         put("<" + name + "/>");
@@ -251,9 +251,50 @@ std::string XmlWriter::escape(const std::string& value)
     return out;
 }
 
+std::string XmlWriter::standardEscape(const std::string& value, bool attribute)
+{
+    std::string out;
+    out.reserve(value.size() + 8);
+    for (char c : value) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            break;
+        case '\n':
+            out += attribute ? "&#10;" : "\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20)
+                out += c;
+            break;
+        }
+    }
+    return out;
+}
+
+std::string XmlWriter::elementText(const std::string& value) const
+{
+    return options.standardXmlEscapes ? standardEscape(value, false) : escape(value);
+}
+
 void XmlWriter::writeData(const std::string& value)
 {
-    put(escape(value));
+    put(elementText(value));
 }
 
 void XmlWriter::writeraw(const std::string& s)
