@@ -295,8 +295,8 @@ void XmlDump::crossTable(CompGroup& grp, int rd,
         for (int j = 0; j < n; ++j) {
             if (j == i)
                 continue;
-            const std::string res = size_t(i) < xt.size() && size_t(j) < xt[size_t(i)].size() ? xt[size_t(i)][size_t(j)]
-                                                                                             : std::string();
+            const std::string res
+                = size_t(i) < xt.size() && size_t(j) < xt[size_t(i)].size() ? xt[size_t(i)][size_t(j)] : std::string();
             cells.push_back({ j, res, opt.listValues ? pt.prefpl(i, j) : pt.prefstr(i, j) });
         }
         write(i, grp.players[size_t(i)]->floatInfo(rd), cells);

@@ -52,8 +52,8 @@ std::string XmlDump::reportXMLDump()
     x = &w;
     WriterSlot slot { x };
     if (!comp.stylesheet.empty())
-        w.writeraw("<?xml-stylesheet href=\"" + XmlWriter::standardEscape(comp.stylesheet, true)
-            + "\" type=\"text/css\" ?>");
+        w.writeraw(
+            "<?xml-stylesheet href=\"" + XmlWriter::standardEscape(comp.stylesheet, true) + "\" type=\"text/css\" ?>");
     w.writetagstart("OvrandoRpt", w.startAttr("ovrandorpt.xsd", theSettings->addAbsSchemaLoc));
     theSettings->writefileinfo(w, "Report");
     dumpReport();
