@@ -8,29 +8,39 @@ JsonWriter::JsonWriter(const std::string& filename, int encoding, bool upperc)
 {
 }
 
-std::string JsonWriter::kfmt(const std::string& key) const
+void JsonWriter::appendKey(std::string& line, const std::string& key) const
 {
-    return upperc ? upperAscii(key) : key;
+    line += '"';
+    line += upperc ? upperAscii(key) : key;
+    line += '"';
 }
 
-void JsonWriter::checkWriteComma()
+// What goes before an item: the comma due after the previous item, the line
+// break (not before the first item of a level) and the indentation.
+std::string& JsonWriter::lead()
 {
+    std::string& line = lineBuffer;
+    line.clear();
     if (needComma)
-        write(",");
+        line += ',';
     needComma = false;
+    if (!atStart)
+        line += "\r\n";
+    line.append(size_t(indent) * 2, ' ');
+    return line;
 }
 
 void JsonWriter::startLevel(const std::string& key, char bracket)
 {
-    checkWriteComma();
-    if (!atStart)
-        writeline();
-    writeIndent();
+    std::string& line = lead();
     if (!key.empty()) {
-        writeline("\"" + kfmt(key) + "\": ");
-        writeIndent();
+        appendKey(line, key);
+        line += ": \r\n";
+        line.append(size_t(indent) * 2, ' ');
     }
-    writeline(std::string(1, bracket));
+    line += bracket;
+    line += "\r\n";
+    write(line);
     atStart = true;
     indent += 1;
     needComma = false;
@@ -38,11 +48,13 @@ void JsonWriter::startLevel(const std::string& key, char bracket)
 
 void JsonWriter::endLevel(char bracket)
 {
+    std::string line;
     if (!atStart)
-        writeline();
+        line += "\r\n";
     indent -= 1;
-    writeIndent();
-    write(std::string(1, bracket));
+    line.append(size_t(indent) * 2, ' ');
+    line += bracket;
+    write(line);
     needComma = true;
     atStart = false;
 }
@@ -69,11 +81,11 @@ void JsonWriter::writeArrayEnd()
 
 void JsonWriter::writeKey(const std::string& key, const std::string& value)
 {
-    checkWriteComma();
-    if (!atStart)
-        writeline();
-    writeIndent();
-    write("\"" + kfmt(key) + "\": " + value);
+    std::string& line = lead();
+    appendKey(line, key);
+    line += ": ";
+    line += value;
+    write(line);
     atStart = false;
     needComma = true;
 }
@@ -81,6 +93,15 @@ void JsonWriter::writeKey(const std::string& key, const std::string& value)
 std::string JsonWriter::quote(const std::string& value)
 {
     static const char hex[] = "0123456789ABCDEF";
+    bool plain = true;
+    for (char c : value) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == '/' || c == '"') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return "\"" + value + "\"";
     std::string out = "\"";
     out.reserve(value.size() + 2);
     for (char c : value) {

@@ -54,33 +54,40 @@ std::string PhpWriter::validName(const std::string& name, const std::string& cha
     return out.empty() ? dflt : out;
 }
 
-std::string PhpWriter::kfmt(const std::string& key) const
+void PhpWriter::appendKey(std::string& line, const std::string& key) const
 {
-    return upperc ? upperAscii(key) : key;
+    line += '"';
+    line += upperc ? upperAscii(key) : key;
+    line += '"';
 }
 
-void PhpWriter::checkWriteComma()
+std::string& PhpWriter::lead()
 {
+    std::string& line = lineBuffer;
+    line.clear();
     if (needComma)
-        write(",");
+        line += ',';
     needComma = false;
+    if (!atStart)
+        line += "\r\n";
+    line.append(size_t(indent) * 2, ' ');
+    return line;
 }
 
 void PhpWriter::startLevel(const std::string& key, bool keyOnOwnLine)
 {
-    checkWriteComma();
-    if (!atStart)
-        writeline();
-    writeIndent();
+    std::string& line = lead();
     if (!key.empty()) {
+        appendKey(line, key);
         if (keyOnOwnLine) {
-            writeline("\"" + kfmt(key) + "\" => ");
-            writeIndent();
+            line += " => \r\n";
+            line.append(size_t(indent) * 2, ' ');
         } else {
-            write("\"" + kfmt(key) + "\"=> ");
+            line += "=> ";
         }
     }
-    writeline("array(");
+    line += "array(\r\n";
+    write(line);
     atStart = true;
     indent += 1;
     needComma = false;
@@ -88,11 +95,13 @@ void PhpWriter::startLevel(const std::string& key, bool keyOnOwnLine)
 
 void PhpWriter::endLevel()
 {
+    std::string line;
     if (!atStart)
-        writeline();
+        line += "\r\n";
     indent -= 1;
-    writeIndent();
-    write(")");
+    line.append(size_t(indent) * 2, ' ');
+    line += ')';
+    write(line);
     needComma = true;
     atStart = false;
 }
@@ -119,11 +128,11 @@ void PhpWriter::writeArrayEnd()
 
 void PhpWriter::writeKey(const std::string& key, const std::string& value)
 {
-    checkWriteComma();
-    if (!atStart)
-        writeline();
-    writeIndent();
-    write("\"" + kfmt(key) + "\" => " + value);
+    std::string& line = lead();
+    appendKey(line, key);
+    line += " => ";
+    line += value;
+    write(line);
     atStart = false;
     needComma = true;
 }
@@ -131,6 +140,15 @@ void PhpWriter::writeKey(const std::string& key, const std::string& value)
 std::string PhpWriter::quote(const std::string& value)
 {
     static const char hex[] = "0123456789ABCDEF";
+    bool plain = true;
+    for (char c : value) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == '$' || c == '"') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return "\"" + value + "\"";
     std::string out = "\"";
     out.reserve(value.size() + 2);
     for (char c : value) {

@@ -8,6 +8,7 @@
 #include "pairing/pairings.h"
 #include "records/absence.h"
 #include "records/board.h"
+#include "records/columntext.h"
 #include "records/game.h"
 #include "records/player.h"
 #include "records/plround.h"
@@ -16,14 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-std::string entry(const std::vector<std::string>& table, int i)
-{
-    return i >= 0 && size_t(i) < table.size() ? table[size_t(i)] : std::string();
-}
-
-} // namespace
+using columntext::entry;
 
 XmlDump::XmlDump(Competition& comp, const XmlDumpOptions& options)
     : opt(options)
@@ -209,15 +203,21 @@ std::string XmlDump::absenceReason(const Absence& ab) const
 
 std::string XmlDump::playerName(const CompGroup& grp, int pl) const
 {
-    return pl >= 0 && pl < grp.nrplayers() ? grp.players[size_t(pl)]->displayName() : std::string();
+    if (namesOf != &grp || int(names.size()) != grp.nrplayers()) {
+        names.clear();
+        for (const auto& p : grp.players)
+            names.push_back(p->displayName());
+        namesOf = &grp;
+    }
+    return pl >= 0 && pl < int(names.size()) ? names[size_t(pl)] : std::string();
 }
 
 namespace {
 
-// To the nearest multiple of 10^-decimals, ties to the even last digit.
-double roundTo(double v, int decimals)
+// To the nearest multiple of 1 / scale (10 for one decimal), ties to the
+// even last digit.
+double roundTo(double v, double scale)
 {
-    const double scale = std::pow(10.0, decimals);
     return std::nearbyint(v * scale) / scale;
 }
 
@@ -225,12 +225,12 @@ double roundTo(double v, int decimals)
 
 double XmlDump::roundScore(double v)
 {
-    return roundTo(v, 1);
+    return roundTo(v, 10);
 }
 
 double XmlDump::roundExpectancy(double v)
 {
-    return roundTo(v, 3);
+    return roundTo(v, 1000);
 }
 
 std::string XmlDump::memberName(int nr, const Rated* member)
@@ -256,14 +256,14 @@ double XmlDump::plainGameScore(const Game& g, int color) const
 {
     const double s = color == 1 ? g.bareWhiteScore(comp.rankingScores, comp.addPresenceToBS)
                                 : g.bareBlackScore(comp.rankingScores, comp.addPresenceToBS);
-    return roundTo(s, 3);
+    return roundTo(s, 1000);
 }
 
 double XmlDump::plainAbsenceScore(const Absence& ab) const
 {
     const Rated* pl = ab.playerRated();
     const int nrabs = pl ? pl->effectiveNrAbs(*ab.plrnd) : 0;
-    return roundTo(ab.barescore(comp.rankingScores, comp.addPresenceToBS, nrabs), 3);
+    return roundTo(ab.barescore(comp.rankingScores, comp.addPresenceToBS, nrabs), 1000);
 }
 
 int XmlDump::position(const CompGroup& grp, int pl, int rd) const

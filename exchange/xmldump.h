@@ -193,6 +193,10 @@ private:
 
     Competition& comp;
     HideZeroDivsGuard hideZeroDivs;
+    // The display names of the players of the group last named, taken once:
+    // the histories name every player in each of his games.
+    mutable const CompGroup* namesOf = nullptr;
+    mutable std::vector<std::string> names;
     XmlWriter* x = nullptr; // while an XML file is written
     LangWriter* jw = nullptr; // while a JSON or PHP file is written
 };

@@ -13,6 +13,7 @@
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/board.h"
+#include "records/columntext.h"
 #include "records/compscores.h"
 #include "records/game.h"
 #include "records/individual.h"
@@ -25,12 +26,9 @@
 using xmldump::kRankingKeys;
 using xmldump::RankingKey;
 
-namespace {
+using columntext::entry;
 
-std::string entry(const std::vector<std::string>& table, int i)
-{
-    return i >= 0 && size_t(i) < table.size() ? table[size_t(i)] : std::string();
-}
+namespace {
 
 // The number a listed value's text stands for; -1 when it is none.
 int listedNumber(const std::string& s)

@@ -12,6 +12,7 @@
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/board.h"
+#include "records/columntext.h"
 #include "records/game.h"
 #include "records/individual.h"
 #include "records/player.h"
@@ -24,12 +25,9 @@
 using xmldump::kRankingKeys;
 using xmldump::RankingKey;
 
-namespace {
+using columntext::entry;
 
-std::string entry(const std::vector<std::string>& table, int i)
-{
-    return i >= 0 && size_t(i) < table.size() ? table[size_t(i)] : std::string();
-}
+namespace {
 
 // Clears the dump's pointer to its writer on every way out.
 struct WriterSlot

@@ -224,16 +224,33 @@ void XmlWriter::writetag(const std::string& tag, const std::string& value, const
 {
     std::string name = tag;
     adjustTag(name);
+    // One line is handed to the file at once: dumps write millions of them.
+    std::string& line = lineBuffer;
+    line.clear();
     if (structured)
-        put(std::string(size_t(indent), ' '));
-    if (!value.empty() || !options.writeCompactTags)
-        put("<" + name + (attr.empty() ? std::string() : " " + withoutEndOfFile(attr)) + ">" + elementText(value) + "</"
-            + name + ">");
-    else
-        put("<" + name + "/>");
+        line.append(size_t(indent), ' ');
+    line += '<';
+    line += name;
+    if (!value.empty() || !options.writeCompactTags) {
+        if (!attr.empty()) {
+            line += ' ';
+            line += withoutEndOfFile(attr);
+        }
+        line += '>';
+        line += elementText(value);
+        line += "</";
+        line += name;
+        line += '>';
+    } else {
+        line += "/>";
+    }
     tagcount += 1;
-    if (structured || tagcount >= options.taglim)
-        newline();
+    const bool breakLine = structured || tagcount >= options.taglim;
+    if (breakLine)
+        line += "\r\n";
+    put(line);
+    if (breakLine)
+        tagcount = 0;
 }
 
 std::string XmlWriter::escape(const std::string& value)
@@ -253,6 +270,17 @@ std::string XmlWriter::escape(const std::string& value)
 
 std::string XmlWriter::standardEscape(const std::string& value, bool attribute)
 {
+    // Most texts hold nothing to escape.
+    bool plain = true;
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || c == '&' || c == '<' || c == '>' || (attribute && c == '"')) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return value;
     std::string out;
     out.reserve(value.size() + 8);
     for (char c : value) {

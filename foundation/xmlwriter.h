@@ -118,6 +118,7 @@ private:
     void newline();
 
     std::unique_ptr<FileWriter> f;
+    std::string lineBuffer; // writetag's line, kept for its capacity
     char SavedDecimalSeparator;
     bool finished = false;
 };

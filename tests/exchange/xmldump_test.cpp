@@ -279,3 +279,40 @@ TEST_F(DumpTest, GamesOfPlayersWhoDisregardResultsLeaveTheHistoriesByTheMask)
         EXPECT_EQ(countOf(text, "\"Anna Berg\""), bit ? 0u : 4u);
     }
 }
+
+// The cross table of the first round ranks the players before any round;
+// every player has one entry per other player.
+TEST_F(DumpTest, CrossTableOfTheFirstRound)
+{
+    CompGroup& g = buildSwissWithPeriod();
+    g.actRound = 0;
+    XmlDumpOptions o;
+    o.dumpXTable = true;
+    o.listValues = true;
+    std::string leaves, tree;
+    ASSERT_TRUE(readBack(o, "xtable", leaves, tree));
+    const size_t n = size_t(g.nrplayers());
+    EXPECT_EQ(countOf(leaves, "/XRef/PlayerXRef/PlayerNr\""), n);
+    EXPECT_EQ(countOf(leaves, "/XRef/PlayerXRef/PairXRef/Pref\""), n * (n - 1));
+    EXPECT_EQ(countOf(tree, "\"OpponentNr\""), n * (n - 1));
+    // Round 1: Anna Berg beat Eva Klein.
+    EXPECT_NE(tree.find("{\"OpponentNr\": 5, \"Res\": \"1\""), std::string::npos) << tree;
+}
+
+// A player history counts absences with message in round order, so the one
+// beyond the scoring table's limit gets the reduced score there.
+TEST_F(DumpTest, PlayerHistoriesCountAbsencesInRoundOrder)
+{
+    CompGroup& g = buildSwissWithPeriod();
+    g.rounds[1]->absences[2]->reason = ABS_WITH_MSG; // Ivo Smit, absent with message in rounds 1 and 2
+    comp.rankingScores.amsgscore = 0.5;
+    comp.rankingScores.amsg2score = 0.25;
+    comp.rankingScores.maxnrabs = 1;
+    XmlDumpOptions o;
+    o.selectedHistories = 2;
+    std::string leaves, tree;
+    ASSERT_TRUE(readBack(o, "absences", leaves, tree));
+    const std::string ivo = "\"PlayerNr\": 9, \"Player\": \"Ivo Smit\", \"Reason\": \"Abs with msg\", \"Score\": ";
+    EXPECT_NE(tree.find(ivo + "0.5, \"PlainScore\": 0.5,"), std::string::npos) << tree;
+    EXPECT_NE(tree.find(ivo + "0.2, \"PlainScore\": 0.25,"), std::string::npos) << tree;
+}
