@@ -139,10 +139,9 @@ void PhpWriter::writeKey(const std::string& key, const std::string& value)
 
 std::string PhpWriter::quote(const std::string& value)
 {
-    static const char hex[] = "0123456789ABCDEF";
     bool plain = true;
     for (char c : value) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == '$' || c == '"') {
+        if (c == '\\' || c == '$' || c == '"') {
             plain = false;
             break;
         }
@@ -150,41 +149,11 @@ std::string PhpWriter::quote(const std::string& value)
     if (plain)
         return "\"" + value + "\"";
     std::string out = "\"";
-    out.reserve(value.size() + 2);
+    out.reserve(value.size() + 8);
     for (char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '$':
-            out += "\\$";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            if (u < 0x20) {
-                out += "\\x";
-                out += hex[u >> 4];
-                out += hex[u & 15];
-            } else {
-                out += c;
-            }
-            break;
-        }
+        if (c == '\\' || c == '$' || c == '"')
+            out += '\\';
+        out += c;
     }
     return out + "\"";
 }

@@ -18,8 +18,9 @@
 //
 // Strings are PHP double-quoted literals: a backslash, a double quote and "$"
 // get a backslash before them (so "$" and "{$" never interpolate, whatever a
-// name holds), the control characters below 32 become \t \n \r \f or \xHH;
-// "/" stays as it is (PHP would read "\/" as two characters).
+// name holds); "/" stays as it is (PHP would read "\/" as two characters),
+// and so does every other character, control characters included, which a
+// PHP literal holds as they are.
 class PhpWriter : public LangWriter
 {
 public:

@@ -316,3 +316,19 @@ TEST_F(DumpTest, PlayerHistoriesCountAbsencesInRoundOrder)
     EXPECT_NE(tree.find(ivo + "0.5, \"PlainScore\": 0.5,"), std::string::npos) << tree;
     EXPECT_NE(tree.find(ivo + "0.2, \"PlainScore\": 0.25,"), std::string::npos) << tree;
 }
+
+// "Selected group" with no group selected writes the report without groups:
+// no "GroupReport" in the XML, an empty "Group" array in JSON and PHP.
+TEST_F(DumpTest, SelectedGroupWithoutASelectionWritesNoGroup)
+{
+    buildSwissWithPeriod();
+    comp.selection.groupItem = -1;
+    XmlDumpOptions o;
+    o.selectedGroups = 0;
+    o.dumpPlayers = true;
+    EXPECT_TRUE(XmlDump(comp, o).chosenGroups().empty());
+    std::string leaves, tree;
+    ASSERT_TRUE(readBack(o, "nogroup", leaves, tree));
+    EXPECT_EQ(leaves.find("GroupReport"), std::string::npos) << leaves;
+    EXPECT_NE(tree.find("\"Site\": \"Utrecht\", \"Group\": []}"), std::string::npos) << tree;
+}
