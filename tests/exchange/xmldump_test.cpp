@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace {
+// The option sets of the golden files (named, so that the parameterized test
+// may use them from a unity batch too).
+namespace dump_golden {
 
 enum class Build
 {
@@ -100,7 +102,9 @@ const GoldenCase kCases[] = {
     { "teams_lists_internal_upper", Build::Teams, listsAndInternalIndices(), true },
 };
 
-} // namespace
+} // namespace dump_golden
+
+using namespace dump_golden;
 
 struct DumpGoldenTest : DumpTest, ::testing::WithParamInterface<GoldenCase>
 {
