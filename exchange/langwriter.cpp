@@ -25,23 +25,37 @@ LangWriter::~LangWriter() = default;
 
 void LangWriter::finish()
 {
-    if (f)
-        f->finish();
+    passStaged();
+    f->finish();
 }
+
+// Text is gathered into large pieces before it goes to the file, whose own
+// buffer is small: a dump of thousands of players writes millions of items.
+constexpr size_t kStagedBytes = 64 * 1024;
 
 void LangWriter::write(const std::string& s)
 {
-    f->write(s);
+    staged += s;
+    if (staged.size() >= kStagedBytes)
+        passStaged();
+}
+
+void LangWriter::passStaged()
+{
+    if (!staged.empty())
+        f->write(staged);
+    staged.clear();
 }
 
 void LangWriter::writeline()
 {
-    f->writeline();
+    write("\r\n");
 }
 
 void LangWriter::writeline(const std::string& s)
 {
-    f->writeline(s);
+    write(s);
+    write("\r\n");
 }
 
 void LangWriter::writeRaw(const std::string& value)

@@ -75,6 +75,9 @@ protected:
     int indent = 0; // nesting depth; one level is two blanks
 
 private:
+    void passStaged();
+
     DecimalSeparatorGuard separator { '.' };
     std::unique_ptr<FileWriter> f;
+    std::string staged; // text not yet handed to f
 };

@@ -145,6 +145,7 @@ void XmlWriter::finish()
     nrtags = 0;
     indent = 0;
     newline();
+    passStaged();
     std::unique_ptr<FileWriter> file = std::move(f);
     file->finish();
     file.reset();
@@ -162,16 +163,29 @@ void XmlWriter::finish()
     }
 }
 
+// Text is gathered into large pieces before it goes to the file, whose own
+// buffer is small: a dump of thousands of players writes millions of lines.
+constexpr size_t kStagedBytes = 64 * 1024;
+
 void XmlWriter::put(const std::string& s)
 {
-    if (f)
-        f->write(s);
+    if (!f)
+        return;
+    staged += s;
+    if (staged.size() >= kStagedBytes)
+        passStaged();
+}
+
+void XmlWriter::passStaged()
+{
+    if (f && !staged.empty())
+        f->write(staged);
+    staged.clear();
 }
 
 void XmlWriter::newline()
 {
-    if (f)
-        f->writeline();
+    put("\r\n");
     tagcount = 0;
 }
 

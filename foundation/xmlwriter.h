@@ -119,6 +119,8 @@ private:
 
     std::unique_ptr<FileWriter> f;
     std::string lineBuffer; // writetag's line, kept for its capacity
+    std::string staged; // text not yet handed to f
+    void passStaged();
     char SavedDecimalSeparator;
     bool finished = false;
 };
