@@ -336,3 +336,34 @@ TEST_F(DumpTest, SelectedGroupWithoutASelectionWritesNoGroup)
     EXPECT_EQ(leaves.find("GroupReport"), std::string::npos) << leaves;
     EXPECT_NE(tree.find("\"Site\": \"Utrecht\", \"Group\": []}"), std::string::npos) << tree;
 }
+
+// A board without a member on one side names that side "-" and its opponent
+// -1 + the offset; an external game without an external opponent names it
+// "???" and has no expected score.
+TEST_F(DumpTest, EmptyBoardSidesAndExternalGamesWithoutOpponent)
+{
+    CompGroup& g = buildTeamsSelected();
+    g.rounds[0]->games[0]->boards[1]->blacknr = -1; // Leiden has no member on board 2 in round 1
+    Absence& ext = *g.rounds[1]->absences[0]; // Leiden's bye in round 2 becomes an external game
+    ext.reason = ABS_EXTERN;
+    ext.extopponent = -1;
+    XmlDumpOptions o;
+    o.selectedHistories = 2;
+    o.selectedRounds = 2;
+    o.dumpIndividuals = true;
+    std::string leaves, tree;
+    ASSERT_TRUE(readBack(o, "edges", leaves, tree));
+    // Utrecht 1 (white) sees an empty opponent on board 2.
+    EXPECT_NE(tree.find("\"Color\": \"W\", \"ActualColor\": \"W\", \"Opponent\": 0, \"White\": \"Bob Bakker\", "
+                        "\"Black\": \"-\""),
+        std::string::npos)
+        << tree;
+    EXPECT_NE(leaves.find("[\"/OvrandoRpt/Report/GroupReport/History/PlayerHist/GameHist/BoardHist/Black\", \"-\"]"),
+        std::string::npos);
+    const size_t at = tree.find("\"Reason\": \"Extern\", \"Score\"");
+    ASSERT_NE(at, std::string::npos) << tree;
+    const std::string absence = tree.substr(at, tree.find('}', at) - at);
+    EXPECT_NE(absence.find("\"ExtOpponent\": \"???\""), std::string::npos) << absence;
+    EXPECT_EQ(absence.find("ExpScore"), std::string::npos) << absence;
+    EXPECT_NE(leaves.find("/AbsHist/ExtOpponent\", \"???\"]"), std::string::npos);
+}
