@@ -306,13 +306,33 @@ void encodeChar(std::string& out, char32_t c, int enc)
     }
 }
 
+void appendEncodedText(std::string& out, const std::string& utf8, int enc)
+{
+    const int e = encodingOf(enc);
+    // ASCII is the same bytes in every encoding but UTF-16: runs of it are
+    // copied as they stand (most of what files hold), the rest character
+    // by character.
+    const bool asciiCopies = e != encUtf16LE && e != encUtf16BE;
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (asciiCopies) {
+            size_t end = pos;
+            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+                ++end;
+            out.append(utf8, pos, end - pos);
+            pos = end;
+            if (pos == utf8.size())
+                break;
+        }
+        encodeChar(out, nextUtf8(utf8, pos), enc);
+    }
+}
+
 std::string encodeText(const std::string& utf8, int enc)
 {
     std::string out;
     out.reserve(utf8.size());
-    size_t pos = 0;
-    while (pos < utf8.size())
-        encodeChar(out, nextUtf8(utf8, pos), enc);
+    appendEncodedText(out, utf8, enc);
     return out;
 }
 

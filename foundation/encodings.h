@@ -63,6 +63,7 @@ std::string byteOrderMark(int enc);
 // UTF-8 text to the bytes of an encoding; characters the encoding cannot hold
 // become '?'.
 std::string encodeText(const std::string& utf8, int enc);
+void appendEncodedText(std::string& out, const std::string& utf8, int enc); // encodeText appended to out
 // Appends the bytes of one code point in an encoding ('?' when it has none).
 void encodeChar(std::string& out, char32_t c, int enc);
 // Decodes one character from the bytes [p, p + avail) of an encoding.

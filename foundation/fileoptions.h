@@ -30,6 +30,11 @@ struct FileOptions
     int taglim = 20; // unstructured files: a line break after every taglim-th simple element
     bool writeCompactTags = false; // an empty element as "<tag/>"
     bool upperCaseElements = false;
+    // Element text with the standard entities (&amp; &lt; &gt;, a carriage
+    // return as &#13;) instead of the program's backslash escapes, for files
+    // that other programs and browsers read (the XML dump). The program's
+    // own files keep their dialect.
+    bool standardXmlEscapes = false;
     // The name declared for ANSI (Windows-1252) files when it names that
     // code page ("ANSI", "windows-1252", "cp1252", "ISO-8859-1", "latin1"); any
     // other name is not declared: the declaration names the bytes' encoding.

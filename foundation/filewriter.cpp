@@ -99,7 +99,7 @@ void FileWriter::put(const std::string& utf8)
 {
     if (finished)
         return;
-    pendingBytes += encodeText(utf8, Imp == 1 ? encAnsi : encoding);
+    appendEncodedText(pendingBytes, utf8, Imp == 1 ? encAnsi : encoding);
     if (pendingBytes.size() >= kBufferSize)
         passBytes();
 }

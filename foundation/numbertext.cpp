@@ -27,6 +27,10 @@ std::string generalNumberText(double value, char sep)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    // A whole number of at most 15 digits is its digits (the common case,
+    // which needs no formatting below).
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
     // 15 significant digits, rounded once; the layout is built from them.
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", value);

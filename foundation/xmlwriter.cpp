@@ -145,6 +145,7 @@ void XmlWriter::finish()
     nrtags = 0;
     indent = 0;
     newline();
+    passStaged();
     std::unique_ptr<FileWriter> file = std::move(f);
     file->finish();
     file.reset();
@@ -162,16 +163,29 @@ void XmlWriter::finish()
     }
 }
 
+// Text is gathered into large pieces before it goes to the file, whose own
+// buffer is small: a dump of thousands of players writes millions of lines.
+constexpr size_t kStagedBytes = 64 * 1024;
+
 void XmlWriter::put(const std::string& s)
 {
-    if (f)
-        f->write(s);
+    if (!f)
+        return;
+    staged += s;
+    if (staged.size() >= kStagedBytes)
+        passStaged();
+}
+
+void XmlWriter::passStaged()
+{
+    if (f && !staged.empty())
+        f->write(staged);
+    staged.clear();
 }
 
 void XmlWriter::newline()
 {
-    if (f)
-        f->writeline();
+    put("\r\n");
     tagcount = 0;
 }
 
@@ -224,16 +238,33 @@ void XmlWriter::writetag(const std::string& tag, const std::string& value, const
 {
     std::string name = tag;
     adjustTag(name);
+    // One line is handed to the file at once: dumps write millions of them.
+    std::string& line = lineBuffer;
+    line.clear();
     if (structured)
-        put(std::string(size_t(indent), ' '));
-    if (!value.empty() || !options.writeCompactTags)
-        put("<" + name + (attr.empty() ? std::string() : " " + withoutEndOfFile(attr)) + ">" + escape(value) + "</"
-            + name + ">");
-    else
-        put("<" + name + "/>");
+        line.append(size_t(indent), ' ');
+    line += '<';
+    line += name;
+    if (!value.empty() || !options.writeCompactTags) {
+        if (!attr.empty()) {
+            line += ' ';
+            line += withoutEndOfFile(attr);
+        }
+        line += '>';
+        line += elementText(value);
+        line += "</";
+        line += name;
+        line += '>';
+    } else {
+        line += "/>";
+    }
     tagcount += 1;
-    if (structured || tagcount >= options.taglim)
-        newline();
+    const bool breakLine = structured || tagcount >= options.taglim;
+    if (breakLine)
+        line += "\r\n";
+    put(line);
+    if (breakLine)
+        tagcount = 0;
 }
 
 std::string XmlWriter::escape(const std::string& value)
@@ -251,9 +282,61 @@ std::string XmlWriter::escape(const std::string& value)
     return out;
 }
 
+std::string XmlWriter::standardEscape(const std::string& value, bool attribute)
+{
+    // Most texts hold nothing to escape.
+    bool plain = true;
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || c == '&' || c == '<' || c == '>' || (attribute && c == '"')) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return value;
+    std::string out;
+    out.reserve(value.size() + 8);
+    for (char c : value) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            break;
+        case '\n':
+            out += attribute ? "&#10;" : "\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20)
+                out += c;
+            break;
+        }
+    }
+    return out;
+}
+
+std::string XmlWriter::elementText(const std::string& value) const
+{
+    return options.standardXmlEscapes ? standardEscape(value, false) : escape(value);
+}
+
 void XmlWriter::writeData(const std::string& value)
 {
-    put(escape(value));
+    put(elementText(value));
 }
 
 void XmlWriter::writeraw(const std::string& s)

@@ -13,7 +13,9 @@ class FileWriter;
 
 // Writer of the program's XML dialect: element text is escaped with a
 // backslash before each of " % < > \ { | } and the character 26 (which the
-// reader otherwise takes as the end of the file) instead of entities. One
+// reader otherwise takes as the end of the file) instead of entities; with
+// the file option standardXmlEscapes it is standard XML text instead
+// (standardEscape). One
 // writer per file: create, optional writeraw lines, the root with startAttr,
 // the Contents header, the content, the root's end tag, then finish(), which
 // commits the file. While a writer lives the process-wide decimal separator
@@ -90,6 +92,13 @@ public:
     static std::string realText(double value);
     // The escaped form of an element text.
     static std::string escape(const std::string& value);
+    // The standard XML form of a text: & < > as entities, in an attribute
+    // value (attribute) also " and the tab and line feed, which a parser
+    // would otherwise turn into blanks; a carriage return always as &#13;,
+    // which a parser would otherwise drop or join with a line feed. The
+    // other control characters below 32, which no XML 1.0 document can
+    // hold, are dropped. Multi-byte characters pass unchanged.
+    static std::string standardEscape(const std::string& value, bool attribute);
 
     const std::string filename;
     const int fileEnc;
@@ -105,9 +114,13 @@ public:
 
 private:
     void put(const std::string& s);
+    std::string elementText(const std::string& value) const; // escape or standardEscape, by the options
     void newline();
 
     std::unique_ptr<FileWriter> f;
+    std::string lineBuffer; // writetag's line, kept for its capacity
+    std::string staged; // text not yet handed to f
+    void passStaged();
     char SavedDecimalSeparator;
     bool finished = false;
 };

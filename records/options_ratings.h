@@ -96,3 +96,28 @@ struct RatingOptions
     bool rtgDiffForTpr = false; // Apply rating diff limit also for TPR
     int rtg2tprborder = 5; // rating-towards-performance border
 };
+
+// Sets the option hideZeroDivs for its lifetime and puts the earlier value
+// back on every way out, as DecimalSeparatorGuard does for the decimal
+// separator: files for other programs (the dumps) show the values that rest
+// on zero games instead of blanks.
+class HideZeroDivsGuard
+{
+public:
+    HideZeroDivsGuard(RatingOptions& options, bool value)
+        : options(options)
+        , saved(options.hideZeroDivs)
+    {
+        options.hideZeroDivs = value;
+    }
+    ~HideZeroDivsGuard()
+    {
+        options.hideZeroDivs = saved;
+    }
+    HideZeroDivsGuard(const HideZeroDivsGuard&) = delete;
+    HideZeroDivsGuard& operator=(const HideZeroDivsGuard&) = delete;
+
+private:
+    RatingOptions& options;
+    bool saved;
+};

@@ -16,6 +16,7 @@ struct SaveDialogState
     int filterIndex = 1;
     std::string defaultExt;
     std::string initialDir;
+    bool promptOverwrite = true; // ask before an existing file is replaced
 };
 
 // A written report handed to the printer: the file with its text encoding

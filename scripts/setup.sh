@@ -13,6 +13,7 @@ OVRANDO_PACKAGES=(
     libboost-math-dev libmuparser-dev
     libxlsxwriter-dev libminizip-dev
     libexpat1-dev
+    php-cli libxml2-utils
     libreoffice-calc-nogui ccache
     libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
 )

@@ -135,6 +135,33 @@ TEST_F(XmlWriterTest, EscapesEightCharactersWithABackslashAndNothingElse)
     EXPECT_EQ(s, "<T>a\\<b</T>\r\n\\<\\{x\\}\\><!--no <escape>--><?xml-stylesheet href=\"a.xsl\"?>\r\n\r\n");
 }
 
+// Files for other programs: standard entities in element text, the
+// program's backslash escapes nowhere; a carriage return survives a parser's
+// line-end handling, and characters no XML 1.0 document may hold are left out.
+TEST_F(XmlWriterTest, StandardEscapesWriteEntitiesForOtherPrograms)
+{
+    EXPECT_EQ(XmlWriter::standardEscape("a<b>&\"c\" %{|}\\", false), "a&lt;b&gt;&amp;\"c\" %{|}\\");
+    EXPECT_EQ(XmlWriter::standardEscape("a\"b\tc\nd\re", true), "a&quot;b&#9;c&#10;d&#13;e");
+    EXPECT_EQ(XmlWriter::standardEscape("t\tn\nr\r", false), "t\tn\nr&#13;");
+    EXPECT_EQ(XmlWriter::standardEscape(std::string("x\x01y\x1Az\x7F\xC5\x91", 8), false), "xyz\x7F\xC5\x91");
+    FileOptions standard = options;
+    standard.standardXmlEscapes = true;
+    const std::string fn = path("standard.xml");
+    {
+        XmlWriter x(fn, 3, path("standard.tmp"), true, standard);
+        x.writetagstart("R");
+        x.writetag("T", "</T><x>");
+        x.writeStringTag("S", "a&b");
+        x.writetagend();
+        x.finish();
+    }
+    EXPECT_EQ(readBytes(fn).substr(kDecl.size()),
+        "<R>\r\n  <T>&lt;/T&gt;&lt;x&gt;</T>\r\n  <S>\"a&amp;b\"</S>\r\n</R>\r\n\r\n");
+    // The program's own files keep their dialect.
+    std::string s = written([](XmlWriter& x) { x.writetag("T", "a&<b"); });
+    EXPECT_EQ(s, "<T>a&\\<b</T>\r\n\r\n");
+}
+
 TEST_F(XmlWriterTest, EmptyTextIsCompactOnlyWhenAskedAndNeverForStrings)
 {
     auto body = [](XmlWriter& x) {

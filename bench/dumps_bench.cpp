@@ -1,0 +1,76 @@
+// The XML and JSON dumps of a large group: the players, the rankings of the
+// last round in the main order, and the round and player histories of the
+// last round, written to a temporary file. The player histories rank the
+// group once more (the position tables) and walk every round once.
+#include "bench/benchapp.h"
+#include "competition/competition.h"
+#include "exchange/xmldump.h"
+#include "foundation/appobjects.h"
+#include "foundation/settings.h"
+#include "tests/competition/generate.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+
+namespace dumps_bench {
+
+struct DumpTournament
+{
+    DumpTournament(int players, int rounds)
+    {
+        generate::competition(comp, players, rounds);
+        comp.selection.groupItem = 0;
+        theSettings->encImpExp = 3;
+    }
+    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
+    Competition comp;
+};
+
+void dump(benchmark::State& state, int type)
+{
+    const int players = int(state.range(0));
+    const int rounds = int(state.range(1));
+    DumpTournament t(players, rounds);
+    XmlDumpOptions o;
+    o.DumpType = type;
+    o.baseDir = (std::filesystem::temp_directory_path() / "ovrando_dumps_bench").string();
+    o.baseName = "dump";
+    o.ext = type == 1 ? "json" : "xml";
+    o.selectedGroups = 0;
+    o.selectedRankings = 0;
+    o.selectedRankingRounds = 2;
+    o.selectedRounds = 2;
+    o.selectedHistories = 2;
+    o.dumpPlayers = true;
+    std::string fn;
+    for (auto _ : state) {
+        XmlDump d(t.comp, o);
+        fn = d.dumpfile();
+    }
+    state.counters["players"] = players;
+    state.counters["rounds"] = rounds;
+    state.counters["MB"] = double(std::filesystem::file_size(fn)) / 1e6;
+    std::filesystem::remove_all(o.baseDir);
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int players : { 1000, 5000 })
+        b->Args({ players, 13 });
+    b->Unit(benchmark::kMillisecond);
+}
+
+void BM_XmlDump(benchmark::State& state)
+{
+    dump(state, 0);
+}
+BENCHMARK(BM_XmlDump)->Apply(sizes);
+
+void BM_JsonDump(benchmark::State& state)
+{
+    dump(state, 1);
+}
+BENCHMARK(BM_JsonDump)->Apply(sizes);
+
+} // namespace dumps_bench

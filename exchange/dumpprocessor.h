@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+class ReportFrontEnd;
+
+// Where the files of a dump go: the dump options dialogs start a destination,
+// let the dump write its file or files into the destination's folder under
+// its base name, hand each finished file over and finish the destination.
+//
+//   if (!p.start()) return;            // the user cancelled
+//   ... write getLocalPath() / getBaseName() + ".ext" ...
+//   ok = p.dumpFile(fileName) && ... && p.finish();
+class DumpProcessor
+{
+public:
+    virtual ~DumpProcessor() = default;
+
+    // Prepares the destination (asks the user where to); false stops the run.
+    virtual bool start() = 0;
+    // Completes the destination; false for a failure.
+    virtual bool finish() = 0;
+    // Takes one written file; false for a failure.
+    virtual bool dumpFile(const std::string& filename) = 0;
+    // The folder in which the files are to be written, and their base name.
+    virtual std::string getLocalPath() const = 0;
+    virtual std::string getBaseName() const = 0;
+};
+
+// A file of the user's choice: start shows the save dialog with the filter
+// (its first entry chosen), the proposed file dumpPath/dumpName.ext in the
+// folder dumpPath and the question before an existing file is replaced only
+// with promptOverwrite. On OK the chosen file's folder becomes the local path
+// and its name without its extension the base name. The files stay where
+// they were written: dumpFile and finish do nothing and succeed.
+class FileDumpProcessor : public DumpProcessor
+{
+public:
+    FileDumpProcessor(ReportFrontEnd& frontEnd, const std::string& dumpPath, bool promptOverwrite,
+        const std::string& filter, const std::string& ext, const std::string& dumpName);
+
+    bool start() override;
+    bool finish() override;
+    bool dumpFile(const std::string& filename) override;
+    std::string getLocalPath() const override;
+    std::string getBaseName() const override;
+
+private:
+    ReportFrontEnd& frontEnd;
+    const std::string dumpPath;
+    const bool promptOverwrite;
+    const std::string filter;
+    const std::string ext;
+    const std::string dumpName;
+    std::string localPath;
+    std::string baseName;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+// The dumps read back by real parsers (tests/data/exchange/readback.py): a
+// strict JSON parse with Python's json, PHP's lint and an include of the file
+// whose tree json_encode prints, xmllint and Python's XML parser. Each gives
+// the tree it read as one line of JSON text, or fails with the parser's
+// complaint.
+
+#include "tests/golden.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace readback {
+
+inline std::string shellQuoted(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs the reader; true with its output in out, false with its complaint.
+inline ::testing::AssertionResult run(const std::string& args, std::string& out)
+{
+    const std::string cmd
+        = "/usr/bin/python3 " + shellQuoted(goldenFile("exchange/readback.py").string()) + " " + args + " 2>&1";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe)
+        return ::testing::AssertionFailure() << "cannot run " << cmd;
+    out.clear();
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
+    const int status = pclose(pipe);
+    if (status != 0)
+        return ::testing::AssertionFailure() << cmd << ": " << out;
+    return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult json(const std::string& file, std::string& tree)
+{
+    return run("json " + shellQuoted(file), tree);
+}
+
+// cls: the class with its namespace ("\\ns\\Cls").
+inline ::testing::AssertionResult php(
+    const std::string& file, const std::string& cls, const std::string& func, std::string& tree)
+{
+    return run("php " + shellQuoted(file) + " " + shellQuoted(cls) + " " + shellQuoted(func), tree);
+}
+
+inline ::testing::AssertionResult xml(const std::string& file, std::string& leaves)
+{
+    return run("xml " + shellQuoted(file), leaves);
+}
+
+// s as Python's json.dumps(s, ensure_ascii=True) writes it, to look for a
+// value in a tree read back.
+inline std::string jsonText(const std::string& s)
+{
+    std::string code = "import json,sys; sys.stdout.write(json.dumps(sys.stdin.buffer.read().decode('utf-8')))";
+    std::string in = ::testing::TempDir() + "/readback_value.txt";
+    FILE* f = std::fopen(in.c_str(), "wb");
+    std::fwrite(s.data(), 1, s.size(), f);
+    std::fclose(f);
+    std::string out;
+    FILE* pipe = popen(("/usr/bin/python3 -c " + shellQuoted(code) + " < " + shellQuoted(in)).c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while (pipe && (n = fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
+    if (pipe)
+        pclose(pipe);
+    return out;
+}
+
+} // namespace readback
