@@ -346,8 +346,9 @@ public:
     // "Search Java": the files filename found by searchProgramFiles (on
     // $PATH, in JAVA_HOME, below the system's Java folder), chosen in the
     // file search window; the choice becomes the setting javapath ("*"
-    // clears it, "" changes nothing). Nothing found: "%s not found", and
-    // nothing changes.
+    // clears it, "" changes nothing). Without the window each file found is
+    // offered ("Found file %s.\nAccept?") and the first accepted is taken.
+    // Nothing found or accepted: "%s not found", and nothing changes.
     void SearchFile(const std::string& filename);
     // --- group and player tools (maincommands_tools.cpp): the Tools menu's
     // commands on a whole group or on all its players. Each does nothing

@@ -169,6 +169,9 @@ void MainWindow::installHooks()
             popupMenus->handleAbsenceListColumnClick(column);
         else if (which == MainList::Games)
             popupMenus->handleGameListColumnClick(column);
+        // A new order of the players renumbers them: the changed mark shows
+        // at once.
+        enableComponents();
     });
     listPages->keyTyped = [this](MainList which, int key) {
         if (theForm->busy())
