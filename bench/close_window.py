@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Asks the top-level windows of one process to close, as a window manager's
 close button does: a WM_DELETE_WINDOW message to each window of the display
-whose _NET_WM_PID is the process id. Prints how many windows were asked.
+whose _NET_WM_PID is the process id. Prints how many windows were asked and
+the time they were asked at (nanoseconds since the epoch), so that a caller
+does not count this script's own start.
 
     DISPLAY=:N bench/close_window.py PID
 """
 import ctypes
-import ctypes.util
 import sys
+import time
 
-x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 Window = ctypes.c_ulong
 Atom = ctypes.c_ulong
 
@@ -87,8 +89,9 @@ def main():
     if children:
         x11.XFree(children)
     x11.XFlush(display)
+    sent = time.time_ns()
     x11.XCloseDisplay(display)
-    print(asked)
+    print(asked, sent)
 
 
 main()

@@ -67,8 +67,8 @@ for run in $(seq "$RUNS"); do
     seen=$((($(date +%s%N) - start) / 1000000))
     # The window closed: the competition is unchanged and the settings ask
     # nothing.
-    closed=$(date +%s%N)
-    DISPLAY=":$display" /usr/bin/python3 "$HERE/close_window.py" "$pid" >/dev/null || true
+    closed=$(DISPLAY=":$display" /usr/bin/python3 "$HERE/close_window.py" "$pid" | cut -d' ' -f2) || true
+    [ -n "$closed" ] || closed=$(date +%s%N)
     ended=
     for _ in $(seq 2000); do
         if ended "$pid"; then
