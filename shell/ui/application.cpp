@@ -180,8 +180,8 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     prepareForm(*infoWindow);
     consoleInfo = InfoForm;
     InfoForm = infoWindow.get();
-    window->installEventFilter(this);
-    // Every dialog's show passes here, to be centred on the main window.
+    // Every event passes here: the main window's first paint and close, and
+    // each dialog's show, to be centred on the main window.
     qApp->installEventFilter(this);
     MainWindowForm& form = window->form();
     form.setHandler("about", [this](const ControlRow&) { about().exec(); });
