@@ -86,6 +86,10 @@ protected:
     void initAt(int idx) override;
     bool validForm() override;
     void store() override;
+    Competition* competition() const override
+    {
+        return comp;
+    }
     bool removeRecord() override;
 
 private:

@@ -105,6 +105,10 @@ protected:
     void initAt(int idx) override;
     bool validForm() override;
     void store() override;
+    Competition* competition() const override
+    {
+        return comp;
+    }
     bool removeRecord() override;
     int listIndex(int idx) const override;
 

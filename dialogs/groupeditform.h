@@ -37,6 +37,10 @@ protected:
     // Yes; a refused change shows the stored number again.
     bool validForm() override;
     void store() override;
+    Competition* competition() const override
+    {
+        return comp;
+    }
     bool removeRecord() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "dialogs/recorddialog.h"
 
+#include "competition/competition.h"
 #include "foundation/tools.h"
 
 const char* buttonName(DialogButton b)
@@ -67,7 +68,49 @@ void RecordDialogForm::onShow()
 {
     retIdx = -1;
     modalResult = ModalResult::None;
+    takeShownValues();
     focus();
+}
+
+std::vector<RecordDialogForm::Value> RecordDialogForm::values() const
+{
+    std::vector<Value> v;
+    for (const auto& [name, st] : controls.all()) {
+        switch (st.kind) {
+        case ControlKind::Edit:
+        case ControlKind::NumEdit:
+        case ControlKind::CheckBox:
+        case ControlKind::Choice:
+        case ControlKind::Date:
+            v.push_back(
+                { st.kind == ControlKind::CheckBox ? std::string() : st.text, st.checked, st.index, st.date, {} });
+            break;
+        case ControlKind::RichEdit:
+            v.push_back({ {}, false, -1, 0, st.items });
+            break;
+        case ControlKind::List:
+        case ControlKind::Button:
+        case ControlKind::Label:
+            break;
+        }
+    }
+    return v;
+}
+
+void RecordDialogForm::takeShownValues()
+{
+    shownExisting = actIdx >= 0 && actIdx < recordCount();
+    shown = shownExisting ? values() : std::vector<Value>();
+}
+
+void RecordDialogForm::storeRecord()
+{
+    Competition* c = competition();
+    const bool wasChanged = c && c->changed;
+    const bool same = shownExisting && values() == shown;
+    store();
+    if (c && same)
+        c->changed = wasChanged;
 }
 
 bool RecordDialogForm::buttonEnabled(DialogButton b) const
@@ -97,25 +140,27 @@ void RecordDialogForm::handleButton(DialogButton b)
         break;
     case DialogButton::Ok:
         if (buttonEnabled(b) && validForm()) {
-            store();
+            storeRecord();
             modalResult = ModalResult::Ok;
         }
         break;
     case DialogButton::Previous:
     case DialogButton::Next:
         if (buttonEnabled(b) && validForm()) {
-            store();
+            storeRecord();
             refresh(actIdx);
             initAt(b == DialogButton::Previous ? actIdx - 1 : actIdx + 1);
+            takeShownValues();
             focus();
         }
         break;
     case DialogButton::Add:
         if (buttonEnabled(b) && validForm()) {
-            store();
+            storeRecord();
             refresh(actIdx);
             if (mayAddAnother())
                 initAt(recordCount());
+            takeShownValues();
             focus();
         }
         break;
@@ -124,6 +169,7 @@ void RecordDialogForm::handleButton(DialogButton b)
             const int idx = indexAfterRemove(actIdx, recordCount());
             refresh(idx);
             initAt(idx);
+            takeShownValues();
             focus();
         }
         break;

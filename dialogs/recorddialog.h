@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+class Competition;
 
 // The buttons of the record dialogs.
 enum class DialogButton
@@ -80,6 +83,9 @@ KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKey
 // The record-dialog pattern: init fills the dialog from a record (or for a
 // new one appended at that index), store appends the record on its first
 // store, writes every field, marks the competition changed and sets retIdx;
+// a store of a record whose values are all as the dialog showed them (walking
+// the records with Previous and Next) leaves the competition's changed mark
+// as it was;
 // validForm runs before every store; enableButtons recomputes the enabled
 // controls after every change. OK validates, stores and closes; Previous and
 // Next validate, store, refresh the main window's list and move on; Add
@@ -162,9 +168,37 @@ protected:
     {
         return idx;
     }
+    // The competition whose changed mark the dialog's stores set; null: a
+    // store always counts as a change.
+    virtual Competition* competition() const
+    {
+        return nullptr;
+    }
     void refresh(int idx);
     // A button's control is enabled.
     bool buttonEnabled(DialogButton b) const;
+
+private:
+    // The values a store reads, in control order: edits, ticks, choices,
+    // dates and notes (not lists, buttons or labels).
+    struct Value
+    {
+        std::string text;
+        bool checked = false;
+        int index = -1;
+        DateTime date = 0;
+        std::vector<std::string> lines;
+        bool operator==(const Value&) const = default;
+    };
+    std::vector<Value> values() const;
+    // The record as shown is remembered (an existing one only).
+    void takeShownValues();
+    // store, and the changed mark put back when no value differs from the
+    // shown record's.
+    void storeRecord();
+
+    std::vector<Value> shown;
+    bool shownExisting = false;
 };
 
 // A dialog of OK and Cancel only, on the same pattern: no records to walk

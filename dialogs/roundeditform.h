@@ -43,6 +43,10 @@ protected:
     int recordCount() const override;
     void initAt(int idx) override;
     void store() override;
+    Competition* competition() const override
+    {
+        return comp;
+    }
     bool removeRecord() override;
     bool mayAddAnother() override;
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 // A namespace of its own: a unity build puts these helper names beside other
 // files' file-local ones.
@@ -151,6 +152,12 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
     for (const TabRow& r : competitionTabRows())
         if (!r.isPageEntry())
             showRow(r, comp);
+    // The scores of the "Other" absences are labelled with their names.
+    const std::pair<const char*, const std::string*> others[]
+        = { { "Other1score", &comp.other1lbl }, { "Other2Score", &comp.other2lbl }, { "Other3score", &comp.other3lbl },
+              { "Other4Score", &comp.other4lbl }, { "Other5Score", &comp.other5lbl } };
+    for (const auto& [name, label] : others)
+        control(name).label = *label + ":";
     if (updatePicture)
         updatePicture();
 }

@@ -302,6 +302,7 @@ bool MainCommands::OpenComp2(const std::string& fn, int stp, int options, int sl
     if (!openComp3(fn, stp, options, slot))
         return false;
     Competition& c = current();
+    selectLastRounds(c);
     switch (filterIndex(fn, -1)) {
     case 1:
     case 3:
@@ -377,6 +378,15 @@ void MainCommands::selectSavedGroup(Competition& c)
     const int g = c.actGroup >= 0 && c.actGroup < c.nrgroups() ? c.actGroup : c.nrgroups() > 0 ? 0 : -1;
     c.actGroup = g;
     c.selection.groupItem = c.selection.groupRow = g;
+}
+
+void MainCommands::selectLastRounds(Competition& c)
+{
+    for (const auto& g : c.groups)
+        if (!g->round(g->actRound))
+            g->actRound = g->nrrounds() - 1;
+    const CompGroup* g = c.selectedGroup();
+    c.selection.roundItem = c.selection.roundRow = g ? g->actRound : -1;
 }
 
 bool MainCommands::importTRF(Competition& c, const std::string& fn, int options)

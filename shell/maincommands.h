@@ -192,7 +192,9 @@ public:
     // without a dialog (a TRF name as an import).
     bool OpenComp(const std::string& fn, int stp);
     // Reads fn into slot (-1 a new one; options 1: a TRF import into the
-    // current competition) and makes it current; also used at start-up.
+    // current competition) and makes it current; also used at start-up. A
+    // group that names no selected round (a file a script wrote) shows its
+    // last round.
     bool OpenComp2(const std::string& fn, int stp, int options, int slot);
     // OpenComp2 without the file name and the window: reads fn (stp as
     // readcomp, 7 a TRF import, which is refused when it reads no player)
@@ -203,6 +205,9 @@ public:
     bool openComp3(const std::string& fn, int stp, int options, int slot);
     // Selects the group a read file names (actGroup), else the first one.
     static void selectSavedGroup(Competition& c);
+    // Every group that names no selected round gets its last one (none
+    // without rounds); the selected group's becomes the selected round.
+    static void selectLastRounds(Competition& c);
     // Save, Save as, Export: through the save dialog unless the name is known,
     // stp is 0 and askname false. True only when the file was written.
     bool SaveComp(const std::string& fn, int stp, bool askname);
@@ -341,8 +346,9 @@ public:
     // "Search Java": the files filename found by searchProgramFiles (on
     // $PATH, in JAVA_HOME, below the system's Java folder), chosen in the
     // file search window; the choice becomes the setting javapath ("*"
-    // clears it, "" changes nothing). Nothing found: "%s not found", and
-    // nothing changes.
+    // clears it, "" changes nothing). Without the window each file found is
+    // offered ("Found file %s.\nAccept?") and the first accepted is taken.
+    // Nothing found or accepted: "%s not found", and nothing changes.
     void SearchFile(const std::string& filename);
     // --- group and player tools (maincommands_tools.cpp): the Tools menu's
     // commands on a whole group or on all its players. Each does nothing

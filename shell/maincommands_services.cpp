@@ -131,17 +131,32 @@ bool MainCommands::runAdvancedSettings()
     return true;
 }
 
+namespace {
+
+// The question for each file the search found.
+constexpr const char* kAcceptFoundFile = "Found file %s.\nAccept?";
+
+} // namespace
+
 void MainCommands::SearchFile(const std::string& filename)
 {
     const std::vector<std::string> found = searchProgramFiles(filename, { SYSTEM_JAVA_DIR });
     std::string result;
     if (hooks.searchFileWindow) {
         result = hooks.searchFileWindow(filename, found);
-    } else if (found.empty()) {
-        DialogForm->runMessage(formatText(txt(TXT_NOT_FOUND), filename));
-        return;
     } else {
-        result = found.front();
+        // Each file found is offered in turn, as the search window offers
+        // its hits; the first one accepted is taken.
+        for (const std::string& f : found) {
+            if (DialogForm->runYesNo(formatText(kAcceptFoundFile, f), 0) == 1) {
+                result = f;
+                break;
+            }
+        }
+        if (result.empty()) {
+            DialogForm->runMessage(formatText(txt(TXT_NOT_FOUND), filename));
+            return;
+        }
     }
     if (result.empty())
         return;

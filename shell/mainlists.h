@@ -37,8 +37,8 @@ struct MainListTexts
     std::string absenceIndex = "Index";
     std::string absencePlayer = "Player";
     std::string absenceReason = "Absence Reason";
-    std::string absenceExtra; // the elaboration's column
-    std::string absenceExtra2; // the external opponent's column
+    std::string absenceExtra = "Details"; // the elaboration's column
+    std::string absenceExtra2 = "External opponent"; // the external opponent's column
 };
 
 // --- the lists

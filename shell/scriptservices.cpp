@@ -34,6 +34,9 @@ ScriptCompetition::ScriptCompetition()
     sv.recreate = [&c] {
         Competition& comp = c.list().recreate(theCompetition->index);
         c.selectComp(comp);
+        // Its first group selected, as a file read selects one: a save
+        // names it.
+        MainCommands::selectSavedGroup(comp);
         return &comp;
     };
     sv.load = [&c](const std::string& fn, bool trf) {

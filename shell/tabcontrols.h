@@ -38,6 +38,10 @@ struct TabControlState
     int decimals = 0; // Number, Percentage: the shown precision
     bool enabled = true;
     bool visible = true;
+    // The caption of the control's label when it follows the competition
+    // (the "Other" absence scores are named as their absences); empty: the
+    // label as placed.
+    std::string label;
 };
 
 // Every control of the Competition tab by its name.

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "shell/commandtable.h"
 #include "shell/mainwindowform.h"
+#include "shell/messagelayout.h"
 #include "shell/startup.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/filedialogs.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
@@ -179,20 +181,13 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     prepareForm(*infoWindow);
     consoleInfo = InfoForm;
     InfoForm = infoWindow.get();
-    aboutWindow = std::make_unique<AboutWindow>(window.get());
-    prepareForm(*aboutWindow);
-    tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
-    prepareForm(*tipsWindow);
-    // The brain game belongs to the main window, which frees it; its game
-    // lasts from one opening to the next.
-    auto* brainGame = new MMindWindow(settings(), theRandom(), window.get());
-    prepareForm(*brainGame);
-    aboutWindow->setSources(mainCaption(), settings().cfgfile);
-    window->installEventFilter(this);
+    // Every event passes here: the main window's first paint and close, and
+    // each dialog's show, to be centred on the main window.
+    qApp->installEventFilter(this);
     MainWindowForm& form = window->form();
-    form.setHandler("about", [this](const ControlRow&) { aboutWindow->exec(); });
-    form.setHandler("showTips", [this](const ControlRow&) { tipsWindow->run(); });
-    form.setHandler("showBrainGame", [brainGame](const ControlRow&) { brainGame->exec(); });
+    form.setHandler("about", [this](const ControlRow&) { about().exec(); });
+    form.setHandler("showTips", [this](const ControlRow&) { tips().run(); });
+    form.setHandler("showBrainGame", [this](const ControlRow&) { brainGame().exec(); });
     form.setHandler("showSplash", [this](const ControlRow&) { splashWindow->splash(false, true); });
     form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
     window->competitionTab().helpTopic = [](const std::string& topic) { openHelpTopic(topic); };
@@ -206,6 +201,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
 
 WindowedProgram::~WindowedProgram()
 {
+    qApp->removeEventFilter(this);
     currentProgram = nullptr;
     theTools.soundPlayer = nullptr;
     // The windows go before the competitions they show; the main window's
@@ -225,6 +221,34 @@ WindowedProgram::~WindowedProgram()
     messageWindow.reset();
     window.reset();
     splashWindow.reset();
+}
+
+AboutWindow& WindowedProgram::about()
+{
+    if (!aboutWindow) {
+        aboutWindow = std::make_unique<AboutWindow>(window.get());
+        prepareForm(*aboutWindow);
+        aboutWindow->setSources(mainCaption(), settings().cfgfile);
+    }
+    return *aboutWindow;
+}
+
+TipsWindow& WindowedProgram::tips()
+{
+    if (!tipsWindow) {
+        tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
+        prepareForm(*tipsWindow);
+    }
+    return *tipsWindow;
+}
+
+MMindWindow& WindowedProgram::brainGame()
+{
+    if (!brainGameWindow) {
+        brainGameWindow = new MMindWindow(settings(), theRandom(), window.get());
+        prepareForm(*brainGameWindow);
+    }
+    return *brainGameWindow;
 }
 
 QString WindowedProgram::mainCaption()
@@ -358,6 +382,18 @@ bool WindowedProgram::handleRemoteMsg(const std::string& fn)
 
 bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched != window.get()) {
+        // A dialog opens centred on the main window (the message window
+        // places itself).
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && dialog->isWindow() && dialog != messageWindow.get() && window->isVisible()) {
+            const QRect r = window->frameGeometry();
+            const WindowPoint p
+                = centredOn(r.left(), r.top(), r.width(), r.height(), dialog->width(), dialog->height());
+            dialog->move(p.x, p.y);
+        }
+        return false;
+    }
     if (watched != window.get())
         return false;
     if (event->type() == QEvent::Paint && firstShow) {
@@ -369,7 +405,7 @@ bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
             theLogFile->fflush();
         }
         if (settings().showTips)
-            tipsWindow->prepare();
+            tips().prepare();
     } else if (event->type() == QEvent::Close) {
         if (!mayEndProgram(commands().list(), settings().alwaysConfirmQuit)) {
             event->ignore();
@@ -399,5 +435,13 @@ WindowedProgram* windowedProgram()
 bool openHelpTopic(const std::string& topic)
 {
     const std::string page = folders::joinPath(folders::joinPath(folders::programDir(), "help"), topic + ".htm");
-    return folders::fileExists(page) && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+    if (!folders::fileExists(page)) {
+        DialogForm->runMessage(formatText(txt(TXT_NOT_FOUND), page));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)))) {
+        DialogForm->runMessage(formatText("Could not open %s", page));
+        return false;
+    }
+    return true;
 }

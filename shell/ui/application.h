@@ -14,6 +14,8 @@
 
 #include <QObject>
 #include <chrono>
+
+class MMindWindow;
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,11 +41,15 @@ struct WindowedStart
 // before the main window is shown in a plain message box.
 int runWindowed(int& argc, char** argv, const WindowedStart& start);
 
-// The objects of a windowed run, made once in the program's start-up order
-// and kept to its end: the process-wide objects (AppObjects, RunObjects),
-// the splash window, the open competitions with their commands (MainCommands,
-// one empty competition), the about and tips windows and the main window.
-// A QApplication must exist. While it lives, windowedProgram() returns it.
+// The objects of a windowed run, made in the program's start-up order and
+// kept to its end: the process-wide objects (AppObjects, RunObjects), the
+// splash window, the open competitions with their commands (MainCommands,
+// one empty competition), the main window and the windows the core asks
+// through (message, pairing progress, input, information). The other
+// windows (about, tips, the brain game, the record editors) are made the
+// first time they open. Every dialog opens centred on the main window while
+// that is shown. A QApplication must exist. While it lives,
+// windowedProgram() returns it.
 class WindowedProgram : public QObject
 {
     Q_OBJECT
@@ -107,14 +113,9 @@ public:
     {
         return *splashWindow;
     }
-    AboutWindow& about()
-    {
-        return *aboutWindow;
-    }
-    TipsWindow& tips()
-    {
-        return *tipsWindow;
-    }
+    AboutWindow& about();
+    TipsWindow& tips();
+    MMindWindow& brainGame();
     // "Ovrando " and the version: the main window's caption.
     QString mainCaption();
     // Milliseconds from the process's start to the main window's first
@@ -150,6 +151,9 @@ private:
     TInfoForm* consoleInfo = nullptr;
     std::unique_ptr<AboutWindow> aboutWindow;
     std::unique_ptr<TipsWindow> tipsWindow;
+    // The brain game belongs to the main window, which frees it; its game
+    // lasts from one opening to the next.
+    MMindWindow* brainGameWindow = nullptr;
     std::unique_ptr<MainWindow> window;
     bool firstShow = true;
     int shownMs = -1;
@@ -159,6 +163,6 @@ private:
 WindowedProgram* windowedProgram();
 
 // Opens a help topic: the page topic + ".htm" of the help folder beside the
-// program, in the desktop's browser. False when there is no such page or it
-// cannot be opened.
+// program, in the desktop's browser. False, with a message naming the page,
+// when there is no such page or it cannot be opened.
 bool openHelpTopic(const std::string& topic);

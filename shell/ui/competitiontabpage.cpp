@@ -250,6 +250,8 @@ void CompetitionTabPage::showStates(const TabControls& states)
         if (QWidget* label = labels.value(name)) {
             label->setEnabled(st.enabled);
             label->setVisible(st.visible);
+            if (!st.label.empty())
+                static_cast<QLabel*>(label)->setText(qtext(st.label));
         }
     }
     showing = false;

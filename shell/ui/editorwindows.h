@@ -15,12 +15,13 @@ class OtherLabelsWindow;
 class QWidget;
 class RoundWindow;
 
-// The record editors of the main window, each made once and reused: the
-// game, board, round, group and absence dialogs, the board scores and the
-// other-absence names of the Competition tab, and the category question of
-// the absences by category. They are bound to the main window's commands
-// (its list commands open them and the lists follow their steps) and to one
-// another (the game and absence dialogs open their board dialogs).
+// The record editors of the main window, each made the first time it opens
+// and reused after: the game, board, round, group and absence dialogs, the
+// board scores and the other-absence names of the Competition tab, and the
+// category question of the absences by category. They are bound to the main
+// window's commands (its list commands open them and the lists follow their
+// steps) and to one another (the game and absence dialogs open their board
+// dialogs).
 class EditorWindows
 {
 public:
@@ -35,45 +36,24 @@ public:
     // A Competition-tab button whose dialog is here: shown (true), else false.
     bool openTabDialog(const std::string& button);
 
-    GameWindow& gameWindow()
-    {
-        return *game;
-    }
-    BoardWindow& boardWindow()
-    {
-        return *board;
-    }
-    AbsenceWindow& absenceWindow()
-    {
-        return *absence;
-    }
-    AbsBoardWindow& absBoardWindow()
-    {
-        return *absBoard;
-    }
-    RoundWindow& roundWindow()
-    {
-        return *round;
-    }
-    GroupWindow& groupWindow()
-    {
-        return *group;
-    }
-    BoardScoreWindow& boardScoreWindow()
-    {
-        return *boardScores;
-    }
-    OtherLabelsWindow& otherLabelsWindow()
-    {
-        return *otherLabels;
-    }
-    CatAbsenceWindow& catAbsenceWindow()
-    {
-        return *catAbsence;
-    }
+    // Each window, made when first asked for.
+    GameWindow& gameWindow();
+    BoardWindow& boardWindow();
+    AbsenceWindow& absenceWindow();
+    AbsBoardWindow& absBoardWindow();
+    RoundWindow& roundWindow();
+    GroupWindow& groupWindow();
+    BoardScoreWindow& boardScoreWindow();
+    OtherLabelsWindow& otherLabelsWindow();
+    CatAbsenceWindow& catAbsenceWindow();
+    // How many of the windows have been made.
+    int madeCount() const;
 
 private:
+    template <class W> W& made(std::unique_ptr<W>& slot);
+
     MainCommands& cmd;
+    QWidget* parent;
     std::unique_ptr<GameWindow> game;
     std::unique_ptr<BoardWindow> board;
     std::unique_ptr<AbsenceWindow> absence;

@@ -21,7 +21,9 @@ InfoWindow::InfoWindow(QWidget* parent)
     setObjectName("InfoForm");
     setModal(true);
     m_memo->setReadOnly(true);
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long line (the notice after a run that did not end normally is one)
+    // wraps at the memo's width rather than running out of sight.
+    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_ok->setFixedSize(infoButtonWidth, infoButtonHeight);
     m_cancel->setFixedSize(infoButtonWidth, infoButtonHeight);
     m_ok->setDefault(true);

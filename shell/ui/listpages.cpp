@@ -171,9 +171,18 @@ void ListPages::refill(MainList which, std::unique_ptr<ListSource> source, int i
     p.model->setSource(std::move(source));
     const std::vector<ListColumn>& columns
         = p.model->source() ? p.model->source()->columns() : std::vector<ListColumn>();
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        if (columns[c].width > 0)
-            view->header()->resizeSection(int(c), columns[c].width);
+    // A column without a stored width is as wide as its default, or as its
+    // caption and the rows on screen need.
+    const QStringList stored = qtext(widths).split(';');
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        bool isStored = false;
+        if (int(c) < stored.size())
+            stored[int(c)].trimmed().toInt(&isStored);
+        if (!isStored && columns[c].width > 0) {
+            view->resizeColumnToContents(int(c));
+            view->header()->resizeSection(int(c), std::max(columns[c].width, view->header()->sectionSize(int(c))));
+        }
+    }
     view->setColumnWidths(qtext(widths));
     const int rows = p.model->rowCount();
     const int show = rowToShow(top, visible, idx, rows);

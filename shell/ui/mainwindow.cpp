@@ -12,6 +12,7 @@
 #include "shell/rankinglists.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
+#include "shell/ui/flowlayout.h"
 #include "shell/ui/listpages.h"
 
 #include <QAction>
@@ -168,6 +169,9 @@ void MainWindow::installHooks()
             popupMenus->handleAbsenceListColumnClick(column);
         else if (which == MainList::Games)
             popupMenus->handleGameListColumnClick(column);
+        // A new order of the players renumbers them: the changed mark shows
+        // at once.
+        enableComponents();
     });
     listPages->keyTyped = [this](MainList which, int key) {
         if (theForm->busy())
@@ -302,7 +306,8 @@ void MainWindow::buildTabs()
         auto* page = new QWidget(tabWidget);
         page->setObjectName(qs(tabNames()[t]));
         auto* column = new QVBoxLayout(page);
-        auto* row = new QHBoxLayout;
+        // The page's buttons go on in a second row in a narrow window.
+        auto* row = new FlowLayout;
         column->addLayout(row);
         column->addStretch();
         for (const ControlRow& r : controlTable()) {
@@ -314,7 +319,6 @@ void MainWindow::buildTabs()
             connect(b, &QPushButton::clicked, this, &MainWindow::handleControlClick);
             buttons.insert(qs(r.name), b);
         }
-        row->addStretch();
         tabWidget->addTab(page, qs(tabCaptions()[t]));
     }
     setCentralWidget(central);

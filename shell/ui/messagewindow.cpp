@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +71,14 @@ void MessageWindow::setMainWindow(QWidget* window)
     m_mainWindow = window;
 }
 
+int MessageWindow::widestMessage() const
+{
+    const QScreen* screen = m_mainWindow ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() : 1024;
+    // The icon, its gap and the margins take the rest of the dialog's width.
+    return std::max(200, available * 2 / 3 - messageIconSize - 8 - 32);
+}
+
 void MessageWindow::answer(int k)
 {
     if (k < 0 || size_t(k) >= m_results.size())
@@ -92,8 +102,16 @@ void MessageWindow::showEvent(QShowEvent* event)
 void MessageWindow::place(const DialogRequest& request, int n)
 {
     setWindowTitle(QString::fromStdString(request.caption));
+    m_message->setWordWrap(false);
     m_message->setText(messageLabelText(request.message));
     m_message->adjustSize();
+    // The dialog grows with its message, but no wider than two thirds of the
+    // screen: a longer line wraps at that width.
+    const int widest = widestMessage();
+    if (m_message->width() > widest) {
+        m_message->setWordWrap(true);
+        m_message->resize(widest, m_message->heightForWidth(widest));
+    }
     m_icon->setPixmap(style()->standardIcon(messageIconOf(request.icon)).pixmap(messageIconSize, messageIconSize));
 
     MessageMetrics m;

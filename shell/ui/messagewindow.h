@@ -61,6 +61,8 @@ protected:
 private:
     void answer(int k);
     void place(const DialogRequest& request, int n);
+    // The widest the message may be before it wraps.
+    int widestMessage() const;
 
     QLabel* m_icon;
     QLabel* m_message;

@@ -6,13 +6,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -221,8 +219,6 @@ void MMindWindow::showSolInfo()
 void MMindWindow::showEvent(QShowEvent* event)
 {
     updateCheckCaption();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 

@@ -338,6 +338,23 @@ TEST_F(BoardFormTest, NextPreviousAndAddStoreAndWalkTheBoards)
     EXPECT_EQ(form.modalResult, ModalResult::None);
 }
 
+TEST_F(BoardFormTest, WalkingTheBoardsWithoutChangesMarksNothingChanged)
+{
+    addBoard(0, 0, BRES_DRAW);
+    addBoard(1, 1, BRES_WHITE_WINS).movelist.Lines = { "1. e4 e5" };
+    open(0);
+    form.handleButton(DialogButton::Next);
+    form.handleButton(DialogButton::Previous);
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(form.modalResult, ModalResult::Ok);
+    EXPECT_FALSE(comp.changed);
+
+    open(1);
+    minors("0.75", "0.25");
+    form.handleButton(DialogButton::Previous);
+    EXPECT_TRUE(comp.changed);
+}
+
 TEST_F(BoardFormTest, RemoveTakesTheBoardAtOnceAndShowsItsNeighbour)
 {
     addBoard(0, 0, BRES_WHITE_WINS);

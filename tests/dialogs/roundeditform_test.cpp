@@ -324,4 +324,37 @@ TEST_F(RoundFormTest, StoringWritesEveryField)
     EXPECT_EQ(form.retIdx, 1);
 }
 
+// Walking the rounds stores each one, but a store that changes no value does
+// not mark the competition changed; a changed value does, and the mark stays.
+TEST_F(RoundFormTest, WalkingWithoutChangesMarksNothingChanged)
+{
+    addRounds(3);
+    g.rounds[1]->name = "Second";
+    g.rounds[2]->roundMemo.Lines = { "late start" };
+    comp.changed = false;
+    edit(0);
+    for (DialogButton b : { DialogButton::Next, DialogButton::Next, DialogButton::Previous, DialogButton::Previous })
+        form.handleButton(b);
+    EXPECT_EQ(refreshed, (std::vector<int> { 0, 1, 2, 1 }));
+    EXPECT_FALSE(comp.changed);
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(form.modalResult, ModalResult::Ok);
+    EXPECT_FALSE(comp.changed);
+
+    edit(1);
+    form.controls.setText("RoundName", "Semi-final");
+    form.handleButton(DialogButton::Next);
+    EXPECT_TRUE(comp.changed);
+    EXPECT_EQ(g.rounds[1]->name, "Semi-final");
+    form.handleButton(DialogButton::Previous); // round 2 unchanged
+    EXPECT_TRUE(comp.changed) << "an earlier change stays marked";
+
+    // A new round is a change even with every value left as offered.
+    comp.changed = false;
+    edit(3);
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(g.nrrounds(), 4);
+    EXPECT_TRUE(comp.changed);
+}
+
 } // namespace roundeditform_test

@@ -389,6 +389,18 @@ TEST_F(CompetitionTabTest, SwissEnginesByVariant)
     }
 }
 
+// The scores of the "Other" absences are labelled with their names.
+TEST_F(CompetitionTabTest, OtherAbsenceScoresAreLabelledWithTheirNames)
+{
+    comp.other2lbl = "Exam";
+    comp.other5lbl = "";
+    form.comptoparams(comp);
+    const std::pair<const char*, const char*> labels[] = { { "Other1score", "Other 1:" }, { "Other2Score", "Exam:" },
+        { "Other3score", "Other 3:" }, { "Other4Score", "Other 4:" }, { "Other5Score", ":" } };
+    for (const auto& [name, label] : labels)
+        EXPECT_EQ(c(name).label, label) << name;
+}
+
 TEST_F(CompetitionTabTest, DefaultAbsenceList)
 {
     comp.defaultAbsence = -1;

@@ -97,6 +97,32 @@ TEST_F(MainCommandsTest, SaveAndOpenRoundTrip)
     EXPECT_EQ(dialog.lastMessage, path("missing.ovd") + " does not exist");
 }
 
+// A file that names no selected round (every file a script writes) opens on
+// each group's last round; a round the file names stays selected.
+TEST_F(MainCommandsTest, AFileThatNamesNoRoundOpensOnTheLastRound)
+{
+    generate::competition(comp(), 6, 3);
+    CompGroup& named = *comp().groups[size_t(comp().addgroup())];
+    std::mt19937 rng(5);
+    generate::players(named, 4, rng);
+    generate::rounds(named, 2, rng);
+    comp().addgroup(); // no rounds at all
+    for (const auto& g : comp().groups)
+        g->actRound = -1;
+    named.actRound = 0;
+    saveAs(path("script.ovd"), "Written by a script");
+    ASSERT_TRUE(cmd.CloseComp());
+
+    ASSERT_TRUE(cmd.OpenComp(path("script.ovd"), 4));
+    ASSERT_EQ(comp().nrgroups(), 3);
+    EXPECT_EQ(comp().groups[0]->actRound, 2);
+    EXPECT_EQ(comp().groups[1]->actRound, 0);
+    EXPECT_EQ(comp().groups[2]->actRound, -1);
+    ASSERT_NE(comp().selectedRound(), nullptr);
+    EXPECT_EQ(comp().selectedRound(), comp().groups[0]->round(2));
+    EXPECT_FALSE(comp().changed);
+}
+
 // Import settings takes the other file's settings into the current
 // competition, never its players or its name; cancel or a missing file
 // changes nothing.

@@ -152,6 +152,23 @@ TEST_F(ScriptLoadTest, ALoadedFileSelectsItsGroupForATrfSave)
     }
 }
 
+// NEW selects the new competition's first group as a LOAD does: the file it
+// saves names that group, as the same file loaded and saved again does.
+TEST_F(ScriptLoadTest, NewSelectsTheFirstGroup)
+{
+    comp().actGroup = -1;
+    ASSERT_EQ(line("new"), "");
+    ASSERT_GT(comp().nrgroups(), 0);
+    EXPECT_EQ(comp().actGroup, 0);
+    EXPECT_EQ(comp().selection.groupItem, 0);
+    ASSERT_EQ(line("save 'new.ovd'"), "");
+    const std::string written = readBytes(path("new.ovd"));
+    EXPECT_NE(written.find("<ActGroup>0</ActGroup>"), std::string::npos);
+    line("load 'new.ovd'");
+    ASSERT_EQ(line("save 'new.ovd'"), "");
+    EXPECT_NE(readBytes(path("new.ovd")).find("<ActGroup>0</ActGroup>"), std::string::npos);
+}
+
 TEST_F(ScriptLoadTest, RunRefusesWhatIsNoRegularFile)
 {
     fs::create_directory(path("scripts"));

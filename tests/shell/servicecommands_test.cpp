@@ -326,13 +326,27 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
     cmd.SearchFile("ovrando-test-java");
     EXPECT_EQ(settings.javapath, "");
 
-    // Without the window the first file found is taken; none found is said.
+    // Without the window each file found is offered; the one accepted is
+    // taken, and none found or accepted is said.
     cmd.hooks.searchFileWindow = nullptr;
+    const std::string second = program("more/ovrando-test-java");
+    env.set("PATH", root + "/bin:" + root + "/more");
+    settings.javapath.clear();
+    dialog.setNextAnswer(2); // No
+    dialog.setNextAnswer(1); // Yes
     cmd.SearchFile("ovrando-test-java");
-    EXPECT_EQ(settings.javapath, onPath);
+    EXPECT_EQ(dialog.lastMessage, "Found file " + second + ".\nAccept?");
+    EXPECT_EQ(settings.javapath, second);
+    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(2);
+    cmd.SearchFile("ovrando-test-java");
+    EXPECT_EQ(dialog.lastMessage, "ovrando-test-java not found");
+    EXPECT_EQ(settings.javapath, second) << "nothing accepted changes nothing";
     cmd.SearchFile("ovrando-no-such-program");
     EXPECT_EQ(dialog.lastMessage, "ovrando-no-such-program not found");
-    EXPECT_EQ(settings.javapath, onPath);
+    EXPECT_EQ(settings.javapath, second);
+    EXPECT_EQ(dialog.pendingAnswers(), 0u);
+    env.set("PATH", root + "/bin");
 
     // The menu item searches the settings' Java program.
     settings.javaname = "ovrando-test-java";

@@ -28,6 +28,7 @@
 #include "tests/qtapplication.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -118,6 +119,17 @@ TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
     EXPECT_EQ(rows, (std::vector<int> { r.listIdx(0), r.listIdx(1), r.listIdx(2) }));
     // Cancel keeps what the steps stored; the list shows the game stored last.
     EXPECT_EQ(selectedRow(MainList::Games), r.listIdx(2));
+    // The steps stored the games as they were: nothing to save.
+    EXPECT_FALSE(comp().changed);
+
+    // A step that stores a changed value marks the competition.
+    whileShown(dialog, [&] {
+        child<QLineEdit>(dialog, "GameTime")->setText("19:30");
+        child<QPushButton>(dialog, "NextBtn")->click();
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    child<QPushButton>(window, "EditGameBtn")->click();
+    EXPECT_EQ(r.games[2]->gametime, "19:30");
     EXPECT_TRUE(comp().changed);
 }
 
@@ -173,6 +185,9 @@ TEST_F(EditorWindowsTest, OtherAbsenceNamesReachTheListsTexts)
     });
     child<QPushButton>(window, "ChangeOtherNamesBtn")->click();
     EXPECT_EQ(absenceText(ABS_OTHER1), "Exam");
+    // The Competition tab's score of that absence is labelled with the name.
+    EXPECT_EQ(child<QLabel>(window, "Other1scoreLabel")->text(), "Exam:");
+    EXPECT_EQ(child<QLabel>(window, "Other2ScoreLabel")->text(), "Other 2:");
 }
 
 TEST_F(EditorWindowsTest, ACategoryGetsTheAbsenceChosenInTheRound)

@@ -3,9 +3,14 @@
 #include "tests/foundation/testapp.h"
 #include "tests/qtapplication.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,6 +53,26 @@ TEST_F(InfoWindowTest, ShowsTheCaptionAndTheLinesWithOkAlone)
     });
     EXPECT_EQ(w.display(false), 1);
     EXPECT_TRUE(shown);
+}
+
+// A long line wraps at the memo's width: no horizontal scroll bar.
+TEST_F(InfoWindowTest, ALongLineWraps)
+{
+    std::string line;
+    while (line.size() < 300)
+        line += "The last run did not end normally. ";
+    w.setContents("Ovrando", { line });
+    int scrollRange = -1, lines = 0;
+    whenShown([&] {
+        scrollRange = w.memo()->horizontalScrollBar()->maximum();
+        lines = w.memo()->document()->documentLayout()->documentSize().height() > 0
+            ? int(w.memo()->document()->firstBlock().layout()->lineCount())
+            : 0;
+        QTest::keyClick(w.memo(), Qt::Key_Return);
+    });
+    EXPECT_EQ(w.display(false), 1);
+    EXPECT_EQ(scrollRange, 0);
+    EXPECT_GT(lines, 1);
 }
 
 TEST_F(InfoWindowTest, WithContinueTheAnswersAreContinueAndCancel)

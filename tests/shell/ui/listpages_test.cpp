@@ -8,6 +8,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
+#include "records/absence.h"
 #include "records/game.h"
 #include "records/options_systems.h"
 #include "records/player.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -36,6 +38,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace listpages_test {
 
@@ -254,6 +257,39 @@ TEST_F(ListPagesTest, ColumnWidthsGoWithTheCompetitionWithoutMarkingItChanged)
     view->header()->resizeSection(1, 40);
     lists().updategroups(0);
     EXPECT_EQ(view->header()->sectionSize(1), 222);
+}
+
+// Without stored widths every column is as wide as its caption and the
+// texts of its rows on screen ("Index" is no "ndex"); the absences list's two
+// last columns are captioned.
+TEST_F(ListPagesTest, ColumnsWithoutStoredWidthsFitTheirCaptionsAndCells)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Fit", 8, 2), 0, 0, comp().index));
+    Plround& r = *comp().groups.front()->round(1);
+    generate::addAbsence(r, 0, ABS_NO_MSG);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.commands().selectround(1);
+    for (const auto& [which, tab] : { std::pair { MainList::Games, TAB_GAMES }, { MainList::Absences, TAB_ABSENCES },
+             { MainList::Players, TAB_PLAYERS }, { MainList::Rounds, TAB_ROUNDS } }) {
+        showTab(tab);
+        TListViewEx* view = lists().list(which);
+        const QFontMetrics fm(view->font());
+        for (int c = 0; c < view->header()->count(); ++c) {
+            const std::string caption = shown(which).columns()[size_t(c)].caption;
+            SCOPED_TRACE(caption);
+            EXPECT_GE(view->header()->sectionSize(c), view->header()->sectionSizeHint(c));
+            for (int row = 0; row < rows(which); ++row)
+                EXPECT_GT(
+                    view->header()->sectionSize(c), fm.horizontalAdvance(QString::fromStdString(cell(which, row, c))));
+        }
+    }
+    showTab(TAB_ABSENCES);
+    const auto& columns = shown(MainList::Absences).columns();
+    ASSERT_GE(columns.size(), 2u);
+    EXPECT_EQ(columns[columns.size() - 2].caption, "Details");
+    EXPECT_EQ(columns.back().caption, "External opponent");
+    window.hide();
 }
 
 // The next-round button on the last round adds a round: the competition is

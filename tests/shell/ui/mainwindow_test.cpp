@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <random>
@@ -199,6 +200,34 @@ TEST_F(MainWindowTest, RecentFilesAndOpenCompetitionsAreListedAsTheirMenusOpen)
         if (a->text() == "club.ovd")
             a->trigger();
     EXPECT_EQ(comp().name, "Club");
+}
+
+// The window fits a 1024 x 768 screen with its frame and the desktop's
+// panels: no page asks for more (the buttons above a list go on in a second
+// row, the lists and the Competition tab's pages scroll).
+TEST_F(MainWindowTest, TheWindowFitsASmallScreen)
+{
+    for (int t = 0; t < window.tabs()->count(); ++t) {
+        const QWidget* page = window.tabs()->widget(t);
+        EXPECT_LE(page->minimumSizeHint().width(), 960) << page->objectName().toStdString();
+    }
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    EXPECT_LE(least.width(), 1000);
+    EXPECT_LE(least.height(), 700);
+    window.resize(1000, 700);
+    window.tabs()->setCurrentIndex(TAB_PLAYERS);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.width(), 1000);
+    // Every button of the page in sight, within the page.
+    const QWidget* page = window.tabs()->currentWidget();
+    for (const QPushButton* b : page->findChildren<QPushButton*>()) {
+        if (b->isHidden())
+            continue;
+        const QRect at(b->mapTo(page, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(page->rect().contains(at)) << b->objectName().toStdString();
+    }
+    window.hide();
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow)

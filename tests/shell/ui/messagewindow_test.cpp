@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -177,6 +178,35 @@ TEST_F(MessageWindowTest, TheWindowGrowsWithTheMessageOrTheButtonRow)
     });
     w.runSaveAll("Save?", 0);
     EXPECT_EQ(narrow, 4 * 75 + 3 * 8 + 32);
+}
+
+// A message too long for one line on the screen wraps; the dialog stays
+// within two thirds of the screen's width and shows all of it.
+TEST_F(MessageWindowTest, ALongMessageWraps)
+{
+    std::string text;
+    while (text.size() < 300)
+        text += "The last run did not end normally. ";
+    int width = 0, labelHeight = 0, lineHeight = 0;
+    whenShown([&] {
+        width = w.width();
+        labelHeight = w.messageArea()->height();
+        lineHeight = w.messageArea()->fontMetrics().height();
+        QTest::mouseClick(w.button(0), Qt::LeftButton);
+    });
+    w.runMessage(text);
+    const int screen = w.screen()->availableGeometry().width();
+    EXPECT_LE(width, screen * 2 / 3);
+    EXPECT_GE(labelHeight, 3 * lineHeight) << "wrapped onto several lines";
+    EXPECT_EQ(w.messageArea()->text().toStdString(), text);
+
+    // A short message after it is one line again.
+    whenShown([&] {
+        labelHeight = w.messageArea()->height();
+        QTest::mouseClick(w.button(0), Qt::LeftButton);
+    });
+    w.runMessage("Saved.");
+    EXPECT_LT(labelHeight, 2 * lineHeight);
 }
 
 TEST_F(MessageWindowTest, DontAskAgainIsShownOnlyForItsQuestionAndReturnsItsState)

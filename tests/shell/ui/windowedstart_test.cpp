@@ -11,14 +11,20 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
+#include "platform/folders.h"
 #include "records/options_systems.h"
 #include "records/plround.h"
 #include "shell/enabling.h"
+#include "shell/inputvalueform.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "shell/ui/application.h"
+#include "shell/ui/editorwindows.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/listpages.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/mmindwindow.h"
+#include "shell/ui/recordlistmodel.h"
 #include "shell/ui/singleinstance.h"
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
@@ -28,21 +34,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <unistd.h>
@@ -139,8 +150,13 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
 {
     const std::string fn = competitionFile("Club Open");
     auto p = program({ fn });
-    EXPECT_EQ(p->splash().statusLine(), "MMindForm") << "the last window made";
+    EXPECT_EQ(p->splash().statusLine(), "InfoForm") << "the last window made";
     EXPECT_TRUE(p->mainWindow().form().hasHandler("showBrainGame"));
+    // The record editors and the other dialogs are made as they first open.
+    EXPECT_EQ(p->mainWindow().editors().madeCount(), 0);
+    EXPECT_TRUE(p->mainWindow().findChildren<AboutWindow*>().isEmpty());
+    EXPECT_TRUE(p->mainWindow().findChildren<TipsWindow*>().isEmpty());
+    EXPECT_TRUE(p->mainWindow().findChildren<MMindWindow*>().isEmpty());
     p->start();
     EXPECT_EQ(p->splash().statusLine(), "Starting.....");
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), p->settings().hintDelay);
@@ -174,6 +190,123 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     EXPECT_FALSE(c.changed);
     EXPECT_EQ(p->settings().mainWidth, 1100) << "the window's place goes to the settings file";
     EXPECT_EQ(p->settings().mainHeight, 760);
+}
+
+// A file written by a script names no round: it opens on its last round,
+// and the Games and Absences tabs show that round. Sorting the players by a
+// column renumbers them: the competition is marked changed at once and a
+// close right after asks to save.
+TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
+{
+    const std::string fn = pairedCompetitionFile("Script Open");
+    {
+        Competition c;
+        ASSERT_TRUE(c.readcomp(fn, 0));
+        for (const auto& g : c.groups)
+            g->actRound = -1;
+        ASSERT_TRUE(c.writecomp(fn, 0));
+    }
+    auto p = program({ fn });
+    // Messages and questions go to the console form, which the test answers.
+    p->app().installDialog(nullptr);
+    p->start();
+    MainWindow& w = p->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Competition& c = p->commands().current();
+    ASSERT_EQ(c.name, "Script Open");
+    auto* rounds = w.findChild<QComboBox*>("RoundSelect");
+    ASSERT_TRUE(rounds);
+    EXPECT_EQ(rounds->currentIndex(), 1);
+    EXPECT_EQ(c.selectedRound(), c.groups.front()->round(1));
+    w.tabs()->setCurrentIndex(TAB_GAMES);
+    EXPECT_EQ(w.lists().model(MainList::Games)->rowCount(), 10);
+    EXPECT_FALSE(c.changed);
+
+    // The players sorted by name (the generated ones are not in that order).
+    w.tabs()->setCurrentIndex(TAB_PLAYERS);
+    TListViewEx* players = w.lists().list(MainList::Players);
+    QHeaderView* header = players->header();
+    int nameColumn = -1;
+    for (int i = 0; i < header->count(); ++i)
+        if (players->model()->headerData(i, Qt::Horizontal).toString() == "Name")
+            nameColumn = i;
+    ASSERT_GE(nameColumn, 0);
+    const QPoint at(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(c.changed);
+    QStringList status;
+    for (const QLabel* l : w.statusBar()->findChildren<QLabel*>())
+        status << l->text();
+    EXPECT_TRUE(status.join('|').contains(" *")) << status.join('|').toStdString();
+
+    p->app().consoleDialog().setNextAnswer(2); // Cancel
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(p->app().consoleDialog().lastMessage, txt(TXT_SAVE_BEFORE_EXIT));
+    EXPECT_TRUE(w.isVisible());
+    c.changed = false;
+}
+
+// Help topics without the help file beside the program say so.
+TEST_F(WindowedTest, AMissingHelpFileIsSaid)
+{
+    auto p = program({});
+    p->app().installDialog(nullptr);
+    p->app().consoleDialog().lastMessage.clear();
+    EXPECT_TRUE(p->mainWindow().form().dispatch("HelpTopics1"));
+    const std::string page = folders::joinPath(folders::joinPath(folders::programDir(), "help"), "index.htm");
+    ASSERT_FALSE(folders::fileExists(page));
+    EXPECT_EQ(p->app().consoleDialog().lastMessage, page + " not found");
+    EXPECT_FALSE(openHelpTopic("fide_mode"));
+}
+
+// Every dialog opens centred on the main window, wherever that stands; a
+// window made as it first opens is made once.
+TEST_F(WindowedTest, DialogsOpenCentredOnTheMainWindow)
+{
+    auto p = program({ pairedCompetitionFile("Centred Open") });
+    p->start();
+    MainWindow& w = p->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.setGeometry(30, 20, 900, 640);
+    // The centre of the modal dialog that `open` shows, which is then closed.
+    const auto centreOf = [](const std::function<void()>& open) {
+        QPoint centre;
+        QTimer::singleShot(0, [&centre] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                centre = d->frameGeometry().center();
+                d->reject();
+            }
+        });
+        open();
+        return centre;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        { "input box",
+            [] {
+                std::string answer;
+                InputValueForm->runString("Name:", 100, answer);
+            } },
+        { "brain game", [&] { w.form().dispatch("Mastermind1"); } },
+        { "about", [&] { w.form().dispatch("About1"); } },
+        { "group editor", [&] { w.findChild<QPushButton*>("EditGroupBtn")->click(); } },
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        const QPoint middle = w.frameGeometry().center();
+        for (int time = 0; time < 2; ++time) {
+            const QPoint c = centreOf(d.open);
+            // Within the window frame's margins, which the dialog's own frame
+            // adds only as it shows.
+            EXPECT_LE((c - middle).manhattanLength(), 8) << c.x() << "," << c.y();
+        }
+        w.move(w.x() + 40, w.y() + 30);
+    }
+    EXPECT_EQ(w.findChildren<MMindWindow*>().size(), 1);
+    EXPECT_EQ(w.editors().madeCount(), 1);
 }
 
 TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
