@@ -15,6 +15,7 @@ OVRANDO_PACKAGES=(
     libexpat1-dev
     libreoffice-calc-nogui ccache
     libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
+    libssh2-1-dev libpcre2-dev python3-asyncssh openssh-client
 )
 
 missing=()
