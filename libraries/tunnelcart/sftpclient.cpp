@@ -11,6 +11,9 @@
 
 namespace {
 
+// Larger than any SFTP packet libssh2 accepts.
+constexpr size_t kWholePacket = 256 * 1024 + 1;
+
 // Days from 1899-12-30 to the Unix epoch.
 constexpr double kUnixEpochDays = 25569.0;
 
@@ -267,16 +270,19 @@ void SftpClient::list(const std::string& startPath)
     if (!dir)
         raise("Could not open dir: " + lastSshError());
     entries.items.clear();
-    std::vector<char> name(nameBufferLen), longEntry(4096);
+    // libssh2 loses its place in the server's batch of names when one does
+    // not fit its buffer, so it is given buffers that hold any packet, and an
+    // entry whose name or long line does not fit the client's buffers is left
+    // out here.
+    std::vector<char> name(kWholePacket), longEntry(kWholePacket);
     while (!stopped) {
         LIBSSH2_SFTP_ATTRIBUTES attrs = {};
         const ssize_t got = libssh2_sftp_readdir_ex(
-            dir.get(), name.data(), name.size(), longEntry.data(), longEntry.size(), &attrs);
-        // An entry too long for the buffers has been read past: it is left out.
-        if (got == LIBSSH2_ERROR_BUFFER_TOO_SMALL)
-            continue;
+            dir.get(), name.data(), name.size() - 1, longEntry.data(), longEntry.size() - 1, &attrs);
         if (got <= 0)
             break;
+        if (size_t(got) >= nameBufferLen || strnlen(longEntry.data(), longEntry.size()) >= longEntryBufferLen)
+            continue;
         parseEntry(name.data(), static_cast<size_t>(got), longEntry.data(), attrs);
     }
     entries.path = currentDir;

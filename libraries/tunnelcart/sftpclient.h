@@ -77,7 +77,10 @@ public:
 
     uint32_t readBufferLen = 32768;
     uint32_t writeBufferLen = 32767;
-    uint32_t nameBufferLen = 4096; // of a listing entry's name and long line
+    // A listing leaves out an entry whose name or long line does not fit
+    // these, with its terminator.
+    uint32_t nameBufferLen = 4096;
+    uint32_t longEntryBufferLen = 4096;
 
     std::function<void(bool& proceed)> onCantChangeStartDir;
     std::function<void(const std::string& name, uint64_t done, uint64_t total)> onTransferProgress;

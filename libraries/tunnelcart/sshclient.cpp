@@ -299,8 +299,6 @@ void SshClient::connect()
         checkHostKey();
         if (timeOut >= 1 && timeOut <= 9)
             timeOut = 10;
-        if (keepAlive)
-            libssh2_keepalive_config(session, 1, static_cast<unsigned>(std::max(timeOut, 1)));
 
         const char* list = libssh2_userauth_list(session, userName.c_str(), static_cast<unsigned>(userName.size()));
         if (!list)
@@ -332,6 +330,10 @@ void SshClient::connect()
                 done = tryAgent();
             if (done && libssh2_userauth_authenticated(session) > 0) {
                 loggedIn = true;
+                // Only now: a keep-alive sent while a login waits for its
+                // answer makes libssh2 fail the login.
+                if (keepAlive)
+                    libssh2_keepalive_config(session, 1, static_cast<unsigned>(std::max(timeOut, 1)));
                 if (onConnected)
                     onConnected();
                 return;
