@@ -502,8 +502,8 @@ std::string SftpClient::resolveSymLink(const std::string& path, SftpAttributes& 
 {
     requireSftp();
     char buffer[4096];
-    const int got = libssh2_sftp_symlink_ex(sftp, path.c_str(), len(path), buffer, sizeof buffer,
-        realPath ? LIBSSH2_SFTP_REALPATH : LIBSSH2_SFTP_READLINK);
+    const int got = libssh2_sftp_symlink_ex(
+        sftp, path.c_str(), len(path), buffer, sizeof buffer, realPath ? LIBSSH2_SFTP_REALPATH : LIBSSH2_SFTP_READLINK);
     if (got <= 0)
         raise("");
     const std::string resolved(buffer, strnlen(buffer, static_cast<size_t>(got)));

@@ -97,8 +97,8 @@ inline const SshPeer& sshPeer(const std::string& mode = "password")
     p.clientKey = dir + "/clientkey";
     if (makeKey(p.hostKey) && makeKey(p.clientKey)) {
         p.fingerprint = keyFingerprint(p.hostKey + ".pub");
-        p.port = TestPeer::start({ "/usr/bin/python3", OVRANDO_SSH_PEER, "{port}", p.root, p.hostKey, mode,
-                                     p.clientKey + ".pub", p.log },
+        p.port = TestPeer::start(
+            { "/usr/bin/python3", OVRANDO_SSH_PEER, "{port}", p.root, p.hostKey, mode, p.clientKey + ".pub", p.log },
             dir + "/out.txt");
     }
     return peers.emplace(mode, p).first->second;

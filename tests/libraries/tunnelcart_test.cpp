@@ -11,8 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <netinet/in.h>
 #include <sstream>
 #include <string>
@@ -279,8 +279,7 @@ TEST_F(TunnelcartClientTest, AgentLogin)
     const char* const before = getenv("SSH_AUTH_SOCK");
     const std::string kept = before ? before : "";
     setenv("SSH_AUTH_SOCK", socketPath.c_str(), 1);
-    const bool added
-        = std::system(("/usr/bin/ssh-add -q '" + peer.clientKey + "' 2>/dev/null").c_str()) == 0;
+    const bool added = std::system(("/usr/bin/ssh-add -q '" + peer.clientKey + "' 2>/dev/null").c_str()) == 0;
     if (added) {
         SftpClient client;
         prepare(client, peer, SshClient::PublicKeyViaAgent);

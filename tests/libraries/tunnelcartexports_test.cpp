@@ -223,8 +223,8 @@ TEST_F(TunnelcartTest, ExistsIsCaseSensitive)
 // stand, letters in either case.
 TEST_F(TunnelcartTest, MultiDeleteMatchesTheWildcardOnly)
 {
-    const std::vector<std::string> all = { "index.htm", "ROUND1.HTM", "round2.Htm", "index.html", "a+b.txt",
-        "aab.txt", "(1).txt", "[1].txt", "1.txt", "cost$.txt", "cost.txt", "xhtm", "Sub" };
+    const std::vector<std::string> all = { "index.htm", "ROUND1.HTM", "round2.Htm", "index.html", "a+b.txt", "aab.txt",
+        "(1).txt", "[1].txt", "1.txt", "cost$.txt", "cost.txt", "xhtm", "Sub" };
     struct Case
     {
         const char* pattern;

@@ -162,8 +162,7 @@ TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderOverSftpThroughTheBinding)
     for (const auto& [name, bytes] : files)
         writeBytes(folder.path("up/" + name), bytes);
     fs::remove_all(peer.root + "/binding");
-    ASSERT_EQ(sftp.sftpConnect("127.0.0.1", peer.port, SshPeer::user, SshPeer::password), 0)
-        << sftp.sftpGetErrorText();
+    ASSERT_EQ(sftp.sftpConnect("127.0.0.1", peer.port, SshPeer::user, SshPeer::password), 0) << sftp.sftpGetErrorText();
     ASSERT_EQ(sftp.sftpGodir("binding/site/reports"), 0) << sftp.sftpGetErrorText();
     sftp.sftpMDelete("*.htm");
     for (const auto& [name, bytes] : files)
