@@ -154,6 +154,10 @@ std::string SftpClient::lastSshError() const
 
 void SftpClient::connect(const std::string& startDir)
 {
+    // On a connected client the session stays and SFTP starts over on it.
+    if (sftp)
+        libssh2_sftp_shutdown(sftp);
+    sftp = nullptr;
     SshClient::connect();
     if (!connected())
         return;

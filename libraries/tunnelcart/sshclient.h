@@ -75,6 +75,12 @@ public:
     std::function<void()> onConnected;
 
     bool connected() const;
+    // Connects or disconnects when the state differs.
+    void setConnected(bool value)
+    {
+        if (value != connected())
+            value ? connect() : disconnect();
+    }
     // Connects and logs in. Throws SshError on failure; returns without a
     // connection when the login failed and onAuthFailed said stop.
     virtual void connect();

@@ -11,12 +11,14 @@
 #include "tests/foundation/testsupport.h"
 #include "tests/testpeer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 struct SshPeer
 {

@@ -132,6 +132,10 @@ TEST_F(TunnelcartClientTest, FirstContactStoresTheKeyAndLaterContactsMatchIt)
         ASSERT_TRUE(client.connected()) << contact;
         EXPECT_EQ(client.hostKeyFingerprint(), peer.fingerprint);
         EXPECT_EQ(client.currentDirectory(), "/");
+        client.connect("."); // connected already: the session stays
+        EXPECT_TRUE(client.connected());
+        client.list();
+        EXPECT_EQ(client.directoryItems().path, "/");
     }
     // One line for the server, in OpenSSH's form: ssh-keygen finds it.
     const std::string stored = readBytes(knownHosts);
