@@ -112,7 +112,8 @@ int enter(SftpClient& client, const std::string& folder)
     client.setCurrentDirectory(folder);
     if (client.currentDirectory() == folder)
         return 0;
-    errors.store("Could not change to folder " + folder + ": " + client.lastSshError());
+    errors.store("Could not change to folder " + folder + ": "
+        + (client.connected() ? client.lastSshError() : std::string("Not connected.")));
     return -1;
 }
 
