@@ -102,6 +102,11 @@ OVRANDO_TRANSFER_EXPORT int32_t ftpGet(const char* localFile, const char* remote
 
 OVRANDO_TRANSFER_EXPORT int32_t sftpInitialize(void);
 OVRANDO_TRANSFER_EXPORT void sftpFinalize(void);
+/* The OpenSSH known_hosts file in the program's data folder: the key of a
+ * server met for the first time is stored there, a server whose key differs
+ * from the stored one is refused before any login. Until it is set,
+ * sftpConnect connects nowhere. */
+OVRANDO_TRANSFER_EXPORT void sftpSetKnownHostsFile(const char* path);
 OVRANDO_TRANSFER_EXPORT int32_t sftpGetErrorCode(void);
 OVRANDO_TRANSFER_EXPORT const char* sftpGetErrorText(void);
 OVRANDO_TRANSFER_EXPORT transfer_bool sftpGetKeepAlive(void);

@@ -1,5 +1,7 @@
 #include "platform/transferlibs.h"
 
+#include "platform/folders.h"
+
 #include <sys/stat.h>
 #include <type_traits>
 
@@ -63,6 +65,7 @@ template <typename Visit> void eachExport(SFTPExports& e, Visit visit)
     visit("sftpMDelete", e.sftpMDelete);
     visit("sftpPut", e.sftpPut);
     visit("sftpGet", e.sftpGet);
+    visit("sftpSetKnownHostsFile", e.sftpSetKnownHostsFile);
 }
 
 enum class Load
@@ -117,7 +120,7 @@ FTPLib::FTPLib(const std::string& dir, const PlainReport& report)
         report("FTP client not available");
 }
 
-SFTPLib::SFTPLib(const std::string& dir, const PlainReport& report)
+SFTPLib::SFTPLib(const std::string& dir, const PlainReport& report, const std::string& dataDir)
 {
     const Load load = loadAndBind(dir, kTunnelcartFile, hDll, static_cast<SFTPExports&>(*this));
     if (load == Load::Failed && report)
@@ -131,7 +134,10 @@ SFTPLib::SFTPLib(const std::string& dir, const PlainReport& report)
         // Not finalized and not unloaded: the library stays, unused.
         static_cast<SFTPExports&>(*this) = SFTPExports {};
         hDll.release();
+        return;
     }
+    if (!dataDir.empty())
+        sftpSetKnownHostsFile(folders::joinPath(dataDir, "known_hosts").c_str());
 }
 
 SFTPLib::~SFTPLib()
@@ -140,9 +146,9 @@ SFTPLib::~SFTPLib()
         sftpFinalize();
 }
 
-TransferLibs::TransferLibs(const std::string& dir, const PlainReport& report)
+TransferLibs::TransferLibs(const std::string& dir, const PlainReport& report, const std::string& dataDir)
     : ftpLib(std::make_unique<FTPLib>(dir, report))
-    , sftpLib(std::make_unique<SFTPLib>(dir, report))
+    , sftpLib(std::make_unique<SFTPLib>(dir, report, dataDir))
     , webpullLib(std::make_unique<WebpullLib>(dir, report))
     , previous(current)
 {

@@ -104,15 +104,18 @@ struct SFTPExports
     decltype(&::sftpGetErrorText) sftpGetErrorText = nullptr;
     decltype(&::sftpList) sftpList = nullptr;
     decltype(&::sftpMDelete) sftpMDelete = nullptr;
+    decltype(&::sftpSetKnownHostsFile) sftpSetKnownHostsFile = nullptr;
 };
 
 // SFTP (libtunnelcart.so): available once sftpInitialize succeeded, and then
 // finalized before it is unloaded. A library whose initialization failed
-// stays loaded, unused, until the process ends.
+// stays loaded, unused, until the process ends. The keys of the SSH servers
+// met are kept in the file "known_hosts" of the program's data folder
+// `dataDir`; without a data folder the library connects nowhere.
 class SFTPLib : public SFTPExports
 {
 public:
-    SFTPLib(const std::string& dir, const PlainReport& report);
+    SFTPLib(const std::string& dir, const PlainReport& report, const std::string& dataDir = {});
     ~SFTPLib();
 
     SharedLibrary hDll;
@@ -124,7 +127,7 @@ public:
 class TransferLibs
 {
 public:
-    TransferLibs(const std::string& dir, const PlainReport& report);
+    TransferLibs(const std::string& dir, const PlainReport& report, const std::string& dataDir = {});
     ~TransferLibs();
     TransferLibs(const TransferLibs&) = delete;
     TransferLibs& operator=(const TransferLibs&) = delete;

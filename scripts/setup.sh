@@ -16,6 +16,7 @@ OVRANDO_PACKAGES=(
     php-cli libxml2-utils
     libreoffice-calc-nogui ccache
     libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
+    libssh2-1-dev libpcre2-dev python3-asyncssh openssh-client
 )
 
 missing=()

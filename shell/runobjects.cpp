@@ -22,7 +22,8 @@ RunObjects::RunObjects(const std::string& imageModule, const std::string& rating
         });
     table.readRatingTableOnUse(ratingFile);
     if (!libDir.empty()) {
-        transferBindings = std::make_unique<TransferLibs>(libDir, showPlainMessage);
+        transferBindings = std::make_unique<TransferLibs>(
+            libDir, showPlainMessage, theSettings ? theSettings->datadir : std::string());
         if (transferBindings->webpull().available && theSettings)
             transferBindings->webpull().setOpenSSLPath(theSettings->getOpenSSLPath().c_str());
     }

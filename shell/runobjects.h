@@ -12,8 +12,10 @@
 // its file the first time an expected score is asked for (a missing file ends
 // the program then); and the bindings of the transfer libraries, loaded from
 // the LIB folder at once (their start-up messages are plain messages; the
-// HTTP library is given the settings' OpenSSL folder). The program makes one, once, after AppObjects (whose
-// settings name the rating file); a test's fixture may make its own.
+// HTTP library is given the settings' OpenSSL folder, the SFTP library the
+// settings' data folder for the keys of the SSH servers it meets). The
+// program makes one, once, after AppObjects (whose settings name the rating
+// file); a test's fixture may make its own.
 //
 // While it lives theRatingTable is its table; dropping it puts back the table
 // in place before and leaves no image codec installed.

@@ -2,6 +2,7 @@
 #include "platform/transferlibs.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/ftppeer.h"
+#include "tests/libraries/sshpeer.h"
 
 #include <dlfcn.h>
 #include <filesystem>
@@ -137,6 +138,44 @@ TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderThroughTheBinding)
     }
     EXPECT_EQ(ftp.ftpClose(), 0);
     EXPECT_EQ(peer.commandsSince(mark, { "USER" }).size(), 1u);
+}
+
+// The program's way to the SFTP library: a folder of files goes up through
+// the binding and comes back identical, the server's key kept in the data
+// folder handed to the binding.
+TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderOverSftpThroughTheBinding)
+{
+    const SshPeer& peer = sshPeer();
+    ASSERT_NE(peer.port, 0) << "the SSH server did not start";
+    const std::string dataDir = folder.path("data");
+    fs::create_directories(dataDir);
+    TransferLibs libs(OVRANDO_LIB_DIR, report, dataDir);
+    SFTPLib& sftp = libs.sftp();
+    ASSERT_TRUE(sftp.available);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        { "index.htm", "<html>\r\n<body>Round 1</body>\r\n</html>\r\n" },
+        { "standings.txt", "1. Ana\n2. Bo\r\n" },
+        { "empty.txt", "" },
+        { "tournament.ovdz", std::string("PK\3\4\0\0\r\n\xff\xfe", 11) + std::string(100000, '\x1a') },
+        { "name with blanks.htm", "blanks" },
+    };
+    for (const auto& [name, bytes] : files)
+        writeBytes(folder.path("up/" + name), bytes);
+    fs::remove_all(peer.root + "/binding");
+    ASSERT_EQ(sftp.sftpConnect("127.0.0.1", peer.port, SshPeer::user, SshPeer::password), 0) << sftp.sftpGetErrorText();
+    ASSERT_EQ(sftp.sftpGodir("binding/site/reports"), 0) << sftp.sftpGetErrorText();
+    sftp.sftpMDelete("*.htm");
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(sftp.sftpPut(folder.path("up/" + name).c_str(), name.c_str()), 0) << sftp.sftpGetErrorText();
+    fs::create_directories(folder.path("down"));
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(sftp.sftpExists(name.c_str()), 1) << name;
+        EXPECT_EQ(sftp.sftpGet(folder.path("down/" + name).c_str(), name.c_str()), 0) << sftp.sftpGetErrorText();
+        EXPECT_EQ(readBytes(folder.path("down/" + name)), bytes) << name;
+        EXPECT_EQ(readBytes(peer.root + "/binding/site/reports/" + name), bytes) << name;
+    }
+    EXPECT_EQ(sftp.sftpClose(), 0);
+    EXPECT_NE(readBytes(dataDir + "/known_hosts").find("[127.0.0.1]:" + std::to_string(peer.port)), std::string::npos);
 }
 
 } // namespace

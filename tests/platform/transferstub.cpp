@@ -191,6 +191,9 @@ int32_t sftpGet(const char*, const char*)
 {
     return -1;
 }
+void sftpSetKnownHostsFile(const char*)
+{
+}
 #endif
 
 } // extern "C"
