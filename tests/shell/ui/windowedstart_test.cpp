@@ -15,6 +15,7 @@
 #include "records/plround.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
+#include "shell/mainwindowform.h"
 #include "shell/ui/application.h"
 #include "shell/ui/formpreparation.h"
 #include "shell/ui/mainwindow.h"
