@@ -169,9 +169,10 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
     } else if (m_doctype == docCsv) {
         if (m_cellcount > 1)
             f->write(m_sep);
-        f->write(csvField(s, alignment, m_optimizeCsvForExcel, m_sep));
+        f->write(csvField(controlsAsBlanks(s), alignment, m_optimizeCsvForExcel, m_sep));
     } else {
-        writeColumnCell(s, width, alignment);
+        // A line break or a tab inside a field would end the row or the cell.
+        writeColumnCell(controlsAsBlanks(s), width, alignment);
     }
 }
 
@@ -228,7 +229,7 @@ void TextDocument::writeline(const std::string& s)
     if (m_doctype == docXhtml)
         f->writeline(htmlEscape(s) + "<br/>");
     else
-        f->writeline(freeText(s));
+        f->writeline(freeText(controlsAsBlanks(s))); // one line stays one line
     m_lineStart = true;
 }
 

@@ -38,6 +38,11 @@ class FileWriter;
 // RFC 4180 does (quotes doubled). Lines and strings that start a CSV line
 // get the same apostrophe (and are not quoted). A cell of separated text is
 // quoted by the same rule after its padding (the blanks inside the quotes).
+// In every kind but the page, a control character inside a cell or a line (a
+// line break or tab in a name) is written as a blank, so no field adds a row
+// or a cell. A string is written as it is: the result files of other
+// programs come whole through it, line ends and all, and their writers keep
+// their fields clean themselves.
 class TextDocument : public ReportDocument
 {
 public:

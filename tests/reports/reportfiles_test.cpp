@@ -404,8 +404,9 @@ std::vector<std::vector<std::string>> csvRecords(const std::string& text, char s
 TEST_F(ReportFilesTest, SeparatedTextQuotesAFieldHoldingTheSeparatorAQuoteOrALineBreak)
 {
     theSettings->sepcd = 3; // ";"
-    const std::string name = "O\"Neil; Mary\nAnn";
-    g.players[1]->famName = name;
+    const std::string written = "O\"Neil; Mary\nAnn";
+    const std::string name = "O\"Neil; Mary Ann"; // no line break inside a field
+    g.players[1]->famName = written;
     const auto records = csvRecords(readFile(write(RC_RANKING, { 0, -1, -1, 0 }, 4, "txt")), ';');
     size_t header = 0;
     const std::vector<std::string>* row = nullptr;
