@@ -4,6 +4,7 @@
 // the competition stays as it was.
 
 #include "competition/competition.h"
+#include "foundation/compression.h"
 #include "foundation/filelimits.h"
 #include "records/game.h"
 #include "records/player.h"
@@ -11,10 +12,12 @@
 #include "shell/maincommands.h"
 #include "tests/shell/scriptfixture.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -290,6 +293,29 @@ TEST_F(DoorLimitsTest, TheWindowCommandsStopAtTheLimit)
     choice.CopyMode = 0;
     EXPECT_FALSE(cmd.movePlayers(choice));
     EXPECT_EQ(c.nrgroups(), fileLimit(FileLimit::Groups));
+}
+
+// A few kilobytes of bzip2 holding a round of two hundred thousand games:
+// read as it unpacks, the file is refused at the round's bound, naming the
+// file, with no temporary file written.
+TEST_F(DoorLimitsTest, ACompressedBombIsRefusedAtTheFirstLimitWhileItUnpacks)
+{
+    std::istringstream plain(fileHolding(FileLimit::EntriesPerRound, 200000));
+    std::ostringstream packed;
+    theBZip2->CompressStream(plain, packed);
+    const std::string fn = path("bomb.ovdz");
+    writeBytes(fn, packed.str());
+    ASSERT_LT(packed.str().size(), 20000u);
+    std::error_code ec;
+    fs::remove(settings.tmpfile, ec);
+
+    Competition c;
+    dialog.lastMessage.clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(c.readcomp(fn, 0));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(dialog.lastMessage, limitReadText(fn, FileLimit::EntriesPerRound, 1, 1, roundEntryBound(3, 1)));
+    EXPECT_FALSE(fs::exists(settings.tmpfile)) << "nothing unpacked to disk";
 }
 
 } // namespace
