@@ -91,6 +91,15 @@ std::string trfWith(int players)
     return s;
 }
 
+// A competition file's head, then blanks past a few megabytes, packed.
+std::string packedZeros()
+{
+    std::istringstream plain(fileWith(std::string(size_t(3) << 20, ' ')));
+    std::ostringstream packed;
+    theBZip2->CompressStream(plain, packed);
+    return packed.str();
+}
+
 struct DoorLimitsTest : ScriptTest
 {
     TDialogForm& dialog = app->consoleDialog();
@@ -297,7 +306,8 @@ TEST_F(DoorLimitsTest, TheWindowCommandsStopAtTheLimit)
 
 // A few kilobytes of bzip2 holding a round of two hundred thousand games:
 // read as it unpacks, the file is refused at the round's bound, naming the
-// file, with no temporary file written.
+// file, with no temporary file written; a stream past the ceiling of
+// unpacked bytes is refused with the file named too.
 TEST_F(DoorLimitsTest, ACompressedBombIsRefusedAtTheFirstLimitWhileItUnpacks)
 {
     std::istringstream plain(fileHolding(FileLimit::EntriesPerRound, 200000));
@@ -308,6 +318,18 @@ TEST_F(DoorLimitsTest, ACompressedBombIsRefusedAtTheFirstLimitWhileItUnpacks)
     ASSERT_LT(packed.str().size(), 20000u);
     std::error_code ec;
     fs::remove(settings.tmpfile, ec);
+    // A ceiling below what the whole file unpacks to: the round's bound is
+    // met first, long before it.
+    struct PutBack
+    {
+        int64_t ceiling = theBZip2->maxUnpackedSize();
+        ~PutBack()
+        {
+            theBZip2->setMaxUnpackedSize(ceiling);
+        }
+    } putBack;
+    theBZip2->setMaxUnpackedSize(int64_t(1) << 20);
+    ASSERT_GT(plain.str().size(), size_t(4) << 20);
 
     Competition c;
     dialog.lastMessage.clear();
@@ -316,6 +338,13 @@ TEST_F(DoorLimitsTest, ACompressedBombIsRefusedAtTheFirstLimitWhileItUnpacks)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(dialog.lastMessage, limitReadText(fn, FileLimit::EntriesPerRound, 1, 1, roundEntryBound(3, 1)));
     EXPECT_FALSE(fs::exists(settings.tmpfile)) << "nothing unpacked to disk";
+
+    // Past the ceiling the message names the file too.
+    writeBytes(fn, packedZeros());
+    dialog.lastMessage.clear();
+    EXPECT_FALSE(c.readcomp(fn, 0));
+    EXPECT_NE(dialog.lastMessage.find(fn), std::string::npos) << dialog.lastMessage;
+    EXPECT_NE(dialog.lastMessage.find("unpacks to more than 1 MB"), std::string::npos) << dialog.lastMessage;
 }
 
 } // namespace
