@@ -230,6 +230,10 @@ TEST_F(DoorLimitsTest, SimulRefusesCountsBeyondTheLimitsAndTheRangeOfNumbers)
         EXPECT_EQ(comp().name, "Kept");
         EXPECT_FALSE(fs::exists(path("sim.ovd")));
     }
+    // At the limit of players a tournament is played.
+    line("simul native players=5000 rounds=1 'sim.ovd'");
+    ASSERT_TRUE(fs::exists(path("sim.ovd")));
+    fs::remove(path("sim.ovd"));
     // At the limit of boards and members a team tournament is played.
     line("simul native players=2 rounds=1 boards=100 'sim.ovd'");
     fs::current_path(fs::temp_directory_path());
