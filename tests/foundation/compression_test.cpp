@@ -251,8 +251,6 @@ TEST(TBZip2Streams, GlobalBindingUsesTheDefaults)
     EXPECT_EQ(theBZip2->BufferSize(), 32);
 }
 
-} // namespace
-
 // A compressed file read as it unpacks: the bytes come back as they were,
 // and every failure names the file (damage, a stream cut short, more than
 // the ceiling).
@@ -301,3 +299,5 @@ TEST_F(CompressionFiles, ReadingWhileUnpackingNamesTheFileOnEveryFailure)
     }
     EXPECT_EQ(kMaxUnpackedSize, kMostUnpackedBytes);
 }
+
+} // namespace
