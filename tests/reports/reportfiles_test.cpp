@@ -431,6 +431,15 @@ TEST_F(ReportFilesTest, HostileNamesReadBackInRealReaders)
 {
     theSettings->sepcd = 3; // ";"
     theSettings->optimizeCsvForExcel = false;
+    // The page's rows and cells with the fixture's plain names, to compare.
+    const std::string xmllint = findProgram("xmllint");
+    const auto countOf = [&](const std::string& page, const std::string& what) {
+        return trimmed(commandOutput(xmllint + " --xpath \"count(//*[local-name()='" + what + "'])\" '" + page + "'"));
+    };
+    const std::string plainPage = write(RC_RANKING, { 0, -1, -1, 0 }, 2, "html");
+    const std::string plainRows = xmllint.empty() ? "" : countOf(plainPage, "tr");
+    const std::string plainCells = xmllint.empty() ? "" : countOf(plainPage, "td");
+
     comp.name = "=3*337; Cup \"A\"\n001    9 fake";
     const char* const names[] = { "Line\nBreak", "Tab\tName", "Semi;colon \"q\"", "<b>&amp;</b>", "=7*191" };
     for (size_t i = 0; i < std::size(names); ++i)
@@ -461,9 +470,11 @@ TEST_F(ReportFilesTest, HostileNamesReadBackInRealReaders)
     EXPECT_NE(rows.find("1 '=3*337; Cup \"A\" 001    9 fake"), std::string::npos) << "the title is one field\n" << rows;
 
     const std::string page = write(RC_RANKING, { 0, -1, -1, 0 }, 2, "html");
-    const std::string xmllint = findProgram("xmllint");
     if (!xmllint.empty()) {
         EXPECT_EQ(commandOutput(xmllint + " --noout '" + page + "' 2>&1; echo $?"), "0\n");
+        EXPECT_EQ(countOf(page, "tr"), plainRows);
+        EXPECT_EQ(countOf(page, "td"), plainCells);
+        EXPECT_NE(plainRows, "0");
         const std::string count = commandOutput(
             xmllint + " --xpath \"count(//*[local-name()='td'][contains(., '<b>&amp;</b>')])\" '" + page + "' 2>&1");
         EXPECT_EQ(trimmed(count), "1") << count;
