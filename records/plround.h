@@ -120,8 +120,9 @@ public:
     // file limits allow (FileLimit::EntriesPerRound).
     int64_t appearancesAllowed() const;
     // The most games and absences this round holds (roundEntryBound with the
-    // group's players and appearancesAllowed): the reader refuses more, and
-    // a file's entry beyond a player's appearances is dropped.
+    // group's players and appearancesAllowed): the reader refuses more (and
+    // a bye list longer than that), and a file's entry beyond a player's
+    // appearances is dropped.
     int64_t entryBound() const;
 
     // --- checks

@@ -106,7 +106,13 @@ std::vector<RecordRow<Plround>> makeRoundRows()
                 for (int b : r.byes)
                     x.writeIntTag(n, b + c.ofs);
             },
-            [](R& r, XmlReader& x, const C&) { r.addBye(x.getInt()); }),
+            [](R& r, XmlReader& x, const C&) {
+                // The bye list names players too: no longer than the round's bound.
+                if (r.nrbyes() >= r.entryBound())
+                    throw FileError(limitReadText(
+                        x.filename, FileLimit::EntriesPerRound, r.group().index + 1, r.index + 1, r.entryBound()));
+                r.addBye(x.getInt());
+            }),
         dropped<R>("FIDEPaired"));
 }
 

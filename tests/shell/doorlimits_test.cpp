@@ -148,6 +148,13 @@ TEST_F(DoorLimitsTest, TheReaderTakesEachLimitOfTheTableAndRefusesOneMore)
         const int roundNo = row.kind == FileLimit::EntriesPerRound ? 1 : 0;
         EXPECT_EQ(dialog.lastMessage, limitReadText(beyond, row.kind, groupNo, roundNo, limit));
         EXPECT_TRUE(contents(open) == before) << "the open competition changed";
+        if (row.kind == FileLimit::EntriesPerRound) {
+            // The bye list is held to the same bound.
+            const std::string byes = "<Round>" + repeated("<Bye>0</Bye>", limit + 1) + "</Round>";
+            writeBytes(beyond, fileWith(group(repeated("<Player></Player>", 3) + byes)));
+            EXPECT_FALSE(open.readcomp(beyond, 0));
+            EXPECT_EQ(dialog.lastMessage, limitReadText(beyond, row.kind, groupNo, roundNo, limit));
+        }
     }
 }
 
