@@ -14,6 +14,7 @@
 #include "competition/trfexport.h"
 #include "foundation/category.h"
 #include "foundation/datetime.h"
+#include "foundation/filelimits.h"
 #include "foundation/memo.h"
 #include "foundation/picturewrapper.h"
 #include "foundation/warnagain.h"
@@ -126,7 +127,7 @@ public:
     // --- lists
     // The most groups a competition holds: adding stops there, and a file
     // with more is refused.
-    static constexpr int maxGroups = 1000;
+    static constexpr int maxGroups = fileLimit(FileLimit::Groups);
     List<CompGroup> groups;
     List<ExtOpp> extOpponents;
     List<Category> categories;

@@ -8,6 +8,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/fileerror.h"
+#include "foundation/filelimits.h"
 #include "foundation/filemessages.h"
 #include "foundation/filereader.h"
 #include "foundation/logfile.h"
@@ -85,6 +86,12 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     int playerLines = 0;
     for (const std::string& l : lines)
         playerLines += l.compare(0, 3, "001") == 0;
+    // A file of more players than a group holds would be saved as a file that
+    // no load takes: refused before anything here changes.
+    if (TrfImport::playersMade(lines) > CompGroup::maxPlayers) {
+        DialogForm->runError(limitReadText(fname, FileLimit::PlayersPerGroup, 1));
+        return false;
+    }
 
     if (groups.empty())
         addgroup();

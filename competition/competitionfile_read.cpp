@@ -5,6 +5,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
+#include "foundation/filelimits.h"
 #include "foundation/filemessages.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
@@ -304,7 +305,7 @@ void Competition::readMasterRecord(XmlReader& x, int stp, int kind)
         }
         // A few kilobytes of bzip2 can hold a million empty groups.
         if (nrgroups() >= maxGroups)
-            throw FileError(formatText(txt(TXT_TOO_MANY_GROUPS), x.filename, maxGroups));
+            throw FileError(limitReadText(x.filename, FileLimit::Groups));
         groups.push_back(std::make_unique<CompGroup>(*this, nrgroups()));
         groups.back()->readgroup(x);
         break;

@@ -3,6 +3,7 @@
 #include "competition/grouprankdata.h"
 #include "competition/mcmahonrule.h"
 #include "foundation/arrays.h"
+#include "foundation/filelimits.h"
 #include "foundation/memo.h"
 #include "records/groupbase.h"
 #include "records/plround.h"
@@ -95,8 +96,8 @@ public:
     void writegroup(XmlWriter& x, int stp, int nrd, int ofs);
     // The most players and rounds a group holds: adding stops there, and a
     // file with more is refused.
-    static constexpr int maxPlayers = 5000;
-    static constexpr int maxRounds = 10000;
+    static constexpr int maxPlayers = fileLimit(FileLimit::PlayersPerGroup);
+    static constexpr int maxRounds = fileLimit(FileLimit::RoundsPerGroup);
 
     // Reads the content of a "Group" element whose start tag is current into
     // this group (players, rounds, pairs and McMahon rules replaced). Counts

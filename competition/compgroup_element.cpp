@@ -3,6 +3,7 @@
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/fileerror.h"
+#include "foundation/filelimits.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/competitionview.h"
@@ -77,7 +78,7 @@ void readPlayer(G& g, XmlReader& x, const C&)
 {
     // A few kilobytes of bzip2 can hold a million empty players.
     if (g.nrplayers() >= G::maxPlayers)
-        throw FileError(formatText(txt(TXT_TOO_MANY_PLAYERS), x.filename, g.index + 1, G::maxPlayers));
+        throw FileError(limitReadText(x.filename, FileLimit::PlayersPerGroup, g.index + 1));
     g.players.push_back(std::make_unique<Player>(g, g.nrplayers()));
     g.players.back()->firstName.clear();
     g.players.back()->readPlayer(x);
@@ -86,7 +87,7 @@ void readPlayer(G& g, XmlReader& x, const C&)
 void readRound(G& g, XmlReader& x, const C&)
 {
     if (g.nrrounds() >= G::maxRounds)
-        throw FileError(formatText(txt(TXT_TOO_MANY_ROUNDS), x.filename, g.index + 1, G::maxRounds));
+        throw FileError(limitReadText(x.filename, FileLimit::RoundsPerGroup, g.index + 1));
     g.rounds.push_back(makeOwned<Plround>(g, g.nrrounds()));
     g.rounds.back()->readRound(x);
 }
@@ -168,6 +169,14 @@ void CompGroup::readgroup(XmlReader& x)
     actplayer = -1;
     actRound = -1;
     readRecord(*this, x, groupRows(), { &comp() });
+    // The boards of a match are made to this count when results come in: a
+    // count beyond what a match holds is damage, and the count goes back to
+    // that of a new group.
+    if (boards > fileLimit(FileLimit::BoardsPerMatch)) {
+        x.log(formatText("Group %d: %d boards per match is more than %d; taken as 1", index + 1, boards,
+            fileLimit(FileLimit::BoardsPerMatch)));
+        boards = 1;
+    }
     validateIndices();
     initRanksAfterOpen();
 }

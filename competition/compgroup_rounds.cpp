@@ -47,7 +47,7 @@ bool CompGroup::canAddRound() const
     // A file holds at most maxRounds rounds of a group: one more would make
     // the competition's own file unreadable.
     if (nrrounds() >= maxRounds) {
-        DialogForm->runMessage(formatText(txt(TXT_ROUND_LIMIT), maxRounds));
+        DialogForm->runMessage(limitText(FileLimit::RoundsPerGroup, index + 1));
         return false;
     }
     if (nrrounds() < tgtrounds)

@@ -4,6 +4,7 @@
 #include "competition/compgroup.h"
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/filelimits.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
@@ -216,8 +217,24 @@ int secondView(int present, bool asWhite, char result)
 
 TrfImport::TrfImport(Competition& c, int maxRank)
     : comp(c)
-    , maxStartRank(std::clamp(maxRank, 0, 9999))
+    , maxStartRank(std::clamp(maxRank, 0, std::min(9999, fileLimit(FileLimit::PlayersPerGroup))))
 {
+}
+
+int64_t TrfImport::playersMade(const std::vector<std::string>& lines)
+{
+    int64_t highest = 0;
+    int64_t unranked = 0;
+    for (const std::string& l : lines) {
+        if (l.compare(0, 3, "001") != 0)
+            continue;
+        const int rank = digitsNumber(Columns(l).raw(5, 4));
+        if (rank > 0)
+            highest = std::max<int64_t>(highest, rank);
+        else
+            ++unranked;
+    }
+    return highest + unranked;
 }
 
 CompGroup& TrfImport::group() const
@@ -341,6 +358,12 @@ void TrfImport::playerLine(const std::string& line)
         a = rank - 1;
         ensurePlayer(a);
     } else {
+        // Lines without a start rank append; past the group's limit nothing is made.
+        if (const std::string r = limitRefusal(FileLimit::PlayersPerGroup, int64_t(g.nrplayers()) + 1, g.index + 1);
+            !r.empty()) {
+            refuse(r);
+            return;
+        }
         a = g.addplayer(false);
     }
     if (filled.size() <= size_t(a))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -35,9 +36,13 @@ public:
     static constexpr int maxRounds = 999;
     static constexpr int maxProhibitedPlayers = 200;
 
-    // maxStartRank: the highest start rank or opponent number taken; 9999,
-    // the most the four columns can hold, when the caller has no better bound.
+    // maxStartRank: the highest start rank or opponent number taken; the
+    // most players a group holds when the caller has no better bound.
     explicit TrfImport(Competition& comp, int maxStartRank = 9999);
+
+    // The most players the "001" lines of a file can make: the highest start
+    // rank plus the lines without one (each of those is appended).
+    static int64_t playersMade(const std::vector<std::string>& lines);
 
     // One line of the file, without its line end.
     void processLine(const std::string& s);

@@ -4,6 +4,7 @@
 #include "foundation/textbasics.h"
 #include "platform/tempfile.h"
 
+#include <algorithm>
 #include <bzlib.h>
 #include <cerrno>
 #include <cstring>
@@ -293,4 +294,85 @@ void TBZip2::DecompressStream(std::istream& in, std::ostream& out)
     } while (ret != BZ_STREAM_END);
     if (!out.flush())
         throw FileError(kIoError);
+}
+
+// ---------------------------------------------------------------- reading while unpacking
+
+struct UnpackingReader::Stream
+{
+    bz_stream bz;
+    bool open = false;
+    ~Stream()
+    {
+        if (open)
+            BZ2_bzDecompressEnd(&bz);
+    }
+};
+
+UnpackingReader::UnpackingReader(const std::string& filename, int64_t limit)
+    : fn(filename)
+    , ceiling(limit)
+    , s(std::make_unique<Stream>())
+    , inbuf(size_t(32) << 10)
+{
+    in.open(fn, std::ios::binary);
+    if (!in)
+        throw FileError(systemError("Cannot open file", fn, errno ? errno : ENOENT));
+    std::memset(&s->bz, 0, sizeof s->bz);
+    if (in.peek() == std::char_traits<char>::eof()) {
+        ended = true; // an empty file unpacks to nothing, as the file copy does
+        return;
+    }
+    in.clear();
+    try {
+        bzCheck(BZ2_bzDecompressInit(&s->bz, 0, 0));
+    } catch (const FileError& e) {
+        fail(e.what());
+    }
+    s->open = true;
+}
+
+UnpackingReader::~UnpackingReader() = default;
+
+void UnpackingReader::fail(const std::string& what) const
+{
+    throw FileError("Cannot read file \"" + fn + "\": " + what);
+}
+
+size_t UnpackingReader::read(char* buf, size_t n)
+{
+    if (ended || n == 0)
+        return 0;
+    s->bz.next_out = buf;
+    s->bz.avail_out = static_cast<unsigned>(std::min<size_t>(n, 1u << 30));
+    const unsigned wanted = s->bz.avail_out;
+    while (s->bz.avail_out == wanted) {
+        if (s->bz.avail_in == 0 && !inputEnded) {
+            in.read(inbuf.data(), std::streamsize(inbuf.size()));
+            if (in.bad())
+                fail(kIoError);
+            s->bz.next_in = inbuf.data();
+            s->bz.avail_in = static_cast<unsigned>(in.gcount());
+            inputEnded = s->bz.avail_in == 0;
+        }
+        int ret = 0;
+        try {
+            ret = bzCheck(BZ2_bzDecompress(&s->bz));
+        } catch (const FileError& e) {
+            fail(e.what());
+        }
+        if (ret == BZ_STREAM_END) {
+            ended = true;
+            break;
+        }
+        // With the input used up and room left for output the library can
+        // only be waiting for bytes that will never come.
+        if (inputEnded && s->bz.avail_in == 0 && s->bz.avail_out == wanted)
+            fail("BZ_UNEXPECTED_EOF");
+    }
+    const size_t got = wanted - s->bz.avail_out;
+    unpacked += int64_t(got);
+    if (unpacked > ceiling)
+        fail(tooLargeText(ceiling));
+    return got;
 }

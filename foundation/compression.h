@@ -1,7 +1,11 @@
 #pragma once
 
+#include "foundation/filelimits.h"
+
 #include <cstdint>
+#include <fstream>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,9 +13,9 @@
 // 1 "otpl", 2 "ovdz", 3 "otplz", 4 "oab", 5 "obk", 6 "trf", 7 "trfx".
 extern const std::vector<std::string> EXT_FILETYPES;
 
-// The most bytes a compressed file may unpack to: a thousand times a large
-// competition file. A few kilobytes of bzip2 can ask for gigabytes.
-constexpr int64_t kMaxUnpackedSize = int64_t(1) << 30;
+// The most bytes a compressed file may unpack to, from the file limits. A few
+// kilobytes of bzip2 can ask for gigabytes.
+constexpr int64_t kMaxUnpackedSize = kMostUnpackedBytes;
 
 // True for the compressed kinds (types 2 and 3), by extension, ignoring case.
 bool isCompressedFile(const std::string& filename);
@@ -67,6 +71,38 @@ private:
     int FBlockSize = 1;
     int FBufferSize = 32;
     int64_t FMaxUnpacked = kMaxUnpackedSize;
+};
+
+// A compressed file (one bzip2 stream) read while it unpacks: nothing is
+// written to disk, and the reader above stops at the first limit it meets
+// (a record too many) long before the whole stream is unpacked. Every error
+// raises FileError naming the file: it cannot be opened, its bytes are no
+// whole bzip2 stream (the library's code name), or it unpacks to more than
+// `ceiling` bytes. Bytes after the stream's end are ignored.
+class UnpackingReader
+{
+public:
+    UnpackingReader(const std::string& filename, int64_t ceiling = kMaxUnpackedSize);
+    ~UnpackingReader();
+    UnpackingReader(const UnpackingReader&) = delete;
+    UnpackingReader& operator=(const UnpackingReader&) = delete;
+
+    // Up to n unpacked bytes into buf; 0 once the stream has ended (an
+    // empty file is an empty stream).
+    size_t read(char* buf, size_t n);
+
+private:
+    struct Stream;
+    [[noreturn]] void fail(const std::string& what) const;
+
+    std::string fn;
+    int64_t ceiling;
+    std::ifstream in;
+    std::unique_ptr<Stream> s;
+    std::vector<char> inbuf;
+    int64_t unpacked = 0;
+    bool ended = false;
+    bool inputEnded = false;
 };
 
 // The process-wide binding (never null).

@@ -182,10 +182,12 @@ constexpr DefaultText kTexts[] = {
     T(TXT_NO_READ_PERMISSION, 0, "Could not read file %s\nPermission denied"),
     T(TXT_CANNOT_READ_FILE, 0, "Could not read file %s\n%s"),
     T(TXT_FILE_DAMAGED, 0, "Could not read file %s\nIt is damaged: XML error in line %d, column %d"),
-    T(TXT_TOO_MANY_GROUPS, 0, "Could not read file %s\nIt holds more than %d groups"),
-    T(TXT_TOO_MANY_PLAYERS, 0, "Could not read file %s\nGroup %d holds more than %d players"),
-    T(TXT_TOO_MANY_ROUNDS, 0, "Could not read file %s\nGroup %d holds more than %d rounds"),
-    T(TXT_ROUND_LIMIT, 0, "A group can't hold more than %d rounds."),
+    T(TXT_TOO_MANY_GROUPS, 0, "A competition can hold no more than %d groups"),
+    T(TXT_TOO_MANY_PLAYERS, 0, "Group %d can hold no more than %d players"),
+    T(TXT_TOO_MANY_ROUNDS, 0, "Group %d can hold no more than %d rounds"),
+    T(TXT_TOO_MANY_ROUND_ENTRIES, 0, "Group %d: round %d can hold no more than %d games and absences"),
+    T(TXT_TOO_MANY_BOARDS, 0, "Group %d: a match can hold no more than %d boards"),
+    T(TXT_TOO_MANY_MEMBERS, 0, "Group %d: a team can hold no more than %d members"),
 
     // Master-data lists and their deletion
     T(TXT_ASK_DELETE_VENUE, 4050, "Do you really want to delete\nthis venue?"),

@@ -1,5 +1,6 @@
 #include "foundation/filereader.h"
 
+#include "foundation/compression.h"
 #include "foundation/fileerror.h"
 #include "foundation/numbertext.h"
 
@@ -13,12 +14,19 @@ constexpr size_t kBlockSize = 1024;
 
 } // namespace
 
-FileReader::FileReader(const std::string& fn, int enc, bool, const FileOptions& options)
+FileReader::FileReader(const std::string& fn, int enc, bool, const FileOptions& options, bool unpack)
     : fn(fn)
     , encoding(encodingOf(enc))
     , Imp(fileImplementationOf(encoding, options))
     , options(options)
 {
+    if (unpack) {
+        unpacked = std::make_unique<UnpackingReader>(fn, theBZip2->maxUnpackedSize());
+        if (Imp == 0)
+            skipMark();
+        feof = !moreInput();
+        return;
+    }
     std::error_code ec;
     // A folder opens as a stream on some systems but never holds text.
     if (!std::filesystem::is_directory(fn, ec))
@@ -60,6 +68,12 @@ size_t FileReader::readBlock()
     buf.erase(0, bufPos);
     bufPos = 0;
     char block[kBlockSize];
+    if (unpacked) {
+        const size_t got = unpacked->read(block, sizeof block);
+        buf.append(block, got);
+        inputEnded = got == 0;
+        return got;
+    }
     in.read(block, sizeof block);
     const size_t n = size_t(in.gcount());
     buf.append(block, n);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 
 // A text file read character by character in one of the six encodings.
@@ -17,11 +18,16 @@
 // text-file implementation (Imp 1): bytes read as Windows-1252, nothing
 // skipped, open and read errors raised as FileError. readString and readLine
 // keep at most the option maxTokenBytes bytes of a run or line.
+class UnpackingReader;
+
 class FileReader
 {
 public:
     // enc: an EncodingIndex (outside 0..5 UTF-8). forceEncoding changes nothing.
-    FileReader(const std::string& fn, int enc, bool forceEncoding = true, const FileOptions& options = fileOptions());
+    // With unpack the file is one bzip2 stream, read as it unpacks
+    // (UnpackingReader): its errors raise FileError naming the file.
+    FileReader(const std::string& fn, int enc, bool forceEncoding = true, const FileOptions& options = fileOptions(),
+        bool unpack = false);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
@@ -56,6 +62,7 @@ private:
 
     FileOptions options;
     std::ifstream in;
+    std::unique_ptr<UnpackingReader> unpacked; // the source of a compressed file
     std::string buf; // raw bytes read from the file, not yet decoded from bufPos on
     size_t bufPos = 0;
     int64_t consumed = 0;

@@ -70,3 +70,11 @@ std::string fileUrl(const std::string& path)
         out.erase(0, 1);
     return "file://localhost/" + out;
 }
+
+std::string controlsAsBlanks(std::string s)
+{
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
+    return s;
+}

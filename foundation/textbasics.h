@@ -15,6 +15,9 @@ bool endsWithIgnoringAsciiCase(const std::string& s, const std::string& suffix);
 
 // s without the characters of codes 0 to 32 at either end.
 std::string trimmed(const std::string& s);
+// s with every control character below 32 (line breaks and tabs included) as
+// a blank: a field of a line-oriented file never ends its line or its field.
+std::string controlsAsBlanks(std::string s);
 
 // "file://localhost/" and the path with '\' as '/' and blanks as "%20" (the
 // leading '/' of an absolute path dropped, so the host has one slash after it).

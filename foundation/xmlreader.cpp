@@ -5,8 +5,6 @@
 #include "foundation/filereader.h"
 #include "foundation/textbasics.h"
 
-#include <filesystem>
-
 namespace {
 
 // The catalogue text "XML error" in English; the application shows its own.
@@ -51,14 +49,13 @@ XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, in
     , compress(isCompressedFile(filename) || isCompressedBackup(filename))
     , options(options)
 {
-    std::string source = filename;
-    if (compress) {
-        Compressor(tmpfile, filename).decompress();
-        source = tmpfile;
-    }
+    // A compressed file is read as it unpacks, so that a file of a few
+    // hundred bytes that would unpack to gigabytes is refused at the first
+    // record too many, with no temporary file.
+    const std::string& source = filename;
     try {
         fileEnc = enc >= 0 ? encodingOf(enc) : fileEncoding(source);
-        f = std::make_unique<FileReader>(source, fileEnc, true, options);
+        f = std::make_unique<FileReader>(source, fileEnc, true, options, compress);
         clearElems();
         scanstatus = 0;
         scanch = 0;
@@ -75,27 +72,16 @@ XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, in
             scan();
     } catch (...) {
         f.reset();
-        if (compress) {
-            std::error_code ec;
-            std::filesystem::remove(tmpfile, ec);
-        }
         throw;
     }
 }
 
-XmlReader::~XmlReader()
-{
-    f.reset();
-    if (compress) {
-        std::error_code ec;
-        std::filesystem::remove(tmpfile, ec);
-    }
-}
+XmlReader::~XmlReader() = default;
 
 int XmlReader::fileEncoding(const std::string& fn)
 {
     // The marks are read as ANSI characters, whose code points equal the bytes.
-    f = std::make_unique<FileReader>(fn, encAnsi, true, options);
+    f = std::make_unique<FileReader>(fn, encAnsi, true, options, compress);
     detecting = true;
     scanch = 0;
     scanchar();

@@ -27,9 +27,11 @@ enum XmlSymbol : int
 // token is the first one that is neither a processing instruction nor a
 // declaration (normally the root's start tag). Getters are called with a start
 // tag current; they read the element's text and end tag and leave the token
-// after them current. A compressed file kind is unpacked into tmpfile first;
-// a missing or damaged compressed file, or one that unpacks to more than
-// TBZip2::maxUnpackedSize(), raises FileError from the constructor. A token
+// after them current. A compressed file kind is read as it unpacks
+// (UnpackingReader; tmpfile is not used): a missing compressed file raises
+// FileError from the constructor, a damaged one or one that unpacks to more
+// than TBZip2::maxUnpackedSize() raises FileError naming the file where scanning
+// meets it. A token
 // (text, name, attribute value) keeps at most the option maxTokenBytes bytes;
 // a longer one is read past and logged. Problems go to options.report.
 //
@@ -45,7 +47,7 @@ public:
     // declaration's encoding, else UTF-8). options: copied.
     XmlReader(const std::string& filename, const std::string& tmpfile, int enc = -1,
         const FileOptions& options = fileOptions());
-    ~XmlReader(); // free: closes and deletes tmpfile of a compressed file
+    ~XmlReader();
     XmlReader(const XmlReader&) = delete;
     XmlReader& operator=(const XmlReader&) = delete;
 

@@ -76,6 +76,11 @@ std::string configHome()
     return xdgBase("XDG_CONFIG_HOME", "/.config");
 }
 
+std::string cacheHome()
+{
+    return xdgBase("XDG_CACHE_HOME", "/.cache");
+}
+
 std::vector<std::string> systemDataDirs()
 {
     std::vector<std::string> dirs;

@@ -19,6 +19,9 @@ std::string dataHome();
 // The user's configuration folder: $XDG_CONFIG_HOME when absolute, else
 // ~/.config; empty when there is no home folder.
 std::string configHome();
+// The user's cache folder: $XDG_CACHE_HOME when absolute, else ~/.cache;
+// empty when there is no home folder. Not created here.
+std::string cacheHome();
 
 // The system-wide data folders in order of preference: the absolute entries
 // of $XDG_DATA_DIRS, else /usr/local/share and /usr/share.

@@ -1,8 +1,12 @@
 // The children of "Abs" and of its "Board" in file order.
 #include "records/absence_rows.h"
 
+#include "foundation/fileerror.h"
+#include "foundation/filelimits.h"
+#include "foundation/xmlreader.h"
 #include "records/absboard.h"
 #include "records/absence.h"
+#include "records/groupbase.h"
 #include "records/options_event.h"
 
 #include <cmath>
@@ -71,7 +75,11 @@ std::vector<RecordRow<A>> makeAbsenceRows()
                 for (const auto& b : a.boards)
                     b->writeBoard(x, c.ofs);
             },
-            [](A& a, XmlReader& x, const C&) { a.boards[size_t(a.addBoard())]->readBoard(x); }));
+            [](A& a, XmlReader& x, const C&) {
+                if (a.nrBoards() >= fileLimit(FileLimit::BoardsPerMatch))
+                    throw FileError(limitReadText(x.filename, FileLimit::BoardsPerMatch, a.pGroup().index + 1));
+                a.boards[size_t(a.addBoard())]->readBoard(x);
+            }));
 }
 
 std::vector<RecordRow<AbsBoard>> makeAbsBoardRows()

@@ -1,9 +1,14 @@
 // The children of "Game" and "Board" in file order.
 #include "records/game_rows.h"
 
+#include "foundation/fileerror.h"
+#include "foundation/filelimits.h"
+#include "foundation/xmlreader.h"
 #include "records/board.h"
 #include "records/game.h"
+#include "records/groupbase.h"
 #include "records/options_event.h"
+#include "records/plround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +102,12 @@ std::vector<RecordRow<G>> makeGameRows()
                 for (const auto& b : g.boards)
                     b->writeBoard(x, c.ofs);
             },
-            [](G& g, XmlReader& x, const C&) { g.boards[size_t(g.addBoard())]->readBoard(x); }));
+            [](G& g, XmlReader& x, const C&) {
+                // A few kilobytes of bzip2 can hold a million boards.
+                if (g.nrBoards() >= fileLimit(FileLimit::BoardsPerMatch))
+                    throw FileError(limitReadText(x.filename, FileLimit::BoardsPerMatch, g.plrnd->group().index + 1));
+                g.boards[size_t(g.addBoard())]->readBoard(x);
+            }));
 }
 
 std::vector<RecordRow<Board>> makeBoardRows()

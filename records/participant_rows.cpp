@@ -2,7 +2,11 @@
 #include "records/participant_rows.h"
 
 #include "foundation/countrylist.h"
+#include "foundation/fileerror.h"
+#include "foundation/filelimits.h"
 #include "foundation/textbasics.h"
+#include "foundation/xmlreader.h"
+#include "records/groupbase.h"
 #include "records/individual.h"
 #include "records/player.h"
 
@@ -189,7 +193,11 @@ std::vector<RecordRow<P>> makePlayerRows()
                 for (const auto& m : p.individuals)
                     m->writeIndividual(x, c.saveMode, c.saveMode == 3 ? 0 : c.ofs);
             },
-            [](P& p, XmlReader& x, const C&) { p.individuals[size_t(p.addIndividual())]->readIndividual(x); }),
+            [](P& p, XmlReader& x, const C&) {
+                if (p.nrIndividuals() >= fileLimit(FileLimit::MembersPerTeam))
+                    throw FileError(limitReadText(x.filename, FileLimit::MembersPerTeam, p.pGroup().index + 1));
+                p.individuals[size_t(p.addIndividual())]->readIndividual(x);
+            }),
         // Older files hold one category number instead of the list.
         older(element<P>("Category", nullptr, [](P& p, XmlReader& x, const C&) { p.ConvertCategory(x.getInt()); })));
 }

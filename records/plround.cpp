@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/filelimits.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
@@ -160,6 +161,18 @@ int Plround::gamesPerPlayerPerRound() const
     // player as well, so every player appears size times.
     const int perMeeting = preferredPoolSize % 2 == 0 ? preferredPoolSize - 1 : preferredPoolSize;
     return saturated(double(perMeeting) * roundmeetings);
+}
+
+int64_t Plround::appearancesAllowed() const
+{
+    if (comp().pairingsyst == SYSTEM_MANUAL)
+        return fileLimit(FileLimit::EntriesPerRound);
+    return gamesPerPlayerPerRound();
+}
+
+int64_t Plround::entryBound() const
+{
+    return roundEntryBound(group().nrplayers(), appearancesAllowed());
 }
 
 bool Plround::isSingleAppearance() const

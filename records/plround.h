@@ -115,6 +115,15 @@ public:
     // else preferredPoolSize) times roundmeetings.
     int gamesPerPlayerPerRound() const;
     bool isSingleAppearance() const; // neither Amsterdams nor Manual
+    // The games and absences one player may have in this round:
+    // gamesPerPlayerPerRound, and under manual pairing the appearances the
+    // file limits allow (FileLimit::EntriesPerRound).
+    int64_t appearancesAllowed() const;
+    // The most games and absences this round holds (roundEntryBound with the
+    // group's players and appearancesAllowed): the reader refuses more (and
+    // a bye list longer than that), and a file's entry beyond a player's
+    // appearances is dropped.
+    int64_t entryBound() const;
 
     // --- checks
     // Whether the round is consistent under checks; player excl (-1 none) is
@@ -400,8 +409,12 @@ public:
     // Repairs after a read: drops games whose side is no player of the group,
     // absences whose player is none, and bye entries that are none; a board
     // member that is no member of its team becomes -1; so do an absence
-    // board's member. Each repair is logged. Returns the number of repairs.
+    // board's member; then a game or absence that gives a player more than
+    // appearancesAllowed goes (later entries first, the games counted before
+    // the absences; not under manual pairing). Each repair is logged.
+    // Returns the number of repairs.
     int validateIndices();
+    int dropEntriesBeyondAppearances();
 
     int index; // position in the group's rounds
     std::string name; // may be empty

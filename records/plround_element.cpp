@@ -2,6 +2,8 @@
 // minor scores, and the check of the indices a file brought in.
 
 #include "foundation/defaulttexts.h"
+#include "foundation/fileerror.h"
+#include "foundation/filelimits.h"
 #include "foundation/logfile.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
@@ -14,6 +16,7 @@
 #include "records/recordrows.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,15 @@ bool amsterdam(const Plround&, const C& c)
     return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
 }
 
+// A few hundred bytes of bzip2 can hold millions of games: the round's bound
+// is checked before each entry is made.
+void refuseEntryBeyondBound(const Plround& r, const XmlReader& x)
+{
+    const int64_t bound = r.entryBound();
+    if (int64_t(r.nrgames()) + r.nrabsences() >= bound)
+        throw FileError(limitReadText(x.filename, FileLimit::EntriesPerRound, r.group().index + 1, r.index + 1, bound));
+}
+
 // The counts and the number are written for other programs; reading counts
 // what it finds.
 RecordRow<Plround> count(const char* name, int (Plround::*n)() const)
@@ -74,21 +86,33 @@ std::vector<RecordRow<Plround>> makeRoundRows()
                 for (const auto& ab : r.absences)
                     ab->writeAbsence(x, c.ofs);
             },
-            [](R& r, XmlReader& x, const C&) { r.absences[size_t(r.addabsence())]->readAbsence(x); }),
+            [](R& r, XmlReader& x, const C&) {
+                refuseEntryBeyondBound(r, x);
+                r.absences[size_t(r.addabsence())]->readAbsence(x);
+            }),
         element<R>(
             "Game",
             [](const R& r, XmlWriter& x, const char*, const C& c) {
                 for (const auto& g : r.games)
                     g->writeGame(x, c.ofs);
             },
-            [](R& r, XmlReader& x, const C&) { r.games[size_t(r.addgame())]->readGame(x); }),
+            [](R& r, XmlReader& x, const C&) {
+                refuseEntryBeyondBound(r, x);
+                r.games[size_t(r.addgame())]->readGame(x);
+            }),
         element<R>(
             "Bye",
             [](const R& r, XmlWriter& x, const char* n, const C& c) {
                 for (int b : r.byes)
                     x.writeIntTag(n, b + c.ofs);
             },
-            [](R& r, XmlReader& x, const C&) { r.addBye(x.getInt()); }),
+            [](R& r, XmlReader& x, const C&) {
+                // The bye list names players too: no longer than the round's bound.
+                if (r.nrbyes() >= r.entryBound())
+                    throw FileError(limitReadText(
+                        x.filename, FileLimit::EntriesPerRound, r.group().index + 1, r.index + 1, r.entryBound()));
+                r.addBye(x.getInt());
+            }),
         dropped<R>("FIDEPaired"));
 }
 
@@ -198,5 +222,45 @@ int Plround::validateIndices()
             remBye(i);
             ++repairs;
         }
+    return repairs + dropEntriesBeyondAppearances();
+}
+
+int Plround::dropEntriesBeyondAppearances()
+{
+    // Under manual pairing the arbiter may have a player appear as often as
+    // the round's bound allows.
+    if (comp().pairingsyst == SYSTEM_MANUAL)
+        return 0;
+    const int64_t allowed = appearancesAllowed();
+    std::vector<int64_t> seen(size_t(cgrp->nrplayers()), 0);
+    const int rd = index + 1;
+    int repairs = 0;
+    for (int i = 0; i < nrgames();) {
+        const Game& g = *games[size_t(i)];
+        int64_t& white = seen[size_t(g.whitenr)];
+        int64_t& black = seen[size_t(g.blacknr)];
+        if (white >= allowed || black >= allowed || (g.whitenr == g.blacknr && white + 2 > allowed)) {
+            logRepair(formatText("Round %d: game %d gives player %d or %d more than %d appearances; game removed", rd,
+                i + 1, shown(g.whitenr), shown(g.blacknr), allowed));
+            remgame(i);
+            ++repairs;
+            continue;
+        }
+        ++white;
+        ++black;
+        ++i;
+    }
+    for (int i = 0; i < nrabsences();) {
+        int64_t& n = seen[size_t(absences[size_t(i)]->playernr)];
+        if (n >= allowed) {
+            logRepair(formatText("Round %d: absence %d gives player %d more than %d appearances; absence removed", rd,
+                i + 1, shown(absences[size_t(i)]->playernr), allowed));
+            remabsence(i);
+            ++repairs;
+            continue;
+        }
+        ++n;
+        ++i;
+    }
     return repairs;
 }

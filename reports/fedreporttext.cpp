@@ -2,6 +2,7 @@
 
 #include "foundation/datetext.h"
 #include "foundation/encodings.h"
+#include "foundation/textbasics.h"
 #include "records/competitionview.h"
 #include "records/duel.h"
 #include "records/individual.h"
@@ -26,17 +27,17 @@ namespace {
 
 std::string line(const std::string& s)
 {
-    return s + crlf;
+    return controlsAsBlanks(s) + crlf;
 }
 
 std::string indented(int indent, const std::string& s)
 {
-    return std::string(size_t(indent), ' ') + s + crlf;
+    return std::string(size_t(indent), ' ') + controlsAsBlanks(s) + crlf;
 }
 
 std::string cut(const std::string& s, int n)
 {
-    return s.substr(0, charOffset(s, size_t(n < 0 ? 0 : n)));
+    return controlsAsBlanks(s.substr(0, charOffset(s, size_t(n < 0 ? 0 : n))));
 }
 
 std::string lastChars(const std::string& s, int n)

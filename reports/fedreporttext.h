@@ -15,12 +15,14 @@ namespace fedtext {
 
 // "\r\n": every line of a result file ends so.
 inline constexpr const char* crlf = "\r\n";
-// s and the line end.
+// s and the line end; a control character inside s (a line break in a name)
+// is written as a blank, so that one line stays one line.
 std::string line(const std::string& s);
-// s after `indent` blanks, then the line end.
+// s after `indent` blanks, then the line end (controls as in line).
 std::string indented(int indent, const std::string& s);
 
-// The first n characters of s (all of it when shorter).
+// The first n characters of s (all of it when shorter), control characters
+// as blanks.
 std::string cut(const std::string& s, int n);
 // The last n characters of s (all of it when shorter).
 std::string lastChars(const std::string& s, int n);

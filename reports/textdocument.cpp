@@ -169,9 +169,10 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
     } else if (m_doctype == docCsv) {
         if (m_cellcount > 1)
             f->write(m_sep);
-        f->write(csvField(s, alignment, m_optimizeCsvForExcel, m_sep));
+        f->write(csvField(controlsAsBlanks(s), alignment, m_optimizeCsvForExcel, m_sep));
     } else {
-        writeColumnCell(s, width, alignment);
+        // A line break or a tab inside a field would end the row or the cell.
+        writeColumnCell(controlsAsBlanks(s), width, alignment);
     }
 }
 
@@ -187,6 +188,9 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment)
     const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
     if (m_doctype == docPrinting)
         f->write("%" + std::to_string(width) + "w%" + letter + std::string(flags));
+    // A name is no formula in a spreadsheet that opens the file.
+    if (m_doctype == docSeparated)
+        s = disarmFormula(s);
     // The text decides (a blank separator is no reason to quote the padding);
     // the padding goes inside the quotes, so the field stays one field.
     const bool quote = m_doctype == docSeparated && needsQuotes(s, m_sep);
@@ -206,13 +210,18 @@ void TextDocument::writeIntCell(int i, int width, int alignment)
     writeCell(std::to_string(i), width, alignment);
 }
 
-std::string TextDocument::freeText(const std::string& s) const
+std::string TextDocument::freeText(const std::string& text) const
 {
     if (m_doctype == docXhtml)
-        return htmlEscape(s);
-    if (m_doctype == docCsv && m_lineStart)
-        return disarmFormula(s);
-    return s;
+        return htmlEscape(text);
+    if (m_doctype != docCsv && m_doctype != docSeparated)
+        return text;
+    const std::string s = controlsAsBlanks(text);
+    // A title line of CSV or separated text is a field of its own, written
+    // by the cells' rule: a separator in the competition's name must not
+    // open a cell, nor a leading = make it a formula.
+    const std::string field = m_lineStart ? disarmFormula(s) : s;
+    return needsQuotes(field, m_sep) ? quoted(field) : field;
 }
 
 void TextDocument::writestring(const std::string& s)
@@ -228,7 +237,7 @@ void TextDocument::writeline(const std::string& s)
     if (m_doctype == docXhtml)
         f->writeline(htmlEscape(s) + "<br/>");
     else
-        f->writeline(freeText(s));
+        f->writeline(freeText(controlsAsBlanks(s))); // one line stays one line
     m_lineStart = true;
 }
 

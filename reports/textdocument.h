@@ -35,9 +35,16 @@ class FileWriter;
 // text. Otherwise a text that is no number and begins with =, +, - or @ gets
 // a leading apostrophe, so it never becomes a formula. Then a field whose
 // text holds the separator, a double quote or a line break is quoted as
-// RFC 4180 does (quotes doubled). Lines and strings that start a CSV line
-// get the same apostrophe (and are not quoted). A cell of separated text is
-// quoted by the same rule after its padding (the blanks inside the quotes).
+// RFC 4180 does (quotes doubled). Lines and strings of CSV or separated text
+// are fields of their own: those that start a line get the same apostrophe,
+// and each is quoted by the same rule. A cell of separated text gets the
+// apostrophe as a CSV field does and is quoted by the same rule after its
+// padding (the blanks inside the quotes). In every kind but the page, a
+// control character inside a cell or a line (a line break or tab in a name)
+// is written as a blank, so no field adds a row or a cell; so is one inside
+// a string of CSV or separated text. A string of the other kinds is written
+// as it is: the result files of other programs come whole through it, line
+// ends and all, and their writers keep their fields clean themselves.
 class TextDocument : public ReportDocument
 {
 public:

@@ -99,8 +99,11 @@ int TRFXReport::startNumber(const Rated& pl) const
     return pl.reportIndex + 1;
 }
 
-std::string TRFXReport::fitField(const std::string& s, size_t width, const std::string& who, const char* field)
+std::string TRFXReport::fitField(const std::string& text, size_t width, const std::string& who, const char* field)
 {
+    // A line break inside a name would start a line of its own (a player of
+    // its own making); every control character becomes a blank.
+    const std::string s = controlsAsBlanks(text);
     // Widths count characters, not bytes, as the engines read UTF-8 names.
     size_t chars = 0;
     size_t cut = s.size();
@@ -145,18 +148,18 @@ std::string TRFXReport::headerLines()
     const int sys = comp.pairingsyst;
     const std::string system = sys >= 0 && sys < int(TXT_PAIRSYS.size()) ? TXT_PAIRSYS[size_t(sys)] : std::string();
     std::string s;
-    s += "012 " + comp.name + CRLF;
-    s += "022 " + comp.city + CRLF;
-    s += "032 " + comp.getFedName(4) + CRLF;
+    s += "012 " + controlsAsBlanks(comp.name) + CRLF;
+    s += "022 " + controlsAsBlanks(comp.city) + CRLF;
+    s += "032 " + controlsAsBlanks(comp.getFedName(4)) + CRLF;
     s += "042 " + headerDate(from) + CRLF;
     s += "052 " + headerDate(to) + CRLF;
     s += "062 " + std::to_string(P) + CRLF;
     s += "072 " + std::to_string(R) + CRLF;
     s += "082 " + teams + CRLF;
     s += "092 " + system + CRLF;
-    s += "102 " + comp.chiefArbiter + CRLF;
-    s += "112 " + comp.deputyArbiter + CRLF;
-    s += "122 " + comp.speedofplay + CRLF;
+    s += "102 " + controlsAsBlanks(comp.chiefArbiter) + CRLF;
+    s += "112 " + controlsAsBlanks(comp.deputyArbiter) + CRLF;
+    s += "122 " + controlsAsBlanks(comp.speedofplay) + CRLF;
     return s;
 }
 

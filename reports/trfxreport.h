@@ -20,7 +20,9 @@
 // number ends in column 95, the colour stands in 97, the result in 99).
 //
 // A value longer than its field is cut to the field and a warning naming the
-// participant is collected, so that no later column moves.
+// participant is collected, so that no later column moves. A control
+// character inside a value (a line break in a name) is written as a blank:
+// a name never adds a line.
 //
 // Dates of the header (042, 052) are dd.mm.yyyy and the round dates of line
 // 132 yy<sep>mm<sep>dd with the report's date separator, as the program has

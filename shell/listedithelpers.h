@@ -1,6 +1,9 @@
 #pragma once
 
 #include "foundation/defaulttexts.h"
+#include "foundation/filelimits.h"
+
+#include <cstdint>
 
 class CompGroup;
 class Competition;
@@ -13,6 +16,10 @@ namespace listedit {
 
 // A question with No as the default button; true on Yes.
 bool confirmed(TextId question);
+// True while `total` is within the file limit of `kind`; otherwise the
+// limit's refusal (limitRefusal, group from 1) is shown and false returned,
+// before anything changes.
+bool withinLimit(FileLimit kind, int64_t total, int group);
 // The command of that caption has no editor yet: said through the window's
 // notAvailable hook.
 void editorMissing(MainCommands& cmd, const char* caption);

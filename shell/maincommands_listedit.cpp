@@ -2,6 +2,7 @@
 #include "foundation/category.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/filelimits.h"
 #include "foundation/settings.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -32,6 +33,16 @@ namespace {
 bool confirmed(TextId question)
 {
     return DialogForm->runYesNo(txt(question), 1) == 1;
+}
+
+// False, with the limit shown, when the count would pass what the file holds.
+bool withinLimit(FileLimit kind, int64_t total, int group)
+{
+    const std::string refusal = limitRefusal(kind, total, group);
+    if (refusal.empty())
+        return true;
+    DialogForm->runMessage(refusal);
+    return false;
 }
 
 void editorMissing(MainCommands& cmd, const char* caption)
@@ -103,6 +114,8 @@ void MainCommands::addgroup()
         listedit::editorMissing(*this, "Add group");
         return;
     }
+    if (!listedit::withinLimit(FileLimit::Groups, int64_t(c.nrgroups()) + 1, 0))
+        return;
     const CompGroup* shown = c.selectedGroup();
     const int idx = hooks.editGroup(c, nullptr, c.nrgroups());
     if (idx < 0 || idx >= c.nrgroups())
@@ -167,6 +180,8 @@ void MainCommands::addplayer()
         listedit::editorMissing(*this, "Add player");
         return;
     }
+    if (!listedit::withinLimit(FileLimit::PlayersPerGroup, int64_t(g->nrplayers()) + 1, g->index + 1))
+        return;
     const int idx = hooks.editPlayer(*g, nullptr, g->nrplayers());
     if (!g->player(idx))
         return;

@@ -7,6 +7,7 @@
 #include "competition/ranklayout.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/filelimits.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/groupsort.h"
@@ -14,6 +15,7 @@
 #include "records/plround.h"
 #include "records/resultcodes.h"
 #include "shell/inputvalueform.h"
+#include "shell/listedithelpers.h"
 #include "shell/maincommands.h"
 #include "shell/mainlists.h"
 
@@ -254,6 +256,18 @@ bool MainCommands::movePlayers(const MovePlayerChoice& choice)
         return false;
 
     CompGroup& src = *ocmp->groups[size_t(choice.ogrp)];
+    // The target must hold what comes, or nothing is copied: a file with more
+    // would not load again.
+    const int count = std::min(int(choice.sellist.size()), src.nrplayers());
+    const int64_t chosen = std::count(choice.sellist.begin(), choice.sellist.begin() + count, true);
+    if (choice.CopyTo == 1) {
+        const CompGroup& into = *ncmp.groups[size_t(choice.ngrp)];
+        if (!listedit::withinLimit(FileLimit::PlayersPerGroup, into.nrplayers() + chosen, into.index + 1))
+            return false;
+    } else if (!listedit::withinLimit(FileLimit::Groups, int64_t(ncmp.nrgroups()) + 1, 0)
+        || !listedit::withinLimit(FileLimit::PlayersPerGroup, chosen, ncmp.nrgroups() + 1)) {
+        return false;
+    }
     const int target = choice.CopyTo == 1 ? choice.ngrp : ncmp.addgroup();
     CompGroup& dst = *ncmp.groups[size_t(target)];
     if (choice.CopyTo != 1) {
@@ -268,7 +282,6 @@ bool MainCommands::movePlayers(const MovePlayerChoice& choice)
 
     // Positions in the selection are those before any player left: each
     // removal moves the later players one place up.
-    const int count = std::min(int(choice.sellist.size()), src.nrplayers());
     int m = 0;
     for (int i = 0; i < count; ++i) {
         if (!choice.sellist[size_t(i)])

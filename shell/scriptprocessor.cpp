@@ -9,6 +9,7 @@
 #include "shell/consolekeyboard.h"
 #include "shell/scripttexts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <ctime>
@@ -26,9 +27,12 @@ std::atomic<ScriptProcessor*> topLevel { nullptr };
 std::ostream* console = &std::cout;
 std::istream* consoleIn = &std::cin;
 
-// The integer a text holds; dflt when it holds none. Values beyond the
-// integer range are clamped, so that a long digit run cannot overflow.
-int toInt(const std::string& s, int dflt)
+constexpr long long kBeyondInt = 10LL * INT_MAX; // digits past this change nothing
+constexpr long long kNoNumber = LLONG_MIN;
+
+// The integer a text holds, up to a little beyond the integer range (a long
+// digit run cannot overflow); dflt when it holds none.
+long long toLong(const std::string& s, long long dflt)
 {
     const std::string t = trimmed(s);
     size_t i = 0;
@@ -41,9 +45,16 @@ int toInt(const std::string& s, int dflt)
     for (; i < t.size(); ++i) {
         if (t[i] < '0' || t[i] > '9')
             return dflt;
-        v = std::min<long long>(v * 10 + (t[i] - '0'), INT_MAX);
+        v = std::min<long long>(v * 10 + (t[i] - '0'), kBeyondInt);
     }
-    return int(neg ? -v : v);
+    return neg ? -v : v;
+}
+
+// The same clamped to the integer range.
+int toInt(const std::string& s, int dflt)
+{
+    const long long v = toLong(s, kNoNumber);
+    return v == kNoNumber ? dflt : int(std::clamp<long long>(v, -INT_MAX, INT_MAX));
 }
 
 // The value of a Boolean argument.
@@ -374,14 +385,15 @@ bool ScriptProcessor::getnum(ScriptLex& s, int min, int& target, int& errcnt)
     std::string v;
     if (!getarg(s, v, errcnt))
         return false;
-    // toInt never gives INT_MIN for a number: it clamps to -INT_MAX.
-    const int n = toInt(v, INT_MIN);
-    if (n == INT_MIN || n < min) {
+    // A number beyond the integer range is refused, not clamped: a count of
+    // 99999999999 is no count of 2147483647.
+    const long long n = toLong(v, kNoNumber);
+    if (n == kNoNumber || n < min || n > INT_MAX) {
         out() << "Invalid value of " << name << ": " << v << "\n";
         errcnt++;
         return false;
     }
-    target = n;
+    target = int(n);
     return true;
 }
 

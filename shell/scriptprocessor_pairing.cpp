@@ -2,6 +2,7 @@
 #include "competition/competition.h"
 #include "competition/defaultreader.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/filelimits.h"
 #include "foundation/logfile.h"
 #include "foundation/random.h"
 #include "foundation/settings.h"
@@ -507,6 +508,17 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
         writeUsage(out(), useSimul);
         return;
     }
+    // What the competition file could not hold is refused before the
+    // competition is made anew: the simulation would save a file that no
+    // load takes. The boards are both the match's boards and each team's
+    // members.
+    for (const std::string& refusal :
+        { limitRefusal(FileLimit::PlayersPerGroup, players, 1), limitRefusal(FileLimit::RoundsPerGroup, rounds, 1),
+            limitRefusal(FileLimit::BoardsPerMatch, boards, 1), limitRefusal(FileLimit::MembersPerTeam, boards, 1) })
+        if (!refusal.empty()) {
+            out() << refusal << "\n";
+            return;
+        }
     Competition* comp = services.recreate ? services.recreate() : nullptr;
     if (!comp) {
         competition();

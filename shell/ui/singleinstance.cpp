@@ -1,11 +1,13 @@
 #include "shell/ui/singleinstance.h"
 
+#include "platform/folders.h"
 #include "shell/instancemessage.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -15,6 +17,20 @@ namespace {
 
 constexpr int kConnectMs = 1000;
 constexpr int kWriteMs = 3000;
+// sun_path of a local socket holds 108 bytes with the closing zero.
+constexpr int kMostSocketPath = 107;
+
+// Makes each missing folder of path with mode 0700 (the user's own).
+bool makeFolders(const QByteArray& path)
+{
+    for (int i = 1; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == '/') {
+            const QByteArray part = path.left(i);
+            if (mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+                return false;
+        }
+    return true;
+}
 
 QString systemError(const QString& what, const QString& path)
 {
@@ -27,6 +43,7 @@ SingleInstance::SingleInstance(QObject* parent)
     : QObject(parent)
 {
     server.setSocketOptions(QLocalServer::UserAccessOption);
+    server.setMaxPendingConnections(kMostClients);
     connect(&server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
@@ -34,12 +51,22 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::channelFolder()
 {
+    // Never a name in a shared folder that another user could take first:
+    // the user's runtime folder, else a folder of his own cache folder.
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    if (!base.startsWith('/'))
+        base = QString::fromStdString(folders::cacheHome());
+    if (base.isEmpty()) {
+        lastError = "No folder of this user's own for the channel (neither XDG_RUNTIME_DIR nor a home folder)";
+        return {};
+    }
     const QString folder = base + "/ovrando-" + QString::number(getuid());
     const QByteArray path = QFile::encodeName(folder);
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+    if (path.size() + int(sizeof "/instance") - 1 > kMostSocketPath) {
+        lastError = folder + " is too long a folder for the channel's socket";
+        return {};
+    }
+    if (!makeFolders(path)) {
         lastError = systemError("Cannot make", folder);
         return {};
     }
@@ -102,7 +129,19 @@ SingleInstance::Start SingleInstance::start(const QString& fileName)
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket* socket = server.nextPendingConnection()) {
+        // Clients that never finish would otherwise hold the channel: past
+        // the cap a new one is closed at once, and each goes after a short
+        // time without a whole message.
+        if (received.size() >= size_t(kMostClients)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         received[socket];
+        QTimer::singleShot(idleMs, socket, [this, socket] {
+            if (received.erase(socket) > 0)
+                socket->abort();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
             readFrom(socket);

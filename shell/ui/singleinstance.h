@@ -15,9 +15,15 @@ class QLocalSocket;
 // (shell/instancemessage.h) and ends. The running instance receives it as
 // fileHandedOver once its event loop runs.
 //
-// The folder is "ovrando-<uid>" in $XDG_RUNTIME_DIR, or in the system's
-// temporary folder when that is not set. A folder of that name that is not
-// the user's own, or that others may open, is refused rather than trusted.
+// The folder is "ovrando-<uid>" in $XDG_RUNTIME_DIR, or in the user's cache
+// folder ($XDG_CACHE_HOME, else ~/.cache) when that is not set: never a name
+// in a shared folder that another user could take first. A folder of that
+// name that is not the user's own, or that others may open, is refused
+// rather than trusted, and so is one too long for a socket's path.
+//
+// A client that has not sent a whole message after idleTimeout() is
+// dropped, and at most kMostClients are served at once (one more is closed
+// at once): idle connections never stop the channel.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -47,6 +53,16 @@ public:
     // when it cannot be made or is not safe.
     QString channelFolder();
 
+    static constexpr int kMostClients = 16;
+    int idleTimeout() const
+    {
+        return idleMs;
+    }
+    void setIdleTimeout(int ms) // for the tests; 5000 at the start
+    {
+        idleMs = ms;
+    }
+
 signals:
     void fileHandedOver(const QString& fileName);
 
@@ -57,4 +73,5 @@ private:
     QLocalServer server;
     std::map<QLocalSocket*, std::string> received;
     QString lastError;
+    int idleMs = 5000;
 };

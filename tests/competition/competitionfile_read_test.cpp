@@ -67,15 +67,15 @@ TEST_F(CompetitionRead, AFileBeyondTheLimitsIsRefusedAndChangesNothing)
     } cases[] = {
         { "groups-at-limit.ovd", fileWith(repeated("<Group></Group>", Competition::maxGroups)), "" },
         { "groups-beyond.ovd", fileWith(repeated("<Group></Group>", Competition::maxGroups + 1)),
-            "It holds more than 1000 groups" },
+            "A competition can hold no more than 1000 groups" },
         { "players-at-limit.ovd", fileWith(group + repeated("<Player></Player>", CompGroup::maxPlayers) + "</Group>"),
             "" },
         { "players-beyond.ovd",
             fileWith("<Group></Group>" + group + repeated("<Player></Player>", CompGroup::maxPlayers + 1) + "</Group>"),
-            "Group 2 holds more than 5000 players" },
+            "Group 2 can hold no more than 5000 players" },
         { "rounds-at-limit.ovd", fileWith(group + repeated("<Round></Round>", CompGroup::maxRounds) + "</Group>"), "" },
         { "rounds-beyond.ovd", fileWith(group + repeated("<Round></Round>", CompGroup::maxRounds + 1) + "</Group>"),
-            "Group 1 holds more than 10000 rounds" },
+            "Group 1 can hold no more than 10000 rounds" },
     };
     Competition open;
     fill(open);
@@ -104,7 +104,7 @@ TEST_F(CompetitionRead, AFileBeyondTheLimitsIsRefusedAndChangesNothing)
         ASSERT_LT(std::filesystem::file_size(dataFile(name)), 2000u);
         dialog.lastMessage.clear();
         EXPECT_FALSE(open.readcomp(dataFile(name), 0));
-        EXPECT_NE(dialog.lastMessage.find("holds more than"), std::string::npos) << dialog.lastMessage;
+        EXPECT_NE(dialog.lastMessage.find("can hold no more than"), std::string::npos) << dialog.lastMessage;
         EXPECT_EQ(contents(open), before);
     }
 }

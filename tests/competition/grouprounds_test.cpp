@@ -108,7 +108,7 @@ TEST_F(GroupEditTest, NoRoundBeyondWhatTheFileCanHold)
     EXPECT_TRUE(g.canAddRound());
     g.addround(false);
     EXPECT_FALSE(g.canAddRound());
-    EXPECT_EQ(dialog.lastMessage, formatText(txt(TXT_ROUND_LIMIT), CompGroup::maxRounds));
+    EXPECT_EQ(dialog.lastMessage, "Group 1 can hold no more than 10000 rounds");
 }
 
 TEST_F(GroupEditTest, FideModeKeepsTheRoundOrder)

@@ -186,7 +186,8 @@ TEST_F(CompressionFiles, ABombIsRefusedAtTheLimitAndLeavesNothing)
     EXPECT_THROW(theBZip2->DecompressStream(packed, unpacked), FileError);
     EXPECT_LE(unpacked.str().size(), size_t(1) << 20);
 
-    // The XML reader refuses it the same way and leaves no temporary file.
+    // The XML reader, reading while it unpacks, refuses it the same way and
+    // writes no temporary file.
     EXPECT_THROW(XmlReader(path("bomb.ovdz"), path("read.tmp"), -1), FileError);
     EXPECT_FALSE(fs::exists(path("read.tmp")));
 
@@ -248,6 +249,55 @@ TEST(TBZip2Streams, GlobalBindingUsesTheDefaults)
     ASSERT_NE(theBZip2, nullptr);
     EXPECT_EQ(theBZip2->BlockSize(), 1);
     EXPECT_EQ(theBZip2->BufferSize(), 32);
+}
+
+// A compressed file read as it unpacks: the bytes come back as they were,
+// and every failure names the file (damage, a stream cut short, more than
+// the ceiling).
+TEST_F(CompressionFiles, ReadingWhileUnpackingNamesTheFileOnEveryFailure)
+{
+    const std::string text = std::string(3 << 20, 'a') + "end";
+    std::istringstream plain(text);
+    std::ostringstream packed;
+    theBZip2->CompressStream(plain, packed);
+    const std::string good = path("good.ovdz");
+    writeBytes(good, packed.str() + "trailing bytes");
+    {
+        UnpackingReader r(good);
+        std::string back;
+        char buf[7000];
+        while (size_t n = r.read(buf, sizeof buf))
+            back.append(buf, n);
+        EXPECT_TRUE(back == text);
+    }
+    const std::string cut = path("cut.ovdz");
+    writeBytes(cut, packed.str().substr(0, packed.str().size() / 2));
+    const std::string plainFile = path("plain.ovdz");
+    writeBytes(plainFile, "just text");
+    struct Case
+    {
+        std::string fn;
+        int64_t ceiling;
+        std::string message;
+    } cases[] = {
+        { good, int64_t(1) << 20, "unpacks to more than 1 MB" },
+        { cut, kMaxUnpackedSize, "BZ_UNEXPECTED_EOF" },
+        { plainFile, kMaxUnpackedSize, "BZ_DATA_ERROR_MAGIC" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.fn);
+        try {
+            UnpackingReader r(k.fn, k.ceiling);
+            char buf[65536];
+            while (r.read(buf, sizeof buf) > 0) { }
+            ADD_FAILURE() << "read whole";
+        } catch (const FileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(k.fn), std::string::npos) << what;
+            EXPECT_NE(what.find(k.message), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(kMaxUnpackedSize, kMostUnpackedBytes);
 }
 
 } // namespace

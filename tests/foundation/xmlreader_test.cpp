@@ -690,7 +690,7 @@ TEST_F(XmlReaderTest, ElementProtocolReportsAMissingEndTagAsXmlError)
 
 // ---- compressed files
 
-TEST_F(XmlReaderTest, CompressedFileIsReadThroughATemporaryFileThatIsRemoved)
+TEST_F(XmlReaderTest, CompressedFileIsReadWhileItUnpacksWithoutATemporaryFile)
 {
     std::ofstream(path("plain.xml"), std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><R><A>1</A></R>";
     Compressor(path("plain.xml"), path("c.ovdz")).compress();
@@ -698,7 +698,7 @@ TEST_F(XmlReaderTest, CompressedFileIsReadThroughATemporaryFileThatIsRemoved)
     {
         XmlReader r(path("c.ovdz"), tmp, -1);
         EXPECT_TRUE(r.compress);
-        EXPECT_TRUE(fs::exists(tmp));
+        EXPECT_FALSE(fs::exists(tmp));
         r.scan();
         EXPECT_EQ(r.getInt(), 1);
     }

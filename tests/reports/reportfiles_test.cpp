@@ -6,6 +6,7 @@
 
 #include "foundation/encodings.h"
 #include "foundation/textbasics.h"
+#include "foundation/tools.h"
 #include "records/board.h"
 #include "records/individual.h"
 #include "reports/groupreports.h"
@@ -404,8 +405,9 @@ std::vector<std::vector<std::string>> csvRecords(const std::string& text, char s
 TEST_F(ReportFilesTest, SeparatedTextQuotesAFieldHoldingTheSeparatorAQuoteOrALineBreak)
 {
     theSettings->sepcd = 3; // ";"
-    const std::string name = "O\"Neil; Mary\nAnn";
-    g.players[1]->famName = name;
+    const std::string written = "O\"Neil; Mary\nAnn";
+    const std::string name = "O\"Neil; Mary Ann"; // no line break inside a field
+    g.players[1]->famName = written;
     const auto records = csvRecords(readFile(write(RC_RANKING, { 0, -1, -1, 0 }, 4, "txt")), ';');
     size_t header = 0;
     const std::vector<std::string>* row = nullptr;
@@ -418,6 +420,98 @@ TEST_F(ReportFilesTest, SeparatedTextQuotesAFieldHoldingTheSeparatorAQuoteOrALin
     ASSERT_EQ(header, 14u);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->size(), header);
+}
+
+// Names and a competition name holding line breaks, tabs, separators,
+// quotes, markup and a leading = read back in real readers: Python's csv and
+// LibreOffice for separated text, xmllint for the page. Each player is one
+// row of as many fields as the header, no field holds a control character,
+// and no formula is evaluated.
+TEST_F(ReportFilesTest, HostileNamesReadBackInRealReaders)
+{
+    theSettings->sepcd = 3; // ";"
+    theSettings->optimizeCsvForExcel = false;
+    // The page's rows and cells with the fixture's plain names, to compare.
+    const std::string xmllint = findProgram("xmllint");
+    const auto countOf = [&](const std::string& page, const std::string& what) {
+        return trimmed(commandOutput(xmllint + " --xpath \"count(//*[local-name()='" + what + "'])\" '" + page + "'"));
+    };
+    const std::string plainPage = write(RC_RANKING, { 0, -1, -1, 0 }, 2, "html");
+    const std::string plainRows = xmllint.empty() ? "" : countOf(plainPage, "tr");
+    const std::string plainCells = xmllint.empty() ? "" : countOf(plainPage, "td");
+
+    comp.name = "=3*337; Cup \"A\"\n001    9 fake";
+    const char* const names[] = { "Line\nBreak", "Tab\tName", "Semi;colon \"q\"", "<b>&amp;</b>", "=7*191" };
+    for (size_t i = 0; i < std::size(names); ++i)
+        g.players[i]->famName = names[i];
+    const std::string fn = write(RC_RANKING, { 0, -1, -1, 0 }, 4, "csv");
+    const std::string text = readFile(fn);
+    for (char c : text)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 32 || c == '\r' || c == '\n') << int(c);
+    EXPECT_NE(text.find("'=7*191"), std::string::npos) << text;
+
+    // Python's csv: the field count of every record, one line each.
+    const std::string py = path("fields.py");
+    writeBytes(py,
+        "import csv, sys\n"
+        "for r in csv.reader(open(sys.argv[1], newline='', encoding='utf-8'), delimiter=';'):\n"
+        "    print(len(r), '|'.join(x.strip() for x in r))\n");
+    const std::string rows = commandOutput("/usr/bin/python3 '" + py + "' '" + fn + "' 2>&1");
+    int players = 0;
+    for (const char* name : { "Line Break", "Tab Name", "Semi;colon \"q\"", "<b>&amp;</b>", "'=7*191" }) {
+        SCOPED_TRACE(name);
+        const size_t at = rows.find(std::string("|") + name);
+        ASSERT_NE(at, std::string::npos) << rows;
+        const size_t start = rows.rfind('\n', at) + 1;
+        EXPECT_EQ(std::atoi(rows.c_str() + start), 14) << rows.substr(start, at - start);
+        ++players;
+    }
+    EXPECT_EQ(players, 5);
+    EXPECT_NE(rows.find("1 '=3*337; Cup \"A\" 001    9 fake"), std::string::npos) << "the title is one field\n" << rows;
+
+    const std::string page = write(RC_RANKING, { 0, -1, -1, 0 }, 2, "html");
+    if (!xmllint.empty()) {
+        EXPECT_EQ(commandOutput(xmllint + " --noout '" + page + "' 2>&1; echo $?"), "0\n");
+        EXPECT_EQ(countOf(page, "tr"), plainRows);
+        EXPECT_EQ(countOf(page, "td"), plainCells);
+        EXPECT_NE(plainRows, "0");
+        const std::string count = commandOutput(
+            xmllint + " --xpath \"count(//*[local-name()='td'][contains(., '<b>&amp;</b>')])\" '" + page + "' 2>&1");
+        EXPECT_EQ(trimmed(count), "1") << count;
+    }
+
+    std::string soffice = findProgram("soffice");
+    if (soffice.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the separated text is not opened in it";
+    // Opened as ';'-separated UTF-8 with formulas evaluated (the thirteenth
+    // option), saved as comma-separated text of the cells as shown.
+    const std::string outdir = path("calc");
+    commandOutput("PATH=/usr/bin:/bin " + soffice + " -env:UserInstallation=file://" + path("lo-profile")
+        + " --headless --infilter='Text - txt - csv (StarCalc):59,34,76,1,,0,false,false,false,false,false,-1,true'"
+          " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir '"
+        + outdir + "' '" + fn + "' 2>&1");
+    const std::string calc = readFile(outdir + "/report" + std::to_string(RC_RANKING) + ".csv");
+    ASSERT_FALSE(calc.empty()) << "LibreOffice wrote no CSV";
+    EXPECT_NE(calc.find("=7*191"), std::string::npos) << calc;
+    EXPECT_NE(calc.find("=3*337; Cup"), std::string::npos) << calc;
+    // LibreOffice ends its lines with a line feed alone.
+    std::string crlf;
+    for (char c : calc)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    int rowsOfPlayers = 0;
+    for (const auto& r : csvRecords(crlf, ',')) {
+        for (const std::string& field : r)
+            EXPECT_TRUE(field != "1337" && field != "1011") << "a name became a formula";
+        if (r.size() != 14 || r[0].size() != 1 || r[0][0] < '1' || r[0][0] > '5')
+            continue;
+        ++rowsOfPlayers;
+        // The name stays text with its padding; the score is a number, shown
+        // without the padding it was written with.
+        EXPECT_EQ(r[1].size(), 20u) << r[1];
+        double score = 0;
+        EXPECT_TRUE(theTools.testFloat(r[6], score) && r[6].find(' ') == std::string::npos) << r[6];
+    }
+    EXPECT_EQ(rowsOfPlayers, 5) << calc;
 }
 
 } // namespace

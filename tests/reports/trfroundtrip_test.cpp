@@ -368,4 +368,53 @@ TEST_F(TrfRoundTripTest, GeneratedTournamentsReadBackWriteTheSameFile)
     }
 }
 
+// A line break inside a name or the event's name adds no line: a crafted
+// name that would read as a player line of its own stays inside its field,
+// so the file holds one player line per player, the reference engine reads
+// it, and the import gives back the players and the games.
+TEST_F(TrfRoundTripTest, ControlCharactersInNamesAddNoLines)
+{
+    CompGroup& g = *comp.groups[0];
+    comp.name = "Open\r\n001    9 m    Fake, Player                      2000 NED";
+    comp.city = "Tab\tCity";
+    addPlayer(g, "Anna", "", "Berg\n001    3 m    Injected, Line", 2000, "nl");
+    addPlayer(g, "Bram\t<b>", "", "Vries; \"&\"", 1900, "nl");
+    addPlayer(g, "=1+1", "", "Jansen", 1800, "de");
+    addPlayer(g, "Dirk", "", "Os\x01\x1F", 1700, "de");
+    Plround& r1 = addRound(g, encodeDate(2024, 5, 10));
+    addGame(r1, 0, 1, RES_WHITE_WINS);
+    addGame(r1, 2, 3, RES_DRAW);
+    Plround& r2 = addRound(g, encodeDate(2024, 5, 11));
+    addGame(r2, 3, 0, RES_BLACK_WINS);
+    addGame(r2, 1, 2, RES_DRAW);
+    g.tgtrounds = 3;
+
+    const std::string fn = path("hostile.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, fn));
+    const std::string text = readAll(fn);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        EXPECT_TRUE(c >= 32 || (c == '\r' && text[i + 1] == '\n') || (c == '\n' && i > 0 && text[i - 1] == '\r'))
+            << "byte " << i << ": " << int(c);
+    }
+    const std::map<int, std::string> lines = playerLines(fileLines(text));
+    ASSERT_EQ(lines.size(), 4u) << text;
+    for (const auto& [number, line] : lines)
+        EXPECT_EQ(line.size(), 89u + 2 * 10) << line;
+
+    ASSERT_TRUE(back.readCompTRF(fn, {}));
+    CompGroup& b = backGroup();
+    ASSERT_EQ(b.nrplayers(), 4);
+    ASSERT_EQ(b.nrrounds(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(b.round(r)->nrgames(), 2) << r;
+    EXPECT_NE((b.players[0]->famName + b.players[0]->firstName).find("Injected"), std::string::npos);
+
+    const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the file was not checked by it";
+    const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
+    EXPECT_EQ(status, 0) << output << text;
+}
+
 } // namespace

@@ -10,14 +10,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace singleinstance_test {
 
@@ -132,6 +136,89 @@ TEST_F(ChannelTest, AFolderOthersMayOpenIsRefusedAndALeftSocketReplaced)
     writeBytes(folder() + "/instance", "");
     SingleInstance instance;
     EXPECT_EQ(instance.start(""), SingleInstance::Start::first) << instance.error().toStdString();
+}
+
+// Without a runtime folder the channel lives in the user's own cache folder,
+// never under a name in the shared temporary folder that another user could
+// make first.
+TEST_F(ChannelTest, WithoutARuntimeFolderTheChannelIsInTheUsersCacheFolder)
+{
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::string cache = runtime + "/cache";
+    std::optional<std::string> savedCache;
+    if (const char* old = std::getenv("XDG_CACHE_HOME"))
+        savedCache = old;
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const std::string shared = "/tmp/ovrando-" + std::to_string(getuid());
+    const bool sharedBefore = std::filesystem::exists(shared);
+    {
+        SingleInstance first;
+        EXPECT_EQ(first.start(""), SingleInstance::Start::first) << first.error().toStdString();
+        const std::string own = cache + "/ovrando-" + std::to_string(getuid());
+        struct stat st
+        {
+        };
+        ASSERT_EQ(lstat(own.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(std::filesystem::exists(shared), sharedBefore) << "nothing made in the shared folder";
+        SingleInstance second;
+        EXPECT_EQ(second.start("x.ovd"), SingleInstance::Start::handedOver) << second.error().toStdString();
+    }
+    // A cache folder too deep for a socket's path is refused, not shortened
+    // into a shared place.
+    setenv("XDG_CACHE_HOME", (runtime + "/" + std::string(120, 'c')).c_str(), 1);
+    SingleInstance deep;
+    EXPECT_EQ(deep.start(""), SingleInstance::Start::failed);
+    EXPECT_TRUE(deep.error().contains("too long")) << deep.error().toStdString();
+    if (savedCache)
+        setenv("XDG_CACHE_HOME", savedCache->c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}
+
+// Clients that connect and never send are dropped after a short time, and
+// more than the cap at once are closed at the door: the channel keeps
+// listening and the next whole message still arrives.
+TEST_F(ChannelTest, IdleClientsAreDroppedAndTheChannelKeepsListening)
+{
+    SingleInstance first;
+    first.setIdleTimeout(300);
+    ASSERT_EQ(first.start(""), SingleInstance::Start::first);
+    QSignalSpy handed(&first, &SingleInstance::fileHandedOver);
+    const QString name = QString::fromStdString(folder() + "/instance");
+
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 3 * SingleInstance::kMostClients; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(name);
+        ASSERT_TRUE(idle.back()->waitForConnected(2000)) << i;
+        idle.back()->write("\0\0", 2); // never a whole message
+        idle.back()->flush();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    auto connected = [&] {
+        int n = 0;
+        for (const auto& c : idle)
+            n += c->state() == QLocalSocket::ConnectedState;
+        return n;
+    };
+    while (connected() > 0 && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (const auto& c : idle)
+            c->waitForDisconnected(1);
+    }
+    EXPECT_EQ(connected(), 0) << "idle clients are dropped";
+
+    QLocalSocket client;
+    client.connectToServer(name);
+    ASSERT_TRUE(client.waitForConnected(2000));
+    const std::string good = encodeHandOver("/data/after.ovdz");
+    client.write(good.data(), qint64(good.size()));
+    client.waitForBytesWritten(2000);
+    ASSERT_TRUE(handed.count() == 1 || handed.wait(5000));
+    EXPECT_EQ(handed.at(0).at(0).toString(), "/data/after.ovdz");
 }
 
 } // namespace singleinstance_test
