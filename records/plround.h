@@ -409,12 +409,11 @@ public:
     // Repairs after a read: drops games whose side is no player of the group,
     // absences whose player is none, and bye entries that are none; a board
     // member that is no member of its team becomes -1; so do an absence
-    // board's member; then a game or absence that gives a player more than
-    // appearancesAllowed goes (later entries first, the games counted before
-    // the absences; not under manual pairing). Each repair is logged.
-    // Returns the number of repairs.
+    // board's member. Each repair is logged. Returns the number of repairs.
+    // A player's second entry in a round of one appearance is no damage: the
+    // editors store it when the arbiter confirms it, and a free game does not
+    // count; only the round's whole bound (entryBound) is held.
     int validateIndices();
-    int dropEntriesBeyondAppearances();
 
     int index; // position in the group's rounds
     std::string name; // may be empty

@@ -222,45 +222,5 @@ int Plround::validateIndices()
             remBye(i);
             ++repairs;
         }
-    return repairs + dropEntriesBeyondAppearances();
-}
-
-int Plround::dropEntriesBeyondAppearances()
-{
-    // Under manual pairing the arbiter may have a player appear as often as
-    // the round's bound allows.
-    if (comp().pairingsyst == SYSTEM_MANUAL)
-        return 0;
-    const int64_t allowed = appearancesAllowed();
-    std::vector<int64_t> seen(size_t(cgrp->nrplayers()), 0);
-    const int rd = index + 1;
-    int repairs = 0;
-    for (int i = 0; i < nrgames();) {
-        const Game& g = *games[size_t(i)];
-        int64_t& white = seen[size_t(g.whitenr)];
-        int64_t& black = seen[size_t(g.blacknr)];
-        if (white >= allowed || black >= allowed || (g.whitenr == g.blacknr && white + 2 > allowed)) {
-            logRepair(formatText("Round %d: game %d gives player %d or %d more than %d appearances; game removed", rd,
-                i + 1, shown(g.whitenr), shown(g.blacknr), allowed));
-            remgame(i);
-            ++repairs;
-            continue;
-        }
-        ++white;
-        ++black;
-        ++i;
-    }
-    for (int i = 0; i < nrabsences();) {
-        int64_t& n = seen[size_t(absences[size_t(i)]->playernr)];
-        if (n >= allowed) {
-            logRepair(formatText("Round %d: absence %d gives player %d more than %d appearances; absence removed", rd,
-                i + 1, shown(absences[size_t(i)]->playernr), allowed));
-            remabsence(i);
-            ++repairs;
-            continue;
-        }
-        ++n;
-        ++i;
-    }
     return repairs;
 }

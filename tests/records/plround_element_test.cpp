@@ -1,7 +1,6 @@
 #include "foundation/numformat.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
-#include "records/options_event.h"
 #include "records/resultcodes.h"
 #include "tests/records/roundfixture.h"
 
@@ -202,9 +201,6 @@ TEST_F(RoundFile, ACutElementReportsAndKeepsWhatWasRead)
 
 TEST_F(RoundFile, IndicesOutsideTheGroupAreDroppedOrCleared)
 {
-    // Under manual pairing a player may appear more than once in a round:
-    // only the indices are repaired here.
-    comp.pairingsyst = SYSTEM_MANUAL;
     grp.players[1]->addIndividual();
     grp.players[1]->addIndividual();
     Plround& r = addRound();

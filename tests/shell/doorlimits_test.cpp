@@ -158,33 +158,27 @@ TEST_F(DoorLimitsTest, TheReaderTakesEachLimitOfTheTableAndRefusesOneMore)
     }
 }
 
-// A round holds what its players may play: a second game of one player in a
-// round of a Swiss is dropped and logged like other damage, a manual round
-// keeps it, and a round beyond the bound is refused before it is made.
-TEST_F(DoorLimitsTest, AnEntryBeyondAPlayersAppearancesIsDropped)
+// A round bound to one appearance a player still keeps a second entry of a
+// player (the editors store one when the arbiter confirms it, and a free game
+// does not count): only a round beyond the whole bound is refused, before it
+// is made (the walk over the table above).
+TEST_F(DoorLimitsTest, APlayersConfirmedSecondEntryInARoundIsKept)
 {
     const std::string twice = fileWith("<PairingSyst>%d</PairingSyst>"
         + group(repeated("<Player></Player>", 4) + "<Round><Game><White>0</White><Black>1</Black></Game>"
             + "<Game><White>2</White><Black>0</Black></Game><Game><White>2</White><Black>3</Black></Game>"
             + "<Abs><Player>3</Player><Reason>1</Reason></Abs></Round>"));
-    struct Case
-    {
-        int system;
-        int games, absences;
-    } cases[] = { { 0, 2, 0 }, { 4, 3, 1 } };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.system);
+    for (int system : { 0, 4 }) {
+        SCOPED_TRACE(system);
         const std::string fn = path("twice.ovd");
-        writeBytes(fn, formatText(twice, k.system));
+        writeBytes(fn, formatText(twice, system));
         Competition c;
         ASSERT_TRUE(c.readcomp(fn, 0)) << dialog.lastMessage;
         const Plround& r = *c.groups[0]->rounds[0];
-        EXPECT_EQ(r.nrgames(), k.games);
-        EXPECT_EQ(r.nrabsences(), k.absences);
-        if (k.system == 0) {
-            EXPECT_EQ(r.games[1]->whitenr, 2);
-            EXPECT_EQ(r.games[1]->blacknr, 3);
-        }
+        EXPECT_EQ(r.nrgames(), 3);
+        EXPECT_EQ(r.nrabsences(), 1);
+        EXPECT_EQ(r.games[1]->whitenr, 2);
+        EXPECT_EQ(r.games[1]->blacknr, 0);
     }
 }
 
