@@ -30,8 +30,9 @@
  *   environment is never used.
  * - A library never shows anything, except HTTPGetFile, which shows its
  *   failures itself (postrunMessage keeps its failure's text for
- *   postrunGetErrorText: the caller shows it). Calls are synchronous and made one
- *   at a time: the FTP and SFTP libraries keep one client for the process.
+ *   postrunGetErrorText: the caller shows it). Calls are synchronous and
+ *   made one at a time: the FTP and SFTP libraries keep one client for the
+ *   process.
  * - No library calls another.
  */
 

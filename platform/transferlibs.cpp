@@ -65,6 +65,13 @@ template <typename Visit> void eachExport(SFTPExports& e, Visit visit)
     visit("sftpGet", e.sftpGet);
 }
 
+template <typename Visit> void eachExport(PostrunExports& e, Visit visit)
+{
+    visit("postrunMessage", e.postrunMessage);
+    visit("postrunGetErrorText", e.postrunGetErrorText);
+    visit("setOpenSSLPath", e.setOpenSSLPath);
+}
+
 enum class Load
 {
     Missing, // no such file
@@ -134,6 +141,13 @@ SFTPLib::SFTPLib(const std::string& dir, const PlainReport& report)
     }
 }
 
+PostrunLib::PostrunLib(const std::string& dir, const PlainReport& report)
+{
+    available = loadAndBind(dir, kPostrunFile, hDll, static_cast<PostrunExports&>(*this)) == Load::Bound;
+    if (!available && report)
+        report("SMTP client not available");
+}
+
 SFTPLib::~SFTPLib()
 {
     if (available)
@@ -143,6 +157,7 @@ SFTPLib::~SFTPLib()
 TransferLibs::TransferLibs(const std::string& dir, const PlainReport& report)
     : ftpLib(std::make_unique<FTPLib>(dir, report))
     , sftpLib(std::make_unique<SFTPLib>(dir, report))
+    , postrunLib(std::make_unique<PostrunLib>(dir, report))
     , webpullLib(std::make_unique<WebpullLib>(dir, report))
     , previous(current)
 {
@@ -154,6 +169,7 @@ TransferLibs::~TransferLibs()
     current = previous;
     ftpLib.reset();
     sftpLib.reset();
+    postrunLib.reset();
     webpullLib.reset();
 }
 

@@ -15,6 +15,7 @@ OVRANDO_PACKAGES=(
     libexpat1-dev
     libreoffice-calc-nogui ccache
     libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
+    python3-aiosmtpd openssl
 )
 
 missing=()

@@ -23,6 +23,8 @@ RunObjects::RunObjects(const std::string& imageModule, const std::string& rating
     table.readRatingTableOnUse(ratingFile);
     if (!libDir.empty()) {
         transferBindings = std::make_unique<TransferLibs>(libDir, showPlainMessage);
+        if (transferBindings->postrun().available && theSettings)
+            transferBindings->postrun().setOpenSSLPath(theSettings->getOpenSSLPath().c_str());
         if (transferBindings->webpull().available && theSettings)
             transferBindings->webpull().setOpenSSLPath(theSettings->getOpenSSLPath().c_str());
     }

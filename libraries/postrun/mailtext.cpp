@@ -8,54 +8,55 @@ namespace postrun {
 
 namespace {
 
-bool isBlankOrControl(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
-}
-
-bool isAscii(const std::string& text)
-{
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-bool equalIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string base64(const std::string& bytes)
-{
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8)
-            | static_cast<unsigned char>(bytes[i + 2]);
-        out += { digits[n >> 18], digits[(n >> 12) & 63], digits[(n >> 6) & 63], digits[n & 63] };
+    bool isBlankOrControl(char c)
+    {
+        return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
     }
-    if (i + 1 == bytes.size()) {
-        const unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-        out += { digits[n >> 18], digits[(n >> 12) & 63], '=', '=' };
-    } else if (i + 2 == bytes.size()) {
-        const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
-        out += { digits[n >> 18], digits[(n >> 12) & 63], digits[(n >> 6) & 63], '=' };
-    }
-    return out;
-}
 
-// Whether a display name must be quoted to stand before an address.
-bool needsQuotes(const std::string& name)
-{
-    return name.find_first_of("()<>[]:;@\\,.\"") != std::string::npos;
-}
+    bool isAscii(const std::string& text)
+    {
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return false;
+        return true;
+    }
+
+    bool equalIgnoringCase(const std::string& a, const std::string& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    }
+
+    std::string base64(const std::string& bytes)
+    {
+        static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string out;
+        size_t i = 0;
+        for (; i + 2 < bytes.size(); i += 3) {
+            const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16)
+                | (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
+            out += { digits[n >> 18], digits[(n >> 12) & 63], digits[(n >> 6) & 63], digits[n & 63] };
+        }
+        if (i + 1 == bytes.size()) {
+            const unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+            out += { digits[n >> 18], digits[(n >> 12) & 63], '=', '=' };
+        } else if (i + 2 == bytes.size()) {
+            const unsigned n
+                = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+            out += { digits[n >> 18], digits[(n >> 12) & 63], digits[(n >> 6) & 63], '=' };
+        }
+        return out;
+    }
+
+    // Whether a display name must be quoted to stand before an address.
+    bool needsQuotes(const std::string& name)
+    {
+        return name.find_first_of("()<>[]:;@\\,.\"") != std::string::npos;
+    }
 
 } // namespace
 
@@ -76,7 +77,8 @@ std::vector<std::string> listEntries(const std::string& text)
     size_t start = 0;
     for (;;) {
         const size_t comma = text.find(',', start);
-        const std::string entry = trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string entry
+            = trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!entry.empty())
             entries.push_back(entry);
         if (comma == std::string::npos)
@@ -129,9 +131,10 @@ std::string headerAddress(const MailAddress& item)
     if (item.name.empty() || equalIgnoringCase(item.name, item.address))
         return item.address;
     std::string name;
+    const bool quoted = item.name.size() >= 2 && item.name.front() == '"' && item.name.back() == '"';
     if (!isAscii(item.name))
         name = headerText(item.name);
-    else if (needsQuotes(item.name)) {
+    else if (needsQuotes(item.name) && !quoted) {
         name = "\"";
         for (char c : item.name) {
             if (c == '"' || c == '\\')

@@ -30,9 +30,9 @@ MailAddress parseAddress(const std::string& text);
 std::vector<MailAddress> parseAddressList(const std::string& text);
 
 // The item as a header writes it: the bare address when the display name is
-// empty or the address itself (ignoring case); otherwise the name, quoted
-// when it holds a special character or encoded when it is not ASCII, and the
-// address in angle brackets.
+// empty or the address itself (ignoring case); otherwise the name (quoted
+// when it holds a special character and is not quoted already, encoded when
+// it is not ASCII) and the address in angle brackets.
 std::string headerAddress(const MailAddress& item);
 
 // A header's text: as it is when it is ASCII, otherwise as UTF-8 encoded

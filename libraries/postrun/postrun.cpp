@@ -91,7 +91,8 @@ std::string messageId(const MailAddress& from)
 {
     std::random_device random;
     char unique[40];
-    std::snprintf(unique, sizeof unique, "%08x%08x.%lld", random(), random(), static_cast<long long>(std::time(nullptr)));
+    std::snprintf(
+        unique, sizeof unique, "%08x%08x.%lld", random(), random(), static_cast<long long>(std::time(nullptr)));
     const size_t at = from.address.rfind('@');
     std::string domain = at == std::string::npos ? "" : from.address.substr(at + 1);
     if (domain.empty() || domain.find_first_of(" <>\"()[]\\,;:") != std::string::npos)
@@ -181,8 +182,8 @@ void send(const Mail& mail)
     // without one it is used when offered.
     if (tlsMode != 0) {
         transfer::applyVerifiedTls(h, openSSLFolder);
-        curl_easy_setopt(h, CURLOPT_USE_SSL,
-            static_cast<long>(tlsMode == 2 || login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(
+            h, CURLOPT_USE_SSL, static_cast<long>(tlsMode == 2 || login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     }
     // Through the tunnel TLS is still between the client and the server.
     transfer::applyProxy(h, mail.proxy, true);
@@ -199,8 +200,8 @@ void send(const Mail& mail)
     std::vector<std::string> lines;
     lines.push_back("Date: " + postrun::mailDate(std::time(nullptr)));
     lines.push_back(postrun::addressHeader("From", { mail.from }));
-    for (const auto& [name, list] : { std::make_pair("Reply-To", &mail.replyTo), std::make_pair("To", &mail.to),
-             std::make_pair("Cc", &mail.cc) })
+    for (const auto& [name, list] :
+        { std::make_pair("Reply-To", &mail.replyTo), std::make_pair("To", &mail.to), std::make_pair("Cc", &mail.cc) })
         if (!list->empty())
             lines.push_back(postrun::addressHeader(name, *list));
     if (!mail.subject.empty())

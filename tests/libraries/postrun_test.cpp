@@ -72,10 +72,9 @@ TEST_F(PostrunTest, AddressListsReachTheEnvelopeAndTheHeaders)
         Strings replyTo;
     };
     const Case cases[] = {
-        { "a name before an address, then a bare address",
-            addressed("Ann Lee <ann@example.org>, bo@example.org"), { "ann@example.org", "bo@example.org" },
-            { "Ann Lee|ann@example.org", "|bo@example.org" }, {}, "arbiter@club.example",
-            { "Arbiter|arbiter@club.example" }, {} },
+        { "a name before an address, then a bare address", addressed("Ann Lee <ann@example.org>, bo@example.org"),
+            { "ann@example.org", "bo@example.org" }, { "Ann Lee|ann@example.org", "|bo@example.org" }, {},
+            "arbiter@club.example", { "Arbiter|arbiter@club.example" }, {} },
         { "a comma in a name splits it: the text before it is an address of its own",
             addressed("bo@example.org, Lee, Ann <ann@example.org>"), { "bo@example.org", "Lee", "ann@example.org" },
             { "|bo@example.org", "|Lee", "Ann|ann@example.org" }, {}, "arbiter@club.example",
@@ -92,13 +91,12 @@ TEST_F(PostrunTest, AddressListsReachTheEnvelopeAndTheHeaders)
         { "names with special characters are quoted",
             addressed("Dr. Ann \"Queen\" Lee <ann@example.org>, O'Neil (club) <neil@example.org>"),
             { "ann@example.org", "neil@example.org" },
-            { "Dr. Ann \"Queen\" Lee|ann@example.org", "O'Neil (club)|neil@example.org" }, {},
-            "arbiter@club.example", { "Arbiter|arbiter@club.example" }, {} },
+            { "Dr. Ann \"Queen\" Lee|ann@example.org", "O'Neil (club)|neil@example.org" }, {}, "arbiter@club.example",
+            { "Arbiter|arbiter@club.example" }, {} },
         { "blind copies are on the envelope only",
             addressed("ann@example.org", "bo@example.org", "Secret <secret@example.org>, hidden@example.org"),
-            { "ann@example.org", "bo@example.org", "secret@example.org", "hidden@example.org" },
-            { "|ann@example.org" }, { "|bo@example.org" }, "arbiter@club.example",
-            { "Arbiter|arbiter@club.example" }, {} },
+            { "ann@example.org", "bo@example.org", "secret@example.org", "hidden@example.org" }, { "|ann@example.org" },
+            { "|bo@example.org" }, "arbiter@club.example", { "Arbiter|arbiter@club.example" }, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,9 +153,11 @@ TEST_F(PostrunTest, BodySubjectAndAttachmentsArriveIntact)
     letter.to = "J\xc3\xb6rg M\xc3\xbcller <joerg@example.org>, "
                 "\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0 \xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb0 "
                 "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb0 <anna@example.org>";
-    letter.subject = "Rundenbericht \xe2\x80\x93 \xc5\xa0" "achov\xc3\xbd klub Z\xc3\xbcrich: Runde 2 von 9, "
+    letter.subject = "Rundenbericht \xe2\x80\x93 \xc5\xa0"
+                     "achov\xc3\xbd klub Z\xc3\xbcrich: Runde 2 von 9, "
                      "Tabelle nach der zweiten Runde mit allen Wertungen";
-    letter.body = "Dear arbiters,\r\nline two\rline three\n.a line with a dot\n\nStra\xc3\x9f" "e "
+    letter.body = "Dear arbiters,\r\nline two\rline three\n.a line with a dot\n\nStra\xc3\x9f"
+                  "e "
         + std::string(200, 'x') + "\r\n";
     letter.attachments = ", " + folder.path("Standings round 2.htm") + " ,," + folder.path("missing.pdf") + ","
         + folder.path("tournament.bin") + "," + folder.path("empty.txt");
@@ -171,7 +171,8 @@ TEST_F(PostrunTest, BodySubjectAndAttachmentsArriveIntact)
             "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb0|anna@example.org" }));
     EXPECT_EQ(m.body,
         (Strings { "Dear arbiters,", "line two", "line three", ".a line with a dot", "",
-            "Stra\xc3\x9f" "e " + std::string(200, 'x') }));
+            "Stra\xc3\x9f"
+            "e " + std::string(200, 'x') }));
     EXPECT_EQ(m.bodyType, "text/plain utf-8");
     EXPECT_EQ(m.attachments,
         (Strings { "Standings round 2.htm|text/html|" + hexOf(page),
@@ -224,8 +225,8 @@ TEST_F(PostrunTest, LineBreaksInAddressesNamesAndSubjectAreRefused)
 TEST_F(PostrunTest, AFailureIsReportedByItsText)
 {
     Letter letter;
-    ASSERT_EQ(postrunMessage("127.0.0.1", 1, 0, 0, "", "", 0, "", 0, "", "", "s", "ann@example.org", "", "", "a@b.c",
-                  "", "", ""),
+    ASSERT_EQ(postrunMessage(
+                  "127.0.0.1", 1, 0, 0, "", "", 0, "", 0, "", "", "s", "ann@example.org", "", "", "a@b.c", "", "", ""),
         0);
     const std::string refused = postrunGetErrorText();
     EXPECT_NE(refused, "");

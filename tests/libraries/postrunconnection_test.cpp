@@ -140,14 +140,9 @@ TEST_F(PostrunConnectionTest, StarttlsRuleHoldsForEveryServer)
         bool tls;
     };
     const Case cases[] = {
-        { "starttls", 1, true, true, true },
-        { "starttls", 1, false, true, true },
-        { "plain", 1, true, false, false },
-        { "plain", 1, false, true, false },
-        { "refuse", 1, true, false, false },
-        { "refuse", 1, false, false, false },
-        { "starttls", 0, false, true, false },
-        { "starttls", 7, false, true, false },
+        { "starttls", 1, true, true, true }, { "starttls", 1, false, true, true }, { "plain", 1, true, false, false },
+        { "plain", 1, false, true, false }, { "refuse", 1, true, false, false }, { "refuse", 1, false, false, false },
+        { "starttls", 0, false, true, false }, { "starttls", 7, false, true, false },
         { "plain", 0, true, true, false }, // no AUTH offered in clear: sent without a login
     };
     for (const Case& k : cases) {
@@ -166,8 +161,7 @@ TEST_F(PostrunConnectionTest, StarttlsRuleHoldsForEveryServer)
             EXPECT_EQ(m.tls, k.tls);
             EXPECT_EQ(m.login, k.login && k.tls ? SmtpPeer::user : "-");
         } else {
-            EXPECT_NE(std::string(postrunGetErrorText()).find("STARTTLS"), std::string::npos)
-                << postrunGetErrorText();
+            EXPECT_NE(std::string(postrunGetErrorText()).find("STARTTLS"), std::string::npos) << postrunGetErrorText();
             EXPECT_EQ(commands.find(">> b'AUTH"), std::string::npos) << commands;
         }
     }

@@ -64,6 +64,7 @@ inline std::string hexOf(const std::string& bytes)
 struct SmtpPeer
 {
     std::string dir; // the messages, the ports and the command log
+    std::string certs; // the certificates (makeTestCertificates)
     std::map<std::string, int> ports; // by listener name; 0: it did not start
 
     static constexpr const char* user = "arbiter";
@@ -136,13 +137,15 @@ inline bool makeTestCertificates(const std::string& dir)
     const std::string key = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes ";
     const std::string quiet = " >/dev/null 2>&1";
     const std::vector<std::string> commands = {
-        "openssl req -x509" + key + "-keyout ca.key -out ca.pem -days 3 -subj '/CN=Mail Test Authority'",
-        "openssl req -x509" + key + "-keyout other-ca.key -out other-ca.pem -days 3 -subj '/CN=Other Authority'",
-        "openssl req" + key + "-keyout server.key -out server.csr -subj /CN=localhost",
-        "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 3 "
+        "/usr/bin/openssl req -x509" + key + "-keyout ca.key -out ca.pem -days 3 -subj '/CN=Mail Test Authority'",
+        "/usr/bin/openssl req -x509" + key
+            + "-keyout other-ca.key -out other-ca.pem -days 3 -subj '/CN=Other Authority'",
+        "/usr/bin/openssl req" + key + "-keyout server.key -out server.csr -subj /CN=localhost",
+        "/usr/bin/openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 3 "
         "-extfile server.ext",
-        "openssl req" + key + "-keyout elsewhere.key -out elsewhere.csr -subj /CN=mail.elsewhere.test",
-        "openssl x509 -req -in elsewhere.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out elsewhere.pem -days 3 "
+        "/usr/bin/openssl req" + key + "-keyout elsewhere.key -out elsewhere.csr -subj /CN=mail.elsewhere.test",
+        "/usr/bin/openssl x509 -req -in elsewhere.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out elsewhere.pem "
+        "-days 3 "
         "-extfile elsewhere.ext",
     };
     for (const std::string& command : commands)
@@ -165,6 +168,7 @@ inline SmtpPeer startSmtpPeer(const std::string& name, const std::vector<std::st
     }();
     if (!made)
         return p;
+    p.certs = root + "/certs";
     p.dir = root + "/" + name;
     std::filesystem::create_directories(p.dir);
     std::vector<std::string> command = { "/usr/bin/python3", OVRANDO_SMTP_PEER, p.dir, root + "/certs" };
@@ -189,9 +193,8 @@ inline const SmtpPeer& smtpPeer()
     return peer;
 }
 
-// The directory of the test authority's certificates.
+// The folder of the test authority's certificates.
 inline std::string testCertificates()
 {
-    smtpPeer();
-    return (std::filesystem::temp_directory_path() / ("smtp-peer-" + std::to_string(getpid())) / "certs").string();
+    return smtpPeer().certs;
 }

@@ -4,13 +4,14 @@
 #   starttls  STARTTLS offered, login offered once in TLS
 #   refuse    STARTTLS offered, but refused when asked for (454)
 #   tls       TLS from the first byte, login offered
-# A fourth field names another certificate of the CA (CERTDIR/<that>.pem and
-# .key) for the listener. The one login is "arbiter" with the password "board-7". Every message taken
-# becomes N.eml (as received) and N.txt (what Python's email parser reads in
-# it) in OUTDIR, N counting from 1; the listeners' ports are written to
-# OUTDIR/ports ("name port" lines) before the last listener starts, which is
-# the one the test waits for. Every connection ("connection to NAME") and
-# command is logged to OUTDIR/commands.log.
+# A fourth field names another certificate of the test authority
+# (CERTDIR/<that>.pem and .key) for the listener. The one login is "arbiter"
+# with the password "board-7". Every message taken becomes N.eml (as
+# received) and N.txt (what Python's email parser reads in it) in OUTDIR, N
+# counting from 1; the listeners' ports are written to OUTDIR/ports ("name
+# port" lines) before the last listener starts, which is the one the test
+# waits for. Every connection ("connection to NAME") and command is logged to
+# OUTDIR/commands.log.
 #   python3 smtppeer.py OUTDIR CERTDIR SPEC...
 # CERTDIR holds server.pem and server.key, the certificate of 127.0.0.1 and
 # localhost.

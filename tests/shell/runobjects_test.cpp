@@ -38,6 +38,7 @@ TEST_F(RunObjectsTest, TheRunBindsTheTransferLibraries)
         ASSERT_NE(objects.transfers(), nullptr);
         EXPECT_EQ(transferLibs(), objects.transfers());
         EXPECT_TRUE(objects.transfers()->ftp().available);
+        EXPECT_TRUE(objects.transfers()->postrun().available);
         EXPECT_FALSE(objects.transfers()->webpull().available);
     }
     EXPECT_EQ(transferLibs(), nullptr);
