@@ -63,9 +63,19 @@ struct Dialogue
     bool starttlsSent = false;
     bool starttlsAnswered = false;
     std::string starttlsRefusal; // the reply when it was not 220
+    bool authSent = false;
     std::string lastReply;
     std::string body; // read out by readBody
     size_t bodyAt = 0;
+
+    // Ready for another attempt on the same message.
+    void restart()
+    {
+        starttlsSent = starttlsAnswered = authSent = false;
+        starttlsRefusal.clear();
+        lastReply.clear();
+        bodyAt = 0;
+    }
 };
 
 // A line break in an address or a name would end its header line, or the
@@ -113,6 +123,15 @@ size_t readBody(char* buffer, size_t size, size_t count, void* arg)
     return n;
 }
 
+int seekBody(void* arg, curl_off_t offset, int origin)
+{
+    Dialogue& d = *static_cast<Dialogue*>(arg);
+    if (origin != SEEK_SET || offset < 0 || static_cast<size_t>(offset) > d.body.size())
+        return CURL_SEEKFUNC_CANTSEEK;
+    d.bodyAt = static_cast<size_t>(offset);
+    return CURL_SEEKFUNC_OK;
+}
+
 int noteExchange(CURL*, curl_infotype type, char* data, size_t size, void* arg)
 {
     Dialogue& d = *static_cast<Dialogue*>(arg);
@@ -121,6 +140,8 @@ int noteExchange(CURL*, curl_infotype type, char* data, size_t size, void* arg)
         text.pop_back();
     if (type == CURLINFO_HEADER_OUT && text.compare(0, 8, "STARTTLS") == 0)
         d.starttlsSent = true;
+    else if (type == CURLINFO_HEADER_OUT && text.compare(0, 5, "AUTH ") == 0)
+        d.authSent = true;
     else if (type == CURLINFO_HEADER_IN) {
         d.lastReply = text;
         if (d.starttlsSent && !d.starttlsAnswered) {
@@ -218,7 +239,7 @@ void send(const Mail& mail)
     dialogue.body = postrun::crlfLines(mail.body);
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(h), curl_mime_free);
     curl_mimepart* text = curl_mime_addpart(mime.get());
-    curl_mime_data_cb(text, static_cast<curl_off_t>(dialogue.body.size()), readBody, nullptr, nullptr, &dialogue);
+    curl_mime_data_cb(text, static_cast<curl_off_t>(dialogue.body.size()), readBody, seekBody, nullptr, &dialogue);
     curl_mime_type(text, "text/plain; charset=UTF-8");
     curl_mime_encoder(text, "quoted-printable");
     for (const std::string& file : mail.attachments) {
@@ -233,7 +254,18 @@ void send(const Mail& mail)
     curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(h, CURLOPT_DEBUGDATA, &dialogue);
     curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, noteExchange);
-    const CURLcode rc = curl_easy_perform(h);
+    CURLcode rc = curl_easy_perform(h);
+    // A server whose AUTH offers no LOGIN is not logged in to: the mail goes
+    // without a login (as to a server that offers no AUTH at all), the TLS
+    // rule of the login kept.
+    if (rc == CURLE_LOGIN_DENIED && login && !dialogue.authSent) {
+        dialogue.restart();
+        curlError[0] = '\0';
+        curl_easy_setopt(h, CURLOPT_USERNAME, nullptr);
+        curl_easy_setopt(h, CURLOPT_PASSWORD, nullptr);
+        curl_easy_setopt(h, CURLOPT_LOGIN_OPTIONS, nullptr);
+        rc = curl_easy_perform(h);
+    }
     if (!dialogue.starttlsRefusal.empty())
         throw MailFailure("STARTTLS refused: " + dialogue.starttlsRefusal);
     if (rc == CURLE_OK)

@@ -138,13 +138,22 @@ TEST_F(PostrunConnectionTest, StarttlsRuleHoldsForEveryServer)
         bool login;
         bool sent;
         bool tls;
+        bool loggedIn;
     };
+    // clang-format off
     const Case cases[] = {
-        { "starttls", 1, true, true, true }, { "starttls", 1, false, true, true }, { "plain", 1, true, false, false },
-        { "plain", 1, false, true, false }, { "refuse", 1, true, false, false }, { "refuse", 1, false, false, false },
-        { "starttls", 0, false, true, false }, { "starttls", 7, false, true, false },
-        { "plain", 0, true, true, false }, // no AUTH offered in clear: sent without a login
+        { "starttls", 1, true, true, true, true },
+        { "starttls", 1, false, true, true, false },
+        { "plain", 1, true, false, false, false },
+        { "plain", 1, false, true, false, false },
+        { "refuse", 1, true, false, false, false },
+        { "refuse", 1, false, false, false, false },
+        { "starttls", 0, false, true, false, false },
+        { "starttls", 7, false, true, false, false },
+        { "plain", 0, true, true, false, false }, // no AUTH offered in clear: sent without a login
+        { "nologin", 1, true, true, true, false }, // AUTH without LOGIN: sent in TLS without a login
     };
+    // clang-format on
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.listener) + " mode " + std::to_string(k.mode) + (k.login ? " login" : ""));
         const size_t mark = peer.commands().size();
@@ -159,7 +168,7 @@ TEST_F(PostrunConnectionTest, StarttlsRuleHoldsForEveryServer)
         if (k.sent) {
             const ReceivedMail m = peer.message(before + 1);
             EXPECT_EQ(m.tls, k.tls);
-            EXPECT_EQ(m.login, k.login && k.tls ? SmtpPeer::user : "-");
+            EXPECT_EQ(m.login, k.loggedIn ? SmtpPeer::user : "-");
         } else {
             EXPECT_NE(std::string(postrunGetErrorText()).find("STARTTLS"), std::string::npos) << postrunGetErrorText();
             EXPECT_EQ(commands.find(">> b'AUTH"), std::string::npos) << commands;

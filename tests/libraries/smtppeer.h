@@ -184,12 +184,14 @@ inline SmtpPeer startSmtpPeer(const std::string& name, const std::vector<std::st
 }
 
 // The shared servers: "starttls", "plain" (no TLS), "refuse" (STARTTLS
-// offered, then refused), "elsewhere" (TLS from the first byte with a
-// certificate for another name) and "tls" (TLS from the first byte).
+// offered, then refused), "nologin" (STARTTLS, but no AUTH LOGIN),
+// "elsewhere" (TLS from the first byte with a certificate for another name)
+// and "tls" (TLS from the first byte).
 inline const SmtpPeer& smtpPeer()
 {
     static const SmtpPeer peer = startSmtpPeer("shared",
-        { "starttls:0:starttls", "plain:0:plain", "refuse:0:refuse", "elsewhere:0:tls:elsewhere", "tls:{port}:tls" });
+        { "starttls:0:starttls", "plain:0:plain", "refuse:0:refuse", "nologin:0:nologin", "elsewhere:0:tls:elsewhere",
+            "tls:{port}:tls" });
     return peer;
 }
 

@@ -4,6 +4,7 @@
 #   starttls  STARTTLS offered, login offered once in TLS
 #   refuse    STARTTLS offered, but refused when asked for (454)
 #   tls       TLS from the first byte, login offered
+#   nologin   as starttls, but AUTH offers PLAIN only
 # A fourth field names another certificate of the test authority
 # (CERTDIR/<that>.pem and .key) for the listener. The one login is "arbiter"
 # with the password "board-7". Every message taken becomes N.eml (as
@@ -123,8 +124,10 @@ for i, spec in enumerate(specs):
         os.rename(os.path.join(outdir, "ports.tmp"), os.path.join(outdir, "ports"))
     options = dict(hostname="127.0.0.1", port=port, server_hostname="mail.test", authenticator=authenticate,
                    auth_require_tls=True)
-    if kind in ("starttls", "refuse"):
+    if kind in ("starttls", "refuse", "nologin"):
         options["tls_context"] = server_context(cert)
+    if kind == "nologin":
+        options["auth_exclude_mechanism"] = ["LOGIN"]
     elif kind == "tls":
         options["ssl_context"] = server_context(cert)
         options["auth_require_tls"] = False  # the whole connection is TLS
