@@ -1,5 +1,6 @@
 #include "libraries/postrun/mailtext.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>

@@ -10,6 +10,8 @@
 #include "libraries/postrun/mailtext.h"
 #include "libraries/transfer.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <curl/curl.h>
