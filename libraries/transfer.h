@@ -28,9 +28,11 @@
  * - Proxy arguments, in this order: type (0 none, 1 HTTP, 2 SOCKS 4, 3 SOCKS 5;
  *   every other code is none), host, port, user, password. Any proxy in the
  *   environment is never used.
- * - A library never shows anything, except HTTPGetFile and postrunMessage,
- *   which show their failures themselves. Calls are synchronous and made one
- *   at a time: the FTP and SFTP libraries keep one client for the process.
+ * - A library never shows anything, except HTTPGetFile, which shows its
+ *   failures itself (postrunMessage keeps its failure's text for
+ *   postrunGetErrorText: the caller shows it). Calls are synchronous and
+ *   made one at a time: the FTP and SFTP libraries keep one client for the
+ *   process.
  * - No library calls another.
  */
 
@@ -63,11 +65,13 @@ OVRANDO_TRANSFER_EXPORT void setOpenSSLPath(const char* path);
 /* Postrun (libpostrun.so) */
 
 /* Sends one message; attachments is a list of file names. True when the
- * server took it. */
+ * server took it; otherwise postrunGetErrorText tells why. */
 OVRANDO_TRANSFER_EXPORT transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAuth,
     int32_t tlsMode, const char* user, const char* password, int32_t proxyType, const char* proxyHost,
     int32_t proxyPort, const char* proxyUser, const char* proxyPassword, const char* subject, const char* to,
     const char* cc, const char* bcc, const char* from, const char* replyTo, const char* body, const char* attachments);
+/* The text of the last failure of postrunMessage; empty before the first. */
+OVRANDO_TRANSFER_EXPORT const char* postrunGetErrorText(void);
 
 /* Filecart (libfilecart.so): one FTP client for the process. Remote names are
  * relative to the current remote folder; paths given to ftpMkdir, ftpChdir and

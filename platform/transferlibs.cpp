@@ -68,6 +68,13 @@ template <typename Visit> void eachExport(SFTPExports& e, Visit visit)
     visit("sftpSetKnownHostsFile", e.sftpSetKnownHostsFile);
 }
 
+template <typename Visit> void eachExport(PostrunExports& e, Visit visit)
+{
+    visit("postrunMessage", e.postrunMessage);
+    visit("postrunGetErrorText", e.postrunGetErrorText);
+    visit("setOpenSSLPath", e.setOpenSSLPath);
+}
+
 enum class Load
 {
     Missing, // no such file
@@ -140,6 +147,13 @@ SFTPLib::SFTPLib(const std::string& dir, const PlainReport& report, const std::s
         sftpSetKnownHostsFile(folders::joinPath(dataDir, "known_hosts").c_str());
 }
 
+PostrunLib::PostrunLib(const std::string& dir, const PlainReport& report)
+{
+    available = loadAndBind(dir, kPostrunFile, hDll, static_cast<PostrunExports&>(*this)) == Load::Bound;
+    if (!available && report)
+        report("SMTP client not available");
+}
+
 SFTPLib::~SFTPLib()
 {
     if (available)
@@ -149,6 +163,7 @@ SFTPLib::~SFTPLib()
 TransferLibs::TransferLibs(const std::string& dir, const PlainReport& report, const std::string& dataDir)
     : ftpLib(std::make_unique<FTPLib>(dir, report))
     , sftpLib(std::make_unique<SFTPLib>(dir, report, dataDir))
+    , postrunLib(std::make_unique<PostrunLib>(dir, report))
     , webpullLib(std::make_unique<WebpullLib>(dir, report))
     , previous(current)
 {
@@ -160,6 +175,7 @@ TransferLibs::~TransferLibs()
     current = previous;
     ftpLib.reset();
     sftpLib.reset();
+    postrunLib.reset();
     webpullLib.reset();
 }
 

@@ -19,13 +19,15 @@
 // "SFTP client not available" when such a library is there but cannot be
 // used (a missing one is only unavailable, and the transfer that needs it
 // says so; the HTTP library is not shipped yet); "SFTP client
-// initialization failed" when the SFTP library refuses to start.
+// initialization failed" when the SFTP library refuses to start; "SMTP client
+// not available" when the mail library is missing or cannot be used.
 
 using PlainReport = std::function<void(const std::string&)>;
 
 inline constexpr const char* kWebpullFile = "libwebpull.so";
 inline constexpr const char* kFilecartFile = "libfilecart.so";
 inline constexpr const char* kTunnelcartFile = "libtunnelcart.so";
+inline constexpr const char* kPostrunFile = "libpostrun.so";
 
 struct WebpullExports
 {
@@ -122,8 +124,26 @@ public:
     bool available = false;
 };
 
-// The bindings of a run, created in the order FTP, SFTP, HTTP and freed in
-// the same order. While an owner lives, transferLibs() answers it.
+struct PostrunExports
+{
+    decltype(&::postrunMessage) postrunMessage = nullptr;
+    decltype(&::postrunGetErrorText) postrunGetErrorText = nullptr;
+    decltype(&::setOpenSSLPath) setOpenSSLPath = nullptr;
+};
+
+// Mail over SMTP (libpostrun.so). A failed postrunMessage leaves its text
+// for postrunGetErrorText; the caller shows it.
+class PostrunLib : public PostrunExports
+{
+public:
+    PostrunLib(const std::string& dir, const PlainReport& report);
+
+    SharedLibrary hDll;
+    bool available = false;
+};
+
+// The bindings of a run, created in the order FTP, SFTP, mail, HTTP and freed
+// in the same order. While an owner lives, transferLibs() answers it.
 class TransferLibs
 {
 public:
@@ -140,6 +160,10 @@ public:
     {
         return *sftpLib;
     }
+    PostrunLib& postrun()
+    {
+        return *postrunLib;
+    }
     WebpullLib& webpull()
     {
         return *webpullLib;
@@ -148,6 +172,7 @@ public:
 private:
     std::unique_ptr<FTPLib> ftpLib;
     std::unique_ptr<SFTPLib> sftpLib;
+    std::unique_ptr<PostrunLib> postrunLib;
     std::unique_ptr<WebpullLib> webpullLib;
     TransferLibs* previous = nullptr;
 };

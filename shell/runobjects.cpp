@@ -24,6 +24,8 @@ RunObjects::RunObjects(const std::string& imageModule, const std::string& rating
     if (!libDir.empty()) {
         transferBindings = std::make_unique<TransferLibs>(
             libDir, showPlainMessage, theSettings ? theSettings->datadir : std::string());
+        if (transferBindings->postrun().available && theSettings)
+            transferBindings->postrun().setOpenSSLPath(theSettings->getOpenSSLPath().c_str());
         if (transferBindings->webpull().available && theSettings)
             transferBindings->webpull().setOpenSSLPath(theSettings->getOpenSSLPath().c_str());
     }

@@ -2,6 +2,7 @@
 #include "platform/transferlibs.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/ftppeer.h"
+#include "tests/libraries/smtppeer.h"
 #include "tests/libraries/sshpeer.h"
 
 #include <dlfcn.h>
@@ -23,7 +24,8 @@ struct TransferLibsTest : ::testing::Test
 };
 
 // A LIB folder without the libraries: nothing is available and nothing can be
-// called, and a missing library is no message (the HTTP library is not shipped yet).
+// called. Only the mail library's absence is a message: the FTP and SFTP
+// transfers say so themselves, and the HTTP library is not shipped yet.
 TEST_F(TransferLibsTest, MissingLibrariesAreUnavailable)
 {
     {
@@ -33,25 +35,28 @@ TEST_F(TransferLibsTest, MissingLibrariesAreUnavailable)
         EXPECT_EQ(libs.ftp().ftpPut, nullptr);
         EXPECT_FALSE(libs.sftp().available);
         EXPECT_EQ(libs.sftp().sftpPut, nullptr);
+        EXPECT_FALSE(libs.postrun().available);
+        EXPECT_EQ(libs.postrun().postrunMessage, nullptr);
         EXPECT_FALSE(libs.webpull().available);
         EXPECT_EQ(libs.webpull().setOpenSSLPath, nullptr);
     }
     EXPECT_EQ(transferLibs(), nullptr);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages, std::vector<std::string> { "SMTP client not available" });
 }
 
 // Files that are there but do not load are reported, each once.
 TEST_F(TransferLibsTest, LibrariesThatDoNotLoadAreReported)
 {
-    for (const char* file : { kFilecartFile, kTunnelcartFile, kWebpullFile })
+    for (const char* file : { kFilecartFile, kTunnelcartFile, kPostrunFile, kWebpullFile })
         writeBytes(folder.path(file), "not a library");
     TransferLibs libs(folder.dir.string(), report);
     EXPECT_FALSE(libs.ftp().available);
     EXPECT_FALSE(libs.sftp().available);
+    EXPECT_FALSE(libs.postrun().available);
     EXPECT_FALSE(libs.webpull().available);
     EXPECT_EQ(messages,
-        (std::vector<std::string> {
-            "FTP client not available", "SFTP client not available", "HTTP client not available" }));
+        (std::vector<std::string> { "FTP client not available", "SFTP client not available",
+            "SMTP client not available", "HTTP client not available" }));
 }
 
 // A library that lacks one export is not used at all: no export of it is
@@ -176,6 +181,37 @@ TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderOverSftpThroughTheBinding)
     }
     EXPECT_EQ(sftp.sftpClose(), 0);
     EXPECT_NE(readBytes(dataDir + "/known_hosts").find("[127.0.0.1]:" + std::to_string(peer.port)), std::string::npos);
+}
+
+// The program's way to the mail library: a login over STARTTLS with the
+// test authority handed over as the OpenSSL path, and a failure's text from
+// the library for the caller to show.
+TEST_F(TransferLibsTest, MailsThroughTheBinding)
+{
+    const SmtpPeer& peer = smtpPeer();
+    ASSERT_NE(peer.port("starttls"), 0) << "the SMTP server did not start";
+    TransferLibs libs(OVRANDO_LIB_DIR, report);
+    PostrunLib& mail = libs.postrun();
+    ASSERT_TRUE(mail.available);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_STREQ(mail.postrunGetErrorText(), "");
+    mail.setOpenSSLPath((testCertificates() + "/ca.pem").c_str());
+    const int before = peer.count();
+    ASSERT_EQ(mail.postrunMessage("localhost", peer.port("starttls"), 1, 1, SmtpPeer::user, SmtpPeer::password, 0, "",
+                  0, "", "", "Pairings round 4", "Ann <ann@example.org>", "", "", "arbiter@club.example", "",
+                  "Board 1: Ann - Bo", ""),
+        1)
+        << mail.postrunGetErrorText();
+    ASSERT_EQ(peer.count(), before + 1);
+    const ReceivedMail m = peer.message(before + 1);
+    EXPECT_TRUE(m.tls);
+    EXPECT_EQ(m.login, SmtpPeer::user);
+    EXPECT_EQ(m.body, std::vector<std::string> { "Board 1: Ann - Bo" });
+    EXPECT_EQ(mail.postrunMessage("localhost", peer.port("starttls"), 1, 1, SmtpPeer::user, "wrong", 0, "", 0, "", "",
+                  "Pairings round 4", "ann@example.org", "", "", "arbiter@club.example", "", "", ""),
+        0);
+    EXPECT_NE(std::string(mail.postrunGetErrorText()).find("535"), std::string::npos) << mail.postrunGetErrorText();
+    EXPECT_EQ(peer.count(), before + 1);
 }
 
 } // namespace

@@ -1,0 +1,241 @@
+#include "libraries/transfer.h"
+#include "tests/foundation/testsupport.h"
+#include "tests/libraries/smtppeer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a test mails; every field but the server's has a sound default.
+struct Letter
+{
+    std::string to = "ann@example.org";
+    std::string cc;
+    std::string bcc;
+    std::string from = "Arbiter <arbiter@club.example>";
+    std::string replyTo;
+    std::string subject = "Standings";
+    std::string body = "Round 1";
+    std::string attachments;
+};
+
+Letter addressed(const std::string& to, const std::string& cc = "", const std::string& bcc = "",
+    const std::string& from = "Arbiter <arbiter@club.example>", const std::string& replyTo = "")
+{
+    Letter l;
+    l.to = to;
+    l.cc = cc;
+    l.bcc = bcc;
+    l.from = from;
+    l.replyTo = replyTo;
+    return l;
+}
+
+class PostrunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(peer.port("plain"), 0) << "the SMTP server did not start";
+    }
+
+    // Mails the letter in clear, without a login, to the plain listener.
+    bool mail(const Letter& l)
+    {
+        return postrunMessage("127.0.0.1", peer.port("plain"), 0, 0, "", "", 0, "", 0, "", "", l.subject.c_str(),
+                   l.to.c_str(), l.cc.c_str(), l.bcc.c_str(), l.from.c_str(), l.replyTo.c_str(), l.body.c_str(),
+                   l.attachments.c_str())
+            != 0;
+    }
+
+    const SmtpPeer& peer = smtpPeer();
+    TestFolder folder;
+};
+
+using Strings = std::vector<std::string>;
+
+// The address lists, on the envelope and on the headers as Python's email
+// parser reads them.
+TEST_F(PostrunTest, AddressListsReachTheEnvelopeAndTheHeaders)
+{
+    struct Case
+    {
+        const char* what;
+        Letter letter;
+        Strings recipients; // the envelope's
+        Strings to; // the To header's, "display name|address"
+        Strings cc;
+        std::string mailFrom;
+        Strings from;
+        Strings replyTo;
+    };
+    const Case cases[] = {
+        { "a name before an address, then a bare address", addressed("Ann Lee <ann@example.org>, bo@example.org"),
+            { "ann@example.org", "bo@example.org" }, { "Ann Lee|ann@example.org", "|bo@example.org" }, {},
+            "arbiter@club.example", { "Arbiter|arbiter@club.example" }, {} },
+        { "a comma in a name splits it: the text before it is an address of its own",
+            addressed("bo@example.org, Lee, Ann <ann@example.org>"), { "bo@example.org", "Lee", "ann@example.org" },
+            { "|bo@example.org", "|Lee", "Ann|ann@example.org" }, {}, "arbiter@club.example",
+            { "Arbiter|arbiter@club.example" }, {} },
+        { "empty entries are skipped, blanks and control characters trimmed",
+            addressed(", ann@example.org,, \t,\x01 bo@example.org ,", "cy@example.org,", "", "arbiter@club.example"),
+            { "ann@example.org", "bo@example.org", "cy@example.org" }, { "|ann@example.org", "|bo@example.org" },
+            { "|cy@example.org" }, "arbiter@club.example", { "|arbiter@club.example" }, {} },
+        { "text after '>' is dropped; a name equal to the address is not written",
+            addressed("ANN@example.org <ann@example.org>", "", "", "Arbiter  <arbiter@club.example> (office)",
+                "Office <office@club.example>, ann@example.org"),
+            { "ann@example.org" }, { "|ann@example.org" }, {}, "arbiter@club.example",
+            { "Arbiter|arbiter@club.example" }, { "Office|office@club.example", "|ann@example.org" } },
+        { "names with special characters are quoted",
+            addressed("Dr. Ann \"Queen\" Lee <ann@example.org>, O'Neil (club) <neil@example.org>"),
+            { "ann@example.org", "neil@example.org" },
+            { "Dr. Ann \"Queen\" Lee|ann@example.org", "O'Neil (club)|neil@example.org" }, {}, "arbiter@club.example",
+            { "Arbiter|arbiter@club.example" }, {} },
+        { "blind copies are on the envelope only",
+            addressed("ann@example.org", "bo@example.org", "Secret <secret@example.org>, hidden@example.org"),
+            { "ann@example.org", "bo@example.org", "secret@example.org", "hidden@example.org" }, { "|ann@example.org" },
+            { "|bo@example.org" }, "arbiter@club.example", { "Arbiter|arbiter@club.example" }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = peer.count();
+        ASSERT_TRUE(mail(c.letter)) << postrunGetErrorText();
+        ASSERT_EQ(peer.count(), before + 1);
+        const ReceivedMail m = peer.message(before + 1);
+        EXPECT_EQ(m.recipients, c.recipients);
+        EXPECT_EQ(m.addressesOf("To"), c.to);
+        EXPECT_EQ(m.addressesOf("Cc"), c.cc);
+        EXPECT_EQ(m.mailFrom, c.mailFrom);
+        EXPECT_EQ(m.addressesOf("From"), c.from);
+        EXPECT_EQ(m.addressesOf("Reply-To"), c.replyTo);
+        EXPECT_TRUE(m.addressesOf("Bcc").empty());
+        EXPECT_EQ(m.raw.find("secret@"), std::string::npos);
+        EXPECT_EQ(m.raw.find("hidden@"), std::string::npos);
+        EXPECT_EQ(m.header("X-Mailer"), Strings { "Talvik Software Postrun" });
+        EXPECT_EQ(m.header("Message-ID").size(), 1u);
+        EXPECT_EQ(m.header("Date").size(), 1u);
+    }
+}
+
+// ";" separates nothing, and a ">" before the "<" makes the whole text the
+// address: such an entry goes to the server as it is, which refuses it.
+TEST_F(PostrunTest, EntriesThatAreNoAddressGoWholeToTheServer)
+{
+    for (const char* to : { "ann@example.org; bo@example.org", "x> Ann <ann@example.org>" }) {
+        SCOPED_TRACE(to);
+        const size_t mark = peer.commands().size();
+        Letter letter;
+        letter.to = to;
+        const int before = peer.count();
+        mail(letter);
+        EXPECT_NE(peer.commands().substr(mark).find("RCPT TO:<" + std::string(to)), std::string::npos)
+            << peer.commands().substr(mark);
+        if (peer.count() > before) {
+            EXPECT_EQ(peer.message(before + 1).recipients, Strings { to });
+        }
+    }
+}
+
+// The body's lines whatever their breaks, a subject and names that are not
+// ASCII, and the attachments byte for byte, a missing one left out.
+TEST_F(PostrunTest, BodySubjectAndAttachmentsArriveIntact)
+{
+    const std::string page = "<html>\r\n<body>Standings \xc3\xa4</body>\r\n</html>\r\n";
+    std::string binary;
+    for (int i = 0; i < 70000; ++i)
+        binary += static_cast<char>((i * 7919) % 256);
+    writeBytes(folder.path("Standings round 2.htm"), page);
+    writeBytes(folder.path("tournament.bin"), binary);
+    writeBytes(folder.path("empty.txt"), "");
+    Letter letter;
+    letter.to = "J\xc3\xb6rg M\xc3\xbcller <joerg@example.org>, "
+                "\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0 \xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb0 "
+                "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb0 <anna@example.org>";
+    letter.subject = "Rundenbericht \xe2\x80\x93 \xc5\xa0"
+                     "achov\xc3\xbd klub Z\xc3\xbcrich: Runde 2 von 9, "
+                     "Tabelle nach der zweiten Runde mit allen Wertungen";
+    letter.body = "Dear arbiters,\r\nline two\rline three\n.a line with a dot\n\nStra\xc3\x9f"
+                  "e "
+        + std::string(200, 'x') + "\r\n";
+    letter.attachments = ", " + folder.path("Standings round 2.htm") + " ,," + folder.path("missing.pdf") + ","
+        + folder.path("tournament.bin") + "," + folder.path("empty.txt");
+    const int before = peer.count();
+    ASSERT_TRUE(mail(letter)) << postrunGetErrorText();
+    const ReceivedMail m = peer.message(before + 1);
+    EXPECT_EQ(m.header("Subject"), Strings { letter.subject });
+    EXPECT_EQ(m.addressesOf("To"),
+        (Strings { "J\xc3\xb6rg M\xc3\xbcller|joerg@example.org",
+            "\xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0 \xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb0 "
+            "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb0|anna@example.org" }));
+    EXPECT_EQ(m.body,
+        (Strings { "Dear arbiters,", "line two", "line three", ".a line with a dot", "",
+            "Stra\xc3\x9f"
+            "e " + std::string(200, 'x') }));
+    EXPECT_EQ(m.bodyType, "text/plain utf-8");
+    EXPECT_EQ(m.attachments,
+        (Strings { "Standings round 2.htm|text/html|" + hexOf(page),
+            "tournament.bin|application/octet-stream|" + hexOf(binary), "empty.txt|text/plain|" }));
+    // Every line of the message within the limit of the mail format.
+    size_t longest = 0;
+    for (size_t at = 0, end; at < m.raw.size(); at = end + 1) {
+        end = m.raw.find('\n', at);
+        if (end == std::string::npos)
+            end = m.raw.size();
+        longest = std::max(longest, end - at);
+    }
+    EXPECT_LE(longest, 998u);
+}
+
+// A line break in an address, a display name or the subject would start a
+// header or a command of its own: the mail is refused before any connection.
+TEST_F(PostrunTest, LineBreaksInAddressesNamesAndSubjectAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        Letter letter;
+    };
+    std::vector<Case> cases(6);
+    cases[0] = { "subject", {} };
+    cases[0].letter.subject = "Standings\r\nBcc: evil@example.net";
+    cases[1] = { "display name in the list", {} };
+    cases[1].letter.to = "Ann\r\nBcc: evil@example.net <ann@example.org>";
+    cases[2] = { "address in the list", {} };
+    cases[2].letter.cc = "bo@example.org, <cy@example.org\nRCPT TO:evil@example.net>";
+    cases[3] = { "sender", {} };
+    cases[3].letter.from = "arbiter@club.example>\r\nRCPT TO:<evil@example.net";
+    cases[4] = { "reply-to", {} };
+    cases[4].letter.replyTo = "Off\nice <office@club.example>";
+    cases[5] = { "blind copy", {} };
+    cases[5].letter.bcc = "a\rb <x@example.org>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t mark = peer.commands().size();
+        const int before = peer.count();
+        EXPECT_FALSE(mail(c.letter));
+        EXPECT_NE(std::string(postrunGetErrorText()).find("line break"), std::string::npos) << postrunGetErrorText();
+        EXPECT_EQ(peer.count(), before);
+        EXPECT_EQ(peer.commands().substr(mark).find("EHLO"), std::string::npos);
+    }
+}
+
+// A failure's text stays for the caller until the next failure.
+TEST_F(PostrunTest, AFailureIsReportedByItsText)
+{
+    Letter letter;
+    ASSERT_EQ(postrunMessage(
+                  "127.0.0.1", 1, 0, 0, "", "", 0, "", 0, "", "", "s", "ann@example.org", "", "", "a@b.c", "", "", ""),
+        0);
+    const std::string refused = postrunGetErrorText();
+    EXPECT_NE(refused, "");
+    ASSERT_TRUE(mail(letter)) << postrunGetErrorText();
+    EXPECT_EQ(postrunGetErrorText(), refused);
+    // No recipient at all.
+    letter.to = " , ";
+    EXPECT_FALSE(mail(letter));
+    EXPECT_NE(std::string(postrunGetErrorText()), refused);
+}
+
+} // namespace
