@@ -3,31 +3,8 @@
 #include "foundation/textbasics.h"
 
 JsonWriter::JsonWriter(const std::string& filename, int encoding, bool upperc)
-    : LangWriter(filename, encoding)
-    , upperc(upperc)
+    : LangWriter(filename, encoding, upperc)
 {
-}
-
-void JsonWriter::appendKey(std::string& line, const std::string& key) const
-{
-    line += '"';
-    line += upperc ? upperAscii(key) : key;
-    line += '"';
-}
-
-// What goes before an item: the comma due after the previous item, the line
-// break (not before the first item of a level) and the indentation.
-std::string& JsonWriter::lead()
-{
-    std::string& line = lineBuffer;
-    line.clear();
-    if (needComma)
-        line += ',';
-    needComma = false;
-    if (!atStart)
-        line += "\r\n";
-    line.append(size_t(indent) * 2, ' ');
-    return line;
 }
 
 void JsonWriter::startLevel(const std::string& key, char bracket)

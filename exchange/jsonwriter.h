@@ -33,16 +33,6 @@ public:
     static std::string quote(const std::string& value);
 
 private:
-    // The key in quotes, upper case with upperc (kfmt).
-    void appendKey(std::string& line, const std::string& key) const;
-    // The comma rule, the line break and the indentation before an item.
-    // Returns the line buffer, which the item completes.
-    std::string& lead();
     void startLevel(const std::string& key, char bracket);
     void endLevel(char bracket);
-
-    std::string lineBuffer; // the item being written, kept for its capacity
-    bool atStart = true; // nothing written at this level yet
-    bool needComma = false;
-    const bool upperc;
 };

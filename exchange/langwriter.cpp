@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
-LangWriter::LangWriter(const std::string& filename, int encoding)
+LangWriter::LangWriter(const std::string& filename, int encoding, bool upperc)
     : filename(filename)
+    , upperc(upperc)
 {
     const std::filesystem::path folder = std::filesystem::path(filename).parent_path();
     if (!folder.empty()) {
@@ -146,4 +147,24 @@ void LangWriter::writeNumberKey(const std::string& key, const std::string& value
         writeKey(key, value);
     else
         writeStringKey(key, value);
+}
+
+void LangWriter::appendKey(std::string& line, const std::string& key) const
+{
+    line += '"';
+    line += upperc ? upperAscii(key) : key;
+    line += '"';
+}
+
+std::string& LangWriter::lead()
+{
+    std::string& line = lineBuffer;
+    line.clear();
+    if (needComma)
+        line += ',';
+    needComma = false;
+    if (!atStart)
+        line += "\r\n";
+    line.append(size_t(indent) * 2, ' ');
+    return line;
 }

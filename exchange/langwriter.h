@@ -27,8 +27,9 @@ class FileWriter;
 class LangWriter
 {
 public:
-    // encoding: one of the program's encoding codes 0..5 (encodingOf).
-    LangWriter(const std::string& filename, int encoding);
+    // encoding: one of the program's encoding codes 0..5 (encodingOf);
+    // upperc: keys with the letters a to z in upper case (values keep theirs).
+    LangWriter(const std::string& filename, int encoding, bool upperc);
     virtual ~LangWriter();
     LangWriter(const LangWriter&) = delete;
     LangWriter& operator=(const LangWriter&) = delete;
@@ -72,7 +73,18 @@ protected:
     void writeline();
     void writeline(const std::string& s);
 
+    // The key in quotes, upper case with upperc (kfmt).
+    void appendKey(std::string& line, const std::string& key) const;
+    // What goes before an item: the comma due after the previous item, the
+    // line break (not before the first item of a level) and the indentation.
+    // Returns the line buffer, which the item completes.
+    std::string& lead();
+
     int indent = 0; // nesting depth; one level is two blanks
+    std::string lineBuffer; // the item being written, kept for its capacity
+    bool atStart = true; // nothing written at this level yet
+    bool needComma = false;
+    const bool upperc;
 
 private:
     void passStaged();

@@ -53,17 +53,8 @@ public:
     const std::string nameSpaceName;
 
 private:
-    // The key in quotes, upper case with upperc (kfmt).
-    void appendKey(std::string& line, const std::string& key) const;
-    // The comma rule, the line break and the indentation before an item.
-    // Returns the line buffer, which the item completes.
-    std::string& lead();
     void startLevel(const std::string& key, bool keyOnOwnLine);
     void endLevel();
 
-    std::string lineBuffer; // the item being written, kept for its capacity
-    bool atStart = true;
-    bool needComma = false;
-    const bool upperc;
     bool finished = false;
 };
