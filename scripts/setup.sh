@@ -15,7 +15,7 @@ OVRANDO_PACKAGES=(
     libexpat1-dev
     php-cli libxml2-utils
     libreoffice-calc-nogui ccache
-    libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
+    libcurl4-openssl-dev python3-pyftpdlib python3-openpyxl tinyproxy microsocks dante-server
 )
 
 missing=()
