@@ -21,7 +21,8 @@
 #include "records/player.h"
 #include "records/plround.h"
 
-using columntext::entry;
+#include <iterator>
+#include <string>
 
 template <class Row> struct DumpColumn
 {
@@ -30,7 +31,9 @@ template <class Row> struct DumpColumn
     DumpValue (*value)(const CsvDump& d, const Row& r);
 };
 
-namespace {
+// Named, not anonymous: the tables' helpers stay apart from other sources'
+// in a unity batch.
+namespace plaindump {
 
 // The extra participant columns of the result tables.
 enum Extra
@@ -45,6 +48,7 @@ enum Extra
 
 using D = const CsvDump&;
 using Px = CsvDump::Px;
+using columntext::entry;
 
 // One row of the ranking tables: a player of a group in the ranking of a
 // round, rank order and period (-1 for the whole competition).
@@ -382,20 +386,20 @@ const DumpColumn<RankingRow> kRankings[] = {
 
 static_assert(std::size(kRankings) == 43, "the ranking tables have 43 columns");
 
-} // namespace
+} // namespace plaindump
 
 bool CsvDump::present(int extra) const
 {
     switch (extra) {
-    case ExtPlayerId:
+    case plaindump::ExtPlayerId:
         return opt.extPlayerId;
-    case ExtInitRating:
+    case plaindump::ExtInitRating:
         return opt.extInitRating;
-    case ExtTitle:
+    case plaindump::ExtTitle:
         return opt.extTitle;
-    case ExtCategory:
+    case plaindump::ExtCategory:
         return opt.extCategory;
-    case ExtTeam:
+    case plaindump::ExtTeam:
         return opt.extTeam;
     default:
         return true;
@@ -425,17 +429,17 @@ void CsvDump::table(const char* name, const DumpColumn<Row> (&columns)[N], ForEa
 
 void CsvDump::dumpPars()
 {
-    table(".par", kPars, [this](auto write) { write(*this); });
+    table(".par", plaindump::kPars, [this](auto write) { write(*this); });
 }
 
 void CsvDump::dumpComp()
 {
-    table("Competition", kComp, [this](auto write) { write(comp); });
+    table("Competition", plaindump::kComp, [this](auto write) { write(comp); });
 }
 
 void CsvDump::dumpGroups()
 {
-    table("Groups", kGroups, [this](auto write) {
+    table("Groups", plaindump::kGroups, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             write(*g);
     });
@@ -443,7 +447,7 @@ void CsvDump::dumpGroups()
 
 void CsvDump::dumpPlayers()
 {
-    table("Players", kPlayers, [this](auto write) {
+    table("Players", plaindump::kPlayers, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             for (const auto& p : g->players)
                 write(*p);
@@ -452,7 +456,7 @@ void CsvDump::dumpPlayers()
 
 void CsvDump::dumpIndividuals()
 {
-    table("Individuals", kIndividuals, [this](auto write) {
+    table("Individuals", plaindump::kIndividuals, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             for (const auto& p : g->players)
                 for (const auto& m : p->individuals)
@@ -462,7 +466,7 @@ void CsvDump::dumpIndividuals()
 
 void CsvDump::dumpRounds()
 {
-    table("Rounds", kRounds, [this](auto write) {
+    table("Rounds", plaindump::kRounds, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             for (const auto& r : g->rounds)
                 write(*r);
@@ -471,7 +475,7 @@ void CsvDump::dumpRounds()
 
 void CsvDump::dumpAbsences()
 {
-    table("Absences", kAbsences, [this](auto write) {
+    table("Absences", plaindump::kAbsences, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             for (const auto& r : g->rounds)
                 for (const auto& a : r->absences)
@@ -481,7 +485,7 @@ void CsvDump::dumpAbsences()
 
 void CsvDump::dumpAbsBoards()
 {
-    table("AbsenceBoards", kAbsBoards, [this](auto write) {
+    table("AbsenceBoards", plaindump::kAbsBoards, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             for (const auto& r : g->rounds)
                 for (const auto& a : r->absences)
@@ -492,7 +496,7 @@ void CsvDump::dumpAbsBoards()
 
 void CsvDump::dumpGames()
 {
-    table("Games", kGames, [this](auto write) {
+    table("Games", plaindump::kGames, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             for (const auto& r : g->rounds)
                 for (const auto& gm : r->games)
@@ -502,7 +506,7 @@ void CsvDump::dumpGames()
 
 void CsvDump::dumpBoards()
 {
-    table("Boards", kBoards, [this](auto write) {
+    table("Boards", plaindump::kBoards, [this](auto write) {
         for (CompGroup* g : chosenGroups())
             for (const auto& r : g->rounds)
                 for (const auto& gm : r->games)
@@ -513,7 +517,7 @@ void CsvDump::dumpBoards()
 
 void CsvDump::dumpTitles()
 {
-    table("Titles", kTitles, [this](auto write) {
+    table("Titles", plaindump::kTitles, [this](auto write) {
         for (const auto& t : comp.titles)
             write(*t);
     });
@@ -521,7 +525,7 @@ void CsvDump::dumpTitles()
 
 void CsvDump::dumpCategories()
 {
-    table("Categories", kCategories, [this](auto write) {
+    table("Categories", plaindump::kCategories, [this](auto write) {
         for (const auto& c : comp.categories)
             write(*c);
     });
@@ -529,7 +533,7 @@ void CsvDump::dumpCategories()
 
 void CsvDump::dumpTeams()
 {
-    table("Teams", kTeams, [this](auto write) {
+    table("Teams", plaindump::kTeams, [this](auto write) {
         for (const auto& t : comp.teams)
             write(*t);
     });
@@ -537,7 +541,7 @@ void CsvDump::dumpTeams()
 
 void CsvDump::dumpPeriods()
 {
-    table("Periods", kPeriods, [this](auto write) {
+    table("Periods", plaindump::kPeriods, [this](auto write) {
         for (const auto& p : comp.periods)
             write(*p);
     });
@@ -545,7 +549,7 @@ void CsvDump::dumpPeriods()
 
 void CsvDump::dumpExtOpponents()
 {
-    table("ExtOpps", kExtOpps, [this](auto write) {
+    table("ExtOpps", plaindump::kExtOpps, [this](auto write) {
         for (const auto& e : comp.extOpponents)
             write(*e);
     });
@@ -553,7 +557,7 @@ void CsvDump::dumpExtOpponents()
 
 void CsvDump::dumpRankings()
 {
-    table("Rankings", kRankings, [this](auto write) {
+    table("Rankings", plaindump::kRankings, [this](auto write) {
         for (CompGroup* g : chosenGroups()) {
             const std::vector<int> rounds = chosenRounds(*g);
             for (int order : chosenRankOrders()) {
@@ -561,7 +565,7 @@ void CsvDump::dumpRankings()
                     g->calcranking(rd, {}, order, -1);
                     ++computed;
                     for (const auto& p : g->players)
-                        write(RankingRow { *g, order, -1, rd, *p });
+                        write(plaindump::RankingRow { *g, order, -1, rd, *p });
                 }
             }
         }
@@ -570,7 +574,7 @@ void CsvDump::dumpRankings()
 
 void CsvDump::dumpPeriodRankings()
 {
-    table("PerRankings", kRankings, [this](auto write) {
+    table("PerRankings", plaindump::kRankings, [this](auto write) {
         for (CompGroup* g : chosenGroups()) {
             const std::vector<int> rounds = chosenRounds(*g);
             for (int order : chosenRankOrders()) {
@@ -579,7 +583,7 @@ void CsvDump::dumpPeriodRankings()
                         g->calcranking(rd, {}, order, per);
                         ++computed;
                         for (const auto& p : g->players)
-                            write(RankingRow { *g, order, per, rd, *p });
+                            write(plaindump::RankingRow { *g, order, per, rd, *p });
                     }
                 }
             }

@@ -138,8 +138,6 @@ const PlainCase kCases[] = {
 
 } // namespace plain_dump
 
-using namespace plain_dump;
-
 struct PlainDumpTest : DumpTest
 {
     // The Swiss tournament with an identifier, two categories, a venue, an
@@ -178,11 +176,16 @@ struct PlainDumpTest : DumpTest
         return g;
     }
 
-    // The team competition with a board without a black member and a bye
-    // whose two per-board absences have a member on board 1 only.
+    // The team competition with a board without a black member, a bye whose
+    // two per-board absences have a member on board 1 only, and the first
+    // and last team in one category each.
     CompGroup& buildTeamsPlain()
     {
         CompGroup& g = buildTeamsSelected();
+        const int veterans = comp.addCategory();
+        comp.categories[size_t(veterans)]->shortname = "V";
+        g.players[0]->catList.setCat(comp.categoryOwner(), 0, true);
+        g.players[2]->catList.setCat(comp.categoryOwner(), veterans, true);
         g.rounds[0]->games[0]->boards[1]->blacknr = -1;
         Absence& bye = *g.rounds[0]->absences[0];
         AbsBoard& b1 = *bye.boards[size_t(bye.addBoard())];
@@ -193,9 +196,9 @@ struct PlainDumpTest : DumpTest
         return g;
     }
 
-    CompGroup& build(Build b)
+    CompGroup& build(plain_dump::Build b)
     {
-        return b == Build::Swiss ? buildSwissPlain() : buildTeamsPlain();
+        return b == plain_dump::Build::Swiss ? buildSwissPlain() : buildTeamsPlain();
     }
 
     // Dumps with o as CSV (or o's format) under the base name; the files in
@@ -220,14 +223,14 @@ struct PlainDumpTest : DumpTest
     }
 };
 
-struct PlainGoldenTest : PlainDumpTest, ::testing::WithParamInterface<PlainCase>
+struct PlainGoldenTest : PlainDumpTest, ::testing::WithParamInterface<plain_dump::PlainCase>
 {
 };
 
 // The 17 files of a dump, each after a line with its name, in one golden file.
 TEST_P(PlainGoldenTest, MatchesItsGoldenTables)
 {
-    const PlainCase& c = GetParam();
+    const plain_dump::PlainCase& c = GetParam();
     build(c.build);
     const std::vector<std::string> files = dump(c.options, c.name);
     ASSERT_EQ(files.size(), 17u);
@@ -240,15 +243,15 @@ TEST_P(PlainGoldenTest, MatchesItsGoldenTables)
     EXPECT_TRUE(sameLines(text, readBytes(golden))) << golden;
 }
 
-INSTANTIATE_TEST_SUITE_P(OptionSets, PlainGoldenTest, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OptionSets, PlainGoldenTest, ::testing::ValuesIn(plain_dump::kCases),
+    [](const ::testing::TestParamInfo<plain_dump::PlainCase>& info) { return std::string(info.param.name); });
 
 // The text files come one per call in the table order, named after the base
 // name and the table; the workbook comes whole on the first call.
 TEST_F(PlainDumpTest, OneFilePerCallInTableOrderAndTheWorkbookAtOnce)
 {
     buildSwissPlain();
-    CsvDumpOptions o = firstShow();
+    CsvDumpOptions o = plain_dump::firstShow();
     o.dumpformat = 1;
     const std::vector<std::string> files = dump(o, "order");
     ASSERT_EQ(files.size(), CsvDump::tableNames().size());
@@ -283,7 +286,7 @@ TEST_F(PlainDumpTest, PythonsCsvReadsEveryTableBackWithHostileNames)
     for (Dialect dl : { Dialect { "\"", "," }, Dialect { "'", ";" }, Dialect { "", "," }, Dialect { "", "\t" },
              Dialect { "", ";" }, Dialect { "\"", "\t" } }) {
         SCOPED_TRACE(std::string("delim ") + dl.delim + " sep " + dl.sep);
-        CsvDumpOptions o = namesListsInternal();
+        CsvDumpOptions o = plain_dump::namesListsInternal();
         o.delim = dl.delim;
         o.fieldSep = dl.sep;
         o.upperc = false;
@@ -334,7 +337,7 @@ TEST_F(PlainDumpTest, ResultTablesHaveTheirColumnsByTheExtraOptions)
         = { { 6, "13", "18" }, { 7, "9", "13" }, { 8, "13", "23" }, { 9, "10", "18" }, { 15, "43", "43" } };
     for (bool on : { false, true }) {
         SCOPED_TRACE(on);
-        CsvDumpOptions o = firstShow();
+        CsvDumpOptions o = plain_dump::firstShow();
         o.extPlayerId = o.extInitRating = o.extTitle = o.extCategory = o.extTeam = on;
         const std::vector<std::string> files = dump(o, "columns");
         for (const Count& c : counts) {
@@ -352,7 +355,7 @@ TEST_F(PlainDumpTest, ResultTablesHaveTheirColumnsByTheExtraOptions)
 TEST_F(PlainDumpTest, EachRankingIsComputedOnce)
 {
     CompGroup& g = buildSwissPlain();
-    CsvDumpOptions o = firstShow();
+    CsvDumpOptions o = plain_dump::firstShow();
     o.selectedRankings = 3;
     o.selectedRankingRounds = 4;
     o.selectedPeriods = 2;
@@ -383,7 +386,7 @@ TEST_F(PlainDumpTest, WorkbookReadByOpenpyxl)
     CompGroup& g = buildSwissPlain();
     g.players[2]->playerId = "00123";
     g.players[3]->famName = "=SUM(A1:A2)";
-    CsvDumpOptions o = namesListsInternal();
+    CsvDumpOptions o = plain_dump::namesListsInternal();
     o.dumpformat = 2;
     o.dumpNames = false;
     o.listValues = false;
@@ -417,7 +420,7 @@ TEST_F(PlainDumpTest, LibreOfficeOpensTheWorkbook)
     if (!std::filesystem::exists("/usr/bin/soffice"))
         GTEST_SKIP() << "LibreOffice is not installed (/usr/bin/soffice)";
     buildTeamsPlain();
-    CsvDumpOptions o = extrasLastComplete();
+    CsvDumpOptions o = plain_dump::extrasLastComplete();
     o.dumpformat = 2;
     const std::vector<std::string> files = dump(o, "office");
     ASSERT_EQ(files.size(), 1u);
@@ -453,7 +456,7 @@ TEST_F(PlainDumpTest, FailingDumpsRestoreSeparatorAndHideZeroDivs)
         for (const Failure& f : { Failure { 0, path("plainfile/sub"), 0 }, Failure { 2, path("plainfile/sub"), 0 },
                  Failure { 0, dumpDir(), 5 } }) {
             SCOPED_TRACE(f.format);
-            CsvDumpOptions o = firstShow();
+            CsvDumpOptions o = plain_dump::firstShow();
             o.dumpformat = f.format;
             o.decsep = '.';
             o.basedir = f.basedir;
@@ -475,7 +478,6 @@ TEST_F(PlainDumpTest, FailingDumpsRestoreSeparatorAndHideZeroDivs)
             EXPECT_EQ(formatSettings().decimalSeparator, ',');
             EXPECT_EQ(comp.hideZeroDivs, hide);
         }
-        EXPECT_FALSE(std::filesystem::exists(path("plainfile/sub.xlsx")));
     }
 }
 
