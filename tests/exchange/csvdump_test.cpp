@@ -97,7 +97,8 @@ CsvDumpOptions noHeaderPlayerNames()
     return o;
 }
 
-// Every extra column with texts and numbers, the last complete round.
+// Every extra column with texts and numbers, the last complete round,
+// quotes and blanks.
 CsvDumpOptions extrasLastComplete()
 {
     CsvDumpOptions o;
@@ -107,12 +108,13 @@ CsvDumpOptions extrasLastComplete()
     o.selectedPeriods = 1;
     o.decsep = ',';
     o.delim = "\"";
-    o.fieldSep = ";";
+    o.fieldSep = " ";
     o.extPlayerId = o.extInitRating = o.extTitle = o.extCategory = o.extTeam = true;
     return o;
 }
 
-// Names and list codes from 0 without extras, the last round with results.
+// Names and list codes from 0 without extras, the last round with results,
+// no delimiter and bars.
 CsvDumpOptions namesInternalNoExtras()
 {
     CsvDumpOptions o;
@@ -120,7 +122,7 @@ CsvDumpOptions namesInternalNoExtras()
     o.selectedRankings = 0;
     o.selectedRankingRounds = 6;
     o.selectedPeriods = 2;
-    o.fieldSep = ",";
+    o.fieldSep = "|";
     o.upperc = true;
     o.dumpNames = true;
     o.listValues = true;
@@ -284,7 +286,7 @@ TEST_F(PlainDumpTest, PythonsCsvReadsEveryTableBackWithHostileNames)
         const char* sep;
     };
     for (Dialect dl : { Dialect { "\"", "," }, Dialect { "'", ";" }, Dialect { "", "," }, Dialect { "", "\t" },
-             Dialect { "", ";" }, Dialect { "\"", "\t" } }) {
+             Dialect { "", ";" }, Dialect { "\"", "\t" }, Dialect { "", " " }, Dialect { "'", "|" } }) {
         SCOPED_TRACE(std::string("delim ") + dl.delim + " sep " + dl.sep);
         CsvDumpOptions o = plain_dump::namesListsInternal();
         o.delim = dl.delim;
