@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace readback {
 
@@ -86,7 +87,9 @@ inline ::testing::AssertionResult xml(const std::string& file, std::string& leav
 inline std::string jsonText(const std::string& s)
 {
     std::string code = "import json,sys; sys.stdout.write(json.dumps(sys.stdin.buffer.read().decode('utf-8')))";
-    std::string in = ::testing::TempDir() + "/readback_value.txt";
+    // Named after the process: test programs of other build trees may run at
+    // the same time.
+    std::string in = ::testing::TempDir() + "/readback_value_" + std::to_string(getpid()) + ".txt";
     FILE* f = std::fopen(in.c_str(), "wb");
     std::fwrite(s.data(), 1, s.size(), f);
     std::fclose(f);
