@@ -411,6 +411,7 @@ TEST_F(PlainDumpTest, WorkbookReadByOpenpyxl)
     EXPECT_NE(rows.find("Players\t[\"SO24\", 1, 3, 123, \"Carla\""), std::string::npos) << rows;
     EXPECT_NE(rows.find(", " + readback::jsonText(birthday) + ", "), std::string::npos) << rows;
     EXPECT_NE(rows.find("\"=SUM(A1:A2)\""), std::string::npos);
+    EXPECT_EQ(rows.find("###"), std::string::npos) << "a structure error of the workbook";
     // The external opponent's value.
     EXPECT_NE(rows.find("ExtOpps\t[\"SO24\", 1, \"Amersfoort\", 0.5, 1900]"), std::string::npos) << rows;
     EXPECT_EQ(formatSettings().decimalSeparator, '.');
