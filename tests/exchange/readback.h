@@ -2,7 +2,8 @@
 
 // The dumps read back by real parsers (tests/data/exchange/readback.py): a
 // strict JSON parse with Python's json, PHP's lint and an include of the file
-// whose tree json_encode prints, xmllint and Python's XML parser. Each gives
+// whose tree json_encode prints, xmllint and Python's XML parser; the plain
+// dump's tables through Python's csv module and openpyxl (plainread.py). Each gives
 // the tree it read as one line of JSON text, or fails with the parser's
 // complaint.
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace readback {
 
@@ -22,11 +24,12 @@ inline std::string shellQuoted(const std::string& s)
     return out + "'";
 }
 
-// Runs the reader; true with its output in out, false with its complaint.
-inline ::testing::AssertionResult run(const std::string& args, std::string& out)
+// Runs a reader of tests/data/exchange; true with its output in out, false
+// with its complaint.
+inline ::testing::AssertionResult runScript(const std::string& script, const std::string& args, std::string& out)
 {
     const std::string cmd
-        = "/usr/bin/python3 " + shellQuoted(goldenFile("exchange/readback.py").string()) + " " + args + " 2>&1";
+        = "/usr/bin/python3 " + shellQuoted(goldenFile("exchange/" + script).string()) + " " + args + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe)
         return ::testing::AssertionFailure() << "cannot run " << cmd;
@@ -39,6 +42,27 @@ inline ::testing::AssertionResult run(const std::string& args, std::string& out)
     if (status != 0)
         return ::testing::AssertionFailure() << cmd << ": " << out;
     return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult run(const std::string& args, std::string& out)
+{
+    return runScript("readback.py", args, out);
+}
+
+// A text table of the plain dump through Python's csv module: one line per
+// row, its number of fields, a tab and the fields as a JSON array.
+inline ::testing::AssertionResult csv(
+    const std::string& file, const std::string& delim, const std::string& sep, std::string& rows)
+{
+    return runScript(
+        "plainread.py", "csv " + shellQuoted(file) + " " + shellQuoted(delim) + " " + shellQuoted(sep), rows);
+}
+
+// A workbook through openpyxl: the sheet names as a JSON array, then one line
+// per row, the sheet's name, a tab and its cells as a JSON array.
+inline ::testing::AssertionResult xlsx(const std::string& file, std::string& rows)
+{
+    return runScript("plainread.py", "xlsx " + shellQuoted(file), rows);
 }
 
 inline ::testing::AssertionResult json(const std::string& file, std::string& tree)
@@ -63,7 +87,9 @@ inline ::testing::AssertionResult xml(const std::string& file, std::string& leav
 inline std::string jsonText(const std::string& s)
 {
     std::string code = "import json,sys; sys.stdout.write(json.dumps(sys.stdin.buffer.read().decode('utf-8')))";
-    std::string in = ::testing::TempDir() + "/readback_value.txt";
+    // Named after the process: test programs of other build trees may run at
+    // the same time.
+    std::string in = ::testing::TempDir() + "/readback_value_" + std::to_string(getpid()) + ".txt";
     FILE* f = std::fopen(in.c_str(), "wb");
     std::fwrite(s.data(), 1, s.size(), f);
     std::fclose(f);
