@@ -15,6 +15,7 @@
 #include "shell/ui/listpages.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
