@@ -42,7 +42,7 @@ if [ -z "${OVRANDO:-}" ]; then
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
         cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_TESTS=OFF >/dev/null
     fi
-    cmake --build "$BUILD_DIR" --target ovrando --parallel "${BUILD_JOBS:-3}" >/dev/null
+    cmake --build "$BUILD_DIR" --target ovrando install_tree --parallel "${BUILD_JOBS:-3}" >/dev/null
     OVRANDO=$BUILD_DIR/bin/ovrando
 fi
 
