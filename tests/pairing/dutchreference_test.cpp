@@ -107,10 +107,11 @@ struct DutchReference : CompetitionTest
     }
 };
 
-// The time limit of the slow forfeit rounds below; a sanitizer build is
-// several times slower.
+// The time limit of the slow forfeit rounds below; a sanitizer build is some
+// forty times slower on them (10 to 30 seconds each, several minutes
+// before they were bounded).
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
-constexpr int limitForfeitRounds = 30;
+constexpr int limitForfeitRounds = 120;
 #else
 constexpr int limitForfeitRounds = 3;
 #endif
