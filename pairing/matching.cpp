@@ -305,7 +305,7 @@ bool BoundedMatchingSearch::search(uint64_t taken, int pairsLeft, int singlesLef
         return true;
     if (--m_budget < 0)
         return false;
-    if (m_failed.count({ taken, sums }))
+    if (m_failed.count({ taken, sums, singlesLeft }))
         return false;
     // Adds c to the sums; false, with the kinds noted, when one passes its
     // limit. A sum is at most one above its limit, so no field carries.
@@ -338,6 +338,6 @@ bool BoundedMatchingSearch::search(uint64_t taken, int pairsLeft, int singlesLef
                 return true;
         }
     if (m_budget >= 0)
-        m_failed.insert({ taken, sums });
+        m_failed.insert({ taken, sums, singlesLeft });
     return false;
 }

@@ -179,11 +179,20 @@ private:
     static constexpr uint64_t mask = 63;
     bool search(uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums);
 
+    // A state of the search: the vertices taken, the sums, and how many
+    // vertices may still stay single (the pairs left follow from these).
+    struct State
+    {
+        uint64_t taken, sums;
+        int singlesLeft;
+        bool operator==(const State&) const = default;
+    };
     struct StateHash
     {
-        size_t operator()(const std::pair<uint64_t, uint64_t>& s) const
+        size_t operator()(const State& s) const
         {
-            return std::hash<uint64_t>()(s.first * 0x9E3779B97F4A7C15ull ^ s.second);
+            return std::hash<uint64_t>()(
+                (s.taken * 0x9E3779B97F4A7C15ull ^ s.sums) * 0xBF58476D1CE4E5B9ull + uint64_t(s.singlesLeft));
         }
     };
     int m_n = 0;
@@ -193,7 +202,7 @@ private:
     int64_t m_budget = 0;
     std::vector<uint64_t> m_pair; // [a * n + b]: the counts, six bits each; ~0 may not meet
     std::vector<uint64_t> m_single; // [v]: the same
-    std::unordered_set<std::pair<uint64_t, uint64_t>, StateHash> m_failed;
+    std::unordered_set<State, StateHash> m_failed;
 };
 
 // A maximum-weight matching of a general graph. Vertices 1..n; weight 0
