@@ -31,6 +31,7 @@
 #include "pairing/matching.h"
 #include "pairing/permorder.h"
 #include "pairing/playergroup.h"
+#include "pairing/scoregroup.h"
 
 #include <array>
 #include <climits>
@@ -199,13 +200,47 @@ protected:
     // the bracket's target is not reached; a loop that ends unreached steps
     // the one around it and starts again from reset. pair() pairs under the
     // current limits. Unreached, all limits end at su (up) and sd (down).
+    //
+    // A search that fails under some limits is not run again under limits
+    // that can only give the same search: every limit the same or higher,
+    // and higher only where the failed search never refused, pruned or
+    // stopped anything for exceeding it (its limitHits), with the bracket
+    // state it starts from the same (a failed search that left the state as
+    // it found it) and the same context (what the search reads besides the
+    // limits and that state: context() fills it; may be empty). Each
+    // decision of that search would be taken the same way, so it fails again
+    // and leaves the same state: the accepted candidate stays the same. Off
+    // where making a game draws a random number, and for the first search
+    // when it resumes (redo).
     struct FloatLimit
     {
         int* lim;
         int max, total, reset;
     };
-    int floatLimitLoops(
-        scoreGroup& g, const std::array<FloatLimit, 4>& order, int su, int sd, const std::function<int()>& pair);
+    int floatLimitLoops(scoreGroup& g, const PlayerGroup& iwrm, const std::array<FloatLimit, 4>& order, int su, int sd,
+        bool redo, const std::function<int()>& pair, const std::function<void(std::vector<double>&)>& context = {});
+
+    // The float limits a search came up against, by the bits below: set
+    // wherever a pass, a prune, a bound or an acceptance decides against a
+    // candidate because an error count exceeds (or would exceed) a limit.
+    static constexpr int LIMIT_D = 1, LIMIT_d = 2, LIMIT_U = 4, LIMIT_u = 8;
+    int limitHits = 0;
+    // Marks the limits that the counts exceed.
+    void noteLimits(int eD, int ed, int eU, int eu, int b5d, int b6d, int b5u, int b6u)
+    {
+        limitHits |= (eD > b5d ? LIMIT_D : 0) | (ed > b6d ? LIMIT_d : 0) | (eU > b5u ? LIMIT_U : 0)
+            | (eu > b6u ? LIMIT_u : 0);
+    }
+    // What a search of a bracket reads and may change, besides the round:
+    // equal before and after a search that changed nothing.
+    struct SearchState
+    {
+        ScoreGroupSearch search;
+        std::array<std::vector<double>, 8> qualities;
+        std::vector<int> elem, iwrm, s1, s2;
+        bool operator==(const SearchState&) const = default;
+    };
+    static void takeState(SearchState& s, const scoreGroup& g, const PlayerGroup& iwrm);
 
     // The counters of one S1/S2 pass that the homogeneous part inherits
     // from the heterogeneous one.
@@ -289,9 +324,19 @@ protected:
         std::array<int, 3> targets { -1, -1, -1 }; // pairs, colour hits, strong hits
         int byes = 0; // bye vertices after the players
         bool floats = false, splitB2 = false, verdict = true;
+        int hits = 0; // the float limits (limitHits) a false verdict came up against
+        std::vector<double> quality; // the quality ceiling asked with (qualityCeiling)
+        std::vector<int> beyondBudget; // the last members whose exact search ran out of steps
         std::vector<uint16_t> cls; // [a * n + b] by position: what the pair breaks, and whether it may meet
         std::vector<int> all; // 0 .. n - 1
     } remMatch;
+    // Whether some set of pairs and players left that a pass of r could
+    // make keeps every target and limit of the pass (exact, up to a budget).
+    bool remainderPassExists(
+        const scoreGroup& r, const std::array<int, 6>& limits, const std::array<int, 3>& targets, bool floats);
+    BoundedMatchingSearch exactPasses;
+    void qualityCeiling(const scoreGroup& r, std::vector<double>& out) const;
+    std::vector<double> qualityScratch;
     void splitEstimates(scoreGroup& r);
     // The most colour-compatible pairs between left and right, counted up
     // to target (a maximum bipartite matching that stops at target).
@@ -430,7 +475,9 @@ protected:
         std::vector<int> players; // r's players, by position
         int pairs = 0; // the pairs of a pass: r's main target
         int b5d = 0, b6d = 0; // the downfloat limits of the passes
-        std::unordered_map<uint64_t, bool> dead; // tail (mask of positions in r) -> fails or refused
+        // tail (mask of positions in r) -> 0 alive, else 1 | the float limits
+        // (limitHits) that failed it, shifted left by one
+        std::unordered_map<uint64_t, int8_t> dead;
         std::vector<int8_t> deadFlat; // the same by mask for a small r (then dead is unused); -1 unknown
         bool rooms = false; // roomRefused is kept
         uint64_t outside = 0; // the room's players outside r

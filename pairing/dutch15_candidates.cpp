@@ -103,6 +103,7 @@ bool Dutch15::SRKDownFloatsOK(const PlayerGroup& iwrm, const scoreGroup& g)
             if (last && !pt.canBye(pl))
                 return false;
         }
+    noteLimits(cD, cd, 0, 0, g.b5dErrLim, g.b6dErrLim, 0, 0);
     return g.b6dErrLim >= cd && g.b5dErrLim >= cD;
 }
 

@@ -295,15 +295,17 @@ int Dutch15::SRKPairScoreGroupOnColTarget(
         g.b5dErrLim = g.b6dErrLim = sd;
     }
     bool first = true;
-    return floatLimitLoops(g,
+    return floatLimitLoops(g, iwrm,
         { { { &g.b5dErrLim, xd, tD, sd }, { &g.b6dErrLim, xd, td, sd }, { &g.b5uErrLim, xu, tU, su },
             { &g.b6uErrLim, xu, tu, su } } },
-        su, sd, [&] {
+        su, sd, redo, [&] {
             if (!trymode)
                 swissLog(LOG_TARGET, "Floats u=%d U=%d d=%d D=%d", g.b6uErrLim, g.b5uErrLim, g.b6dErrLim, g.b5dErrLim);
             int n = 0;
             if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
                 n = SRKPairScoreGroupOnTargets(owrm, iwrm, g, fromtop, redo && first);
+            else
+                noteLimits(m5d, m6d, m5u, m6u, g.b5dErrLim, g.b6dErrLim, g.b5uErrLim, g.b6uErrLim);
             first = false;
             return n;
         });
@@ -322,15 +324,84 @@ Dutch15::FloatHistories Dutch15::floatHistories(const PlayerGroup& l) const
     return c;
 }
 
-int Dutch15::floatLimitLoops(
-    scoreGroup& g, const std::array<FloatLimit, 4>& order, int su, int sd, const std::function<int()>& pair)
+void Dutch15::takeState(SearchState& s, const scoreGroup& g, const PlayerGroup& iwrm)
 {
+    s.search = g;
+    // The float quality targets, fqCanImprove and trymode are set anew
+    // from the limits and the context by every search that does not resume.
+    const ScoreVector* q[] = { &g.b6dBestQual, &g.b5dBestQual, &g.b6uBestQual, &g.b5uBestQual, &g.b6dQual, &g.b5dQual,
+        &g.b6uQual, &g.b5uQual };
+    for (size_t k = 0; k < s.qualities.size(); ++k)
+        s.qualities[k] = q[k]->values;
+    s.elem = g.elem;
+    s.iwrm = iwrm.elem;
+    s.s1 = g.s1.elem;
+    s.s2 = g.s2.elem;
+}
+
+int Dutch15::floatLimitLoops(scoreGroup& g, const PlayerGroup& iwrm, const std::array<FloatLimit, 4>& order, int su,
+    int sd, bool redo, const std::function<int()>& pair, const std::function<void(std::vector<double>&)>& context)
+{
+    // The failed searches whose state is still the bracket's.
+    struct Failed
+    {
+        std::array<int, 4> lim;
+        int hits;
+        std::vector<double> context;
+    };
+    std::vector<Failed> failed;
+    std::array<int, 4> bits {};
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int* l = order[i].lim;
+        bits[i] = l == &g.b5dErrLim ? LIMIT_D : l == &g.b6dErrLim ? LIMIT_d : l == &g.b5uErrLim ? LIMIT_U : LIMIT_u;
+    }
+    const bool memo = boundAllowed();
+    bool resumes = redo;
+    SearchState before, after;
+    std::vector<double> ctx;
+    auto search = [&]() -> int {
+        std::array<int, 4> cur {};
+        for (size_t i = 0; i < order.size(); ++i)
+            cur[i] = *order[i].lim;
+        ctx.clear();
+        if (context)
+            context(ctx);
+        const bool record = memo && !resumes;
+        resumes = false;
+        if (record)
+            for (const Failed& f : failed) {
+                bool same = f.context == ctx;
+                for (size_t i = 0; i < cur.size() && same; ++i)
+                    same = cur[i] == f.lim[i] || (cur[i] > f.lim[i] && (f.hits & bits[i]) == 0);
+                if (same) {
+                    swissLog(LOG_TARGET, "Floats: fails as under u=%d U=%d d=%d D=%d", g.b6uErrLim, g.b5uErrLim,
+                        g.b6dErrLim, g.b5dErrLim);
+                    return 0;
+                }
+            }
+        if (record)
+            takeState(before, g, iwrm);
+        const int outer = limitHits;
+        limitHits = 0;
+        const int n = pair();
+        const int hits = limitHits;
+        limitHits |= outer;
+        if (n >= g.allTarget || pt.failed())
+            return n;
+        if (record)
+            takeState(after, g, iwrm);
+        if (record && after == before)
+            failed.push_back({ cur, hits, ctx });
+        else
+            failed.clear();
+        return n;
+    };
     int n = 0;
     auto level = [&](auto& self, size_t i) -> void {
         const FloatLimit& l = order[i];
         while (*l.lim <= l.max && *l.lim <= l.total && n < g.allTarget && !pt.failed()) {
             if (i + 1 == order.size()) {
-                n = pair();
+                n = search();
             } else {
                 self(self, i + 1);
                 if (n < g.allTarget)

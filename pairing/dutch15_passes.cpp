@@ -260,8 +260,11 @@ bool Dutch15::remainderMayPair(const scoreGroup& r)
     const int byes = r.index == nrsgp() - 1 && target == std::min(target, len - target) ? len - 2 * target : 0;
     RemainderMatching& m = remMatch;
     const bool same = m.members == r.elem && m.floats == floats && m.splitB2 == rules.splitB2 && m.byes == byes;
-    if (same && m.limits == limits && m.targets == targets)
+    qualityCeiling(r, qualityScratch);
+    if (same && m.limits == limits && m.targets == targets && m.quality == qualityScratch) {
+        limitHits |= m.hits;
         return m.verdict;
+    }
     const int n = len + byes;
     if (!same) {
         m.members = r.elem;
@@ -305,7 +308,9 @@ bool Dutch15::remainderMayPair(const scoreGroup& r)
     }
     m.limits = limits;
     m.targets = targets;
+    m.quality = qualityScratch;
     m.verdict = true;
+    m.hits = 0;
     int marked = 0;
     for (uint16_t x : m.cls)
         marked |= x;
@@ -327,10 +332,115 @@ bool Dutch15::remainderMayPair(const scoreGroup& r)
             const CleanPairs clean(m.cls, n, mask | kinds[t]);
             if (maxMatching(clean, m.all, int(need + byes)) < need + byes) {
                 m.verdict = false;
+                // Higher float limits of the set would lower the need.
+                m.hits = ((mask & 4) ? LIMIT_u : 0) | ((mask & 8) ? LIMIT_U : 0) | ((mask & 16) ? LIMIT_d : 0)
+                    | ((mask & 32) ? LIMIT_D : 0);
+                limitHits |= m.hits;
                 break;
             }
         }
+    if (m.verdict)
+        m.verdict = remainderPassExists(r, limits, targets, floats);
     return m.verdict;
+}
+
+void Dutch15::qualityCeiling(const scoreGroup& r, std::vector<double>& out) const
+{
+    // A pass of a merged bracket is kept only while its quality list (the
+    // list bound's: the terms fixed before the pass and one per pair) is
+    // not beyond the bound, so not above the greater of the target and the
+    // best quality seen: no pair term above that list's first term, and no
+    // more terms equal to it (a first term of 0 admits any number). out:
+    // that term and how many pairs may still equal it (below 0: none can
+    // pass); empty without a bound.
+    out.clear();
+    if (!lbound.g || handDown.r != &r || !lbound.g->betterqualfound)
+        return;
+    const std::vector<double>& t = lbound.g->tgtqual.values;
+    const std::vector<double>& b = lbound.g->bestqual.values;
+    const std::vector<double>& u = cmpList(t.data(), t.size(), b) >= 0 ? t : b;
+    const double top = u.empty() ? 0.0 : std::max(u.front(), 0.0);
+    int room = int(r.len());
+    if (top >= 0.0001) {
+        room = int(std::count_if(u.begin(), u.end(), [top](double x) { return std::fabs(x - top) < 0.0001; }));
+        room -= int(std::count_if(
+            lbound.base.begin(), lbound.base.end(), [top](double x) { return std::fabs(x - top) < 0.0001; }));
+    }
+    if (std::any_of(lbound.base.begin(), lbound.base.end(), [top](double x) { return x >= top + 0.0001; }))
+        room = -1;
+    out = { top, double(room) };
+}
+
+bool Dutch15::remainderPassExists(
+    const scoreGroup& r, const std::array<int, 6>& limits, const std::array<int, 3>& targets, bool floats)
+{
+    // A pass that succeeds pairs every position of S1 (the main target) and
+    // leaves the rest of S2; every such set of pairs and players left is
+    // the pass of some split and order. So when no matching of the
+    // remainder with that many pairs keeps the colour hits, the B2 errors and
+    // the float errors (the pairs', and the downfloats of the players left,
+    // who must be able to take the bye in the last bracket) within the
+    // pass's limits, no split or order succeeds and the search would end
+    // with nothing, as it does when the estimates fail. Asked only after the
+    // cheaper matching bounds, and given up (true) past a budget of steps.
+    constexpr int maxLen = 48;
+    constexpr int64_t budget = 200000;
+    const int len = r.len(), pairs = targets[0];
+    RemainderMatching& m = remMatch;
+    // A remainder whose search ran out of steps once is not searched again.
+    if (len > maxLen || pairs <= 0 || m.beyondBudget == r.elem)
+        return true;
+    const int n = int(m.all.size());
+    const bool countAll = (comp.CountRepDF & 3) != 0;
+    const bool last = r.index == nrsgp() - 1;
+    // Kinds: colour misses, strong misses, the two B2 limits, u, U, d, D,
+    // and with a quality ceiling (see qualityCeiling) the terms at its top.
+    const std::vector<double>& ceiling = m.quality;
+    const bool capped = !ceiling.empty();
+    if (capped && ceiling[1] < 0)
+        return false;
+    const double top = capped ? ceiling[0] : 0.0;
+    const std::array<int, BoundedMatchingSearch::kinds> lim
+        = { targets[1] > 0 ? pairs - targets[1] : len, targets[2] > 0 ? pairs - targets[2] : len, limits[0], limits[1],
+              limits[2], limits[3], limits[4], limits[5], capped ? int(ceiling[1]) : len, len };
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    auto pairCost = [&](int a, int b, BoundedMatchingSearch::Costs& c) {
+        const int x = m.cls[size_t(a * n + b)];
+        if ((x & CleanPairs::allowedPair) == 0)
+            return false;
+        uint8_t atTop = 0;
+        if (capped) {
+            const double term = std::fabs(ps(r.elem[size_t(a)]) - ps(r.elem[size_t(b)]));
+            if (term >= top + 0.0001)
+                return false;
+            atTop = top >= 0.0001 && term > top - 0.0001;
+        }
+        c = { uint8_t((x & CleanPairs::noColour) != 0), uint8_t((x & CleanPairs::noStrong) != 0), uint8_t(x & 1),
+            uint8_t((x & 2) != 0), uint8_t((x & 4) != 0), uint8_t((x & 8) != 0), uint8_t((x & 16) != 0),
+            uint8_t((x & 32) != 0), atTop, 0 };
+        return true;
+    };
+    auto singleCost = [&](int v, BoundedMatchingSearch::Costs& c) {
+        const int pl = r.elem[size_t(v)];
+        if (last && !pt.canBye(pl))
+            return false;
+        if (countAll || pt.pi[size_t(pl)].plScGrp == r.index) {
+            c[6] = (floatFlags(pl) & FLOAT_d) != 0;
+            c[7] = (floatFlags(pl) & FLOAT_D) != 0;
+        }
+        return true;
+    };
+    (void)floats; // the pairs' float kinds are in cls only when floats count
+    int exceeded = 0;
+    const int found = exactPasses.run(len, pairs, lim, pairCost, singleCost, budget, exceeded);
+    if (found < 0)
+        m.beyondBudget = r.elem;
+    if (found != 0)
+        return true;
+    remMatch.hits = ((exceeded & 16) ? LIMIT_u : 0) | ((exceeded & 32) ? LIMIT_U : 0) | ((exceeded & 64) ? LIMIT_d : 0)
+        | ((exceeded & 128) ? LIMIT_D : 0);
+    limitHits |= remMatch.hits;
+    return false;
 }
 
 int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)

@@ -292,8 +292,10 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         }
         if (tailLen > 0) {
             tally(b, -1);
-            if (ed + std::max(0, tailLen - free6) > b6dviol || eD + std::max(0, tailLen - free5) > b5dviol
-                || freeBye < tailLen) {
+            const bool over6 = ed + std::max(0, tailLen - free6) > b6dviol;
+            const bool over5 = eD + std::max(0, tailLen - free5) > b5dviol;
+            if (over6 || over5 || freeBye < tailLen) {
+                limitHits |= (over6 ? LIMIT_d : 0) | (over5 ? LIMIT_D : 0);
                 pruned = true;
                 break;
             }
@@ -334,6 +336,7 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
         g.B5dErr = eD;
         g.B6dErr = ed;
     };
+    noteLimits(eD, ed, eU, eu, b5dviol, b6dviol, b5uviol, b6uviol);
     const bool success = !pruned && pairs >= target && colh >= coltarget && strh >= strtarget && b2Within()
         && eU <= b5uviol && eu <= b6uviol && eD <= b5dviol && ed <= b6dviol && !byeProblem;
     if (success && grptype == 0 && handDown.r == &g && refusedByBracket()) {
@@ -401,7 +404,10 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
         }
         const int fl = s2.len() - s1.len();
         const int x = std::max(0, c.ed - t.b6d), y = std::max(0, c.eD - t.b5d);
-        return fl - x <= nod && fl - y <= noD && fl - x - y <= noBoth;
+        if (fl - x <= nod && fl - y <= noD && fl - x - y <= noBoth)
+            return true;
+        limitHits |= (x > 0 ? LIMIT_d : 0) | (y > 0 ? LIMIT_D : 0);
+        return false;
     };
     const char* reason = nullptr;
     const int needCol = t.col - c.colh, needStr = t.str - c.strh;

@@ -253,12 +253,16 @@ bool Dutch15::tailDead(uint64_t key)
     // Asked once per remainder search: the same players are left whatever
     // the split.
     TailCache& c = tailCache;
+    auto known = [&](int8_t v) {
+        limitHits |= v >> 1;
+        return (v & 1) != 0;
+    };
     if (!c.deadFlat.empty() && c.deadFlat[size_t(key)] >= 0)
-        return c.deadFlat[size_t(key)] != 0;
+        return known(c.deadFlat[size_t(key)]);
     if (c.deadFlat.empty()) {
-        const auto known = c.dead.find(key);
-        if (known != c.dead.end())
-            return known->second;
+        const auto at = c.dead.find(key);
+        if (at != c.dead.end())
+            return known(at->second);
     }
     const scoreGroup& g = *c.r;
     // The tail's own downfloats and byes, as the pass counts them after its
@@ -277,7 +281,10 @@ bool Dutch15::tailDead(uint64_t key)
         }
         byeProblem = byeProblem || (last && !pt.canBye(x));
     }
-    bool d = byeProblem || ed > c.b6d || eD > c.b5d;
+    // The verdict is kept with the float limits it came up against.
+    const int outer = limitHits;
+    limitHits = byeProblem ? 0 : (ed > c.b6d ? LIMIT_d : 0) | (eD > c.b5d ? LIMIT_D : 0);
+    bool d = byeProblem || limitHits != 0;
     if (!d && c.rooms) {
         // The room handed down: the players outside the remainder still
         // unpaired, and the tail.
@@ -295,10 +302,12 @@ bool Dutch15::tailDead(uint64_t key)
     } else if (!d) {
         d = refusedTail(key);
     }
+    const int8_t v = int8_t((d ? 1 : 0) | limitHits << 1);
+    limitHits |= outer;
     if (!c.deadFlat.empty())
-        c.deadFlat[size_t(key)] = int8_t(d);
+        c.deadFlat[size_t(key)] = v;
     else
-        c.dead.emplace(key, d);
+        c.dead.emplace(key, v);
     return d;
 }
 

@@ -91,7 +91,12 @@ private:
     // Whether the candidate's float qualities would become the bracket's
     // best, and whether the bracket accepts it with them.
     bool floatBestChanges(const scoreGroup& g, const FloatQuality& f) const;
-    bool floatsWithinTargets(const scoreGroup& g, const FloatQuality& f) const;
+    // Also notes the limits the candidate exceeds (limitHits).
+    bool floatsWithinTargets(const scoreGroup& g, const FloatQuality& f);
+    // The float quality targets a search under the bracket's current float
+    // limits starts from: the best (b) of each of the four float qualities.
+    void floatTargets(const PlayerGroup& iwrm, const scoreGroup& g, bool tryMode, ScoreVector& bU, ScoreVector& bu,
+        ScoreVector& bD, ScoreVector& bd) const;
     // The quality bound of a merged bracket's remainder passes (Dutch15::
     // ListBound): what the candidate holds besides the pass.
     void setListBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames);

@@ -131,8 +131,9 @@ bool Dutch17::floatBestChanges(const scoreGroup& g, const FloatQuality& f) const
     return f.b6u.cmp(g.b6uBestQual, "b6u") < 0;
 }
 
-bool Dutch17::floatsWithinTargets(const scoreGroup& g, const FloatQuality& f) const
+bool Dutch17::floatsWithinTargets(const scoreGroup& g, const FloatQuality& f)
 {
+    noteLimits(f.B5d, f.B6d, f.B5u, f.B6u, g.b5dErrLim, g.b6dErrLim, g.b5uErrLim, g.b6uErrLim);
     return f.byeOk && f.B5d <= g.b5dErrLim && f.B6d <= g.b6dErrLim && f.B5u <= g.b5uErrLim && f.B6u <= g.b6uErrLim;
 }
 

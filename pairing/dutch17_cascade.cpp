@@ -162,25 +162,42 @@ int Dutch17::SRZPairScoreGroupOnColTarget2(
         g.b5dErrLim = g.b6dErrLim = sd;
     }
     bool first = true;
-    return floatLimitLoops(g,
+    // The float quality targets a search starts from are read besides the
+    // limits; lists that differ only in trailing zeros compare alike.
+    auto context = [&](std::vector<double>& out) {
+        ScoreVector q[4];
+        floatTargets(iwrm, g, tryMode, q[0], q[1], q[2], q[3]);
+        for (ScoreVector& v : q) {
+            while (!v.values.empty() && v.values.back() == 0.0)
+                v.values.pop_back();
+            out.push_back(double(v.values.size()));
+            out.insert(out.end(), v.values.begin(), v.values.end());
+        }
+    };
+    return floatLimitLoops(
+        g, iwrm,
         { { { &g.b5dErrLim, xd, tD, sd }, { &g.b5uErrLim, xu, tU, su }, { &g.b6dErrLim, xd, td, sd },
             { &g.b6uErrLim, xu, tu, su } } },
-        su, sd, [&] {
+        su, sd, redo,
+        [&] {
             if (!tryMode)
                 swissLog(LOG_TARGET, "Floats u=%d d=%d U=%d D=%d", g.b6uErrLim, g.b6dErrLim, g.b5uErrLim, g.b5dErrLim);
             int n = 0;
             if (g.b5uErrLim >= m5u && g.b6uErrLim >= m6u && g.b5dErrLim >= m5d && g.b6dErrLim >= m6d)
                 n = SRZPairScoreGroupOnFloatTarget(owrm, iwrm, g, fromtop, redo && first, tryMode);
+            else
+                noteLimits(m5d, m6d, m5u, m6u, g.b5dErrLim, g.b6dErrLim, g.b5uErrLim, g.b6uErrLim);
             first = false;
             return n;
-        });
+        },
+        context);
 }
 
-int Dutch17::SRZPairScoreGroupOnFloatTarget(
-    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode)
+void Dutch17::floatTargets(const PlayerGroup& iwrm, const scoreGroup& g, bool tryMode, ScoreVector& bU, ScoreVector& bu,
+    ScoreVector& bD, ScoreVector& bd) const
 {
     auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
-    ScoreVector bU, wU, bu, wu, bD, wD, bd, wd;
+    ScoreVector wU, wu, wD, wd;
     if (g.merged) {
         const int top = !iwrm.isEmpty() ? iwrm.elem[0] : (g.isEmpty() ? -1 : g.elem[0]);
         const double d = top < 0 || g.isEmpty() ? 0.0 : ps(top) - ps(g.elem.back());
@@ -227,6 +244,13 @@ int Dutch17::SRZPairScoreGroupOnFloatTarget(
         bD.setv(wD);
         bd.setv(wd);
     }
+}
+
+int Dutch17::SRZPairScoreGroupOnFloatTarget(
+    PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo, bool tryMode)
+{
+    ScoreVector bU, bu, bD, bd;
+    floatTargets(iwrm, g, tryMode, bU, bu, bD, bd);
     if (!redo) {
         g.b5dtgtQual.setv(bD);
         g.b6dtgtQual.setv(bd);

@@ -250,3 +250,94 @@ int maxBipartiteMatching(const criterion& crit, std::span<const int> left, std::
     return m.run(int(left.size()), int(right.size()),
         [&](int a, int b) { return crit.compatible(left[size_t(a)], right[size_t(b)]); });
 }
+
+int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& limits,
+    FunctionRef<bool(int, int, Costs&)> pairCost, FunctionRef<bool(int, Costs&)> singleCost, int64_t budget,
+    int& exceeded)
+{
+    exceeded = 0;
+    const int singles = n - 2 * pairs;
+    if (n > 60 || n < 0 || pairs < 0 || singles < 0)
+        return n > 60 ? -1 : 0;
+    m_limits = 0;
+    for (int k = 0; k < kinds; ++k) {
+        if (limits[size_t(k)] < 0) {
+            exceeded |= 1 << k;
+            return 0;
+        }
+        // Sums never pass n <= 60: a limit from 62 on admits anything, and
+        // a sum one above its limit still fits its six bits.
+        m_limits |= uint64_t(std::min(limits[size_t(k)], 62)) << (bits * k);
+    }
+    auto pack = [](const Costs& c) {
+        uint64_t x = 0;
+        for (int k = 0; k < kinds; ++k)
+            x |= uint64_t(c[size_t(k)] != 0) << (bits * k);
+        return x;
+    };
+    m_n = n;
+    m_all = (uint64_t(1) << n) - 1;
+    m_pair.assign(size_t(n) * size_t(n), ~uint64_t(0));
+    m_single.assign(size_t(n), ~uint64_t(0));
+    for (int a = 0; a < n; ++a) {
+        Costs c {};
+        if (singleCost(a, c))
+            m_single[size_t(a)] = pack(c);
+        for (int b = a + 1; b < n; ++b) {
+            c = {};
+            if (pairCost(a, b, c))
+                m_pair[size_t(a * n + b)] = pack(c);
+        }
+    }
+    m_exceeded = 0;
+    m_budget = budget;
+    m_failed.clear();
+    const bool found = search(0, pairs, singles, 0);
+    exceeded = m_exceeded;
+    if (m_budget < 0)
+        return -1;
+    return found ? 1 : 0;
+}
+
+bool BoundedMatchingSearch::search(uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums)
+{
+    if (taken == m_all)
+        return true;
+    if (--m_budget < 0)
+        return false;
+    if (m_failed.count({ taken, sums, singlesLeft }))
+        return false;
+    // Adds c to the sums; false, with the kinds noted, when one passes its
+    // limit. A sum is at most one above its limit, so no field carries.
+    auto add = [&](uint64_t c, uint64_t& out) {
+        out = sums + c;
+        bool ok = true;
+        for (int k = 0; k < kinds; ++k) {
+            const uint64_t v = (out >> (bits * k)) & mask, lim = (m_limits >> (bits * k)) & mask;
+            if (v > lim) {
+                m_exceeded |= 1 << k;
+                ok = false;
+            }
+        }
+        return ok;
+    };
+    int v = 0;
+    while ((taken >> v) & 1)
+        ++v;
+    const uint64_t bit = uint64_t(1) << v;
+    uint64_t next = 0;
+    if (singlesLeft > 0 && m_single[size_t(v)] != ~uint64_t(0) && add(m_single[size_t(v)], next)
+        && search(taken | bit, pairsLeft, singlesLeft - 1, next))
+        return true;
+    if (pairsLeft > 0)
+        for (int w = v + 1; w < m_n && m_budget >= 0; ++w) {
+            const uint64_t c = m_pair[size_t(v * m_n + w)];
+            if (((taken >> w) & 1) || c == ~uint64_t(0) || !add(c, next))
+                continue;
+            if (search(taken | bit | (uint64_t(1) << w), pairsLeft - 1, singlesLeft, next))
+                return true;
+        }
+    if (m_budget >= 0)
+        m_failed.insert({ taken, sums, singlesLeft });
+    return false;
+}

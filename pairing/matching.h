@@ -20,10 +20,14 @@
 // callback that must be symmetric. An engine object keeps its buffers from
 // one run to the next: an owner that asks many times allocates once.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <span>
 #include <type_traits>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class criterion;
@@ -143,6 +147,62 @@ private:
     std::vector<int> m_matchL, m_matchR;
     std::vector<int> m_seen; // the stamp of the search that reached it
     std::vector<char> m_dead; // reached by a failed search
+};
+
+// Whether a graph holds a matching of a given number of pairs, every other
+// vertex left single, whose costs stay within limits: each pair that may
+// meet and each vertex that may stay single carries up to eight counts (0
+// or 1 each; ten kinds), and the sums over the pairs and the single vertices must not
+// exceed their limits. A search over the matchings (each vertex in turn
+// paired with a later one or left single) that cuts a branch as soon as a
+// sum exceeds its limit and remembers the states (vertices taken, sums)
+// that failed; it is exact, so for up to some dozens of vertices it answers
+// at once where a walk through the orders of a bracket would take millions
+// of steps. Its buffers are kept from one run to the next.
+class BoundedMatchingSearch
+{
+public:
+    static constexpr int kinds = 10;
+    using Costs = std::array<uint8_t, kinds>;
+    // Vertices 0..n-1 (n <= 60). pairCost(a, b, c): whether a and b may
+    // meet, c their counts (all 0 on entry); singleCost(v, c) the same for
+    // v left single. A limit below 0 admits nothing; one of n or more,
+    // anything. Returns 1 when such a matching exists, 0 when none does,
+    // -1 when the search took more than budget steps (no answer). exceeded:
+    // the kinds whose limits cut the search (only a higher limit of one of
+    // them could change a 0).
+    int run(int n, int pairs, const std::array<int, kinds>& limits, FunctionRef<bool(int, int, Costs&)> pairCost,
+        FunctionRef<bool(int, Costs&)> singleCost, int64_t budget, int& exceeded);
+
+private:
+    static constexpr int bits = 6;
+    static constexpr uint64_t mask = 63;
+    bool search(uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums);
+
+    // A state of the search: the vertices taken, the sums, and how many
+    // vertices may still stay single (the pairs left follow from these).
+    struct State
+    {
+        uint64_t taken, sums;
+        int singlesLeft;
+        bool operator==(const State&) const = default;
+    };
+    struct StateHash
+    {
+        size_t operator()(const State& s) const
+        {
+            return std::hash<uint64_t>()(
+                (s.taken * 0x9E3779B97F4A7C15ull ^ s.sums) * 0xBF58476D1CE4E5B9ull + uint64_t(s.singlesLeft));
+        }
+    };
+    int m_n = 0;
+    uint64_t m_all = 0;
+    uint64_t m_limits = 0; // six bits per kind
+    int m_exceeded = 0;
+    int64_t m_budget = 0;
+    std::vector<uint64_t> m_pair; // [a * n + b]: the counts, six bits each; ~0 may not meet
+    std::vector<uint64_t> m_single; // [v]: the same
+    std::unordered_set<State, StateHash> m_failed;
 };
 
 // A maximum-weight matching of a general graph. Vertices 1..n; weight 0

@@ -45,6 +45,8 @@ public:
     bool finished = false;
     std::vector<int> values; // the current tuple, length x
 
+    bool operator==(const Permutizer&) const = default;
+
 private:
     bool nextLex(); // order 0's step; false at the end
     bool prevLex(); // order 2's step towards smaller tuples; false at the end

@@ -62,6 +62,8 @@ struct ScoreGroupSearch
     int64_t nxtnrxch = 0, nxtxchcnt = 0; // the next exchange (engine 17)
 
     Permutizer pmz;
+
+    bool operator==(const ScoreGroupSearch&) const = default;
 };
 
 // A snapshot of a bracket's search state, so that a search can be resumed;

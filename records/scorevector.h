@@ -66,5 +66,8 @@ public:
     // "[" + entries as "%.2f" separated by ";" + "]"; "[]" when empty.
     std::string print() const;
 
+    // The same entries exactly (no tolerance, unlike cmp).
+    bool operator==(const ScoreVector&) const = default;
+
     std::vector<double> values;
 };

@@ -10,6 +10,11 @@ full-point byes and absences without opponent); the points column is
 recomputed. A round agrees when every game has the same players with the same
 colours and the same player gets the pairing-allocated bye.
 
+Every round is paired by a process of its own, timed from start to end,
+for the reference engine and for each of Ovrando's engines; the summary
+gives the median, 99th percentile and maximum time per round of each, and
+the slowest rounds of Ovrando's engines with the file they were paired from.
+
 Used by compare-reference.sh. `compare_reference.py case REFERENCE
 SOURCE.trf ROUND PREFIX` makes one test case of tests/data/pairing/reference
 from a generated tournament: PREFIX.trf to pair ROUND with and PREFIX.pairs,
@@ -25,6 +30,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 
 ENTRY_START = 91  # 0-based column of the first round entry
 ENTRY_WIDTH = 10
@@ -151,18 +157,31 @@ def pairs_text(games, bye):
     return s or "-"
 
 
-def choose_config(rng, most):
-    # Mostly small events, some up to `most` players.
-    players = int(round(math.exp(rng.uniform(math.log(10), math.log(most)))))
-    rounds = rng.randint(5, 13)
-    rounds = max(5, min(rounds, players - 5))
+def rate_range(text):
+    """"A" or "A-B" as the range (A, B) of a generator rate."""
+    lo, _, hi = text.partition("-")
+    lo = int(lo)
+    hi = int(hi) if hi else lo
+    if lo < 0 or hi < lo:
+        raise argparse.ArgumentTypeError("a rate is N or LOW-HIGH with LOW <= HIGH: %s" % text)
+    return (lo, hi)
+
+
+def choose_config(rng, opts):
+    # Mostly small events, some up to `max_players` players. The rates are
+    # drawn apart, so two runs with the same seed and sizes play events of
+    # the same sizes and generator seeds under other rates.
+    players = int(round(math.exp(rng.uniform(math.log(opts.min_players), math.log(opts.max_players)))))
+    rounds = rng.randint(*opts.rounds)
+    rounds = max(min(opts.rounds[0], 5), min(rounds, players - 5))
+    rates = random.Random(rng.getrandbits(64))
     return {
         "PlayersNumber": players,
         "RoundsNumber": rounds,
-        "DrawPercentage": rng.randint(0, 60),
-        "ForfeitRate": rng.randint(5, 60),
-        "RetiredRate": rng.randint(3, 40),
-        "HalfPointByeRate": rng.randint(3, 40),
+        "DrawPercentage": rates.randint(*opts.draws),
+        "ForfeitRate": rates.randint(*opts.forfeits),
+        "RetiredRate": rates.randint(*opts.retired),
+        "HalfPointByeRate": rates.randint(*opts.byes),
     }
 
 
@@ -181,10 +200,22 @@ def generate(ref, folder, name, config, seed):
         config["RoundsNumber"] -= 1
 
 
+def timed(argv, timeout, **kw):
+    """Runs argv; (seconds, returncode), returncode None on a time-out."""
+    start = time.monotonic()
+    try:
+        r = subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                           timeout=timeout, **kw)
+        code = r.returncode
+    except subprocess.TimeoutExpired:
+        code = None
+    return time.monotonic() - start, code
+
+
 def run_tournament(args):
     index, opts = args
     rng = random.Random(opts.seed * 1000003 + index)
-    config = choose_config(rng, opts.max_players)
+    config = choose_config(rng, opts)
     name = "t%05d" % index
     folder = os.path.join(opts.work, name)
     shutil.rmtree(folder, ignore_errors=True)
@@ -193,67 +224,64 @@ def run_tournament(args):
     if gen is None:
         return {"name": name, "error": "generator failed", "rounds": []}
     t = Tournament(gen)
-    script = []
+    datadir = os.path.join(folder, "data")
+    os.makedirs(datadir, exist_ok=True)
     rounds = []
+    keep = False
     for rnd in range(1, t.rounds + 1):
         hist = os.path.join(folder, "h%02d.trf" % rnd)
         with open(hist, "w") as f:
             f.write(t.history(rnd))
         refout = os.path.join(folder, "ref%02d.txt" % rnd)
-        r = subprocess.run([opts.ref, "--dutch", hist, "-p", refout], capture_output=True, timeout=600)
-        if r.returncode != 0:
-            rounds.append({"round": rnd, "error": "reference: " + r.stderr.decode(errors="replace").strip()})
+        secs, code = timed([opts.ref, "--dutch", hist, "-p", refout], 600)
+        if code != 0:
+            rounds.append({"round": rnd, "error": "reference: %s" % ("time-out" if code is None else "status %d" % code)})
             continue
-        rounds.append({"round": rnd, "ref": read_reference(refout)})
+        rd = {"round": rnd, "ref": read_reference(refout), "time": {"ref": secs}}
+        rounds.append(rd)
+        ann = t.announced(rnd)
         for eng in opts.engines:
-            script.append('load "%s"' % hist)
-            script.append("pair engine=%s round=%d lim=%d" % (eng, rnd, opts.lim))
-            script.append('save "%s"' % os.path.join(folder, "%s_%02d.trf" % (eng, rnd)))
-            script.append("new")
-    job = os.path.join(folder, "job.ovs")
-    with open(job, "w") as f:
-        f.write("dialog off\nprogress off\n" + "\n".join(script) + "\nexit\n")
-    datadir = os.path.join(folder, "data")
-    os.makedirs(datadir, exist_ok=True)
-    timedout = False
-    try:
-        with open(os.path.join(folder, "ovrando.log"), "w") as log:
-            subprocess.run([opts.ovrando, "-R", datadir, "@" + job], stdout=log, stderr=subprocess.STDOUT,
-                           stdin=subprocess.DEVNULL, timeout=opts.timeout, cwd=folder)
-    except subprocess.TimeoutExpired:
-        timedout = True
-    differs = False
-    for rd in rounds:
-        if "ref" not in rd:
-            continue
-        ann = t.announced(rd["round"])
-        for eng in opts.engines:
-            out = os.path.join(folder, "%s_%02d.trf" % (eng, rd["round"]))
+            out = os.path.join(folder, "%s_%02d.trf" % (eng, rnd))
+            job = os.path.join(folder, "%s_%02d.ovs" % (eng, rnd))
+            with open(job, "w") as f:
+                f.write('dialog off\nprogress off\nload "%s"\npair engine=%s round=%d lim=%d\nsave "%s"\nexit\n'
+                        % (hist, eng, rnd, opts.lim, out))
+            secs, code = timed([opts.ovrando, "-R", datadir, "@" + job], opts.lim + 60, cwd=folder)
+            rd["time"][eng] = secs
+            if secs >= opts.slow:
+                keep = True
             if not os.path.exists(out):
-                rd[eng] = "timeout" if timedout else "no output"
-                differs = True
+                rd[eng] = "timeout" if code is None else "no output"
                 continue
             try:
-                got = read_ovrando(out, rd["round"], ann)
+                got = read_ovrando(out, rnd, ann)
             except Exception as ex:  # a file we cannot read counts as a difference
                 rd[eng] = "unreadable: %s" % ex
-                differs = True
                 continue
             if got == rd["ref"]:
                 rd[eng] = True
             elif not got[0] and rd["ref"][0]:
                 rd[eng] = "no pairing (failure or time-out after %d s)" % opts.lim
-                differs = True
             else:
                 rg, rb = rd["ref"]
                 og, ob = got
                 rd[eng] = "reference %s | ovrando %s" % (pairs_text(rg - og, rb if rb != ob else None),
                                                         pairs_text(og - rg, ob if rb != ob else None))
-                differs = True
         rd.pop("ref")
-    if not differs and not opts.keep:
+        if any(rd[e] is not True for e in opts.engines):
+            keep = True
+    if not keep and not opts.keep:
         shutil.rmtree(folder, ignore_errors=True)
-    return {"name": name, "players": len(t.players), "planned": t.planned, "rounds": rounds, "folder": folder}
+    return {"name": name, "players": len(t.players), "planned": t.planned, "rounds": rounds, "folder": folder,
+            "config": config}
+
+
+def percentile(sorted_values, p):
+    """The p-th percentile (nearest rank) of a sorted list."""
+    if not sorted_values:
+        return 0.0
+    k = max(0, min(len(sorted_values) - 1, int(math.ceil(p / 100.0 * len(sorted_values))) - 1))
+    return sorted_values[k]
 
 
 def make_case(ref, source, rnd, prefix):
@@ -284,9 +312,18 @@ def main():
     ap.add_argument("--work", required=True)
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--first", type=int, default=25, help="differing rounds listed per engine")
+    ap.add_argument("--min-players", type=int, default=10)
     ap.add_argument("--max-players", type=int, default=1000)
+    ap.add_argument("--rounds", type=rate_range, default=(5, 13), help="planned rounds, N or LOW-HIGH")
+    ap.add_argument("--forfeits", type=rate_range, default=(5, 60),
+                    help="generator ForfeitRate (a forfeit every N-th game), N or LOW-HIGH")
+    ap.add_argument("--draws", type=rate_range, default=(0, 60), help="generator DrawPercentage, N or LOW-HIGH")
+    ap.add_argument("--retired", type=rate_range, default=(3, 40), help="generator RetiredRate, N or LOW-HIGH")
+    ap.add_argument("--byes", type=rate_range, default=(3, 40), help="generator HalfPointByeRate, N or LOW-HIGH")
+    ap.add_argument("--slow", type=float, default=1.0,
+                    help="a round Ovrando takes this many seconds for keeps its tournament's files")
+    ap.add_argument("--slowest", type=int, default=10, help="slowest rounds listed")
     ap.add_argument("--lim", type=int, default=30, help="pairing time-out of Ovrando per round in seconds")
-    ap.add_argument("--timeout", type=int, default=3600, help="seconds for one tournament's Ovrando run")
     ap.add_argument("--keep", action="store_true", help="keep the files of tournaments without differences")
     ap.add_argument("--engines", default="ovd17,ovd15")
     opts = ap.parse_args()
@@ -300,6 +337,8 @@ def main():
     total = 0
     diffs = {e: [] for e in opts.engines}
     errors = []
+    times = {e: [] for e in ["ref"] + opts.engines}
+    slowest = []  # (seconds, engine, description)
 
     # SIGTERM or Ctrl+C ends the run with the summary of the tournaments
     # done so far.
@@ -319,6 +358,14 @@ def main():
                     errors.append("%s round %d: %s" % (res["name"], rd["round"], rd["error"]))
                     continue
                 total += 1
+                for e, secs in rd["time"].items():
+                    times[e].append(secs)
+                for e in opts.engines:
+                    slowest.append((rd["time"][e], e, "%s/h%02d.trf (%d players, round %d of %d, %s)" % (
+                        res["folder"], rd["round"], res["players"], rd["round"], res["planned"], " ".join(
+                            "%s=%s" % kv for kv in sorted(res["config"].items())))))
+                slowest.sort(reverse=True)
+                del slowest[opts.slowest:]
                 for e in opts.engines:
                     if rd[e] is True:
                         equal[e] += 1
@@ -341,6 +388,16 @@ def main():
     for e in opts.engines:
         pct = 100.0 * equal[e] / total if total else 0.0
         print("%s: %d / %d rounds equal to the reference (%.2f%%)" % (e, equal[e], total, pct))
+    print("\nTime per round, whole process (median / p99 / maximum, seconds):")
+    for e in ["ref"] + opts.engines:
+        v = sorted(times[e])
+        print("  %-6s %8.3f %8.3f %8.3f   (%d rounds, %d over 1 s)" % (
+            "ref" if e == "ref" else e, percentile(v, 50), percentile(v, 99), v[-1] if v else 0.0, len(v),
+            sum(1 for x in v if x > 1.0)))
+    if slowest:
+        print("\nSlowest rounds of Ovrando:")
+        for secs, e, d in slowest:
+            print("  %7.3f s %s %s" % (secs, e, d))
     for e in opts.engines:
         if diffs[e]:
             print("\nFirst differing rounds of %s (%d in all):" % (e, len(diffs[e])))

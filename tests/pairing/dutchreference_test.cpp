@@ -35,6 +35,7 @@ struct Case
     const char* name; // tests/data/pairing/reference/<name>.trf and .pairs
     int round; // from 1
     bool engine15; // engine 15 gives the reference pairing too
+    int seconds = 0; // engine 17's time limit; 0 none
 };
 
 // What a pairing is compared on.
@@ -85,6 +86,7 @@ struct DutchReference : CompetitionTest
         EXPECT_TRUE(comp.readCompTRF(file, {})) << c.name;
         comp.swissRtgAlg = alg;
         comp.fideMode = false;
+        comp.pairingTimeOut = alg == 2 ? c.seconds : 0;
         CompGroup& g = *comp.groups.front();
         comp.actGroup = 0;
         if (c.round == g.nrrounds() + 1)
@@ -104,6 +106,15 @@ struct DutchReference : CompetitionTest
         return p;
     }
 };
+
+// The time limit of the slow forfeit rounds below; a sanitizer build is some
+// forty times slower on them (10 to 30 seconds each, several minutes
+// before they were bounded).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
+constexpr int limitForfeitRounds = 120;
+#else
+constexpr int limitForfeitRounds = 3;
+#endif
 
 // p<players>_r<round>_<tournament>: first rounds, last rounds, rounds with
 // announced byes and with a pairing-allocated bye, brackets where engine 15
@@ -154,6 +165,16 @@ const Case cases[] = {
     // floater, and the walk went through the orders of that run one by one:
     // no pairing within the time limit with either engine.
     { "p217_r02_floatedtail", 2, true },
+    // Late rounds of events with a forfeit every second to fifth game: the
+    // merged last bracket searched every split and transposition again
+    // under each combination of float limits (up to 289 of them), each
+    // search proving the same failure: 3 to 8 seconds in a release build.
+    // The failures are carried from one combination to the next and a
+    // remainder that no set of pairs completes is left at once; engine 17's
+    // time limit holds each round to a fraction of that.
+    { "p63_r12_forfeits", 12, false, limitForfeitRounds },
+    { "p23_r10_forfeits", 10, false, limitForfeitRounds },
+    { "p33_r07_forfeits", 7, true, limitForfeitRounds },
 };
 
 TEST_F(DutchReference, Engine17PairsAsTheReference)

@@ -1,10 +1,13 @@
 // Every matching engine against brute force on every small graph: the
 // cardinality blossom cold (with its limit) and warm (vertices leaving and
 // coming back as in a pair search), the bipartite matching (with its
-// target) and the maximum-weight matching.
+// target), the maximum-weight matching and the bounded matching search
+// (pairs and single vertices with counts under limits).
 #include "pairing/matching.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -250,6 +253,113 @@ TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
                     = rng() % 3 == 0 ? 0 : long(std::uniform_int_distribution<int>(1, top)(rng));
         if (!check(n, w, "random"))
             return;
+    }
+}
+
+// Whether vertices 0..n-1 hold `pairs` pairs, the rest single, with the
+// counts within the limits: every assignment tried.
+bool bruteBounded(int n, int pairs, const std::vector<std::vector<int>>& pairKinds, const std::vector<int>& singleKinds,
+    const std::vector<bool>& mayMeet, const std::vector<bool>& maySingle, const std::vector<int>& limits)
+{
+    const int kinds = int(limits.size());
+    std::vector<int> sums(size_t(kinds), 0), mate(size_t(n), -2);
+    auto within = [&] {
+        for (int k = 0; k < kinds; ++k)
+            if (sums[size_t(k)] > limits[size_t(k)])
+                return false;
+        return true;
+    };
+    auto add = [&](int kindsMask, int step) {
+        for (int k = 0; k < kinds; ++k)
+            sums[size_t(k)] += step * ((kindsMask >> k) & 1);
+    };
+    auto rec = [&](auto& self, int v, int pairsLeft, int singlesLeft) -> bool {
+        if (v == n)
+            return pairsLeft == 0 && singlesLeft == 0 && within();
+        if (mate[size_t(v)] != -2)
+            return self(self, v + 1, pairsLeft, singlesLeft);
+        if (singlesLeft > 0 && maySingle[size_t(v)]) {
+            mate[size_t(v)] = -1;
+            add(singleKinds[size_t(v)], 1);
+            const bool ok = self(self, v + 1, pairsLeft, singlesLeft - 1);
+            add(singleKinds[size_t(v)], -1);
+            mate[size_t(v)] = -2;
+            if (ok)
+                return true;
+        }
+        for (int w = v + 1; w < n && pairsLeft > 0; ++w) {
+            if (mate[size_t(w)] != -2 || !mayMeet[size_t(v * n + w)])
+                continue;
+            mate[size_t(v)] = w;
+            mate[size_t(w)] = v;
+            add(pairKinds[size_t(v)][size_t(w)], 1);
+            const bool ok = self(self, v + 1, pairsLeft - 1, singlesLeft);
+            add(pairKinds[size_t(v)][size_t(w)], -1);
+            mate[size_t(v)] = mate[size_t(w)] = -2;
+            if (ok)
+                return true;
+        }
+        return false;
+    };
+    return n - 2 * pairs >= 0 && rec(rec, 0, pairs, n - 2 * pairs);
+}
+
+TEST(MatchingTest, BoundedMatchingSearchAnswersAsEveryAssignment)
+{
+    using Search = BoundedMatchingSearch;
+    Search search;
+    auto run = [&](int n, int pairs, const std::vector<std::vector<int>>& pk, const std::vector<int>& sk,
+                   const std::vector<bool>& meet, const std::vector<bool>& single, const std::vector<int>& lim) {
+        std::array<int, Search::kinds> limits;
+        limits.fill(n);
+        for (size_t k = 0; k < lim.size(); ++k)
+            limits[k] = lim[k];
+        auto pairCost = [&](int a, int b, Search::Costs& c) {
+            for (size_t k = 0; k < lim.size(); ++k)
+                c[k] = uint8_t((pk[size_t(a)][size_t(b)] >> k) & 1);
+            return bool(meet[size_t(a * n + b)]);
+        };
+        auto singleCost = [&](int v, Search::Costs& c) {
+            for (size_t k = 0; k < lim.size(); ++k)
+                c[k] = uint8_t((sk[size_t(v)] >> k) & 1);
+            return bool(single[size_t(v)]);
+        };
+        int exceeded = 0;
+        return search.run(n, pairs, limits, pairCost, singleCost, 1000000, exceeded);
+    };
+    // The first vertex left single and the next paired takes the same
+    // vertices as the two paired: the search must tell the two apart (one
+    // pair and two singles, where pairing the first two is the only way).
+    {
+        const int n = 4;
+        std::vector<bool> meet(16, false);
+        meet[0 * 4 + 1] = meet[1 * 4 + 2] = meet[1 * 4 + 3] = meet[2 * 4 + 3] = true;
+        std::vector<std::vector<int>> pk(4, std::vector<int>(4, 0));
+        pk[1][2] = pk[1][3] = pk[2][3] = 1; // each breaks a limit of 0
+        EXPECT_EQ(run(n, 1, pk, { 0, 0, 0, 0 }, meet, std::vector<bool>(4, true), { 0 }), 1);
+    }
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = 1 + trial % 9;
+        const int pairs = int(rng() % unsigned(n / 2 + 1));
+        const int kinds = 1 + trial % 3;
+        std::vector<std::vector<int>> pk(size_t(n), std::vector<int>(size_t(n), 0));
+        std::vector<int> sk(static_cast<size_t>(n), 0);
+        std::vector<bool> meet(static_cast<size_t>(n * n), false), single(static_cast<size_t>(n), false);
+        for (int a = 0; a < n; ++a) {
+            sk[size_t(a)] = int(rng() % (1u << kinds));
+            single[size_t(a)] = rng() % 4 != 0;
+            for (int b = a + 1; b < n; ++b) {
+                pk[size_t(a)][size_t(b)] = int(rng() % (1u << kinds));
+                meet[size_t(a * n + b)] = rng() % 3 != 0;
+            }
+        }
+        std::vector<int> lim(static_cast<size_t>(kinds), 0);
+        for (int& l : lim)
+            l = int(rng() % 4) - (rng() % 16 == 0 ? 1 : 0);
+        const bool want = bruteBounded(n, pairs, pk, sk, meet, single, lim);
+        const int got = run(n, pairs, pk, sk, meet, single, lim);
+        ASSERT_EQ(got, want ? 1 : 0) << "trial " << trial << " n " << n << " pairs " << pairs;
     }
 }
 
