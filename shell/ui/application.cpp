@@ -178,12 +178,12 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     prepareForm(*inputWindow);
     consoleInput = InputValueForm;
     InputValueForm = inputWindow.get();
+    updateCheckForm = std::make_unique<TUpdateCheckForm>(settings(), window.get());
+    prepareForm(*updateCheckForm);
     infoWindow = std::make_unique<InfoWindow>(window.get());
     prepareForm(*infoWindow);
     consoleInfo = InfoForm;
     InfoForm = infoWindow.get();
-    updateCheckForm = std::make_unique<TUpdateCheckForm>(settings(), window.get());
-    prepareForm(*updateCheckForm);
     // Every event passes here: the main window's first paint and close, and
     // each dialog's show, to be centred on the main window.
     qApp->installEventFilter(this);

@@ -255,7 +255,8 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
 // (no LIB folder here) the check says so.
 TEST_F(WindowedTest, TheUpdateCheckRunsAtStartWhenDue)
 {
-    // A message dialog that notes which file was open when it was asked.
+    // A message dialog that notes whether the start file was open when it
+    // was asked.
     struct Recording : TDialogForm
     {
         std::function<std::string()> openFile;
@@ -271,15 +272,16 @@ TEST_F(WindowedTest, TheUpdateCheckRunsAtStartWhenDue)
         SCOPED_TRACE(due);
         auto p = program({ fn });
         Recording dialog;
-        dialog.openFile = [&p] { return p->commands().current().filename; };
+        dialog.openFile = [&p, &fn] { return p->commands().current().filename == fn ? "open" : "not open"; };
         p->app().installDialog(&dialog);
         p->settings().checkForUpdates = true;
         p->settings().checkForUpdatesInterval = due ? 7 : 0;
         p->settings().lastUpdateCheck = dateToday();
         p->start();
         EXPECT_EQ(p->commands().current().filename, fn);
-        EXPECT_EQ(
-            dialog.seen, due ? std::vector<std::string> { "Webpull not available | " } : std::vector<std::string> {});
+        const std::vector<std::string> atStart
+            = due ? std::vector<std::string> { "Webpull not available | not open" } : std::vector<std::string> {};
+        EXPECT_EQ(dialog.seen, atStart);
         dialog.seen.clear();
         QTimer::singleShot(0, &p->mainWindow(), [&p] {
             TUpdateCheckForm& form = p->updateCheck();
@@ -287,7 +289,7 @@ TEST_F(WindowedTest, TheUpdateCheckRunsAtStartWhenDue)
             QTest::mouseClick(form.checkButton(), Qt::LeftButton);
         });
         EXPECT_TRUE(p->mainWindow().form().dispatch("CheckForUpdates1"));
-        EXPECT_EQ(dialog.seen, std::vector<std::string> { "Webpull not available | " + fn });
+        EXPECT_EQ(dialog.seen, std::vector<std::string> { "Webpull not available | open" });
         p->app().installDialog(nullptr);
     }
 }
