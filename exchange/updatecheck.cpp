@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int kBufferLength = 2048;
-constexpr int kBufferSize = 2058;
+constexpr int kVersionTextLength = 2048;
+constexpr int kVersionBufferSize = 2058;
 
-std::string trimmed(const std::string& s)
+std::string trimmedVersionLine(const std::string& s)
 {
     size_t b = 0;
     size_t e = s.size();
@@ -27,12 +27,12 @@ std::string trimmed(const std::string& s)
     return s.substr(b, e - b);
 }
 
-bool sameText(const std::string& a, const char* b)
+bool sameVersionName(const std::string& a, const char* b)
 {
     return strcasecmp(a.c_str(), b) == 0;
 }
 
-std::string* fieldNamed(VersionFileInfo& info, const std::string& key)
+std::string* versionFileField(VersionFileInfo& info, const std::string& key)
 {
     const std::pair<const char*, std::string*> fields[] = {
         { "SiteUrl", &info.SiteUrl },
@@ -45,7 +45,7 @@ std::string* fieldNamed(VersionFileInfo& info, const std::string& key)
         { "LatestDevVersionDate", &info.LatestDevVersionDate },
     };
     for (const auto& [name, field] : fields)
-        if (sameText(key, name))
+        if (sameVersionName(key, name))
             return field;
     return nullptr;
 }
@@ -61,19 +61,19 @@ VersionFileInfo readVersionFile(const std::string& text)
         size_t end = text.find('\n', at);
         if (end == std::string::npos)
             end = text.size();
-        const std::string line = trimmed(text.substr(at, end - at));
+        const std::string line = trimmedVersionLine(text.substr(at, end - at));
         at = end + 1;
         const size_t equals = line.find('=');
         const size_t open = line.find('[');
         const size_t close = line.find(']');
         if (equals != std::string::npos) {
-            if (!sameText(section, "Ovrando"))
+            if (!sameVersionName(section, "Ovrando"))
                 continue;
-            if (std::string* field = fieldNamed(info, trimmed(line.substr(0, equals))))
-                *field = trimmed(line.substr(equals + 1));
+            if (std::string* field = versionFileField(info, trimmedVersionLine(line.substr(0, equals))))
+                *field = trimmedVersionLine(line.substr(equals + 1));
         } else if (open != std::string::npos && close != std::string::npos && open < close) {
-            section = trimmed(line.substr(open + 1, close - open - 1));
-            if (sameText(section, "End"))
+            section = trimmedVersionLine(line.substr(open + 1, close - open - 1));
+            if (sameVersionName(section, "End"))
                 break;
         } else if (!line.empty() && info.LatestVersion.empty()) {
             info.LatestVersion = line;
@@ -85,7 +85,7 @@ VersionFileInfo readVersionFile(const std::string& text)
 ChosenVersion chooseVersion(const VersionFileInfo& info, bool checkForBeta)
 {
     ChosenVersion chosen { info.LatestVersion, info.LatestVersionDate, false };
-    if (!trimmed(info.LatestDevVersion).empty() && checkForBeta
+    if (!trimmedVersionLine(info.LatestDevVersion).empty() && checkForBeta
         && Version(info.LatestVersion).cmp(Version(info.LatestDevVersion)) < 0)
         chosen = { info.LatestDevVersion, info.LatestDevVersionDate, true };
     return chosen;
@@ -112,7 +112,7 @@ std::string downloadPage(const VersionFileInfo& info, bool development, const st
 {
     std::vector<std::string> candidates;
     if (development) {
-        candidates.push_back(trimmed(info.LatestDevVersionUrl));
+        candidates.push_back(trimmedVersionLine(info.LatestDevVersionUrl));
         candidates.push_back(info.DevSiteUrl);
     }
     candidates.push_back(info.LatestVersionUrl);
@@ -171,8 +171,8 @@ std::string UpdateCheck::getUpdateInfoFromWeb()
     }
     if (busy)
         busy(true);
-    std::vector<char> buffer(kBufferSize, '\0');
-    libs->webpull().httpGet(settings.updateUrl.c_str(), buffer.data(), kBufferLength, settings.httpProxyType(),
+    std::vector<char> buffer(kVersionBufferSize, '\0');
+    libs->webpull().httpGet(settings.updateUrl.c_str(), buffer.data(), kVersionTextLength, settings.httpProxyType(),
         settings.proxyServer.c_str(), settings.proxyPort, settings.proxyLogin.c_str(), settings.proxyPassword.c_str());
     if (busy)
         busy(false);
