@@ -289,7 +289,7 @@ public:
     int scaleIndex = 0; // 100, 112.5, 125, 137.5, 150, 175, 200 percent
     bool fixHighDpi = false;
     DateTime lastUpdateCheck = 0;
-    std::string updateUrl = "https://ovrando.example/version.txt";
+    std::string updateUrl = "https://ovrando.example/res/ovrando/ovrando.vsn";
     std::string updatesite = "https://ovrando.example/";
     bool defaultPrinterSettings = false;
     std::string fontName = "Tahoma";

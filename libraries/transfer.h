@@ -28,9 +28,10 @@
  * - Proxy arguments, in this order: type (0 none, 1 HTTP, 2 SOCKS 4, 3 SOCKS 5;
  *   every other code is none), host, port, user, password. Any proxy in the
  *   environment is never used.
- * - A library never shows anything, except HTTPGetFile, which shows its
- *   failures itself (postrunMessage keeps its failure's text for
- *   postrunGetErrorText: the caller shows it). Calls are synchronous and
+ * - A library never shows anything: postrunMessage, HTTPGet and HTTPGetFile
+ *   keep their failure's text for postrunGetErrorText and
+ *   webpullGetErrorText, and the caller shows it. HTTP proxies apply to
+ *   http URLs only: an https URL always goes straight to its server. Calls are synchronous and
  *   made one at a time: the FTP and SFTP libraries keep one client for the
  *   process.
  * - No library calls another.
@@ -52,13 +53,21 @@ typedef uint8_t transfer_bool;
 
 /* Webpull (libwebpull.so) */
 
-/* GETs the URL and copies at most buflen bytes of the body into buf, without a
- * terminator; returns the body's full length in bytes, 0 on failure. */
+/* GETs the URL and copies at most buflen bytes of the body, turned into UTF-8
+ * from the character set its reply names, into buf, without a terminator and
+ * never ending inside a character; returns the text's full length in bytes,
+ * 0 on failure (buf untouched). Only a 2xx reply is a success: a redirect is
+ * not followed but fails. */
 OVRANDO_TRANSFER_EXPORT int32_t HTTPGet(const char* url, char* buf, int32_t buflen, int32_t proxyType,
     const char* proxyServer, int32_t proxyPort, const char* proxyLogin, const char* proxyPassword);
-/* GETs the URL into the file (created or replaced); 0 or -1. */
+/* GETs the URL into the file, created or emptied before the request (when it
+ * cannot be, no request is sent); only the body of a 2xx reply is written,
+ * byte for byte. 0 or -1; webpullGetErrorText tells why. */
 OVRANDO_TRANSFER_EXPORT int32_t HTTPGetFile(const char* url, const char* filename, int32_t proxyType,
     const char* proxyServer, int32_t proxyPort, const char* proxyLogin, const char* proxyPassword);
+/* The text of the last failure of HTTPGet or HTTPGetFile; empty before the
+ * first. */
+OVRANDO_TRANSFER_EXPORT const char* webpullGetErrorText(void);
 /* Webpull and Postrun: the folder of the TLS libraries for later connections. */
 OVRANDO_TRANSFER_EXPORT void setOpenSSLPath(const char* path);
 

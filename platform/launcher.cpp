@@ -7,11 +7,29 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace launcher {
 
+namespace {
+
+    StartHook& startHook()
+    {
+        static StartHook hook;
+        return hook;
+    }
+
+} // namespace
+
+void setStartHook(StartHook hook)
+{
+    startHook() = std::move(hook);
+}
+
 bool startDetached(const std::string& program, const std::vector<std::string>& args, std::string& error)
 {
+    if (startHook())
+        return startHook()(program, args, error);
     // A bare name is looked up in the absolute folders of $PATH only, so the
     // current folder never decides which program runs.
     const std::string path = program.find('/') == std::string::npos ? folders::findInPath(program) : program;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,11 @@ namespace launcher {
 // that must be waited for. Returns true when it was started; else false with
 // the reason in `error`.
 bool startDetached(const std::string& program, const std::vector<std::string>& args, std::string& error);
+
+// Test hook: while one is set, startDetached starts nothing and answers what
+// the hook answers for the same arguments. An empty hook ends it.
+using StartHook
+    = std::function<bool(const std::string& program, const std::vector<std::string>& args, std::string& error)>;
+void setStartHook(StartHook hook);
 
 } // namespace launcher

@@ -16,6 +16,7 @@ template <typename Visit> void eachExport(WebpullExports& e, Visit visit)
     visit("HTTPGet", e.httpGet);
     visit("HTTPGetFile", e.httpGetFile);
     visit("setOpenSSLPath", e.setOpenSSLPath);
+    visit("webpullGetErrorText", e.webpullGetErrorText);
 }
 
 template <typename Visit> void eachExport(FTPExports& e, Visit visit)
@@ -110,12 +111,8 @@ Load loadAndBind(const std::string& dir, const char* file, SharedLibrary& librar
 
 WebpullLib::WebpullLib(const std::string& dir, const PlainReport& report)
 {
-    const Load load = loadAndBind(dir, kWebpullFile, hDll, static_cast<WebpullExports&>(*this));
-    available = load == Load::Bound;
-    // The program does not ship its HTTP library yet: until it does, a missing
-    // one is only unavailable (a message at every start would tell the user
-    // nothing he can act on), and one that is there but unusable is reported.
-    if (load != Load::Bound && load != Load::Missing && report)
+    available = loadAndBind(dir, kWebpullFile, hDll, static_cast<WebpullExports&>(*this)) == Load::Bound;
+    if (!available && report)
         report("HTTP client not available");
 }
 

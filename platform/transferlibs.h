@@ -15,12 +15,12 @@
 // available: nothing is ever called through a missing export.
 //
 // The messages of a binding's creation are plain messages, handed to
-// `report`: "HTTP client not available", "FTP client not available" or
-// "SFTP client not available" when such a library is there but cannot be
-// used (a missing one is only unavailable, and the transfer that needs it
-// says so; the HTTP library is not shipped yet); "SFTP client
+// `report`: "FTP client not available" or "SFTP client not available" when
+// such a library is there but cannot be used (a missing one is only
+// unavailable, and the transfer that needs it says so); "SFTP client
 // initialization failed" when the SFTP library refuses to start; "SMTP client
-// not available" when the mail library is missing or cannot be used.
+// not available" and "HTTP client not available" when the mail or the HTTP
+// library is missing or cannot be used.
 
 using PlainReport = std::function<void(const std::string&)>;
 
@@ -34,9 +34,11 @@ struct WebpullExports
     decltype(&::HTTPGet) httpGet = nullptr;
     decltype(&::HTTPGetFile) httpGetFile = nullptr;
     decltype(&::setOpenSSLPath) setOpenSSLPath = nullptr;
+    decltype(&::webpullGetErrorText) webpullGetErrorText = nullptr;
 };
 
-// HTTP downloads (libwebpull.so).
+// HTTP downloads (libwebpull.so). A failed download leaves its text for
+// webpullGetErrorText; the caller shows it.
 class WebpullLib : public WebpullExports
 {
 public:

@@ -42,6 +42,9 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", QString::fromStdString(name));
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // The one case runs whole in the child, whatever shard this is.
+        env.remove("GTEST_SHARD_INDEX");
+        env.remove("GTEST_TOTAL_SHARDS");
         for (const auto& [variable, value] : variables)
             env.insert(variable, value);
         child.setProcessEnvironment(env);

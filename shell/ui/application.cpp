@@ -1,5 +1,6 @@
 #include "shell/ui/application.h"
 
+#include "exchange/ui/updatecheckform.h"
 #include "foundation/appinfo.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
@@ -177,6 +178,8 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     prepareForm(*inputWindow);
     consoleInput = InputValueForm;
     InputValueForm = inputWindow.get();
+    updateCheckForm = std::make_unique<TUpdateCheckForm>(settings(), window.get());
+    prepareForm(*updateCheckForm);
     infoWindow = std::make_unique<InfoWindow>(window.get());
     prepareForm(*infoWindow);
     consoleInfo = InfoForm;
@@ -192,6 +195,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
     window->competitionTab().helpTopic = [](const std::string& topic) { openHelpTopic(topic); };
     form.setHandler("saveConfigAs", [this](const ControlRow&) { saveConfigAs(); });
+    form.setHandler("checkForUpdates", [this](const ControlRow&) { updateCheckForm->runManual(); });
     // The program's sounds are the system's bell.
     theTools.soundPlayer = [](const std::string&) { QApplication::beep(); };
     MainWindowHooks& hooks = commands().hooks;
@@ -208,6 +212,7 @@ WindowedProgram::~WindowedProgram()
     // own windows before it, whose children they are.
     tipsWindow.reset();
     aboutWindow.reset();
+    updateCheckForm.reset();
     InfoForm = consoleInfo;
     infoWindow.reset();
     InputValueForm = consoleInput;
@@ -280,6 +285,8 @@ void WindowedProgram::start()
     placeMainWindow();
     if (settings().recovering && settings().showRecoverWarning && !settings().scriptmode)
         showRecoverMessage();
+    // The automatic update check, when due, before the start file opens.
+    updateCheckForm->checkUpdateAuto();
     openStartFile();
     window->show();
 }

@@ -16,6 +16,7 @@
 #include <chrono>
 
 class MMindWindow;
+class TUpdateCheckForm;
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,6 +117,11 @@ public:
     AboutWindow& about();
     TipsWindow& tips();
     MMindWindow& brainGame();
+    // The update check's dialog, made at start-up.
+    TUpdateCheckForm& updateCheck()
+    {
+        return *updateCheckForm;
+    }
     // "Ovrando " and the version: the main window's caption.
     QString mainCaption();
     // Milliseconds from the process's start to the main window's first
@@ -151,6 +157,7 @@ private:
     TInfoForm* consoleInfo = nullptr;
     std::unique_ptr<AboutWindow> aboutWindow;
     std::unique_ptr<TipsWindow> tipsWindow;
+    std::unique_ptr<TUpdateCheckForm> updateCheckForm;
     // The brain game belongs to the main window, which frees it; its game
     // lasts from one opening to the next.
     MMindWindow* brainGameWindow = nullptr;

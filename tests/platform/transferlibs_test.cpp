@@ -2,6 +2,7 @@
 #include "platform/transferlibs.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/ftppeer.h"
+#include "tests/libraries/httppeer.h"
 #include "tests/libraries/smtppeer.h"
 #include "tests/libraries/sshpeer.h"
 
@@ -24,8 +25,8 @@ struct TransferLibsTest : ::testing::Test
 };
 
 // A LIB folder without the libraries: nothing is available and nothing can be
-// called. Only the mail library's absence is a message: the FTP and SFTP
-// transfers say so themselves, and the HTTP library is not shipped yet.
+// called. The mail and HTTP libraries' absence is a message at once; the FTP
+// and SFTP transfers say so themselves.
 TEST_F(TransferLibsTest, MissingLibrariesAreUnavailable)
 {
     {
@@ -41,7 +42,7 @@ TEST_F(TransferLibsTest, MissingLibrariesAreUnavailable)
         EXPECT_EQ(libs.webpull().setOpenSSLPath, nullptr);
     }
     EXPECT_EQ(transferLibs(), nullptr);
-    EXPECT_EQ(messages, std::vector<std::string> { "SMTP client not available" });
+    EXPECT_EQ(messages, (std::vector<std::string> { "SMTP client not available", "HTTP client not available" }));
 }
 
 // Files that are there but do not load are reported, each once.
@@ -212,6 +213,25 @@ TEST_F(TransferLibsTest, MailsThroughTheBinding)
         0);
     EXPECT_NE(std::string(mail.postrunGetErrorText()).find("535"), std::string::npos) << mail.postrunGetErrorText();
     EXPECT_EQ(peer.count(), before + 1);
+}
+
+// The program's way to the HTTP library: a file and a text come through the
+// binding, and a failure's text through its added export.
+TEST_F(TransferLibsTest, DownloadsThroughTheHttpBinding)
+{
+    const HttpPeer& peer = httpPeer();
+    ASSERT_NE(peer.port, 0) << "the web server did not start";
+    writeBytes(peer.root + "/list.txt", "rating list");
+    TransferLibs libs(OVRANDO_LIB_DIR, report);
+    WebpullLib& web = libs.webpull();
+    ASSERT_TRUE(web.available);
+    char buffer[16] = {};
+    EXPECT_EQ(web.httpGet(peer.url("list.txt").c_str(), buffer, 15, 0, "", 0, "", ""), 11);
+    EXPECT_STREQ(buffer, "rating list");
+    EXPECT_EQ(web.httpGetFile(peer.url("list.txt").c_str(), folder.path("list.txt").c_str(), 0, "", 0, "", ""), 0);
+    EXPECT_EQ(readBytes(folder.path("list.txt")), "rating list");
+    EXPECT_EQ(web.httpGetFile(peer.url("gone.txt").c_str(), folder.path("gone.txt").c_str(), 0, "", 0, "", ""), -1);
+    EXPECT_NE(std::string(web.webpullGetErrorText()).find("404"), std::string::npos);
 }
 
 } // namespace

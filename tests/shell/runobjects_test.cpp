@@ -40,7 +40,7 @@ TEST_F(RunObjectsTest, TheRunBindsTheTransferLibraries)
         EXPECT_TRUE(objects.transfers()->ftp().available);
         EXPECT_TRUE(objects.transfers()->sftp().available);
         EXPECT_TRUE(objects.transfers()->postrun().available);
-        EXPECT_FALSE(objects.transfers()->webpull().available);
+        EXPECT_TRUE(objects.transfers()->webpull().available);
     }
     EXPECT_EQ(transferLibs(), nullptr);
     EXPECT_TRUE(plain.empty());

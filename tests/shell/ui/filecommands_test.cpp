@@ -67,6 +67,7 @@ struct FileCommandsTest : ::testing::Test
         start.options.plainMessages = [](const std::string& text) { ADD_FAILURE() << text; };
         program = std::make_unique<WindowedProgram>(start);
         program->settings().showTips = false;
+        program->settings().checkForUpdates = false;
         FileDialogs::setScript(&dialogs);
     }
     ~FileCommandsTest() override

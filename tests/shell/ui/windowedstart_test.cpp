@@ -8,6 +8,8 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
+#include "exchange/ui/updatecheckform.h"
+#include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
@@ -116,8 +118,10 @@ struct WindowedTest : ::testing::Test
         start.options.formatsFromLocale = false;
         start.options.plainMessages = [this](const std::string& text) { plain.push_back(text); };
         auto p = std::make_unique<WindowedProgram>(start);
-        // The tips window would open modally just after the main window.
+        // The tips window would open modally just after the main window, and
+        // so would the automatic update check's messages.
         p->settings().showTips = false;
+        p->settings().checkForUpdates = false;
         return p;
     }
     // A competition file named name holding one group.
@@ -244,6 +248,50 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
     EXPECT_EQ(p->app().consoleDialog().lastMessage, txt(TXT_SAVE_BEFORE_EXIT));
     EXPECT_TRUE(w.isVisible());
     c.changed = false;
+}
+
+// The automatic update check runs at start when it is due, before the start
+// file opens; "Check for updates" opens its dialog. Without the HTTP library
+// (no LIB folder here) the check says so.
+TEST_F(WindowedTest, TheUpdateCheckRunsAtStartWhenDue)
+{
+    // A message dialog that notes whether the start file was open when it
+    // was asked.
+    struct Recording : TDialogForm
+    {
+        std::function<std::string()> openFile;
+        std::vector<std::string> seen;
+        int showModal(DialogRequest& request) override
+        {
+            seen.push_back(request.message + " | " + openFile());
+            return 1;
+        }
+    };
+    const std::string fn = competitionFile("Update Open");
+    for (const bool due : { true, false }) {
+        SCOPED_TRACE(due);
+        auto p = program({ fn });
+        Recording dialog;
+        dialog.openFile = [&p, &fn] { return p->commands().current().filename == fn ? "open" : "not open"; };
+        p->app().installDialog(&dialog);
+        p->settings().checkForUpdates = true;
+        p->settings().checkForUpdatesInterval = due ? 7 : 0;
+        p->settings().lastUpdateCheck = dateToday();
+        p->start();
+        EXPECT_EQ(p->commands().current().filename, fn);
+        const std::vector<std::string> atStart
+            = due ? std::vector<std::string> { "Webpull not available | not open" } : std::vector<std::string> {};
+        EXPECT_EQ(dialog.seen, atStart);
+        dialog.seen.clear();
+        QTimer::singleShot(0, &p->mainWindow(), [&p] {
+            TUpdateCheckForm& form = p->updateCheck();
+            EXPECT_TRUE(form.isVisible());
+            QTest::mouseClick(form.checkButton(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(p->mainWindow().form().dispatch("CheckForUpdates1"));
+        EXPECT_EQ(dialog.seen, std::vector<std::string> { "Webpull not available | open" });
+        p->app().installDialog(nullptr);
+    }
 }
 
 // Help topics without the help file beside the program say so.

@@ -1,0 +1,384 @@
+#include "libraries/transfer.h"
+#include "tests/foundation/testsupport.h"
+#include "tests/libraries/httppeer.h"
+#include "tests/testpeer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUntouched = 'Z';
+
+// A body of `size` bytes that tells where each byte stands.
+std::string numbered(size_t size, const std::string& unit = "0123456789")
+{
+    std::string text;
+    while (text.size() < size)
+        text += unit;
+    text.resize(size);
+    return text;
+}
+
+class WebpullTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(peer.port, 0) << "the web server did not start";
+        setOpenSSLPath("");
+    }
+    // Puts a file into the served folder.
+    std::string serve(const std::string& name, const std::string& bytes)
+    {
+        writeBytes(peer.root + "/" + name, bytes);
+        return peer.url(name);
+    }
+    // HTTPGet into a buffer of `capacity` bytes with a guard behind it;
+    // `copied` is what the buffer holds up to its first untouched byte.
+    int32_t get(const std::string& url, int32_t capacity, std::string& copied, bool& guardIntact, int type = 0,
+        const std::string& proxyHost = "", int proxyPort = 0, const std::string& user = "",
+        const std::string& password = "")
+    {
+        std::vector<char> buffer(static_cast<size_t>(std::max(capacity, 0)) + 64, kUntouched);
+        const int32_t n = HTTPGet(
+            url.c_str(), buffer.data(), capacity, type, proxyHost.c_str(), proxyPort, user.c_str(), password.c_str());
+        const size_t end = static_cast<size_t>(std::max(capacity, 0));
+        copied.assign(buffer.data(), end);
+        copied.erase(std::min(copied.size(), copied.find(kUntouched)));
+        guardIntact = std::string(buffer.data() + end, 64) == std::string(64, kUntouched);
+        return n;
+    }
+
+    const HttpPeer& peer = httpPeer();
+    TestFolder local;
+};
+
+// The full length always comes back; exactly what fits is copied, and not a
+// byte behind the capacity is touched. A UTF-8 character that does not fit
+// whole is not begun.
+TEST_F(WebpullTest, CopiesWhatFitsAndTellsTheFullLength)
+{
+    const std::string ascii = numbered(3000);
+    const std::string accented = numbered(3000, "\xc3\xa9"); // é, two bytes each
+    const std::string euro = numbered(3000, "\xe2\x82\xac"); // €, three bytes
+    struct Case
+    {
+        std::string file;
+        std::string body;
+        int32_t capacity;
+        size_t copied;
+    };
+    const std::vector<Case> cases = {
+        { "ascii.txt", ascii, 2048, 2048 },
+        { "ascii.txt", ascii, 5000, 3000 },
+        { "ascii.txt", ascii, 3000, 3000 },
+        { "ascii.txt", ascii, 0, 0 },
+        { "ascii.txt", ascii, -5, 0 },
+        { "accented.txt", accented, 2047, 2046 },
+        { "accented.txt", accented, 2048, 2048 },
+        { "euro.txt", euro, 2048, 2046 },
+        { "euro.txt", euro, 2, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " into " + std::to_string(c.capacity));
+        const std::string url = serve(c.file, c.body);
+        std::string copied;
+        bool guard = false;
+        EXPECT_EQ(get(url, c.capacity, copied, guard), 3000);
+        EXPECT_EQ(copied, c.body.substr(0, c.copied));
+        EXPECT_TRUE(guard);
+    }
+}
+
+// Failures return 0 and leave the buffer as it was; the error text says why.
+// A redirect is not followed and is no success: its text names the status
+// and the new location.
+TEST_F(WebpullTest, FailuresLeaveTheBufferUntouched)
+{
+    fs::create_directories(peer.root + "/folder");
+    writeBytes(peer.root + "/folder/index.html", "the folder's page");
+    struct Case
+    {
+        std::string url;
+        std::vector<std::string> told;
+    };
+    const std::vector<Case> cases = {
+        { peer.url("missing.txt"), { "404" } },
+        { peer.url("folder"), { "301", peer.url("folder/") } },
+        { "http://127.0.0.1:1/x", { "" } },
+        { "ftp://127.0.0.1:" + std::to_string(peer.port) + "/x", { "" } },
+        { "", { "" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::string copied;
+        bool guard = false;
+        EXPECT_EQ(get(c.url, 100, copied, guard), 0);
+        EXPECT_EQ(copied, "");
+        EXPECT_TRUE(guard);
+        const std::string error = webpullGetErrorText();
+        EXPECT_NE(error, "");
+        for (const std::string& part : c.told)
+            EXPECT_NE(error.find(part), std::string::npos) << error;
+        // The same for a file: nothing of the reply is written.
+        writeBytes(local.path("out.txt"), "old contents");
+        EXPECT_EQ(HTTPGetFile(c.url.c_str(), local.path("out.txt").c_str(), 0, "", 0, "", ""), -1);
+        EXPECT_EQ(readBytes(local.path("out.txt")), "");
+    }
+}
+
+// A reply that names its character set comes back in UTF-8; one that names
+// none comes as it is.
+TEST_F(WebpullTest, TextIsTurnedIntoUtf8)
+{
+    const std::string latin1 = "Caf\xe9 M\xfcller \xa7 1";
+    const std::string utf8 = "Caf\xc3\xa9 M\xc3\xbcller \xc2\xa7 1";
+    std::string copied;
+    bool guard = false;
+    EXPECT_EQ(get(serve("names.latin1", latin1), 100, copied, guard), static_cast<int32_t>(utf8.size()));
+    EXPECT_EQ(copied, utf8);
+    EXPECT_EQ(get(serve("names.txt", utf8), 100, copied, guard), static_cast<int32_t>(utf8.size()));
+    EXPECT_EQ(copied, utf8);
+}
+
+TEST_F(WebpullTest, DownloadsAFileByteForByte)
+{
+    std::string bytes = numbered(300000, std::string("\0\xff\r\n\x1a text", 10));
+    serve("list.bin", bytes);
+    writeBytes(local.path("list.bin"), std::string(400000, 'x')); // replaced, not overwritten in part
+    ASSERT_EQ(HTTPGetFile(peer.url("list.bin").c_str(), local.path("list.bin").c_str(), 0, "", 0, "", ""), 0)
+        << webpullGetErrorText();
+    EXPECT_EQ(readBytes(local.path("list.bin")), bytes);
+}
+
+// A file that cannot be made is reported before any request is sent.
+TEST_F(WebpullTest, AFileThatCannotBeMadeSendsNoRequest)
+{
+    const std::string url = serve("never.txt", "never asked for");
+    for (const std::string& name : { local.path("no-such-folder/list.txt"), local.dir.string(), std::string() }) {
+        SCOPED_TRACE(name);
+        const std::string before = peer.requests();
+        EXPECT_EQ(HTTPGetFile(url.c_str(), name.c_str(), 0, "", 0, "", ""), -1);
+        EXPECT_EQ(std::string(webpullGetErrorText()), "Error creating file " + name);
+        EXPECT_EQ(peer.requests(), before);
+    }
+    EXPECT_FALSE(fs::exists(local.path("no-such-folder")));
+}
+
+// HTTPS is verified: a server whose certificate comes from the authority
+// named by setOpenSSLPath is reached (the scheme in any case), one that
+// chains to no trusted authority is not.
+TEST_F(WebpullTest, HttpsIsVerified)
+{
+    const HttpPeer& tls = httpsPeer();
+    ASSERT_NE(tls.port, 0) << "the TLS server did not start";
+    serve("secure.txt", "over TLS");
+    const std::string port = std::to_string(tls.port);
+    setOpenSSLPath((tls.certs + "/ca.pem").c_str());
+    for (const std::string& url :
+        { "https://127.0.0.1:" + port + "/secure.txt", "HTTPS://localhost:" + port + "/secure.txt" }) {
+        SCOPED_TRACE(url);
+        std::string copied;
+        bool guard = false;
+        EXPECT_EQ(get(url, 100, copied, guard), 8) << webpullGetErrorText();
+        EXPECT_EQ(copied, "over TLS");
+        ASSERT_EQ(HTTPGetFile(url.c_str(), local.path("secure.txt").c_str(), 0, "", 0, "", ""), 0)
+            << webpullGetErrorText();
+        EXPECT_EQ(readBytes(local.path("secure.txt")), "over TLS");
+    }
+    const std::string url = "https://127.0.0.1:" + port + "/secure.txt";
+    for (const std::string& authority : { tls.certs + "/other-ca.pem", std::string() }) {
+        SCOPED_TRACE(authority);
+        setOpenSSLPath(authority.c_str());
+        std::string copied;
+        bool guard = false;
+        EXPECT_EQ(get(url, 100, copied, guard), 0);
+        EXPECT_EQ(copied, "");
+        EXPECT_NE(std::string(webpullGetErrorText()).find("certificate"), std::string::npos) << webpullGetErrorText();
+        EXPECT_EQ(HTTPGetFile(url.c_str(), local.path("secure.txt").c_str(), 0, "", 0, "", ""), -1);
+    }
+}
+
+// Proxies of the test program, on 127.0.0.1, and their logs.
+struct ProxyPeer
+{
+    int port = 0;
+    std::string log;
+    std::string logged() const
+    {
+        return readBytes(log);
+    }
+};
+
+ProxyPeer tinyproxy(const std::string& name, const std::string& user = "", const std::string& password = "")
+{
+    ProxyPeer p;
+    p.log = httpPeerFolder() + "/" + name + ".log";
+    const std::string config = httpPeerFolder() + "/" + name + ".conf";
+    p.port = TestPeer::start({ "/usr/bin/tinyproxy", "-d", "-c", config }, p.log + ".out", [&](int port) {
+        std::string text = "Port " + std::to_string(port) + "\nListen 127.0.0.1\nTimeout 60\nMaxClients 20\n"
+            + "Allow 127.0.0.1\nLogFile \"" + p.log + "\"\nLogLevel Info\n";
+        if (!user.empty())
+            text += "BasicAuth " + user + " " + password + "\n";
+        writeBytes(config, text);
+    });
+    return p;
+}
+
+ProxyPeer microsocks(const std::string& name, const std::string& user = "", const std::string& password = "")
+{
+    ProxyPeer p;
+    p.log = httpPeerFolder() + "/" + name + ".log";
+    std::vector<std::string> command { "/usr/bin/microsocks", "-i", "127.0.0.1", "-p", "{port}" };
+    if (!user.empty())
+        command.insert(command.end(), { "-u", user, "-P", password });
+    p.port = TestPeer::start(command, p.log);
+    return p;
+}
+
+ProxyPeer dante()
+{
+    ProxyPeer p;
+    p.log = httpPeerFolder() + "/dante.log";
+    const std::string config = httpPeerFolder() + "/dante.conf";
+    p.port = TestPeer::start({ "/usr/sbin/danted", "-f", config, "-p", httpPeerFolder() + "/dante.pid", "-N", "1" },
+        p.log + ".out", [&](int port) {
+            writeBytes(config,
+                "logoutput: " + p.log + "\ninternal: 127.0.0.1 port = " + std::to_string(port)
+                    + "\nexternal: 127.0.0.1\nclientmethod: none\nsocksmethod: none\n"
+                      "user.privileged: root\nuser.unprivileged: nobody\n"
+                      "client pass {\n from: 127.0.0.0/8 to: 0.0.0.0/0\n log: connect error\n}\n"
+                      "socks pass {\n from: 127.0.0.0/8 to: 127.0.0.0/8\n protocol: tcp\n log: connect error\n}\n");
+        });
+    return p;
+}
+
+class WebpullProxyTest : public WebpullTest
+{
+protected:
+    // Fetches a file of its own through the proxy; the proxy's log grows by
+    // the request and the server's shows it.
+    void fetchThrough(const std::string& name, int type, const ProxyPeer& proxy, const std::string& user = "",
+        const std::string& password = "")
+    {
+        SCOPED_TRACE(name);
+        ASSERT_NE(proxy.port, 0) << "the proxy did not start";
+        const std::string url = serve(name + ".txt", "through " + name);
+        const size_t before = proxy.logged().size();
+        std::string copied;
+        bool guard = false;
+        EXPECT_EQ(get(url, 100, copied, guard, type, "127.0.0.1", proxy.port, user, password),
+            static_cast<int32_t>(8 + name.size()))
+            << webpullGetErrorText();
+        EXPECT_EQ(copied, "through " + name);
+        const std::string logged = proxy.logged().substr(before);
+        EXPECT_NE(logged, "") << "the proxy carried nothing";
+        if (type == 1) {
+            EXPECT_NE(logged.find("/" + name + ".txt"), std::string::npos) << logged;
+        }
+        ASSERT_EQ(HTTPGetFile(url.c_str(), local.path(name).c_str(), type, "127.0.0.1", proxy.port, user.c_str(),
+                      password.c_str()),
+            0)
+            << webpullGetErrorText();
+        EXPECT_EQ(readBytes(local.path(name)), "through " + name);
+    }
+};
+
+// Code 1: the request goes to the HTTP proxy, which asks for its Basic
+// login when it has one; without the login the download fails.
+TEST_F(WebpullProxyTest, FetchesThroughAnHttpProxy)
+{
+    static const ProxyPeer open = tinyproxy("tinyproxy");
+    static const ProxyPeer guarded = tinyproxy("tinyproxy-login", "gate", "s3sam");
+    fetchThrough("http", 1, open);
+    fetchThrough("http-login", 1, guarded, "gate", "s3sam");
+    std::string copied;
+    bool guard = false;
+    EXPECT_EQ(get(peer.url("http.txt"), 100, copied, guard, 1, "127.0.0.1", guarded.port, "gate", "wrong"), 0);
+    // (tinyproxy refuses a forwarded request with 401, a tunnel with 407.)
+    EXPECT_NE(std::string(webpullGetErrorText()).find("HTTP 40"), std::string::npos) << webpullGetErrorText();
+    EXPECT_TRUE(guard);
+}
+
+// Codes 3 and 2: SOCKS 5, with and without a login, and SOCKS 4.
+TEST_F(WebpullProxyTest, FetchesThroughSocks5)
+{
+    static const ProxyPeer open = microsocks("microsocks");
+    static const ProxyPeer guarded = microsocks("microsocks-login", "gate", "s3sam");
+    fetchThrough("socks5", 3, open);
+    fetchThrough("socks5-login", 3, guarded, "gate", "s3sam");
+    std::string copied;
+    bool guard = false;
+    EXPECT_EQ(get(peer.url("socks5.txt"), 100, copied, guard, 3, "127.0.0.1", guarded.port, "gate", "wrong"), 0);
+    EXPECT_NE(std::string(webpullGetErrorText()), "");
+}
+
+TEST_F(WebpullProxyTest, FetchesThroughSocks4)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "SOCKS 4 is tried through Dante, which runs only as root";
+    static const ProxyPeer socks4 = dante();
+    fetchThrough("socks4", 2, socks4, "arbiter-id");
+}
+
+// An https URL goes straight to its server whatever proxy is given; without
+// a proxy code (0 and every unknown one) so does an http URL, also when the
+// environment names a proxy.
+TEST_F(WebpullProxyTest, GoesDirectWhereNoProxyApplies)
+{
+    static const ProxyPeer http = tinyproxy("tinyproxy-unused");
+    static const ProxyPeer socks = microsocks("microsocks-unused");
+    const HttpPeer& tls = httpsPeer();
+    ASSERT_NE(http.port, 0);
+    ASSERT_NE(socks.port, 0);
+    ASSERT_NE(tls.port, 0);
+    serve("direct.txt", "direct");
+    const std::string proxyUrl = "http://127.0.0.1:" + std::to_string(http.port);
+    const char* names[] = { "http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" };
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : names) {
+        if (const char* value = std::getenv(name))
+            kept.emplace_back(name, value);
+        setenv(name, proxyUrl.c_str(), 1);
+    }
+    setOpenSSLPath((tls.certs + "/ca.pem").c_str());
+    const size_t connections = countOf(http.logged(), "Connect (file descriptor");
+    const std::string httpsUrl = "https://127.0.0.1:" + std::to_string(tls.port) + "/direct.txt";
+    struct Case
+    {
+        std::string url;
+        int type;
+        int port;
+    };
+    const std::vector<Case> cases = {
+        { httpsUrl, 1, http.port },
+        { httpsUrl, 3, socks.port },
+        { httpsUrl, 0, 0 },
+        { peer.url("direct.txt"), 0, http.port },
+        { peer.url("direct.txt"), 4, http.port },
+        { peer.url("direct.txt"), -1, socks.port },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + " type " + std::to_string(c.type));
+        std::string copied;
+        bool guard = false;
+        EXPECT_EQ(get(c.url, 100, copied, guard, c.type, "127.0.0.1", c.port), 6) << webpullGetErrorText();
+        EXPECT_EQ(HTTPGetFile(c.url.c_str(), local.path("direct.txt").c_str(), c.type, "127.0.0.1", c.port, "", ""), 0)
+            << webpullGetErrorText();
+    }
+    EXPECT_EQ(countOf(http.logged(), "Connect (file descriptor"), connections) << http.logged();
+    EXPECT_EQ(socks.logged(), "");
+    for (const char* name : names)
+        unsetenv(name);
+    for (const auto& [name, value] : kept)
+        setenv(name.c_str(), value.c_str(), 1);
+}
+
+} // namespace
