@@ -291,18 +291,6 @@ std::vector<std::string> existingFiles(const std::string& list)
     return files;
 }
 
-struct CurlLife
-{
-    CurlLife()
-    {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    }
-    ~CurlLife()
-    {
-        curl_global_cleanup();
-    }
-} curlLife;
-
 } // namespace
 
 extern "C" {

@@ -218,18 +218,6 @@ transfer::ProxyArgs proxyArgs(int32_t type, const char* host, int32_t port, cons
     return proxy;
 }
 
-struct CurlLife
-{
-    CurlLife()
-    {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    }
-    ~CurlLife()
-    {
-        curl_global_cleanup();
-    }
-} curlLife;
-
 } // namespace
 
 extern "C" {
