@@ -6,13 +6,19 @@
 #include "tests/foundation/testapp.h"
 #include "tests/libraries/httppeer.h"
 #include "tests/qtapplication.h"
+#include "tests/xserver.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace updatecheckform_test {
@@ -107,6 +113,36 @@ TEST_F(UpdateCheckFormTest, AutomaticCheckAsksWithoutTheDialog)
     EXPECT_EQ(DialogForm->lastMessage, "New version available: 19.2.0\nYou have version 19.0.1\nGet it now?");
     EXPECT_EQ(opened, std::vector<std::string> { "https://ovrando.example/get" });
     EXPECT_FALSE(form.checkUpdateAuto()) << "checked today, due again in three days";
+}
+
+constexpr const char* kShotVariable = "OVRANDO_TEST_UPDATECHECK_SHOT";
+
+// The dialog as a real X server draws it, kept as a picture.
+TEST_F(UpdateCheckFormTest, UnderAnXServerTheDialogIsDrawn)
+{
+    if (const char* shot = std::getenv(kShotVariable)) {
+        // The run under Xvfb.
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        form.show();
+        QTest::qWait(200);
+        const QImage image = form.grab().toImage();
+        ASSERT_TRUE(image.save(QString::fromLocal8Bit(shot)));
+        form.hide();
+        return;
+    }
+    if (access("/usr/bin/Xvfb", X_OK) != 0)
+        GTEST_SKIP() << "no Xvfb";
+    XServer server;
+    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
+    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/updatecheck.png";
+    QFile::remove(shot);
+    std::string out;
+    ASSERT_EQ(server.runTest("UpdateCheckFormTest.UnderAnXServerTheDialogIsDrawn", { { kShotVariable, shot } }, out), 0)
+        << out;
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << out;
+    EXPECT_GE(image.width(), 200);
+    EXPECT_GE(image.height(), 50);
 }
 
 } // namespace updatecheckform_test
