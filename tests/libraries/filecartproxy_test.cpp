@@ -1,6 +1,7 @@
 #include "libraries/transfer.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/ftppeer.h"
+#include "tests/libraries/proxypeers.h"
 #include "tests/testpeer.h"
 
 #include <cstdlib>
@@ -14,63 +15,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A proxy of the test program, listening on 127.0.0.1 only, and its log.
-struct ProxyPeer
-{
-    int port = 0;
-    std::string log;
-};
-
 std::string peerFolder()
 {
     return fs::path(ftpPeer().log).parent_path().string();
 }
 
-// tinyproxy in the foreground on a configuration of its own; with a user, it
-// asks for a Basic login.
 ProxyPeer tinyproxy(const std::string& name, const std::string& user = "", const std::string& password = "")
 {
-    ProxyPeer p;
-    p.log = peerFolder() + "/" + name + ".log";
-    const std::string config = peerFolder() + "/" + name + ".conf";
-    p.port = TestPeer::start({ "/usr/bin/tinyproxy", "-d", "-c", config }, p.log + ".out", [&](int port) {
-        std::string text = "Port " + std::to_string(port) + "\nListen 127.0.0.1\nTimeout 60\nMaxClients 20\n"
-            + "Allow 127.0.0.1\nLogFile \"" + p.log + "\"\nLogLevel Connect\n";
-        if (!user.empty())
-            text += "BasicAuth " + user + " " + password + "\n";
-        writeBytes(config, text);
-    });
-    return p;
+    return tinyproxyPeer(peerFolder(), name, "Connect", user, password);
 }
 
-// microsocks (SOCKS 5), logging each connection it makes on its output.
 ProxyPeer microsocks(const std::string& name, const std::string& user = "", const std::string& password = "")
 {
-    ProxyPeer p;
-    p.log = peerFolder() + "/" + name + ".log";
-    std::vector<std::string> command { "/usr/bin/microsocks", "-i", "127.0.0.1", "-p", "{port}" };
-    if (!user.empty())
-        command.insert(command.end(), { "-u", user, "-P", password });
-    p.port = TestPeer::start(command, p.log);
-    return p;
+    return microsocksPeer(peerFolder(), name, user, password);
 }
 
-// Dante (here for SOCKS 4), which runs only as root.
 ProxyPeer dante()
 {
-    ProxyPeer p;
-    p.log = peerFolder() + "/dante.log";
-    const std::string config = peerFolder() + "/dante.conf";
-    p.port = TestPeer::start({ "/usr/sbin/danted", "-f", config, "-p", peerFolder() + "/dante.pid", "-N", "1" },
-        p.log + ".out", [&](int port) {
-            writeBytes(config,
-                "logoutput: " + p.log + "\ninternal: 127.0.0.1 port = " + std::to_string(port)
-                    + "\nexternal: 127.0.0.1\nclientmethod: none\nsocksmethod: none\n"
-                      "user.privileged: root\nuser.unprivileged: nobody\n"
-                      "client pass {\n from: 127.0.0.0/8 to: 0.0.0.0/0\n log: connect error\n}\n"
-                      "socks pass {\n from: 127.0.0.0/8 to: 127.0.0.0/8\n protocol: tcp\n log: connect error\n}\n");
-        });
-    return p;
+    return dantePeer(peerFolder());
 }
 
 class FilecartProxyTest : public ::testing::Test

@@ -1,6 +1,7 @@
 #include "libraries/transfer.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/httppeer.h"
+#include "tests/libraries/proxypeers.h"
 #include "tests/testpeer.h"
 
 #include <cstdlib>
@@ -206,58 +207,19 @@ TEST_F(WebpullTest, HttpsIsVerified)
     }
 }
 
-// Proxies of the test program, on 127.0.0.1, and their logs.
-struct ProxyPeer
-{
-    int port = 0;
-    std::string log;
-    std::string logged() const
-    {
-        return readBytes(log);
-    }
-};
-
 ProxyPeer tinyproxy(const std::string& name, const std::string& user = "", const std::string& password = "")
 {
-    ProxyPeer p;
-    p.log = httpPeerFolder() + "/" + name + ".log";
-    const std::string config = httpPeerFolder() + "/" + name + ".conf";
-    p.port = TestPeer::start({ "/usr/bin/tinyproxy", "-d", "-c", config }, p.log + ".out", [&](int port) {
-        std::string text = "Port " + std::to_string(port) + "\nListen 127.0.0.1\nTimeout 60\nMaxClients 20\n"
-            + "Allow 127.0.0.1\nLogFile \"" + p.log + "\"\nLogLevel Info\n";
-        if (!user.empty())
-            text += "BasicAuth " + user + " " + password + "\n";
-        writeBytes(config, text);
-    });
-    return p;
+    return tinyproxyPeer(httpPeerFolder(), name, "Info", user, password);
 }
 
 ProxyPeer microsocks(const std::string& name, const std::string& user = "", const std::string& password = "")
 {
-    ProxyPeer p;
-    p.log = httpPeerFolder() + "/" + name + ".log";
-    std::vector<std::string> command { "/usr/bin/microsocks", "-i", "127.0.0.1", "-p", "{port}" };
-    if (!user.empty())
-        command.insert(command.end(), { "-u", user, "-P", password });
-    p.port = TestPeer::start(command, p.log);
-    return p;
+    return microsocksPeer(httpPeerFolder(), name, user, password);
 }
 
 ProxyPeer dante()
 {
-    ProxyPeer p;
-    p.log = httpPeerFolder() + "/dante.log";
-    const std::string config = httpPeerFolder() + "/dante.conf";
-    p.port = TestPeer::start({ "/usr/sbin/danted", "-f", config, "-p", httpPeerFolder() + "/dante.pid", "-N", "1" },
-        p.log + ".out", [&](int port) {
-            writeBytes(config,
-                "logoutput: " + p.log + "\ninternal: 127.0.0.1 port = " + std::to_string(port)
-                    + "\nexternal: 127.0.0.1\nclientmethod: none\nsocksmethod: none\n"
-                      "user.privileged: root\nuser.unprivileged: nobody\n"
-                      "client pass {\n from: 127.0.0.0/8 to: 0.0.0.0/0\n log: connect error\n}\n"
-                      "socks pass {\n from: 127.0.0.0/8 to: 127.0.0.0/8\n protocol: tcp\n log: connect error\n}\n");
-        });
-    return p;
+    return dantePeer(httpPeerFolder());
 }
 
 class WebpullProxyTest : public WebpullTest
