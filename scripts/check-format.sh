@@ -36,11 +36,12 @@ if [ ${#unformatted[@]} -gt 0 ]; then
     status=1
 fi
 
-# Engine and sort numbers are named once (records/options_systems.h,
-# records/swissengines.h, records/groupsort.h, reports/reportcontent.h); the
-# program's own code compares and passes the names, never the bare numbers.
+# Pairing-system, engine and sort numbers are named once
+# (records/options_event.h, records/options_systems.h, records/swissengines.h,
+# records/groupsort.h, reports/reportcontent.h); the program's own code
+# compares and passes the names, never the bare numbers.
 mapfile -t program < <(git ls-files -- '*.cpp' '*.h' ':!tests/*' ':!bench/*')
-engine='(swissRtgAlg|swissBhlzAlg|swissBurstAlg)'
+engine='(swissRtgAlg|swissBhlzAlg|swissBurstAlg|pairingsyst)'
 bare=()
 # an engine option compared with or set to a number
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "$engine *([=!<>]=?) *-?[0-9]" "${program[@]}" || true)
