@@ -112,7 +112,7 @@ bool Competition::canClose(const std::string& question)
     case kAnswerCancel:
         return false;
     case kAnswerSave:
-        return saveComp ? saveComp(*this) : writecomp(filename, 0);
+        return saveComp ? saveComp(*this) : writecomp(filename, SaveMode::Normal);
     default:
         return true;
     }

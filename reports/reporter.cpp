@@ -766,7 +766,7 @@ bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string&
 
 bool Reporter::createOvdFileReport(const std::string& filename)
 {
-    return comp.writeCompCopy(filename, theSettings->inclPrivateData ? 0 : 5);
+    return comp.writeCompCopy(filename, theSettings->inclPrivateData ? SaveMode::Normal : SaveMode::WebCopy);
 }
 
 bool Reporter::reportStatistics(const std::string& fn, const std::string& sep, int doctype)
