@@ -14,74 +14,60 @@ using R = Rule;
 constexpr int kSimulationTest = 1;
 
 // A row's arguments, each helper setting the members it names.
-CommandArgs report(int destination, int content, std::vector<int> values = {})
+template <class T> CommandArgs with(T CommandArgs::*member, T value)
 {
     CommandArgs a;
-    a.destination = destination;
-    a.content = content;
-    a.values = std::move(values);
+    a.*member = std::move(value);
     return a;
 }
-CommandArgs destination(int d)
+CommandArgs report(int destination, int content, std::vector<int> values = {})
 {
-    CommandArgs a;
-    a.destination = d;
+    CommandArgs a = with(&CommandArgs::values, std::move(values));
+    a.destination = destination;
+    a.content = content;
     return a;
 }
 CommandArgs saveAs(SaveMode mode, AskName ask = AskName::WhenUnnamed)
 {
-    CommandArgs a;
-    a.saveMode = mode;
+    CommandArgs a = with(&CommandArgs::saveMode, mode);
     a.askName = ask;
     return a;
 }
+CommandArgs destination(int d)
+{
+    return with(&CommandArgs::destination, d);
+}
 CommandArgs fromTemplate()
 {
-    CommandArgs a;
-    a.fromTemplate = true;
-    return a;
+    return with(&CommandArgs::fromTemplate, true);
 }
 CommandArgs tab(int t)
 {
-    CommandArgs a;
-    a.tab = t;
-    return a;
+    return with(&CommandArgs::tab, t);
 }
 CommandArgs direction(int dir)
 {
-    CommandArgs a;
-    a.direction = dir;
-    return a;
+    return with(&CommandArgs::direction, dir);
 }
 CommandArgs key(char k)
 {
-    CommandArgs a;
-    a.key = k;
-    return a;
+    return with(&CommandArgs::key, k);
 }
 CommandArgs simulation(int sim)
 {
-    CommandArgs a;
-    a.simulation = sim;
-    return a;
+    return with(&CommandArgs::simulation, sim);
 }
 CommandArgs engine(int code)
 {
-    CommandArgs a;
-    a.engine = code;
-    return a;
+    return with(&CommandArgs::engine, code);
 }
 CommandArgs repno(int n)
 {
-    CommandArgs a;
-    a.repno = n;
-    return a;
+    return with(&CommandArgs::repno, n);
 }
 CommandArgs toLastRound()
 {
-    CommandArgs a;
-    a.toLastRound = true;
-    return a;
+    return with(&CommandArgs::toLastRound, true);
 }
 
 ControlRow submenuRow(

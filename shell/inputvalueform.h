@@ -52,8 +52,8 @@ InputLayout layoutInput(const InputMetrics& m);
 
 // The input window: asks up to five values at once and hands the typed texts
 // back. The commands ask through the input form of their window
-// (MainWindowHooks::inputForm); the window implementation overrides showModal. Without a window nothing is asked: the run answers
-// false and the answers stay as they were.
+// (MainWindowHooks::inputForm); the window implementation overrides showModal. Without a window nothing is asked: the
+// run answers false and the answers stay as they were.
 class TInputValueForm
 {
 public:

@@ -37,13 +37,35 @@
 //   is a record about to be removed, which then is on screen no more.
 // - after(cmd): what follows every change of the list (the selectors
 //   refilled after a change of the groups).
+// PlainListKind gives the members most lists share; a list says only what
+// is its own.
 namespace listedit {
 
 using Follower = std::function<void(int row)>;
 
+// What most lists share: a row per record in record order, adding is
+// always allowed, nothing follows a store or a change.
+struct PlainListKind
+{
+    static int row(const auto&, int idx)
+    {
+        return idx;
+    }
+    static bool mayAdd(auto&)
+    {
+        return true;
+    }
+    static void stored(auto&)
+    {
+    }
+    static void after(MainCommands&)
+    {
+    }
+};
+
 template <class Record> struct ListKind;
 
-template <> struct ListKind<CompGroup>
+template <> struct ListKind<CompGroup> : PlainListKind
 {
     using Owner = Competition;
     static constexpr auto hook = &MainWindowHooks::editGroup;
@@ -61,10 +83,6 @@ template <> struct ListKind<CompGroup>
     {
         return c.nrgroups();
     }
-    static int row(const Owner&, int idx)
-    {
-        return idx;
-    }
     static int rows(const Owner& c)
     {
         return c.nrgroups();
@@ -72,9 +90,6 @@ template <> struct ListKind<CompGroup>
     static bool mayAdd(Owner& c)
     {
         return withinLimit(FileLimit::Groups, int64_t(c.nrgroups()) + 1, 0);
-    }
-    static void stored(Owner&)
-    {
     }
     static bool mayRemove(Owner&, const CompGroup& g)
     {
@@ -95,7 +110,7 @@ template <> struct ListKind<CompGroup>
     }
 };
 
-template <> struct ListKind<Player>
+template <> struct ListKind<Player> : PlainListKind
 {
     using Owner = CompGroup;
     static constexpr auto hook = &MainWindowHooks::editPlayer;
@@ -112,10 +127,6 @@ template <> struct ListKind<Player>
     static int count(const Owner& g)
     {
         return g.nrplayers();
-    }
-    static int row(const Owner&, int idx)
-    {
-        return idx;
     }
     static int rows(const Owner& g)
     {
@@ -134,12 +145,9 @@ template <> struct ListKind<Player>
     {
         return [&cmd, &g](int row) { showPlayers(cmd, g, row); };
     }
-    static void after(MainCommands&)
-    {
-    }
 };
 
-template <> struct ListKind<Plround>
+template <> struct ListKind<Plround> : PlainListKind
 {
     using Owner = CompGroup;
     static constexpr auto hook = &MainWindowHooks::editRound;
@@ -157,10 +165,6 @@ template <> struct ListKind<Plround>
     {
         return g.nrrounds();
     }
-    static int row(const Owner&, int idx)
-    {
-        return idx;
-    }
     static int rows(const Owner& g)
     {
         return g.nrrounds();
@@ -168,9 +172,6 @@ template <> struct ListKind<Plround>
     static bool mayAdd(Owner& g)
     {
         return g.canAddRound();
-    }
-    static void stored(Owner&)
-    {
     }
     // In FIDE mode only the latest round may go.
     static bool mayRemove(Owner& g, const Plround& r)
@@ -191,12 +192,9 @@ template <> struct ListKind<Plround>
         const Plround* shown = c.selectedRound() == gone ? nullptr : c.selectedRound();
         return [&cmd, &g, shown](int row) { showRounds(cmd, g, row, shown); };
     }
-    static void after(MainCommands&)
-    {
-    }
 };
 
-template <> struct ListKind<Absence>
+template <> struct ListKind<Absence> : PlainListKind
 {
     using Owner = Plround;
     static constexpr auto hook = &MainWindowHooks::editAbsence;
@@ -214,20 +212,9 @@ template <> struct ListKind<Absence>
     {
         return r.nrabsences();
     }
-    static int row(const Owner&, int idx)
-    {
-        return idx;
-    }
     static int rows(const Owner& r)
     {
         return r.nrabsences();
-    }
-    static bool mayAdd(Owner&)
-    {
-        return true;
-    }
-    static void stored(Owner&)
-    {
     }
     static bool mayRemove(Owner&, const Absence&)
     {
@@ -241,12 +228,9 @@ template <> struct ListKind<Absence>
     {
         return [&cmd, &r](int row) { showAbsences(cmd, r, row); };
     }
-    static void after(MainCommands&)
-    {
-    }
 };
 
-template <> struct ListKind<Game>
+template <> struct ListKind<Game> : PlainListKind
 {
     using Owner = Plround;
     static constexpr auto hook = &MainWindowHooks::editGame;
@@ -272,13 +256,6 @@ template <> struct ListKind<Game>
     {
         return r.listedGameCount();
     }
-    static bool mayAdd(Owner&)
-    {
-        return true;
-    }
-    static void stored(Owner&)
-    {
-    }
     static bool mayRemove(Owner&, const Game&)
     {
         return !warnRemGame() || confirmed(TXT_ASK_DELETE_GAME);
@@ -290,9 +267,6 @@ template <> struct ListKind<Game>
     static Follower follower(MainCommands& cmd, Owner& r, const Game* = nullptr)
     {
         return [&cmd, &r](int row) { showGames(cmd, r, row); };
-    }
-    static void after(MainCommands&)
-    {
     }
 };
 
