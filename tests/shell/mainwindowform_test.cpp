@@ -18,7 +18,9 @@
 #include "tests/reports/reportfixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -203,6 +205,49 @@ TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
     ASSERT_TRUE(form.dispatch("Close1"));
     EXPECT_EQ(cmd.list().nrCompetitions(), 1);
     EXPECT_EQ(comp().name, "Club");
+}
+
+// Each save item's row says when the save dialog asks for a name and in
+// which mode the file is written: an export leaves out what only the user's
+// own file holds (the selected group).
+TEST_F(MainWindowFormTest, EachSaveItemAsksAndWritesAsItsRowSays)
+{
+    struct Case
+    {
+        const char* control;
+        bool askOnFloppyClick;
+        bool asked;
+        bool ownFile;
+    } cases[] = {
+        { "Save1", true, false, true },
+        { "SaveAs1", false, true, true },
+        { "SaveButton", false, false, true },
+        { "SaveButton", true, true, true },
+        { "Export1", false, true, false },
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.control) + (k.askOnFloppyClick ? " asking" : ""));
+        const std::string own = path("own" + std::to_string(n) + ".ovd");
+        const std::string chosen = path("chosen" + std::to_string(n++) + ".ovd");
+        comp().filename = own;
+        comp().nameKnown = true;
+        theSettings->askOnFloppyClick = k.askOnFloppyClick;
+        bool asked = false;
+        cmd.hooks.saveDialog = [&](SaveDialogState& state) {
+            asked = true;
+            state.fileName = chosen;
+            return true;
+        };
+        ASSERT_TRUE(form.dispatch(k.control));
+        EXPECT_EQ(asked, k.asked);
+        const std::string written = k.asked ? chosen : own;
+        ASSERT_TRUE(fs::exists(written));
+        std::ifstream in(written);
+        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(xml.find("<ActGroup>") != std::string::npos, k.ownFile);
+    }
+    cmd.hooks.saveDialog = nullptr;
 }
 
 TEST_F(MainWindowFormTest, RecentFilesAndOpenCompetitionsHaveItemsOfTheirOwn)
