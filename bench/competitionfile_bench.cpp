@@ -69,7 +69,7 @@ struct Bench
     {
         const std::string fn = file(players, ext);
         if (!std::filesystem::exists(fn))
-            comp(players).writecomp(fn, 0);
+            comp(players).writecomp(fn, SaveMode::Normal);
         return fn;
     }
 };
@@ -91,7 +91,7 @@ void save(benchmark::State& state, const char* ext)
     Competition& c = bench().comp(players);
     const std::string fn = bench().file(players, ext);
     for (auto _ : state)
-        if (!c.writecomp(fn, 0))
+        if (!c.writecomp(fn, SaveMode::Normal))
             state.SkipWithError("save failed");
     report(state, fn);
 }

@@ -32,7 +32,7 @@ struct Tournament
 // round until stable, 4 only the last round, until stable).
 void useValueIteration(Competition& c, int recalcMethod)
 {
-    c.pairingsyst = 1;
+    c.pairingsyst = SYSTEM_KEIZER;
     c.ScoreFormula = 2;
     c.recalcMethod = recalcMethod;
     c.valMethod = 4;

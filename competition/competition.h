@@ -20,6 +20,7 @@
 #include "foundation/warnagain.h"
 #include "records/competitionview.h"
 #include "records/prohibited.h"
+#include "records/savemode.h"
 #include "records/swissengines.h"
 
 #include <array>
@@ -452,10 +453,11 @@ public:
     bool saveColumnWidths() const;
 
     // --- the competition file (competitionfile.cpp, competitionfile_read.cpp)
-    // Save modes (stp): 0 normal save (also the backups), 1 template (no
-    // event name or dates, no groups, no external opponents), 2 settings
-    // import (reading only), 3 export, 5 web copy without private data,
-    // 6 copy with sensitive data, 7 TRF of the selected group. Every mode but
+    // Save modes (SaveMode; stp where a reader takes the number): 0 normal
+    // save (also the backups), 1 template (no event name or dates, no groups,
+    // no external opponents), 2 settings import (reading only), 3 export,
+    // 5 web copy without private data, 6 copy with sensitive data, 7 TRF of
+    // the selected group. Every mode but
     // 0, 3 and 6 leaves out the items whose sensitiveData bit is set (3 the
     // organiser's e-mail address); the FTP login goes only into the user's
     // own file (writecomp in save mode 0). A file name ending in ".ovdz" or
@@ -468,18 +470,18 @@ public:
     // shown as an error, false is returned and nothing changes. Mode 7 is
     // writecompTRF without a writer (refused: the TRF writer is the caller's);
     // mode 2 and unknown modes write nothing and give false.
-    bool writecomp(const std::string& fname, int stp);
+    bool writecomp(const std::string& fname, SaveMode mode);
     // A copy for others in save mode 0, 3, 5 or 6 (the published copy of the
     // web site, the copy attached to a mail, an export): as writecomp, but
     // never with the FTP login, and changed and nameKnown stay as they are.
-    bool writeCompCopy(const std::string& fname, int stp);
+    bool writeCompCopy(const std::string& fname, SaveMode mode);
     // The Comp element: WriteCompGlobalData, then (not in a template) every
     // group with all its rounds. withLogin: the file is the user's own.
-    void writeComp2(XmlWriter& x, int stp, bool withLogin = false);
+    void writeComp2(XmlWriter& x, SaveMode mode, bool withLogin = false);
     // The contents of Comp from the options to the external opponents; ofs
     // is added to the records' ids. The FTP login is written only with
     // withLogin in save mode 0 (the competition's own file).
-    void WriteCompGlobalData(XmlWriter& x, int stp, int ofs, bool withLogin = false);
+    void WriteCompGlobalData(XmlWriter& x, SaveMode mode, int ofs, bool withLogin = false);
     // Save mode 7, the selected group as a TRF file. With no group selected:
     // the error "No group has been selected." / "Only the selected group can
     // be saved in a TRF file.", nothing written, false. With more than one
@@ -734,7 +736,7 @@ private:
     // Takes over everything a read put into `read`; this competition's
     // former contents go there.
     void takeFileContents(Competition& read);
-    bool writeFile(const std::string& fname, int stp, bool withLogin);
+    bool writeFile(const std::string& fname, SaveMode mode, bool withLogin);
     void readMasterRecord(XmlReader& x, int stp, int kind);
     void addMissingDefaults();
 

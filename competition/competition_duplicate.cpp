@@ -21,7 +21,7 @@ std::unique_ptr<Competition> Competition::duplicate()
     // The copy is the user's own file (login and all), in the private
     // temporary folder, and lives only as long as this call.
     std::unique_ptr<Competition> copy(new Competition(*this, ReadingShell {}));
-    bool ok = writeFile(fn, 0, true);
+    bool ok = writeFile(fn, SaveMode::Normal, true);
     if (ok)
         ok = copy->readFile(fn, 0, true);
     std::remove(fn.c_str());

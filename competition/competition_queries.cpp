@@ -31,8 +31,9 @@ std::string Competition::pairingSystemText() const
 {
     if (pairingsyst == SYSTEM_KEIZER)
         return txt(ScoreFormula != 0 && ScoreFormula != 3 ? TXT_KEIZER : TXT_LADDER);
-    return pairingsyst >= 0 && std::size_t(pairingsyst) < TXT_PAIRSYS.size() ? TXT_PAIRSYS[std::size_t(pairingsyst)]
-                                                                             : std::string();
+    // A negative number turns into a huge index: no text either.
+    const std::size_t system = std::size_t(pairingsyst);
+    return system < TXT_PAIRSYS.size() ? TXT_PAIRSYS[system] : std::string();
 }
 
 std::string Competition::getFedName(int ftp) const
@@ -111,7 +112,7 @@ bool Competition::canClose(const std::string& question)
     case kAnswerCancel:
         return false;
     case kAnswerSave:
-        return saveComp ? saveComp(*this) : writecomp(filename, 0);
+        return saveComp ? saveComp(*this) : writecomp(filename, SaveMode::Normal);
     default:
         return true;
     }

@@ -15,9 +15,10 @@
 
 namespace {
 
-bool isWriteMode(int stp)
+bool isWriteMode(SaveMode mode)
 {
-    return stp == 0 || stp == 1 || stp == 3 || stp == 5 || stp == 6;
+    return mode == SaveMode::Normal || mode == SaveMode::Template || mode == SaveMode::Export
+        || mode == SaveMode::WebCopy || mode == SaveMode::SensitiveCopy;
 }
 
 void writeCount(XmlWriter& x, const char* tag, int count)
@@ -27,27 +28,27 @@ void writeCount(XmlWriter& x, const char* tag, int count)
 
 } // namespace
 
-bool Competition::writecomp(const std::string& fname, int stp)
+bool Competition::writecomp(const std::string& fname, SaveMode mode)
 {
-    if (stp == 7)
+    if (mode == SaveMode::Trf)
         return writecompTRF(fname, nullptr);
-    if (!writeFile(fname, stp, stp == 0))
+    if (!writeFile(fname, mode, mode == SaveMode::Normal))
         return false;
-    if (stp == 0) {
+    if (mode == SaveMode::Normal) {
         changed = false;
         nameKnown = true;
     }
     return true;
 }
 
-bool Competition::writeCompCopy(const std::string& fname, int stp)
+bool Competition::writeCompCopy(const std::string& fname, SaveMode mode)
 {
-    return writeFile(fname, stp, false);
+    return writeFile(fname, mode, false);
 }
 
-bool Competition::writeFile(const std::string& fname, int stp, bool withLogin)
+bool Competition::writeFile(const std::string& fname, SaveMode mode, bool withLogin)
 {
-    if (!isWriteMode(stp))
+    if (!isWriteMode(mode))
         return false;
     try {
         // The target is replaced only by finish(): a writer left on an
@@ -55,7 +56,7 @@ bool Competition::writeFile(const std::string& fname, int stp, bool withLogin)
         XmlWriter x(fname, theSettings->encTournament, theSettings->tmpfile, theSettings->structuredXml);
         x.writetagstart("OvrandoCmp", x.startAttr("ovrandocmp.xsd", theSettings->addAbsSchemaLoc));
         theSettings->writefileinfo(x, filetype);
-        writeComp2(x, stp, withLogin);
+        writeComp2(x, mode, withLogin);
         x.writetagend();
         x.finish();
     } catch (const FileError& e) {
@@ -67,21 +68,21 @@ bool Competition::writeFile(const std::string& fname, int stp, bool withLogin)
     return true;
 }
 
-void Competition::writeComp2(XmlWriter& x, int stp, bool withLogin)
+void Competition::writeComp2(XmlWriter& x, SaveMode mode, bool withLogin)
 {
     x.writetagstart("Comp");
-    WriteCompGlobalData(x, stp, 0, withLogin);
-    if (stp != 1)
+    WriteCompGlobalData(x, mode, 0, withLogin);
+    if (mode != SaveMode::Template)
         for (const auto& g : groups)
-            g->writegroup(x, stp, g->nrrounds(), 0);
+            g->writegroup(x, mode, g->nrrounds(), 0);
     x.writetagend();
 }
 
-void Competition::WriteCompGlobalData(XmlWriter& x, int stp, int ofs, bool withLogin)
+void Competition::WriteCompGlobalData(XmlWriter& x, SaveMode mode, int ofs, bool withLogin)
 {
-    const bool tpl = stp == 1;
-    OptionContext c = optionContext(stp);
-    c.withLogin = withLogin && stp == 0;
+    const bool tpl = mode == SaveMode::Template;
+    OptionContext c = optionContext(saveModeNumber(mode));
+    c.withLogin = withLogin && mode == SaveMode::Normal;
     writeOptions(*this, x, c);
 
     // The counts are for readers of other programs; this one counts the
@@ -101,7 +102,7 @@ void Competition::WriteCompGlobalData(XmlWriter& x, int stp, int ofs, bool withL
     writeCount(x, "NrCountryProhibiteds", nrCountryProhibiteds());
     writeCount(x, "NrExtOpponents", tpl ? 0 : nrextopponents());
     writeCount(x, "NrGroups", tpl ? 0 : nrgroups());
-    if (stp == 0 || stp == 5)
+    if (mode == SaveMode::Normal || mode == SaveMode::WebCopy)
         x.writeIntTag("ActGroup", actGroup);
 
     rankingScores.writeCompScores(x, "RankingScores");

@@ -127,7 +127,7 @@ bool CompetitionList::saveAllDirty()
             continue;
         select(*c);
         if (result)
-            result = c->saveComp ? c->saveComp(*c) : c->writecomp(c->filename, 0);
+            result = c->saveComp ? c->saveComp(*c) : c->writecomp(c->filename, SaveMode::Normal);
     }
     if (remembered && theCompetition != remembered)
         select(*remembered);

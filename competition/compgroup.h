@@ -8,6 +8,7 @@
 #include "records/groupbase.h"
 #include "records/plround.h"
 #include "records/prohibited.h"
+#include "records/savemode.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,7 @@ class Game;
 class Individual;
 class PairingView;
 class Rated;
+class TInfoForm;
 class TextRanks;
 class XmlReader;
 class XmlWriter;
@@ -86,14 +88,15 @@ public:
     }
 
     // --- the "Group" element
-    // stp: the save mode of the competition file. With 0, 5 and 6 the whole
+    // mode: the save mode of the competition file. With Normal, WebCopy and
+    // SensitiveCopy the whole
     // group (players, prohibited pairs, McMahon rules, the first nrd rounds);
     // with any other mode the players in standings order, without those of
     // default status 5 ("No member"), each numbered by its place in that
     // list, and no rounds.
     // ofs is added to the ID, the selected player and round and every player
     // index written (0 in the competition file).
-    void writegroup(XmlWriter& x, int stp, int nrd, int ofs);
+    void writegroup(XmlWriter& x, SaveMode mode, int nrd, int ofs);
     // The most players and rounds a group holds: adding stops there, and a
     // file with more is refused.
     static constexpr int maxPlayers = fileLimit(FileLimit::PlayersPerGroup);
@@ -317,11 +320,12 @@ public:
     bool compok(int fird, int lard, RoundCheck checks);
     // The adjourned (result 15), resp. unfinished (result 0) games of rounds
     // 0..rd, the unrated and the not submitted games of all rounds, one line
-    // each and a total line, in the information window. Each returns true.
-    bool listAdjourned(int rd);
-    bool listNotCompleted(int rd);
-    bool listUnrated();
-    bool listNotSubmitted();
+    // each and a total line, shown in the information window `info` (the
+    // caller's). Each returns true.
+    bool listAdjourned(int rd, TInfoForm& info);
+    bool listNotCompleted(int rd, TInfoForm& info);
+    bool listUnrated(TInfoForm& info);
+    bool listNotSubmitted(TInfoForm& info);
     // Round indices, -1 for none. The searches use checks 1 and 2 when the
     // setting (or argument) checkRanking asks for them.
     int lastCompleteRound() const;
@@ -353,9 +357,9 @@ public:
     // ratings are theirs).
     void reportStatistics(Document& doc, int rd, bool calc);
     // The same figures after rd, the standings always computed, as 22
-    // lines in the information window "Statistics": "label: value", the
-    // percentages of a count with one decimal in brackets.
-    void showStatistics(int rd);
+    // lines in the information window `info` under "Statistics": "label:
+    // value", the percentages of a count with one decimal in brackets.
+    void showStatistics(int rd, TInfoForm& info);
 
     // --- orders (compgroup_orders.cpp)
     // namerank := the players by sort name, then index; each player's nrank

@@ -52,8 +52,8 @@ namespace {
 
 // One line per game of rounds 0..lastRound that `listed` picks, then the
 // total, in the information window.
-void listGames(
-    const CompGroup& g, int lastRound, const std::function<bool(const Game&)>& listed, TextId total, TextId caption)
+void listGames(const CompGroup& g, int lastRound, const std::function<bool(const Game&)>& listed, TextId total,
+    TextId caption, TInfoForm& info)
 {
     std::vector<std::string> lines;
     int count = 0;
@@ -65,37 +65,40 @@ void listGames(
                 ++count;
             }
     lines.push_back(formatText(txt(total), count));
-    InfoForm->setContents(txt(caption), lines);
-    InfoForm->display(false);
+    info.setContents(txt(caption), lines);
+    info.display(false);
 }
 
 } // namespace
 
-bool CompGroup::listAdjourned(int rd)
+bool CompGroup::listAdjourned(int rd, TInfoForm& info)
 {
     listGames(
-        *this, rd, [](const Game& g) { return g.reslt == RES_ADJOURNED; }, TXT_TOTAL_ADJOURNED, TXT_ADJOURNED_GAMES);
+        *this, rd, [](const Game& g) { return g.reslt == RES_ADJOURNED; }, TXT_TOTAL_ADJOURNED, TXT_ADJOURNED_GAMES,
+        info);
     return true;
 }
 
-bool CompGroup::listNotCompleted(int rd)
+bool CompGroup::listNotCompleted(int rd, TInfoForm& info)
 {
     listGames(
-        *this, rd, [](const Game& g) { return g.reslt == RES_NONE; }, TXT_TOTAL_NOT_COMPLETED, TXT_NOT_COMPLETED_GAMES);
+        *this, rd, [](const Game& g) { return g.reslt == RES_NONE; }, TXT_TOTAL_NOT_COMPLETED, TXT_NOT_COMPLETED_GAMES,
+        info);
     return true;
 }
 
-bool CompGroup::listUnrated()
+bool CompGroup::listUnrated(TInfoForm& info)
 {
     listGames(
-        *this, nrrounds() - 1, [](const Game& g) { return !g.ratedGame; }, TXT_TOTAL_UNRATED, TXT_UNRATED_GAMES);
+        *this, nrrounds() - 1, [](const Game& g) { return !g.ratedGame; }, TXT_TOTAL_UNRATED, TXT_UNRATED_GAMES, info);
     return true;
 }
 
-bool CompGroup::listNotSubmitted()
+bool CompGroup::listNotSubmitted(TInfoForm& info)
 {
     listGames(
-        *this, nrrounds() - 1, [](const Game& g) { return !g.submitGame; }, TXT_TOTAL_NOT_SUBMITTED, TXT_NOT_SUBMITTED);
+        *this, nrrounds() - 1, [](const Game& g) { return !g.submitGame; }, TXT_TOTAL_NOT_SUBMITTED, TXT_NOT_SUBMITTED,
+        info);
     return true;
 }
 

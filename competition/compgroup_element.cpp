@@ -146,15 +146,15 @@ const std::vector<RecordRow<G>>& groupRows()
 
 } // namespace
 
-void CompGroup::writegroup(XmlWriter& x, int stp, int nrd, int ofs)
+void CompGroup::writegroup(XmlWriter& x, SaveMode mode, int nrd, int ofs)
 {
     // The standings shape lists the players in the order of the ranking after
     // the last round. (The check of the rounds before an export, when the
     // settings ask for ranking checks, comes with the group's consistency
     // checks.)
-    if (!isFullSave(stp))
+    if (!isFullSave(saveModeNumber(mode)))
         calcranking(nrrounds() - 1, {}, comp().mainorder, -1);
-    RecordContext c { &comp(), stp, ofs };
+    RecordContext c { &comp(), saveModeNumber(mode), ofs };
     c.rounds = std::clamp(nrd, 0, nrrounds());
     writeRecord(*this, x, "Group", groupRows(), c);
 }

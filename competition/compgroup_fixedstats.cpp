@@ -469,7 +469,7 @@ int CompGroup::calcAbsLim(int fird, int lard, const CompScores& cs) const
 {
     const CompetitionView& c = comp();
     int n = lard - fird + 1;
-    if (c.pairingsyst == 3) {
+    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
         n = 0;
         for (int rd = fird; rd <= lard; ++rd)
             if (const Plround* r = round(rd))

@@ -150,7 +150,7 @@ void CompGroup::reportStatistics(Document& doc, int rd, bool calc)
     doc.endTable();
 }
 
-void CompGroup::showStatistics(int rd)
+void CompGroup::showStatistics(int rd, TInfoForm& info)
 {
     calcranking(rd, {}, competition().mainorder, -1);
     const StatFigures f = statFigures(*this, rd);
@@ -166,6 +166,6 @@ void CompGroup::showStatistics(int rd)
     lines.push_back(statLine(TXT_STAT_PLAY_RATE, formatText("%.1f", f.playRate()) + "%"));
     for (const StatRating& r : f.ratings)
         lines.push_back(statLine(r.label, std::to_string(wholeRating(r.value))));
-    InfoForm->setContents(txt(TXT_STAT_TITLE), lines);
-    InfoForm->display(false);
+    info.setContents(txt(TXT_STAT_TITLE), lines);
+    info.display(false);
 }

@@ -80,7 +80,7 @@ bool XmlDump::withBoards() const
 
 bool XmlDump::isAmsterdam() const
 {
-    return comp.pairingsyst == 3;
+    return comp.pairingsyst == SYSTEM_AMSTERDAM;
 }
 
 std::vector<Game*> XmlDump::countedGames(const CompGroup& grp, int rd) const

@@ -68,7 +68,7 @@ void XmlDump::dumpReport()
     x->writetag("Site", comp.site);
     if (opt.dumpCommonData) {
         x->writetagstart("CompData");
-        comp.WriteCompGlobalData(*x, 0, ofs);
+        comp.WriteCompGlobalData(*x, SaveMode::Normal, ofs);
         x->writetagend();
     }
     for (CompGroup* grp : chosenGroups())
@@ -83,7 +83,7 @@ void XmlDump::dumpGroupReport(CompGroup& grp)
     x->writeIntTag("ID", grp.index + ofs);
     x->writetag("Name", grp.groupName);
     if (opt.dumpGroupData)
-        grp.writegroup(*x, 6, std::min(grp.actRound + 1, grp.nrrounds()), ofs);
+        grp.writegroup(*x, SaveMode::SensitiveCopy, std::min(grp.actRound + 1, grp.nrrounds()), ofs);
     if (opt.dumpPlayers)
         dumpPlayerData(grp);
     if (opt.selectedRankingRounds != 0)

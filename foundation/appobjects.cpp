@@ -4,6 +4,7 @@
 #include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/filecodes.h"
+#include "foundation/infoform.h"
 #include "foundation/pictureformat.h"
 #include "foundation/settingsfileoptions.h"
 #include "platform/folders.h"
@@ -14,6 +15,7 @@ AppObjects::AppObjects(const AppOptions& options)
     : exceptionsAtStart(std::uncaught_exceptions())
 {
     previous.dialog = DialogForm;
+    previous.info = InfoForm;
     previous.plainMessages = plainMessageHandler();
     previous.formats = formatSettings();
     previous.fileOptions = fileOptions();
@@ -107,6 +109,11 @@ void AppObjects::installDialog(TDialogForm* window)
     DialogForm = window ? window : &console;
 }
 
+void AppObjects::installInfo(TInfoForm* window)
+{
+    InfoForm = window ? window : previous.info;
+}
+
 void AppObjects::useSettings(Settings& s)
 {
     theSettings = &s;
@@ -154,4 +161,5 @@ void AppObjects::shutDown(bool normalEnd) noexcept
     formatSettings() = previous.formats;
     plainMessageHandler() = previous.plainMessages;
     DialogForm = previous.dialog;
+    InfoForm = previous.info;
 }

@@ -4,6 +4,7 @@
 #include "foundation/countrylist.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileoptions.h"
+#include "foundation/infoform.h"
 #include "foundation/languagelist.h"
 #include "foundation/logfile.h"
 #include "foundation/numformat.h"
@@ -109,6 +110,10 @@ public:
     // A window's message dialog becomes the dialog sink; null puts the console
     // form back. The window must outlive its installation.
     void installDialog(TDialogForm* window);
+    // A window's information form becomes InfoForm; null puts back the one
+    // there was before (the console's). The window must outlive its
+    // installation.
+    void installInfo(TInfoForm* window);
     // For tests of the settings object itself: theSettings points at `s`
     // until the next call or the drop (the owner's own settings stay owned
     // and are the ones written at the end).
@@ -122,6 +127,7 @@ private:
     struct Previous
     {
         TDialogForm* dialog = nullptr;
+        TInfoForm* info = nullptr;
         std::function<void(const std::string&)> plainMessages;
         FormatSettings formats;
         FileOptions fileOptions;

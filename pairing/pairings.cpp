@@ -202,7 +202,7 @@ Player& Pairings::pl(int i) const
 
 bool Pairings::isAmsterdams() const
 {
-    return competition().pairingsyst == 3;
+    return competition().pairingsyst == SYSTEM_AMSTERDAM;
 }
 
 void Pairings::logPairing(const char* text) const

@@ -72,7 +72,7 @@ struct EventOptions
     int moveDisplayType = 0; // 0..1 language, figurines
 
     // pairing
-    int pairingsyst = 0; // 0..6 Swiss, Ladder/Keizer, Round Robin, Amsterdams, Manual, Amalfi, Knock Out
+    int pairingsyst = SYSTEM_SWISS; // PairingSystem
     int swsvariant = 0; // 0..5 Dutch (rating), Buchholz, Dubov, Lim, USCF, Burstein
     int kzrvariant = 0; // 0..9 Ladder/Keizer variant
     int rrmethod = 0; // 0..1 Berger, Rutsch

@@ -5,6 +5,7 @@
 #include "records/competitionview.h"
 #include "records/game.h"
 #include "records/groupbase.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
 
@@ -48,7 +49,7 @@ int Plround::gameRankCompare(const Game& a, const Game& b) const
     auto byField
         = [](int Player::*field) { return [field](const Player* p) { return p ? double(p->*field) : MISSING_VALUE; }; };
     int c = 0;
-    if (comp().pairingsyst == 0) {
+    if (comp().pairingsyst == SYSTEM_SWISS) {
         // The criteria of the pairing's rank order compare the players'
         // criterion values of the standings, which are computed with the
         // standings; until those exist the games are ordered by the pairing

@@ -31,9 +31,9 @@ std::string systemType(const Competition& c)
     if (c.isIndividualsTournament())
         return "TEAMS";
     switch (c.pairingsyst) {
-    case 0:
+    case SYSTEM_SWISS:
         return "SWISS";
-    case 2:
+    case SYSTEM_ROBIN:
         return "ROUND";
     default:
         return "OTHER";

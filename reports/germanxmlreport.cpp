@@ -64,7 +64,7 @@ std::string GermanXMLReport::StartGroup(CompGroup& grp)
 {
     if (CurrentSection != 0)
         return {};
-    const bool roundRobin = comp.pairingsyst == 2;
+    const bool roundRobin = comp.pairingsyst == SYSTEM_ROBIN;
     const char* type = comp.isIndividualsTournament() ? (roundRobin ? "TR" : "TW") : (roundRobin ? "SR" : "SW");
     std::string s = indented(2, "<tournamentSection>");
     s += indented(4, "<tournament>");

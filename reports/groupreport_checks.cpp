@@ -58,7 +58,7 @@ bool GroupReport::hasReliableId(const Rated& pl) const
 
 int GroupReport::reportRoundNumber(const Plround& rd, int srd) const
 {
-    if (comp.pairingsyst != 3)
+    if (comp.pairingsyst != SYSTEM_AMSTERDAM)
         return rd.index + 1;
     int n = 1 + srd;
     for (int r = 0; r < rd.index; ++r)

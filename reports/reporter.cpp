@@ -265,7 +265,7 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
         return members || value(values, RV_HISTORY_BOARDS) == 0;
     }
     case RC_SWISS:
-        return pairingsyst == 0;
+        return pairingsyst == SYSTEM_SWISS;
     case RC_GAME_FILE:
     case RC_COLOR_CHART:
     case RC_CROSSTABLE:
@@ -275,13 +275,13 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
         return round;
     case RC_ROUND_EXPECTANCY:
     case RC_EXPECTANCY:
-        return round && pairingsyst != 3;
+        return round && pairingsyst != SYSTEM_AMSTERDAM;
     case RC_BERGER: {
         int kind = value(values, RV_BERGER_KIND);
         if (kind == 0)
-            return pairingsyst == 3;
+            return pairingsyst == SYSTEM_AMSTERDAM;
         if (kind == 1)
-            return pairingsyst == 2;
+            return pairingsyst == SYSTEM_ROBIN;
         return true;
     }
     case RC_STATISTICS:
@@ -766,7 +766,7 @@ bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string&
 
 bool Reporter::createOvdFileReport(const std::string& filename)
 {
-    return comp.writeCompCopy(filename, theSettings->inclPrivateData ? 0 : 5);
+    return comp.writeCompCopy(filename, theSettings->inclPrivateData ? SaveMode::Normal : SaveMode::WebCopy);
 }
 
 bool Reporter::reportStatistics(const std::string& fn, const std::string& sep, int doctype)

@@ -36,11 +36,12 @@ if [ ${#unformatted[@]} -gt 0 ]; then
     status=1
 fi
 
-# Engine and sort numbers are named once (records/options_systems.h,
-# records/swissengines.h, records/groupsort.h, reports/reportcontent.h); the
-# program's own code compares and passes the names, never the bare numbers.
+# Pairing-system, engine and sort numbers are named once
+# (records/options_event.h, records/options_systems.h, records/swissengines.h,
+# records/groupsort.h, reports/reportcontent.h); the program's own code
+# compares and passes the names, never the bare numbers.
 mapfile -t program < <(git ls-files -- '*.cpp' '*.h' ':!tests/*' ':!bench/*')
-engine='(swissRtgAlg|swissBhlzAlg|swissBurstAlg)'
+engine='(swissRtgAlg|swissBhlzAlg|swissBurstAlg|pairingsyst)'
 bare=()
 # an engine option compared with or set to a number
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "$engine *([=!<>]=?) *-?[0-9]" "${program[@]}" || true)
@@ -63,10 +64,17 @@ while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "\bSORT_[A-Z0-9_]*
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE \
     "(\bqsort\([^,()]*,[^,()]*,[^,()]*|qcompare\([^,()]*,[^,()]*|\bsortOrder\([^,()]*|\.sort\(grp) *, *[0-9]+ *[,)]|\bisSorted\( *[0-9]|\bsort(Games|Absences)\( *[0-9]" \
     "${program[@]}" | grep -v "Qsorter::qsort" || true)
+# a save mode passed as a number (SaveMode names them, records/savemode.h)
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE \
+    "\b(writecomp|writeCompCopy|SaveComp2?)\([^,()]*(\([^()]*\))?[^,()]*, *-?[0-9]|\bwritegroup\([^,()]*, *-?[0-9]" \
+    "${program[@]}" || true)
+# a command row's argument read by its position (CommandArgs names them)
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "\bargs(\.at\(|\[) *[0-9]|std::vector<int> +args\b" \
+    shell/commandtable.h shell/commandtable.cpp shell/mainwindowform.cpp shell/ui/mainwindow.cpp shell/popupmenus.cpp || true)
 # a report value read by its position
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "value\(values, *[0-9]" "${program[@]}" || true)
 if [ ${#bare[@]} -gt 0 ]; then
-    echo "Bare engine, sort or report-value numbers (use the named values):" >&2
+    echo "Bare pairing-system, engine, sort, save-mode, report-value or command-argument numbers (use the named values):" >&2
     printf '  %s\n' "${bare[@]}" >&2
     status=1
 fi

@@ -1,5 +1,6 @@
 #include "shell/commandtable.h"
 
+#include "records/swissengines.h"
 #include "reports/reportcontent.h"
 
 #include <array>
@@ -9,6 +10,66 @@ namespace {
 
 using R = Rule;
 
+// The verification's own code for a simulation against the outside engine.
+constexpr int kSimulationTest = 1;
+
+// A row's arguments, each helper setting the members it names.
+template <class T> CommandArgs with(T CommandArgs::*member, T value)
+{
+    CommandArgs a;
+    a.*member = std::move(value);
+    return a;
+}
+CommandArgs report(int destination, int content, std::vector<int> values = {})
+{
+    CommandArgs a = with(&CommandArgs::values, std::move(values));
+    a.destination = destination;
+    a.content = content;
+    return a;
+}
+CommandArgs saveAs(SaveMode mode, AskName ask = AskName::WhenUnnamed)
+{
+    CommandArgs a = with(&CommandArgs::saveMode, mode);
+    a.askName = ask;
+    return a;
+}
+CommandArgs destination(int d)
+{
+    return with(&CommandArgs::destination, d);
+}
+CommandArgs fromTemplate()
+{
+    return with(&CommandArgs::fromTemplate, true);
+}
+CommandArgs tab(int t)
+{
+    return with(&CommandArgs::tab, t);
+}
+CommandArgs direction(int dir)
+{
+    return with(&CommandArgs::direction, dir);
+}
+CommandArgs key(char k)
+{
+    return with(&CommandArgs::key, k);
+}
+CommandArgs simulation(int sim)
+{
+    return with(&CommandArgs::simulation, sim);
+}
+CommandArgs engine(int code)
+{
+    return with(&CommandArgs::engine, code);
+}
+CommandArgs repno(int n)
+{
+    return with(&CommandArgs::repno, n);
+}
+CommandArgs toLastRound()
+{
+    return with(&CommandArgs::toLastRound, true);
+}
+
 ControlRow submenuRow(
     std::string name, std::string parent, std::string caption, Rule enable = R::Always, Rule visible = R::Always)
 {
@@ -16,7 +77,7 @@ ControlRow submenuRow(
 }
 
 ControlRow commandRow(std::string name, std::string parent, std::string caption, std::string command,
-    std::vector<int> args = {}, Rule enable = R::Always, Rule visible = R::Always, Rule checked = R::Never)
+    CommandArgs args = {}, Rule enable = R::Always, Rule visible = R::Always, Rule checked = R::Never)
 {
     return { std::move(name), Place::Menu, std::move(parent), std::move(caption), std::move(command), std::move(args),
         enable, visible, checked };
@@ -145,13 +206,12 @@ void addReportMenus(std::vector<ControlRow>& rows)
             if (it.content == 0) {
                 rows.push_back(submenuRow(name, parent, it.caption, it.enable));
             } else if (it.content < 0) {
-                rows.push_back(commandRow(name, parent, it.caption, "printComp", { d.code }, it.enable));
+                rows.push_back(commandRow(name, parent, it.caption, "printComp", destination(d.code), it.enable));
             } else if (it.content == RC_SWISS) {
-                rows.push_back(commandRow(name, parent, it.caption, "SwissReport", { d.code }, it.enable));
+                rows.push_back(commandRow(name, parent, it.caption, "SwissReport", destination(d.code), it.enable));
             } else {
-                std::vector<int> args { d.code, it.content };
-                args.insert(args.end(), it.values.begin(), it.values.end());
-                rows.push_back(commandRow(name, parent, it.caption, "CreateReport", args, it.enable));
+                rows.push_back(commandRow(
+                    name, parent, it.caption, "CreateReport", report(d.code, it.content, it.values), it.enable));
             }
         }
     }
@@ -161,17 +221,17 @@ void addReportMenus(std::vector<ControlRow>& rows)
         commandRow("PrBarCodeResultChart", "ReportToPrinter", "Barcode result chart", "PrintBarCodeResultChart"));
     rows.push_back(submenuRow("prNameCards", "ReportToPrinter", "Name cards"));
     rows.push_back(
-        commandRow("prNameCardsGroup", "prNameCards", "Players in group", "PrintNameCards", { 0 }, R::GroupExists));
+        commandRow("prNameCardsGroup", "prNameCards", "Players in group", "PrintNameCards", repno(0), R::GroupExists));
     rows.push_back(commandRow(
-        "prNameCardsInd", "prNameCards", "Individuals in group", "PrintNameCards", { 1 }, R::IndividualsGroup));
+        "prNameCardsInd", "prNameCards", "Individuals in group", "PrintNameCards", repno(1), R::IndividualsGroup));
+    rows.push_back(commandRow(
+        "prNameCardsSelPl", "prNameCards", "Selected player", "PrintNameCards", repno(2), R::PlayerSelected));
+    rows.push_back(commandRow("PrPairingCards", "ReportToPrinter", "Pairing cards", "PrintPairingCards", repno(1)));
     rows.push_back(
-        commandRow("prNameCardsSelPl", "prNameCards", "Selected player", "PrintNameCards", { 2 }, R::PlayerSelected));
-    rows.push_back(commandRow("PrPairingCards", "ReportToPrinter", "Pairing cards", "PrintPairingCards", { 1 }));
-    rows.push_back(
-        commandRow("PrPairingCardsAS", "ReportToPrinter", "Pairing cards (alternate)", "PrintPairingCards", { 2 }));
-    rows.push_back(
-        commandRow("MailComp", "ReportToEMail", "Competition file", "CreateReport", { RD_MAIL, RC_COMPETITION_FILE }));
-    rows.push_back(commandRow("MailMessage", "ReportToEMail", "Message", "CreateReport", { RD_MAIL, RC_MESSAGE }));
+        commandRow("PrPairingCardsAS", "ReportToPrinter", "Pairing cards (alternate)", "PrintPairingCards", repno(2)));
+    rows.push_back(commandRow(
+        "MailComp", "ReportToEMail", "Competition file", "CreateReport", report(RD_MAIL, RC_COMPETITION_FILE)));
+    rows.push_back(commandRow("MailMessage", "ReportToEMail", "Message", "CreateReport", report(RD_MAIL, RC_MESSAGE)));
     rows.push_back(commandRow("ViewLast", "ReportToScreen", "View last", "ViewLast"));
     rows.push_back(commandRow("GenerateMultiple", "Reports1", "Multiple documents", "GenerateMultiple"));
     rows.push_back(commandRow("Generatewebsite", "Reports1", "Generate website", "GenerateWebsite"));
@@ -195,17 +255,16 @@ void addMainMenu(std::vector<ControlRow>& rows)
         // File
         submenuRow("New1", "File1", "&New ..."),
         commandRow("BlankCompetition1", "New1", "Blank competition", "NewComp"),
-        commandRow("CompetitionFromTemplate1", "New1", "Competition from template", "OpenComp", { 1 }),
-        commandRow("Load1", "File1", "&Open", "OpenComp", { 0 }),
-        // SaveComp: save mode, then 0 ask for a name only when none is
-        // known, 1 always, 2 as the setting askOnFloppyClick says.
-        commandRow("Save1", "File1", "&Save", "SaveComp", { 0, 0 }),
-        commandRow("SaveAs1", "File1", "Save &As", "SaveComp", { 0, 1 }),
+        commandRow("CompetitionFromTemplate1", "New1", "Competition from template", "OpenComp", fromTemplate()),
+        commandRow("Load1", "File1", "&Open", "OpenComp", {}),
+        commandRow("Save1", "File1", "&Save", "SaveComp", {}),
+        commandRow("SaveAs1", "File1", "Save &As", "SaveComp", saveAs(SaveMode::Normal, AskName::Always)),
         commandRow("Saveall1", "File1", "Save all", "SaveAllDirty", {}, R::SaveAll, R::OneCompOff),
         commandRow("Close1", "File1", "&Close", "CloseComp", {}, R::Always, R::OneCompOff),
         submenuRow("ImportExportMenu", "File1", "Import/Export"),
-        commandRow("Export1", "ImportExportMenu", "&Export", "SaveComp", { 3, 1 }),
-        commandRow("Importsettings1", "ImportExportMenu", "&Import settings", "importComp", { 2 }, R::ImportSettings),
+        commandRow("Export1", "ImportExportMenu", "&Export", "SaveComp", saveAs(SaveMode::Export, AskName::Always)),
+        commandRow("Importsettings1", "ImportExportMenu", "&Import settings", "importComp",
+            saveAs(SaveMode::SettingsImport), R::ImportSettings),
         commandRow("ImportPlayerData", "ImportExportMenu", "Import player data", "ImportPlayersFromFile"),
         commandRow("AppendPlayerData", "ImportExportMenu", "Import additional player data", "AppendPlayersFromFile"),
         commandRow("ImportIndividualData", "ImportExportMenu", "Import individual data", "ImportIndividualsFromFile",
@@ -215,14 +274,14 @@ void addMainMenu(std::vector<ControlRow>& rows)
         // Edit
         commandRow("Copylist1", "Edit", "&Copy list", "copyTabToClipbrd"),
         // View
-        commandRow("Competition1", "View1", "&Competition", "activateTab", { TAB_COMPETITION }),
-        commandRow("Groups1", "View1", "Gr&oups", "activateTab", { TAB_GROUPS }),
-        commandRow("Players1", "View1", "&Players", "activateTab", { TAB_PLAYERS }),
-        commandRow("Rounds1", "View1", "Roun&ds", "activateTab", { TAB_ROUNDS }),
-        commandRow("Absences1", "View1", "&Absences", "activateTab", { TAB_ABSENCES }),
-        commandRow("Games1", "View1", "&Games", "activateTab", { TAB_GAMES }),
-        commandRow("Ranking1", "View1", "&Ranking", "activateTab", { TAB_RANKING }),
-        commandRow("History1", "View1", "&History", "activateTab", { TAB_HISTORY }),
+        commandRow("Competition1", "View1", "&Competition", "activateTab", tab(TAB_COMPETITION)),
+        commandRow("Groups1", "View1", "Gr&oups", "activateTab", tab(TAB_GROUPS)),
+        commandRow("Players1", "View1", "&Players", "activateTab", tab(TAB_PLAYERS)),
+        commandRow("Rounds1", "View1", "Roun&ds", "activateTab", tab(TAB_ROUNDS)),
+        commandRow("Absences1", "View1", "&Absences", "activateTab", tab(TAB_ABSENCES)),
+        commandRow("Games1", "View1", "&Games", "activateTab", tab(TAB_GAMES)),
+        commandRow("Ranking1", "View1", "&Ranking", "activateTab", tab(TAB_RANKING)),
+        commandRow("History1", "View1", "&History", "activateTab", tab(TAB_HISTORY)),
         commandRow("Diagram1", "View1", "Diagram", "showDiagram", {}, R::RoundExists),
         commandRow("listAdjournedGames", "View1", "Adjourned games", "ListAdjourned", {}, R::RoundExists),
         commandRow("listNotCompletedGames", "View1", "Not completed games", "ListNotCompleted", {}, R::RoundExists),
@@ -296,18 +355,18 @@ void addMainMenu(std::vector<ControlRow>& rows)
         commandRow("BarCodeResults", "Roundtools1", "Enter barcode results", "getBarCodeResults"),
         submenuRow("ExtraTools", "Tools1", "Extra", R::Always, R::ExtraTools),
         submenuRow("Simulatetest1", "ExtraTools", "Simulate/test"),
-        commandRow("SimulateResults1", "Simulatetest1", "Generate results (simulation)", "simulateResults", { 2 },
-            R::ExtraToolsRound, R::ExtraTools),
-        commandRow("SimulateTournament1", "Simulatetest1", "Simulate tournament (group)", "simulateResults", { 1 },
-            R::ExtraToolsGroup, R::ExtraTools),
-        commandRow("Runtest1", "Simulatetest1", "Run test against JaVaFo", "runTest", { 1 }, R::ExtraToolsDutch,
-            R::ExtraTools),
-        commandRow("RunVerifyNative", "Simulatetest1", "Run verify against Ovrando", "runTest", { 17 },
+        commandRow("SimulateResults1", "Simulatetest1", "Generate results (simulation)", "simulateResults",
+            simulation(2), R::ExtraToolsRound, R::ExtraTools),
+        commandRow("SimulateTournament1", "Simulatetest1", "Simulate tournament (group)", "simulateResults",
+            simulation(1), R::ExtraToolsGroup, R::ExtraTools),
+        commandRow("Runtest1", "Simulatetest1", "Run test against JaVaFo", "runTest", engine(kSimulationTest),
             R::ExtraToolsDutch, R::ExtraTools),
-        commandRow("RunverifyJavafo", "Simulatetest1", "Run verify against JaVaFo", "runTest", { 23 },
-            R::ExtraToolsDutch, R::ExtraTools),
-        commandRow("RunVerifySelected", "Simulatetest1", "Run verify against selected", "runTest", { 10 },
-            R::ExtraToolsGroup, R::ExtraTools),
+        commandRow("RunVerifyNative", "Simulatetest1", "Run verify against Ovrando", "runTest",
+            engine(ENGINE_CODE_NATIVE), R::ExtraToolsDutch, R::ExtraTools),
+        commandRow("RunverifyJavafo", "Simulatetest1", "Run verify against JaVaFo", "runTest",
+            engine(ENGINE_CODE_JAVAFO2), R::ExtraToolsDutch, R::ExtraTools),
+        commandRow("RunVerifySelected", "Simulatetest1", "Run verify against selected", "runTest",
+            engine(ENGINE_CODE_CURRENT), R::ExtraToolsGroup, R::ExtraTools),
         commandRow("Mastermind1", "ExtraTools", "Brain game", "showBrainGame"),
         commandRow("mmResetQuestions", "Tools1", "Reset questions", "resetQuestions"),
         commandRow("mmSearchJava", "Tools1", "Search Java", "SearchJava"),
@@ -330,16 +389,17 @@ void addToolbar(std::vector<ControlRow>& rows)
 {
     const Place t = Place::Toolbar;
     rows.push_back(placedRow(t, commandRow("NewButton", "MainToolbar", "New", "NewComp")));
-    rows.push_back(placedRow(t, commandRow("OpenButton", "MainToolbar", "Open", "OpenComp", { 0 })));
-    rows.push_back(placedRow(t, commandRow("SaveButton", "MainToolbar", "Save", "SaveComp", { 0, 2 })));
+    rows.push_back(placedRow(t, commandRow("OpenButton", "MainToolbar", "Open", "OpenComp", {})));
+    rows.push_back(placedRow(
+        t, commandRow("SaveButton", "MainToolbar", "Save", "SaveComp", saveAs(SaveMode::Normal, AskName::AsSetting))));
     rows.push_back(
         placedRow(t, commandRow("CopyButton", "MainToolbar", "Copy list", "copyTabToClipbrd", {}, R::ListTab)));
-    rows.push_back(
-        placedRow(t, commandRow("PrintButton", "MainToolbar", "Print", "printComp", { RD_PRINTER }, R::ListTab)));
-    rows.push_back(
-        placedRow(t, commandRow("ReportButton", "MainToolbar", "Report", "printComp", { RD_FILE }, R::ListTab)));
-    rows.push_back(
-        placedRow(t, commandRow("eMailButton", "MainToolbar", "E-mail", "printComp", { RD_MAIL }, R::ListTab)));
+    rows.push_back(placedRow(
+        t, commandRow("PrintButton", "MainToolbar", "Print", "printComp", destination(RD_PRINTER), R::ListTab)));
+    rows.push_back(placedRow(
+        t, commandRow("ReportButton", "MainToolbar", "Report", "printComp", destination(RD_FILE), R::ListTab)));
+    rows.push_back(placedRow(
+        t, commandRow("eMailButton", "MainToolbar", "E-mail", "printComp", destination(RD_MAIL), R::ListTab)));
     rows.push_back(placedRow(t, commandRow("WebButton", "MainToolbar", "Website", "GenerateWebsite")));
     rows.push_back(placedRow(t, commandRow("OptionsButton", "MainToolbar", "Options", "editSettings")));
     rows.push_back(placedRow(t, commandRow("HelpButton", "MainToolbar", "Help", "help")));
@@ -353,7 +413,7 @@ void addTabButtons(std::vector<ControlRow>& rows)
         const char* tab;
         const char* caption;
         const char* command;
-        std::vector<int> args;
+        CommandArgs args;
         Rule enable;
         Rule visible = R::Always;
     };
@@ -363,15 +423,15 @@ void addTabButtons(std::vector<ControlRow>& rows)
         { "AddGroupBtn", "GroupsTab", "Add group", "addgroup", {}, R::CanAddGroup },
         { "EditGroupBtn", "GroupsTab", "Edit group", "changegroup", {}, R::ActiveGroup },
         { "RemGroupBtn", "GroupsTab", "Remove group", "remgroup", {}, R::ActiveGroup },
-        { "MUGrpBtn", "GroupsTab", "Move up", "swapGroups", { -1 }, R::ActiveGroupNotFirst },
-        { "MDGrpBtn", "GroupsTab", "Move down", "swapGroups", { 1 }, R::ActiveGroupNotLast },
+        { "MUGrpBtn", "GroupsTab", "Move up", "swapGroups", direction(-1), R::ActiveGroupNotFirst },
+        { "MDGrpBtn", "GroupsTab", "Move down", "swapGroups", direction(1), R::ActiveGroupNotLast },
         { "leftpl", "PlayersTab", "Previous group", "previousGroup", {}, R::GroupNotFirst },
         { "rightpl", "PlayersTab", "Next group", "nextGroup", {}, R::GroupNotLast },
         { "AddPlayerBtn", "PlayersTab", "Add player", "addplayer", {}, R::CanAddPlayer },
         { "EditPlayerBtn", "PlayersTab", "Edit player", "changeplayer", {}, R::ActivePlayer },
         { "RemPlayerBtn", "PlayersTab", "Remove player", "remplayer", {}, R::CanRemovePlayer },
-        { "MUPlayerBtn", "PlayersTab", "Move up", "swapPlayers", { -1 }, R::ActivePlayerNotFirst },
-        { "MDPlayerBtn", "PlayersTab", "Move down", "swapPlayers", { 1 }, R::ActivePlayerNotLast },
+        { "MUPlayerBtn", "PlayersTab", "Move up", "swapPlayers", direction(-1), R::ActivePlayerNotFirst },
+        { "MDPlayerBtn", "PlayersTab", "Move down", "swapPlayers", direction(1), R::ActivePlayerNotLast },
         { "TitleBtn", "PlayersTab", "Titles", "editTitles", {}, R::Always },
         { "PairingNrBtn", "PlayersTab", "Pairing nr", "editPairingNumbers", {}, R::PairingNumbers },
         { "CategoryBtn", "PlayersTab", "Categories", "editCategories", {}, R::Always },
@@ -381,8 +441,8 @@ void addTabButtons(std::vector<ControlRow>& rows)
         { "AddRoundBtn", "RoundsTab", "Add round", "addround", {}, R::CanAddRound },
         { "EditRoundBtn", "RoundsTab", "Edit round", "changeround", {}, R::ActiveRound },
         { "RemRoundBtn", "RoundsTab", "Remove round", "remround", {}, R::ActiveRound },
-        { "MURoundBtn", "RoundsTab", "Move up", "swapRounds", { -1 }, R::ActiveRoundNotFirst },
-        { "MDRoundBtn", "RoundsTab", "Move down", "swapRounds", { 1 }, R::ActiveRoundNotLast },
+        { "MURoundBtn", "RoundsTab", "Move up", "swapRounds", direction(-1), R::ActiveRoundNotFirst },
+        { "MDRoundBtn", "RoundsTab", "Move down", "swapRounds", direction(1), R::ActiveRoundNotLast },
         { "PeriodBtn", "RoundsTab", "Periods", "editPeriods", {}, R::Always },
         { "AccelerationBtn", "RoundsTab", "Acceleration", "editAccelerations", {}, R::Always },
         { "leftabs", "AbsencesTab", "Previous round", "previousRound", {}, R::RoundNotFirst },
@@ -391,25 +451,25 @@ void addTabButtons(std::vector<ControlRow>& rows)
         { "QuickAbsEditBtn", "AbsencesTab", "Quick edit", "doQuickAbsEntry", {}, R::RoundCan3 },
         { "EditAbsenceBtn", "AbsencesTab", "Edit absence", "changeabsence", {}, R::ActiveAbsence },
         { "RemAbsenceBtn", "AbsencesTab", "Remove absence", "remabsence", {}, R::CanRemoveAbsence },
-        { "MUAbsBtn", "AbsencesTab", "Move up", "swapAbsences", { -1 }, R::ActiveAbsenceNotFirst },
-        { "MDAbsBtn", "AbsencesTab", "Move down", "swapAbsences", { 1 }, R::ActiveAbsenceNotLast },
+        { "MUAbsBtn", "AbsencesTab", "Move up", "swapAbsences", direction(-1), R::ActiveAbsenceNotFirst },
+        { "MDAbsBtn", "AbsencesTab", "Move down", "swapAbsences", direction(1), R::ActiveAbsenceNotLast },
         { "leftgm", "GamesTab", "Previous round", "previousRound", {}, R::RoundNotFirst },
         { "rightgm", "GamesTab", "Next round", "nextRound", {}, R::NextRound },
         { "AddGameBtn", "GamesTab", "Add game", "addgame", {}, R::RoundCan9 },
         { "EditGameBtn", "GamesTab", "Edit game", "changegame", {}, R::ActiveGame },
         { "RemGameBtn", "GamesTab", "Remove game", "remgame", {}, R::CanRemoveGame },
-        { "MUGameBtn", "GamesTab", "Move up", "swapGames", { -1 }, R::ActiveGameNotFirst },
-        { "MDGameBtn", "GamesTab", "Move down", "swapGames", { 1 }, R::ActiveGameNotLast },
+        { "MUGameBtn", "GamesTab", "Move up", "swapGames", direction(-1), R::ActiveGameNotFirst },
+        { "MDGameBtn", "GamesTab", "Move down", "swapGames", direction(1), R::ActiveGameNotLast },
         { "GenGamesBtn", "GamesTab", "Generate games", "GenerateGames", {}, R::GenerateGames },
-        { "SimulBtn", "GamesTab", "Simulate", "simulateResults", { 2 }, R::RoundExists, R::ExtraTools },
+        { "SimulBtn", "GamesTab", "Simulate", "simulateResults", simulation(2), R::RoundExists, R::ExtraTools },
         { "GridEntryBtn", "GamesTab", "Grid entry", "doRoundRobinEntry", {}, R::GridEntry },
         { "ProhibitedBtn", "GamesTab", "Prohibited", "showProhibited", {}, R::GroupExists },
         { "CheckRankingBtn", "RankingTab", "&Check", "CheckRanking", {}, R::RoundExists },
         { "DiagramBtn", "RankingTab", "&Diagram", "showDiagram", {}, R::RoundExists },
-        { "RatingBtn2", "RankingTab", "&Rating", "showRatingDetails", { TAB_RANKING }, R::RankingRow },
+        { "RatingBtn2", "RankingTab", "&Rating", "showRatingDetails", tab(TAB_RANKING), R::RankingRow },
         { "StatisticsBtn", "RankingTab", "&Statistics", "showStatistics", {}, R::RoundExists },
         { "DiagramBtn2", "HistoryTab", "&Diagram", "showDiagram", {}, R::RoundExists },
-        { "RatingBtn", "HistoryTab", "&Rating", "showRatingDetails", { TAB_HISTORY }, R::PlayerSelected },
+        { "RatingBtn", "HistoryTab", "&Rating", "showRatingDetails", tab(TAB_HISTORY), R::PlayerSelected },
     };
     for (const B& b : buttons)
         rows.push_back(
@@ -418,12 +478,11 @@ void addTabButtons(std::vector<ControlRow>& rows)
 
 void addPopups(std::vector<ControlRow>& rows)
 {
-    auto p
-        = [&rows](const char* name, const char* popup, const char* caption, const char* command,
-              std::vector<int> args = {}, Rule enable = R::Always, Rule visible = R::Always, Rule checked = R::Never) {
-              rows.push_back(placedRow(
-                  Place::Popup, commandRow(name, popup, caption, command, std::move(args), enable, visible, checked)));
-          };
+    auto p = [&rows](const char* name, const char* popup, const char* caption, const char* command,
+                 CommandArgs args = {}, Rule enable = R::Always, Rule visible = R::Always, Rule checked = R::Never) {
+        rows.push_back(placedRow(
+            Place::Popup, commandRow(name, popup, caption, command, std::move(args), enable, visible, checked)));
+    };
     auto s = [&rows](const char* name, const char* popup, const char* caption, Rule enable = R::Always,
                  Rule visible = R::Always) {
         rows.push_back(placedRow(Place::Popup, submenuRow(name, popup, caption, enable, visible)));
@@ -442,8 +501,8 @@ void addPopups(std::vector<ControlRow>& rows)
         R::IndividualsTournament);
     p("ppEditPairingNrs", "PPPlayers", "Edit pairing numbers", "editPairingNumbers", {}, R::PairingNumbers);
     s("ppCategory", "PPPlayers", "Categories", R::Always, R::HasCategories);
-    p("PPViewPlayerHistPl", "PPPlayers", "View history", "viewPlayerHistory", { TAB_PLAYERS }, R::ActivePlayer);
-    p("PPViewRatingPl", "PPPlayers", "View rating", "showRatingDetails", { TAB_PLAYERS }, R::ActivePlayer);
+    p("PPViewPlayerHistPl", "PPPlayers", "View history", "viewPlayerHistory", tab(TAB_PLAYERS), R::ActivePlayer);
+    p("PPViewRatingPl", "PPPlayers", "View rating", "showRatingDetails", tab(TAB_PLAYERS), R::ActivePlayer);
 
     p("PPAddRound", "PPRounds", "Add round", "addround", {}, R::GroupExists);
     p("PPEditRound", "PPRounds", "Edit round", "changeround", {}, R::ActiveRound);
@@ -460,33 +519,33 @@ void addPopups(std::vector<ControlRow>& rows)
     s("ppCopyAbsSelected", "PPCopyAbsences", "From round....", R::RoundExists);
     p("ppAddAbsByCat", "PPAbsences", "Add by category", "addAbsByCat", {}, R::AddAbsencesByCategory);
     s("PPAbsFlags", "PPAbsences", "Flags", R::ActiveAbsence);
-    p("PPAutoMinorAbs", "PPAbsFlags", "Auto minor", "modAbsence", { 'A' }, R::ActiveAbsence, R::AbsMinorTournament,
+    p("PPAutoMinorAbs", "PPAbsFlags", "Auto minor", "modAbsence", key('A'), R::ActiveAbsence, R::AbsMinorTournament,
         R::AbsenceAutoMinor);
 
     p("PPAddGame", "PPGames", "Add Game", "addgame", {}, R::RoundCan9);
     p("PPEditGame", "PPGames", "Edit game", "changegame", {}, R::ActiveGame);
     p("PPRemoveGame", "PPGames", "Remove game", "remgame", {}, R::CanRemoveGame);
-    p("PPWhiteWin", "PPGames", "1-0", "modgame", { 'W' }, R::GameResultKeys);
-    p("PPDraw", "PPGames", "\xc2\xbd-\xc2\xbd", "modgame", { 'D' }, R::GameResultKeys);
-    p("PPBlackWin", "PPGames", "0-1", "modgame", { 'B' }, R::GameResultKeys);
-    p("PPNoResult", "PPGames", "No result", "modgame", { ' ' }, R::GameResultKeys);
+    p("PPWhiteWin", "PPGames", "1-0", "modgame", key('W'), R::GameResultKeys);
+    p("PPDraw", "PPGames", "\xc2\xbd-\xc2\xbd", "modgame", key('D'), R::GameResultKeys);
+    p("PPBlackWin", "PPGames", "0-1", "modgame", key('B'), R::GameResultKeys);
+    p("PPNoResult", "PPGames", "No result", "modgame", key(' '), R::GameResultKeys);
     s("PPGameFlags", "PPGames", "Flags", R::ActiveGame);
-    p("PPRated", "PPGameFlags", "Rated game", "modgame", { 'R' }, R::Always, R::Always, R::GameRated);
-    p("PPSubmit", "PPGameFlags", "Submit result", "modgame", { 'S' }, R::CanSubmitGame, R::Always, R::GameSubmitted);
-    p("PPFixed", "PPGameFlags", "Fixed", "modgame", { 'F' }, R::Always, R::Always, R::GameFixed);
-    p("PPAutoMinor", "PPGameFlags", "Auto minor", "modgame", { 'M' }, R::Always, R::MinorTournament, R::GameAutoMinor);
+    p("PPRated", "PPGameFlags", "Rated game", "modgame", key('R'), R::Always, R::Always, R::GameRated);
+    p("PPSubmit", "PPGameFlags", "Submit result", "modgame", key('S'), R::CanSubmitGame, R::Always, R::GameSubmitted);
+    p("PPFixed", "PPGameFlags", "Fixed", "modgame", key('F'), R::Always, R::Always, R::GameFixed);
+    p("PPAutoMinor", "PPGameFlags", "Auto minor", "modgame", key('M'), R::Always, R::MinorTournament, R::GameAutoMinor);
     s("ppGameType", "PPGames", "Game types", R::Always, R::HasGameTypes);
     s("ppVenue", "PPGames", "Venue", R::Always, R::HasVenues);
     s("ppMoveGame", "PPGames", "Move game", R::CanMoveGame);
-    p("ppMoveGameNext", "ppMoveGame", "To next round", "moveGame", { 1 }, R::RoundNotLast);
-    p("ppMoveGameLast", "ppMoveGame", "To last round", "moveGame", { 2 }, R::RoundNotLast);
+    p("ppMoveGameNext", "ppMoveGame", "To next round", "moveGame", {}, R::RoundNotLast);
+    p("ppMoveGameLast", "ppMoveGame", "To last round", "moveGame", toLastRound(), R::RoundNotLast);
     s("ppMoveGameSelected", "ppMoveGame", "To round...", R::RoundExists);
     p("PPExplain", "PPGames", "Explain game", "explainGame", {}, R::ActiveGame);
     p("ppAddProhibited", "PPGames", "Add to prohibited", "addProhibitedGame", {}, R::ActiveGame);
     // Generating a pairing asks the same of the system as the menu command:
     // a Manual round is never generated.
     p("PPGenGames", "PPGames", "Generate pairing", "GenerateGames", {}, R::GenerateGames);
-    p("PPSimResults", "PPGames", "Simulate results", "simulateResults", { 2 }, R::RoundExists, R::ExtraTools);
+    p("PPSimResults", "PPGames", "Simulate results", "simulateResults", simulation(2), R::RoundExists, R::ExtraTools);
     p("PPRemoveGamesGm", "PPGames", "Remove free games", "removeGenerated", {}, R::RoundCan2);
     p("PPclearResultsGm", "PPGames", "Clear results", "clearResults", {}, R::RoundExists);
     p("PPResetRoundGm", "PPGames", "Reset round", "resetRound", {}, R::RoundCan2);
@@ -494,10 +553,11 @@ void addPopups(std::vector<ControlRow>& rows)
 
     p("PPCheckRanking", "PPRankings", "Check", "CheckRanking", {}, R::GroupExists);
     p("PPStatistics", "PPRankings", "Statistics", "showStatistics", {}, R::GroupExists);
-    p("PPViewPlayerHistRkg", "PPRankings", "View history", "viewPlayerHistory", { TAB_RANKING }, R::RankingRow);
-    p("PPViewRatingRkg", "PPRankings", "View rating", "showRatingDetails", { TAB_RANKING }, R::RankingRow);
+    p("PPViewPlayerHistRkg", "PPRankings", "View history", "viewPlayerHistory", tab(TAB_RANKING), R::RankingRow);
+    p("PPViewRatingRkg", "PPRankings", "View rating", "showRatingDetails", tab(TAB_RANKING), R::RankingRow);
 
-    p("PPViewOpponent", "PPHistory", "View opponent history", "viewPlayerHistory", { TAB_HISTORY }, R::HistoryOpponent);
+    p("PPViewOpponent", "PPHistory", "View opponent history", "viewPlayerHistory", tab(TAB_HISTORY),
+        R::HistoryOpponent);
 }
 
 std::vector<ControlRow> makeTable()

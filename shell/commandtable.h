@@ -1,5 +1,20 @@
 #pragma once
 
+// Adding a menu item (or a tool-bar button, tab button, pop-up item):
+// 1. One row below (commandtable.cpp): the control's name, where it sits,
+//    its caption, the command it runs with its arguments by name
+//    (CommandArgs; a new kind of argument gets a named member there, never
+//    a position), and its enabling, visibility and check rules
+//    (shell/enabling.h; a new rule is one row of that table).
+// 2. One handler for the command: MainWindowForm::addCoreHandlers for a
+//    command of the core (a MainCommands method, or a method of the class
+//    of its family), or setHandler where the window that serves it is made.
+//    A command without a handler says "not available yet"; a handler under a
+//    name no row runs is caught by MainWindowForm::strayHandlers (tested).
+// 3. A command that opens a record editor needs no more: its dialog is one
+//    registration in shell/ui/editorwindows.cpp.
+
+#include "records/savemode.h"
 #include "shell/enabling.h"
 
 #include <string>
@@ -14,9 +29,36 @@ enum class Place
     Popup, // an item of a list pop-up menu; parent the pop-up
 };
 
+// When the save command asks for a file name.
+enum class AskName
+{
+    WhenUnnamed, // only when the competition has no name yet
+    Always, // Save as, Export
+    AsSetting, // as the setting askOnFloppyClick says (the tool bar's button)
+};
+
+// What a command row hands its command, by name; a command reads only its
+// own members and the rest keep their defaults.
+struct CommandArgs
+{
+    int destination = 0; // CreateReport, printComp, SwissReport: RD_*
+    int content = 0; // CreateReport: RC_*
+    std::vector<int> values; // CreateReport: the report's values, RV_* order
+    SaveMode saveMode = SaveMode::Normal; // SaveComp, importComp
+    AskName askName = AskName::WhenUnnamed; // SaveComp
+    bool fromTemplate = false; // OpenComp: a template instead of a competition
+    int tab = TAB_COMPETITION; // activateTab, showRatingDetails, viewPlayerHistory
+    int direction = 0; // the swap commands: -1 up or back, +1 down or on
+    char key = 0; // modgame, modAbsence: the key typed on the row
+    int simulation = 0; // simulateResults: 1 the whole group, 2 the round
+    int engine = 0; // runTest: the engine compared with
+    int repno = 0; // PrintNameCards, PrintPairingCards: which form
+    bool toLastRound = false; // moveGame: the last round, else the next
+};
+
 // One control of the main window: its name, where it sits, what it shows,
 // the command a click runs (empty for a sub-menu, which only holds items)
-// with its arguments, and the rules that decide whether it can be used, is
+// with its named arguments, and the rules that decide whether it can be used, is
 // shown and is checked (Rule::Never for a control that is never checked).
 struct ControlRow
 {
@@ -25,7 +67,7 @@ struct ControlRow
     std::string parent; // the menu, tab or pop-up holding it
     std::string caption; // the caption, or the hint of a tool-bar button
     std::string command;
-    std::vector<int> args;
+    CommandArgs args;
     Rule enable = Rule::Always;
     Rule visible = Rule::Always;
     Rule checked = Rule::Never;

@@ -7,15 +7,11 @@
 
 namespace {
 
-TInputValueForm noWindowInput;
-
 constexpr int inputLabelLeft = 4;
 constexpr int inputLabelFirstTop = 16;
 constexpr int inputLabelStep = 24;
 
 } // namespace
-
-TInputValueForm* InputValueForm = &noWindowInput;
 
 InputLayout layoutInput(const InputMetrics& m)
 {

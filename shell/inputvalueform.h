@@ -51,9 +51,9 @@ struct InputLayout
 InputLayout layoutInput(const InputMetrics& m);
 
 // The input window: asks up to five values at once and hands the typed texts
-// back. The core asks through InputValueForm; the window implementation
-// overrides showModal. Without a window nothing is asked: the run answers
-// false and the answers stay as they were.
+// back. The commands ask through the input form of their window
+// (MainWindowHooks::inputForm); the window implementation overrides showModal. Without a window nothing is asked: the
+// run answers false and the answers stay as they were.
 class TInputValueForm
 {
 public:
@@ -96,7 +96,3 @@ protected:
 private:
     bool runText(const std::string& question, int width, InputKind kind, std::string& answer);
 };
-
-// The program's input window (never null): a form without a window until the
-// shell installs its own.
-extern TInputValueForm* InputValueForm;

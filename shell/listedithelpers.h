@@ -16,6 +16,9 @@ namespace listedit {
 
 // A question with No as the default button; true on Yes.
 bool confirmed(TextId question);
+// Whether removing an absence or a game asks first (the setting
+// warnRemGame; without settings it asks).
+bool warnRemGame();
 // True while `total` is within the file limit of `kind`; otherwise the
 // limit's refusal (limitRefusal, group from 1) is shown and false returned,
 // before anything changes.

@@ -151,7 +151,7 @@ void MainCommands::prepare(Competition& c)
     c.saveComp = [this](Competition& comp) {
         if (theCompetition != &comp)
             selectComp(comp);
-        return SaveComp(comp.filename, 0, false);
+        return SaveComp(comp.filename, SaveMode::Normal, false);
     };
 }
 
@@ -423,42 +423,43 @@ bool MainCommands::SaveAllDirty()
 
 // --- save
 
-bool MainCommands::saveDialog(std::string& fn, int& stp)
+bool MainCommands::saveDialog(std::string& fn, SaveMode& mode)
 {
-    const int called = stp;
+    const SaveMode called = mode;
     for (;;) {
         prepareDialog(saveState, fn);
         saveState.filterIndex = saveFilterOf(fn);
         if (!hooks.saveDialog || !hooks.saveDialog(saveState))
             return false;
         const int filter = saveState.filterIndex;
-        stp = filter == 2 || filter == 4 ? 1 : filter == 5 || filter == 6 ? 7 : called;
-        if (stp == 1 && DialogForm->runYesNo(txt(TXT_ONLY_PARAMETERS_SAVED), kNoDefault) != kYes)
+        // The template filters (2, 4) save a template, the TRF ones (5, 6) a TRF.
+        mode = filter == 2 || filter == 4 ? SaveMode::Template : filter == 5 || filter == 6 ? SaveMode::Trf : called;
+        if (mode == SaveMode::Template && DialogForm->runYesNo(txt(TXT_ONLY_PARAMETERS_SAVED), kNoDefault) != kYes)
             continue;
         fn = saveState.fileName;
         return true;
     }
 }
 
-bool MainCommands::SaveComp(const std::string& fname, int stp, bool askname)
+bool MainCommands::SaveComp(const std::string& fname, SaveMode stp, bool askname)
 {
     std::string fn = fname;
-    int mode = stp;
-    if (!(current().nameKnown && stp == 0 && !askname) && !saveDialog(fn, mode))
+    SaveMode mode = stp;
+    if (!(current().nameKnown && stp == SaveMode::Normal && !askname) && !saveDialog(fn, mode))
         return false;
     if (hooks.paramsToComp)
         hooks.paramsToComp(current());
     return SaveComp2(fn, mode, true, theSettings->createBck);
 }
 
-bool MainCommands::SaveComp2(const std::string& fn, int stp, bool setName, bool backup)
+bool MainCommands::SaveComp2(const std::string& fn, SaveMode mode, bool setName, bool backup)
 {
     Competition& c = current();
     const bool newName = c.filename != fn || !c.nameKnown;
-    if (backup && stp != 7 && !backupFile(fn))
+    if (backup && mode != SaveMode::Trf && !backupFile(fn))
         return false;
-    const bool ok = stp == 7 ? c.writecompTRF(fn, writeCompetitionTrf) : c.writecomp(fn, stp);
-    if (ok && stp == 0 && setName && newName) {
+    const bool ok = mode == SaveMode::Trf ? c.writecompTRF(fn, writeCompetitionTrf) : c.writecomp(fn, mode);
+    if (ok && mode == SaveMode::Normal && setName && newName) {
         c.filename = fn;
         theSettings->addToRecent(fn);
         setInitialDirs(fn);

@@ -16,6 +16,7 @@ class CompGroup;
 class Game;
 class PairingProgress;
 class Player;
+class TInputValueForm;
 
 // What the copy/move players window leaves: the source group, the target
 // group and how the players go. Group numbers are indices into the
@@ -83,6 +84,9 @@ struct MainWindowHooks
     std::function<void(CompGroup&, int rd)> addRandomAbsences;
     // The progress of a pairing run; null: silent.
     PairingProgress* progress = nullptr;
+    // The input window the commands ask values through; null: none, and a
+    // question counts as cancelled (nothing is asked).
+    TInputValueForm* inputForm = nullptr;
     // One list refilled in full with row idx selected (-1 none), after a
     // command changed what it shows (the rounds after rounds were added ...).
     std::function<void(MainList list, int idx)> updateList;
@@ -209,13 +213,13 @@ public:
     // without rounds); the selected group's becomes the selected round.
     static void selectLastRounds(Competition& c);
     // Save, Save as, Export: through the save dialog unless the name is known,
-    // stp is 0 and askname false. True only when the file was written.
-    bool SaveComp(const std::string& fn, int stp, bool askname);
-    // Writes the current competition to fn in save mode stp (7 TRF); with
-    // setName a new name in mode 0 becomes the competition's; with backup the
-    // previous file is kept as ".obk" first (never in mode 7). The writer's
-    // result: true only when the whole file reached the disk.
-    bool SaveComp2(const std::string& fn, int stp, bool setName, bool backup);
+    // the mode is Normal and askname false. True only when the file was written.
+    bool SaveComp(const std::string& fn, SaveMode mode, bool askname);
+    // Writes the current competition to fn in save mode `mode`; with setName
+    // a new name in the normal mode becomes the competition's; with backup
+    // the previous file is kept as ".obk" first (never for a TRF). The
+    // writer's result: true only when the whole file reached the disk.
+    bool SaveComp2(const std::string& fn, SaveMode mode, bool setName, bool backup);
     // Keeps an existing fn as stripCompExt(fn) + ".obk" (replacing an older
     // backup of that name), leaving fn itself untouched: a hard link, else a
     // copy, made under a temporary name and renamed into place. True when
@@ -314,28 +318,10 @@ public:
     void refresh(int mode);
     void updateList(MainList list, int idx);
 
-    // --- print, report and service commands (maincommands_services.cpp).
-    // A command that needs a window returns false, having done nothing,
-    // while the hook of that window is empty; true otherwise.
-    //
-    // The printer-only forms of the selected group, each through the
-    // printForm hook after printDialog (the main window's print dialog; false
-    // is Cancel and ends the command). The barcode, result and pairing forms
-    // are of the selected round and print nothing without one; name cards
-    // need a selected group. Barcode forms where results cannot be entered
-    // with barcodes ask first whether to go on (default No).
-    using PrintDialog = std::function<bool()>;
-    bool PrintBarCodeForms(const PrintDialog& printDialog);
-    bool PrintResultForms(const PrintDialog& printDialog);
-    // repno 1 the pairing cards, 2 the alternate ones.
-    bool PrintPairingCards(int repno, const PrintDialog& printDialog);
-    // repno 0 players in group, 1 individuals in group, 2 selected player.
-    bool PrintNameCards(int repno, const PrintDialog& printDialog);
-    bool ReportXmlDump();
-    bool ReportPlainDataDump();
-    // The result-submission window, when the competition passes its FIDE
-    // mode check (which shows its own findings).
-    bool CreateSubmission();
+    // --- service commands (maincommands_services.cpp). A command that needs
+    // a window returns false, having done nothing, while the hook of that
+    // window is empty; true otherwise. The printing and dump commands are
+    // WindowCommands' (shell/windowcommands.h).
     // The preferences, then the caption made again and the visible list
     // refreshed.
     bool editSettings();
@@ -503,7 +489,7 @@ private:
     // save command and the pairing's services.
     void prepare(Competition& c);
     void simulateRound(CompGroup& g, int rd);
-    bool saveDialog(std::string& fn, int& stp);
+    bool saveDialog(std::string& fn, SaveMode& mode);
     void setInitialDirs(const std::string& fn);
     bool importTRF(Competition& c, const std::string& fn, int options);
 

@@ -9,6 +9,7 @@
 #include "records/player.h"
 #include "records/plround.h"
 #include "shell/listedithelpers.h"
+#include "shell/listkinds.h"
 #include "shell/maincommands.h"
 #include "shell/mainlists.h"
 
@@ -22,13 +23,13 @@ namespace {
     // CompGroup::askRemPlayer's answer for "do not remove".
     constexpr int kKeepPlayer = 3;
 
-    // Without settings (no window, no program) a removal still asks.
-    bool warnRemGame()
-    {
-        return !theSettings || theSettings->warnRemGame;
-    }
-
 } // namespace
+
+// Without settings (no window, no program) a removal still asks.
+bool warnRemGame()
+{
+    return !theSettings || theSettings->warnRemGame;
+}
 
 bool confirmed(TextId question)
 {
@@ -103,58 +104,93 @@ void showGames(MainCommands& cmd, const Plround& r, int pos)
     cmd.updateList(MainList::Games, c.selection.gameRow);
 }
 
+namespace {
+
+    // A new record through the list's editor; the list then shows it.
+    template <class Record> void addRecord(MainCommands& cmd)
+    {
+        using Kind = ListKind<Record>;
+        auto* owner = Kind::owner(cmd.current());
+        if (!owner)
+            return;
+        const auto& editor = cmd.hooks.*Kind::hook;
+        if (!editor) {
+            editorMissing(cmd, Kind::addCaption);
+            return;
+        }
+        if (!Kind::mayAdd(*owner))
+            return;
+        const Follower show = Kind::follower(cmd, *owner);
+        const int idx = editor(*owner, nullptr, Kind::count(*owner));
+        if (idx < 0 || idx >= Kind::count(*owner))
+            return;
+        Kind::stored(*owner);
+        show(Kind::row(*owner, idx));
+        Kind::after(cmd);
+    }
+
+    // The record of the selected row through the list's editor; the list
+    // then shows the record stored last (the dialog may step), else the
+    // one it opened on.
+    template <class Record> void changeRecord(MainCommands& cmd)
+    {
+        using Kind = ListKind<Record>;
+        auto* owner = Kind::owner(cmd.current());
+        Record* rec = Kind::active(cmd.current());
+        if (!owner || !rec)
+            return;
+        const auto& editor = cmd.hooks.*Kind::hook;
+        if (!editor) {
+            editorMissing(cmd, Kind::editCaption);
+            return;
+        }
+        const int i = rec->index;
+        const Follower show = Kind::follower(cmd, *owner);
+        const int idx = editor(*owner, rec, i);
+        Kind::stored(*owner);
+        show(Kind::row(*owner, idx >= 0 ? idx : i));
+        Kind::after(cmd);
+    }
+
+    // The record of the selected row taken out after the list's questions;
+    // the list shows the row that took its place (the last row when it was
+    // the last).
+    template <class Record> void removeRecord(MainCommands& cmd)
+    {
+        using Kind = ListKind<Record>;
+        Competition& c = cmd.current();
+        auto* owner = Kind::owner(c);
+        const Record* rec = Kind::active(c);
+        if (!owner || !rec || !Kind::mayRemove(*owner, *rec))
+            return;
+        const int idx = rec->index;
+        const int row = Kind::row(*owner, idx);
+        const Follower show = Kind::follower(cmd, *owner, rec);
+        Kind::remove(*owner, idx);
+        c.changed = true;
+        show(std::min(row, Kind::rows(*owner) - 1));
+        Kind::after(cmd);
+    }
+
+} // namespace
+
 } // namespace listedit
 
 // ---------------------------------------------------------------- groups
 
 void MainCommands::addgroup()
 {
-    Competition& c = current();
-    if (!hooks.editGroup) {
-        listedit::editorMissing(*this, "Add group");
-        return;
-    }
-    if (!listedit::withinLimit(FileLimit::Groups, int64_t(c.nrgroups()) + 1, 0))
-        return;
-    const CompGroup* shown = c.selectedGroup();
-    const int idx = hooks.editGroup(c, nullptr, c.nrgroups());
-    if (idx < 0 || idx >= c.nrgroups())
-        return;
-    listedit::showGroups(*this, idx, shown);
-    refresh(2);
+    listedit::addRecord<CompGroup>(*this);
 }
 
 void MainCommands::changegroup()
 {
-    Competition& c = current();
-    CompGroup* g = c.activeGroup();
-    if (!g)
-        return;
-    if (!hooks.editGroup) {
-        listedit::editorMissing(*this, "Edit group");
-        return;
-    }
-    const int i = g->index;
-    const CompGroup* shown = c.selectedGroup();
-    const int idx = hooks.editGroup(c, g, i);
-    listedit::showGroups(*this, idx >= 0 ? idx : i, shown);
-    refresh(2);
+    listedit::changeRecord<CompGroup>(*this);
 }
 
 void MainCommands::remgroup()
 {
-    Competition& c = current();
-    const CompGroup* g = c.activeGroup();
-    if (!g)
-        return;
-    if ((g->nrplayers() > 0 || g->nrrounds() > 0) && !listedit::confirmed(TXT_ASK_DELETE_GROUP))
-        return;
-    const int i = g->index;
-    const CompGroup* shown = c.selectedGroup() == g ? nullptr : c.selectedGroup();
-    c.changed = true;
-    c.remGroup(i);
-    listedit::showGroups(*this, std::min(i, c.nrgroups() - 1), shown);
-    refresh(2);
+    listedit::removeRecord<CompGroup>(*this);
 }
 
 void MainCommands::swapGroups(int dir)
@@ -173,36 +209,12 @@ void MainCommands::swapGroups(int dir)
 
 void MainCommands::addplayer()
 {
-    CompGroup* g = current().selectedGroup();
-    if (!g)
-        return;
-    if (!hooks.editPlayer) {
-        listedit::editorMissing(*this, "Add player");
-        return;
-    }
-    if (!listedit::withinLimit(FileLimit::PlayersPerGroup, int64_t(g->nrplayers()) + 1, g->index + 1))
-        return;
-    const int idx = hooks.editPlayer(*g, nullptr, g->nrplayers());
-    if (!g->player(idx))
-        return;
-    g->sortnames();
-    listedit::showPlayers(*this, *g, idx);
+    listedit::addRecord<Player>(*this);
 }
 
 void MainCommands::changeplayer()
 {
-    CompGroup* g = current().selectedGroup();
-    Player* p = current().activePlayer();
-    if (!g || !p)
-        return;
-    if (!hooks.editPlayer) {
-        listedit::editorMissing(*this, "Edit player");
-        return;
-    }
-    const int i = p->index;
-    const int idx = hooks.editPlayer(*g, p, i);
-    g->sortnames();
-    listedit::showPlayers(*this, *g, idx >= 0 ? idx : i);
+    listedit::changeRecord<Player>(*this);
 }
 
 bool MainCommands::remplayer()
@@ -250,56 +262,17 @@ void MainCommands::setCategory(int cat)
 
 void MainCommands::addround()
 {
-    CompGroup* g = current().selectedGroup();
-    if (!g)
-        return;
-    if (!hooks.editRound) {
-        listedit::editorMissing(*this, "Add round");
-        return;
-    }
-    if (!g->canAddRound())
-        return;
-    const Plround* shown = current().selectedRound();
-    const int idx = hooks.editRound(*g, nullptr, g->nrrounds());
-    if (!g->round(idx))
-        return;
-    listedit::showRounds(*this, *g, idx, shown);
+    listedit::addRecord<Plround>(*this);
 }
 
 void MainCommands::changeround()
 {
-    CompGroup* g = current().selectedGroup();
-    Plround* r = current().activeRound();
-    if (!g || !r)
-        return;
-    if (!hooks.editRound) {
-        listedit::editorMissing(*this, "Edit round");
-        return;
-    }
-    const int i = r->index;
-    const Plround* shown = current().selectedRound();
-    const int idx = hooks.editRound(*g, r, i);
-    listedit::showRounds(*this, *g, idx >= 0 ? idx : i, shown);
+    listedit::changeRecord<Plround>(*this);
 }
 
 void MainCommands::remround()
 {
-    Competition& c = current();
-    CompGroup* g = c.selectedGroup();
-    const Plround* r = c.activeRound();
-    if (!g || !r)
-        return;
-    const int i = r->index;
-    if (!g->canRemRound(i)) {
-        DialogForm->runWarning(txt(TXT_FIDE_REMOVE_LATEST_ROUND_ONLY));
-        return;
-    }
-    if ((r->hasGames() || r->hasAbsences()) && !listedit::confirmed(TXT_ASK_DELETE_ROUND))
-        return;
-    const Plround* shown = c.selectedRound() == r ? nullptr : c.selectedRound();
-    g->remround(i);
-    c.changed = true;
-    listedit::showRounds(*this, *g, std::min(i, g->nrrounds() - 1), shown);
+    listedit::removeRecord<Plround>(*this);
 }
 
 void MainCommands::remAllRounds()
@@ -335,45 +308,17 @@ void MainCommands::swapRounds(int dir)
 
 void MainCommands::addabsence()
 {
-    Plround* r = current().selectedRound();
-    if (!r)
-        return;
-    if (!hooks.editAbsence) {
-        listedit::editorMissing(*this, "Add absence");
-        return;
-    }
-    const int idx = hooks.editAbsence(*r, nullptr, r->nrabsences());
-    if (idx >= 0 && idx < r->nrabsences())
-        listedit::showAbsences(*this, *r, idx);
+    listedit::addRecord<Absence>(*this);
 }
 
 void MainCommands::changeabsence()
 {
-    Plround* r = current().selectedRound();
-    Absence* a = current().activeAbsence();
-    if (!r || !a)
-        return;
-    if (!hooks.editAbsence) {
-        listedit::editorMissing(*this, "Edit absence");
-        return;
-    }
-    const int i = a->index;
-    const int idx = hooks.editAbsence(*r, a, i);
-    listedit::showAbsences(*this, *r, idx >= 0 ? idx : i);
+    listedit::changeRecord<Absence>(*this);
 }
 
 void MainCommands::remabsence()
 {
-    Competition& c = current();
-    Plround* r = c.selectedRound();
-    const int i = c.activeAbsenceIndex();
-    if (!r || i < 0)
-        return;
-    if (listedit::warnRemGame() && !listedit::confirmed(TXT_ASK_DELETE_ABSENCE))
-        return;
-    c.changed = true;
-    r->remabsence(i);
-    listedit::showAbsences(*this, *r, std::min(i, r->nrabsences() - 1));
+    listedit::removeRecord<Absence>(*this);
 }
 
 void MainCommands::swapAbsences(int dir)
@@ -392,46 +337,17 @@ void MainCommands::swapAbsences(int dir)
 
 void MainCommands::addgame()
 {
-    Plround* r = current().selectedRound();
-    if (!r)
-        return;
-    if (!hooks.editGame) {
-        listedit::editorMissing(*this, "Add game");
-        return;
-    }
-    const int idx = hooks.editGame(*r, nullptr, r->nrgames());
-    if (idx >= 0 && idx < r->nrgames())
-        listedit::showGames(*this, *r, r->listIdx(idx));
+    listedit::addRecord<Game>(*this);
 }
 
 void MainCommands::changegame()
 {
-    Plround* r = current().selectedRound();
-    Game* gm = current().activeGame();
-    if (!r || !gm)
-        return;
-    if (!hooks.editGame) {
-        listedit::editorMissing(*this, "Edit game");
-        return;
-    }
-    const int k = gm->index;
-    const int idx = hooks.editGame(*r, gm, k);
-    listedit::showGames(*this, *r, r->listIdx(idx >= 0 ? idx : k));
+    listedit::changeRecord<Game>(*this);
 }
 
 void MainCommands::remgame()
 {
-    Competition& c = current();
-    Plround* r = c.selectedRound();
-    const Game* gm = c.activeGame();
-    if (!r || !gm)
-        return;
-    if (listedit::warnRemGame() && !listedit::confirmed(TXT_ASK_DELETE_GAME))
-        return;
-    const int pos = r->listIdx(gm->index);
-    r->remgame(gm->index);
-    c.changed = true;
-    listedit::showGames(*this, *r, std::min(pos, r->listedGameCount() - 1));
+    listedit::removeRecord<Game>(*this);
 }
 
 void MainCommands::swapGames(int dir)

@@ -33,7 +33,7 @@ bool fideFixesEarlierRounds(int system)
 void writeAutomaticBackup(Competition& c, const std::string& name)
 {
     const bool nameKnown = c.nameKnown;
-    c.writecomp(name, 0);
+    c.writecomp(name, SaveMode::Normal);
     c.nameKnown = nameKnown;
 }
 
@@ -133,7 +133,7 @@ int MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
                     }
                 }
                 if (saveEachRound)
-                    c.writecomp(c.filename, 0);
+                    c.writecomp(c.filename, SaveMode::Normal);
                 if (g->round(rd)->hasFreeGames() || generateGames(*g, rd, requestedPairing(), hooks.progress)) {
                     simulateRound(*g, rd);
                     continue;
@@ -149,7 +149,7 @@ int MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
         if (Plround* r = c.selectedRound()) {
             simulateRound(*c.selectedGroup(), r->index);
             if (saveEachRound)
-                c.writecomp(c.filename, 0);
+                c.writecomp(c.filename, SaveMode::Normal);
         }
     }
     c.changed = true;

@@ -1,6 +1,7 @@
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/infoform.h"
 #include "pairing/pairingrun.h"
 #include "records/absence.h"
 #include "records/player.h"
@@ -292,29 +293,29 @@ void MainCommands::CheckRanking()
 void MainCommands::ListAdjourned()
 {
     if (const Plround* r = current().selectedRound())
-        current().selectedGroup()->listAdjourned(r->index);
+        current().selectedGroup()->listAdjourned(r->index, *InfoForm);
 }
 
 void MainCommands::ListNotCompleted()
 {
     if (const Plround* r = current().selectedRound())
-        current().selectedGroup()->listNotCompleted(r->index);
+        current().selectedGroup()->listNotCompleted(r->index, *InfoForm);
 }
 
 void MainCommands::showStatistics()
 {
     if (const Plround* r = current().selectedRound())
-        current().selectedGroup()->showStatistics(r->index);
+        current().selectedGroup()->showStatistics(r->index, *InfoForm);
 }
 
 void MainCommands::ListUnrated()
 {
     if (CompGroup* g = current().selectedGroup())
-        g->listUnrated();
+        g->listUnrated(*InfoForm);
 }
 
 void MainCommands::ListNotSubmitted()
 {
     if (CompGroup* g = current().selectedGroup())
-        g->listNotSubmitted();
+        g->listNotSubmitted(*InfoForm);
 }

@@ -367,7 +367,7 @@ void MainCommands::modifyAllRatings()
     if (!g)
         return;
     int amount = 0;
-    if (!InputValueForm->runInteger(txt(TXT_ASK_RATING_ADDITION), kRatingFieldWidth, amount))
+    if (!hooks.inputForm || !hooks.inputForm->runInteger(txt(TXT_ASK_RATING_ADDITION), kRatingFieldWidth, amount))
         return;
     for (const auto& p : g->players) {
         if (p->initrating == 0 || amount == 0)

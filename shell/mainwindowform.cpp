@@ -11,16 +11,13 @@
 #include "reports/reporter.h"
 #include "reports/trfxreport.h"
 #include "shell/maincommands.h"
+#include "shell/windowcommands.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
 namespace {
-
-// SaveComp's second argument: when the save dialog asks for a name.
-constexpr int ASK_WHEN_UNNAMED = 0;
-constexpr int ASK_ALWAYS = 1;
 
 std::string withoutAmpersands(std::string s)
 {
@@ -58,6 +55,7 @@ private:
 
 MainWindowForm::MainWindowForm(MainCommands& commands, ReportFrontEnd* reports)
     : commands(commands)
+    , windowCommands(commands)
     , reports(reports)
 {
     addCoreHandlers();
@@ -82,6 +80,18 @@ std::vector<std::string> MainWindowForm::unavailableCommands() const
         if (!row.isSubmenu() && !hasHandler(row.command))
             missing.insert(row.command);
     return { missing.begin(), missing.end() };
+}
+
+std::vector<std::string> MainWindowForm::strayHandlers(const std::vector<ControlRow>& table) const
+{
+    std::set<std::string> commands;
+    for (const ControlRow& row : table)
+        commands.insert(row.command);
+    std::vector<std::string> stray;
+    for (const auto& [command, handler] : handlers)
+        if (commands.count(command) == 0)
+            stray.push_back(command);
+    return stray;
 }
 
 bool MainWindowForm::dispatch(const std::string& name)
@@ -225,24 +235,24 @@ void MainWindowForm::addCoreHandlers()
     MainCommands& cmd = commands;
     setHandler("NewComp", [&cmd](const ControlRow&) { cmd.NewComp(); });
     setHandler("OpenComp", [&cmd](const ControlRow& r) {
-        const int kind = r.args.at(0);
-        cmd.OpenComp(kind == 0 ? cmd.current().filename : std::string(), kind);
+        const bool tpl = r.args.fromTemplate;
+        cmd.OpenComp(tpl ? std::string() : cmd.current().filename, tpl ? 1 : 0);
     });
     setHandler("SaveComp", [&cmd](const ControlRow& r) {
-        const int mode = r.args.at(0);
-        const int ask = r.args.at(1);
-        const bool askName = ask == ASK_ALWAYS || (ask != ASK_WHEN_UNNAMED && theSettings->askOnFloppyClick);
-        cmd.SaveComp(mode == 0 ? cmd.current().filename : "Export.ovd", mode, askName);
+        const SaveMode mode = r.args.saveMode;
+        const AskName ask = r.args.askName;
+        const bool askName = ask == AskName::Always || (ask == AskName::AsSetting && theSettings->askOnFloppyClick);
+        cmd.SaveComp(mode == SaveMode::Normal ? cmd.current().filename : "Export.ovd", mode, askName);
     });
     setHandler("SaveAllDirty", [&cmd](const ControlRow&) { cmd.SaveAllDirty(); });
-    setHandler("importComp", [&cmd](const ControlRow& r) { cmd.importComp("", r.args.at(0)); });
+    setHandler("importComp", [&cmd](const ControlRow& r) { cmd.importComp("", saveModeNumber(r.args.saveMode)); });
     setHandler("CloseComp", [&cmd](const ControlRow&) { cmd.CloseComp(); });
     setHandler("GenerateGames", [&cmd](const ControlRow&) { cmd.GenerateGames(); });
     setHandler("GenerateGamesActiveRound", [&cmd](const ControlRow&) {
         cmd.current().selection.roundItem = cmd.current().activeRoundIndex();
         cmd.GenerateGames();
     });
-    setHandler("simulateResults", [&cmd](const ControlRow& r) { cmd.simulateResults(r.args.at(0), false, 0); });
+    setHandler("simulateResults", [&cmd](const ControlRow& r) { cmd.simulateResults(r.args.simulation, false, 0); });
     setHandler("simulateActiveRound", [&cmd](const ControlRow&) {
         cmd.current().selection.roundItem = cmd.current().activeRoundIndex();
         cmd.simulateResults(2, false, 0);
@@ -279,7 +289,7 @@ void MainWindowForm::addCoreHandlers()
     setHandler("ListNotSubmitted", [&cmd](const ControlRow&) { cmd.ListNotSubmitted(); });
     setHandler("showStatistics", [&cmd](const ControlRow&) { cmd.showStatistics(); });
     setHandler("activateTab", [this](const ControlRow& r) {
-        visibleTab = r.args.at(0);
+        visibleTab = r.args.tab;
         if (tabActivated)
             tabActivated(visibleTab);
     });
@@ -312,28 +322,29 @@ void MainWindowForm::addCoreHandlers()
         if (report.contentType == 0)
             return;
         if (reports)
-            Reporter::Report(cmd.current(), *reports, r.args.at(0), report.contentType, report.values);
+            Reporter::Report(cmd.current(), *reports, r.args.destination, report.contentType, report.values);
         else
             notAvailable(r.caption);
     });
-    const MainCommands::PrintDialog printDialog = [this] { return reports && reports->runPrintDialog(); };
+    const WindowCommands::PrintDialog printDialog = [this] { return reports && reports->runPrintDialog(); };
     const auto serviceCommand = [this](const std::string& command, std::function<bool(const ControlRow&)> run) {
         setHandler(command, [this, run = std::move(run)](const ControlRow& r) {
             if (!run(r))
                 notAvailable(r.caption);
         });
     };
+    WindowCommands& win = windowCommands;
     serviceCommand(
-        "PrintBarCodeForms", [&cmd, printDialog](const ControlRow&) { return cmd.PrintBarCodeForms(printDialog); });
+        "PrintBarCodeForms", [&win, printDialog](const ControlRow&) { return win.PrintBarCodeForms(printDialog); });
     serviceCommand(
-        "PrintResultForms", [&cmd, printDialog](const ControlRow&) { return cmd.PrintResultForms(printDialog); });
+        "PrintResultForms", [&win, printDialog](const ControlRow&) { return win.PrintResultForms(printDialog); });
     serviceCommand("PrintPairingCards",
-        [&cmd, printDialog](const ControlRow& r) { return cmd.PrintPairingCards(r.args.at(0), printDialog); });
+        [&win, printDialog](const ControlRow& r) { return win.PrintPairingCards(r.args.repno, printDialog); });
     serviceCommand("PrintNameCards",
-        [&cmd, printDialog](const ControlRow& r) { return cmd.PrintNameCards(r.args.at(0), printDialog); });
-    serviceCommand("ReportXmlDump", [&cmd](const ControlRow&) { return cmd.ReportXmlDump(); });
-    serviceCommand("ReportPlainDataDump", [&cmd](const ControlRow&) { return cmd.ReportPlainDataDump(); });
-    serviceCommand("CreateSubmission", [&cmd](const ControlRow&) { return cmd.CreateSubmission(); });
+        [&win, printDialog](const ControlRow& r) { return win.PrintNameCards(r.args.repno, printDialog); });
+    serviceCommand("ReportXmlDump", [&win](const ControlRow&) { return win.ReportXmlDump(); });
+    serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
+    serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
     serviceCommand("editSettings", [&cmd](const ControlRow&) { return cmd.editSettings(); });
     serviceCommand("runAdvancedSettings", [&cmd](const ControlRow&) { return cmd.runAdvancedSettings(); });
     setHandler("SearchJava", [&cmd](const ControlRow&) { cmd.SearchFile(theSettings->javaname); });
@@ -362,32 +373,32 @@ void MainWindowForm::addCoreHandlers()
     setHandler("addgroup", [&cmd](const ControlRow&) { cmd.addgroup(); });
     setHandler("changegroup", [&cmd](const ControlRow&) { cmd.changegroup(); });
     setHandler("remgroup", [&cmd](const ControlRow&) { cmd.remgroup(); });
-    setHandler("swapGroups", [&cmd](const ControlRow& r) { cmd.swapGroups(r.args.at(0)); });
+    setHandler("swapGroups", [&cmd](const ControlRow& r) { cmd.swapGroups(r.args.direction); });
     setHandler("addplayer", [&cmd](const ControlRow&) { cmd.addplayer(); });
     setHandler("changeplayer", [&cmd](const ControlRow&) { cmd.changeplayer(); });
     setHandler("remplayer", [&cmd](const ControlRow&) { cmd.remplayer(); });
-    setHandler("swapPlayers", [&cmd](const ControlRow& r) { cmd.swapPlayers(r.args.at(0)); });
+    setHandler("swapPlayers", [&cmd](const ControlRow& r) { cmd.swapPlayers(r.args.direction); });
     setHandler("addround", [&cmd](const ControlRow&) { cmd.addround(); });
     setHandler("changeround", [&cmd](const ControlRow&) { cmd.changeround(); });
     setHandler("remround", [&cmd](const ControlRow&) { cmd.remround(); });
     setHandler("remAllRounds", [&cmd](const ControlRow&) { cmd.remAllRounds(); });
-    setHandler("swapRounds", [&cmd](const ControlRow& r) { cmd.swapRounds(r.args.at(0)); });
+    setHandler("swapRounds", [&cmd](const ControlRow& r) { cmd.swapRounds(r.args.direction); });
     setHandler("addabsence", [&cmd](const ControlRow&) { cmd.addabsence(); });
     setHandler("changeabsence", [&cmd](const ControlRow&) { cmd.changeabsence(); });
     setHandler("remabsence", [&cmd](const ControlRow&) { cmd.remabsence(); });
-    setHandler("swapAbsences", [&cmd](const ControlRow& r) { cmd.swapAbsences(r.args.at(0)); });
-    setHandler("modAbsence", [&cmd](const ControlRow& r) { cmd.modAbsence(char(r.args.at(0))); });
+    setHandler("swapAbsences", [&cmd](const ControlRow& r) { cmd.swapAbsences(r.args.direction); });
+    setHandler("modAbsence", [&cmd](const ControlRow& r) { cmd.modAbsence(r.args.key); });
     setHandler("addgame", [&cmd](const ControlRow&) { cmd.addgame(); });
     setHandler("changegame", [&cmd](const ControlRow&) { cmd.changegame(); });
     setHandler("remgame", [&cmd](const ControlRow&) { cmd.remgame(); });
-    setHandler("swapGames", [&cmd](const ControlRow& r) { cmd.swapGames(r.args.at(0)); });
-    setHandler("modgame", [&cmd](const ControlRow& r) { cmd.modgame(char(r.args.at(0)), false); });
-    // 1 the next round, 2 the last round of the group.
+    setHandler("swapGames", [&cmd](const ControlRow& r) { cmd.swapGames(r.args.direction); });
+    setHandler("modgame", [&cmd](const ControlRow& r) { cmd.modgame(r.args.key, false); });
+    // The next round, or the last round of the group.
     setHandler("moveGame", [&cmd](const ControlRow& r) {
         const Competition& c = cmd.current();
         const CompGroup* g = c.selectedGroup();
         if (g)
-            cmd.moveGame(r.args.at(0) == 1 ? c.selectedRoundIndex() + 1 : g->nrrounds() - 1);
+            cmd.moveGame(r.args.toLastRound ? g->nrrounds() - 1 : c.selectedRoundIndex() + 1);
     });
     const std::pair<const char*, BaseDataEditor> baseData[] = {
         { "editPeriods", BaseDataEditor::Periods },
@@ -410,8 +421,7 @@ void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
     MainCommands& cmd = commands;
     ReportFrontEnd& fe = frontEnd;
     setHandler("CreateReport", [&cmd, &fe](const ControlRow& r) {
-        const std::vector<int> values(r.args.begin() + 2, r.args.end());
-        Reporter::Report(cmd.current(), fe, r.args.at(0), r.args.at(1), values);
+        Reporter::Report(cmd.current(), fe, r.args.destination, r.args.content, r.args.values);
     });
     // The verification report of the selected group against the engine of
     // the item, over all rounds, into a file the user picks.
@@ -426,10 +436,10 @@ void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
                       DialogForm->runError(result.error);
                   return result.ran;
               };
-        reporter.createReport(RD_FILE, RC_TEST_VERIFY, { r.args.at(0) });
+        reporter.createReport(RD_FILE, RC_TEST_VERIFY, { r.args.engine });
         cmd.refresh(2);
     });
     setHandler("SwissReport", [&cmd, &fe](const ControlRow& r) {
-        Reporter::Report(cmd.current(), fe, r.args.at(0), RC_SWISS, { cmd.current().fullSwissRep ? 1 : 0 });
+        Reporter::Report(cmd.current(), fe, r.args.destination, RC_SWISS, { cmd.current().fullSwissRep ? 1 : 0 });
     });
 }

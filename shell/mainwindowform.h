@@ -2,6 +2,7 @@
 
 #include "shell/commandtable.h"
 #include "shell/enabling.h"
+#include "shell/windowcommands.h"
 
 #include <functional>
 #include <map>
@@ -44,6 +45,10 @@ public:
     bool hasHandler(const std::string& command) const;
     // The commands of the table that no handler serves yet, sorted.
     std::vector<std::string> unavailableCommands() const;
+    // The handlers registered under a command that no row of `table` runs
+    // (a misspelt name, a row taken out), sorted: empty for the real table
+    // once every window has added its handlers.
+    std::vector<std::string> strayHandlers(const std::vector<ControlRow>& table = controlTable()) const;
 
     // A click on control `name`. A sub-menu runs no command; a click on a
     // menu, tool-bar or tab button ends by recomputing the enabling (a pop-up
@@ -104,6 +109,8 @@ private:
     void processReady() const;
 
     MainCommands& commands;
+    // The commands that open windows of their own (printing, dumps ...).
+    WindowCommands windowCommands;
     ReportFrontEnd* reports;
     std::map<std::string, Handler> handlers;
     bool running = false;

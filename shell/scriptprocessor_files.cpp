@@ -123,13 +123,13 @@ bool ScriptProcessor::saveFile(const std::string& fn)
     const std::string ext = extensionOf(fn);
     const std::string full = fullName(fn);
     if (isCompetitionFile(ext)) {
-        const bool ok = services.saveComp ? services.saveComp(*comp, full) : comp->writecomp(full, 0);
+        const bool ok = services.saveComp ? services.saveComp(*comp, full) : comp->writecomp(full, SaveMode::Normal);
         if (ok)
             comp->filename = full;
         return ok;
     }
     if (isTemplateFile(ext))
-        return comp->writecomp(full, 1);
+        return comp->writecomp(full, SaveMode::Template);
     if (isTrfFile(ext)) {
         const bool ok = comp->writecompTRF(full, writeCompetitionTrf);
         if (ok)

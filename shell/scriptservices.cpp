@@ -45,7 +45,7 @@ ScriptCompetition::ScriptCompetition()
     sv.saveComp = [&c](Competition& comp, const std::string& fn) {
         if (&comp != theCompetition)
             c.selectComp(comp);
-        return c.SaveComp2(fn, 0, true, theSettings->createBck);
+        return c.SaveComp2(fn, SaveMode::Normal, true, theSettings->createBck);
     };
     sv.simulateResults = [&c](Competition& comp, int opt, bool saveEachRound, int periodlen) {
         if (&comp != theCompetition)

@@ -16,6 +16,7 @@
 #include "shell/messagelayout.h"
 #include "shell/startup.h"
 #include "shell/ui/competitiontabview.h"
+#include "shell/ui/editorwindows.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
 #include "shell/ui/mmindwindow.h"
@@ -35,8 +36,6 @@
 #include <iostream>
 
 namespace {
-
-WindowedProgram* currentProgram = nullptr;
 
 // The fatal-error entry ends the program by raising ProgramAbort, which must
 // not cross Qt's event loop: it is caught here, the loop ends, and it is
@@ -160,30 +159,28 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     splashWindow->setStatusLine("Configuring.....");
     // Each window's name shows in the splash window's status line as it is
     // made, so the status line tells how far start-up has come.
-    currentProgram = this;
     window = std::make_unique<MainWindow>();
     window->setObjectName("MainForm");
-    prepareForm(*window);
+    prepareForm(*window, splashWindow.get());
+    window->editors().splash = splashWindow.get();
     // From here on questions and messages show in the message window (before,
     // in plain message boxes), and a pairing run shows its progress window.
     messageWindow = std::make_unique<MessageWindow>();
-    prepareForm(*messageWindow);
+    prepareForm(*messageWindow, splashWindow.get());
     messageWindow->setMainWindow(window.get());
     appObjects.installDialog(messageWindow.get());
     pairingWindow = std::make_unique<PairingProgressWindow>();
-    prepareForm(*pairingWindow);
+    prepareForm(*pairingWindow, splashWindow.get());
     pairingWindow->setMainWindow(window.get());
     commands().hooks.progress = pairingWindow.get();
     inputWindow = std::make_unique<InputValueWindow>();
-    prepareForm(*inputWindow);
-    consoleInput = InputValueForm;
-    InputValueForm = inputWindow.get();
+    prepareForm(*inputWindow, splashWindow.get());
+    commands().hooks.inputForm = inputWindow.get();
     updateCheckForm = std::make_unique<TUpdateCheckForm>(settings(), window.get());
-    prepareForm(*updateCheckForm);
+    prepareForm(*updateCheckForm, splashWindow.get());
     infoWindow = std::make_unique<InfoWindow>(window.get());
-    prepareForm(*infoWindow);
-    consoleInfo = InfoForm;
-    InfoForm = infoWindow.get();
+    prepareForm(*infoWindow, splashWindow.get());
+    appObjects.installInfo(infoWindow.get());
     // Every event passes here: the main window's first paint and close, and
     // each dialog's show, to be centred on the main window.
     qApp->installEventFilter(this);
@@ -206,16 +203,15 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
 WindowedProgram::~WindowedProgram()
 {
     qApp->removeEventFilter(this);
-    currentProgram = nullptr;
     theTools.soundPlayer = nullptr;
     // The windows go before the competitions they show; the main window's
     // own windows before it, whose children they are.
     tipsWindow.reset();
     aboutWindow.reset();
     updateCheckForm.reset();
-    InfoForm = consoleInfo;
+    appObjects.installInfo(nullptr);
     infoWindow.reset();
-    InputValueForm = consoleInput;
+    commands().hooks.inputForm = nullptr;
     inputWindow.reset();
     MainWindowHooks& hooks = commands().hooks;
     hooks.progress = nullptr;
@@ -232,7 +228,7 @@ AboutWindow& WindowedProgram::about()
 {
     if (!aboutWindow) {
         aboutWindow = std::make_unique<AboutWindow>(window.get());
-        prepareForm(*aboutWindow);
+        prepareForm(*aboutWindow, splashWindow.get());
         aboutWindow->setSources(mainCaption(), settings().cfgfile);
     }
     return *aboutWindow;
@@ -242,7 +238,7 @@ TipsWindow& WindowedProgram::tips()
 {
     if (!tipsWindow) {
         tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
-        prepareForm(*tipsWindow);
+        prepareForm(*tipsWindow, splashWindow.get());
     }
     return *tipsWindow;
 }
@@ -251,7 +247,7 @@ MMindWindow& WindowedProgram::brainGame()
 {
     if (!brainGameWindow) {
         brainGameWindow = new MMindWindow(settings(), theRandom(), window.get());
-        prepareForm(*brainGameWindow);
+        prepareForm(*brainGameWindow, splashWindow.get());
     }
     return *brainGameWindow;
 }
@@ -432,11 +428,6 @@ bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
     return false;
-}
-
-WindowedProgram* windowedProgram()
-{
-    return currentProgram;
 }
 
 bool openHelpTopic(const std::string& topic)

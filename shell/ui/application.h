@@ -49,8 +49,7 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start);
 // through (message, pairing progress, input, information). The other
 // windows (about, tips, the brain game, the record editors) are made the
 // first time they open. Every dialog opens centred on the main window while
-// that is shown. A QApplication must exist. While it lives,
-// windowedProgram() returns it.
+// that is shown. A QApplication must exist.
 class WindowedProgram : public QObject
 {
     Q_OBJECT
@@ -152,9 +151,6 @@ private:
     std::unique_ptr<PairingProgressWindow> pairingWindow;
     std::unique_ptr<InputValueWindow> inputWindow;
     std::unique_ptr<InfoWindow> infoWindow;
-    // The forms the core asked through before the windows came (the console's).
-    TInputValueForm* consoleInput = nullptr;
-    TInfoForm* consoleInfo = nullptr;
     std::unique_ptr<AboutWindow> aboutWindow;
     std::unique_ptr<TipsWindow> tipsWindow;
     std::unique_ptr<TUpdateCheckForm> updateCheckForm;
@@ -165,9 +161,6 @@ private:
     bool firstShow = true;
     int shownMs = -1;
 };
-
-// The windowed program while it runs; null otherwise (console script mode).
-WindowedProgram* windowedProgram();
 
 // Opens a help topic: the page topic + ".htm" of the help folder beside the
 // program, in the desktop's browser. False, with a message naming the page,

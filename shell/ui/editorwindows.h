@@ -1,19 +1,18 @@
 #pragma once
 
+#include <QWidget>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
-class AbsBoardWindow;
-class AbsenceWindow;
-class BoardScoreWindow;
-class BoardWindow;
-class CatAbsenceWindow;
-class GameWindow;
-class GroupWindow;
+class Competition;
 class MainCommands;
-class OtherLabelsWindow;
-class QWidget;
-class RoundWindow;
+class SplashWindow;
+struct MainWindowHooks;
 
 // The record editors of the main window, each made the first time it opens
 // and reused after: the game, board, round, group and absence dialogs, the
@@ -22,6 +21,18 @@ class RoundWindow;
 // window's commands (its list commands open them and the lists follow their
 // steps) and to one another (the game and absence dialogs open their board
 // dialogs).
+//
+// Adding a dialog here:
+// 1. A record editor of one of the main lists: one line in the constructor,
+//    recordEditor<Record, Window>(), binds Window to the list's hook
+//    (listedit::ListKind<Record>::hook): the list commands open it on their
+//    record and the list follows the records it stores.
+// 2. A dialog a Competition-tab button opens: one tabDialog<Window>(button,
+//    after) line; `after` runs when the dialog stored a change.
+// 3. A dialog opened by another dialog, or needing other wiring when it is
+//    made: one whenMade<Window>(setUp) line.
+// Any other window is reached with window<Window>() and made on first use;
+// a window needs `Window(QWidget* parent)`, `form()` and `runModal()`.
 class EditorWindows
 {
 public:
@@ -36,31 +47,44 @@ public:
     // A Competition-tab button whose dialog is here: shown (true), else false.
     bool openTabDialog(const std::string& button);
 
-    // Each window, made when first asked for.
-    GameWindow& gameWindow();
-    BoardWindow& boardWindow();
-    AbsenceWindow& absenceWindow();
-    AbsBoardWindow& absBoardWindow();
-    RoundWindow& roundWindow();
-    GroupWindow& groupWindow();
-    BoardScoreWindow& boardScoreWindow();
-    OtherLabelsWindow& otherLabelsWindow();
-    CatAbsenceWindow& catAbsenceWindow();
+    // The window of type W, made (and prepared, then set up as registered)
+    // when first asked for; it lives as long as this object.
+    template <class W> W& window()
+    {
+        const auto it = made.find(typeid(W));
+        if (it != made.end())
+            return static_cast<W&>(*it->second);
+        auto w = std::make_unique<W>(parent);
+        W& ref = *w;
+        made.emplace(typeid(W), std::move(w));
+        prepared(ref);
+        const auto setUp = setUps.find(typeid(W));
+        if (setUp != setUps.end())
+            setUp->second(ref);
+        return ref;
+    }
     // How many of the windows have been made.
-    int madeCount() const;
+    int madeCount() const
+    {
+        return int(made.size());
+    }
+    // The splash window whose status line names each window as it is made
+    // (null: none).
+    SplashWindow* splash = nullptr;
 
 private:
-    template <class W> W& made(std::unique_ptr<W>& slot);
+    template <class Record, class W> void recordEditor();
+    template <class W> void whenMade(std::function<void(W&)> setUp);
+    template <class Outer, class Inner> void boardEditor();
+    template <class W> void tabDialog(const std::string& button, std::function<void(Competition&)> after);
+    void prepared(QWidget& w);
 
     MainCommands& cmd;
     QWidget* parent;
-    std::unique_ptr<GameWindow> game;
-    std::unique_ptr<BoardWindow> board;
-    std::unique_ptr<AbsenceWindow> absence;
-    std::unique_ptr<AbsBoardWindow> absBoard;
-    std::unique_ptr<RoundWindow> round;
-    std::unique_ptr<GroupWindow> group;
-    std::unique_ptr<BoardScoreWindow> boardScores;
-    std::unique_ptr<OtherLabelsWindow> otherLabels;
-    std::unique_ptr<CatAbsenceWindow> catAbsence;
+    std::map<std::type_index, std::unique_ptr<QWidget>> made;
+    std::map<std::type_index, std::function<void(QWidget&)>> setUps;
+    // The hooks each editor fills (install) and empties (uninstall).
+    std::vector<std::function<void(MainWindowHooks&)>> installs;
+    std::vector<std::function<void(MainWindowHooks&)>> uninstalls;
+    std::map<std::string, std::function<void()>> tabDialogs;
 };

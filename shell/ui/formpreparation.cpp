@@ -2,15 +2,15 @@
 
 #include "foundation/settings.h"
 #include "shell/startup.h"
-#include "shell/ui/application.h"
+#include "shell/ui/splashwindow.h"
 
 #include <QLabel>
 #include <cmath>
 
-void prepareForm(QWidget& window)
+void prepareForm(QWidget& window, SplashWindow* splash)
 {
-    if (WindowedProgram* program = windowedProgram())
-        program->splash().setStatusLine(window.objectName());
+    if (splash)
+        splash->setStatusLine(window.objectName());
 }
 
 int uiRowHeight()

@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class SplashWindow;
 
 // What every window does when it is made, and the interface scale's share
 // that is not the fonts'. The screen's density is Qt's own (every window is
@@ -8,10 +9,10 @@ class QWidget;
 // (Settings::scaleIndex) enlarges the application font once at start, and
 // the layouts follow it.
 
-// Called first when a window is made: while the splash window is up its
-// status line shows the window's name, so that it tells how far start-up
-// has come.
-void prepareForm(QWidget& window);
+// Called first when a window is made: the status line of the program's
+// splash window (null: none) shows the window's name, so that it tells how
+// far start-up has come.
+void prepareForm(QWidget& window, SplashWindow* splash);
 
 // The row height of grids and owner-drawn lists: 24 pixels at 100 percent,
 // scaled by the settings' step and rounded.

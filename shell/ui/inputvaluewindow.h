@@ -14,7 +14,7 @@ class TNumEdit;
 // labelled questions, each a text, password, file-name or number field, over
 // OK and Cancel. Enter answers OK, Escape Cancel. A number field outside its
 // limits keeps the focus and the window stays open. The core reaches it once
-// it is set as the program's InputValueForm.
+// it is the input form of the main window's commands (MainWindowHooks::inputForm).
 class InputValueWindow : public QDialog, public TInputValueForm
 {
     Q_OBJECT

@@ -151,7 +151,7 @@ void MainWindow::installHooks()
     }
     // The rating details of the player of a ranking row, of the history's
     // player or of the players list's row.
-    theForm->setHandler("showRatingDetails", [this](const ControlRow& r) { showRatingDetails(r.args.at(0)); });
+    theForm->setHandler("showRatingDetails", [this](const ControlRow& r) { showRatingDetails(r.args.tab); });
     // The lists' own events: pop-up sub-menus built as they open, double
     // clicks, column clicks and typed keys.
     PopupItemCommands items;

@@ -56,7 +56,7 @@ TEST_F(CompetitionImport, SettingsImportMergesMasterData)
     source.Compmemo.clear();
     source.Compmemo.addLine("imported note");
     const std::string fn = path("source.ovd");
-    ASSERT_TRUE(source.writecomp(fn, 0));
+    ASSERT_TRUE(source.writecomp(fn, SaveMode::Normal));
 
     Competition target;
     fill(target);
@@ -95,7 +95,7 @@ TEST_F(CompetitionImport, SettingsImportMergesMasterData)
     Competition on;
     on.fideMode = true;
     source.fideMode = false;
-    ASSERT_TRUE(source.writecomp(fn, 0));
+    ASSERT_TRUE(source.writecomp(fn, SaveMode::Normal));
     ASSERT_TRUE(on.readcomp(fn, 2));
     EXPECT_FALSE(on.fideMode);
 }
@@ -108,7 +108,7 @@ TEST_F(CompetitionImport, RankOrdersReplacedOnlyByAFileThatHasThem)
     source.rankOrders[0]->name = "Imported order";
     source.rankLayouts[0]->name = "Imported layout";
     const std::string with = path("with.ovd");
-    ASSERT_TRUE(source.writecomp(with, 0));
+    ASSERT_TRUE(source.writecomp(with, SaveMode::Normal));
     std::string xml = readBytes(with);
     xml = std::regex_replace(xml, std::regex("<RankOrder>[\\s\\S]*?</RankOrder>"), "");
     xml = std::regex_replace(xml, std::regex("<RankLayout>[\\s\\S]*?</RankLayout>"), "");

@@ -59,7 +59,7 @@ TEST_F(SaveModes, EachModeLeavesOutItsItems)
         const std::string fn = path("mode" + std::to_string(k.mode) + (k.copy ? "copy" : "") + ".ovd");
         comp.changed = true;
         comp.nameKnown = false;
-        ASSERT_TRUE(k.copy ? comp.writeCompCopy(fn, k.mode) : comp.writecomp(fn, k.mode));
+        ASSERT_TRUE(k.copy ? comp.writeCompCopy(fn, SaveMode(k.mode)) : comp.writecomp(fn, SaveMode(k.mode)));
         // Only the save of the competition itself changes its state.
         EXPECT_EQ(comp.changed, k.mode != 0 || k.copy);
         EXPECT_EQ(comp.nameKnown, k.mode == 0 && !k.copy);
@@ -98,7 +98,7 @@ TEST_F(SaveModes, ThePasswordIsScrambledWithTheKeySetting)
 {
     settings.simpleCryptKey = "another key";
     const std::string fn = path("own.ovd");
-    ASSERT_TRUE(comp.writecomp(fn, 0));
+    ASSERT_TRUE(comp.writecomp(fn, SaveMode::Normal));
     const std::string xml = readBytes(fn);
     EXPECT_TRUE(has(xml, "<FTPPswrd>" + XmlWriter::escape(SimpleCrypt::encode(comp.FTPPassword, "another key"))));
     Competition back;
@@ -111,7 +111,7 @@ TEST_F(SaveModes, ModesThatWriteNoCompetitionFile)
 {
     for (int mode : { 2, 4, -1, 8 }) {
         const std::string fn = path("none" + std::to_string(mode + 1) + ".ovd");
-        EXPECT_FALSE(comp.writecomp(fn, mode)) << mode;
+        EXPECT_FALSE(comp.writecomp(fn, SaveMode(mode))) << mode;
         EXPECT_FALSE(std::filesystem::exists(fn)) << mode;
     }
 }
@@ -124,7 +124,7 @@ TEST_F(SaveModes, TrfRefusedWithAClearMessage)
     comp.changed = false;
     comp.nameKnown = false;
     const std::string before = contents(comp);
-    EXPECT_FALSE(comp.writecomp(fn, 7));
+    EXPECT_FALSE(comp.writecomp(fn, SaveMode::Trf));
     EXPECT_EQ(dialog.lastMessage, "No group has been selected.\nOnly the selected group can be saved in a TRF file.");
 
     std::vector<std::string> shown;
@@ -159,7 +159,7 @@ TEST_F(SaveModes, ATemplateReopensWithoutAFileName)
     for (const char* ext : { "otpl", "otplz" }) {
         SCOPED_TRACE(ext);
         const std::string fn = path(std::string("club.") + ext);
-        ASSERT_TRUE(comp.writecomp(fn, 1));
+        ASSERT_TRUE(comp.writecomp(fn, SaveMode::Template));
         Competition t;
         const std::string newName = t.filename;
         ASSERT_TRUE(t.readcomp(fn, 1));

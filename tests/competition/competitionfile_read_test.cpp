@@ -152,7 +152,7 @@ TEST_F(CompetitionRead, ARefusedFileNamesTheCause)
     Competition source;
     fill(source);
     const std::string ovd = path("locked.ovd");
-    ASSERT_TRUE(source.writecomp(ovd, 0));
+    ASSERT_TRUE(source.writecomp(ovd, SaveMode::Normal));
     const std::string trf = path("locked.trf");
     writeBytes(trf, "012 Locked\r\n");
     std::filesystem::create_directories(path("folder.ovd"));

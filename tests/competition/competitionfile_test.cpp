@@ -38,7 +38,7 @@ TEST_F(CompetitionFile, ANewCompetitionHasRootHeaderElementsAndDefaults)
 {
     Competition c;
     const std::string fn = path("new.ovd");
-    ASSERT_TRUE(c.writecomp(fn, 0));
+    ASSERT_TRUE(c.writecomp(fn, SaveMode::Normal));
     const std::string xml = readBytes(fn);
     // UTF-8 with its mark, as the settings' encTournament says.
     EXPECT_EQ(xml.rfind("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<OvrandoCmp ", 0), 0u)
@@ -90,7 +90,7 @@ TEST_F(CompetitionFile, RoundTripInEveryFileKind)
             Competition a;
             if (filled)
                 fill(a);
-            ASSERT_TRUE(a.writecomp(fn, 0));
+            ASSERT_TRUE(a.writecomp(fn, SaveMode::Normal));
             const std::string first = xmlOf(fn);
 
             Competition b;
@@ -98,7 +98,7 @@ TEST_F(CompetitionFile, RoundTripInEveryFileKind)
             ASSERT_TRUE(b.readcomp(fn, 0));
             EXPECT_FALSE(b.changed);
             EXPECT_TRUE(b.nameKnown);
-            ASSERT_TRUE(b.writecomp(fn, 0));
+            ASSERT_TRUE(b.writecomp(fn, SaveMode::Normal));
             EXPECT_EQ(withoutCreated(xmlOf(fn)), withoutCreated(first));
             if (!filled)
                 continue;
@@ -123,7 +123,7 @@ TEST_F(CompetitionFile, ReadingReplacesEverythingOfAUsedCompetition)
     Competition a;
     fill(a);
     const std::string fn = path("a.ovd");
-    ASSERT_TRUE(a.writecomp(fn, 0));
+    ASSERT_TRUE(a.writecomp(fn, SaveMode::Normal));
 
     Competition fresh;
     ASSERT_TRUE(fresh.readcomp(fn, 0));
@@ -153,7 +153,7 @@ TEST_F(CompetitionFile, CompressedFilesAreThoseOfTheBzip2Tool)
     Competition a;
     fill(a);
     const std::string packed = path("a.ovdz");
-    ASSERT_TRUE(a.writecomp(packed, 0));
+    ASSERT_TRUE(a.writecomp(packed, SaveMode::Normal));
     EXPECT_EQ(readBytes(packed).substr(0, 4), "BZh1");
     const std::string unpacked = path("tool.xml");
     ASSERT_EQ(std::system((bzip2 + " -dc '" + packed + "' > '" + unpacked + "'").c_str()), 0);
@@ -163,7 +163,7 @@ TEST_F(CompetitionFile, CompressedFilesAreThoseOfTheBzip2Tool)
     EXPECT_NE(xml.find("</OvrandoCmp>"), std::string::npos);
 
     const std::string plain = path("b.ovd");
-    ASSERT_TRUE(a.writecomp(plain, 0));
+    ASSERT_TRUE(a.writecomp(plain, SaveMode::Normal));
     const std::string byTool = path("b.ovdz");
     ASSERT_EQ(std::system((bzip2 + " -9 -c '" + plain + "' > '" + byTool + "'").c_str()), 0);
     Competition fromTool, fromPlain;
@@ -179,15 +179,15 @@ TEST_F(CompetitionFile, UnreadableFilesChangeNothing)
     Competition source;
     fill(source);
     const std::string good = path("good.ovd");
-    ASSERT_TRUE(source.writecomp(good, 0));
+    ASSERT_TRUE(source.writecomp(good, SaveMode::Normal));
     const std::string text = readBytes(good);
     const std::string goodPacked = path("good.ovdz");
-    ASSERT_TRUE(source.writecomp(goodPacked, 0));
+    ASSERT_TRUE(source.writecomp(goodPacked, SaveMode::Normal));
     const std::string packed = readBytes(goodPacked);
     Competition other;
     other.filetype = "Configfile";
     const std::string settingsLike = path("settings.ovd");
-    ASSERT_TRUE(other.writecomp(settingsLike, 0));
+    ASSERT_TRUE(other.writecomp(settingsLike, SaveMode::Normal));
 
     struct Case
     {
@@ -238,7 +238,7 @@ TEST_F(CompetitionFile, AFailedSaveIsAFailure)
     Competition c;
     fill(c);
     const std::string target = path("keep.ovdz");
-    ASSERT_TRUE(c.writecomp(target, 0));
+    ASSERT_TRUE(c.writecomp(target, SaveMode::Normal));
     const std::string old = readBytes(target);
     std::filesystem::create_directories(path("folder.ovd/inside"));
     writeBytes(path("plainfile"), "not a folder");
@@ -259,7 +259,7 @@ TEST_F(CompetitionFile, AFailedSaveIsAFailure)
         c.changed = true;
         c.nameKnown = false;
         dialog.lastMessage.clear();
-        EXPECT_FALSE(c.writecomp(k.fn, 0));
+        EXPECT_FALSE(c.writecomp(k.fn, SaveMode::Normal));
         EXPECT_FALSE(dialog.lastMessage.empty());
         EXPECT_TRUE(c.changed);
         EXPECT_FALSE(c.nameKnown);
@@ -279,14 +279,14 @@ TEST_F(CompetitionFile, AKilledSaveLeavesAWholeFile)
     generate::competition(c, 150, 5);
     for (const char* name : { "killed.ovd", "killed.ovdz" }) {
         const std::string fn = path(name);
-        ASSERT_TRUE(c.writecomp(fn, 0));
+        ASSERT_TRUE(c.writecomp(fn, SaveMode::Normal));
         for (int round = 0; round < 24; ++round) {
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 for (int n = 1; n < 100000; ++n) {
                     c.name = "Save " + std::to_string(n);
-                    c.writecomp(fn, 0);
+                    c.writecomp(fn, SaveMode::Normal);
                 }
                 _exit(0);
             }

@@ -46,7 +46,7 @@ struct CompFileTest : CompetitionTest
     std::string contents(Competition& c)
     {
         const std::string fn = path("contents.ovd");
-        EXPECT_TRUE(c.writeCompCopy(fn, 0));
+        EXPECT_TRUE(c.writeCompCopy(fn, SaveMode::Normal));
         return withoutCreated(readBytes(fn));
     }
 

@@ -28,7 +28,7 @@ struct GroupTest : CompetitionTest
     {
         {
             XmlWriter w(file(), 3, "", false);
-            g.writegroup(w, stp, nrd < 0 ? g.nrrounds() : nrd, 0);
+            g.writegroup(w, SaveMode(stp), nrd < 0 ? g.nrrounds() : nrd, 0);
             w.finish();
         }
         return readBytes(file());

@@ -110,16 +110,17 @@ TEST_F(GroupChecks, ListsOfGames)
         Lines lines;
     };
     const Case cases[] = {
-        { [&] { return g.listAdjourned(1); }, TXT_ADJOURNED_GAMES,
+        { [&] { return g.listAdjourned(1, *InfoForm); }, TXT_ADJOURNED_GAMES,
             { line11, line12, formatText(txt(TXT_TOTAL_ADJOURNED), 2) } },
-        { [&] { return g.listNotCompleted(0); }, TXT_NOT_COMPLETED_GAMES,
+        { [&] { return g.listNotCompleted(0, *InfoForm); }, TXT_NOT_COMPLETED_GAMES,
             { formatText(txt(TXT_TOTAL_NOT_COMPLETED), 0) } },
-        { [&] { return g.listNotCompleted(-1); }, TXT_NOT_COMPLETED_GAMES,
+        { [&] { return g.listNotCompleted(-1, *InfoForm); }, TXT_NOT_COMPLETED_GAMES,
             { formatText(txt(TXT_TOTAL_NOT_COMPLETED), 0) } },
-        { [&] { return g.listNotCompleted(7); }, TXT_NOT_COMPLETED_GAMES,
+        { [&] { return g.listNotCompleted(7, *InfoForm); }, TXT_NOT_COMPLETED_GAMES,
             { line21, line22, formatText(txt(TXT_TOTAL_NOT_COMPLETED), 2) } },
-        { [&] { return g.listUnrated(); }, TXT_UNRATED_GAMES, { line21, formatText(txt(TXT_TOTAL_UNRATED), 1) } },
-        { [&] { return g.listNotSubmitted(); }, TXT_NOT_SUBMITTED,
+        { [&] { return g.listUnrated(*InfoForm); }, TXT_UNRATED_GAMES,
+            { line21, formatText(txt(TXT_TOTAL_UNRATED), 1) } },
+        { [&] { return g.listNotSubmitted(*InfoForm); }, TXT_NOT_SUBMITTED,
             { line22, formatText(txt(TXT_TOTAL_NOT_SUBMITTED), 1) } },
     };
     for (const Case& c : cases) {

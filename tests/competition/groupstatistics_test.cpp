@@ -128,7 +128,7 @@ TEST_F(GroupStatistics, ReportSectionSplitsGamesAndAbsences)
 TEST_F(GroupStatistics, InformationWindowShowsTheSameFiguresIn22Lines)
 {
     const int shown = InfoForm->displays;
-    g.showStatistics(3);
+    g.showStatistics(3, *InfoForm);
     EXPECT_EQ(InfoForm->displays, shown + 1);
     EXPECT_EQ(InfoForm->caption, "Statistics");
     const auto [avgCurrent, sdCurrent] = currentRatingFigures();
@@ -146,7 +146,7 @@ TEST_F(GroupStatistics, AGroupWithoutGamesShowsZeros)
     g.rounds.clear();
     for (const auto& p : g.players)
         p->initrating = 0;
-    g.showStatistics(-1);
+    g.showStatistics(-1, *InfoForm);
     const Lines& lines = InfoForm->lines;
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[3], "Total games played: 0");

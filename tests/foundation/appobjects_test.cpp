@@ -1,6 +1,7 @@
 #include "foundation/appobjects.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
+#include "foundation/infoform.h"
 #include "foundation/programabort.h"
 #include "platform/folders.h"
 #include "tests/foundation/testapp.h"
@@ -19,6 +20,7 @@ namespace {
 struct Globals
 {
     TDialogForm* dialog = DialogForm;
+    TInfoForm* info = InfoForm;
     Settings* settings = theSettings;
     CountryList* countries = theCountryList;
     LanguageList* languages = theLanguageList;
@@ -62,6 +64,11 @@ TEST(AppObjects, HoldsTheGlobalsWhileItLivesAndPutsThemBack)
         EXPECT_EQ(DialogForm, &window);
         app.installDialog(nullptr);
         EXPECT_EQ(DialogForm, &app.consoleDialog());
+        // An information window installed and left there: the drop puts
+        // back the form there was.
+        TInfoForm infoWindow;
+        app.installInfo(&infoWindow);
+        EXPECT_EQ(InfoForm, &infoWindow);
 
         showPlainMessage("caught");
         setText(TXT_FATAL_ERROR, "translated");

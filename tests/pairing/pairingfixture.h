@@ -103,7 +103,7 @@ struct PairingTest : CompetitionTest
     std::string saved()
     {
         const std::string fn = path("saved.ovd");
-        EXPECT_TRUE(comp.writeCompCopy(fn, 0));
+        EXPECT_TRUE(comp.writeCompCopy(fn, SaveMode::Normal));
         static const std::regex created("<Created>[^<]*</Created>");
         return std::regex_replace(readBytes(fn), created, "<Created/>");
     }

@@ -381,7 +381,7 @@ TEST_F(VerifyTest, ASimulationPlaysThePlannedRoundsOnACopyThatReopens)
     EXPECT_EQ(saved(), before);
 
     const std::string fn = path("simulated.ovd");
-    ASSERT_TRUE(r.simulated->writecomp(fn, 0));
+    ASSERT_TRUE(r.simulated->writecomp(fn, SaveMode::Normal));
     Competition back;
     ASSERT_TRUE(back.readcomp(fn, 0));
     EXPECT_EQ(back.groups.front()->nrrounds(), 6);

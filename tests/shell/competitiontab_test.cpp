@@ -472,7 +472,7 @@ TEST_F(CompetitionTabTest, ChangesThroughTheTabSurviveTheFile)
     ASSERT_TRUE(comp.changed);
 
     const std::string fn = path("tab.ovd");
-    ASSERT_TRUE(comp.writecomp(fn, 0));
+    ASSERT_TRUE(comp.writecomp(fn, SaveMode::Normal));
     Competition back;
     ASSERT_TRUE(back.readcomp(fn, 0));
     EXPECT_EQ(back.organisation, "Chess club <Rook & Pawn>");

@@ -109,7 +109,7 @@ struct DoorLimitsTest : ScriptTest
     {
         const std::string fn = path("contents.ovd");
         const bool was = c.changed;
-        EXPECT_TRUE(c.writecomp(fn, 0));
+        EXPECT_TRUE(c.writecomp(fn, SaveMode::Normal));
         c.changed = was;
         // Without the time of writing.
         std::string s = readBytes(fn);

@@ -73,12 +73,13 @@ TEST(InputValueForm, FieldsStartAfterTheWidestLabelAndTheButtonsCloseTheWindow)
 TEST(InputValueForm, WithoutAWindowNothingIsAskedAndTheAnswersStay)
 {
     std::string name = "club";
-    EXPECT_FALSE(InputValueForm->runString("Name:", 100, name));
+    TInputValueForm noWindow;
+    EXPECT_FALSE(noWindow.runString("Name:", 100, name));
     EXPECT_EQ(name, "club");
     int rounds = 9;
-    EXPECT_FALSE(InputValueForm->runInteger("Rounds:", 60, rounds));
+    EXPECT_FALSE(noWindow.runInteger("Rounds:", 60, rounds));
     EXPECT_EQ(rounds, 9);
-    EXPECT_EQ(InputValueForm->mode, InputKind::integer);
+    EXPECT_EQ(noWindow.mode, InputKind::integer);
 }
 
 } // namespace inputvalueform_test

@@ -59,7 +59,7 @@ struct MainCommandsTest : CompetitionTest
     {
         comp().name = name;
         comp().changed = true;
-        ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, false));
+        ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, false));
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(MainCommandsTest, SaveAndOpenRoundTrip)
     CompGroup& g = swissGroup(6);
     comp().name = "Club championship";
     const std::string fn = path("club.ovd");
-    ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, true));
+    ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, true));
     EXPECT_EQ(comp().filename, fn);
     EXPECT_TRUE(comp().nameKnown);
     EXPECT_FALSE(comp().changed);
@@ -190,7 +190,7 @@ TEST_F(MainCommandsTest, ABackupFileOpensWithoutAName)
     };
     // Save asks for a name, and without a dialog that is a cancel.
     comp().changed = true;
-    EXPECT_FALSE(cmd.SaveComp(comp().filename, 0, false));
+    EXPECT_FALSE(cmd.SaveComp(comp().filename, SaveMode::Normal, false));
     EXPECT_EQ(offered.fileName, "club");
     EXPECT_EQ(offered.initialDir, fs::path(path("club.obk")).parent_path().string());
     EXPECT_EQ(offered.filterIndex, 1);
@@ -226,7 +226,7 @@ TEST_F(MainCommandsTest, DecliningTheTemplateQuestionShowsTheSaveDialogAgain)
         return true;
     };
     comp().changed = true;
-    ASSERT_TRUE(cmd.SaveComp(comp().filename, 0, true));
+    ASSERT_TRUE(cmd.SaveComp(comp().filename, SaveMode::Normal, true));
     EXPECT_EQ(offeredFilters, (std::vector<int> { 1, 1 }));
     EXPECT_EQ(dialog.lastMessage, "Only the parameters will be saved.\nAre you sure?");
     EXPECT_FALSE(fs::exists(path("t.otpl")));
@@ -243,7 +243,7 @@ TEST_F(MainCommandsTest, SavingKeepsThePreviousFileAsBackup)
     writeBytes(path("club.obk"), "an older backup");
     comp().name = "Second";
     comp().changed = true;
-    ASSERT_TRUE(cmd.SaveComp(fn, 0, false));
+    ASSERT_TRUE(cmd.SaveComp(fn, SaveMode::Normal, false));
     EXPECT_EQ(readBytes(path("club.obk")), first);
     EXPECT_NE(readBytes(fn), first);
     // No stray temporary files are left beside them.
@@ -290,7 +290,7 @@ TEST_F(MainCommandsTest, TheNextSaveRemovesWhatKilledSavesLeft)
                 for (int n = 1; n < 100000; ++n) {
                     comp().name = "Save " + std::to_string(n);
                     comp().changed = true;
-                    cmd.SaveComp2(fn, 0, true, true);
+                    cmd.SaveComp2(fn, SaveMode::Normal, true, true);
                 }
                 _exit(0);
             }
@@ -301,7 +301,7 @@ TEST_F(MainCommandsTest, TheNextSaveRemovesWhatKilledSavesLeft)
                 strays += n.find(".tmp") != std::string::npos || n.find(".lnk") != std::string::npos;
             strays += int(namesOf(data, "Ovrando.tmp.").size());
         }
-        ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, true));
+        ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, true));
         std::vector<std::string> expected = { "club.obk", "club.ovd" };
         if (fs::exists(path("club.ovdz")))
             expected.push_back("club.ovdz");
@@ -310,7 +310,7 @@ TEST_F(MainCommandsTest, TheNextSaveRemovesWhatKilledSavesLeft)
 
         fs::remove(path("club.obk"));
         fs::create_hard_link(fn, path("club.obk"));
-        ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, true));
+        ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, true));
         EXPECT_EQ(namesOf(here, "club."), expected);
         Competition back;
         ASSERT_TRUE(back.readcomp(fn, 0));
@@ -328,7 +328,7 @@ TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
     {
         // The text to pack cannot be written: the write fails after the backup.
         Restored<std::string> tmp(settings.tmpfile, path("plainfile/Ovrando.tmp"));
-        EXPECT_FALSE(cmd.SaveComp(fn, 0, false));
+        EXPECT_FALSE(cmd.SaveComp(fn, SaveMode::Normal, false));
     }
     EXPECT_EQ(readBytes(fn), first) << "the previous file is intact";
     EXPECT_EQ(readBytes(path("club.obk")), first);
@@ -337,12 +337,12 @@ TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
     // A backup that cannot be made stops the save before anything is written.
     fs::remove(path("club.obk"));
     fs::create_directories(path("club.obk/inside"));
-    EXPECT_FALSE(cmd.SaveComp(fn, 0, false));
+    EXPECT_FALSE(cmd.SaveComp(fn, SaveMode::Normal, false));
     EXPECT_NE(dialog.lastMessage.find("club.obk"), std::string::npos);
     EXPECT_EQ(readBytes(fn), first);
 
     // A name that cannot be a file: false, and the competition keeps its name.
-    EXPECT_FALSE(cmd.SaveComp2(path("plainfile/x.ovd"), 0, true, true));
+    EXPECT_FALSE(cmd.SaveComp2(path("plainfile/x.ovd"), SaveMode::Normal, true, true));
     EXPECT_EQ(comp().filename, fn);
     EXPECT_TRUE(comp().changed);
 }

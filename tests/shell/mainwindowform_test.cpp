@@ -18,7 +18,9 @@
 #include "tests/reports/reportfixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -121,6 +123,40 @@ TEST_F(MainWindowFormTest, EveryControlReachesItsHandlerOrSaysItIsNotAvailableYe
     EXPECT_FALSE(form.dispatch("NoSuchControl"));
 }
 
+// A handler is found by its command's name only: one registered under a name
+// no row runs is never reached, and a click on its control says "not
+// available yet" instead.
+TEST_F(MainWindowFormTest, EveryHandlerNamesACommandOfTheTable)
+{
+    EXPECT_EQ(form.strayHandlers(), std::vector<std::string> {});
+
+    const std::vector<ControlRow> table = {
+        { "Load1", Place::Menu, "File1", "&Open", "OpenComp", {}, Rule::Always, Rule::Always, Rule::Never },
+        { "File1", Place::Menu, "MainMenu", "&File", "", {}, Rule::Always, Rule::Always, Rule::Never },
+    };
+    MainWindowForm small(cmd);
+    const std::vector<std::string> stray = small.strayHandlers(table);
+    EXPECT_EQ(std::count(stray.begin(), stray.end(), "OpenComp"), 0);
+    EXPECT_EQ(std::count(stray.begin(), stray.end(), "NewComp"), 1) << "a handler whose row is gone";
+
+    struct Case
+    {
+        const char* command;
+        bool stray;
+    } cases[] = {
+        { "SaveComp", false }, // a command of the table, handled again
+        { "Savecomp", true }, // misspelt
+        { "NoSuchCommand", true },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.command);
+        MainWindowForm f(cmd);
+        f.setHandler(k.command, [](const ControlRow&) {});
+        const std::vector<std::string> found = f.strayHandlers();
+        EXPECT_EQ(found, k.stray ? std::vector<std::string> { k.command } : std::vector<std::string> {});
+    }
+}
+
 TEST_F(MainWindowFormTest, EveryDestinationMakesTheReportItsItemNames)
 {
     const std::pair<const char*, int> prefixes[]
@@ -128,10 +164,16 @@ TEST_F(MainWindowFormTest, EveryDestinationMakesTheReportItsItemNames)
     for (const auto& [prefix, dest] : prefixes) {
         SCOPED_TRACE(prefix);
         const std::string p = prefix;
-        EXPECT_EQ(findControl(p + "ExpectancyRat")->args, std::vector<int>({ dest, RC_EXPECTANCY, 1 }));
-        EXPECT_EQ(findControl(p + "ExpectancyScr")->args, std::vector<int>({ dest, RC_EXPECTANCY, 2 }));
-        EXPECT_EQ(findControl(p + "ExpectancyByRoundRat")->args, std::vector<int>({ dest, RC_ROUND_EXPECTANCY, 1 }));
-        EXPECT_EQ(findControl(p + "ExpectancyByRoundScr")->args, std::vector<int>({ dest, RC_ROUND_EXPECTANCY, 2 }));
+        // A report row's destination, content and values.
+        const auto report = [](const ControlRow* row) {
+            std::vector<int> args { row->args.destination, row->args.content };
+            args.insert(args.end(), row->args.values.begin(), row->args.values.end());
+            return args;
+        };
+        EXPECT_EQ(report(findControl(p + "ExpectancyRat")), std::vector<int>({ dest, RC_EXPECTANCY, 1 }));
+        EXPECT_EQ(report(findControl(p + "ExpectancyScr")), std::vector<int>({ dest, RC_EXPECTANCY, 2 }));
+        EXPECT_EQ(report(findControl(p + "ExpectancyByRoundRat")), std::vector<int>({ dest, RC_ROUND_EXPECTANCY, 1 }));
+        EXPECT_EQ(report(findControl(p + "ExpectancyByRoundScr")), std::vector<int>({ dest, RC_ROUND_EXPECTANCY, 2 }));
         EXPECT_EQ(findControl(p + "CrossTableName")->parent, p + "CrossTable");
     }
     EXPECT_TRUE(findControl("MailAvailablePlayers"));
@@ -165,10 +207,53 @@ TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
     EXPECT_EQ(comp().name, "Club");
 }
 
+// Each save item's row says when the save dialog asks for a name and in
+// which mode the file is written: an export leaves out what only the user's
+// own file holds (the selected group).
+TEST_F(MainWindowFormTest, EachSaveItemAsksAndWritesAsItsRowSays)
+{
+    struct Case
+    {
+        const char* control;
+        bool askOnFloppyClick;
+        bool asked;
+        bool ownFile;
+    } cases[] = {
+        { "Save1", true, false, true },
+        { "SaveAs1", false, true, true },
+        { "SaveButton", false, false, true },
+        { "SaveButton", true, true, true },
+        { "Export1", false, true, false },
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.control) + (k.askOnFloppyClick ? " asking" : ""));
+        const std::string own = path("own" + std::to_string(n) + ".ovd");
+        const std::string chosen = path("chosen" + std::to_string(n++) + ".ovd");
+        comp().filename = own;
+        comp().nameKnown = true;
+        theSettings->askOnFloppyClick = k.askOnFloppyClick;
+        bool asked = false;
+        cmd.hooks.saveDialog = [&](SaveDialogState& state) {
+            asked = true;
+            state.fileName = chosen;
+            return true;
+        };
+        ASSERT_TRUE(form.dispatch(k.control));
+        EXPECT_EQ(asked, k.asked);
+        const std::string written = k.asked ? chosen : own;
+        ASSERT_TRUE(fs::exists(written));
+        std::ifstream in(written);
+        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(xml.find("<ActGroup>") != std::string::npos, k.ownFile);
+    }
+    cmd.hooks.saveDialog = nullptr;
+}
+
 TEST_F(MainWindowFormTest, RecentFilesAndOpenCompetitionsHaveItemsOfTheirOwn)
 {
     comp().name = "Club";
-    ASSERT_TRUE(cmd.SaveComp2(path("club.ovd"), 0, true, false));
+    ASSERT_TRUE(cmd.SaveComp2(path("club.ovd"), SaveMode::Normal, true, false));
     ASSERT_TRUE(form.dispatch("BlankCompetition1"));
     ASSERT_EQ(cmd.list().nrCompetitions(), 2);
     EXPECT_EQ(form.openCompetitionNames().at(0), "club.ovd");

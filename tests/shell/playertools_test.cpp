@@ -181,7 +181,7 @@ struct PlayerToolsTest : CompetitionTest
     {
         SCOPED_TRACE("read back " + name);
         const std::string fn = path(name);
-        ASSERT_TRUE(c.writecomp(fn, 0));
+        ASSERT_TRUE(c.writecomp(fn, SaveMode::Normal));
         Competition read;
         ASSERT_TRUE(read.readcomp(fn, 0));
         ASSERT_EQ(read.nrgroups(), c.nrgroups());
@@ -620,7 +620,7 @@ TEST_F(PlayerToolsTest, ModifyAllRatingsAddsTheAmountToTheRatedPlayersOnly)
         generate::addPlayer(g).initrating = rating;
     comp().selection.groupItem = 0;
     AnsweringInput input;
-    Restored<TInputValueForm*> installed(InputValueForm, &input);
+    Restored<TInputValueForm*> installed(cmd.hooks.inputForm, &input);
     struct Case
     {
         const char* answer;

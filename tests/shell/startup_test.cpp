@@ -88,7 +88,7 @@ struct StartupRunTest : CompetitionTest
     void saveAs(const std::string& fn)
     {
         cmd.current().changed = true;
-        ASSERT_TRUE(cmd.SaveComp2(fn, 0, true, false));
+        ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, false));
     }
 };
 

@@ -198,7 +198,7 @@ TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)
         st.filterIndex = 1;
         return true;
     };
-    ASSERT_TRUE(window.commands().SaveComp(fn, 0, true));
+    ASSERT_TRUE(window.commands().SaveComp(fn, SaveMode::Normal, true));
     Competition back;
     ASSERT_TRUE(back.readcomp(fn, 0));
     EXPECT_EQ(back.site, "Town Hall");

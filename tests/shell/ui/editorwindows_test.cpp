@@ -7,8 +7,10 @@
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
+#include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/otherlabelswindow.h"
+#include "dialogs/ui/roundwindow.h"
 #include "foundation/category.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -27,7 +29,9 @@
 #include "tests/competition/generate.h"
 #include "tests/qtapplication.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +59,7 @@ struct EditorWindowsTest : CompetitionTest
         generate::competition(c, 10, 2, 11);
         c.name = "Editors";
         const std::string fn = (dir / "editors.ovd").string();
-        EXPECT_TRUE(c.writecomp(fn, 0));
+        EXPECT_TRUE(c.writecomp(fn, SaveMode::Normal));
         EXPECT_TRUE(window.commands().OpenComp2(fn, 0, 0, comp().index));
     }
     ~EditorWindowsTest() override
@@ -103,7 +107,7 @@ TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
         ->setCurrentIndex(window.lists().model(MainList::Games)->index(r.listIdx(0), 0));
     comp().changed = false;
 
-    GameWindow& dialog = window.editors().gameWindow();
+    GameWindow& dialog = window.editors().window<GameWindow>();
     std::vector<int> rows;
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QLineEdit>(dialog, "GameNumber")->text(), "1");
@@ -140,7 +144,7 @@ TEST_F(EditorWindowsTest, AGameAddedFromTheGamesTabIsSelectedInTheList)
     Plround& r = *g.round(1);
     const int games = r.nrgames();
     window.tabs()->setCurrentIndex(TAB_GAMES);
-    GameWindow& dialog = window.editors().gameWindow();
+    GameWindow& dialog = window.editors().window<GameWindow>();
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QLineEdit>(dialog, "GameNumber")->text(), QString::number(games + 1));
         DialogForm->setNextAnswer(1); // both players already play: store anyway
@@ -157,6 +161,49 @@ TEST_F(EditorWindowsTest, AGameAddedFromTheGamesTabIsSelectedInTheList)
     EXPECT_EQ(r.games.back()->blacknr, g.namerank[1]);
 }
 
+// Each list's buttons open the editor registered for its records, made once
+// and reused; cancelled, the list keeps the row it showed.
+TEST_F(EditorWindowsTest, EachListsButtonsOpenTheEditorRegisteredForItsRecords)
+{
+    window.commands().selectround(1);
+    const Plround& r = *comp().groups.front()->round(1);
+    EditorWindows& editors = window.editors();
+    struct Case
+    {
+        const char* button;
+        int tab;
+        MainList list;
+        int row; // selected first; -1 none
+        std::function<QWidget*()> editor;
+    };
+    const Case cases[] = {
+        { "AddGroupBtn", TAB_GROUPS, MainList::Groups, -1, [&] { return &editors.window<GroupWindow>(); } },
+        { "EditGroupBtn", TAB_GROUPS, MainList::Groups, 0, [&] { return &editors.window<GroupWindow>(); } },
+        { "EditRoundBtn", TAB_ROUNDS, MainList::Rounds, 1, [&] { return &editors.window<RoundWindow>(); } },
+        { "EditGameBtn", TAB_GAMES, MainList::Games, r.listIdx(1), [&] { return &editors.window<GameWindow>(); } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.button);
+        window.tabs()->setCurrentIndex(k.tab);
+        if (k.row >= 0)
+            window.lists().list(k.list)->setCurrentIndex(window.lists().model(k.list)->index(k.row, 0));
+        const int before = selectedRow(k.list);
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, &window, [&shown] {
+            shown = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QDialog*>(shown))
+                d->reject();
+        });
+        child<QPushButton>(window, k.button)->click();
+        ASSERT_TRUE(shown) << "no dialog opened";
+        // Asked for again, the registry hands out the window that was shown.
+        const int made = editors.madeCount();
+        EXPECT_EQ(k.editor(), shown);
+        EXPECT_EQ(editors.madeCount(), made);
+        EXPECT_EQ(selectedRow(k.list), before);
+    }
+}
+
 TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
 {
     // A team competition that records its boards.
@@ -165,7 +212,7 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
     window.tabs()->setCurrentIndex(TAB_COMPETITION);
     window.competitionTab().showCompetition(comp());
     comp().changed = false;
-    BoardScoreWindow& dialog = window.editors().boardScoreWindow();
+    BoardScoreWindow& dialog = window.editors().window<BoardScoreWindow>();
     whileShown(dialog, [&] {
         child<QLineEdit>(dialog, "WinScore")->setText("2");
         child<QPushButton>(dialog, "OkBtn")->click();
@@ -178,7 +225,7 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
 TEST_F(EditorWindowsTest, OtherAbsenceNamesReachTheListsTexts)
 {
     window.tabs()->setCurrentIndex(TAB_COMPETITION);
-    OtherLabelsWindow& dialog = window.editors().otherLabelsWindow();
+    OtherLabelsWindow& dialog = window.editors().window<OtherLabelsWindow>();
     whileShown(dialog, [&] {
         child<QLineEdit>(dialog, "Other1Name")->setText("Exam");
         child<QPushButton>(dialog, "OkBtn")->click();
@@ -200,7 +247,7 @@ TEST_F(EditorWindowsTest, ACategoryGetsTheAbsenceChosenInTheRound)
     Plround& r = *g.round(1);
     generate::addAbsence(r, 3, ABS_NO_MSG);
     window.tabs()->setCurrentIndex(TAB_ABSENCES);
-    CatAbsenceWindow& dialog = window.editors().catAbsenceWindow();
+    CatAbsenceWindow& dialog = window.editors().window<CatAbsenceWindow>();
     whileShown(dialog, [&] {
         child<QComboBox>(dialog, "CatSelect")->setCurrentIndex(cat);
         auto* reasons = child<QComboBox>(dialog, "AbsSelect");

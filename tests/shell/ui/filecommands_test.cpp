@@ -124,7 +124,7 @@ struct FileCommandsTest : ::testing::Test
     {
         comp().name = name;
         const std::string fn = folder.path(file);
-        EXPECT_TRUE(commands().SaveComp2(fn, 0, true, false));
+        EXPECT_TRUE(commands().SaveComp2(fn, SaveMode::Normal, true, false));
         EXPECT_TRUE(commands().CloseComp());
         return fn;
     }
@@ -294,7 +294,7 @@ TEST_F(FileCommandsTest, ATrfFileOpensAsAnImportOrAsACompetitionOfItsOwn)
         comp().selection.groupItem = 0; // the group a TRF file holds
         comp().name = "Club";
         const std::string ovd = folder.path("club.ovd");
-        ASSERT_TRUE(commands().SaveComp2(ovd, 0, true, false));
+        ASSERT_TRUE(commands().SaveComp2(ovd, SaveMode::Normal, true, false));
 
         // The TRF export: written, and the competition keeps its name.
         const std::string trf = folder.path("club.trf");

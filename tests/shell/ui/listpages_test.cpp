@@ -68,7 +68,7 @@ struct ListPagesTest : CompetitionTest
         c.name = name;
         c.swissRtgAlg = DUTCH_OVRANDO17; // the built-in engine
         const std::string fn = (dir / (name + ".ovd")).string();
-        EXPECT_TRUE(c.writecomp(fn, 0));
+        EXPECT_TRUE(c.writecomp(fn, SaveMode::Normal));
         return fn;
     }
     Competition& comp()

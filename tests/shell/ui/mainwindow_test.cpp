@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, TheWindowTakesNoInputWhileACommandRuns)
 TEST_F(MainWindowTest, RecentFilesAndOpenCompetitionsAreListedAsTheirMenusOpen)
 {
     comp().name = "Club";
-    ASSERT_TRUE(window.commands().SaveComp2(path("club.ovd"), 0, true, false));
+    ASSERT_TRUE(window.commands().SaveComp2(path("club.ovd"), SaveMode::Normal, true, false));
     window.enableComponents();
     EXPECT_EQ(window.statusBar()->toolTip().toStdString(), path("club.ovd"));
     action("BlankCompetition1")->trigger();

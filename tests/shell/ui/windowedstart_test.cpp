@@ -132,7 +132,7 @@ struct WindowedTest : ::testing::Test
         c.name = name;
         c.changed = true;
         const std::string fn = folder.path(name + ".ovdz");
-        EXPECT_TRUE(p->commands().SaveComp2(fn, 0, true, false));
+        EXPECT_TRUE(p->commands().SaveComp2(fn, SaveMode::Normal, true, false));
         return fn;
     }
     // A competition of twenty players with two rounds played of five.
@@ -145,7 +145,7 @@ struct WindowedTest : ::testing::Test
         c.swissRtgAlg = DUTCH_OVRANDO17;
         c.name = name;
         const std::string fn = folder.path(name + ".ovd");
-        EXPECT_TRUE(p->commands().SaveComp2(fn, 0, true, false));
+        EXPECT_TRUE(p->commands().SaveComp2(fn, SaveMode::Normal, true, false));
         return fn;
     }
 };
@@ -156,6 +156,8 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     auto p = program({ fn });
     EXPECT_EQ(p->splash().statusLine(), "InfoForm") << "the last window made";
     EXPECT_TRUE(p->mainWindow().form().hasHandler("showBrainGame"));
+    // The program's and the window's handlers each serve a command of the table.
+    EXPECT_EQ(p->mainWindow().form().strayHandlers(), std::vector<std::string> {});
     // The record editors and the other dialogs are made as they first open.
     EXPECT_EQ(p->mainWindow().editors().madeCount(), 0);
     EXPECT_TRUE(p->mainWindow().findChildren<AboutWindow*>().isEmpty());
@@ -208,7 +210,7 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
         ASSERT_TRUE(c.readcomp(fn, 0));
         for (const auto& g : c.groups)
             g->actRound = -1;
-        ASSERT_TRUE(c.writecomp(fn, 0));
+        ASSERT_TRUE(c.writecomp(fn, SaveMode::Normal));
     }
     auto p = program({ fn });
     // Messages and questions go to the console form, which the test answers.
@@ -334,9 +336,9 @@ TEST_F(WindowedTest, DialogsOpenCentredOnTheMainWindow)
         std::function<void()> open;
     } dialogs[] = {
         { "input box",
-            [] {
+            [&] {
                 std::string answer;
-                InputValueForm->runString("Name:", 100, answer);
+                w.commands().hooks.inputForm->runString("Name:", 100, answer);
             } },
         { "brain game", [&] { w.form().dispatch("Mastermind1"); } },
         { "about", [&] { w.form().dispatch("About1"); } },

@@ -1,0 +1,273 @@
+#pragma once
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "records/absence.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "shell/listedithelpers.h"
+#include "shell/maincommands.h"
+
+#include <algorithm>
+#include <functional>
+
+// The five record lists of the main window (groups, players, rounds,
+// absences, games) as one shape, so that one add, change and remove path
+// serves them all (maincommands_listedit.cpp) and a record editor window is
+// bound to its list by one registration (shell/ui/editorwindows.cpp).
+//
+// ListKind<Record> says, for the records of one list:
+// - Owner: what holds them (the competition, the selected group or round);
+//   owner(c) is null while there is none.
+// - active(c): the record of the list's selected row, null for none.
+// - count(o): how many records o holds; row(o, idx): the list row showing
+//   record idx (the games list has its own order, Plround::listIdx);
+//   rows(o): how many rows the list has.
+// - hook: the main window's editor of the records (MainWindowHooks), and
+//   the captions its commands name when it is missing.
+// - mayAdd(o): whether a record may be added (limits are shown here).
+// - stored(o): after an editor stored a record (sorting the players).
+// - mayRemove(o, rec): the warnings and questions before a removal;
+//   remove(o, idx) takes record idx out.
+// - follower(cmd, o, gone): the list refill after an edit, as a function of
+//   the row to select, remembering the group (round) on screen now; `gone`
+//   is a record about to be removed, which then is on screen no more.
+// - after(cmd): what follows every change of the list (the selectors
+//   refilled after a change of the groups).
+// PlainListKind gives the members most lists share; a list says only what
+// is its own.
+namespace listedit {
+
+using Follower = std::function<void(int row)>;
+
+// What most lists share: a row per record in record order, adding is
+// always allowed, nothing follows a store or a change.
+struct PlainListKind
+{
+    static int row(const auto&, int idx)
+    {
+        return idx;
+    }
+    static bool mayAdd(auto&)
+    {
+        return true;
+    }
+    static void stored(auto&)
+    {
+    }
+    static void after(MainCommands&)
+    {
+    }
+};
+
+template <class Record> struct ListKind;
+
+template <> struct ListKind<CompGroup> : PlainListKind
+{
+    using Owner = Competition;
+    static constexpr auto hook = &MainWindowHooks::editGroup;
+    static constexpr const char* addCaption = "Add group";
+    static constexpr const char* editCaption = "Edit group";
+    static Owner* owner(Competition& c)
+    {
+        return &c;
+    }
+    static CompGroup* active(Competition& c)
+    {
+        return c.activeGroup();
+    }
+    static int count(const Owner& c)
+    {
+        return c.nrgroups();
+    }
+    static int rows(const Owner& c)
+    {
+        return c.nrgroups();
+    }
+    static bool mayAdd(Owner& c)
+    {
+        return withinLimit(FileLimit::Groups, int64_t(c.nrgroups()) + 1, 0);
+    }
+    static bool mayRemove(Owner&, const CompGroup& g)
+    {
+        return (g.nrplayers() == 0 && g.nrrounds() == 0) || confirmed(TXT_ASK_DELETE_GROUP);
+    }
+    static void remove(Owner& c, int idx)
+    {
+        c.remGroup(idx);
+    }
+    static Follower follower(MainCommands& cmd, Owner& c, const CompGroup* gone = nullptr)
+    {
+        const CompGroup* shown = c.selectedGroup() == gone ? nullptr : c.selectedGroup();
+        return [&cmd, shown](int row) { showGroups(cmd, row, shown); };
+    }
+    static void after(MainCommands& cmd)
+    {
+        cmd.refresh(2);
+    }
+};
+
+template <> struct ListKind<Player> : PlainListKind
+{
+    using Owner = CompGroup;
+    static constexpr auto hook = &MainWindowHooks::editPlayer;
+    static constexpr const char* addCaption = "Add player";
+    static constexpr const char* editCaption = "Edit player";
+    static Owner* owner(Competition& c)
+    {
+        return c.selectedGroup();
+    }
+    static Player* active(Competition& c)
+    {
+        return c.activePlayer();
+    }
+    static int count(const Owner& g)
+    {
+        return g.nrplayers();
+    }
+    static int rows(const Owner& g)
+    {
+        return g.nrplayers();
+    }
+    static bool mayAdd(Owner& g)
+    {
+        return withinLimit(FileLimit::PlayersPerGroup, int64_t(g.nrplayers()) + 1, g.index + 1);
+    }
+    // The players list shows the names in order.
+    static void stored(Owner& g)
+    {
+        g.sortnames();
+    }
+    static Follower follower(MainCommands& cmd, Owner& g, const Player* = nullptr)
+    {
+        return [&cmd, &g](int row) { showPlayers(cmd, g, row); };
+    }
+};
+
+template <> struct ListKind<Plround> : PlainListKind
+{
+    using Owner = CompGroup;
+    static constexpr auto hook = &MainWindowHooks::editRound;
+    static constexpr const char* addCaption = "Add round";
+    static constexpr const char* editCaption = "Edit round";
+    static Owner* owner(Competition& c)
+    {
+        return c.selectedGroup();
+    }
+    static Plround* active(Competition& c)
+    {
+        return c.activeRound();
+    }
+    static int count(const Owner& g)
+    {
+        return g.nrrounds();
+    }
+    static int rows(const Owner& g)
+    {
+        return g.nrrounds();
+    }
+    static bool mayAdd(Owner& g)
+    {
+        return g.canAddRound();
+    }
+    // In FIDE mode only the latest round may go.
+    static bool mayRemove(Owner& g, const Plround& r)
+    {
+        if (!g.canRemRound(r.index)) {
+            DialogForm->runWarning(txt(TXT_FIDE_REMOVE_LATEST_ROUND_ONLY));
+            return false;
+        }
+        return (!r.hasGames() && !r.hasAbsences()) || confirmed(TXT_ASK_DELETE_ROUND);
+    }
+    static void remove(Owner& g, int idx)
+    {
+        g.remround(idx);
+    }
+    static Follower follower(MainCommands& cmd, Owner& g, const Plround* gone = nullptr)
+    {
+        const Competition& c = cmd.current();
+        const Plround* shown = c.selectedRound() == gone ? nullptr : c.selectedRound();
+        return [&cmd, &g, shown](int row) { showRounds(cmd, g, row, shown); };
+    }
+};
+
+template <> struct ListKind<Absence> : PlainListKind
+{
+    using Owner = Plround;
+    static constexpr auto hook = &MainWindowHooks::editAbsence;
+    static constexpr const char* addCaption = "Add absence";
+    static constexpr const char* editCaption = "Edit absence";
+    static Owner* owner(Competition& c)
+    {
+        return c.selectedRound();
+    }
+    static Absence* active(Competition& c)
+    {
+        return c.activeAbsence();
+    }
+    static int count(const Owner& r)
+    {
+        return r.nrabsences();
+    }
+    static int rows(const Owner& r)
+    {
+        return r.nrabsences();
+    }
+    static bool mayRemove(Owner&, const Absence&)
+    {
+        return !warnRemGame() || confirmed(TXT_ASK_DELETE_ABSENCE);
+    }
+    static void remove(Owner& r, int idx)
+    {
+        r.remabsence(idx);
+    }
+    static Follower follower(MainCommands& cmd, Owner& r, const Absence* = nullptr)
+    {
+        return [&cmd, &r](int row) { showAbsences(cmd, r, row); };
+    }
+};
+
+template <> struct ListKind<Game> : PlainListKind
+{
+    using Owner = Plround;
+    static constexpr auto hook = &MainWindowHooks::editGame;
+    static constexpr const char* addCaption = "Add game";
+    static constexpr const char* editCaption = "Edit game";
+    static Owner* owner(Competition& c)
+    {
+        return c.selectedRound();
+    }
+    static Game* active(Competition& c)
+    {
+        return c.activeGame();
+    }
+    static int count(const Owner& r)
+    {
+        return r.nrgames();
+    }
+    static int row(const Owner& r, int idx)
+    {
+        return r.listIdx(idx);
+    }
+    static int rows(const Owner& r)
+    {
+        return r.listedGameCount();
+    }
+    static bool mayRemove(Owner&, const Game&)
+    {
+        return !warnRemGame() || confirmed(TXT_ASK_DELETE_GAME);
+    }
+    static void remove(Owner& r, int idx)
+    {
+        r.remgame(idx);
+    }
+    static Follower follower(MainCommands& cmd, Owner& r, const Game* = nullptr)
+    {
+        return [&cmd, &r](int row) { showGames(cmd, r, row); };
+    }
+};
+
+} // namespace listedit

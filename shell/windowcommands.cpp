@@ -1,0 +1,109 @@
+#include "shell/windowcommands.h"
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "records/plround.h"
+#include "shell/maincommands.h"
+
+namespace {
+
+constexpr int kPrintDefaultNo = 1;
+constexpr int kPrintYes = 1;
+
+// The print dialog, then the selected round of the selected group; null
+// when the dialog was cancelled or no round is chosen.
+CompGroup* roundToPrint(Competition& c, const WindowCommands::PrintDialog& printDialog, int& round)
+{
+    if (!printDialog || !printDialog())
+        return nullptr;
+    CompGroup* g = c.selectedGroup();
+    Plround* r = c.selectedRound();
+    if (!g || !r)
+        return nullptr;
+    round = r->index;
+    return g;
+}
+
+bool printRoundForm(MainCommands& cmd, PrinterForm form, int repno, const WindowCommands::PrintDialog& printDialog)
+{
+    if (!cmd.hooks.printForm)
+        return false;
+    int round = -1;
+    if (CompGroup* g = roundToPrint(cmd.current(), printDialog, round))
+        cmd.hooks.printForm(form, *g, round, repno);
+    return true;
+}
+
+} // namespace
+
+WindowCommands::WindowCommands(MainCommands& commands)
+    : cmd(commands)
+{
+}
+
+bool WindowCommands::PrintBarCodeForms(const PrintDialog& printDialog)
+{
+    if (!cmd.hooks.printForm)
+        return false;
+    Competition& c = cmd.current();
+    int round = -1;
+    CompGroup* g = roundToPrint(c, printDialog, round);
+    if (!g)
+        return true;
+    if (!c.canUseBarcodes()
+        && DialogForm->runYesNo(txt(TXT_NO_BARCODES_MINOR) + "\n" + txt(TXT_CONTINUE_ANYWAY), kPrintDefaultNo)
+            != kPrintYes)
+        return true;
+    cmd.hooks.printForm(PrinterForm::BarcodeForms, *g, round, 0);
+    return true;
+}
+
+bool WindowCommands::PrintResultForms(const PrintDialog& printDialog)
+{
+    return printRoundForm(cmd, PrinterForm::ResultForms, 0, printDialog);
+}
+
+bool WindowCommands::PrintPairingCards(int repno, const PrintDialog& printDialog)
+{
+    return printRoundForm(cmd, PrinterForm::PairingCards, repno, printDialog);
+}
+
+bool WindowCommands::PrintNameCards(int repno, const PrintDialog& printDialog)
+{
+    if (!cmd.hooks.printForm)
+        return false;
+    if (!printDialog || !printDialog())
+        return true;
+    if (CompGroup* g = cmd.current().selectedGroup())
+        cmd.hooks.printForm(PrinterForm::NameCards, *g, -1, repno);
+    return true;
+}
+
+bool WindowCommands::ReportXmlDump()
+{
+    if (!cmd.hooks.xmlDumpWindow)
+        return false;
+    cmd.hooks.xmlDumpWindow();
+    return true;
+}
+
+bool WindowCommands::ReportPlainDataDump()
+{
+    if (!cmd.hooks.plainDumpWindow)
+        return false;
+    cmd.hooks.plainDumpWindow();
+    return true;
+}
+
+bool WindowCommands::CreateSubmission()
+{
+    // Without the window the FIDE check is not run: its autofix would change
+    // the competition for a report that cannot be made.
+    if (!cmd.hooks.resultSubmissionWindow)
+        return false;
+    if (cmd.current().checkFideMode(nullptr))
+        cmd.hooks.resultSubmissionWindow(cmd.current());
+    return true;
+}

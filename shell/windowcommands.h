@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+class MainCommands;
+
+// The family of main-window commands that hand their work to a window of
+// their own: the printer-only forms and the dump and result-submission
+// windows today; the transfers, imports and the web site join here. Each
+// works on the current competition of `commands` through the window hooks
+// there (MainWindowHooks), and is reached from the command table through
+// MainWindowForm's handlers. A command whose window hook is empty returns
+// false, having done nothing (the caller says "not available yet"); true
+// otherwise.
+class WindowCommands
+{
+public:
+    explicit WindowCommands(MainCommands& commands);
+
+    // The printer-only forms of the selected group, each through the
+    // printForm hook after printDialog (the main window's print dialog; false
+    // is Cancel and ends the command). The barcode, result and pairing forms
+    // are of the selected round and print nothing without one; name cards
+    // need a selected group. Barcode forms where results cannot be entered
+    // with barcodes ask first whether to go on (default No).
+    using PrintDialog = std::function<bool()>;
+    bool PrintBarCodeForms(const PrintDialog& printDialog);
+    bool PrintResultForms(const PrintDialog& printDialog);
+    // repno 1 the pairing cards, 2 the alternate ones.
+    bool PrintPairingCards(int repno, const PrintDialog& printDialog);
+    // repno 0 players in group, 1 individuals in group, 2 selected player.
+    bool PrintNameCards(int repno, const PrintDialog& printDialog);
+    // The dump options window (XML, JSON or PHP dump) and the plain dump
+    // window.
+    bool ReportXmlDump();
+    bool ReportPlainDataDump();
+    // The result-submission window, when the competition passes its FIDE
+    // mode check (which shows its own findings).
+    bool CreateSubmission();
+
+private:
+    MainCommands& cmd;
+};
