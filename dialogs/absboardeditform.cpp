@@ -6,10 +6,10 @@
 #include "records/resultcodes.h"
 
 AbsBoardEditForm::AbsBoardEditForm()
-    : BoardFormBase("ReasonSelect", "MinorFor", "MinorAgainst")
+    : BoardFormBase(ReasonSelect, MinorFor, MinorAgainst)
 {
-    controls.add("BoardNumber", ControlKind::Edit).readOnly = true;
-    controls.add("PlayerSelect", ControlKind::Choice);
+    controls.add(BoardNumber).readOnly = true;
+    controls.add(PlayerSelect);
 }
 
 const BoardResultRules& AbsBoardEditForm::resultRules() const
@@ -45,9 +45,9 @@ void AbsBoardEditForm::init(Competition& c, Absence& ab, AbsBoard* bd, int bidx)
     absence = &ab;
     actBoard = bd;
     actIdx = bidx;
-    fillMembers("PlayerSelect", absence->player(), bd ? bd->playernr : -1);
+    fillMembers(PlayerSelect, absence->player(), bd ? bd->playernr : -1);
     fillResults(BSC_COUNT, bd ? bd->reason : BSC_NONE, [&c](int code) { return AbsBoard::isAvailable(c, code); });
-    controls.setText("BoardNumber", std::to_string(bidx + 1));
+    controls.setText(BoardNumber, std::to_string(bidx + 1));
     fillMinors(bd ? bd->minorfor : 0, bd ? bd->minoragainst : 0);
     enableButtons();
 }
@@ -56,13 +56,13 @@ void AbsBoardEditForm::enableButtons()
 {
     enableRecordButtons(absence->nrBoards());
     const bool minors = comp->isAbsMinorTournament() && comp->useBoardsMinor;
-    controls.show("MinorFor", minors);
-    controls.show("MinorAgainst", minors);
+    controls.show(MinorFor, minors);
+    controls.show(MinorAgainst, minors);
 }
 
 void AbsBoardEditForm::focus()
 {
-    focusFirstOpen({ "PlayerSelect" });
+    focusFirstOpen({ PlayerSelect });
 }
 
 int AbsBoardEditForm::recordCount() const
@@ -82,11 +82,11 @@ void AbsBoardEditForm::store()
         actBoard = absence->boards[size_t(actIdx)].get();
     }
     AbsBoard& bd = *actBoard;
-    bd.playernr = chosenMember("PlayerSelect", bd.playernr);
+    bd.playernr = chosenMember(PlayerSelect, bd.playernr);
     if (chosenResult() >= 0)
         bd.reason = chosenResult();
-    bd.minorfor = minor("MinorFor");
-    bd.minoragainst = minor("MinorAgainst");
+    bd.minorfor = minor(MinorFor);
+    bd.minoragainst = minor(MinorAgainst);
     retIdx = actIdx;
     comp->changed = true;
 }

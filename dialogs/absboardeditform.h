@@ -19,6 +19,13 @@ class Competition;
 class AbsBoardEditForm : public BoardFormBase
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
+    static constexpr ControlName PlayerSelect { "PlayerSelect", ControlKind::Choice };
+    static constexpr ControlName ReasonSelect { "ReasonSelect", ControlKind::Choice };
+    static constexpr ControlName MinorFor { "MinorFor", ControlKind::Number };
+    static constexpr ControlName MinorAgainst { "MinorAgainst", ControlKind::Number };
+
     AbsBoardEditForm();
 
     // Fills the dialog from board bd of the team absence (nullptr: a new

@@ -21,6 +21,18 @@ class Game;
 class BoardEditForm : public BoardFormBase
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
+    static constexpr ControlName PGNIdentifier { "PGNIdentifier", ControlKind::Label };
+    static constexpr ControlName WhiteSelect { "WhiteSelect", ControlKind::Choice };
+    static constexpr ControlName BlackSelect { "BlackSelect", ControlKind::Choice };
+    static constexpr ControlName ResultSelect { "ResultSelect", ControlKind::Choice };
+    static constexpr ControlName WhiteMinor { "WhiteMinor", ControlKind::Number };
+    static constexpr ControlName BlackMinor { "BlackMinor", ControlKind::Number };
+    static constexpr ControlName ColReversed { "ColReversed", ControlKind::CheckBox };
+    static constexpr ControlName StartPos { "StartPos", ControlKind::Edit };
+    static constexpr ControlName MoveList { "MoveList", ControlKind::RichEdit };
+
     BoardEditForm();
 
     // Fills the dialog from board bd of match (nullptr: a new board that will

@@ -61,7 +61,7 @@ RecordDialogForm::~RecordDialogForm() = default;
 OkCancelForm::OkCancelForm()
 {
     for (DialogButton b : { DialogButton::Previous, DialogButton::Next, DialogButton::Add, DialogButton::Remove })
-        controls.show(buttonName(b), false);
+        controls.remove(buttonName(b));
 }
 
 void RecordDialogForm::onShow()
@@ -78,7 +78,9 @@ std::vector<RecordDialogForm::Value> RecordDialogForm::values() const
     for (const auto& [name, st] : controls.all()) {
         switch (st.kind) {
         case ControlKind::Edit:
-        case ControlKind::NumEdit:
+        case ControlKind::WholeNumber:
+        case ControlKind::Number:
+        case ControlKind::Percentage:
         case ControlKind::CheckBox:
         case ControlKind::Choice:
         case ControlKind::Date:

@@ -38,12 +38,12 @@ namespace {
         return Ptr(nullptr);
     }
 
-    bool hasLimits(const TabControlState& c)
+    bool hasLimits(const ControlState& c)
     {
         return c.low != c.high;
     }
 
-    bool withinLimits(const TabControlState& c, double v)
+    bool withinLimits(const ControlState& c, double v)
     {
         return !hasLimits(c) || (v >= c.low && v <= c.high);
     }
@@ -127,9 +127,9 @@ CompetitionTabForm::CompetitionTabForm()
     for (const TabRow& r : competitionTabRows()) {
         if (r.isPageEntry())
             continue;
-        TabControlState& c = controls[r.name];
+        ControlState& c = controls[r.name];
         c.kind = r.kind;
-        if (r.kind == TabControlKind::Button || r.kind == TabControlKind::Label)
+        if (r.kind == ControlKind::Button || r.kind == ControlKind::Label)
             c.text = r.label;
         c.low = r.low;
         c.high = r.high;
@@ -137,7 +137,7 @@ CompetitionTabForm::CompetitionTabForm()
     }
 }
 
-TabControlState& CompetitionTabForm::control(const std::string& name)
+ControlState& CompetitionTabForm::control(const std::string& name)
 {
     return controls.at(name);
 }
@@ -164,18 +164,18 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
 
 void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
 {
-    TabControlState& c = control(r.name);
+    ControlState& c = control(r.name);
     switch (r.kind) {
-    case TabControlKind::Text:
+    case ControlKind::Edit:
         c.text = *tabform::valueOf<std::string>(r.field, comp);
         break;
-    case TabControlKind::WholeNumber:
+    case ControlKind::WholeNumber:
         c.text = std::to_string(*tabform::valueOf<int>(r.field, comp));
         break;
-    case TabControlKind::Number:
+    case ControlKind::Number:
         c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp));
         break;
-    case TabControlKind::Percentage: {
+    case ControlKind::Percentage: {
         // The limits follow the setting each time, as the shown value does.
         const double factor = tabform::percentageFactor();
         c.low = 0;
@@ -183,21 +183,21 @@ void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
         c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp) * factor);
         break;
     }
-    case TabControlKind::CheckBox:
+    case ControlKind::CheckBox:
         c.checked = *tabform::valueOf<bool>(r.field, comp);
         break;
-    case TabControlKind::Date:
+    case ControlKind::Date:
         c.date = *tabform::valueOf<double>(r.field, comp);
         break;
-    case TabControlKind::RichText:
+    case ControlKind::RichEdit:
         c.items = comp.Compmemo.controlLines();
         break;
-    case TabControlKind::Choice:
+    case ControlKind::Choice:
         break;
     default:
         return;
     }
-    if (r.kind != TabControlKind::Choice)
+    if (r.kind != ControlKind::Choice)
         return;
 
     c.items.clear();
@@ -248,7 +248,7 @@ void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
 
 // The stored code is shown, never replaced: a code the language list lacks
 // (a file from another installation) selects nothing and stays the option.
-void CompetitionTabForm::showMoveLanguage(TabControlState& c, const std::string& code, bool input) const
+void CompetitionTabForm::showMoveLanguage(ControlState& c, const std::string& code, bool input) const
 {
     const LanguageList& list = *theLanguageList;
     for (int i = 0; i < list.nrItems(); ++i)
@@ -289,24 +289,24 @@ void CompetitionTabForm::updateCompSettings(Competition& comp, const std::string
 
 void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std::string& sender)
 {
-    const TabControlState& c = control(r.name);
+    const ControlState& c = control(r.name);
     switch (r.kind) {
-    case TabControlKind::Text:
+    case ControlKind::Edit:
         comp.update(*tabform::valueOf<std::string>(r.field, comp), c.text);
         return;
-    case TabControlKind::WholeNumber: {
+    case ControlKind::WholeNumber: {
         int64_t v = 0;
         if (parseDecimal(c.text, 32, v) == IntegerText::Valid && tabform::withinLimits(c, double(v)))
             comp.updateIndex(*tabform::valueOf<int>(r.field, comp), int(v));
         return;
     }
-    case TabControlKind::Number: {
+    case ControlKind::Number: {
         double v = 0;
         if (theTools.testFloat(c.text, v) && tabform::withinLimits(c, v))
             comp.updateReal(*tabform::valueOf<double>(r.field, comp), c.text);
         return;
     }
-    case TabControlKind::Percentage: {
+    case ControlKind::Percentage: {
         // A real change marks the competition changed like any other option,
         // so that closing asks to save it.
         double v = 0;
@@ -320,20 +320,20 @@ void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std:
         }
         return;
     }
-    case TabControlKind::CheckBox:
+    case ControlKind::CheckBox:
         comp.updateBool(*tabform::valueOf<bool>(r.field, comp), c.checked);
         return;
-    case TabControlKind::Date:
+    case ControlKind::Date:
         comp.updateDate(*tabform::valueOf<double>(r.field, comp), c.date);
         return;
-    case TabControlKind::RichText: {
+    case ControlKind::RichEdit: {
         const std::vector<std::string> before = comp.Compmemo.Lines;
         comp.Compmemo.takeControlLines(c.items);
         if (comp.Compmemo.Lines != before)
             comp.changed = true;
         return;
     }
-    case TabControlKind::Choice:
+    case ControlKind::Choice:
         break;
     default:
         return;
@@ -406,7 +406,7 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
 {
     if (sender != "PairingSystemSelect")
         return;
-    TabControlState& select = control(sender);
+    ControlState& select = control(sender);
     if (comp.fideMode) {
         const int system = select.index;
         if (system == SYSTEM_SWISS || system == SYSTEM_ROBIN) {
@@ -439,7 +439,7 @@ void CompetitionTabForm::handleFideModeChange(Competition& comp, const std::stri
 {
     if (sender != "FideMode")
         return;
-    TabControlState& box = control(sender);
+    ControlState& box = control(sender);
     if (box.checked && !comp.fideMode) {
         if (comp.hasStarted()) {
             DialogForm->runError(txt(TXT_FIDE_CANNOT_REENABLE));
@@ -503,7 +503,7 @@ void CompetitionTabForm::handleScoreChange(Competition& comp, const std::string&
 void CompetitionTabForm::handleReprChange(Competition& comp, const std::string& sender)
 {
     for (const tabform::Representation& r : tabform::kRepresentations) {
-        TabControlState& c = control(r.name);
+        ControlState& c = control(r.name);
         if (sender == r.name)
             c.text = tabform::trimSpaces(c.text);
         if (tabform::trimSpaces(c.text).empty() && *r.empty)

@@ -13,7 +13,7 @@ namespace {
 
     using O = CompOptions;
     using S = CompScores;
-    using K = TabControlKind;
+    using K = ControlKind;
 
     constexpr double kShort = 32767; // the upper limit of most whole-number edits
     constexpr double kReal = 999999; // ... of most real edits
@@ -36,7 +36,7 @@ namespace {
 
     TabRow text(const char* name, const char* label, std::string O::*f)
     {
-        return row(name, label, K::Text, f);
+        return row(name, label, K::Edit, f);
     }
 
     TabRow whole(const char* name, const char* label, int O::*f, double low, double high)
@@ -647,7 +647,7 @@ namespace {
         p.add({ listed("BarcodeSelect", "Barcode symbology:", &O::barcodenr, TabItems::Barcodes) });
 
         p.page("Memotab", "Memo");
-        p.add({ row("CompMemo", "", K::RichText, {}) });
+        p.add({ row("CompMemo", "", K::RichEdit, {}) });
     }
 
     std::vector<TabRow> makeRows()

@@ -1,6 +1,7 @@
 #include "shell/ui/competitiontabview.h"
 
 #include "competition/competition.h"
+#include "dialogs/ui/qtext.h"
 #include "foundation/picturewrapper.h"
 #include "shell/competitionlogo.h"
 #include "shell/competitiontab.h"
@@ -9,7 +10,6 @@
 #include "shell/maincommands.h"
 #include "shell/rankpages.h"
 #include "shell/ui/competitiontabpage.h"
-#include "shell/ui/qtext.h"
 
 #include <QFormLayout>
 #include <QImage>
@@ -18,10 +18,11 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
-using K = TabControlKind;
+using K = ControlKind;
 
 // The controls of the rank-order, layout and player-layout pages and of the
 // logo page, on the sub-pages the binding table names.
@@ -29,7 +30,7 @@ const std::vector<TabPlacement>& extraPlacements()
 {
     static const std::vector<TabPlacement> placements = {
         { "RankingCfgTab", "RankOrderTab", "OrderSelect", "Order:", K::Choice },
-        { "RankingCfgTab", "RankOrderTab", "OrderName", "Order name:", K::Text },
+        { "RankingCfgTab", "RankOrderTab", "OrderName", "Order name:", K::Edit },
         { "RankingCfgTab", "RankOrderTab", "SelCrits", "Selected criteria", K::List },
         { "RankingCfgTab", "RankOrderTab", "SelCritBtn", "<", K::Button },
         { "RankingCfgTab", "RankOrderTab", "DropCritBtn", ">", K::Button },
@@ -42,7 +43,7 @@ const std::vector<TabPlacement>& extraPlacements()
         { "RankingCfgTab", "RankOrderTab", "AddRankOrderBtn", "&Add", K::Button },
         { "RankingCfgTab", "RankOrderTab", "RemRankOrderBtn", "&Remove", K::Button },
         { "RankingCfgTab", "RankLayoutTab", "LayoutSelect", "Layout:", K::Choice },
-        { "RankingCfgTab", "RankLayoutTab", "LayoutName", "Layoutname:", K::Text },
+        { "RankingCfgTab", "RankLayoutTab", "LayoutName", "Layoutname:", K::Edit },
         { "RankingCfgTab", "RankLayoutTab", "SelColumns", "Selected columns", K::List },
         { "RankingCfgTab", "RankLayoutTab", "SelColumnBtn", "<", K::Button },
         { "RankingCfgTab", "RankLayoutTab", "DropColumnBtn", ">", K::Button },
@@ -134,10 +135,20 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
     nameRow->addRow(nameLabel, compName);
     column->addLayout(nameRow);
     thePages = new CompetitionTabPage(placements(), &page);
+    // The controls outside the pages are this view's own widgets.
+    std::set<std::string> outside;
+    for (const TabRow& r : competitionTabRows())
+        if (*r.page == '\0' && !r.isPageEntry())
+            outside.insert(r.name);
+    std::string problems;
+    for (const std::string& p : thePages->bindingProblems(theForm->controls, outside))
+        problems += (problems.empty() ? "" : "; ") + p;
+    if (!problems.empty())
+        throw std::logic_error(problems);
     column->addWidget(thePages, 1);
     connect(compName, &QLineEdit::editingFinished, this, [this] { controlChanged("CompName"); });
     connect(thePages, &CompetitionTabPage::controlChanged, this,
-        [this](const QString& name) { controlChanged(name.toStdString()); });
+        [this](const QString& name) { controlChanged(stdtext(name)); });
 
     // The hint under FIDE mode opens its help topic.
     if (auto* hint = qobject_cast<QLabel*>(thePages->control("FideModeHint"))) {
@@ -145,7 +156,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
         hint->setTextInteractionFlags(Qt::TextBrowserInteraction);
         connect(hint, &QLabel::linkActivated, this, [this](const QString& topic) {
             if (helpTopic)
-                helpTopic(topic.toStdString());
+                helpTopic(stdtext(topic));
         });
     }
     // The logo is drawn into the panel's own label.
@@ -244,9 +255,9 @@ void CompetitionTabView::enableSettings(Competition& c)
 
 void CompetitionTabView::store(Competition& c)
 {
-    TabControls& controls = theForm->controls;
+    ControlStates& controls = theForm->controls;
     thePages->readStates(controls);
-    controls["CompName"].text = compName->text().toStdString();
+    controls["CompName"].text = stdtext(compName->text());
     if (unfinishedGamesOnly)
         controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
     theForm->updateCompSettings(c, "");
@@ -259,9 +270,9 @@ void CompetitionTabView::controlChanged(const std::string& name)
     handling = true;
     Competition& c = commands.current();
     CompetitionTabForm& f = *theForm;
-    TabControls& controls = f.controls;
+    ControlStates& controls = f.controls;
     thePages->readStates(controls);
-    controls["CompName"].text = compName->text().toStdString();
+    controls["CompName"].text = stdtext(compName->text());
     if (unfinishedGamesOnly)
         controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
 
