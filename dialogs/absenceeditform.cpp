@@ -145,7 +145,7 @@ void AbsenceEditForm::focus()
     else if (controls.index(ReasonSelect) < 0)
         focusName = ReasonSelect;
     else
-        focusName = controls.enabled("OkBtn") ? "OkBtn" : "CancelBtn";
+        focusName = controls.enabled(OkBtn) ? OkBtn : CancelBtn;
 }
 
 int AbsenceEditForm::selectedReason() const
@@ -193,12 +193,12 @@ void AbsenceEditForm::enableButtons()
 
     const int reason = selectedReason();
     const bool ok = selectedPlayer() >= 0 && reason >= 0;
-    controls.enable("OkBtn", ok);
-    controls.enable("CancelBtn", true);
-    controls.enable("NextBtn", ok && actIdx + 1 < recordCount());
-    controls.enable("PrevBtn", ok && actIdx > 0);
-    controls.enable("AddBtn", ok && pairing);
-    controls.enable("RemBtn", actAbs && pairing);
+    controls.enable(OkBtn, ok);
+    controls.enable(CancelBtn, true);
+    controls.enable(NextBtn, ok && actIdx + 1 < recordCount());
+    controls.enable(PrevBtn, ok && actIdx > 0);
+    controls.enable(AddBtn, ok && pairing);
+    controls.enable(RemBtn, actAbs && pairing);
     controls.enable(PlayerSelect, pairing);
     const bool amsterdam = comp->pairingsyst == SYSTEM_AMSTERDAM;
     controls.enable(Pool, amsterdam);

@@ -4,6 +4,7 @@
 #include "foundation/numformat.h"
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 
 ControlState& DialogControls::add(const std::string& name, ControlKind k)
@@ -89,4 +90,9 @@ const char* controlKindName(ControlKind k)
         return "Label";
     }
     return "";
+}
+
+std::ostream& operator<<(std::ostream& out, const ControlName& n)
+{
+    return out << n.text;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,6 +59,8 @@ inline bool operator==(const std::string& s, const ControlName& n)
 {
     return s == n.view();
 }
+// The name, as messages and test reports show it.
+std::ostream& operator<<(std::ostream& out, const ControlName& n);
 
 // What one control holds and shows, as its widget would. The form object
 // keeps the window's rules over these states; the window shows the states

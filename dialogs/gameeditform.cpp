@@ -237,7 +237,7 @@ void GameEditForm::focus()
         focusName = BlackSelect;
     else if (!comp->useminor || comp->isIndividualsTournament()) {
         if (controls.index(ResultSelect) >= 0 && chosenResult() != RES_NONE)
-            focusName = controls.enabled("OkBtn") ? "OkBtn" : "CancelBtn";
+            focusName = controls.enabled(OkBtn) ? OkBtn : CancelBtn;
         else
             focusName = ResultSelect;
     } else
@@ -253,14 +253,14 @@ void GameEditForm::enableButtons()
 
     const bool ok
         = controls.index(WhiteSelect) >= 0 && controls.index(BlackSelect) >= 0 && controls.index(ResultSelect) >= 0;
-    controls.enable("OkBtn", ok);
-    controls.enable("NextBtn", ok && actIdx + 1 < round->nrgames());
-    controls.enable("PrevBtn", ok && actIdx > 0);
+    controls.enable(OkBtn, ok);
+    controls.enable(NextBtn, ok && actIdx + 1 < round->nrgames());
+    controls.enable(PrevBtn, ok && actIdx > 0);
     const bool add = ok && mayEdit;
-    controls.enable("AddBtn", add);
-    controls.enable("RemBtn", actGame && mayEdit);
-    controls.enable("SwapColBtn", actGame && (mayEdit || comp->pairingsyst == SYSTEM_ROBIN));
-    controls.enable("CancelBtn", true);
+    controls.enable(AddBtn, add);
+    controls.enable(RemBtn, actGame && mayEdit);
+    controls.enable(SwapColBtn, actGame && (mayEdit || comp->pairingsyst == SYSTEM_ROBIN));
+    controls.enable(CancelBtn, true);
     controls.enable(ResultSelect, true);
     controls.enable(WhiteSelect, mayEdit);
     controls.enable(BlackSelect, mayEdit);
@@ -423,7 +423,7 @@ void GameEditForm::handleButton(DialogButton b)
 {
     switch (b) {
     case DialogButton::Swap:
-        if (controls.enabled("SwapColBtn") && actIdx >= 0 && actIdx < round->nrgames()) {
+        if (controls.enabled(SwapColBtn) && actIdx >= 0 && actIdx < round->nrgames()) {
             SwapColors(*round->games[size_t(actIdx)]);
             refresh(actIdx);
             initAt(actIdx);

@@ -50,7 +50,7 @@ void GameEditForm::updateBoards(Game* gm, int idx)
 
 void GameEditForm::updateGameBoards()
 {
-    if (!actGame && controls.enabled("AddBtn"))
+    if (!actGame && controls.enabled(AddBtn))
         store();
     updateBoards(actGame, controls.index(Boards));
 }

@@ -5,23 +5,24 @@
 
 const char* buttonName(DialogButton b)
 {
+    using F = RecordDialogForm;
     switch (b) {
     case DialogButton::Ok:
-        return "OkBtn";
+        return F::OkBtn.text;
     case DialogButton::Cancel:
-        return "CancelBtn";
+        return F::CancelBtn.text;
     case DialogButton::Previous:
-        return "PrevBtn";
+        return F::PrevBtn.text;
     case DialogButton::Next:
-        return "NextBtn";
+        return F::NextBtn.text;
     case DialogButton::Add:
-        return "AddBtn";
+        return F::AddBtn.text;
     case DialogButton::Remove:
-        return "RemBtn";
+        return F::RemBtn.text;
     case DialogButton::Edit:
-        return "EditBtn";
+        return F::EditBtn.text;
     case DialogButton::Swap:
-        return "SwapColBtn";
+        return F::SwapColBtn.text;
     }
     return "";
 }

@@ -116,6 +116,16 @@ KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKey
 class RecordDialogForm
 {
 public:
+    // The buttons' controls (buttonName).
+    static constexpr ControlName OkBtn { "OkBtn", ControlKind::Button };
+    static constexpr ControlName CancelBtn { "CancelBtn", ControlKind::Button };
+    static constexpr ControlName PrevBtn { "PrevBtn", ControlKind::Button };
+    static constexpr ControlName NextBtn { "NextBtn", ControlKind::Button };
+    static constexpr ControlName AddBtn { "AddBtn", ControlKind::Button };
+    static constexpr ControlName RemBtn { "RemBtn", ControlKind::Button };
+    static constexpr ControlName EditBtn { "EditBtn", ControlKind::Button };
+    static constexpr ControlName SwapColBtn { "SwapColBtn", ControlKind::Button };
+
     RecordDialogForm();
     virtual ~RecordDialogForm();
     RecordDialogForm(const RecordDialogForm&) = delete;
