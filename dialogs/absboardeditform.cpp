@@ -1,13 +1,28 @@
 #include "dialogs/absboardeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
 
+const std::vector<RecordRow<AbsBoard>>& AbsBoardEditForm::rows()
+{
+    using namespace rows;
+    using B = AbsBoard;
+    using F = AbsBoardEditForm;
+    // A minor score whose text is no number stores 0.
+    static const std::vector<RecordRow<B>> table = {
+        number<B>("", F::MinorFor, "Minor scores:", &B::minorfor, 2, -minorLimit, minorLimit, 0),
+        number<B>("", F::MinorAgainst, "-", &B::minoragainst, 2, -minorLimit, minorLimit, 0),
+    };
+    return table;
+}
+
 AbsBoardEditForm::AbsBoardEditForm()
     : BoardFormBase(ReasonSelect, MinorFor, MinorAgainst)
 {
+    declareRows(controls, rows());
     controls.add(BoardNumber).readOnly = true;
     controls.add(PlayerSelect);
 }
@@ -45,10 +60,12 @@ void AbsBoardEditForm::init(Competition& c, Absence& ab, AbsBoard* bd, int bidx)
     absence = &ab;
     actBoard = bd;
     actIdx = bidx;
-    fillMembers(PlayerSelect, absence->player(), bd ? bd->playernr : -1);
-    fillResults(BSC_COUNT, bd ? bd->reason : BSC_NONE, [&c](int code) { return AbsBoard::isAvailable(c, code); });
+    const AbsBoard fresh(ab, bidx);
+    const AbsBoard& shown = bd ? *bd : fresh;
+    fillMembers(PlayerSelect, absence->player(), shown.playernr);
+    fillResults(BSC_COUNT, shown.reason, [&c](int code) { return AbsBoard::isAvailable(c, code); });
     controls.setText(BoardNumber, std::to_string(bidx + 1));
-    fillMinors(bd ? bd->minorfor : 0, bd ? bd->minoragainst : 0);
+    loadRows(controls, rows(), shown);
     enableButtons();
 }
 
@@ -85,8 +102,7 @@ void AbsBoardEditForm::store()
     bd.playernr = chosenMember(PlayerSelect, bd.playernr);
     if (chosenResult() >= 0)
         bd.reason = chosenResult();
-    bd.minorfor = minor(MinorFor);
-    bd.minoragainst = minor(MinorAgainst);
+    storeRows(controls, rows(), bd);
     retIdx = actIdx;
     comp->changed = true;
 }

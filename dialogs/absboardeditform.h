@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/boardformbase.h"
 
 class AbsBoard;
@@ -27,6 +28,9 @@ public:
     static constexpr ControlName MinorAgainst { "MinorAgainst", ControlKind::Number };
 
     AbsBoardEditForm();
+
+    // The controls bound to a board's fields as they stand.
+    static const std::vector<RecordRow<AbsBoard>>& rows();
 
     // Fills the dialog from board bd of the team absence (nullptr: a new
     // board that will be appended at index bidx, the number of boards).

@@ -1,6 +1,7 @@
 #include "dialogs/absenceeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
@@ -24,6 +25,25 @@ bool oneOf(int v, std::initializer_list<int> set)
 
 } // namespace absform
 
+const std::vector<RecordRow<Absence>>& AbsenceEditForm::rows()
+{
+    using namespace rows;
+    using A = Absence;
+    using F = AbsenceEditForm;
+    // Scores whose text is no number store 0.
+    constexpr double most = 999999;
+    static const std::vector<RecordRow<A>> table = {
+        number<A>("", F::FreeScore, "Free score:", &A::freeScore, 2, -10000, 10000, 0),
+        number<A>("", F::MinorFor, "Minor scores:", &A::minorfor, 2, -most, most, 0),
+        number<A>("", F::MinorAgainst, "-", &A::minoragainst, 2, -most, most, 0),
+        number<A>("", F::PlayerAlt, "Alternative score:", &A::playerAlt, 2, -most, most, 0),
+        field<A>("", F::RatedAbsence, "Rated absence", &A::ratedAbsence),
+        field<A>("", F::AutoMinor, "Automatically set result", &A::autoMinor),
+        field<A>("", F::AbsenceMemo, "", &A::absenceMemo),
+    };
+    return table;
+}
+
 AbsenceEditForm::AbsenceEditForm()
 {
     controls.add(buttonName(DialogButton::Edit), ControlKind::Button);
@@ -33,10 +53,8 @@ AbsenceEditForm::AbsenceEditForm()
              assignIndividualsBtn, MvUpBoardBtn, MvDnBoardBtn })
         controls.add(name);
     controls[Number].readOnly = true;
-    controls.limit(FreeScore, 2, -10000, 10000);
-    for (ControlName name : { MinorFor, MinorAgainst, PlayerAlt })
-        controls.limit(name, 2, -999999, 999999);
-    controls.limit(Subround, 0, 0, 32767);
+    declareRows(controls, rows());
+    controls.limit(Subround, 0, 0, rows::kWordMax);
 }
 
 // ------------------------------------------------------------------ filling
@@ -90,36 +108,22 @@ void AbsenceEditForm::fill(Absence* ab, int aidx)
         opponents.items.push_back(comp->extOpponentName(i));
     controls.setText(Number, std::to_string(aidx + 1));
 
-    if (ab) {
-        players.index = theTools.index(g.namerank, ab->playernr);
-        reasons.index = theTools.index(reasonList, ab->reason);
-        controls.setText(FreeScore, DialogControls::numberText(ab->freeScore));
-        controls[ExtResult].index = ab->extresult >= 0 && ab->extresult < int(TXT_TEAMRES.size()) ? ab->extresult : 0;
-        controls[ExtColor].index = ab->abscolor >= 0 && ab->abscolor < int(TXT_MEMBERCOLOR.size()) ? ab->abscolor : 0;
-        opponents.index = ab->extopponent < comp->nrextopponents() ? ab->extopponent : -1;
-        controls[RatedAbsence].checked = ab->ratedAbsence;
-        controls[AutoMinor].checked = ab->autoMinor;
-        controls.setText(Pool, theTools.inttopool(ab->pool));
-        controls.setText(Subround, std::to_string(ab->subround + 1));
-        controls.setText(MinorFor, DialogControls::numberText(ab->minorfor));
-        controls.setText(MinorAgainst, DialogControls::numberText(ab->minoragainst));
-        controls.setText(PlayerAlt, DialogControls::numberText(ab->playerAlt));
-        controls[AbsenceMemo].items = ab->absenceMemo.controlLines();
-    } else {
-        players.index = -1;
-        reasons.index = theTools.index(reasonList, comp->defaultAbsence);
-        controls.setText(FreeScore, "0");
-        controls[ExtResult].index = 0;
-        controls[ExtColor].index = 0;
-        opponents.index = -1;
-        controls[RatedAbsence].checked = true;
-        controls[AutoMinor].checked = true;
-        controls.setText(Pool, "A");
-        controls.setText(Subround, "1");
-        for (ControlName name : { MinorFor, MinorAgainst, PlayerAlt })
-            controls.setText(name, "0");
-        controls[AbsenceMemo].items.clear();
-    }
+    // A new absence shows what a new record holds, counted as rated and with
+    // automatic minor scores.
+    Absence fresh(*round, aidx);
+    fresh.ratedAbsence = true;
+    fresh.autoMinor = true;
+    const Absence& shown = ab ? *ab : fresh;
+    loadRows(controls, rows(), shown);
+    players.index = ab ? theTools.index(g.namerank, ab->playernr) : -1;
+    reasons.index = theTools.index(reasonList, ab ? ab->reason : comp->defaultAbsence);
+    const auto listed
+        = [](int v, const std::vector<std::string>& items) { return v >= 0 && v < int(items.size()) ? v : 0; };
+    controls[ExtResult].index = listed(shown.extresult, TXT_TEAMRES);
+    controls[ExtColor].index = listed(shown.abscolor, TXT_MEMBERCOLOR);
+    opponents.index = shown.extopponent < comp->nrextopponents() ? shown.extopponent : -1;
+    controls.setText(Pool, theTools.inttopool(shown.pool));
+    controls.setText(Subround, std::to_string(shown.subround + 1));
     updateBoards(ab, -1);
     enableButtons();
 }
@@ -325,18 +329,14 @@ void AbsenceEditForm::store()
     Absence& ab = *actAbs;
     ab.playernr = selectedPlayer();
     ab.reason = reason;
-    ab.freeScore = reason == ABS_FREE_SCORE ? controls.number(FreeScore, 0) : 0;
+    storeRows(controls, rows(), ab);
+    if (reason != ABS_FREE_SCORE)
+        ab.freeScore = 0;
     ab.pool = theTools.pooltoint(controls.text(Pool));
     ab.subround = int(controls.whole(Subround, 1)) - 1;
     ab.abscolor = std::max(controls.index(ExtColor), 0);
     ab.extresult = reason == ABS_EXTERN ? std::max(controls.index(ExtResult), 0) : 0;
     ab.extopponent = reason == ABS_EXTERN ? controls.index(ExtOpponent) : -1;
-    ab.minorfor = controls.number(MinorFor, 0);
-    ab.minoragainst = controls.number(MinorAgainst, 0);
-    ab.playerAlt = controls.number(PlayerAlt, 0);
-    ab.ratedAbsence = controls.checked(RatedAbsence);
-    ab.autoMinor = controls.checked(AutoMinor);
-    ab.absenceMemo.takeControlLines(controls.at(AbsenceMemo).items);
     comp->changed = true;
     retIdx = actIdx;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/boardtoolbar.h"
 #include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
@@ -59,6 +60,10 @@ public:
     static constexpr ControlName AbsenceMemo { "AbsenceMemo", ControlKind::RichEdit };
 
     AbsenceEditForm();
+
+    // The controls bound to an absence's fields as they stand (the others
+    // convert or depend on the reason).
+    static const std::vector<RecordRow<Absence>>& rows();
 
     // Fills the dialog from absence ab of round `round` of competition c;
     // ab null: a new absence to be appended at index aidx (the round's

@@ -1,6 +1,7 @@
 #include "dialogs/boardeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "records/board.h"
 #include "records/game.h"
@@ -13,9 +14,25 @@ constexpr int manualBoardColor = 5;
 
 } // namespace
 
+const std::vector<RecordRow<Board>>& BoardEditForm::rows()
+{
+    using namespace rows;
+    using B = Board;
+    using F = BoardEditForm;
+    // A minor score whose text is no number stores 0.
+    static const std::vector<RecordRow<B>> table = {
+        number<B>("General", F::WhiteMinor, "Minor scores:", &B::whiteminor, 2, -minorLimit, minorLimit, 0),
+        number<B>("General", F::BlackMinor, "-", &B::blackminor, 2, -minorLimit, minorLimit, 0),
+        field<B>("General", F::ColReversed, "Colors reversed", &B::colReversed),
+        field<B>("Moves", F::StartPos, "Start position:", &B::startpos),
+    };
+    return table;
+}
+
 BoardEditForm::BoardEditForm()
     : BoardFormBase(ResultSelect, WhiteMinor, BlackMinor)
 {
+    declareRows(controls, rows());
     controls.add(BoardNumber).readOnly = true;
     controls.add(PGNIdentifier);
     controls.add(WhiteSelect);
@@ -58,14 +75,14 @@ void BoardEditForm::init(Competition& c, Game& gm, Board* bd, int bidx)
     match = &gm;
     actBoard = bd;
     actIdx = bidx;
-    fillMembers(WhiteSelect, match->whitePlayer(), bd ? bd->whitenr : -1);
-    fillMembers(BlackSelect, match->blackPlayer(), bd ? bd->blacknr : -1);
-    fillResults(BRES_COUNT, bd ? bd->reslt : BRES_NONE, [&c](int code) { return Board::isAvailable(c, code); });
+    const Board fresh(gm, bidx);
+    const Board& shown = bd ? *bd : fresh;
+    fillMembers(WhiteSelect, match->whitePlayer(), shown.whitenr);
+    fillMembers(BlackSelect, match->blackPlayer(), shown.blacknr);
+    fillResults(BRES_COUNT, shown.reslt, [&c](int code) { return Board::isAvailable(c, code); });
     controls.setText(BoardNumber, std::to_string(bidx + 1));
-    fillMinors(bd ? bd->whiteminor : 0, bd ? bd->blackminor : 0);
-    controls[ColReversed].checked = bd && bd->colReversed;
-    controls.setText(StartPos, bd ? bd->startpos : std::string());
-    controls[MoveList].items = bd ? bd->movelist.controlLines() : std::vector<std::string>();
+    loadRows(controls, rows(), shown);
+    controls[MoveList].items = shown.movelist.controlLines();
     showIdentifier();
     enableButtons();
 }
@@ -117,12 +134,9 @@ void BoardEditForm::store()
     bd.blacknr = chosenMember(BlackSelect, bd.blacknr);
     if (chosenResult() >= 0)
         bd.reslt = chosenResult();
-    bd.whiteminor = minor(WhiteMinor);
-    bd.blackminor = minor(BlackMinor);
-    bd.colReversed = controls.checked(ColReversed);
+    storeRows(controls, rows(), bd);
     if (bd.GameID == 0)
         bd.GameID = comp->getNewGameID();
-    bd.startpos = controls.text(StartPos);
     bd.movelist.takeControlLines(controls.at(MoveList).items);
     retIdx = actIdx;
     comp->changed = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/boardformbase.h"
 
 class Board;
@@ -34,6 +35,9 @@ public:
     static constexpr ControlName MoveList { "MoveList", ControlKind::RichEdit };
 
     BoardEditForm();
+
+    // The controls bound to a board's fields as they stand.
+    static const std::vector<RecordRow<Board>>& rows();
 
     // Fills the dialog from board bd of match (nullptr: a new board that will
     // be appended at index bidx, the match's number of boards).

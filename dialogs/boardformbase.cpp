@@ -37,8 +37,6 @@ BoardFormBase::BoardFormBase(ControlName result, ControlName first, ControlName 
 {
     for (ControlName name : { resultName, firstMinor, secondMinor })
         controls.add(name);
-    for (ControlName name : { firstMinor, secondMinor })
-        controls.limit(name, 2, -minorLimit, minorLimit);
 }
 
 int BoardFormBase::chosenResult() const

@@ -1,6 +1,7 @@
 #include "dialogs/gameeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
@@ -57,6 +58,27 @@ int gameFormResultOfMinors(int code, int order, double whiteMinor)
 
 } // namespace
 
+const std::vector<RecordRow<Game>>& GameEditForm::rows()
+{
+    using namespace rows;
+    using G = Game;
+    using F = GameEditForm;
+    // Scores whose text is no number store 0.
+    constexpr double most = 999999;
+    static const std::vector<RecordRow<G>> table = {
+        number<G>("", F::WhiteMinor, "Minor score:", &G::whiteminor, 2, -most, most, 0),
+        number<G>("", F::BlackMinor, "-", &G::blackminor, 2, -most, most, 0),
+        number<G>("", F::WhiteAlt, "Alternative score:", &G::whiteAlt, 2, -most, most, 0),
+        number<G>("", F::BlackAlt, "-", &G::blackAlt, 2, -most, most, 0),
+        field<G>("", F::GameTime, "Time:", &G::gametime),
+        field<G>("", F::RatedGame, "Rated game", &G::ratedGame),
+        field<G>("", F::SubmitGame, "Submit result", &G::submitGame),
+        field<G>("", F::AutoMinor, "Automatically set result", &G::autoMinor),
+        field<G>("", F::StartPos, "Start position:", &G::startpos),
+    };
+    return table;
+}
+
 GameEditForm::GameEditForm()
 {
     for (ControlName name : { GameNumber, GameTime, GmtpList, StartPos, WhiteMinor, BlackMinor, WhiteAlt, BlackAlt,
@@ -69,9 +91,8 @@ GameEditForm::GameEditForm()
         controls.add(buttonName(b), ControlKind::Button);
     controls[GameNumber].readOnly = true;
     controls[GmtpList].readOnly = true;
-    for (ControlName name : { WhiteMinor, BlackMinor, WhiteAlt, BlackAlt })
-        controls.limit(name, 2, -999999, 999999);
-    controls.limit(SubRound, 0, 0, 32767);
+    declareRows(controls, rows());
+    controls.limit(SubRound, 0, 0, rows::kWordMax);
 }
 
 void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
@@ -105,50 +126,27 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
     gmtpChecked.assign(size_t(c.nrGameTypes()), false);
 
     controls.setText(GameNumber, std::to_string(gidx + 1));
-    ControlState& submit = controls[SubmitGame];
-    if (g) {
-        controls[WhiteSelect].index = playerEntry(g->whitenr);
-        controls[BlackSelect].index = playerEntry(g->blacknr);
-        controls[ResultSelect].index = -1;
-        selectResult(g->reslt);
-        controls.setText(WhiteMinor, DialogControls::numberText(g->whiteminor));
-        controls.setText(BlackMinor, DialogControls::numberText(g->blackminor));
-        controls.setText(WhiteAlt, DialogControls::numberText(g->whiteAlt));
-        controls.setText(BlackAlt, DialogControls::numberText(g->blackAlt));
-        controls.setText(Pool, theTools.inttopool(g->pool));
-        controls.setText(SubRound, std::to_string(g->subround + 1));
-        controls[Fixed].checked = g->gametype == 0;
-        controls[VenueSelect].index = g->venue >= 0 && g->venue < c.nrVenues() ? g->venue : -1;
-        controls.setText(GameTime, g->gametime);
-        controls[RatedGame].checked = g->ratedGame;
-        submit.checked = g->submitGame;
-        submit.enabled = !(g->submitGame && c.fideMode);
-        controls[AutoMinor].checked = g->autoMinor;
-        for (int i = 0; i < c.nrGameTypes(); ++i)
-            gmtpChecked[size_t(i)] = g->hasGmtp(i);
-        controls.setText(StartPos, g->startpos);
-        controls[MoveList].items = g->movelist.controlLines();
-        controls[GameMemo].items = g->gameMemo ? g->gameMemo->controlLines() : std::vector<std::string> {};
-    } else {
-        controls[WhiteSelect].index = -1;
-        controls[BlackSelect].index = -1;
-        controls[ResultSelect].index = -1;
-        selectResult(RES_NONE);
-        for (ControlName name : { WhiteMinor, BlackMinor, WhiteAlt, BlackAlt })
-            controls.setText(name, "0");
-        controls.setText(Pool, theTools.inttopool(0));
-        controls.setText(SubRound, "1");
-        controls[Fixed].checked = true;
-        controls[VenueSelect].index = c.nrVenues() > 0 ? 0 : -1;
-        controls.setText(GameTime, "");
-        controls[RatedGame].checked = true;
-        submit.checked = true;
-        submit.enabled = !c.fideMode;
-        controls[AutoMinor].checked = true;
-        controls.setText(StartPos, "");
-        controls[MoveList].items.clear();
-        controls[GameMemo].items.clear();
-    }
+    // A new game shows what a new record holds, fixed and with automatic
+    // minor scores.
+    Game fresh(rnd, gidx);
+    fresh.autoMinor = true;
+    fresh.gametype = 0;
+    const Game& shown = g ? *g : fresh;
+    loadRows(controls, rows(), shown);
+    controls[WhiteSelect].index = g ? playerEntry(g->whitenr) : -1;
+    controls[BlackSelect].index = g ? playerEntry(g->blacknr) : -1;
+    controls[ResultSelect].index = -1;
+    selectResult(shown.reslt);
+    controls.setText(Pool, theTools.inttopool(shown.pool));
+    controls.setText(SubRound, std::to_string(shown.subround + 1));
+    controls[Fixed].checked = shown.gametype == 0;
+    controls[VenueSelect].index
+        = g ? (g->venue >= 0 && g->venue < c.nrVenues() ? g->venue : -1) : (c.nrVenues() > 0 ? 0 : -1);
+    controls[SubmitGame].enabled = !(shown.submitGame && c.fideMode);
+    for (int i = 0; g && i < c.nrGameTypes(); ++i)
+        gmtpChecked[size_t(i)] = g->hasGmtp(i);
+    controls[MoveList].items = shown.movelist.controlLines();
+    controls[GameMemo].items = g && g->gameMemo ? g->gameMemo->controlLines() : std::vector<std::string> {};
     showGameTypes();
     showPGNIdentifier();
     pairingLock.allowEdits = false;
@@ -384,25 +382,17 @@ void GameEditForm::store()
     if (isNew)
         g.considerFillBoards();
     g.reslt = chosenResult();
-    g.whiteminor = controls.number(WhiteMinor, 0);
-    g.blackminor = controls.number(BlackMinor, 0);
-    g.whiteAlt = controls.number(WhiteAlt, 0);
-    g.blackAlt = controls.number(BlackAlt, 0);
+    storeRows(controls, rows(), g);
     g.pool = theTools.pooltoint(controls.text(Pool));
     g.subround = int(controls.whole(SubRound, 1)) - 1;
     g.gametype = controls.checked(Fixed) ? 0 : 1;
     for (int i = 0; i < comp->nrGameTypes(); ++i)
         g.setGmtp(i, gmtpChecked[size_t(i)]);
     g.venue = controls.index(VenueSelect);
-    g.gametime = controls.text(GameTime);
-    g.ratedGame = controls.checked(RatedGame);
-    g.submitGame = controls.checked(SubmitGame);
-    g.autoMinor = controls.checked(AutoMinor);
     if (g.GameID == 0)
         g.GameID = comp->getNewGameID();
     g.makeComplete();
     g.gameMemo->takeControlLines(controls[GameMemo].items);
-    g.startpos = controls.text(StartPos);
     g.movelist.takeControlLines(controls[MoveList].items);
     comp->changed = true;
     retIdx = actIdx;

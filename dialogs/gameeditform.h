@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/boardtoolbar.h"
 #include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
@@ -64,6 +65,10 @@ public:
     static constexpr ControlName GameMemo { "GameMemo", ControlKind::RichEdit };
 
     GameEditForm();
+
+    // The controls bound to a game's fields as they stand (the others
+    // convert, choose or depend on the competition).
+    static const std::vector<RecordRow<Game>>& rows();
 
     // Fills the dialog from game g of round `round` (nullptr: a new game to
     // be appended, gidx then the round's number of games). Resets allowEdits.
