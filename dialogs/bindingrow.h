@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -131,14 +132,43 @@ template <class List> std::vector<std::string> itemNames(const List& list)
 
 } // namespace rows
 
+// Whether a field can be shown by a control of kind k: a text by an edit, a
+// whole number by a number field or as a choice's index, a flag by a check
+// box, a real by a number field or a date, a note by a rich edit.
+template <class R> bool fieldSuits(const RecordField<R>& f, ControlKind k)
+{
+    switch (f.index()) {
+    case 1:
+        return k == ControlKind::Edit;
+    case 2:
+        return k == ControlKind::WholeNumber || k == ControlKind::Choice;
+    case 3:
+        return k == ControlKind::CheckBox;
+    case 4:
+        return k == ControlKind::Number || k == ControlKind::Percentage || k == ControlKind::Date;
+    case 5:
+        return k == ControlKind::RichEdit;
+    default:
+        return true; // no field
+    }
+}
+template <class Field> bool fieldSuits(const Field&, ControlKind)
+{
+    return true;
+}
+
 // Every row's control made in controls: its kind, label, limits and
-// decimals; a button's or label's caption is its label.
+// decimals; a button's or label's caption is its label. A row whose field
+// its control cannot show throws std::logic_error.
 template <class Field, class Items>
 void declareRows(DialogControls& controls, const std::vector<BindingRow<Field, Items>>& rows)
 {
     for (const auto& r : rows) {
         if (r.isPageEntry())
             continue;
+        if (!fieldSuits(r.field, r.kind))
+            throw std::logic_error(std::string("control ") + r.name + " (" + controlKindName(r.kind)
+                + ") cannot show the field it is bound to");
         ControlState& st = controls.add(r.control());
         st.label = r.label;
         if (r.kind == ControlKind::Button || r.kind == ControlKind::Label || r.kind == ControlKind::CheckBox)

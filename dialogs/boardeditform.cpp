@@ -23,7 +23,7 @@ const std::vector<RecordRow<Board>>& BoardEditForm::rows()
     static const std::vector<RecordRow<B>> table = {
         number<B>("General", F::WhiteMinor, "Minor scores:", &B::whiteminor, 2, -minorLimit, minorLimit, 0),
         number<B>("General", F::BlackMinor, "-", &B::blackminor, 2, -minorLimit, minorLimit, 0),
-        field<B>("General", F::ColReversed, "Colors reversed", &B::colReversed),
+        field<B>("General", F::ColReversed, "Colors are reversed", &B::colReversed),
         field<B>("Moves", F::StartPos, "Start position:", &B::startpos),
     };
     return table;

@@ -23,9 +23,9 @@ AbsBoardWindow::AbsBoardWindow(QWidget* parent)
     grid->addWidget(reason, 2, 1, 1, 3);
     TNumEdit* minorFor = makeNumber(AbsBoardEditForm::MinorFor);
     TNumEdit* minorAgainst = makeNumber(AbsBoardEditForm::MinorAgainst);
-    grid->addWidget(makeLabel(tr("Minor scores:"), AbsBoardEditForm::MinorFor), 3, 0);
+    grid->addWidget(makeLabel(AbsBoardEditForm::MinorFor), 3, 0);
     grid->addWidget(minorFor, 3, 1);
-    grid->addWidget(makeLabel(QStringLiteral("-"), AbsBoardEditForm::MinorAgainst), 3, 2);
+    grid->addWidget(makeLabel(AbsBoardEditForm::MinorAgainst), 3, 2);
     grid->addWidget(minorAgainst, 3, 3);
     grid->setColumnStretch(3, 1);
 

@@ -64,15 +64,15 @@ QWidget* AbsenceWindow::generalPage()
     line(tr("Ext opponent:"), makeChoice(AbsenceEditForm::ExtOpponent), AbsenceEditForm::ExtOpponent);
     line(tr("Color:"), makeChoice(AbsenceEditForm::ExtColor), AbsenceEditForm::ExtColor);
     line(tr("Result:"), makeChoice(AbsenceEditForm::ExtResult), AbsenceEditForm::ExtResult);
-    line(tr("Free score:"), makeNumber(AbsenceEditForm::FreeScore), AbsenceEditForm::FreeScore);
+    line(labelText(AbsenceEditForm::FreeScore), makeNumber(AbsenceEditForm::FreeScore), AbsenceEditForm::FreeScore);
     // The minor row right below the external result; a hidden row takes no
     // room, so it and the alternative score close up when others are hidden.
-    grid->addWidget(makeLabel(tr("Minor scores:"), AbsenceEditForm::MinorFor), row, 0);
+    grid->addWidget(makeLabel(AbsenceEditForm::MinorFor), row, 0);
     grid->addWidget(makeNumber(AbsenceEditForm::MinorFor), row, 1);
-    grid->addWidget(makeLabel(tr("-"), AbsenceEditForm::MinorFor), row, 2);
+    grid->addWidget(makeLabel(AbsenceEditForm::MinorAgainst), row, 2);
     grid->addWidget(makeNumber(AbsenceEditForm::MinorAgainst), row, 3);
     ++row;
-    line(tr("Alternative score:"), makeNumber(AbsenceEditForm::PlayerAlt), AbsenceEditForm::PlayerAlt);
+    line(labelText(AbsenceEditForm::PlayerAlt), makeNumber(AbsenceEditForm::PlayerAlt), AbsenceEditForm::PlayerAlt);
     grid->setRowStretch(row, 1);
     return page;
 }
@@ -85,8 +85,8 @@ QWidget* AbsenceWindow::detailsPage()
     grid->addWidget(makeEdit(AbsenceEditForm::Pool), 0, 1);
     grid->addWidget(makeLabel(tr("Subround:"), AbsenceEditForm::Subround), 1, 0);
     grid->addWidget(makeNumber(AbsenceEditForm::Subround), 1, 1);
-    grid->addWidget(makeCheck(AbsenceEditForm::RatedAbsence, tr("Rated absence")), 2, 0, 1, 2);
-    grid->addWidget(makeCheck(AbsenceEditForm::AutoMinor, tr("Automatically set result")), 3, 0, 1, 2);
+    grid->addWidget(makeControl(AbsenceEditForm::RatedAbsence), 2, 0, 1, 2);
+    grid->addWidget(makeControl(AbsenceEditForm::AutoMinor), 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
     return page;
 }

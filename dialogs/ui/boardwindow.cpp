@@ -32,11 +32,11 @@ BoardWindow::BoardWindow(QWidget* parent)
     grid->addWidget(result, 3, 1, 1, 4);
     TNumEdit* whiteMinor = makeNumber(BoardEditForm::WhiteMinor);
     TNumEdit* blackMinor = makeNumber(BoardEditForm::BlackMinor);
-    grid->addWidget(makeLabel(tr("Minor scores:"), BoardEditForm::WhiteMinor), 4, 0);
+    grid->addWidget(makeLabel(BoardEditForm::WhiteMinor), 4, 0);
     grid->addWidget(whiteMinor, 4, 1);
-    grid->addWidget(makeLabel(QStringLiteral("-"), BoardEditForm::BlackMinor), 4, 2);
+    grid->addWidget(makeLabel(BoardEditForm::BlackMinor), 4, 2);
     grid->addWidget(blackMinor, 4, 3);
-    grid->addWidget(makeCheck(BoardEditForm::ColReversed, tr("Colors are reversed")), 5, 0, 1, 5);
+    grid->addWidget(makeControl(BoardEditForm::ColReversed), 5, 0, 1, 5);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(4, 1);
 
@@ -44,7 +44,7 @@ BoardWindow::BoardWindow(QWidget* parent)
     auto* movesLayout = new QVBoxLayout(moves);
     auto* startRow = new QHBoxLayout;
     QLineEdit* start = makeEdit(BoardEditForm::StartPos);
-    startRow->addWidget(makeLabel(tr("Start position:"), BoardEditForm::StartPos));
+    startRow->addWidget(makeLabel(BoardEditForm::StartPos));
     startRow->addWidget(start, 1);
     movesLayout->addLayout(startRow);
     movesLayout->addWidget(makeRichEdit(BoardEditForm::MoveList), 1);

@@ -78,16 +78,16 @@ QWidget* GameWindow::generalTab()
     line(tr("Black:"), GameEditForm::BlackSelect, makeChoice(GameEditForm::BlackSelect));
     line(tr("Result:"), GameEditForm::ResultSelect, makeChoice(GameEditForm::ResultSelect));
     // The score rows: a hidden row takes no room, so the visible ones close up.
-    const auto scores = [&](const QString& caption, ControlName white, ControlName black) {
+    const auto scores = [&](ControlName white, ControlName black) {
         QWidget* w = makeNumber(white);
         QWidget* b = makeNumber(black);
-        grid->addWidget(makeLabel(caption, white), row, 0);
+        grid->addWidget(makeLabel(white), row, 0);
         grid->addWidget(w, row, 1);
-        grid->addWidget(makeLabel("-", black), row, 2);
+        grid->addWidget(makeLabel(black), row, 2);
         grid->addWidget(b, row++, 3);
     };
-    scores(tr("Minor score:"), GameEditForm::WhiteMinor, GameEditForm::BlackMinor);
-    scores(tr("Alternative score:"), GameEditForm::WhiteAlt, GameEditForm::BlackAlt);
+    scores(GameEditForm::WhiteMinor, GameEditForm::BlackMinor);
+    scores(GameEditForm::WhiteAlt, GameEditForm::BlackAlt);
     grid->addWidget(makeCheck(GameEditForm::Fixed, tr("Fixed")), row++, 1, 1, 3);
     grid->setRowStretch(row, 1);
     return page;
@@ -106,11 +106,9 @@ QWidget* GameWindow::detailsTab()
     line(tr("Pool:"), GameEditForm::Pool, makeEdit(GameEditForm::Pool));
     line(tr("Subround:"), GameEditForm::SubRound, makeNumber(GameEditForm::SubRound));
     line(tr("Venue:"), GameEditForm::VenueSelect, makeChoice(GameEditForm::VenueSelect));
-    line(tr("Time:"), GameEditForm::GameTime, makeEdit(GameEditForm::GameTime));
-    for (const auto& [name, caption] : { std::pair<ControlName, QString> { GameEditForm::RatedGame, tr("Rated game") },
-             { GameEditForm::SubmitGame, tr("Submit result") },
-             { GameEditForm::AutoMinor, tr("Automatically set result") } })
-        grid->addWidget(makeCheck(name, caption), row++, 1, 1, 2);
+    line(labelText(GameEditForm::GameTime), GameEditForm::GameTime, makeEdit(GameEditForm::GameTime));
+    for (ControlName name : { GameEditForm::RatedGame, GameEditForm::SubmitGame, GameEditForm::AutoMinor })
+        grid->addWidget(makeControl(name), row++, 1, 1, 2);
     auto* types = makeEdit(GameEditForm::GmtpList);
     types->setCursor(Qt::PointingHandCursor);
     grid->addWidget(makeLabel(tr("Game types:"), GameEditForm::GmtpList), row, 0);
@@ -161,7 +159,7 @@ QWidget* GameWindow::movesTab()
     auto* box = new QVBoxLayout(page);
     auto* start = new QHBoxLayout;
     QWidget* edit = makeEdit(GameEditForm::StartPos);
-    start->addWidget(makeLabel(tr("Start position:"), GameEditForm::StartPos));
+    start->addWidget(makeLabel(GameEditForm::StartPos));
     start->addWidget(edit, 1);
     box->addLayout(start);
     box->addWidget(makeRichEdit(GameEditForm::MoveList), 1);

@@ -229,7 +229,7 @@ QWidget* RecordDialogWindow::makeControl(ControlName name)
     case ControlKind::Percentage:
         return makeNumber(name);
     case ControlKind::CheckBox:
-        return makeCheck(name, qtext(m_form->controls.at(name).label));
+        return makeCheck(name, labelText(name));
     case ControlKind::Choice:
         return makeChoice(name);
     case ControlKind::Date:
@@ -258,7 +258,7 @@ void RecordDialogWindow::addField(QFormLayout* form, ControlName name)
     if (name.kind == ControlKind::CheckBox || label.empty())
         form->addRow(w);
     else
-        form->addRow(makeLabel(tr(label.c_str()), name), w);
+        form->addRow(makeLabel(name), w);
 }
 
 QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forControl)
@@ -268,6 +268,16 @@ QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forContro
     if (QWidget* w = control(forControl))
         l->setBuddy(w);
     return l;
+}
+
+QLabel* RecordDialogWindow::makeLabel(ControlName forControl)
+{
+    return makeLabel(labelText(forControl), forControl);
+}
+
+QString RecordDialogWindow::labelText(ControlName name) const
+{
+    return tr(m_form->controls.at(name).label.c_str());
 }
 
 QLabel* RecordDialogWindow::makeLabel(ControlName name, const QString& text)

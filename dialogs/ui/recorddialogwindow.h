@@ -86,8 +86,12 @@ protected:
     // The widget of the kind the form declared for name (a check box with
     // its declared caption).
     QWidget* makeControl(ControlName name);
-    // A label that follows control `forControl` (enabled, visible).
+    // A label that follows control `forControl` (enabled, visible); without
+    // a text its caption is the label the form declared.
     QLabel* makeLabel(const QString& text, ControlName forControl);
+    QLabel* makeLabel(ControlName forControl);
+    // The label the form declared for control name, translated.
+    QString labelText(ControlName name) const;
     QLabel* makeLabel(ControlName name, const QString& text);
     // A part of the window (a tab's page) that stands for a Label control:
     // the derived window shows or hides it by that state.

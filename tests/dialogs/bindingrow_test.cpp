@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,25 @@ TEST_F(BindingRowTest, DeclaringMakesEachControlOfItsKindWithLabelAndLimits)
     EXPECT_EQ(controls.at(Score).decimals, 2);
     EXPECT_EQ(controls.at(Count).low, 1);
     EXPECT_EQ(controls.at(Count).high, 100);
+}
+
+// A row that binds a field to a control that cannot show it is refused.
+TEST_F(BindingRowTest, ARowWhoseControlCannotShowItsFieldIsRefused)
+{
+    using namespace rows;
+    using S = Sample;
+    const std::vector<RecordRow<S>> wrong[] = {
+        { field<S>("", Name, "", &S::flag) }, // a flag in an edit
+        { field<S>("", Flag, "", &S::name) }, // a text in a check box
+        { field<S>("", Day, "", &S::count) }, // a whole number as a date
+        { field<S>("", Note, "", &S::score) }, // a real in a note
+        { field<S>("", Pick, "", &S::score) }, // a real as a choice's index
+    };
+    for (const auto& rows : wrong) {
+        SCOPED_TRACE(rows.front().name);
+        DialogControls fresh;
+        EXPECT_THROW(declareRows(fresh, rows), std::logic_error);
+    }
 }
 
 TEST_F(BindingRowTest, LoadingShowsEveryFieldAndStoringItBackChangesNothing)
