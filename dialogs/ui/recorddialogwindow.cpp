@@ -60,10 +60,10 @@ RecordDialogWindow::~RecordDialogWindow()
 {
     // The widgets go after the form: none of their last signals or events may
     // reach it.
-    for (QObject* child : findChildren<QObject*>())
+    for (QObject* child : findChildren<QObject*>()) {
         child->disconnect(this);
-    for (const auto& [name, w] : widgets)
-        w->removeEventFilter(this);
+        child->removeEventFilter(this);
+    }
 }
 
 int RecordDialogWindow::runModal()

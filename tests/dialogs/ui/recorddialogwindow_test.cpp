@@ -152,4 +152,19 @@ TEST(RecordDialogWindowTest, WidgetsTakeTheirNamesAndDeclaredLimits)
     EXPECT_EQ(w.form().controls.text(FixtureForm::Name), "changed");
 }
 
+// A window's widgets go after its form: nothing they send on their way out
+// reaches the window (and through it the form) any more.
+TEST(RecordDialogWindowTest, TheWidgetsLastSignalsNeverReachTheWindow)
+{
+    testApplication();
+    int reached = 0;
+    {
+        FixtureWindow w(complete);
+        for (QWidget* child : w.findChildren<QWidget*>())
+            QObject::connect(child, &QObject::destroyed, &w, [&reached] { ++reached; });
+        ASSERT_FALSE(w.findChildren<QWidget*>().isEmpty());
+    }
+    EXPECT_EQ(reached, 0);
+}
+
 } // namespace recorddialogwindow_test
