@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace {
@@ -246,19 +247,23 @@ QWidget* RecordDialogWindow::makeControl(ControlName name)
     return nullptr;
 }
 
-QFormLayout* RecordDialogWindow::beginPage(QWidget* page)
+QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
 {
-    return new QFormLayout(page);
-}
-
-void RecordDialogWindow::addField(QFormLayout* form, ControlName name)
-{
-    QWidget* w = makeControl(name);
-    const std::string& label = m_form->controls.at(name).label;
-    if (name.kind == ControlKind::CheckBox || label.empty())
-        form->addRow(w);
-    else
-        form->addRow(makeLabel(name), w);
+    auto* page = new QWidget;
+    if (names.size() == 1 && m_form->controls.at(names.front()).label.empty()) {
+        auto* alone = new QVBoxLayout(page);
+        alone->addWidget(makeControl(names.front()));
+        return page;
+    }
+    auto* form = new QFormLayout(page);
+    for (ControlName name : names) {
+        QWidget* w = makeControl(name);
+        if (name.kind == ControlKind::CheckBox || m_form->controls.at(name).label.empty())
+            form->addRow(w);
+        else
+            form->addRow(makeLabel(name), w);
+    }
+    return page;
 }
 
 QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forControl)

@@ -13,7 +13,6 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -97,17 +96,17 @@ protected:
     // the derived window shows or hides it by that state.
     void bindPart(ControlName name, QWidget* part);
     // The controls of page `page` of rows made and laid out in a form:
-    // label and control on a line (a check box on its own line), a page of
-    // a single unlabelled control that control alone.
+    // label and control on a line (a check box on its own line); a page of a
+    // single unlabelled control (a note) holds that control alone.
     template <class Rows> QWidget* makePage(const Rows& rows, const char* page)
     {
-        auto* w = new QWidget;
-        auto* form = beginPage(w);
+        std::vector<ControlName> names;
         for (const auto& r : rows)
-            if (std::string(r.page) == page)
-                addField(form, r.control());
-        return w;
+            if (std::string(r.page) == page && !r.isPageEntry())
+                names.push_back(r.control());
+        return makePage(names);
     }
+    QWidget* makePage(const std::vector<ControlName>& names);
     // The row of record buttons: OK, Cancel, Previous, Next, Add, Remove.
     QBoxLayout* recordButtons();
     // OK and Cancel on a row of their own.
@@ -118,8 +117,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QFormLayout* beginPage(QWidget* page);
-    void addField(QFormLayout* form, ControlName name);
     void bind(ControlName name, ControlKind made, QWidget* w);
     void showState(const std::string& name, QWidget* w, const ControlState& st);
     void applyFocus();
