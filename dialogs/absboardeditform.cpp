@@ -8,13 +8,9 @@
 
 const std::vector<RecordRow<AbsBoard>>& AbsBoardEditForm::rows()
 {
-    using namespace rows;
-    using B = AbsBoard;
-    using F = AbsBoardEditForm;
-    // A minor score whose text is no number stores 0.
-    static const std::vector<RecordRow<B>> table = {
-        number<B>("", F::MinorFor, "Minor scores:", &B::minorfor, 2, -minorLimit, minorLimit, 0),
-        number<B>("", F::MinorAgainst, "-", &B::minoragainst, 2, -minorLimit, minorLimit, 0),
+    static const std::vector<RecordRow<AbsBoard>> table = {
+        rows::score<AbsBoard>("", MinorFor, "Minor scores:", &AbsBoard::minorfor, minorLimit),
+        rows::score<AbsBoard>("", MinorAgainst, "-", &AbsBoard::minoragainst, minorLimit),
     };
     return table;
 }

@@ -29,17 +29,14 @@ const std::vector<RecordRow<Absence>>& AbsenceEditForm::rows()
 {
     using namespace rows;
     using A = Absence;
-    using F = AbsenceEditForm;
-    // Scores whose text is no number store 0.
-    constexpr double most = 999999;
     static const std::vector<RecordRow<A>> table = {
-        number<A>("", F::FreeScore, "Free score:", &A::freeScore, 2, -10000, 10000, 0),
-        number<A>("", F::MinorFor, "Minor scores:", &A::minorfor, 2, -most, most, 0),
-        number<A>("", F::MinorAgainst, "-", &A::minoragainst, 2, -most, most, 0),
-        number<A>("", F::PlayerAlt, "Alternative score:", &A::playerAlt, 2, -most, most, 0),
-        field<A>("", F::RatedAbsence, "Rated absence", &A::ratedAbsence),
-        field<A>("", F::AutoMinor, "Automatically set result", &A::autoMinor),
-        field<A>("", F::AbsenceMemo, "", &A::absenceMemo),
+        score<A>("GeneralTab", FreeScore, "Free score:", &A::freeScore, 10000),
+        score<A>("GeneralTab", MinorFor, "Minor scores:", &A::minorfor),
+        score<A>("GeneralTab", MinorAgainst, "-", &A::minoragainst),
+        score<A>("GeneralTab", PlayerAlt, "Alternative score:", &A::playerAlt),
+        field<A>("DetailsTab", RatedAbsence, "Rated absence", &A::ratedAbsence),
+        field<A>("DetailsTab", AutoMinor, "Automatically set result", &A::autoMinor),
+        field<A>("MemoTab", AbsenceMemo, "", &A::absenceMemo),
     };
     return table;
 }

@@ -68,6 +68,8 @@ namespace rows {
 
 // The upper limit of the whole-number fields the records keep in 16 bits.
 inline constexpr double kWordMax = 32767;
+// The limit of the score fields (minor and alternative scores).
+inline constexpr double kScoreMax = 999999;
 
 template <class R> RecordRow<R> field(const char* page, ControlName n, const char* label, RecordField<R> f)
 {
@@ -101,6 +103,13 @@ RecordRow<R> number(const char* page, ControlName n, const char* label, double R
     r.high = high;
     r.fallback = fallback;
     return r;
+}
+
+// A score: two decimals within +-limit; text that is no number stores 0.
+template <class R>
+RecordRow<R> score(const char* page, ControlName n, const char* label, double R::*f, double limit = kScoreMax)
+{
+    return number<R>(page, n, label, f, 2, -limit, limit, 0);
 }
 
 template <class R>

@@ -18,13 +18,11 @@ const std::vector<RecordRow<Board>>& BoardEditForm::rows()
 {
     using namespace rows;
     using B = Board;
-    using F = BoardEditForm;
-    // A minor score whose text is no number stores 0.
     static const std::vector<RecordRow<B>> table = {
-        number<B>("General", F::WhiteMinor, "Minor scores:", &B::whiteminor, 2, -minorLimit, minorLimit, 0),
-        number<B>("General", F::BlackMinor, "-", &B::blackminor, 2, -minorLimit, minorLimit, 0),
-        field<B>("General", F::ColReversed, "Colors are reversed", &B::colReversed),
-        field<B>("Moves", F::StartPos, "Start position:", &B::startpos),
+        field<B>("General", ColReversed, "Colors are reversed", &B::colReversed),
+        score<B>("General", WhiteMinor, "Minor scores:", &B::whiteminor, minorLimit),
+        score<B>("General", BlackMinor, "-", &B::blackminor, minorLimit),
+        field<B>("Moves", StartPos, "Start position:", &B::startpos),
     };
     return table;
 }

@@ -62,19 +62,16 @@ const std::vector<RecordRow<Game>>& GameEditForm::rows()
 {
     using namespace rows;
     using G = Game;
-    using F = GameEditForm;
-    // Scores whose text is no number store 0.
-    constexpr double most = 999999;
     static const std::vector<RecordRow<G>> table = {
-        number<G>("", F::WhiteMinor, "Minor score:", &G::whiteminor, 2, -most, most, 0),
-        number<G>("", F::BlackMinor, "-", &G::blackminor, 2, -most, most, 0),
-        number<G>("", F::WhiteAlt, "Alternative score:", &G::whiteAlt, 2, -most, most, 0),
-        number<G>("", F::BlackAlt, "-", &G::blackAlt, 2, -most, most, 0),
-        field<G>("", F::GameTime, "Time:", &G::gametime),
-        field<G>("", F::RatedGame, "Rated game", &G::ratedGame),
-        field<G>("", F::SubmitGame, "Submit result", &G::submitGame),
-        field<G>("", F::AutoMinor, "Automatically set result", &G::autoMinor),
-        field<G>("", F::StartPos, "Start position:", &G::startpos),
+        score<G>("GeneralTab", WhiteMinor, "Minor score:", &G::whiteminor),
+        score<G>("GeneralTab", BlackMinor, "-", &G::blackminor),
+        score<G>("GeneralTab", WhiteAlt, "Alternative score:", &G::whiteAlt),
+        score<G>("GeneralTab", BlackAlt, "-", &G::blackAlt),
+        field<G>("DetailsTab", GameTime, "Time:", &G::gametime),
+        field<G>("DetailsTab", RatedGame, "Rated game", &G::ratedGame),
+        field<G>("DetailsTab", SubmitGame, "Submit result", &G::submitGame),
+        field<G>("DetailsTab", AutoMinor, "Automatically set result", &G::autoMinor),
+        field<G>("MovesTab", StartPos, "Start position:", &G::startpos),
     };
     return table;
 }
