@@ -13,10 +13,8 @@ class Competition;
 // 7 "Adjourned") and its two minor scores. Stored at once and without any
 // check like the board dialog of a match; in FIDE mode only the codes FIDE
 // rules know (0 to 3) and the board's own code are offered. refreshList
-// refills the absence dialog's board list.
-//
-// Controls: BoardNumber (read-only), PlayerSelect, ReasonSelect, MinorFor,
-// MinorAgainst (visible when absences and boards both keep minor scores).
+// refills the absence dialog's board list. The minor edits are visible when
+// absences and boards both keep minor scores.
 class AbsBoardEditForm : public BoardFormBase
 {
 public:

@@ -15,10 +15,8 @@ class Game;
 // board's own result are offered. Remove takes the board from the match
 // without a question. refreshList refills the game dialog's board list.
 //
-// Controls: BoardNumber (read-only), PGNIdentifier (label with hint),
-// WhiteSelect, BlackSelect, ResultSelect, WhiteMinor, BlackMinor (visible
-// with board minor scores), ColReversed (visible when the board colours are
-// set by hand), StartPos, MoveList.
+// The minor edits are visible with board minor scores, ColReversed when the
+// board colours are set by hand; PGNIdentifier is a label with a hint.
 class BoardEditForm : public BoardFormBase
 {
 public:

@@ -12,11 +12,8 @@ class Competition;
 // forfeited boards score apart ("Adjust forfeit scores"). OK writes them
 // (text that is no number gives the field's default); the caller then
 // repairs the minor scores of every group (Competition::fixMinorScores).
-//
-// Controls: WinScore, DrawScore, LossScore, AdjournedScore, PresenceScore,
-// ForfBoardWinScore, ForfBoardDrawScore, ForfBoardLossScore (number edits)
-// and ForfBoardScores (check box). The forfeit edits are visible only while
-// ForfBoardScores is checked; the forfeit-draw edit is disabled in FIDE mode.
+// The forfeit edits are visible only while ForfBoardScores is checked; the
+// forfeit-draw edit is disabled in FIDE mode.
 class BoardScoreForm : public OkCancelForm
 {
 public:

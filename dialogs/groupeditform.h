@@ -9,9 +9,6 @@ class Competition;
 // The group editor: name, boards per match, planned number of rounds and
 // memo of one group of a competition. It walks the competition's groups
 // (Previous, Next), appends new ones (Add) and removes them (Remove).
-//
-// Controls: GroupNumber (read-only, group number), GroupName, Boards,
-// TgtRounds, GroupMemo.
 class GroupEditForm : public RecordDialogForm
 {
 public:
