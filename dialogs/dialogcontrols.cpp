@@ -12,6 +12,9 @@ ControlState& DialogControls::add(const std::string& name, ControlKind k)
     auto [it, made] = states.try_emplace(name);
     if (made)
         it->second.kind = k;
+    else if (it->second.kind != k)
+        throw std::logic_error("control " + name + " is declared as " + controlKindName(it->second.kind) + " and as "
+            + controlKindName(k));
     return it->second;
 }
 

@@ -99,7 +99,8 @@ using ControlStates = std::map<std::string, ControlState>;
 class DialogControls
 {
 public:
-    // The control name; made with kind k on first use.
+    // The control name; made with kind k on first use. A name declared as
+    // another kind throws std::logic_error.
     ControlState& add(const std::string& name, ControlKind k);
     ControlState& add(ControlName name)
     {

@@ -83,6 +83,9 @@ TEST_F(BindingRowTest, DeclaringMakesEachControlOfItsKindWithLabelAndLimits)
     EXPECT_EQ(controls.at(Score).decimals, 2);
     EXPECT_EQ(controls.at(Count).low, 1);
     EXPECT_EQ(controls.at(Count).high, 100);
+    // Declared again, a control keeps its kind or is refused.
+    EXPECT_NO_THROW(controls.add(Name));
+    EXPECT_THROW(controls.add({ "Name", ControlKind::CheckBox }), std::logic_error);
 }
 
 // A row that binds a field to a control that cannot show it is refused.
