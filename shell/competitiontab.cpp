@@ -95,17 +95,18 @@ namespace {
     }
 
     // The edits of the scores that FIDE mode locks once the first rounds are paired.
-    constexpr const char* kLockedScores[] = { "WinScore", "DrawScore", "DrawPlusScore", "DrawMinusScore", "LossScore",
-        "AdjScore", "ForfWinScore", "ForfDrawScore", "ForfLossScore", "ByeScore" };
+    using T = TabControl;
+    constexpr ControlName kLockedScores[] = { T::WinScore, T::DrawScore, T::DrawPlusScore, T::DrawMinusScore,
+        T::LossScore, T::AdjScore, T::ForfWinScore, T::ForfDrawScore, T::ForfLossScore, T::ByeScore };
 
     // The result representations and what an empty one becomes ("" may stay empty).
     struct Representation
     {
-        const char* name;
+        ControlName name;
         const char* empty;
     };
-    constexpr Representation kRepresentations[] = { { "ReprWin", "1" }, { "ReprDraw", "½" }, { "ReprLoss", "0" },
-        { "ReprForfeit", "" }, { "ReprForfeitWin", "1" }, { "ReprForfeitDraw", "½" }, { "ReprForfeitLoss", "0" } };
+    constexpr Representation kRepresentations[] = { { T::ReprWin, "1" }, { T::ReprDraw, "½" }, { T::ReprLoss, "0" },
+        { T::ReprForfeit, "" }, { T::ReprForfeitWin, "1" }, { T::ReprForfeitDraw, "½" }, { T::ReprForfeitLoss, "0" } };
 
     std::string trimSpaces(const std::string& s)
     {
@@ -153,9 +154,9 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
         if (!r.isPageEntry())
             showRow(r, comp);
     // The scores of the "Other" absences are labelled with their names.
-    const std::pair<const char*, const std::string*> others[]
-        = { { "Other1score", &comp.other1lbl }, { "Other2Score", &comp.other2lbl }, { "Other3score", &comp.other3lbl },
-              { "Other4Score", &comp.other4lbl }, { "Other5Score", &comp.other5lbl } };
+    const std::pair<ControlName, const std::string*> others[] = { { TabControl::Other1score, &comp.other1lbl },
+        { TabControl::Other2Score, &comp.other2lbl }, { TabControl::Other3score, &comp.other3lbl },
+        { TabControl::Other4Score, &comp.other4lbl }, { TabControl::Other5Score, &comp.other5lbl } };
     for (const auto& [name, label] : others)
         control(name).label = *label + ":";
     if (updatePicture)
@@ -273,7 +274,8 @@ void CompetitionTabForm::fillDefaultAbsences(const Competition& comp)
 
 void CompetitionTabForm::selectDefaultAbsence(const Competition& comp)
 {
-    control("DefaultAbsence").index = comp.defaultAbsence < 0 ? 0 : defaultAbsences.find(comp.defaultAbsence) + 1;
+    control(TabControl::DefaultAbsence).index
+        = comp.defaultAbsence < 0 ? 0 : defaultAbsences.find(comp.defaultAbsence) + 1;
 }
 
 // --- storing
@@ -283,7 +285,7 @@ void CompetitionTabForm::updateCompSettings(Competition& comp, const std::string
     for (const TabRow& r : competitionTabRows())
         if (!r.isPageEntry())
             storeRow(r, comp, sender);
-    if (sender == "dateAsRoundName" && refreshRoundSelect)
+    if (sender == TabControl::dateAsRoundName && refreshRoundSelect)
         refreshRoundSelect();
 }
 
@@ -355,7 +357,7 @@ void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std:
         return;
     }
     case TabItems::SwissEngines:
-        if (sender == "SwissAlgVsn" && c.index >= 0)
+        if (sender == TabControl::SwissAlgVsn && c.index >= 0)
             if (int* option = engineOption(comp, comp.swsvariant))
                 comp.updateIndex(*option, c.index);
         return;
@@ -404,7 +406,7 @@ bool CompetitionTabForm::askDisableFide(const Competition& comp) const
 
 void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std::string& sender)
 {
-    if (sender != "PairingSystemSelect")
+    if (sender != TabControl::PairingSystemSelect)
         return;
     ControlState& select = control(sender);
     if (comp.fideMode) {
@@ -425,7 +427,7 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
                 select.index = comp.pairingsyst;
                 return;
             }
-            control("FideMode").checked = false;
+            control(TabControl::FideMode).checked = false;
             // Written directly, but a change all the same: closing must ask
             // to save it.
             comp.fideMode = false;
@@ -437,7 +439,7 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
 
 void CompetitionTabForm::handleFideModeChange(Competition& comp, const std::string& sender)
 {
-    if (sender != "FideMode")
+    if (sender != TabControl::FideMode)
         return;
     ControlState& box = control(sender);
     if (box.checked && !comp.fideMode) {
@@ -495,8 +497,8 @@ void CompetitionTabForm::validateScoreChange(
 
 void CompetitionTabForm::handleScoreChange(Competition& comp, const std::string& sender)
 {
-    if (sender == "DrawScore" && comp.fideMode)
-        control("AdjScore").text = control("DrawScore").text;
+    if (sender == TabControl::DrawScore && comp.fideMode)
+        control(TabControl::AdjScore).text = control(TabControl::DrawScore).text;
     paramsToComp(comp, sender);
 }
 
@@ -515,7 +517,7 @@ void CompetitionTabForm::handleReprChange(Competition& comp, const std::string& 
 
 void CompetitionTabForm::handleDefaultAbsenceChange(Competition& comp, const std::string& sender)
 {
-    const int p = control("DefaultAbsence").index;
+    const int p = control(TabControl::DefaultAbsence).index;
     if (p > 0
         && !Absence::acceptFide(comp, defaultAbsences.items(p - 1), tabform::kAnyRound, tabform::kTypicalRounds)) {
         selectDefaultAbsence(comp);

@@ -94,11 +94,13 @@ std::vector<TabPlacement> placements()
     return all;
 }
 
-const std::set<std::string> kScoreEdits = { "WinScore", "DrawScore", "DrawPlusScore", "DrawMinusScore", "LossScore",
-    "AdjScore", "ForfWinScore", "ForfDrawScore", "ForfLossScore", "ByeScore" };
+const std::set<std::string> kScoreEdits = { TabControl::WinScore, TabControl::DrawScore, TabControl::DrawPlusScore,
+    TabControl::DrawMinusScore, TabControl::LossScore, TabControl::AdjScore, TabControl::ForfWinScore,
+    TabControl::ForfDrawScore, TabControl::ForfLossScore, TabControl::ByeScore };
 const std::set<std::string> kDefaultSenders
-    = { "SwsVariant", "KzrVariant", "SwissAlgVsn", "ScoreFormula", "PercFormula" };
-const std::set<std::string> kCountrySenders = { "CountrySelect", "FedType", "MoveInputLanguage" };
+    = { "SwsVariant", "KzrVariant", TabControl::SwissAlgVsn, "ScoreFormula", "PercFormula" };
+const std::set<std::string> kCountrySenders
+    = { TabControl::CountrySelect, TabControl::FedType, TabControl::MoveInputLanguage };
 const std::set<std::string> kOrderEdits = { "OrderName", "SGCrits", "RepeatCrits" };
 const std::set<std::string> kLayoutEdits = { "LayoutName", "RelOrder", "RankRange", "MinimumGames", "MinimumGamesType",
     "RankInclGms", "RankInclAbs", "RankInclStats", "useOnWebsite", "useCompression", "resultBetweenPlayers" };
@@ -128,7 +130,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
         delete column->takeAt(column->count() - 1);
     auto* nameRow = new QFormLayout;
     compName = new QLineEdit(&page);
-    compName->setObjectName("CompName");
+    compName->setObjectName(qtext(TabControl::CompName));
     auto* nameLabel = new QLabel("Tournament name:", &page);
     nameLabel->setObjectName("CompNameLabel");
     nameLabel->setBuddy(compName);
@@ -146,7 +148,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
     if (!problems.empty())
         throw std::logic_error(problems);
     column->addWidget(thePages, 1);
-    connect(compName, &QLineEdit::editingFinished, this, [this] { controlChanged("CompName"); });
+    connect(compName, &QLineEdit::editingFinished, this, [this] { controlChanged(TabControl::CompName); });
     connect(thePages, &CompetitionTabPage::controlChanged, this,
         [this](const QString& name) { controlChanged(stdtext(name)); });
 
@@ -239,9 +241,9 @@ void CompetitionTabView::showCompetition(Competition& c)
     theRankPages->showPlayerLayout(c);
     theRankPages->showPlayerListLayout(c);
     theLogo->updatePicture(c);
-    compName->setText(qtext(f.controls["CompName"].text));
+    compName->setText(qtext(f.controls[TabControl::CompName].text));
     if (showUnfinishedGamesOnly)
-        showUnfinishedGamesOnly(f.controls["showUnfinishedGamesOnly"].checked);
+        showUnfinishedGamesOnly(f.controls[TabControl::showUnfinishedGamesOnly].checked);
     enableSettings(c);
 }
 
@@ -257,9 +259,9 @@ void CompetitionTabView::store(Competition& c)
 {
     ControlStates& controls = theForm->controls;
     thePages->readStates(controls);
-    controls["CompName"].text = stdtext(compName->text());
+    controls[TabControl::CompName].text = stdtext(compName->text());
     if (unfinishedGamesOnly)
-        controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
+        controls[TabControl::showUnfinishedGamesOnly].checked = unfinishedGamesOnly();
     theForm->updateCompSettings(c, "");
 }
 
@@ -272,15 +274,15 @@ void CompetitionTabView::controlChanged(const std::string& name)
     CompetitionTabForm& f = *theForm;
     ControlStates& controls = f.controls;
     thePages->readStates(controls);
-    controls["CompName"].text = stdtext(compName->text());
+    controls[TabControl::CompName].text = stdtext(compName->text());
     if (unfinishedGamesOnly)
-        controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
+        controls[TabControl::showUnfinishedGamesOnly].checked = unfinishedGamesOnly();
 
     if (theRankPages->button(c, name) || theLogo->button(c, name)) {
         // A button of the rank pages or the logo.
-    } else if (name == "PairingSystemSelect") {
+    } else if (name == TabControl::PairingSystemSelect) {
         f.handlePairingSystemChange(c, name);
-    } else if (name == "FideMode") {
+    } else if (name == TabControl::FideMode) {
         f.handleFideModeChange(c, name);
     } else if (kScoreEdits.count(name)) {
         double value = 0;
@@ -299,7 +301,7 @@ void CompetitionTabView::controlChanged(const std::string& name)
         f.handleScoreChange(c, name);
     } else if (startsWith(name, "Repr")) {
         f.handleReprChange(c, name);
-    } else if (name == "DefaultAbsence") {
+    } else if (name == TabControl::DefaultAbsence) {
         f.handleDefaultAbsenceChange(c, name);
     } else if (kDefaultSenders.count(name)) {
         f.p2cAndDefs(c, name);

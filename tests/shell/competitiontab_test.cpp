@@ -95,6 +95,25 @@ TEST_F(CompetitionTabTest, TableShape)
     EXPECT_EQ(findTabRow("nothing"), nullptr);
 }
 
+// The names the tab's code uses are rows of the table, of the kind the code
+// takes them for.
+TEST_F(CompetitionTabTest, TheNamedControlsAreRowsOfTheirKind)
+{
+    using T = TabControl;
+    const ControlName named[] = { T::CompName, T::PairingSystemSelect, T::FideMode, T::SwissAlgVsn, T::dateAsRoundName,
+        T::DefaultAbsence, T::CountrySelect, T::FedType, T::MoveInputLanguage, T::showUnfinishedGamesOnly, T::WinScore,
+        T::DrawScore, T::DrawPlusScore, T::DrawMinusScore, T::LossScore, T::AdjScore, T::ForfWinScore, T::ForfDrawScore,
+        T::ForfLossScore, T::ByeScore, T::Other1score, T::Other2Score, T::Other3score, T::Other4Score, T::Other5Score,
+        T::ReprWin, T::ReprDraw, T::ReprLoss, T::ReprForfeit, T::ReprForfeitWin, T::ReprForfeitDraw,
+        T::ReprForfeitLoss };
+    for (ControlName n : named) {
+        SCOPED_TRACE(n.text);
+        const TabRow* row = findTabRow(n.text);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->kind, n.kind);
+    }
+}
+
 // Each bound control shows a value set in the competition, and stores a value
 // typed into it, marking the competition changed.
 TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
