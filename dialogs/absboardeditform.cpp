@@ -1,15 +1,26 @@
 #include "dialogs/absboardeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
 
-AbsBoardEditForm::AbsBoardEditForm()
-    : BoardFormBase("ReasonSelect", "MinorFor", "MinorAgainst")
+const std::vector<RecordRow<AbsBoard>>& AbsBoardEditForm::rows()
 {
-    controls.add("BoardNumber", ControlKind::Edit).readOnly = true;
-    controls.add("PlayerSelect", ControlKind::Choice);
+    static const std::vector<RecordRow<AbsBoard>> table = {
+        rows::score<AbsBoard>("", MinorFor, "Minor scores:", &AbsBoard::minorfor, minorLimit),
+        rows::score<AbsBoard>("", MinorAgainst, "-", &AbsBoard::minoragainst, minorLimit),
+    };
+    return table;
+}
+
+AbsBoardEditForm::AbsBoardEditForm()
+    : BoardFormBase(ReasonSelect, MinorFor, MinorAgainst)
+{
+    declareRows(controls, rows());
+    controls.add(BoardNumber).readOnly = true;
+    controls.add(PlayerSelect);
 }
 
 const BoardResultRules& AbsBoardEditForm::resultRules() const
@@ -45,10 +56,12 @@ void AbsBoardEditForm::init(Competition& c, Absence& ab, AbsBoard* bd, int bidx)
     absence = &ab;
     actBoard = bd;
     actIdx = bidx;
-    fillMembers("PlayerSelect", absence->player(), bd ? bd->playernr : -1);
-    fillResults(BSC_COUNT, bd ? bd->reason : BSC_NONE, [&c](int code) { return AbsBoard::isAvailable(c, code); });
-    controls.setText("BoardNumber", std::to_string(bidx + 1));
-    fillMinors(bd ? bd->minorfor : 0, bd ? bd->minoragainst : 0);
+    const AbsBoard fresh(ab, bidx);
+    const AbsBoard& shown = bd ? *bd : fresh;
+    fillMembers(PlayerSelect, absence->player(), shown.playernr);
+    fillResults(BSC_COUNT, shown.reason, [&c](int code) { return AbsBoard::isAvailable(c, code); });
+    controls.setText(BoardNumber, std::to_string(bidx + 1));
+    loadRows(controls, rows(), shown);
     enableButtons();
 }
 
@@ -56,13 +69,13 @@ void AbsBoardEditForm::enableButtons()
 {
     enableRecordButtons(absence->nrBoards());
     const bool minors = comp->isAbsMinorTournament() && comp->useBoardsMinor;
-    controls.show("MinorFor", minors);
-    controls.show("MinorAgainst", minors);
+    controls.show(MinorFor, minors);
+    controls.show(MinorAgainst, minors);
 }
 
 void AbsBoardEditForm::focus()
 {
-    focusFirstOpen({ "PlayerSelect" });
+    focusFirstOpen({ PlayerSelect });
 }
 
 int AbsBoardEditForm::recordCount() const
@@ -82,11 +95,10 @@ void AbsBoardEditForm::store()
         actBoard = absence->boards[size_t(actIdx)].get();
     }
     AbsBoard& bd = *actBoard;
-    bd.playernr = chosenMember("PlayerSelect", bd.playernr);
+    bd.playernr = chosenMember(PlayerSelect, bd.playernr);
     if (chosenResult() >= 0)
         bd.reason = chosenResult();
-    bd.minorfor = minor("MinorFor");
-    bd.minoragainst = minor("MinorAgainst");
+    storeRows(controls, rows(), bd);
     retIdx = actIdx;
     comp->changed = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/boardformbase.h"
 
 class AbsBoard;
@@ -12,14 +13,22 @@ class Competition;
 // 7 "Adjourned") and its two minor scores. Stored at once and without any
 // check like the board dialog of a match; in FIDE mode only the codes FIDE
 // rules know (0 to 3) and the board's own code are offered. refreshList
-// refills the absence dialog's board list.
-//
-// Controls: BoardNumber (read-only), PlayerSelect, ReasonSelect, MinorFor,
-// MinorAgainst (visible when absences and boards both keep minor scores).
+// refills the absence dialog's board list. The minor edits are visible when
+// absences and boards both keep minor scores.
 class AbsBoardEditForm : public BoardFormBase
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
+    static constexpr ControlName PlayerSelect { "PlayerSelect", ControlKind::Choice };
+    static constexpr ControlName ReasonSelect { "ReasonSelect", ControlKind::Choice };
+    static constexpr ControlName MinorFor { "MinorFor", ControlKind::Number };
+    static constexpr ControlName MinorAgainst { "MinorAgainst", ControlKind::Number };
+
     AbsBoardEditForm();
+
+    // The controls bound to a board's fields as they stand.
+    static const std::vector<RecordRow<AbsBoard>>& rows();
 
     // Fills the dialog from board bd of the team absence (nullptr: a new
     // board that will be appended at index bidx, the number of boards).

@@ -1,6 +1,7 @@
 #include "dialogs/absenceeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
@@ -17,9 +18,6 @@
 // unit with its neighbours.
 namespace absform {
 
-const char* const boardToolBar[] = { "AddBoardBtn", "ModifyBoardBtn", "RemoveBoardBtn", "FillBoardsBtn",
-    "assignIndividualsBtn", "MvUpBoardBtn", "MvDnBoardBtn" };
-
 bool oneOf(int v, std::initializer_list<int> set)
 {
     return std::find(set.begin(), set.end(), v) != set.end();
@@ -27,24 +25,33 @@ bool oneOf(int v, std::initializer_list<int> set)
 
 } // namespace absform
 
+const std::vector<RecordRow<Absence>>& AbsenceEditForm::rows()
+{
+    using namespace rows;
+    using A = Absence;
+    static const std::vector<RecordRow<A>> table = {
+        score<A>("GeneralTab", FreeScore, "Free score:", &A::freeScore, 10000),
+        score<A>("GeneralTab", MinorFor, "Minor scores:", &A::minorfor),
+        score<A>("GeneralTab", MinorAgainst, "-", &A::minoragainst),
+        score<A>("GeneralTab", PlayerAlt, "Alternative score:", &A::playerAlt),
+        field<A>("DetailsTab", RatedAbsence, "Rated absence", &A::ratedAbsence),
+        field<A>("DetailsTab", AutoMinor, "Automatically set result", &A::autoMinor),
+        field<A>("MemoTab", AbsenceMemo, "", &A::absenceMemo),
+    };
+    return table;
+}
+
 AbsenceEditForm::AbsenceEditForm()
 {
     controls.add(buttonName(DialogButton::Edit), ControlKind::Button);
-    for (const char* name : { "GeneralTab", "DetailsTab", "BoardsTab", "MemoTab" })
-        controls.add(name, ControlKind::Label);
-    controls.add("Number", ControlKind::Edit).readOnly = true;
-    controls.add("Pool", ControlKind::Edit);
-    controls.add("Subround", ControlKind::NumEdit);
-    for (const char* name : { "PlayerSelect", "ReasonSelect", "ExtOpponent", "ExtColor", "ExtResult" })
-        controls.add(name, ControlKind::Choice);
-    for (const char* name : { "FreeScore", "MinorFor", "MinorAgainst", "PlayerAlt" })
-        controls.add(name, ControlKind::NumEdit);
-    controls.add("RatedAbsence", ControlKind::CheckBox);
-    controls.add("AutoMinor", ControlKind::CheckBox);
-    controls.add("Boards", ControlKind::List);
-    controls.add("AbsenceMemo", ControlKind::RichEdit);
-    for (const char* name : absform::boardToolBar)
-        controls.add(name, ControlKind::Button);
+    for (ControlName name : { GeneralTab, DetailsTab, BoardsTab, MemoTab, Number, Pool, Subround, PlayerSelect,
+             ReasonSelect, ExtOpponent, ExtColor, ExtResult, FreeScore, MinorFor, MinorAgainst, PlayerAlt, RatedAbsence,
+             AutoMinor, Boards, AbsenceMemo, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, FillBoardsBtn,
+             assignIndividualsBtn, MvUpBoardBtn, MvDnBoardBtn })
+        controls.add(name);
+    controls[Number].readOnly = true;
+    declareRows(controls, rows());
+    controls.limit(Subround, 0, 0, rows::kWordMax);
 }
 
 // ------------------------------------------------------------------ filling
@@ -74,7 +81,7 @@ void AbsenceEditForm::fill(Absence* ab, int aidx)
     actIdx = aidx;
     const GroupBase& g = round->group();
 
-    ControlState& players = controls["PlayerSelect"];
+    ControlState& players = controls[PlayerSelect];
     players.items.clear();
     for (int p : g.namerank)
         players.items.push_back(g.player(p) ? g.player(p)->sortName() : std::string());
@@ -82,7 +89,7 @@ void AbsenceEditForm::fill(Absence* ab, int aidx)
     // The reasons offered: what FIDE mode allows in this round, and the
     // absence's own reason whatever it is.
     reasonList.clear();
-    ControlState& reasons = controls["ReasonSelect"];
+    ControlState& reasons = controls[ReasonSelect];
     reasons.items.clear();
     for (int r = 0; r < ABS_COUNT; ++r)
         if (Absence::isAvailable(r, round->index, g.tgtrounds, comp->fideMode) || (ab && ab->reason == r)) {
@@ -90,44 +97,30 @@ void AbsenceEditForm::fill(Absence* ab, int aidx)
             reasons.items.push_back(absenceText(r));
         }
 
-    controls["ExtResult"].items = TXT_TEAMRES;
-    controls["ExtColor"].items = TXT_MEMBERCOLOR;
-    ControlState& opponents = controls["ExtOpponent"];
+    controls[ExtResult].items = TXT_TEAMRES;
+    controls[ExtColor].items = TXT_MEMBERCOLOR;
+    ControlState& opponents = controls[ExtOpponent];
     opponents.items.clear();
     for (int i = 0; i < comp->nrextopponents(); ++i)
         opponents.items.push_back(comp->extOpponentName(i));
-    controls.setText("Number", std::to_string(aidx + 1));
+    controls.setText(Number, std::to_string(aidx + 1));
 
-    if (ab) {
-        players.index = theTools.index(g.namerank, ab->playernr);
-        reasons.index = theTools.index(reasonList, ab->reason);
-        controls.setText("FreeScore", DialogControls::numberText(ab->freeScore));
-        controls["ExtResult"].index = ab->extresult >= 0 && ab->extresult < int(TXT_TEAMRES.size()) ? ab->extresult : 0;
-        controls["ExtColor"].index = ab->abscolor >= 0 && ab->abscolor < int(TXT_MEMBERCOLOR.size()) ? ab->abscolor : 0;
-        opponents.index = ab->extopponent < comp->nrextopponents() ? ab->extopponent : -1;
-        controls["RatedAbsence"].checked = ab->ratedAbsence;
-        controls["AutoMinor"].checked = ab->autoMinor;
-        controls.setText("Pool", theTools.inttopool(ab->pool));
-        controls.setText("Subround", std::to_string(ab->subround + 1));
-        controls.setText("MinorFor", DialogControls::numberText(ab->minorfor));
-        controls.setText("MinorAgainst", DialogControls::numberText(ab->minoragainst));
-        controls.setText("PlayerAlt", DialogControls::numberText(ab->playerAlt));
-        controls["AbsenceMemo"].items = ab->absenceMemo.controlLines();
-    } else {
-        players.index = -1;
-        reasons.index = theTools.index(reasonList, comp->defaultAbsence);
-        controls.setText("FreeScore", "0");
-        controls["ExtResult"].index = 0;
-        controls["ExtColor"].index = 0;
-        opponents.index = -1;
-        controls["RatedAbsence"].checked = true;
-        controls["AutoMinor"].checked = true;
-        controls.setText("Pool", "A");
-        controls.setText("Subround", "1");
-        for (const char* name : { "MinorFor", "MinorAgainst", "PlayerAlt" })
-            controls.setText(name, "0");
-        controls["AbsenceMemo"].items.clear();
-    }
+    // A new absence shows what a new record holds, counted as rated and with
+    // automatic minor scores.
+    Absence fresh(*round, aidx);
+    fresh.ratedAbsence = true;
+    fresh.autoMinor = true;
+    const Absence& shown = ab ? *ab : fresh;
+    loadRows(controls, rows(), shown);
+    players.index = ab ? theTools.index(g.namerank, ab->playernr) : -1;
+    reasons.index = theTools.index(reasonList, ab ? ab->reason : comp->defaultAbsence);
+    const auto listed
+        = [](int v, const std::vector<std::string>& items) { return v >= 0 && v < int(items.size()) ? v : 0; };
+    controls[ExtResult].index = listed(shown.extresult, TXT_TEAMRES);
+    controls[ExtColor].index = listed(shown.abscolor, TXT_MEMBERCOLOR);
+    opponents.index = shown.extopponent < comp->nrextopponents() ? shown.extopponent : -1;
+    controls.setText(Pool, theTools.inttopool(shown.pool));
+    controls.setText(Subround, std::to_string(shown.subround + 1));
     updateBoards(ab, -1);
     enableButtons();
 }
@@ -136,29 +129,29 @@ void AbsenceEditForm::fill(Absence* ab, int aidx)
 
 void AbsenceEditForm::onShow()
 {
-    controls.show("BoardsTab", comp && comp->isAbsIndividualsTournament());
+    controls.show(BoardsTab, comp && comp->isAbsIndividualsTournament());
     RecordDialogForm::onShow();
 }
 
 void AbsenceEditForm::focus()
 {
-    if (currentTab == "BoardsTab") {
-        focusName = "Boards";
+    if (currentTab == BoardsTab) {
+        focusName = Boards;
         return;
     }
-    if (currentTab != "GeneralTab")
+    if (currentTab != GeneralTab)
         return;
-    if (controls.index("PlayerSelect") < 0 && controls.enabled("PlayerSelect"))
-        focusName = "PlayerSelect";
-    else if (controls.index("ReasonSelect") < 0)
-        focusName = "ReasonSelect";
+    if (controls.index(PlayerSelect) < 0 && controls.enabled(PlayerSelect))
+        focusName = PlayerSelect;
+    else if (controls.index(ReasonSelect) < 0)
+        focusName = ReasonSelect;
     else
-        focusName = controls.enabled("OkBtn") ? "OkBtn" : "CancelBtn";
+        focusName = controls.enabled(OkBtn) ? OkBtn : CancelBtn;
 }
 
 int AbsenceEditForm::selectedReason() const
 {
-    const int i = controls.index("ReasonSelect");
+    const int i = controls.index(ReasonSelect);
     return i >= 0 && i < int(reasonList.size()) ? reasonList[size_t(i)] : -1;
 }
 
@@ -167,7 +160,7 @@ int AbsenceEditForm::selectedPlayer() const
     if (!round)
         return -1;
     const IntArray& order = round->group().namerank;
-    const int i = controls.index("PlayerSelect");
+    const int i = controls.index(PlayerSelect);
     return i >= 0 && i < int(order.size()) ? order[size_t(i)] : -1;
 }
 
@@ -175,13 +168,13 @@ bool AbsenceEditForm::selectReason(int reason)
 {
     const int i = theTools.index(reasonList, reason);
     if (i >= 0)
-        controls["ReasonSelect"].index = i;
+        controls[ReasonSelect].index = i;
     return i >= 0;
 }
 
 int AbsenceEditForm::selectedBoard() const
 {
-    const int i = controls.index("Boards");
+    const int i = controls.index(Boards);
     return i >= 0 && i < nrBoards() ? i : -1;
 }
 
@@ -201,42 +194,42 @@ void AbsenceEditForm::enableButtons()
 
     const int reason = selectedReason();
     const bool ok = selectedPlayer() >= 0 && reason >= 0;
-    controls.enable("OkBtn", ok);
-    controls.enable("CancelBtn", true);
-    controls.enable("NextBtn", ok && actIdx + 1 < recordCount());
-    controls.enable("PrevBtn", ok && actIdx > 0);
-    controls.enable("AddBtn", ok && pairing);
-    controls.enable("RemBtn", actAbs && pairing);
-    controls.enable("PlayerSelect", pairing);
+    controls.enable(OkBtn, ok);
+    controls.enable(CancelBtn, true);
+    controls.enable(NextBtn, ok && actIdx + 1 < recordCount());
+    controls.enable(PrevBtn, ok && actIdx > 0);
+    controls.enable(AddBtn, ok && pairing);
+    controls.enable(RemBtn, actAbs && pairing);
+    controls.enable(PlayerSelect, pairing);
     const bool amsterdam = comp->pairingsyst == SYSTEM_AMSTERDAM;
-    controls.enable("Pool", amsterdam);
-    controls.enable("Subround", amsterdam);
+    controls.enable(Pool, amsterdam);
+    controls.enable(Subround, amsterdam);
 
     const bool ext = reason == ABS_EXTERN;
-    controls.show("ExtOpponent", ext);
-    controls.show("ExtResult", ext);
-    controls.show("ExtColor", ext || (isFormerGameReason(reason) && comp->countResAbsAsGame));
-    controls.show("FreeScore", reason == ABS_FREE_SCORE);
-    controls.enable("RatedAbsence", ext);
+    controls.show(ExtOpponent, ext);
+    controls.show(ExtResult, ext);
+    controls.show(ExtColor, ext || (isFormerGameReason(reason) && comp->countResAbsAsGame));
+    controls.show(FreeScore, reason == ABS_FREE_SCORE);
+    controls.enable(RatedAbsence, ext);
 
     // Minors summed from the boards are not typed.
     const bool minors = comp->isAbsMinorTournament();
-    const bool fromBoards = comp->isAbsIndividualsTournament() && controls.checked("AutoMinor");
-    for (const char* name : { "MinorFor", "MinorAgainst" }) {
+    const bool fromBoards = comp->isAbsIndividualsTournament() && controls.checked(AutoMinor);
+    for (ControlName name : { MinorFor, MinorAgainst }) {
         ControlState& st = controls[name];
         st.visible = minors;
         st.readOnly = fromBoards;
         st.tabStop = !fromBoards;
     }
-    controls.show("PlayerAlt", comp->useAlt);
+    controls.show(PlayerAlt, comp->useAlt);
 
     const int sel = selectedBoard();
-    for (const char* name : { "AddBoardBtn", "FillBoardsBtn", "assignIndividualsBtn" })
+    for (ControlName name : { AddBoardBtn, FillBoardsBtn, assignIndividualsBtn })
         controls.enable(name, ok);
-    controls.enable("ModifyBoardBtn", ok && sel >= 0);
-    controls.enable("RemoveBoardBtn", ok && sel >= 0);
-    controls.enable("MvUpBoardBtn", ok && sel > 0);
-    controls.enable("MvDnBoardBtn", ok && actAbs && sel >= 0 && sel + 1 < nrBoards());
+    controls.enable(ModifyBoardBtn, ok && sel >= 0);
+    controls.enable(RemoveBoardBtn, ok && sel >= 0);
+    controls.enable(MvUpBoardBtn, ok && sel > 0);
+    controls.enable(MvDnBoardBtn, ok && actAbs && sel >= 0 && sel + 1 < nrBoards());
 }
 
 // ------------------------------------------------------------ result, minors
@@ -247,12 +240,12 @@ void AbsenceEditForm::setResult()
         return;
     const int reason = selectedReason();
     if (!comp->isAbsMinorTournament()) {
-        controls.setText("MinorFor", reason == ABS_WIN || reason == ABS_FORF_WIN ? "1" : "0");
-        controls.setText("MinorAgainst", reason == ABS_LOSS || reason == ABS_FORF_LOSS ? "1" : "0");
+        controls.setText(MinorFor, reason == ABS_WIN || reason == ABS_FORF_WIN ? "1" : "0");
+        controls.setText(MinorAgainst, reason == ABS_LOSS || reason == ABS_FORF_LOSS ? "1" : "0");
     } else {
-        if (comp->isAbsIndividualsTournament() && controls.checked("AutoMinor")) {
-            controls.setText("MinorFor", DialogControls::numberText(actAbs ? actAbs->boardForScore() : 0));
-            controls.setText("MinorAgainst", DialogControls::numberText(actAbs ? actAbs->boardAgainstScore() : 0));
+        if (comp->isAbsIndividualsTournament() && controls.checked(AutoMinor)) {
+            controls.setText(MinorFor, DialogControls::numberText(actAbs ? actAbs->boardForScore() : 0));
+            controls.setText(MinorAgainst, DialogControls::numberText(actAbs ? actAbs->boardAgainstScore() : 0));
         }
         followMinors();
     }
@@ -265,12 +258,12 @@ void AbsenceEditForm::setResult()
 void AbsenceEditForm::followMinors()
 {
     const int reason = selectedReason();
-    if (!controls.checked("AutoMinor") || isForfeitReason(reason)
+    if (!controls.checked(AutoMinor) || isForfeitReason(reason)
         || !(absform::oneOf(reason, { ABS_NO_RESULT, ABS_NOT_APPLICABLE })
             || (reason >= ABS_WIN && reason <= ABS_FORF_LOSS)))
         return;
-    const double mf = controls.number("MinorFor", 0);
-    const double ma = controls.number("MinorAgainst", 0);
+    const double mf = controls.number(MinorFor, 0);
+    const double ma = controls.number(MinorAgainst, 0);
     const int c = theTools.cmp(mf, ma, -5, false);
     bool keep;
     int want;
@@ -333,18 +326,14 @@ void AbsenceEditForm::store()
     Absence& ab = *actAbs;
     ab.playernr = selectedPlayer();
     ab.reason = reason;
-    ab.freeScore = reason == ABS_FREE_SCORE ? controls.number("FreeScore", 0) : 0;
-    ab.pool = theTools.pooltoint(controls.text("Pool"));
-    ab.subround = int(controls.whole("Subround", 1)) - 1;
-    ab.abscolor = std::max(controls.index("ExtColor"), 0);
-    ab.extresult = reason == ABS_EXTERN ? std::max(controls.index("ExtResult"), 0) : 0;
-    ab.extopponent = reason == ABS_EXTERN ? controls.index("ExtOpponent") : -1;
-    ab.minorfor = controls.number("MinorFor", 0);
-    ab.minoragainst = controls.number("MinorAgainst", 0);
-    ab.playerAlt = controls.number("PlayerAlt", 0);
-    ab.ratedAbsence = controls.checked("RatedAbsence");
-    ab.autoMinor = controls.checked("AutoMinor");
-    ab.absenceMemo.takeControlLines(controls.at("AbsenceMemo").items);
+    storeRows(controls, rows(), ab);
+    if (reason != ABS_FREE_SCORE)
+        ab.freeScore = 0;
+    ab.pool = theTools.pooltoint(controls.text(Pool));
+    ab.subround = int(controls.whole(Subround, 1)) - 1;
+    ab.abscolor = std::max(controls.index(ExtColor), 0);
+    ab.extresult = reason == ABS_EXTERN ? std::max(controls.index(ExtResult), 0) : 0;
+    ab.extopponent = reason == ABS_EXTERN ? controls.index(ExtOpponent) : -1;
     comp->changed = true;
     retIdx = actIdx;
 }
@@ -380,11 +369,11 @@ void AbsenceEditForm::beforeEnter()
 
 void AbsenceEditForm::changed(const std::string& name)
 {
-    if (name == "AutoMinor") {
+    if (name == AutoMinor) {
         setResult();
         return;
     }
-    if (name == "PlayerSelect") {
+    if (name == PlayerSelect) {
         // The members belong to the team chosen before.
         if (actAbs && !actAbs->boards.empty()) {
             for (auto& bd : actAbs->boards)
@@ -399,8 +388,7 @@ void AbsenceEditForm::changed(const std::string& name)
 
 void AbsenceEditForm::left(const std::string& name)
 {
-    if (name == "ReasonSelect" || name == "ExtResult" || name == "MinorFor" || name == "MinorAgainst"
-        || name == "PlayerAlt")
+    if (name == ReasonSelect || name == ExtResult || name == MinorFor || name == MinorAgainst || name == PlayerAlt)
         setResult();
 }
 
@@ -412,8 +400,8 @@ void AbsenceEditForm::clicked(const std::string& name)
 
 void AbsenceEditForm::listDoubleClicked(const std::string& name)
 {
-    if (name == "Boards" && selectedBoard() >= 0)
-        boardAction("ModifyBoardBtn");
+    if (name == Boards && selectedBoard() >= 0)
+        boardAction(ModifyBoardBtn);
     enableButtons();
 }
 
@@ -423,7 +411,7 @@ void AbsenceEditForm::updateBoards(Absence* ab, int idx)
 {
     if (!comp || !comp->isAbsIndividualsTournament())
         return;
-    ControlState& list = controls["Boards"];
+    ControlState& list = controls[Boards];
     const Player* team = round->group().player(selectedPlayer());
     list.columns = { "Index", team ? team->displayName() : PlayerDefaultText, "Result" };
     list.rows.clear();
@@ -437,9 +425,9 @@ void AbsenceEditForm::updateBoards(Absence* ab, int idx)
 void AbsenceEditForm::tabShown(const std::string& tab)
 {
     currentTab = tab;
-    if (tab != "BoardsTab")
+    if (tab != BoardsTab)
         return;
-    if (!actAbs && controls.enabled("AddBoardBtn")) {
+    if (!actAbs && controls.enabled(AddBoardBtn)) {
         store();
         refresh(actIdx);
     }
@@ -461,31 +449,31 @@ void AbsenceEditForm::boardAction(const std::string& name)
     if (!controls.has(name) || !controls.enabled(name))
         return;
     const int sel = selectedBoard();
-    if (name == "AddBoardBtn") {
+    if (name == AddBoardBtn) {
         storeForBoards();
         const int ret = editBoard ? editBoard(*actAbs, nullptr, nrBoards()) : -1;
         if (ret >= 0)
             updateBoards(actAbs, ret);
-    } else if (name == "ModifyBoardBtn") {
+    } else if (name == ModifyBoardBtn) {
         storeForBoards();
         if (sel >= 0 && sel < nrBoards()) {
             const int ret = editBoard ? editBoard(*actAbs, actAbs->boards[size_t(sel)].get(), sel) : -1;
             updateBoards(actAbs, ret >= 0 ? ret : sel);
         }
-    } else if (name == "RemoveBoardBtn") {
+    } else if (name == RemoveBoardBtn) {
         actAbs->remBoard(sel);
         comp->changed = true;
         updateBoards(actAbs, std::min(sel, nrBoards() - 1));
-    } else if (name == "FillBoardsBtn" || name == "assignIndividualsBtn") {
+    } else if (name == FillBoardsBtn || name == assignIndividualsBtn) {
         storeForBoards();
-        if (name == "FillBoardsBtn")
+        if (name == FillBoardsBtn)
             actAbs->fillBoards();
         else
             actAbs->assignIndividuals();
         comp->changed = true;
         updateBoards(actAbs, nrBoards() - 1);
-    } else if (name == "MvUpBoardBtn" || name == "MvDnBoardBtn") {
-        const int to = name == "MvUpBoardBtn" ? sel - 1 : sel + 1;
+    } else if (name == MvUpBoardBtn || name == MvDnBoardBtn) {
+        const int to = name == MvUpBoardBtn ? sel - 1 : sel + 1;
         actAbs->swapBoards(sel, to);
         updateBoards(actAbs, to);
     }
@@ -528,7 +516,7 @@ bool AbsenceEditForm::listKey(const std::string& name, const DialogKey& key)
 {
     const int score = boardKeyScore(key);
     int sel = selectedBoard();
-    if (name != "Boards" || score < 0 || sel < 0)
+    if (name != Boards || score < 0 || sel < 0)
         return false;
     actAbs->boards[size_t(sel)]->reason = score;
     comp->changed = true;

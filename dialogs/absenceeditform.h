@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
+#include "dialogs/boardtoolbar.h"
 #include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
 
@@ -32,10 +34,36 @@ class Plround;
 // The absence becomes part of the round on its first store; the boards of a
 // stored absence change at once (board keys, the tool bar, a new player
 // clearing the members), and Cancel does not undo them.
-class AbsenceEditForm : public RecordDialogForm
+class AbsenceEditForm : public RecordDialogForm, public BoardToolBar
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName GeneralTab { "GeneralTab", ControlKind::Label };
+    static constexpr ControlName DetailsTab { "DetailsTab", ControlKind::Label };
+    static constexpr ControlName BoardsTab { "BoardsTab", ControlKind::Label };
+    static constexpr ControlName MemoTab { "MemoTab", ControlKind::Label };
+    static constexpr ControlName Number { "Number", ControlKind::Edit };
+    static constexpr ControlName Pool { "Pool", ControlKind::Edit };
+    static constexpr ControlName Subround { "Subround", ControlKind::WholeNumber };
+    static constexpr ControlName PlayerSelect { "PlayerSelect", ControlKind::Choice };
+    static constexpr ControlName ReasonSelect { "ReasonSelect", ControlKind::Choice };
+    static constexpr ControlName ExtOpponent { "ExtOpponent", ControlKind::Choice };
+    static constexpr ControlName ExtColor { "ExtColor", ControlKind::Choice };
+    static constexpr ControlName ExtResult { "ExtResult", ControlKind::Choice };
+    static constexpr ControlName FreeScore { "FreeScore", ControlKind::Number };
+    static constexpr ControlName MinorFor { "MinorFor", ControlKind::Number };
+    static constexpr ControlName MinorAgainst { "MinorAgainst", ControlKind::Number };
+    static constexpr ControlName PlayerAlt { "PlayerAlt", ControlKind::Number };
+    static constexpr ControlName RatedAbsence { "RatedAbsence", ControlKind::CheckBox };
+    static constexpr ControlName AutoMinor { "AutoMinor", ControlKind::CheckBox };
+    static constexpr ControlName Boards { "Boards", ControlKind::List };
+    static constexpr ControlName AbsenceMemo { "AbsenceMemo", ControlKind::RichEdit };
+
     AbsenceEditForm();
+
+    // The controls bound to an absence's fields as they stand (the others
+    // convert or depend on the reason).
+    static const std::vector<RecordRow<Absence>>& rows();
 
     // Fills the dialog from absence ab of round `round` of competition c;
     // ab null: a new absence to be appended at index aidx (the round's

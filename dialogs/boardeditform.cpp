@@ -1,6 +1,7 @@
 #include "dialogs/boardeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "records/board.h"
 #include "records/game.h"
@@ -13,16 +14,30 @@ constexpr int manualBoardColor = 5;
 
 } // namespace
 
-BoardEditForm::BoardEditForm()
-    : BoardFormBase("ResultSelect", "WhiteMinor", "BlackMinor")
+const std::vector<RecordRow<Board>>& BoardEditForm::rows()
 {
-    controls.add("BoardNumber", ControlKind::Edit).readOnly = true;
-    controls.add("PGNIdentifier", ControlKind::Label);
-    controls.add("WhiteSelect", ControlKind::Choice);
-    controls.add("BlackSelect", ControlKind::Choice);
-    controls.add("ColReversed", ControlKind::CheckBox);
-    controls.add("StartPos", ControlKind::Edit);
-    controls.add("MoveList", ControlKind::RichEdit);
+    using namespace rows;
+    using B = Board;
+    static const std::vector<RecordRow<B>> table = {
+        field<B>("General", ColReversed, "Colors are reversed", &B::colReversed),
+        score<B>("General", WhiteMinor, "Minor scores:", &B::whiteminor, minorLimit),
+        score<B>("General", BlackMinor, "-", &B::blackminor, minorLimit),
+        field<B>("Moves", StartPos, "Start position:", &B::startpos),
+    };
+    return table;
+}
+
+BoardEditForm::BoardEditForm()
+    : BoardFormBase(ResultSelect, WhiteMinor, BlackMinor)
+{
+    declareRows(controls, rows());
+    controls.add(BoardNumber).readOnly = true;
+    controls.add(PGNIdentifier);
+    controls.add(WhiteSelect);
+    controls.add(BlackSelect);
+    controls.add(ColReversed);
+    controls.add(StartPos);
+    controls.add(MoveList);
 }
 
 const BoardResultRules& BoardEditForm::resultRules() const
@@ -58,21 +73,21 @@ void BoardEditForm::init(Competition& c, Game& gm, Board* bd, int bidx)
     match = &gm;
     actBoard = bd;
     actIdx = bidx;
-    fillMembers("WhiteSelect", match->whitePlayer(), bd ? bd->whitenr : -1);
-    fillMembers("BlackSelect", match->blackPlayer(), bd ? bd->blacknr : -1);
-    fillResults(BRES_COUNT, bd ? bd->reslt : BRES_NONE, [&c](int code) { return Board::isAvailable(c, code); });
-    controls.setText("BoardNumber", std::to_string(bidx + 1));
-    fillMinors(bd ? bd->whiteminor : 0, bd ? bd->blackminor : 0);
-    controls["ColReversed"].checked = bd && bd->colReversed;
-    controls.setText("StartPos", bd ? bd->startpos : std::string());
-    controls["MoveList"].items = bd ? bd->movelist.controlLines() : std::vector<std::string>();
+    const Board fresh(gm, bidx);
+    const Board& shown = bd ? *bd : fresh;
+    fillMembers(WhiteSelect, match->whitePlayer(), shown.whitenr);
+    fillMembers(BlackSelect, match->blackPlayer(), shown.blacknr);
+    fillResults(BRES_COUNT, shown.reslt, [&c](int code) { return Board::isAvailable(c, code); });
+    controls.setText(BoardNumber, std::to_string(bidx + 1));
+    loadRows(controls, rows(), shown);
+    controls[MoveList].items = shown.movelist.controlLines();
     showIdentifier();
     enableButtons();
 }
 
 void BoardEditForm::showIdentifier()
 {
-    ControlState& st = controls["PGNIdentifier"];
+    ControlState& st = controls[PGNIdentifier];
     st.text.clear();
     st.hint.clear();
     st.hintShown = actBoard != nullptr;
@@ -86,14 +101,14 @@ void BoardEditForm::showIdentifier()
 void BoardEditForm::enableButtons()
 {
     enableRecordButtons(match->nrBoards());
-    controls.show("WhiteMinor", comp->useBoardsMinor);
-    controls.show("BlackMinor", comp->useBoardsMinor);
-    controls.show("ColReversed", comp->boardColor == manualBoardColor);
+    controls.show(WhiteMinor, comp->useBoardsMinor);
+    controls.show(BlackMinor, comp->useBoardsMinor);
+    controls.show(ColReversed, comp->boardColor == manualBoardColor);
 }
 
 void BoardEditForm::focus()
 {
-    focusFirstOpen({ "WhiteSelect", "BlackSelect" });
+    focusFirstOpen({ WhiteSelect, BlackSelect });
 }
 
 int BoardEditForm::recordCount() const
@@ -113,17 +128,14 @@ void BoardEditForm::store()
         actBoard = match->boards[size_t(actIdx)].get();
     }
     Board& bd = *actBoard;
-    bd.whitenr = chosenMember("WhiteSelect", bd.whitenr);
-    bd.blacknr = chosenMember("BlackSelect", bd.blacknr);
+    bd.whitenr = chosenMember(WhiteSelect, bd.whitenr);
+    bd.blacknr = chosenMember(BlackSelect, bd.blacknr);
     if (chosenResult() >= 0)
         bd.reslt = chosenResult();
-    bd.whiteminor = minor("WhiteMinor");
-    bd.blackminor = minor("BlackMinor");
-    bd.colReversed = controls.checked("ColReversed");
+    storeRows(controls, rows(), bd);
     if (bd.GameID == 0)
         bd.GameID = comp->getNewGameID();
-    bd.startpos = controls.text("StartPos");
-    bd.movelist.takeControlLines(controls.at("MoveList").items);
+    bd.movelist.takeControlLines(controls.at(MoveList).items);
     retIdx = actIdx;
     comp->changed = true;
     showIdentifier();

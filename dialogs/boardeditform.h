@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/boardformbase.h"
 
 class Board;
@@ -14,14 +15,27 @@ class Game;
 // board's own result are offered. Remove takes the board from the match
 // without a question. refreshList refills the game dialog's board list.
 //
-// Controls: BoardNumber (read-only), PGNIdentifier (label with hint),
-// WhiteSelect, BlackSelect, ResultSelect, WhiteMinor, BlackMinor (visible
-// with board minor scores), ColReversed (visible when the board colours are
-// set by hand), StartPos, MoveList.
+// The minor edits are visible with board minor scores, ColReversed when the
+// board colours are set by hand; PGNIdentifier is a label with a hint.
 class BoardEditForm : public BoardFormBase
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
+    static constexpr ControlName PGNIdentifier { "PGNIdentifier", ControlKind::Label };
+    static constexpr ControlName WhiteSelect { "WhiteSelect", ControlKind::Choice };
+    static constexpr ControlName BlackSelect { "BlackSelect", ControlKind::Choice };
+    static constexpr ControlName ResultSelect { "ResultSelect", ControlKind::Choice };
+    static constexpr ControlName WhiteMinor { "WhiteMinor", ControlKind::Number };
+    static constexpr ControlName BlackMinor { "BlackMinor", ControlKind::Number };
+    static constexpr ControlName ColReversed { "ColReversed", ControlKind::CheckBox };
+    static constexpr ControlName StartPos { "StartPos", ControlKind::Edit };
+    static constexpr ControlName MoveList { "MoveList", ControlKind::RichEdit };
+
     BoardEditForm();
+
+    // The controls bound to a board's fields as they stand.
+    static const std::vector<RecordRow<Board>>& rows();
 
     // Fills the dialog from board bd of match (nullptr: a new board that will
     // be appended at index bidx, the match's number of boards).

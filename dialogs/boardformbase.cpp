@@ -30,14 +30,13 @@ int resultByMinors(const BoardResultRules& rules, int result, double first, doub
     return among(rules.keepSecond, result) ? result : rules.secondWins;
 }
 
-BoardFormBase::BoardFormBase(const std::string& result, const std::string& first, const std::string& second)
+BoardFormBase::BoardFormBase(ControlName result, ControlName first, ControlName second)
     : resultName(result)
     , firstMinor(first)
     , secondMinor(second)
 {
-    controls.add(resultName, ControlKind::Choice);
-    controls.add(firstMinor, ControlKind::NumEdit);
-    controls.add(secondMinor, ControlKind::NumEdit);
+    for (ControlName name : { resultName, firstMinor, secondMinor })
+        controls.add(name);
 }
 
 int BoardFormBase::chosenResult() const
@@ -53,7 +52,7 @@ void BoardFormBase::selectResult(int code)
 
 void BoardFormBase::fillMembers(const std::string& name, const Player* team, int member)
 {
-    ControlState& st = controls.add(name, ControlKind::Choice);
+    ControlState& st = controls[name];
     st.items = { "-" };
     if (team)
         for (const auto& ind : team->individuals)
@@ -123,5 +122,5 @@ void BoardFormBase::focusFirstOpen(const std::vector<std::string>& memberLists)
             focusName = name;
             return;
         }
-    focusName = chosenResult() <= 0 ? resultName : buttonName(DialogButton::Ok);
+    focusName = chosenResult() <= 0 ? resultName.text : buttonName(DialogButton::Ok);
 }

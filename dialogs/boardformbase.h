@@ -62,7 +62,7 @@ public:
 
 protected:
     // resultName and the two minor edits name the controls of the rule.
-    BoardFormBase(const std::string& resultName, const std::string& firstMinor, const std::string& secondMinor);
+    BoardFormBase(ControlName resultName, ControlName firstMinor, ControlName secondMinor);
 
     virtual const BoardResultRules& resultRules() const = 0;
     // Whether the competition has the result follow the minor scores.
@@ -100,7 +100,7 @@ protected:
     // list while no result is set, else on OK.
     void focusFirstOpen(const std::vector<std::string>& memberLists);
 
-    const std::string resultName;
-    const std::string firstMinor;
-    const std::string secondMinor;
+    const ControlName resultName;
+    const ControlName firstMinor;
+    const ControlName secondMinor;
 };

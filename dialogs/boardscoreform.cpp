@@ -2,75 +2,53 @@
 
 #include "competition/competition.h"
 
-#include <iterator>
-
-namespace {
-
-// The competition's field of each row of BoardScoreForm::rows, in order.
-double ScoringOptions::*const scoreFields[] = {
-    &ScoringOptions::BoardWinScore,
-    &ScoringOptions::BoardDrawScore,
-    &ScoringOptions::BoardLossScore,
-    &ScoringOptions::BoardAdjournedScore,
-    &ScoringOptions::BoardPresenceScore,
-    &ScoringOptions::ForfBoardWinScore,
-    &ScoringOptions::ForfBoardDrawScore,
-    &ScoringOptions::ForfBoardLossScore,
-};
-
-} // namespace
-
-const BoardScoreForm::ScoreRow BoardScoreForm::rows[8] = {
-    { "WinScore", "Score for win:", 1, false },
-    { "DrawScore", "Score for draw:", 0.5, false },
-    { "LossScore", "Score for loss:", 0, false },
-    { "AdjournedScore", "Score for adjourned:", 0.5, false },
-    { "PresenceScore", "Score for presence:", 0, false },
-    { "ForfBoardWinScore", "Score for forfeit win:", 1, true },
-    { "ForfBoardDrawScore", "Score for forfeit draw:", 0.5, true },
-    { "ForfBoardLossScore", "Score for forfeit loss:", 0, true },
-};
+const std::vector<RecordRow<Competition>>& BoardScoreForm::rows()
+{
+    using C = Competition;
+    using F = BoardScoreForm;
+    // A score's text that is no number stores the score's default.
+    auto score = [](ControlName n, const char* label, double C::*f, double dflt) {
+        return rows::number<C>("", n, label, f, 4, -scoreLimit, scoreLimit, dflt);
+    };
+    static const std::vector<RecordRow<C>> table = {
+        score(F::WinScore, "Score for win:", &C::BoardWinScore, 1),
+        score(F::DrawScore, "Score for draw:", &C::BoardDrawScore, 0.5),
+        score(F::LossScore, "Score for loss:", &C::BoardLossScore, 0),
+        score(F::AdjournedScore, "Score for adjourned:", &C::BoardAdjournedScore, 0.5),
+        score(F::PresenceScore, "Score for presence:", &C::BoardPresenceScore, 0),
+        rows::field<C>("", F::ForfBoardScores, "Adjust forfeit scores", &C::forfBoardScores),
+        score(F::ForfBoardWinScore, "Score for forfeit win:", &C::ForfBoardWinScore, 1),
+        score(F::ForfBoardDrawScore, "Score for forfeit draw:", &C::ForfBoardDrawScore, 0.5),
+        score(F::ForfBoardLossScore, "Score for forfeit loss:", &C::ForfBoardLossScore, 0),
+    };
+    return table;
+}
 
 BoardScoreForm::BoardScoreForm()
 {
-    for (const ScoreRow& r : rows)
-        controls.add(r.name, ControlKind::NumEdit);
-    controls.add("ForfBoardScores", ControlKind::CheckBox).text = "Adjust forfeit scores";
+    declareRows(controls, rows());
 }
 
 void BoardScoreForm::readSettings(Competition& c)
 {
     comp = &c;
     modalResult = ModalResult::None;
-    for (size_t i = 0; i < std::size(rows); ++i)
-        controls.setText(rows[i].name, DialogControls::numberText(c.*scoreFields[i]));
-    controls["ForfBoardScores"].checked = c.forfBoardScores;
+    loadRows(controls, rows(), c);
     enableControls();
 }
 
 void BoardScoreForm::enableControls()
 {
-    const bool forfeits = controls.checked("ForfBoardScores");
-    for (const ScoreRow& r : rows)
-        if (r.forfeit)
-            controls.show(r.name, forfeits);
-    controls.enable("ForfBoardDrawScore", !(comp && comp->fideMode));
+    const bool forfeits = controls.checked(ForfBoardScores);
+    for (ControlName name : { ForfBoardWinScore, ForfBoardDrawScore, ForfBoardLossScore })
+        controls.show(name, forfeits);
+    controls.enable(ForfBoardDrawScore, !(comp && comp->fideMode));
 }
 
 void BoardScoreForm::saveSettings(Competition& c)
 {
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const double v = controls.number(rows[i].name, rows[i].dflt);
-        if (c.*scoreFields[i] != v) {
-            c.*scoreFields[i] = v;
-            c.changed = true;
-        }
-    }
-    const bool forfeits = controls.checked("ForfBoardScores");
-    if (c.forfBoardScores != forfeits) {
-        c.forfBoardScores = forfeits;
+    if (storeRows(controls, rows(), c))
         c.changed = true;
-    }
 }
 
 void BoardScoreForm::store()
@@ -86,6 +64,6 @@ void BoardScoreForm::enableButtons()
 
 void BoardScoreForm::changed(const std::string& name)
 {
-    if (name == "ForfBoardScores")
+    if (name == ForfBoardScores)
         enableControls();
 }

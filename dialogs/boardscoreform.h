@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/recorddialog.h"
 
 #include <string>
@@ -11,24 +12,25 @@ class Competition;
 // forfeited boards score apart ("Adjust forfeit scores"). OK writes them
 // (text that is no number gives the field's default); the caller then
 // repairs the minor scores of every group (Competition::fixMinorScores).
-//
-// Controls: WinScore, DrawScore, LossScore, AdjournedScore, PresenceScore,
-// ForfBoardWinScore, ForfBoardDrawScore, ForfBoardLossScore (number edits)
-// and ForfBoardScores (check box). The forfeit edits are visible only while
-// ForfBoardScores is checked; the forfeit-draw edit is disabled in FIDE mode.
+// The forfeit edits are visible only while ForfBoardScores is checked; the
+// forfeit-draw edit is disabled in FIDE mode.
 class BoardScoreForm : public OkCancelForm
 {
 public:
-    // One number edit: its control name, label and the value stored when the
-    // text is not a number.
-    struct ScoreRow
-    {
-        const char* name;
-        const char* label;
-        double dflt;
-        bool forfeit; // shown only with ForfBoardScores
-    };
-    static const ScoreRow rows[8];
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName WinScore { "WinScore", ControlKind::Number };
+    static constexpr ControlName DrawScore { "DrawScore", ControlKind::Number };
+    static constexpr ControlName LossScore { "LossScore", ControlKind::Number };
+    static constexpr ControlName AdjournedScore { "AdjournedScore", ControlKind::Number };
+    static constexpr ControlName PresenceScore { "PresenceScore", ControlKind::Number };
+    static constexpr ControlName ForfBoardWinScore { "ForfBoardWinScore", ControlKind::Number };
+    static constexpr ControlName ForfBoardDrawScore { "ForfBoardDrawScore", ControlKind::Number };
+    static constexpr ControlName ForfBoardLossScore { "ForfBoardLossScore", ControlKind::Number };
+    static constexpr ControlName ForfBoardScores { "ForfBoardScores", ControlKind::CheckBox };
+
+    // The edits and the check box bound to the competition's scores, in
+    // form order.
+    static const std::vector<RecordRow<Competition>>& rows();
     // The range of the score edits (4 decimals).
     static constexpr double scoreLimit = 999999;
 

@@ -10,8 +10,8 @@
 
 CatAbsenceForm::CatAbsenceForm()
 {
-    controls.add("CatSelect", ControlKind::Choice);
-    controls.add("AbsSelect", ControlKind::Choice);
+    controls.add(CatSelect);
+    controls.add(AbsSelect);
 }
 
 bool CatAbsenceForm::runForm(Competition& c, CompGroup& g, Plround& r, int& category, int& reason)
@@ -35,14 +35,14 @@ void CatAbsenceForm::init(Competition& c, CompGroup& g, Plround& r)
 
 void CatAbsenceForm::showForm()
 {
-    ControlState& cats = controls["CatSelect"];
+    ControlState& cats = controls[CatSelect];
     const int previous = first ? 0 : cats.index;
     cats.items.clear();
     for (const auto& cat : comp->categories)
         cats.items.push_back(cat->name);
     cats.index = std::min(std::max(previous, 0), comp->nrcategories() - 1);
 
-    ControlState& reasons = controls["AbsSelect"];
+    ControlState& reasons = controls[AbsSelect];
     reasons.items.clear();
     reasonList.clear();
     for (int r = 0; r < ABS_COUNT; ++r)
@@ -60,12 +60,12 @@ void CatAbsenceForm::showForm()
 
 int CatAbsenceForm::category() const
 {
-    return controls.index("CatSelect");
+    return controls.index(CatSelect);
 }
 
 int CatAbsenceForm::reason() const
 {
-    const int idx = controls.index("AbsSelect");
+    const int idx = controls.index(AbsSelect);
     return idx >= 0 && idx < int(reasonList.size()) ? reasonList[size_t(idx)] : -1;
 }
 
@@ -110,7 +110,7 @@ void CatAbsenceForm::enableButtons()
 
 void CatAbsenceForm::focus()
 {
-    focusName = "CatSelect";
+    focusName = CatSelect;
 }
 
 bool CatAbsenceForm::validForm()

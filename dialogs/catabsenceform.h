@@ -21,6 +21,10 @@ class Plround;
 class CatAbsenceForm : public OkCancelForm
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName CatSelect { "CatSelect", ControlKind::Choice };
+    static constexpr ControlName AbsSelect { "AbsSelect", ControlKind::Choice };
+
     CatAbsenceForm();
 
     // Asks for round r of group g: shows the window (showModal) only when c

@@ -3,6 +3,8 @@
 #include "foundation/numbertext.h"
 #include "foundation/numformat.h"
 
+#include <cstdint>
+#include <ostream>
 #include <stdexcept>
 
 ControlState& DialogControls::add(const std::string& name, ControlKind k)
@@ -10,6 +12,9 @@ ControlState& DialogControls::add(const std::string& name, ControlKind k)
     auto [it, made] = states.try_emplace(name);
     if (made)
         it->second.kind = k;
+    else if (it->second.kind != k)
+        throw std::logic_error("control " + name + " is declared as " + controlKindName(it->second.kind) + " and as "
+            + controlKindName(k));
     return it->second;
 }
 
@@ -41,7 +46,56 @@ long long DialogControls::whole(const std::string& name, long long dflt) const
     return parseDecimal(at(name).text, 64, v) == IntegerText::Valid ? v : dflt;
 }
 
+std::optional<double> DialogControls::typedNumber(const std::string& name) const
+{
+    const ControlState& st = at(name);
+    if (st.kind == ControlKind::WholeNumber) {
+        int64_t v = 0;
+        if (parseDecimal(st.text, 64, v) == IntegerText::Valid)
+            return double(v);
+        return std::nullopt;
+    }
+    double v = 0;
+    if (parseReal(st.text, v))
+        return v;
+    return std::nullopt;
+}
+
 std::string DialogControls::numberText(double v)
 {
     return generalNumberText(v, formatSettings().decimalSeparator);
+}
+
+const char* controlKindName(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::Edit:
+        return "Edit";
+    case ControlKind::WholeNumber:
+        return "WholeNumber";
+    case ControlKind::Number:
+        return "Number";
+    case ControlKind::Percentage:
+        return "Percentage";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::Choice:
+        return "Choice";
+    case ControlKind::Date:
+        return "Date";
+    case ControlKind::RichEdit:
+        return "RichEdit";
+    case ControlKind::List:
+        return "List";
+    case ControlKind::Button:
+        return "Button";
+    case ControlKind::Label:
+        return "Label";
+    }
+    return "";
+}
+
+std::ostream& operator<<(std::ostream& out, const ControlName& n)
+{
+    return out << n.text;
 }

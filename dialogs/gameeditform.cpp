@@ -1,6 +1,7 @@
 #include "dialogs/gameeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
@@ -57,27 +58,38 @@ int gameFormResultOfMinors(int code, int order, double whiteMinor)
 
 } // namespace
 
+const std::vector<RecordRow<Game>>& GameEditForm::rows()
+{
+    using namespace rows;
+    using G = Game;
+    static const std::vector<RecordRow<G>> table = {
+        score<G>("GeneralTab", WhiteMinor, "Minor score:", &G::whiteminor),
+        score<G>("GeneralTab", BlackMinor, "-", &G::blackminor),
+        score<G>("GeneralTab", WhiteAlt, "Alternative score:", &G::whiteAlt),
+        score<G>("GeneralTab", BlackAlt, "-", &G::blackAlt),
+        field<G>("DetailsTab", GameTime, "Time:", &G::gametime),
+        field<G>("DetailsTab", RatedGame, "Rated game", &G::ratedGame),
+        field<G>("DetailsTab", SubmitGame, "Submit result", &G::submitGame),
+        field<G>("DetailsTab", AutoMinor, "Automatically set result", &G::autoMinor),
+        field<G>("MovesTab", StartPos, "Start position:", &G::startpos),
+    };
+    return table;
+}
+
 GameEditForm::GameEditForm()
 {
-    for (const char* name : { "GameNumber", "GameTime", "GmtpList", "StartPos" })
-        controls.add(name, ControlKind::Edit);
-    for (const char* name : { "WhiteMinor", "BlackMinor", "WhiteAlt", "BlackAlt", "SubRound" })
-        controls.add(name, ControlKind::NumEdit);
-    controls.add("Pool", ControlKind::Edit);
-    for (const char* name : { "WhiteSelect", "BlackSelect", "ResultSelect", "VenueSelect" })
-        controls.add(name, ControlKind::Choice);
-    for (const char* name : { "Fixed", "RatedGame", "SubmitGame", "AutoMinor" })
-        controls.add(name, ControlKind::CheckBox);
-    for (const char* name : { "SwapColBtn", "EditBtn", "GmtpEditBtn", "AddBoardBtn", "ModifyBoardBtn", "RemoveBoardBtn",
-             "FillBoardsBtn", "assignIndividualsBtn", "MvUpBoardBtn", "MvDnBoardBtn", "MvUpWhiteBtn", "MvDnWhiteBtn",
-             "MvUpBlackBtn", "MvDnBlackBtn" })
-        controls.add(name, ControlKind::Button);
-    controls.add("PGNIdentifier", ControlKind::Label);
-    controls.add("Boards", ControlKind::List);
-    controls.add("MoveList", ControlKind::RichEdit);
-    controls.add("GameMemo", ControlKind::RichEdit);
-    controls["GameNumber"].readOnly = true;
-    controls["GmtpList"].readOnly = true;
+    for (ControlName name : { GameNumber, GameTime, GmtpList, StartPos, WhiteMinor, BlackMinor, WhiteAlt, BlackAlt,
+             SubRound, Pool, WhiteSelect, BlackSelect, ResultSelect, VenueSelect, Fixed, RatedGame, SubmitGame,
+             AutoMinor, GmtpEditBtn, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, FillBoardsBtn, assignIndividualsBtn,
+             MvUpBoardBtn, MvDnBoardBtn, MvUpWhiteBtn, MvDnWhiteBtn, MvUpBlackBtn, MvDnBlackBtn, PGNIdentifier, Boards,
+             MoveList, GameMemo })
+        controls.add(name);
+    for (DialogButton b : { DialogButton::Swap, DialogButton::Edit })
+        controls.add(buttonName(b), ControlKind::Button);
+    controls[GameNumber].readOnly = true;
+    controls[GmtpList].readOnly = true;
+    declareRows(controls, rows());
+    controls.limit(SubRound, 0, 0, rows::kWordMax);
 }
 
 void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
@@ -92,8 +104,8 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
     for (int p : grp.namerank)
         if (const Player* pl = grp.player(p))
             names.push_back(pl->sortName());
-    controls["WhiteSelect"].items = names;
-    controls["BlackSelect"].items = names;
+    controls[WhiteSelect].items = names;
+    controls[BlackSelect].items = names;
 
     resultList.clear();
     std::vector<std::string> results;
@@ -102,59 +114,36 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
             resultList.push_back(k);
             results.push_back(resultText(k));
         }
-    controls["ResultSelect"].items = results;
+    controls[ResultSelect].items = results;
 
     std::vector<std::string> venues;
     for (const auto& v : c.venues)
         venues.push_back(v->name);
-    controls["VenueSelect"].items = venues;
+    controls[VenueSelect].items = venues;
     gmtpChecked.assign(size_t(c.nrGameTypes()), false);
 
-    controls.setText("GameNumber", std::to_string(gidx + 1));
-    ControlState& submit = controls["SubmitGame"];
-    if (g) {
-        controls["WhiteSelect"].index = playerEntry(g->whitenr);
-        controls["BlackSelect"].index = playerEntry(g->blacknr);
-        controls["ResultSelect"].index = -1;
-        selectResult(g->reslt);
-        controls.setText("WhiteMinor", DialogControls::numberText(g->whiteminor));
-        controls.setText("BlackMinor", DialogControls::numberText(g->blackminor));
-        controls.setText("WhiteAlt", DialogControls::numberText(g->whiteAlt));
-        controls.setText("BlackAlt", DialogControls::numberText(g->blackAlt));
-        controls.setText("Pool", theTools.inttopool(g->pool));
-        controls.setText("SubRound", std::to_string(g->subround + 1));
-        controls["Fixed"].checked = g->gametype == 0;
-        controls["VenueSelect"].index = g->venue >= 0 && g->venue < c.nrVenues() ? g->venue : -1;
-        controls.setText("GameTime", g->gametime);
-        controls["RatedGame"].checked = g->ratedGame;
-        submit.checked = g->submitGame;
-        submit.enabled = !(g->submitGame && c.fideMode);
-        controls["AutoMinor"].checked = g->autoMinor;
-        for (int i = 0; i < c.nrGameTypes(); ++i)
-            gmtpChecked[size_t(i)] = g->hasGmtp(i);
-        controls.setText("StartPos", g->startpos);
-        controls["MoveList"].items = g->movelist.controlLines();
-        controls["GameMemo"].items = g->gameMemo ? g->gameMemo->controlLines() : std::vector<std::string> {};
-    } else {
-        controls["WhiteSelect"].index = -1;
-        controls["BlackSelect"].index = -1;
-        controls["ResultSelect"].index = -1;
-        selectResult(RES_NONE);
-        for (const char* name : { "WhiteMinor", "BlackMinor", "WhiteAlt", "BlackAlt" })
-            controls.setText(name, "0");
-        controls.setText("Pool", theTools.inttopool(0));
-        controls.setText("SubRound", "1");
-        controls["Fixed"].checked = true;
-        controls["VenueSelect"].index = c.nrVenues() > 0 ? 0 : -1;
-        controls.setText("GameTime", "");
-        controls["RatedGame"].checked = true;
-        submit.checked = true;
-        submit.enabled = !c.fideMode;
-        controls["AutoMinor"].checked = true;
-        controls.setText("StartPos", "");
-        controls["MoveList"].items.clear();
-        controls["GameMemo"].items.clear();
-    }
+    controls.setText(GameNumber, std::to_string(gidx + 1));
+    // A new game shows what a new record holds, fixed and with automatic
+    // minor scores.
+    Game fresh(rnd, gidx);
+    fresh.autoMinor = true;
+    fresh.gametype = 0;
+    const Game& shown = g ? *g : fresh;
+    loadRows(controls, rows(), shown);
+    controls[WhiteSelect].index = g ? playerEntry(g->whitenr) : -1;
+    controls[BlackSelect].index = g ? playerEntry(g->blacknr) : -1;
+    controls[ResultSelect].index = -1;
+    selectResult(shown.reslt);
+    controls.setText(Pool, theTools.inttopool(shown.pool));
+    controls.setText(SubRound, std::to_string(shown.subround + 1));
+    controls[Fixed].checked = shown.gametype == 0;
+    controls[VenueSelect].index
+        = g ? (g->venue >= 0 && g->venue < c.nrVenues() ? g->venue : -1) : (c.nrVenues() > 0 ? 0 : -1);
+    controls[SubmitGame].enabled = !(shown.submitGame && c.fideMode);
+    for (int i = 0; g && i < c.nrGameTypes(); ++i)
+        gmtpChecked[size_t(i)] = g->hasGmtp(i);
+    controls[MoveList].items = shown.movelist.controlLines();
+    controls[GameMemo].items = g && g->gameMemo ? g->gameMemo->controlLines() : std::vector<std::string> {};
     showGameTypes();
     showPGNIdentifier();
     pairingLock.allowEdits = false;
@@ -164,7 +153,7 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
 
 void GameEditForm::showPGNIdentifier()
 {
-    ControlState& l = controls["PGNIdentifier"];
+    ControlState& l = controls[PGNIdentifier];
     if (!actGame) {
         l.text.clear();
         l.hint.clear();
@@ -195,14 +184,14 @@ int GameEditForm::chosenPlayer(const std::string& list) const
 
 int GameEditForm::chosenResult() const
 {
-    const int i = controls.index("ResultSelect");
+    const int i = controls.index(ResultSelect);
     return i >= 0 && size_t(i) < resultList.size() ? resultList[size_t(i)] : RES_NONE;
 }
 
 void GameEditForm::selectResult(int code)
 {
     if (const int i = theTools.index(resultList, code); i >= 0)
-        controls["ResultSelect"].index = i;
+        controls[ResultSelect].index = i;
 }
 
 int GameEditForm::recordCount() const
@@ -231,23 +220,23 @@ void GameEditForm::onShow()
 void GameEditForm::focus()
 {
     if (activeTab == "BoardsTab") {
-        focusName = "Boards";
+        focusName = Boards;
         return;
     }
     if (activeTab != "GeneralTab")
         return;
-    const auto chooses = [this](const char* name) { return controls.index(name) < 0 && controls.enabled(name); };
-    if (chooses("WhiteSelect"))
-        focusName = "WhiteSelect";
-    else if (chooses("BlackSelect"))
-        focusName = "BlackSelect";
+    const auto chooses = [this](ControlName name) { return controls.index(name) < 0 && controls.enabled(name); };
+    if (chooses(WhiteSelect))
+        focusName = WhiteSelect;
+    else if (chooses(BlackSelect))
+        focusName = BlackSelect;
     else if (!comp->useminor || comp->isIndividualsTournament()) {
-        if (controls.index("ResultSelect") >= 0 && chosenResult() != RES_NONE)
-            focusName = controls.enabled("OkBtn") ? "OkBtn" : "CancelBtn";
+        if (controls.index(ResultSelect) >= 0 && chosenResult() != RES_NONE)
+            focusName = controls.enabled(OkBtn) ? OkBtn : CancelBtn;
         else
-            focusName = "ResultSelect";
+            focusName = ResultSelect;
     } else
-        focusName = "WhiteMinor";
+        focusName = WhiteMinor;
 }
 
 void GameEditForm::enableButtons()
@@ -257,46 +246,46 @@ void GameEditForm::enableButtons()
     pairingLock.update(*round, controls);
     const bool mayEdit = pairingLock.mayChange();
 
-    const bool ok = controls.index("WhiteSelect") >= 0 && controls.index("BlackSelect") >= 0
-        && controls.index("ResultSelect") >= 0;
-    controls.enable("OkBtn", ok);
-    controls.enable("NextBtn", ok && actIdx + 1 < round->nrgames());
-    controls.enable("PrevBtn", ok && actIdx > 0);
+    const bool ok
+        = controls.index(WhiteSelect) >= 0 && controls.index(BlackSelect) >= 0 && controls.index(ResultSelect) >= 0;
+    controls.enable(OkBtn, ok);
+    controls.enable(NextBtn, ok && actIdx + 1 < round->nrgames());
+    controls.enable(PrevBtn, ok && actIdx > 0);
     const bool add = ok && mayEdit;
-    controls.enable("AddBtn", add);
-    controls.enable("RemBtn", actGame && mayEdit);
-    controls.enable("SwapColBtn", actGame && (mayEdit || comp->pairingsyst == SYSTEM_ROBIN));
-    controls.enable("CancelBtn", true);
-    controls.enable("ResultSelect", true);
-    controls.enable("WhiteSelect", mayEdit);
-    controls.enable("BlackSelect", mayEdit);
+    controls.enable(AddBtn, add);
+    controls.enable(RemBtn, actGame && mayEdit);
+    controls.enable(SwapColBtn, actGame && (mayEdit || comp->pairingsyst == SYSTEM_ROBIN));
+    controls.enable(CancelBtn, true);
+    controls.enable(ResultSelect, true);
+    controls.enable(WhiteSelect, mayEdit);
+    controls.enable(BlackSelect, mayEdit);
 
-    const bool autoFromBoards = comp->isIndividualsTournament() && controls.checked("AutoMinor");
-    for (const char* name : { "WhiteMinor", "BlackMinor" }) {
+    const bool autoFromBoards = comp->isIndividualsTournament() && controls.checked(AutoMinor);
+    for (ControlName name : { WhiteMinor, BlackMinor }) {
         ControlState& s = controls[name];
         s.visible = comp->useminor;
         s.readOnly = autoFromBoards;
         s.tabStop = !autoFromBoards;
     }
-    controls.show("WhiteAlt", comp->useAlt);
-    controls.show("BlackAlt", comp->useAlt);
+    controls.show(WhiteAlt, comp->useAlt);
+    controls.show(BlackAlt, comp->useAlt);
 
     const bool amsterdam = comp->pairingsyst == SYSTEM_AMSTERDAM;
-    controls.enable("Pool", amsterdam);
-    controls.enable("SubRound", amsterdam);
-    controls.enable("GmtpList", comp->nrGameTypes() > 0);
-    controls.enable("GmtpEditBtn", comp->nrGameTypes() > 0);
-    controls.enable("RatedGame", !isForfeitResult(chosenResult()));
+    controls.enable(Pool, amsterdam);
+    controls.enable(SubRound, amsterdam);
+    controls.enable(GmtpList, comp->nrGameTypes() > 0);
+    controls.enable(GmtpEditBtn, comp->nrGameTypes() > 0);
+    controls.enable(RatedGame, !isForfeitResult(chosenResult()));
 
     const int row = selectedBoard();
     const int nrBoards = actGame ? actGame->nrBoards() : 0;
-    for (const char* name : { "AddBoardBtn", "FillBoardsBtn", "assignIndividualsBtn" })
+    for (ControlName name : { AddBoardBtn, FillBoardsBtn, assignIndividualsBtn })
         controls.enable(name, ok);
-    for (const char* name : { "ModifyBoardBtn", "RemoveBoardBtn" })
+    for (ControlName name : { ModifyBoardBtn, RemoveBoardBtn })
         controls.enable(name, add && row >= 0);
-    for (const char* name : { "MvUpBoardBtn", "MvUpWhiteBtn", "MvUpBlackBtn" })
+    for (ControlName name : { MvUpBoardBtn, MvUpWhiteBtn, MvUpBlackBtn })
         controls.enable(name, add && row > 0);
-    for (const char* name : { "MvDnBoardBtn", "MvDnWhiteBtn", "MvDnBlackBtn" })
+    for (ControlName name : { MvDnBoardBtn, MvDnWhiteBtn, MvDnBlackBtn })
         controls.enable(name, add && actGame && row >= 0 && row + 1 < nrBoards);
 }
 
@@ -306,17 +295,17 @@ void GameEditForm::setResult()
         return;
     const int code = chosenResult();
     if (!comp->useminor) {
-        controls.setText("WhiteMinor", code == RES_WHITE_WINS || code == RES_FORF_WHITE_WINS ? "1" : "0");
-        controls.setText("BlackMinor", code == RES_BLACK_WINS || code == RES_FORF_BLACK_WINS ? "1" : "0");
+        controls.setText(WhiteMinor, code == RES_WHITE_WINS || code == RES_FORF_WHITE_WINS ? "1" : "0");
+        controls.setText(BlackMinor, code == RES_BLACK_WINS || code == RES_FORF_BLACK_WINS ? "1" : "0");
     } else if (!isUndecidedResult(code)) {
-        const bool automatic = controls.checked("AutoMinor");
+        const bool automatic = controls.checked(AutoMinor);
         if (automatic && comp->isIndividualsTournament()) {
-            controls.setText("WhiteMinor", DialogControls::numberText(actGame ? actGame->whiteBoardScore() : 0));
-            controls.setText("BlackMinor", DialogControls::numberText(actGame ? actGame->blackBoardScore() : 0));
+            controls.setText(WhiteMinor, DialogControls::numberText(actGame ? actGame->whiteBoardScore() : 0));
+            controls.setText(BlackMinor, DialogControls::numberText(actGame ? actGame->blackBoardScore() : 0));
         }
         if (automatic) {
-            const double w = controls.number("WhiteMinor", 0);
-            const double b = controls.number("BlackMinor", 0);
+            const double w = controls.number(WhiteMinor, 0);
+            const double b = controls.number(BlackMinor, 0);
             selectResult(gameFormResultOfMinors(code, gameFormMinorCmp(w, b), w));
         }
     }
@@ -325,9 +314,9 @@ void GameEditForm::setResult()
 
 bool GameEditForm::minorsFitResult()
 {
-    if (!comp->useminor || !controls.checked("AutoMinor"))
+    if (!comp->useminor || !controls.checked(AutoMinor))
         return true;
-    const int order = gameFormMinorCmp(controls.number("WhiteMinor", 0), controls.number("BlackMinor", 0));
+    const int order = gameFormMinorCmp(controls.number(WhiteMinor, 0), controls.number(BlackMinor, 0));
     bool fits = true;
     switch (chosenResult()) {
     case RES_WHITE_WINS:
@@ -369,7 +358,7 @@ bool GameEditForm::validForm()
     if (!minorsFitResult())
         return false;
     if (theSettings->warnGameCount && round->isSingleAppearance())
-        for (int player : { chosenPlayer("WhiteSelect"), chosenPlayer("BlackSelect") })
+        for (int player : { chosenPlayer(WhiteSelect), chosenPlayer(BlackSelect) })
             if (!acceptPresence(player))
                 return false;
     return Game::acceptFide(*comp, chosenResult());
@@ -383,33 +372,25 @@ void GameEditForm::store()
         actGame = round->games[size_t(actIdx)].get();
     }
     Game& g = *actGame;
-    g.whitenr = chosenPlayer("WhiteSelect");
-    g.blacknr = chosenPlayer("BlackSelect");
+    g.whitenr = chosenPlayer(WhiteSelect);
+    g.blacknr = chosenPlayer(BlackSelect);
     // The boards of a new match are made once its teams are known: members
     // are placed from the teams of the game.
     if (isNew)
         g.considerFillBoards();
     g.reslt = chosenResult();
-    g.whiteminor = controls.number("WhiteMinor", 0);
-    g.blackminor = controls.number("BlackMinor", 0);
-    g.whiteAlt = controls.number("WhiteAlt", 0);
-    g.blackAlt = controls.number("BlackAlt", 0);
-    g.pool = theTools.pooltoint(controls.text("Pool"));
-    g.subround = int(controls.whole("SubRound", 1)) - 1;
-    g.gametype = controls.checked("Fixed") ? 0 : 1;
+    storeRows(controls, rows(), g);
+    g.pool = theTools.pooltoint(controls.text(Pool));
+    g.subround = int(controls.whole(SubRound, 1)) - 1;
+    g.gametype = controls.checked(Fixed) ? 0 : 1;
     for (int i = 0; i < comp->nrGameTypes(); ++i)
         g.setGmtp(i, gmtpChecked[size_t(i)]);
-    g.venue = controls.index("VenueSelect");
-    g.gametime = controls.text("GameTime");
-    g.ratedGame = controls.checked("RatedGame");
-    g.submitGame = controls.checked("SubmitGame");
-    g.autoMinor = controls.checked("AutoMinor");
+    g.venue = controls.index(VenueSelect);
     if (g.GameID == 0)
         g.GameID = comp->getNewGameID();
     g.makeComplete();
-    g.gameMemo->takeControlLines(controls["GameMemo"].items);
-    g.startpos = controls.text("StartPos");
-    g.movelist.takeControlLines(controls["MoveList"].items);
+    g.gameMemo->takeControlLines(controls[GameMemo].items);
+    g.movelist.takeControlLines(controls[MoveList].items);
     comp->changed = true;
     retIdx = actIdx;
     showPGNIdentifier();
@@ -429,7 +410,7 @@ void GameEditForm::handleButton(DialogButton b)
 {
     switch (b) {
     case DialogButton::Swap:
-        if (controls.enabled("SwapColBtn") && actIdx >= 0 && actIdx < round->nrgames()) {
+        if (controls.enabled(SwapColBtn) && actIdx >= 0 && actIdx < round->nrgames()) {
             SwapColors(*round->games[size_t(actIdx)]);
             refresh(actIdx);
             initAt(actIdx);
@@ -452,19 +433,18 @@ void GameEditForm::beforeEnter()
 
 void GameEditForm::changed(const std::string& name)
 {
-    if (name == "AutoMinor") {
+    if (name == AutoMinor) {
         setResult();
         return;
     }
-    if (name == "WhiteSelect" || name == "BlackSelect")
-        teamChanged(name == "WhiteSelect");
+    if (name == WhiteSelect || name == BlackSelect)
+        teamChanged(name == WhiteSelect);
     enableButtons();
 }
 
 void GameEditForm::left(const std::string& name)
 {
-    if (name == "ResultSelect" || name == "WhiteMinor" || name == "BlackMinor" || name == "WhiteAlt"
-        || name == "BlackAlt")
+    if (name == ResultSelect || name == WhiteMinor || name == BlackMinor || name == WhiteAlt || name == BlackAlt)
         setResult();
 }
 
@@ -498,5 +478,5 @@ void GameEditForm::showGameTypes()
     for (const GameTypeItem& item : gameTypeItems())
         if (item.checked)
             text += (text.empty() ? "" : "+") + item.name;
-    controls.setText("GmtpList", text);
+    controls.setText(GmtpList, text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
+#include "dialogs/boardtoolbar.h"
 #include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
 
@@ -30,10 +32,43 @@ class Plround;
 // the list, members and boards moved, boards added or removed, members
 // cleared when a team changes) and the colours swapped with Swap; Cancel
 // undoes none of it. Everything else is stored by OK, Previous, Next and Add.
-class GameEditForm : public RecordDialogForm
+class GameEditForm : public RecordDialogForm, public BoardToolBar
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName GameNumber { "GameNumber", ControlKind::Edit };
+    static constexpr ControlName GameTime { "GameTime", ControlKind::Edit };
+    static constexpr ControlName GmtpList { "GmtpList", ControlKind::Edit };
+    static constexpr ControlName StartPos { "StartPos", ControlKind::Edit };
+    static constexpr ControlName WhiteMinor { "WhiteMinor", ControlKind::Number };
+    static constexpr ControlName BlackMinor { "BlackMinor", ControlKind::Number };
+    static constexpr ControlName WhiteAlt { "WhiteAlt", ControlKind::Number };
+    static constexpr ControlName BlackAlt { "BlackAlt", ControlKind::Number };
+    static constexpr ControlName SubRound { "SubRound", ControlKind::WholeNumber };
+    static constexpr ControlName Pool { "Pool", ControlKind::Edit };
+    static constexpr ControlName WhiteSelect { "WhiteSelect", ControlKind::Choice };
+    static constexpr ControlName BlackSelect { "BlackSelect", ControlKind::Choice };
+    static constexpr ControlName ResultSelect { "ResultSelect", ControlKind::Choice };
+    static constexpr ControlName VenueSelect { "VenueSelect", ControlKind::Choice };
+    static constexpr ControlName Fixed { "Fixed", ControlKind::CheckBox };
+    static constexpr ControlName RatedGame { "RatedGame", ControlKind::CheckBox };
+    static constexpr ControlName SubmitGame { "SubmitGame", ControlKind::CheckBox };
+    static constexpr ControlName AutoMinor { "AutoMinor", ControlKind::CheckBox };
+    static constexpr ControlName GmtpEditBtn { "GmtpEditBtn", ControlKind::Button };
+    static constexpr ControlName MvUpWhiteBtn { "MvUpWhiteBtn", ControlKind::Button };
+    static constexpr ControlName MvDnWhiteBtn { "MvDnWhiteBtn", ControlKind::Button };
+    static constexpr ControlName MvUpBlackBtn { "MvUpBlackBtn", ControlKind::Button };
+    static constexpr ControlName MvDnBlackBtn { "MvDnBlackBtn", ControlKind::Button };
+    static constexpr ControlName PGNIdentifier { "PGNIdentifier", ControlKind::Label };
+    static constexpr ControlName Boards { "Boards", ControlKind::List };
+    static constexpr ControlName MoveList { "MoveList", ControlKind::RichEdit };
+    static constexpr ControlName GameMemo { "GameMemo", ControlKind::RichEdit };
+
     GameEditForm();
+
+    // The controls bound to a game's fields as they stand (the others
+    // convert, choose or depend on the competition).
+    static const std::vector<RecordRow<Game>>& rows();
 
     // Fills the dialog from game g of round `round` (nullptr: a new game to
     // be appended, gidx then the round's number of games). Resets allowEdits.

@@ -24,7 +24,7 @@ void GameEditForm::SwapColors(Game& gm)
 
 int GameEditForm::selectedBoard() const
 {
-    const int row = controls.index("Boards");
+    const int row = controls.index(Boards);
     return actGame && row >= 0 && row < actGame->nrBoards() ? row : -1;
 }
 
@@ -32,13 +32,13 @@ void GameEditForm::updateBoards(Game* gm, int idx)
 {
     if (!comp || !comp->isIndividualsTournament())
         return;
-    ControlState& list = controls["Boards"];
-    const auto teamName = [this](const char* select, const std::string& dflt) {
+    ControlState& list = controls[Boards];
+    const auto teamName = [this](ControlName select, const std::string& dflt) {
         const ControlState& s = controls.at(select);
         return s.index >= 0 && s.index < int(s.items.size()) ? s.items[size_t(s.index)] : dflt;
     };
     list.columns
-        = { "Index", teamName("WhiteSelect", HomeDefaultText), teamName("BlackSelect", AwayDefaultText), "Result" };
+        = { "Index", teamName(WhiteSelect, HomeDefaultText), teamName(BlackSelect, AwayDefaultText), "Result" };
     list.rows.clear();
     if (gm)
         for (const auto& b : gm->boards)
@@ -50,20 +50,20 @@ void GameEditForm::updateBoards(Game* gm, int idx)
 
 void GameEditForm::updateGameBoards()
 {
-    if (!actGame && controls.enabled("AddBtn"))
+    if (!actGame && controls.enabled(AddBtn))
         store();
-    updateBoards(actGame, controls.index("Boards"));
+    updateBoards(actGame, controls.index(Boards));
 }
 
 void GameEditForm::teamChanged(bool white)
 {
-    const int team = chosenPlayer(white ? "WhiteSelect" : "BlackSelect");
+    const int team = chosenPlayer(white ? WhiteSelect : BlackSelect);
     if (!actGame || team == (white ? actGame->whitenr : actGame->blacknr) || actGame->boards.empty())
         return;
     for (const auto& b : actGame->boards)
         (white ? b->whitenr : b->blacknr) = -1;
     comp->changed = true;
-    updateBoards(actGame, controls.index("Boards"));
+    updateBoards(actGame, controls.index(Boards));
 }
 
 void GameEditForm::storeAndRefill()
@@ -97,12 +97,12 @@ void GameEditForm::boardTool(const std::string& name)
 {
     if (!controls.has(name) || !controls.enabled(name))
         return;
-    if (name == "AddBoardBtn") {
+    if (name == AddBoardBtn) {
         storeAndRefill();
         const int r = editBoard ? editBoard(*actGame, nullptr, actGame->nrBoards()) : -1;
         if (r >= 0)
             updateBoards(actGame, r);
-    } else if (name == "ModifyBoardBtn") {
+    } else if (name == ModifyBoardBtn) {
         const int row = selectedBoard();
         store();
         refresh(actIdx);
@@ -110,32 +110,32 @@ void GameEditForm::boardTool(const std::string& name)
             const int r = editBoard ? editBoard(*actGame, actGame->boards[size_t(row)].get(), row) : -1;
             updateBoards(actGame, r >= 0 ? r : row);
         }
-    } else if (name == "RemoveBoardBtn") {
+    } else if (name == RemoveBoardBtn) {
         const int row = selectedBoard();
         actGame->remBoard(row);
         comp->changed = true;
         updateBoards(actGame, std::min(row, actGame->nrBoards() - 1));
-    } else if (name == "FillBoardsBtn" || name == "assignIndividualsBtn") {
+    } else if (name == FillBoardsBtn || name == assignIndividualsBtn) {
         storeAndRefill();
-        if (name == "FillBoardsBtn")
+        if (name == FillBoardsBtn)
             actGame->fillBoards();
         else
             actGame->assignIndividuals();
         comp->changed = true;
         updateBoards(actGame, actGame->nrBoards() - 1);
-    } else if (name == "MvUpBoardBtn" || name == "MvDnBoardBtn") {
-        moveBoard(name == "MvUpBoardBtn" ? -1 : 1);
-    } else if (name == "MvUpWhiteBtn" || name == "MvDnWhiteBtn") {
-        moveMember(true, name == "MvUpWhiteBtn" ? -1 : 1);
-    } else if (name == "MvUpBlackBtn" || name == "MvDnBlackBtn") {
-        moveMember(false, name == "MvUpBlackBtn" ? -1 : 1);
+    } else if (name == MvUpBoardBtn || name == MvDnBoardBtn) {
+        moveBoard(name == MvUpBoardBtn ? -1 : 1);
+    } else if (name == MvUpWhiteBtn || name == MvDnWhiteBtn) {
+        moveMember(true, name == MvUpWhiteBtn ? -1 : 1);
+    } else if (name == MvUpBlackBtn || name == MvDnBlackBtn) {
+        moveMember(false, name == MvUpBlackBtn ? -1 : 1);
     }
 }
 
 void GameEditForm::listDoubleClicked(const std::string& name)
 {
-    if (name == "Boards" && selectedBoard() >= 0)
-        clicked("ModifyBoardBtn");
+    if (name == Boards && selectedBoard() >= 0)
+        clicked(ModifyBoardBtn);
 }
 
 int GameEditForm::boardResultKey(const DialogKey& key)
@@ -183,7 +183,7 @@ bool GameEditForm::listKey(const std::string& name, const DialogKey& key)
 {
     const int code = boardResultKey(key);
     const int row = selectedBoard();
-    if (name != "Boards" || code < 0 || row < 0)
+    if (name != Boards || code < 0 || row < 0)
         return false;
     actGame->boards[size_t(row)]->reslt = code;
     comp->changed = true;

@@ -1,6 +1,7 @@
 #include "dialogs/groupeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 
@@ -10,21 +11,30 @@
 namespace {
 
 // A new group's defaults.
-constexpr int DEFAULT_BOARDS = 1;
 constexpr int DEFAULT_ROUNDS = 9;
-
-// The numeric fields hold 16-bit integers.
-constexpr long long MAX_FIELD = 32767;
 
 } // namespace
 
+const std::vector<RecordRow<CompGroup>>& GroupEditForm::rows()
+{
+    using namespace rows;
+    using F = GroupEditForm;
+    using G = CompGroup;
+    // Text that is no number keeps the number stored.
+    static const std::vector<RecordRow<G>> table = {
+        field<G>("General", F::GroupNumber, "Group:", {}),
+        field<G>("General", F::GroupName, "Name:", &G::groupName),
+        whole<G>("General", F::Boards, "Boards per game:", &G::boards, 1, kWordMax),
+        whole<G>("General", F::TgtRounds, "Number of rounds:", &G::tgtrounds, 0, kWordMax),
+        field<G>("Memo", F::GroupMemo, "", &G::groupMemo),
+    };
+    return table;
+}
+
 GroupEditForm::GroupEditForm()
 {
-    controls.add("GroupNumber", ControlKind::Edit).readOnly = true;
-    controls.add("GroupName", ControlKind::Edit);
-    controls.add("Boards", ControlKind::NumEdit);
-    controls.add("TgtRounds", ControlKind::NumEdit);
-    controls.add("GroupMemo", ControlKind::RichEdit);
+    declareRows(controls, rows());
+    controls[GroupNumber].readOnly = true;
     keyRules.dropProhibited = true;
     keyRules.enterInDropDown = false;
 }
@@ -34,19 +44,15 @@ void GroupEditForm::init(Competition& c, CompGroup* grp, int gidx)
     comp = &c;
     actGroup = grp;
     actIdx = gidx;
-    controls.setText("GroupNumber", std::to_string(gidx + 1));
-    if (grp) {
-        addspace = 0;
-        controls.setText("GroupName", grp->groupName);
-        controls.setText("Boards", std::to_string(grp->boards));
-        controls.setText("TgtRounds", std::to_string(grp->tgtrounds));
-        controls["GroupMemo"].items = grp->groupMemo.controlLines();
-    } else {
-        addspace = 1;
-        controls.setText("GroupName", formatText(txt(TXT_DFLT_GROUP), gidx + 1));
-        controls.setText("Boards", std::to_string(DEFAULT_BOARDS));
-        controls.setText("TgtRounds", std::to_string(DEFAULT_ROUNDS));
-        controls["GroupMemo"].items.clear();
+    addspace = grp ? 0 : 1;
+    controls.setText(GroupNumber, std::to_string(gidx + 1));
+    if (grp)
+        loadRows(controls, rows(), *grp);
+    else {
+        controls.setText(GroupName, formatText(txt(TXT_DFLT_GROUP), gidx + 1));
+        controls.setText(Boards, "1");
+        controls.setText(TgtRounds, std::to_string(DEFAULT_ROUNDS));
+        controls[GroupMemo].items.clear();
     }
     enableButtons();
 }
@@ -66,7 +72,7 @@ void GroupEditForm::enableButtons()
 
 void GroupEditForm::focus()
 {
-    focusName = "GroupName";
+    focusName = GroupName;
 }
 
 int GroupEditForm::recordCount() const
@@ -83,7 +89,7 @@ void GroupEditForm::initAt(int idx)
 int GroupEditForm::typedRounds() const
 {
     const long long dflt = actGroup ? actGroup->tgtrounds : DEFAULT_ROUNDS;
-    return int(std::clamp(controls.whole("TgtRounds", dflt), 0LL, MAX_FIELD));
+    return int(std::clamp(double(controls.whole(TgtRounds, dflt)), 0.0, rows::kWordMax));
 }
 
 bool GroupEditForm::validForm()
@@ -103,22 +109,19 @@ bool GroupEditForm::validForm()
         valid = DialogForm->runYesNo(txt(question), 1) == 1;
     }
     if (!valid)
-        controls.setText("TgtRounds", std::to_string(old));
+        controls.setText(TgtRounds, std::to_string(old));
     return valid;
 }
 
 void GroupEditForm::store()
 {
-    if (!actGroup)
+    const bool added = !actGroup;
+    if (added)
         actGroup = comp->groups[size_t(comp->addgroup())].get();
-    CompGroup& g = *actGroup;
-    g.groupName = controls.text("GroupName");
-    g.boards = int(std::clamp(controls.whole("Boards", g.boards), 1LL, MAX_FIELD));
-    g.tgtrounds = typedRounds();
-    g.groupMemo.takeControlLines(controls.at("GroupMemo").items);
+    if (storeRows(controls, rows(), *actGroup) || added)
+        comp->changed = true;
     addspace = 0;
     retIdx = actIdx;
-    comp->changed = true;
 }
 
 bool GroupEditForm::removeRecord()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/recorddialog.h"
 
 class CompGroup;
@@ -8,16 +9,23 @@ class Competition;
 // The group editor: name, boards per match, planned number of rounds and
 // memo of one group of a competition. It walks the competition's groups
 // (Previous, Next), appends new ones (Add) and removes them (Remove).
-//
-// Controls: GroupNumber (read-only, group number), GroupName, Boards,
-// TgtRounds, GroupMemo.
 class GroupEditForm : public RecordDialogForm
 {
 public:
+    // The controls, by the names their window and tests use.
+    static constexpr ControlName GroupNumber { "GroupNumber", ControlKind::Edit };
+    static constexpr ControlName GroupName { "GroupName", ControlKind::Edit };
+    static constexpr ControlName Boards { "Boards", ControlKind::WholeNumber };
+    static constexpr ControlName TgtRounds { "TgtRounds", ControlKind::WholeNumber };
+    static constexpr ControlName GroupMemo { "GroupMemo", ControlKind::RichEdit };
+
     // The most groups the dialog adds (the competition holds no more).
     static constexpr int maxGroups = 1000;
 
     GroupEditForm();
+
+    // The controls bound to a group's fields, in form order on their pages.
+    static const std::vector<RecordRow<CompGroup>>& rows();
 
     // Fills the dialog from group grp of c (nullptr: a new group to be
     // appended at index gidx, the number of groups).

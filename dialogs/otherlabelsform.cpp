@@ -2,23 +2,32 @@
 
 #include "competition/competition.h"
 
+const std::vector<RecordRow<Competition>>& OtherLabelsForm::rows()
+{
+    using rows::field;
+    using C = Competition;
+    using F = OtherLabelsForm;
+    static const std::vector<RecordRow<C>> table = {
+        field<C>("", F::Other1Name, "Other 1:", &C::other1lbl),
+        field<C>("", F::Other2Name, "Other 2:", &C::other2lbl),
+        field<C>("", F::Other3Name, "Other 3:", &C::other3lbl),
+        field<C>("", F::Other4Name, "Other 4:", &C::other4lbl),
+        field<C>("", F::Other5Name, "Other 5:", &C::other5lbl),
+    };
+    return table;
+}
+
 OtherLabelsForm::OtherLabelsForm()
 {
-    for (const std::string& name : boxNames())
-        controls.add(name, ControlKind::Edit);
+    declareRows(controls, rows());
     keyRules.dropProhibited = true;
 }
 
 const std::array<std::string, 5>& OtherLabelsForm::boxNames()
 {
     static const std::array<std::string, 5> names
-        = { "Other1Name", "Other2Name", "Other3Name", "Other4Name", "Other5Name" };
+        = { Other1Name.text, Other2Name.text, Other3Name.text, Other4Name.text, Other5Name.text };
     return names;
-}
-
-std::array<std::string*, 5> OtherLabelsForm::fields() const
-{
-    return { &comp->other1lbl, &comp->other2lbl, &comp->other3lbl, &comp->other4lbl, &comp->other5lbl };
 }
 
 void OtherLabelsForm::init(Competition& c)
@@ -29,17 +38,13 @@ void OtherLabelsForm::init(Competition& c)
 
 void OtherLabelsForm::loadValues()
 {
-    const auto f = fields();
-    for (size_t i = 0; i < f.size(); ++i)
-        controls.setText(boxNames()[i], *f[i]);
+    loadRows(controls, rows(), *comp);
 }
 
 void OtherLabelsForm::saveValues()
 {
-    const auto f = fields();
-    for (size_t i = 0; i < f.size(); ++i)
-        *f[i] = controls.text(boxNames()[i]);
-    comp->changed = true;
+    if (storeRows(controls, rows(), *comp))
+        comp->changed = true;
 }
 
 void OtherLabelsForm::onShow()
@@ -51,7 +56,7 @@ void OtherLabelsForm::onShow()
 
 void OtherLabelsForm::focus()
 {
-    focusName = boxNames()[0];
+    focusName = Other1Name;
 }
 
 void OtherLabelsForm::store()

@@ -5,23 +5,24 @@
 
 const char* buttonName(DialogButton b)
 {
+    using F = RecordDialogForm;
     switch (b) {
     case DialogButton::Ok:
-        return "OkBtn";
+        return F::OkBtn.text;
     case DialogButton::Cancel:
-        return "CancelBtn";
+        return F::CancelBtn.text;
     case DialogButton::Previous:
-        return "PrevBtn";
+        return F::PrevBtn.text;
     case DialogButton::Next:
-        return "NextBtn";
+        return F::NextBtn.text;
     case DialogButton::Add:
-        return "AddBtn";
+        return F::AddBtn.text;
     case DialogButton::Remove:
-        return "RemBtn";
+        return F::RemBtn.text;
     case DialogButton::Edit:
-        return "EditBtn";
+        return F::EditBtn.text;
     case DialogButton::Swap:
-        return "SwapColBtn";
+        return F::SwapColBtn.text;
     }
     return "";
 }
@@ -61,7 +62,7 @@ RecordDialogForm::~RecordDialogForm() = default;
 OkCancelForm::OkCancelForm()
 {
     for (DialogButton b : { DialogButton::Previous, DialogButton::Next, DialogButton::Add, DialogButton::Remove })
-        controls.show(buttonName(b), false);
+        controls.remove(buttonName(b));
 }
 
 void RecordDialogForm::onShow()
@@ -78,7 +79,9 @@ std::vector<RecordDialogForm::Value> RecordDialogForm::values() const
     for (const auto& [name, st] : controls.all()) {
         switch (st.kind) {
         case ControlKind::Edit:
-        case ControlKind::NumEdit:
+        case ControlKind::WholeNumber:
+        case ControlKind::Number:
+        case ControlKind::Percentage:
         case ControlKind::CheckBox:
         case ControlKind::Choice:
         case ControlKind::Date:

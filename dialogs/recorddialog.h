@@ -1,5 +1,22 @@
 #pragma once
 
+// Adding a dialog:
+// 1. Its form, Qt-free (dialogs/<name>form.h/.cpp), derives from
+//    RecordDialogForm (records to walk) or OkCancelForm. The header declares
+//    each control once as a `static constexpr ControlName`; the controls that
+//    show a record's fields are rows of a BindingRow table in form order
+//    (dialogs/bindingrow.h, the round editor is the model). The constructor
+//    declares them (declareRows), init fills them (loadRows), store writes
+//    them back (storeRows, true when a field differed: only then is the
+//    competition marked changed). Only the dialog's own rules are code.
+// 2. Its test, without a screen (tests/dialogs/<name>form_test.cpp): the
+//    rules as tables of cases.
+// 3. Its window (dialogs/ui/<name>window.h/.cpp) derives from
+//    RecordWindow<Form>: makePage(rows, page) or a make* call per control by
+//    its constant, then checkBinding() as the constructor's last step.
+// 4. One line in tests/shell/ui/windowbinding_test.cpp.
+// 5. Opening it from the main window: shell/ui/editorwindows.h.
+
 #include "dialogs/dialogcontrols.h"
 
 #include <functional>
@@ -99,6 +116,16 @@ KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKey
 class RecordDialogForm
 {
 public:
+    // The buttons' controls (buttonName).
+    static constexpr ControlName OkBtn { "OkBtn", ControlKind::Button };
+    static constexpr ControlName CancelBtn { "CancelBtn", ControlKind::Button };
+    static constexpr ControlName PrevBtn { "PrevBtn", ControlKind::Button };
+    static constexpr ControlName NextBtn { "NextBtn", ControlKind::Button };
+    static constexpr ControlName AddBtn { "AddBtn", ControlKind::Button };
+    static constexpr ControlName RemBtn { "RemBtn", ControlKind::Button };
+    static constexpr ControlName EditBtn { "EditBtn", ControlKind::Button };
+    static constexpr ControlName SwapColBtn { "SwapColBtn", ControlKind::Button };
+
     RecordDialogForm();
     virtual ~RecordDialogForm();
     RecordDialogForm(const RecordDialogForm&) = delete;
@@ -202,7 +229,7 @@ private:
 };
 
 // A dialog of OK and Cancel only, on the same pattern: no records to walk
-// (Previous, Next, Add and Remove are hidden); OK validates and stores.
+// (it has no Previous, Next, Add and Remove); OK validates and stores.
 class OkCancelForm : public RecordDialogForm
 {
 public:

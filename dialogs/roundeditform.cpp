@@ -1,6 +1,7 @@
 #include "dialogs/roundeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/bindingrow.h"
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
@@ -19,32 +20,38 @@ constexpr int OPEN_ROUND_LIMIT = 10000;
 constexpr int DEFAULT_POOL_SIZE = 8;
 constexpr int DEFAULT_MEETINGS = 1;
 
-// The numeric fields hold words.
-constexpr long long MAX_WORD_FIELD = 32767;
-
-// The controls that decide which others are enabled when they change or are left.
-bool decidesEnabling(const std::string& name)
-{
-    return name == "RoundLayout" || name == "PoolSelect" || name == "PoolSize" || name == "AmstGrouping";
-}
-
 } // namespace
+
+const std::vector<RecordRow<Plround>>& RoundEditForm::rows()
+{
+    using namespace rows;
+    using R = RoundEditForm;
+    using P = Plround;
+    using C = const Competition&;
+    // A pool of no players would leave nothing to divide by: text that is no
+    // number stores the defaults.
+    static const std::vector<RecordRow<P>> table = {
+        field<P>("General", R::RoundNr, "Round:", {}),
+        field<P>("General", R::RoundName, "Name:", &P::name),
+        field<P>("General", R::RoundDate, "Date:", &P::date),
+        listed<P>("General", R::PeriodSelect, "Period:", &P::period, [](C c) { return itemNames(c.periods); }),
+        field<P>("Details", R::confirmed, "Confirmed", &P::confirmed),
+        field<P>("Details", R::ResetScores, "Reset scores", &P::resetScores),
+        listed<P>("Details", R::RoundLayout, "Ranking:", &P::roundLayout, [](C c) { return itemNames(c.rankLayouts); }),
+        whole<P>("Amsterdams", R::PoolSize, "Pool size:", &P::preferredPoolSize, 1, kWordMax, DEFAULT_POOL_SIZE),
+        whole<P>("Amsterdams", R::Meetings, "Meetings:", &P::roundmeetings, 0, kWordMax, DEFAULT_MEETINGS),
+        choice<P>("Amsterdams", R::PoolSelect, "Pool select:", &P::pickMethod, TXT_PICKMETHOD),
+        choice<P>("Amsterdams", R::AmstGrouping, "Group creation:", &P::amstgrouping, TXT_AMSTGROUPING),
+        field<P>("Memo", R::RoundMemo, "", &P::roundMemo),
+    };
+    return table;
+}
 
 RoundEditForm::RoundEditForm()
 {
-    controls.add("RoundNr", ControlKind::Edit).readOnly = true;
-    controls.add("RoundName", ControlKind::Edit);
-    controls.add("RoundDate", ControlKind::Date);
-    controls.add("PeriodSelect", ControlKind::Choice);
-    controls.add("confirmed", ControlKind::CheckBox);
-    controls.add("ResetScores", ControlKind::CheckBox);
-    controls.add("RoundLayout", ControlKind::Choice);
-    controls.add("PoolSize", ControlKind::NumEdit);
-    controls.add("Meetings", ControlKind::NumEdit);
-    controls.add("PoolSelect", ControlKind::Choice);
-    controls.add("AmstGrouping", ControlKind::Choice);
-    controls.add("RoundMemo", ControlKind::RichEdit);
-    controls.add("AmsterdamsTab", ControlKind::Label);
+    declareRows(controls, rows());
+    controls[RoundNr].readOnly = true;
+    controls.add(AmsterdamsTab);
     keyRules.dropProhibited = true;
 }
 
@@ -54,55 +61,30 @@ void RoundEditForm::init(Competition& c, CompGroup& g, Plround* rd, int ridx)
     group = &g;
     actRound = rd;
     actIdx = ridx;
-    controls.setText("RoundNr", std::to_string(ridx + 1));
-
-    controls["PoolSelect"].items = TXT_PICKMETHOD;
-    controls["AmstGrouping"].items = TXT_AMSTGROUPING;
-    std::vector<std::string>& layouts = controls["RoundLayout"].items;
-    layouts.clear();
-    for (const auto& l : c.rankLayouts)
-        layouts.push_back(l->name);
-    std::vector<std::string>& periods = controls["PeriodSelect"].items;
-    periods.clear();
-    for (const auto& p : c.periods)
-        periods.push_back(p->name);
+    addSpace = rd ? 0 : 1;
+    controls.setText(RoundNr, std::to_string(ridx + 1));
+    fillRowItems(controls, rows(), c);
 
     const std::string defaultName = formatText(txt(TXT_DFLT_ROUND), ridx + 1);
-    controls["RoundName"].hint = defaultName;
-    if (rd) {
-        addSpace = 0;
-        controls.setText("RoundName", rd->name);
-        controls["RoundDate"].date = rd->date;
-        controls.setText("PoolSize", std::to_string(rd->preferredPoolSize));
-        controls.setText("Meetings", std::to_string(rd->roundmeetings));
-        controls["PoolSelect"].index = rd->pickMethod;
-        controls["AmstGrouping"].index = rd->amstgrouping;
-        controls["PeriodSelect"].index = rd->period;
-        controls["RoundLayout"].index = rd->roundLayout;
-        controls["confirmed"].checked = rd->confirmed;
-        controls["ResetScores"].checked = rd->resetScores;
-        controls["RoundMemo"].items = rd->roundMemo.controlLines();
-    } else {
-        addSpace = 1;
-        controls.setText("RoundName", c.roundNaming ? defaultName : std::string());
-        controls["RoundDate"].date = dateToday();
+    controls[RoundName].hint = defaultName;
+    if (rd)
+        loadRows(controls, rows(), *rd);
+    else {
+        // A new round (today, the main ranking, the first Amsterdam
+        // parameters) takes the period and the Amsterdam parameters of the
+        // round before it.
+        Plround fresh(g, ridx);
+        fresh.name = c.roundNaming ? defaultName : std::string();
+        fresh.confirmed = true;
+        fresh.period = c.nrperiods() > 0 ? 0 : -1;
         if (const Plround* before = g.round(ridx - 1)) {
-            controls["PeriodSelect"].index = before->period;
-            controls.setText("PoolSize", std::to_string(before->preferredPoolSize));
-            controls.setText("Meetings", std::to_string(before->roundmeetings));
-            controls["PoolSelect"].index = before->pickMethod;
-            controls["AmstGrouping"].index = before->amstgrouping;
-        } else {
-            controls["PeriodSelect"].index = c.nrperiods() > 0 ? 0 : -1;
-            controls.setText("PoolSize", std::to_string(DEFAULT_POOL_SIZE));
-            controls.setText("Meetings", std::to_string(DEFAULT_MEETINGS));
-            controls["PoolSelect"].index = 0;
-            controls["AmstGrouping"].index = 0;
+            fresh.period = before->period;
+            fresh.preferredPoolSize = before->preferredPoolSize;
+            fresh.roundmeetings = before->roundmeetings;
+            fresh.pickMethod = before->pickMethod;
+            fresh.amstgrouping = before->amstgrouping;
         }
-        controls["RoundLayout"].index = c.mainRanking();
-        controls["confirmed"].checked = true;
-        controls["ResetScores"].checked = false;
-        controls["RoundMemo"].items.clear();
+        loadRows(controls, rows(), fresh);
     }
     enableButtons();
 }
@@ -110,13 +92,14 @@ void RoundEditForm::init(Competition& c, CompGroup& g, Plround* rd, int ridx)
 void RoundEditForm::onShow()
 {
     if (comp)
-        controls.show("AmsterdamsTab", comp->pairingsyst == SYSTEM_AMSTERDAM);
+        controls.show(AmsterdamsTab, comp->pairingsyst == SYSTEM_AMSTERDAM);
     RecordDialogForm::onShow();
 }
 
 void RoundEditForm::left(const std::string& name)
 {
-    if (decidesEnabling(name))
+    // The controls that decide which others are enabled.
+    if (name == RoundLayout || name == PoolSelect || name == PoolSize || name == AmstGrouping)
         enableButtons();
 }
 
@@ -132,7 +115,7 @@ void RoundEditForm::enableButtons()
     const bool amsterdam = comp->pairingsyst == SYSTEM_AMSTERDAM;
     // Groups of minimal byes need pools of an even size; text that is no
     // number counts as 1.
-    const bool oddPools = controls.whole("PoolSize", 1) % 2 != 0 && controls.index("AmstGrouping") != 0;
+    const bool oddPools = controls.whole(PoolSize, 1) % 2 != 0 && controls.index(AmstGrouping) != 0;
     const bool ok = !(amsterdam && oddPools);
     const int rounds = group->nrrounds();
     controls.enable(buttonName(DialogButton::Ok), ok);
@@ -142,18 +125,18 @@ void RoundEditForm::enableButtons()
     controls.enable(buttonName(DialogButton::Remove), actRound != nullptr);
     controls.enable(buttonName(DialogButton::Cancel), true);
 
-    controls.show("confirmed", !comp->allRoundsConfirmed);
+    controls.show(confirmed, !comp->allRoundsConfirmed);
     // An outside engine pairs as if scores never started afresh.
     const bool outside = comp->outsideEngine() != OutsideProgram::None;
-    controls.enable("ResetScores", !outside || actIdx == 0 || (actRound && actRound->resetScores));
-    for (const char* name : { "PoolSize", "Meetings", "PoolSelect" })
+    controls.enable(ResetScores, !outside || actIdx == 0 || (actRound && actRound->resetScores));
+    for (ControlName name : { PoolSize, Meetings, PoolSelect })
         controls.enable(name, amsterdam);
-    controls.enable("RoundLayout", comp->useRoundLayouts());
+    controls.enable(RoundLayout, comp->useRoundLayouts());
 }
 
 void RoundEditForm::focus()
 {
-    focusName = "RoundName";
+    focusName = RoundName;
 }
 
 int RoundEditForm::recordCount() const
@@ -168,25 +151,13 @@ void RoundEditForm::initAt(int idx)
 
 void RoundEditForm::store()
 {
-    if (!actRound)
+    const bool added = !actRound;
+    if (added)
         actRound = group->round(group->addround(true));
-    Plround& r = *actRound;
-    r.name = controls.text("RoundName");
-    r.date = controls.at("RoundDate").date;
-    r.period = controls.index("PeriodSelect");
-    r.confirmed = controls.checked("confirmed");
-    r.resetScores = controls.checked("ResetScores");
-    // The window keeps the fields in range; a pool of no players would
-    // leave nothing to divide by.
-    r.preferredPoolSize = int(std::clamp(controls.whole("PoolSize", DEFAULT_POOL_SIZE), 1LL, MAX_WORD_FIELD));
-    r.roundmeetings = int(std::clamp(controls.whole("Meetings", DEFAULT_MEETINGS), 0LL, MAX_WORD_FIELD));
-    r.pickMethod = controls.index("PoolSelect");
-    r.amstgrouping = controls.index("AmstGrouping");
-    r.roundMemo.takeControlLines(controls.at("RoundMemo").items);
-    r.roundLayout = controls.index("RoundLayout");
+    if (storeRows(controls, rows(), *actRound) || added)
+        comp->changed = true;
     addSpace = 0;
     retIdx = actIdx;
-    comp->changed = true;
 }
 
 bool RoundEditForm::removeRecord()

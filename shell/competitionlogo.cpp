@@ -26,7 +26,7 @@ const char* const logoButtons[] = { "PictureLoadBtn", "PictureSaveBtn", "Picture
 
 } // namespace
 
-CompetitionLogo::CompetitionLogo(TabControls& controls)
+CompetitionLogo::CompetitionLogo(ControlStates& controls)
     : controls(controls)
 {
 }
@@ -36,11 +36,11 @@ void CompetitionLogo::addControls()
     for (const char* name : logoButtons) {
         const auto [it, added] = controls.try_emplace(name);
         if (added)
-            it->second.kind = TabControlKind::Button;
+            it->second.kind = ControlKind::Button;
     }
     const auto [it, added] = controls.try_emplace("PicturePanel");
     if (added)
-        it->second.kind = TabControlKind::Label;
+        it->second.kind = ControlKind::Label;
 }
 
 bool CompetitionLogo::readInto(Competition& c, const std::string& fn, int fmt)
@@ -139,8 +139,8 @@ void CompetitionLogo::updatePicture(const Competition& c)
 {
     if (drawPicture)
         drawPicture(c.pict);
-    TabControlState& panel = controls["PicturePanel"];
-    panel.kind = TabControlKind::Label;
+    ControlState& panel = controls["PicturePanel"];
+    panel.kind = ControlKind::Label;
     panel.text = c.pict.format != PictureWrapper::NONE ? std::string() : txtNoPicture;
 }
 
@@ -151,8 +151,8 @@ void CompetitionLogo::enableButtons(const Competition& c)
     const bool enabled[]
         = { true, hasPicture, hasPicture, hasPicture && !p.filename.empty() && folders::fileExists(p.filename) };
     for (size_t k = 0; k < std::size(logoButtons); ++k) {
-        TabControlState& b = controls[logoButtons[k]];
-        b.kind = TabControlKind::Button;
+        ControlState& b = controls[logoButtons[k]];
+        b.kind = ControlKind::Button;
         b.enabled = enabled[k];
     }
 }

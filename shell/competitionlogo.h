@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/dialogcontrols.h"
 #include "reports/reportfrontend.h"
-#include "shell/tabcontrols.h"
 
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@ class PictureWrapper;
 // The "Logo" page of the Competition tab without its widgets: the
 // competition's logo (its `pict`) loaded from a file, saved to one, dropped
 // or read again from the file it came from. The page's controls are states
-// in a TabControls map: the buttons PictureLoadBtn, PictureSaveBtn,
+// in a ControlStates map: the buttons PictureLoadBtn, PictureSaveBtn,
 // PictureDropBtn and PictureRefreshBtn, and the panel PicturePanel, whose
 // caption says "No picture" while there is none. The picture itself is drawn
 // by the window (drawPicture).
@@ -23,7 +23,7 @@ class PictureWrapper;
 class CompetitionLogo
 {
 public:
-    explicit CompetitionLogo(TabControls& controls);
+    explicit CompetitionLogo(ControlStates& controls);
 
     // --- hooks to the window; each may be empty (a dialog then counts as
     // cancelled)
@@ -72,5 +72,5 @@ private:
     // reason shown, when it cannot be read.
     bool readInto(Competition& c, const std::string& fn, int fmt);
 
-    TabControls& controls;
+    ControlStates& controls;
 };

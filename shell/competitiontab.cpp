@@ -38,12 +38,12 @@ namespace {
         return Ptr(nullptr);
     }
 
-    bool hasLimits(const TabControlState& c)
+    bool hasLimits(const ControlState& c)
     {
         return c.low != c.high;
     }
 
-    bool withinLimits(const TabControlState& c, double v)
+    bool withinLimits(const ControlState& c, double v)
     {
         return !hasLimits(c) || (v >= c.low && v <= c.high);
     }
@@ -95,17 +95,18 @@ namespace {
     }
 
     // The edits of the scores that FIDE mode locks once the first rounds are paired.
-    constexpr const char* kLockedScores[] = { "WinScore", "DrawScore", "DrawPlusScore", "DrawMinusScore", "LossScore",
-        "AdjScore", "ForfWinScore", "ForfDrawScore", "ForfLossScore", "ByeScore" };
+    using T = TabControl;
+    constexpr ControlName kLockedScores[] = { T::WinScore, T::DrawScore, T::DrawPlusScore, T::DrawMinusScore,
+        T::LossScore, T::AdjScore, T::ForfWinScore, T::ForfDrawScore, T::ForfLossScore, T::ByeScore };
 
     // The result representations and what an empty one becomes ("" may stay empty).
     struct Representation
     {
-        const char* name;
+        ControlName name;
         const char* empty;
     };
-    constexpr Representation kRepresentations[] = { { "ReprWin", "1" }, { "ReprDraw", "½" }, { "ReprLoss", "0" },
-        { "ReprForfeit", "" }, { "ReprForfeitWin", "1" }, { "ReprForfeitDraw", "½" }, { "ReprForfeitLoss", "0" } };
+    constexpr Representation kRepresentations[] = { { T::ReprWin, "1" }, { T::ReprDraw, "½" }, { T::ReprLoss, "0" },
+        { T::ReprForfeit, "" }, { T::ReprForfeitWin, "1" }, { T::ReprForfeitDraw, "½" }, { T::ReprForfeitLoss, "0" } };
 
     std::string trimSpaces(const std::string& s)
     {
@@ -127,9 +128,9 @@ CompetitionTabForm::CompetitionTabForm()
     for (const TabRow& r : competitionTabRows()) {
         if (r.isPageEntry())
             continue;
-        TabControlState& c = controls[r.name];
+        ControlState& c = controls[r.name];
         c.kind = r.kind;
-        if (r.kind == TabControlKind::Button || r.kind == TabControlKind::Label)
+        if (r.kind == ControlKind::Button || r.kind == ControlKind::Label)
             c.text = r.label;
         c.low = r.low;
         c.high = r.high;
@@ -137,7 +138,7 @@ CompetitionTabForm::CompetitionTabForm()
     }
 }
 
-TabControlState& CompetitionTabForm::control(const std::string& name)
+ControlState& CompetitionTabForm::control(const std::string& name)
 {
     return controls.at(name);
 }
@@ -153,9 +154,9 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
         if (!r.isPageEntry())
             showRow(r, comp);
     // The scores of the "Other" absences are labelled with their names.
-    const std::pair<const char*, const std::string*> others[]
-        = { { "Other1score", &comp.other1lbl }, { "Other2Score", &comp.other2lbl }, { "Other3score", &comp.other3lbl },
-              { "Other4Score", &comp.other4lbl }, { "Other5Score", &comp.other5lbl } };
+    const std::pair<ControlName, const std::string*> others[] = { { TabControl::Other1score, &comp.other1lbl },
+        { TabControl::Other2Score, &comp.other2lbl }, { TabControl::Other3score, &comp.other3lbl },
+        { TabControl::Other4Score, &comp.other4lbl }, { TabControl::Other5Score, &comp.other5lbl } };
     for (const auto& [name, label] : others)
         control(name).label = *label + ":";
     if (updatePicture)
@@ -164,18 +165,18 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
 
 void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
 {
-    TabControlState& c = control(r.name);
+    ControlState& c = control(r.name);
     switch (r.kind) {
-    case TabControlKind::Text:
+    case ControlKind::Edit:
         c.text = *tabform::valueOf<std::string>(r.field, comp);
         break;
-    case TabControlKind::WholeNumber:
+    case ControlKind::WholeNumber:
         c.text = std::to_string(*tabform::valueOf<int>(r.field, comp));
         break;
-    case TabControlKind::Number:
+    case ControlKind::Number:
         c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp));
         break;
-    case TabControlKind::Percentage: {
+    case ControlKind::Percentage: {
         // The limits follow the setting each time, as the shown value does.
         const double factor = tabform::percentageFactor();
         c.low = 0;
@@ -183,21 +184,21 @@ void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
         c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp) * factor);
         break;
     }
-    case TabControlKind::CheckBox:
+    case ControlKind::CheckBox:
         c.checked = *tabform::valueOf<bool>(r.field, comp);
         break;
-    case TabControlKind::Date:
+    case ControlKind::Date:
         c.date = *tabform::valueOf<double>(r.field, comp);
         break;
-    case TabControlKind::RichText:
+    case ControlKind::RichEdit:
         c.items = comp.Compmemo.controlLines();
         break;
-    case TabControlKind::Choice:
+    case ControlKind::Choice:
         break;
     default:
         return;
     }
-    if (r.kind != TabControlKind::Choice)
+    if (r.kind != ControlKind::Choice)
         return;
 
     c.items.clear();
@@ -248,7 +249,7 @@ void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
 
 // The stored code is shown, never replaced: a code the language list lacks
 // (a file from another installation) selects nothing and stays the option.
-void CompetitionTabForm::showMoveLanguage(TabControlState& c, const std::string& code, bool input) const
+void CompetitionTabForm::showMoveLanguage(ControlState& c, const std::string& code, bool input) const
 {
     const LanguageList& list = *theLanguageList;
     for (int i = 0; i < list.nrItems(); ++i)
@@ -273,7 +274,8 @@ void CompetitionTabForm::fillDefaultAbsences(const Competition& comp)
 
 void CompetitionTabForm::selectDefaultAbsence(const Competition& comp)
 {
-    control("DefaultAbsence").index = comp.defaultAbsence < 0 ? 0 : defaultAbsences.find(comp.defaultAbsence) + 1;
+    control(TabControl::DefaultAbsence).index
+        = comp.defaultAbsence < 0 ? 0 : defaultAbsences.find(comp.defaultAbsence) + 1;
 }
 
 // --- storing
@@ -283,30 +285,30 @@ void CompetitionTabForm::updateCompSettings(Competition& comp, const std::string
     for (const TabRow& r : competitionTabRows())
         if (!r.isPageEntry())
             storeRow(r, comp, sender);
-    if (sender == "dateAsRoundName" && refreshRoundSelect)
+    if (sender == TabControl::dateAsRoundName && refreshRoundSelect)
         refreshRoundSelect();
 }
 
 void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std::string& sender)
 {
-    const TabControlState& c = control(r.name);
+    const ControlState& c = control(r.name);
     switch (r.kind) {
-    case TabControlKind::Text:
+    case ControlKind::Edit:
         comp.update(*tabform::valueOf<std::string>(r.field, comp), c.text);
         return;
-    case TabControlKind::WholeNumber: {
+    case ControlKind::WholeNumber: {
         int64_t v = 0;
         if (parseDecimal(c.text, 32, v) == IntegerText::Valid && tabform::withinLimits(c, double(v)))
             comp.updateIndex(*tabform::valueOf<int>(r.field, comp), int(v));
         return;
     }
-    case TabControlKind::Number: {
+    case ControlKind::Number: {
         double v = 0;
         if (theTools.testFloat(c.text, v) && tabform::withinLimits(c, v))
             comp.updateReal(*tabform::valueOf<double>(r.field, comp), c.text);
         return;
     }
-    case TabControlKind::Percentage: {
+    case ControlKind::Percentage: {
         // A real change marks the competition changed like any other option,
         // so that closing asks to save it.
         double v = 0;
@@ -320,20 +322,20 @@ void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std:
         }
         return;
     }
-    case TabControlKind::CheckBox:
+    case ControlKind::CheckBox:
         comp.updateBool(*tabform::valueOf<bool>(r.field, comp), c.checked);
         return;
-    case TabControlKind::Date:
+    case ControlKind::Date:
         comp.updateDate(*tabform::valueOf<double>(r.field, comp), c.date);
         return;
-    case TabControlKind::RichText: {
+    case ControlKind::RichEdit: {
         const std::vector<std::string> before = comp.Compmemo.Lines;
         comp.Compmemo.takeControlLines(c.items);
         if (comp.Compmemo.Lines != before)
             comp.changed = true;
         return;
     }
-    case TabControlKind::Choice:
+    case ControlKind::Choice:
         break;
     default:
         return;
@@ -355,7 +357,7 @@ void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std:
         return;
     }
     case TabItems::SwissEngines:
-        if (sender == "SwissAlgVsn" && c.index >= 0)
+        if (sender == TabControl::SwissAlgVsn && c.index >= 0)
             if (int* option = engineOption(comp, comp.swsvariant))
                 comp.updateIndex(*option, c.index);
         return;
@@ -404,9 +406,9 @@ bool CompetitionTabForm::askDisableFide(const Competition& comp) const
 
 void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std::string& sender)
 {
-    if (sender != "PairingSystemSelect")
+    if (sender != TabControl::PairingSystemSelect)
         return;
-    TabControlState& select = control(sender);
+    ControlState& select = control(sender);
     if (comp.fideMode) {
         const int system = select.index;
         if (system == SYSTEM_SWISS || system == SYSTEM_ROBIN) {
@@ -425,7 +427,7 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
                 select.index = comp.pairingsyst;
                 return;
             }
-            control("FideMode").checked = false;
+            control(TabControl::FideMode).checked = false;
             // Written directly, but a change all the same: closing must ask
             // to save it.
             comp.fideMode = false;
@@ -437,9 +439,9 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
 
 void CompetitionTabForm::handleFideModeChange(Competition& comp, const std::string& sender)
 {
-    if (sender != "FideMode")
+    if (sender != TabControl::FideMode)
         return;
-    TabControlState& box = control(sender);
+    ControlState& box = control(sender);
     if (box.checked && !comp.fideMode) {
         if (comp.hasStarted()) {
             DialogForm->runError(txt(TXT_FIDE_CANNOT_REENABLE));
@@ -495,15 +497,15 @@ void CompetitionTabForm::validateScoreChange(
 
 void CompetitionTabForm::handleScoreChange(Competition& comp, const std::string& sender)
 {
-    if (sender == "DrawScore" && comp.fideMode)
-        control("AdjScore").text = control("DrawScore").text;
+    if (sender == TabControl::DrawScore && comp.fideMode)
+        control(TabControl::AdjScore).text = control(TabControl::DrawScore).text;
     paramsToComp(comp, sender);
 }
 
 void CompetitionTabForm::handleReprChange(Competition& comp, const std::string& sender)
 {
     for (const tabform::Representation& r : tabform::kRepresentations) {
-        TabControlState& c = control(r.name);
+        ControlState& c = control(r.name);
         if (sender == r.name)
             c.text = tabform::trimSpaces(c.text);
         if (tabform::trimSpaces(c.text).empty() && *r.empty)
@@ -515,7 +517,7 @@ void CompetitionTabForm::handleReprChange(Competition& comp, const std::string& 
 
 void CompetitionTabForm::handleDefaultAbsenceChange(Competition& comp, const std::string& sender)
 {
-    const int p = control("DefaultAbsence").index;
+    const int p = control(TabControl::DefaultAbsence).index;
     if (p > 0
         && !Absence::acceptFide(comp, defaultAbsences.items(p - 1), tabform::kAnyRound, tabform::kTypicalRounds)) {
         selectDefaultAbsence(comp);

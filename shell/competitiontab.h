@@ -1,9 +1,10 @@
 #pragma once
 
+#include "dialogs/bindingrow.h"
+#include "dialogs/dialogcontrols.h"
 #include "foundation/intlist.h"
 #include "records/compoptions.h"
 #include "records/compscores.h"
-#include "shell/tabcontrols.h"
 
 #include <functional>
 #include <string>
@@ -47,8 +48,8 @@ enum class TabItems
 // lower one; low == high (both 0) means no limits at all.
 inline constexpr double kNoLowerLimit = -1.7976931348623157e308;
 
-// One row of the binding table: a page entry, a control with its option, or a
-// button or label that sits on a page.
+// One row of the binding table (the dialogs' BindingRow): a page entry, a
+// control with its option, or a button or label that sits on a page.
 //
 // Page entries come first on their page: an entry with an empty subPage
 // opens a page of the tab's page control, one with a subPage opens a
@@ -56,25 +57,49 @@ inline constexpr double kNoLowerLimit = -1.7976931348623157e308;
 // controls follow in form order. page "" holds what lies outside the page
 // control: the tournament name above it and the games page's "Show
 // unfinished games only" box, which comptoparams and updateCompSettings also
-// handle.
-struct TabRow
-{
-    const char* page = ""; // the page's object name ("PairingTab"), "" outside the pages
-    const char* subPage = ""; // the sub-page's object name ("SystTab"), "" for the page itself
-    const char* name = ""; // the control's name; "" for a page entry
-    const char* label = ""; // the label beside the control, the caption of a check box, button or page
-    TabControlKind kind = TabControlKind::Label;
-    TabField field;
-    TabItems items = TabItems::None;
-    const std::vector<std::string>* table = nullptr; // TabItems::Table: the item texts, by option value
-    int decimals = 0; // Number: the shown precision
-    double low = 0; // WholeNumber, Number: the limits (see kNoLowerLimit); Percentage takes them by setting
-    double high = 0;
+// handle. items says where a choice's items come from (table: TabItems::Table);
+// low and high are the limits of WholeNumber and Number (see kNoLowerLimit),
+// Percentage takes them by setting.
+using TabRow = BindingRow<TabField, TabItems>;
 
-    bool isPageEntry() const
-    {
-        return *name == '\0';
-    }
+// The controls the tab's own code names (the handlers' senders, the score
+// and representation edits they act on); the binding table binds them by
+// these constants, so the code and the table cannot disagree on a name or
+// a kind.
+struct TabControl
+{
+    static constexpr ControlName CompName { "CompName", ControlKind::Edit };
+    static constexpr ControlName PairingSystemSelect { "PairingSystemSelect", ControlKind::Choice };
+    static constexpr ControlName FideMode { "FideMode", ControlKind::CheckBox };
+    static constexpr ControlName SwissAlgVsn { "SwissAlgVsn", ControlKind::Choice };
+    static constexpr ControlName dateAsRoundName { "dateAsRoundName", ControlKind::CheckBox };
+    static constexpr ControlName DefaultAbsence { "DefaultAbsence", ControlKind::Choice };
+    static constexpr ControlName CountrySelect { "CountrySelect", ControlKind::Choice };
+    static constexpr ControlName FedType { "FedType", ControlKind::Choice };
+    static constexpr ControlName MoveInputLanguage { "MoveInputLanguage", ControlKind::Choice };
+    static constexpr ControlName showUnfinishedGamesOnly { "showUnfinishedGamesOnly", ControlKind::CheckBox };
+    static constexpr ControlName WinScore { "WinScore", ControlKind::Number };
+    static constexpr ControlName DrawScore { "DrawScore", ControlKind::Number };
+    static constexpr ControlName DrawPlusScore { "DrawPlusScore", ControlKind::Number };
+    static constexpr ControlName DrawMinusScore { "DrawMinusScore", ControlKind::Number };
+    static constexpr ControlName LossScore { "LossScore", ControlKind::Number };
+    static constexpr ControlName AdjScore { "AdjScore", ControlKind::Number };
+    static constexpr ControlName ForfWinScore { "ForfWinScore", ControlKind::Number };
+    static constexpr ControlName ForfDrawScore { "ForfDrawScore", ControlKind::Number };
+    static constexpr ControlName ForfLossScore { "ForfLossScore", ControlKind::Number };
+    static constexpr ControlName ByeScore { "ByeScore", ControlKind::Number };
+    static constexpr ControlName Other1score { "Other1score", ControlKind::Number };
+    static constexpr ControlName Other2Score { "Other2Score", ControlKind::Number };
+    static constexpr ControlName Other3score { "Other3score", ControlKind::Number };
+    static constexpr ControlName Other4Score { "Other4Score", ControlKind::Number };
+    static constexpr ControlName Other5Score { "Other5Score", ControlKind::Number };
+    static constexpr ControlName ReprWin { "ReprWin", ControlKind::Edit };
+    static constexpr ControlName ReprDraw { "ReprDraw", ControlKind::Edit };
+    static constexpr ControlName ReprLoss { "ReprLoss", ControlKind::Edit };
+    static constexpr ControlName ReprForfeit { "ReprForfeit", ControlKind::Edit };
+    static constexpr ControlName ReprForfeitWin { "ReprForfeitWin", ControlKind::Edit };
+    static constexpr ControlName ReprForfeitDraw { "ReprForfeitDraw", ControlKind::Edit };
+    static constexpr ControlName ReprForfeitLoss { "ReprForfeitLoss", ControlKind::Edit };
 };
 
 // Every page entry and control of the tab in form order.
@@ -95,7 +120,7 @@ public:
     // buttons and labels, limits and decimals of the numeric edits.
     CompetitionTabForm();
 
-    TabControls controls;
+    ControlStates controls;
     // The absence reasons of DefaultAbsence after its "-": entry k is reason
     // defaultAbsences item k-1. Rebuilt by comptoparams.
     IntList defaultAbsences;
@@ -113,7 +138,7 @@ public:
     // pattern unchanged when empty.
     std::function<std::string(const std::string&)> dateString;
 
-    TabControlState& control(const std::string& name); // the state of an existing control
+    ControlState& control(const std::string& name); // the state of an existing control
 
     // Fills every control from comp: values, selections, item lists, the
     // limits of the percentage edits by the setting showTruePerc, and
@@ -171,7 +196,7 @@ public:
 private:
     void showRow(const TabRow& row, const Competition& comp);
     void storeRow(const TabRow& row, Competition& comp, const std::string& sender);
-    void showMoveLanguage(TabControlState& c, const std::string& code, bool input) const;
+    void showMoveLanguage(ControlState& c, const std::string& code, bool input) const;
     void fillDefaultAbsences(const Competition& comp);
     void selectDefaultAbsence(const Competition& comp);
     bool askDisableFide(const Competition& comp) const;

@@ -59,7 +59,7 @@ constexpr ShownOption kShownOptions[] = {
 class RuleInput
 {
 public:
-    RuleInput(const TabControls& controls, const Competition& comp)
+    RuleInput(const ControlStates& controls, const Competition& comp)
         : comp(comp)
         , controls(controls)
     {
@@ -102,7 +102,7 @@ private:
         return 0;
     }
 
-    const TabControls& controls;
+    const ControlStates& controls;
     std::map<std::string, bool> decided;
 };
 
@@ -467,7 +467,7 @@ const std::vector<TabRule>& rules()
 }
 
 // The control and its label, when the tab has them.
-void setState(TabControls& controls, const std::string& name, Effect effect, bool holds)
+void setState(ControlStates& controls, const std::string& name, Effect effect, bool holds)
 {
     for (const std::string& n : { name, name + "Label" }) {
         const auto it = controls.find(n);
@@ -482,7 +482,7 @@ void setState(TabControls& controls, const std::string& name, Effect effect, boo
 
 } // namespace tabenabling
 
-void enableSettings(TabControls& controls, const Competition& comp)
+void enableSettings(ControlStates& controls, const Competition& comp)
 {
     tabenabling::RuleInput in(controls, comp);
     for (const tabenabling::TabRule& rule : tabenabling::rules()) {

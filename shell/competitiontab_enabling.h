@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/tabcontrols.h"
+#include "dialogs/dialogcontrols.h"
 
 class Competition;
 
@@ -28,4 +28,4 @@ class Competition;
 // the control shows (tick, position); a missing control that no rule sets
 // counts as enabled. Controls without a rule keep their state. Changes no
 // option of the competition.
-void enableSettings(TabControls& controls, const Competition& comp);
+void enableSettings(ControlStates& controls, const Competition& comp);

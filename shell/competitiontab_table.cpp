@@ -5,6 +5,9 @@
 #include "shell/competitiontab.h"
 
 #include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 // A namespace of its own: a unity build puts these short helper names beside
 // other files' file-local ones.
@@ -13,7 +16,7 @@ namespace {
 
     using O = CompOptions;
     using S = CompScores;
-    using K = TabControlKind;
+    using K = ControlKind;
 
     constexpr double kShort = 32767; // the upper limit of most whole-number edits
     constexpr double kReal = 999999; // ... of most real edits
@@ -24,22 +27,41 @@ namespace {
         = { "Unlimited", "Rating", "TPR", "Start rating", "Alternative rating", "Avg of rating/TPR position",
               "Position", "Rating position", "TPR position", "Start rtg position", "Alt rtg position", "" };
 
-    TabRow row(const char* name, const char* label, K kind, TabField field)
+    // A control's name in the table: a plain name, or a constant the tab's
+    // code names the control by, whose kind the row must have.
+    struct RowName
     {
+        RowName(const char* n)
+            : text(n)
+        {
+        }
+        RowName(ControlName n)
+            : text(n.text)
+            , kind(n.kind)
+        {
+        }
+        const char* text;
+        std::optional<ControlKind> kind;
+    };
+
+    TabRow row(RowName name, const char* label, K kind, TabField field)
+    {
+        if (name.kind && *name.kind != kind)
+            throw std::logic_error(std::string("tab control ") + name.text + " is bound as another kind");
         TabRow r;
-        r.name = name;
+        r.name = name.text;
         r.label = label;
         r.kind = kind;
         r.field = field;
         return r;
     }
 
-    TabRow text(const char* name, const char* label, std::string O::*f)
+    TabRow text(RowName name, const char* label, std::string O::*f)
     {
-        return row(name, label, K::Text, f);
+        return row(name, label, K::Edit, f);
     }
 
-    TabRow whole(const char* name, const char* label, int O::*f, double low, double high)
+    TabRow whole(RowName name, const char* label, int O::*f, double low, double high)
     {
         TabRow r = row(name, label, K::WholeNumber, f);
         r.low = low;
@@ -47,12 +69,12 @@ namespace {
         return r;
     }
 
-    TabRow atMost(const char* name, const char* label, int O::*f, double high)
+    TabRow atMost(RowName name, const char* label, int O::*f, double high)
     {
         return whole(name, label, f, kNoLowerLimit, high);
     }
 
-    TabRow atMost(const char* name, const char* label, int S::*f, double high)
+    TabRow atMost(RowName name, const char* label, int S::*f, double high)
     {
         TabRow r = row(name, label, K::WholeNumber, f);
         r.low = kNoLowerLimit;
@@ -60,7 +82,7 @@ namespace {
         return r;
     }
 
-    TabRow number(const char* name, const char* label, double O::*f, int decimals, double low, double high)
+    TabRow number(RowName name, const char* label, double O::*f, int decimals, double low, double high)
     {
         TabRow r = row(name, label, K::Number, f);
         r.decimals = decimals;
@@ -69,17 +91,17 @@ namespace {
         return r;
     }
 
-    TabRow check(const char* name, const char* label, bool O::*f)
+    TabRow check(RowName name, const char* label, bool O::*f)
     {
         return row(name, label, K::CheckBox, f);
     }
 
-    TabRow check(const char* name, const char* label, bool S::*f)
+    TabRow check(RowName name, const char* label, bool S::*f)
     {
         return row(name, label, K::CheckBox, f);
     }
 
-    TabRow choice(const char* name, const char* label, int O::*f, const std::vector<std::string>& items)
+    TabRow choice(RowName name, const char* label, int O::*f, const std::vector<std::string>& items)
     {
         TabRow r = row(name, label, K::Choice, f);
         r.items = TabItems::Table;
@@ -87,20 +109,20 @@ namespace {
         return r;
     }
 
-    TabRow listed(const char* name, const char* label, TabField f, TabItems items)
+    TabRow listed(RowName name, const char* label, TabField f, TabItems items)
     {
         TabRow r = row(name, label, K::Choice, f);
         r.items = items;
         return r;
     }
 
-    TabRow date(const char* name, const char* label, DateTime O::*f)
+    TabRow date(RowName name, const char* label, DateTime O::*f)
     {
         return row(name, label, K::Date, f);
     }
 
     // The scores of the ranking's scoring table.
-    TabRow score(const char* name, const char* label, double S::*f)
+    TabRow score(RowName name, const char* label, double S::*f)
     {
         TabRow r = row(name, label, K::Number, f);
         r.decimals = 4;
@@ -109,12 +131,12 @@ namespace {
         return r;
     }
 
-    TabRow perc(const char* name, const char* label, double S::*f)
+    TabRow perc(RowName name, const char* label, double S::*f)
     {
         return row(name, label, K::Percentage, f);
     }
 
-    TabRow button(const char* name, const char* caption)
+    TabRow button(RowName name, const char* caption)
     {
         return row(name, caption, K::Button, {});
     }
@@ -168,7 +190,7 @@ namespace {
             // clang-format off
         text("Organisation", "Organisation:", &O::organisation),
         text("SpeedOfPlay", "Speed of play:", &O::speedofplay),
-        listed("CountrySelect", "Country:", &O::countrycode, TabItems::Countries),
+        listed(TabControl::CountrySelect, "Country:", &O::countrycode, TabItems::Countries),
         text("City", "City:", &O::city),
         text("Site", "Site:", &O::site),
         text("OrganisationEMail", "Org e-mail:", &O::organisationEMail),
@@ -191,10 +213,10 @@ namespace {
         p.subPage("SystTab", "Pairing system");
         p.add({
             // clang-format off
-        choice("PairingSystemSelect", "Pairing system:", &O::pairingsyst, TXT_PAIRSYS),
+        choice(TabControl::PairingSystemSelect, "Pairing system:", &O::pairingsyst, TXT_PAIRSYS),
         choice("SwsVariant", "Swiss variant:", &O::swsvariant, TXT_SWISSALG),
         choice("KzrVariant", "Ladder/Keizer variant:", &O::kzrvariant, TXT_RANKMETHOD),
-        check("FideMode", "FIDE mode", &O::fideMode),
+        check(TabControl::FideMode, "FIDE mode", &O::fideMode),
             // clang-format on
         });
         p.subPage("PairingValuesTab", "Values");
@@ -269,7 +291,7 @@ namespace {
         check("AllowSGLoss", "Allow additional floaters", &O::allowSGLoss),
         check("AllowRefloating", "Allow refloating", &O::allowReFloating),
         check("useDubovFloaters", "Dubov floaters", &O::useDubovFloaters),
-        listed("SwissAlgVsn", "Swiss algorithm version:", {}, TabItems::SwissEngines),
+        listed(TabControl::SwissAlgVsn, "Swiss algorithm version:", {}, TabItems::SwissEngines),
         check("AllowUnpairableBacktrack", "Allow backtrack for unpairable", &O::allowUnpairableBacktrack),
         check("WeightedMatching", "Weighted matching", &O::weightedMatching),
         check("TreatAllAbsAsDownfloat", "Consider all absences downfloat", &O::treatAllAbsAsDownfloat),
@@ -387,17 +409,17 @@ namespace {
         p.subPage("GameParTab", "Games");
         p.add({
             // clang-format off
-        score("WinScore", "Score for win:", &S::winscore),
-        score("DrawScore", "Score for draw:", &S::drawscore),
-        score("DrawPlusScore", "Draw +:", &S::drawPlusScore),
-        score("DrawMinusScore", "Draw -:", &S::drawMinusScore),
-        score("LossScore", "Score for loss:", &S::lossscore),
-        score("AdjScore", "Score for adjourned:", &S::adjournedscore),
+        score(TabControl::WinScore, "Score for win:", &S::winscore),
+        score(TabControl::DrawScore, "Score for draw:", &S::drawscore),
+        score(TabControl::DrawPlusScore, "Draw +:", &S::drawPlusScore),
+        score(TabControl::DrawMinusScore, "Draw -:", &S::drawMinusScore),
+        score(TabControl::LossScore, "Score for loss:", &S::lossscore),
+        score(TabControl::AdjScore, "Score for adjourned:", &S::adjournedscore),
         score("PresenceScore", "Score for presence:", &S::presenceScore),
         choice("PresenceMult", "×", &O::presenceMult, TXT_PRESENCEMULT),
-        score("ForfWinScore", "Score for forfeit win:", &S::forfwinscore),
-        score("ForfDrawScore", "Score for forfeit draw:", &S::forfdrawscore),
-        score("ForfLossScore", "Score for forfeit loss:", &S::forflossscore),
+        score(TabControl::ForfWinScore, "Score for forfeit win:", &S::forfwinscore),
+        score(TabControl::ForfDrawScore, "Score for forfeit draw:", &S::forfdrawscore),
+        score(TabControl::ForfLossScore, "Score for forfeit loss:", &S::forflossscore),
         check("ForfScores", "Adjust forfeit scores", &S::forfscores),
             // clang-format on
         });
@@ -422,7 +444,7 @@ namespace {
         perc("ANoMsgMax", "Max%:", &S::anomsgmax),
         perc("MaxPercAbs", "Max%:", &S::maxpercabs),
         score("AMsgAdj", "Abs with msg adjustment:", &S::amsgadj),
-        score("ByeScore", "Pairing allocated bye:", &S::byescore),
+        score(TabControl::ByeScore, "Pairing allocated bye:", &S::byescore),
         perc("ByeMin", "Min%:", &S::byemin),
         perc("ByeMax", "Max%:", &S::byemax),
         check("AbsPerPeriod", "Max per period", &O::absPerPeriod),
@@ -431,22 +453,22 @@ namespace {
         p.subPage("AbsencePar2Tab", "More absences");
         p.add({
             // clang-format off
-        score("Other1score", "Other 1:", &S::other1score),
-        score("Other2Score", "Other 2:", &S::other2score),
-        score("Other3score", "Other 3:", &S::other3score),
+        score(TabControl::Other1score, "Other 1:", &S::other1score),
+        score(TabControl::Other2Score, "Other 2:", &S::other2score),
+        score(TabControl::Other3score, "Other 3:", &S::other3score),
         perc("Other1Min", "Min%:", &S::other1min),
         perc("Other1Max", "Max%:", &S::other1max),
         perc("Other2Min", "Min%:", &S::other2min),
         perc("Other2Max", "Max%:", &S::other2max),
         perc("Other3Min", "Min%:", &S::other3min),
         perc("Other3Max", "Max%:", &S::other3max),
-        score("Other4Score", "Other 4:", &S::other4score),
+        score(TabControl::Other4Score, "Other 4:", &S::other4score),
         perc("Other4Min", "Min%:", &S::other4min),
         perc("Other4Max", "Max%:", &S::other4max),
-        score("Other5Score", "Other 5:", &S::other5Score),
+        score(TabControl::Other5Score, "Other 5:", &S::other5Score),
         perc("Other5Min", "Min%:", &S::other5min),
         perc("Other5Max", "Max%:", &S::other5max),
-        listed("DefaultAbsence", "Default absence:", &O::defaultAbsence, TabItems::DefaultAbsences),
+        listed(TabControl::DefaultAbsence, "Default absence:", &O::defaultAbsence, TabItems::DefaultAbsences),
         button("ChangeOtherNamesBtn", "Change names"),
             // clang-format on
         });
@@ -577,15 +599,15 @@ namespace {
         p.subPage("GamesRepTab", "Games");
         p.add({
             // clang-format off
-        text("ReprWin", "Representation of win:", &O::reprWin),
-        text("ReprDraw", "Representation of draw:", &O::reprDraw),
-        text("ReprLoss", "Representation of loss:", &O::reprLoss),
-        text("ReprForfeit", "Representation of forfeit:", &O::reprForfeit),
+        text(TabControl::ReprWin, "Representation of win:", &O::reprWin),
+        text(TabControl::ReprDraw, "Representation of draw:", &O::reprDraw),
+        text(TabControl::ReprLoss, "Representation of loss:", &O::reprLoss),
+        text(TabControl::ReprForfeit, "Representation of forfeit:", &O::reprForfeit),
         choice("GameData1", "Game data 1:", &O::gameData1, TXT_GD),
         choice("GameData2", "Game data 2:", &O::gameData2, TXT_GD),
-        text("ReprForfeitWin", "Representation of forfeit win:", &O::reprForfeitWin),
-        text("ReprForfeitDraw", "Representation of forfeit draw:", &O::reprForfeitDraw),
-        text("ReprForfeitLoss", "Representation of forfeit loss:", &O::reprForfeitLoss),
+        text(TabControl::ReprForfeitWin, "Representation of forfeit win:", &O::reprForfeitWin),
+        text(TabControl::ReprForfeitDraw, "Representation of forfeit draw:", &O::reprForfeitDraw),
+        text(TabControl::ReprForfeitLoss, "Representation of forfeit loss:", &O::reprForfeitLoss),
         choice("GameData3", "Game data 3:", &O::gameData3, TXT_GD),
         check("CountAdjAsGame", "Count adjourned as game", &O::countAdjAsGame),
             // clang-format on
@@ -616,13 +638,13 @@ namespace {
         check("AddResultsToBergerTables", "Add results to Berger tables", &O::addResultsToBergerTables),
         listed("DisplayDateFormat", "Date format:", &O::displayDateFormat, TabItems::DateFormats),
         check("AddMemoToReports", "Add memo", &O::addMemoToReports),
-        choice("FedType", "Federation codes:", &O::fedtype, TXT_CODEKIND),
+        choice(TabControl::FedType, "Federation codes:", &O::fedtype, TXT_CODEKIND),
             // clang-format on
         });
         p.subPage("DisplayMiscTab", "Misc");
         p.add({
             // clang-format off
-        check("dateAsRoundName", "Date as round name", &O::dateAsRoundName),
+        check(TabControl::dateAsRoundName, "Date as round name", &O::dateAsRoundName),
         text("WebLink1", "Web link 1:", &O::link1),
         text("Weblink2", "Web link 2:", &O::link2),
         text("Weblink3", "Web link 3:", &O::link3),
@@ -640,22 +662,22 @@ namespace {
             // clang-format off
         listed("MoveDisplayLanguage", "Move display:", &O::moveDisplayLanguage, TabItems::MoveDisplayLanguages),
         choice("MoveDisplayType", "Display type:", &O::moveDisplayType, TXT_MOVEDISPLAY),
-        listed("MoveInputLanguage", "Move input:", &O::moveInputLanguage, TabItems::MoveInputLanguages),
+        listed(TabControl::MoveInputLanguage, "Move input:", &O::moveInputLanguage, TabItems::MoveInputLanguages),
             // clang-format on
         });
         p.subPage("BarcodeTab", "Barcodes");
         p.add({ listed("BarcodeSelect", "Barcode symbology:", &O::barcodenr, TabItems::Barcodes) });
 
         p.page("Memotab", "Memo");
-        p.add({ row("CompMemo", "", K::RichText, {}) });
+        p.add({ row("CompMemo", "", K::RichEdit, {}) });
     }
 
     std::vector<TabRow> makeRows()
     {
         Pages p;
         p.add({
-            text("CompName", "Tournament name:", &O::name),
-            check("showUnfinishedGamesOnly", "Show unfinished games only", &O::showUnfinishedGamesOnly),
+            text(TabControl::CompName, "Tournament name:", &O::name),
+            check(TabControl::showUnfinishedGamesOnly, "Show unfinished games only", &O::showUnfinishedGamesOnly),
         });
         tournamentPage(p);
         pairingPage(p);

@@ -54,7 +54,7 @@ int itemPosition(int pos, int n)
     return pos >= 0 && pos < n ? pos : -1;
 }
 
-void setListItems(TabControlState& s, std::vector<std::string> items, int index)
+void setListItems(ControlState& s, std::vector<std::string> items, int index)
 {
     s.items = std::move(items);
     s.index = itemPosition(index, int(s.items.size()));
@@ -105,45 +105,45 @@ const PageButton pageButtons[] = {
 struct PageControl
 {
     const char* name;
-    TabControlKind kind;
+    ControlKind kind;
     double low = 0;
     double high = 0;
 };
 const PageControl pageControls[] = {
-    { "OrderSelect", TabControlKind::Choice },
-    { "OrderName", TabControlKind::Text },
-    { "SelCrits", TabControlKind::List },
-    { "AvailCrits", TabControlKind::List },
-    { "SGCrits", TabControlKind::WholeNumber, 0, 31 },
-    { "RepeatCrits", TabControlKind::CheckBox },
-    { "LayoutSelect", TabControlKind::Choice },
-    { "LayoutName", TabControlKind::Text },
-    { "SelColumns", TabControlKind::List },
-    { "AvailColumns", TabControlKind::List },
-    { "RelOrder", TabControlKind::Choice },
-    { "RankRange", TabControlKind::WholeNumber, -32767, 32767 },
-    { "MinimumGames", TabControlKind::WholeNumber, -32767, 32767 },
-    { "MinimumGamesType", TabControlKind::Choice },
-    { "RankInclGms", TabControlKind::CheckBox },
-    { "RankInclAbs", TabControlKind::CheckBox },
-    { "RankInclStats", TabControlKind::CheckBox },
-    { "useOnWebsite", TabControlKind::CheckBox },
-    { "SelPlCol", TabControlKind::List },
-    { "AvailPlCol", TabControlKind::List },
-    { "useCompression", TabControlKind::CheckBox },
-    { "resultBetweenPlayers", TabControlKind::CheckBox },
-    { "SelPlListCol", TabControlKind::List },
-    { "AvailPlListCol", TabControlKind::List },
+    { "OrderSelect", ControlKind::Choice },
+    { "OrderName", ControlKind::Edit },
+    { "SelCrits", ControlKind::List },
+    { "AvailCrits", ControlKind::List },
+    { "SGCrits", ControlKind::WholeNumber, 0, 31 },
+    { "RepeatCrits", ControlKind::CheckBox },
+    { "LayoutSelect", ControlKind::Choice },
+    { "LayoutName", ControlKind::Edit },
+    { "SelColumns", ControlKind::List },
+    { "AvailColumns", ControlKind::List },
+    { "RelOrder", ControlKind::Choice },
+    { "RankRange", ControlKind::WholeNumber, -32767, 32767 },
+    { "MinimumGames", ControlKind::WholeNumber, -32767, 32767 },
+    { "MinimumGamesType", ControlKind::Choice },
+    { "RankInclGms", ControlKind::CheckBox },
+    { "RankInclAbs", ControlKind::CheckBox },
+    { "RankInclStats", ControlKind::CheckBox },
+    { "useOnWebsite", ControlKind::CheckBox },
+    { "SelPlCol", ControlKind::List },
+    { "AvailPlCol", ControlKind::List },
+    { "useCompression", ControlKind::CheckBox },
+    { "resultBetweenPlayers", ControlKind::CheckBox },
+    { "SelPlListCol", ControlKind::List },
+    { "AvailPlListCol", ControlKind::List },
 };
 
 } // namespace
 
-RankPages::RankPages(TabControls& controls)
+RankPages::RankPages(ControlStates& controls)
     : controls(controls)
 {
 }
 
-TabControlState& RankPages::control(const std::string& name, TabControlKind kind)
+ControlState& RankPages::control(const std::string& name, ControlKind kind)
 {
     const auto [it, added] = controls.try_emplace(name);
     if (added)
@@ -177,7 +177,7 @@ void RankPages::addControls()
         const auto [it, added] = controls.try_emplace(b.name);
         if (!added)
             continue;
-        it->second.kind = TabControlKind::Button;
+        it->second.kind = ControlKind::Button;
         it->second.text = b.caption;
     }
 }
@@ -186,7 +186,7 @@ void RankPages::addControls()
 
 namespace {
 
-void fillColumnLists(TabControls& controls, const ColumnLists& page, const ColumnLayout& layout)
+void fillColumnLists(ControlStates& controls, const ColumnLists& page, const ColumnLayout& layout)
 {
     std::vector<std::string> chosen;
     for (const int type : layout.fields)
@@ -195,9 +195,9 @@ void fillColumnLists(TabControls& controls, const ColumnLists& page, const Colum
     for (int type = 0; type < page.typeCount; ++type)
         if (!layout.hasField(type))
             available.push_back(nameOfCode(*page.names, type));
-    TabControlState& sel = controls[page.selectedList];
-    TabControlState& avail = controls[page.availableList];
-    sel.kind = avail.kind = TabControlKind::List;
+    ControlState& sel = controls[page.selectedList];
+    ControlState& avail = controls[page.availableList];
+    sel.kind = avail.kind = ControlKind::List;
     setListItems(sel, std::move(chosen), -1);
     setListItems(avail, std::move(available), -1);
 }
@@ -209,8 +209,8 @@ void RankPages::showRankOrder(const Competition& c, int order)
     if (order < 0 || order >= c.nrRankOrders())
         return;
     const rankOrder& o = *c.rankOrders[size_t(order)];
-    control("OrderName", TabControlKind::Text).text = o.name;
-    control("RepeatCrits", TabControlKind::CheckBox).checked = o.repeatCrits;
+    control("OrderName", ControlKind::Edit).text = o.name;
+    control("RepeatCrits", ControlKind::CheckBox).checked = o.repeatCrits;
 
     std::vector<std::string> chosen;
     for (int k = 0; k < int(o.crits.size()); ++k) {
@@ -219,14 +219,14 @@ void RankPages::showRankOrder(const Competition& c, int order)
             name += " " + txtReversed;
         chosen.push_back(std::move(name));
     }
-    setListItems(control("SelCrits", TabControlKind::List), std::move(chosen), -1);
+    setListItems(control("SelCrits", ControlKind::List), std::move(chosen), -1);
     std::vector<std::string> available;
     for (int crit = 0; crit < CRITERION_COUNT; ++crit)
         if (!o.hasCrit(crit))
             available.push_back(nameOfCode(TXT_CRIT, crit));
-    setListItems(control("AvailCrits", TabControlKind::List), std::move(available), -1);
+    setListItems(control("AvailCrits", ControlKind::List), std::move(available), -1);
 
-    setListItems(control("OrderSelect", TabControlKind::Choice), selectorNumbers(c.nrRankOrders()), o.orderid);
+    setListItems(control("OrderSelect", ControlKind::Choice), selectorNumbers(c.nrRankOrders()), o.orderid);
 
     // The rank order of the layout chosen on the "Layout" page.
     const std::vector<std::string> names = rankOrderNames(c);
@@ -235,13 +235,13 @@ void RankPages::showRankOrder(const Competition& c, int order)
         const int layout = std::clamp(selected("LayoutSelect"), 0, c.nrRankLayouts() - 1);
         relOrder = std::clamp(c.rankLayouts[size_t(layout)]->rankorder, 0, c.nrRankOrders() - 1);
     }
-    setListItems(control("RelOrder", TabControlKind::Choice), names, relOrder);
-    setListItems(control("MainOrder", TabControlKind::Choice), names, c.mainorder);
-    setListItems(control("PairingOrder", TabControlKind::Choice), names, c.pairingorder);
+    setListItems(control("RelOrder", ControlKind::Choice), names, relOrder);
+    setListItems(control("MainOrder", ControlKind::Choice), names, c.mainorder);
+    setListItems(control("PairingOrder", ControlKind::Choice), names, c.pairingorder);
     if (fillHistoryRankings)
         fillHistoryRankings(names, c.mainorder);
 
-    control("SGCrits", TabControlKind::WholeNumber).text = std::to_string(o.sgcrits);
+    control("SGCrits", ControlKind::WholeNumber).text = std::to_string(o.sgcrits);
     enabled();
 }
 
@@ -250,30 +250,30 @@ void RankPages::showRankLayout(const Competition& c, int layout)
     if (layout < 0 || layout >= c.nrRankLayouts())
         return;
     const rankLayout& l = *c.rankLayouts[size_t(layout)];
-    control("LayoutName", TabControlKind::Text).text = l.name;
+    control("LayoutName", ControlKind::Edit).text = l.name;
     if (setLayoutMenuCaption)
         setLayoutMenuCaption(l.rankid, l.name);
     fillColumnLists(controls, rankingColumnLists, l);
 
-    control("RankInclGms", TabControlKind::CheckBox).checked = l.includeGames;
-    control("RankInclAbs", TabControlKind::CheckBox).checked = l.includeAbs;
-    control("RankInclStats", TabControlKind::CheckBox).checked = l.includeStats;
-    control("useOnWebsite", TabControlKind::CheckBox).checked = l.useOnWebsite;
-    control("MinimumGames", TabControlKind::WholeNumber).text = std::to_string(l.minimumGames);
-    control("RankRange", TabControlKind::WholeNumber).text = std::to_string(l.range);
-    setListItems(control("MinimumGamesType", TabControlKind::Choice), TXT_MINGAMESTYPE, l.minimumGamesType);
-    TabControlState& relOrder = control("RelOrder", TabControlKind::Choice);
+    control("RankInclGms", ControlKind::CheckBox).checked = l.includeGames;
+    control("RankInclAbs", ControlKind::CheckBox).checked = l.includeAbs;
+    control("RankInclStats", ControlKind::CheckBox).checked = l.includeStats;
+    control("useOnWebsite", ControlKind::CheckBox).checked = l.useOnWebsite;
+    control("MinimumGames", ControlKind::WholeNumber).text = std::to_string(l.minimumGames);
+    control("RankRange", ControlKind::WholeNumber).text = std::to_string(l.range);
+    setListItems(control("MinimumGamesType", ControlKind::Choice), TXT_MINGAMESTYPE, l.minimumGamesType);
+    ControlState& relOrder = control("RelOrder", ControlKind::Choice);
     relOrder.index = itemPosition(l.rankorder, int(relOrder.items.size()));
 
-    setListItems(control("LayoutSelect", TabControlKind::Choice), selectorNumbers(c.nrRankLayouts()), l.rankid);
+    setListItems(control("LayoutSelect", ControlKind::Choice), selectorNumbers(c.nrRankLayouts()), l.rankid);
     enabled();
 }
 
 void RankPages::showPlayerLayout(const Competition& c)
 {
     fillColumnLists(controls, playerColumnLists, c.plLayout);
-    control("useCompression", TabControlKind::CheckBox).checked = c.plLayout.useCompression;
-    control("resultBetweenPlayers", TabControlKind::CheckBox).checked = c.plLayout.resultBetweenPlayers;
+    control("useCompression", ControlKind::CheckBox).checked = c.plLayout.useCompression;
+    control("resultBetweenPlayers", ControlKind::CheckBox).checked = c.plLayout.resultBetweenPlayers;
     enabled();
 }
 
@@ -416,7 +416,7 @@ namespace {
 
 // The column at the available list's selected position appended; false
 // when nothing was.
-bool takeOverColumn(const TabControls& controls, const ColumnLists& page, ColumnLayout& layout)
+bool takeOverColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout& layout)
 {
     const auto it = controls.find(page.availableList);
     if (it == controls.end() || it->second.index < 0)
@@ -428,7 +428,7 @@ bool takeOverColumn(const TabControls& controls, const ColumnLists& page, Column
     return true;
 }
 
-bool dropColumn(const TabControls& controls, const ColumnLists& page, ColumnLayout& layout)
+bool dropColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout& layout)
 {
     const auto it = controls.find(page.selectedList);
     if (it == controls.end() || it->second.index < 0 || it->second.index >= layout.nrfields)
@@ -439,7 +439,7 @@ bool dropColumn(const TabControls& controls, const ColumnLists& page, ColumnLayo
 
 // The selected column moved up or down: the position to select afterwards,
 // -1 when nothing moved.
-int moveColumn(const TabControls& controls, const ColumnLists& page, ColumnLayout& layout, bool down)
+int moveColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout& layout, bool down)
 {
     const auto it = controls.find(page.selectedList);
     if (it == controls.end() || it->second.index < 0)
@@ -671,11 +671,11 @@ void RankPages::enableButtons(const Competition& c)
     for (size_t k = 0; k < std::size(pages); ++k) {
         const ListButtons& b = pages[k];
         const int s = selected(b.chosen);
-        control(b.select, TabControlKind::Button).enabled = selected(b.available) >= 0;
-        control(b.drop, TabControlKind::Button).enabled = s >= 0;
-        control(b.up, TabControlKind::Button).enabled = s > 0;
-        control(b.down, TabControlKind::Button).enabled = s >= 0 && s + 1 < counts[k];
+        control(b.select, ControlKind::Button).enabled = selected(b.available) >= 0;
+        control(b.drop, ControlKind::Button).enabled = s >= 0;
+        control(b.up, ControlKind::Button).enabled = s > 0;
+        control(b.down, ControlKind::Button).enabled = s >= 0 && s + 1 < counts[k];
         if (b.reverse)
-            control(b.reverse, TabControlKind::Button).enabled = s >= 0;
+            control(b.reverse, ControlKind::Button).enabled = s >= 0;
     }
 }

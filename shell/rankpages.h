@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/tabcontrols.h"
+#include "dialogs/dialogcontrols.h"
 
 #include <functional>
 #include <string>
@@ -10,7 +10,7 @@ class Competition;
 
 // The four pages of the Competition tab that edit the competition's rank
 // orders, ranking layouts, player card and player list, without their
-// widgets: the pages' controls are states in a TabControls map (by the
+// widgets: the pages' controls are states in a ControlStates map (by the
 // control's name), which the window shows and writes the user's input back
 // into before it calls the operations here.
 //
@@ -45,7 +45,7 @@ class Competition;
 class RankPages
 {
 public:
-    explicit RankPages(TabControls& controls);
+    explicit RankPages(ControlStates& controls);
 
     // --- what the window redoes; each hook may be empty
     // The competition's enabling rules after a page was shown or stored.
@@ -135,9 +135,9 @@ public:
     void enableButtons(const Competition& c);
 
 private:
-    TabControlState& control(const std::string& name, TabControlKind kind);
+    ControlState& control(const std::string& name, ControlKind kind);
     int selected(const std::string& name) const;
     void enabled();
 
-    TabControls& controls;
+    ControlStates& controls;
 };

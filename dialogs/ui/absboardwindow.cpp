@@ -9,29 +9,23 @@
 #include <QVBoxLayout>
 
 AbsBoardWindow::AbsBoardWindow(QWidget* parent)
-    : AbsBoardWindow(std::make_unique<AbsBoardEditForm>(), parent)
-{
-}
-
-AbsBoardWindow::AbsBoardWindow(std::unique_ptr<AbsBoardEditForm> f, QWidget* parent)
-    : RecordDialogWindow(*f, tr("Absence board"), parent)
-    , owned(std::move(f))
+    : RecordWindow(tr("Absence board"), parent)
 {
     auto* grid = new QGridLayout;
-    QLineEdit* number = makeEdit("BoardNumber");
-    grid->addWidget(makeLabel(tr("Board:"), "BoardNumber"), 0, 0);
+    QLineEdit* number = makeEdit(AbsBoardEditForm::BoardNumber);
+    grid->addWidget(makeLabel(tr("Board:"), AbsBoardEditForm::BoardNumber), 0, 0);
     grid->addWidget(number, 0, 1);
-    QComboBox* player = makeChoice("PlayerSelect");
-    grid->addWidget(makeLabel(tr("Individual:"), "PlayerSelect"), 1, 0);
+    QComboBox* player = makeChoice(AbsBoardEditForm::PlayerSelect);
+    grid->addWidget(makeLabel(tr("Individual:"), AbsBoardEditForm::PlayerSelect), 1, 0);
     grid->addWidget(player, 1, 1, 1, 3);
-    QComboBox* reason = makeChoice("ReasonSelect");
-    grid->addWidget(makeLabel(tr("Result:"), "ReasonSelect"), 2, 0);
+    QComboBox* reason = makeChoice(AbsBoardEditForm::ReasonSelect);
+    grid->addWidget(makeLabel(tr("Result:"), AbsBoardEditForm::ReasonSelect), 2, 0);
     grid->addWidget(reason, 2, 1, 1, 3);
-    TNumEdit* minorFor = makeNumber("MinorFor", 2, -BoardFormBase::minorLimit, BoardFormBase::minorLimit);
-    TNumEdit* minorAgainst = makeNumber("MinorAgainst", 2, -BoardFormBase::minorLimit, BoardFormBase::minorLimit);
-    grid->addWidget(makeLabel(tr("Minor scores:"), "MinorFor"), 3, 0);
+    TNumEdit* minorFor = makeNumber(AbsBoardEditForm::MinorFor);
+    TNumEdit* minorAgainst = makeNumber(AbsBoardEditForm::MinorAgainst);
+    grid->addWidget(makeLabel(AbsBoardEditForm::MinorFor), 3, 0);
     grid->addWidget(minorFor, 3, 1);
-    grid->addWidget(makeLabel(QStringLiteral("-"), "MinorAgainst"), 3, 2);
+    grid->addWidget(makeLabel(AbsBoardEditForm::MinorAgainst), 3, 2);
     grid->addWidget(minorAgainst, 3, 3);
     grid->setColumnStretch(3, 1);
 
@@ -39,6 +33,5 @@ AbsBoardWindow::AbsBoardWindow(std::unique_ptr<AbsBoardEditForm> f, QWidget* par
     layout->addLayout(grid);
     layout->addStretch(1);
     layout->addLayout(recordButtons());
+    checkBinding();
 }
-
-AbsBoardWindow::~AbsBoardWindow() = default;

@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
+#include "dialogs/ui/qtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,28 +16,25 @@
 #include <QVBoxLayout>
 
 AbsenceWindow::AbsenceWindow(QWidget* parent)
-    : AbsenceWindow(std::make_unique<AbsenceEditForm>(), parent)
-{
-}
-
-AbsenceWindow::AbsenceWindow(std::unique_ptr<AbsenceEditForm> f, QWidget* parent)
-    : RecordDialogWindow(*f, tr("Absence Form"), parent)
-    , m_form(std::move(f))
+    : RecordWindow(tr("Absence Form"), parent)
 {
     setObjectName("AbsenceForm");
     m_tabs = new QTabWidget(this);
-    m_pages = { { "GeneralTab", generalPage() }, { "DetailsTab", detailsPage() }, { "BoardsTab", boardsPage() },
-        { "MemoTab", memoPage() } };
+    const ControlName pages[] = { AbsenceEditForm::GeneralTab, AbsenceEditForm::DetailsTab, AbsenceEditForm::BoardsTab,
+        AbsenceEditForm::MemoTab };
+    m_pages = { { pages[0].text, generalPage() }, { pages[1].text, detailsPage() }, { pages[2].text, boardsPage() },
+        { pages[3].text, memoPage() } };
     const QString captions[] = { tr("General"), tr("Details"), tr("Boards"), tr("Memo") };
     for (size_t i = 0; i < m_pages.size(); ++i) {
-        m_pages[i].second->setObjectName(QString::fromStdString(m_pages[i].first));
+        bindPart(pages[i], m_pages[i].second);
+        m_pages[i].second->setObjectName(qtext(m_pages[i].first));
         m_tabs->addTab(m_pages[i].second, captions[i]);
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (m_switching || i < 0 || i >= int(m_pages.size()))
             return;
         const std::string name = m_pages[size_t(i)].first;
-        act([this, name] { m_form->tabShown(name); });
+        act([this, name] { form().tabShown(name); });
     });
 
     auto* edit = makeButton(DialogButton::Edit, tr("Edit"));
@@ -47,35 +45,34 @@ AbsenceWindow::AbsenceWindow(std::unique_ptr<AbsenceEditForm> f, QWidget* parent
     editRow->addWidget(edit);
     top->addLayout(editRow);
     top->addLayout(recordButtons());
+    checkBinding();
 }
-
-AbsenceWindow::~AbsenceWindow() = default;
 
 QWidget* AbsenceWindow::generalPage()
 {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     int row = 0;
-    auto line = [&](const QString& caption, QWidget* w, const std::string& name) {
+    auto line = [&](const QString& caption, QWidget* w, ControlName name) {
         grid->addWidget(makeLabel(caption, name), row, 0);
         grid->addWidget(w, row, 1, 1, 3);
         ++row;
     };
-    line(tr("Number:"), makeEdit("Number"), "Number");
-    line(tr("Player:"), makeChoice("PlayerSelect"), "PlayerSelect");
-    line(tr("Reason:"), makeChoice("ReasonSelect"), "ReasonSelect");
-    line(tr("Ext opponent:"), makeChoice("ExtOpponent"), "ExtOpponent");
-    line(tr("Color:"), makeChoice("ExtColor"), "ExtColor");
-    line(tr("Result:"), makeChoice("ExtResult"), "ExtResult");
-    line(tr("Free score:"), makeNumber("FreeScore", 2, -10000, 10000), "FreeScore");
+    line(tr("Number:"), makeEdit(AbsenceEditForm::Number), AbsenceEditForm::Number);
+    line(tr("Player:"), makeChoice(AbsenceEditForm::PlayerSelect), AbsenceEditForm::PlayerSelect);
+    line(tr("Reason:"), makeChoice(AbsenceEditForm::ReasonSelect), AbsenceEditForm::ReasonSelect);
+    line(tr("Ext opponent:"), makeChoice(AbsenceEditForm::ExtOpponent), AbsenceEditForm::ExtOpponent);
+    line(tr("Color:"), makeChoice(AbsenceEditForm::ExtColor), AbsenceEditForm::ExtColor);
+    line(tr("Result:"), makeChoice(AbsenceEditForm::ExtResult), AbsenceEditForm::ExtResult);
+    line(labelText(AbsenceEditForm::FreeScore), makeNumber(AbsenceEditForm::FreeScore), AbsenceEditForm::FreeScore);
     // The minor row right below the external result; a hidden row takes no
     // room, so it and the alternative score close up when others are hidden.
-    grid->addWidget(makeLabel(tr("Minor scores:"), "MinorFor"), row, 0);
-    grid->addWidget(makeNumber("MinorFor", 2, -999999, 999999), row, 1);
-    grid->addWidget(makeLabel(tr("-"), "MinorFor"), row, 2);
-    grid->addWidget(makeNumber("MinorAgainst", 2, -999999, 999999), row, 3);
+    grid->addWidget(makeLabel(AbsenceEditForm::MinorFor), row, 0);
+    grid->addWidget(makeNumber(AbsenceEditForm::MinorFor), row, 1);
+    grid->addWidget(makeLabel(AbsenceEditForm::MinorAgainst), row, 2);
+    grid->addWidget(makeNumber(AbsenceEditForm::MinorAgainst), row, 3);
     ++row;
-    line(tr("Alternative score:"), makeNumber("PlayerAlt", 2, -999999, 999999), "PlayerAlt");
+    line(labelText(AbsenceEditForm::PlayerAlt), makeNumber(AbsenceEditForm::PlayerAlt), AbsenceEditForm::PlayerAlt);
     grid->setRowStretch(row, 1);
     return page;
 }
@@ -84,12 +81,12 @@ QWidget* AbsenceWindow::detailsPage()
 {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    grid->addWidget(makeLabel(tr("Pool:"), "Pool"), 0, 0);
-    grid->addWidget(makeEdit("Pool"), 0, 1);
-    grid->addWidget(makeLabel(tr("Subround:"), "Subround"), 1, 0);
-    grid->addWidget(makeNumber("Subround", 0, 0, 32767), 1, 1);
-    grid->addWidget(makeCheck("RatedAbsence", tr("Rated absence")), 2, 0, 1, 2);
-    grid->addWidget(makeCheck("AutoMinor", tr("Automatically set result")), 3, 0, 1, 2);
+    grid->addWidget(makeLabel(tr("Pool:"), AbsenceEditForm::Pool), 0, 0);
+    grid->addWidget(makeEdit(AbsenceEditForm::Pool), 0, 1);
+    grid->addWidget(makeLabel(tr("Subround:"), AbsenceEditForm::Subround), 1, 0);
+    grid->addWidget(makeNumber(AbsenceEditForm::Subround), 1, 1);
+    grid->addWidget(makeControl(AbsenceEditForm::RatedAbsence), 2, 0, 1, 2);
+    grid->addWidget(makeControl(AbsenceEditForm::AutoMinor), 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
     return page;
 }
@@ -99,15 +96,16 @@ QWidget* AbsenceWindow::boardsPage()
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
-    const std::pair<const char*, QString> tools[] = { { "AddBoardBtn", tr("Add board") },
-        { "ModifyBoardBtn", tr("Modify board") }, { "RemoveBoardBtn", tr("Remove board") },
-        { "FillBoardsBtn", tr("Fill boards") }, { "assignIndividualsBtn", tr("Assign members") },
-        { "MvUpBoardBtn", tr("Board up") }, { "MvDnBoardBtn", tr("Board down") } };
+    const std::pair<ControlName, QString> tools[] = { { AbsenceEditForm::AddBoardBtn, tr("Add board") },
+        { AbsenceEditForm::ModifyBoardBtn, tr("Modify board") },
+        { AbsenceEditForm::RemoveBoardBtn, tr("Remove board") }, { AbsenceEditForm::FillBoardsBtn, tr("Fill boards") },
+        { AbsenceEditForm::assignIndividualsBtn, tr("Assign members") },
+        { AbsenceEditForm::MvUpBoardBtn, tr("Board up") }, { AbsenceEditForm::MvDnBoardBtn, tr("Board down") } };
     for (const auto& [name, caption] : tools)
         bar->addWidget(makeButton(name, caption));
     bar->addStretch();
     box->addLayout(bar);
-    box->addWidget(makeList("Boards"));
+    box->addWidget(makeList(AbsenceEditForm::Boards));
     return page;
 }
 
@@ -115,7 +113,7 @@ QWidget* AbsenceWindow::memoPage()
 {
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
-    box->addWidget(makeRichEdit("AbsenceMemo"));
+    box->addWidget(makeRichEdit(AbsenceEditForm::AbsenceMemo));
     return page;
 }
 
@@ -131,8 +129,8 @@ void AbsenceWindow::showStates()
     m_switching = true;
     for (size_t i = 0; i < m_pages.size(); ++i) {
         const std::string& name = m_pages[i].first;
-        if (m_form->controls.has(name))
-            m_tabs->setTabVisible(int(i), m_form->controls.at(name).visible);
+        if (form().controls.has(name))
+            m_tabs->setTabVisible(int(i), form().controls.at(name).visible);
     }
     // A hidden tab cannot stay in front.
     const int current = m_tabs->currentIndex();
@@ -140,7 +138,7 @@ void AbsenceWindow::showStates()
         m_tabs->setCurrentIndex(0);
     m_switching = false;
     const int shown = m_tabs->currentIndex();
-    if (shown >= 0 && m_form->currentTab != m_pages[size_t(shown)].first)
-        m_form->currentTab = m_pages[size_t(shown)].first;
+    if (shown >= 0 && form().currentTab != m_pages[size_t(shown)].first)
+        form().currentTab = m_pages[size_t(shown)].first;
     RecordDialogWindow::showStates();
 }

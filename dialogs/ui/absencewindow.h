@@ -3,7 +3,6 @@
 #include "dialogs/absenceeditform.h"
 #include "dialogs/ui/recorddialogwindow.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,13 @@ class QWidget;
 // Boards and Memo over an AbsenceEditForm that the window owns. The Boards
 // tab is shown only while the form's BoardsTab state is visible; each tab
 // shown is reported to the form.
-class AbsenceWindow : public RecordDialogWindow
+class AbsenceWindow : public RecordWindow<AbsenceEditForm>
 {
     Q_OBJECT
 
 public:
     explicit AbsenceWindow(QWidget* parent = nullptr);
-    ~AbsenceWindow() override;
 
-    AbsenceEditForm& form()
-    {
-        return *m_form;
-    }
     QTabWidget* tabs() const
     {
         return m_tabs;
@@ -36,13 +30,11 @@ public:
     void showStates() override;
 
 private:
-    AbsenceWindow(std::unique_ptr<AbsenceEditForm> form, QWidget* parent);
     QWidget* generalPage();
     QWidget* detailsPage();
     QWidget* boardsPage();
     QWidget* memoPage();
 
-    std::unique_ptr<AbsenceEditForm> m_form;
     QTabWidget* m_tabs = nullptr;
     // The pages in tab order with their form names.
     std::vector<std::pair<std::string, QWidget*>> m_pages;

@@ -8,22 +8,13 @@ class Competition;
 // The window "Board scores" over its own BoardScoreForm. run shows the
 // competition's board scores modally and writes them back on OK; the caller
 // then repairs the groups' minor scores (Competition::fixMinorScores).
-class BoardScoreWindow : public RecordDialogWindow
+class BoardScoreWindow : public RecordWindow<BoardScoreForm>
 {
     Q_OBJECT
 
 public:
     explicit BoardScoreWindow(QWidget* parent = nullptr);
-    ~BoardScoreWindow() override;
 
     // True when the dialog closed with OK.
     bool run(Competition& c);
-
-    BoardScoreForm& form()
-    {
-        return scoreForm;
-    }
-
-private:
-    BoardScoreForm scoreForm;
 };

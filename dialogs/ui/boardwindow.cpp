@@ -13,47 +13,41 @@
 #include <QVBoxLayout>
 
 BoardWindow::BoardWindow(QWidget* parent)
-    : BoardWindow(std::make_unique<BoardEditForm>(), parent)
-{
-}
-
-BoardWindow::BoardWindow(std::unique_ptr<BoardEditForm> f, QWidget* parent)
-    : RecordDialogWindow(*f, tr("Board"), parent)
-    , owned(std::move(f))
+    : RecordWindow(tr("Board"), parent)
 {
     auto* general = new QWidget;
     auto* grid = new QGridLayout(general);
-    grid->addWidget(makeLabel(tr("Board:"), "BoardNumber"), 0, 0);
-    QLineEdit* number = makeEdit("BoardNumber");
+    grid->addWidget(makeLabel(tr("Board:"), BoardEditForm::BoardNumber), 0, 0);
+    QLineEdit* number = makeEdit(BoardEditForm::BoardNumber);
     grid->addWidget(number, 0, 1);
-    grid->addWidget(makeLabel("PGNIdentifier", QString()), 0, 2, 1, 3);
-    QComboBox* white = makeChoice("WhiteSelect");
-    grid->addWidget(makeLabel(tr("White:"), "WhiteSelect"), 1, 0);
+    grid->addWidget(makeLabel(BoardEditForm::PGNIdentifier, QString()), 0, 2, 1, 3);
+    QComboBox* white = makeChoice(BoardEditForm::WhiteSelect);
+    grid->addWidget(makeLabel(tr("White:"), BoardEditForm::WhiteSelect), 1, 0);
     grid->addWidget(white, 1, 1, 1, 4);
-    QComboBox* black = makeChoice("BlackSelect");
-    grid->addWidget(makeLabel(tr("Black:"), "BlackSelect"), 2, 0);
+    QComboBox* black = makeChoice(BoardEditForm::BlackSelect);
+    grid->addWidget(makeLabel(tr("Black:"), BoardEditForm::BlackSelect), 2, 0);
     grid->addWidget(black, 2, 1, 1, 4);
-    QComboBox* result = makeChoice("ResultSelect");
-    grid->addWidget(makeLabel(tr("Result:"), "ResultSelect"), 3, 0);
+    QComboBox* result = makeChoice(BoardEditForm::ResultSelect);
+    grid->addWidget(makeLabel(tr("Result:"), BoardEditForm::ResultSelect), 3, 0);
     grid->addWidget(result, 3, 1, 1, 4);
-    TNumEdit* whiteMinor = makeNumber("WhiteMinor", 2, -BoardFormBase::minorLimit, BoardFormBase::minorLimit);
-    TNumEdit* blackMinor = makeNumber("BlackMinor", 2, -BoardFormBase::minorLimit, BoardFormBase::minorLimit);
-    grid->addWidget(makeLabel(tr("Minor scores:"), "WhiteMinor"), 4, 0);
+    TNumEdit* whiteMinor = makeNumber(BoardEditForm::WhiteMinor);
+    TNumEdit* blackMinor = makeNumber(BoardEditForm::BlackMinor);
+    grid->addWidget(makeLabel(BoardEditForm::WhiteMinor), 4, 0);
     grid->addWidget(whiteMinor, 4, 1);
-    grid->addWidget(makeLabel(QStringLiteral("-"), "BlackMinor"), 4, 2);
+    grid->addWidget(makeLabel(BoardEditForm::BlackMinor), 4, 2);
     grid->addWidget(blackMinor, 4, 3);
-    grid->addWidget(makeCheck("ColReversed", tr("Colors are reversed")), 5, 0, 1, 5);
+    grid->addWidget(makeControl(BoardEditForm::ColReversed), 5, 0, 1, 5);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(4, 1);
 
     auto* moves = new QWidget;
     auto* movesLayout = new QVBoxLayout(moves);
     auto* startRow = new QHBoxLayout;
-    QLineEdit* start = makeEdit("StartPos");
-    startRow->addWidget(makeLabel(tr("Start position:"), "StartPos"));
+    QLineEdit* start = makeEdit(BoardEditForm::StartPos);
+    startRow->addWidget(makeLabel(BoardEditForm::StartPos));
     startRow->addWidget(start, 1);
     movesLayout->addLayout(startRow);
-    movesLayout->addWidget(makeRichEdit("MoveList"), 1);
+    movesLayout->addWidget(makeRichEdit(BoardEditForm::MoveList), 1);
 
     tabWidget = new QTabWidget(this);
     tabWidget->addTab(general, tr("General"));
@@ -64,7 +58,6 @@ BoardWindow::BoardWindow(std::unique_ptr<BoardEditForm> f, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabWidget, 1);
     layout->addLayout(recordButtons());
+    checkBinding();
     resize(460, 340);
 }
-
-BoardWindow::~BoardWindow() = default;

@@ -9,23 +9,14 @@ class Plround;
 
 // The window that asks a category and an absence reason for giving an
 // absence to a whole category (caption "Category absences").
-class CatAbsenceWindow : public RecordDialogWindow
+class CatAbsenceWindow : public RecordWindow<CatAbsenceForm>
 {
     Q_OBJECT
 
 public:
     explicit CatAbsenceWindow(QWidget* parent = nullptr);
-    ~CatAbsenceWindow() override;
-
-    CatAbsenceForm& form()
-    {
-        return m_form;
-    }
 
     // Asks for round r of group g (not shown, false, when c has no
     // category); true after OK with the category index and the reason.
     bool runForm(Competition& c, CompGroup& g, Plround& r, int& category, int& reason);
-
-private:
-    CatAbsenceForm m_form;
 };

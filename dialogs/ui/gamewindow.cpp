@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
+#include "dialogs/ui/qtext.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,13 +30,7 @@ constexpr int kGameTypeItemRise = 19;
 } // namespace
 
 GameWindow::GameWindow(QWidget* parent)
-    : GameWindow(std::make_unique<GameEditForm>(), parent)
-{
-}
-
-GameWindow::GameWindow(std::unique_ptr<GameEditForm> f, QWidget* parent)
-    : RecordDialogWindow(*f, tr("Game"), parent)
-    , gameForm(std::move(f))
+    : RecordWindow(tr("Game"), parent)
 {
     setObjectName("GameForm");
     m_tabs = new QTabWidget(this);
@@ -49,7 +44,7 @@ GameWindow::GameWindow(std::unique_ptr<GameEditForm> f, QWidget* parent)
 
     m_gmtpMenu = new QMenu(this);
     m_gmtpMenu->setObjectName("GmtpEditList");
-    auto* edit = static_cast<QPushButton*>(control("GmtpEditBtn"));
+    auto* edit = static_cast<QPushButton*>(control(GameEditForm::GmtpEditBtn));
     connect(edit, &QPushButton::clicked, this, [this] {
         popupGameTypes(m_pressed ? m_pressPoint : QCursor::pos());
         m_pressed = false;
@@ -62,13 +57,7 @@ GameWindow::GameWindow(std::unique_ptr<GameEditForm> f, QWidget* parent)
     buttons->insertWidget(3, makeButton(DialogButton::Edit, tr("Edit")));
     main->addLayout(buttons);
     resize(560, 420);
-}
-
-GameWindow::~GameWindow()
-{
-    // The children go after the form: none of their last signals may reach it.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
+    checkBinding();
 }
 
 QWidget* GameWindow::generalTab()
@@ -77,29 +66,29 @@ QWidget* GameWindow::generalTab()
     page->setObjectName("GeneralTab");
     auto* grid = new QGridLayout(page);
     int row = 0;
-    const auto line = [&](const QString& caption, const std::string& name, QWidget* w) {
+    const auto line = [&](const QString& caption, ControlName name, QWidget* w) {
         grid->addWidget(makeLabel(caption, name), row, 0);
         grid->addWidget(w, row++, 1, 1, 3);
     };
-    auto* number = makeEdit("GameNumber");
-    grid->addWidget(makeLabel(tr("Game:"), "GameNumber"), row, 0);
+    auto* number = makeEdit(GameEditForm::GameNumber);
+    grid->addWidget(makeLabel(tr("Game:"), GameEditForm::GameNumber), row, 0);
     grid->addWidget(number, row, 1);
-    grid->addWidget(makeLabel("PGNIdentifier", QString()), row++, 2, 1, 2);
-    line(tr("White:"), "WhiteSelect", makeChoice("WhiteSelect"));
-    line(tr("Black:"), "BlackSelect", makeChoice("BlackSelect"));
-    line(tr("Result:"), "ResultSelect", makeChoice("ResultSelect"));
+    grid->addWidget(makeLabel(GameEditForm::PGNIdentifier, QString()), row++, 2, 1, 2);
+    line(tr("White:"), GameEditForm::WhiteSelect, makeChoice(GameEditForm::WhiteSelect));
+    line(tr("Black:"), GameEditForm::BlackSelect, makeChoice(GameEditForm::BlackSelect));
+    line(tr("Result:"), GameEditForm::ResultSelect, makeChoice(GameEditForm::ResultSelect));
     // The score rows: a hidden row takes no room, so the visible ones close up.
-    const auto scores = [&](const QString& caption, const std::string& white, const std::string& black) {
-        QWidget* w = makeNumber(white, 2, -999999, 999999);
-        QWidget* b = makeNumber(black, 2, -999999, 999999);
-        grid->addWidget(makeLabel(caption, white), row, 0);
+    const auto scores = [&](ControlName white, ControlName black) {
+        QWidget* w = makeNumber(white);
+        QWidget* b = makeNumber(black);
+        grid->addWidget(makeLabel(white), row, 0);
         grid->addWidget(w, row, 1);
-        grid->addWidget(makeLabel("-", black), row, 2);
+        grid->addWidget(makeLabel(black), row, 2);
         grid->addWidget(b, row++, 3);
     };
-    scores(tr("Minor score:"), "WhiteMinor", "BlackMinor");
-    scores(tr("Alternative score:"), "WhiteAlt", "BlackAlt");
-    grid->addWidget(makeCheck("Fixed", tr("Fixed")), row++, 1, 1, 3);
+    scores(GameEditForm::WhiteMinor, GameEditForm::BlackMinor);
+    scores(GameEditForm::WhiteAlt, GameEditForm::BlackAlt);
+    grid->addWidget(makeCheck(GameEditForm::Fixed, tr("Fixed")), row++, 1, 1, 3);
     grid->setRowStretch(row, 1);
     return page;
 }
@@ -110,22 +99,21 @@ QWidget* GameWindow::detailsTab()
     page->setObjectName("DetailsTab");
     auto* grid = new QGridLayout(page);
     int row = 0;
-    const auto line = [&](const QString& caption, const std::string& name, QWidget* w) {
+    const auto line = [&](const QString& caption, ControlName name, QWidget* w) {
         grid->addWidget(makeLabel(caption, name), row, 0);
         grid->addWidget(w, row++, 1, 1, 2);
     };
-    line(tr("Pool:"), "Pool", makeEdit("Pool"));
-    line(tr("Subround:"), "SubRound", makeNumber("SubRound", 0, 0, 32767));
-    line(tr("Venue:"), "VenueSelect", makeChoice("VenueSelect"));
-    line(tr("Time:"), "GameTime", makeEdit("GameTime"));
-    for (const auto& [name, caption] : { std::pair<const char*, QString> { "RatedGame", tr("Rated game") },
-             { "SubmitGame", tr("Submit result") }, { "AutoMinor", tr("Automatically set result") } })
-        grid->addWidget(makeCheck(name, caption), row++, 1, 1, 2);
-    auto* types = makeEdit("GmtpList");
+    line(tr("Pool:"), GameEditForm::Pool, makeEdit(GameEditForm::Pool));
+    line(tr("Subround:"), GameEditForm::SubRound, makeNumber(GameEditForm::SubRound));
+    line(tr("Venue:"), GameEditForm::VenueSelect, makeChoice(GameEditForm::VenueSelect));
+    line(labelText(GameEditForm::GameTime), GameEditForm::GameTime, makeEdit(GameEditForm::GameTime));
+    for (ControlName name : { GameEditForm::RatedGame, GameEditForm::SubmitGame, GameEditForm::AutoMinor })
+        grid->addWidget(makeControl(name), row++, 1, 1, 2);
+    auto* types = makeEdit(GameEditForm::GmtpList);
     types->setCursor(Qt::PointingHandCursor);
-    grid->addWidget(makeLabel(tr("Game types:"), "GmtpList"), row, 0);
+    grid->addWidget(makeLabel(tr("Game types:"), GameEditForm::GmtpList), row, 0);
     grid->addWidget(types, row, 1);
-    grid->addWidget(makeButton("GmtpEditBtn", "..."), row++, 2);
+    grid->addWidget(makeButton(GameEditForm::GmtpEditBtn, "..."), row++, 2);
     grid->setRowStretch(row, 1);
     return page;
 }
@@ -136,18 +124,18 @@ QWidget* GameWindow::boardsTab()
     page->setObjectName("BoardsTab");
     auto* box = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
-    const std::pair<const char*, QString> tools[] = {
-        { "AddBoardBtn", tr("Add") },
-        { "ModifyBoardBtn", tr("Modify") },
-        { "RemoveBoardBtn", tr("Remove") },
-        { "FillBoardsBtn", tr("Fill") },
-        { "assignIndividualsBtn", tr("Members") },
-        { "MvUpBoardBtn", tr("Board ▲") },
-        { "MvDnBoardBtn", tr("Board ▼") },
-        { "MvUpWhiteBtn", tr("White ▲") },
-        { "MvDnWhiteBtn", tr("White ▼") },
-        { "MvUpBlackBtn", tr("Black ▲") },
-        { "MvDnBlackBtn", tr("Black ▼") },
+    const std::pair<ControlName, QString> tools[] = {
+        { GameEditForm::AddBoardBtn, tr("Add") },
+        { GameEditForm::ModifyBoardBtn, tr("Modify") },
+        { GameEditForm::RemoveBoardBtn, tr("Remove") },
+        { GameEditForm::FillBoardsBtn, tr("Fill") },
+        { GameEditForm::assignIndividualsBtn, tr("Members") },
+        { GameEditForm::MvUpBoardBtn, tr("Board ▲") },
+        { GameEditForm::MvDnBoardBtn, tr("Board ▼") },
+        { GameEditForm::MvUpWhiteBtn, tr("White ▲") },
+        { GameEditForm::MvDnWhiteBtn, tr("White ▼") },
+        { GameEditForm::MvUpBlackBtn, tr("Black ▲") },
+        { GameEditForm::MvDnBlackBtn, tr("Black ▼") },
     };
     const QString hints[] = { tr("Add a board"), tr("Edit the selected board"), tr("Remove the selected board"),
         tr("Fill the boards up to the group's number of boards"), tr("Put the teams' members on the boards"),
@@ -160,7 +148,7 @@ QWidget* GameWindow::boardsTab()
     }
     bar->addStretch(1);
     box->addLayout(bar);
-    box->addWidget(makeList("Boards"), 1);
+    box->addWidget(makeList(GameEditForm::Boards), 1);
     return page;
 }
 
@@ -170,11 +158,11 @@ QWidget* GameWindow::movesTab()
     page->setObjectName("MovesTab");
     auto* box = new QVBoxLayout(page);
     auto* start = new QHBoxLayout;
-    QWidget* edit = makeEdit("StartPos");
-    start->addWidget(makeLabel(tr("Start position:"), "StartPos"));
+    QWidget* edit = makeEdit(GameEditForm::StartPos);
+    start->addWidget(makeLabel(GameEditForm::StartPos));
     start->addWidget(edit, 1);
     box->addLayout(start);
-    box->addWidget(makeRichEdit("MoveList"), 1);
+    box->addWidget(makeRichEdit(GameEditForm::MoveList), 1);
     return page;
 }
 
@@ -183,7 +171,7 @@ QWidget* GameWindow::memoTab()
     auto* page = new QWidget(this);
     page->setObjectName("MemoTab");
     auto* box = new QVBoxLayout(page);
-    box->addWidget(makeRichEdit("GameMemo"), 1);
+    box->addWidget(makeRichEdit(GameEditForm::GameMemo), 1);
     return page;
 }
 
@@ -191,11 +179,11 @@ void GameWindow::tabChanged(int index)
 {
     if (m_syncingTabs || index < 0)
         return;
-    const std::string name = m_tabs->widget(index)->objectName().toStdString();
+    const std::string name = stdtext(m_tabs->widget(index)->objectName());
     act([this, name] {
-        gameForm->activeTab = name;
+        form().activeTab = name;
         if (name == "BoardsTab")
-            gameForm->updateGameBoards();
+            form().updateGameBoards();
     });
 }
 
@@ -204,10 +192,10 @@ void GameWindow::showStates()
     m_syncingTabs = true;
     for (int i = 0; i < m_tabs->count(); ++i) {
         QWidget* page = m_tabs->widget(i);
-        const std::string name = page->objectName().toStdString();
+        const std::string name = stdtext(page->objectName());
         if (name == "BoardsTab")
-            m_tabs->setTabVisible(i, gameForm->boardsTabVisible);
-        if (name == gameForm->activeTab && m_tabs->currentIndex() != i)
+            m_tabs->setTabVisible(i, form().boardsTabVisible);
+        if (name == form().activeTab && m_tabs->currentIndex() != i)
             m_tabs->setCurrentIndex(i);
     }
     m_syncingTabs = false;
@@ -217,14 +205,14 @@ void GameWindow::showStates()
 void GameWindow::fillGameTypeMenu()
 {
     m_gmtpMenu->clear();
-    const auto items = gameForm->gameTypeItems();
+    const auto items = form().gameTypeItems();
     for (size_t i = 0; i < items.size(); ++i) {
         // The names show as they are: no letter of them becomes a shortcut.
-        QAction* a = m_gmtpMenu->addAction(QString::fromStdString(items[i].name).replace(u'&', QStringLiteral("&&")));
+        QAction* a = m_gmtpMenu->addAction(qtext(items[i].name).replace(u'&', QStringLiteral("&&")));
         a->setCheckable(true);
         a->setChecked(items[i].checked);
         connect(a, &QAction::triggered, this, [this, i] {
-            act([this, i] { gameForm->toggleGameType(int(i)); });
+            act([this, i] { form().toggleGameType(int(i)); });
             // Again at the same point, once this menu has closed.
             QTimer::singleShot(0, this, [this] {
                 fillGameTypeMenu();
@@ -236,7 +224,7 @@ void GameWindow::fillGameTypeMenu()
 
 void GameWindow::popupGameTypes(const QPoint& mouse)
 {
-    const auto n = int(gameForm->gameTypeItems().size());
+    const auto n = int(form().gameTypeItems().size());
     if (n == 0)
         return;
     popupPoint = mouse - QPoint(0, kGameTypeItemRise * n);
@@ -248,10 +236,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (watched == control("GmtpEditBtn")) {
+        if (watched == control(GameEditForm::GmtpEditBtn)) {
             m_pressPoint = at;
             m_pressed = true;
-        } else if (watched == control("GmtpList") && control("GmtpList")->isEnabled()) {
+        } else if (watched == control(GameEditForm::GmtpList) && control(GameEditForm::GmtpList)->isEnabled()) {
             popupGameTypes(at);
             return true;
         }

@@ -4,7 +4,6 @@
 #include "dialogs/ui/recorddialogwindow.h"
 
 #include <QPoint>
-#include <memory>
 
 class QMenu;
 class QTabWidget;
@@ -15,18 +14,13 @@ class QTabWidget;
 // menu of checkable items (GmtpEditList) opened from GmtpList or GmtpEditBtn
 // and opened again at the same point after each toggle, so that several
 // types are set in a row.
-class GameWindow : public RecordDialogWindow
+class GameWindow : public RecordWindow<GameEditForm>
 {
     Q_OBJECT
 
 public:
     explicit GameWindow(QWidget* parent = nullptr);
-    ~GameWindow() override;
 
-    GameEditForm& form()
-    {
-        return *gameForm;
-    }
     QTabWidget* tabs() const
     {
         return m_tabs;
@@ -47,8 +41,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The form is made first, so that the base gets a form that exists.
-    GameWindow(std::unique_ptr<GameEditForm> f, QWidget* parent);
     QWidget* generalTab();
     QWidget* detailsTab();
     QWidget* boardsTab();
@@ -57,7 +49,6 @@ private:
     void fillGameTypeMenu();
     void tabChanged(int index);
 
-    std::unique_ptr<GameEditForm> gameForm;
     QTabWidget* m_tabs = nullptr;
     QMenu* m_gmtpMenu = nullptr;
     QPoint m_pressPoint; // global position of the last press on GmtpEditBtn

@@ -6,19 +6,10 @@
 // The group editor's window (caption "Group"): the tabs General and Memo
 // over its form. The owner calls form().init, then runModal, and refreshes
 // its groups list and group selector afterwards.
-class GroupWindow : public RecordDialogWindow
+class GroupWindow : public RecordWindow<GroupEditForm>
 {
     Q_OBJECT
 
 public:
     explicit GroupWindow(QWidget* parent = nullptr);
-    ~GroupWindow() override;
-
-    GroupEditForm& form()
-    {
-        return m_form;
-    }
-
-private:
-    GroupEditForm m_form;
 };

@@ -1,5 +1,7 @@
 #include "dialogs/ui/numedit.h"
 
+#include "dialogs/ui/qtext.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -15,7 +17,7 @@ TNumEdit::TNumEdit(QWidget* parent)
 
 void TNumEdit::showValue()
 {
-    setText(QString::fromStdString(m_field.text()));
+    setText(qtext(m_field.text()));
 }
 
 void TNumEdit::setValue(Extended v)
@@ -83,7 +85,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
     }
     const QChar ch = typed[0];
     const char c = ch.unicode() < 128 ? char(ch.unicode()) : 0;
-    const char accepted = c ? m_field.keyPress(c, text().toStdString()) : 0;
+    const char accepted = c ? m_field.keyPress(c, stdtext(text())) : 0;
     if (!accepted) {
         event->accept();
         return;
@@ -101,7 +103,7 @@ bool TNumEdit::leaveField()
     if (m_leaving)
         return true;
     m_leaving = true;
-    const bool ok = m_field.leave(text().toStdString());
+    const bool ok = m_field.leave(stdtext(text()));
     m_leaving = false;
     showValue();
     if (!ok) {

@@ -7,23 +7,14 @@ class Competition;
 
 // The window of the competition's names of the five free absence reasons
 // (caption "Other absence names").
-class OtherLabelsWindow : public RecordDialogWindow
+class OtherLabelsWindow : public RecordWindow<OtherLabelsForm>
 {
     Q_OBJECT
 
 public:
     explicit OtherLabelsWindow(QWidget* parent = nullptr);
-    ~OtherLabelsWindow() override;
-
-    OtherLabelsForm& form()
-    {
-        return m_form;
-    }
 
     // Edits the names of c modally; true when they were stored (OK). The
     // caller then copies them into the text tables (Competition::updateLabels).
     bool run(Competition& c);
-
-private:
-    OtherLabelsForm m_form;
 };

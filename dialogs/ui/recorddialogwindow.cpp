@@ -2,7 +2,9 @@
 
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
+#include "dialogs/ui/qtext.h"
 #include "dialogs/ui/richedit.h"
+#include "dialogs/ui/widgetcast.h"
 #include "foundation/settings.h"
 
 #include <QAbstractItemView>
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,13 +22,10 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextEdit>
+#include <QVBoxLayout>
+#include <stdexcept>
 
 namespace {
-
-QString qstr(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // A key event as the dialogs' key rules see it.
 DialogKey dialogKey(const QKeyEvent& e)
@@ -49,20 +49,28 @@ DialogKey dialogKey(const QKeyEvent& e)
 
 } // namespace
 
-RecordDialogWindow::RecordDialogWindow(RecordDialogForm& f, const QString& caption, QWidget* parent)
+RecordDialogWindow::RecordDialogWindow(std::unique_ptr<RecordDialogForm> f, const QString& caption, QWidget* parent)
     : QDialog(parent)
-    , form(f)
+    , m_form(std::move(f))
 {
     setWindowTitle(caption);
     setModal(true);
 }
 
-RecordDialogWindow::~RecordDialogWindow() = default;
+RecordDialogWindow::~RecordDialogWindow()
+{
+    // The widgets go after the form: none of their last signals or events may
+    // reach it.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
 
 int RecordDialogWindow::runModal()
 {
     exec();
-    return form.retIdx;
+    return m_form->retIdx;
 }
 
 QWidget* RecordDialogWindow::control(const std::string& name) const
@@ -71,119 +79,194 @@ QWidget* RecordDialogWindow::control(const std::string& name) const
     return it == widgets.end() ? nullptr : it->second;
 }
 
-void RecordDialogWindow::bind(const std::string& name, QWidget* w)
+void RecordDialogWindow::bind(ControlName name, ControlKind made, QWidget* w)
 {
-    w->setObjectName(qstr(name));
-    widgets[name] = w;
+    const std::string key = name.text;
+    if (!m_form->controls.has(key))
+        throw std::logic_error("the form declares no control " + key);
+    const ControlKind declared = m_form->controls.at(key).kind;
+    const bool numbers = isNumberKind(declared) && isNumberKind(made);
+    if (declared != made && !numbers)
+        throw std::logic_error(
+            "control " + key + " is made as " + controlKindName(made) + ", declared as " + controlKindName(declared));
+    if (widgets.count(key) || parts.count(key))
+        throw std::logic_error("control " + key + " is made twice");
+    w->setObjectName(qtext(key));
+    widgets[key] = w;
     w->installEventFilter(this);
 }
 
-QLineEdit* RecordDialogWindow::makeEdit(const std::string& name)
+void RecordDialogWindow::bindPart(ControlName name, QWidget* part)
 {
-    form.controls.add(name, ControlKind::Edit);
+    const std::string key = name.text;
+    if (!m_form->controls.has(key) || m_form->controls.at(key).kind != ControlKind::Label)
+        throw std::logic_error("the form declares no part " + key);
+    parts[key] = part;
+}
+
+std::vector<std::string> RecordDialogWindow::bindingProblems() const
+{
+    std::vector<std::string> problems;
+    for (const auto& [name, st] : m_form->controls.all())
+        if (!widgets.count(name) && !parts.count(name))
+            problems.push_back("no widget for " + name);
+    return problems;
+}
+
+void RecordDialogWindow::checkBinding() const
+{
+    std::string text;
+    for (const std::string& p : bindingProblems())
+        text += (text.empty() ? "" : "; ") + p;
+    if (!text.empty())
+        throw std::logic_error(text);
+}
+
+QLineEdit* RecordDialogWindow::makeEdit(ControlName name)
+{
     auto* e = new QLineEdit(this);
-    bind(name, e);
+    bind(name, ControlKind::Edit, e);
     return e;
 }
 
-TNumEdit* RecordDialogWindow::makeNumber(const std::string& name, int decimals, double low, double high)
+TNumEdit* RecordDialogWindow::makeNumber(ControlName name)
 {
-    form.controls.add(name, ControlKind::NumEdit);
     auto* e = new TNumEdit(this);
-    e->setDataType(decimals > 0 ? dtDouble : dtLongint);
-    e->setDecimals(decimals);
-    e->setMin(low);
-    e->setMax(high);
-    bind(name, e);
+    bind(name, name.kind, e);
+    if (!isNumberKind(name.kind))
+        throw std::logic_error(std::string("control ") + name.text + " is no number");
+    const ControlState& st = m_form->controls.at(name);
+    e->setDataType(st.decimals > 0 ? dtDouble : dtLongint);
+    e->setDecimals(st.decimals);
+    e->setMin(st.low);
+    e->setMax(st.high);
     return e;
 }
 
-QCheckBox* RecordDialogWindow::makeCheck(const std::string& name, const QString& caption)
+QCheckBox* RecordDialogWindow::makeCheck(ControlName name, const QString& caption)
 {
-    form.controls.add(name, ControlKind::CheckBox);
     auto* c = new QCheckBox(caption, this);
-    bind(name, c);
+    bind(name, ControlKind::CheckBox, c);
     connect(c, &QCheckBox::clicked, this, [this, name] {
         if (!showing)
-            act([this, name] { form.changed(name); });
+            act([this, name] { m_form->changed(name); });
     });
     return c;
 }
 
-QComboBox* RecordDialogWindow::makeChoice(const std::string& name)
+QComboBox* RecordDialogWindow::makeChoice(ControlName name)
 {
-    form.controls.add(name, ControlKind::Choice);
     auto* c = new QComboBox(this);
-    bind(name, c);
+    bind(name, ControlKind::Choice, c);
     connect(c, &QComboBox::currentIndexChanged, this, [this, name] {
         if (!showing)
-            act([this, name] { form.changed(name); });
+            act([this, name] { m_form->changed(name); });
     });
     return c;
 }
 
-QDateEdit* RecordDialogWindow::makeDate(const std::string& name)
+QDateEdit* RecordDialogWindow::makeDate(ControlName name)
 {
-    form.controls.add(name, ControlKind::Date);
     auto* d = new QDateEdit(this);
     d->setCalendarPopup(true);
-    bind(name, d);
+    bind(name, ControlKind::Date, d);
     return d;
 }
 
-QTextEdit* RecordDialogWindow::makeRichEdit(const std::string& name)
+QTextEdit* RecordDialogWindow::makeRichEdit(ControlName name)
 {
-    form.controls.add(name, ControlKind::RichEdit);
     auto* t = new QTextEdit(this);
     prepareRichEdit(*t);
-    bind(name, t);
+    bind(name, ControlKind::RichEdit, t);
     return t;
 }
 
-TListViewEx* RecordDialogWindow::makeList(const std::string& name)
+TListViewEx* RecordDialogWindow::makeList(ControlName name)
 {
-    form.controls.add(name, ControlKind::List);
     auto* l = new TListViewEx(this);
+    bind(name, ControlKind::List, l);
     auto* model = new QStandardItemModel(l);
     l->setModel(model);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     models[name] = model;
-    bind(name, l);
     connect(l->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, name] {
         if (!showing)
-            act([this, name] { form.changed(name); });
+            act([this, name] { m_form->changed(name); });
     });
     connect(l, &QAbstractItemView::doubleClicked, this, [this, name] {
         if (!showing)
-            act([this, name] { form.listDoubleClicked(name); });
+            act([this, name] { m_form->listDoubleClicked(name); });
     });
     return l;
 }
 
-QPushButton* RecordDialogWindow::makeButton(const std::string& name, const QString& caption)
+QPushButton* RecordDialogWindow::makeButton(ControlName name, const QString& caption)
 {
-    form.controls.add(name, ControlKind::Button);
     auto* b = new QPushButton(caption, this);
     b->setAutoDefault(false);
-    bind(name, b);
-    connect(b, &QPushButton::clicked, this, [this, name] { act([this, name] { form.clicked(name); }); });
+    bind(name, ControlKind::Button, b);
+    connect(b, &QPushButton::clicked, this, [this, name] { act([this, name] { m_form->clicked(name); }); });
     return b;
 }
 
 QPushButton* RecordDialogWindow::makeButton(DialogButton which, const QString& caption)
 {
-    const std::string name = buttonName(which);
-    form.controls.add(name, ControlKind::Button);
     auto* b = new QPushButton(caption, this);
     b->setAutoDefault(false);
-    bind(name, b);
-    connect(b, &QPushButton::clicked, this, [this, which] { act([this, which] { form.handleButton(which); }); });
+    bind({ buttonName(which), ControlKind::Button }, ControlKind::Button, b);
+    connect(b, &QPushButton::clicked, this, [this, which] { act([this, which] { m_form->handleButton(which); }); });
     return b;
 }
 
-QLabel* RecordDialogWindow::makeLabel(const QString& text, const std::string& forControl)
+QWidget* RecordDialogWindow::makeControl(ControlName name)
+{
+    switch (name.kind) {
+    case ControlKind::Edit:
+        return makeEdit(name);
+    case ControlKind::WholeNumber:
+    case ControlKind::Number:
+    case ControlKind::Percentage:
+        return makeNumber(name);
+    case ControlKind::CheckBox:
+        return makeCheck(name, labelText(name));
+    case ControlKind::Choice:
+        return makeChoice(name);
+    case ControlKind::Date:
+        return makeDate(name);
+    case ControlKind::RichEdit:
+        return makeRichEdit(name);
+    case ControlKind::List:
+        return makeList(name);
+    case ControlKind::Button:
+        return makeButton(name, qtext(m_form->controls.at(name).label));
+    case ControlKind::Label:
+        return makeLabel(name, qtext(m_form->controls.at(name).label));
+    }
+    return nullptr;
+}
+
+QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
+{
+    auto* page = new QWidget;
+    if (names.size() == 1 && m_form->controls.at(names.front()).label.empty()) {
+        auto* alone = new QVBoxLayout(page);
+        alone->addWidget(makeControl(names.front()));
+        return page;
+    }
+    auto* form = new QFormLayout(page);
+    for (ControlName name : names) {
+        QWidget* w = makeControl(name);
+        if (name.kind == ControlKind::CheckBox || m_form->controls.at(name).label.empty())
+            form->addRow(w);
+        else
+            form->addRow(makeLabel(name), w);
+    }
+    return page;
+}
+
+QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forControl)
 {
     auto* l = new QLabel(text, this);
     labels.emplace_back(l, forControl);
@@ -192,11 +275,20 @@ QLabel* RecordDialogWindow::makeLabel(const QString& text, const std::string& fo
     return l;
 }
 
-QLabel* RecordDialogWindow::makeLabel(const std::string& name, const QString& text)
+QLabel* RecordDialogWindow::makeLabel(ControlName forControl)
 {
-    form.controls.add(name, ControlKind::Label);
+    return makeLabel(labelText(forControl), forControl);
+}
+
+QString RecordDialogWindow::labelText(ControlName name) const
+{
+    return tr(m_form->controls.at(name).label.c_str());
+}
+
+QLabel* RecordDialogWindow::makeLabel(ControlName name, const QString& text)
+{
     auto* l = new QLabel(text, this);
-    bind(name, l);
+    bind(name, ControlKind::Label, l);
     return l;
 }
 
@@ -212,39 +304,50 @@ QBoxLayout* RecordDialogWindow::recordButtons()
     return row;
 }
 
+QBoxLayout* RecordDialogWindow::okCancelButtons()
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(makeButton(DialogButton::Ok, tr("&OK")));
+    row->addWidget(makeButton(DialogButton::Cancel, tr("&Cancel")));
+    return row;
+}
+
 void RecordDialogWindow::act(const std::function<void()>& step)
 {
     collectStates();
     step();
     showStates();
-    if (form.modalResult != ModalResult::None && isVisible())
-        done(form.modalResult == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
+    if (m_form->modalResult != ModalResult::None && isVisible())
+        done(m_form->modalResult == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void RecordDialogWindow::showState(const std::string& name, QWidget* w, const ControlState& st)
 {
     switch (st.kind) {
     case ControlKind::Edit:
-    case ControlKind::NumEdit: {
-        auto* e = static_cast<QLineEdit*>(w);
-        if (e->text() != qstr(st.text))
-            e->setText(qstr(st.text));
-        e->setPlaceholderText(qstr(st.hint));
+    case ControlKind::WholeNumber:
+    case ControlKind::Number:
+    case ControlKind::Percentage: {
+        auto* e = &widgetAs<QLineEdit>(w);
+        if (e->text() != qtext(st.text))
+            e->setText(qtext(st.text));
+        e->setPlaceholderText(qtext(st.hint));
         e->setReadOnly(st.readOnly);
         break;
     }
     case ControlKind::CheckBox: {
-        auto* c = static_cast<QCheckBox*>(w);
+        auto* c = &widgetAs<QCheckBox>(w);
         c->setChecked(st.checked);
         if (!st.text.empty())
-            c->setText(qstr(st.text));
+            c->setText(qtext(st.text));
         break;
     }
     case ControlKind::Choice: {
-        auto* c = static_cast<QComboBox*>(w);
+        auto* c = &widgetAs<QComboBox>(w);
         QStringList items;
         for (const std::string& s : st.items)
-            items << qstr(s);
+            items << qtext(s);
         QStringList shown;
         for (int i = 0; i < c->count(); ++i)
             shown << c->itemText(i);
@@ -256,27 +359,27 @@ void RecordDialogWindow::showState(const std::string& name, QWidget* w, const Co
         break;
     }
     case ControlKind::Date:
-        static_cast<QDateEdit*>(w)->setDate(toQDate(st.date));
+        widgetAs<QDateEdit>(w).setDate(toQDate(st.date));
         break;
     case ControlKind::RichEdit: {
-        auto* t = static_cast<QTextEdit*>(w);
+        auto* t = &widgetAs<QTextEdit>(w);
         setRichLines(*t, st.items);
         t->setReadOnly(st.readOnly);
         break;
     }
     case ControlKind::List: {
-        auto* l = static_cast<TListViewEx*>(w);
+        auto* l = &widgetAs<TListViewEx>(w);
         QStandardItemModel* m = models.at(name);
         const int top = l->verticalScrollBar()->value();
         m->clear();
         QStringList headers;
         for (const std::string& c : st.columns)
-            headers << qstr(c);
+            headers << qtext(c);
         m->setHorizontalHeaderLabels(headers);
         for (const auto& row : st.rows) {
             QList<QStandardItem*> items;
             for (const std::string& cell : row)
-                items << new QStandardItem(qstr(cell));
+                items << new QStandardItem(qtext(cell));
             m->appendRow(items);
         }
         l->setGridLines(theSettings->gridLines);
@@ -289,9 +392,9 @@ void RecordDialogWindow::showState(const std::string& name, QWidget* w, const Co
         break;
     }
     case ControlKind::Label: {
-        auto* l = static_cast<QLabel*>(w);
-        l->setText(qstr(st.text));
-        l->setToolTip(st.hintShown ? qstr(st.hint) : QString());
+        auto* l = &widgetAs<QLabel>(w);
+        l->setText(qtext(st.text));
+        l->setToolTip(st.hintShown ? qtext(st.hint) : QString());
         break;
     }
     case ControlKind::Button:
@@ -307,12 +410,12 @@ void RecordDialogWindow::showStates()
 {
     showing = true;
     for (const auto& [name, w] : widgets)
-        if (form.controls.has(name))
-            showState(name, w, form.controls.at(name));
+        if (m_form->controls.has(name))
+            showState(name, w, m_form->controls.at(name));
     for (const auto& [label, forControl] : labels) {
-        if (!form.controls.has(forControl))
+        if (!m_form->controls.has(forControl))
             continue;
-        const ControlState& st = form.controls.at(forControl);
+        const ControlState& st = m_form->controls.at(forControl);
         label->setEnabled(st.enabled);
         label->setVisible(st.visible);
     }
@@ -323,28 +426,30 @@ void RecordDialogWindow::showStates()
 void RecordDialogWindow::collectStates()
 {
     for (const auto& [name, w] : widgets) {
-        if (!form.controls.has(name))
+        if (!m_form->controls.has(name))
             continue;
-        ControlState& st = form.controls[name];
+        ControlState& st = m_form->controls[name];
         switch (st.kind) {
         case ControlKind::Edit:
-        case ControlKind::NumEdit:
-            st.text = static_cast<QLineEdit*>(w)->text().toStdString();
+        case ControlKind::WholeNumber:
+        case ControlKind::Number:
+        case ControlKind::Percentage:
+            st.text = stdtext(widgetAs<QLineEdit>(w).text());
             break;
         case ControlKind::CheckBox:
-            st.checked = static_cast<QCheckBox*>(w)->isChecked();
+            st.checked = widgetAs<QCheckBox>(w).isChecked();
             break;
         case ControlKind::Choice:
-            st.index = static_cast<QComboBox*>(w)->currentIndex();
+            st.index = widgetAs<QComboBox>(w).currentIndex();
             break;
         case ControlKind::Date:
-            st.date = fromQDate(static_cast<QDateEdit*>(w)->date());
+            st.date = fromQDate(widgetAs<QDateEdit>(w).date());
             break;
         case ControlKind::RichEdit:
-            st.items = richLines(*static_cast<QTextEdit*>(w));
+            st.items = richLines(widgetAs<QTextEdit>(w));
             break;
         case ControlKind::List: {
-            const QModelIndex at = static_cast<TListViewEx*>(w)->currentIndex();
+            const QModelIndex at = widgetAs<TListViewEx>(w).currentIndex();
             st.index = at.isValid() ? at.row() : -1;
             break;
         }
@@ -357,10 +462,10 @@ void RecordDialogWindow::collectStates()
 
 void RecordDialogWindow::applyFocus()
 {
-    if (form.focusName.empty())
+    if (m_form->focusName.empty())
         return;
-    QWidget* w = control(form.focusName);
-    form.focusName.clear();
+    QWidget* w = control(m_form->focusName);
+    m_form->focusName.clear();
     if (w && w->isEnabled() && w->isVisibleTo(this))
         w->setFocus(Qt::OtherFocusReason);
 }
@@ -381,13 +486,13 @@ void RecordDialogWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The form was filled by its init: its states, not the widgets' leftovers
     // of the last show, are what the dialog shows.
-    form.onShow();
+    m_form->onShow();
     showStates();
 }
 
 void RecordDialogWindow::reject()
 {
-    act([this] { form.handleButton(DialogButton::Cancel); });
+    act([this] { m_form->handleButton(DialogButton::Cancel); });
     if (isVisible())
         QDialog::reject();
 }
@@ -400,9 +505,9 @@ bool RecordDialogWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && isVisible()) {
-            const std::string name = w->objectName().toStdString();
+            const std::string name = stdtext(w->objectName());
             if (widgets.count(name))
-                act([this, name] { form.left(name); });
+                act([this, name] { m_form->left(name); });
         }
         return false;
     }
@@ -411,7 +516,7 @@ bool RecordDialogWindow::eventFilter(QObject* watched, QEvent* event)
     const DialogKey key = dialogKey(*static_cast<QKeyEvent*>(event));
     const FocusKind kind = focusKind(w);
     collectStates();
-    const KeyAction a = form.formKey(key, kind);
+    const KeyAction a = m_form->formKey(key, kind);
     switch (a) {
     case KeyAction::Ok:
     case KeyAction::Cancel:
@@ -434,9 +539,9 @@ bool RecordDialogWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     if (kind == FocusKind::List) {
-        const std::string name = w->objectName().toStdString();
+        const std::string name = stdtext(w->objectName());
         bool used = false;
-        act([&] { used = form.listKey(name, key); });
+        act([&] { used = m_form->listKey(name, key); });
         return used;
     }
     return false;

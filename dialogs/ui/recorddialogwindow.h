@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,17 +22,22 @@ class TListViewEx;
 class TNumEdit;
 
 // The window of a record dialog: it makes the controls under the names its
-// form object knows them by, shows the form's control states, writes the
-// user's input back into them before every event of the form, and closes
-// when the form has a modal result. Keys reach the form before the controls
-// (Enter as OK, Escape as Cancel, a space opening a drop-down list, Ctrl+Enter
-// typing a blank in a note).
+// form object declares them by (a name the form never declared, or a widget
+// of another kind than declared, is refused with std::logic_error), shows
+// the form's control states, writes the user's input back into them before
+// every event of the form, and closes when the form has a modal result. Keys
+// reach the form before the controls (Enter as OK, Escape as Cancel, a space
+// opening a drop-down list, Ctrl+Enter typing a blank in a note).
+//
+// The window owns its form: made before any widget, dropped after every
+// widget's connection to it was cut. A window of a form type derives from
+// RecordWindow<Form>.
 class RecordDialogWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    RecordDialogWindow(RecordDialogForm& form, const QString& caption, QWidget* parent = nullptr);
+    RecordDialogWindow(std::unique_ptr<RecordDialogForm> form, const QString& caption, QWidget* parent = nullptr);
     ~RecordDialogWindow() override;
 
     // Shows the dialog modally (the form was filled by its init before);
@@ -49,38 +55,93 @@ public:
     virtual void showStates();
     void collectStates();
 
+    // What is wrong with the binding of form and widgets: a declared
+    // control that has no widget ("no widget for RoundName"); empty when
+    // every control has its widget.
+    std::vector<std::string> bindingProblems() const;
+    // Throws std::logic_error naming the problems when there are any; the
+    // last step of building a window.
+    void checkBinding() const;
+
 protected:
-    RecordDialogForm& form;
+    RecordDialogForm& dialogForm() const
+    {
+        return *m_form;
+    }
 
     // Controls made under their form names; each is registered for showing,
-    // collecting and the form's key rules.
-    QLineEdit* makeEdit(const std::string& name);
-    TNumEdit* makeNumber(const std::string& name, int decimals, double low, double high);
-    QCheckBox* makeCheck(const std::string& name, const QString& caption);
-    QComboBox* makeChoice(const std::string& name);
-    QDateEdit* makeDate(const std::string& name);
-    QTextEdit* makeRichEdit(const std::string& name);
-    TListViewEx* makeList(const std::string& name);
-    QPushButton* makeButton(const std::string& name, const QString& caption);
+    // collecting and the form's key rules, and checked against the kind the
+    // form declared.
+    QLineEdit* makeEdit(ControlName name);
+    // A number field with the limits and decimals the form declared.
+    TNumEdit* makeNumber(ControlName name);
+    QCheckBox* makeCheck(ControlName name, const QString& caption);
+    QComboBox* makeChoice(ControlName name);
+    QDateEdit* makeDate(ControlName name);
+    QTextEdit* makeRichEdit(ControlName name);
+    TListViewEx* makeList(ControlName name);
+    QPushButton* makeButton(ControlName name, const QString& caption);
     QPushButton* makeButton(DialogButton b, const QString& caption);
-    // A label that follows control `forControl` (enabled, visible).
-    QLabel* makeLabel(const QString& text, const std::string& forControl);
-    QLabel* makeLabel(const std::string& name, const QString& text);
+    // The widget of the kind the form declared for name (a check box with
+    // its declared caption).
+    QWidget* makeControl(ControlName name);
+    // A label that follows control `forControl` (enabled, visible); without
+    // a text its caption is the label the form declared.
+    QLabel* makeLabel(const QString& text, ControlName forControl);
+    QLabel* makeLabel(ControlName forControl);
+    // The label the form declared for control name, translated.
+    QString labelText(ControlName name) const;
+    QLabel* makeLabel(ControlName name, const QString& text);
+    // A part of the window (a tab's page) that stands for a Label control:
+    // the derived window shows or hides it by that state.
+    void bindPart(ControlName name, QWidget* part);
+    // The controls of page `page` of rows made and laid out in a form:
+    // label and control on a line (a check box on its own line); a page of a
+    // single unlabelled control (a note) holds that control alone.
+    template <class Rows> QWidget* makePage(const Rows& rows, const char* page)
+    {
+        std::vector<ControlName> names;
+        for (const auto& r : rows)
+            if (std::string(r.page) == page && !r.isPageEntry())
+                names.push_back(r.control());
+        return makePage(names);
+    }
+    QWidget* makePage(const std::vector<ControlName>& names);
     // The row of record buttons: OK, Cancel, Previous, Next, Add, Remove.
     QBoxLayout* recordButtons();
+    // OK and Cancel on a row of their own.
+    QBoxLayout* okCancelButtons();
 
     void showEvent(QShowEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bind(const std::string& name, QWidget* w);
+    void bind(ControlName name, ControlKind made, QWidget* w);
     void showState(const std::string& name, QWidget* w, const ControlState& st);
     void applyFocus();
     FocusKind focusKind(QWidget* w) const;
 
+    std::unique_ptr<RecordDialogForm> m_form;
     std::map<std::string, QWidget*> widgets;
+    std::map<std::string, QWidget*> parts;
     std::map<std::string, QStandardItemModel*> models;
     std::vector<std::pair<QLabel*, std::string>> labels;
     bool showing = false; // states are being shown: the widgets' signals are ours
+};
+
+// The window of a form of type Form, which it makes before its widgets and
+// exposes as form().
+template <class Form> class RecordWindow : public RecordDialogWindow
+{
+public:
+    RecordWindow(const QString& caption, QWidget* parent)
+        : RecordDialogWindow(std::make_unique<Form>(), caption, parent)
+    {
+    }
+
+    Form& form() const
+    {
+        return static_cast<Form&>(dialogForm());
+    }
 };

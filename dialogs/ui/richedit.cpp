@@ -1,5 +1,7 @@
 #include "dialogs/ui/richedit.h"
 
+#include "dialogs/ui/qtext.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QStringList>
@@ -37,7 +39,7 @@ void setRichLines(QTextEdit& edit, const std::vector<std::string>& lines)
 {
     QStringList l;
     for (const std::string& s : lines)
-        l << QString::fromStdString(s);
+        l << qtext(s);
     const QString text = l.join('\n');
     if (edit.toPlainText() != text)
         edit.setPlainText(text);
@@ -50,7 +52,7 @@ std::vector<std::string> richLines(const QTextEdit& edit)
     if (text.isEmpty())
         return lines;
     for (const QString& line : text.split('\n'))
-        lines.push_back(line.toStdString());
+        lines.push_back(stdtext(line));
     return lines;
 }
 

@@ -9,18 +9,13 @@ class QTabWidget;
 // Amsterdams (shown only under the Amsterdam system) and Memo over its form.
 // The owner calls form().init, then runModal, and refreshes its rounds list
 // at the index answered.
-class RoundWindow : public RecordDialogWindow
+class RoundWindow : public RecordWindow<RoundEditForm>
 {
     Q_OBJECT
 
 public:
     explicit RoundWindow(QWidget* parent = nullptr);
-    ~RoundWindow() override;
 
-    RoundEditForm& form()
-    {
-        return m_form;
-    }
     QTabWidget* tabs() const
     {
         return m_tabs;
@@ -29,7 +24,6 @@ public:
     void showStates() override;
 
 private:
-    RoundEditForm m_form;
     QTabWidget* m_tabs = nullptr;
     int m_amsterdamsTab = -1;
 };

@@ -1,5 +1,6 @@
 #include "shell/ui/aboutwindow.h"
 
+#include "dialogs/ui/qtext.h"
 #include "foundation/appinfo.h"
 #include "shell/startup.h"
 
@@ -47,7 +48,7 @@ void AboutWindow::showEvent(QShowEvent* event)
 {
     setWindowTitle(caption);
     textBox->clear();
-    for (const std::string& line : aboutText(caption.toStdString(), settingsFile))
-        textBox->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : aboutText(stdtext(caption), settingsFile))
+        textBox->appendPlainText(qtext(line));
     QDialog::showEvent(event);
 }

@@ -1,8 +1,9 @@
 #include "shell/ui/competitiontabpage.h"
 
 #include "dialogs/ui/numedit.h"
+#include "dialogs/ui/qtext.h"
 #include "dialogs/ui/richedit.h"
-#include "shell/ui/qtext.h"
+#include "dialogs/ui/widgetcast.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,8 +86,8 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
             forms.insert(formKey, form);
         }
         QWidget* w = makeControl(p, holder);
-        const bool captioned = p.kind == TabControlKind::CheckBox || p.kind == TabControlKind::Button;
-        if (!captioned && !p.label.empty() && p.kind != TabControlKind::Label) {
+        const bool captioned = p.kind == ControlKind::CheckBox || p.kind == ControlKind::Button;
+        if (!captioned && !p.label.empty() && p.kind != ControlKind::Label) {
             auto* label = new QLabel(qtext(p.label), holder);
             label->setObjectName(qtext(p.name) + "Label");
             label->setBuddy(w);
@@ -107,60 +108,60 @@ QWidget* CompetitionTabPage::makeControl(const TabPlacement& p, QWidget* parent)
     const QString name = qtext(p.name);
     QWidget* w = nullptr;
     switch (p.kind) {
-    case TabControlKind::Text: {
+    case ControlKind::Edit: {
         auto* e = new QLineEdit(parent);
         connect(e, &QLineEdit::editingFinished, this, [this, name] { report(name); });
         w = e;
         break;
     }
-    case TabControlKind::WholeNumber:
-    case TabControlKind::Number:
-    case TabControlKind::Percentage: {
+    case ControlKind::WholeNumber:
+    case ControlKind::Number:
+    case ControlKind::Percentage: {
         auto* e = new TNumEdit(parent);
-        e->setDataType(p.kind == TabControlKind::WholeNumber ? dtLongint : dtDouble);
+        e->setDataType(p.kind == ControlKind::WholeNumber ? dtLongint : dtDouble);
         connect(e, &QLineEdit::editingFinished, this, [this, name] { report(name); });
         w = e;
         break;
     }
-    case TabControlKind::CheckBox: {
+    case ControlKind::CheckBox: {
         auto* b = new QCheckBox(qtext(p.label), parent);
         connect(b, &QCheckBox::clicked, this, [this, name] { report(name); });
         w = b;
         break;
     }
-    case TabControlKind::Choice: {
+    case ControlKind::Choice: {
         auto* c = new QComboBox(parent);
         connect(c, &QComboBox::activated, this, [this, name] { report(name); });
         w = c;
         break;
     }
-    case TabControlKind::Date: {
+    case ControlKind::Date: {
         auto* d = new QDateEdit(parent);
         d->setCalendarPopup(true);
         connect(d, &QDateEdit::editingFinished, this, [this, name] { report(name); });
         w = d;
         break;
     }
-    case TabControlKind::RichText: {
+    case ControlKind::RichEdit: {
         auto* t = new QTextEdit(parent);
         // The memo is taken back with every store of the tab.
         prepareRichEdit(*t);
         w = t;
         break;
     }
-    case TabControlKind::List: {
+    case ControlKind::List: {
         auto* l = new QListWidget(parent);
         connect(l, &QListWidget::currentRowChanged, this, [this, name] { report(name); });
         w = l;
         break;
     }
-    case TabControlKind::Button: {
+    case ControlKind::Button: {
         auto* b = new QPushButton(qtext(p.label), parent);
         connect(b, &QPushButton::clicked, this, [this, name] { report(name); });
         w = b;
         break;
     }
-    case TabControlKind::Label:
+    case ControlKind::Label:
         w = new QLabel(qtext(p.label), parent);
         break;
     }
@@ -186,7 +187,7 @@ void CompetitionTabPage::report(const QString& name)
         Q_EMIT controlChanged(name);
 }
 
-void CompetitionTabPage::showStates(const TabControls& states)
+void CompetitionTabPage::showStates(const ControlStates& states)
 {
     showing = true;
     for (const auto& [key, st] : states) {
@@ -195,52 +196,52 @@ void CompetitionTabPage::showStates(const TabControls& states)
         if (!w)
             continue;
         switch (kinds.value(name)) {
-        case TabControlKind::Text:
-            static_cast<QLineEdit*>(w)->setText(qtext(st.text));
+        case ControlKind::Edit:
+            widgetAs<QLineEdit>(w).setText(qtext(st.text));
             break;
-        case TabControlKind::WholeNumber:
-        case TabControlKind::Number:
-        case TabControlKind::Percentage: {
-            auto* e = static_cast<TNumEdit*>(w);
+        case ControlKind::WholeNumber:
+        case ControlKind::Number:
+        case ControlKind::Percentage: {
+            auto* e = &widgetAs<TNumEdit>(w);
             if (st.low != st.high) {
                 e->setMin(st.low);
                 e->setMax(st.high);
             }
             e->setValidate(st.low != st.high);
-            if (kinds.value(name) != TabControlKind::WholeNumber)
+            if (kinds.value(name) != ControlKind::WholeNumber)
                 e->setDecimals(st.decimals);
             e->setText(qtext(st.text));
             break;
         }
-        case TabControlKind::CheckBox:
-            static_cast<QCheckBox*>(w)->setChecked(st.checked);
+        case ControlKind::CheckBox:
+            widgetAs<QCheckBox>(w).setChecked(st.checked);
             break;
-        case TabControlKind::Choice: {
-            auto* c = static_cast<QComboBox*>(w);
+        case ControlKind::Choice: {
+            auto* c = &widgetAs<QComboBox>(w);
             c->clear();
             for (const std::string& item : st.items)
                 c->addItem(qtext(item));
             c->setCurrentIndex(st.index >= 0 && st.index < c->count() ? st.index : -1);
             break;
         }
-        case TabControlKind::Date:
-            static_cast<QDateEdit*>(w)->setDate(toQDate(st.date));
+        case ControlKind::Date:
+            widgetAs<QDateEdit>(w).setDate(toQDate(st.date));
             break;
-        case TabControlKind::RichText: {
-            auto* t = static_cast<QTextEdit*>(w);
+        case ControlKind::RichEdit: {
+            auto* t = &widgetAs<QTextEdit>(w);
             setRichLines(*t, st.items);
             break;
         }
-        case TabControlKind::List: {
-            auto* l = static_cast<QListWidget*>(w);
+        case ControlKind::List: {
+            auto* l = &widgetAs<QListWidget>(w);
             l->clear();
             for (const std::string& item : st.items)
                 l->addItem(qtext(item));
             l->setCurrentRow(st.index >= 0 && st.index < l->count() ? st.index : -1);
             break;
         }
-        case TabControlKind::Button:
-        case TabControlKind::Label:
+        case ControlKind::Button:
+        case ControlKind::Label:
             if (!st.text.empty())
                 w->setProperty("text", qtext(st.text));
             break;
@@ -251,13 +252,13 @@ void CompetitionTabPage::showStates(const TabControls& states)
             label->setEnabled(st.enabled);
             label->setVisible(st.visible);
             if (!st.label.empty())
-                static_cast<QLabel*>(label)->setText(qtext(st.label));
+                widgetAs<QLabel>(label).setText(qtext(st.label));
         }
     }
     showing = false;
 }
 
-void CompetitionTabPage::readStates(TabControls& states) const
+void CompetitionTabPage::readStates(ControlStates& states) const
 {
     for (auto& [key, st] : states) {
         const QString name = qtext(key);
@@ -265,31 +266,50 @@ void CompetitionTabPage::readStates(TabControls& states) const
         if (!w)
             continue;
         switch (kinds.value(name)) {
-        case TabControlKind::Text:
-        case TabControlKind::WholeNumber:
-        case TabControlKind::Number:
-        case TabControlKind::Percentage:
-            st.text = static_cast<QLineEdit*>(w)->text().toStdString();
+        case ControlKind::Edit:
+        case ControlKind::WholeNumber:
+        case ControlKind::Number:
+        case ControlKind::Percentage:
+            st.text = stdtext(widgetAs<QLineEdit>(w).text());
             break;
-        case TabControlKind::CheckBox:
-            st.checked = static_cast<QCheckBox*>(w)->isChecked();
+        case ControlKind::CheckBox:
+            st.checked = widgetAs<QCheckBox>(w).isChecked();
             break;
-        case TabControlKind::Choice:
-            st.index = static_cast<QComboBox*>(w)->currentIndex();
+        case ControlKind::Choice:
+            st.index = widgetAs<QComboBox>(w).currentIndex();
             break;
-        case TabControlKind::Date:
-            st.date = fromQDate(static_cast<QDateEdit*>(w)->date());
+        case ControlKind::Date:
+            st.date = fromQDate(widgetAs<QDateEdit>(w).date());
             break;
-        case TabControlKind::RichText: {
-            st.items = richLines(*static_cast<QTextEdit*>(w));
+        case ControlKind::RichEdit: {
+            st.items = richLines(widgetAs<QTextEdit>(w));
             break;
         }
-        case TabControlKind::List:
-            st.index = static_cast<QListWidget*>(w)->currentRow();
+        case ControlKind::List:
+            st.index = widgetAs<QListWidget>(w).currentRow();
             break;
-        case TabControlKind::Button:
-        case TabControlKind::Label:
+        case ControlKind::Button:
+        case ControlKind::Label:
             break;
         }
     }
+}
+
+std::vector<std::string> CompetitionTabPage::bindingProblems(
+    const ControlStates& declared, const std::set<std::string>& elsewhere) const
+{
+    std::vector<std::string> problems;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
+        const std::string name = stdtext(it.key());
+        const auto st = declared.find(name);
+        if (st == declared.end())
+            problems.push_back("the form declares no control " + name);
+        else if (st->second.kind != it.value())
+            problems.push_back("control " + name + " is made as " + controlKindName(it.value()) + ", declared as "
+                + controlKindName(st->second.kind));
+    }
+    for (const auto& [name, st] : declared)
+        if (!controls.contains(qtext(name)) && !elsewhere.count(name))
+            problems.push_back("no widget for " + name);
+    return problems;
 }

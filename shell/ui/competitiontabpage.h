@@ -1,9 +1,10 @@
 #pragma once
 
-#include "shell/tabcontrols.h"
+#include "dialogs/dialogcontrols.h"
 
 #include <QHash>
 #include <QWidget>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,13 @@ struct TabPlacement
     std::string subPage;
     std::string name;
     std::string label;
-    TabControlKind kind = TabControlKind::Text;
+    ControlKind kind = ControlKind::Edit;
 };
 
 // The Competition tab's pages and controls, made from their placements: a
 // page control `ParamTabs` of pages, each with a page control of sub-pages,
 // each sub-page a column of labelled controls. The widgets show the
-// controls' states (TabControls) and give back what the user entered; the
+// controls' states (ControlStates) and give back what the user entered; the
 // form object behind decides everything else. Each control is named as its
 // placement, its label "<name>Label".
 class CompetitionTabPage : public QWidget
@@ -46,10 +47,17 @@ public:
     }
     // Shows every state of `controls` whose control is here: value, items,
     // limits, enabled and visible. No change is reported while it runs.
-    void showStates(const TabControls& controls);
+    void showStates(const ControlStates& controls);
     // What the user entered, into `controls`: texts, ticks, selections,
     // dates and the memo's lines.
-    void readStates(TabControls& controls) const;
+    void readStates(ControlStates& controls) const;
+
+    // What is wrong with the binding of the widgets to the form's controls
+    // `declared`: a widget of a control the form never declared or declared
+    // as another kind, a declared control with no widget here that is not
+    // one of `elsewhere` (the controls outside the pages). Empty when none.
+    std::vector<std::string> bindingProblems(
+        const ControlStates& declared, const std::set<std::string>& elsewhere) const;
 
 Q_SIGNALS:
     // The user left an edit, ticked a box, chose an item or pressed a button
@@ -62,7 +70,7 @@ private:
 
     QTabWidget* paramTabs = nullptr;
     QHash<QString, QWidget*> controls;
-    QHash<QString, TabControlKind> kinds;
+    QHash<QString, ControlKind> kinds;
     QHash<QString, QWidget*> labels;
     QHash<QString, QWidget*> pageWidgets;
     bool showing = false;

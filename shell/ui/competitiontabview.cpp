@@ -1,6 +1,7 @@
 #include "shell/ui/competitiontabview.h"
 
 #include "competition/competition.h"
+#include "dialogs/ui/qtext.h"
 #include "foundation/picturewrapper.h"
 #include "shell/competitionlogo.h"
 #include "shell/competitiontab.h"
@@ -9,7 +10,6 @@
 #include "shell/maincommands.h"
 #include "shell/rankpages.h"
 #include "shell/ui/competitiontabpage.h"
-#include "shell/ui/qtext.h"
 
 #include <QFormLayout>
 #include <QImage>
@@ -18,10 +18,11 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
-using K = TabControlKind;
+using K = ControlKind;
 
 // The controls of the rank-order, layout and player-layout pages and of the
 // logo page, on the sub-pages the binding table names.
@@ -29,7 +30,7 @@ const std::vector<TabPlacement>& extraPlacements()
 {
     static const std::vector<TabPlacement> placements = {
         { "RankingCfgTab", "RankOrderTab", "OrderSelect", "Order:", K::Choice },
-        { "RankingCfgTab", "RankOrderTab", "OrderName", "Order name:", K::Text },
+        { "RankingCfgTab", "RankOrderTab", "OrderName", "Order name:", K::Edit },
         { "RankingCfgTab", "RankOrderTab", "SelCrits", "Selected criteria", K::List },
         { "RankingCfgTab", "RankOrderTab", "SelCritBtn", "<", K::Button },
         { "RankingCfgTab", "RankOrderTab", "DropCritBtn", ">", K::Button },
@@ -42,7 +43,7 @@ const std::vector<TabPlacement>& extraPlacements()
         { "RankingCfgTab", "RankOrderTab", "AddRankOrderBtn", "&Add", K::Button },
         { "RankingCfgTab", "RankOrderTab", "RemRankOrderBtn", "&Remove", K::Button },
         { "RankingCfgTab", "RankLayoutTab", "LayoutSelect", "Layout:", K::Choice },
-        { "RankingCfgTab", "RankLayoutTab", "LayoutName", "Layoutname:", K::Text },
+        { "RankingCfgTab", "RankLayoutTab", "LayoutName", "Layoutname:", K::Edit },
         { "RankingCfgTab", "RankLayoutTab", "SelColumns", "Selected columns", K::List },
         { "RankingCfgTab", "RankLayoutTab", "SelColumnBtn", "<", K::Button },
         { "RankingCfgTab", "RankLayoutTab", "DropColumnBtn", ">", K::Button },
@@ -93,11 +94,13 @@ std::vector<TabPlacement> placements()
     return all;
 }
 
-const std::set<std::string> kScoreEdits = { "WinScore", "DrawScore", "DrawPlusScore", "DrawMinusScore", "LossScore",
-    "AdjScore", "ForfWinScore", "ForfDrawScore", "ForfLossScore", "ByeScore" };
+const std::set<std::string> kScoreEdits = { TabControl::WinScore, TabControl::DrawScore, TabControl::DrawPlusScore,
+    TabControl::DrawMinusScore, TabControl::LossScore, TabControl::AdjScore, TabControl::ForfWinScore,
+    TabControl::ForfDrawScore, TabControl::ForfLossScore, TabControl::ByeScore };
 const std::set<std::string> kDefaultSenders
-    = { "SwsVariant", "KzrVariant", "SwissAlgVsn", "ScoreFormula", "PercFormula" };
-const std::set<std::string> kCountrySenders = { "CountrySelect", "FedType", "MoveInputLanguage" };
+    = { "SwsVariant", "KzrVariant", TabControl::SwissAlgVsn, "ScoreFormula", "PercFormula" };
+const std::set<std::string> kCountrySenders
+    = { TabControl::CountrySelect, TabControl::FedType, TabControl::MoveInputLanguage };
 const std::set<std::string> kOrderEdits = { "OrderName", "SGCrits", "RepeatCrits" };
 const std::set<std::string> kLayoutEdits = { "LayoutName", "RelOrder", "RankRange", "MinimumGames", "MinimumGamesType",
     "RankInclGms", "RankInclAbs", "RankInclStats", "useOnWebsite", "useCompression", "resultBetweenPlayers" };
@@ -127,17 +130,27 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
         delete column->takeAt(column->count() - 1);
     auto* nameRow = new QFormLayout;
     compName = new QLineEdit(&page);
-    compName->setObjectName("CompName");
+    compName->setObjectName(qtext(TabControl::CompName));
     auto* nameLabel = new QLabel("Tournament name:", &page);
     nameLabel->setObjectName("CompNameLabel");
     nameLabel->setBuddy(compName);
     nameRow->addRow(nameLabel, compName);
     column->addLayout(nameRow);
     thePages = new CompetitionTabPage(placements(), &page);
+    // The controls outside the pages are this view's own widgets.
+    std::set<std::string> outside;
+    for (const TabRow& r : competitionTabRows())
+        if (*r.page == '\0' && !r.isPageEntry())
+            outside.insert(r.name);
+    std::string problems;
+    for (const std::string& p : thePages->bindingProblems(theForm->controls, outside))
+        problems += (problems.empty() ? "" : "; ") + p;
+    if (!problems.empty())
+        throw std::logic_error(problems);
     column->addWidget(thePages, 1);
-    connect(compName, &QLineEdit::editingFinished, this, [this] { controlChanged("CompName"); });
+    connect(compName, &QLineEdit::editingFinished, this, [this] { controlChanged(TabControl::CompName); });
     connect(thePages, &CompetitionTabPage::controlChanged, this,
-        [this](const QString& name) { controlChanged(name.toStdString()); });
+        [this](const QString& name) { controlChanged(stdtext(name)); });
 
     // The hint under FIDE mode opens its help topic.
     if (auto* hint = qobject_cast<QLabel*>(thePages->control("FideModeHint"))) {
@@ -145,7 +158,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
         hint->setTextInteractionFlags(Qt::TextBrowserInteraction);
         connect(hint, &QLabel::linkActivated, this, [this](const QString& topic) {
             if (helpTopic)
-                helpTopic(topic.toStdString());
+                helpTopic(stdtext(topic));
         });
     }
     // The logo is drawn into the panel's own label.
@@ -228,9 +241,9 @@ void CompetitionTabView::showCompetition(Competition& c)
     theRankPages->showPlayerLayout(c);
     theRankPages->showPlayerListLayout(c);
     theLogo->updatePicture(c);
-    compName->setText(qtext(f.controls["CompName"].text));
+    compName->setText(qtext(f.controls[TabControl::CompName].text));
     if (showUnfinishedGamesOnly)
-        showUnfinishedGamesOnly(f.controls["showUnfinishedGamesOnly"].checked);
+        showUnfinishedGamesOnly(f.controls[TabControl::showUnfinishedGamesOnly].checked);
     enableSettings(c);
 }
 
@@ -244,11 +257,11 @@ void CompetitionTabView::enableSettings(Competition& c)
 
 void CompetitionTabView::store(Competition& c)
 {
-    TabControls& controls = theForm->controls;
+    ControlStates& controls = theForm->controls;
     thePages->readStates(controls);
-    controls["CompName"].text = compName->text().toStdString();
+    controls[TabControl::CompName].text = stdtext(compName->text());
     if (unfinishedGamesOnly)
-        controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
+        controls[TabControl::showUnfinishedGamesOnly].checked = unfinishedGamesOnly();
     theForm->updateCompSettings(c, "");
 }
 
@@ -259,17 +272,17 @@ void CompetitionTabView::controlChanged(const std::string& name)
     handling = true;
     Competition& c = commands.current();
     CompetitionTabForm& f = *theForm;
-    TabControls& controls = f.controls;
+    ControlStates& controls = f.controls;
     thePages->readStates(controls);
-    controls["CompName"].text = compName->text().toStdString();
+    controls[TabControl::CompName].text = stdtext(compName->text());
     if (unfinishedGamesOnly)
-        controls["showUnfinishedGamesOnly"].checked = unfinishedGamesOnly();
+        controls[TabControl::showUnfinishedGamesOnly].checked = unfinishedGamesOnly();
 
     if (theRankPages->button(c, name) || theLogo->button(c, name)) {
         // A button of the rank pages or the logo.
-    } else if (name == "PairingSystemSelect") {
+    } else if (name == TabControl::PairingSystemSelect) {
         f.handlePairingSystemChange(c, name);
-    } else if (name == "FideMode") {
+    } else if (name == TabControl::FideMode) {
         f.handleFideModeChange(c, name);
     } else if (kScoreEdits.count(name)) {
         double value = 0;
@@ -288,7 +301,7 @@ void CompetitionTabView::controlChanged(const std::string& name)
         f.handleScoreChange(c, name);
     } else if (startsWith(name, "Repr")) {
         f.handleReprChange(c, name);
-    } else if (name == "DefaultAbsence") {
+    } else if (name == TabControl::DefaultAbsence) {
         f.handleDefaultAbsenceChange(c, name);
     } else if (kDefaultSenders.count(name)) {
         f.p2cAndDefs(c, name);

@@ -1,16 +1,13 @@
 #include "shell/ui/filedialogs.h"
 
+#include "dialogs/ui/qtext.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
 namespace {
 
 FileDialogs::Script* activeScript = nullptr;
-
-QString dialogText(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // The extension of a name filter's first pattern ("Ovrando files (*.ovd)"
 // gives "ovd"); empty for a pattern without one ("*").
@@ -50,7 +47,7 @@ bool runFileDialog(SaveDialogState& state, bool saving, QWidget* parent)
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
     for (const std::string& f : FileDialogs::nameFilters(state.filter))
-        filters << dialogText(f);
+        filters << qtext(f);
     dialog.setNameFilters(filters);
     if (state.filterIndex >= 1 && state.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[state.filterIndex - 1]);
@@ -61,12 +58,12 @@ bool runFileDialog(SaveDialogState& state, bool saving, QWidget* parent)
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
     }
     if (!state.initialDir.empty())
-        dialog.setDirectory(dialogText(state.initialDir));
+        dialog.setDirectory(qtext(state.initialDir));
     if (!state.fileName.empty())
-        dialog.selectFile(dialogText(state.fileName));
+        dialog.selectFile(qtext(state.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    state.fileName = dialog.selectedFiles().first().toStdString();
+    state.fileName = stdtext(dialog.selectedFiles().first());
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     if (chosen >= 0)
         state.filterIndex = int(chosen) + 1;
@@ -87,7 +84,7 @@ bool FileDialogs::save(SaveDialogState& state, QWidget* parent)
 
 std::vector<std::string> FileDialogs::nameFilters(const std::string& filter)
 {
-    const QStringList parts = dialogText(filter).split('|');
+    const QStringList parts = qtext(filter).split('|');
     std::vector<std::string> out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         // Every pair keeps its place: the positions are the filters' numbers.
@@ -95,7 +92,7 @@ std::vector<std::string> FileDialogs::nameFilters(const std::string& filter)
         if (patterns.isEmpty())
             patterns = "*";
         patterns.replace(';', ' ');
-        out.push_back((parts[i] + " (" + patterns.simplified() + ")").toStdString());
+        out.push_back(stdtext(parts[i] + " (" + patterns.simplified() + ")"));
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/infowindow.h"
 
+#include "dialogs/ui/qtext.h"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,14 +73,14 @@ int InfoWindow::showModal(bool allowCont)
     const QSize remembered = size();
     if (TInfoForm::width > 0 && TInfoForm::height > 0)
         resize(TInfoForm::width, TInfoForm::height);
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(qtext(caption));
     QStringList text;
     for (const std::string& line : lines)
-        text << QString::fromStdString(line);
+        text << qtext(line);
     m_memo->setPlainText(text.join(QLatin1Char('\n')));
     m_allowCont = allowCont;
-    m_ok->setText(QString::fromStdString(allowCont ? txtContinue : txtOK));
-    m_cancel->setText(QString::fromStdString(txtCancel));
+    m_ok->setText(qtext(allowCont ? txtContinue : txtOK));
+    m_cancel->setText(qtext(txtCancel));
     m_cancel->setVisible(allowCont);
     placeButtons();
     // Escape and the close button answer Cancel, as the Cancel button does.

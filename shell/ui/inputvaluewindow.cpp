@@ -1,6 +1,7 @@
 #include "shell/ui/inputvaluewindow.h"
 
 #include "dialogs/ui/numedit.h"
+#include "dialogs/ui/qtext.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,7 +67,7 @@ bool InputValueWindow::showModal(const std::vector<InputQuestion>& questions)
     for (int i = 0; i < m_count; ++i) {
         const InputQuestion& q = questions[size_t(i)];
         QLabel* l = m_labels[size_t(i)];
-        l->setText(QString::fromStdString(q.text));
+        l->setText(qtext(q.text));
         l->adjustSize();
         l->show();
         m.labelWidths.push_back(l->width());
@@ -81,7 +82,7 @@ bool InputValueWindow::showModal(const std::vector<InputQuestion>& questions)
         m_isNumber[size_t(i)] = number;
         m_isFileName[size_t(i)] = q.kind == InputKind::fileName;
         m_labels[size_t(i)]->move(layout.labelLeft, layout.labelTop[size_t(i)]);
-        const QString answer = QString::fromStdString(answers[size_t(i)]);
+        const QString answer = qtext(answers[size_t(i)]);
         if (number) {
             TNumEdit* n = m_nums[size_t(i)];
             n->setDataType(q.kind == InputKind::integer ? dtLongint : dtExtended);
@@ -114,7 +115,7 @@ bool InputValueWindow::showModal(const std::vector<InputQuestion>& questions)
 
     const bool ok = exec() == QDialog::Accepted;
     for (int i = 0; i < m_count; ++i)
-        answers[size_t(i)] = fieldOf(i)->text().toStdString();
+        answers[size_t(i)] = stdtext(fieldOf(i)->text());
     return ok;
 }
 
@@ -128,7 +129,7 @@ void InputValueWindow::accept()
         if (!m_isNumber[size_t(i)])
             continue;
         TNumEdit* n = m_nums[size_t(i)];
-        if ((n->hasFocus() || n->text().toStdString() != n->field().text()) && !n->leaveField())
+        if ((n->hasFocus() || stdtext(n->text()) != n->field().text()) && !n->leaveField())
             return;
         const NumField& f = n->field();
         if (f.validate() && (f.value() < f.min() || f.value() > f.max())) {

@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/qtext.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
@@ -11,7 +12,6 @@
 #include "shell/maincommands.h"
 #include "shell/mainlists.h"
 #include "shell/rankinglists.h"
-#include "shell/ui/qtext.h"
 #include "shell/ui/recordlistmodel.h"
 
 #include <QBoxLayout>
@@ -542,7 +542,7 @@ void ListPages::rowSelected(MainList which, int row)
 void ListPages::storeWidths(MainList which)
 {
     Competition& c = comp();
-    const std::string widths = page(which).view->columnWidths().toStdString();
+    const std::string widths = stdtext(page(which).view->columnWidths());
     switch (which) {
     case MainList::Groups:
         c.wthGroups = widths;

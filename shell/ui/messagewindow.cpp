@@ -1,5 +1,6 @@
 #include "shell/ui/messagewindow.h"
 
+#include "dialogs/ui/qtext.h"
 #include "shell/messagelayout.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ QStyle::StandardPixmap messageIconOf(const std::string& name)
 // the label breaks lines at "\n" only.
 QString messageLabelText(const std::string& s)
 {
-    QString out = QString::fromStdString(s);
+    QString out = qtext(s);
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return out;
@@ -101,7 +102,7 @@ void MessageWindow::showEvent(QShowEvent* event)
 
 void MessageWindow::place(const DialogRequest& request, int n)
 {
-    setWindowTitle(QString::fromStdString(request.caption));
+    setWindowTitle(qtext(request.caption));
     m_message->setWordWrap(false);
     m_message->setText(messageLabelText(request.message));
     m_message->adjustSize();
@@ -129,7 +130,7 @@ void MessageWindow::place(const DialogRequest& request, int n)
     }
     for (int k = 0; k < n; ++k) {
         QPushButton* b = m_buttons[size_t(k)];
-        b->setText(QString::fromStdString(request.captions[size_t(k)]));
+        b->setText(qtext(request.captions[size_t(k)]));
         b->move(l.buttonLeft[size_t(k)], l.buttonTop);
         b->show();
     }
@@ -153,7 +154,7 @@ int MessageWindow::showModal(DialogRequest& request)
     m_results.assign(request.results.begin(), request.results.begin() + n);
     m_default = defaultButtonIndex(request.dflt, n);
     if (request.showDontAskAgain) {
-        m_dontAskAgain->setText(QString::fromStdString(txtDontAskAgain));
+        m_dontAskAgain->setText(qtext(txtDontAskAgain));
         m_dontAskAgain->setChecked(request.dontAsk);
         m_dontAskAgain->show();
     }

@@ -1,8 +1,8 @@
 #include "shell/ui/mmindwindow.h"
 
+#include "dialogs/ui/qtext.h"
 #include "foundation/settings.h"
 #include "shell/startup.h"
-#include "shell/ui/qtext.h"
 
 #include <QComboBox>
 #include <QGroupBox>

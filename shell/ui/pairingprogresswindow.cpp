@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/ui/qtext.h"
 #include "foundation/defaulttexts.h"
 #include "pairing/pairings.h"
 #include "records/plround.h"
@@ -70,7 +71,7 @@ void PairingProgressWindow::showEvent(QShowEvent* event)
     std::string round;
     if (m_rd >= 0 && m_rd < m_grp->nrrounds())
         round = m_grp->round(m_rd)->displayName();
-    setWindowTitle(QString::fromStdString(txt(TXT_PAIRING_CAPTION) + " - " + round));
+    setWindowTitle(qtext(txt(TXT_PAIRING_CAPTION) + " - " + round));
     m_form.resetValues(*m_pt);
     paintState();
     if (m_mainWindow) {
@@ -134,8 +135,8 @@ void PairingProgressWindow::paintState()
 {
     m_bar->setRange(0, m_form.barMax);
     m_bar->setValue(m_form.barPos);
-    m_count->setText(QString::fromStdString(m_form.counterText));
-    m_steps->setText(QString::fromStdString(m_form.stepText));
+    m_count->setText(qtext(m_form.counterText));
+    m_steps->setText(qtext(m_form.stepText));
     // Where the user's keys and menu choices reach the window during a run.
     QApplication::processEvents();
     if (isVisible())

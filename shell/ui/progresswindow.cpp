@@ -1,5 +1,7 @@
 #include "shell/ui/progresswindow.h"
 
+#include "dialogs/ui/qtext.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -87,7 +89,7 @@ void ProgressWindow::reject()
 
 void ProgressWindow::setTarget(const std::string& caption, int target)
 {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(qtext(caption));
     m_bar->setRange(0, target);
     m_form.setTarget(target);
     updateForm(std::string(), 0);
@@ -107,8 +109,8 @@ void ProgressWindow::forceUpdate()
 void ProgressWindow::repaintNow()
 {
     m_bar->setValue(m_form.position());
-    m_position->setText(QString::fromStdString(m_form.counterText()));
-    m_message->setText(QString::fromStdString(m_form.message()));
+    m_position->setText(qtext(m_form.counterText()));
+    m_message->setText(qtext(m_form.message()));
     QApplication::processEvents();
     if (isVisible())
         repaint();

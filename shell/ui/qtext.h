@@ -1,10 +1,4 @@
 #pragma once
 
-#include <QString>
-#include <string>
-
-// The program's UTF-8 text as a Qt string.
-inline QString qtext(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+// The string helpers live with the lowest Qt target, the dialogs' windows.
+#include "dialogs/ui/qtext.h"

@@ -1,5 +1,7 @@
 #include "shell/ui/recordlistmodel.h"
 
+#include "dialogs/ui/qtext.h"
+
 RecordListModel::RecordListModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -43,7 +45,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
     if (!content || !index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(content->cell(index.row(), index.column()));
+        return qtext(content->cell(index.row(), index.column()));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignmentOf(content->columns()[std::size_t(index.column())]));
     return {};
@@ -55,7 +57,7 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     const ListColumn& c = content->columns()[std::size_t(section)];
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(c.caption);
+        return qtext(c.caption);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignmentOf(c));
     return {};

@@ -1,5 +1,6 @@
 #include "shell/ui/singleinstance.h"
 
+#include "dialogs/ui/qtext.h"
 #include "platform/folders.h"
 #include "shell/instancemessage.h"
 
@@ -55,7 +56,7 @@ QString SingleInstance::channelFolder()
     // the user's runtime folder, else a folder of his own cache folder.
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!base.startsWith('/'))
-        base = QString::fromStdString(folders::cacheHome());
+        base = qtext(folders::cacheHome());
     if (base.isEmpty()) {
         lastError = "No folder of this user's own for the channel (neither XDG_RUNTIME_DIR nor a home folder)";
         return {};
@@ -104,7 +105,7 @@ SingleInstance::Start SingleInstance::start(const QString& fileName)
         const QString path = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
         // A name the running one would refuse (not UTF-8, or too long) is
         // not sent: an empty one would make it start a new competition.
-        const std::string message = encodeHandOver(path.toStdString());
+        const std::string message = encodeHandOver(stdtext(path));
         if (message.empty()) {
             lastError = "Cannot hand over " + path;
         } else {
@@ -166,7 +167,7 @@ void SingleInstance::readFrom(QLocalSocket* socket)
     case HandOverStatus::complete:
         received.erase(it);
         socket->disconnectFromServer();
-        emit fileHandedOver(QString::fromStdString(path));
+        emit fileHandedOver(qtext(path));
         return;
     case HandOverStatus::refused:
         received.erase(it);

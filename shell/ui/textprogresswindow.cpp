@@ -1,5 +1,6 @@
 #include "shell/ui/textprogresswindow.h"
 
+#include "dialogs/ui/qtext.h"
 #include "shell/messagelayout.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ TextProgressWindow::TextProgressWindow()
 void TextProgressWindow::showForm(QWidget* parent, const std::string& caption, const std::string& text)
 {
     m_parent = parent;
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(qtext(caption));
     updateText(text);
     if (m_parent)
         m_parent->setEnabled(false);
@@ -39,7 +40,7 @@ void TextProgressWindow::showForm(QWidget* parent, const std::string& caption, c
 
 void TextProgressWindow::updateText(const std::string& text)
 {
-    m_text->setText(QString::fromStdString(text));
+    m_text->setText(qtext(text));
     if (isVisible())
         repaint();
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/tipswindow.h"
 
+#include "dialogs/ui/qtext.h"
 #include "foundation/settings.h"
 
 #include <QCheckBox>
@@ -66,8 +67,8 @@ void TipsWindow::run()
 void TipsWindow::getNextTip()
 {
     const TipsForm::Tip next = form.nextTip(settings.tipindex);
-    tip->setText(QString::fromStdString(next.text));
-    number->setText(QString::fromStdString(next.number));
+    tip->setText(qtext(next.text));
+    number->setText(qtext(next.number));
 }
 
 QString TipsWindow::tipText() const

@@ -24,7 +24,7 @@ struct AbsBoardFormTest : BoardFixture
     {
         const auto it = std::find(form.resultList.begin(), form.resultList.end(), code);
         ASSERT_NE(it, form.resultList.end()) << "code " << code << " not offered";
-        form.controls["ReasonSelect"].index = int(it - form.resultList.begin());
+        form.controls[AbsBoardEditForm::ReasonSelect].index = int(it - form.resultList.begin());
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(AbsBoardFormTest, CodesOfferedWithAndWithoutFideMode)
             addAbsBoard(1, c.stored);
         open(0);
         EXPECT_EQ(form.resultList, c.offered) << "fide " << c.fide;
-        EXPECT_EQ(form.controls.at("ReasonSelect").items.back(), boardScoreText(c.offered.back()));
+        EXPECT_EQ(form.controls.at(AbsBoardEditForm::ReasonSelect).items.back(), boardScoreText(c.offered.back()));
         EXPECT_EQ(form.chosenResult(), std::max(c.stored, 0));
     }
 }
@@ -59,28 +59,28 @@ TEST_F(AbsBoardFormTest, ShowsTheBoardAndTheAbsentTeamsMembers)
     bd.minoragainst = 1.5;
     open(0);
     const DialogControls& c = form.controls;
-    EXPECT_EQ(c.at("PlayerSelect").items, (std::vector<std::string> { "-", "Carlsen", "Anand" }));
-    EXPECT_EQ(c.index("PlayerSelect"), 2);
-    EXPECT_EQ(c.text("BoardNumber"), "1");
-    EXPECT_EQ(c.text("MinorFor"), "0.5");
-    EXPECT_EQ(c.text("MinorAgainst"), "1.5");
-    EXPECT_EQ(form.focusName, "OkBtn");
+    EXPECT_EQ(c.at(AbsBoardEditForm::PlayerSelect).items, (std::vector<std::string> { "-", "Carlsen", "Anand" }));
+    EXPECT_EQ(c.index(AbsBoardEditForm::PlayerSelect), 2);
+    EXPECT_EQ(c.text(AbsBoardEditForm::BoardNumber), "1");
+    EXPECT_EQ(c.text(AbsBoardEditForm::MinorFor), "0.5");
+    EXPECT_EQ(c.text(AbsBoardEditForm::MinorAgainst), "1.5");
+    EXPECT_EQ(form.focusName, AbsBoardEditForm::OkBtn);
 
     open(1);
-    EXPECT_EQ(c.text("BoardNumber"), "2");
-    EXPECT_EQ(c.index("PlayerSelect"), 0);
+    EXPECT_EQ(c.text(AbsBoardEditForm::BoardNumber), "2");
+    EXPECT_EQ(c.index(AbsBoardEditForm::PlayerSelect), 0);
     EXPECT_EQ(form.chosenResult(), BSC_NONE);
-    EXPECT_EQ(c.text("MinorFor"), "0");
-    EXPECT_EQ(form.focusName, "PlayerSelect");
-    form.controls["PlayerSelect"].index = 1;
+    EXPECT_EQ(c.text(AbsBoardEditForm::MinorFor), "0");
+    EXPECT_EQ(form.focusName, AbsBoardEditForm::PlayerSelect);
+    form.controls[AbsBoardEditForm::PlayerSelect].index = 1;
     form.focus();
-    EXPECT_EQ(form.focusName, "ReasonSelect");
+    EXPECT_EQ(form.focusName, AbsBoardEditForm::ReasonSelect);
 
     for (bool boardMinors : { false, true }) {
         comp.useBoardsMinor = boardMinors;
         open(0);
-        EXPECT_EQ(c.at("MinorFor").visible, boardMinors);
-        EXPECT_EQ(c.at("MinorAgainst").visible, boardMinors);
+        EXPECT_EQ(c.at(AbsBoardEditForm::MinorFor).visible, boardMinors);
+        EXPECT_EQ(c.at(AbsBoardEditForm::MinorAgainst).visible, boardMinors);
     }
 }
 
@@ -104,9 +104,9 @@ TEST_F(AbsBoardFormTest, WithMinorScoresTheCodeFollowsThem)
     open(0);
     for (const Case& c : cases) {
         choose(c.before);
-        form.controls.setText("MinorFor", c.minorFor);
-        form.controls.setText("MinorAgainst", c.minorAgainst);
-        form.left("MinorFor");
+        form.controls.setText(AbsBoardEditForm::MinorFor, c.minorFor);
+        form.controls.setText(AbsBoardEditForm::MinorAgainst, c.minorAgainst);
+        form.left(AbsBoardEditForm::MinorFor);
         EXPECT_EQ(form.chosenResult(), c.after) << c.minorFor << "-" << c.minorAgainst << " from " << c.before;
     }
 }
@@ -130,9 +130,9 @@ TEST_F(AbsBoardFormTest, WithoutMinorScoresTheMinorsFollowTheCode)
     open(0);
     for (const auto& c : cases) {
         choose(c.code);
-        form.left("ReasonSelect");
-        EXPECT_EQ(form.controls.text("MinorFor"), c.minorFor) << c.code;
-        EXPECT_EQ(form.controls.text("MinorAgainst"), c.minorAgainst) << c.code;
+        form.left(AbsBoardEditForm::ReasonSelect);
+        EXPECT_EQ(form.controls.text(AbsBoardEditForm::MinorFor), c.minorFor) << c.code;
+        EXPECT_EQ(form.controls.text(AbsBoardEditForm::MinorAgainst), c.minorAgainst) << c.code;
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(AbsBoardFormTest, StoresAtOnceAndWalksTheBoards)
     comp.useBoardsMinor = true;
     addAbsBoard(0, BSC_WIN);
     open(1);
-    form.controls.setText("MinorFor", "0.5");
-    form.controls.setText("MinorAgainst", "0.5");
+    form.controls.setText(AbsBoardEditForm::MinorFor, "0.5");
+    form.controls.setText(AbsBoardEditForm::MinorAgainst, "0.5");
     DialogKey enter;
     enter.kind = DialogKey::Enter;
     form.formKey(enter, FocusKind::DropDown); // the result follows the minors, then OK
@@ -163,7 +163,7 @@ TEST_F(AbsBoardFormTest, StoresAtOnceAndWalksTheBoards)
     EXPECT_EQ(absence->nrBoards(), 0);
     EXPECT_EQ(form.actIdx, 0); // removing the only board leaves a new one
     EXPECT_EQ(form.actBoard, nullptr);
-    EXPECT_EQ(form.controls.text("BoardNumber"), "1");
+    EXPECT_EQ(form.controls.text(AbsBoardEditForm::BoardNumber), "1");
     EXPECT_EQ(refreshed, (std::vector<int> { 1, 0, -1 }));
 }
 

@@ -68,11 +68,11 @@ struct AbsenceFormTest : CompetitionTest
     {
         for (size_t i = 0; i < form.reasonList.size(); ++i)
             if (form.reasonList[i] == reason)
-                choose("ReasonSelect", int(i));
+                choose(AbsenceEditForm::ReasonSelect, int(i));
     }
     int shownReason() const
     {
-        const int i = form.controls.index("ReasonSelect");
+        const int i = form.controls.index(AbsenceEditForm::ReasonSelect);
         return i < 0 ? -1 : form.reasonList[size_t(i)];
     }
     void teamAbsences()
@@ -112,7 +112,7 @@ TEST_F(AbsenceFormTest, ReasonsOfferedInAndOutOfFideModeAndInTheLastPlannedRound
             addAbs(round(c.rd), 1, c.own);
         open(c.rd, 0);
         EXPECT_EQ(form.reasonList, c.offered) << "fide " << c.fide << " round " << c.rd << " own " << c.own;
-        EXPECT_EQ(form.controls.at("ReasonSelect").items.size(), c.offered.size());
+        EXPECT_EQ(form.controls.at(AbsenceEditForm::ReasonSelect).items.size(), c.offered.size());
         if (c.own >= 0) {
             EXPECT_EQ(shownReason(), c.own);
         }
@@ -127,15 +127,15 @@ TEST_F(AbsenceFormTest, ANewAbsenceWhoseDefaultReasonIsNotOfferedHasNoneAndCanno
 
     comp.fideMode = true;
     open(2, 0);
-    EXPECT_EQ(form.controls.index("ReasonSelect"), -1);
-    EXPECT_EQ(form.focusName, "PlayerSelect");
-    choose("PlayerSelect", 1);
-    EXPECT_FALSE(form.controls.enabled("OkBtn"));
+    EXPECT_EQ(form.controls.index(AbsenceEditForm::ReasonSelect), -1);
+    EXPECT_EQ(form.focusName, AbsenceEditForm::PlayerSelect);
+    choose(AbsenceEditForm::PlayerSelect, 1);
+    EXPECT_FALSE(form.controls.enabled(AbsenceEditForm::OkBtn));
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(round(2).nrabsences(), 0);
     EXPECT_EQ(form.modalResult, ModalResult::None);
     chooseReason(ABS_LOSS_BYE);
-    EXPECT_TRUE(form.controls.enabled("OkBtn"));
+    EXPECT_TRUE(form.controls.enabled(AbsenceEditForm::OkBtn));
 }
 
 TEST_F(AbsenceFormTest, AReasonFideModeRefusesIsNotStored)
@@ -160,7 +160,7 @@ TEST_F(AbsenceFormTest, ReasonsNotRecommendedInFideModeNeedYes)
     for (const auto& c : cases) {
         round(0).absences.clear();
         open(0, 0);
-        choose("PlayerSelect", 1);
+        choose(AbsenceEditForm::PlayerSelect, 1);
         chooseReason(ABS_WIN_BYE);
         DialogForm->setNextAnswer(c.answer);
         form.handleButton(DialogButton::Ok);
@@ -174,7 +174,7 @@ TEST_F(AbsenceFormTest, ASecondPairingByeIsRefusedWithTheHoldersName)
     comp.fideMode = true;
     addAbs(round(0), 0, ABS_MANUAL_BYE);
     open(0, 1);
-    choose("PlayerSelect", 2);
+    choose(AbsenceEditForm::PlayerSelect, 2);
     chooseReason(ABS_MANUAL_BYE);
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(DialogForm->lastMessage, "Pairing bye already assigned to '" + g.players[0]->displayName() + "'");
@@ -194,7 +194,7 @@ TEST_F(AbsenceFormTest, APlayerAlreadyInTheRoundNeedsYes)
     gm.gametype = 0;
     for (int answer : { 2, 1 }) {
         open(0, round(0).nrabsences());
-        choose("PlayerSelect", 2);
+        choose(AbsenceEditForm::PlayerSelect, 2);
         chooseReason(ABS_NO_MSG);
         DialogForm->setNextAnswer(answer);
         form.handleButton(DialogButton::Ok);
@@ -242,9 +242,9 @@ TEST_F(AbsenceFormTest, TheReasonFollowsTheMinorsUnderAutomaticResults)
         Absence& ab = addAbs(round(0), 1, c.reason);
         ab.autoMinor = c.autoMinor;
         open(0, 0);
-        form.controls.setText("MinorFor", c.minorFor);
-        form.controls.setText("MinorAgainst", c.minorAgainst);
-        form.left("MinorAgainst");
+        form.controls.setText(AbsenceEditForm::MinorFor, c.minorFor);
+        form.controls.setText(AbsenceEditForm::MinorAgainst, c.minorAgainst);
+        form.left(AbsenceEditForm::MinorAgainst);
         EXPECT_EQ(shownReason(), c.expected)
             << "reason " << c.reason << " minors " << c.minorFor << "-" << c.minorAgainst;
     }
@@ -268,13 +268,13 @@ TEST_F(AbsenceFormTest, WithoutAbsenceMinorScoresTheMinorsFollowTheReason)
     };
     for (const Case& c : cases) {
         open(0, 0);
-        choose("PlayerSelect", 1);
+        choose(AbsenceEditForm::PlayerSelect, 1);
         chooseReason(c.reason);
-        form.controls.setText("MinorFor", "5");
-        form.controls.setText("MinorAgainst", "5");
-        form.left("ReasonSelect");
-        EXPECT_EQ(form.controls.text("MinorFor"), c.minorFor) << "reason " << c.reason;
-        EXPECT_EQ(form.controls.text("MinorAgainst"), c.minorAgainst) << "reason " << c.reason;
+        form.controls.setText(AbsenceEditForm::MinorFor, "5");
+        form.controls.setText(AbsenceEditForm::MinorAgainst, "5");
+        form.left(AbsenceEditForm::ReasonSelect);
+        EXPECT_EQ(form.controls.text(AbsenceEditForm::MinorFor), c.minorFor) << "reason " << c.reason;
+        EXPECT_EQ(form.controls.text(AbsenceEditForm::MinorAgainst), c.minorAgainst) << "reason " << c.reason;
     }
 }
 
@@ -285,16 +285,16 @@ TEST_F(AbsenceFormTest, TeamAbsenceMinorsAreTheBoardSumsAndNotTyped)
     for (int code : { BSC_WIN, BSC_WIN, BSC_LOSS })
         ab.boards[size_t(ab.addBoard())]->reason = code;
     open(0, 0);
-    EXPECT_EQ(form.controls.text("MinorFor"), DialogControls::numberText(ab.boardForScore()));
-    EXPECT_EQ(form.controls.text("MinorAgainst"), DialogControls::numberText(ab.boardAgainstScore()));
+    EXPECT_EQ(form.controls.text(AbsenceEditForm::MinorFor), DialogControls::numberText(ab.boardForScore()));
+    EXPECT_EQ(form.controls.text(AbsenceEditForm::MinorAgainst), DialogControls::numberText(ab.boardAgainstScore()));
     EXPECT_GT(ab.boardForScore(), ab.boardAgainstScore());
     EXPECT_EQ(shownReason(), ABS_WIN);
-    EXPECT_TRUE(form.controls.at("MinorFor").readOnly);
-    EXPECT_FALSE(form.controls.at("MinorAgainst").tabStop);
+    EXPECT_TRUE(form.controls.at(AbsenceEditForm::MinorFor).readOnly);
+    EXPECT_FALSE(form.controls.at(AbsenceEditForm::MinorAgainst).tabStop);
 
-    form.controls["AutoMinor"].checked = false;
-    form.changed("AutoMinor");
-    EXPECT_FALSE(form.controls.at("MinorFor").readOnly);
+    form.controls[AbsenceEditForm::AutoMinor].checked = false;
+    form.changed(AbsenceEditForm::AutoMinor);
+    EXPECT_FALSE(form.controls.at(AbsenceEditForm::MinorFor).readOnly);
 }
 
 // Competition and round states, and what each enables and shows.
@@ -302,7 +302,7 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
 {
     struct Expect
     {
-        const char* name;
+        ControlName name;
         bool visible;
         bool enabled;
     };
@@ -314,29 +314,33 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
     };
     const Case cases[] = {
         { "extern", [](AbsenceFormTest& t) { t.chooseReason(ABS_EXTERN); },
-            { { "ExtOpponent", true, true }, { "ExtResult", true, true }, { "ExtColor", true, true },
-                { "FreeScore", false, true }, { "RatedAbsence", true, true }, { "Pool", true, false },
-                { "Subround", true, false }, { "MinorFor", false, true }, { "PlayerAlt", false, true },
-                { "EditBtn", false, false } } },
+            { { AbsenceEditForm::ExtOpponent, true, true }, { AbsenceEditForm::ExtResult, true, true },
+                { AbsenceEditForm::ExtColor, true, true }, { AbsenceEditForm::FreeScore, false, true },
+                { AbsenceEditForm::RatedAbsence, true, true }, { AbsenceEditForm::Pool, true, false },
+                { AbsenceEditForm::Subround, true, false }, { AbsenceEditForm::MinorFor, false, true },
+                { AbsenceEditForm::PlayerAlt, false, true }, { AbsenceEditForm::EditBtn, false, false } } },
         { "free score", [](AbsenceFormTest& t) { t.chooseReason(ABS_FREE_SCORE); },
-            { { "ExtOpponent", false, true }, { "ExtResult", false, true }, { "ExtColor", false, true },
-                { "FreeScore", true, true }, { "RatedAbsence", true, false } } },
+            { { AbsenceEditForm::ExtOpponent, false, true }, { AbsenceEditForm::ExtResult, false, true },
+                { AbsenceEditForm::ExtColor, false, true }, { AbsenceEditForm::FreeScore, true, true },
+                { AbsenceEditForm::RatedAbsence, true, false } } },
         { "former result as game", [](AbsenceFormTest& t) { t.chooseReason(ABS_DRAW); },
-            { { "ExtColor", true, true }, { "ExtOpponent", false, true }, { "RatedAbsence", true, false } } },
+            { { AbsenceEditForm::ExtColor, true, true }, { AbsenceEditForm::ExtOpponent, false, true },
+                { AbsenceEditForm::RatedAbsence, true, false } } },
         { "former result not as game",
             [](AbsenceFormTest& t) {
                 t.comp.countResAbsAsGame = false;
                 t.chooseReason(ABS_DRAW);
             },
-            { { "ExtColor", false, true } } },
+            { { AbsenceEditForm::ExtColor, false, true } } },
         { "amsterdam, minors, alternative",
             [](AbsenceFormTest& t) {
                 t.comp.pairingsyst = SYSTEM_AMSTERDAM;
                 t.comp.useminor = t.comp.useAbsMinor = t.comp.useAlt = true;
                 t.chooseReason(ABS_NO_MSG);
             },
-            { { "Pool", true, true }, { "Subround", true, true }, { "MinorFor", true, true },
-                { "MinorAgainst", true, true }, { "PlayerAlt", true, true } } },
+            { { AbsenceEditForm::Pool, true, true }, { AbsenceEditForm::Subround, true, true },
+                { AbsenceEditForm::MinorFor, true, true }, { AbsenceEditForm::MinorAgainst, true, true },
+                { AbsenceEditForm::PlayerAlt, true, true } } },
         { "fide lock",
             [](AbsenceFormTest& t) {
                 t.comp.fideMode = true;
@@ -344,8 +348,9 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
                 t.addAbs(t.round(0), 1, ABS_MANUAL_BYE);
                 t.open(0, 0);
             },
-            { { "EditBtn", true, true }, { "PlayerSelect", true, false }, { "AddBtn", true, false },
-                { "RemBtn", true, false }, { "OkBtn", true, true }, { "NextBtn", true, false } } },
+            { { AbsenceEditForm::EditBtn, true, true }, { AbsenceEditForm::PlayerSelect, true, false },
+                { AbsenceEditForm::AddBtn, true, false }, { AbsenceEditForm::RemBtn, true, false },
+                { AbsenceEditForm::OkBtn, true, true }, { AbsenceEditForm::NextBtn, true, false } } },
         { "fide lock, edit refused",
             [](AbsenceFormTest& t) {
                 t.comp.fideMode = true;
@@ -355,7 +360,7 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
                 DialogForm->setNextAnswer(2);
                 t.form.handleButton(DialogButton::Edit);
             },
-            { { "PlayerSelect", true, false }, { "AddBtn", true, false } } },
+            { { AbsenceEditForm::PlayerSelect, true, false }, { AbsenceEditForm::AddBtn, true, false } } },
         { "fide lock, edit",
             [](AbsenceFormTest& t) {
                 t.comp.fideMode = true;
@@ -365,8 +370,8 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
                 DialogForm->setNextAnswer(1);
                 t.form.handleButton(DialogButton::Edit);
             },
-            { { "EditBtn", true, true }, { "PlayerSelect", true, true }, { "AddBtn", true, true },
-                { "RemBtn", true, true } } },
+            { { AbsenceEditForm::EditBtn, true, true }, { AbsenceEditForm::PlayerSelect, true, true },
+                { AbsenceEditForm::AddBtn, true, true }, { AbsenceEditForm::RemBtn, true, true } } },
     };
     for (const Case& c : cases) {
         comp.fideMode = false;
@@ -378,7 +383,7 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
             r->games.clear();
         }
         open(0, 0);
-        choose("PlayerSelect", 1);
+        choose(AbsenceEditForm::PlayerSelect, 1);
         c.setUp(*this);
         for (const Expect& e : c.expect) {
             EXPECT_EQ(form.controls.at(e.name).visible, e.visible) << c.what << ": " << e.name;
@@ -399,15 +404,15 @@ TEST_F(AbsenceFormTest, StoringANewTeamAbsenceMakesItsBoards)
     for (int i = 0; i < 3; ++i)
         g.players[0]->addIndividual();
     open(0, 0);
-    EXPECT_TRUE(form.controls.at("BoardsTab").visible);
-    EXPECT_EQ(form.controls.at("Boards").columns[1], "Player");
-    choose("PlayerSelect", 3);
-    EXPECT_EQ(form.controls.at("Boards").columns[1], g.players[3]->displayName());
+    EXPECT_TRUE(form.controls.at(AbsenceEditForm::BoardsTab).visible);
+    EXPECT_EQ(form.controls.at(AbsenceEditForm::Boards).columns[1], "Player");
+    choose(AbsenceEditForm::PlayerSelect, 3);
+    EXPECT_EQ(form.controls.at(AbsenceEditForm::Boards).columns[1], g.players[3]->displayName());
     chooseReason(ABS_EXTERN);
-    form.controls["ExtResult"].index = 2;
-    form.controls["ExtColor"].index = 1;
-    form.controls.setText("Subround", "2");
-    form.controls["AbsenceMemo"].items = { "late", "train" };
+    form.controls[AbsenceEditForm::ExtResult].index = 2;
+    form.controls[AbsenceEditForm::ExtColor].index = 1;
+    form.controls.setText(AbsenceEditForm::Subround, "2");
+    form.controls[AbsenceEditForm::AbsenceMemo].items = { "late", "train" };
     form.handleButton(DialogButton::Ok);
 
     ASSERT_EQ(round(0).nrabsences(), 1);
@@ -433,8 +438,8 @@ TEST_F(AbsenceFormTest, TheExternalFieldsAndTheFreeScoreAreStoredOnlyForTheirRea
 {
     addAbs(round(0), 1, ABS_FREE_SCORE);
     open(0, 0);
-    form.controls.setText("FreeScore", "2.5");
-    form.controls["ExtResult"].index = 3;
+    form.controls.setText(AbsenceEditForm::FreeScore, "2.5");
+    form.controls[AbsenceEditForm::ExtResult].index = 3;
     form.handleButton(DialogButton::Ok);
     const Absence& ab = *round(0).absences[0];
     EXPECT_EQ(ab.freeScore, 2.5);
@@ -455,11 +460,11 @@ TEST_F(AbsenceFormTest, ChangingThePlayerClearsEveryBoardsMember)
         ab.boards[size_t(ab.addBoard())]->playernr = i;
     }
     open(0, 0);
-    EXPECT_EQ(form.controls.at("Boards").rows[1][1], g.players[3]->individual(1)->displayName());
-    choose("PlayerSelect", 2);
+    EXPECT_EQ(form.controls.at(AbsenceEditForm::Boards).rows[1][1], g.players[3]->individual(1)->displayName());
+    choose(AbsenceEditForm::PlayerSelect, 2);
     for (const auto& bd : ab.boards)
         EXPECT_EQ(bd->playernr, -1);
-    EXPECT_EQ(form.controls.at("Boards").rows[1][1], "-");
+    EXPECT_EQ(form.controls.at(AbsenceEditForm::Boards).rows[1][1], "-");
     EXPECT_TRUE(comp.changed);
 }
 
@@ -509,16 +514,16 @@ TEST_F(AbsenceFormTest, ABoardKeyScoresTheSelectedBoardAndMovesDown)
     win.kind = DialogKey::Character;
     win.ch = U'1';
     open(0, 0);
-    EXPECT_FALSE(form.listKey("Boards", win)); // no board selected: the list's own key
+    EXPECT_FALSE(form.listKey(AbsenceEditForm::Boards, win)); // no board selected: the list's own key
 
     settings.autoMoveDown = true;
-    form.controls["Boards"].index = 0;
-    EXPECT_TRUE(form.listKey("Boards", win));
+    form.controls[AbsenceEditForm::Boards].index = 0;
+    EXPECT_TRUE(form.listKey(AbsenceEditForm::Boards, win));
     EXPECT_EQ(ab.boards[0]->reason, BSC_WIN);
-    EXPECT_EQ(form.controls.index("Boards"), 1);
-    EXPECT_EQ(form.controls.at("Boards").rows[0][2], "1");
-    EXPECT_TRUE(form.listKey("Boards", win));
-    EXPECT_EQ(form.controls.index("Boards"), 1); // the last row stays
+    EXPECT_EQ(form.controls.index(AbsenceEditForm::Boards), 1);
+    EXPECT_EQ(form.controls.at(AbsenceEditForm::Boards).rows[0][2], "1");
+    EXPECT_TRUE(form.listKey(AbsenceEditForm::Boards, win));
+    EXPECT_EQ(form.controls.index(AbsenceEditForm::Boards), 1); // the last row stays
     EXPECT_TRUE(comp.changed);
 }
 
@@ -535,16 +540,16 @@ TEST_F(AbsenceFormTest, AddBoardStoresTheNewAbsenceAndOpensTheBoardDialog)
     std::vector<int> refreshed;
     form.refreshList = [&](int idx) { refreshed.push_back(idx); };
     open(0, 0);
-    choose("PlayerSelect", 3);
+    choose(AbsenceEditForm::PlayerSelect, 3);
     chooseReason(ABS_NO_MSG);
-    form.clicked("AddBoardBtn");
+    form.clicked(AbsenceEditForm::AddBoardBtn);
     ASSERT_EQ(round(0).nrabsences(), 1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, round(0).absences[0].get());
     EXPECT_EQ(opened[0].second, 0);
     EXPECT_EQ(refreshed, std::vector<int> { 0 });
-    EXPECT_EQ(form.controls.index("Boards"), 0);
-    EXPECT_TRUE(form.controls.enabled("RemoveBoardBtn"));
+    EXPECT_EQ(form.controls.index(AbsenceEditForm::Boards), 0);
+    EXPECT_TRUE(form.controls.enabled(AbsenceEditForm::RemoveBoardBtn));
 }
 
 } // namespace absenceeditform_test

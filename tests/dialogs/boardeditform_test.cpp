@@ -25,12 +25,12 @@ struct BoardFormTest : BoardFixture
     {
         const auto it = std::find(form.resultList.begin(), form.resultList.end(), code);
         ASSERT_NE(it, form.resultList.end()) << "result " << code << " not offered";
-        form.controls["ResultSelect"].index = int(it - form.resultList.begin());
+        form.controls[BoardEditForm::ResultSelect].index = int(it - form.resultList.begin());
     }
     void minors(const std::string& white, const std::string& black)
     {
-        form.controls.setText("WhiteMinor", white);
-        form.controls.setText("BlackMinor", black);
+        form.controls.setText(BoardEditForm::WhiteMinor, white);
+        form.controls.setText(BoardEditForm::BlackMinor, black);
     }
     bool enabled(DialogButton b) const
     {
@@ -60,8 +60,8 @@ TEST_F(BoardFormTest, ResultsOfferedWithAndWithoutFideMode)
             addBoard(0, 0, c.stored);
         open(0);
         EXPECT_EQ(form.resultList, c.offered) << "fide " << c.fide << " stored " << c.stored;
-        ASSERT_EQ(form.controls.at("ResultSelect").items.size(), c.offered.size());
-        EXPECT_EQ(form.controls.at("ResultSelect").items[1], boardResultText(BRES_WHITE_WINS));
+        ASSERT_EQ(form.controls.at(BoardEditForm::ResultSelect).items.size(), c.offered.size());
+        EXPECT_EQ(form.controls.at(BoardEditForm::ResultSelect).items[1], boardResultText(BRES_WHITE_WINS));
         EXPECT_EQ(form.chosenResult(), std::max(c.stored, 0));
     }
 }
@@ -89,35 +89,35 @@ TEST_F(BoardFormTest, ShowsTheBoardAndItsTeamsMembers)
     addBoard(0, 0, BRES_NONE);
     open(0);
     const DialogControls& c = form.controls;
-    EXPECT_EQ(c.at("WhiteSelect").items, (std::vector<std::string> { "-", "Carlsen", "Anand" }));
-    EXPECT_EQ(c.at("BlackSelect").items, (std::vector<std::string> { "-", "Topalov", "Kramnik", "Giri" }));
-    EXPECT_EQ(c.index("WhiteSelect"), 2);
-    EXPECT_EQ(c.index("BlackSelect"), 3);
+    EXPECT_EQ(c.at(BoardEditForm::WhiteSelect).items, (std::vector<std::string> { "-", "Carlsen", "Anand" }));
+    EXPECT_EQ(c.at(BoardEditForm::BlackSelect).items, (std::vector<std::string> { "-", "Topalov", "Kramnik", "Giri" }));
+    EXPECT_EQ(c.index(BoardEditForm::WhiteSelect), 2);
+    EXPECT_EQ(c.index(BoardEditForm::BlackSelect), 3);
     EXPECT_EQ(form.chosenResult(), BRES_BLACK_WINS);
-    EXPECT_EQ(c.text("BoardNumber"), "1");
-    EXPECT_EQ(c.text("WhiteMinor"), "1.5");
-    EXPECT_EQ(c.text("BlackMinor"), "2.5");
-    EXPECT_TRUE(c.checked("ColReversed"));
-    EXPECT_EQ(c.text("StartPos"), bd.startpos);
-    EXPECT_EQ(c.at("MoveList").items, (std::vector<std::string> { "1. e4 e5" }));
-    const ControlState& id = c.at("PGNIdentifier");
+    EXPECT_EQ(c.text(BoardEditForm::BoardNumber), "1");
+    EXPECT_EQ(c.text(BoardEditForm::WhiteMinor), "1.5");
+    EXPECT_EQ(c.text(BoardEditForm::BlackMinor), "2.5");
+    EXPECT_TRUE(c.checked(BoardEditForm::ColReversed));
+    EXPECT_EQ(c.text(BoardEditForm::StartPos), bd.startpos);
+    EXPECT_EQ(c.at(BoardEditForm::MoveList).items, (std::vector<std::string> { "1. e4 e5" }));
+    const ControlState& id = c.at(BoardEditForm::PGNIdentifier);
     EXPECT_EQ(id.text, bd.PGNIdentifierString(true));
     EXPECT_NE(id.text.find("4711"), std::string::npos);
     EXPECT_TRUE(id.hintShown);
     EXPECT_EQ(id.hint, formatText(txt(TXT_PGNID_HINT_TAGGED), bd.PGNIdentifierString(false)));
 
     open(2); // a new board
-    EXPECT_EQ(c.text("BoardNumber"), "3");
-    EXPECT_EQ(c.index("WhiteSelect"), 0);
-    EXPECT_EQ(c.index("BlackSelect"), 0);
+    EXPECT_EQ(c.text(BoardEditForm::BoardNumber), "3");
+    EXPECT_EQ(c.index(BoardEditForm::WhiteSelect), 0);
+    EXPECT_EQ(c.index(BoardEditForm::BlackSelect), 0);
     EXPECT_EQ(form.chosenResult(), BRES_NONE);
-    EXPECT_EQ(c.text("WhiteMinor"), "0");
-    EXPECT_EQ(c.text("BlackMinor"), "0");
-    EXPECT_FALSE(c.checked("ColReversed"));
-    EXPECT_EQ(c.text("StartPos"), "");
-    EXPECT_TRUE(c.at("MoveList").items.empty());
-    EXPECT_EQ(c.at("PGNIdentifier").text, "");
-    EXPECT_FALSE(c.at("PGNIdentifier").hintShown);
+    EXPECT_EQ(c.text(BoardEditForm::WhiteMinor), "0");
+    EXPECT_EQ(c.text(BoardEditForm::BlackMinor), "0");
+    EXPECT_FALSE(c.checked(BoardEditForm::ColReversed));
+    EXPECT_EQ(c.text(BoardEditForm::StartPos), "");
+    EXPECT_TRUE(c.at(BoardEditForm::MoveList).items.empty());
+    EXPECT_EQ(c.at(BoardEditForm::PGNIdentifier).text, "");
+    EXPECT_FALSE(c.at(BoardEditForm::PGNIdentifier).hintShown);
 }
 
 TEST_F(BoardFormTest, ShownControlsAndEnabledButtons)
@@ -139,8 +139,8 @@ TEST_F(BoardFormTest, ShownControlsAndEnabledButtons)
     for (const Case& c : cases) {
         open(c.idx);
         if (c.chooseNothing) {
-            form.controls["ResultSelect"].index = -1;
-            form.changed("ResultSelect");
+            form.controls[BoardEditForm::ResultSelect].index = -1;
+            form.changed(BoardEditForm::ResultSelect);
         }
         EXPECT_EQ(enabled(DialogButton::Ok), c.ok) << c.idx;
         EXPECT_EQ(enabled(DialogButton::Previous), c.prev) << c.idx;
@@ -148,7 +148,7 @@ TEST_F(BoardFormTest, ShownControlsAndEnabledButtons)
         EXPECT_EQ(enabled(DialogButton::Add), c.add) << c.idx;
         EXPECT_EQ(enabled(DialogButton::Remove), c.rem) << c.idx;
         EXPECT_TRUE(enabled(DialogButton::Cancel));
-        EXPECT_TRUE(form.controls.enabled("ResultSelect"));
+        EXPECT_TRUE(form.controls.enabled(BoardEditForm::ResultSelect));
     }
 
     for (int color = 0; color <= 5; ++color)
@@ -156,9 +156,9 @@ TEST_F(BoardFormTest, ShownControlsAndEnabledButtons)
             comp.boardColor = color;
             comp.useBoardsMinor = boardMinors;
             open(0);
-            EXPECT_EQ(form.controls.at("ColReversed").visible, color == 5);
-            EXPECT_EQ(form.controls.at("WhiteMinor").visible, boardMinors);
-            EXPECT_EQ(form.controls.at("BlackMinor").visible, boardMinors);
+            EXPECT_EQ(form.controls.at(BoardEditForm::ColReversed).visible, color == 5);
+            EXPECT_EQ(form.controls.at(BoardEditForm::WhiteMinor).visible, boardMinors);
+            EXPECT_EQ(form.controls.at(BoardEditForm::BlackMinor).visible, boardMinors);
         }
 }
 
@@ -167,13 +167,13 @@ TEST_F(BoardFormTest, FocusOnTheFirstThingStillOpen)
     struct Case
     {
         int white, black, result;
-        const char* focus;
+        ControlName focus;
     };
     const Case cases[] = {
-        { -1, 1, BRES_DRAW, "WhiteSelect" },
-        { 0, -1, BRES_DRAW, "BlackSelect" },
-        { 0, 1, BRES_NONE, "ResultSelect" },
-        { 0, 1, BRES_DRAW, "OkBtn" },
+        { -1, 1, BRES_DRAW, BoardEditForm::WhiteSelect },
+        { 0, -1, BRES_DRAW, BoardEditForm::BlackSelect },
+        { 0, 1, BRES_NONE, BoardEditForm::ResultSelect },
+        { 0, 1, BRES_DRAW, BoardEditForm::OkBtn },
     };
     for (const Case& c : cases) {
         match->clearboards();
@@ -220,9 +220,9 @@ TEST_F(BoardFormTest, WithBoardMinorScoresTheResultFollowsThem)
     for (const Case& c : cases) {
         choose(c.before);
         minors(c.white, c.black);
-        form.left("BlackMinor");
+        form.left(BoardEditForm::BlackMinor);
         EXPECT_EQ(form.chosenResult(), c.after) << c.white << "-" << c.black << " from " << c.before;
-        EXPECT_EQ(form.controls.text("WhiteMinor"), c.white) << "the minors stay as typed";
+        EXPECT_EQ(form.controls.text(BoardEditForm::WhiteMinor), c.white) << "the minors stay as typed";
     }
 }
 
@@ -247,10 +247,10 @@ TEST_F(BoardFormTest, WithoutBoardMinorScoresTheMinorsFollowTheResult)
     for (const Case& c : cases) {
         choose(c.result);
         minors("7", "7");
-        form.left("ResultSelect");
+        form.left(BoardEditForm::ResultSelect);
         EXPECT_EQ(form.chosenResult(), c.result);
-        EXPECT_EQ(form.controls.text("WhiteMinor"), c.white) << c.result;
-        EXPECT_EQ(form.controls.text("BlackMinor"), c.black) << c.result;
+        EXPECT_EQ(form.controls.text(BoardEditForm::WhiteMinor), c.white) << c.result;
+        EXPECT_EQ(form.controls.text(BoardEditForm::BlackMinor), c.black) << c.result;
     }
 }
 
@@ -275,9 +275,9 @@ TEST_F(BoardFormTest, ANewBoardIsStoredAsItStandsWithoutChecks)
     open(0);
     EXPECT_TRUE(enabled(DialogButton::Ok));
     minors("x", "2.5");
-    form.controls["ColReversed"].checked = true;
-    form.controls.setText("StartPos", "fen");
-    form.controls["MoveList"].items = { "1. d4", "" };
+    form.controls[BoardEditForm::ColReversed].checked = true;
+    form.controls.setText(BoardEditForm::StartPos, "fen");
+    form.controls[BoardEditForm::MoveList].items = { "1. d4", "" };
     form.handleButton(DialogButton::Ok);
     ASSERT_EQ(match->nrBoards(), 1);
     const Board& bd = *match->boards[0];
@@ -298,8 +298,8 @@ TEST_F(BoardFormTest, ANewBoardIsStoredAsItStandsWithoutChecks)
     // The same members on both boards and the id kept.
     const int64_t id = bd.GameID;
     open(0);
-    form.controls["WhiteSelect"].index = 2;
-    form.controls["BlackSelect"].index = 2;
+    form.controls[BoardEditForm::WhiteSelect].index = 2;
+    form.controls[BoardEditForm::BlackSelect].index = 2;
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(bd.whitenr, 1);
     EXPECT_EQ(bd.blacknr, 1);
@@ -316,8 +316,8 @@ TEST_F(BoardFormTest, NextPreviousAndAddStoreAndWalkTheBoards)
     EXPECT_EQ(match->boards[0]->reslt, BRES_WHITE_WINS);
     EXPECT_EQ(form.actIdx, 1);
     EXPECT_EQ(form.actBoard, match->boards[1].get());
-    EXPECT_EQ(form.controls.text("BoardNumber"), "2");
-    EXPECT_EQ(form.focusName, "OkBtn");
+    EXPECT_EQ(form.controls.text(BoardEditForm::BoardNumber), "2");
+    EXPECT_EQ(form.focusName, BoardEditForm::OkBtn);
 
     choose(BRES_BLACK_WINS);
     form.handleButton(DialogButton::Previous);
@@ -327,9 +327,9 @@ TEST_F(BoardFormTest, NextPreviousAndAddStoreAndWalkTheBoards)
     form.handleButton(DialogButton::Add);
     EXPECT_EQ(form.actIdx, 2);
     EXPECT_EQ(form.actBoard, nullptr);
-    EXPECT_EQ(form.controls.text("BoardNumber"), "3");
-    EXPECT_EQ(form.focusName, "WhiteSelect");
-    form.controls["WhiteSelect"].index = 1;
+    EXPECT_EQ(form.controls.text(BoardEditForm::BoardNumber), "3");
+    EXPECT_EQ(form.focusName, BoardEditForm::WhiteSelect);
+    form.controls[BoardEditForm::WhiteSelect].index = 1;
     form.handleButton(DialogButton::Previous); // stores the new board first
     ASSERT_EQ(match->nrBoards(), 3);
     EXPECT_EQ(match->boards[2]->whitenr, 0);
@@ -370,7 +370,7 @@ TEST_F(BoardFormTest, RemoveTakesTheBoardAtOnceAndShowsItsNeighbour)
     EXPECT_EQ(match->nrBoards(), 0);
     EXPECT_EQ(form.actIdx, 0);
     EXPECT_EQ(form.actBoard, nullptr);
-    EXPECT_EQ(form.controls.text("BoardNumber"), "1");
+    EXPECT_EQ(form.controls.text(BoardEditForm::BoardNumber), "1");
     EXPECT_FALSE(enabled(DialogButton::Remove));
     EXPECT_EQ(refreshed, (std::vector<int> { 0, -1 }));
     EXPECT_EQ(DialogForm->lastMessage, "");

@@ -18,13 +18,13 @@ TEST_F(BoardScoreFormTest, ShowsAndStoresTheCompetitionsBoardScores)
     comp.ForfBoardLossScore = -1;
     comp.forfBoardScores = true;
     form.readSettings(comp);
-    EXPECT_EQ(form.controls.text("WinScore"), "3");
-    EXPECT_EQ(form.controls.text("DrawScore"), "1.25");
-    EXPECT_EQ(form.controls.text("ForfBoardLossScore"), "-1");
-    EXPECT_TRUE(form.controls.checked("ForfBoardScores"));
+    EXPECT_EQ(form.controls.text(BoardScoreForm::WinScore), "3");
+    EXPECT_EQ(form.controls.text(BoardScoreForm::DrawScore), "1.25");
+    EXPECT_EQ(form.controls.text(BoardScoreForm::ForfBoardLossScore), "-1");
+    EXPECT_TRUE(form.controls.checked(BoardScoreForm::ForfBoardScores));
 
-    form.controls.setText("AdjournedScore", "0.75");
-    form.controls["ForfBoardScores"].checked = false;
+    form.controls.setText(BoardScoreForm::AdjournedScore, "0.75");
+    form.controls[BoardScoreForm::ForfBoardScores].checked = false;
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     EXPECT_EQ(comp.BoardAdjournedScore, 0.75);
@@ -37,18 +37,18 @@ TEST_F(BoardScoreFormTest, TextThatIsNoNumberStoresTheDefault)
 {
     const struct
     {
-        const char* name;
+        ControlName name;
         double ScoringOptions::*field;
         double dflt;
     } cases[] = {
-        { "WinScore", &ScoringOptions::BoardWinScore, 1 },
-        { "DrawScore", &ScoringOptions::BoardDrawScore, 0.5 },
-        { "LossScore", &ScoringOptions::BoardLossScore, 0 },
-        { "AdjournedScore", &ScoringOptions::BoardAdjournedScore, 0.5 },
-        { "PresenceScore", &ScoringOptions::BoardPresenceScore, 0 },
-        { "ForfBoardWinScore", &ScoringOptions::ForfBoardWinScore, 1 },
-        { "ForfBoardDrawScore", &ScoringOptions::ForfBoardDrawScore, 0.5 },
-        { "ForfBoardLossScore", &ScoringOptions::ForfBoardLossScore, 0 },
+        { BoardScoreForm::WinScore, &ScoringOptions::BoardWinScore, 1 },
+        { BoardScoreForm::DrawScore, &ScoringOptions::BoardDrawScore, 0.5 },
+        { BoardScoreForm::LossScore, &ScoringOptions::BoardLossScore, 0 },
+        { BoardScoreForm::AdjournedScore, &ScoringOptions::BoardAdjournedScore, 0.5 },
+        { BoardScoreForm::PresenceScore, &ScoringOptions::BoardPresenceScore, 0 },
+        { BoardScoreForm::ForfBoardWinScore, &ScoringOptions::ForfBoardWinScore, 1 },
+        { BoardScoreForm::ForfBoardDrawScore, &ScoringOptions::ForfBoardDrawScore, 0.5 },
+        { BoardScoreForm::ForfBoardLossScore, &ScoringOptions::ForfBoardLossScore, 0 },
     };
     for (const auto& c : cases) {
         comp.*c.field = 7;
@@ -61,28 +61,29 @@ TEST_F(BoardScoreFormTest, TextThatIsNoNumberStoresTheDefault)
 
 TEST_F(BoardScoreFormTest, ForfeitScoresShownOnlyWhenAdjusted)
 {
-    const char* forfeitEdits[] = { "ForfBoardWinScore", "ForfBoardDrawScore", "ForfBoardLossScore" };
+    const ControlName forfeitEdits[]
+        = { BoardScoreForm::ForfBoardWinScore, BoardScoreForm::ForfBoardDrawScore, BoardScoreForm::ForfBoardLossScore };
     for (bool fide : { false, true }) {
         comp.fideMode = fide;
         comp.forfBoardScores = false;
         form.readSettings(comp);
-        for (const char* name : forfeitEdits)
+        for (ControlName name : forfeitEdits)
             EXPECT_FALSE(form.controls.at(name).visible) << name;
-        EXPECT_TRUE(form.controls.at("DrawScore").visible);
-        form.controls["ForfBoardScores"].checked = true;
-        form.changed("ForfBoardScores");
-        for (const char* name : forfeitEdits)
+        EXPECT_TRUE(form.controls.at(BoardScoreForm::DrawScore).visible);
+        form.controls[BoardScoreForm::ForfBoardScores].checked = true;
+        form.changed(BoardScoreForm::ForfBoardScores);
+        for (ControlName name : forfeitEdits)
             EXPECT_TRUE(form.controls.at(name).visible) << name;
-        EXPECT_EQ(form.controls.enabled("ForfBoardDrawScore"), !fide);
-        EXPECT_TRUE(form.controls.enabled("ForfBoardWinScore"));
+        EXPECT_EQ(form.controls.enabled(BoardScoreForm::ForfBoardDrawScore), !fide);
+        EXPECT_TRUE(form.controls.enabled(BoardScoreForm::ForfBoardWinScore));
     }
 }
 
 TEST_F(BoardScoreFormTest, CancelWritesNothing)
 {
     form.readSettings(comp);
-    form.controls.setText("WinScore", "2");
-    form.controls["ForfBoardScores"].checked = true;
+    form.controls.setText(BoardScoreForm::WinScore, "2");
+    form.controls[BoardScoreForm::ForfBoardScores].checked = true;
     form.handleButton(DialogButton::Cancel);
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     EXPECT_EQ(comp.BoardWinScore, 1);

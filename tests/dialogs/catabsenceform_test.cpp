@@ -49,9 +49,9 @@ struct CatAbsenceTest : CompetitionTest
         user = [this, chooseReason] {
             if (chooseReason >= 0) {
                 const auto& list = form.reasonList;
-                form.controls["AbsSelect"].index
+                form.controls[CatAbsenceForm::AbsSelect].index
                     = int(std::find(list.begin(), list.end(), chooseReason) - list.begin());
-                form.changed("AbsSelect");
+                form.changed(CatAbsenceForm::AbsSelect);
             }
             form.handleButton(DialogButton::Ok);
         };
@@ -80,8 +80,8 @@ TEST_F(CatAbsenceTest, TheReasonsOfferedFollowFideModeAndTheRound)
         int category = -1, reason = -1;
         ASSERT_TRUE(runOk(c.rd, category, reason));
         EXPECT_EQ(form.reasonList, c.reasons);
-        ASSERT_EQ(form.controls.at("AbsSelect").items.size(), c.reasons.size());
-        EXPECT_EQ(form.controls.at("AbsSelect").items[1], absenceText(c.reasons[1]));
+        ASSERT_EQ(form.controls.at(CatAbsenceForm::AbsSelect).items.size(), c.reasons.size());
+        EXPECT_EQ(form.controls.at(CatAbsenceForm::AbsSelect).items[1], absenceText(c.reasons[1]));
         EXPECT_EQ(reason, c.preselected);
         EXPECT_EQ(category, 0);
     }
@@ -91,10 +91,10 @@ TEST_F(CatAbsenceTest, TheCategoryChosenLastIsOfferedAgainAtMostTheLastOne)
 {
     int category = -1, reason = -1;
     user = [this] {
-        EXPECT_EQ(form.controls.index("CatSelect"), 0); // the very first show
-        EXPECT_EQ(form.controls.at("CatSelect").items.size(), 3u);
-        form.controls["CatSelect"].index = 2;
-        form.changed("CatSelect");
+        EXPECT_EQ(form.controls.index(CatAbsenceForm::CatSelect), 0); // the very first show
+        EXPECT_EQ(form.controls.at(CatAbsenceForm::CatSelect).items.size(), 3u);
+        form.controls[CatAbsenceForm::CatSelect].index = 2;
+        form.changed(CatAbsenceForm::CatSelect);
         form.handleButton(DialogButton::Cancel);
     };
     EXPECT_FALSE(run(0, category, reason));
@@ -111,10 +111,10 @@ TEST_F(CatAbsenceTest, TheCategoryChosenLastIsOfferedAgainAtMostTheLastOne)
 TEST_F(CatAbsenceTest, OkNeedsACategoryAndAReason)
 {
     user = [this] {
-        EXPECT_TRUE(form.controls.enabled("OkBtn"));
-        form.controls["AbsSelect"].index = -1;
-        form.changed("AbsSelect");
-        EXPECT_FALSE(form.controls.enabled("OkBtn"));
+        EXPECT_TRUE(form.controls.enabled(CatAbsenceForm::OkBtn));
+        form.controls[CatAbsenceForm::AbsSelect].index = -1;
+        form.changed(CatAbsenceForm::AbsSelect);
+        EXPECT_FALSE(form.controls.enabled(CatAbsenceForm::OkBtn));
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(form.modalResult, ModalResult::None);
         form.handleButton(DialogButton::Cancel);
@@ -130,8 +130,9 @@ TEST_F(CatAbsenceTest, InFideModeARefusedReasonKeepsTheWindowOpen)
     DialogForm->setNextAnswer(2); // a win bye is not recommended: No
     user = [this] {
         const auto& list = form.reasonList;
-        form.controls["AbsSelect"].index = int(std::find(list.begin(), list.end(), ABS_WIN_BYE) - list.begin());
-        form.changed("AbsSelect");
+        form.controls[CatAbsenceForm::AbsSelect].index
+            = int(std::find(list.begin(), list.end(), ABS_WIN_BYE) - list.begin());
+        form.changed(CatAbsenceForm::AbsSelect);
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(form.modalResult, ModalResult::None);
         EXPECT_NE(DialogForm->lastMessage.find(absenceText(ABS_WIN_BYE)), std::string::npos);

@@ -22,26 +22,26 @@ struct GameFormWorld : GameFormFixture
     {
         for (size_t i = 0; i < f.resultList.size(); ++i)
             if (f.resultList[i] == code)
-                choose("ResultSelect", int(i));
+                choose(GameEditForm::ResultSelect, int(i));
     }
     int shownResult() const
     {
-        const int i = f.controls.index("ResultSelect");
+        const int i = f.controls.index(GameEditForm::ResultSelect);
         return i < 0 ? -1 : f.resultList[size_t(i)];
     }
     // A new game of round 0 between players w and b with result res.
     void newGame(int w, int b, int res)
     {
         open(f, 0, round(0).nrgames());
-        choose("WhiteSelect", entry(w));
-        choose("BlackSelect", entry(b));
+        choose(GameEditForm::WhiteSelect, entry(w));
+        choose(GameEditForm::BlackSelect, entry(b));
         chooseResult(res);
     }
     void minors(const std::string& w, const std::string& b)
     {
-        f.controls.setText("WhiteMinor", w);
-        f.controls.setText("BlackMinor", b);
-        f.left("BlackMinor");
+        f.controls.setText(GameEditForm::WhiteMinor, w);
+        f.controls.setText(GameEditForm::BlackMinor, b);
+        f.left(GameEditForm::BlackMinor);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(GameForm, TheResultsOfferedInAndOutOfFideModeAndAStoredResultThatFideRefu
     c.fideMode = true;
     open(f, 0, 0);
     EXPECT_EQ(f.resultList, fide);
-    EXPECT_EQ(f.controls.at("ResultSelect").items[4], "½-0");
+    EXPECT_EQ(f.controls.at(GameEditForm::ResultSelect).items[4], "½-0");
 
     // A game whose stored "0-0" FIDE mode no longer allows shows it, but OK
     // refuses it and stores nothing.
@@ -112,7 +112,7 @@ TEST_F(GameForm, UnderAutomaticResultsTheResultFollowsTheMinorsWithinTheToleranc
     };
     for (const Case& k : cases) {
         newGame(1, 2, k.before);
-        f.controls["AutoMinor"].checked = k.automatic;
+        f.controls[GameEditForm::AutoMinor].checked = k.automatic;
         minors(k.white, k.black);
         EXPECT_EQ(shownResult(), k.after) << k.before << " " << k.white << "-" << k.black;
     }
@@ -130,8 +130,8 @@ TEST_F(GameForm, WithoutMinorScoresTheMinorsFollowTheResult)
     for (const auto& k : cases) {
         newGame(1, 2, k.result);
         minors("7", "7");
-        EXPECT_EQ(f.controls.text("WhiteMinor"), k.white) << k.result;
-        EXPECT_EQ(f.controls.text("BlackMinor"), k.black) << k.result;
+        EXPECT_EQ(f.controls.text(GameEditForm::WhiteMinor), k.white) << k.result;
+        EXPECT_EQ(f.controls.text(GameEditForm::BlackMinor), k.black) << k.result;
     }
 }
 
@@ -140,13 +140,13 @@ TEST_F(GameForm, EachRefusalKeepsTheDialogOpenAndTheGameUnstored)
     // Minors that contradict the result under automatic results.
     c.useminor = true;
     newGame(1, 2, RES_WHITE_WINS);
-    f.controls["AutoMinor"].checked = true;
-    f.controls.setText("WhiteMinor", "1");
-    f.controls.setText("BlackMinor", "1");
+    f.controls[GameEditForm::AutoMinor].checked = true;
+    f.controls.setText(GameEditForm::WhiteMinor, "1");
+    f.controls.setText(GameEditForm::BlackMinor, "1");
     f.handleButton(DialogButton::Ok);
     EXPECT_EQ(DialogForm->lastMessage, "Minor scores do not match result");
     EXPECT_EQ(round(0).nrgames(), 0);
-    f.controls.setText("BlackMinor", "0.5");
+    f.controls.setText(GameEditForm::BlackMinor, "0.5");
     f.handleButton(DialogButton::Ok);
     EXPECT_EQ(round(0).nrgames(), 1);
 
@@ -215,7 +215,7 @@ TEST(GameFormStates, TheEnabledControlsFollowTheState)
 {
     struct Expect
     {
-        const char* control;
+        ControlName control;
         bool enabled;
     };
     struct Case
@@ -235,66 +235,75 @@ TEST(GameFormStates, TheEnabledControlsFollowTheState)
             t.teamCompetition(3);
             t.teamMatch(RES_NONE, { BRES_NONE, BRES_NONE, BRES_NONE });
             t.open(t.f, 0, 0);
-            t.choose("Boards", row);
+            t.choose(GameEditForm::Boards, row);
         };
     };
     const Case cases[] = {
         { "a new game without players", [](GameFormWorld& t) { t.open(t.f, 0, 0); },
-            { { "OkBtn", false }, { "AddBtn", false }, { "RemBtn", false }, { "SwapColBtn", false },
-                { "CancelBtn", true }, { "ResultSelect", true }, { "WhiteSelect", true }, { "Pool", false },
-                { "SubRound", false }, { "GmtpList", false }, { "SubmitGame", true }, { "AddBoardBtn", false } } },
+            { { GameEditForm::OkBtn, false }, { GameEditForm::AddBtn, false }, { GameEditForm::RemBtn, false },
+                { GameEditForm::SwapColBtn, false }, { GameEditForm::CancelBtn, true },
+                { GameEditForm::ResultSelect, true }, { GameEditForm::WhiteSelect, true },
+                { GameEditForm::Pool, false }, { GameEditForm::SubRound, false }, { GameEditForm::GmtpList, false },
+                { GameEditForm::SubmitGame, true }, { GameEditForm::AddBoardBtn, false } } },
         { "a stored game",
             [](GameFormWorld& t) {
                 generate::addGame(t.round(0), 1, 2, RES_WHITE_WINS);
                 generate::addGame(t.round(0), 0, 3, RES_DRAW);
                 t.open(t.f, 0, 0);
             },
-            { { "OkBtn", true }, { "NextBtn", true }, { "PrevBtn", false }, { "AddBtn", true }, { "RemBtn", true },
-                { "SwapColBtn", true }, { "RatedGame", true } } },
+            { { GameEditForm::OkBtn, true }, { GameEditForm::NextBtn, true }, { GameEditForm::PrevBtn, false },
+                { GameEditForm::AddBtn, true }, { GameEditForm::RemBtn, true }, { GameEditForm::SwapColBtn, true },
+                { GameEditForm::RatedGame, true } } },
         { "a forfeit", [](GameFormWorld& t) { t.newGame(1, 2, RES_FORF_BLACK_WINS); },
-            { { "RatedGame", false }, { "OkBtn", true } } },
+            { { GameEditForm::RatedGame, false }, { GameEditForm::OkBtn, true } } },
         { "FIDE mode locks an earlier Swiss round", fideEarlierRound,
-            { { "EditBtn", true }, { "WhiteSelect", false }, { "BlackSelect", false }, { "AddBtn", false },
-                { "RemBtn", false }, { "SwapColBtn", false }, { "OkBtn", true }, { "SubmitGame", false } } },
+            { { GameEditForm::EditBtn, true }, { GameEditForm::WhiteSelect, false },
+                { GameEditForm::BlackSelect, false }, { GameEditForm::AddBtn, false }, { GameEditForm::RemBtn, false },
+                { GameEditForm::SwapColBtn, false }, { GameEditForm::OkBtn, true },
+                { GameEditForm::SubmitGame, false } } },
         { "Edit answered Yes unlocks it",
             [&](GameFormWorld& t) {
                 fideEarlierRound(t);
                 DialogForm->setNextAnswer(1);
                 t.f.handleButton(DialogButton::Edit);
             },
-            { { "WhiteSelect", true }, { "AddBtn", true }, { "RemBtn", true }, { "SwapColBtn", true } } },
+            { { GameEditForm::WhiteSelect, true }, { GameEditForm::AddBtn, true }, { GameEditForm::RemBtn, true },
+                { GameEditForm::SwapColBtn, true } } },
         { "Edit answered No keeps it locked",
             [&](GameFormWorld& t) {
                 fideEarlierRound(t);
                 DialogForm->setNextAnswer(2);
                 t.f.handleButton(DialogButton::Edit);
             },
-            { { "WhiteSelect", false }, { "AddBtn", false } } },
+            { { GameEditForm::WhiteSelect, false }, { GameEditForm::AddBtn, false } } },
         { "the last round in FIDE mode",
             [](GameFormWorld& t) {
                 t.c.fideMode = true;
                 generate::addGame(t.round(0), 1, 2, RES_WHITE_WINS);
                 t.open(t.f, 0, 0);
             },
-            { { "EditBtn", false }, { "WhiteSelect", true }, { "AddBtn", true } } },
+            { { GameEditForm::EditBtn, false }, { GameEditForm::WhiteSelect, true }, { GameEditForm::AddBtn, true } } },
         { "Amsterdam pools",
             [](GameFormWorld& t) {
                 t.c.pairingsyst = SYSTEM_AMSTERDAM;
                 t.c.gameTypes.push_back(std::make_unique<GameType>(0));
                 t.open(t.f, 0, 0);
             },
-            { { "Pool", true }, { "SubRound", true }, { "GmtpList", true }, { "GmtpEditBtn", true } } },
+            { { GameEditForm::Pool, true }, { GameEditForm::SubRound, true }, { GameEditForm::GmtpList, true },
+                { GameEditForm::GmtpEditBtn, true } } },
         { "no board selected", teamRow(-1),
-            { { "AddBoardBtn", true }, { "FillBoardsBtn", true }, { "assignIndividualsBtn", true },
-                { "ModifyBoardBtn", false }, { "RemoveBoardBtn", false }, { "MvUpBoardBtn", false },
-                { "MvDnBoardBtn", false } } },
+            { { GameEditForm::AddBoardBtn, true }, { GameEditForm::FillBoardsBtn, true },
+                { GameEditForm::assignIndividualsBtn, true }, { GameEditForm::ModifyBoardBtn, false },
+                { GameEditForm::RemoveBoardBtn, false }, { GameEditForm::MvUpBoardBtn, false },
+                { GameEditForm::MvDnBoardBtn, false } } },
         { "the first board", teamRow(0),
-            { { "ModifyBoardBtn", true }, { "RemoveBoardBtn", true }, { "MvUpBoardBtn", false },
-                { "MvUpWhiteBtn", false }, { "MvDnBoardBtn", true }, { "MvDnWhiteBtn", true },
-                { "MvDnBlackBtn", true } } },
+            { { GameEditForm::ModifyBoardBtn, true }, { GameEditForm::RemoveBoardBtn, true },
+                { GameEditForm::MvUpBoardBtn, false }, { GameEditForm::MvUpWhiteBtn, false },
+                { GameEditForm::MvDnBoardBtn, true }, { GameEditForm::MvDnWhiteBtn, true },
+                { GameEditForm::MvDnBlackBtn, true } } },
         { "the last board", teamRow(2),
-            { { "MvUpBoardBtn", true }, { "MvUpBlackBtn", true }, { "MvDnBoardBtn", false },
-                { "MvDnBlackBtn", false } } },
+            { { GameEditForm::MvUpBoardBtn, true }, { GameEditForm::MvUpBlackBtn, true },
+                { GameEditForm::MvDnBoardBtn, false }, { GameEditForm::MvDnBlackBtn, false } } },
     };
     for (const Case& k : cases) {
         GameFormWorld t;
@@ -309,21 +318,21 @@ TEST_F(GameForm, MinorEditsOfATeamMatchFollowItsBoardsAndTheAutomaticSwitch)
     teamCompetition(3);
     Game& game = teamMatch(RES_NONE, { BRES_WHITE_WINS, BRES_DRAW, BRES_WHITE_WINS });
     open(f, 0, 0);
-    EXPECT_EQ(f.controls.text("WhiteMinor"), "2.5");
-    EXPECT_EQ(f.controls.text("BlackMinor"), "0.5");
+    EXPECT_EQ(f.controls.text(GameEditForm::WhiteMinor), "2.5");
+    EXPECT_EQ(f.controls.text(GameEditForm::BlackMinor), "0.5");
     EXPECT_EQ(shownResult(), RES_WHITE_WINS);
-    EXPECT_TRUE(f.controls.at("WhiteMinor").readOnly);
-    EXPECT_FALSE(f.controls.at("WhiteMinor").tabStop);
+    EXPECT_TRUE(f.controls.at(GameEditForm::WhiteMinor).readOnly);
+    EXPECT_FALSE(f.controls.at(GameEditForm::WhiteMinor).tabStop);
     EXPECT_TRUE(f.boardsTabVisible);
 
     // Without automatic results the edits are the user's.
     game.autoMinor = false;
     open(f, 0, 0);
-    EXPECT_FALSE(f.controls.at("WhiteMinor").readOnly);
-    f.controls["AutoMinor"].checked = true;
-    f.changed("AutoMinor");
-    EXPECT_EQ(f.controls.text("WhiteMinor"), "2.5");
-    EXPECT_TRUE(f.controls.at("BlackMinor").readOnly);
+    EXPECT_FALSE(f.controls.at(GameEditForm::WhiteMinor).readOnly);
+    f.controls[GameEditForm::AutoMinor].checked = true;
+    f.changed(GameEditForm::AutoMinor);
+    EXPECT_EQ(f.controls.text(GameEditForm::WhiteMinor), "2.5");
+    EXPECT_TRUE(f.controls.at(GameEditForm::BlackMinor).readOnly);
 }
 
 TEST_F(GameForm, StoringANewMatchMakesItsBoardsForItsOwnTeamsAndGivesIdentifiers)
@@ -363,20 +372,20 @@ TEST_F(GameForm, StoringWritesEveryFieldThroughTheNameOrder)
     c.gameTypes[0]->name = "Blitz";
     c.gameTypes[1]->name = "Rapid";
     newGame(0, 1, RES_DRAW_PLUS_MINUS);
-    f.controls.setText("WhiteAlt", "1.25");
-    f.controls.setText("BlackAlt", "x");
-    f.controls.setText("Pool", "C");
-    f.controls.setText("SubRound", "3");
-    f.controls["Fixed"].checked = false;
-    f.controls.setText("GameTime", "19:30");
-    f.controls["RatedGame"].checked = false;
+    f.controls.setText(GameEditForm::WhiteAlt, "1.25");
+    f.controls.setText(GameEditForm::BlackAlt, "x");
+    f.controls.setText(GameEditForm::Pool, "C");
+    f.controls.setText(GameEditForm::SubRound, "3");
+    f.controls[GameEditForm::Fixed].checked = false;
+    f.controls.setText(GameEditForm::GameTime, "19:30");
+    f.controls[GameEditForm::RatedGame].checked = false;
     f.toggleGameType(1);
     f.toggleGameType(0);
-    EXPECT_EQ(f.controls.text("GmtpList"), "Blitz+Rapid");
+    EXPECT_EQ(f.controls.text(GameEditForm::GmtpList), "Blitz+Rapid");
     f.toggleGameType(0);
     EXPECT_EQ(f.gameTypeItems()[1].checked, true);
-    f.controls["MoveList"].items = { "1. e4 e5" };
-    f.controls["GameMemo"].items = { "a note" };
+    f.controls[GameEditForm::MoveList].items = { "1. e4 e5" };
+    f.controls[GameEditForm::GameMemo].items = { "a note" };
     f.handleButton(DialogButton::Ok);
     const Game& game = *round(0).games[0];
     EXPECT_EQ(game.whitenr, 0);
@@ -395,13 +404,13 @@ TEST_F(GameForm, StoringWritesEveryFieldThroughTheNameOrder)
 
     // Shown again as stored.
     open(f, 0, 0);
-    EXPECT_EQ(f.controls.index("WhiteSelect"), entry(0));
-    EXPECT_EQ(f.controls.text("Pool"), "C");
-    EXPECT_EQ(f.controls.text("SubRound"), "3");
-    EXPECT_EQ(f.controls.text("GmtpList"), "Rapid");
-    EXPECT_EQ(f.controls.at("PGNIdentifier").text, "GameID:" + std::to_string(game.GameID));
-    EXPECT_TRUE(f.controls.at("PGNIdentifier").hintShown);
-    EXPECT_NE(f.controls.at("PGNIdentifier").hint.find(std::to_string(game.GameID)), std::string::npos);
+    EXPECT_EQ(f.controls.index(GameEditForm::WhiteSelect), entry(0));
+    EXPECT_EQ(f.controls.text(GameEditForm::Pool), "C");
+    EXPECT_EQ(f.controls.text(GameEditForm::SubRound), "3");
+    EXPECT_EQ(f.controls.text(GameEditForm::GmtpList), "Rapid");
+    EXPECT_EQ(f.controls.at(GameEditForm::PGNIdentifier).text, "GameID:" + std::to_string(game.GameID));
+    EXPECT_TRUE(f.controls.at(GameEditForm::PGNIdentifier).hintShown);
+    EXPECT_NE(f.controls.at(GameEditForm::PGNIdentifier).hint.find(std::to_string(game.GameID)), std::string::npos);
 }
 
 TEST_F(GameForm, RemovingTheLastGameLeavesANewEmptyGame)
@@ -420,10 +429,10 @@ TEST_F(GameForm, RemovingTheLastGameLeavesANewEmptyGame)
     EXPECT_TRUE(c.changed);
     EXPECT_EQ(f.actGame, nullptr);
     EXPECT_EQ(f.actIdx, 0);
-    EXPECT_EQ(f.controls.text("GameNumber"), "1");
-    EXPECT_EQ(f.controls.index("WhiteSelect"), -1);
+    EXPECT_EQ(f.controls.text(GameEditForm::GameNumber), "1");
+    EXPECT_EQ(f.controls.index(GameEditForm::WhiteSelect), -1);
     EXPECT_EQ(shownResult(), RES_NONE);
-    EXPECT_FALSE(f.controls.enabled("RemBtn"));
+    EXPECT_FALSE(f.controls.enabled(GameEditForm::RemBtn));
     EXPECT_EQ(refreshed, std::vector<int> { -1 });
 }
 
@@ -451,46 +460,46 @@ TEST_F(GameForm, TheBoardToolBarChangesTheStoredMatchAtOnce)
     };
     const auto rows = [&] {
         std::vector<std::string> cells;
-        for (const auto& r : f.controls.at("Boards").rows)
+        for (const auto& r : f.controls.at(GameEditForm::Boards).rows)
             cells.push_back(r[0] + " " + r[1] + " " + r[2]);
         return cells;
     };
     for (int i = 0; i < 3; ++i)
-        f.clicked("AddBoardBtn");
+        f.clicked(GameEditForm::AddBoardBtn);
     ASSERT_EQ(game.nrBoards(), 3);
     EXPECT_EQ(opened.back(), std::make_pair(static_cast<Board*>(nullptr), 2));
-    EXPECT_EQ(f.controls.index("Boards"), 2);
+    EXPECT_EQ(f.controls.index(GameEditForm::Boards), 2);
     EXPECT_EQ(rows(), (std::vector<std::string> { "1 Alpha 1 Mike 1", "2 Alpha 2 Mike 2", "3 Alpha 3 Mike 3" }));
 
-    f.clicked("MvUpBoardBtn");
-    EXPECT_EQ(f.controls.index("Boards"), 1);
-    f.clicked("MvDnWhiteBtn");
-    EXPECT_EQ(f.controls.index("Boards"), 2);
+    f.clicked(GameEditForm::MvUpBoardBtn);
+    EXPECT_EQ(f.controls.index(GameEditForm::Boards), 1);
+    f.clicked(GameEditForm::MvDnWhiteBtn);
+    EXPECT_EQ(f.controls.index(GameEditForm::Boards), 2);
     EXPECT_EQ(rows(), (std::vector<std::string> { "1 Alpha 1 Mike 1", "2 Alpha 2 Mike 3", "3 Alpha 3 Mike 2" }));
 
     // Modify opens the selected board; the dialog stored nothing: the row stays.
-    f.listDoubleClicked("Boards");
+    f.listDoubleClicked(GameEditForm::Boards);
     EXPECT_EQ(opened.back(), std::make_pair(game.boards[2].get(), 2));
-    EXPECT_EQ(f.controls.index("Boards"), 2);
+    EXPECT_EQ(f.controls.index(GameEditForm::Boards), 2);
 
-    f.clicked("RemoveBoardBtn");
+    f.clicked(GameEditForm::RemoveBoardBtn);
     EXPECT_EQ(game.nrBoards(), 2);
-    EXPECT_EQ(f.controls.index("Boards"), 1) << "the last one";
+    EXPECT_EQ(f.controls.index(GameEditForm::Boards), 1) << "the last one";
 
     // Another white team clears the white members of the stored match.
     c.changed = false;
-    f.controls["WhiteSelect"].index = entry(3);
-    f.changed("WhiteSelect");
+    f.controls[GameEditForm::WhiteSelect].index = entry(3);
+    f.changed(GameEditForm::WhiteSelect);
     EXPECT_TRUE(c.changed);
     EXPECT_EQ(rows(), (std::vector<std::string> { "1 - Mike 1", "2 - Mike 3" }));
-    EXPECT_EQ(f.controls.at("Boards").columns[1], "Bravo");
+    EXPECT_EQ(f.controls.at(GameEditForm::Boards).columns[1], "Bravo");
 
     // Fill brings the match to the group's boards; Assign places the members.
-    f.clicked("FillBoardsBtn");
+    f.clicked(GameEditForm::FillBoardsBtn);
     EXPECT_EQ(game.nrBoards(), 3);
     EXPECT_EQ(game.whitenr, 3) << "stored before";
-    EXPECT_EQ(f.controls.index("Boards"), 2);
-    f.clicked("assignIndividualsBtn");
+    EXPECT_EQ(f.controls.index(GameEditForm::Boards), 2);
+    f.clicked(GameEditForm::assignIndividualsBtn);
     EXPECT_EQ(rows(), (std::vector<std::string> { "1 Bravo 1 Mike 1", "2 Bravo 2 Mike 3", "3 - Mike 3" }));
     EXPECT_EQ(refreshed, std::vector<int>(6, 0)) << "each store refreshed the main list at the match";
 }

@@ -54,15 +54,15 @@ TEST_F(GroupFormTest, ANewGroupIsOfferedWithItsNumberOneBoardAndNineRounds)
 {
     comp.groups.clear();
     edit(0);
-    EXPECT_EQ(form.controls.text("GroupNumber"), "1");
-    EXPECT_EQ(form.controls.text("GroupName"), "Group 1");
-    EXPECT_EQ(form.controls.text("Boards"), "1");
-    EXPECT_EQ(form.controls.text("TgtRounds"), "9");
+    EXPECT_EQ(form.controls.text(GroupEditForm::GroupNumber), "1");
+    EXPECT_EQ(form.controls.text(GroupEditForm::GroupName), "Group 1");
+    EXPECT_EQ(form.controls.text(GroupEditForm::Boards), "1");
+    EXPECT_EQ(form.controls.text(GroupEditForm::TgtRounds), "9");
     EXPECT_FALSE(enabled(DialogButton::Remove));
     EXPECT_FALSE(enabled(DialogButton::Next));
 
-    form.controls.setText("Boards", "4");
-    form.controls["GroupMemo"].items = { "note" };
+    form.controls.setText(GroupEditForm::Boards, "4");
+    form.controls[GroupEditForm::GroupMemo].items = { "note" };
     form.handleButton(DialogButton::Ok);
     ASSERT_EQ(comp.nrgroups(), 1);
     EXPECT_EQ(group(0).groupName, "Group 1");
@@ -80,14 +80,14 @@ TEST_F(GroupFormTest, InFideModeFewerPlannedRoundsThanPresentAreRefused)
     group(0).tgtrounds = 7;
     roundsOfTheFirstGroup(5, 0);
     edit(0);
-    form.controls.setText("TgtRounds", "4");
+    form.controls.setText(GroupEditForm::TgtRounds, "4");
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ROUNDS_LESS_THAN_PRESENT));
     EXPECT_EQ(form.modalResult, ModalResult::None);
-    EXPECT_EQ(form.controls.text("TgtRounds"), "7");
+    EXPECT_EQ(form.controls.text(GroupEditForm::TgtRounds), "7");
     EXPECT_EQ(group(0).tgtrounds, 7);
 
-    form.controls.setText("TgtRounds", "5");
+    form.controls.setText(GroupEditForm::TgtRounds, "5");
     form.handleButton(DialogButton::Ok); // no round paired yet: nothing asked
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     EXPECT_EQ(group(0).tgtrounds, 5);
@@ -117,14 +117,14 @@ TEST_F(GroupFormTest, ChangingThePlannedRoundsOnceRoundsArePairedIsAsked)
         if (c.answer)
             DialogForm->setNextAnswer(c.answer);
         edit(0);
-        form.controls.setText("TgtRounds", c.typed);
+        form.controls.setText(GroupEditForm::TgtRounds, c.typed);
         form.handleButton(DialogButton::Ok);
         const bool asked = c.question != TXT_COUNT;
         EXPECT_EQ(DialogForm->lastMessage, asked ? txt(c.question) : std::string());
         const bool stored = !asked || c.answer == 1;
         EXPECT_EQ(form.modalResult, stored ? ModalResult::Ok : ModalResult::None);
         EXPECT_EQ(group(0).tgtrounds, stored ? std::stoi(c.typed) : 9);
-        EXPECT_EQ(form.controls.text("TgtRounds"), stored ? c.typed : "9");
+        EXPECT_EQ(form.controls.text(GroupEditForm::TgtRounds), stored ? c.typed : "9");
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(GroupFormTest, RemovingAGroupAsksOnlyWhenItHoldsPlayersOrRounds)
         EXPECT_EQ(DialogForm->lastMessage, c.answer ? txt(TXT_ASK_DELETE_GROUP) : std::string());
         EXPECT_EQ(comp.nrgroups(), c.removed ? 1 : 2);
         EXPECT_EQ(refreshed, c.removed ? std::vector<int> { 0 } : std::vector<int> {});
-        EXPECT_EQ(form.controls.text("GroupName"), c.removed ? "Second" : group(0).groupName);
+        EXPECT_EQ(form.controls.text(GroupEditForm::GroupName), c.removed ? "Second" : group(0).groupName);
     }
 
     // The last group gone: a new one is offered.
@@ -166,7 +166,7 @@ TEST_F(GroupFormTest, RemovingAGroupAsksOnlyWhenItHoldsPlayersOrRounds)
     form.handleButton(DialogButton::Remove);
     EXPECT_EQ(comp.nrgroups(), 0);
     EXPECT_EQ(form.actGroup, nullptr);
-    EXPECT_EQ(form.controls.text("GroupName"), "Group 1");
+    EXPECT_EQ(form.controls.text(GroupEditForm::GroupName), "Group 1");
 }
 
 TEST_F(GroupFormTest, NoMoreThanAThousandGroupsAreAdded)
@@ -177,7 +177,7 @@ TEST_F(GroupFormTest, NoMoreThanAThousandGroupsAreAdded)
     EXPECT_TRUE(enabled(DialogButton::Add));
     form.handleButton(DialogButton::Add);
     EXPECT_EQ(form.actGroup, nullptr); // group 1000, not stored yet
-    EXPECT_EQ(form.controls.text("GroupName"), "Group 1000");
+    EXPECT_EQ(form.controls.text(GroupEditForm::GroupName), "Group 1000");
     EXPECT_FALSE(enabled(DialogButton::Add));
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(comp.nrgroups(), GroupEditForm::maxGroups);

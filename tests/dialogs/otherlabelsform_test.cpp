@@ -36,9 +36,9 @@ struct OtherLabelsTest : CompetitionTest
 TEST_F(OtherLabelsTest, TheBoxesShowTheNamesAndOkStoresThemAsTyped)
 {
     EXPECT_EQ(boxes(), labels());
-    EXPECT_EQ(form.focusName, "Other1Name");
-    form.controls.setText("Other2Name", "");
-    form.controls.setText("Other5Name", "Holiday");
+    EXPECT_EQ(form.focusName, OtherLabelsForm::Other1Name);
+    form.controls.setText(OtherLabelsForm::Other2Name, "");
+    form.controls.setText(OtherLabelsForm::Other5Name, "Holiday");
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     EXPECT_EQ(labels(), (std::vector<std::string> { "Ill", "", "Travel", "Duty", "Holiday" }));
@@ -47,7 +47,7 @@ TEST_F(OtherLabelsTest, TheBoxesShowTheNamesAndOkStoresThemAsTyped)
 
 TEST_F(OtherLabelsTest, CancelKeepsTheNames)
 {
-    form.controls.setText("Other1Name", "Sick");
+    form.controls.setText(OtherLabelsForm::Other1Name, "Sick");
     DialogKey esc;
     esc.kind = DialogKey::Escape;
     EXPECT_EQ(form.formKey(esc, FocusKind::Other), KeyAction::Cancel);

@@ -59,22 +59,22 @@ TEST_F(RoundFormTest, AFirstRoundStartsWithTheDefaultsAndStoresItsNameAsTyped)
         comp.changed = false;
         edit(0);
         const DialogControls& c = form.controls;
-        EXPECT_EQ(c.text("RoundNr"), "1");
-        EXPECT_EQ(c.text("RoundName"), naming ? "Round 1" : "");
-        EXPECT_EQ(c.at("RoundName").hint, "Round 1");
-        EXPECT_EQ(c.at("RoundDate").date, dateToday());
-        EXPECT_EQ(c.index("PeriodSelect"), 0);
-        EXPECT_EQ(c.at("PeriodSelect").items.size(), 2u);
-        EXPECT_EQ(c.text("PoolSize"), "8");
-        EXPECT_EQ(c.text("Meetings"), "1");
-        EXPECT_EQ(c.index("PoolSelect"), 0);
-        EXPECT_EQ(c.at("PoolSelect").items[0], "Top down");
-        EXPECT_EQ(c.index("AmstGrouping"), 0);
-        EXPECT_EQ(c.at("AmstGrouping").items[0], "Standard");
-        EXPECT_EQ(c.index("RoundLayout"), 1);
-        EXPECT_TRUE(c.checked("confirmed"));
-        EXPECT_FALSE(c.checked("ResetScores"));
-        EXPECT_TRUE(c.at("RoundMemo").items.empty());
+        EXPECT_EQ(c.text(RoundEditForm::RoundNr), "1");
+        EXPECT_EQ(c.text(RoundEditForm::RoundName), naming ? "Round 1" : "");
+        EXPECT_EQ(c.at(RoundEditForm::RoundName).hint, "Round 1");
+        EXPECT_EQ(c.at(RoundEditForm::RoundDate).date, dateToday());
+        EXPECT_EQ(c.index(RoundEditForm::PeriodSelect), 0);
+        EXPECT_EQ(c.at(RoundEditForm::PeriodSelect).items.size(), 2u);
+        EXPECT_EQ(c.text(RoundEditForm::PoolSize), "8");
+        EXPECT_EQ(c.text(RoundEditForm::Meetings), "1");
+        EXPECT_EQ(c.index(RoundEditForm::PoolSelect), 0);
+        EXPECT_EQ(c.at(RoundEditForm::PoolSelect).items[0], "Top down");
+        EXPECT_EQ(c.index(RoundEditForm::AmstGrouping), 0);
+        EXPECT_EQ(c.at(RoundEditForm::AmstGrouping).items[0], "Standard");
+        EXPECT_EQ(c.index(RoundEditForm::RoundLayout), 1);
+        EXPECT_TRUE(c.checked(RoundEditForm::confirmed));
+        EXPECT_FALSE(c.checked(RoundEditForm::ResetScores));
+        EXPECT_TRUE(c.at(RoundEditForm::RoundMemo).items.empty());
         EXPECT_FALSE(enabled(DialogButton::Remove));
 
         form.handleButton(DialogButton::Ok);
@@ -100,12 +100,12 @@ TEST_F(RoundFormTest, ANewRoundGoesOnWithThePeriodAndPoolsOfTheRoundBefore)
     r4.pickMethod = 3;
     r4.amstgrouping = 1;
     edit(4);
-    EXPECT_EQ(form.controls.text("RoundNr"), "5");
-    EXPECT_EQ(form.controls.index("PeriodSelect"), 1);
-    EXPECT_EQ(form.controls.text("PoolSize"), "10");
-    EXPECT_EQ(form.controls.text("Meetings"), "2");
-    EXPECT_EQ(form.controls.index("PoolSelect"), 3);
-    EXPECT_EQ(form.controls.index("AmstGrouping"), 1);
+    EXPECT_EQ(form.controls.text(RoundEditForm::RoundNr), "5");
+    EXPECT_EQ(form.controls.index(RoundEditForm::PeriodSelect), 1);
+    EXPECT_EQ(form.controls.text(RoundEditForm::PoolSize), "10");
+    EXPECT_EQ(form.controls.text(RoundEditForm::Meetings), "2");
+    EXPECT_EQ(form.controls.index(RoundEditForm::PoolSelect), 3);
+    EXPECT_EQ(form.controls.index(RoundEditForm::AmstGrouping), 1);
 
     form.handleButton(DialogButton::Ok);
     ASSERT_EQ(g.nrrounds(), 5);
@@ -137,16 +137,16 @@ TEST_F(RoundFormTest, MinimumByesNeedPoolsOfAnEvenSizeUnderTheAmsterdamSystem)
         SCOPED_TRACE(c.poolSize);
         comp.pairingsyst = c.system;
         edit(1);
-        form.controls.setText("PoolSize", c.poolSize);
-        form.left("PoolSize");
-        form.controls["AmstGrouping"].index = c.grouping;
-        form.changed("AmstGrouping");
+        form.controls.setText(RoundEditForm::PoolSize, c.poolSize);
+        form.left(RoundEditForm::PoolSize);
+        form.controls[RoundEditForm::AmstGrouping].index = c.grouping;
+        form.changed(RoundEditForm::AmstGrouping);
         for (DialogButton b : { DialogButton::Ok, DialogButton::Next, DialogButton::Previous, DialogButton::Add })
             EXPECT_EQ(enabled(b), c.ok) << buttonName(b);
         EXPECT_TRUE(enabled(DialogButton::Cancel));
-        EXPECT_EQ(form.controls.enabled("PoolSize"), c.system == SYSTEM_AMSTERDAM);
-        EXPECT_EQ(form.controls.enabled("RoundLayout"), c.system == SYSTEM_AMSTERDAM);
-        EXPECT_EQ(form.controls.at("AmsterdamsTab").visible, c.system == SYSTEM_AMSTERDAM);
+        EXPECT_EQ(form.controls.enabled(RoundEditForm::PoolSize), c.system == SYSTEM_AMSTERDAM);
+        EXPECT_EQ(form.controls.enabled(RoundEditForm::RoundLayout), c.system == SYSTEM_AMSTERDAM);
+        EXPECT_EQ(form.controls.at(RoundEditForm::AmsterdamsTab).visible, c.system == SYSTEM_AMSTERDAM);
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(form.modalResult, c.ok ? ModalResult::Ok : ModalResult::None);
     }
@@ -237,7 +237,7 @@ TEST_F(RoundFormTest, RemovingARound)
             EXPECT_EQ(refreshed, std::vector<int> { shown });
             EXPECT_EQ(form.actIdx, shown);
             EXPECT_EQ(form.actRound, g.round(shown));
-            EXPECT_EQ(form.controls.text("RoundName"), g.rounds[size_t(shown)]->name);
+            EXPECT_EQ(form.controls.text(RoundEditForm::RoundName), g.rounds[size_t(shown)]->name);
         } else {
             EXPECT_TRUE(refreshed.empty());
             EXPECT_EQ(form.actIdx, c.idx);
@@ -274,7 +274,7 @@ TEST_F(RoundFormTest, AnOutsideEngineLetsOnlyTheFirstRoundOrOneThatAlreadyDoesRe
         comp.swsvariant = SWISS_DUTCH;
         comp.swissRtgAlg = c.engine ? DUTCH_JAVAFO2 : DUTCH_OVRANDO17;
         edit(c.idx);
-        EXPECT_EQ(form.controls.enabled("ResetScores"), c.enabled);
+        EXPECT_EQ(form.controls.enabled(RoundEditForm::ResetScores), c.enabled);
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(RoundFormTest, ConfirmationIsHiddenWhenEveryRoundCounts)
     for (bool all : { true, false }) {
         comp.allRoundsConfirmed = all;
         edit(0);
-        EXPECT_EQ(form.controls.at("confirmed").visible, !all);
+        EXPECT_EQ(form.controls.at(RoundEditForm::confirmed).visible, !all);
     }
 }
 
@@ -295,17 +295,17 @@ TEST_F(RoundFormTest, StoringWritesEveryField)
     addRounds(2);
     edit(1);
     DialogControls& c = form.controls;
-    c.setText("RoundName", "Finale");
-    c["RoundDate"].date = encodeDate(2024, 6, 1);
-    c["PeriodSelect"].index = 1;
-    c["confirmed"].checked = false;
-    c["ResetScores"].checked = true;
-    c["RoundLayout"].index = 1;
-    c.setText("PoolSize", "abc"); // no number: the default
-    c.setText("Meetings", "3");
-    c["PoolSelect"].index = 5;
-    c["AmstGrouping"].index = 1;
-    c["RoundMemo"].items = { "first", "second" };
+    c.setText(RoundEditForm::RoundName, "Finale");
+    c[RoundEditForm::RoundDate].date = encodeDate(2024, 6, 1);
+    c[RoundEditForm::PeriodSelect].index = 1;
+    c[RoundEditForm::confirmed].checked = false;
+    c[RoundEditForm::ResetScores].checked = true;
+    c[RoundEditForm::RoundLayout].index = 1;
+    c.setText(RoundEditForm::PoolSize, "abc"); // no number: the default
+    c.setText(RoundEditForm::Meetings, "3");
+    c[RoundEditForm::PoolSelect].index = 5;
+    c[RoundEditForm::AmstGrouping].index = 1;
+    c[RoundEditForm::RoundMemo].items = { "first", "second" };
     form.handleButton(DialogButton::Previous);
     const Plround& r = *g.rounds[1];
     EXPECT_EQ(r.name, "Finale");
@@ -342,7 +342,7 @@ TEST_F(RoundFormTest, WalkingWithoutChangesMarksNothingChanged)
     EXPECT_FALSE(comp.changed);
 
     edit(1);
-    form.controls.setText("RoundName", "Semi-final");
+    form.controls.setText(RoundEditForm::RoundName, "Semi-final");
     form.handleButton(DialogButton::Next);
     EXPECT_TRUE(comp.changed);
     EXPECT_EQ(g.rounds[1]->name, "Semi-final");

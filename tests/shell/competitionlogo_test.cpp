@@ -26,7 +26,7 @@ struct CompetitionLogoTest : CompetitionTest
     TestFolder folder;
     const std::string png { reinterpret_cast<const char*>(pngBytes), sizeof pngBytes };
     Competition c;
-    TabControls controls;
+    ControlStates controls;
     CompetitionLogo logo { controls };
     // What the dialogs were shown with, and what the user chooses (an empty
     // name cancels).

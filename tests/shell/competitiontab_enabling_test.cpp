@@ -36,16 +36,16 @@ struct TabEnablingTest : CompetitionTest
     // The tab as filling it from the competition leaves it: the controls the
     // rules read show their options, every other control named is there with
     // its label, all enabled and visible.
-    TabControls tabOf(const std::vector<std::string>& names)
+    ControlStates tabOf(const std::vector<std::string>& names)
     {
         const Competition& comp = *owned;
-        TabControls t;
+        ControlStates t;
         auto choice = [&](const char* n, int index) {
-            t[n].kind = TabControlKind::Choice;
+            t[n].kind = ControlKind::Choice;
             t[n].index = index;
         };
         auto box = [&](const char* n, bool on) {
-            t[n].kind = TabControlKind::CheckBox;
+            t[n].kind = ControlKind::CheckBox;
             t[n].checked = on;
         };
         choice("MaxPosDifType", comp.maxPosDifType);
@@ -71,9 +71,9 @@ struct TabEnablingTest : CompetitionTest
         box("CountByeAsGame", comp.countByeAsGame);
         box("CountAClubAsGame", comp.countAClubAsGame);
         for (const std::string& n : names) {
-            t.emplace(n, TabControlState {});
-            TabControlState label;
-            label.kind = TabControlKind::Label;
+            t.emplace(n, ControlState {});
+            ControlState label;
+            label.kind = ControlKind::Label;
             t.emplace(n + "Label", label);
         }
         return t;
@@ -266,7 +266,7 @@ TEST_F(TabEnablingTest, OptionsDecideWhichControlsAreEnabled)
             start();
         std::vector<std::string> names = c.enabled;
         names.insert(names.end(), c.disabled.begin(), c.disabled.end());
-        TabControls tab = tabOf(names);
+        ControlStates tab = tabOf(names);
         for (const std::string& n : c.enabled) // states the rules must overwrite
             tab[n].enabled = tab[n + "Label"].enabled = false;
         enableSettings(tab, comp());
@@ -282,7 +282,7 @@ TEST_F(TabEnablingTest, OptionsDecideWhichControlsAreEnabled)
         }
         // Any part of the tab gets the state the whole tab gets.
         for (const std::string& n : names) {
-            TabControls one { { n, TabControlState {} } };
+            ControlStates one { { n, ControlState {} } };
             enableSettings(one, comp());
             EXPECT_EQ(one.at(n).enabled, tab.at(n).enabled) << n << " alone";
         }
@@ -293,7 +293,7 @@ TEST_F(TabEnablingTest, RulesChangeNoOptionAndLeaveOtherControlsAlone)
 {
     swissWith(comp(), SWISS_DUTCH, DUTCH_JAVAFO1);
     comp().changed = false;
-    TabControls tab = tabOf({ "CompName", "Organisation", "IgnoreFloats" });
+    ControlStates tab = tabOf({ "CompName", "Organisation", "IgnoreFloats" });
     tab["Organisation"].enabled = false;
     tab["CompName"].visible = false;
     enableSettings(tab, comp());
@@ -311,102 +311,103 @@ TEST_F(TabEnablingTest, RulesReadTheOtherControlsAsTheyStand)
     {
         const char* name;
         std::function<void(Competition&)> setup;
-        std::function<void(TabControls&)> tab;
+        std::function<void(ControlStates&)> tab;
         std::vector<std::string> enabled;
         std::vector<std::string> disabled;
     } const cases[] = {
-        { "Unlimited difference", [](Competition&) {}, [](TabControls& t) { t["MaxPosDifType"].index = 0; },
+        { "Unlimited difference", [](Competition&) {}, [](ControlStates& t) { t["MaxPosDifType"].index = 0; },
             { "MaxPosDifType" }, { "maxPosDif", "PosDifLimitType", "PosDifLimit" } },
         { "Difference on rating, limit on rounds", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["MaxPosDifType"].index = 1;
                 t["PosDifLimitType"].index = 1;
             },
             { "maxPosDif", "PosDifLimitType", "PosDifLimit" }, {} },
-        { "Difference on rating, no limit", [](Competition&) {}, [](TabControls& t) { t["MaxPosDifType"].index = 1; },
+        { "Difference on rating, no limit", [](Competition&) {}, [](ControlStates& t) { t["MaxPosDifType"].index = 1; },
             { "maxPosDif", "PosDifLimitType" }, { "PosDifLimit" } },
         { "Difference chosen under an outside engine", [](Competition& c) { swissWith(c, SWISS_DUTCH, DUTCH_JAVAFO2); },
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["MaxPosDifType"].index = 1;
                 t["PosDifLimitType"].index = 1;
             },
             {}, { "MaxPosDifType", "maxPosDif", "PosDifLimitType", "PosDifLimit" } },
-        { "Random colour", [](Competition&) {}, [](TabControls& t) { t["AcolSelect"].index = 0; },
+        { "Random colour", [](Competition&) {}, [](ControlStates& t) { t["AcolSelect"].index = 0; },
             { "AcolSelectLabel" }, { "AcolPrefCol", "AColFirstCol" } },
         { "Colour to the lower number, alternating", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["AcolSelect"].index = 1;
                 t["AcolPrefCol"].index = 0;
             },
             { "AcolPrefCol", "AColFirstCol" }, {} },
         { "Colour to the lower number, white", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["AcolSelect"].index = 1;
                 t["AcolPrefCol"].index = 1;
             },
             { "AcolPrefCol" }, { "AColFirstCol" } },
         { "Sorted pairing, resumed games, period pairing", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["sortPairing"].checked = t["resumeAdjourned"].checked = t["PairOnPeriod"].checked = true;
                 t["ignAbsRounds"].checked = true;
             },
             { "FixedOnTop", "autoAdjustToFinished", "PairOnPeriodMutual", "StopWhenOutOfGames" }, {} },
         { "Nothing ticked", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["sortPairing"].checked = t["resumeAdjourned"].checked = t["PairOnPeriod"].checked = false;
                 t["ignAbsRounds"].checked = t["UseMinorScores"].checked = t["UseAlt"].checked = false;
             },
             {}, { "FixedOnTop", "autoAdjustToFinished", "PairOnPeriodMutual", "StopWhenOutOfGames", "MinorDigits" } },
         { "Ticked, but the box is off in a round robin", [](Competition& c) { c.pairingsyst = SYSTEM_ROBIN; },
-            [](TabControls& t) { t["sortPairing"].checked = true; }, {}, { "sortPairing", "FixedOnTop" } },
+            [](ControlStates& t) { t["sortPairing"].checked = true; }, {}, { "sortPairing", "FixedOnTop" } },
         { "Keizer, weighted colours", [](Competition& c) { c.pairingsyst = SYSTEM_KEIZER; },
-            [](TabControls& t) { t["KzrAlgorithm"].index = 3; }, { "KzrLimit", "KzrClassicRecurse" }, {} },
+            [](ControlStates& t) { t["KzrAlgorithm"].index = 3; }, { "KzrLimit", "KzrClassicRecurse" }, {} },
         { "Keizer, weighted standard", [](Competition& c) { c.pairingsyst = SYSTEM_KEIZER; },
-            [](TabControls& t) { t["KzrAlgorithm"].index = 2; }, { "KzrClassicRecurse" }, { "KzrLimit" } },
-        { "Keizer algorithm kept under Swiss", [](Competition&) {}, [](TabControls& t) { t["KzrAlgorithm"].index = 1; },
-            {}, { "KzrAlgorithm", "KzrLimit", "KzrClassicRecurse" } },
+            [](ControlStates& t) { t["KzrAlgorithm"].index = 2; }, { "KzrClassicRecurse" }, { "KzrLimit" } },
+        { "Keizer algorithm kept under Swiss", [](Competition&) {},
+            [](ControlStates& t) { t["KzrAlgorithm"].index = 1; }, {},
+            { "KzrAlgorithm", "KzrLimit", "KzrClassicRecurse" } },
         { "Minor scores ticked, not stored yet", [](Competition&) {},
-            [](TabControls& t) { t["UseMinorScores"].checked = t["useIndividuals"].checked = true; },
+            [](ControlStates& t) { t["UseMinorScores"].checked = t["useIndividuals"].checked = true; },
             { "useIndividuals", "AutoMinor", "useBoardsMinor", "CreateBoards", "MinorDigits" },
             { "useAbsIndividuals", "BoardsBtn" } },
         { "Individuals ticked without minor scores", [](Competition&) {},
-            [](TabControls& t) { t["useIndividuals"].checked = true; }, {},
+            [](ControlStates& t) { t["useIndividuals"].checked = true; }, {},
             { "useIndividuals", "useBoardsMinor", "CreateBoards" } },
         { "Absence boards", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["UseMinorScores"].checked = t["useIndividuals"].checked = t["useAbsMinor"].checked = true;
             },
             { "useAbsIndividuals" }, {} },
-        { "Alternative scores only", [](Competition&) {}, [](TabControls& t) { t["UseAlt"].checked = true; },
+        { "Alternative scores only", [](Competition&) {}, [](ControlStates& t) { t["UseAlt"].checked = true; },
             { "MinorDigits", "MinorDecimals" }, { "useIndividuals" } },
         { "Buchholz on forfeit scores", [](Competition&) {},
-            [](TabControls& t) { t["BareBhlz"].checked = t["ForfScores"].checked = true; }, { "ForfBhlz" }, {} },
+            [](ControlStates& t) { t["BareBhlz"].checked = t["ForfScores"].checked = true; }, { "ForfBhlz" }, {} },
         { "Buchholz on score settings alone", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["BareBhlz"].checked = true;
                 t["ForfScores"].checked = false;
             },
             {}, { "ForfBhlz" } },
         { "Relaxed Amsterdams checking", [](Competition& c) { c.pairingsyst = SYSTEM_AMSTERDAM; },
-            [](TabControls& t) { t["RelaxedAmstChecking"].checked = true; }, { "CorrectAmstAbsScores" }, {} },
+            [](ControlStates& t) { t["RelaxedAmstChecking"].checked = true; }, { "CorrectAmstAbsScores" }, {} },
         { "Relaxed checking ticked outside Amsterdams", [](Competition&) {},
-            [](TabControls& t) { t["RelaxedAmstChecking"].checked = true; }, {}, { "CorrectAmstAbsScores" } },
+            [](ControlStates& t) { t["RelaxedAmstChecking"].checked = true; }, {}, { "CorrectAmstAbsScores" } },
         { "Rounding and games counted", [](Competition&) {},
-            [](TabControls& t) { t["ScoreRounding"].checked = t["CountByeAsGame"].checked = true; },
+            [](ControlStates& t) { t["ScoreRounding"].checked = t["CountByeAsGame"].checked = true; },
             { "ScoreRoundingDecimals", "CountOwnMoyenne" }, { "ValueRoundingDecimals" } },
         { "Gaussian expectancy", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["ExpectancyFormula"].index = 3;
                 t["RatingFormula"].index = 2;
             },
             { "Sigma", "KFactor", "KFactBtn" }, { "ExpectancyFactor", "SonasExpFact" } },
         { "No expectancy chosen, German rating formula", [](Competition&) {},
-            [](TabControls& t) {
+            [](ControlStates& t) {
                 t["ExpectancyFormula"].index = -1;
                 t["RatingFormula"].index = 2;
             },
             {}, { "KFactor", "KFactBtn", "Sigma" } },
-        { "Sonas expectancy", [](Competition&) {}, [](TabControls& t) { t["ExpectancyFormula"].index = 6; },
+        { "Sonas expectancy", [](Competition&) {}, [](ControlStates& t) { t["ExpectancyFormula"].index = 6; },
             { "SonasExpFact" }, { "ExpectancyBase" } },
     };
     for (const Case& c : cases) {
@@ -415,7 +416,7 @@ TEST_F(TabEnablingTest, RulesReadTheOtherControlsAsTheyStand)
         c.setup(comp());
         std::vector<std::string> names = c.enabled;
         names.insert(names.end(), c.disabled.begin(), c.disabled.end());
-        TabControls tab = tabOf(names);
+        ControlStates tab = tabOf(names);
         c.tab(tab);
         enableSettings(tab, comp());
         for (const std::string& n : c.enabled)
@@ -430,7 +431,7 @@ TEST_F(TabEnablingTest, RulesReadTheOtherControlsAsTheyStand)
 TEST_F(TabEnablingTest, ScoreCorrectionFollowsANewScoreFormulaAtOnce)
 {
     comp().useOvdPerc = true;
-    TabControls tab = tabOf({ "ScoreFormula", "PercFormula", "UseOvdPerc", "OvdScoreCorr", "OvdGameCorr" });
+    ControlStates tab = tabOf({ "ScoreFormula", "PercFormula", "UseOvdPerc", "OvdScoreCorr", "OvdGameCorr" });
     enableSettings(tab, comp());
     EXPECT_FALSE(tab.at("UseOvdPerc").enabled);
     EXPECT_FALSE(tab.at("OvdGameCorr").enabled);
@@ -446,7 +447,7 @@ TEST_F(TabEnablingTest, VisibilityFollowsItsRules)
     {
         const char* name;
         std::function<void(Competition&)> setup;
-        std::function<void(TabControls&)> tab;
+        std::function<void(ControlStates&)> tab;
         std::vector<std::string> shown;
         std::vector<std::string> hidden;
     } const cases[] = {
@@ -456,33 +457,33 @@ TEST_F(TabEnablingTest, VisibilityFollowsItsRules)
                 c.ScoreFormula = 2;
                 c.valMethod = 7;
             },
-            [](TabControls&) {}, { "TopRefValue", "BottomRefValue" }, {} },
+            [](ControlStates&) {}, { "TopRefValue", "BottomRefValue" }, {} },
         { "Position from top",
             [](Competition& c) {
                 c.pairingsyst = SYSTEM_KEIZER;
                 c.ScoreFormula = 2;
                 c.valMethod = 0;
             },
-            [](TabControls&) {}, {}, { "TopRefValue", "BottomRefValue" } },
-        { "Forfeit scores adjusted", [](Competition&) {}, [](TabControls& t) { t["ForfScores"].checked = true; },
+            [](ControlStates&) {}, {}, { "TopRefValue", "BottomRefValue" } },
+        { "Forfeit scores adjusted", [](Competition&) {}, [](ControlStates& t) { t["ForfScores"].checked = true; },
             { "ForfWinScore", "ForfDrawScore", "ForfLossScore" }, {} },
         { "Forfeit scores unticked", [](Competition& c) { c.rankingScores.forfscores = true; },
-            [](TabControls& t) { t["ForfScores"].checked = false; }, {},
+            [](ControlStates& t) { t["ForfScores"].checked = false; }, {},
             { "ForfWinScore", "ForfDrawScore", "ForfLossScore" } },
         { "Main order equals pairing order", [](Competition& c) { c.mainOrderEqPairingOrder = true; },
-            [](TabControls&) {}, {}, { "PairingOrder" } },
-        { "Own pairing order", [](Competition& c) { c.mainOrderEqPairingOrder = false; }, [](TabControls&) {},
+            [](ControlStates&) {}, {}, { "PairingOrder" } },
+        { "Own pairing order", [](Competition& c) { c.mainOrderEqPairingOrder = false; }, [](ControlStates&) {},
             { "PairingOrder" }, {} },
-        { "Engine list of the Dutch variant", [](Competition&) {}, [](TabControls&) {}, { "SwissAlgVsn" }, {} },
-        { "No engine list for Dubov", [](Competition& c) { c.swsvariant = SWISS_DUBOV; }, [](TabControls&) {}, {},
+        { "Engine list of the Dutch variant", [](Competition&) {}, [](ControlStates&) {}, { "SwissAlgVsn" }, {} },
+        { "No engine list for Dubov", [](Competition& c) { c.swsvariant = SWISS_DUBOV; }, [](ControlStates&) {}, {},
             { "SwissAlgVsn" } },
-        { "No engine list outside Swiss", [](Competition& c) { c.pairingsyst = SYSTEM_KEIZER; }, [](TabControls&) {},
+        { "No engine list outside Swiss", [](Competition& c) { c.pairingsyst = SYSTEM_KEIZER; }, [](ControlStates&) {},
             {}, { "SwissAlgVsn" } },
-        { "Table mode of knock-out", [](Competition& c) { c.pairingsyst = SYSTEM_KNOCKOUT; }, [](TabControls&) {}, {},
+        { "Table mode of knock-out", [](Competition& c) { c.pairingsyst = SYSTEM_KNOCKOUT; }, [](ControlStates&) {}, {},
             { "KOTableMode" } },
-        { "FIDE mode", [](Competition& c) { c.fideMode = true; }, [](TabControls&) {}, { "FideMode", "FideModeHint" },
+        { "FIDE mode", [](Competition& c) { c.fideMode = true; }, [](ControlStates&) {}, { "FideMode", "FideModeHint" },
             {} },
-        { "No FIDE mode", [](Competition&) {}, [](TabControls&) {}, { "FideMode" }, { "FideModeHint" } },
+        { "No FIDE mode", [](Competition&) {}, [](ControlStates&) {}, { "FideMode" }, { "FideModeHint" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -490,7 +491,7 @@ TEST_F(TabEnablingTest, VisibilityFollowsItsRules)
         c.setup(comp());
         std::vector<std::string> names = c.shown;
         names.insert(names.end(), c.hidden.begin(), c.hidden.end());
-        TabControls tab = tabOf(names);
+        ControlStates tab = tabOf(names);
         c.tab(tab);
         for (const std::string& n : c.shown) // left hidden by an earlier pass
             tab[n].visible = tab[n + "Label"].visible = false;
@@ -506,7 +507,7 @@ TEST_F(TabEnablingTest, VisibilityFollowsItsRules)
     }
     // The knock-out table box is hidden but follows the system's enabling.
     fresh().pairingsyst = SYSTEM_KNOCKOUT;
-    TabControls tab = tabOf({ "KOTableMode" });
+    ControlStates tab = tabOf({ "KOTableMode" });
     enableSettings(tab, comp());
     EXPECT_TRUE(tab.at("KOTableMode").enabled);
 }

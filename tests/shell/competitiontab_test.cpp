@@ -62,22 +62,22 @@ TEST_F(CompetitionTabTest, TableShape)
         subPagesWithControls.insert(r.subPage);
         const bool bound = r.field.index() != 0;
         switch (r.kind) {
-        case TabControlKind::Button:
-        case TabControlKind::Label:
+        case ControlKind::Button:
+        case ControlKind::Label:
             EXPECT_FALSE(bound);
             EXPECT_EQ(c(r.name).text, r.label);
             break;
-        case TabControlKind::WholeNumber:
-        case TabControlKind::Number:
+        case ControlKind::WholeNumber:
+        case ControlKind::Number:
             EXPECT_LT(r.low, r.high);
             EXPECT_TRUE(bound);
             break;
-        case TabControlKind::Choice:
+        case ControlKind::Choice:
             EXPECT_NE(r.items, TabItems::None);
             EXPECT_EQ(r.items == TabItems::Table, r.table != nullptr);
             EXPECT_EQ(bound, r.items != TabItems::SwissEngines);
             break;
-        case TabControlKind::RichText:
+        case ControlKind::RichEdit:
             EXPECT_FALSE(bound);
             break;
         default:
@@ -95,6 +95,25 @@ TEST_F(CompetitionTabTest, TableShape)
     EXPECT_EQ(findTabRow("nothing"), nullptr);
 }
 
+// The names the tab's code uses are rows of the table, of the kind the code
+// takes them for.
+TEST_F(CompetitionTabTest, TheNamedControlsAreRowsOfTheirKind)
+{
+    using T = TabControl;
+    const ControlName named[] = { T::CompName, T::PairingSystemSelect, T::FideMode, T::SwissAlgVsn, T::dateAsRoundName,
+        T::DefaultAbsence, T::CountrySelect, T::FedType, T::MoveInputLanguage, T::showUnfinishedGamesOnly, T::WinScore,
+        T::DrawScore, T::DrawPlusScore, T::DrawMinusScore, T::LossScore, T::AdjScore, T::ForfWinScore, T::ForfDrawScore,
+        T::ForfLossScore, T::ByeScore, T::Other1score, T::Other2Score, T::Other3score, T::Other4Score, T::Other5Score,
+        T::ReprWin, T::ReprDraw, T::ReprLoss, T::ReprForfeit, T::ReprForfeitWin, T::ReprForfeitDraw,
+        T::ReprForfeitLoss };
+    for (ControlName n : named) {
+        SCOPED_TRACE(n.text);
+        const TabRow* row = findTabRow(n.text);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->kind, n.kind);
+    }
+}
+
 // Each bound control shows a value set in the competition, and stores a value
 // typed into it, marking the competition changed.
 TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
@@ -108,10 +127,10 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
         if (r.isPageEntry() || r.field.index() == 0)
             continue;
         SCOPED_TRACE(r.name);
-        TabControlState& s = c(r.name);
+        ControlState& s = c(r.name);
         CompScores& sc = comp.rankingScores;
         switch (r.kind) {
-        case TabControlKind::Text: {
+        case ControlKind::Edit: {
             auto m = std::get<std::string CompOptions::*>(r.field);
             comp.*m = std::string("shown ") + r.name;
             form.comptoparams(comp);
@@ -121,7 +140,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_TRUE(comp.changed);
             break;
         }
-        case TabControlKind::WholeNumber: {
+        case ControlKind::WholeNumber: {
             int* v = std::holds_alternative<int CompOptions::*>(r.field)
                 ? &(comp.*std::get<int CompOptions::*>(r.field))
                 : &(sc.*std::get<int CompScores::*>(r.field));
@@ -133,12 +152,12 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_TRUE(comp.changed);
             break;
         }
-        case TabControlKind::Number:
-        case TabControlKind::Percentage: {
+        case ControlKind::Number:
+        case ControlKind::Percentage: {
             double* v = std::holds_alternative<double CompOptions::*>(r.field)
                 ? &(comp.*std::get<double CompOptions::*>(r.field))
                 : &(sc.*std::get<double CompScores::*>(r.field));
-            const bool perc = r.kind == TabControlKind::Percentage;
+            const bool perc = r.kind == ControlKind::Percentage;
             *v = perc ? 0.125 : 12.5;
             form.comptoparams(comp);
             EXPECT_EQ(s.text, "12.5");
@@ -147,7 +166,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_TRUE(comp.changed);
             break;
         }
-        case TabControlKind::CheckBox: {
+        case ControlKind::CheckBox: {
             bool* v = std::holds_alternative<bool CompOptions::*>(r.field)
                 ? &(comp.*std::get<bool CompOptions::*>(r.field))
                 : &(sc.*std::get<bool CompScores::*>(r.field));
@@ -161,7 +180,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             }
             break;
         }
-        case TabControlKind::Date: {
+        case ControlKind::Date: {
             double& v = comp.*std::get<double CompOptions::*>(r.field);
             v = encodeDate(2023, 3, 4);
             form.comptoparams(comp);
@@ -171,7 +190,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_TRUE(comp.changed);
             break;
         }
-        case TabControlKind::Choice: {
+        case ControlKind::Choice: {
             if (r.items == TabItems::Countries) {
                 comp.countrycode = countries.item(5)->code;
                 form.comptoparams(comp);
@@ -371,7 +390,7 @@ TEST_F(CompetitionTabTest, SwissEnginesByVariant)
         comp.swsvariant = k.variant;
         comp.swissRtgAlg = comp.swissBhlzAlg = comp.swissBurstAlg = 1;
         form.comptoparams(comp);
-        TabControlState& s = c("SwissAlgVsn");
+        ControlState& s = c("SwissAlgVsn");
         if (!k.names) {
             EXPECT_TRUE(s.items.empty());
             EXPECT_EQ(s.index, -1);
@@ -492,7 +511,7 @@ TEST_F(CompetitionTabTest, ChangesThroughTheTabSurviveTheFile)
 
     // The tab shows the read competition as it shows the written one.
     form.comptoparams(comp);
-    const TabControls shown = form.controls;
+    const ControlStates shown = form.controls;
     form.comptoparams(back);
     for (const auto& [name, state] : shown) {
         SCOPED_TRACE(name);

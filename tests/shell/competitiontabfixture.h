@@ -31,7 +31,7 @@ struct CompetitionTabTest : CompetitionTest
         form.applyDefaults = [this](const std::string& sender) { defaultsFor.push_back(sender); };
     }
 
-    TabControlState& c(const std::string& name)
+    ControlState& c(const std::string& name)
     {
         return form.control(name);
     }

@@ -20,7 +20,7 @@ struct RankPagesTest : CompetitionTest
 {
     TDialogForm& dialog = app->consoleDialog();
     Competition c;
-    TabControls controls;
+    ControlStates controls;
     RankPages pages { controls };
     int enablings = 0;
     int menusMade = 0;
@@ -52,7 +52,7 @@ struct RankPagesTest : CompetitionTest
     {
         return *c.rankLayouts[size_t(k)];
     }
-    TabControlState& ctl(const std::string& name)
+    ControlState& ctl(const std::string& name)
     {
         return controls.at(name);
     }

@@ -18,16 +18,16 @@
 
 namespace competitiontabpage_test {
 
-using K = TabControlKind;
+using K = ControlKind;
 
 const std::vector<TabPlacement> kPlacements = {
     { "TournamentTab", "", "", "Tournament", K::Label }, { "TournamentTab", "GeneralTab", "", "General", K::Label },
-    { "TournamentTab", "GeneralTab", "Organisation", "Organisation:", K::Text },
+    { "TournamentTab", "GeneralTab", "Organisation", "Organisation:", K::Edit },
     { "TournamentTab", "GeneralTab", "CountrySelect", "Country:", K::Choice },
     { "TournamentTab", "Dates", "StartDate", "Start date:", K::Date },
     { "Pairing", "Values", "FideMode", "FIDE mode", K::CheckBox },
     { "Pairing", "Values", "RatingLim", "Rating limit:", K::WholeNumber },
-    { "Score", "Scores", "WinScore", "Win:", K::Number }, { "Memo", "", "CompMemo", "", K::RichText },
+    { "Score", "Scores", "WinScore", "Win:", K::Number }, { "Memo", "", "CompMemo", "", K::RichEdit },
     { "Logo", "", "", "", K::Label }, // a page of its own, filled by the window
 };
 
@@ -42,7 +42,7 @@ TEST(CompetitionTabPage, EachKindShowsItsStateAndGivesBackTheUsersEntry)
     ASSERT_TRUE(tab.page("Logo"));
     ASSERT_TRUE(tab.page("Dates"));
 
-    TabControls states;
+    ControlStates states;
     states["Organisation"].text = "Chess Club";
     states["CountrySelect"].kind = K::Choice;
     states["CountrySelect"].items = { "", "Austria", "Belgium" };
@@ -54,7 +54,7 @@ TEST(CompetitionTabPage, EachKindShowsItsStateAndGivesBackTheUsersEntry)
     states["RatingLim"].kind = K::WholeNumber;
     states["RatingLim"].text = "1400";
     states["RatingLim"].enabled = false;
-    states["CompMemo"].kind = K::RichText;
+    states["CompMemo"].kind = K::RichEdit;
     states["CompMemo"].items = { "line one", "line two" };
 
     QSignalSpy changed(&tab, &CompetitionTabPage::controlChanged);

@@ -74,27 +74,27 @@ TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsers
             continue;
         QWidget* w = pages().control(row.name);
         ASSERT_TRUE(w) << row.name;
-        const TabControlState& st = window.competitionTab().form().controls.at(row.name);
+        const ControlState& st = window.competitionTab().form().controls.at(row.name);
         if (!st.enabled)
             continue; // the user cannot change it now
         SCOPED_TRACE(row.name);
         comp().changed = false;
         bool acted = true;
         switch (row.kind) {
-        case TabControlKind::Text: {
+        case ControlKind::Edit: {
             auto* e = static_cast<QLineEdit*>(w);
             EXPECT_EQ(e->text().toStdString(), st.text);
             e->setText(e->text() + "x");
             emit e->editingFinished();
             break;
         }
-        case TabControlKind::CheckBox: {
+        case ControlKind::CheckBox: {
             auto* b = static_cast<QCheckBox*>(w);
             EXPECT_EQ(b->isChecked(), st.checked);
             b->click();
             break;
         }
-        case TabControlKind::Choice: {
+        case ControlKind::Choice: {
             auto* c = static_cast<QComboBox*>(w);
             EXPECT_EQ(c->currentIndex(), st.index);
             if (c->count() < 2) {
@@ -125,7 +125,7 @@ TEST_F(CompetitionTabViewTest, ANumberOutsideItsLimitsIsRefusedAndNotStored)
     window.commands().refresh(2);
     const TabRow* row = nullptr;
     for (const TabRow& r : competitionTabRows())
-        if (r.kind == TabControlKind::WholeNumber && r.high > r.low && r.low > kNoLowerLimit
+        if (r.kind == ControlKind::WholeNumber && r.high > r.low && r.low > kNoLowerLimit
             && std::holds_alternative<int CompOptions::*>(r.field)
             && window.competitionTab().form().controls.at(r.name).enabled) {
             row = &r;

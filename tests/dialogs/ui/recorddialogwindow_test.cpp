@@ -1,0 +1,170 @@
+// Building a window checks its widgets against the controls its form
+// declares: a widget of another kind, a name the form never declared, a
+// control made twice and a declared control left without a widget are each
+// refused, naming the control.
+
+#include "dialogs/recorddialog.h"
+#include "dialogs/ui/recorddialogwindow.h"
+#include "tests/qtapplication.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace recorddialogwindow_test {
+
+// A form of three controls: an edit, a number field and a part of the
+// window (a tab's page) shown or hidden by its state.
+struct FixtureForm : OkCancelForm
+{
+    static constexpr ControlName Name { "Name", ControlKind::Edit };
+    static constexpr ControlName Count { "Count", ControlKind::WholeNumber };
+    static constexpr ControlName Page { "Page", ControlKind::Label };
+
+    FixtureForm()
+    {
+        for (ControlName n : { Name, Count, Page })
+            controls.add(n);
+    }
+
+protected:
+    void store() override
+    {
+    }
+};
+
+// The window builds what `build` makes, then checks the binding.
+struct FixtureWindow : RecordWindow<FixtureForm>
+{
+    explicit FixtureWindow(const std::function<void(FixtureWindow&)>& build)
+        : RecordWindow(QStringLiteral("Fixture"), nullptr)
+    {
+        build(*this);
+        checkBinding();
+    }
+    using RecordDialogWindow::bindPart;
+    using RecordDialogWindow::makeCheck;
+    using RecordDialogWindow::makeEdit;
+    using RecordDialogWindow::makeNumber;
+    using RecordDialogWindow::okCancelButtons;
+};
+
+void buttons(FixtureWindow& w)
+{
+    delete w.okCancelButtons();
+}
+
+void complete(FixtureWindow& w)
+{
+    w.makeEdit(FixtureForm::Name);
+    w.makeNumber(FixtureForm::Count);
+    w.bindPart(FixtureForm::Page, new QWidget(&w));
+    buttons(w);
+}
+
+// The message of the refusal a window building `build` ends in; empty when
+// it is built.
+std::string refusal(const std::function<void(FixtureWindow&)>& build)
+{
+    try {
+        FixtureWindow w(build);
+        EXPECT_TRUE(w.bindingProblems().empty());
+        return {};
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+}
+
+TEST(RecordDialogWindowTest, BuildingChecksEveryWidgetAgainstTheFormsControls)
+{
+    testApplication();
+    struct Case
+    {
+        const char* what;
+        std::function<void(FixtureWindow&)> build;
+        const char* refused; // a part of the message; "" for none
+    } cases[] = {
+        { "complete", complete, "" },
+        { "wrong kind",
+            [](FixtureWindow& w) {
+                w.makeCheck(FixtureForm::Name, QStringLiteral("Name")); // declared an edit
+            },
+            "control Name is made as CheckBox, declared as Edit" },
+        { "undeclared name",
+            [](FixtureWindow& w) {
+                complete(w);
+                w.makeEdit({ "Nmae", ControlKind::Edit });
+            },
+            "the form declares no control Nmae" },
+        { "made twice",
+            [](FixtureWindow& w) {
+                complete(w);
+                w.makeEdit(FixtureForm::Name);
+            },
+            "control Name is made twice" },
+        { "missing widget",
+            [](FixtureWindow& w) {
+                w.makeEdit(FixtureForm::Name);
+                w.bindPart(FixtureForm::Page, new QWidget(&w));
+                buttons(w);
+            },
+            "no widget for Count" },
+        { "missing part",
+            [](FixtureWindow& w) {
+                w.makeEdit(FixtureForm::Name);
+                w.makeNumber(FixtureForm::Count);
+                buttons(w);
+            },
+            "no widget for Page" },
+        { "part of another kind",
+            [](FixtureWindow& w) {
+                complete(w);
+                w.bindPart(FixtureForm::Name, new QWidget(&w));
+            },
+            "the form declares no part Name" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = refusal(c.build);
+        if (*c.refused == '\0')
+            EXPECT_EQ(message, "");
+        else
+            EXPECT_NE(message.find(c.refused), std::string::npos) << message;
+    }
+}
+
+// The widgets a window makes carry their control's name and show the
+// limits the form declared.
+TEST(RecordDialogWindowTest, WidgetsTakeTheirNamesAndDeclaredLimits)
+{
+    testApplication();
+    FixtureWindow w(complete);
+    EXPECT_EQ(w.control("Name")->objectName(), "Name");
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(w.control("Count")));
+    w.form().controls.setText(FixtureForm::Name, "typed");
+    w.showStates();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control("Name"))->text(), "typed");
+    qobject_cast<QLineEdit*>(w.control("Name"))->setText("changed");
+    w.collectStates();
+    EXPECT_EQ(w.form().controls.text(FixtureForm::Name), "changed");
+}
+
+// A window's widgets go after its form: nothing they send on their way out
+// reaches the window (and through it the form) any more.
+TEST(RecordDialogWindowTest, TheWidgetsLastSignalsNeverReachTheWindow)
+{
+    testApplication();
+    int reached = 0;
+    {
+        FixtureWindow w(complete);
+        for (QWidget* child : w.findChildren<QWidget*>())
+            QObject::connect(child, &QObject::destroyed, &w, [&reached] { ++reached; });
+        ASSERT_FALSE(w.findChildren<QWidget*>().isEmpty());
+    }
+    EXPECT_EQ(reached, 0);
+}
+
+} // namespace recorddialogwindow_test

@@ -1,0 +1,164 @@
+// Every dialog window and the Competition tab built as the program builds
+// them: each control its form declares has its widget, and each widget shows
+// its control's state (what the widgets give back after showing the states
+// is what the form holds).
+
+#include "dialogs/ui/absboardwindow.h"
+#include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/boardscorewindow.h"
+#include "dialogs/ui/boardwindow.h"
+#include "dialogs/ui/catabsencewindow.h"
+#include "dialogs/ui/gamewindow.h"
+#include "dialogs/ui/groupwindow.h"
+#include "dialogs/ui/otherlabelswindow.h"
+#include "dialogs/ui/roundwindow.h"
+#include "records/absboard.h"
+#include "records/absence.h"
+#include "records/resultcodes.h"
+#include "shell/competitiontab.h"
+#include "shell/maincommands.h"
+#include "shell/ui/competitiontabpage.h"
+#include "shell/ui/competitiontabview.h"
+#include "shell/ui/mainwindow.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/competition/generate.h"
+#include "tests/dialogs/gameformfixture.h"
+#include "tests/qtapplication.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace windowbinding_test {
+
+// The value a control holds as its widget shows it: a selection past the
+// items shows none.
+std::string shownValue(const ControlState& st)
+{
+    switch (st.kind) {
+    case ControlKind::Edit:
+    case ControlKind::WholeNumber:
+    case ControlKind::Number:
+    case ControlKind::Percentage:
+        return st.text;
+    case ControlKind::CheckBox:
+        return st.checked ? "checked" : "unchecked";
+    case ControlKind::Choice:
+        return std::to_string(st.index >= 0 && size_t(st.index) < st.items.size() ? st.index : -1);
+    case ControlKind::Date:
+        return std::to_string(st.date);
+    case ControlKind::RichEdit: {
+        std::string lines;
+        for (const std::string& l : st.items)
+            lines += l + "|";
+        return lines;
+    }
+    case ControlKind::List: {
+        const size_t count = st.columns.empty() ? st.items.size() : st.rows.size();
+        return std::to_string(st.index >= 0 && size_t(st.index) < count ? st.index : -1);
+    }
+    case ControlKind::Button:
+    case ControlKind::Label:
+        break;
+    }
+    return "";
+}
+
+// "Window.Control: held -> shown" for every control whose widget gives back
+// another value than the form held.
+std::vector<std::string> unshown(const char* window, const ControlStates& held, const ControlStates& shown)
+{
+    std::vector<std::string> wrong;
+    for (const auto& [name, st] : held) {
+        const auto it = shown.find(name);
+        if (it == shown.end() || shownValue(it->second) != shownValue(st))
+            wrong.push_back(std::string(window) + "." + name + ": " + shownValue(st) + " -> "
+                + (it == shown.end() ? "none" : shownValue(it->second)));
+    }
+    return wrong;
+}
+
+// A dialog window shown on its form's states: no binding problem, and the
+// states taken back from the widgets are the states shown.
+template <class W> void expectBound(const char* name, W& w)
+{
+    SCOPED_TRACE(name);
+    EXPECT_EQ(w.bindingProblems(), std::vector<std::string>());
+    w.form().onShow();
+    w.showStates();
+    const ControlStates held = w.form().controls.all();
+    w.collectStates();
+    EXPECT_EQ(unshown(name, held, w.form().controls.all()), std::vector<std::string>());
+}
+
+struct DialogWindowsTest : ::testing::Test, GameFormFixture
+{
+    QApplication& qt = testApplication();
+};
+
+TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
+{
+    teamCompetition(3);
+    Game& match = teamMatch(RES_WHITE_WINS, { BRES_WHITE_WINS, BRES_DRAW, BRES_BLACK_WINS });
+    Plround& r = round(0);
+    r.name = "First";
+    r.roundMemo.Lines = { "a note", "", "the end" };
+    Absence& absence = generate::addAbsence(r, 0, ABS_OTHER1);
+    absence.addBoard();
+    c.addCategory();
+    g.groupName = "Top";
+    c.other2lbl = "Travel";
+
+    RoundWindow round;
+    round.form().init(c, g, &r, 0);
+    expectBound("Round", round);
+    GroupWindow group;
+    group.form().init(c, &g, 0);
+    expectBound("Group", group);
+    OtherLabelsWindow labels;
+    labels.form().init(c);
+    expectBound("OtherLabels", labels);
+    BoardScoreWindow scores;
+    scores.form().readSettings(c);
+    expectBound("BoardScores", scores);
+    CatAbsenceWindow category;
+    category.form().init(c, g, r);
+    expectBound("CatAbsence", category);
+    AbsenceWindow absent;
+    absent.form().init(c, r, &absence, 0);
+    expectBound("Absence", absent);
+    AbsBoardWindow absBoard;
+    absBoard.form().init(c, absence, absence.boards[0].get(), 0);
+    expectBound("AbsBoard", absBoard);
+    BoardWindow board;
+    board.form().init(c, match, match.boards[1].get(), 1);
+    expectBound("Board", board);
+    GameWindow game;
+    game.form().init(c, r, &match, 0);
+    expectBound("Game", game);
+}
+
+struct CompetitionTabBindingTest : CompetitionTest
+{
+    QApplication& qt = testApplication();
+    MainWindow window;
+};
+
+TEST_F(CompetitionTabBindingTest, TheTabHasAWidgetShowingEachControlOfItsForm)
+{
+    window.commands().refresh(2);
+    CompetitionTabView& tab = window.competitionTab();
+    std::set<std::string> outside;
+    for (const TabRow& r : competitionTabRows())
+        if (!*r.page && !r.isPageEntry())
+            outside.insert(r.name);
+    EXPECT_EQ(tab.pages().bindingProblems(tab.form().controls, outside), std::vector<std::string>());
+
+    const ControlStates held = tab.form().controls;
+    ControlStates shown = held;
+    tab.pages().readStates(shown);
+    EXPECT_EQ(unshown("CompetitionTab", held, shown), std::vector<std::string>());
+}
+
+} // namespace windowbinding_test
