@@ -1,5 +1,6 @@
 #include "shell/ui/application.h"
 
+#include "dialogs/ui/qtext.h"
 #include "exchange/ui/updatecheckform.h"
 #include "foundation/appinfo.h"
 #include "foundation/defaulttexts.h"
@@ -71,7 +72,7 @@ private:
 
 void showPlainBox(const std::string& text)
 {
-    QMessageBox::warning(nullptr, kProgramTitle, QString::fromStdString(text));
+    QMessageBox::warning(nullptr, kProgramTitle, qtext(text));
 }
 
 bool haveDisplay()
@@ -120,10 +121,10 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start)
     QApplication::setApplicationName(kProgramTitle);
     SingleInstance instance;
     if (singleInstanceWanted(start.options.args)) {
-        switch (instance.start(QString::fromStdString(handOverName(start.options.args)))) {
+        switch (instance.start(qtext(handOverName(start.options.args)))) {
         case SingleInstance::Start::handedOver:
             if (!instance.error().isEmpty())
-                std::cerr << instance.error().toStdString() << std::endl;
+                std::cerr << stdtext(instance.error()) << std::endl;
             return 0;
         case SingleInstance::Start::failed:
             QMessageBox::critical(nullptr, kProgramTitle, "Shared memory can't be set up\n" + instance.error());
@@ -254,7 +255,7 @@ MMindWindow& WindowedProgram::brainGame()
 
 QString WindowedProgram::mainCaption()
 {
-    return QString("%1 %2").arg(kProgramTitle, QString::fromStdString(settings().progVersion.asString()));
+    return QString("%1 %2").arg(kProgramTitle, qtext(settings().progVersion.asString()));
 }
 
 void WindowedProgram::applyInterfaceScale()
@@ -311,7 +312,7 @@ void WindowedProgram::openStartFile()
 
 void WindowedProgram::showRecoverMessage()
 {
-    InfoForm->setContents(window->windowTitle().toStdString(), { txt(TXT_ABNORMAL_END) });
+    InfoForm->setContents(stdtext(window->windowTitle()), { txt(TXT_ABNORMAL_END) });
     InfoForm->display(false);
 }
 
@@ -344,7 +345,7 @@ void WindowedProgram::receiveHandOver(const QString& fileName)
         front = window.get();
     front->raise();
     front->activateWindow();
-    handleRemoteMsg(fileName.toStdString());
+    handleRemoteMsg(stdtext(fileName));
 }
 
 QWidget* WindowedProgram::frontWindow() const
@@ -379,7 +380,7 @@ bool WindowedProgram::handleRemoteMsg(const std::string& fn)
         name = front->objectName();
     if (name.isEmpty())
         name = "Unknown";
-    DialogForm->runMessage(formatText(txt(TXT_DIALOG_OPEN_CANT_OPEN), name.toStdString()));
+    DialogForm->runMessage(formatText(txt(TXT_DIALOG_OPEN_CANT_OPEN), stdtext(name)));
     return false;
 }
 
@@ -437,7 +438,7 @@ bool openHelpTopic(const std::string& topic)
         DialogForm->runMessage(formatText(txt(TXT_NOT_FOUND), page));
         return false;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)))) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qtext(page)))) {
         DialogForm->runMessage(formatText("Could not open %s", page));
         return false;
     }

@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/qtext.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "shell/commandtable.h"
@@ -31,16 +32,11 @@
 
 namespace {
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 // A caption made from data (a file or layout name) shows as it is: an "&"
 // in it is no accelerator key.
 QString literalCaption(const std::string& s)
 {
-    return qs(s).replace('&', "&&");
+    return qtext(s).replace('&', "&&");
 }
 
 } // namespace
@@ -145,7 +141,7 @@ void MainWindow::installHooks()
         TListViewEx* view = listPages->list(MainList(i));
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this, [this, i, view](const QPoint& at) {
-            if (QMenu* m = menus.value(qs(popupNames()[i])))
+            if (QMenu* m = menus.value(qtext(popupNames()[i])))
                 m->popup(view->viewport()->mapToGlobal(at));
         });
     }
@@ -209,16 +205,16 @@ void MainWindow::buildMenus()
     for (const ControlRow& row : controlTable()) {
         if (row.place != Place::Menu)
             continue;
-        const QString name = qs(row.name);
+        const QString name = qtext(row.name);
         if (row.isSubmenu()) {
-            QMenu* m = row.parent == "MainMenu" ? menuBar()->addMenu(qs(row.caption))
-                                                : menus.value(qs(row.parent))->addMenu(qs(row.caption));
+            QMenu* m = row.parent == "MainMenu" ? menuBar()->addMenu(qtext(row.caption))
+                                                : menus.value(qtext(row.parent))->addMenu(qtext(row.caption));
             m->setObjectName(name);
             m->menuAction()->setObjectName(name);
             menus.insert(name, m);
             continue;
         }
-        QAction* a = menus.value(qs(row.parent))->addAction(qs(row.caption));
+        QAction* a = menus.value(qtext(row.parent))->addAction(qtext(row.caption));
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, &MainWindow::handleControlClick);
         actions.insert(name, a);
@@ -237,7 +233,7 @@ void MainWindow::rebuildRankLayouts()
     const std::vector<std::string> layouts = theForm->rankLayoutNames();
     for (int dest = 0; dest < REPORT_DESTINATION_COUNT; ++dest) {
         for (size_t menu = 0; menu < rankingMenus().size(); ++menu) {
-            QMenu* m = menus.value(qs(reportItemName(rankingMenus()[menu].printerName, dest)));
+            QMenu* m = menus.value(qtext(reportItemName(rankingMenus()[menu].printerName, dest)));
             m->clear();
             for (size_t layout = 0; layout < layouts.size(); ++layout) {
                 QAction* a = m->addAction(literalCaption(layouts[layout]));
@@ -285,11 +281,11 @@ void MainWindow::buildToolbar()
     for (const ControlRow& row : controlTable()) {
         if (row.place != Place::Toolbar)
             continue;
-        QAction* a = toolbar->addAction(qs(row.caption));
-        a->setObjectName(qs(row.name));
-        a->setToolTip(qs(row.caption));
+        QAction* a = toolbar->addAction(qtext(row.caption));
+        a->setObjectName(qtext(row.name));
+        a->setToolTip(qtext(row.caption));
         connect(a, &QAction::triggered, this, &MainWindow::handleControlClick);
-        actions.insert(qs(row.name), a);
+        actions.insert(qtext(row.name), a);
     }
 }
 
@@ -304,7 +300,7 @@ void MainWindow::buildTabs()
     centralColumn->addWidget(tabWidget, 1);
     for (size_t t = 0; t < tabNames().size(); ++t) {
         auto* page = new QWidget(tabWidget);
-        page->setObjectName(qs(tabNames()[t]));
+        page->setObjectName(qtext(tabNames()[t]));
         auto* column = new QVBoxLayout(page);
         // The page's buttons go on in a second row in a narrow window.
         auto* row = new FlowLayout;
@@ -313,13 +309,13 @@ void MainWindow::buildTabs()
         for (const ControlRow& r : controlTable()) {
             if (r.place != Place::TabButton || r.parent != tabNames()[t])
                 continue;
-            auto* b = new QPushButton(qs(r.caption), page);
-            b->setObjectName(qs(r.name));
+            auto* b = new QPushButton(qtext(r.caption), page);
+            b->setObjectName(qtext(r.name));
             row->addWidget(b);
             connect(b, &QPushButton::clicked, this, &MainWindow::handleControlClick);
-            buttons.insert(qs(r.name), b);
+            buttons.insert(qtext(r.name), b);
         }
-        tabWidget->addTab(page, qs(tabCaptions()[t]));
+        tabWidget->addTab(page, qtext(tabCaptions()[t]));
     }
     setCentralWidget(central);
     listPages = new ListPages(*core, *tabWidget, *selectorRow);
@@ -331,8 +327,8 @@ void MainWindow::buildPopups()
 {
     for (const std::string& p : popupNames()) {
         auto* m = new QMenu(this);
-        m->setObjectName(qs(p));
-        menus.insert(qs(p), m);
+        m->setObjectName(qtext(p));
+        menus.insert(qtext(p), m);
         connect(m, &QMenu::aboutToShow, this, [this, p] {
             enablePopups();
             rebuildSubmenus(p);
@@ -341,16 +337,16 @@ void MainWindow::buildPopups()
     for (const ControlRow& row : controlTable()) {
         if (row.place != Place::Popup)
             continue;
-        const QString name = qs(row.name);
-        QMenu* parentMenu = menus.value(qs(row.parent));
+        const QString name = qtext(row.name);
+        QMenu* parentMenu = menus.value(qtext(row.parent));
         if (row.isSubmenu()) {
-            QMenu* m = parentMenu->addMenu(qs(row.caption));
+            QMenu* m = parentMenu->addMenu(qtext(row.caption));
             m->setObjectName(name);
             m->menuAction()->setObjectName(name);
             menus.insert(name, m);
             continue;
         }
-        QAction* a = parentMenu->addAction(qs(row.caption));
+        QAction* a = parentMenu->addAction(qtext(row.caption));
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, &MainWindow::handleControlClick);
         actions.insert(name, a);
@@ -360,7 +356,7 @@ void MainWindow::buildPopups()
 void MainWindow::applyState(const ControlRow& row)
 {
     const MainWindowForm::ControlState s = theForm->stateOf(row);
-    const QString name = qs(row.name);
+    const QString name = qtext(row.name);
     if (QAbstractButton* b = buttons.value(name)) {
         b->setEnabled(s.enabled);
         b->setVisible(s.visible);
@@ -403,14 +399,14 @@ void MainWindow::enableComponents()
             applyState(row);
     const std::vector<std::string> texts = theForm->statusTexts();
     for (size_t i = 0; i < texts.size(); ++i)
-        statusPanels[i]->setText(qs(texts[i]));
-    statusBar()->setToolTip(qs(theForm->statusHint()));
+        statusPanels[i]->setText(qtext(texts[i]));
+    statusBar()->setToolTip(qtext(theForm->statusHint()));
 }
 
 void MainWindow::rebuildSubmenus(const std::string& popupName)
 {
     for (const BuiltSubmenu& sub : buildPopupSubmenus(popupName, theForm->state())) {
-        QMenu* m = menus.value(qs(sub.name));
+        QMenu* m = menus.value(qtext(sub.name));
         if (!m)
             continue;
         m->clear();
@@ -451,7 +447,7 @@ void MainWindow::showBusy(bool busy)
 void MainWindow::handleControlClick()
 {
     if (QObject* s = sender())
-        theForm->dispatch(s->objectName().toStdString());
+        theForm->dispatch(stdtext(s->objectName()));
 }
 
 void MainWindow::updateTabCards(int mode)
