@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,6 +43,19 @@ void AbsenceQuestionWindow::showStates()
         { AbsenceQuestionForm::AllRoundsBtn, AbsenceQuestionForm::CompleteRoundsBtn, AbsenceQuestionForm::NoBtn })
         if (auto* button = qobject_cast<QPushButton*>(control(b)))
             button->setText(qtext(form().controls.text(b)));
+}
+
+bool AbsenceQuestionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return RecordDialogWindow::eventFilter(watched, event);
 }
 
 WindowedAbsenceQuestion::WindowedAbsenceQuestion(

@@ -22,6 +22,10 @@ public:
 
     // The buttons' captions follow the question.
     void showStates() override;
+
+protected:
+    // Enter on a button answers as that button does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The group model's absence question answered by the window, made when it

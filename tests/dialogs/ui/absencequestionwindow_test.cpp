@@ -116,6 +116,18 @@ TEST_F(AbsenceQuestionWindowTest, ALateEntryGetsTheChosenAbsenceInTheChosenRound
     }
 }
 
+TEST_F(AbsenceQuestionWindowTest, EnterOnAButtonAnswersAsThatButton)
+{
+    const int p = g.addplayer(false);
+    whileShown([&] {
+        button("NoBtn")->setFocus();
+        QTest::keyClick(button("NoBtn"), Qt::Key_Return);
+    });
+    int reason = ABS_NO_MEMBER;
+    EXPECT_EQ(g.checkAddNewPlayerAbsences(p, reason), 0);
+    EXPECT_EQ(absences(0, p), Absences {});
+}
+
 TEST_F(AbsenceQuestionWindowTest, InFideModeOnlyTheByesAreOfferedAndAWinByeIsAskedAgain)
 {
     comp.fideMode = true;
