@@ -16,7 +16,6 @@ constexpr int CRIT_PLAYER_NUMBER = 57;
 constexpr int CRIT_NAME = 58;
 constexpr int CRIT_PAIRING_NUMBER = 59;
 constexpr int CRIT_PLAYER_ID = 125;
-constexpr int SORT_PLAYER_ID = 47;
 
 struct SortRow
 {
@@ -33,7 +32,7 @@ constexpr SortRow sortRows[] = {
         CRIT_PAIRING_NUMBER },
     { PairingNumberForm::SortItem::Number, "Sort by number", "mmSortNumber", SORT_INDEX, CRIT_PLAYER_NUMBER },
     { PairingNumberForm::SortItem::Name, "Sort by name", "mmSortName", SORT_NAME, CRIT_PLAYER_NUMBER },
-    { PairingNumberForm::SortItem::Id, "Sort by ID", "mmSortID", SORT_PLAYER_ID, CRIT_PLAYER_ID },
+    { PairingNumberForm::SortItem::Id, "Sort by ID", "mmSortID", SORT_BY_CRIT_THEN_NUMBER, CRIT_PLAYER_ID },
     { PairingNumberForm::SortItem::Shuffle, "Shuffle", "mmShuffle", -1, -1 },
 };
 
