@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/absboardwindow.h"
+#include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
@@ -10,6 +11,7 @@
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
+#include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -18,6 +20,7 @@
 #include "shell/maincommands.h"
 #include "shell/ui/formpreparation.h"
 
+#include <memory>
 #include <type_traits>
 
 EditorWindows::~EditorWindows()
@@ -111,6 +114,26 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         };
     });
     uninstalls.push_back([](MainWindowHooks& h) { h.categoryAbsence = nullptr; });
+    installs.push_back([this](MainWindowHooks& h) {
+        h.editPairingNumbers = [this](Competition& c) { return window<PairingNumberWindow>().run(c) ? 1 : 2; };
+    });
+    uninstalls.push_back([](MainWindowHooks& h) { h.editPairingNumbers = nullptr; });
+    // The group model asks which absences a late entry gets and what a
+    // removed player's opponents get through the program's absence question.
+    auto question = std::make_shared<WindowedAbsenceQuestion>(
+        [this]() -> AbsenceQuestionWindow& { return window<AbsenceQuestionWindow>(); },
+        [this] { return cmd.current().fideMode; });
+    auto previous = std::make_shared<TGenerateAbsenceForm*>(nullptr);
+    installs.push_back([question, previous](MainWindowHooks&) {
+        if (GenerateAbsenceForm != question.get()) {
+            *previous = GenerateAbsenceForm;
+            GenerateAbsenceForm = question.get();
+        }
+    });
+    uninstalls.push_back([question, previous](MainWindowHooks&) {
+        if (GenerateAbsenceForm == question.get())
+            GenerateAbsenceForm = *previous;
+    });
 }
 
 void EditorWindows::install()

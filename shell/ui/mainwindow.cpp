@@ -4,8 +4,11 @@
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/qtext.h"
+#include "dialogs/ui/quickabsencewindow.h"
+#include "dialogs/ui/roundrobinentrywindow.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
+#include "records/plround.h"
 #include "shell/commandtable.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
@@ -134,6 +137,20 @@ void MainWindow::installHooks()
     editorWindows = std::make_unique<EditorWindows>(*core, this);
     editorWindows->install();
     compTab->openDialog = [this](const std::string& button) { return editorWindows->openTabDialog(button); };
+    // The statuses of the selected round's players in one list.
+    theForm->setHandler("doQuickAbsEntry", [this](const ControlRow&) {
+        Competition& c = core->current();
+        CompGroup* g = c.selectedGroup();
+        Plround* r = c.selectedRound();
+        if (g && r)
+            editorWindows->window<QuickAbsenceWindow>().runAbsences(*g, *r);
+        core->refresh(1);
+    });
+    // The results of a round-robin group or an Amsterdam pool in a grid.
+    theForm->setHandler("doRoundRobinEntry", [this](const ControlRow&) {
+        editorWindows->window<RoundRobinEntryWindow>().run(core->current());
+        core->refresh(1);
+    });
     connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
     // Each list opens its pop-up menu where it is clicked with the right
     // button (the row under the mouse is selected first).

@@ -10,8 +10,10 @@
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/otherlabelswindow.h"
+#include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "foundation/category.h"
+#include "foundation/dialogform.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/player.h"
@@ -261,6 +263,53 @@ TEST_F(EditorWindowsTest, ACategoryGetsTheAbsenceChosenInTheRound)
     for (const auto& ab : r.absences)
         absences.emplace_back(ab->playernr, ab->reason);
     EXPECT_EQ(absences, (std::vector<std::pair<int, int>> { { 1, ABS_FOR_CLUB }, { 3, ABS_FOR_CLUB } }));
+}
+
+} // namespace editorwindows_test
+
+namespace editorwindows_test {
+
+TEST_F(EditorWindowsTest, TheFirstRoundIsPairedOnlyAfterThePairingNumbersCloseWithOk)
+{
+    CompGroup& g = *comp().groups.front();
+    g.remround(1);
+    Plround& r = *g.round(0);
+    while (r.nrgames() > 0)
+        r.remgame(0);
+    r.clearByeInfo();
+    comp().swissRtgAlg = 0; // the built-in engine
+    ASSERT_TRUE(comp().usePairingNumbers());
+    window.commands().selectround(0);
+    const int last = g.nrplayers() - 1;
+    std::vector<int> before;
+    for (const auto& p : g.players)
+        before.push_back(p->pairingnr);
+
+    PairingNumberWindow& dialog = window.editors().window<PairingNumberWindow>();
+    auto moveFirstDown = [&] {
+        auto* list = child<TListViewEx>(dialog, "PairingNumberList");
+        list->setCurrentIndex(list->model()->index(0, 0));
+        child<QPushButton>(dialog, "MoveDownBtn")->click();
+    };
+    const int first = g.pairingnr[0];
+    DialogForm->setNextAnswer(1); // review the pairing numbers: Yes
+    whileShown(dialog, [&] {
+        moveFirstDown();
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    EXPECT_FALSE(window.commands().GenerateGames());
+    EXPECT_EQ(r.nrgames(), 0);
+    for (int i = 0; i <= last; ++i)
+        EXPECT_EQ(g.player(i)->pairingnr, before[size_t(i)]);
+
+    DialogForm->setNextAnswer(1);
+    whileShown(dialog, [&] {
+        moveFirstDown();
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.commands().GenerateGames());
+    EXPECT_GT(r.nrgames(), 0);
+    EXPECT_EQ(g.player(first)->pairingnr, 1);
 }
 
 } // namespace editorwindows_test

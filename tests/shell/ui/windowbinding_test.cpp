@@ -4,6 +4,7 @@
 // is what the form holds).
 
 #include "dialogs/ui/absboardwindow.h"
+#include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
@@ -11,6 +12,9 @@
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
+#include "dialogs/ui/pairingnumberwindow.h"
+#include "dialogs/ui/quickabsencewindow.h"
+#include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
@@ -125,6 +129,18 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     CatAbsenceWindow category;
     category.form().init(c, g, r);
     expectBound("CatAbsence", category);
+    PairingNumberWindow numbers;
+    numbers.form().init(c);
+    expectBound("PairingNumbers", numbers);
+    QuickAbsenceWindow quick;
+    quick.form().init(g, r);
+    expectBound("QuickAbsence", quick);
+    AbsenceQuestionWindow question;
+    question.form().init(true, ABS_NO_MEMBER, false);
+    expectBound("AbsenceQuestion", question);
+    RoundRobinEntryWindow grid;
+    grid.form().init(c);
+    expectBound("RoundRobinEntry", grid);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
