@@ -2,10 +2,8 @@
 
 #include "dialogs/dialogcontrols.h"
 #include "foundation/memo.h"
-#include "foundation/numbertext.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -267,28 +265,12 @@ inline int itemIndex(int v, size_t n)
     return v >= 0 && size_t(v) < n ? v : -1;
 }
 
-// The number a field's text stands for (a whole number for WholeNumber);
-// none when it is no number.
-inline std::optional<double> parsedNumber(const std::string& text, ControlKind k)
-{
-    if (k == ControlKind::WholeNumber) {
-        int64_t v = 0;
-        if (parseDecimal(text, 64, v) == IntegerText::Valid)
-            return double(v);
-        return std::nullopt;
-    }
-    double v = 0;
-    if (parseReal(text, v))
-        return v;
-    return std::nullopt;
-}
-
 // The number a field's text stores: the text's number, or the row's
 // fallback when it is no number; kept within the limits (low == high: none)
 // or, with keep, none beyond them. An int field takes no number beyond int.
 template <class Row> std::optional<double> typedNumber(const ControlState& st, const Row& r, bool keep, bool whole)
 {
-    std::optional<double> v = parsedNumber(st.text, r.kind);
+    std::optional<double> v = DialogControls::parsedNumber(st.text, r.kind);
     if (!v)
         v = r.fallback;
     if (v && r.low < r.high) {
