@@ -4,9 +4,12 @@
 #include "foundation/memo.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -200,31 +203,50 @@ void fillRowItems(DialogControls& controls, const std::vector<RecordRow<R>>& row
     }
 }
 
-// Every control bound to a field shows record's value.
-template <class R> void loadRows(DialogControls& controls, const std::vector<RecordRow<R>>& rows, const R& record)
+namespace rowwalk {
+
+// Whether the variant V has the alternative A.
+template <class A, class V> inline constexpr bool holds = false;
+template <class A, class... T> inline constexpr bool holds<A, std::variant<T...>> = (std::is_same_v<A, T> || ...);
+
+} // namespace rowwalk
+
+// How a walker reaches the field a row is bound to: get<T>(field, record)
+// is the T the row's field names in record (const when record is), null
+// when the row names no T. MemberAccess serves a RecordField, a member
+// pointer into the record itself; a form whose fields live in more than one
+// record gives its own access over a small context.
+struct MemberAccess
 {
-    for (const auto& r : rows) {
-        if (r.isPageEntry())
-            continue;
-        ControlState& st = controls[r.name];
-        if (const auto* f = std::get_if<std::string R::*>(&r.field))
-            st.text = record.*(*f);
-        else if (const auto* f = std::get_if<int R::*>(&r.field)) {
-            if (r.kind == ControlKind::Choice)
-                st.index = record.*(*f);
-            else
-                st.text = std::to_string(record.*(*f));
-        } else if (const auto* f = std::get_if<bool R::*>(&r.field))
-            st.checked = record.*(*f);
-        else if (const auto* f = std::get_if<double R::*>(&r.field)) {
-            if (r.kind == ControlKind::Date)
-                st.date = record.*(*f);
-            else
-                st.text = DialogControls::numberText(record.*(*f));
-        } else if (const auto* f = std::get_if<Memo R::*>(&r.field))
-            st.items = (record.*(*f)).controlLines();
+    // The T the field names in record when the field is a member pointer
+    // T M::* (a variant that has no such alternative names none).
+    template <class T, class M, class Field, class Rec> static auto member(const Field& f, Rec& record)
+    {
+        using Ptr = std::conditional_t<std::is_const_v<Rec>, const T*, T*>;
+        if constexpr (rowwalk::holds<T M::*, Field>) {
+            if (const auto* m = std::get_if<T M::*>(&f))
+                return Ptr(&(record.*(*m)));
+        }
+        return Ptr(nullptr);
     }
-}
+    template <class T, class R, class Rec> static auto get(const RecordField<R>& f, Rec& record)
+    {
+        return member<T, R>(f, record);
+    }
+};
+
+// What a form adds to the walk.
+template <class Row> struct RowRules
+{
+    // A typed number beyond the row's limits, a text that is no number
+    // without a fallback, and a choice that shows no selection leave the
+    // field as it is (a value of a newer version stays the option); false:
+    // numbers are held to the limits and the choice's index is stored.
+    bool keepOutOfRange = false;
+    // The form's own filling or storing of a row; true: done, the walker
+    // leaves the row alone.
+    std::function<bool(const Row&)> own;
+};
 
 namespace rowwalk {
 
@@ -237,50 +259,107 @@ template <class T> bool update(T& field, const T& v)
     return true;
 }
 
-// The number a field's text stores: the text's number kept within the
-// limits (low == high: none); a text that is no number gives the row's
-// fallback, or none when the row has none.
-template <class Row> std::optional<double> typedNumber(const DialogControls& controls, const Row& r)
+// The position of v in a list of n items; -1 (no selection) beyond it.
+inline int itemIndex(int v, size_t n)
 {
-    std::optional<double> v = controls.typedNumber(r.name);
+    return v >= 0 && size_t(v) < n ? v : -1;
+}
+
+// The number a field's text stores: the text's number, or the row's
+// fallback when it is no number; kept within the limits (low == high: none)
+// or, with keep, none beyond them. An int field takes no number beyond int.
+template <class Row> std::optional<double> typedNumber(const ControlState& st, const Row& r, bool keep, bool whole)
+{
+    std::optional<double> v = DialogControls::parsedNumber(st.text, r.kind);
     if (!v)
         v = r.fallback;
-    if (v && r.low < r.high)
+    if (v && r.low < r.high) {
+        if (keep && (*v < r.low || *v > r.high))
+            return std::nullopt;
         v = std::clamp(*v, r.low, r.high);
+    }
+    if (v && whole) {
+        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        if (keep && (*v < lo || *v > hi))
+            return std::nullopt;
+        v = std::clamp(*v, lo, hi);
+    }
     return v;
 }
 
 } // namespace rowwalk
 
+// Every control bound to a field shows record's value; Access reaches the
+// fields (see MemberAccess). Controls: DialogControls or ControlStates.
+template <class Access, class Controls, class Row, class Record>
+void loadRowsWith(
+    Controls& controls, const std::vector<Row>& rows, const Record& record, const RowRules<Row>& rules = {})
+{
+    for (const auto& r : rows) {
+        if (r.isPageEntry() || (rules.own && rules.own(r)))
+            continue;
+        ControlState& st = controls[r.name];
+        if (const auto* v = Access::template get<std::string>(r.field, record))
+            st.text = *v;
+        else if (const auto* v = Access::template get<int>(r.field, record)) {
+            if (r.kind != ControlKind::Choice)
+                st.text = std::to_string(*v);
+            else
+                st.index = rules.keepOutOfRange ? rowwalk::itemIndex(*v, st.items.size()) : *v;
+        } else if (const auto* v = Access::template get<bool>(r.field, record))
+            st.checked = *v;
+        else if (const auto* v = Access::template get<double>(r.field, record)) {
+            if (r.kind == ControlKind::Date)
+                st.date = *v;
+            else
+                st.text = DialogControls::numberText(*v);
+        } else if (const auto* v = Access::template get<Memo>(r.field, record))
+            st.items = v->controlLines();
+    }
+}
+
 // Every control bound to a field stored into record where its value differs
 // from the field's; true when any field was written.
-template <class R> bool storeRows(const DialogControls& controls, const std::vector<RecordRow<R>>& rows, R& record)
+template <class Access, class Controls, class Row, class Record>
+bool storeRowsWith(
+    const Controls& controls, const std::vector<Row>& rows, Record& record, const RowRules<Row>& rules = {})
 {
     bool changed = false;
+    const bool keep = rules.keepOutOfRange;
     for (const auto& r : rows) {
-        if (r.isPageEntry())
+        if (r.isPageEntry() || (rules.own && rules.own(r)))
             continue;
         const ControlState& st = controls.at(r.name);
-        if (const auto* f = std::get_if<std::string R::*>(&r.field))
-            changed |= rowwalk::update(record.*(*f), st.text);
-        else if (const auto* f = std::get_if<int R::*>(&r.field)) {
-            if (r.kind == ControlKind::Choice)
-                changed |= rowwalk::update(record.*(*f), st.index);
-            else if (const auto v = rowwalk::typedNumber(controls, r))
-                changed |= rowwalk::update(record.*(*f), int(*v));
-        } else if (const auto* f = std::get_if<bool R::*>(&r.field))
-            changed |= rowwalk::update(record.*(*f), st.checked);
-        else if (const auto* f = std::get_if<double R::*>(&r.field)) {
+        if (auto* v = Access::template get<std::string>(r.field, record))
+            changed |= rowwalk::update(*v, st.text);
+        else if (auto* v = Access::template get<int>(r.field, record)) {
+            if (r.kind == ControlKind::Choice) {
+                if (!keep || st.index >= 0)
+                    changed |= rowwalk::update(*v, st.index);
+            } else if (const auto n = rowwalk::typedNumber(st, r, keep, true))
+                changed |= rowwalk::update(*v, int(*n));
+        } else if (auto* v = Access::template get<bool>(r.field, record))
+            changed |= rowwalk::update(*v, st.checked);
+        else if (auto* v = Access::template get<double>(r.field, record)) {
             if (r.kind == ControlKind::Date)
-                changed |= rowwalk::update(record.*(*f), st.date);
-            else if (const auto v = rowwalk::typedNumber(controls, r))
-                changed |= rowwalk::update(record.*(*f), *v);
-        } else if (const auto* f = std::get_if<Memo R::*>(&r.field)) {
-            Memo& memo = record.*(*f);
-            const std::vector<std::string> before = memo.Lines;
-            memo.takeControlLines(st.items);
-            changed |= memo.Lines != before;
+                changed |= rowwalk::update(*v, st.date);
+            else if (const auto n = rowwalk::typedNumber(st, r, keep, false))
+                changed |= rowwalk::update(*v, *n);
+        } else if (auto* v = Access::template get<Memo>(r.field, record)) {
+            const std::vector<std::string> before = v->Lines;
+            v->takeControlLines(st.items);
+            changed |= v->Lines != before;
         }
     }
     return changed;
+}
+
+template <class R> void loadRows(DialogControls& controls, const std::vector<RecordRow<R>>& rows, const R& record)
+{
+    loadRowsWith<MemberAccess>(controls, rows, record);
+}
+
+template <class R> bool storeRows(const DialogControls& controls, const std::vector<RecordRow<R>>& rows, R& record)
+{
+    return storeRowsWith<MemberAccess>(controls, rows, record);
 }

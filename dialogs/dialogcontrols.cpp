@@ -49,14 +49,19 @@ long long DialogControls::whole(const std::string& name, long long dflt) const
 std::optional<double> DialogControls::typedNumber(const std::string& name) const
 {
     const ControlState& st = at(name);
-    if (st.kind == ControlKind::WholeNumber) {
+    return parsedNumber(st.text, st.kind);
+}
+
+std::optional<double> DialogControls::parsedNumber(const std::string& text, ControlKind k)
+{
+    if (k == ControlKind::WholeNumber) {
         int64_t v = 0;
-        if (parseDecimal(st.text, 64, v) == IntegerText::Valid)
+        if (parseDecimal(text, 64, v) == IntegerText::Valid)
             return double(v);
         return std::nullopt;
     }
     double v = 0;
-    if (parseReal(st.text, v))
+    if (parseReal(text, v))
         return v;
     return std::nullopt;
 }

@@ -168,6 +168,9 @@ public:
     // The number a number field's text stands for (a whole number for
     // WholeNumber); none when it is no number.
     std::optional<double> typedNumber(const std::string& name) const;
+    // The number a text stands for in a control of kind k: a whole number
+    // for WholeNumber, a real for the others; none when it is no number.
+    static std::optional<double> parsedNumber(const std::string& text, ControlKind k);
     // The decimal text of a number as the dialogs show it ("2.5", "0").
     static std::string numberText(double v);
 

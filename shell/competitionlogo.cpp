@@ -22,7 +22,8 @@ bool hasFolder(const std::string& dir)
     return !dir.empty() && folders::dirExists(dir);
 }
 
-const char* const logoButtons[] = { "PictureLoadBtn", "PictureSaveBtn", "PictureDropBtn", "PictureRefreshBtn" };
+constexpr ControlName logoButtons[] = { LogoControl::PictureLoadBtn, LogoControl::PictureSaveBtn,
+    LogoControl::PictureDropBtn, LogoControl::PictureRefreshBtn };
 
 } // namespace
 
@@ -33,14 +34,14 @@ CompetitionLogo::CompetitionLogo(ControlStates& controls)
 
 void CompetitionLogo::addControls()
 {
-    for (const char* name : logoButtons) {
-        const auto [it, added] = controls.try_emplace(name);
+    for (const ControlName name : logoButtons) {
+        const auto [it, added] = controls.try_emplace(name.text);
         if (added)
-            it->second.kind = ControlKind::Button;
+            it->second.kind = name.kind;
     }
-    const auto [it, added] = controls.try_emplace("PicturePanel");
+    const auto [it, added] = controls.try_emplace(LogoControl::PicturePanel.text);
     if (added)
-        it->second.kind = ControlKind::Label;
+        it->second.kind = LogoControl::PicturePanel.kind;
 }
 
 bool CompetitionLogo::readInto(Competition& c, const std::string& fn, int fmt)
@@ -122,13 +123,13 @@ void CompetitionLogo::refreshPicture(Competition& c)
 
 bool CompetitionLogo::button(Competition& c, const std::string& name)
 {
-    if (name == "PictureLoadBtn")
+    if (name == LogoControl::PictureLoadBtn)
         loadPicture(c);
-    else if (name == "PictureSaveBtn")
+    else if (name == LogoControl::PictureSaveBtn)
         savePicture(c);
-    else if (name == "PictureDropBtn")
+    else if (name == LogoControl::PictureDropBtn)
         disposePicture(c);
-    else if (name == "PictureRefreshBtn")
+    else if (name == LogoControl::PictureRefreshBtn)
         refreshPicture(c);
     else
         return false;
@@ -139,8 +140,8 @@ void CompetitionLogo::updatePicture(const Competition& c)
 {
     if (drawPicture)
         drawPicture(c.pict);
-    ControlState& panel = controls["PicturePanel"];
-    panel.kind = ControlKind::Label;
+    ControlState& panel = controls[LogoControl::PicturePanel];
+    panel.kind = LogoControl::PicturePanel.kind;
     panel.text = c.pict.format != PictureWrapper::NONE ? std::string() : txtNoPicture;
 }
 
@@ -152,7 +153,7 @@ void CompetitionLogo::enableButtons(const Competition& c)
         = { true, hasPicture, hasPicture, hasPicture && !p.filename.empty() && folders::fileExists(p.filename) };
     for (size_t k = 0; k < std::size(logoButtons); ++k) {
         ControlState& b = controls[logoButtons[k]];
-        b.kind = ControlKind::Button;
+        b.kind = logoButtons[k].kind;
         b.enabled = enabled[k];
     }
 }

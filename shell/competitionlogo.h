@@ -9,6 +9,16 @@
 class Competition;
 class PictureWrapper;
 
+// The page's controls by name, for its code, its window and the tests.
+struct LogoControl
+{
+    static constexpr ControlName PictureLoadBtn { "PictureLoadBtn", ControlKind::Button };
+    static constexpr ControlName PictureSaveBtn { "PictureSaveBtn", ControlKind::Button };
+    static constexpr ControlName PictureDropBtn { "PictureDropBtn", ControlKind::Button };
+    static constexpr ControlName PictureRefreshBtn { "PictureRefreshBtn", ControlKind::Button };
+    static constexpr ControlName PicturePanel { "PicturePanel", ControlKind::Label };
+};
+
 // The "Logo" page of the Competition tab without its widgets: the
 // competition's logo (its `pict`) loaded from a file, saved to one, dropped
 // or read again from the file it came from. The page's controls are states

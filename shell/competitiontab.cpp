@@ -6,8 +6,6 @@
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "foundation/languagelist.h"
-#include "foundation/numbertext.h"
-#include "foundation/numformat.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
@@ -15,7 +13,7 @@
 #include "records/swissengines.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -24,33 +22,23 @@
 namespace tabform {
 namespace {
 
-    // The option a row is bound to, when it is of type T: a member of the
-    // competition's options or of its ranking scores. Null for another type.
+    // The walker's way to the option a row is bound to: a member of the
+    // competition's options or of its ranking scores.
+    struct TabAccess
+    {
+        template <class T, class C> static auto get(const TabField& f, C& comp)
+        {
+            using Ptr = std::conditional_t<std::is_const_v<C>, const T*, T*>;
+            if (const Ptr v = MemberAccess::member<T, CompOptions>(f, comp))
+                return v;
+            return Ptr(MemberAccess::member<T, CompScores>(f, comp.rankingScores));
+        }
+    };
+
+    // The option a row is bound to, when it is of type T; null for another type.
     template <class T, class C> auto valueOf(const TabField& f, C& comp)
     {
-        using Ptr = std::conditional_t<std::is_const_v<C>, const T*, T*>;
-        if (const auto* m = std::get_if<T CompOptions::*>(&f))
-            return Ptr(&(comp.*(*m)));
-        if constexpr (!std::is_same_v<T, std::string>) {
-            if (const auto* m = std::get_if<T CompScores::*>(&f))
-                return Ptr(&(comp.rankingScores.*(*m)));
-        }
-        return Ptr(nullptr);
-    }
-
-    bool hasLimits(const ControlState& c)
-    {
-        return c.low != c.high;
-    }
-
-    bool withinLimits(const ControlState& c, double v)
-    {
-        return !hasLimits(c) || (v >= c.low && v <= c.high);
-    }
-
-    std::string realText(double v)
-    {
-        return generalNumberText(v, formatSettings().decimalSeparator);
+        return TabAccess::get<T>(f, comp);
     }
 
     // What a percentage edit shows of a fraction: the percentage itself when the
@@ -58,12 +46,6 @@ namespace {
     double percentageFactor()
     {
         return theSettings && theSettings->showTruePerc ? 100 : 1;
-    }
-
-    // The position of v in a list of n items; -1 (no selection) beyond it.
-    int itemIndex(int v, size_t n)
-    {
-        return v >= 0 && size_t(v) < n ? v : -1;
     }
 
     const std::vector<std::string>* swissEngineNames(int variant)
@@ -150,9 +132,8 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
     if (refreshCaption)
         refreshCaption();
     fillDefaultAbsences(comp);
-    for (const TabRow& r : competitionTabRows())
-        if (!r.isPageEntry())
-            showRow(r, comp);
+    loadRowsWith<tabform::TabAccess>(controls, competitionTabRows(), comp,
+        RowRules<TabRow> { true, [&](const TabRow& r) { return showOwn(r, comp); } });
     // The scores of the "Other" absences are labelled with their names.
     const std::pair<ControlName, const std::string*> others[] = { { TabControl::Other1score, &comp.other1lbl },
         { TabControl::Other2Score, &comp.other2lbl }, { TabControl::Other3score, &comp.other3lbl },
@@ -163,88 +144,75 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
         updatePicture();
 }
 
-void CompetitionTabForm::showRow(const TabRow& r, const Competition& comp)
+// The rows the walker cannot fill by their option alone: the percentages
+// (shown as the setting says), the memo and the choices whose items come
+// from elsewhere. Every choice gets its items here first; true when the row
+// is filled.
+bool CompetitionTabForm::showOwn(const TabRow& r, const Competition& comp)
 {
     ControlState& c = control(r.name);
     switch (r.kind) {
-    case ControlKind::Edit:
-        c.text = *tabform::valueOf<std::string>(r.field, comp);
-        break;
-    case ControlKind::WholeNumber:
-        c.text = std::to_string(*tabform::valueOf<int>(r.field, comp));
-        break;
-    case ControlKind::Number:
-        c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp));
-        break;
     case ControlKind::Percentage: {
         // The limits follow the setting each time, as the shown value does.
         const double factor = tabform::percentageFactor();
         c.low = 0;
         c.high = factor;
-        c.text = tabform::realText(*tabform::valueOf<double>(r.field, comp) * factor);
-        break;
+        c.text = DialogControls::numberText(*tabform::valueOf<double>(r.field, comp) * factor);
+        return true;
     }
-    case ControlKind::CheckBox:
-        c.checked = *tabform::valueOf<bool>(r.field, comp);
-        break;
-    case ControlKind::Date:
-        c.date = *tabform::valueOf<double>(r.field, comp);
-        break;
     case ControlKind::RichEdit:
         c.items = comp.Compmemo.controlLines();
-        break;
+        return true;
     case ControlKind::Choice:
         break;
     default:
-        return;
+        return false;
     }
-    if (r.kind != ControlKind::Choice)
-        return;
 
     c.items.clear();
     c.index = -1;
     switch (r.items) {
     case TabItems::Table:
         c.items = *r.table;
-        break;
+        return false;
     case TabItems::Countries:
         c.items.push_back("");
         for (int i = 0; i < theCountryList->nrItems(); ++i)
             c.items.push_back(theCountryList->item(i)->name);
         c.index = theCountryList->searchItemByCode(comp.countrycode) + 1;
-        return;
+        return true;
     case TabItems::MoveInputLanguages:
         showMoveLanguage(c, comp.moveInputLanguage, true);
-        return;
+        return true;
     case TabItems::MoveDisplayLanguages:
         showMoveLanguage(c, comp.moveDisplayLanguage, false);
-        return;
+        return true;
     case TabItems::SwissEngines:
         if (const auto* names = tabform::swissEngineNames(comp.swsvariant))
             c.items = *names;
-        c.index = tabform::itemIndex(tabform::swissEngineValue(comp), c.items.size());
-        return;
+        c.index = rowwalk::itemIndex(tabform::swissEngineValue(comp), c.items.size());
+        return true;
     case TabItems::RankOrders:
         for (const auto& order : comp.rankOrders)
             c.items.push_back(order->name);
-        break;
+        return false;
     case TabItems::DefaultAbsences:
         c.items.push_back("-");
         for (int k = 0; k < defaultAbsences.count(); ++k)
             c.items.push_back(absenceText(defaultAbsences.items(k)));
         selectDefaultAbsence(comp);
-        return;
+        return true;
     case TabItems::Barcodes:
         c.items = barcodeNames;
-        break;
+        return false;
     case TabItems::DateFormats:
         for (size_t k = 0; k < TXT_DATEFORMAT.size(); ++k)
             c.items.push_back(k == 0 || !dateString ? TXT_DATEFORMAT[k] : dateString(TXT_DATEFORMAT[k]));
-        break;
+        return false;
     case TabItems::None:
-        return;
+        return true;
     }
-    c.index = tabform::itemIndex(*tabform::valueOf<int>(r.field, comp), c.items.size());
+    return true;
 }
 
 // The stored code is shown, never replaced: a code the language list lacks
@@ -282,94 +250,74 @@ void CompetitionTabForm::selectDefaultAbsence(const Competition& comp)
 
 void CompetitionTabForm::updateCompSettings(Competition& comp, const std::string& sender)
 {
-    for (const TabRow& r : competitionTabRows())
-        if (!r.isPageEntry())
-            storeRow(r, comp, sender);
+    // Numbers beyond a control's limits, texts that are no number and choices
+    // without a selection keep the option as it is.
+    if (storeRowsWith<tabform::TabAccess>(controls, competitionTabRows(), comp,
+            RowRules<TabRow> { true, [&](const TabRow& r) { return storeOwn(r, comp, sender); } }))
+        comp.changed = true;
     if (sender == TabControl::dateAsRoundName && refreshRoundSelect)
         refreshRoundSelect();
 }
 
-void CompetitionTabForm::storeRow(const TabRow& r, Competition& comp, const std::string& sender)
+// The rows showOwn fills, stored back; true when the row is stored here.
+bool CompetitionTabForm::storeOwn(const TabRow& r, Competition& comp, const std::string& sender)
 {
     const ControlState& c = control(r.name);
     switch (r.kind) {
-    case ControlKind::Edit:
-        comp.update(*tabform::valueOf<std::string>(r.field, comp), c.text);
-        return;
-    case ControlKind::WholeNumber: {
-        int64_t v = 0;
-        if (parseDecimal(c.text, 32, v) == IntegerText::Valid && tabform::withinLimits(c, double(v)))
-            comp.updateIndex(*tabform::valueOf<int>(r.field, comp), int(v));
-        return;
-    }
-    case ControlKind::Number: {
-        double v = 0;
-        if (theTools.testFloat(c.text, v) && tabform::withinLimits(c, v))
-            comp.updateReal(*tabform::valueOf<double>(r.field, comp), c.text);
-        return;
-    }
     case ControlKind::Percentage: {
         // A real change marks the competition changed like any other option,
         // so that closing asks to save it.
-        double v = 0;
-        if (!theTools.testFloat(c.text, v) || !tabform::withinLimits(c, v))
-            return;
+        const std::optional<double> typed = rowwalk::typedNumber(c, r, true, false);
+        if (!typed || (c.low != c.high && (*typed < c.low || *typed > c.high)))
+            return true;
         double& stored = *tabform::valueOf<double>(r.field, comp);
-        v /= tabform::percentageFactor();
+        const double v = *typed / tabform::percentageFactor();
         if (theTools.cmp(v, stored, -12, false) != 0) {
             stored = v;
             comp.changed = true;
         }
-        return;
+        return true;
     }
-    case ControlKind::CheckBox:
-        comp.updateBool(*tabform::valueOf<bool>(r.field, comp), c.checked);
-        return;
-    case ControlKind::Date:
-        comp.updateDate(*tabform::valueOf<double>(r.field, comp), c.date);
-        return;
     case ControlKind::RichEdit: {
         const std::vector<std::string> before = comp.Compmemo.Lines;
         comp.Compmemo.takeControlLines(c.items);
         if (comp.Compmemo.Lines != before)
             comp.changed = true;
-        return;
+        return true;
     }
     case ControlKind::Choice:
         break;
     default:
-        return;
+        return false;
     }
 
     switch (r.items) {
     case TabItems::Countries: {
         const Country* country = c.index > 0 ? theCountryList->country(c.index - 1) : nullptr;
         comp.update(comp.countrycode, country ? country->code : std::string());
-        return;
+        return true;
     }
     case TabItems::MoveInputLanguages:
     case TabItems::MoveDisplayLanguages: {
         // No selection keeps the code: it may be one this installation lacks.
         if (c.index < 0 || size_t(c.index) >= c.items.size())
-            return;
+            return true;
         const int pos = theLanguageList->searchItemByName(c.items[size_t(c.index)]);
         comp.update(*tabform::valueOf<std::string>(r.field, comp), pos >= 0 ? theLanguageList->item(pos)->code : "en");
-        return;
+        return true;
     }
     case TabItems::SwissEngines:
         if (sender == TabControl::SwissAlgVsn && c.index >= 0)
             if (int* option = engineOption(comp, comp.swsvariant))
                 comp.updateIndex(*option, c.index);
-        return;
+        return true;
     case TabItems::DefaultAbsences:
         comp.updateIndex(comp.defaultAbsence, c.index > 0 ? defaultAbsences.items(c.index - 1) : -1);
-        return;
+        return true;
     default:
         // A choice without a selection shows a value its list lacks (one of
-        // a newer version, say): it stays, never becomes -1.
-        if (c.index >= 0)
-            comp.updateIndex(*tabform::valueOf<int>(r.field, comp), c.index);
-        return;
+        // a newer version, say): the walker keeps it, never stores -1.
+        return false;
     }
 }
 

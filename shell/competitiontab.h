@@ -5,6 +5,7 @@
 #include "foundation/intlist.h"
 #include "records/compoptions.h"
 #include "records/compscores.h"
+#include "shell/competitiontab_controls.h"
 
 #include <functional>
 #include <string>
@@ -61,46 +62,6 @@ inline constexpr double kNoLowerLimit = -1.7976931348623157e308;
 // low and high are the limits of WholeNumber and Number (see kNoLowerLimit),
 // Percentage takes them by setting.
 using TabRow = BindingRow<TabField, TabItems>;
-
-// The controls the tab's own code names (the handlers' senders, the score
-// and representation edits they act on); the binding table binds them by
-// these constants, so the code and the table cannot disagree on a name or
-// a kind.
-struct TabControl
-{
-    static constexpr ControlName CompName { "CompName", ControlKind::Edit };
-    static constexpr ControlName PairingSystemSelect { "PairingSystemSelect", ControlKind::Choice };
-    static constexpr ControlName FideMode { "FideMode", ControlKind::CheckBox };
-    static constexpr ControlName SwissAlgVsn { "SwissAlgVsn", ControlKind::Choice };
-    static constexpr ControlName dateAsRoundName { "dateAsRoundName", ControlKind::CheckBox };
-    static constexpr ControlName DefaultAbsence { "DefaultAbsence", ControlKind::Choice };
-    static constexpr ControlName CountrySelect { "CountrySelect", ControlKind::Choice };
-    static constexpr ControlName FedType { "FedType", ControlKind::Choice };
-    static constexpr ControlName MoveInputLanguage { "MoveInputLanguage", ControlKind::Choice };
-    static constexpr ControlName showUnfinishedGamesOnly { "showUnfinishedGamesOnly", ControlKind::CheckBox };
-    static constexpr ControlName WinScore { "WinScore", ControlKind::Number };
-    static constexpr ControlName DrawScore { "DrawScore", ControlKind::Number };
-    static constexpr ControlName DrawPlusScore { "DrawPlusScore", ControlKind::Number };
-    static constexpr ControlName DrawMinusScore { "DrawMinusScore", ControlKind::Number };
-    static constexpr ControlName LossScore { "LossScore", ControlKind::Number };
-    static constexpr ControlName AdjScore { "AdjScore", ControlKind::Number };
-    static constexpr ControlName ForfWinScore { "ForfWinScore", ControlKind::Number };
-    static constexpr ControlName ForfDrawScore { "ForfDrawScore", ControlKind::Number };
-    static constexpr ControlName ForfLossScore { "ForfLossScore", ControlKind::Number };
-    static constexpr ControlName ByeScore { "ByeScore", ControlKind::Number };
-    static constexpr ControlName Other1score { "Other1score", ControlKind::Number };
-    static constexpr ControlName Other2Score { "Other2Score", ControlKind::Number };
-    static constexpr ControlName Other3score { "Other3score", ControlKind::Number };
-    static constexpr ControlName Other4Score { "Other4Score", ControlKind::Number };
-    static constexpr ControlName Other5Score { "Other5Score", ControlKind::Number };
-    static constexpr ControlName ReprWin { "ReprWin", ControlKind::Edit };
-    static constexpr ControlName ReprDraw { "ReprDraw", ControlKind::Edit };
-    static constexpr ControlName ReprLoss { "ReprLoss", ControlKind::Edit };
-    static constexpr ControlName ReprForfeit { "ReprForfeit", ControlKind::Edit };
-    static constexpr ControlName ReprForfeitWin { "ReprForfeitWin", ControlKind::Edit };
-    static constexpr ControlName ReprForfeitDraw { "ReprForfeitDraw", ControlKind::Edit };
-    static constexpr ControlName ReprForfeitLoss { "ReprForfeitLoss", ControlKind::Edit };
-};
 
 // Every page entry and control of the tab in form order.
 const std::vector<TabRow>& competitionTabRows();
@@ -194,8 +155,8 @@ public:
     void handleCountryChange(Competition& comp, const std::string& sender);
 
 private:
-    void showRow(const TabRow& row, const Competition& comp);
-    void storeRow(const TabRow& row, Competition& comp, const std::string& sender);
+    bool showOwn(const TabRow& row, const Competition& comp);
+    bool storeOwn(const TabRow& row, Competition& comp, const std::string& sender);
     void showMoveLanguage(ControlState& c, const std::string& code, bool input) const;
     void fillDefaultAbsences(const Competition& comp);
     void selectDefaultAbsence(const Competition& comp);

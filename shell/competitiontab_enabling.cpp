@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "records/options_event.h"
 #include "records/options_systems.h"
+#include "shell/competitiontab_controls.h"
 
 #include <initializer_list>
 #include <map>
@@ -25,33 +26,33 @@ bool oneOf(int v, std::initializer_list<int> values)
 // The option each control a rule reads shows, for a control the tab lacks.
 struct ShownOption
 {
-    const char* control;
+    ControlName control;
     int (*value)(const Competition&);
 };
 
 constexpr ShownOption kShownOptions[] = {
-    { "MaxPosDifType", [](const Competition& c) { return c.maxPosDifType; } },
-    { "PosDifLimitType", [](const Competition& c) { return c.posDifLimitType; } },
-    { "AcolSelect", [](const Competition& c) { return c.acolselect; } },
-    { "AcolPrefCol", [](const Competition& c) { return c.acolprefcol; } },
-    { "ignAbsRounds", [](const Competition& c) { return int(c.ignAbsRounds); } },
-    { "sortPairing", [](const Competition& c) { return int(c.sortPairing); } },
-    { "resumeAdjourned", [](const Competition& c) { return int(c.resumeAdjourned); } },
-    { "PairOnPeriod", [](const Competition& c) { return int(c.pairOnPeriod); } },
-    { "KzrAlgorithm", [](const Competition& c) { return c.kzrAlgorithm; } },
-    { "RelaxedAmstChecking", [](const Competition& c) { return int(c.relaxedAmstChecking); } },
-    { "BareBhlz", [](const Competition& c) { return int(c.bareBhlz); } },
-    { "ForfScores", [](const Competition& c) { return int(c.rankingScores.forfscores); } },
-    { "UseMinorScores", [](const Competition& c) { return int(c.useminor); } },
-    { "UseAlt", [](const Competition& c) { return int(c.useAlt); } },
-    { "useIndividuals", [](const Competition& c) { return int(c.useIndividuals); } },
-    { "useAbsMinor", [](const Competition& c) { return int(c.useAbsMinor); } },
-    { "ScoreRounding", [](const Competition& c) { return int(c.scoreRounding); } },
-    { "ValueRounding", [](const Competition& c) { return int(c.valueRounding); } },
-    { "RatingFormula", [](const Competition& c) { return c.ratingFormula; } },
-    { "ExpectancyFormula", [](const Competition& c) { return c.expectancyFormula; } },
-    { "CountAClubAsGame", [](const Competition& c) { return int(c.countAClubAsGame); } },
-    { "CountByeAsGame", [](const Competition& c) { return int(c.countByeAsGame); } },
+    { TabControl::MaxPosDifType, [](const Competition& c) { return c.maxPosDifType; } },
+    { TabControl::PosDifLimitType, [](const Competition& c) { return c.posDifLimitType; } },
+    { TabControl::AcolSelect, [](const Competition& c) { return c.acolselect; } },
+    { TabControl::AcolPrefCol, [](const Competition& c) { return c.acolprefcol; } },
+    { TabControl::ignAbsRounds, [](const Competition& c) { return int(c.ignAbsRounds); } },
+    { TabControl::sortPairing, [](const Competition& c) { return int(c.sortPairing); } },
+    { TabControl::resumeAdjourned, [](const Competition& c) { return int(c.resumeAdjourned); } },
+    { TabControl::PairOnPeriod, [](const Competition& c) { return int(c.pairOnPeriod); } },
+    { TabControl::KzrAlgorithm, [](const Competition& c) { return c.kzrAlgorithm; } },
+    { TabControl::RelaxedAmstChecking, [](const Competition& c) { return int(c.relaxedAmstChecking); } },
+    { TabControl::BareBhlz, [](const Competition& c) { return int(c.bareBhlz); } },
+    { TabControl::ForfScores, [](const Competition& c) { return int(c.rankingScores.forfscores); } },
+    { TabControl::UseMinorScores, [](const Competition& c) { return int(c.useminor); } },
+    { TabControl::UseAlt, [](const Competition& c) { return int(c.useAlt); } },
+    { TabControl::useIndividuals, [](const Competition& c) { return int(c.useIndividuals); } },
+    { TabControl::useAbsMinor, [](const Competition& c) { return int(c.useAbsMinor); } },
+    { TabControl::ScoreRounding, [](const Competition& c) { return int(c.scoreRounding); } },
+    { TabControl::ValueRounding, [](const Competition& c) { return int(c.valueRounding); } },
+    { TabControl::RatingFormula, [](const Competition& c) { return c.ratingFormula; } },
+    { TabControl::ExpectancyFormula, [](const Competition& c) { return c.expectancyFormula; } },
+    { TabControl::CountAClubAsGame, [](const Competition& c) { return int(c.countAClubAsGame); } },
+    { TabControl::CountByeAsGame, [](const Competition& c) { return int(c.countByeAsGame); } },
 };
 
 // What the rules read: the competition, the tab's controls as they stand,
@@ -67,37 +68,37 @@ public:
 
     const Competition& comp;
 
-    bool enabled(const std::string& name) const
+    bool enabled(ControlName name) const
     {
         if (const auto d = decided.find(name); d != decided.end())
             return d->second;
         const auto it = controls.find(name);
         return it == controls.end() || it->second.enabled;
     }
-    bool ticked(const std::string& name) const
+    bool ticked(ControlName name) const
     {
         const auto it = controls.find(name);
         return it != controls.end() ? it->second.checked : shown(name) != 0;
     }
-    int position(const std::string& name) const
+    int position(ControlName name) const
     {
         const auto it = controls.find(name);
         return it != controls.end() ? it->second.index : shown(name);
     }
-    bool enabledAndTicked(const std::string& name) const
+    bool enabledAndTicked(ControlName name) const
     {
         return enabled(name) && ticked(name);
     }
-    void decide(const std::string& name, bool enabled)
+    void decide(ControlName name, bool enabled)
     {
         decided[name] = enabled;
     }
 
 private:
-    int shown(const std::string& name) const
+    int shown(ControlName name) const
     {
         for (const ShownOption& s : kShownOptions)
-            if (name == s.control)
+            if (name.view() == s.control.view())
                 return s.value(comp);
         return 0;
     }
@@ -212,11 +213,11 @@ bool absenceScores(const RuleInput& in)
 }
 bool minor(const RuleInput& in)
 {
-    return in.ticked("UseMinorScores");
+    return in.ticked(TabControl::UseMinorScores);
 }
 bool alternative(const RuleInput& in)
 {
-    return in.ticked("UseAlt");
+    return in.ticked(TabControl::UseAlt);
 }
 // Pairing conditions shared by the history and period-ranking options.
 bool ownPairingRules(const RuleInput& in)
@@ -235,7 +236,7 @@ enum class Effect
 
 struct TabRule
 {
-    std::vector<std::string> controls;
+    std::vector<ControlName> controls;
     Effect effect;
     bool (*holds)(const RuleInput&);
 };
@@ -246,230 +247,270 @@ const std::vector<TabRule>& rules()
 {
     static const std::vector<TabRule> table = {
         // "Pairing system" and "Values"
-        { { "KzrVariant" }, Effect::Enable, keizer },
-        { { "SwsVariant" }, Effect::Enable, [](const RuleInput& in) { return swiss(in) && !locked(in); } },
-        { { "FideMode" }, Effect::EnableAndShow, always },
-        { { "FideModeHint" }, Effect::Show, [](const RuleInput& in) { return in.comp.fideMode; } },
-        { { "MaxSamePairing", "MaxSamePairingPerPeriod", "RoundsBetwSamePairing", "playsBetwSamePairing", "MaxColDif",
-              "MaxSameColor", "DelayRounds" },
+        { { TabControl::KzrVariant }, Effect::Enable, keizer },
+        { { TabControl::SwsVariant }, Effect::Enable, [](const RuleInput& in) { return swiss(in) && !locked(in); } },
+        { { TabControl::FideMode }, Effect::EnableAndShow, always },
+        { { TabControl::FideModeHint }, Effect::Show, [](const RuleInput& in) { return in.comp.fideMode; } },
+        { { TabControl::MaxSamePairing, TabControl::MaxSamePairingPerPeriod, TabControl::RoundsBetwSamePairing,
+              TabControl::playsBetwSamePairing, TabControl::MaxColDif, TabControl::MaxSameColor,
+              TabControl::DelayRounds },
             Effect::Enable, freePairing },
-        { { "MaxPosDifType" }, Effect::Enable, freePairing },
-        { { "maxPosDif", "PosDifLimitType" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabled("MaxPosDifType") && in.position("MaxPosDifType") != 0; } },
-        { { "PosDifLimit" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabled("PosDifLimitType") && in.position("PosDifLimitType") != 0; } },
-        { { "NoBye" }, Effect::Enable, [](const RuleInput& in) { return freePairing(in) && in.comp.byechoice == 0; } },
+        { { TabControl::MaxPosDifType }, Effect::Enable, freePairing },
+        { { TabControl::maxPosDif, TabControl::PosDifLimitType }, Effect::Enable,
+            [](const RuleInput& in) {
+                return in.enabled(TabControl::MaxPosDifType) && in.position(TabControl::MaxPosDifType) != 0;
+            } },
+        { { TabControl::PosDifLimit }, Effect::Enable,
+            [](const RuleInput& in) {
+                return in.enabled(TabControl::PosDifLimitType) && in.position(TabControl::PosDifLimitType) != 0;
+            } },
+        { { TabControl::NoBye }, Effect::Enable,
+            [](const RuleInput& in) { return freePairing(in) && in.comp.byechoice == 0; } },
         // "Colors"
-        { { "AcolSelect" }, Effect::Enable,
+        { { TabControl::AcolSelect }, Effect::Enable,
             [](const RuleInput& in) { return generalPairing(in) && !in.comp.fideMode; } },
-        { { "AcolPrefCol" }, Effect::Enable,
+        { { TabControl::AcolPrefCol }, Effect::Enable,
             [](const RuleInput& in) {
-                return in.enabled("AcolSelect") && oneOf(in.position("AcolSelect"), { 1, 2, 3, 4, 5 });
+                return in.enabled(TabControl::AcolSelect)
+                    && oneOf(in.position(TabControl::AcolSelect), { 1, 2, 3, 4, 5 });
             } },
-        { { "AColFirstCol" }, Effect::Enable,
+        { { TabControl::AColFirstCol }, Effect::Enable,
             [](const RuleInput& in) {
-                return (in.enabled("AcolPrefCol") && in.position("AcolPrefCol") == 0) || in.comp.fideMode;
+                return (in.enabled(TabControl::AcolPrefCol) && in.position(TabControl::AcolPrefCol) == 0)
+                    || in.comp.fideMode;
             } },
-        { { "AcolSelectLabel" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabled("AcolSelect") || in.enabled("AColFirstCol"); } },
-        { { "MutualPrefSelect" }, Effect::Enable,
+        { { TabControl::AcolSelectLabel }, Effect::Enable,
+            [](const RuleInput& in) {
+                return in.enabled(TabControl::AcolSelect) || in.enabled(TabControl::AColFirstCol);
+            } },
+        { { TabControl::MutualPrefSelect }, Effect::Enable,
             [](const RuleInput& in) { return generalPairing(in) && in.comp.maxsamepairing > 1; } },
-        { { "PreferredPlayer", "adjColorOnForfeit", "adjColorOnAdjourned", "IgnoreMildColorPrefs", "PickOnStrength",
-              "useColorPerc" },
+        { { TabControl::PreferredPlayer, TabControl::adjColorOnForfeit, TabControl::adjColorOnAdjourned,
+              TabControl::IgnoreMildColorPrefs, TabControl::PickOnStrength, TabControl::useColorPerc },
             Effect::Enable, freePairing },
-        { { "ignAbsRounds" }, Effect::Enable, ownPairingRules },
-        { { "StopWhenOutOfGames" }, Effect::Enable,
+        { { TabControl::ignAbsRounds }, Effect::Enable, ownPairingRules },
+        { { TabControl::StopWhenOutOfGames }, Effect::Enable,
             [](const RuleInput& in) {
-                return in.enabledAndTicked("ignAbsRounds") && !external(in) && !fideSwiss(in);
+                return in.enabledAndTicked(TabControl::ignAbsRounds) && !external(in) && !fideSwiss(in);
             } },
         // "Options"
-        { { "ByeChoice" }, Effect::Enable, generalPairing },
-        { { "allowBottomUp", "ByeForfeitWins", "ByeForfeitDraws", "ByeForfeitLosses", "ByeScoringAbsences",
-              "ByeNotScoringAbsences", "forfeitAsPlay" },
+        { { TabControl::ByeChoice }, Effect::Enable, generalPairing },
+        { { TabControl::allowBottomUp, TabControl::ByeForfeitWins, TabControl::ByeForfeitDraws,
+              TabControl::ByeForfeitLosses, TabControl::ByeScoringAbsences, TabControl::ByeNotScoringAbsences,
+              TabControl::forfeitAsPlay },
             Effect::Enable, freePairing },
-        { { "AllowTeamMatesPairing", "ForbidFuturePairings" }, Effect::Enable, generalPairing },
-        { { "sortPairing", "AssignVenues" }, Effect::Enable, [](const RuleInput& in) { return !robinLike(in); } },
-        { { "FixedOnTop" }, Effect::Enable, [](const RuleInput& in) { return in.enabledAndTicked("sortPairing"); } },
-        { { "resumeAdjourned" }, Effect::Enable, freePairing },
-        { { "autoAdjustToFinished" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabledAndTicked("resumeAdjourned"); } },
-        { { "PairOnPeriod" }, Effect::Enable, ownPairingRules },
-        { { "PairOnPeriodMutual" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabledAndTicked("PairOnPeriod"); } },
+        { { TabControl::AllowTeamMatesPairing, TabControl::ForbidFuturePairings }, Effect::Enable, generalPairing },
+        { { TabControl::sortPairing, TabControl::AssignVenues }, Effect::Enable,
+            [](const RuleInput& in) { return !robinLike(in); } },
+        { { TabControl::FixedOnTop }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabledAndTicked(TabControl::sortPairing); } },
+        { { TabControl::resumeAdjourned }, Effect::Enable, freePairing },
+        { { TabControl::autoAdjustToFinished }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabledAndTicked(TabControl::resumeAdjourned); } },
+        { { TabControl::PairOnPeriod }, Effect::Enable, ownPairingRules },
+        { { TabControl::PairOnPeriodMutual }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabledAndTicked(TabControl::PairOnPeriod); } },
         // "Swiss"
-        { { "IgnoreFloats", "IgnoreColorPrefs", "TreatAllAbsAsDownfloat" }, Effect::Enable,
-            [](const RuleInput& in) { return swiss(in) && !external(in) && !fideSwiss(in); } },
-        { { "MinorScrSGSrt" }, Effect::Enable,
+        { { TabControl::IgnoreFloats, TabControl::IgnoreColorPrefs, TabControl::TreatAllAbsAsDownfloat },
+            Effect::Enable, [](const RuleInput& in) { return swiss(in) && !external(in) && !fideSwiss(in); } },
+        { { TabControl::MinorScrSGSrt }, Effect::Enable,
             [](const RuleInput& in) { return buchholz(in) && in.comp.isMinorTournament(); } },
-        { { "AllowBackTracking" }, Effect::Enable,
+        { { TabControl::AllowBackTracking }, Effect::Enable,
             [](const RuleInput& in) { return (dutch15(in) || dutch17(in) || buchholz(in)) && !fideSwiss(in); } },
-        { { "AllowUnpairableBacktrack" }, Effect::Enable,
+        { { TabControl::AllowUnpairableBacktrack }, Effect::Enable,
             [](const RuleInput& in) { return dutch15(in) && !fideSwiss(in); } },
-        { { "UseEstimations" }, Effect::Enable,
+        { { TabControl::UseEstimations }, Effect::Enable,
             [](const RuleInput& in) { return swiss(in) && !external(in) && !dutch17(in); } },
-        { { "DecreasePBeforeMerge", "PairLeftOversHomo" }, Effect::Enable,
+        { { TabControl::DecreasePBeforeMerge, TabControl::PairLeftOversHomo }, Effect::Enable,
             [](const RuleInput& in) { return dutch15(in) || dutch17(in); } },
-        { { "PairSGTopDown" }, Effect::Enable, buchholz },
-        { { "AlwaysHetero" }, Effect::Enable, dutch15 },
-        { { "AllowSGLoss" }, Effect::Enable, burstein },
-        { { "AllowRefloating" }, Effect::Enable,
+        { { TabControl::PairSGTopDown }, Effect::Enable, buchholz },
+        { { TabControl::AlwaysHetero }, Effect::Enable, dutch15 },
+        { { TabControl::AllowSGLoss }, Effect::Enable, burstein },
+        { { TabControl::AllowRefloating }, Effect::Enable,
             [](const RuleInput& in) { return (dutch15(in) || dutch17(in) || burstein(in)) && !fideSwiss(in); } },
-        { { "useDubovFloaters" }, Effect::Enable, dubov },
-        { { "WeightedMatching" }, Effect::Enable, external },
-        { { "SwissAlgVsn" }, Effect::EnableAndShow,
+        { { TabControl::useDubovFloaters }, Effect::Enable, dubov },
+        { { TabControl::WeightedMatching }, Effect::Enable, external },
+        { { TabControl::SwissAlgVsn }, Effect::EnableAndShow,
             [](const RuleInput& in) { return dutch(in) || buchholz(in) || burstein(in); } },
-        { { "MoreSwissOptionsBtn" }, Effect::Enable, swiss },
+        { { TabControl::MoreSwissOptionsBtn }, Effect::Enable, swiss },
         // "Calculation": the formulas
-        { { "ScoreFormula" }, Effect::Enable, [](const RuleInput& in) { return !in.comp.fideMode && !external(in); } },
-        { { "PercFormula" }, Effect::Enable,
+        { { TabControl::ScoreFormula }, Effect::Enable,
+            [](const RuleInput& in) { return !in.comp.fideMode && !external(in); } },
+        { { TabControl::PercFormula }, Effect::Enable,
             [](const RuleInput& in) {
                 return oneOf(in.comp.ScoreFormula, { 3, 4, 5 });
             } },
-        { { "UseOvdPerc" }, Effect::Enable, [](const RuleInput& in) { return in.enabled("PercFormula"); } },
+        { { TabControl::UseOvdPerc }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabled(TabControl::PercFormula); } },
         // "Ladder/Keizer"
-        { { "OvdScoreCorr" }, Effect::Enable,
+        { { TabControl::OvdScoreCorr }, Effect::Enable,
             [](const RuleInput& in) {
                 return (keizer(in) && in.comp.kzrvariant == 1) || (values(in) && in.comp.valueCalculation == 1)
-                    || (in.comp.useOvdPerc && in.enabled("UseOvdPerc"));
+                    || (in.comp.useOvdPerc && in.enabled(TabControl::UseOvdPerc));
             } },
-        { { "OvdGameCorr" }, Effect::Enable, [](const RuleInput& in) { return in.enabled("OvdScoreCorr"); } },
-        { { "AalsmeerRounds", "AalsmeerOffset", "AalsmeerOnPeriods" }, Effect::Enable, values },
-        { { "MoyenneOwnFact" }, Effect::Enable,
+        { { TabControl::OvdGameCorr }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabled(TabControl::OvdScoreCorr); } },
+        { { TabControl::AalsmeerRounds, TabControl::AalsmeerOffset, TabControl::AalsmeerOnPeriods }, Effect::Enable,
+            values },
+        { { TabControl::MoyenneOwnFact }, Effect::Enable,
             [](const RuleInput& in) {
                 return (keizer(in) && in.comp.kzrvariant == 7) || (values(in) && in.comp.valueCalculation == 9);
             } },
-        { { "MoyenneOppFact", "moyenneDivision" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabled("MoyenneOwnFact"); } },
-        { { "KzrAlgorithm", "StrictKeizer" }, Effect::Enable, keizer },
-        { { "KzrLimit" }, Effect::Enable,
+        { { TabControl::MoyenneOppFact, TabControl::moyenneDivision }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabled(TabControl::MoyenneOwnFact); } },
+        { { TabControl::KzrAlgorithm, TabControl::StrictKeizer }, Effect::Enable, keizer },
+        { { TabControl::KzrLimit }, Effect::Enable,
             [](const RuleInput& in) {
-                return in.enabled("KzrAlgorithm") && oneOf(in.position("KzrAlgorithm"), { 1, 3, 4 });
+                return in.enabled(TabControl::KzrAlgorithm)
+                    && oneOf(in.position(TabControl::KzrAlgorithm), { 1, 3, 4 });
             } },
-        { { "KzrClassicRecurse" }, Effect::Enable,
+        { { TabControl::KzrClassicRecurse }, Effect::Enable,
             [](const RuleInput& in) {
-                return oneOf(in.position("KzrAlgorithm"), { 2, 3, 4 });
+                return oneOf(in.position(TabControl::KzrAlgorithm), { 2, 3, 4 });
             } },
         // The other pairing systems
-        { { "RRMethod" }, Effect::Enable, robin },
-        { { "revEvenSeriesOrder", "rrReverseRounds" }, Effect::Enable,
+        { { TabControl::RRMethod }, Effect::Enable, robin },
+        { { TabControl::revEvenSeriesOrder, TabControl::rrReverseRounds }, Effect::Enable,
             [](const RuleInput& in) { return robinLike(in) && !locked(in); } },
-        { { "rrReverseColors", "rrRoundOffset" }, Effect::Enable,
+        { { TabControl::rrReverseColors, TabControl::rrRoundOffset }, Effect::Enable,
             [](const RuleInput& in) { return robin(in) && !locked(in); } },
-        { { "ClassicAmsterdams", "RelaxedAmstChecking" }, Effect::Enable, amsterdams },
-        { { "AmstAvoidRounds", "AmstAllowSGUndo", "AvoidBeforeReset" }, Effect::Enable,
+        { { TabControl::ClassicAmsterdams, TabControl::RelaxedAmstChecking }, Effect::Enable, amsterdams },
+        { { TabControl::AmstAvoidRounds, TabControl::AmstAllowSGUndo, TabControl::AvoidBeforeReset }, Effect::Enable,
             [](const RuleInput& in) { return amsterdams(in) && !in.comp.classicAmst; } },
-        { { "CorrectAmstAbsScores" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabledAndTicked("RelaxedAmstChecking"); } },
-        { { "AmalfiForceColorRules", "AmalfiUsePairingOrder" }, Effect::Enable, amalfi },
-        { { "SeededCount", "KOByeStrongest", "KOByeTowardsPOT", "KOBalanceColors", "KOTableMode" }, Effect::Enable,
-            knockOut },
-        { { "KOTableMode" }, Effect::Show, never },
+        { { TabControl::CorrectAmstAbsScores }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabledAndTicked(TabControl::RelaxedAmstChecking); } },
+        { { TabControl::AmalfiForceColorRules, TabControl::AmalfiUsePairingOrder }, Effect::Enable, amalfi },
+        { { TabControl::SeededCount, TabControl::KOByeStrongest, TabControl::KOByeTowardsPOT,
+              TabControl::KOBalanceColors, TabControl::KOTableMode },
+            Effect::Enable, knockOut },
+        { { TabControl::KOTableMode }, Effect::Show, never },
         // "Calculation", "Minor scores" and "Player valuation"
-        { { "AddInitialValue" }, Effect::Enable, values },
-        { { "bhlzAgainstOpp", "BareBhlz", "BhlzMethod", "AllRoundsConfirmed", "UseMinorScores", "UseAlt",
-              "ResultDisplay" },
+        { { TabControl::AddInitialValue }, Effect::Enable, values },
+        { { TabControl::bhlzAgainstOpp, TabControl::BareBhlz, TabControl::BhlzMethod, TabControl::AllRoundsConfirmed,
+              TabControl::UseMinorScores, TabControl::UseAlt, TabControl::ResultDisplay },
             Effect::Enable, always },
-        { { "ForfBhlz" }, Effect::Enable,
-            [](const RuleInput& in) { return in.ticked("BareBhlz") && in.ticked("ForfScores"); } },
-        { { "BhlzForRobinAbs" }, Effect::Enable, robin },
-        { { "useIndividuals", "useAbsMinor", "AutoMinor", "minorForBhlz" }, Effect::Enable, minor },
-        { { "useBoardsMinor", "BoardColor" }, Effect::Enable,
-            [](const RuleInput& in) { return minor(in) && in.ticked("useIndividuals"); } },
-        { { "CreateBoards", "assignIndividuals" }, Effect::Enable,
-            [](const RuleInput& in) { return in.enabledAndTicked("useIndividuals"); } },
-        { { "useAbsIndividuals" }, Effect::Enable,
-            [](const RuleInput& in) { return minor(in) && in.ticked("useIndividuals") && in.ticked("useAbsMinor"); } },
-        { { "ValMethod", "ValueInit", "ValueCalc", "RecalcMethod", "MultiplyValuesWith" }, Effect::Enable, values },
-        { { "CorrectValuesForHist" }, Effect::Enable,
+        { { TabControl::ForfBhlz }, Effect::Enable,
+            [](const RuleInput& in) { return in.ticked(TabControl::BareBhlz) && in.ticked(TabControl::ForfScores); } },
+        { { TabControl::BhlzForRobinAbs }, Effect::Enable, robin },
+        { { TabControl::useIndividuals, TabControl::useAbsMinor, TabControl::AutoMinor, TabControl::minorForBhlz },
+            Effect::Enable, minor },
+        { { TabControl::useBoardsMinor, TabControl::BoardColor }, Effect::Enable,
+            [](const RuleInput& in) { return minor(in) && in.ticked(TabControl::useIndividuals); } },
+        { { TabControl::CreateBoards, TabControl::assignIndividuals }, Effect::Enable,
+            [](const RuleInput& in) { return in.enabledAndTicked(TabControl::useIndividuals); } },
+        { { TabControl::useAbsIndividuals }, Effect::Enable,
+            [](const RuleInput& in) {
+                return minor(in) && in.ticked(TabControl::useIndividuals) && in.ticked(TabControl::useAbsMinor);
+            } },
+        { { TabControl::ValMethod, TabControl::ValueInit, TabControl::ValueCalc, TabControl::RecalcMethod,
+              TabControl::MultiplyValuesWith },
+            Effect::Enable, values },
+        { { TabControl::CorrectValuesForHist }, Effect::Enable,
             [](const RuleInput& in) { return values(in) && in.comp.recalcMethod != 0; } },
-        { { "TopValue" }, Effect::Enable,
+        { { TabControl::TopValue }, Effect::Enable,
             [](const RuleInput& in) {
                 return values(in) && oneOf(in.comp.valMethod, { 0, 1, 2, 4, 6, 7, 8 });
             } },
-        { { "TopRefValue" }, Effect::EnableAndShow, [](const RuleInput& in) { return in.comp.valMethod == 7; } },
-        { { "BottomValue" }, Effect::Enable,
+        { { TabControl::TopRefValue }, Effect::EnableAndShow,
+            [](const RuleInput& in) { return in.comp.valMethod == 7; } },
+        { { TabControl::BottomValue }, Effect::Enable,
             [](const RuleInput& in) {
                 return values(in) && oneOf(in.comp.valMethod, { 1, 2, 3, 4, 6, 7, 8 });
             } },
-        { { "BottomRefValue" }, Effect::EnableAndShow, [](const RuleInput& in) { return in.comp.valMethod == 7; } },
-        { { "ValueStep" }, Effect::Enable,
+        { { TabControl::BottomRefValue }, Effect::EnableAndShow,
+            [](const RuleInput& in) { return in.comp.valMethod == 7; } },
+        { { TabControl::ValueStep }, Effect::Enable,
             [](const RuleInput& in) {
                 return values(in) && oneOf(in.comp.valMethod, { 0, 3 });
             } },
-        { { "ValueStepEvery" }, Effect::Enable,
-            [](const RuleInput& in) { return values(in) && in.enabled("ValueStep"); } },
-        { { "ExtOpponentsBtn" }, Effect::Enable, always },
-        { { "ValuesBtn" }, Effect::Enable,
+        { { TabControl::ValueStepEvery }, Effect::Enable,
+            [](const RuleInput& in) { return values(in) && in.enabled(TabControl::ValueStep); } },
+        { { TabControl::ExtOpponentsBtn }, Effect::Enable, always },
+        { { TabControl::ValuesBtn }, Effect::Enable,
             [](const RuleInput& in) {
-                return (in.comp.valueCalculation == 6 && in.enabled("ValueCalc"))
-                    || (in.comp.kzrvariant == 6 && in.enabled("KzrVariant"));
+                return (in.comp.valueCalculation == 6 && in.enabled(TabControl::ValueCalc))
+                    || (in.comp.kzrvariant == 6 && in.enabled(TabControl::KzrVariant));
             } },
         // "Games", "Absences", "More absences" and "Rounding"
-        { { "BoardsBtn" }, Effect::Enable, [](const RuleInput& in) { return in.comp.isIndividualsTournament(); } },
-        { { "PresenceMult" }, Effect::Enable,
+        { { TabControl::BoardsBtn }, Effect::Enable,
+            [](const RuleInput& in) { return in.comp.isIndividualsTournament(); } },
+        { { TabControl::PresenceMult }, Effect::Enable,
             [](const RuleInput& in) {
                 return !oneOf(in.comp.ScoreFormula, { 0, 3 });
             } },
-        { { "PresenceScore", "DrawPlusScore", "DrawMinusScore", "ForfDrawScore" }, Effect::Enable,
-            [](const RuleInput& in) { return !in.comp.fideMode; } },
-        { { "AdjScore" }, Effect::Enable, [](const RuleInput& in) { return !in.comp.fideMode || robin(in); } },
-        { { "ForfWinScore", "ForfDrawScore", "ForfLossScore" }, Effect::Show,
-            [](const RuleInput& in) { return in.ticked("ForfScores"); } },
-        { { "AClubScore", "AClubOtherScore", "AMsgScore", "AMsg2Score", "ANoMsgScore", "AMsgAdj", "MaxNrAbs",
-              "Other1score", "Other2Score", "Other3score", "Other4Score", "Other5Score" },
+        { { TabControl::PresenceScore, TabControl::DrawPlusScore, TabControl::DrawMinusScore,
+              TabControl::ForfDrawScore },
+            Effect::Enable, [](const RuleInput& in) { return !in.comp.fideMode; } },
+        { { TabControl::AdjScore }, Effect::Enable,
+            [](const RuleInput& in) { return !in.comp.fideMode || robin(in); } },
+        { { TabControl::ForfWinScore, TabControl::ForfDrawScore, TabControl::ForfLossScore }, Effect::Show,
+            [](const RuleInput& in) { return in.ticked(TabControl::ForfScores); } },
+        { { TabControl::AClubScore, TabControl::AClubOtherScore, TabControl::AMsgScore, TabControl::AMsg2Score,
+              TabControl::ANoMsgScore, TabControl::AMsgAdj, TabControl::MaxNrAbs, TabControl::Other1score,
+              TabControl::Other2Score, TabControl::Other3score, TabControl::Other4Score, TabControl::Other5Score },
             Effect::Enable, absenceScores },
-        { { "AClubMin", "AclubMax", "AClubOtherMin", "AClubOtherMax" }, Effect::Enable, clubCaps },
-        { { "AMsgMin", "AMsgMax", "AMsg2Min", "AMsg2Max", "ANoMsgMin", "ANoMsgMax", "ByeMin", "ByeMax", "Other1Min",
-              "Other1Max", "Other2Min", "Other2Max", "Other3Min", "Other3Max", "Other4Min", "Other4Max", "Other5Min",
-              "Other5Max" },
+        { { TabControl::AClubMin, TabControl::AclubMax, TabControl::AClubOtherMin, TabControl::AClubOtherMax },
+            Effect::Enable, clubCaps },
+        { { TabControl::AMsgMin, TabControl::AMsgMax, TabControl::AMsg2Min, TabControl::AMsg2Max, TabControl::ANoMsgMin,
+              TabControl::ANoMsgMax, TabControl::ByeMin, TabControl::ByeMax, TabControl::Other1Min,
+              TabControl::Other1Max, TabControl::Other2Min, TabControl::Other2Max, TabControl::Other3Min,
+              TabControl::Other3Max, TabControl::Other4Min, TabControl::Other4Max, TabControl::Other5Min,
+              TabControl::Other5Max },
             Effect::Enable, percentageCaps },
-        { { "MaxPercAbs" }, Effect::Enable,
+        { { TabControl::MaxPercAbs }, Effect::Enable,
             [](const RuleInput& in) { return absenceScores(in) && !in.comp.absPerPeriod; } },
-        { { "AbsPerPeriod", "DefaultAbsence" }, Effect::Enable, always },
-        { { "ScoreRoundingDecimals" }, Effect::Enable, [](const RuleInput& in) { return in.ticked("ScoreRounding"); } },
-        { { "ValueRoundingDecimals" }, Effect::Enable, [](const RuleInput& in) { return in.ticked("ValueRounding"); } },
+        { { TabControl::AbsPerPeriod, TabControl::DefaultAbsence }, Effect::Enable, always },
+        { { TabControl::ScoreRoundingDecimals }, Effect::Enable,
+            [](const RuleInput& in) { return in.ticked(TabControl::ScoreRounding); } },
+        { { TabControl::ValueRoundingDecimals }, Effect::Enable,
+            [](const RuleInput& in) { return in.ticked(TabControl::ValueRounding); } },
         // "Main order"
-        { { "PairingOrder" }, Effect::Show, [](const RuleInput& in) { return !in.comp.mainOrderEqPairingOrder; } },
+        { { TabControl::PairingOrder }, Effect::Show,
+            [](const RuleInput& in) { return !in.comp.mainOrderEqPairingOrder; } },
         // "Rating"
-        { { "KFactor", "KFactBtn" }, Effect::Enable,
+        { { TabControl::KFactor, TabControl::KFactBtn }, Effect::Enable,
             [](const RuleInput& in) {
-                return oneOf(in.position("RatingFormula"), { 0, 1 })
-                    || oneOf(in.position("ExpectancyFormula"), { 0, 1, 2, 3, 4, 5, 6, 7 });
+                return oneOf(in.position(TabControl::RatingFormula), { 0, 1 })
+                    || oneOf(in.position(TabControl::ExpectancyFormula), { 0, 1, 2, 3, 4, 5, 6, 7 });
             } },
-        { { "ratingChangeTol" }, Effect::Enable,
+        { { TabControl::ratingChangeTol }, Effect::Enable,
             [](const RuleInput& in) {
                 return oneOf(in.comp.ratingIteration, { 1, 2 });
             } },
-        { { "RatingLim", "InitRtgForOwnWe", "TPRLimit" }, Effect::Enable, always },
-        { { "TPRChangeTol" }, Effect::Enable, [](const RuleInput& in) { return in.comp.tprWePars != 1; } },
-        { { "ExpectancyFactor", "ExpectancyBase" }, Effect::Enable,
-            [](const RuleInput& in) { return in.position("ExpectancyFormula") == 1; } },
-        { { "Sigma" }, Effect::Enable, [](const RuleInput& in) { return in.position("ExpectancyFormula") == 3; } },
-        { { "SonasExpFact" }, Effect::Enable,
-            [](const RuleInput& in) { return in.position("ExpectancyFormula") == 6; } },
-        { { "AllowOtherRating" }, Effect::Enable,
+        { { TabControl::RatingLim, TabControl::InitRtgForOwnWe, TabControl::TPRLimit }, Effect::Enable, always },
+        { { TabControl::TPRChangeTol }, Effect::Enable, [](const RuleInput& in) { return in.comp.tprWePars != 1; } },
+        { { TabControl::ExpectancyFactor, TabControl::ExpectancyBase }, Effect::Enable,
+            [](const RuleInput& in) { return in.position(TabControl::ExpectancyFormula) == 1; } },
+        { { TabControl::Sigma }, Effect::Enable,
+            [](const RuleInput& in) { return in.position(TabControl::ExpectancyFormula) == 3; } },
+        { { TabControl::SonasExpFact }, Effect::Enable,
+            [](const RuleInput& in) { return in.position(TabControl::ExpectancyFormula) == 6; } },
+        { { TabControl::AllowOtherRating }, Effect::Enable,
             [](const RuleInput& in) {
                 return oneOf(in.comp.startrating, { 0, 1 });
             } },
         // "Display" and "Other"
-        { { "MinorDigits", "MinorDecimals" }, Effect::Enable,
+        { { TabControl::MinorDigits, TabControl::MinorDecimals }, Effect::Enable,
             [](const RuleInput& in) { return minor(in) || alternative(in); } },
-        { { "BoardScoreDigits", "BoardScoreDecimals" }, Effect::Enable,
+        { { TabControl::BoardScoreDigits, TabControl::BoardScoreDecimals }, Effect::Enable,
             [](const RuleInput& in) { return in.comp.isIndividualsTournament(); } },
-        { { "BoardMinorDigits", "BoardMinorDecimals" }, Effect::Enable,
+        { { TabControl::BoardMinorDigits, TabControl::BoardMinorDecimals }, Effect::Enable,
             [](const RuleInput& in) { return in.comp.isBoardsMinorTournament(); } },
-        { { "CountOwnMoyenne" }, Effect::Enable,
-            [](const RuleInput& in) { return in.ticked("CountAClubAsGame") || in.ticked("CountByeAsGame"); } },
-        { { "MoveDisplayLanguage" }, Effect::Enable, [](const RuleInput& in) { return in.comp.moveDisplayType == 0; } },
-        { { "showUnfinishedGamesOnly" }, Effect::Enable, always },
+        { { TabControl::CountOwnMoyenne }, Effect::Enable,
+            [](const RuleInput& in) {
+                return in.ticked(TabControl::CountAClubAsGame) || in.ticked(TabControl::CountByeAsGame);
+            } },
+        { { TabControl::MoveDisplayLanguage }, Effect::Enable,
+            [](const RuleInput& in) { return in.comp.moveDisplayType == 0; } },
+        { { TabControl::showUnfinishedGamesOnly }, Effect::Enable, always },
     };
     return table;
 }
 
 // The control and its label, when the tab has them.
-void setState(ControlStates& controls, const std::string& name, Effect effect, bool holds)
+void setState(ControlStates& controls, ControlName name, Effect effect, bool holds)
 {
-    for (const std::string& n : { name, name + "Label" }) {
+    for (const std::string& n : { std::string(name.text), std::string(name.text) + "Label" }) {
         const auto it = controls.find(n);
         if (it == controls.end())
             continue;
@@ -487,7 +528,7 @@ void enableSettings(ControlStates& controls, const Competition& comp)
     tabenabling::RuleInput in(controls, comp);
     for (const tabenabling::TabRule& rule : tabenabling::rules()) {
         const bool holds = rule.holds(in);
-        for (const std::string& name : rule.controls) {
+        for (const ControlName name : rule.controls) {
             if (rule.effect != tabenabling::Effect::Show)
                 in.decide(name, holds);
             tabenabling::setState(controls, name, rule.effect, holds);

@@ -5,7 +5,6 @@
 #include "shell/competitiontab.h"
 
 #include <initializer_list>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,26 +26,13 @@ namespace {
         = { "Unlimited", "Rating", "TPR", "Start rating", "Alternative rating", "Avg of rating/TPR position",
               "Position", "Rating position", "TPR position", "Start rtg position", "Alt rtg position", "" };
 
-    // A control's name in the table: a plain name, or a constant the tab's
-    // code names the control by, whose kind the row must have.
-    struct RowName
-    {
-        RowName(const char* n)
-            : text(n)
-        {
-        }
-        RowName(ControlName n)
-            : text(n.text)
-            , kind(n.kind)
-        {
-        }
-        const char* text;
-        std::optional<ControlKind> kind;
-    };
+    // A control's name in the table: the constant its code, window and tests
+    // name it by; the row must have the constant's kind.
+    using RowName = ControlName;
 
     TabRow row(RowName name, const char* label, K kind, TabField field)
     {
-        if (name.kind && *name.kind != kind)
+        if (name.kind != kind)
             throw std::logic_error(std::string("tab control ") + name.text + " is bound as another kind");
         TabRow r;
         r.name = name.text;
@@ -188,21 +174,21 @@ namespace {
         p.subPage("TournamentGeneralTab", "General");
         p.add({
             // clang-format off
-        text("Organisation", "Organisation:", &O::organisation),
-        text("SpeedOfPlay", "Speed of play:", &O::speedofplay),
+        text(TabControl::Organisation, "Organisation:", &O::organisation),
+        text(TabControl::SpeedOfPlay, "Speed of play:", &O::speedofplay),
         listed(TabControl::CountrySelect, "Country:", &O::countrycode, TabItems::Countries),
-        text("City", "City:", &O::city),
-        text("Site", "Site:", &O::site),
-        text("OrganisationEMail", "Org e-mail:", &O::organisationEMail),
-        text("Id", "Tournament id:", &O::id),
-        text("ChiefArbiter", "Chief arbiter:", &O::chiefArbiter),
-        text("DeputyArbiter", "Deputy arbiter:", &O::deputyArbiter),
+        text(TabControl::City, "City:", &O::city),
+        text(TabControl::Site, "Site:", &O::site),
+        text(TabControl::OrganisationEMail, "Org e-mail:", &O::organisationEMail),
+        text(TabControl::Id, "Tournament id:", &O::id),
+        text(TabControl::ChiefArbiter, "Chief arbiter:", &O::chiefArbiter),
+        text(TabControl::DeputyArbiter, "Deputy arbiter:", &O::deputyArbiter),
             // clang-format on
         });
         p.subPage("TournamentDatesTab", "Dates");
         p.add({
-            date("EndDate", "End date:", &O::endDate),
-            date("StartDate", "Start date:", &O::startDate),
+            date(TabControl::EndDate, "End date:", &O::endDate),
+            date(TabControl::StartDate, "Start date:", &O::startDate),
         });
         p.subPage("TournamentLogoTab", "Logo");
     }
@@ -214,140 +200,140 @@ namespace {
         p.add({
             // clang-format off
         choice(TabControl::PairingSystemSelect, "Pairing system:", &O::pairingsyst, TXT_PAIRSYS),
-        choice("SwsVariant", "Swiss variant:", &O::swsvariant, TXT_SWISSALG),
-        choice("KzrVariant", "Ladder/Keizer variant:", &O::kzrvariant, TXT_RANKMETHOD),
+        choice(TabControl::SwsVariant, "Swiss variant:", &O::swsvariant, TXT_SWISSALG),
+        choice(TabControl::KzrVariant, "Ladder/Keizer variant:", &O::kzrvariant, TXT_RANKMETHOD),
         check(TabControl::FideMode, "FIDE mode", &O::fideMode),
             // clang-format on
         });
         p.subPage("PairingValuesTab", "Values");
         p.add({
             // clang-format off
-        whole("MaxSamePairing", "Max same pairings:", &O::maxsamepairing, 1, kShort),
-        whole("MaxSamePairingPerPeriod", "Max same pairings per period:", &O::maxSamePairingPerPeriod, 1, kShort),
-        atMost("RoundsBetwSamePairing", "Rounds between same pairing:", &O::roundsBetwSamePairing, kShort),
-        atMost("playsBetwSamePairing", "Plays between same pairing:", &O::playsBetwSamePairing, kShort),
-        atMost("maxPosDif", "Max allowed difference:", &O::maxPosDif, kShort),
-        whole("MaxColDif", "Max allowed color difference:", &O::maxcoldif, 1, kShort),
-        whole("MaxSameColor", "Max consecutive games same color:", &O::maxsamecolor, 1, kShort),
-        atMost("NoBye", "Avoid pairing alloc bye for top:", &O::noBye, kShort),
-        atMost("DelayRounds", "Delay rounds:", &O::delayRounds, kShort),
-        choice("MaxPosDifType", "", &O::maxPosDifType, kPosDifTypes),
-        whole("PosDifLimit", "Limit for difference:", &O::posDifLimit, -1, kShort),
-        choice("PosDifLimitType", "", &O::posDifLimitType, TXT_POSDIFLIMIT),
-        row("FideModeHint", "Why are these features disabled?", K::Label, {}),
+        whole(TabControl::MaxSamePairing, "Max same pairings:", &O::maxsamepairing, 1, kShort),
+        whole(TabControl::MaxSamePairingPerPeriod, "Max same pairings per period:", &O::maxSamePairingPerPeriod, 1, kShort),
+        atMost(TabControl::RoundsBetwSamePairing, "Rounds between same pairing:", &O::roundsBetwSamePairing, kShort),
+        atMost(TabControl::playsBetwSamePairing, "Plays between same pairing:", &O::playsBetwSamePairing, kShort),
+        atMost(TabControl::maxPosDif, "Max allowed difference:", &O::maxPosDif, kShort),
+        whole(TabControl::MaxColDif, "Max allowed color difference:", &O::maxcoldif, 1, kShort),
+        whole(TabControl::MaxSameColor, "Max consecutive games same color:", &O::maxsamecolor, 1, kShort),
+        atMost(TabControl::NoBye, "Avoid pairing alloc bye for top:", &O::noBye, kShort),
+        atMost(TabControl::DelayRounds, "Delay rounds:", &O::delayRounds, kShort),
+        choice(TabControl::MaxPosDifType, "", &O::maxPosDifType, kPosDifTypes),
+        whole(TabControl::PosDifLimit, "Limit for difference:", &O::posDifLimit, -1, kShort),
+        choice(TabControl::PosDifLimitType, "", &O::posDifLimitType, TXT_POSDIFLIMIT),
+        row(TabControl::FideModeHint, "Why are these features disabled?", K::Label, {}),
             // clang-format on
         });
         p.subPage("ColorTab", "Colors");
         p.add({
             // clang-format off
-        choice("AcolSelect", "Color select if all criteria tie:", &O::acolselect, TXT_ACOLSELECT),
-        choice("MutualPrefSelect", "Replay color:", &O::mutualpref, TXT_MUTUALPREF),
-        choice("PreferredPlayer", "Preferred player:", &O::preferredPlayer, TXT_PREFPLAYER),
-        check("useColorPerc", "Color assignment on white perc.", &O::useColorPerc),
-        check("adjColorOnForfeit", "Adjust color on forfeit", &O::adjColorOnForfeit),
-        check("adjColorOnAdjourned", "Adjust color on adjourned", &O::adjColorOnAdjourned),
-        check("ignAbsRounds", "Ignore absent rounds in history check", &O::ignAbsRounds),
-        check("IgnoreMildColorPrefs", "Ignore mild color preferences", &O::ignoreMildColorPrefs),
-        check("PickOnStrength", "Pick color on stronger preference", &O::pickOnStrength),
-        check("StopWhenOutOfGames", "Stop when one player runs out of games", &O::stopWhenOutOfGames),
-        choice("AcolPrefCol", "...gets:", &O::acolprefcol, TXT_ACOLPREFCOL),
-        choice("AColFirstCol", "....first table gets:", &O::acolfirstcol, TXT_ACOLFIRSTCOL),
+        choice(TabControl::AcolSelect, "Color select if all criteria tie:", &O::acolselect, TXT_ACOLSELECT),
+        choice(TabControl::MutualPrefSelect, "Replay color:", &O::mutualpref, TXT_MUTUALPREF),
+        choice(TabControl::PreferredPlayer, "Preferred player:", &O::preferredPlayer, TXT_PREFPLAYER),
+        check(TabControl::useColorPerc, "Color assignment on white perc.", &O::useColorPerc),
+        check(TabControl::adjColorOnForfeit, "Adjust color on forfeit", &O::adjColorOnForfeit),
+        check(TabControl::adjColorOnAdjourned, "Adjust color on adjourned", &O::adjColorOnAdjourned),
+        check(TabControl::ignAbsRounds, "Ignore absent rounds in history check", &O::ignAbsRounds),
+        check(TabControl::IgnoreMildColorPrefs, "Ignore mild color preferences", &O::ignoreMildColorPrefs),
+        check(TabControl::PickOnStrength, "Pick color on stronger preference", &O::pickOnStrength),
+        check(TabControl::StopWhenOutOfGames, "Stop when one player runs out of games", &O::stopWhenOutOfGames),
+        choice(TabControl::AcolPrefCol, "...gets:", &O::acolprefcol, TXT_ACOLPREFCOL),
+        choice(TabControl::AColFirstCol, "....first table gets:", &O::acolfirstcol, TXT_ACOLFIRSTCOL),
             // clang-format on
         });
         p.subPage("PairingOptionsTab", "Options");
         p.add({
             // clang-format off
-        choice("ByeChoice", "Pairing alloc bye choice:", &O::byechoice, TXT_BYEALLOC),
-        check("allowBottomUp", "Allow bottom-up pairing", &O::allowBottomUp),
-        check("forfeitAsPlay", "Count forfeit as mutual play", &O::forfeitAsPlay),
-        check("AllowTeamMatesPairing", "Allow pairing of teammates", &O::allowTeamMatesPairing),
-        check("sortPairing", "Sort pairing according to ranking", &O::sortPairing),
-        check("resumeAdjourned", "Resume adjourned games", &O::resumeAdjourned),
-        check("autoAdjustToFinished", "Set resumed games to finished", &O::autoAdjustToFinished),
-        check("PairOnPeriod", "Compute paring on period ranking", &O::pairOnPeriod),
-        check("PairOnPeriodMutual", "also for mutual plays", &O::pairOnPeriodMutual),
-        check("ByeForfeitWins", "forfeit wins", &O::byeForfeitWins),
-        check("ByeForfeitDraws", "forfeit draws", &O::byeForfeitDraws),
-        check("ByeForfeitLosses", "forfeit losses", &O::byeForfeitLosses),
-        check("ByeScoringAbsences", "scoring absences", &O::byeScoringAbsences),
-        check("ByeNotScoringAbsences", "not scoring absences", &O::byeNotScoringAbsences),
-        check("ForbidFuturePairings", "Forbid future pairings", &O::forbidFuturePairings),
-        check("FixedOnTop", "Keep fixed games on top", &O::fixedOnTop),
-        check("AssignVenues", "Assign venues", &O::assignVenues),
+        choice(TabControl::ByeChoice, "Pairing alloc bye choice:", &O::byechoice, TXT_BYEALLOC),
+        check(TabControl::allowBottomUp, "Allow bottom-up pairing", &O::allowBottomUp),
+        check(TabControl::forfeitAsPlay, "Count forfeit as mutual play", &O::forfeitAsPlay),
+        check(TabControl::AllowTeamMatesPairing, "Allow pairing of teammates", &O::allowTeamMatesPairing),
+        check(TabControl::sortPairing, "Sort pairing according to ranking", &O::sortPairing),
+        check(TabControl::resumeAdjourned, "Resume adjourned games", &O::resumeAdjourned),
+        check(TabControl::autoAdjustToFinished, "Set resumed games to finished", &O::autoAdjustToFinished),
+        check(TabControl::PairOnPeriod, "Compute paring on period ranking", &O::pairOnPeriod),
+        check(TabControl::PairOnPeriodMutual, "also for mutual plays", &O::pairOnPeriodMutual),
+        check(TabControl::ByeForfeitWins, "forfeit wins", &O::byeForfeitWins),
+        check(TabControl::ByeForfeitDraws, "forfeit draws", &O::byeForfeitDraws),
+        check(TabControl::ByeForfeitLosses, "forfeit losses", &O::byeForfeitLosses),
+        check(TabControl::ByeScoringAbsences, "scoring absences", &O::byeScoringAbsences),
+        check(TabControl::ByeNotScoringAbsences, "not scoring absences", &O::byeNotScoringAbsences),
+        check(TabControl::ForbidFuturePairings, "Forbid future pairings", &O::forbidFuturePairings),
+        check(TabControl::FixedOnTop, "Keep fixed games on top", &O::fixedOnTop),
+        check(TabControl::AssignVenues, "Assign venues", &O::assignVenues),
             // clang-format on
         });
         p.subPage("SwissTab", "Swiss");
         p.add({
             // clang-format off
-        check("IgnoreFloats", "Ignore floats", &O::ignoreFloats),
-        check("MinorScrSGSrt", "Sort scoregroup on minor score", &O::MinorScrSGSrt),
-        check("IgnoreColorPrefs", "Ignore not absolute color preferences", &O::ignoreColorPrefs),
-        check("AllowBackTracking", "Allow backtracking", &O::allowBackTracking),
-        check("UseEstimations", "Use estimations", &O::easyDeduct),
-        check("DecreasePBeforeMerge", "Decrease \"P\" before score group merge", &O::decreasePBeforeMerge),
-        check("PairSGTopDown", "Pair top-down in first round", &O::pairSGTopDown),
-        check("PairLeftOversHomo", "Pair remaining players homogenious", &O::pairLeftOversHomo),
-        check("AlwaysHetero", "Always pair hetero as such", &O::alwaysHetero),
-        check("AllowSGLoss", "Allow additional floaters", &O::allowSGLoss),
-        check("AllowRefloating", "Allow refloating", &O::allowReFloating),
-        check("useDubovFloaters", "Dubov floaters", &O::useDubovFloaters),
+        check(TabControl::IgnoreFloats, "Ignore floats", &O::ignoreFloats),
+        check(TabControl::MinorScrSGSrt, "Sort scoregroup on minor score", &O::MinorScrSGSrt),
+        check(TabControl::IgnoreColorPrefs, "Ignore not absolute color preferences", &O::ignoreColorPrefs),
+        check(TabControl::AllowBackTracking, "Allow backtracking", &O::allowBackTracking),
+        check(TabControl::UseEstimations, "Use estimations", &O::easyDeduct),
+        check(TabControl::DecreasePBeforeMerge, "Decrease \"P\" before score group merge", &O::decreasePBeforeMerge),
+        check(TabControl::PairSGTopDown, "Pair top-down in first round", &O::pairSGTopDown),
+        check(TabControl::PairLeftOversHomo, "Pair remaining players homogenious", &O::pairLeftOversHomo),
+        check(TabControl::AlwaysHetero, "Always pair hetero as such", &O::alwaysHetero),
+        check(TabControl::AllowSGLoss, "Allow additional floaters", &O::allowSGLoss),
+        check(TabControl::AllowRefloating, "Allow refloating", &O::allowReFloating),
+        check(TabControl::useDubovFloaters, "Dubov floaters", &O::useDubovFloaters),
         listed(TabControl::SwissAlgVsn, "Swiss algorithm version:", {}, TabItems::SwissEngines),
-        check("AllowUnpairableBacktrack", "Allow backtrack for unpairable", &O::allowUnpairableBacktrack),
-        check("WeightedMatching", "Weighted matching", &O::weightedMatching),
-        check("TreatAllAbsAsDownfloat", "Consider all absences downfloat", &O::treatAllAbsAsDownfloat),
-        button("MoreSwissOptionsBtn", "More options"),
+        check(TabControl::AllowUnpairableBacktrack, "Allow backtrack for unpairable", &O::allowUnpairableBacktrack),
+        check(TabControl::WeightedMatching, "Weighted matching", &O::weightedMatching),
+        check(TabControl::TreatAllAbsAsDownfloat, "Consider all absences downfloat", &O::treatAllAbsAsDownfloat),
+        button(TabControl::MoreSwissOptionsBtn, "More options"),
             // clang-format on
         });
         p.subPage("KeizerTab", "Ladder/Keizer");
         p.add({
             // clang-format off
-        number("OvdScoreCorr", "Score correction:", &O::ovdScoreCorr, 2, -kReal, kReal),
-        number("OvdGameCorr", "Game correction:", &O::ovdGameCorr, 2, -kReal, kReal),
-        atMost("AalsmeerRounds", "Aalsmeer rounds:", &O::aalsmeerRounds, kShort),
-        check("StrictKeizer", "Strict order of pairing", &O::strictKeizer),
-        check("AalsmeerOnPeriods", "Aalsmeer on periods", &O::aalsmeerOnPeriods),
-        atMost("AalsmeerOffset", "Aalsmeer offset:", &O::aalsmeerOffset, kShort),
-        atMost("KzrLimit", "Limit:", &O::kzrLimit, kShort),
-        whole("MoyenneOwnFact", "Moyenne own fact:", &O::moyenneOwnFact, -32768, 1000),
-        whole("MoyenneOppFact", "Moyenne opp fact:", &O::moyenneOppFact, -32768, 1000),
-        check("moyenneDivision", "Moyenne as percentage", &O::moyenneDivision),
-        choice("KzrAlgorithm", "Algorithm:", &O::kzrAlgorithm, TXT_KZRALG),
-        check("KzrClassicRecurse", "Classic recursion", &O::kzrClassicRecurse),
+        number(TabControl::OvdScoreCorr, "Score correction:", &O::ovdScoreCorr, 2, -kReal, kReal),
+        number(TabControl::OvdGameCorr, "Game correction:", &O::ovdGameCorr, 2, -kReal, kReal),
+        atMost(TabControl::AalsmeerRounds, "Aalsmeer rounds:", &O::aalsmeerRounds, kShort),
+        check(TabControl::StrictKeizer, "Strict order of pairing", &O::strictKeizer),
+        check(TabControl::AalsmeerOnPeriods, "Aalsmeer on periods", &O::aalsmeerOnPeriods),
+        atMost(TabControl::AalsmeerOffset, "Aalsmeer offset:", &O::aalsmeerOffset, kShort),
+        atMost(TabControl::KzrLimit, "Limit:", &O::kzrLimit, kShort),
+        whole(TabControl::MoyenneOwnFact, "Moyenne own fact:", &O::moyenneOwnFact, -32768, 1000),
+        whole(TabControl::MoyenneOppFact, "Moyenne opp fact:", &O::moyenneOppFact, -32768, 1000),
+        check(TabControl::moyenneDivision, "Moyenne as percentage", &O::moyenneDivision),
+        choice(TabControl::KzrAlgorithm, "Algorithm:", &O::kzrAlgorithm, TXT_KZRALG),
+        check(TabControl::KzrClassicRecurse, "Classic recursion", &O::kzrClassicRecurse),
             // clang-format on
         });
         p.subPage("AmalfiTab", "Amalfi");
         p.add({
-            check("AmalfiForceColorRules", "Always apply color rules", &O::amalfiForceColorRules),
-            check("AmalfiUsePairingOrder", "Use pairing order", &O::amalfiUsePairingOrder),
+            check(TabControl::AmalfiForceColorRules, "Always apply color rules", &O::amalfiForceColorRules),
+            check(TabControl::AmalfiUsePairingOrder, "Use pairing order", &O::amalfiUsePairingOrder),
         });
         p.subPage("RoundRobinTab", "Round Robin");
         p.add({
             // clang-format off
-        choice("RRMethod", "Pairing method:", &O::rrmethod, TXT_RRTABLE),
-        check("revEvenSeriesOrder", "Reverse round order in equalising series", &O::revEvenSeriesOrder),
-        check("rrReverseColors", "Reverse player colors", &O::rrReverseColors),
-        check("rrReverseRounds", "Reverse round order", &O::rrReverseRounds),
-        whole("rrRoundOffset", "Round offset:", &O::rrRoundOffset, -128, 127),
+        choice(TabControl::RRMethod, "Pairing method:", &O::rrmethod, TXT_RRTABLE),
+        check(TabControl::revEvenSeriesOrder, "Reverse round order in equalising series", &O::revEvenSeriesOrder),
+        check(TabControl::rrReverseColors, "Reverse player colors", &O::rrReverseColors),
+        check(TabControl::rrReverseRounds, "Reverse round order", &O::rrReverseRounds),
+        whole(TabControl::rrRoundOffset, "Round offset:", &O::rrRoundOffset, -128, 127),
             // clang-format on
         });
         p.subPage("AmsterdamsTab", "Amsterdams");
         p.add({
             // clang-format off
-        atMost("AmstAvoidRounds", "Avoid rounds:", &O::AmstAvoidRounds, kShort),
-        check("ClassicAmsterdams", "Classic Amsterdams pairing", &O::classicAmst),
-        check("AvoidBeforeReset", "Avoid before reset round", &O::avoidBeforeReset),
-        check("AmstAllowSGUndo", "Allow score group undo", &O::recurseAmst),
-        check("RelaxedAmstChecking", "Relaxed absence checking", &O::relaxedAmstChecking),
-        check("CorrectAmstAbsScores", "Correct absence scores", &O::correctAmstAbsScores),
+        atMost(TabControl::AmstAvoidRounds, "Avoid rounds:", &O::AmstAvoidRounds, kShort),
+        check(TabControl::ClassicAmsterdams, "Classic Amsterdams pairing", &O::classicAmst),
+        check(TabControl::AvoidBeforeReset, "Avoid before reset round", &O::avoidBeforeReset),
+        check(TabControl::AmstAllowSGUndo, "Allow score group undo", &O::recurseAmst),
+        check(TabControl::RelaxedAmstChecking, "Relaxed absence checking", &O::relaxedAmstChecking),
+        check(TabControl::CorrectAmstAbsScores, "Correct absence scores", &O::correctAmstAbsScores),
             // clang-format on
         });
         p.subPage("KnockOutTab", "Knock Out");
         p.add({
-            whole("SeededCount", "Seeded players:", &O::SeededCount, -32768, kShort),
-            check("KOTableMode", "Table mode", &O::koTableMode),
-            check("KOByeStrongest", "Bye strongest", &O::KOByeStrongest),
-            check("KOByeTowardsPOT", "Bye towards power of 2", &O::KOByeTowardsPOT),
-            check("KOBalanceColors", "Balance colors", &O::KOBalanceColors),
+            whole(TabControl::SeededCount, "Seeded players:", &O::SeededCount, -32768, kShort),
+            check(TabControl::KOTableMode, "Table mode", &O::koTableMode),
+            check(TabControl::KOByeStrongest, "Bye strongest", &O::KOByeStrongest),
+            check(TabControl::KOByeTowardsPOT, "Bye towards power of 2", &O::KOByeTowardsPOT),
+            check(TabControl::KOBalanceColors, "Balance colors", &O::KOBalanceColors),
         });
     }
 
@@ -357,53 +343,53 @@ namespace {
         p.subPage("CalculationTab", "Calculation");
         p.add({
             // clang-format off
-        choice("ScoreFormula", "Score formula:", &O::ScoreFormula, TXT_KEIZERFORMULA),
-        choice("PercFormula", "Percentage formula:", &O::percFormula, TXT_PERCFORMULA),
-        check("AddInitialValue", "Add initial value to total score", &O::addInitialValue),
-        check("bhlzAgainstOpp", "Bhlz always against opp", &O::bhlzAgainstOpp),
-        check("AllRoundsConfirmed", "All rounds confirmed", &O::allRoundsConfirmed),
-        check("UseOvdPerc", "Use Ovrando percentage for percentages", &O::useOvdPerc),
-        check("BhlzForRobinAbs", "Bhlz for round robin absences", &O::bhlzForRobinAbs),
-        choice("BhlzMethod", "Buchholz method:", &O::bhlzmethod, TXT_BHLZMETHOD),
-        check("BareBhlz", "Buchholz on score settings", &O::bareBhlz),
-        check("ForfBhlz", "Use forfeit scores", &O::forfBhlz),
-        button("ExtOpponentsBtn", "Ext oppon."),
+        choice(TabControl::ScoreFormula, "Score formula:", &O::ScoreFormula, TXT_KEIZERFORMULA),
+        choice(TabControl::PercFormula, "Percentage formula:", &O::percFormula, TXT_PERCFORMULA),
+        check(TabControl::AddInitialValue, "Add initial value to total score", &O::addInitialValue),
+        check(TabControl::bhlzAgainstOpp, "Bhlz always against opp", &O::bhlzAgainstOpp),
+        check(TabControl::AllRoundsConfirmed, "All rounds confirmed", &O::allRoundsConfirmed),
+        check(TabControl::UseOvdPerc, "Use Ovrando percentage for percentages", &O::useOvdPerc),
+        check(TabControl::BhlzForRobinAbs, "Bhlz for round robin absences", &O::bhlzForRobinAbs),
+        choice(TabControl::BhlzMethod, "Buchholz method:", &O::bhlzmethod, TXT_BHLZMETHOD),
+        check(TabControl::BareBhlz, "Buchholz on score settings", &O::bareBhlz),
+        check(TabControl::ForfBhlz, "Use forfeit scores", &O::forfBhlz),
+        button(TabControl::ExtOpponentsBtn, "Ext oppon."),
             // clang-format on
         });
         p.subPage("MinorScoreTab", "Minor scores");
         p.add({
             // clang-format off
-        check("UseMinorScores", "Use minor scores (boards, goals)", &O::useminor),
-        check("minorForBhlz", "Minor for Bhlz calculation", &O::minorForBhlz),
-        check("useIndividuals", "Use individuals and boards", &O::useIndividuals),
-        check("useAbsIndividuals", "Use absence boards", &O::useAbsIndividuals),
-        check("useAbsMinor", "Use minor scores for absences", &O::useAbsMinor),
-        check("useBoardsMinor", "Use minor scores for boards", &O::useBoardsMinor),
-        check("assignIndividuals", "Assign default individuals", &O::assignIndividuals),
-        check("CreateBoards", "Create boards", &O::createBoards),
-        choice("BoardColor", "Board colors:", &O::boardColor, TXT_BOARDCOLOR),
-        check("AutoMinor", "Automatically set result", &O::autominor),
-        choice("ResultDisplay", "Result display:", &O::resultDisplay, TXT_RESULTDISPLAY),
-        check("UseAlt", "Use alternative scores", &O::useAlt),
-        button("BoardsBtn", "Board scores"),
+        check(TabControl::UseMinorScores, "Use minor scores (boards, goals)", &O::useminor),
+        check(TabControl::minorForBhlz, "Minor for Bhlz calculation", &O::minorForBhlz),
+        check(TabControl::useIndividuals, "Use individuals and boards", &O::useIndividuals),
+        check(TabControl::useAbsIndividuals, "Use absence boards", &O::useAbsIndividuals),
+        check(TabControl::useAbsMinor, "Use minor scores for absences", &O::useAbsMinor),
+        check(TabControl::useBoardsMinor, "Use minor scores for boards", &O::useBoardsMinor),
+        check(TabControl::assignIndividuals, "Assign default individuals", &O::assignIndividuals),
+        check(TabControl::CreateBoards, "Create boards", &O::createBoards),
+        choice(TabControl::BoardColor, "Board colors:", &O::boardColor, TXT_BOARDCOLOR),
+        check(TabControl::AutoMinor, "Automatically set result", &O::autominor),
+        choice(TabControl::ResultDisplay, "Result display:", &O::resultDisplay, TXT_RESULTDISPLAY),
+        check(TabControl::UseAlt, "Use alternative scores", &O::useAlt),
+        button(TabControl::BoardsBtn, "Board scores"),
             // clang-format on
         });
         p.subPage("ValuationTab", "Player valuation");
         p.add({
             // clang-format off
-        choice("ValMethod", "Valuation method:", &O::valMethod, TXT_VALMETHOD),
-        choice("ValueCalc", "Assign value on:", &O::valueCalculation, TXT_VALUECALC),
-        choice("ValueInit", "Initialize value on:", &O::valueInitialization, TXT_VALUEINIT),
-        choice("RecalcMethod", "Recalculation:", &O::recalcMethod, TXT_RECALC),
-        check("CorrectValuesForHist", "Adjust values for history", &O::correctValuesForHist),
-        number("TopValue", "Top value:", &O::topvalue, 4, 1, kReal),
-        number("TopRefValue", "at:", &O::topRefValue, 1, -kReal, kReal),
-        number("BottomValue", "Bottom value:", &O::bottomvalue, 4, kNoLowerLimit, kReal),
-        number("BottomRefValue", "at:", &O::bottomRefValue, 1, -kReal, kReal),
-        number("ValueStep", "Value step:", &O::valueStep, 4, -kReal, kReal),
-        whole("ValueStepEvery", "every:", &O::valueStepEvery, 1, kShort),
-        number("MultiplyValuesWith", "Multiply with:", &O::multiplyValueFct, 4, -kReal, kReal),
-        button("ValuesBtn", "Values"),
+        choice(TabControl::ValMethod, "Valuation method:", &O::valMethod, TXT_VALMETHOD),
+        choice(TabControl::ValueCalc, "Assign value on:", &O::valueCalculation, TXT_VALUECALC),
+        choice(TabControl::ValueInit, "Initialize value on:", &O::valueInitialization, TXT_VALUEINIT),
+        choice(TabControl::RecalcMethod, "Recalculation:", &O::recalcMethod, TXT_RECALC),
+        check(TabControl::CorrectValuesForHist, "Adjust values for history", &O::correctValuesForHist),
+        number(TabControl::TopValue, "Top value:", &O::topvalue, 4, 1, kReal),
+        number(TabControl::TopRefValue, "at:", &O::topRefValue, 1, -kReal, kReal),
+        number(TabControl::BottomValue, "Bottom value:", &O::bottomvalue, 4, kNoLowerLimit, kReal),
+        number(TabControl::BottomRefValue, "at:", &O::bottomRefValue, 1, -kReal, kReal),
+        number(TabControl::ValueStep, "Value step:", &O::valueStep, 4, -kReal, kReal),
+        whole(TabControl::ValueStepEvery, "every:", &O::valueStepEvery, 1, kShort),
+        number(TabControl::MultiplyValuesWith, "Multiply with:", &O::multiplyValueFct, 4, -kReal, kReal),
+        button(TabControl::ValuesBtn, "Values"),
             // clang-format on
         });
         p.subPage("GameParTab", "Games");
@@ -415,39 +401,39 @@ namespace {
         score(TabControl::DrawMinusScore, "Draw -:", &S::drawMinusScore),
         score(TabControl::LossScore, "Score for loss:", &S::lossscore),
         score(TabControl::AdjScore, "Score for adjourned:", &S::adjournedscore),
-        score("PresenceScore", "Score for presence:", &S::presenceScore),
-        choice("PresenceMult", "×", &O::presenceMult, TXT_PRESENCEMULT),
+        score(TabControl::PresenceScore, "Score for presence:", &S::presenceScore),
+        choice(TabControl::PresenceMult, "×", &O::presenceMult, TXT_PRESENCEMULT),
         score(TabControl::ForfWinScore, "Score for forfeit win:", &S::forfwinscore),
         score(TabControl::ForfDrawScore, "Score for forfeit draw:", &S::forfdrawscore),
         score(TabControl::ForfLossScore, "Score for forfeit loss:", &S::forflossscore),
-        check("ForfScores", "Adjust forfeit scores", &S::forfscores),
+        check(TabControl::ForfScores, "Adjust forfeit scores", &S::forfscores),
             // clang-format on
         });
         p.subPage("AbsenceParTab", "Absences");
         p.add({
             // clang-format off
-        score("AClubScore", "Absence for club:", &S::aclubscore),
-        score("AClubOtherScore", "Abs for club other day:", &S::aclubotherscore),
-        score("AMsgScore", "Absence with message:", &S::amsgscore),
-        score("ANoMsgScore", "Absence without msg:", &S::anomsgscore),
-        score("AMsg2Score", "Other absence with msg:", &S::amsg2score),
-        atMost("MaxNrAbs", "Max allowed:", &S::maxnrabs, kShort),
-        perc("AClubMin", "Min%:", &S::aclubmin),
-        perc("AclubMax", "Max%:", &S::aclubmax),
-        perc("AClubOtherMin", "Min%:", &S::aclubothermin),
-        perc("AClubOtherMax", "Max%:", &S::aclubothermax),
-        perc("AMsgMin", "Min%:", &S::amsgmin),
-        perc("AMsgMax", "Max%:", &S::amsgmax),
-        perc("AMsg2Min", "Min%:", &S::amsg2min),
-        perc("AMsg2Max", "Max%:", &S::amsg2max),
-        perc("ANoMsgMin", "Min%:", &S::anomsgmin),
-        perc("ANoMsgMax", "Max%:", &S::anomsgmax),
-        perc("MaxPercAbs", "Max%:", &S::maxpercabs),
-        score("AMsgAdj", "Abs with msg adjustment:", &S::amsgadj),
+        score(TabControl::AClubScore, "Absence for club:", &S::aclubscore),
+        score(TabControl::AClubOtherScore, "Abs for club other day:", &S::aclubotherscore),
+        score(TabControl::AMsgScore, "Absence with message:", &S::amsgscore),
+        score(TabControl::ANoMsgScore, "Absence without msg:", &S::anomsgscore),
+        score(TabControl::AMsg2Score, "Other absence with msg:", &S::amsg2score),
+        atMost(TabControl::MaxNrAbs, "Max allowed:", &S::maxnrabs, kShort),
+        perc(TabControl::AClubMin, "Min%:", &S::aclubmin),
+        perc(TabControl::AclubMax, "Max%:", &S::aclubmax),
+        perc(TabControl::AClubOtherMin, "Min%:", &S::aclubothermin),
+        perc(TabControl::AClubOtherMax, "Max%:", &S::aclubothermax),
+        perc(TabControl::AMsgMin, "Min%:", &S::amsgmin),
+        perc(TabControl::AMsgMax, "Max%:", &S::amsgmax),
+        perc(TabControl::AMsg2Min, "Min%:", &S::amsg2min),
+        perc(TabControl::AMsg2Max, "Max%:", &S::amsg2max),
+        perc(TabControl::ANoMsgMin, "Min%:", &S::anomsgmin),
+        perc(TabControl::ANoMsgMax, "Max%:", &S::anomsgmax),
+        perc(TabControl::MaxPercAbs, "Max%:", &S::maxpercabs),
+        score(TabControl::AMsgAdj, "Abs with msg adjustment:", &S::amsgadj),
         score(TabControl::ByeScore, "Pairing allocated bye:", &S::byescore),
-        perc("ByeMin", "Min%:", &S::byemin),
-        perc("ByeMax", "Max%:", &S::byemax),
-        check("AbsPerPeriod", "Max per period", &O::absPerPeriod),
+        perc(TabControl::ByeMin, "Min%:", &S::byemin),
+        perc(TabControl::ByeMax, "Max%:", &S::byemax),
+        check(TabControl::AbsPerPeriod, "Max per period", &O::absPerPeriod),
             // clang-format on
         });
         p.subPage("AbsencePar2Tab", "More absences");
@@ -456,28 +442,28 @@ namespace {
         score(TabControl::Other1score, "Other 1:", &S::other1score),
         score(TabControl::Other2Score, "Other 2:", &S::other2score),
         score(TabControl::Other3score, "Other 3:", &S::other3score),
-        perc("Other1Min", "Min%:", &S::other1min),
-        perc("Other1Max", "Max%:", &S::other1max),
-        perc("Other2Min", "Min%:", &S::other2min),
-        perc("Other2Max", "Max%:", &S::other2max),
-        perc("Other3Min", "Min%:", &S::other3min),
-        perc("Other3Max", "Max%:", &S::other3max),
+        perc(TabControl::Other1Min, "Min%:", &S::other1min),
+        perc(TabControl::Other1Max, "Max%:", &S::other1max),
+        perc(TabControl::Other2Min, "Min%:", &S::other2min),
+        perc(TabControl::Other2Max, "Max%:", &S::other2max),
+        perc(TabControl::Other3Min, "Min%:", &S::other3min),
+        perc(TabControl::Other3Max, "Max%:", &S::other3max),
         score(TabControl::Other4Score, "Other 4:", &S::other4score),
-        perc("Other4Min", "Min%:", &S::other4min),
-        perc("Other4Max", "Max%:", &S::other4max),
+        perc(TabControl::Other4Min, "Min%:", &S::other4min),
+        perc(TabControl::Other4Max, "Max%:", &S::other4max),
         score(TabControl::Other5Score, "Other 5:", &S::other5Score),
-        perc("Other5Min", "Min%:", &S::other5min),
-        perc("Other5Max", "Max%:", &S::other5max),
+        perc(TabControl::Other5Min, "Min%:", &S::other5min),
+        perc(TabControl::Other5Max, "Max%:", &S::other5max),
         listed(TabControl::DefaultAbsence, "Default absence:", &O::defaultAbsence, TabItems::DefaultAbsences),
-        button("ChangeOtherNamesBtn", "Change names"),
+        button(TabControl::ChangeOtherNamesBtn, "Change names"),
             // clang-format on
         });
         p.subPage("RoundingTab", "Rounding");
         p.add({
-            check("ScoreRounding", "Round scores", &O::scoreRounding),
-            whole("ScoreRoundingDecimals", "Decimals:", &O::scoreRoundingDecimals, -9, 9),
-            check("ValueRounding", "Round values", &O::valueRounding),
-            whole("ValueRoundingDecimals", "Decimals:", &O::valueRoundingDecimals, -9, 9),
+            check(TabControl::ScoreRounding, "Round scores", &O::scoreRounding),
+            whole(TabControl::ScoreRoundingDecimals, "Decimals:", &O::scoreRoundingDecimals, -9, 9),
+            check(TabControl::ValueRounding, "Round values", &O::valueRounding),
+            whole(TabControl::ValueRoundingDecimals, "Decimals:", &O::valueRoundingDecimals, -9, 9),
         });
     }
 
@@ -489,64 +475,64 @@ namespace {
         p.subPage("MainOrderTab", "Main order");
         p.add({
             // clang-format off
-        listed("MainOrder", "Main order:", &O::mainorder, TabItems::RankOrders),
-        listed("PairingOrder", "Pairing order:", &O::pairingorder, TabItems::RankOrders),
-        check("MainOrderEqPairingOrder", "Main order equals pairing order", &O::mainOrderEqPairingOrder),
+        listed(TabControl::MainOrder, "Main order:", &O::mainorder, TabItems::RankOrders),
+        listed(TabControl::PairingOrder, "Pairing order:", &O::pairingorder, TabItems::RankOrders),
+        check(TabControl::MainOrderEqPairingOrder, "Main order equals pairing order", &O::mainOrderEqPairingOrder),
             // clang-format on
         });
         p.subPage("RankMiscTab", "Other");
         p.add({
-            atMost("AggRankingLimit", "Max players for aggr. rankings:", &O::aggRankingLimit, 255),
-            choice("AggScoreType", "Score to use:", &O::aggScoreType, TXT_AGGSCORE),
+            atMost(TabControl::AggRankingLimit, "Max players for aggr. rankings:", &O::aggRankingLimit, 255),
+            choice(TabControl::AggScoreType, "Score to use:", &O::aggScoreType, TXT_AGGSCORE),
         });
 
         p.page("RatingTab", "Rating");
         p.subPage("RtgRatingTab", "Rating settings");
         p.add({
             // clang-format off
-        choice("RatingIteration", "Rating iteration:", &O::ratingIteration, TXT_RATINGITER),
-        number("KFactor", "K factor:", &O::kfactor, 2, 1, 999),
-        atMost("ratingChangeTol", "Iteration tolerance:", &O::ratingChangeTol, 32737),
-        whole("RatingLim", "Rating diff limit:", &O::ratinglim, -32768, kShort),
-        check("RtgDiffForExp", "Apply rating diff limit also for expectancy", &O::rtgDiffForExp),
-        check("InitRtgForOwnWe", "Init rating for We calculation", &O::initRtgForOwnWe),
-        choice("RatingFormula", "Rating formula:", &O::ratingFormula, TXT_RATINGFORMULA),
-        choice("AggExpRatFormula", "Aggreg. Exp. ratings:", &O::aggExpRatFormula, TXT_AGGEXP),
-        check("AdjRtgToTPR", "Adjust rating to TPR", &O::adjRtgToTPR),
-        check("KFactPerPl", "Allow K-factor per player", &O::kfactperpl),
-        check("rtgDiffForTpr", "Apply rating diff limit also for TPR", &O::rtgDiffForTpr),
-        choice("StartRating", "Start rating:", &O::startrating, TXT_STARTRATING),
-        check("AllowOtherRating", "Use other rating if rating is 0.", &O::allowOtherRating),
-        button("KFactBtn", "K-Fact. rules"),
+        choice(TabControl::RatingIteration, "Rating iteration:", &O::ratingIteration, TXT_RATINGITER),
+        number(TabControl::KFactor, "K factor:", &O::kfactor, 2, 1, 999),
+        atMost(TabControl::ratingChangeTol, "Iteration tolerance:", &O::ratingChangeTol, 32737),
+        whole(TabControl::RatingLim, "Rating diff limit:", &O::ratinglim, -32768, kShort),
+        check(TabControl::RtgDiffForExp, "Apply rating diff limit also for expectancy", &O::rtgDiffForExp),
+        check(TabControl::InitRtgForOwnWe, "Init rating for We calculation", &O::initRtgForOwnWe),
+        choice(TabControl::RatingFormula, "Rating formula:", &O::ratingFormula, TXT_RATINGFORMULA),
+        choice(TabControl::AggExpRatFormula, "Aggreg. Exp. ratings:", &O::aggExpRatFormula, TXT_AGGEXP),
+        check(TabControl::AdjRtgToTPR, "Adjust rating to TPR", &O::adjRtgToTPR),
+        check(TabControl::KFactPerPl, "Allow K-factor per player", &O::kfactperpl),
+        check(TabControl::rtgDiffForTpr, "Apply rating diff limit also for TPR", &O::rtgDiffForTpr),
+        choice(TabControl::StartRating, "Start rating:", &O::startrating, TXT_STARTRATING),
+        check(TabControl::AllowOtherRating, "Use other rating if rating is 0.", &O::allowOtherRating),
+        button(TabControl::KFactBtn, "K-Fact. rules"),
             // clang-format on
         });
         p.subPage("RtgTPRTab", "TPR Settings");
         p.add({
             // clang-format off
-        choice("TPRFormula", "TPR formula:", &O::tprFormula, TXT_TPRFORMULA),
-        choice("tprWePars", "TPR expectation (We):", &O::tprWePars, TXT_TPRWEPARS),
-        choice("AggExpTPRFormula", "Aggreg. Exp. TPR:", &O::aggExpTPRFormula, TXT_AGGEXP),
-        check("zeroTPRStart", "Zero TPR if no rated games", &O::zeroTPRStart),
-        check("AdjAvgTPR", "Adjust average of TPR to average of rating", &O::adjAvgTPR),
-        whole("TPRLimit", "TPR limit:", &O::tprlimit, -32768, kShort),
-        atMost("TPRChangeTol", "Iteration tolerance:", &O::tprChangeTol, 32737),
-        button("AdvancedTPRBtn", "Advanced"),
+        choice(TabControl::TPRFormula, "TPR formula:", &O::tprFormula, TXT_TPRFORMULA),
+        choice(TabControl::tprWePars, "TPR expectation (We):", &O::tprWePars, TXT_TPRWEPARS),
+        choice(TabControl::AggExpTPRFormula, "Aggreg. Exp. TPR:", &O::aggExpTPRFormula, TXT_AGGEXP),
+        check(TabControl::zeroTPRStart, "Zero TPR if no rated games", &O::zeroTPRStart),
+        check(TabControl::AdjAvgTPR, "Adjust average of TPR to average of rating", &O::adjAvgTPR),
+        whole(TabControl::TPRLimit, "TPR limit:", &O::tprlimit, -32768, kShort),
+        atMost(TabControl::TPRChangeTol, "Iteration tolerance:", &O::tprChangeTol, 32737),
+        button(TabControl::AdvancedTPRBtn, "Advanced"),
             // clang-format on
         });
         p.subPage("RtgExpectationTab", "Expectation");
         p.add({
             // clang-format off
-        number("ExpectancyFactor", "Expectancy Factor:", &O::expectancyFactor, 2, 1, kReal),
-        number("ExpectancyBase", "Expectancy Base:", &O::expectancyBase, 4, 1, kReal),
-        number("Sigma", "Sigma:", &O::sigma, 4, 1, kReal),
-        choice("ExpectancyFormula", "Expectancy formula:", &O::expectancyFormula, TXT_EXPECTANCY),
-        number("SonasExpFact", "Sonas expectation factor:", &O::sonasExpFact, 4, 1, kReal),
+        number(TabControl::ExpectancyFactor, "Expectancy Factor:", &O::expectancyFactor, 2, 1, kReal),
+        number(TabControl::ExpectancyBase, "Expectancy Base:", &O::expectancyBase, 4, 1, kReal),
+        number(TabControl::Sigma, "Sigma:", &O::sigma, 4, 1, kReal),
+        choice(TabControl::ExpectancyFormula, "Expectancy formula:", &O::expectancyFormula, TXT_EXPECTANCY),
+        number(TabControl::SonasExpFact, "Sonas expectation factor:", &O::sonasExpFact, 4, 1, kReal),
             // clang-format on
         });
         p.subPage("RtgReportTab", "Reporting");
         p.add({
-            check("ReportAllGames", "Report all games", &O::reportAllGames),
-            check("ReportForfeits", "Report forfeit games", &O::reportForfeits),
+            check(TabControl::ReportAllGames, "Report all games", &O::reportAllGames),
+            check(TabControl::ReportForfeits, "Report forfeit games", &O::reportForfeits),
         });
     }
 
@@ -556,44 +542,44 @@ namespace {
         p.subPage("FormatRepTab", "Format");
         p.add({
             // clang-format off
-        whole("MinorDigits", "Minor digits:", &O::minorDigits, -128, 31),
-        whole("MinorDecimals", "Minor decimals:", &O::minorDecimals, -128, 31),
-        whole("ScoreDigits", "Score digits:", &O::scoreDigits, -128, 31),
-        whole("ScoreDecimals", "Score decimals:", &O::scoreDecimals, -128, 31),
-        whole("BoardMinorDigits", "Board minor digits:", &O::boardMinorDigits, -128, 31),
-        whole("BoardMinorDecimals", "Board minor decimals:", &O::boardMinorDecimals, -128, 31),
-        whole("BoardScoreDigits", "Board score digits:", &O::boardScoreDigits, -128, 31),
-        whole("BoardScoreDecimals", "Board score decimals:", &O::boardScoreDecimals, -128, 31),
-        whole("SBrgrDigits", "Sonneborn Berger digits:", &O::sbrgrDigits, -128, 31),
-        whole("SBrgrDecimals", "Sonneborn Berger decimals:", &O::sbrgrDecimals, -128, 31),
-        whole("BhlzDigits", "Buchholz digits:", &O::bhlzDigits, -128, 31),
-        whole("BhlzDecimals", "Buchholz decimals:", &O::bhlzDecimals, -128, 31),
-        whole("ValueDigits", "Value digits:", &O::valueDigits, -128, 31),
-        whole("ValueDecimals", "Value decimals:", &O::valueDecimals, -128, 31),
+        whole(TabControl::MinorDigits, "Minor digits:", &O::minorDigits, -128, 31),
+        whole(TabControl::MinorDecimals, "Minor decimals:", &O::minorDecimals, -128, 31),
+        whole(TabControl::ScoreDigits, "Score digits:", &O::scoreDigits, -128, 31),
+        whole(TabControl::ScoreDecimals, "Score decimals:", &O::scoreDecimals, -128, 31),
+        whole(TabControl::BoardMinorDigits, "Board minor digits:", &O::boardMinorDigits, -128, 31),
+        whole(TabControl::BoardMinorDecimals, "Board minor decimals:", &O::boardMinorDecimals, -128, 31),
+        whole(TabControl::BoardScoreDigits, "Board score digits:", &O::boardScoreDigits, -128, 31),
+        whole(TabControl::BoardScoreDecimals, "Board score decimals:", &O::boardScoreDecimals, -128, 31),
+        whole(TabControl::SBrgrDigits, "Sonneborn Berger digits:", &O::sbrgrDigits, -128, 31),
+        whole(TabControl::SBrgrDecimals, "Sonneborn Berger decimals:", &O::sbrgrDecimals, -128, 31),
+        whole(TabControl::BhlzDigits, "Buchholz digits:", &O::bhlzDigits, -128, 31),
+        whole(TabControl::BhlzDecimals, "Buchholz decimals:", &O::bhlzDecimals, -128, 31),
+        whole(TabControl::ValueDigits, "Value digits:", &O::valueDigits, -128, 31),
+        whole(TabControl::ValueDecimals, "Value decimals:", &O::valueDecimals, -128, 31),
             // clang-format on
         });
         // The player card's columns on this sub-page belong to the layout pages.
         p.subPage("PlayerDataTab", "Player data");
         p.add({
-            choice("DisplayNF", "Display name format:", &O::displayNameFormat, TXT_NAMEORDER),
-            choice("SortNF", "Sort name format:", &O::sortNameFormat, TXT_NAMEORDER),
-            choice("NameInputOrder", "Input order:", &O::nameInputOrder, TXT_NAMEORDER),
-            choice("ImportFormat", "Import format:", &O::importNameFormat, TXT_NAMEORDER),
+            choice(TabControl::DisplayNF, "Display name format:", &O::displayNameFormat, TXT_NAMEORDER),
+            choice(TabControl::SortNF, "Sort name format:", &O::sortNameFormat, TXT_NAMEORDER),
+            choice(TabControl::NameInputOrder, "Input order:", &O::nameInputOrder, TXT_NAMEORDER),
+            choice(TabControl::ImportFormat, "Import format:", &O::importNameFormat, TXT_NAMEORDER),
         });
         p.subPage("PlayerListTab", "Player list");
         p.subPage("AbsenceRepTab", "Absences");
         p.add({
             // clang-format off
-        check("RepByeAsGame", "Report PAB with games", &O::repByeAsGame),
-        check("repExtAsGame", "Report external with games", &O::repExtAsGame),
-        check("CountByeAsGame", "Count PAB as game", &O::countByeAsGame),
-        check("AllowAbsInGameRep", "Report absence in game report", &O::allowAbsInGameRep),
-        check("reportNomemAbs", "Report no-members", &O::reportNomemAbs),
-        check("reportNAAbs", "Show N/A absences", &O::reportNAAbs),
-        check("CountResAbsAsGame", "Count \"result absence\" as game", &O::countResAbsAsGame),
-        check("CountAClubAsGame", "Count Abs for Club as game", &O::countAClubAsGame),
-        check("CountOwnMoyenne", "Count PAB/abs for club for moyenne", &O::countOwnMoyenne),
-        check("RepAbsInColCh", "Report absent players in due color chart", &O::repAbsInColCh),
+        check(TabControl::RepByeAsGame, "Report PAB with games", &O::repByeAsGame),
+        check(TabControl::repExtAsGame, "Report external with games", &O::repExtAsGame),
+        check(TabControl::CountByeAsGame, "Count PAB as game", &O::countByeAsGame),
+        check(TabControl::AllowAbsInGameRep, "Report absence in game report", &O::allowAbsInGameRep),
+        check(TabControl::reportNomemAbs, "Report no-members", &O::reportNomemAbs),
+        check(TabControl::reportNAAbs, "Show N/A absences", &O::reportNAAbs),
+        check(TabControl::CountResAbsAsGame, "Count \"result absence\" as game", &O::countResAbsAsGame),
+        check(TabControl::CountAClubAsGame, "Count Abs for Club as game", &O::countAClubAsGame),
+        check(TabControl::CountOwnMoyenne, "Count PAB/abs for club for moyenne", &O::countOwnMoyenne),
+        check(TabControl::RepAbsInColCh, "Report absent players in due color chart", &O::repAbsInColCh),
             // clang-format on
         });
         p.subPage("GamesRepTab", "Games");
@@ -603,41 +589,41 @@ namespace {
         text(TabControl::ReprDraw, "Representation of draw:", &O::reprDraw),
         text(TabControl::ReprLoss, "Representation of loss:", &O::reprLoss),
         text(TabControl::ReprForfeit, "Representation of forfeit:", &O::reprForfeit),
-        choice("GameData1", "Game data 1:", &O::gameData1, TXT_GD),
-        choice("GameData2", "Game data 2:", &O::gameData2, TXT_GD),
+        choice(TabControl::GameData1, "Game data 1:", &O::gameData1, TXT_GD),
+        choice(TabControl::GameData2, "Game data 2:", &O::gameData2, TXT_GD),
         text(TabControl::ReprForfeitWin, "Representation of forfeit win:", &O::reprForfeitWin),
         text(TabControl::ReprForfeitDraw, "Representation of forfeit draw:", &O::reprForfeitDraw),
         text(TabControl::ReprForfeitLoss, "Representation of forfeit loss:", &O::reprForfeitLoss),
-        choice("GameData3", "Game data 3:", &O::gameData3, TXT_GD),
-        check("CountAdjAsGame", "Count adjourned as game", &O::countAdjAsGame),
+        choice(TabControl::GameData3, "Game data 3:", &O::gameData3, TXT_GD),
+        check(TabControl::CountAdjAsGame, "Count adjourned as game", &O::countAdjAsGame),
             // clang-format on
         });
         p.subPage("RankingRepTab", "Ranking");
         p.add({
             // clang-format off
-        check("ReportBtnsUseSelects", "Report buttons use period and category select", &O::ReportBtnsUseSelects),
-        check("RememberPerCatSelects", "Remember category/period select", &O::RememberPerCatSelects),
-        check("HideZeroDivs", "Hide divisions by zero", &O::hideZeroDivs),
+        check(TabControl::ReportBtnsUseSelects, "Report buttons use period and category select", &O::ReportBtnsUseSelects),
+        check(TabControl::RememberPerCatSelects, "Remember category/period select", &O::RememberPerCatSelects),
+        check(TabControl::HideZeroDivs, "Hide divisions by zero", &O::hideZeroDivs),
             // clang-format on
         });
         p.subPage("FormsTab", "Forms");
         p.add({
-            check("StackResultForms", "Stack result forms", &O::stackResultForms),
-            choice("PCFlexField1", "Pairing card flex field 1:", &O::pcflex1, TXT_PCFLEX),
-            choice("PCFlexField2", "Pairing card flex field 2:", &O::pcflex2, TXT_PCFLEX),
+            check(TabControl::StackResultForms, "Stack result forms", &O::stackResultForms),
+            choice(TabControl::PCFlexField1, "Pairing card flex field 1:", &O::pcflex1, TXT_PCFLEX),
+            choice(TabControl::PCFlexField2, "Pairing card flex field 2:", &O::pcflex2, TXT_PCFLEX),
         });
         p.subPage("ReportTab", "Reports");
         p.add({
             // clang-format off
-        check("includeMovesInPGN", "Include moves in PGN", &O::includeMovesInPGN),
-        choice("CrossTableSelect", "Crosstable contents:", &O::xtblcont, TXT_XTBLCONT),
-        choice("MatrixHeaderSelect", "Matrix header:", &O::matrixheader, TXT_MATRIXHEADER),
-        check("TruncateIfNess", "Truncate if necessary", &O::truncateIfNess),
-        text("StyleSheet", "Style sheet:", &O::stylesheet),
-        check("IncludeIdentifierInPGN", "Include identifier in PGN", &O::includeIdentifierInPGN),
-        check("AddResultsToBergerTables", "Add results to Berger tables", &O::addResultsToBergerTables),
-        listed("DisplayDateFormat", "Date format:", &O::displayDateFormat, TabItems::DateFormats),
-        check("AddMemoToReports", "Add memo", &O::addMemoToReports),
+        check(TabControl::includeMovesInPGN, "Include moves in PGN", &O::includeMovesInPGN),
+        choice(TabControl::CrossTableSelect, "Crosstable contents:", &O::xtblcont, TXT_XTBLCONT),
+        choice(TabControl::MatrixHeaderSelect, "Matrix header:", &O::matrixheader, TXT_MATRIXHEADER),
+        check(TabControl::TruncateIfNess, "Truncate if necessary", &O::truncateIfNess),
+        text(TabControl::StyleSheet, "Style sheet:", &O::stylesheet),
+        check(TabControl::IncludeIdentifierInPGN, "Include identifier in PGN", &O::includeIdentifierInPGN),
+        check(TabControl::AddResultsToBergerTables, "Add results to Berger tables", &O::addResultsToBergerTables),
+        listed(TabControl::DisplayDateFormat, "Date format:", &O::displayDateFormat, TabItems::DateFormats),
+        check(TabControl::AddMemoToReports, "Add memo", &O::addMemoToReports),
         choice(TabControl::FedType, "Federation codes:", &O::fedtype, TXT_CODEKIND),
             // clang-format on
         });
@@ -645,11 +631,11 @@ namespace {
         p.add({
             // clang-format off
         check(TabControl::dateAsRoundName, "Date as round name", &O::dateAsRoundName),
-        text("WebLink1", "Web link 1:", &O::link1),
-        text("Weblink2", "Web link 2:", &O::link2),
-        text("Weblink3", "Web link 3:", &O::link3),
-        check("RoundNaming", "Assign default round name", &O::roundNaming),
-        check("displayYearOfBirth", "Display year of birth", &O::displayYearOfBirth),
+        text(TabControl::WebLink1, "Web link 1:", &O::link1),
+        text(TabControl::Weblink2, "Web link 2:", &O::link2),
+        text(TabControl::Weblink3, "Web link 3:", &O::link3),
+        check(TabControl::RoundNaming, "Assign default round name", &O::roundNaming),
+        check(TabControl::displayYearOfBirth, "Display year of birth", &O::displayYearOfBirth),
             // clang-format on
         });
     }
@@ -660,16 +646,16 @@ namespace {
         p.subPage("GameViewerTab", "Game viewer");
         p.add({
             // clang-format off
-        listed("MoveDisplayLanguage", "Move display:", &O::moveDisplayLanguage, TabItems::MoveDisplayLanguages),
-        choice("MoveDisplayType", "Display type:", &O::moveDisplayType, TXT_MOVEDISPLAY),
+        listed(TabControl::MoveDisplayLanguage, "Move display:", &O::moveDisplayLanguage, TabItems::MoveDisplayLanguages),
+        choice(TabControl::MoveDisplayType, "Display type:", &O::moveDisplayType, TXT_MOVEDISPLAY),
         listed(TabControl::MoveInputLanguage, "Move input:", &O::moveInputLanguage, TabItems::MoveInputLanguages),
             // clang-format on
         });
         p.subPage("BarcodeTab", "Barcodes");
-        p.add({ listed("BarcodeSelect", "Barcode symbology:", &O::barcodenr, TabItems::Barcodes) });
+        p.add({ listed(TabControl::BarcodeSelect, "Barcode symbology:", &O::barcodenr, TabItems::Barcodes) });
 
         p.page("Memotab", "Memo");
-        p.add({ row("CompMemo", "", K::RichEdit, {}) });
+        p.add({ row(TabControl::CompMemo, "", K::RichEdit, {}) });
     }
 
     std::vector<TabRow> makeRows()

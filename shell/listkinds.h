@@ -37,19 +37,44 @@
 //   is a record about to be removed, which then is on screen no more.
 // - after(cmd): what follows every change of the list (the selectors
 //   refilled after a change of the groups).
-// PlainListKind gives the members most lists share; a list says only what
-// is its own.
+// PlainListKind gives the members most lists share, active, count, remove
+// and follower by the members the list names (activeRecord, counted,
+// removed, refill); GroupListKind and RoundListKind add the owner. A list
+// says only what is its own.
 namespace listedit {
 
 using Follower = std::function<void(int row)>;
 
-// What most lists share: a row per record in record order, adding is
-// always allowed, nothing follows a store or a change.
-struct PlainListKind
+// What most lists share: the active record, the count and the removal by
+// the members a list names (Kind::activeRecord, counted, removed), a row
+// per record in record order, adding is always allowed, nothing follows a
+// store or a change.
+template <class Kind> struct PlainListKind
 {
+    static auto* active(Competition& c)
+    {
+        return (c.*Kind::activeRecord)();
+    }
+    static int count(const auto& owner)
+    {
+        return (owner.*Kind::counted)();
+    }
+    static void remove(auto& owner, int idx)
+    {
+        (owner.*Kind::removed)(idx);
+    }
     static int row(const auto&, int idx)
     {
         return idx;
+    }
+    // The list refilled by the list's own refill (Kind::refill).
+    static Follower follower(MainCommands& cmd, auto& owner, const void* = nullptr)
+    {
+        return [&cmd, &owner](int row) { Kind::refill(cmd, owner, row); };
+    }
+    static int rows(const auto& owner)
+    {
+        return Kind::count(owner);
     }
     static bool mayAdd(auto&)
     {
@@ -63,29 +88,40 @@ struct PlainListKind
     }
 };
 
+// The lists of the group on screen (players, rounds).
+template <class Kind> struct GroupListKind : PlainListKind<Kind>
+{
+    using Owner = CompGroup;
+    static Owner* owner(Competition& c)
+    {
+        return c.selectedGroup();
+    }
+};
+
+// The lists of the round on screen (absences, games).
+template <class Kind> struct RoundListKind : PlainListKind<Kind>
+{
+    using Owner = Plround;
+    static Owner* owner(Competition& c)
+    {
+        return c.selectedRound();
+    }
+};
+
 template <class Record> struct ListKind;
 
-template <> struct ListKind<CompGroup> : PlainListKind
+template <> struct ListKind<CompGroup> : PlainListKind<ListKind<CompGroup>>
 {
     using Owner = Competition;
     static constexpr auto hook = &MainWindowHooks::editGroup;
     static constexpr const char* addCaption = "Add group";
     static constexpr const char* editCaption = "Edit group";
+    static constexpr auto activeRecord = &Competition::activeGroup;
+    static constexpr auto counted = &Competition::nrgroups;
+    static constexpr auto removed = &Competition::remGroup;
     static Owner* owner(Competition& c)
     {
         return &c;
-    }
-    static CompGroup* active(Competition& c)
-    {
-        return c.activeGroup();
-    }
-    static int count(const Owner& c)
-    {
-        return c.nrgroups();
-    }
-    static int rows(const Owner& c)
-    {
-        return c.nrgroups();
     }
     static bool mayAdd(Owner& c)
     {
@@ -94,10 +130,6 @@ template <> struct ListKind<CompGroup> : PlainListKind
     static bool mayRemove(Owner&, const CompGroup& g)
     {
         return (g.nrplayers() == 0 && g.nrrounds() == 0) || confirmed(TXT_ASK_DELETE_GROUP);
-    }
-    static void remove(Owner& c, int idx)
-    {
-        c.remGroup(idx);
     }
     static Follower follower(MainCommands& cmd, Owner& c, const CompGroup* gone = nullptr)
     {
@@ -110,28 +142,14 @@ template <> struct ListKind<CompGroup> : PlainListKind
     }
 };
 
-template <> struct ListKind<Player> : PlainListKind
+template <> struct ListKind<Player> : GroupListKind<ListKind<Player>>
 {
-    using Owner = CompGroup;
     static constexpr auto hook = &MainWindowHooks::editPlayer;
     static constexpr const char* addCaption = "Add player";
     static constexpr const char* editCaption = "Edit player";
-    static Owner* owner(Competition& c)
-    {
-        return c.selectedGroup();
-    }
-    static Player* active(Competition& c)
-    {
-        return c.activePlayer();
-    }
-    static int count(const Owner& g)
-    {
-        return g.nrplayers();
-    }
-    static int rows(const Owner& g)
-    {
-        return g.nrplayers();
-    }
+    static constexpr auto activeRecord = &Competition::activePlayer;
+    static constexpr auto counted = &CompGroup::nrplayers;
+    static constexpr auto refill = &showPlayers;
     static bool mayAdd(Owner& g)
     {
         return withinLimit(FileLimit::PlayersPerGroup, int64_t(g.nrplayers()) + 1, g.index + 1);
@@ -141,34 +159,16 @@ template <> struct ListKind<Player> : PlainListKind
     {
         g.sortnames();
     }
-    static Follower follower(MainCommands& cmd, Owner& g, const Player* = nullptr)
-    {
-        return [&cmd, &g](int row) { showPlayers(cmd, g, row); };
-    }
 };
 
-template <> struct ListKind<Plround> : PlainListKind
+template <> struct ListKind<Plround> : GroupListKind<ListKind<Plround>>
 {
-    using Owner = CompGroup;
     static constexpr auto hook = &MainWindowHooks::editRound;
     static constexpr const char* addCaption = "Add round";
     static constexpr const char* editCaption = "Edit round";
-    static Owner* owner(Competition& c)
-    {
-        return c.selectedGroup();
-    }
-    static Plround* active(Competition& c)
-    {
-        return c.activeRound();
-    }
-    static int count(const Owner& g)
-    {
-        return g.nrrounds();
-    }
-    static int rows(const Owner& g)
-    {
-        return g.nrrounds();
-    }
+    static constexpr auto activeRecord = &Competition::activeRound;
+    static constexpr auto counted = &CompGroup::nrrounds;
+    static constexpr auto removed = &CompGroup::remround;
     static bool mayAdd(Owner& g)
     {
         return g.canAddRound();
@@ -182,10 +182,6 @@ template <> struct ListKind<Plround> : PlainListKind
         }
         return (!r.hasGames() && !r.hasAbsences()) || confirmed(TXT_ASK_DELETE_ROUND);
     }
-    static void remove(Owner& g, int idx)
-    {
-        g.remround(idx);
-    }
     static Follower follower(MainCommands& cmd, Owner& g, const Plround* gone = nullptr)
     {
         const Competition& c = cmd.current();
@@ -194,60 +190,30 @@ template <> struct ListKind<Plround> : PlainListKind
     }
 };
 
-template <> struct ListKind<Absence> : PlainListKind
+template <> struct ListKind<Absence> : RoundListKind<ListKind<Absence>>
 {
-    using Owner = Plround;
     static constexpr auto hook = &MainWindowHooks::editAbsence;
     static constexpr const char* addCaption = "Add absence";
     static constexpr const char* editCaption = "Edit absence";
-    static Owner* owner(Competition& c)
-    {
-        return c.selectedRound();
-    }
-    static Absence* active(Competition& c)
-    {
-        return c.activeAbsence();
-    }
-    static int count(const Owner& r)
-    {
-        return r.nrabsences();
-    }
-    static int rows(const Owner& r)
-    {
-        return r.nrabsences();
-    }
+    static constexpr auto activeRecord = &Competition::activeAbsence;
+    static constexpr auto counted = &Plround::nrabsences;
+    static constexpr auto removed = &Plround::remabsence;
+    static constexpr auto refill = &showAbsences;
     static bool mayRemove(Owner&, const Absence&)
     {
         return !warnRemGame() || confirmed(TXT_ASK_DELETE_ABSENCE);
     }
-    static void remove(Owner& r, int idx)
-    {
-        r.remabsence(idx);
-    }
-    static Follower follower(MainCommands& cmd, Owner& r, const Absence* = nullptr)
-    {
-        return [&cmd, &r](int row) { showAbsences(cmd, r, row); };
-    }
 };
 
-template <> struct ListKind<Game> : PlainListKind
+template <> struct ListKind<Game> : RoundListKind<ListKind<Game>>
 {
-    using Owner = Plround;
     static constexpr auto hook = &MainWindowHooks::editGame;
     static constexpr const char* addCaption = "Add game";
     static constexpr const char* editCaption = "Edit game";
-    static Owner* owner(Competition& c)
-    {
-        return c.selectedRound();
-    }
-    static Game* active(Competition& c)
-    {
-        return c.activeGame();
-    }
-    static int count(const Owner& r)
-    {
-        return r.nrgames();
-    }
+    static constexpr auto activeRecord = &Competition::activeGame;
+    static constexpr auto counted = &Plround::nrgames;
+    static constexpr auto removed = &Plround::remgame;
+    static constexpr auto refill = &showGames;
     static int row(const Owner& r, int idx)
     {
         return r.listIdx(idx);
@@ -259,14 +225,6 @@ template <> struct ListKind<Game> : PlainListKind
     static bool mayRemove(Owner&, const Game&)
     {
         return !warnRemGame() || confirmed(TXT_ASK_DELETE_GAME);
-    }
-    static void remove(Owner& r, int idx)
-    {
-        r.remgame(idx);
-    }
-    static Follower follower(MainCommands& cmd, Owner& r, const Game* = nullptr)
-    {
-        return [&cmd, &r](int row) { showGames(cmd, r, row); };
     }
 };
 

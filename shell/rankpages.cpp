@@ -5,9 +5,11 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/numbertext.h"
+#include "shell/competitiontab.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -15,15 +17,18 @@ namespace {
 // column family.
 struct ColumnLists
 {
-    const char* selectedList;
-    const char* availableList;
+    ControlName selectedList;
+    ControlName availableList;
     const std::vector<std::string>* names;
     int typeCount;
 };
 
-const ColumnLists rankingColumnLists { "SelColumns", "AvailColumns", &TXT_RCOL, RANK_COLUMN_COUNT };
-const ColumnLists playerColumnLists { "SelPlCol", "AvailPlCol", &TXT_PLT, PLAYER_CARD_COLUMN_COUNT };
-const ColumnLists playerListColumnLists { "SelPlListCol", "AvailPlListCol", &TXT_PLC, PLAYER_LIST_COLUMN_COUNT };
+const ColumnLists rankingColumnLists { RankControl::SelColumns, RankControl::AvailColumns, &TXT_RCOL,
+    RANK_COLUMN_COUNT };
+const ColumnLists playerColumnLists { RankControl::SelPlCol, RankControl::AvailPlCol, &TXT_PLT,
+    PLAYER_CARD_COLUMN_COUNT };
+const ColumnLists playerListColumnLists { RankControl::SelPlListCol, RankControl::AvailPlListCol, &TXT_PLC,
+    PLAYER_LIST_COLUMN_COUNT };
 
 // A code's name in its table; empty for a code outside it.
 std::string nameOfCode(const std::vector<std::string>& names, int code)
@@ -74,66 +79,65 @@ rankLayout* rankLayoutAt(Competition& c, int idx)
 // picture).
 struct PageButton
 {
-    const char* name;
+    ControlName name;
     const char* caption;
 };
 const PageButton pageButtons[] = {
-    { "SelCritBtn", "" },
-    { "DropCritBtn", "" },
-    { "UpCritBtn", "" },
-    { "DownCritBtn", "" },
-    { "RevCritBtn", "" },
-    { "AddRankOrderBtn", "&Add" },
-    { "RemRankOrderBtn", "&Remove" },
-    { "SelColumnBtn", "" },
-    { "DropColumnBtn", "" },
-    { "UpColumnBtn", "" },
-    { "DownColumnBtn", "" },
-    { "AddRankLayoutBtn", "&Add" },
-    { "RemRankLayoutBtn", "&Remove" },
-    { "SelPlColBtn", "" },
-    { "DropPlColBtn", "" },
-    { "UpPlColBtn", "" },
-    { "DownPlColBtn", "" },
-    { "SelPlListColBtn", "" },
-    { "DropPlListColBtn", "" },
-    { "UpPlListColBtn", "" },
-    { "DownPlListColBtn", "" },
+    { RankControl::SelCritBtn, "" },
+    { RankControl::DropCritBtn, "" },
+    { RankControl::UpCritBtn, "" },
+    { RankControl::DownCritBtn, "" },
+    { RankControl::RevCritBtn, "" },
+    { RankControl::AddRankOrderBtn, "&Add" },
+    { RankControl::RemRankOrderBtn, "&Remove" },
+    { RankControl::SelColumnBtn, "" },
+    { RankControl::DropColumnBtn, "" },
+    { RankControl::UpColumnBtn, "" },
+    { RankControl::DownColumnBtn, "" },
+    { RankControl::AddRankLayoutBtn, "&Add" },
+    { RankControl::RemRankLayoutBtn, "&Remove" },
+    { RankControl::SelPlColBtn, "" },
+    { RankControl::DropPlColBtn, "" },
+    { RankControl::UpPlColBtn, "" },
+    { RankControl::DownPlColBtn, "" },
+    { RankControl::SelPlListColBtn, "" },
+    { RankControl::DropPlListColBtn, "" },
+    { RankControl::UpPlListColBtn, "" },
+    { RankControl::DownPlListColBtn, "" },
 };
 
 // The other controls of the pages, with the limits of the number edits.
 struct PageControl
 {
-    const char* name;
-    ControlKind kind;
+    ControlName name;
     double low = 0;
     double high = 0;
 };
 const PageControl pageControls[] = {
-    { "OrderSelect", ControlKind::Choice },
-    { "OrderName", ControlKind::Edit },
-    { "SelCrits", ControlKind::List },
-    { "AvailCrits", ControlKind::List },
-    { "SGCrits", ControlKind::WholeNumber, 0, 31 },
-    { "RepeatCrits", ControlKind::CheckBox },
-    { "LayoutSelect", ControlKind::Choice },
-    { "LayoutName", ControlKind::Edit },
-    { "SelColumns", ControlKind::List },
-    { "AvailColumns", ControlKind::List },
-    { "RelOrder", ControlKind::Choice },
-    { "RankRange", ControlKind::WholeNumber, -32767, 32767 },
-    { "MinimumGames", ControlKind::WholeNumber, -32767, 32767 },
-    { "MinimumGamesType", ControlKind::Choice },
-    { "RankInclGms", ControlKind::CheckBox },
-    { "RankInclAbs", ControlKind::CheckBox },
-    { "RankInclStats", ControlKind::CheckBox },
-    { "useOnWebsite", ControlKind::CheckBox },
-    { "SelPlCol", ControlKind::List },
-    { "AvailPlCol", ControlKind::List },
-    { "useCompression", ControlKind::CheckBox },
-    { "resultBetweenPlayers", ControlKind::CheckBox },
-    { "SelPlListCol", ControlKind::List },
-    { "AvailPlListCol", ControlKind::List },
+    { RankControl::OrderSelect },
+    { RankControl::OrderName },
+    { RankControl::SelCrits },
+    { RankControl::AvailCrits },
+    { RankControl::SGCrits, 0, 31 },
+    { RankControl::RepeatCrits },
+    { RankControl::LayoutSelect },
+    { RankControl::LayoutName },
+    { RankControl::SelColumns },
+    { RankControl::AvailColumns },
+    { RankControl::RelOrder },
+    { RankControl::RankRange, -32767, 32767 },
+    { RankControl::MinimumGames, -32767, 32767 },
+    { RankControl::MinimumGamesType },
+    { RankControl::RankInclGms },
+    { RankControl::RankInclAbs },
+    { RankControl::RankInclStats },
+    { RankControl::useOnWebsite },
+    { RankControl::SelPlCol },
+    { RankControl::AvailPlCol },
+    { RankControl::useCompression },
+    { RankControl::resultBetweenPlayers },
+    { RankControl::SelPlListCol },
+    { RankControl::AvailPlListCol },
 };
 
 } // namespace
@@ -169,7 +173,7 @@ void RankPages::addControls()
         const auto [it, added] = controls.try_emplace(pc.name);
         if (!added)
             continue;
-        it->second.kind = pc.kind;
+        it->second.kind = pc.name.kind;
         it->second.low = pc.low;
         it->second.high = pc.high;
     }
@@ -209,8 +213,8 @@ void RankPages::showRankOrder(const Competition& c, int order)
     if (order < 0 || order >= c.nrRankOrders())
         return;
     const rankOrder& o = *c.rankOrders[size_t(order)];
-    control("OrderName", ControlKind::Edit).text = o.name;
-    control("RepeatCrits", ControlKind::CheckBox).checked = o.repeatCrits;
+    control(RankControl::OrderName).text = o.name;
+    control(RankControl::RepeatCrits).checked = o.repeatCrits;
 
     std::vector<std::string> chosen;
     for (int k = 0; k < int(o.crits.size()); ++k) {
@@ -219,29 +223,29 @@ void RankPages::showRankOrder(const Competition& c, int order)
             name += " " + txtReversed;
         chosen.push_back(std::move(name));
     }
-    setListItems(control("SelCrits", ControlKind::List), std::move(chosen), -1);
+    setListItems(control(RankControl::SelCrits), std::move(chosen), -1);
     std::vector<std::string> available;
     for (int crit = 0; crit < CRITERION_COUNT; ++crit)
         if (!o.hasCrit(crit))
             available.push_back(nameOfCode(TXT_CRIT, crit));
-    setListItems(control("AvailCrits", ControlKind::List), std::move(available), -1);
+    setListItems(control(RankControl::AvailCrits), std::move(available), -1);
 
-    setListItems(control("OrderSelect", ControlKind::Choice), selectorNumbers(c.nrRankOrders()), o.orderid);
+    setListItems(control(RankControl::OrderSelect), selectorNumbers(c.nrRankOrders()), o.orderid);
 
     // The rank order of the layout chosen on the "Layout" page.
     const std::vector<std::string> names = rankOrderNames(c);
     int relOrder = -1;
     if (c.nrRankLayouts() > 0) {
-        const int layout = std::clamp(selected("LayoutSelect"), 0, c.nrRankLayouts() - 1);
+        const int layout = std::clamp(selected(RankControl::LayoutSelect), 0, c.nrRankLayouts() - 1);
         relOrder = std::clamp(c.rankLayouts[size_t(layout)]->rankorder, 0, c.nrRankOrders() - 1);
     }
-    setListItems(control("RelOrder", ControlKind::Choice), names, relOrder);
-    setListItems(control("MainOrder", ControlKind::Choice), names, c.mainorder);
-    setListItems(control("PairingOrder", ControlKind::Choice), names, c.pairingorder);
+    setListItems(control(RankControl::RelOrder), names, relOrder);
+    setListItems(control(TabControl::MainOrder), names, c.mainorder);
+    setListItems(control(TabControl::PairingOrder), names, c.pairingorder);
     if (fillHistoryRankings)
         fillHistoryRankings(names, c.mainorder);
 
-    control("SGCrits", ControlKind::WholeNumber).text = std::to_string(o.sgcrits);
+    control(RankControl::SGCrits).text = std::to_string(o.sgcrits);
     enabled();
 }
 
@@ -250,30 +254,30 @@ void RankPages::showRankLayout(const Competition& c, int layout)
     if (layout < 0 || layout >= c.nrRankLayouts())
         return;
     const rankLayout& l = *c.rankLayouts[size_t(layout)];
-    control("LayoutName", ControlKind::Edit).text = l.name;
+    control(RankControl::LayoutName).text = l.name;
     if (setLayoutMenuCaption)
         setLayoutMenuCaption(l.rankid, l.name);
     fillColumnLists(controls, rankingColumnLists, l);
 
-    control("RankInclGms", ControlKind::CheckBox).checked = l.includeGames;
-    control("RankInclAbs", ControlKind::CheckBox).checked = l.includeAbs;
-    control("RankInclStats", ControlKind::CheckBox).checked = l.includeStats;
-    control("useOnWebsite", ControlKind::CheckBox).checked = l.useOnWebsite;
-    control("MinimumGames", ControlKind::WholeNumber).text = std::to_string(l.minimumGames);
-    control("RankRange", ControlKind::WholeNumber).text = std::to_string(l.range);
-    setListItems(control("MinimumGamesType", ControlKind::Choice), TXT_MINGAMESTYPE, l.minimumGamesType);
-    ControlState& relOrder = control("RelOrder", ControlKind::Choice);
+    control(RankControl::RankInclGms).checked = l.includeGames;
+    control(RankControl::RankInclAbs).checked = l.includeAbs;
+    control(RankControl::RankInclStats).checked = l.includeStats;
+    control(RankControl::useOnWebsite).checked = l.useOnWebsite;
+    control(RankControl::MinimumGames).text = std::to_string(l.minimumGames);
+    control(RankControl::RankRange).text = std::to_string(l.range);
+    setListItems(control(RankControl::MinimumGamesType), TXT_MINGAMESTYPE, l.minimumGamesType);
+    ControlState& relOrder = control(RankControl::RelOrder);
     relOrder.index = itemPosition(l.rankorder, int(relOrder.items.size()));
 
-    setListItems(control("LayoutSelect", ControlKind::Choice), selectorNumbers(c.nrRankLayouts()), l.rankid);
+    setListItems(control(RankControl::LayoutSelect), selectorNumbers(c.nrRankLayouts()), l.rankid);
     enabled();
 }
 
 void RankPages::showPlayerLayout(const Competition& c)
 {
     fillColumnLists(controls, playerColumnLists, c.plLayout);
-    control("useCompression", ControlKind::CheckBox).checked = c.plLayout.useCompression;
-    control("resultBetweenPlayers", ControlKind::CheckBox).checked = c.plLayout.resultBetweenPlayers;
+    control(RankControl::useCompression).checked = c.plLayout.useCompression;
+    control(RankControl::resultBetweenPlayers).checked = c.plLayout.resultBetweenPlayers;
     enabled();
 }
 
@@ -287,7 +291,7 @@ void RankPages::showPlayerListLayout(const Competition& c)
 
 void RankPages::selectRankOrder(Competition& c)
 {
-    const int order = selected("OrderSelect");
+    const int order = selected(RankControl::OrderSelect);
     if (!rankOrderAt(c, order))
         return;
     c.visibleOrder = order;
@@ -296,7 +300,7 @@ void RankPages::selectRankOrder(Competition& c)
 
 void RankPages::selectRankLayout(Competition& c)
 {
-    const int layout = selected("LayoutSelect");
+    const int layout = selected(RankControl::LayoutSelect);
     if (!rankLayoutAt(c, layout))
         return;
     c.visibleLayout = layout;
@@ -329,7 +333,7 @@ void RankPages::RemRankOrder(Competition& c)
 void RankPages::selectOrderCrit(Competition& c)
 {
     rankOrder* o = rankOrderAt(c, c.visibleOrder);
-    const int p = selected("AvailCrits");
+    const int p = selected(RankControl::AvailCrits);
     if (!o || p < 0)
         return;
     const int crit = o->avCrit(p);
@@ -343,7 +347,7 @@ void RankPages::selectOrderCrit(Competition& c)
 void RankPages::dropOrderCrit(Competition& c)
 {
     rankOrder* o = rankOrderAt(c, c.visibleOrder);
-    const int p = selected("SelCrits");
+    const int p = selected(RankControl::SelCrits);
     if (!o || p < 0 || p >= o->nrcrits)
         return;
     o->remCrit(p);
@@ -354,26 +358,26 @@ void RankPages::dropOrderCrit(Competition& c)
 void RankPages::swapOrderCrit(Competition& c, bool down)
 {
     rankOrder* o = rankOrderAt(c, c.visibleOrder);
-    const int p = selected("SelCrits");
+    const int p = selected(RankControl::SelCrits);
     if (!o || p < 0)
         return;
     const int i = down ? p : p - 1;
     if (i < 0 || i + 1 >= o->nrcrits || !o->swap(i, i + 1))
         return;
     showRankOrder(c, c.visibleOrder);
-    controls["SelCrits"].index = down ? i + 1 : i;
+    controls[RankControl::SelCrits].index = down ? i + 1 : i;
     c.changed = true;
 }
 
 void RankPages::reverseOrderCrit(Competition& c)
 {
     rankOrder* o = rankOrderAt(c, c.visibleOrder);
-    const int p = selected("SelCrits");
+    const int p = selected(RankControl::SelCrits);
     if (!o || p < 0 || !o->reverse(p))
         return;
     c.changed = true;
     showRankOrder(c, c.visibleOrder);
-    controls["SelCrits"].index = p;
+    controls[RankControl::SelCrits].index = p;
 }
 
 // --- ranking layouts
@@ -539,31 +543,31 @@ bool RankPages::button(Competition& c, const std::string& name)
     using Operation = void (*)(RankPages&, Competition&);
     struct Row
     {
-        const char* name;
+        ControlName name;
         Operation run;
     };
     static const Row rows[] = {
-        { "AddRankOrderBtn", [](RankPages& p, Competition& c) { p.addrankOrder(c); } },
-        { "RemRankOrderBtn", [](RankPages& p, Competition& c) { p.RemRankOrder(c); } },
-        { "SelCritBtn", [](RankPages& p, Competition& c) { p.selectOrderCrit(c); } },
-        { "DropCritBtn", [](RankPages& p, Competition& c) { p.dropOrderCrit(c); } },
-        { "UpCritBtn", [](RankPages& p, Competition& c) { p.swapOrderCrit(c, false); } },
-        { "DownCritBtn", [](RankPages& p, Competition& c) { p.swapOrderCrit(c, true); } },
-        { "RevCritBtn", [](RankPages& p, Competition& c) { p.reverseOrderCrit(c); } },
-        { "AddRankLayoutBtn", [](RankPages& p, Competition& c) { p.addRankLayout(c); } },
-        { "RemRankLayoutBtn", [](RankPages& p, Competition& c) { p.RemRankLayout(c); } },
-        { "SelColumnBtn", [](RankPages& p, Competition& c) { p.selectRankingColumn(c); } },
-        { "DropColumnBtn", [](RankPages& p, Competition& c) { p.dropRankingColumn(c); } },
-        { "UpColumnBtn", [](RankPages& p, Competition& c) { p.swapRankingColumn(c, false); } },
-        { "DownColumnBtn", [](RankPages& p, Competition& c) { p.swapRankingColumn(c, true); } },
-        { "SelPlColBtn", [](RankPages& p, Competition& c) { p.selectPlayerColumn(c); } },
-        { "DropPlColBtn", [](RankPages& p, Competition& c) { p.dropPlayerColumn(c); } },
-        { "UpPlColBtn", [](RankPages& p, Competition& c) { p.swapPlayerColumn(c, false); } },
-        { "DownPlColBtn", [](RankPages& p, Competition& c) { p.swapPlayerColumn(c, true); } },
-        { "SelPlListColBtn", [](RankPages& p, Competition& c) { p.selectPlayerListColumn(c); } },
-        { "DropPlListColBtn", [](RankPages& p, Competition& c) { p.dropPlayerListColumn(c); } },
-        { "UpPlListColBtn", [](RankPages& p, Competition& c) { p.swapPlayerListColumn(c, false); } },
-        { "DownPlListColBtn", [](RankPages& p, Competition& c) { p.swapPlayerListColumn(c, true); } },
+        { RankControl::AddRankOrderBtn, [](RankPages& p, Competition& c) { p.addrankOrder(c); } },
+        { RankControl::RemRankOrderBtn, [](RankPages& p, Competition& c) { p.RemRankOrder(c); } },
+        { RankControl::SelCritBtn, [](RankPages& p, Competition& c) { p.selectOrderCrit(c); } },
+        { RankControl::DropCritBtn, [](RankPages& p, Competition& c) { p.dropOrderCrit(c); } },
+        { RankControl::UpCritBtn, [](RankPages& p, Competition& c) { p.swapOrderCrit(c, false); } },
+        { RankControl::DownCritBtn, [](RankPages& p, Competition& c) { p.swapOrderCrit(c, true); } },
+        { RankControl::RevCritBtn, [](RankPages& p, Competition& c) { p.reverseOrderCrit(c); } },
+        { RankControl::AddRankLayoutBtn, [](RankPages& p, Competition& c) { p.addRankLayout(c); } },
+        { RankControl::RemRankLayoutBtn, [](RankPages& p, Competition& c) { p.RemRankLayout(c); } },
+        { RankControl::SelColumnBtn, [](RankPages& p, Competition& c) { p.selectRankingColumn(c); } },
+        { RankControl::DropColumnBtn, [](RankPages& p, Competition& c) { p.dropRankingColumn(c); } },
+        { RankControl::UpColumnBtn, [](RankPages& p, Competition& c) { p.swapRankingColumn(c, false); } },
+        { RankControl::DownColumnBtn, [](RankPages& p, Competition& c) { p.swapRankingColumn(c, true); } },
+        { RankControl::SelPlColBtn, [](RankPages& p, Competition& c) { p.selectPlayerColumn(c); } },
+        { RankControl::DropPlColBtn, [](RankPages& p, Competition& c) { p.dropPlayerColumn(c); } },
+        { RankControl::UpPlColBtn, [](RankPages& p, Competition& c) { p.swapPlayerColumn(c, false); } },
+        { RankControl::DownPlColBtn, [](RankPages& p, Competition& c) { p.swapPlayerColumn(c, true); } },
+        { RankControl::SelPlListColBtn, [](RankPages& p, Competition& c) { p.selectPlayerListColumn(c); } },
+        { RankControl::DropPlListColBtn, [](RankPages& p, Competition& c) { p.dropPlayerListColumn(c); } },
+        { RankControl::UpPlListColBtn, [](RankPages& p, Competition& c) { p.swapPlayerListColumn(c, false); } },
+        { RankControl::DownPlListColBtn, [](RankPages& p, Competition& c) { p.swapPlayerListColumn(c, true); } },
     };
     for (const Row& row : rows)
         if (name == row.name) {
@@ -579,12 +583,12 @@ void RankPages::updateCrits(Competition& c, const std::string& sender)
 {
     if (rankOrder* o = rankOrderAt(c, c.visibleOrder)) {
         bool stored = true;
-        if (sender == "SGCrits")
-            o->sgcrits = textToIntOrZero(controls["SGCrits"].text);
-        else if (sender == "OrderName")
-            o->name = controls["OrderName"].text;
-        else if (sender == "RepeatCrits")
-            o->repeatCrits = controls["RepeatCrits"].checked;
+        if (sender == RankControl::SGCrits)
+            o->sgcrits = textToIntOrZero(controls[RankControl::SGCrits].text);
+        else if (sender == RankControl::OrderName)
+            o->name = controls[RankControl::OrderName].text;
+        else if (sender == RankControl::RepeatCrits)
+            o->repeatCrits = controls[RankControl::RepeatCrits].checked;
         else
             stored = false;
         if (stored) {
@@ -597,36 +601,37 @@ void RankPages::updateCrits(Competition& c, const std::string& sender)
 
 void RankPages::updateLayout(Competition& c, const std::string& sender)
 {
-    static const std::array<std::string, 5> optionControls { "RankInclGms", "RankInclAbs", "RankInclStats",
-        "useOnWebsite", "MinimumGamesType" };
+    static constexpr std::array<ControlName, 5> optionControls { RankControl::RankInclGms, RankControl::RankInclAbs,
+        RankControl::RankInclStats, RankControl::useOnWebsite, RankControl::MinimumGamesType };
     rankLayout* l = rankLayoutAt(c, c.visibleLayout);
     const bool layoutControl = std::find(optionControls.begin(), optionControls.end(), sender) != optionControls.end()
-        || sender == "RankRange" || sender == "MinimumGames" || sender == "LayoutName" || sender == "RelOrder";
+        || sender == RankControl::RankRange || sender == RankControl::MinimumGames || sender == RankControl::LayoutName
+        || sender == RankControl::RelOrder;
     if (l && layoutControl) {
-        if (sender == "RankRange" || sender == "MinimumGames") {
-            l->range = textToIntOrZero(controls["RankRange"].text);
-            l->minimumGames = textToIntOrZero(controls["MinimumGames"].text);
-        } else if (sender == "LayoutName") {
+        if (sender == RankControl::RankRange || sender == RankControl::MinimumGames) {
+            l->range = textToIntOrZero(controls[RankControl::RankRange].text);
+            l->minimumGames = textToIntOrZero(controls[RankControl::MinimumGames].text);
+        } else if (sender == RankControl::LayoutName) {
             // showRankLayout captions the layout's report menu items anew.
-            l->name = controls["LayoutName"].text;
-        } else if (sender == "RelOrder") {
-            const int order = selected("RelOrder");
+            l->name = controls[RankControl::LayoutName].text;
+        } else if (sender == RankControl::RelOrder) {
+            const int order = selected(RankControl::RelOrder);
             if (order >= 0)
                 l->rankorder = order;
         } else {
-            l->includeGames = controls["RankInclGms"].checked;
-            l->includeAbs = controls["RankInclAbs"].checked;
-            l->includeStats = controls["RankInclStats"].checked;
-            l->useOnWebsite = controls["useOnWebsite"].checked;
-            const int type = selected("MinimumGamesType");
+            l->includeGames = controls[RankControl::RankInclGms].checked;
+            l->includeAbs = controls[RankControl::RankInclAbs].checked;
+            l->includeStats = controls[RankControl::RankInclStats].checked;
+            l->useOnWebsite = controls[RankControl::useOnWebsite].checked;
+            const int type = selected(RankControl::MinimumGamesType);
             if (type >= 0)
                 l->minimumGamesType = type;
         }
         c.changed = true;
         showRankLayout(c, c.visibleLayout);
-    } else if (sender == "useCompression" || sender == "resultBetweenPlayers") {
-        c.plLayout.useCompression = controls["useCompression"].checked;
-        c.plLayout.resultBetweenPlayers = controls["resultBetweenPlayers"].checked;
+    } else if (sender == RankControl::useCompression || sender == RankControl::resultBetweenPlayers) {
+        c.plLayout.useCompression = controls[RankControl::useCompression].checked;
+        c.plLayout.resultBetweenPlayers = controls[RankControl::resultBetweenPlayers].checked;
         c.changed = true;
         showPlayerLayout(c);
     }
@@ -640,13 +645,13 @@ namespace {
 // Take over, drop, up, down and (for criteria) reverse of one page.
 struct ListButtons
 {
-    const char* available;
-    const char* chosen;
-    const char* select;
-    const char* drop;
-    const char* up;
-    const char* down;
-    const char* reverse; // null: none
+    ControlName available;
+    ControlName chosen;
+    ControlName select;
+    ControlName drop;
+    ControlName up;
+    ControlName down;
+    std::optional<ControlName> reverse; // none on the column pages
 };
 
 } // namespace
@@ -654,11 +659,14 @@ struct ListButtons
 void RankPages::enableButtons(const Competition& c)
 {
     static const ListButtons pages[] = {
-        { "AvailCrits", "SelCrits", "SelCritBtn", "DropCritBtn", "UpCritBtn", "DownCritBtn", "RevCritBtn" },
-        { "AvailColumns", "SelColumns", "SelColumnBtn", "DropColumnBtn", "UpColumnBtn", "DownColumnBtn", nullptr },
-        { "AvailPlCol", "SelPlCol", "SelPlColBtn", "DropPlColBtn", "UpPlColBtn", "DownPlColBtn", nullptr },
-        { "AvailPlListCol", "SelPlListCol", "SelPlListColBtn", "DropPlListColBtn", "UpPlListColBtn", "DownPlListColBtn",
-            nullptr },
+        { RankControl::AvailCrits, RankControl::SelCrits, RankControl::SelCritBtn, RankControl::DropCritBtn,
+            RankControl::UpCritBtn, RankControl::DownCritBtn, RankControl::RevCritBtn },
+        { RankControl::AvailColumns, RankControl::SelColumns, RankControl::SelColumnBtn, RankControl::DropColumnBtn,
+            RankControl::UpColumnBtn, RankControl::DownColumnBtn, std::nullopt },
+        { RankControl::AvailPlCol, RankControl::SelPlCol, RankControl::SelPlColBtn, RankControl::DropPlColBtn,
+            RankControl::UpPlColBtn, RankControl::DownPlColBtn, std::nullopt },
+        { RankControl::AvailPlListCol, RankControl::SelPlListCol, RankControl::SelPlListColBtn,
+            RankControl::DropPlListColBtn, RankControl::UpPlListColBtn, RankControl::DownPlListColBtn, std::nullopt },
     };
     const rankOrder* order = c.visibleOrder >= 0 && c.visibleOrder < c.nrRankOrders()
         ? c.rankOrders[size_t(c.visibleOrder)].get()
@@ -671,11 +679,11 @@ void RankPages::enableButtons(const Competition& c)
     for (size_t k = 0; k < std::size(pages); ++k) {
         const ListButtons& b = pages[k];
         const int s = selected(b.chosen);
-        control(b.select, ControlKind::Button).enabled = selected(b.available) >= 0;
-        control(b.drop, ControlKind::Button).enabled = s >= 0;
-        control(b.up, ControlKind::Button).enabled = s > 0;
-        control(b.down, ControlKind::Button).enabled = s >= 0 && s + 1 < counts[k];
+        control(b.select).enabled = selected(b.available) >= 0;
+        control(b.drop).enabled = s >= 0;
+        control(b.up).enabled = s > 0;
+        control(b.down).enabled = s >= 0 && s + 1 < counts[k];
         if (b.reverse)
-            control(b.reverse, ControlKind::Button).enabled = s >= 0;
+            control(*b.reverse).enabled = s >= 0;
     }
 }

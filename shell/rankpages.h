@@ -8,6 +8,57 @@
 
 class Competition;
 
+// The pages' controls by name: the code, the window and the tests name them by
+// these constants, so a misspelt name does not compile.
+struct RankControl
+{
+    static constexpr ControlName OrderSelect { "OrderSelect", ControlKind::Choice };
+    static constexpr ControlName OrderName { "OrderName", ControlKind::Edit };
+    static constexpr ControlName SelCrits { "SelCrits", ControlKind::List };
+    static constexpr ControlName AvailCrits { "AvailCrits", ControlKind::List };
+    static constexpr ControlName SGCrits { "SGCrits", ControlKind::WholeNumber };
+    static constexpr ControlName RepeatCrits { "RepeatCrits", ControlKind::CheckBox };
+    static constexpr ControlName LayoutSelect { "LayoutSelect", ControlKind::Choice };
+    static constexpr ControlName LayoutName { "LayoutName", ControlKind::Edit };
+    static constexpr ControlName SelColumns { "SelColumns", ControlKind::List };
+    static constexpr ControlName AvailColumns { "AvailColumns", ControlKind::List };
+    static constexpr ControlName RelOrder { "RelOrder", ControlKind::Choice };
+    static constexpr ControlName RankRange { "RankRange", ControlKind::WholeNumber };
+    static constexpr ControlName MinimumGames { "MinimumGames", ControlKind::WholeNumber };
+    static constexpr ControlName MinimumGamesType { "MinimumGamesType", ControlKind::Choice };
+    static constexpr ControlName RankInclGms { "RankInclGms", ControlKind::CheckBox };
+    static constexpr ControlName RankInclAbs { "RankInclAbs", ControlKind::CheckBox };
+    static constexpr ControlName RankInclStats { "RankInclStats", ControlKind::CheckBox };
+    static constexpr ControlName useOnWebsite { "useOnWebsite", ControlKind::CheckBox };
+    static constexpr ControlName SelPlCol { "SelPlCol", ControlKind::List };
+    static constexpr ControlName AvailPlCol { "AvailPlCol", ControlKind::List };
+    static constexpr ControlName useCompression { "useCompression", ControlKind::CheckBox };
+    static constexpr ControlName resultBetweenPlayers { "resultBetweenPlayers", ControlKind::CheckBox };
+    static constexpr ControlName SelPlListCol { "SelPlListCol", ControlKind::List };
+    static constexpr ControlName AvailPlListCol { "AvailPlListCol", ControlKind::List };
+    static constexpr ControlName SelCritBtn { "SelCritBtn", ControlKind::Button };
+    static constexpr ControlName DropCritBtn { "DropCritBtn", ControlKind::Button };
+    static constexpr ControlName UpCritBtn { "UpCritBtn", ControlKind::Button };
+    static constexpr ControlName DownCritBtn { "DownCritBtn", ControlKind::Button };
+    static constexpr ControlName RevCritBtn { "RevCritBtn", ControlKind::Button };
+    static constexpr ControlName AddRankOrderBtn { "AddRankOrderBtn", ControlKind::Button };
+    static constexpr ControlName RemRankOrderBtn { "RemRankOrderBtn", ControlKind::Button };
+    static constexpr ControlName SelColumnBtn { "SelColumnBtn", ControlKind::Button };
+    static constexpr ControlName DropColumnBtn { "DropColumnBtn", ControlKind::Button };
+    static constexpr ControlName UpColumnBtn { "UpColumnBtn", ControlKind::Button };
+    static constexpr ControlName DownColumnBtn { "DownColumnBtn", ControlKind::Button };
+    static constexpr ControlName AddRankLayoutBtn { "AddRankLayoutBtn", ControlKind::Button };
+    static constexpr ControlName RemRankLayoutBtn { "RemRankLayoutBtn", ControlKind::Button };
+    static constexpr ControlName SelPlColBtn { "SelPlColBtn", ControlKind::Button };
+    static constexpr ControlName DropPlColBtn { "DropPlColBtn", ControlKind::Button };
+    static constexpr ControlName UpPlColBtn { "UpPlColBtn", ControlKind::Button };
+    static constexpr ControlName DownPlColBtn { "DownPlColBtn", ControlKind::Button };
+    static constexpr ControlName SelPlListColBtn { "SelPlListColBtn", ControlKind::Button };
+    static constexpr ControlName DropPlListColBtn { "DropPlListColBtn", ControlKind::Button };
+    static constexpr ControlName UpPlListColBtn { "UpPlListColBtn", ControlKind::Button };
+    static constexpr ControlName DownPlListColBtn { "DownPlListColBtn", ControlKind::Button };
+};
+
 // The four pages of the Competition tab that edit the competition's rank
 // orders, ranking layouts, player card and player list, without their
 // widgets: the pages' controls are states in a ControlStates map (by the
@@ -136,6 +187,10 @@ public:
 
 private:
     ControlState& control(const std::string& name, ControlKind kind);
+    ControlState& control(ControlName name)
+    {
+        return control(name.text, name.kind);
+    }
     int selected(const std::string& name) const;
     void enabled();
 

@@ -24,61 +24,66 @@ namespace {
 
 using K = ControlKind;
 
+TabPlacement pagePlacement(const char* page, const char* subPage, ControlName name, const char* label)
+{
+    return { page, subPage, name.text, label, name.kind };
+}
+
 // The controls of the rank-order, layout and player-layout pages and of the
 // logo page, on the sub-pages the binding table names.
 const std::vector<TabPlacement>& extraPlacements()
 {
     static const std::vector<TabPlacement> placements = {
-        { "RankingCfgTab", "RankOrderTab", "OrderSelect", "Order:", K::Choice },
-        { "RankingCfgTab", "RankOrderTab", "OrderName", "Order name:", K::Edit },
-        { "RankingCfgTab", "RankOrderTab", "SelCrits", "Selected criteria", K::List },
-        { "RankingCfgTab", "RankOrderTab", "SelCritBtn", "<", K::Button },
-        { "RankingCfgTab", "RankOrderTab", "DropCritBtn", ">", K::Button },
-        { "RankingCfgTab", "RankOrderTab", "UpCritBtn", "Up", K::Button },
-        { "RankingCfgTab", "RankOrderTab", "DownCritBtn", "Down", K::Button },
-        { "RankingCfgTab", "RankOrderTab", "RevCritBtn", "Reverse", K::Button },
-        { "RankingCfgTab", "RankOrderTab", "AvailCrits", "Available criteria", K::List },
-        { "RankingCfgTab", "RankOrderTab", "SGCrits", "Score group crit:", K::WholeNumber },
-        { "RankingCfgTab", "RankOrderTab", "RepeatCrits", "Repeat criteria", K::CheckBox },
-        { "RankingCfgTab", "RankOrderTab", "AddRankOrderBtn", "&Add", K::Button },
-        { "RankingCfgTab", "RankOrderTab", "RemRankOrderBtn", "&Remove", K::Button },
-        { "RankingCfgTab", "RankLayoutTab", "LayoutSelect", "Layout:", K::Choice },
-        { "RankingCfgTab", "RankLayoutTab", "LayoutName", "Layoutname:", K::Edit },
-        { "RankingCfgTab", "RankLayoutTab", "SelColumns", "Selected columns", K::List },
-        { "RankingCfgTab", "RankLayoutTab", "SelColumnBtn", "<", K::Button },
-        { "RankingCfgTab", "RankLayoutTab", "DropColumnBtn", ">", K::Button },
-        { "RankingCfgTab", "RankLayoutTab", "UpColumnBtn", "Up", K::Button },
-        { "RankingCfgTab", "RankLayoutTab", "DownColumnBtn", "Down", K::Button },
-        { "RankingCfgTab", "RankLayoutTab", "AvailColumns", "Available columns", K::List },
-        { "RankingCfgTab", "RankLayoutTab", "RelOrder", "Rankingorder:", K::Choice },
-        { "RankingCfgTab", "RankLayoutTab", "RankRange", "Range:", K::WholeNumber },
-        { "RankingCfgTab", "RankLayoutTab", "MinimumGames", "Minimum games:", K::WholeNumber },
-        { "RankingCfgTab", "RankLayoutTab", "MinimumGamesType", "", K::Choice },
-        { "RankingCfgTab", "RankLayoutTab", "RankInclGms", "Incl.games", K::CheckBox },
-        { "RankingCfgTab", "RankLayoutTab", "RankInclAbs", "Incl.abs", K::CheckBox },
-        { "RankingCfgTab", "RankLayoutTab", "RankInclStats", "Incl.stats", K::CheckBox },
-        { "RankingCfgTab", "RankLayoutTab", "useOnWebsite", "Use on website", K::CheckBox },
-        { "RankingCfgTab", "RankLayoutTab", "AddRankLayoutBtn", "&Add", K::Button },
-        { "RankingCfgTab", "RankLayoutTab", "RemRankLayoutBtn", "&Remove", K::Button },
-        { "DisplayTab", "PlayerDataTab", "SelPlCol", "Selected columns", K::List },
-        { "DisplayTab", "PlayerDataTab", "SelPlColBtn", "<", K::Button },
-        { "DisplayTab", "PlayerDataTab", "DropPlColBtn", ">", K::Button },
-        { "DisplayTab", "PlayerDataTab", "UpPlColBtn", "Up", K::Button },
-        { "DisplayTab", "PlayerDataTab", "DownPlColBtn", "Down", K::Button },
-        { "DisplayTab", "PlayerDataTab", "AvailPlCol", "Available columns", K::List },
-        { "DisplayTab", "PlayerDataTab", "useCompression", "Use compression", K::CheckBox },
-        { "DisplayTab", "PlayerDataTab", "resultBetweenPlayers", "Result between players", K::CheckBox },
-        { "DisplayTab", "PlayerListTab", "SelPlListCol", "Selected columns", K::List },
-        { "DisplayTab", "PlayerListTab", "SelPlListColBtn", "<", K::Button },
-        { "DisplayTab", "PlayerListTab", "DropPlListColBtn", ">", K::Button },
-        { "DisplayTab", "PlayerListTab", "UpPlListColBtn", "Up", K::Button },
-        { "DisplayTab", "PlayerListTab", "DownPlListColBtn", "Down", K::Button },
-        { "DisplayTab", "PlayerListTab", "AvailPlListCol", "Available columns", K::List },
-        { "TournamentTab", "TournamentLogoTab", "PicturePanel", "", K::Label },
-        { "TournamentTab", "TournamentLogoTab", "PictureLoadBtn", "Load", K::Button },
-        { "TournamentTab", "TournamentLogoTab", "PictureSaveBtn", "Save", K::Button },
-        { "TournamentTab", "TournamentLogoTab", "PictureDropBtn", "Remove", K::Button },
-        { "TournamentTab", "TournamentLogoTab", "PictureRefreshBtn", "Reload", K::Button },
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::OrderSelect, "Order:"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::OrderName, "Order name:"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCrits, "Selected criteria"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCritBtn, "<"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::DropCritBtn, ">"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::UpCritBtn, "Up"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::DownCritBtn, "Down"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RevCritBtn, "Reverse"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::AvailCrits, "Available criteria"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SGCrits, "Score group crit:"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RepeatCrits, "Repeat criteria"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::AddRankOrderBtn, "&Add"),
+        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RemRankOrderBtn, "&Remove"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::LayoutSelect, "Layout:"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::LayoutName, "Layoutname:"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumns, "Selected columns"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumnBtn, "<"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DropColumnBtn, ">"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::UpColumnBtn, "Up"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DownColumnBtn, "Down"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::AvailColumns, "Available columns"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RelOrder, "Rankingorder:"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankRange, "Range:"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGames, "Minimum games:"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGamesType, ""),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclGms, "Incl.games"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclAbs, "Incl.abs"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclStats, "Incl.stats"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::useOnWebsite, "Use on website"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::AddRankLayoutBtn, "&Add"),
+        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RemRankLayoutBtn, "&Remove"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::SelPlCol, "Selected columns"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::SelPlColBtn, "<"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::DropPlColBtn, ">"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::UpPlColBtn, "Up"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::DownPlColBtn, "Down"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::AvailPlCol, "Available columns"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::useCompression, "Use compression"),
+        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::resultBetweenPlayers, "Result between players"),
+        pagePlacement("DisplayTab", "PlayerListTab", RankControl::SelPlListCol, "Selected columns"),
+        pagePlacement("DisplayTab", "PlayerListTab", RankControl::SelPlListColBtn, "<"),
+        pagePlacement("DisplayTab", "PlayerListTab", RankControl::DropPlListColBtn, ">"),
+        pagePlacement("DisplayTab", "PlayerListTab", RankControl::UpPlListColBtn, "Up"),
+        pagePlacement("DisplayTab", "PlayerListTab", RankControl::DownPlListColBtn, "Down"),
+        pagePlacement("DisplayTab", "PlayerListTab", RankControl::AvailPlListCol, "Available columns"),
+        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PicturePanel, ""),
+        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureLoadBtn, "Load"),
+        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureSaveBtn, "Save"),
+        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureDropBtn, "Remove"),
+        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureRefreshBtn, "Reload"),
     };
     return placements;
 }
@@ -97,13 +102,15 @@ std::vector<TabPlacement> placements()
 const std::set<std::string> kScoreEdits = { TabControl::WinScore, TabControl::DrawScore, TabControl::DrawPlusScore,
     TabControl::DrawMinusScore, TabControl::LossScore, TabControl::AdjScore, TabControl::ForfWinScore,
     TabControl::ForfDrawScore, TabControl::ForfLossScore, TabControl::ByeScore };
-const std::set<std::string> kDefaultSenders
-    = { "SwsVariant", "KzrVariant", TabControl::SwissAlgVsn, "ScoreFormula", "PercFormula" };
+const std::set<std::string> kDefaultSenders = { TabControl::SwsVariant, TabControl::KzrVariant, TabControl::SwissAlgVsn,
+    TabControl::ScoreFormula, TabControl::PercFormula };
 const std::set<std::string> kCountrySenders
     = { TabControl::CountrySelect, TabControl::FedType, TabControl::MoveInputLanguage };
-const std::set<std::string> kOrderEdits = { "OrderName", "SGCrits", "RepeatCrits" };
-const std::set<std::string> kLayoutEdits = { "LayoutName", "RelOrder", "RankRange", "MinimumGames", "MinimumGamesType",
-    "RankInclGms", "RankInclAbs", "RankInclStats", "useOnWebsite", "useCompression", "resultBetweenPlayers" };
+const std::set<std::string> kOrderEdits = { RankControl::OrderName, RankControl::SGCrits, RankControl::RepeatCrits };
+const std::set<std::string> kLayoutEdits
+    = { RankControl::LayoutName, RankControl::RelOrder, RankControl::RankRange, RankControl::MinimumGames,
+          RankControl::MinimumGamesType, RankControl::RankInclGms, RankControl::RankInclAbs, RankControl::RankInclStats,
+          RankControl::useOnWebsite, RankControl::useCompression, RankControl::resultBetweenPlayers };
 
 bool startsWith(const std::string& s, const char* prefix)
 {
@@ -153,7 +160,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
         [this](const QString& name) { controlChanged(stdtext(name)); });
 
     // The hint under FIDE mode opens its help topic.
-    if (auto* hint = qobject_cast<QLabel*>(thePages->control("FideModeHint"))) {
+    if (auto* hint = qobject_cast<QLabel*>(thePages->control(TabControl::FideModeHint))) {
         hint->setText("<a href=\"fide_mode\">" + hint->text().toHtmlEscaped() + "</a>");
         hint->setTextInteractionFlags(Qt::TextBrowserInteraction);
         connect(hint, &QLabel::linkActivated, this, [this](const QString& topic) {
@@ -162,7 +169,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
         });
     }
     // The logo is drawn into the panel's own label.
-    if (QWidget* panel = thePages->control("PicturePanel")) {
+    if (QWidget* panel = thePages->control(LogoControl::PicturePanel)) {
         picture = qobject_cast<QLabel*>(panel);
         picture->setMinimumSize(200, 150);
         picture->setAlignment(Qt::AlignCenter);
@@ -297,7 +304,7 @@ void CompetitionTabView::controlChanged(const std::string& name)
             f.comptoparams(c);
         else
             f.handleScoreChange(c, name);
-    } else if (name == "PresenceScore") {
+    } else if (name == TabControl::PresenceScore) {
         f.handleScoreChange(c, name);
     } else if (startsWith(name, "Repr")) {
         f.handleReprChange(c, name);
@@ -307,9 +314,9 @@ void CompetitionTabView::controlChanged(const std::string& name)
         f.p2cAndDefs(c, name);
     } else if (kCountrySenders.count(name)) {
         f.handleCountryChange(c, name);
-    } else if (name == "OrderSelect") {
+    } else if (name == RankControl::OrderSelect) {
         theRankPages->selectRankOrder(c);
-    } else if (name == "LayoutSelect") {
+    } else if (name == RankControl::LayoutSelect) {
         theRankPages->selectRankLayout(c);
     } else if (kOrderEdits.count(name)) {
         theRankPages->updateCrits(c, name);

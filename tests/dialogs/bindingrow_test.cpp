@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace bindingrow_test {
@@ -200,6 +203,103 @@ TEST_F(BindingRowTest, NumberTextsAreLimitedAndANonNumberKeepsOrFallsBack)
         Sample stored = record;
         storeRows(controls, rows, stored);
         EXPECT_EQ(c.control.kind == ControlKind::WholeNumber ? double(stored.count) : stored.score, c.stored);
+    }
+}
+
+// A form whose fields live in two records walks them through an access of
+// its own over both. With keepOutOfRange a typed value the field cannot take
+// (beyond the limits, beyond an int, no number, no selection) leaves the
+// field as it is; a row the form fills and stores itself is left to it.
+struct Extra
+{
+    int level = 4;
+};
+struct Both
+{
+    Sample main;
+    Extra extra;
+};
+using BothField = std::variant<std::monostate, int Sample::*, double Sample::*, int Extra::*>;
+struct BothAccess
+{
+    template <class T, class B> static auto get(const BothField& f, B& both)
+    {
+        using Ptr = std::conditional_t<std::is_const_v<B>, const T*, T*>;
+        if (const Ptr v = MemberAccess::member<T, Sample>(f, both.main))
+            return v;
+        return Ptr(MemberAccess::member<T, Extra>(f, both.extra));
+    }
+};
+using BothRow = BindingRow<BothField, int>;
+constexpr ControlName Level { "Level", ControlKind::WholeNumber };
+
+BothRow bothRow(ControlName n, BothField f, double low = 0, double high = 0)
+{
+    BothRow r;
+    r.name = n.text;
+    r.kind = n.kind;
+    r.field = f;
+    r.low = low;
+    r.high = high;
+    return r;
+}
+
+std::vector<BothRow> bothRows()
+{
+    return { bothRow(Count, &Sample::count, 1, 100), bothRow(Pick, &Sample::pick), bothRow(Score, &Sample::score),
+        bothRow(Level, &Extra::level) }; // Level: no limits
+}
+
+TEST(BindingRowWalkTest, KeepingRulesAndOwnRowsOverTwoRecords)
+{
+    const std::vector<BothRow> rows = bothRows();
+    std::vector<std::string> ownCalls;
+    RowRules<BothRow> rules { true, [&](const BothRow& r) {
+                                 ownCalls.push_back(r.name);
+                                 return r.control().view() == Score.view();
+                             } };
+    Both record;
+    record.main.score = 2.5;
+    ControlStates controls;
+    for (const BothRow& r : rows)
+        controls[r.name].kind = r.kind;
+    controls[Pick.text].items = kPicks;
+    loadRowsWith<BothAccess>(controls, rows, std::as_const(record), rules);
+    EXPECT_EQ(controls[Level.text].text, "4");
+    EXPECT_EQ(controls[Count.text].text, "3");
+    EXPECT_EQ(controls[Pick.text].index, 1);
+    EXPECT_EQ(controls[Score.text].text, ""); // the form's own
+    EXPECT_EQ(ownCalls.size(), rows.size());
+
+    struct Case
+    {
+        ControlName control;
+        const char* text; // Pick: the index
+        int level, count, pick;
+    } cases[] = {
+        { Level, "7", 7, 3, 1 },
+        { Level, "99999999999", 4, 3, 1 }, // beyond an int
+        { Count, "4000", 4, 3, 1 }, // beyond the limits: kept, not held to them
+        { Count, "abc", 4, 3, 1 },
+        { Count, "100", 4, 100, 1 },
+        { Pick, "-1", 4, 3, 1 }, // no selection
+        { Pick, "2", 4, 3, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control.text) + " " + c.text);
+        ControlStates typed = controls;
+        if (c.control.kind == ControlKind::Choice)
+            typed[c.control.text].index = std::stoi(c.text);
+        else
+            typed[c.control.text].text = c.text;
+        typed[Score.text].text = "9"; // never stored by the walker
+        Both stored = record;
+        const bool changed = storeRowsWith<BothAccess>(typed, rows, stored, rules);
+        EXPECT_EQ(stored.extra.level, c.level);
+        EXPECT_EQ(stored.main.count, c.count);
+        EXPECT_EQ(stored.main.pick, c.pick);
+        EXPECT_EQ(stored.main.score, 2.5);
+        EXPECT_EQ(changed, c.level != 4 || c.count != 3 || c.pick != 1);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "competition/competition.h"
+#include "dialogs/absenceeditform.h"
 #include "dialogs/ui/absencewindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "foundation/dialogform.h"
@@ -63,24 +64,24 @@ struct AbsenceWindowTest : CompetitionTest
         form.init(comp, rd(), rd().absences[size_t(idx)].get(), idx);
         win.show();
     }
-    QPushButton* button(const char* name)
+    QPushButton* button(ControlName name)
     {
         return static_cast<QPushButton*>(win.control(name));
     }
     QString number()
     {
-        return static_cast<QLineEdit*>(win.control("Number"))->text();
+        return static_cast<QLineEdit*>(win.control(AbsenceEditForm::Number))->text();
     }
     int shownPlayer()
     {
-        return static_cast<QComboBox*>(win.control("PlayerSelect"))->currentIndex();
+        return static_cast<QComboBox*>(win.control(AbsenceEditForm::PlayerSelect))->currentIndex();
     }
 };
 
 TEST_F(AbsenceWindowTest, EnterStoresAndClosesEscapeCancels)
 {
     open(1);
-    auto* reasons = static_cast<QComboBox*>(win.control("ReasonSelect"));
+    auto* reasons = static_cast<QComboBox*>(win.control(AbsenceEditForm::ReasonSelect));
     reasons->setCurrentIndex(ABS_WITH_MSG);
     QTest::keyClick(reasons, Qt::Key_Escape);
     EXPECT_FALSE(win.isVisible());
@@ -100,7 +101,7 @@ TEST_F(AbsenceWindowTest, EnterStoresAndClosesEscapeCancels)
 TEST_F(AbsenceWindowTest, SpaceOpensAndClosesADropDownList)
 {
     open(0);
-    auto* reasons = static_cast<QComboBox*>(win.control("ReasonSelect"));
+    auto* reasons = static_cast<QComboBox*>(win.control(AbsenceEditForm::ReasonSelect));
     QTest::keyClick(reasons, Qt::Key_Space);
     EXPECT_TRUE(reasons->view()->isVisible());
     QTest::keyClick(reasons, Qt::Key_Space);
@@ -111,32 +112,32 @@ TEST_F(AbsenceWindowTest, SpaceOpensAndClosesADropDownList)
 TEST_F(AbsenceWindowTest, PreviousNextAndRemoveWalkTheRoundsAbsences)
 {
     open(0);
-    EXPECT_FALSE(button("PrevBtn")->isEnabled());
-    button("NextBtn")->click();
+    EXPECT_FALSE(button(AbsenceEditForm::PrevBtn)->isEnabled());
+    button(AbsenceEditForm::NextBtn)->click();
     EXPECT_EQ(number(), "2");
     EXPECT_EQ(shownPlayer(), 1);
-    button("NextBtn")->click();
+    button(AbsenceEditForm::NextBtn)->click();
     EXPECT_EQ(number(), "3");
-    EXPECT_FALSE(button("NextBtn")->isEnabled());
-    button("PrevBtn")->click();
+    EXPECT_FALSE(button(AbsenceEditForm::NextBtn)->isEnabled());
+    button(AbsenceEditForm::PrevBtn)->click();
     EXPECT_EQ(number(), "2");
 
     DialogForm->setNextAnswer(1);
-    button("RemBtn")->click();
+    button(AbsenceEditForm::RemBtn)->click();
     EXPECT_EQ(DialogForm->lastMessage, "Do you really want to delete this absence?");
     ASSERT_EQ(rd().nrabsences(), 2);
     EXPECT_EQ(number(), "2"); // Eck's absence moved up
     EXPECT_EQ(shownPlayer(), 2);
     DialogForm->setNextAnswer(2);
-    button("RemBtn")->click();
+    button(AbsenceEditForm::RemBtn)->click();
     EXPECT_EQ(rd().nrabsences(), 2);
     DialogForm->setNextAnswer(1);
-    button("RemBtn")->click();
+    button(AbsenceEditForm::RemBtn)->click();
     EXPECT_EQ(number(), "1"); // past the end: the one before
     EXPECT_EQ(shownPlayer(), 0);
     EXPECT_EQ(refreshed, (std::vector<int> { 0, 1, 2, 1, 0 }));
 
-    button("OkBtn")->click();
+    button(AbsenceEditForm::OkBtn)->click();
     EXPECT_FALSE(win.isVisible());
     EXPECT_EQ(form.retIdx, 0);
 }
@@ -150,8 +151,8 @@ TEST_F(AbsenceWindowTest, ABoardKeyScoresTheBoardAndMovesDown)
         ab.addBoard();
     open(0);
     EXPECT_TRUE(win.tabs()->isTabVisible(2));
-    win.showTab("BoardsTab");
-    auto* list = static_cast<TListViewEx*>(win.control("Boards"));
+    win.showTab(AbsenceEditForm::BoardsTab);
+    auto* list = static_cast<TListViewEx*>(win.control(AbsenceEditForm::Boards));
     ASSERT_EQ(list->model()->rowCount(), 3);
     list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, '3');

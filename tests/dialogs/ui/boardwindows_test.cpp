@@ -1,3 +1,6 @@
+#include "dialogs/absboardeditform.h"
+#include "dialogs/boardeditform.h"
+#include "dialogs/boardscoreform.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
@@ -33,11 +36,11 @@ struct BoardWindowTest : BoardFixture
         QApplication::setActiveWindow(&window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    template <class W> W* control(const char* name) const
+    template <class W> W* control(ControlName name) const
     {
         return qobject_cast<W*>(window.control(name));
     }
-    void key(const char* name, Qt::Key k)
+    void key(ControlName name, Qt::Key k)
     {
         QWidget* w = window.control(name);
         w->setFocus();
@@ -47,11 +50,11 @@ struct BoardWindowTest : BoardFixture
 
 TEST_F(BoardWindowTest, EnterStoresAndCloses)
 {
-    EXPECT_EQ(control<QLineEdit>("BoardNumber")->text(), "1");
-    EXPECT_EQ(control<QComboBox>("WhiteSelect")->currentText(), "Carlsen");
-    EXPECT_EQ(QApplication::focusWidget(), window.control("OkBtn"));
-    control<QComboBox>("BlackSelect")->setCurrentIndex(3);
-    key("WhiteSelect", Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(BoardEditForm::BoardNumber)->text(), "1");
+    EXPECT_EQ(control<QComboBox>(BoardEditForm::WhiteSelect)->currentText(), "Carlsen");
+    EXPECT_EQ(QApplication::focusWidget(), window.control(BoardEditForm::OkBtn));
+    control<QComboBox>(BoardEditForm::BlackSelect)->setCurrentIndex(3);
+    key(BoardEditForm::WhiteSelect, Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     EXPECT_EQ(match->boards[0]->blacknr, 2);
@@ -61,8 +64,8 @@ TEST_F(BoardWindowTest, EnterStoresAndCloses)
 
 TEST_F(BoardWindowTest, EscapeCancelsWithoutStoring)
 {
-    control<QComboBox>("BlackSelect")->setCurrentIndex(3);
-    key("BlackSelect", Qt::Key_Escape);
+    control<QComboBox>(BoardEditForm::BlackSelect)->setCurrentIndex(3);
+    key(BoardEditForm::BlackSelect, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     EXPECT_EQ(match->boards[0]->blacknr, 1);
@@ -71,8 +74,8 @@ TEST_F(BoardWindowTest, EscapeCancelsWithoutStoring)
 
 TEST_F(BoardWindowTest, SpaceOpensTheResultList)
 {
-    auto* result = control<QComboBox>("ResultSelect");
-    key("ResultSelect", Qt::Key_Space);
+    auto* result = control<QComboBox>(BoardEditForm::ResultSelect);
+    key(BoardEditForm::ResultSelect, Qt::Key_Space);
     EXPECT_TRUE(result->view()->isVisible());
     result->hidePopup();
     EXPECT_TRUE(window.isVisible());
@@ -80,13 +83,13 @@ TEST_F(BoardWindowTest, SpaceOpensTheResultList)
 
 TEST_F(BoardWindowTest, NextAndPreviousWalkTheBoardsAndRefreshTheList)
 {
-    QTest::mouseClick(control<QPushButton>("NextBtn"), Qt::LeftButton);
-    EXPECT_EQ(control<QLineEdit>("BoardNumber")->text(), "2");
-    EXPECT_EQ(
-        control<QComboBox>("ResultSelect")->currentText(), QString::fromStdString(boardResultText(BRES_WHITE_WINS)));
-    EXPECT_FALSE(control<QPushButton>("NextBtn")->isEnabled());
-    QTest::mouseClick(control<QPushButton>("PrevBtn"), Qt::LeftButton);
-    EXPECT_EQ(control<QLineEdit>("BoardNumber")->text(), "1");
+    QTest::mouseClick(control<QPushButton>(BoardEditForm::NextBtn), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(BoardEditForm::BoardNumber)->text(), "2");
+    EXPECT_EQ(control<QComboBox>(BoardEditForm::ResultSelect)->currentText(),
+        QString::fromStdString(boardResultText(BRES_WHITE_WINS)));
+    EXPECT_FALSE(control<QPushButton>(BoardEditForm::NextBtn)->isEnabled());
+    QTest::mouseClick(control<QPushButton>(BoardEditForm::PrevBtn), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(BoardEditForm::BoardNumber)->text(), "1");
     EXPECT_EQ(refreshed, (std::vector<int> { 0, 1 }));
     EXPECT_TRUE(window.isVisible());
 }
@@ -98,9 +101,9 @@ TEST_F(BoardWindowTest, TheAbsenceBoardWindowStoresOnEnter)
     absWindow.show();
     QApplication::setActiveWindow(&absWindow);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&absWindow));
-    EXPECT_EQ(QApplication::focusWidget(), absWindow.control("PlayerSelect"));
-    qobject_cast<QComboBox*>(absWindow.control("PlayerSelect"))->setCurrentIndex(2);
-    QTest::keyClick(absWindow.control("PlayerSelect"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), absWindow.control(AbsBoardEditForm::PlayerSelect));
+    qobject_cast<QComboBox*>(absWindow.control(AbsBoardEditForm::PlayerSelect))->setCurrentIndex(2);
+    QTest::keyClick(absWindow.control(AbsBoardEditForm::PlayerSelect), Qt::Key_Return);
     EXPECT_FALSE(absWindow.isVisible());
     ASSERT_EQ(absence->nrBoards(), 1);
     EXPECT_EQ(absence->boards[0]->playernr, 1);
@@ -110,16 +113,16 @@ TEST_F(BoardWindowTest, TheBoardScoresWindowSavesOnOkOnly)
 {
     BoardScoreWindow scores;
     QTimer::singleShot(0, &scores, [&scores] {
-        qobject_cast<QLineEdit*>(scores.control("DrawScore"))->setText("0.25");
-        QTest::mouseClick(qobject_cast<QPushButton*>(scores.control("OkBtn")), Qt::LeftButton);
+        qobject_cast<QLineEdit*>(scores.control(BoardScoreForm::DrawScore))->setText("0.25");
+        QTest::mouseClick(qobject_cast<QPushButton*>(scores.control(BoardScoreForm::OkBtn)), Qt::LeftButton);
     });
     EXPECT_TRUE(scores.run(comp));
     EXPECT_EQ(comp.BoardDrawScore, 0.25);
 
     QTimer::singleShot(0, &scores, [&scores] {
-        EXPECT_FALSE(scores.control("ForfBoardWinScore")->isVisible());
-        qobject_cast<QLineEdit*>(scores.control("DrawScore"))->setText("0.75");
-        QTest::keyClick(scores.control("DrawScore"), Qt::Key_Escape);
+        EXPECT_FALSE(scores.control(BoardScoreForm::ForfBoardWinScore)->isVisible());
+        qobject_cast<QLineEdit*>(scores.control(BoardScoreForm::DrawScore))->setText("0.75");
+        QTest::keyClick(scores.control(BoardScoreForm::DrawScore), Qt::Key_Escape);
     });
     EXPECT_FALSE(scores.run(comp));
     EXPECT_EQ(comp.BoardDrawScore, 0.25);

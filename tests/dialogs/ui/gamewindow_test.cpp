@@ -3,6 +3,7 @@
 // game-type menu, and under a real X server (Xvfb) the boards of a team
 // match drawn and kept as a screenshot beside the tests.
 
+#include "dialogs/gameeditform.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "foundation/dialogform.h"
@@ -44,6 +45,10 @@ struct GameWindowTest : ::testing::Test, GameFormFixture
         EXPECT_TRUE(widget) << name;
         return widget;
     }
+    template <class T> T* find(ControlName name)
+    {
+        return find<T>(name.text);
+    }
     void openOn(Game* game, int idx)
     {
         f.refreshList = [this](int i) { refreshed.push_back(i); };
@@ -55,13 +60,13 @@ struct GameWindowTest : ::testing::Test, GameFormFixture
     {
         w.tabs()->setCurrentWidget(find<QWidget>(name));
     }
-    void click(const char* button)
+    void click(ControlName button)
     {
         auto* b = find<QPushButton>(button);
         ASSERT_TRUE(b->isEnabled()) << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    std::string text(const char* edit)
+    std::string text(ControlName edit)
     {
         return find<QLineEdit>(edit)->text().toStdString();
     }
@@ -73,7 +78,7 @@ TEST_F(GameWindowTest, ResultKeysInTheBoardListAndTheDialogsOwnKeys)
     Game& game = teamMatch(RES_NONE, { BRES_NONE, BRES_NONE, BRES_NONE });
     openOn(&game, 0);
     showTab("BoardsTab");
-    auto* list = find<TListViewEx>("Boards");
+    auto* list = find<TListViewEx>(GameEditForm::Boards);
     ASSERT_TRUE(list->isVisible());
     QAbstractItemModel* m = list->model();
     ASSERT_EQ(m->rowCount(), 3);
@@ -107,20 +112,20 @@ TEST_F(GameWindowTest, ResultKeysInTheBoardListAndTheDialogsOwnKeys)
             << k.key;
     }
     // The automatic minor scores follow the boards.
-    EXPECT_EQ(text("WhiteMinor"), DialogControls::numberText(game.whiteBoardScore()));
-    EXPECT_EQ(text("BlackMinor"), DialogControls::numberText(game.blackBoardScore()));
+    EXPECT_EQ(text(GameEditForm::WhiteMinor), DialogControls::numberText(game.whiteBoardScore()));
+    EXPECT_EQ(text(GameEditForm::BlackMinor), DialogControls::numberText(game.blackBoardScore()));
 
     // A space in a drop-down list opens it.
     showTab("GeneralTab");
-    auto* result = find<QComboBox>("ResultSelect");
+    auto* result = find<QComboBox>(GameEditForm::ResultSelect);
     result->setFocus();
     QTest::keyClick(result, Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return result->view()->isVisible(); }, 2000));
     result->hidePopup();
 
     // Escape cancels: the time typed is not stored, the board results stay.
-    find<QLineEdit>("GameTime")->setText("19:30");
-    QTest::keyClick(find<QLineEdit>("GameTime"), Qt::Key_Escape);
+    find<QLineEdit>(GameEditForm::GameTime)->setText("19:30");
+    QTest::keyClick(find<QLineEdit>(GameEditForm::GameTime), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(f.modalResult, ModalResult::Cancel);
     EXPECT_EQ(game.gametime, "");
@@ -129,7 +134,7 @@ TEST_F(GameWindowTest, ResultKeysInTheBoardListAndTheDialogsOwnKeys)
     // Enter lets the result follow the minor scores, then acts as OK.
     openOn(&game, 0);
     game.boards[0]->reslt = BRES_BLACK_WINS; // not yet in the minor scores shown
-    QTest::keyClick(find<QLineEdit>("GameTime"), Qt::Key_Return);
+    QTest::keyClick(find<QLineEdit>(GameEditForm::GameTime), Qt::Key_Return);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(f.modalResult, ModalResult::Ok);
     EXPECT_EQ(f.retIdx, 0);
@@ -149,16 +154,16 @@ TEST_F(GameWindowTest, PreviousNextAddAndRemoveWalkTheRoundWithTheMainListFollow
     generate::addGame(r, 2, 1, RES_NONE);
     openOn(r.games[1].get(), 1);
 
-    click("NextBtn");
-    EXPECT_EQ(text("GameNumber"), "3");
-    click("PrevBtn");
-    EXPECT_EQ(text("GameNumber"), "2");
-    click("AddBtn");
-    EXPECT_EQ(text("GameNumber"), "4");
-    EXPECT_EQ(find<QComboBox>("WhiteSelect")->currentIndex(), -1);
-    find<QComboBox>("WhiteSelect")->setCurrentIndex(entry(0));
-    find<QComboBox>("BlackSelect")->setCurrentIndex(entry(1));
-    click("OkBtn");
+    click(GameEditForm::NextBtn);
+    EXPECT_EQ(text(GameEditForm::GameNumber), "3");
+    click(GameEditForm::PrevBtn);
+    EXPECT_EQ(text(GameEditForm::GameNumber), "2");
+    click(GameEditForm::AddBtn);
+    EXPECT_EQ(text(GameEditForm::GameNumber), "4");
+    EXPECT_EQ(find<QComboBox>(GameEditForm::WhiteSelect)->currentIndex(), -1);
+    find<QComboBox>(GameEditForm::WhiteSelect)->setCurrentIndex(entry(0));
+    find<QComboBox>(GameEditForm::BlackSelect)->setCurrentIndex(entry(1));
+    click(GameEditForm::OkBtn);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(f.retIdx, 3);
     ASSERT_EQ(r.nrgames(), 4);
@@ -167,9 +172,9 @@ TEST_F(GameWindowTest, PreviousNextAddAndRemoveWalkTheRoundWithTheMainListFollow
 
     openOn(r.games[3].get(), 3);
     DialogForm->setNextAnswer(1);
-    click("RemBtn");
+    click(GameEditForm::RemBtn);
     EXPECT_EQ(r.nrgames(), 3);
-    EXPECT_EQ(text("GameNumber"), "3") << "the game before the removed last one";
+    EXPECT_EQ(text(GameEditForm::GameNumber), "3") << "the game before the removed last one";
     // Next stored game 1 (listed first), Previous game 2 (second), Add game 1
     // again; Remove shows game 2.
     EXPECT_EQ(refreshed, (std::vector<int> { 0, 1, 0, 1 }));
@@ -184,7 +189,7 @@ TEST_F(GameWindowTest, SeveralGameTypesAreToggledInTheMenuInARow)
     }
     openOn(nullptr, 0);
     showTab("DetailsTab");
-    auto* button = find<QPushButton>("GmtpEditBtn");
+    auto* button = find<QPushButton>(GameEditForm::GmtpEditBtn);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     const QPoint expected = button->mapToGlobal(QPoint(5, 5)) - QPoint(0, 3 * 19);
     EXPECT_EQ(w.popupPoint, expected);
@@ -203,10 +208,10 @@ TEST_F(GameWindowTest, SeveralGameTypesAreToggledInTheMenuInARow)
         EXPECT_EQ(menu->pos(), shownAt) << "opened again at the same point";
     }
     menu->hide();
-    EXPECT_EQ(text("GmtpList"), "Blitz+Classic");
+    EXPECT_EQ(text(GameEditForm::GmtpList), "Blitz+Classic");
 
     // A click into the list opens it too.
-    auto* types = find<QLineEdit>("GmtpList");
+    auto* types = find<QLineEdit>(GameEditForm::GmtpList);
     QTest::mouseClick(types, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(w.popupPoint, types->mapToGlobal(QPoint(3, 3)) - QPoint(0, 3 * 19));
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
@@ -224,7 +229,7 @@ TEST_F(GameWindowTest, UnderAnXServerTheBoardsOfATeamMatchAreDrawn)
         game.boards[3]->blacknr = -1;
         openOn(&game, 0);
         showTab("BoardsTab");
-        auto* list = find<TListViewEx>("Boards");
+        auto* list = find<TListViewEx>(GameEditForm::Boards);
         list->setCurrentIndex(list->model()->index(1, 0));
         QTest::qWait(200);
         const QImage image = w.grab().toImage();

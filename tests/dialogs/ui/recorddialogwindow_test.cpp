@@ -142,12 +142,12 @@ TEST(RecordDialogWindowTest, WidgetsTakeTheirNamesAndDeclaredLimits)
 {
     testApplication();
     FixtureWindow w(complete);
-    EXPECT_EQ(w.control("Name")->objectName(), "Name");
-    ASSERT_TRUE(qobject_cast<QLineEdit*>(w.control("Count")));
+    EXPECT_EQ(w.control(FixtureForm::Name)->objectName(), "Name");
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(w.control(FixtureForm::Count)));
     w.form().controls.setText(FixtureForm::Name, "typed");
     w.showStates();
-    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control("Name"))->text(), "typed");
-    qobject_cast<QLineEdit*>(w.control("Name"))->setText("changed");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control(FixtureForm::Name))->text(), "typed");
+    qobject_cast<QLineEdit*>(w.control(FixtureForm::Name))->setText("changed");
     w.collectStates();
     EXPECT_EQ(w.form().controls.text(FixtureForm::Name), "changed");
 }

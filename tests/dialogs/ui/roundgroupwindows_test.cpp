@@ -1,4 +1,7 @@
 #include "competition/competition.h"
+#include "dialogs/groupeditform.h"
+#include "dialogs/otherlabelsform.h"
+#include "dialogs/roundeditform.h"
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/roundwindow.h"
@@ -37,14 +40,14 @@ TEST_F(RoundGroupWindowsTest, EnterInAnOtherBoxStoresAllFiveAndCloses)
     comp.other1lbl = "Ill";
     OtherLabelsWindow w;
     QTimer::singleShot(0, &w, [&] {
-        EXPECT_EQ(edit(w, "Other1Name")->text(), "Ill");
+        EXPECT_EQ(edit(w, OtherLabelsForm::Other1Name)->text(), "Ill");
         for (int i = 0; i < 5; ++i) {
             QLineEdit* box = edit(w, OtherLabelsForm::boxNames()[size_t(i)]);
             box->setFocus();
             box->selectAll();
             QTest::keyClicks(box, QString("Name %1").arg(i + 1));
         }
-        QTest::keyClick(edit(w, "Other3Name"), Qt::Key_Return);
+        QTest::keyClick(edit(w, OtherLabelsForm::Other3Name), Qt::Key_Return);
         if (w.isVisible()) // the key did not close it: end the test's wait
             w.done(QDialog::Rejected);
     });
@@ -62,7 +65,7 @@ TEST_F(RoundGroupWindowsTest, EnterInTheGroupNameIsOk)
     GroupWindow w;
     w.form().init(comp, &g, 0);
     showActive(w);
-    QLineEdit* name = edit(w, "GroupName");
+    QLineEdit* name = edit(w, GroupEditForm::GroupName);
     EXPECT_EQ(name->text(), "Open");
     EXPECT_TRUE(name->hasFocus());
     QTest::keyClick(name, Qt::Key_End);
@@ -83,10 +86,10 @@ TEST_F(RoundGroupWindowsTest, ProhibitedCharactersTypedInANameAreDropped)
     round.form().init(comp, g, g.rounds[0].get(), 0);
     OtherLabelsWindow other;
     other.form().init(comp);
-    const std::pair<RecordDialogWindow*, std::string> fields[] = {
-        { &group, "GroupName" },
-        { &round, "RoundName" },
-        { &other, "Other1Name" },
+    const std::pair<RecordDialogWindow*, ControlName> fields[] = {
+        { &group, GroupEditForm::GroupName },
+        { &round, RoundEditForm::RoundName },
+        { &other, OtherLabelsForm::Other1Name },
     };
     for (const auto& [w, name] : fields) {
         SCOPED_TRACE(name);
@@ -113,10 +116,10 @@ TEST_F(RoundGroupWindowsTest, TheAmsterdamsTabIsShownOnlyUnderTheAmsterdamSystem
         const QTabWidget& tabs = *w.tabs();
         ASSERT_EQ(tabs.tabText(2), "Amsterdams");
         EXPECT_EQ(tabs.isTabVisible(2), system == SYSTEM_AMSTERDAM);
-        EXPECT_EQ(edit(w, "RoundName")->text(), "");
-        EXPECT_EQ(edit(w, "RoundName")->placeholderText(), "Round 1");
-        EXPECT_EQ(edit(w, "PoolSize")->text(), "8");
-        QTest::keyClick(edit(w, "RoundName"), Qt::Key_Escape);
+        EXPECT_EQ(edit(w, RoundEditForm::RoundName)->text(), "");
+        EXPECT_EQ(edit(w, RoundEditForm::RoundName)->placeholderText(), "Round 1");
+        EXPECT_EQ(edit(w, RoundEditForm::PoolSize)->text(), "8");
+        QTest::keyClick(edit(w, RoundEditForm::RoundName), Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.form().modalResult, ModalResult::Cancel);
     }

@@ -3,6 +3,7 @@
 // control's enabling, and a user's change (never a shown state) is reported.
 
 #include "foundation/datetime.h"
+#include "shell/competitiontab_controls.h"
 #include "shell/ui/competitiontabpage.h"
 #include "tests/qtapplication.h"
 
@@ -60,18 +61,18 @@ TEST(CompetitionTabPage, EachKindShowsItsStateAndGivesBackTheUsersEntry)
     QSignalSpy changed(&tab, &CompetitionTabPage::controlChanged);
     tab.showStates(states);
     EXPECT_EQ(changed.count(), 0) << "showing is no change";
-    EXPECT_EQ(static_cast<QLineEdit*>(tab.control("Organisation"))->text(), "Chess Club");
-    EXPECT_EQ(static_cast<QComboBox*>(tab.control("CountrySelect"))->currentText(), "Belgium");
-    EXPECT_EQ(static_cast<QDateEdit*>(tab.control("StartDate"))->date(), QDate(2026, 7, 4));
-    EXPECT_TRUE(static_cast<QCheckBox*>(tab.control("FideMode"))->isChecked());
-    EXPECT_FALSE(tab.control("RatingLim")->isEnabled());
+    EXPECT_EQ(static_cast<QLineEdit*>(tab.control(TabControl::Organisation))->text(), "Chess Club");
+    EXPECT_EQ(static_cast<QComboBox*>(tab.control(TabControl::CountrySelect))->currentText(), "Belgium");
+    EXPECT_EQ(static_cast<QDateEdit*>(tab.control(TabControl::StartDate))->date(), QDate(2026, 7, 4));
+    EXPECT_TRUE(static_cast<QCheckBox*>(tab.control(TabControl::FideMode))->isChecked());
+    EXPECT_FALSE(tab.control(TabControl::RatingLim)->isEnabled());
     EXPECT_FALSE(tab.findChild<QLabel*>("RatingLimLabel")->isEnabled()) << "the label follows its control";
 
-    static_cast<QLineEdit*>(tab.control("Organisation"))->setText("Other Club");
-    static_cast<QComboBox*>(tab.control("CountrySelect"))->setCurrentIndex(1);
-    static_cast<QDateEdit*>(tab.control("StartDate"))->setDate(QDate(2026, 8, 1));
-    static_cast<QTextEdit*>(tab.control("CompMemo"))->setPlainText("new memo\nsecond");
-    static_cast<QCheckBox*>(tab.control("FideMode"))->click();
+    static_cast<QLineEdit*>(tab.control(TabControl::Organisation))->setText("Other Club");
+    static_cast<QComboBox*>(tab.control(TabControl::CountrySelect))->setCurrentIndex(1);
+    static_cast<QDateEdit*>(tab.control(TabControl::StartDate))->setDate(QDate(2026, 8, 1));
+    static_cast<QTextEdit*>(tab.control(TabControl::CompMemo))->setPlainText("new memo\nsecond");
+    static_cast<QCheckBox*>(tab.control(TabControl::FideMode))->click();
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toString(), "FideMode");
 

@@ -12,6 +12,7 @@
 #include "shell/competitiontab.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
+#include "shell/rankpages.h"
 #include "shell/ui/competitiontabpage.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/mainwindow.h"
@@ -148,8 +149,8 @@ TEST_F(CompetitionTabViewTest, ANumberOutsideItsLimitsIsRefusedAndNotStored)
 TEST_F(CompetitionTabViewTest, TheEnablingFollowsThePairingSystem)
 {
     window.commands().refresh(2);
-    QWidget* swissVariant = pages().control("SwsVariant");
-    QWidget* keizerVariant = pages().control("KzrVariant");
+    QWidget* swissVariant = pages().control(TabControl::SwsVariant);
+    QWidget* keizerVariant = pages().control(TabControl::KzrVariant);
     ASSERT_TRUE(swissVariant && keizerVariant);
     comp().pairingsyst = SYSTEM_SWISS;
     window.commands().refresh(2);
@@ -166,21 +167,21 @@ TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
     window.commands().refresh(2);
     rankOrder& order = *comp().rankOrders.front();
     const int crits = order.nrcrits;
-    auto* available = widget<QListWidget>("AvailCrits");
+    auto* available = widget<QListWidget>(RankControl::AvailCrits);
     ASSERT_GT(available->count(), 0);
     comp().changed = false;
     available->setCurrentRow(0);
-    widget<QPushButton>("SelCritBtn")->click();
+    widget<QPushButton>(RankControl::SelCritBtn)->click();
     EXPECT_EQ(order.nrcrits, crits + 1);
     EXPECT_TRUE(comp().changed);
-    EXPECT_EQ(widget<QListWidget>("SelCrits")->count(), crits + 1);
+    EXPECT_EQ(widget<QListWidget>(RankControl::SelCrits)->count(), crits + 1);
 }
 
 TEST_F(CompetitionTabViewTest, AButtonWhoseDialogIsToComeSaysSo)
 {
     window.commands().refresh(2);
     comp().changed = false;
-    widget<QPushButton>("MoreSwissOptionsBtn")->click();
+    widget<QPushButton>(TabControl::MoreSwissOptionsBtn)->click();
     EXPECT_EQ(dialog.lastMessage, "\"More options\" is not available yet.");
     EXPECT_FALSE(comp().changed);
 }
@@ -189,7 +190,7 @@ TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)
 {
     TestFolder folder;
     window.commands().refresh(2);
-    auto* site = widget<QLineEdit>("Site");
+    auto* site = widget<QLineEdit>(TabControl::Site);
     site->setText("Town Hall");
     // Typed but not yet left: the save takes it all the same.
     const std::string fn = folder.path("typed.ovd");
