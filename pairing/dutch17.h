@@ -137,7 +137,7 @@ private:
     {
         std::vector<int> players;
         std::vector<double> target;
-        std::vector<std::pair<std::array<int, BoundedMatchingSearch::kinds>, bool>> verdicts;
+        std::vector<std::pair<std::vector<int>, bool>> verdicts; // by the limits asked with
     } acceptable;
     // The pairs of the last n games of the round.
     void lastGames(int n, std::vector<int>& out) const;

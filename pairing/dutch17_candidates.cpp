@@ -457,64 +457,96 @@ bool Dutch17::acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
         c.target = g.tgtqual.values;
         c.verdicts.clear();
     }
-    // Kinds: B2 S, B2 R, pairs outside the heterogeneous part, colour and
-    // strong misses, the float errors u, U, d, D, and the terms of the
-    // target's greatest size (none greater may occur).
+    // The counts a set of pairs must keep within limits: B2 S, B2 R, colour
+    // and strong misses, the float errors u, U, d, D, the pairs outside the
+    // heterogeneous part, and for each size of the target's terms from the
+    // greatest down, the terms of at least that size (none greater than the
+    // greatest may occur). A limit of 0 leaves out what would count; one
+    // that nothing can exceed needs no count; counts beyond the search's
+    // kinds are dropped, which only admits more sets of pairs.
     const std::vector<double>& t = g.tgtqual.values;
-    const double top = t.empty() ? 0.0 : std::max(0.0, t.front());
-    auto unlimited = [&](int x) { return std::min(x, n); };
-    const std::array<int, BoundedMatchingSearch::kinds> lim = { g.B2SViolations, g.B2RViolations,
-        pairs - std::max(0, g.hetTarget), g.allColTarget > 0 ? pairs - g.allColTarget : n,
-        g.allStrTarget > 0 ? pairs - g.allStrTarget : n, unlimited(g.b6uErrLim), unlimited(g.b5uErrLim),
-        unlimited(g.b6dErrLim), unlimited(g.b5dErrLim),
-        top >= tolerance ? int(std::count_if(t.begin(), t.end(), [&](double x) { return x > top - tolerance; })) : n };
-    for (const auto& [key, verdict] : c.verdicts)
-        if (key == lim)
+    std::vector<double> sizes; // descending
+    for (double x : t)
+        if (x >= tolerance && (sizes.empty() || x < sizes.back() - tolerance))
+            sizes.push_back(x);
+    const double top = sizes.empty() ? 0.0 : sizes.front();
+    constexpr int fixedCounts = 9;
+    std::vector<int> limit = { g.B2SViolations, g.B2RViolations, g.allColTarget > 0 ? pairs - g.allColTarget : n,
+        g.allStrTarget > 0 ? pairs - g.allStrTarget : n, g.b6uErrLim, g.b5uErrLim, g.b6dErrLim, g.b5dErrLim,
+        pairs - std::max(0, g.hetTarget) };
+    for (double sz : sizes)
+        limit.push_back(int(std::count_if(t.begin(), t.end(), [&](double x) { return x > sz - tolerance; })));
+    const int terms = n - pairs;
+    std::vector<int> kindOf(limit.size(), -1); // -1: no count kept
+    std::array<int, BoundedMatchingSearch::kinds> lim;
+    lim.fill(n);
+    int kinds = 0;
+    for (size_t k = 0; k < limit.size() && kinds < BoundedMatchingSearch::kinds; ++k) {
+        const int most = k < fixedCounts && k != 6 && k != 7 ? pairs : terms; // d and D also count players left
+        if (limit[k] > 0 && limit[k] < most) {
+            kindOf[k] = kinds;
+            lim[size_t(kinds++)] = limit[k];
+        }
+    }
+    std::vector<int> key(limit);
+    key.push_back(int(std::lround(top * 4)));
+    for (const auto& [known, verdict] : c.verdicts)
+        if (known == key)
             return verdict;
     auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
     const bool last = g.index == nrsgp() - 1;
     const bool countAll = (comp.CountRepDF & 5) != 0;
-    auto term = [&](double x, BoundedMatchingSearch::Costs& k) {
-        if (x >= top + tolerance)
+    // Counts the condition k; false when its limit of 0 leaves it out.
+    auto add = [&](size_t k, bool on, BoundedMatchingSearch::Costs& cost) {
+        if (!on)
+            return true;
+        if (limit[k] <= 0)
             return false;
-        k[9] = top >= tolerance && x > top - tolerance;
+        if (kindOf[k] >= 0)
+            cost[size_t(kindOf[k])] = 1;
         return true;
     };
-    auto pairCost = [&](int a, int b, BoundedMatchingSearch::Costs& k) {
+    auto term = [&](double x, BoundedMatchingSearch::Costs& cost) {
+        if (x >= top + tolerance)
+            return false;
+        for (size_t k = 0; k < sizes.size(); ++k)
+            if (!add(fixedCounts + k, x > sizes[k] - tolerance, cost))
+                return false;
+        return true;
+    };
+    auto pairCost = [&](int a, int b, BoundedMatchingSearch::Costs& cost) {
         const int x = v[size_t(a)], y = v[size_t(b)];
         const pairing& cell = pt.p(x, y);
         if (cell.critlevel <= 7)
             return false;
+        bool strong = false;
         if (cell.badcol) {
             const int bx = grp.players[size_t(x)]->colbalance, by = grp.players[size_t(y)]->colbalance;
-            k[std::abs(bx) >= comp.maxcoldif && std::abs(by) >= comp.maxcoldif && (bx > 0) == (by > 0) ? 0 : 1] = 1;
+            strong = std::abs(bx) >= comp.maxcoldif && std::abs(by) >= comp.maxcoldif && (bx > 0) == (by > 0);
         }
-        k[2] = iwrm.holds(x) == iwrm.holds(y);
-        k[3] = !pt.colorCompatible(x, y, 0);
-        k[4] = !pt.colorCompatible(x, y, 1);
+        int lo = 0, hi = 0;
         const int d = theTools.cmp(ps(x), ps(y), -5, false);
         if (d != 0) {
-            const int lo = floatFlags(d > 0 ? y : x), hi = floatFlags(d > 0 ? x : y);
-            k[5] = (lo & FLOAT_u) != 0;
-            k[6] = (lo & FLOAT_U) != 0;
-            k[7] = (hi & FLOAT_d) != 0;
-            k[8] = (hi & FLOAT_D) != 0;
+            lo = floatFlags(d > 0 ? y : x);
+            hi = floatFlags(d > 0 ? x : y);
         }
-        return term(std::fabs(ps(x) - ps(y)), k);
+        return add(0, cell.badcol && strong, cost) && add(1, cell.badcol && !strong, cost)
+            && add(2, !pt.colorCompatible(x, y, 0), cost) && add(3, !pt.colorCompatible(x, y, 1), cost)
+            && add(4, (lo & FLOAT_u) != 0, cost) && add(5, (lo & FLOAT_U) != 0, cost)
+            && add(6, (hi & FLOAT_d) != 0, cost) && add(7, (hi & FLOAT_D) != 0, cost)
+            && add(8, iwrm.holds(x) == iwrm.holds(y), cost) && term(std::fabs(ps(x) - ps(y)), cost);
     };
-    auto singleCost = [&](int a, BoundedMatchingSearch::Costs& k) {
+    auto singleCost = [&](int a, BoundedMatchingSearch::Costs& cost) {
         const int x = v[size_t(a)];
         if (last && !pt.canBye(x))
             return false;
-        if (countAll || pt.pi[size_t(x)].plScGrp == g.index) {
-            k[7] = (floatFlags(x) & FLOAT_d) != 0;
-            k[8] = (floatFlags(x) & FLOAT_D) != 0;
-        }
-        return term(std::fabs(ps(x) - grp.byeOppScore), k);
+        const bool counts = countAll || pt.pi[size_t(x)].plScGrp == g.index;
+        return add(6, counts && (floatFlags(x) & FLOAT_d) != 0, cost)
+            && add(7, counts && (floatFlags(x) & FLOAT_D) != 0, cost) && term(std::fabs(ps(x) - grp.byeOppScore), cost);
     };
     int exceeded = 0;
     const bool verdict = exactPasses.run(n, pairs, lim, pairCost, singleCost, budget, exceeded) != 0;
-    c.verdicts.emplace_back(lim, verdict);
+    c.verdicts.emplace_back(key, verdict);
     return verdict;
 }
 
