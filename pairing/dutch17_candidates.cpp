@@ -271,6 +271,7 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
         // The least quality meets the target: the trial succeeds, and what
         // it pairs is taken back at once.
         trialMadeNoGames = true;
+        searchSettled = false;
         return g.allTarget;
     }
     auto judge = [&](int ngames) {

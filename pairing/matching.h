@@ -11,7 +11,8 @@
 //   are its two forms.
 // - BipartiteMatching: the most pairs between two lists (augmenting paths).
 // - WeightedMatching: a maximum-weight matching of a general graph
-//   (Edmonds' algorithm with dual variables, O(n^3)).
+//   (Edmonds' algorithm with dual variables, O(n^3)); leastTermList asks it
+//   for the matching whose descending list of pair terms is the least.
 //
 // Every engine starts from a greedy matching, which on the dense graphs of
 // real brackets is usually already maximum, and stops as soon as it holds

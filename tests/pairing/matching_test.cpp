@@ -1,8 +1,9 @@
 // Every matching engine against brute force on every small graph: the
 // cardinality blossom cold (with its limit) and warm (vertices leaving and
 // coming back as in a pair search), the bipartite matching (with its
-// target), the maximum-weight matching and the bounded matching search
-// (pairs and single vertices with counts under limits).
+// target), the maximum-weight matching, the least term list it finds and
+// the bounded matching search (pairs and single vertices with counts under
+// limits).
 #include "pairing/matching.h"
 
 #include <algorithm>
