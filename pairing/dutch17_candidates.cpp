@@ -562,6 +562,10 @@ bool Dutch17::leastTrialQuality(const PlayerGroup& iwrm, const scoreGroup& g)
     if (!g.trymode || !g.merged || !comp.SwissQualMerged || !boundAllowed() || g.allTarget <= 0 || g.allColTarget > 0
         || g.allStrTarget > 0)
         return false;
+    // As many players as the check that the least list is reached takes.
+    constexpr int maxPlayers = 48;
+    if (iwrm.len() + g.len() > maxPlayers)
+        return false;
     TrialLeast& t = trialLeast;
     t.players = iwrm.elem;
     t.players.insert(t.players.end(), g.elem.begin(), g.elem.end());
