@@ -414,6 +414,15 @@ protected:
         size_t stride = 0;
     } lbound;
     bool beyondListBound() const;
+    // Set by the bracket once nothing left of its walk can change what the
+    // walk leaves: no candidate can meet the quality target and the best
+    // quality seen is the least any candidate can have. The transposition,
+    // exchange and floater loops then end as when they are exhausted,
+    // leaving their positions where exhaustion leaves them.
+    bool searchSettled = false;
+    // Set by a trial run whose success is proved without making its games
+    // (the run then returns its target and leaves the round as it was).
+    bool trialMadeNoGames = false;
 
     // A homogeneous pass that succeeds is only kept when the bracket accepts
     // it: the quality target is met and the players it hands down are not a

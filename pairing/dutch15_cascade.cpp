@@ -177,12 +177,16 @@ int Dutch15::trialFirst(
 {
     swissLog(LOG_PAIRING, "Score group %d %s start", g.index + 1, label);
     save.scoreGroupToSave(&iwrm, g, true);
+    trialMadeNoGames = false;
     const int n = run(true);
+    const bool made = !trialMadeNoGames;
+    trialMadeNoGames = false;
     if (n <= 0) {
         swissLog(LOG_PAIRING, "Score group %d %s end:failure", g.index + 1, label);
         return n;
     }
-    pt.remLastGames(n);
+    if (made)
+        pt.remLastGames(n);
     save.saveToScoreGroup(&iwrm, g, true);
     swissLog(LOG_PAIRING, "Score group %d %s end:success", g.index + 1, label);
     return run(false);

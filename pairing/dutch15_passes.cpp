@@ -61,7 +61,7 @@ int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGr
     int n = 0;
     PlayerGroup f;
     bool first = true;
-    while (g.hetperm < total && n < g.hetTarget && !pt.failed()) {
+    while (g.hetperm < total && n < g.hetTarget && !pt.failed() && !searchSettled) {
         // The save carries the incoming room too: a resumed search restores
         // the room from it, and an empty one would leave no floaters.
         if (rules.saveBeforeSubset && !first)
@@ -454,7 +454,7 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     // search of every split would.
     if (lbound.g && handDown.r == &r)
         lbound.cur = lbound.base;
-    if (!remainderMayPair(r) || (lbound.g && handDown.r == &r && beyondListBound())) {
+    if (searchSettled || !remainderMayPair(r) || (lbound.g && handDown.r == &r && beyondListBound())) {
         r.mainIdx = startPerm(r.s1.len() <= r.s2.len() ? r.s2 : r.s1, r.topdown);
         if (rules.exchangeByDifference)
             r.SRZResetSplitting(pt, r.mainTarget);
@@ -473,7 +473,7 @@ int Dutch15::SRKPairXChHomoGroup(scoreGroup& r)
     // been offered (the next split would fall back to the plain halves,
     // tried first), even while nrxch stays within its bounds.
     bool offered = false;
-    while (n < r.mainTarget && r.nrxch <= q && r.nrxch <= m && !offered && !pt.failed()) {
+    while (n < r.mainTarget && r.nrxch <= q && r.nrxch <= m && !offered && !pt.failed() && !searchSettled) {
         setSplitTargets(r);
         if (dead && r.maxSplitTarget >= r.mainTarget && r.maxSplitColTarget >= r.mainColTarget
             && r.maxSplitStrTarget >= r.mainStrTarget) {
@@ -536,7 +536,7 @@ int Dutch15::SRKPairXPoseS1S2(
     // only be refused.
     if (tailPrune.on && tailPrune.open.empty())
         nidx = -1;
-    while (nidx >= 0 && result < target && !pt.failed()) {
+    while (nidx >= 0 && result < target && !pt.failed() && !searchSettled) {
         if (swissLogs(LOG_TRPOSE))
             swissLog(LOG_TRPOSE, "Transpose nidx=%d s1=[%s] s2=[%s]", nidx, fixed.list().c_str(), perm.list().c_str());
         passResume = -1;

@@ -23,10 +23,13 @@
 // Every loop ends as soon as the session reports a failure.
 
 #include "pairing/dutch15.h"
+#include "pairing/matching.h"
 #include "pairing/playergroup.h"
 #include "records/scorevector.h"
 
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CompGroup;
@@ -64,6 +67,10 @@ public:
     // candidate, or fewer; redo continues after the one accepted last time.
     int SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
 
+    // When set, every search walks its candidates, also where a matching
+    // has already settled its outcome (the tests compare the two).
+    static inline bool walkEverySearch = false;
+
 protected:
     bool refusedWith(int m, bool withPairs) override;
 
@@ -100,6 +107,38 @@ private:
     // The quality bound of a merged bracket's remainder passes (Dutch15::
     // ListBound): what the candidate holds besides the pass.
     void setListBound(const PlayerGroup& iwrm, const scoreGroup& g, const scoreGroup& r, int hetGames);
+    // The least quality any candidate of a trial of the merged bracket g
+    // can have (trialLeast); false when it is not known.
+    bool leastTrialQuality(const PlayerGroup& iwrm, const scoreGroup& g);
+    // Whether some set of pairs of the players v that a trial of g could
+    // make has the list least.
+    bool trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, const scoreGroup& g,
+        const std::vector<double>& least, const std::function<bool(int, int)>& mayMeet);
+    struct TrialLeast
+    {
+        bool known = false, exact = false;
+        bool none = false; // no candidate at all
+        int pairs = 0;
+        std::array<int, 3> limits {}; // B2 S and R, hetTarget
+        std::vector<int> players, lastPlayers; // sorted
+        ScoreVector q;
+    } trialLeast;
+    // While set, no later step reads the best quality a search of the
+    // bracket leaves (see SRZPairScoreGroupOnRelaxTarget).
+    bool bestUnread = false;
+    // Whether some set of pairs of the bracket g could meet its quality
+    // target within every target and limit of the search about to start
+    // (colour hits, B2 and float errors, heterogeneous pairs, byes): false
+    // when none can, so the search would accept nothing. A set of pairs
+    // the search makes is one of those counted, so false is exact; true
+    // may be wrong, and so may an answer past the step budget.
+    bool acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g);
+    struct AcceptableCache
+    {
+        std::vector<int> players;
+        std::vector<double> target;
+        std::vector<std::pair<std::vector<int>, bool>> verdicts; // by the limits asked with
+    } acceptable;
     // The pairs of the last n games of the round.
     void lastGames(int n, std::vector<int>& out) const;
     std::vector<int> gamesScratch;

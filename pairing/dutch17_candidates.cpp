@@ -2,6 +2,7 @@
 #include "competition/compgroup.h"
 #include "foundation/tools.h"
 #include "pairing/dutch17.h"
+#include "pairing/matching.h"
 #include "pairing/pairings.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
@@ -11,6 +12,7 @@
 #include "records/plround.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 void Dutch17::lastGames(int n, std::vector<int>& out) const
@@ -236,6 +238,42 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
     cand.pairs = &gamesScratch;
     cand.unpaired = [&](int pl) { return pt.pi[size_t(pl)].avail == 0; };
     FloatQuality f;
+    // A trial only asks whether some candidate meets the quality target and
+    // leaves the best quality it saw: once that is the least quality any
+    // candidate can have and above the target, the rest of the walk would
+    // change neither.
+    const bool bounded = !redo && !walkEverySearch && leastTrialQuality(iwrm, g);
+    if (bounded && !trialLeast.none && trialLeast.q.cmp(g.tgtqual, "LeastTgt") > 0
+        && (!g.betterqualfound || trialLeast.q.cmp(g.bestqual, "LeastBest") < 0)) {
+        // What the walk would end with: no candidate meets the target, and
+        // the best quality it saw is the least one.
+        g.bestqual.setv(trialLeast.q);
+        g.betterqualfound = true;
+        swissLog(LOG_PAIRING, "New best quality:%s", g.bestqual.print().c_str());
+    }
+    bool hopeless = false;
+    auto settle = [&] {
+        searchSettled = hopeless
+            || (bounded
+                && (trialLeast.none
+                    || (g.betterqualfound && g.bestqual.cmp(trialLeast.q, "Least") == 0
+                        && trialLeast.q.cmp(g.tgtqual, "LeastTgt") > 0)));
+    };
+    // A search that can accept nothing and whose best quality nobody
+    // reads changes nothing by its walk. What it leaves must not let a
+    // search under higher float limits pass as failing the same way.
+    hopeless = !redo && !walkEverySearch && bestUnread && g.merged && comp.SwissQualMerged && boundAllowed()
+        && !acceptableMayExist(iwrm, g);
+    if (hopeless)
+        limitHits |= LIMIT_D | LIMIT_d | LIMIT_U | LIMIT_u;
+    settle();
+    if (bounded && !trialLeast.none && trialLeast.q.cmp(g.tgtqual, "LeastTgt") == 0) {
+        // The least quality meets the target: the trial succeeds, and what
+        // it pairs is taken back at once.
+        trialMadeNoGames = true;
+        searchSettled = false;
+        return g.allTarget;
+    }
     auto judge = [&](int ngames) {
         lastGames(ngames, gamesScratch);
         candidateQuality(iwrm, g, cand, q);
@@ -253,6 +291,7 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
         g.b6dQual.setv(f.b6d);
         g.b6uQual.setv(f.b6u);
         const bool floatsOk = floatsWithinTargets(g, f) && q.cmp(g.tgtqual, "floatOK") == 0;
+        settle();
         if (!g.trymode && floatsOk && floatBestChanges(g, f)) {
             // The first float quality that is better replaces its best and
             // those ranked after it.
@@ -336,5 +375,240 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
         lbound.g = nullptr;
         first = false;
     }
+    searchSettled = false;
     return het;
+}
+
+bool Dutch17::trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, const scoreGroup& g,
+    const std::vector<double>& least, const std::function<bool(int, int)>& mayMeet)
+{
+    // The least list counts every set of pairs; a trial's candidates also
+    // keep the B2 errors within their limits and pair at least hetTarget
+    // incoming players with members (the heterogeneous part). Some set of
+    // pairs within those whose terms are, size by size, no more than the
+    // least list's has that list: then it is the least of the trial too.
+    constexpr double tolerance = 0.0001;
+    std::vector<double> sizes; // the least list's sizes above 0, descending
+    for (double x : least)
+        if (x >= tolerance && (sizes.empty() || x < sizes.back() - tolerance))
+            sizes.push_back(x);
+    constexpr int fixedKinds = 3; // B2 S, B2 R, pairs outside the heterogeneous part
+    const int n = int(v.size());
+    constexpr int maxPlayers = 48;
+    if (int(sizes.size()) + fixedKinds > BoundedMatchingSearch::kinds || n > maxPlayers)
+        return false;
+    const double top = sizes.empty() ? 0.0 : sizes.front();
+    std::array<int, BoundedMatchingSearch::kinds> lim;
+    lim.fill(n);
+    lim[0] = g.B2SViolations;
+    lim[1] = g.B2RViolations;
+    lim[2] = g.allTarget - std::max(0, g.hetTarget);
+    for (size_t k = 0; k < sizes.size(); ++k)
+        lim[fixedKinds + k]
+            = int(std::count_if(least.begin(), least.end(), [&](double x) { return x > sizes[k] - tolerance; }));
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    std::vector<char> incoming(size_t(n), 0);
+    for (int k = 0; k < n; ++k)
+        incoming[size_t(k)] = iwrm.holds(v[size_t(k)]);
+    auto termKinds = [&](double term, BoundedMatchingSearch::Costs& c) {
+        if (term >= top + tolerance)
+            return false;
+        for (size_t k = 0; k < sizes.size(); ++k)
+            c[fixedKinds + k] = term > sizes[k] - tolerance;
+        return true;
+    };
+    auto pairCost = [&](int a, int b, BoundedMatchingSearch::Costs& c) {
+        const int x = v[size_t(a)], y = v[size_t(b)];
+        if (!mayMeet(x, y))
+            return false;
+        if (pt.p(x, y).badcol) {
+            const int ba = grp.players[size_t(x)]->colbalance, bb = grp.players[size_t(y)]->colbalance;
+            const bool strong
+                = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif && (ba > 0) == (bb > 0);
+            c[strong ? 0 : 1] = 1;
+        }
+        c[2] = incoming[size_t(a)] == incoming[size_t(b)];
+        return termKinds(std::fabs(ps(x) - ps(y)), c);
+    };
+    const bool last = g.index == nrsgp() - 1;
+    auto singleCost = [&](int a, BoundedMatchingSearch::Costs& c) {
+        const int x = v[size_t(a)];
+        if (last && !pt.canBye(x))
+            return false;
+        return termKinds(std::fabs(ps(x) - grp.byeOppScore), c);
+    };
+    int exceeded = 0;
+    return exactPasses.run(n, g.allTarget, lim, pairCost, singleCost, 200000, exceeded) == 1;
+}
+
+bool Dutch17::acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
+{
+    constexpr double tolerance = 0.0001;
+    constexpr int maxPlayers = 48;
+    constexpr int64_t budget = 200000;
+    AcceptableCache& c = acceptable;
+    std::vector<int> v = iwrm.elem;
+    v.insert(v.end(), g.elem.begin(), g.elem.end());
+    std::sort(v.begin(), v.end());
+    const int n = int(v.size()), pairs = g.allTarget;
+    if (n > maxPlayers || pairs <= 0)
+        return true;
+    if (c.players != v || c.target != g.tgtqual.values) {
+        c.players = v;
+        c.target = g.tgtqual.values;
+        c.verdicts.clear();
+    }
+    // The counts a set of pairs must keep within limits: B2 S, B2 R, colour
+    // and strong misses, the float errors u, U, d, D, the pairs outside the
+    // heterogeneous part, and for each size of the target's terms from the
+    // greatest down, the terms of at least that size (none greater than the
+    // greatest may occur). A limit of 0 leaves out what would count; one
+    // that nothing can exceed needs no count; counts beyond the search's
+    // kinds are dropped, which only admits more sets of pairs.
+    const std::vector<double>& t = g.tgtqual.values;
+    std::vector<double> sizes; // descending
+    for (double x : t)
+        if (x >= tolerance && (sizes.empty() || x < sizes.back() - tolerance))
+            sizes.push_back(x);
+    const double top = sizes.empty() ? 0.0 : sizes.front();
+    constexpr int fixedCounts = 9;
+    std::vector<int> limit = { g.B2SViolations, g.B2RViolations, g.allColTarget > 0 ? pairs - g.allColTarget : n,
+        g.allStrTarget > 0 ? pairs - g.allStrTarget : n, g.b6uErrLim, g.b5uErrLim, g.b6dErrLim, g.b5dErrLim,
+        pairs - std::max(0, g.hetTarget) };
+    for (double sz : sizes)
+        limit.push_back(int(std::count_if(t.begin(), t.end(), [&](double x) { return x > sz - tolerance; })));
+    const int terms = n - pairs;
+    std::vector<int> kindOf(limit.size(), -1); // -1: no count kept
+    std::array<int, BoundedMatchingSearch::kinds> lim;
+    lim.fill(n);
+    int kinds = 0;
+    for (size_t k = 0; k < limit.size() && kinds < BoundedMatchingSearch::kinds; ++k) {
+        const int most = k < fixedCounts && k != 6 && k != 7 ? pairs : terms; // d and D also count players left
+        if (limit[k] > 0 && limit[k] < most) {
+            kindOf[k] = kinds;
+            lim[size_t(kinds++)] = limit[k];
+        }
+    }
+    std::vector<int> key(limit);
+    key.push_back(int(std::lround(top * 4)));
+    for (const auto& [known, verdict] : c.verdicts)
+        if (known == key)
+            return verdict;
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    const bool last = g.index == nrsgp() - 1;
+    const bool countAll = (comp.CountRepDF & 5) != 0;
+    // Counts the condition k; false when its limit of 0 leaves it out.
+    auto add = [&](size_t k, bool on, BoundedMatchingSearch::Costs& cost) {
+        if (!on)
+            return true;
+        if (limit[k] <= 0)
+            return false;
+        if (kindOf[k] >= 0)
+            cost[size_t(kindOf[k])] = 1;
+        return true;
+    };
+    auto term = [&](double x, BoundedMatchingSearch::Costs& cost) {
+        if (x >= top + tolerance)
+            return false;
+        for (size_t k = 0; k < sizes.size(); ++k)
+            if (!add(fixedCounts + k, x > sizes[k] - tolerance, cost))
+                return false;
+        return true;
+    };
+    auto pairCost = [&](int a, int b, BoundedMatchingSearch::Costs& cost) {
+        const int x = v[size_t(a)], y = v[size_t(b)];
+        const pairing& cell = pt.p(x, y);
+        if (cell.critlevel <= 7)
+            return false;
+        bool strong = false;
+        if (cell.badcol) {
+            const int bx = grp.players[size_t(x)]->colbalance, by = grp.players[size_t(y)]->colbalance;
+            strong = std::abs(bx) >= comp.maxcoldif && std::abs(by) >= comp.maxcoldif && (bx > 0) == (by > 0);
+        }
+        int lo = 0, hi = 0;
+        const int d = theTools.cmp(ps(x), ps(y), -5, false);
+        if (d != 0) {
+            lo = floatFlags(d > 0 ? y : x);
+            hi = floatFlags(d > 0 ? x : y);
+        }
+        return add(0, cell.badcol && strong, cost) && add(1, cell.badcol && !strong, cost)
+            && add(2, !pt.colorCompatible(x, y, 0), cost) && add(3, !pt.colorCompatible(x, y, 1), cost)
+            && add(4, (lo & FLOAT_u) != 0, cost) && add(5, (lo & FLOAT_U) != 0, cost)
+            && add(6, (hi & FLOAT_d) != 0, cost) && add(7, (hi & FLOAT_D) != 0, cost)
+            && add(8, iwrm.holds(x) == iwrm.holds(y), cost) && term(std::fabs(ps(x) - ps(y)), cost);
+    };
+    auto singleCost = [&](int a, BoundedMatchingSearch::Costs& cost) {
+        const int x = v[size_t(a)];
+        if (last && !pt.canBye(x))
+            return false;
+        const bool counts = countAll || pt.pi[size_t(x)].plScGrp == g.index;
+        return add(6, counts && (floatFlags(x) & FLOAT_d) != 0, cost)
+            && add(7, counts && (floatFlags(x) & FLOAT_D) != 0, cost) && term(std::fabs(ps(x) - grp.byeOppScore), cost);
+    };
+    int exceeded = 0;
+    const bool verdict = exactPasses.run(n, pairs, lim, pairCost, singleCost, budget, exceeded) != 0;
+    c.verdicts.emplace_back(key, verdict);
+    return verdict;
+}
+
+bool Dutch17::leastTrialQuality(const PlayerGroup& iwrm, const scoreGroup& g)
+{
+    // Every candidate of the trial is a set of allTarget pairs of the
+    // bracket's players (the incoming ones with the members) that may meet;
+    // its quality lists the score difference of each pair and of each
+    // player left to the bye opponent's score. The least such list over
+    // every such set bounds the trial's candidates from below, whatever
+    // colours, limits and orders leave out.
+    if (!g.trymode || !g.merged || !comp.SwissQualMerged || !boundAllowed() || g.allTarget <= 0 || g.allColTarget > 0
+        || g.allStrTarget > 0)
+        return false;
+    // As many players as the check that the least list is reached takes.
+    constexpr int maxPlayers = 48;
+    if (iwrm.len() + g.len() > maxPlayers)
+        return false;
+    TrialLeast& t = trialLeast;
+    t.players = iwrm.elem;
+    t.players.insert(t.players.end(), g.elem.begin(), g.elem.end());
+    std::sort(t.players.begin(), t.players.end());
+    const std::array<int, 3> limits = { g.B2SViolations, g.B2RViolations, g.hetTarget };
+    if (t.known && t.players == t.lastPlayers && t.pairs == g.allTarget && t.limits == limits)
+        return t.exact;
+    t.known = true;
+    t.lastPlayers = t.players;
+    t.pairs = g.allTarget;
+    t.limits = limits;
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    const std::vector<int>& v = t.players;
+    // A pair that breaks a B2 limit of 0 is in no candidate; the players
+    // left in the last bracket can each take the bye.
+    auto mayMeet = [&](int a, int b) {
+        const pairing& cell = pt.p(a, b);
+        if (cell.critlevel <= 7)
+            return false;
+        if (!cell.badcol)
+            return true;
+        const int ba = grp.players[size_t(a)]->colbalance, bb = grp.players[size_t(b)]->colbalance;
+        const bool strong = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif && (ba > 0) == (bb > 0);
+        return (strong ? g.B2SViolations : g.B2RViolations) > 0;
+    };
+    const bool last = g.index == nrsgp() - 1;
+    std::vector<double> least;
+    const LeastTerms r = leastTermList(
+        int(v.size()), g.allTarget,
+        [&](int a, int b) {
+            const int x = v[size_t(a)], y = v[size_t(b)];
+            return mayMeet(x, y) ? std::fabs(ps(x) - ps(y)) : -1.0;
+        },
+        [&](int a) {
+            const int x = v[size_t(a)];
+            return !last || pt.canBye(x) ? std::fabs(ps(x) - grp.byeOppScore) : -1.0;
+        },
+        least);
+    t.exact = r != LeastTerms::tooMany;
+    t.none = r == LeastTerms::none;
+    t.q.values = least;
+    // The least list is the trial's own when a candidate reaches it.
+    if (t.exact && !t.none)
+        t.exact = trialReaches(v, iwrm, g, least, mayMeet);
+    return t.exact;
 }

@@ -86,7 +86,20 @@ int Dutch17::SRZPairScoreGroupOnRelaxTarget(
     PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
     auto run = [&](bool tryMode) { return SRZPairScoreGroupOnRelaxTarget2(owrm, iwrm, g, fromtop, redo, tryMode); };
-    return redo ? run(false) : trialFirst(iwrm, g, g.trySave, "try", run);
+    if (redo)
+        return run(false);
+    return trialFirst(iwrm, g, g.trySave, "try", [&](bool tryMode) {
+        if (tryMode)
+            return run(true);
+        // The trial found a candidate under these B2 limits; a merged
+        // bracket's search under them ends with one, which the bracket
+        // keeps, so nothing reads the best quality this search leaves.
+        const bool outer = bestUnread;
+        bestUnread = g.merged;
+        const int n = run(false);
+        bestUnread = outer;
+        return n;
+    });
 }
 
 int Dutch17::SRZPairScoreGroupOnRelaxTarget2(

@@ -11,7 +11,8 @@
 //   are its two forms.
 // - BipartiteMatching: the most pairs between two lists (augmenting paths).
 // - WeightedMatching: a maximum-weight matching of a general graph
-//   (Edmonds' algorithm with dual variables, O(n^3)).
+//   (Edmonds' algorithm with dual variables, O(n^3)); leastTermList asks it
+//   for the matching whose descending list of pair terms is the least.
 //
 // Every engine starts from a greedy matching, which on the dense graphs of
 // real brackets is usually already maximum, and stops as soon as it holds
@@ -254,6 +255,28 @@ private:
     std::vector<int> m_queue;
     size_t m_queueHead = 0;
 };
+
+// The least list of terms a matching with a given number of pairs can make
+// on the vertices 0..n-1: each pair (a, b) gives the term pairTerm(a, b),
+// each vertex left single singleTerm(v) (below 0: the pair may not meet,
+// the vertex may not stay single). A list holds its terms in descending
+// order and one list is less than another when it is less at the first
+// place they differ (terms within 0.0001 count as equal), so the least
+// list makes its greatest term as small as it can, then as few terms of
+// that size as it can, and so on down. One maximum-weight matching finds it:
+// every single vertex is matched to a stand-in, and a term of the k-th
+// smallest size weighs (terms + 1)^k, so one term of a size outweighs all
+// the smaller terms a list can hold.
+enum class LeastTerms
+{
+    found,
+    none,
+    tooMany
+};
+// found: out holds the least list. none: no such matching. tooMany: the
+// sizes of terms are too many for the weights (out is empty).
+LeastTerms leastTermList(int n, int pairs, FunctionRef<double(int, int)> pairTerm, FunctionRef<double(int)> singleTerm,
+    std::vector<double>& out);
 
 // The most disjoint pairs of compatible players within v (no player twice
 // in v); the search stops as soon as it has limit pairs (then limit is

@@ -5,7 +5,9 @@
 #include "pairing/matching.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 WeightedMatching::WeightedMatching(int n)
     : m_n(n)
@@ -304,4 +306,84 @@ bool WeightedMatching::augmentOnce()
             if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1 && m_lab[size_t(b)] == 0)
                 expandBlossom(b);
     }
+}
+
+LeastTerms leastTermList(int n, int pairs, FunctionRef<double(int, int)> pairTerm, FunctionRef<double(int)> singleTerm,
+    std::vector<double>& out)
+{
+    constexpr double tolerance = 0.0001;
+    out.clear();
+    const int singles = n - 2 * pairs;
+    if (pairs < 0 || singles < 0)
+        return LeastTerms::none;
+    // The sizes of the terms that can occur, ascending.
+    std::vector<double> pairT(size_t(n) * size_t(n), -1.0), singleT(size_t(n), -1.0), sizes;
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            const double t = pairTerm(a, b);
+            pairT[size_t(a * n + b)] = t;
+            if (t >= 0)
+                sizes.push_back(t);
+        }
+        if (singles > 0) {
+            singleT[size_t(a)] = singleTerm(a);
+            if (singleT[size_t(a)] >= 0)
+                sizes.push_back(singleT[size_t(a)]);
+        }
+    }
+    std::sort(sizes.begin(), sizes.end());
+    std::vector<double> distinct;
+    for (double t : sizes)
+        if (distinct.empty() || t >= distinct.back() + tolerance)
+            distinct.push_back(t);
+    // Weights: a term of size rank k (0 = smallest) costs base^k, or nothing
+    // when its size is 0; base exceeds the number of terms, so a cost is a
+    // number whose digits count the terms of each size. Every edge weighs
+    // unit minus its cost, unit exceeding any list's cost, so the heaviest
+    // matching holds as many edges as can be (all vertices matched, when
+    // they can be) and then the least cost.
+    const long terms = n - pairs, base = terms + 1;
+    constexpr long ceiling = long(1) << 52;
+    long unit = 1;
+    std::vector<long> cost(distinct.size(), 0);
+    for (size_t k = 0; k < distinct.size(); ++k) {
+        const bool zero = distinct[k] < tolerance;
+        if (!zero && unit > ceiling / base / 4) {
+            out.clear();
+            return LeastTerms::tooMany;
+        }
+        cost[k] = zero ? 0 : unit;
+        unit = zero ? unit : unit * base;
+    }
+    auto costOf = [&](double t) {
+        // The size a term has is the first of its run of near-equal sizes.
+        const auto it = std::upper_bound(distinct.begin(), distinct.end(), t);
+        return cost[size_t(it - distinct.begin()) - 1];
+    };
+    // Vertices 1..n the players, n+1..n+singles the stand-ins.
+    const int total = n + singles;
+    if (total == 0)
+        return LeastTerms::found;
+    WeightedMatching m(total);
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b)
+            if (pairT[size_t(a * n + b)] >= 0)
+                m.addEdge(a + 1, b + 1, unit - costOf(pairT[size_t(a * n + b)]));
+        if (singles > 0 && singleT[size_t(a)] >= 0)
+            for (int s = 0; s < singles; ++s)
+                m.addEdge(a + 1, n + 1 + s, unit - costOf(singleT[size_t(a)]));
+    }
+    m.solve();
+    for (int v = 1; v <= total; ++v)
+        if (m.mate(v) == 0)
+            return LeastTerms::none;
+    for (int a = 1; a <= n; ++a) {
+        const int b = m.mate(a);
+        if (b > n)
+            out.push_back(singleT[size_t(a - 1)]);
+        else if (a < b)
+            out.push_back(pairT[size_t((a - 1) * n + b - 1)]);
+    }
+    std::sort(out.begin(), out.end(), std::greater<double>());
+    return LeastTerms::found;
 }

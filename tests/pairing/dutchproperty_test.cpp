@@ -7,6 +7,7 @@
 // colour breaker may break them), and pairing the same round again must give
 // the same games.
 
+#include "pairing/dutch17.h"
 #include "tests/pairing/swisssimulation.h"
 
 namespace {
@@ -30,5 +31,42 @@ TEST_P(DutchProperty, RandomTournamentsKeepTheAbsoluteRules)
 INSTANTIATE_TEST_SUITE_P(Engines, DutchProperty, testing::Values(0, 2), [](const testing::TestParamInfo<int>& p) {
     return p.param == 0 ? std::string("Engine15") : std::string("Engine17");
 });
+
+// Late rounds of events where a game in three or four is forfeited end in
+// a merged last bracket whose trials and hopeless searches a matching
+// settles without walking them. Every round is paired again with every
+// search walked: the games must be the same. Small events, so that the walks
+// stay short.
+struct DutchSettledSearches : SwissSimulation
+{
+    DutchSettledSearches()
+    {
+        minPlayers = 12;
+        maxPlayers = 22;
+        minRounds = 8;
+        maxRounds = 11;
+        minForfeits = 10;
+        maxForfeits = 25;
+    }
+};
+
+TEST_F(DutchSettledSearches, PairAsTheWalkedSearches)
+{
+    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
+        tournament(
+            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
+            [&](int rd) {
+                const auto settled = gamesOf(*gp->round(rd));
+                theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
+                Dutch17::walkEverySearch = true;
+                const bool paired = runSwissRound(*gp, rd);
+                Dutch17::walkEverySearch = false;
+                ASSERT_TRUE(paired);
+                EXPECT_EQ(gamesOf(*gp->round(rd)), settled);
+            });
+        if (HasFatalFailure())
+            return;
+    }
+}
 
 } // namespace

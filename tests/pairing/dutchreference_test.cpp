@@ -175,6 +175,11 @@ const Case cases[] = {
     { "p63_r12_forfeits", 12, false, limitForfeitRounds },
     { "p23_r10_forfeits", 10, false, limitForfeitRounds },
     { "p33_r07_forfeits", 7, true, limitForfeitRounds },
+    // The same kind of round whose merged last bracket walked its trials
+    // through every candidate for one whose quality met a target none can
+    // meet, and walked searches that could accept none: over 10 seconds; a
+    // matching settles those now.
+    { "p33_r11_forfeits", 11, false, limitForfeitRounds },
 };
 
 TEST_F(DutchReference, Engine17PairsAsTheReference)

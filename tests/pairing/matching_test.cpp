@@ -1,13 +1,16 @@
 // Every matching engine against brute force on every small graph: the
 // cardinality blossom cold (with its limit) and warm (vertices leaving and
 // coming back as in a pair search), the bipartite matching (with its
-// target), the maximum-weight matching and the bounded matching search
-// (pairs and single vertices with counts under limits).
+// target), the maximum-weight matching, the least term list it finds and
+// the bounded matching search (pairs and single vertices with counts under
+// limits).
 #include "pairing/matching.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -361,6 +364,89 @@ TEST(MatchingTest, BoundedMatchingSearchAnswersAsEveryAssignment)
         const int got = run(n, pairs, pk, sk, meet, single, lim);
         ASSERT_EQ(got, want ? 1 : 0) << "trial " << trial << " n " << n << " pairs " << pairs;
     }
+}
+
+// The least descending term list of every assignment of the vertices to
+// `pairs` pairs and singles (empty and false when there is none).
+bool bruteLeastTerms(int n, int pairs, const std::vector<double>& pairTerm, const std::vector<double>& singleTerm,
+    std::vector<double>& best)
+{
+    best.clear();
+    bool found = false;
+    std::vector<double> terms;
+    std::vector<bool> taken(size_t(n), false);
+    auto less = [](std::vector<double> a, std::vector<double> b) {
+        std::sort(a.begin(), a.end(), std::greater<double>());
+        std::sort(b.begin(), b.end(), std::greater<double>());
+        for (size_t k = 0; k < a.size(); ++k)
+            if (std::fabs(a[k] - b[k]) >= 0.0001)
+                return a[k] < b[k];
+        return false;
+    };
+    auto rec = [&](auto& self, int v, int pairsLeft, int singlesLeft) -> void {
+        while (v < n && taken[size_t(v)])
+            ++v;
+        if (v == n) {
+            if (pairsLeft == 0 && singlesLeft == 0 && (!found || less(terms, best))) {
+                best = terms;
+                found = true;
+            }
+            return;
+        }
+        taken[size_t(v)] = true;
+        if (singlesLeft > 0 && singleTerm[size_t(v)] >= 0) {
+            terms.push_back(singleTerm[size_t(v)]);
+            self(self, v + 1, pairsLeft, singlesLeft - 1);
+            terms.pop_back();
+        }
+        for (int w = v + 1; w < n && pairsLeft > 0; ++w) {
+            if (taken[size_t(w)] || pairTerm[size_t(v * n + w)] < 0)
+                continue;
+            taken[size_t(w)] = true;
+            terms.push_back(pairTerm[size_t(v * n + w)]);
+            self(self, v + 1, pairsLeft - 1, singlesLeft);
+            terms.pop_back();
+            taken[size_t(w)] = false;
+        }
+        taken[size_t(v)] = false;
+    };
+    if (n - 2 * pairs >= 0)
+        rec(rec, 0, pairs, n - 2 * pairs);
+    std::sort(best.begin(), best.end(), std::greater<double>());
+    return found;
+}
+
+TEST(MatchingTest, LeastTermListIsTheLeastOfEveryAssignment)
+{
+    // Score differences in half points, as brackets have them; few sizes
+    // make ties (the counts of equal terms decide), many make long lists.
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 6000; ++trial) {
+        const int n = 1 + trial % 10;
+        const int pairs = int(rng() % unsigned(n / 2 + 1));
+        const int sizes = trial % 3 == 0 ? 2 : 9;
+        auto term = [&] { return 0.5 * double(rng() % unsigned(sizes)); };
+        std::vector<double> pairTerm(size_t(n * n), -1.0), singleTerm(size_t(n), -1.0);
+        for (int a = 0; a < n; ++a) {
+            singleTerm[size_t(a)] = rng() % 5 != 0 ? term() : -1.0;
+            for (int b = a + 1; b < n; ++b)
+                pairTerm[size_t(a * n + b)] = rng() % 4 != 0 ? term() : -1.0;
+        }
+        std::vector<double> want, got;
+        const bool exists = bruteLeastTerms(n, pairs, pairTerm, singleTerm, want);
+        const LeastTerms r = leastTermList(
+            n, pairs, [&](int a, int b) { return pairTerm[size_t(a * n + b)]; },
+            [&](int v) { return singleTerm[size_t(v)]; }, got);
+        ASSERT_EQ(r, exists ? LeastTerms::found : LeastTerms::none) << "trial " << trial;
+        ASSERT_EQ(got, want) << "trial " << trial << " n " << n << " pairs " << pairs;
+    }
+    // Too many sizes for the weights: said so, not guessed.
+    const int n = 40;
+    std::vector<double> got;
+    EXPECT_EQ(leastTermList(
+                  n, 10, [](int a, int b) { return double(a * 40 + b); }, [](int v) { return double(v); }, got),
+        LeastTerms::tooMany);
+    EXPECT_TRUE(got.empty());
 }
 
 } // namespace

@@ -38,6 +38,10 @@ struct SwissSimulation : CompetitionTest
 {
     std::mt19937 rng;
     CompGroup* gp = nullptr;
+    // The event's size, its rounds and how often a game is forfeited (per
+    // cent), each drawn per tournament between the bounds.
+    int minPlayers = 8, maxPlayers = 60, minRounds = 5, maxRounds = 11;
+    int minForfeits = 3, maxForfeits = 3;
 
     int pick(int lo, int hi)
     {
@@ -183,9 +187,10 @@ struct SwissSimulation : CompetitionTest
         Competition& comp = *owned;
         CompGroup& g = *comp.groups.front();
         gp = &g;
-        const int n = pick(8, 60);
+        const int n = pick(minPlayers, maxPlayers);
         // Few players cannot meet all the rounds without repeats.
-        const int rounds = std::min(pick(5, 11), n / 2 + 1);
+        const int rounds = std::min(pick(minRounds, maxRounds), n / 2 + 1);
+        const int forfeits = pick(minForfeits, maxForfeits);
         generate::players(g, n, rng);
         g.initRanksAfterOpen();
         g.sortPairingNr();
@@ -210,7 +215,7 @@ struct SwissSimulation : CompetitionTest
             }
             r.simResult();
             for (const auto& x : r.games)
-                if (rng() % 100 < 3)
+                if (rng() % 100 < unsigned(forfeits))
                     x->reslt = rng() % 2 ? RES_FORF_WHITE_WINS : RES_FORF_BLACK_WINS;
         }
     }
