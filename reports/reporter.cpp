@@ -9,6 +9,7 @@
 #include "foundation/tools.h"
 #include "platform/folders.h"
 #include "records/document.h"
+#include "reports/bergerschemas.h"
 #include "reports/competitionreports.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreportform.h"
@@ -681,6 +682,13 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         case RC_PROGRESS:
             reports.reportProgress(
                 filename, rd, sep, docType, value(values, RV_PROGRESS_ORDER), value(values, RV_PROGRESS_KIND));
+            ok = true;
+            break;
+        case RC_BERGER:
+            BergerSchemas(comp, group)
+                .reportBerger(filename, rd, sep, docType, value(values, RV_BERGER_KIND),
+                    [this](
+                        std::string& players, std::string& copies) { return frontEnd.askSchemaSize(players, copies); });
             ok = true;
             break;
         case RC_CROSSTABLE:
