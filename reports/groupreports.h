@@ -114,6 +114,24 @@ public:
     // last full standings; empty when the standings hold none.
     std::string reportProgressCellRank(int player, int rd) const;
     std::string reportProgressCellScr(int player, int rd) const;
+    // --- expectancy (groupreports_expectancy.cpp)
+    // The expectancy by round after rd: per admitted player in standings
+    // order and round 0..rd, his rated games and rated external games of the
+    // round summed up as the text of reportExpectancyText. etype becomes the
+    // group's rptyp.
+    void reportExpectancyByRound(const std::string& fn, int rd, const std::string& sep, int docType, int etype);
+    // The expectancy by player after rd: per pair of players their rated
+    // games of rounds 0..rd summed up (external games not counted), "×" on
+    // the diagonal; every player in standings order.
+    void reportExpectancy(const std::string& fn, int rd, const std::string& sep, int docType, int etype);
+    // The cell of player pl in round rd of the expectancy by round by the
+    // group's rptyp.
+    std::string reportExpectancyByRoundCell(int pl, int rd) const;
+    // n rated games with the score w against the expected score we of a
+    // player with K-factor k: "." when n is 0; for etype 1 the rating change
+    // k * (w - we) ("%5.1f"), for 2 w - we ("%5.2f"), else "*".
+    static std::string reportExpectancyText(int etype, int n, double w, double we, double k);
+
     // The text of scores[row][column]; empty outside the matrix.
     std::string reportXTableCell(int row, int column) const;
     // The player's score as the standings column shows it.

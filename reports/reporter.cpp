@@ -684,6 +684,14 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
                 filename, rd, sep, docType, value(values, RV_PROGRESS_ORDER), value(values, RV_PROGRESS_KIND));
             ok = true;
             break;
+        case RC_ROUND_EXPECTANCY:
+            reports.reportExpectancyByRound(filename, rd, sep, docType, value(values, RV_EXPECTANCY_KIND));
+            ok = true;
+            break;
+        case RC_EXPECTANCY:
+            reports.reportExpectancy(filename, rd, sep, docType, value(values, RV_EXPECTANCY_KIND));
+            ok = true;
+            break;
         case RC_BERGER:
             BergerSchemas(comp, group)
                 .reportBerger(filename, rd, sep, docType, value(values, RV_BERGER_KIND),
