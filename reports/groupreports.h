@@ -114,6 +114,22 @@ public:
     // last full standings; empty when the standings hold none.
     std::string reportProgressCellRank(int player, int rd) const;
     std::string reportProgressCellScr(int player, int rd) const;
+    // --- lists and charts (groupreports_lists.cpp)
+    // The title line (no empty line) and a table of the competition's
+    // player-list columns: one row per admitted player in player order, the
+    // "Nr." column counting the written rows; with inclIndividuals each
+    // team's members follow as rows of their own and then a row of empty
+    // cells.
+    void reportPlayers(const std::string& fn, const std::string& sep, int docType, bool inclIndividuals);
+    // The colours played up to rd between each pair of players, in the list
+    // order, every player: "w" / "b" per game from the row player's side, "."
+    // for a game without result, "-" for a forfeit unless the competition
+    // adjusts colours on forfeits.
+    void reportPlayedColorChart(const std::string& fn, int rd, const std::string& sep, int order, int docType);
+    // scores := the played-colour matrix of rounds frd..lrd ("×" on the
+    // diagonal); maxmtg := the longest cell, at least 3.
+    void makePlayedColData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg) const;
+
     // --- expectancy (groupreports_expectancy.cpp)
     // The expectancy by round after rd: per admitted player in standings
     // order and round 0..rd, his rated games and rated external games of the

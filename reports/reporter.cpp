@@ -684,6 +684,18 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
                 filename, rd, sep, docType, value(values, RV_PROGRESS_ORDER), value(values, RV_PROGRESS_KIND));
             ok = true;
             break;
+        case RC_PLAYERS:
+            reports.reportPlayers(filename, sep, docType, value(values, RV_PLAYERS_MEMBERS) != 0);
+            ok = true;
+            break;
+        case RC_COLOR_CHART:
+            // The colours due before a round need the pairing's view of it;
+            // only the colours played are written here.
+            if (value(values, RV_COLOR_CHART_KIND) != 1)
+                break;
+            reports.reportPlayedColorChart(filename, rd, sep, value(values, RV_COLOR_CHART_ORDER), docType);
+            ok = true;
+            break;
         case RC_ROUND_EXPECTANCY:
             reports.reportExpectancyByRound(filename, rd, sep, docType, value(values, RV_EXPECTANCY_KIND));
             ok = true;

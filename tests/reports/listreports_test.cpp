@@ -1,0 +1,56 @@
+// The player list and the chart of colours played, compared with golden
+// files: a double round robin's cell holds both colours in the order played,
+// a forfeit shows "-" unless colours count on forfeits, a game without a
+// result ".".
+
+#include "reports/reporter.h"
+#include "tests/golden.h"
+#include "tests/reports/reportfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListReportTest : ReportTest
+{
+    ListReportTest()
+    {
+        theSettings->encReport = 3; // UTF-8 without byte-order mark
+        theSettings->checkRanking = false;
+    }
+    std::string write(int content, const std::vector<int>& values, int rd, const std::string& name)
+    {
+        std::string fn = path(name + ".txt");
+        Reporter r(comp, ui);
+        EXPECT_TRUE(r.createReportFileMain(RD_FILE, content, 0, rd, " ", 1, fn, values));
+        return fn;
+    }
+    RecordingFrontEnd ui;
+};
+
+TEST_F(ListReportTest, PlayerList)
+{
+    EXPECT_TRUE(matchesGolden(write(RC_PLAYERS, { 0 }, 1, "players"), goldenFile("reports/players.expected")));
+}
+
+TEST_F(ListReportTest, PlayedColours)
+{
+    // Bakker has black against Aaltje now, a game without result and a
+    // forfeit.
+    Plround& r3 = addRound();
+    r3.date = encodeDate(2024, 5, 15);
+    addGame(r3, 1, 0, RES_DRAW);
+    addGame(r3, 2, 1, RES_NONE);
+    addGame(r3, 3, 4, RES_FORF_WHITE_WINS);
+    const std::string plain = write(RC_COLOR_CHART, { 1, 1 }, 2, "colours_played");
+    EXPECT_TRUE(matchesGolden(plain, goldenFile("reports/colours_played.expected")));
+    comp.adjColorOnForfeit = true;
+    const std::string forfeits = readFile(write(RC_COLOR_CHART, { 1, 1 }, 2, "colours_forfeit"));
+    EXPECT_EQ(countOf(readFile(plain), " - "), 5u);
+    EXPECT_EQ(countOf(forfeits, " - "), 3u); // the title lines only
+    // The colours due are not written here.
+    Reporter r(comp, ui);
+    EXPECT_FALSE(r.createReportFileMain(RD_FILE, RC_COLOR_CHART, 0, 2, " ", 1, path("due.txt"), { 0, 1 }));
+}
+
+} // namespace
