@@ -121,6 +121,10 @@ public:
     // team's members follow as rows of their own and then a row of empty
     // cells.
     void reportPlayers(const std::string& fn, const std::string& sep, int docType, bool inclIndividuals);
+    // The Amsterdam pools of round rd, two side by side, with each player's
+    // name, score and colour balance after round rd - 1; each pair of pools
+    // kept together on paper; positions without a player left empty.
+    void reportPools(const std::string& fn, int rd, const std::string& sep, int docType);
     // The colours played up to rd between each pair of players, in the list
     // order, every player: "w" / "b" per game from the row player's side, "."
     // for a game without result, "-" for a forfeit unless the competition

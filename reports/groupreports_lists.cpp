@@ -1,6 +1,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/tools.h"
 #include "records/document.h"
 #include "records/game.h"
 #include "records/individual.h"
@@ -9,6 +10,7 @@
 #include "records/resultcodes.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreports.h"
+#include "reports/reportcolumns.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +20,9 @@
 namespace {
 
 constexpr int kNumberColumn = 0; // the player-list column type "Nr."
+// The standings columns of a pool: position, name, score, colour balance.
+constexpr int kPoolColumns[] = { 85, 1, 2, 47 };
+constexpr int kPoolSpacerWidth = 3;
 
 std::pair<std::string, std::string> chartRoundNameDate(const CompGroup& grp, int rd)
 {
@@ -92,6 +97,60 @@ void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, 
         doc->endTableRow();
     }
     doc->endTable();
+    doc->close();
+}
+
+void GroupReports::reportPools(const std::string& fn, int rd, const std::string& sep, int docType)
+{
+    grp.calcranking(rd - 1, {}, comp.mainorder, -1);
+    auto doc = createReportDocument(fn, docType, sep, &comp);
+    const Plround* round = rd >= 0 && rd < grp.nrrounds() ? grp.rounds[size_t(rd)].get() : nullptr;
+    doc->writeline(comp.name + " - " + grp.groupName + " - " + (round ? round->roundName() : std::string()) + " - "
+        + txt(TXT_RNAME_POOLS));
+    if (!round) {
+        doc->close();
+        return;
+    }
+    const int size = std::max(round->preferredPoolSize, 0);
+    auto cell = [&doc](const std::string& s, int col) {
+        doc->writeCell(s, reportColumnWidth(col), reportColumnAlignment(col));
+    };
+    for (int k = 0; round->getAmstPlayer(k, 0) >= 0; k += 2) {
+        const bool second = round->getAmstPlayer(k + 1, 0) >= 0;
+        const int pools = second ? 2 : 1;
+        doc->startTable(false);
+        doc->writeEscapeCmd("n" + std::to_string(size + 1));
+        doc->startTableRow();
+        for (int p = 0; p < pools; ++p) {
+            if (p == 1)
+                doc->writeCell("", kPoolSpacerWidth, 1);
+            cell("", kPoolColumns[0]);
+            cell(formatText(txt(TXT_REP_POOL_TITLE), theTools.inttopool(k + p)), kPoolColumns[1]);
+            cell("", kPoolColumns[2]);
+            cell("", kPoolColumns[3]);
+        }
+        doc->endTableRow();
+        for (int idx = 0; idx < size; ++idx) {
+            doc->startTableRow();
+            for (int p = 0; p < pools; ++p) {
+                if (p == 1)
+                    doc->writeCell("", kPoolSpacerWidth, 1);
+                const int pl = round->getAmstPlayer(k + p, idx);
+                if (pl < 0 || pl >= grp.nrplayers()) {
+                    for (int col : kPoolColumns)
+                        cell("", col);
+                    continue;
+                }
+                const Player& player = *grp.players[size_t(pl)];
+                cell(std::to_string(idx + 1), kPoolColumns[0]);
+                for (int c = 1; c < 4; ++c)
+                    cell(player.rankingColumn(kPoolColumns[c], 0), kPoolColumns[c]);
+            }
+            doc->endTableRow();
+        }
+        doc->endTable();
+        doc->writeline("");
+    }
     doc->close();
 }
 

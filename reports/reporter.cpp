@@ -688,6 +688,10 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             reports.reportPlayers(filename, sep, docType, value(values, RV_PLAYERS_MEMBERS) != 0);
             ok = true;
             break;
+        case RC_POOLS:
+            reports.reportPools(filename, rd, sep, docType);
+            ok = rd >= 0;
+            break;
         case RC_COLOR_CHART:
             // The colours due before a round need the pairing's view of it;
             // only the colours played are written here.

@@ -53,4 +53,26 @@ TEST_F(ListReportTest, PlayedColours)
     EXPECT_FALSE(r.createReportFileMain(RD_FILE, RC_COLOR_CHART, 0, 2, " ", 1, path("due.txt"), { 0, 1 }));
 }
 
+// Pools A and B side by side and C alone, pools of up to three: the missing
+// positions stay empty; the pairing bye stands in its pool.
+TEST_F(ListReportTest, AmsterdamPools)
+{
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
+    Plround& r3 = addRound();
+    r3.preferredPoolSize = 3;
+    auto pooled = [&](int w, int b, int pool) {
+        Game& gm = addGame(r3, w, b, RES_NONE);
+        gm.pool = pool;
+        gm.whiteidx = 0;
+        gm.blackidx = 1;
+    };
+    pooled(1, 0, 0);
+    pooled(2, 3, 1);
+    Absence& bye = addAbs(r3, 4, ABS_PAIRING_BYE);
+    bye.pool = 2;
+    bye.absidx = 0;
+    const std::string fn = write(RC_POOLS, {}, 2, "pools");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/pools.expected")));
+}
+
 } // namespace
