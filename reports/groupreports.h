@@ -125,6 +125,11 @@ public:
     // name, score and colour balance after round rd - 1; each pair of pools
     // kept together on paper; positions without a player left empty.
     void reportPools(const std::string& fn, int rd, const std::string& sep, int docType);
+    // The players available in round rd as a pairing of the round sees
+    // them, with their number of byes. The pairing session is read-only: it
+    // puts the group's standings back and is released before the report
+    // ends.
+    void reportAvailablePlayers(const std::string& fn, const std::string& sep, int docType, int rd);
     // The colours played up to rd between each pair of players, in the list
     // order, every player: "w" / "b" per game from the row player's side, "."
     // for a game without result, "-" for a forfeit unless the competition

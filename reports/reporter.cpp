@@ -688,6 +688,10 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             reports.reportPlayers(filename, sep, docType, value(values, RV_PLAYERS_MEMBERS) != 0);
             ok = true;
             break;
+        case RC_AVAILABLE_PLAYERS:
+            reports.reportAvailablePlayers(filename, sep, docType, rd);
+            ok = rd >= 0;
+            break;
         case RC_POOLS:
             reports.reportPools(filename, rd, sep, docType);
             ok = rd >= 0;

@@ -75,4 +75,26 @@ TEST_F(ListReportTest, AmsterdamPools)
     EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/pools.expected")));
 }
 
+// The players a pairing of round 3 would see: Cohen is absent; the others
+// with their byes. The group's standings and records stay as they were.
+TEST_F(ListReportTest, AvailablePlayers)
+{
+    Plround& r3 = addRound();
+    addAbs(r3, 2, 1);
+    g.calcranking(1, {}, comp.mainorder, -1);
+    std::vector<std::pair<double, int>> before;
+    for (const auto& p : g.players)
+        before.push_back({ p->score, p->rank });
+    const std::vector<int> ranking = g.ranking;
+    const std::string fn = write(RC_AVAILABLE_PLAYERS, {}, 2, "available");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/available.expected")));
+    std::vector<std::pair<double, int>> after;
+    for (const auto& p : g.players)
+        after.push_back({ p->score, p->rank });
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(g.ranking, ranking);
+    EXPECT_EQ(g.ptref, nullptr);
+    EXPECT_EQ(r3.games.size(), 0u);
+}
+
 } // namespace
