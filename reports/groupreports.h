@@ -130,6 +130,14 @@ public:
     // puts the group's standings back and is released before the report
     // ends.
     void reportAvailablePlayers(const std::string& fn, const std::string& sep, int docType, int rd);
+    // The colours due before pairing round rd: the pairing's standings and
+    // a read-only pairing session of the round give each pair's colour
+    // preference (Pairings::prefstrx), with the bye column "PAB" (whether
+    // the player can get the pairing bye) and in the Swiss system the floats.
+    // Players absent in rd other than by a pairing bye are left out unless
+    // the competition reports them. The group's standings are put back as
+    // they were and the session is released.
+    void reportColorChart(const std::string& fn, int rd, const std::string& sep, int order, int docType);
     // The colours played up to rd between each pair of players, in the list
     // order, every player: "w" / "b" per game from the row player's side, "."
     // for a game without result, "-" for a forfeit unless the competition

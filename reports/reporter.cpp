@@ -697,12 +697,11 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             ok = rd >= 0;
             break;
         case RC_COLOR_CHART:
-            // The colours due before a round need the pairing's view of it;
-            // only the colours played are written here.
-            if (value(values, RV_COLOR_CHART_KIND) != 1)
-                break;
-            reports.reportPlayedColorChart(filename, rd, sep, value(values, RV_COLOR_CHART_ORDER), docType);
-            ok = true;
+            if (value(values, RV_COLOR_CHART_KIND) == 1)
+                reports.reportPlayedColorChart(filename, rd, sep, value(values, RV_COLOR_CHART_ORDER), docType);
+            else
+                reports.reportColorChart(filename, rd, sep, value(values, RV_COLOR_CHART_ORDER), docType);
+            ok = rd >= 0;
             break;
         case RC_ROUND_EXPECTANCY:
             reports.reportExpectancyByRound(filename, rd, sep, docType, value(values, RV_EXPECTANCY_KIND));

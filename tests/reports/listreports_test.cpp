@@ -25,6 +25,14 @@ struct ListReportTest : ReportTest
         EXPECT_TRUE(r.createReportFileMain(RD_FILE, content, 0, rd, " ", 1, fn, values));
         return fn;
     }
+    // The standings fields a report that ranks for a pairing must put back.
+    std::vector<std::pair<double, int>> standings() const
+    {
+        std::vector<std::pair<double, int>> s;
+        for (const auto& p : g.players)
+            s.push_back({ p->score, p->rank });
+        return s;
+    }
     RecordingFrontEnd ui;
 };
 
@@ -48,9 +56,6 @@ TEST_F(ListReportTest, PlayedColours)
     const std::string forfeits = readFile(write(RC_COLOR_CHART, { 1, 1 }, 2, "colours_forfeit"));
     EXPECT_EQ(countOf(readFile(plain), " - "), 5u);
     EXPECT_EQ(countOf(forfeits, " - "), 3u); // the title lines only
-    // The colours due are not written here.
-    Reporter r(comp, ui);
-    EXPECT_FALSE(r.createReportFileMain(RD_FILE, RC_COLOR_CHART, 0, 2, " ", 1, path("due.txt"), { 0, 1 }));
 }
 
 // Pools A and B side by side and C alone, pools of up to three: the missing
@@ -82,19 +87,34 @@ TEST_F(ListReportTest, AvailablePlayers)
     Plround& r3 = addRound();
     addAbs(r3, 2, 1);
     g.calcranking(1, {}, comp.mainorder, -1);
-    std::vector<std::pair<double, int>> before;
-    for (const auto& p : g.players)
-        before.push_back({ p->score, p->rank });
+    const auto before = standings();
     const std::vector<int> ranking = g.ranking;
     const std::string fn = write(RC_AVAILABLE_PLAYERS, {}, 2, "available");
     EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/available.expected")));
-    std::vector<std::pair<double, int>> after;
-    for (const auto& p : g.players)
-        after.push_back({ p->score, p->rank });
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(standings(), before);
     EXPECT_EQ(g.ranking, ranking);
     EXPECT_EQ(g.ptref, nullptr);
     EXPECT_EQ(r3.games.size(), 0u);
+}
+
+// The colours due before round 3 in the Swiss system, Cohen absent and left
+// out; the standings as they were before the report (after round 1 here),
+// the session released.
+TEST_F(ListReportTest, ColoursDue)
+{
+    comp.pairingsyst = SYSTEM_SWISS;
+    Plround& r3 = addRound();
+    addAbs(r3, 2, 1);
+    comp.repAbsInColCh = false;
+    g.calcranking(0, {}, comp.mainorder, -1);
+    const auto before = standings();
+    const std::vector<int> ranking = g.ranking;
+    const std::string fn = write(RC_COLOR_CHART, { 0, 1 }, 2, "colours_due");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/colours_due.expected")));
+    EXPECT_EQ(standings(), before);
+    EXPECT_EQ(g.ranking, ranking);
+    EXPECT_EQ(g.ptref, nullptr);
+    EXPECT_TRUE(r3.games.empty());
 }
 
 } // namespace
