@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
+namespace bergerschemas_test {
 
 using berger::Pair;
 
@@ -237,4 +237,4 @@ TEST_F(SchemaTest, EmptySchemas)
     EXPECT_EQ(none.find("Pairing table."), std::string::npos);
 }
 
-} // namespace
+} // namespace bergerschemas_test

@@ -11,7 +11,7 @@
 // dots at 100 dpi, every character 10 dots wide and 8 high. With a line
 // spacing of 12 points a line is 16 dots high; the printable area runs from
 // x 50 to 950 and from y 80 to 1150.
-namespace {
+namespace cmdprinter_test {
 
 struct Drawn
 {
@@ -245,4 +245,4 @@ TEST(CmdPrinter, MissingFilePrintsNothing)
     EXPECT_EQ(printer.pages(), 0);
 }
 
-} // namespace
+} // namespace cmdprinter_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace expectancyreports_test {
 
 struct ExpectancyReportTest : ReportTest
 {
@@ -49,4 +49,4 @@ TEST(ExpectancyText, Kinds)
     EXPECT_EQ(GroupReports::reportExpectancyText(3, 1, 0, 0.64, 20), "*");
 }
 
-} // namespace
+} // namespace expectancyreports_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace listreports_test {
 
 struct ListReportTest : ReportTest
 {
@@ -117,4 +117,4 @@ TEST_F(ListReportTest, ColoursDue)
     EXPECT_TRUE(r3.games.empty());
 }
 
-} // namespace
+} // namespace listreports_test

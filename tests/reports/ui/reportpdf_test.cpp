@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace reportpdf_test {
 
 QGuiApplication& guiApp()
 {
@@ -144,4 +144,4 @@ TEST_F(ReportPdfTest, MissingFileIsNoPrintJob)
     EXPECT_FALSE(exists(path("absent.pdf")));
 }
 
-} // namespace
+} // namespace reportpdf_test
