@@ -114,6 +114,57 @@ public:
     // last full standings; empty when the standings hold none.
     std::string reportProgressCellRank(int player, int rd) const;
     std::string reportProgressCellScr(int player, int rd) const;
+    // --- lists and charts (groupreports_lists.cpp)
+    // The title line (no empty line) and a table of the competition's
+    // player-list columns: one row per admitted player in player order, the
+    // "Nr." column counting the written rows; with inclIndividuals each
+    // team's members follow as rows of their own and then a row of empty
+    // cells.
+    void reportPlayers(const std::string& fn, const std::string& sep, int docType, bool inclIndividuals);
+    // The Amsterdam pools of round rd, two side by side, with each player's
+    // name, score and colour balance after round rd - 1; each pair of pools
+    // kept together on paper; positions without a player left empty.
+    void reportPools(const std::string& fn, int rd, const std::string& sep, int docType);
+    // The players available in round rd as a pairing of the round sees
+    // them, with their number of byes. The pairing session is read-only: it
+    // puts the group's standings back and is released before the report
+    // ends.
+    void reportAvailablePlayers(const std::string& fn, const std::string& sep, int docType, int rd);
+    // The colours due before pairing round rd: the pairing's standings and
+    // a read-only pairing session of the round give each pair's colour
+    // preference (Pairings::prefstrx), with the bye column "PAB" (whether
+    // the player can get the pairing bye) and in the Swiss system the floats.
+    // Players absent in rd other than by a pairing bye are left out unless
+    // the competition reports them. The group's standings are put back as
+    // they were and the session is released.
+    void reportColorChart(const std::string& fn, int rd, const std::string& sep, int order, int docType);
+    // The colours played up to rd between each pair of players, in the list
+    // order, every player: "w" / "b" per game from the row player's side, "."
+    // for a game without result, "-" for a forfeit unless the competition
+    // adjusts colours on forfeits.
+    void reportPlayedColorChart(const std::string& fn, int rd, const std::string& sep, int order, int docType);
+    // scores := the played-colour matrix of rounds frd..lrd ("×" on the
+    // diagonal); maxmtg := the longest cell, at least 3.
+    void makePlayedColData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg) const;
+
+    // --- expectancy (groupreports_expectancy.cpp)
+    // The expectancy by round after rd: per admitted player in standings
+    // order and round 0..rd, his rated games and rated external games of the
+    // round summed up as the text of reportExpectancyText. etype becomes the
+    // group's rptyp.
+    void reportExpectancyByRound(const std::string& fn, int rd, const std::string& sep, int docType, int etype);
+    // The expectancy by player after rd: per pair of players their rated
+    // games of rounds 0..rd summed up (external games not counted), "×" on
+    // the diagonal; every player in standings order.
+    void reportExpectancy(const std::string& fn, int rd, const std::string& sep, int docType, int etype);
+    // The cell of player pl in round rd of the expectancy by round by the
+    // group's rptyp.
+    std::string reportExpectancyByRoundCell(int pl, int rd) const;
+    // n rated games with the score w against the expected score we of a
+    // player with K-factor k: "." when n is 0; for etype 1 the rating change
+    // k * (w - we) ("%5.1f"), for 2 w - we ("%5.2f"), else "*".
+    static std::string reportExpectancyText(int etype, int n, double w, double we, double k);
+
     // The text of scores[row][column]; empty outside the matrix.
     std::string reportXTableCell(int row, int column) const;
     // The player's score as the standings column shows it.

@@ -9,6 +9,7 @@
 #include "foundation/tools.h"
 #include "platform/folders.h"
 #include "records/document.h"
+#include "reports/bergerschemas.h"
 #include "reports/competitionreports.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreportform.h"
@@ -681,6 +682,40 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         case RC_PROGRESS:
             reports.reportProgress(
                 filename, rd, sep, docType, value(values, RV_PROGRESS_ORDER), value(values, RV_PROGRESS_KIND));
+            ok = true;
+            break;
+        case RC_PLAYERS:
+            reports.reportPlayers(filename, sep, docType, value(values, RV_PLAYERS_MEMBERS) != 0);
+            ok = true;
+            break;
+        case RC_AVAILABLE_PLAYERS:
+            reports.reportAvailablePlayers(filename, sep, docType, rd);
+            ok = rd >= 0;
+            break;
+        case RC_POOLS:
+            reports.reportPools(filename, rd, sep, docType);
+            ok = rd >= 0;
+            break;
+        case RC_COLOR_CHART:
+            if (value(values, RV_COLOR_CHART_KIND) == 1)
+                reports.reportPlayedColorChart(filename, rd, sep, value(values, RV_COLOR_CHART_ORDER), docType);
+            else
+                reports.reportColorChart(filename, rd, sep, value(values, RV_COLOR_CHART_ORDER), docType);
+            ok = rd >= 0;
+            break;
+        case RC_ROUND_EXPECTANCY:
+            reports.reportExpectancyByRound(filename, rd, sep, docType, value(values, RV_EXPECTANCY_KIND));
+            ok = true;
+            break;
+        case RC_EXPECTANCY:
+            reports.reportExpectancy(filename, rd, sep, docType, value(values, RV_EXPECTANCY_KIND));
+            ok = true;
+            break;
+        case RC_BERGER:
+            BergerSchemas(comp, group)
+                .reportBerger(filename, rd, sep, docType, value(values, RV_BERGER_KIND),
+                    [this](
+                        std::string& players, std::string& copies) { return frontEnd.askSchemaSize(players, copies); });
             ok = true;
             break;
         case RC_CROSSTABLE:

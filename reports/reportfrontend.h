@@ -80,6 +80,17 @@ public:
     // the file.
     virtual void showOnScreen(const ScreenReport& report) = 0;
 
+    // The question of the empty round-robin schemas, "Number of players:"
+    // and "Number of copies:", each field preset with the text given; the
+    // answers are left there. False for Cancel. Where no question can be
+    // shown the presets stand.
+    virtual bool askSchemaSize(std::string& players, std::string& copies)
+    {
+        (void)players;
+        (void)copies;
+        return true;
+    }
+
     // Starts a program with an argument list (never through a shell); false
     // when it could not be started.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;

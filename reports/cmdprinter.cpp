@@ -1,0 +1,363 @@
+#include "reports/cmdprinter.h"
+
+#include "foundation/encodings.h"
+#include "foundation/filereader.h"
+#include "foundation/textbasics.h"
+#include "foundation/tools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr int penWidth = 1;
+
+// Delphi-style rounding: halves to even.
+int roundi(double v)
+{
+    return int(std::nearbyint(v));
+}
+
+// The directives at the start of a column and the text after them.
+struct Directives
+{
+    int width = -1; // -1: no "w"
+    char align = 0; // 'l', 'r', 'c' or 0
+    bool box = false;
+    bool cut = false;
+    std::string rest;
+};
+
+Directives readDirectives(const std::string& col)
+{
+    Directives d;
+    std::string s = col;
+    while (s.size() >= 2 && s[0] == '%') {
+        size_t i = 1;
+        int number = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            if (number < 100000)
+                number = number * 10 + (s[i] - '0');
+            ++i;
+        }
+        const char letter = i < s.size() ? s[i] : '\0';
+        s.erase(0, i < s.size() ? i + 1 : i);
+        switch (letter) {
+        case 'w':
+            d.width = number;
+            break;
+        case 'l':
+        case 'j':
+            d.align = 'l';
+            break;
+        case 'r':
+            d.align = 'r';
+            break;
+        case 'c':
+            d.align = 'c';
+            break;
+        case 'b':
+            d.box = true;
+            break;
+        case 't':
+            d.cut = true;
+            break;
+        default:
+            break;
+        }
+    }
+    d.rest = s;
+    return d;
+}
+
+void dropLastChar(std::string& s)
+{
+    size_t n = s.size();
+    while (n > 0 && (static_cast<unsigned char>(s[n - 1]) & 0xC0) == 0x80)
+        --n;
+    s.resize(n > 0 ? n - 1 : 0);
+}
+
+} // namespace
+
+CmdPrinter::CmdPrinter(NameCardCanvas& canvas)
+    : canvas(canvas)
+{
+}
+
+bool CmdPrinter::isEscapeLine(const std::string& s)
+{
+    return !s.empty() && s[0] == '\\';
+}
+
+int CmdPrinter::getColWidth(const std::string& col)
+{
+    const Directives d = readDirectives(col);
+    return d.width >= 0 ? d.width : int(utf8Length(d.rest));
+}
+
+int CmdPrinter::pages() const
+{
+    return pageNumber - 1;
+}
+
+bool CmdPrinter::printfile(const std::string& fn, int enc, int fontSize, int lineSpace, int reprowIn, int repcolIn)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fn, ec))
+        return false;
+    FileReader f(fn, enc);
+    pageNumber = 1;
+    page.clear();
+    pixinchx = canvas.dpiX();
+    pixinchy = canvas.dpiY();
+    if (fontSize > 0)
+        canvas.setFontSize(fontSize);
+    linespace = lineSpace;
+    formcap = -1;
+    lineheight = lineSpace * pixinchy / 72;
+    startpos = roundi(0.8 * pixinchy);
+    endpos = roundi(canvas.pageHeight() - 0.5 * pixinchy);
+    leftpos = roundi(0.5 * pixinchx);
+    rightpos = roundi(canvas.pageWidth() - 0.5 * pixinchx);
+    reprow = reprowIn;
+    repcol = repcolIn;
+    linInHand = readLine(f);
+    while (linInHand) {
+        startLineHeight = lineheight;
+        if (readpage(f))
+            printHorPageSet();
+    }
+    page.clear();
+    return true;
+}
+
+// The next line without its line feed and without control characters;
+// false when the file has no line left.
+bool CmdPrinter::readLine(FileReader& f)
+{
+    if (f.endOfStream())
+        return false;
+    lin.clear();
+    while (!f.endOfStream()) {
+        const char32_t c = f.read();
+        if (c == U'\n')
+            break;
+        if (c >= 32)
+            appendUtf8(lin, c);
+    }
+    return true;
+}
+
+bool CmdPrinter::readpage(FileReader& f)
+{
+    linepos = startpos;
+    if (!page.empty()) {
+        const size_t kept = std::min(page.size(), size_t(std::max(reprow, 0)));
+        page.resize(kept);
+        linepos += int(kept) * lineheight;
+    }
+    bool hasText = false;
+    bool full = false;
+    while (linInHand && !full) {
+        if (!trimmed(lin).empty() || !page.empty()) {
+            page.push_back(lin);
+            if (isEscapeLine(lin)) {
+                handleEscapeLine(0, lin);
+            } else {
+                linepos += lineheight;
+                if (!trimmed(lin).empty())
+                    hasText = true;
+            }
+        }
+        linInHand = readLine(f);
+        full = linInHand && !isEscapeLine(lin) && linepos + lineheight >= endpos;
+    }
+    return hasText;
+}
+
+void CmdPrinter::printHorPageSet()
+{
+    for (int horpag = 1;; ++horpag) {
+        lineheight = startLineHeight;
+        if (printHorPage(horpag))
+            break;
+    }
+}
+
+bool CmdPrinter::printHorPage(int horpag)
+{
+    linepos = startpos;
+    bool result = true;
+    bool begun = false;
+    for (const std::string& line : page) {
+        if (line.empty()) {
+            if (linepos > startpos)
+                linepos += lineheight;
+            continue;
+        }
+        if (!begun) {
+            begun = true;
+            if (pageNumber > 1)
+                canvas.newPage();
+            ++pageNumber;
+        }
+        if (isEscapeLine(line)) {
+            handleEscapeLine(1, line);
+        } else {
+            result = printLine(line, horpag) && result;
+            linepos += lineheight;
+        }
+    }
+    return result;
+}
+
+// event 0 while a page is collected, 1 while it is printed.
+bool CmdPrinter::handleEscapeLine(int event, const std::string& s)
+{
+    if (s.size() < 2)
+        return false;
+    const char cmd = s[1];
+    const std::string arg = s.substr(2);
+    switch (cmd) {
+    case 'd':
+        if (event == 1 && !arg.empty() && arg[0] == 'H') {
+            const double n = theTools.str2float(arg.substr(1), 0);
+            if (linepos >= startpos + lineheight && linepos < endpos - lineheight) {
+                const int y = linepos + roundi(n * lineheight);
+                canvas.drawLine(leftpos, y, rightpos, y, penWidth);
+            }
+        }
+        break;
+    case 'f':
+        if (event == 0 && linepos > startpos)
+            linepos = endpos + 1;
+        break;
+    case 'n':
+        if (event == 0 && lineheight > 0) {
+            const int n = int(theTools.str2float(arg, 0));
+            if (linepos + n * lineheight >= endpos && linepos > startpos && (linepos - startpos) / lineheight >= 5)
+                linepos = endpos + 1;
+        }
+        break;
+    case 's': {
+        if (arg.empty())
+            break;
+        const double n = theTools.str2float(arg.substr(1), 1);
+        switch (arg[0]) {
+        case 'H':
+            lineheight = roundi(n * (linespace * pixinchy / 72));
+            break;
+        case 'b':
+            endpos = roundi(canvas.pageHeight() - n * pixinchy);
+            break;
+        case 't':
+            startpos = linepos = roundi(n * pixinchy);
+            break;
+        case 'J':
+            jumpToFormSlot();
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case 'v':
+        if (!arg.empty())
+            linepos += roundi(theTools.str2float(arg, 0) * lineheight);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// The page holds formcap equal slots, counted on the first form: the number
+// of forms as high as the first one that fit between the margins.
+void CmdPrinter::jumpToFormSlot()
+{
+    if (formcap == -1) {
+        formcap = 1;
+        if (startpos < linepos && linepos < endpos)
+            formcap = std::max(1, (endpos - startpos) / (linepos - startpos));
+    }
+    if (formcap <= 1 || endpos <= startpos) {
+        linepos = endpos + 1;
+        return;
+    }
+    const int slot = formcap * (linepos - startpos) / (endpos - startpos) + 1;
+    if (slot < formcap)
+        linepos = startpos + roundi(double(slot) * (endpos - startpos) / formcap);
+    else
+        linepos = endpos + 1;
+}
+
+bool CmdPrinter::printLine(const std::string& line, int horpag)
+{
+    std::vector<std::string> cols;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = line.find('|', start);
+        cols.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    const int d = canvas.textWidth("0");
+    int x = leftpos;
+    int xr = leftpos;
+    int k = 1;
+    bool result = true;
+    for (size_t j = 0; j < cols.size(); ++j) {
+        const int w = getColWidth(cols[j]);
+        const bool repeated = int(j) < repcol;
+        if (repeated)
+            xr += d * w + d;
+        if (x + d * w >= rightpos && x > xr) {
+            ++k;
+            x = xr;
+            result = k <= horpag;
+        }
+        if (repeated || k == horpag)
+            printColumn(x, linepos, cols[j], w);
+        x += d * w + d;
+    }
+    return result;
+}
+
+void CmdPrinter::printColumn(int x, int y, const std::string& col, int width)
+{
+    const Directives dir = readDirectives(col);
+    if (dir.width >= 0)
+        width = dir.width;
+    std::string text = trimmed(dir.rest);
+    char align = dir.align;
+    if (align == 0 && !text.empty())
+        align = std::string_view("0123456789+-=/.,\\").find(text[0]) != std::string_view::npos ? 'r' : 'l';
+    const int d = canvas.textWidth("0");
+    int free = width * d - canvas.textWidth(text);
+    if (dir.cut) {
+        while (free < 0 && !text.empty()) {
+            dropLastChar(text);
+            free = width * d - canvas.textWidth(text);
+        }
+    }
+    const int top = y - (lineheight - canvas.textHeight("0")) / 2;
+    if (!text.empty()) {
+        const int tx = align == 'r' ? x + free : align == 'c' ? x + free / 2 : x;
+        canvas.rotateText(text, 0, tx, y);
+    }
+    if (dir.box) {
+        const int l = x - d / 2;
+        const int r = l + d + width * d;
+        const int b = top + lineheight;
+        canvas.drawLine(l, top, r, top, penWidth);
+        canvas.drawLine(r, top, r, b, penWidth);
+        canvas.drawLine(r, b, l, b, penWidth);
+        canvas.drawLine(l, b, l, top, penWidth);
+    }
+}

@@ -1,0 +1,161 @@
+// The group reports that look at a round through a read-only pairing
+// session.
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/columntables.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/tools.h"
+#include "pairing/pairingoptions.h"
+#include "pairing/pairings.h"
+#include "pairing/playinfo.h"
+#include "records/document.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "reports/documentfactory.h"
+#include "reports/groupreports.h"
+#include "reports/reportcolumns.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kByeColumn = 58; // the standings column "PAB"
+
+// The standings fields of a group and its players, put back when the
+// keeper goes: the reports that rank the group for a pairing leave it as
+// they found it.
+class StandingsKeeper
+{
+public:
+    explicit StandingsKeeper(CompGroup& grp)
+        : grp(grp)
+        , ranking(grp.ranking)
+        , pairingrank(grp.pairingrank)
+        , posdifrank(grp.posdifrank)
+    {
+        for (const auto& p : grp.players)
+            rows.push_back({ p->score, p->accel, p->primaryScore, p->rank, p->pairingrank, p->posdifrank, p->recbalance,
+                p->nrabs, p->nrabsp, p->sgscore, p->sgfor, p->sgagainst, p->sgbal, p->sggames });
+    }
+    ~StandingsKeeper()
+    {
+        grp.ranking = ranking;
+        grp.pairingrank = pairingrank;
+        grp.posdifrank = posdifrank;
+        const size_t n = std::min(rows.size(), grp.players.size());
+        for (size_t i = 0; i < n; ++i) {
+            Player& p = *grp.players[i];
+            const Row& r = rows[i];
+            p.score = r.score;
+            p.accel = r.accel;
+            p.primaryScore = r.primaryScore;
+            p.rank = r.rank;
+            p.pairingrank = r.pairingrank;
+            p.posdifrank = r.posdifrank;
+            p.recbalance = r.recbalance;
+            p.nrabs = r.nrabs;
+            p.nrabsp = r.nrabsp;
+            p.sgscore = r.sgscore;
+            p.sgfor = r.sgfor;
+            p.sgagainst = r.sgagainst;
+            p.sgbal = r.sgbal;
+            p.sggames = r.sggames;
+        }
+    }
+    StandingsKeeper(const StandingsKeeper&) = delete;
+    StandingsKeeper& operator=(const StandingsKeeper&) = delete;
+
+private:
+    struct Row
+    {
+        double score, accel, primaryScore;
+        int rank, pairingrank, posdifrank, recbalance, nrabs;
+        std::vector<int16_t> nrabsp;
+        double sgscore, sgfor, sgagainst, sgbal;
+        int sggames;
+    };
+    CompGroup& grp;
+    IntArray ranking;
+    IntArray pairingrank;
+    IntArray posdifrank;
+    std::vector<Row> rows;
+};
+
+// The standings a pairing of round rd works with: after the round the delay
+// leaves, for the round's period when the pairing is on periods.
+void rankForPairing(Competition& comp, CompGroup& grp, int rd)
+{
+    const int delay = std::max(comp.delayRounds, 0);
+    int period = -1;
+    if (comp.pairOnPeriod && rd >= 0 && rd < grp.nrrounds())
+        period = grp.rounds[size_t(rd)]->period;
+    grp.calcranking(rd - delay - 1, {}, comp.getPairingOrder(), period);
+}
+
+} // namespace
+
+void GroupReports::reportColorChart(const std::string& fn, int rd, const std::string& sep, int order, int docType)
+{
+    checkRounds(rd - 1);
+    StandingsKeeper keeper(grp);
+    rankForPairing(comp, grp, rd);
+    Pairings pt(grp, PairingOptions(), nullptr, comp.pairOnPeriod && comp.pairOnPeriodMutual, rd);
+    auto doc = createReportDocument(fn, docType, sep, &comp);
+    reportTitle(*doc);
+    std::string name;
+    std::string date;
+    if (rd >= 0 && rd < grp.nrrounds()) {
+        name = grp.rounds[size_t(rd)]->roundName();
+        date = grp.rounds[size_t(rd)]->dateString();
+    }
+    doc->writeline(formatText(txt(TXT_REP_COLOR_CHART), name, date));
+    std::vector<ExtraColumn> extras { { reportColumnHeader(kByeColumn), reportColumnWidth(kByeColumn),
+        reportColumnAlignment(kByeColumn), [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
+    if (comp.pairingsyst == SYSTEM_SWISS)
+        extras.push_back(
+            { "Floats", 6, 2, [this](int pl) { return std::to_string(grp.players[size_t(pl)]->floats()); } });
+    const int opt = rd >= 0 && !comp.repAbsInColCh ? 1 : 0;
+    reportPlayerPlayerMatrix(
+        *doc, rd, order, false, opt, [&pt](int row, int column) { return pt.prefstrx(row, column); }, 3, 3, extras);
+    doc->close();
+    pt.close();
+}
+
+void GroupReports::reportAvailablePlayers(const std::string& fn, const std::string& sep, int docType, int rd)
+{
+    auto doc = createReportDocument(fn, docType, sep, &comp);
+    reportTitle(*doc);
+    doc->startTable(true);
+    doc->startTableRow();
+    // The headers of the player list's columns "Nr.", "Name", "ID", "Rating".
+    doc->writeCell(columnEntry(ABBR_PLC, 0, std::string()), 3, 2);
+    doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, 1);
+    doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, 1);
+    doc->writeCell(columnEntry(ABBR_PLC, 14, std::string()), 6, 2);
+    doc->writeCell(reportColumnHeader(kByeColumn), reportColumnWidth(kByeColumn), reportColumnAlignment(kByeColumn));
+    doc->endTableRow();
+    if (rd >= 0) {
+        Pairings pt(grp, PairingOptions(), nullptr, false, rd);
+        int written = 0;
+        for (int pl = 0; pl < grp.nrplayers(); ++pl) {
+            if (pt.avail(pl) != playinfo::available)
+                continue;
+            const Player& p = *grp.players[size_t(pl)];
+            doc->startTableRow();
+            doc->writeIntCell(++written, 3, 2);
+            doc->writeCell(p.displayName(), 20, 1);
+            doc->writeCell(p.playerId, 8, 1);
+            doc->writeIntCell(p.startRating(), 6, 2);
+            doc->writeIntCell(
+                pt.pi[size_t(pl)].byecount, reportColumnWidth(kByeColumn), reportColumnAlignment(kByeColumn));
+            doc->endTableRow();
+        }
+        pt.close();
+    }
+    doc->endTable();
+    doc->close();
+}

@@ -1,0 +1,120 @@
+// The player list and the chart of colours played, compared with golden
+// files: a double round robin's cell holds both colours in the order played,
+// a forfeit shows "-" unless colours count on forfeits, a game without a
+// result ".".
+
+#include "reports/reporter.h"
+#include "tests/golden.h"
+#include "tests/reports/reportfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace listreports_test {
+
+struct ListReportTest : ReportTest
+{
+    ListReportTest()
+    {
+        theSettings->encReport = 3; // UTF-8 without byte-order mark
+        theSettings->checkRanking = false;
+    }
+    std::string write(int content, const std::vector<int>& values, int rd, const std::string& name)
+    {
+        std::string fn = path(name + ".txt");
+        Reporter r(comp, ui);
+        EXPECT_TRUE(r.createReportFileMain(RD_FILE, content, 0, rd, " ", 1, fn, values));
+        return fn;
+    }
+    // The standings fields a report that ranks for a pairing must put back.
+    std::vector<std::pair<double, int>> standings() const
+    {
+        std::vector<std::pair<double, int>> s;
+        for (const auto& p : g.players)
+            s.push_back({ p->score, p->rank });
+        return s;
+    }
+    RecordingFrontEnd ui;
+};
+
+TEST_F(ListReportTest, PlayerList)
+{
+    EXPECT_TRUE(matchesGolden(write(RC_PLAYERS, { 0 }, 1, "players"), goldenFile("reports/players.expected")));
+}
+
+TEST_F(ListReportTest, PlayedColours)
+{
+    // Bakker has black against Aaltje now, a game without result and a
+    // forfeit.
+    Plround& r3 = addRound();
+    r3.date = encodeDate(2024, 5, 15);
+    addGame(r3, 1, 0, RES_DRAW);
+    addGame(r3, 2, 1, RES_NONE);
+    addGame(r3, 3, 4, RES_FORF_WHITE_WINS);
+    const std::string plain = write(RC_COLOR_CHART, { 1, 1 }, 2, "colours_played");
+    EXPECT_TRUE(matchesGolden(plain, goldenFile("reports/colours_played.expected")));
+    comp.adjColorOnForfeit = true;
+    const std::string forfeits = readFile(write(RC_COLOR_CHART, { 1, 1 }, 2, "colours_forfeit"));
+    EXPECT_EQ(countOf(readFile(plain), " - "), 5u);
+    EXPECT_EQ(countOf(forfeits, " - "), 3u); // the title lines only
+}
+
+// Pools A and B side by side and C alone, pools of up to three: the missing
+// positions stay empty; the pairing bye stands in its pool.
+TEST_F(ListReportTest, AmsterdamPools)
+{
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
+    Plround& r3 = addRound();
+    r3.preferredPoolSize = 3;
+    auto pooled = [&](int w, int b, int pool) {
+        Game& gm = addGame(r3, w, b, RES_NONE);
+        gm.pool = pool;
+        gm.whiteidx = 0;
+        gm.blackidx = 1;
+    };
+    pooled(1, 0, 0);
+    pooled(2, 3, 1);
+    Absence& bye = addAbs(r3, 4, ABS_PAIRING_BYE);
+    bye.pool = 2;
+    bye.absidx = 0;
+    const std::string fn = write(RC_POOLS, {}, 2, "pools");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/pools.expected")));
+}
+
+// The players a pairing of round 3 would see: Cohen is absent; the others
+// with their byes. The group's standings and records stay as they were.
+TEST_F(ListReportTest, AvailablePlayers)
+{
+    Plround& r3 = addRound();
+    addAbs(r3, 2, 1);
+    g.calcranking(1, {}, comp.mainorder, -1);
+    const auto before = standings();
+    const std::vector<int> ranking = g.ranking;
+    const std::string fn = write(RC_AVAILABLE_PLAYERS, {}, 2, "available");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/available.expected")));
+    EXPECT_EQ(standings(), before);
+    EXPECT_EQ(g.ranking, ranking);
+    EXPECT_EQ(g.ptref, nullptr);
+    EXPECT_EQ(r3.games.size(), 0u);
+}
+
+// The colours due before round 3 in the Swiss system, Cohen absent and left
+// out; the standings as they were before the report (after round 1 here),
+// the session released.
+TEST_F(ListReportTest, ColoursDue)
+{
+    comp.pairingsyst = SYSTEM_SWISS;
+    Plround& r3 = addRound();
+    addAbs(r3, 2, 1);
+    comp.repAbsInColCh = false;
+    g.calcranking(0, {}, comp.mainorder, -1);
+    const auto before = standings();
+    const std::vector<int> ranking = g.ranking;
+    const std::string fn = write(RC_COLOR_CHART, { 0, 1 }, 2, "colours_due");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/colours_due.expected")));
+    EXPECT_EQ(standings(), before);
+    EXPECT_EQ(g.ranking, ranking);
+    EXPECT_EQ(g.ptref, nullptr);
+    EXPECT_TRUE(r3.games.empty());
+}
+
+} // namespace listreports_test
