@@ -19,6 +19,7 @@ OVRANDO_PACKAGES=(
     libssh2-1-dev libpcre2-dev python3-asyncssh openssh-client
     python3-aiosmtpd openssl
     python3-openpyxl
+    clang libclang-rt-14-dev
 )
 
 missing=()

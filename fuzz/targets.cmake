@@ -1,0 +1,13 @@
+# The fuzz targets (see CMakeLists.txt beside this file).
+ovrando_fuzz_target(xml SOURCES xml.cpp)
+ovrando_fuzz_target(textfile SOURCES textfile.cpp)
+ovrando_fuzz_target(bzip2 SOURCES bzip2.cpp)
+ovrando_fuzz_target(settings SOURCES settings.cpp)
+ovrando_fuzz_target(competition SOURCES competition.cpp LIBS competition)
+ovrando_fuzz_target(trf SOURCES trf.cpp LIBS reports competition)
+ovrando_fuzz_target(script SOURCES script.cpp ${PROJECT_SOURCE_DIR}/shell/scriptlex.cpp)
+ovrando_fuzz_target(versionfile SOURCES versionfile.cpp ${PROJECT_SOURCE_DIR}/exchange/updatecheck.cpp)
+ovrando_fuzz_target(ftp SOURCES ftp.cpp ${PROJECT_SOURCE_DIR}/libraries/filecart/ftpreplies.cpp)
+ovrando_fuzz_target(http SOURCES http.cpp ${PROJECT_SOURCE_DIR}/libraries/webpull/httpreply.cpp)
+ovrando_fuzz_target(smtp SOURCES smtp.cpp ${PROJECT_SOURCE_DIR}/libraries/postrun/smtpdialogue.cpp)
+ovrando_fuzz_target(sftp SOURCES sftp.cpp ${PROJECT_SOURCE_DIR}/libraries/tunnelcart/sftpentry.cpp)
