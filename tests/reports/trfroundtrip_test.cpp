@@ -417,4 +417,30 @@ TEST_F(TrfRoundTripTest, ControlCharactersInNamesAddNoLines)
     EXPECT_EQ(status, 0) << output << text;
 }
 
+// Names as other programs write them read back the same after each export
+// and import: control characters read as the blanks the export writes for
+// them, and the blanks beside a hyphen, apostrophe or underscore go at once
+// rather than one at each export ("Smith - Jones" became "Smith -Jones", then
+// "Smith-Jones").
+TEST_F(TrfRoundTripTest, ImportedNamesStayTheSameThroughExportAndImport)
+{
+    ASSERT_TRUE(comp.readCompTRF(std::string(OVRANDO_TEST_DATA) + "/competition/trf/names-found.trf", {}));
+    comp.selection.groupItem = 0;
+    const std::string first = path("first.trf");
+    const std::string second = path("second.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, first));
+    ASSERT_TRUE(back.readCompTRF(first, {}));
+    ASSERT_TRUE(writeCompetitionTrf(back, second));
+    EXPECT_EQ(playerLines(fileLines(readAll(second))), playerLines(fileLines(readAll(first))));
+
+    const std::vector<std::string> expected = { "Berg, Anna", "Smith-Jones, Carl", "O'Brien, Mary", "Vries_Os, Dirk" };
+    CompGroup& g = *comp.groups.front();
+    ASSERT_EQ(g.nrplayers(), int(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Player& p = *g.players[i];
+        EXPECT_EQ(p.famName + ", " + p.firstName, expected[i]);
+        EXPECT_EQ(backGroup().players[i]->famName, p.famName);
+    }
+}
+
 } // namespace
