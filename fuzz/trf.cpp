@@ -5,6 +5,8 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/appobjects.h"
+#include "foundation/encodings.h"
 #include "foundation/filelimits.h"
 #include "foundation/memoryfiles.h"
 #include "fuzz/fuzzsupport.h"
@@ -53,7 +55,10 @@ std::string exported(Competition& c, const std::string& name)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::app();
+    // Exported in UTF-8, which the import's detection always takes for
+    // UTF-8: an ANSI export whose bytes happen to form UTF-8 would read back
+    // as other characters, whatever the import did.
+    fuzz::app().settings().encResRep = encUtf8NoBom;
     const std::string input = "fuzz-input.trf";
     memoryfiles::put(input, fuzz::text(data, size));
 
