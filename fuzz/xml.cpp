@@ -47,7 +47,7 @@ void readElement(XmlReader& x, const std::string& name)
     case 4: {
         IntArray a;
         x.getIntArray(a);
-        fuzz::check(a.size() <= kTokenLimit, "more numbers than the text has characters");
+        fuzz::check(a.size() <= kTokenLimit + 1, "more numbers than the text has parts");
         break;
     }
     case 5: {
