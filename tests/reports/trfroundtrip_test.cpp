@@ -443,4 +443,26 @@ TEST_F(TrfRoundTripTest, ImportedNamesStayTheSameThroughExportAndImport)
     }
 }
 
+// Scores that one decimal does not hold are written with the decimals they
+// need, and the import takes them back; one decimal stays as it was.
+TEST_F(TrfRoundTripTest, ScoresOfMoreThanOneDecimalComeBackTheSame)
+{
+    buildSwiss();
+    comp.rankingScores.winscore = 1;
+    comp.rankingScores.drawscore = 0.25;
+    comp.rankingScores.lossscore = -0.125;
+    comp.rankingScores.byescore = 0.5;
+    const std::string fn = path("scores.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, fn));
+    const std::string text = readAll(fn);
+    EXPECT_NE(text.find("XXS WW=1.0 BW=1.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("XXS WD=0.25 BD=0.25 HPB=0.25"), std::string::npos) << text;
+    EXPECT_NE(text.find("XXS PAB=0.5"), std::string::npos) << text;
+    ASSERT_TRUE(back.readCompTRF(fn, { 1 }));
+    EXPECT_EQ(back.rankingScores.winscore, 1);
+    EXPECT_EQ(back.rankingScores.drawscore, 0.25);
+    EXPECT_EQ(back.rankingScores.lossscore, -0.125);
+    EXPECT_EQ(back.rankingScores.byescore, 0.5);
+}
+
 } // namespace
