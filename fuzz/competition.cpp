@@ -41,7 +41,7 @@ void checkLimits(const Competition& c)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::app();
+    fuzz::start();
     const std::string bytes = fuzz::text(data, size);
     const std::string input = bytes.compare(0, 3, "BZh") == 0 ? "fuzz-input.ovdz" : "fuzz-input.ovd";
     memoryfiles::put(input, bytes);

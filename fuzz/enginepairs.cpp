@@ -39,6 +39,7 @@ CompGroup& group()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CompGroup& g = group();
+    fuzz::start();
     while (g.nrrounds() > 1)
         g.rounds.pop_back();
     generate::addRound(g);

@@ -1,6 +1,7 @@
 #include "fuzz/fuzzsupport.h"
 
 #include "foundation/appobjects.h"
+#include "foundation/random.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +62,13 @@ AppObjects& app()
         return new AppObjects(o);
     }();
     return *objects;
+}
+
+AppObjects& start()
+{
+    AppObjects& objects = app();
+    theRandom().seed(1);
+    return objects;
 }
 
 std::string difference(const std::string& a, const std::string& b)

@@ -19,6 +19,11 @@ namespace fuzz {
 // file or data file is read, no log is kept.
 AppObjects& app();
 
+// app(), with the random generator seeded the same for every input, so that
+// an input runs the same way alone as in a run (a new group draws its first
+// colour).
+AppObjects& start();
+
 // The input as text.
 inline std::string text(const uint8_t* data, size_t size)
 {

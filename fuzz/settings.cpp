@@ -27,7 +27,7 @@ std::string written(Settings& s, const std::string& name)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::app();
+    fuzz::start();
     const std::string input = "fuzz-input.set";
     memoryfiles::put(input, fuzz::text(data, size));
     Settings first;

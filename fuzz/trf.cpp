@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Exported in UTF-8, which the import's detection always takes for
     // UTF-8: an ANSI export whose bytes happen to form UTF-8 would read back
     // as other characters, whatever the import did.
-    fuzz::app().settings().encResRep = encUtf8NoBom;
+    fuzz::start().settings().encResRep = encUtf8NoBom;
     const std::string input = "fuzz-input.trf";
     memoryfiles::put(input, fuzz::text(data, size));
 
