@@ -12,6 +12,7 @@
 #include "foundation/filemessages.h"
 #include "foundation/filereader.h"
 #include "foundation/logfile.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
@@ -71,7 +72,7 @@ int trfEncoding(const std::string& fname)
 bool Competition::readCompTRF(const std::string& fname, const std::set<int>& options)
 {
     // The cause named: a file without read permission does exist.
-    if (const int err = folders::fileReadError(fname)) {
+    if (const int err = memoryfiles::has(fname) ? 0 : folders::fileReadError(fname)) {
         DialogForm->runError(fileReadErrorText(fname, err));
         return false;
     }

@@ -7,6 +7,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/filelimits.h"
 #include "foundation/filemessages.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/xmlreader.h"
@@ -111,7 +112,7 @@ bool Competition::readFile(const std::string& fname, int stp, bool quiet)
 {
     // The reader takes a file it cannot open for an empty one, which is no
     // Ovrando file: the user would look for the wrong fault.
-    if (const int err = folders::fileReadError(fname)) {
+    if (const int err = memoryfiles::has(fname) ? 0 : folders::fileReadError(fname)) {
         if (!quiet)
             DialogForm->runError(err == ENOENT ? txt(TXT_FILE_DOES_NOT_EXIST) : fileReadErrorText(fname, err));
         return false;

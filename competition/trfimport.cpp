@@ -213,6 +213,35 @@ int secondView(int present, bool asWhite, char result)
     return present;
 }
 
+// The characters that names join without a blank (Rated::joinnames).
+bool joinsTight(char c)
+{
+    return c == '-' || c == '\'' || c == '#' || c == '@' || c == '_';
+}
+
+// The name without the blanks beside a character that names join tight: the
+// program writes "A - B" back as "A -B" and then "A-B", as the parts fall,
+// so a name read as it stands would change with each export and import.
+std::string closeUpTightBlanks(const std::string& name)
+{
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ' ') {
+            size_t next = i;
+            while (next < name.size() && name[next] == ' ')
+                ++next;
+            const bool tightBefore = !out.empty() && joinsTight(out.back());
+            const bool tightAfter = next < name.size() && joinsTight(name[next]);
+            if (tightBefore || tightAfter) {
+                i = next - 1;
+                continue;
+            }
+        }
+        out += name[i];
+    }
+    return out;
+}
+
 } // namespace
 
 TrfImport::TrfImport(Competition& c, int maxRank)
@@ -264,11 +293,18 @@ bool TrfImport::ensureRound(int rd)
     return true;
 }
 
-void TrfImport::processLine(const std::string& s)
+void TrfImport::processLine(const std::string& line)
 {
     ++lineNo;
-    if (s.size() < 3)
+    if (line.size() < 3)
         return;
+    // A control character inside a field reads as the blank that the writer
+    // writes for it: a name never takes in a character that the next export
+    // would change, and the columns stay where they are.
+    std::string s = line;
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
     const std::string tag = s.substr(0, 3);
     const std::string rest = s.substr(3);
     if (tag == "001")
@@ -374,7 +410,7 @@ void TrfImport::playerLine(const std::string& line)
     Player& p = *g.players[size_t(a)];
     p.gender = theSettings->imp.gendercd(c.raw(10, 1));
     p.title = comp.findTitle(c.field(11, 3), true);
-    std::string name = c.field(15, 33);
+    std::string name = closeUpTightBlanks(c.field(15, 33));
     if (name.find(',') == std::string::npos)
         name += ',';
     // The name splitter reads '-' and '/' as blanks (for prefixes typed

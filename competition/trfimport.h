@@ -27,7 +27,10 @@ class Game;
 // changes nothing. Games that only one of their players lists are kept and
 // reported by finish(). A team line's name is read up to the first member
 // column (the program writes 31 characters, FIDE 32), and a hyphen in a
-// player's name stays part of it. Lines the format does not know, unreadable numbers
+// player's name stays part of it. A control character in a line reads as a
+// blank, as the writer writes it, and a name loses the blanks beside a
+// character that names join tight ("-", "'", "#", "@", "_"), as the writer
+// would drop them. Lines the format does not know, unreadable numbers
 // and unrecognised colour or result characters are passed over silently, as
 // they always were.
 class TrfImport

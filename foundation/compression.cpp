@@ -1,6 +1,7 @@
 #include "foundation/compression.h"
 
 #include "foundation/fileerror.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/textbasics.h"
 #include "platform/tempfile.h"
 
@@ -171,9 +172,11 @@ bool isCompressedBackup(const std::string& filename)
 {
     if (!endsWithIgnoringAsciiCase(filename, ".obk") && !endsWithIgnoringAsciiCase(filename, ".oab"))
         return false;
-    std::ifstream in(filename, std::ios::binary);
+    std::unique_ptr<std::istream> in = memoryfiles::open(filename);
+    if (!in)
+        in = std::make_unique<std::ifstream>(filename, std::ios::binary);
     char magic[3] = {};
-    return in.read(magic, 3) && std::string_view(magic, 3) == "BZh";
+    return in->read(magic, 3) && std::string_view(magic, 3) == "BZh";
 }
 
 Compressor::Compressor(const std::string& pDecompressed, const std::string& pCompressed)
@@ -315,15 +318,19 @@ UnpackingReader::UnpackingReader(const std::string& filename, int64_t limit)
     , s(std::make_unique<Stream>())
     , inbuf(size_t(32) << 10)
 {
-    in.open(fn, std::ios::binary);
-    if (!in)
-        throw FileError(systemError("Cannot open file", fn, errno ? errno : ENOENT));
+    in = memoryfiles::open(fn);
+    if (!in) {
+        auto file = std::make_unique<std::ifstream>(fn, std::ios::binary);
+        if (!*file)
+            throw FileError(systemError("Cannot open file", fn, errno ? errno : ENOENT));
+        in = std::move(file);
+    }
     std::memset(&s->bz, 0, sizeof s->bz);
-    if (in.peek() == std::char_traits<char>::eof()) {
+    if (in->peek() == std::char_traits<char>::eof()) {
         ended = true; // an empty file unpacks to nothing, as the file copy does
         return;
     }
-    in.clear();
+    in->clear();
     try {
         bzCheck(BZ2_bzDecompressInit(&s->bz, 0, 0));
     } catch (const FileError& e) {
@@ -348,11 +355,11 @@ size_t UnpackingReader::read(char* buf, size_t n)
     const unsigned wanted = s->bz.avail_out;
     while (s->bz.avail_out == wanted) {
         if (s->bz.avail_in == 0 && !inputEnded) {
-            in.read(inbuf.data(), std::streamsize(inbuf.size()));
-            if (in.bad())
+            in->read(inbuf.data(), std::streamsize(inbuf.size()));
+            if (in->bad())
                 fail(kIoError);
             s->bz.next_in = inbuf.data();
-            s->bz.avail_in = static_cast<unsigned>(in.gcount());
+            s->bz.avail_in = static_cast<unsigned>(in->gcount());
             inputEnded = s->bz.avail_in == 0;
         }
         int ret = 0;

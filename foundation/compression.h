@@ -97,7 +97,7 @@ private:
 
     std::string fn;
     int64_t ceiling;
-    std::ifstream in;
+    std::unique_ptr<std::istream> in; // the file, or a memory file's bytes (memoryfiles.h)
     std::unique_ptr<Stream> s;
     std::vector<char> inbuf;
     int64_t unpacked = 0;

@@ -1,6 +1,7 @@
 #include "foundation/encodings.h"
 
 #include "foundation/fileerror.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/textbasics.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -207,12 +209,16 @@ int encodingIndexOf(const std::string& name)
 
 int detectFileEncoding(const std::string& filename, int testSize)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(filename, ec))
-        throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(EISDIR));
-    std::ifstream in(filename, std::ios::binary);
-    if (!in)
-        throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(errno ? errno : ENOENT));
+    std::unique_ptr<std::istream> in = memoryfiles::open(filename);
+    if (!in) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(filename, ec))
+            throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(EISDIR));
+        auto file = std::make_unique<std::ifstream>(filename, std::ios::binary);
+        if (!*file)
+            throw FileError("Cannot open file \"" + filename + "\": " + std::strerror(errno ? errno : ENOENT));
+        in = std::move(file);
+    }
     const int64_t step = testSize < 0 ? -int64_t(testSize) : testSize;
     int64_t limit = step;
     int64_t tested = 0;
@@ -222,8 +228,8 @@ int detectFileEncoding(const std::string& filename, int testSize)
     std::string bytes;
     char block[1024];
     for (;;) {
-        in.read(block, sizeof block);
-        const size_t n = size_t(in.gcount());
+        in->read(block, sizeof block);
+        const size_t n = size_t(in->gcount());
         if (n == 0)
             break;
         bytes.append(block, n);

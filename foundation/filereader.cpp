@@ -2,11 +2,13 @@
 
 #include "foundation/compression.h"
 #include "foundation/fileerror.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/numbertext.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -27,11 +29,15 @@ FileReader::FileReader(const std::string& fn, int enc, bool, const FileOptions& 
         feof = !moreInput();
         return;
     }
+    in = memoryfiles::open(fn);
     std::error_code ec;
     // A folder opens as a stream on some systems but never holds text.
-    if (!std::filesystem::is_directory(fn, ec))
-        in.open(fn, std::ios::binary);
-    if (!in.is_open()) {
+    if (!in && !std::filesystem::is_directory(fn, ec)) {
+        auto file = std::make_unique<std::ifstream>(fn, std::ios::binary);
+        if (file->is_open())
+            in = std::move(file);
+    }
+    if (!in) {
         if (Imp == 1)
             throw FileError("Cannot open file \"" + fn + "\": " + std::strerror(errno ? errno : ENOENT));
         feof = true;
@@ -74,14 +80,14 @@ size_t FileReader::readBlock()
         inputEnded = got == 0;
         return got;
     }
-    in.read(block, sizeof block);
-    const size_t n = size_t(in.gcount());
+    in->read(block, sizeof block);
+    const size_t n = size_t(in->gcount());
     buf.append(block, n);
-    if (in.bad()) {
+    if (in->bad()) {
         if (Imp == 1)
             throw FileError("Cannot read file \"" + fn + "\"");
         ioError = true;
-    } else if (in.eof()) {
+    } else if (in->eof()) {
         inputEnded = true;
     }
     return n;

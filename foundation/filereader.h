@@ -4,7 +4,7 @@
 #include "foundation/fileoptions.h"
 
 #include <cstdint>
-#include <fstream>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -61,7 +61,7 @@ private:
     void skipMark();
 
     FileOptions options;
-    std::ifstream in;
+    std::unique_ptr<std::istream> in; // the file, or a memory file's bytes (memoryfiles.h)
     std::unique_ptr<UnpackingReader> unpacked; // the source of a compressed file
     std::string buf; // raw bytes read from the file, not yet decoded from bufPos on
     size_t bufPos = 0;

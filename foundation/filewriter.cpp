@@ -1,6 +1,7 @@
 #include "foundation/filewriter.h"
 
 #include "foundation/fileerror.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/numbertext.h"
 #include "foundation/numformat.h"
 
@@ -32,7 +33,7 @@ FileWriter::FileWriter(const std::string& fn, bool fappend, int enc, const FileO
 
 FileWriter::~FileWriter()
 {
-    if (temp)
+    if (temp || memory)
         return; // never finished: the temporary file goes with it, fn stays as it was
     try {
         finish();
@@ -43,9 +44,13 @@ FileWriter::~FileWriter()
 
 void FileWriter::openTemporary()
 {
-    temp = std::make_unique<platform::TempFile>();
-    if (const int err = temp->create(fn))
-        throw FileError("Cannot create file \"" + fn + "\": " + std::strerror(err));
+    if (memoryfiles::has(fn)) {
+        memory = std::make_unique<std::string>();
+    } else {
+        temp = std::make_unique<platform::TempFile>();
+        if (const int err = temp->create(fn))
+            throw FileError("Cannot create file \"" + fn + "\": " + std::strerror(err));
+    }
     if (Imp == 0) {
         pendingBytes = byteOrderMark(encoding);
         passBytes();
@@ -83,7 +88,9 @@ void FileWriter::passBytes()
 {
     if (pendingBytes.empty() || finished)
         return;
-    if (temp) {
+    if (memory) {
+        memory->append(pendingBytes);
+    } else if (temp) {
         if (temp->write(pendingBytes.data(), pendingBytes.size()) != 0)
             writeFailed();
     } else {
@@ -212,10 +219,16 @@ void FileWriter::finish()
     } catch (...) {
         finished = true;
         temp.reset();
+        memory.reset();
         out.close();
         throw;
     }
     finished = true;
+    if (memory) {
+        memoryfiles::put(fn, std::move(*memory));
+        memory.reset();
+        return;
+    }
     if (temp) {
         const int err = temp->commit();
         temp.reset();

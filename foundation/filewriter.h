@@ -23,6 +23,8 @@
 // - A direct writer (FileWriter(fn, fappend, enc)) writes fn itself,
 //   appending or from the start: for logs, whose lines are wanted as they
 //   come. Its destructor flushes and closes.
+// A whole-file save of a name registered in memoryfiles.h writes there
+// instead, the new bytes taking the old ones' place at finish().
 // Creating the file, and passing text to it (when the buffer of about 1 KB
 // fills, flush, finish), raise FileError on failure.
 class FileWriter
@@ -78,6 +80,7 @@ private:
 
     std::unique_ptr<platform::TempFile> temp; // a whole-file save
     std::ofstream out; // a direct writer
+    std::unique_ptr<std::string> memory; // a whole-file save of a memory file (memoryfiles.h)
     std::string pendingBytes; // encoded text not yet passed to the file
     int64_t flushedBytes = 0;
     bool finished = false;

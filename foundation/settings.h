@@ -146,6 +146,9 @@ public:
     // file in fn whose header is refused is kept as fn + ".bad". Write errors
     // are reported, never raised.
     void readCfg(const std::string& fn);
+    // Reads one settings file; false when its header is refused (nothing
+    // read). A file that cannot be read is logged and counts as read.
+    bool tryReadCfgFile(const std::string& file);
     void readSettings(XmlReader& x); // the "Cfg" element, its start tag current
     // running := false, then writeCfg(cfgfile); write errors are reported.
     void close();
@@ -375,7 +378,6 @@ private:
 
     void resetPreferences();
     void setInstallationFiles();
-    bool tryReadCfgFile(const std::string& file);
     void setAsideRefusedFile(const std::string& file);
 };
 

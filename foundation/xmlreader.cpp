@@ -104,7 +104,13 @@ int XmlReader::fileEncoding(const std::string& fn)
     }
     if (!marked) {
         index = encUtf8;
-        scanActual();
+        // Only a declaration at the start names the encoding: a file that
+        // begins with anything else is not read further here (a compressed
+        // one can unpack to a gigabyte of text before its first tag).
+        while (isWhite(scanch))
+            scanchar();
+        if (scanch == '<')
+            scanActual();
         if (scansym == XML_PI) {
             for (size_t i = 0; i < attrlist.size(); ++i)
                 if (sameTextIgnoringAsciiCase(attrlist[i], "encoding"))

@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "pairing/pairingdisplay.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 
 namespace {
@@ -251,12 +253,15 @@ bool runExtEngine(Pairings& pt, const std::string& program, const std::vector<st
 bool ReadJaVaFoPairings(CompGroup& grp, Pairings& pt, const std::string& fname, const std::string& errMsg,
     const std::string& altEngine, std::string& error)
 {
-    if (!folders::fileExists(fname)) {
-        error = errMsg + "\n" + hint(altEngine);
-        return false;
+    std::unique_ptr<std::istream> in = memoryfiles::open(fname);
+    if (!in) {
+        if (!folders::fileExists(fname)) {
+            error = errMsg + "\n" + hint(altEngine);
+            return false;
+        }
+        in = std::make_unique<std::ifstream>(fname, std::ios::binary);
     }
-    std::ifstream in(fname, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(*in)), std::istreambuf_iterator<char>());
     const std::vector<std::string> tok = tokens(text);
     auto refuse = [&](const std::string& why) {
         error = formatText(txt(TXT_ENGINE_PAIRINGS_BAD), fname, why) + "\n" + hint(altEngine);

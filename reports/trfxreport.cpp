@@ -9,6 +9,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/fileerror.h"
 #include "foundation/logfile.h"
+#include "foundation/numbertext.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "records/absence.h"
@@ -20,7 +21,19 @@
 #include "records/plround.h"
 #include "records/swissengines.h"
 
+#include <cmath>
+
 namespace {
+
+// A score of the XXS lines: with one decimal, as the engines expect, and with
+// as many as it takes where one is not enough (a draw of 0.25 written as 0.2
+// would be imported again as another score).
+std::string xxsScore(double v)
+{
+    if (std::isfinite(v) && std::fabs(v) < 1e9 && std::round(v * 10) == v * 10)
+        return formatText("%.1f", v);
+    return generalNumberText(v, '.');
+}
 
 // The engines' TRF dialects are the report types of their input.
 static_assert(
@@ -180,12 +193,13 @@ std::string TRFXReport::extensionLines()
     }
     const CompScores& cs = comp.rankingScores;
     if (reporttype == rtCompetitionTrf || reporttype == rtJavafo2) {
-        s += formatText("XXS WW=%.1f BW=%.1f FW=%.1f FPB=%.1f", cs.winscore, cs.winscore, cs.fwinsc(), cs.winscore)
-            + CRLF;
-        s += formatText("XXS WD=%.1f BD=%.1f HPB=%.1f", cs.drawscore, cs.drawscore, cs.drawscore) + CRLF;
-        s += formatText("XXS WL=%.1f BL=%.1f FL=%.1f ZPB=%.1f", cs.lossscore, cs.lossscore, cs.flosssc(), cs.lossscore)
-            + CRLF;
-        s += formatText("XXS PAB=%.1f", cs.byescore) + CRLF;
+        const std::string win = xxsScore(cs.winscore);
+        const std::string draw = xxsScore(cs.drawscore);
+        const std::string loss = xxsScore(cs.lossscore);
+        s += "XXS WW=" + win + " BW=" + win + " FW=" + xxsScore(cs.fwinsc()) + " FPB=" + win + CRLF;
+        s += "XXS WD=" + draw + " BD=" + draw + " HPB=" + draw + CRLF;
+        s += "XXS WL=" + loss + " BL=" + loss + " FL=" + xxsScore(cs.flosssc()) + " ZPB=" + loss + CRLF;
+        s += "XXS PAB=" + xxsScore(cs.byescore) + CRLF;
     }
     if (reporttype == rtBbpPairings) {
         s += "BBW " + formatText("%4.1f", cs.winscore) + CRLF;

@@ -20,6 +20,7 @@ OVRANDO_PACKAGES=(
     python3-aiosmtpd openssl
     python3-openpyxl
     poppler-utils
+    clang libclang-rt-14-dev
 )
 
 missing=()

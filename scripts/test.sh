@@ -5,8 +5,8 @@
 # pairing tests (CTest label `property`) in that optimized build, where they
 # play all their tournaments, then builds the test build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test, the `property` ones with a
-# few tournaments each. Warnings are errors here (OVRANDO_WERROR). Exits
-# non-zero on any failure.
+# few tournaments each, and replays the fuzz targets' corpora. Warnings are
+# errors here (OVRANDO_WERROR). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -51,4 +51,7 @@ if [ -n "$REF_PID" ]; then
     fi
 fi
 rm -f "$REF_OUT"
+# The run includes the fuzz corpora (label `fuzz`): fuzz_replay runs every
+# target of fuzz/ once on each file of its corpus under the sanitizers. The
+# libFuzzer runs themselves are scripts/fuzz.sh's (a clang tree of its own).
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")

@@ -1,7 +1,6 @@
 #include "shell/scriptlex.h"
 
 #include "foundation/textbasics.h"
-#include "shell/scriptprocessor.h"
 
 #include <map>
 
@@ -190,7 +189,7 @@ int decode(const std::string& s, size_t i, size_t& len)
 
 } // namespace
 
-ScriptLex::ScriptLex(const ScriptProcessor* proc, const std::string& cmd)
+ScriptLex::ScriptLex(const ScriptArguments* proc, const std::string& cmd)
     : buf(cmd.substr(0, cmd.find('#')))
     , proc(proc)
 {

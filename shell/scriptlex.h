@@ -2,7 +2,16 @@
 
 #include <string>
 
-class ScriptProcessor;
+// What "$n" and "%n" stand for: script argument n (from 1) of a script
+// level; the empty text when n is no argument number.
+class ScriptArguments
+{
+public:
+    virtual std::string getEnvVar(const std::string& name) const = 0;
+
+protected:
+    ~ScriptArguments() = default;
+};
 
 // Token codes of the script language. Keywords have codes of their own (the
 // table in scriptlex.cpp); these are the other kinds.
@@ -108,7 +117,7 @@ public:
     static constexpr int endChar = 26; // scanch at the end of the text
 
     // proc may be null; it must outlive the tokenizer.
-    ScriptLex(const ScriptProcessor* proc, const std::string& cmd);
+    ScriptLex(const ScriptArguments* proc, const std::string& cmd);
 
     // The next token's code; sets scansym and scanval.
     int scan();
@@ -132,5 +141,5 @@ private:
     size_t next = 0; // index of the character after scanch
     size_t cur = 0; // index of scanch
     int scanch = endChar;
-    const ScriptProcessor* proc;
+    const ScriptArguments* proc;
 };

@@ -19,7 +19,7 @@ struct ScriptServices;
 // one. The commands work on the current competition and the main window's
 // tools through the services the level is given (shell/scriptservices.h).
 // Main thread only, except for terminate(), which a signal handler may call.
-class ScriptProcessor
+class ScriptProcessor : public ScriptArguments
 {
 public:
     // cmd: "!" and one command, or a script file name followed by its
@@ -58,7 +58,7 @@ public:
     // Reads "=n" or "=n-m" into (n, n) or (n, m); false for anything else.
     bool getrange(ScriptLex& s, int& v1, int& v2);
     // Script argument `name` (from 1); empty when it is no argument number.
-    std::string getEnvVar(const std::string& name) const;
+    std::string getEnvVar(const std::string& name) const override;
     // The engine code of an engine value token (the verification tool's
     // codes); -1 for any other token.
     static int enginecode(int token);

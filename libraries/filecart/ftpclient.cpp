@@ -1,6 +1,7 @@
 #include "libraries/filecart/ftpclient.h"
 
 #include "libraries/common/textargs.h"
+#include "libraries/filecart/ftpreplies.h"
 
 #include <cctype>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fnmatch.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,56 +21,6 @@ constexpr const char* kClientIdentification = "CLNT Talvik Software Filecart 1.0
 std::string joinRemote(const std::string& folder, const std::string& name)
 {
     return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
-// Whether the line is the last line of a reply: three digits and a blank.
-bool isFinalReply(const std::string& line)
-{
-    return line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0]))
-        && std::isdigit(static_cast<unsigned char>(line[1])) && std::isdigit(static_cast<unsigned char>(line[2]))
-        && (line.size() == 3 || line[3] == ' ');
-}
-
-// The folder of a "257" reply to PWD: the text between the first and the
-// closing double quote, a doubled quote standing for one.
-std::string quotedFolder(const std::string& reply)
-{
-    const size_t open = reply.find('"');
-    if (reply.compare(0, 4, "257 ") != 0 || open == std::string::npos)
-        return {};
-    std::string folder;
-    for (size_t i = open + 1; i < reply.size(); ++i) {
-        if (reply[i] == '"') {
-            if (i + 1 < reply.size() && reply[i + 1] == '"') {
-                folder += '"';
-                ++i;
-                continue;
-            }
-            return folder;
-        }
-        folder += reply[i];
-    }
-    return {};
-}
-
-// The date of an MDTM reply ("213 YYYYMMDDhhmmss[.fff]", UTC), as days since
-// 1899-12-30 in UTC or in local time; 0 when it is none.
-double replyDate(const std::string& reply, bool asGMT)
-{
-    struct tm t = {};
-    if (std::sscanf(reply.c_str(), "213 %4d%2d%2d%2d%2d%2d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
-            &t.tm_sec)
-        != 6)
-        return 0;
-    t.tm_year -= 1900;
-    t.tm_mon -= 1;
-    time_t seconds = timegm(&t);
-    if (!asGMT) {
-        struct tm local = {};
-        localtime_r(&seconds, &local);
-        seconds = timegm(&local);
-    }
-    return static_cast<double>(seconds) / 86400.0 + 25569.0;
 }
 
 size_t appendText(char* data, size_t size, size_t count, void* target)
@@ -183,27 +133,7 @@ CURLcode FtpClient::perform(const std::string& absPath, const std::vector<std::s
 
 void FtpClient::noteExchange(std::vector<Exchange>& exchanges, bool sent, const std::string& text)
 {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        if (sent)
-            exchanges.push_back({ line, {}, {} });
-        else {
-            if (exchanges.empty())
-                exchanges.push_back({});
-            exchanges.back().lines.push_back(line);
-            if (isFinalReply(line))
-                exchanges.back().reply = line;
-        }
-    }
+    noteFtpExchange(exchanges, sent, text);
 }
 
 std::string FtpClient::replyTo(const std::string& command) const
@@ -323,22 +253,8 @@ bool FtpClient::listNames(const std::string& spec, std::vector<std::string>& nam
         record);
     if (rc != CURLE_OK)
         return false;
-    size_t start = 0;
-    while (start < listing.size()) {
-        size_t end = listing.find('\n', start);
-        if (end == std::string::npos)
-            end = listing.size();
-        std::string line = listing.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // Some servers list "folder/name".
-        const size_t cut = line.rfind('/');
-        const std::string name = cut == std::string::npos ? line : line.substr(cut + 1);
-        if (name.empty() || (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) != 0))
-            continue;
+    for (const std::string& name : ftpListingNames(listing, pattern))
         names.push_back(slash == std::string::npos ? name : dir + "/" + name);
-    }
     return true;
 }
 
@@ -372,7 +288,7 @@ double FtpClient::date(const std::string& name, bool asGMT)
     const std::string command = "MDTM " + remotePath(name);
     if (perform("/", { "*" + command }, nullptr, true) != CURLE_OK)
         return 0;
-    return replyDate(replyTo(command), asGMT);
+    return ftpReplyDate(replyTo(command), asGMT);
 }
 
 int FtpClient::deleteFile(const std::string& name)
@@ -411,7 +327,7 @@ int FtpClient::chdirStep(const std::string& component)
         // Up from where this client stands, then the server says where that is.
         if (command({ "CWD " + folder, "CDUP", "PWD" }) != 0)
             return -1;
-        const std::string parent = quotedFolder(replyTo("PWD"));
+        const std::string parent = ftpQuotedFolder(replyTo("PWD"));
         if (!parent.empty())
             folder = parent;
         else if (const size_t cut = folder.rfind('/'); cut != std::string::npos)

@@ -2,6 +2,7 @@
 
 #include "libraries/common/errorcapture.h"
 #include "libraries/common/proxysetup.h"
+#include "libraries/filecart/ftpreplies.h"
 
 #include <curl/curl.h>
 #include <functional>
@@ -73,14 +74,7 @@ private:
     bool requireConnection();
     bool refuseUnsafe(const std::string& text);
     std::string remotePath(const std::string& name) const;
-    // One command sent (empty for what the server says unasked, such as its
-    // greeting) with the lines of its reply and the reply's last line.
-    struct Exchange
-    {
-        std::string sent;
-        std::vector<std::string> lines;
-        std::string reply;
-    };
+    using Exchange = FtpExchange;
     static void noteExchange(std::vector<Exchange>& exchanges, bool sent, const std::string& text);
     std::string replyTo(const std::string& command) const; // the last line; empty when none
     std::string finalReply() const; // of the last command that had one

@@ -8,6 +8,7 @@
 #include "libraries/common/textargs.h"
 #include "libraries/common/tlssetup.h"
 #include "libraries/postrun/mailtext.h"
+#include "libraries/postrun/smtpdialogue.h"
 #include "libraries/transfer.h"
 
 #include <algorithm>
@@ -59,23 +60,16 @@ struct Mail
     std::vector<std::string> attachments;
 };
 
-// The conversation as far as the sending needs to know it.
-struct Dialogue
+// The conversation and the message's text as the body reader gives it out.
+struct Dialogue : SmtpDialogue
 {
-    bool starttlsSent = false;
-    bool starttlsAnswered = false;
-    std::string starttlsRefusal; // the reply when it was not 220
-    bool authSent = false;
-    std::string lastReply;
     std::string body; // read out by readBody
     size_t bodyAt = 0;
 
     // Ready for another attempt on the same message.
     void restart()
     {
-        starttlsSent = starttlsAnswered = authSent = false;
-        starttlsRefusal.clear();
-        lastReply.clear();
+        SmtpDialogue::restart();
         bodyAt = 0;
     }
 };
@@ -117,7 +111,7 @@ std::string messageId(const MailAddress& from)
 size_t readBody(char* buffer, size_t size, size_t count, void* arg)
 {
     Dialogue& d = *static_cast<Dialogue*>(arg);
-    if (!d.starttlsRefusal.empty())
+    if (!d.mayGoOut())
         return CURL_READFUNC_ABORT;
     const size_t n = std::min(size * count, d.body.size() - d.bodyAt);
     std::memcpy(buffer, d.body.data() + d.bodyAt, n);
@@ -136,22 +130,8 @@ int seekBody(void* arg, curl_off_t offset, int origin)
 
 int noteExchange(CURL*, curl_infotype type, char* data, size_t size, void* arg)
 {
-    Dialogue& d = *static_cast<Dialogue*>(arg);
-    std::string text(data, size);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    if (type == CURLINFO_HEADER_OUT && text.compare(0, 8, "STARTTLS") == 0)
-        d.starttlsSent = true;
-    else if (type == CURLINFO_HEADER_OUT && text.compare(0, 5, "AUTH ") == 0)
-        d.authSent = true;
-    else if (type == CURLINFO_HEADER_IN) {
-        d.lastReply = text;
-        if (d.starttlsSent && !d.starttlsAnswered) {
-            d.starttlsAnswered = true;
-            if (text.compare(0, 3, "220") != 0)
-                d.starttlsRefusal = text.empty() ? "no reply" : text;
-        }
-    }
+    if (type == CURLINFO_HEADER_OUT || type == CURLINFO_HEADER_IN)
+        static_cast<Dialogue*>(arg)->note(type == CURLINFO_HEADER_OUT, std::string(data, size));
     return 0;
 }
 

@@ -14,9 +14,6 @@ namespace {
 // Larger than any SFTP packet libssh2 accepts.
 constexpr size_t kWholePacket = 256 * 1024 + 1;
 
-// Days from 1899-12-30 to the Unix epoch.
-constexpr double kUnixEpochDays = 25569.0;
-
 std::string slashes(std::string path)
 {
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -87,53 +84,6 @@ struct HandleCloser
 using Handle = std::unique_ptr<LIBSSH2_SFTP_HANDLE, HandleCloser>;
 
 } // namespace
-
-std::string SftpItem::permsOctal() const
-{
-    if (permissions == 0)
-        return "0";
-    std::string digits;
-    for (uint32_t p = permissions; p != 0; p /= 8)
-        digits.insert(digits.begin(), static_cast<char>('0' + p % 8));
-    return digits.size() > 4 ? digits.substr(digits.size() - 4) : digits;
-}
-
-void SftpItem::setPermsOctal(const std::string& digits)
-{
-    uint32_t value = 0;
-    for (char c : digits)
-        value = value * 8 + ((c >= '0' && c <= '9') ? uint32_t(c - '0') : 0);
-    permissions = value;
-}
-
-void SftpItems::sortDefault()
-{
-    auto isDir = [](const SftpItem& i) {
-        return i.itemType == SftpItemType::Directory || i.itemType == SftpItemType::SymbolicLinkDir;
-    };
-    const auto firstOther = std::stable_partition(items.begin(), items.end(), isDir);
-    auto byName = [](const SftpItem& a, const SftpItem& b) { return a.fileName < b.fileName; };
-    std::sort(items.begin(), firstOther, byName);
-    std::sort(firstOther, items.end(), byName);
-}
-
-std::string longEntryField(const std::string& line, int n)
-{
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    size_t at = 0;
-    for (int field = 1; field < n; ++field) {
-        while (at < line.size() && !blank(line[at]))
-            ++at;
-        while (at < line.size() && blank(line[at]))
-            ++at;
-        if (at >= line.size())
-            return {};
-    }
-    size_t end = at;
-    while (end < line.size() && !blank(line[end]))
-        ++end;
-    return line.substr(at, end - at);
-}
 
 SftpClient::~SftpClient()
 {
@@ -296,60 +246,20 @@ void SftpClient::parseEntry(
     const char* nameBytes, size_t nameLen, const char* longEntry, const LIBSSH2_SFTP_ATTRIBUTES& attrs)
 {
     const std::string name(nameBytes, nameLen);
-    if (name.empty() || name == "." || name == "..")
-        return;
     SftpItem item;
-    item.fileName = name;
-    if (attrs.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS) {
-        item.permissions = static_cast<uint32_t>(attrs.permissions);
-        switch (item.permissions & 0xF000) {
-        case 0x1000:
-            item.itemType = SftpItemType::FIFO;
-            break;
-        case 0x2000:
-            item.itemType = SftpItemType::CharDev;
-            break;
-        case 0x4000:
-            item.itemType = SftpItemType::Directory;
-            break;
-        case 0x6000:
-            item.itemType = SftpItemType::BlockDev;
-            break;
-        case 0x8000:
-            item.itemType = SftpItemType::File;
-            break;
-        case 0xA000:
-            item.itemType = SftpItemType::SymbolicLink;
-            try {
-                SftpAttributes target;
-                item.linkPath = resolveSymLink(currentDir + "/" + name, target, true);
-                if (target.hasPermissions && (target.permissions & 0xF000) == 0x4000)
-                    item.itemType = SftpItemType::SymbolicLinkDir;
-                item.linkSize = target.hasSize ? target.size : 0;
-            } catch (const SshError&) {
-                item.linkPath.clear();
-                item.linkSize = 0;
-            }
-            break;
-        case 0xC000:
-            item.itemType = SftpItemType::Socket;
-            break;
-        default:
-            break;
+    if (!listingEntry(name, longEntry, fromLibssh2(attrs), item))
+        return;
+    if (item.itemType == SftpItemType::SymbolicLink) {
+        try {
+            SftpAttributes target;
+            item.linkPath = resolveSymLink(currentDir + "/" + name, target, true);
+            if (target.hasPermissions && (target.permissions & 0xF000) == 0x4000)
+                item.itemType = SftpItemType::SymbolicLinkDir;
+            item.linkSize = target.hasSize ? target.size : 0;
+        } catch (const SshError&) {
+            item.linkPath.clear();
+            item.linkSize = 0;
         }
-    }
-    item.fileSize = (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE) ? attrs.filesize : 0;
-    item.hidden = name[0] == '.';
-    if (attrs.flags & LIBSSH2_SFTP_ATTR_UIDGID) {
-        item.uid = static_cast<uint32_t>(attrs.uid);
-        item.gid = static_cast<uint32_t>(attrs.gid);
-        const std::string line(longEntry);
-        item.uidStr = longEntryField(line, 3);
-        item.gidStr = longEntryField(line, 4);
-    }
-    if (attrs.flags & LIBSSH2_SFTP_ATTR_ACMODTIME) {
-        item.lastAccessTime = kUnixEpochDays + double(attrs.atime) / 86400.0;
-        item.lastModificationTime = kUnixEpochDays + double(attrs.mtime) / 86400.0;
     }
     entries.items.push_back(std::move(item));
 }

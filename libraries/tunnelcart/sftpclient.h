@@ -65,6 +65,11 @@ struct SftpItems
 // blanks, tabs or carriage returns.
 std::string longEntryField(const std::string& line, int n);
 
+// The entry that a name, its long listing line and its attributes from the
+// server make (a link's target is the client's to resolve); false, with item
+// untouched, for the empty name, "." and "..", which are no entries.
+bool listingEntry(const std::string& name, const std::string& longEntry, const SftpAttributes& attrs, SftpItem& item);
+
 // The SFTP client of the library: an SSH session with the SFTP subsystem on
 // it and a current remote folder of its own (SFTP has none on the server).
 // Every failure throws SshError, whose text is "SFTP: " and the server's

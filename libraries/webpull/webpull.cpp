@@ -8,6 +8,7 @@
 #include "libraries/common/textargs.h"
 #include "libraries/common/tlssetup.h"
 #include "libraries/transfer.h"
+#include "libraries/webpull/httpreply.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <curl/curl.h>
 #include <exception>
-#include <iconv.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -88,22 +88,10 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* arg)
 {
     Reception& r = *static_cast<Reception*>(arg);
     const size_t n = size * count;
-    std::string line(data, n);
-    if (line.compare(0, 5, "HTTP/") == 0) {
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
+    const std::string line = httpStatusLine(std::string(data, n));
+    if (!line.empty())
         r.statusLine = line;
-    }
     return n;
-}
-
-// The reply's status without the protocol: "404 Not Found".
-std::string statusText(const Reception& r, long status)
-{
-    const size_t blank = r.statusLine.find(' ');
-    if (blank != std::string::npos && blank + 1 < r.statusLine.size())
-        return r.statusLine.substr(blank + 1);
-    return std::to_string(status);
 }
 
 // Sends one GET for the URL; the body goes where the reception says. Throws
@@ -156,55 +144,9 @@ void pull(const std::string& url, const transfer::ProxyArgs& proxy, Reception& r
     const char* location = nullptr;
     curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
     if (status >= 300 && status < 400 && location && *location)
-        throw PullFailure("HTTP " + statusText(reception, status) + ": moved to " + location + " (not followed)");
-    throw PullFailure("HTTP " + statusText(reception, status));
-}
-
-// The character set the content type names ("text/plain; charset=..."),
-// empty when none.
-std::string charsetOf(const std::string& type)
-{
-    for (size_t at = 0; (at = type.find_first_of("cC", at)) != std::string::npos; ++at) {
-        if (strncasecmp(type.c_str() + at, "charset", 7) != 0)
-            continue;
-        size_t p = at + 7;
-        while (p < type.size() && type[p] == ' ')
-            ++p;
-        if (p >= type.size() || type[p] != '=')
-            continue;
-        ++p;
-        while (p < type.size() && (type[p] == ' ' || type[p] == '"'))
-            ++p;
-        const size_t end = type.find_first_of("\"; \t", p);
-        return type.substr(p, end == std::string::npos ? std::string::npos : end - p);
-    }
-    return {};
-}
-
-// The body in UTF-8. A body that names no character set is taken as it is.
-std::string toUtf8(const std::string& body, const std::string& charset)
-{
-    if (charset.empty() || strcasecmp(charset.c_str(), "utf-8") == 0 || strcasecmp(charset.c_str(), "utf8") == 0
-        || body.empty())
-        return body;
-    iconv_t cd = iconv_open("UTF-8", charset.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw PullFailure("Unknown character set: " + charset);
-    std::unique_ptr<void, decltype(&iconv_close)> closer(cd, iconv_close);
-    std::string out;
-    std::string in = body;
-    char* inAt = in.data();
-    size_t inLeft = in.size();
-    char chunk[4096];
-    while (inLeft > 0) {
-        char* outAt = chunk;
-        size_t outLeft = sizeof chunk;
-        const size_t rc = iconv(cd, &inAt, &inLeft, &outAt, &outLeft);
-        out.append(chunk, sizeof chunk - outLeft);
-        if (rc == static_cast<size_t>(-1) && errno != E2BIG)
-            throw PullFailure("The reply is not in its character set " + charset + ".");
-    }
-    return out;
+        throw PullFailure(
+            "HTTP " + httpStatusText(reception.statusLine, status) + ": moved to " + location + " (not followed)");
+    throw PullFailure("HTTP " + httpStatusText(reception.statusLine, status));
 }
 
 transfer::ProxyArgs proxyArgs(int32_t type, const char* host, int32_t port, const char* user, const char* password)
@@ -238,19 +180,11 @@ int32_t HTTPGet(const char* url, char* buf, int32_t buflen, int32_t proxyType, c
     try {
         Reception reception;
         pull(textArg(url), proxyArgs(proxyType, proxyServer, proxyPort, proxyLogin, proxyPassword), reception);
-        const std::string text = toUtf8(reception.body, charsetOf(reception.contentType));
+        const std::string text = httpBodyToUtf8(reception.body, httpCharsetOf(reception.contentType));
         if (text.size() > static_cast<size_t>(INT32_MAX))
             throw PullFailure("The reply is too long.");
-        // At most the capacity, and never the first bytes of a character
-        // whose last ones do not fit.
-        size_t copied = 0;
-        if (buf && buflen > 0) {
-            copied = std::min(text.size(), static_cast<size_t>(buflen));
-            if (copied < text.size())
-                while (copied > 0 && (static_cast<unsigned char>(text[copied]) & 0xC0) == 0x80)
-                    --copied;
-            std::memcpy(buf, text.data(), copied);
-        }
+        if (buf && buflen > 0)
+            std::memcpy(buf, text.data(), httpFittingBytes(text, static_cast<size_t>(buflen)));
         return static_cast<int32_t>(text.size());
     } catch (const std::exception& e) {
         lastFailure.store(e.what());

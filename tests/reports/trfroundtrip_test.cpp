@@ -417,4 +417,52 @@ TEST_F(TrfRoundTripTest, ControlCharactersInNamesAddNoLines)
     EXPECT_EQ(status, 0) << output << text;
 }
 
+// Names as other programs write them read back the same after each export
+// and import: control characters read as the blanks the export writes for
+// them, and the blanks beside a hyphen, apostrophe or underscore go at once
+// rather than one at each export ("Smith - Jones" became "Smith -Jones", then
+// "Smith-Jones").
+TEST_F(TrfRoundTripTest, ImportedNamesStayTheSameThroughExportAndImport)
+{
+    ASSERT_TRUE(comp.readCompTRF(std::string(OVRANDO_TEST_DATA) + "/competition/trf/names-found.trf", {}));
+    comp.selection.groupItem = 0;
+    const std::string first = path("first.trf");
+    const std::string second = path("second.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, first));
+    ASSERT_TRUE(back.readCompTRF(first, {}));
+    ASSERT_TRUE(writeCompetitionTrf(back, second));
+    EXPECT_EQ(playerLines(fileLines(readAll(second))), playerLines(fileLines(readAll(first))));
+
+    const std::vector<std::string> expected = { "Berg, Anna", "Smith-Jones, Carl", "O'Brien, Mary", "Vries_Os, Dirk" };
+    CompGroup& g = *comp.groups.front();
+    ASSERT_EQ(g.nrplayers(), int(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Player& p = *g.players[i];
+        EXPECT_EQ(p.famName + ", " + p.firstName, expected[i]);
+        EXPECT_EQ(backGroup().players[i]->famName, p.famName);
+    }
+}
+
+// Scores that one decimal does not hold are written with the decimals they
+// need, and the import takes them back; one decimal stays as it was.
+TEST_F(TrfRoundTripTest, ScoresOfMoreThanOneDecimalComeBackTheSame)
+{
+    buildSwiss();
+    comp.rankingScores.winscore = 1;
+    comp.rankingScores.drawscore = 0.25;
+    comp.rankingScores.lossscore = -0.125;
+    comp.rankingScores.byescore = 0.5;
+    const std::string fn = path("scores.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, fn));
+    const std::string text = readAll(fn);
+    EXPECT_NE(text.find("XXS WW=1.0 BW=1.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("XXS WD=0.25 BD=0.25 HPB=0.25"), std::string::npos) << text;
+    EXPECT_NE(text.find("XXS PAB=0.5"), std::string::npos) << text;
+    ASSERT_TRUE(back.readCompTRF(fn, { 1 }));
+    EXPECT_EQ(back.rankingScores.winscore, 1);
+    EXPECT_EQ(back.rankingScores.drawscore, 0.25);
+    EXPECT_EQ(back.rankingScores.lossscore, -0.125);
+    EXPECT_EQ(back.rankingScores.byescore, 0.5);
+}
+
 } // namespace

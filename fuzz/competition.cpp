@@ -1,0 +1,68 @@
+// The competition file over any bytes, read in memory (a file beginning as a
+// bzip2 stream is read as a compressed one): a refused file leaves the open
+// competition as it was; a read file holds no more than the limits allow;
+// and what it is written as reads back, and is written again, the same.
+
+#include "competition/competition.h"
+
+#include "competition/compgroup.h"
+#include "foundation/filelimits.h"
+#include "foundation/memoryfiles.h"
+#include "fuzz/fuzzsupport.h"
+
+#include <string>
+
+namespace {
+
+// What the competition writes now (kept under name), without the time of
+// writing.
+std::string written(Competition& c, const std::string& name)
+{
+    memoryfiles::put(name, "");
+    fuzz::check(c.writeCompCopy(name, 0), "a competition could not be written");
+    std::string bytes = memoryfiles::bytes(name);
+    const size_t open = bytes.find("<Created>");
+    const size_t close = bytes.find("</Created>");
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        bytes.erase(open, close - open);
+    return bytes;
+}
+
+void checkLimits(const Competition& c)
+{
+    fuzz::check(c.nrgroups() <= fileLimit(FileLimit::Groups), "more groups than the limit");
+    for (const auto& g : c.groups) {
+        fuzz::check(g->nrplayers() <= fileLimit(FileLimit::PlayersPerGroup), "more players than the limit");
+        fuzz::check(g->nrrounds() <= fileLimit(FileLimit::RoundsPerGroup), "more rounds than the limit");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::start();
+    const std::string bytes = fuzz::text(data, size);
+    const std::string input = bytes.compare(0, 3, "BZh") == 0 ? "fuzz-input.ovdz" : "fuzz-input.ovd";
+    memoryfiles::put(input, bytes);
+
+    Competition c;
+    const std::string before = written(c, "fuzz-before.ovd");
+    if (!c.readcomp(input, 0)) {
+        const std::string after = written(c, "fuzz-before.ovd");
+        if (after != before)
+            fuzz::fail("a refused file changed the competition", fuzz::difference(before, after));
+    } else {
+        checkLimits(c);
+        // Both written under one name, as the file may name itself.
+        const std::string first = written(c, "fuzz-output.ovd");
+        memoryfiles::put("fuzz-again.ovd", memoryfiles::bytes("fuzz-output.ovd"));
+        Competition again;
+        fuzz::check(again.readcomp("fuzz-again.ovd", 0), "a written file is refused", first);
+        const std::string second = written(again, "fuzz-output.ovd");
+        if (second != first)
+            fuzz::fail("a written file reads back different", fuzz::difference(first, second));
+    }
+    memoryfiles::clear();
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The mail library's reading of an SMTP conversation over any lines: once
+// the client has sent STARTTLS, the message goes out only when the server's
+// next line is its 220; the last reply is the server's last line; and the
+// conversation after a restart starts afresh.
+
+#include "fuzz/fuzzsupport.h"
+#include "libraries/postrun/smtpdialogue.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Each line of the input is sent by the client when it begins with '>',
+    // else received from the server.
+    const std::string input = fuzz::text(data, size);
+    SmtpDialogue d;
+    bool starttls = false;
+    bool answered = false;
+    bool refused = false;
+    std::string last;
+    size_t at = 0;
+    while (at <= input.size()) {
+        size_t end = input.find('\n', at);
+        if (end == std::string::npos)
+            end = input.size();
+        std::string line = input.substr(at, end - at);
+        at = end + 1;
+        const bool sent = !line.empty() && line[0] == '>';
+        if (sent)
+            line.erase(0, 1);
+        if (line.compare(0, 7, "RESTART") == 0) {
+            d.restart();
+            starttls = answered = refused = false;
+            last.clear();
+            fuzz::check(d.mayGoOut() && d.lastReply.empty() && !d.authSent, "a restart kept the last attempt's state");
+            continue;
+        }
+        d.note(sent, line);
+        std::string bare = line;
+        while (!bare.empty() && (bare.back() == '\r' || bare.back() == '\n'))
+            bare.pop_back();
+        if (sent && bare.compare(0, 8, "STARTTLS") == 0)
+            starttls = true;
+        else if (!sent) {
+            last = bare;
+            if (starttls && !answered) {
+                answered = true;
+                refused = bare.compare(0, 3, "220") != 0;
+            }
+        }
+        fuzz::check(d.mayGoOut() == !refused, "the message may go out in clear after a refused STARTTLS", line);
+        fuzz::check(d.lastReply == last, "the last reply is not the server's last line", d.lastReply);
+    }
+    return 0;
+}

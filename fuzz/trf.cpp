@@ -1,0 +1,87 @@
+// The TRF import over any bytes, read in memory into a new competition: a
+// refused file leaves it as it was; an imported one holds no more players or
+// rounds than the limits allow; and the file its group is exported as
+// imports and exports again the same.
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "foundation/appobjects.h"
+#include "foundation/encodings.h"
+#include "foundation/filelimits.h"
+#include "foundation/memoryfiles.h"
+#include "fuzz/fuzzsupport.h"
+#include "reports/trfxreport.h"
+
+#include <string>
+
+namespace {
+
+std::string saved(Competition& c, const std::string& name)
+{
+    memoryfiles::put(name, "");
+    fuzz::check(c.writeCompCopy(name, 0), "a competition could not be written");
+    std::string bytes = memoryfiles::bytes(name);
+    const size_t open = bytes.find("<Created>");
+    const size_t close = bytes.find("</Created>");
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        bytes.erase(open, close - open);
+    return bytes;
+}
+
+// The file the competition's group is exported as (kept under name), with
+// the rank column of the players blanked: the standings are worked out
+// again on every import and rank the players of equal points in the order
+// the file lists them.
+std::string exported(Competition& c, const std::string& name)
+{
+    memoryfiles::put(name, "");
+    // Selected as the window selects an imported group, and saved as the
+    // TRF save mode saves it.
+    c.selection.groupItem = c.selection.groupRow = 0;
+    fuzz::check(c.writecompTRF(name, writeCompetitionTrf), "an imported group could not be exported");
+    std::string bytes = memoryfiles::bytes(name);
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        if (bytes.compare(at, 4, "001 ") == 0 && end - at > 89)
+            bytes.replace(at + 85, 4, "    ");
+        at = end + 1;
+    }
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Exported in UTF-8, which the import's detection always takes for
+    // UTF-8: an ANSI export whose bytes happen to form UTF-8 would read back
+    // as other characters, whatever the import did.
+    fuzz::start().settings().encResRep = encUtf8NoBom;
+    const std::string input = "fuzz-input.trf";
+    memoryfiles::put(input, fuzz::text(data, size));
+
+    Competition c;
+    const std::string before = saved(c, "fuzz-before.ovd");
+    if (!c.readCompTRF(input, {})) {
+        const std::string after = saved(c, "fuzz-before.ovd");
+        if (after != before)
+            fuzz::fail("a refused file changed the competition", fuzz::difference(before, after));
+    } else {
+        fuzz::check(c.nrgroups() == 1, "an import made more than one group");
+        const CompGroup& g = *c.groups.front();
+        fuzz::check(g.nrplayers() <= fileLimit(FileLimit::PlayersPerGroup), "more players than the limit");
+        fuzz::check(g.nrrounds() <= fileLimit(FileLimit::RoundsPerGroup), "more rounds than the limit");
+        // Both exported under one name, as the file may name itself.
+        const std::string first = exported(c, "fuzz-output.trf");
+        memoryfiles::put("fuzz-again.trf", memoryfiles::bytes("fuzz-output.trf"));
+        Competition again;
+        fuzz::check(again.readCompTRF("fuzz-again.trf", {}), "an exported file is refused", first);
+        const std::string second = exported(again, "fuzz-output.trf");
+        if (second != first)
+            fuzz::fail("an exported file imports different", fuzz::difference(first, second));
+    }
+    memoryfiles::clear();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#include "libraries/postrun/smtpdialogue.h"
+
+void SmtpDialogue::note(bool sent, std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    if (sent && text.compare(0, 8, "STARTTLS") == 0)
+        starttlsSent = true;
+    else if (sent && text.compare(0, 5, "AUTH ") == 0)
+        authSent = true;
+    else if (!sent) {
+        lastReply = text;
+        if (starttlsSent && !starttlsAnswered) {
+            starttlsAnswered = true;
+            if (text.compare(0, 3, "220") != 0)
+                starttlsRefusal = text.empty() ? "no reply" : text;
+        }
+    }
+}
+
+void SmtpDialogue::restart()
+{
+    starttlsSent = starttlsAnswered = authSent = false;
+    starttlsRefusal.clear();
+    lastReply.clear();
+}
