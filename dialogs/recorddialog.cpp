@@ -110,7 +110,7 @@ void RecordDialogForm::storeRecord()
 {
     Competition* c = competition();
     const bool wasChanged = c && c->changed;
-    const bool same = shownExisting && values() == shown;
+    const bool same = shownExisting && values() == shown && !ownValuesDiffer();
     store();
     if (c && same)
         c->changed = wasChanged;

@@ -190,6 +190,12 @@ protected:
     {
         return true;
     }
+    // A value the dialog holds outside its controls (a working copy of a
+    // picture ...) differs from the record's: a store then counts as a change.
+    virtual bool ownValuesDiffer() const
+    {
+        return false;
+    }
     // The main window's list index of record idx (the games list maps).
     virtual int listIndex(int idx) const
     {

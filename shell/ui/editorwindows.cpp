@@ -10,14 +10,17 @@
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupwindow.h"
+#include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "platform/folders.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/plround.h"
 #include "shell/listkinds.h"
 #include "shell/maincommands.h"
+#include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
 
 #include <memory>
@@ -95,6 +98,35 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     // The same for the absences of a team and their boards.
     boardEditor<GameWindow, BoardWindow>();
     boardEditor<AbsenceWindow, AbsBoardWindow>();
+    // The team-member dialog picks its picture files in the program's file
+    // dialogs: loading offers every picture format from the picture's own
+    // file, saving the picture's format under its file name.
+    whenMade<IndividualWindow>([](IndividualWindow& w) {
+        w.form().openPictureFile = [&w](const PictureWrapper& p, std::string& file, int& format) {
+            SaveDialogState state;
+            state.filter = PictureWrapper::formatstr(-1);
+            if (!p.filename.empty() && folders::fileExists(p.filename)) {
+                state.fileName = p.filename;
+                if (p.format > PictureWrapper::NONE)
+                    state.filterIndex = p.format;
+            }
+            if (!FileDialogs::open(state, &w))
+                return false;
+            file = state.fileName;
+            format = state.filterIndex;
+            return true;
+        };
+        w.form().savePictureFile = [&w](const PictureWrapper& p, std::string& file) {
+            SaveDialogState state;
+            state.filter = PictureWrapper::formatstr(p.format);
+            state.defaultExt = PictureWrapper::extension(p.format);
+            state.fileName = p.filename;
+            if (!FileDialogs::save(state, &w))
+                return false;
+            file = state.fileName;
+            return true;
+        };
+    });
     // New board scores change the minor scores of every match (the dialog
     // marks the competition changed when a score changed).
     tabDialog<BoardScoreWindow>("BoardsBtn", [this](Competition& c) {

@@ -16,8 +16,9 @@ struct MainWindowHooks;
 
 // The record editors of the main window, each made the first time it opens
 // and reused after: the game, board, round, group and absence dialogs, the
-// board scores and the other-absence names of the Competition tab, and the
-// category question of the absences by category. They are bound to the main
+// board scores and the other-absence names of the Competition tab, the
+// category question of the absences by category and the team-member dialog
+// (with its picture file dialogs). They are bound to the main
 // window's commands (its list commands open them and the lists follow their
 // steps) and to one another (the game and absence dialogs open their board
 // dialogs).

@@ -11,6 +11,7 @@
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupwindow.h"
+#include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
@@ -153,6 +154,10 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     GameWindow game;
     game.form().init(c, r, &match, 0);
     expectBound("Game", game);
+    IndividualWindow member;
+    Player& team = *g.players[1];
+    member.form().init(c, g, team, team.individual(1), 1);
+    expectBound("Individual", member);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest

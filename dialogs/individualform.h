@@ -1,0 +1,105 @@
+#pragma once
+
+#include "dialogs/bindingrow.h"
+#include "dialogs/nameinputorder.h"
+#include "dialogs/recorddialog.h"
+#include "foundation/picturewrapper.h"
+
+#include <functional>
+#include <string>
+
+class CompGroup;
+class Competition;
+class Individual;
+class Player;
+
+// The team-member editor (caption "Individual"): names, IDs, initials,
+// ratings, K factor, report flag, birthday, country, gender, title, privacy
+// flag and picture of one member of the team open in the participant
+// dialog. It walks the team's members (Previous, Next), appends new ones
+// (Add) and removes them (Remove); every step refills the participant
+// dialog's member list (refreshList) at the member stored. Id is the
+// member's number, read-only. There is no validation.
+class IndividualForm : public RecordDialogForm
+{
+public:
+    static constexpr ControlName Id { "Id", ControlKind::Edit };
+    static constexpr ControlName FirstName = NameEdits::FirstName;
+    static constexpr ControlName Prefix = NameEdits::Prefix;
+    static constexpr ControlName FamName = NameEdits::FamName;
+    static constexpr ControlName NameFieldsLbl = NameEdits::NameFieldsLbl;
+    static constexpr ControlName PlayerId { "PlayerId", ControlKind::Edit };
+    static constexpr ControlName AltID { "AltID", ControlKind::Edit };
+    static constexpr ControlName Initials { "Initials", ControlKind::Edit };
+    static constexpr ControlName Rating { "Rating", ControlKind::WholeNumber };
+    static constexpr ControlName AltRating { "AltRating", ControlKind::WholeNumber };
+    static constexpr ControlName RatedGames { "RatedGames", ControlKind::WholeNumber };
+    static constexpr ControlName KFact { "KFact", ControlKind::Number };
+    static constexpr ControlName SubmitGames { "SubmitGames", ControlKind::CheckBox };
+    static constexpr ControlName dateOfBirth { "dateOfBirth", ControlKind::Date };
+    static constexpr ControlName CountrySelect { "CountrySelect", ControlKind::Choice };
+    static constexpr ControlName GenderSelect { "GenderSelect", ControlKind::Choice };
+    static constexpr ControlName TitleSelect { "TitleSelect", ControlKind::Choice };
+    static constexpr ControlName ProtectPrivacy { "ProtectPrivacy", ControlKind::CheckBox };
+    // The picture tab: the panel's caption is "No picture" while there is none.
+    static constexpr ControlName PicturePanel { "PicturePanel", ControlKind::Label };
+    static constexpr ControlName PictureLoadBtn { "PictureLoadBtn", ControlKind::Button };
+    static constexpr ControlName PictureSaveBtn { "PictureSaveBtn", ControlKind::Button };
+    static constexpr ControlName PictureDropBtn { "PictureDropBtn", ControlKind::Button };
+    static constexpr ControlName PictureRefreshBtn { "PictureRefreshBtn", ControlKind::Button };
+
+    IndividualForm();
+
+    // The controls bound to a member's fields, in form order on their pages.
+    static const std::vector<RecordRow<Individual>>& rows();
+
+    // Fills the dialog from member ind of team (a player of group g); null:
+    // a new member to be appended at index idx, the team's number of members.
+    void init(Competition& c, CompGroup& g, Player& team, Individual* ind, int idx);
+
+    void onShow() override;
+    void changed(const std::string& name) override;
+    void left(const std::string& name) override;
+    void clicked(const std::string& name) override;
+    // A control took the focus: entering Initials or AltID while the
+    // initials are empty fills them from the names.
+    void entered(const std::string& name);
+    void enableButtons() override;
+    void focus() override;
+
+    // The name edits as the competition's name input order arranges them.
+    const NameInputLayout& nameLayout() const;
+
+    // The file dialogs of the picture buttons (the window's): true with the
+    // file chosen (and, when opening, the format of the filter chosen, 1..6).
+    std::function<bool(const PictureWrapper& current, std::string& file, int& format)> openPictureFile;
+    std::function<bool(const PictureWrapper& current, std::string& file)> savePictureFile;
+
+    Individual* actIndividual = nullptr; // null while a new member has not been stored
+    PictureWrapper pictwr; // the working copy of the picture; stored with the member
+    // The most characters Initials takes (the competition's, set when shown).
+    int initialsMaxLength = 3;
+    NameHints nameHints;
+    std::string noPictureCaption = "No picture";
+
+protected:
+    int recordCount() const override;
+    void initAt(int idx) override;
+    void store() override;
+    Competition* competition() const override
+    {
+        return comp;
+    }
+    bool removeRecord() override;
+    bool ownValuesDiffer() const override;
+
+private:
+    // The file read into the working copy in that format when the
+    // recommended limits accept it (shrunk when the user chooses so).
+    void takePictureFile(const std::string& file, int format);
+    void updatePicture();
+
+    Competition* comp = nullptr;
+    CompGroup* group = nullptr;
+    Player* team = nullptr;
+};

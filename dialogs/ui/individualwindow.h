@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dialogs/individualform.h"
+#include "dialogs/ui/recorddialogwindow.h"
+
+class QHBoxLayout;
+class QLabel;
+class QTabWidget;
+
+// The team-member editor's window (caption "Individual"): the tabs General,
+// Details and Picture over its form. The name edits stand on one row in the
+// order, widths and tab order of the competition's name input order; the
+// picture is shown scaled with its proportions kept. The participant dialog
+// calls form().init, then runModal, and refills its member list at the
+// index answered.
+class IndividualWindow : public RecordWindow<IndividualForm>
+{
+    Q_OBJECT
+
+public:
+    explicit IndividualWindow(QWidget* parent = nullptr);
+
+    QTabWidget* tabs() const
+    {
+        return m_tabs;
+    }
+
+    void showStates() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void arrangeNameRow();
+    void drawPicture();
+
+    QTabWidget* m_tabs = nullptr;
+    QHBoxLayout* m_nameRow = nullptr;
+    QLabel* m_picture = nullptr;
+};
