@@ -8,25 +8,12 @@
 #include "competition/compgroup.h"
 #include "foundation/filelimits.h"
 #include "foundation/memoryfiles.h"
+#include "fuzz/competitioncopy.h"
 #include "fuzz/fuzzsupport.h"
 
 #include <string>
 
 namespace {
-
-// What the competition writes now (kept under name), without the time of
-// writing.
-std::string written(Competition& c, const std::string& name)
-{
-    memoryfiles::put(name, "");
-    fuzz::check(c.writeCompCopy(name, 0), "a competition could not be written");
-    std::string bytes = memoryfiles::bytes(name);
-    const size_t open = bytes.find("<Created>");
-    const size_t close = bytes.find("</Created>");
-    if (open != std::string::npos && close != std::string::npos && close > open)
-        bytes.erase(open, close - open);
-    return bytes;
-}
 
 void checkLimits(const Competition& c)
 {
@@ -47,19 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memoryfiles::put(input, bytes);
 
     Competition c;
-    const std::string before = written(c, "fuzz-before.ovd");
+    const std::string before = fuzz::writtenCopy(c, "fuzz-before.ovd");
     if (!c.readcomp(input, 0)) {
-        const std::string after = written(c, "fuzz-before.ovd");
+        const std::string after = fuzz::writtenCopy(c, "fuzz-before.ovd");
         if (after != before)
             fuzz::fail("a refused file changed the competition", fuzz::difference(before, after));
     } else {
         checkLimits(c);
         // Both written under one name, as the file may name itself.
-        const std::string first = written(c, "fuzz-output.ovd");
+        const std::string first = fuzz::writtenCopy(c, "fuzz-output.ovd");
         memoryfiles::put("fuzz-again.ovd", memoryfiles::bytes("fuzz-output.ovd"));
         Competition again;
         fuzz::check(again.readcomp("fuzz-again.ovd", 0), "a written file is refused", first);
-        const std::string second = written(again, "fuzz-output.ovd");
+        const std::string second = fuzz::writtenCopy(again, "fuzz-output.ovd");
         if (second != first)
             fuzz::fail("a written file reads back different", fuzz::difference(first, second));
     }

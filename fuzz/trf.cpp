@@ -9,24 +9,13 @@
 #include "foundation/encodings.h"
 #include "foundation/filelimits.h"
 #include "foundation/memoryfiles.h"
+#include "fuzz/competitioncopy.h"
 #include "fuzz/fuzzsupport.h"
 #include "reports/trfxreport.h"
 
 #include <string>
 
 namespace {
-
-std::string saved(Competition& c, const std::string& name)
-{
-    memoryfiles::put(name, "");
-    fuzz::check(c.writeCompCopy(name, 0), "a competition could not be written");
-    std::string bytes = memoryfiles::bytes(name);
-    const size_t open = bytes.find("<Created>");
-    const size_t close = bytes.find("</Created>");
-    if (open != std::string::npos && close != std::string::npos && close > open)
-        bytes.erase(open, close - open);
-    return bytes;
-}
 
 // The file the competition's group is exported as (kept under name), with
 // the rank column of the players blanked: the standings are worked out
@@ -63,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memoryfiles::put(input, fuzz::text(data, size));
 
     Competition c;
-    const std::string before = saved(c, "fuzz-before.ovd");
+    const std::string before = fuzz::writtenCopy(c, "fuzz-before.ovd");
     if (!c.readCompTRF(input, {})) {
-        const std::string after = saved(c, "fuzz-before.ovd");
+        const std::string after = fuzz::writtenCopy(c, "fuzz-before.ovd");
         if (after != before)
             fuzz::fail("a refused file changed the competition", fuzz::difference(before, after));
     } else {
