@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     Competition comp;
     generate::competition(comp, 5, 2);
     comp.selection.groupItem = comp.selection.groupRow = 0;
-    const bool ok = comp.writeCompCopy(folder + "/generated.ovd", 0)
-        && comp.writeCompCopy(folder + "/generated.ovdz", 0)
+    const bool ok = comp.writeCompCopy(folder + "/generated.ovd", SaveMode::Normal)
+        && comp.writeCompCopy(folder + "/generated.ovdz", SaveMode::Normal)
         && comp.writecompTRF(folder + "/generated.trf", writeCompetitionTrf);
     theSettings->writeCfg(folder + "/generated.set");
     return ok ? 0 : 1;

@@ -5,6 +5,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "competition/groupstandings.h"
 #include "foundation/logfile.h"
 #include "foundation/tools.h"
 #include "pairing/pairingdisplay.h"
@@ -25,24 +26,6 @@ bool logs(int64_t category)
 }
 
 } // namespace
-
-// What a session without option 2 puts back: every field of the standings
-// that the set-up touches.
-struct Pairings::Standings
-{
-    struct Row
-    {
-        double score, accel, primaryScore;
-        int rank, pairingrank, posdifrank, recbalance, nrabs;
-        std::vector<int16_t> nrabsp;
-        double sgscore, sgfor, sgagainst, sgbal;
-        int sggames;
-    };
-    IntArray ranking;
-    IntArray pairingrank;
-    IntArray posdifrank;
-    std::vector<Row> rows;
-};
 
 Pairings::Pairings(CompGroup& grp, PairingOptions options, PairingDisplay* display, bool pairOnPeriod, int round)
     : cgrp(&grp)
@@ -241,42 +224,12 @@ void Pairings::logResult() const
 
 void Pairings::saveStandings()
 {
-    auto s = std::make_unique<Standings>();
-    s->ranking = cgrp->ranking;
-    s->pairingrank = cgrp->pairingrank;
-    s->posdifrank = cgrp->posdifrank;
-    s->rows.reserve(cgrp->players.size());
-    for (const auto& p : cgrp->players)
-        s->rows.push_back({ p->score, p->accel, p->primaryScore, p->rank, p->pairingrank, p->posdifrank, p->recbalance,
-            p->nrabs, p->nrabsp, p->sgscore, p->sgfor, p->sgagainst, p->sgbal, p->sggames });
-    m_saved = std::move(s);
+    m_saved = std::make_unique<GroupStandings>(*cgrp);
 }
 
 void Pairings::restoreStandings()
 {
-    const Standings& s = *m_saved;
-    cgrp->ranking = s.ranking;
-    cgrp->pairingrank = s.pairingrank;
-    cgrp->posdifrank = s.posdifrank;
-    const size_t n = std::min(s.rows.size(), cgrp->players.size());
-    for (size_t i = 0; i < n; ++i) {
-        Player& p = *cgrp->players[i];
-        const Standings::Row& r = s.rows[i];
-        p.score = r.score;
-        p.accel = r.accel;
-        p.primaryScore = r.primaryScore;
-        p.rank = r.rank;
-        p.pairingrank = r.pairingrank;
-        p.posdifrank = r.posdifrank;
-        p.recbalance = r.recbalance;
-        p.nrabs = r.nrabs;
-        p.nrabsp = r.nrabsp;
-        p.sgscore = r.sgscore;
-        p.sgfor = r.sgfor;
-        p.sgagainst = r.sgagainst;
-        p.sgbal = r.sgbal;
-        p.sggames = r.sggames;
-    }
+    m_saved->restore(*cgrp);
 }
 
 void Pairings::saveScores()

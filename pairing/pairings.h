@@ -13,6 +13,7 @@
 
 class Absence;
 class CompGroup;
+class GroupStandings;
 class PlayerGroup;
 class ScoreVector;
 class criterion;
@@ -359,7 +360,6 @@ private:
     void logResult() const;
     void mirrorCell(int i, int j);
     // The standings a session without option 2 puts back.
-    struct Standings;
     void saveStandings();
     void restoreStandings();
     void fillDummyValues(int d);
@@ -384,7 +384,9 @@ private:
     // For each game the run made (round index nrFixed + k): whether it was
     // a resumed one, which does not count in pairs.
     std::vector<bool> m_resumed;
-    std::unique_ptr<Standings> m_saved;
+    // What a session without option 2 puts back: every field of the
+    // standings that the set-up touches.
+    std::unique_ptr<GroupStandings> m_saved;
     // Per player for the pair rules, filled once at set-up (the dummy, added
     // later, is read from its record).
     std::vector<int> m_colbal;

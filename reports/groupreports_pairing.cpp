@@ -3,6 +3,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "competition/groupstandings.h"
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/tools.h"
@@ -25,64 +26,26 @@ namespace {
 
 constexpr int kByeColumn = 58; // the standings column "PAB"
 
-// The standings fields of a group and its players, put back when the
-// keeper goes: the reports that rank the group for a pairing leave it as
-// they found it.
+// Puts the group's standings back when it goes: the reports that rank the
+// group for a pairing leave it as they found it.
 class StandingsKeeper
 {
 public:
     explicit StandingsKeeper(CompGroup& grp)
         : grp(grp)
-        , ranking(grp.ranking)
-        , pairingrank(grp.pairingrank)
-        , posdifrank(grp.posdifrank)
+        , kept(grp)
     {
-        for (const auto& p : grp.players)
-            rows.push_back({ p->score, p->accel, p->primaryScore, p->rank, p->pairingrank, p->posdifrank, p->recbalance,
-                p->nrabs, p->nrabsp, p->sgscore, p->sgfor, p->sgagainst, p->sgbal, p->sggames });
     }
     ~StandingsKeeper()
     {
-        grp.ranking = ranking;
-        grp.pairingrank = pairingrank;
-        grp.posdifrank = posdifrank;
-        const size_t n = std::min(rows.size(), grp.players.size());
-        for (size_t i = 0; i < n; ++i) {
-            Player& p = *grp.players[i];
-            const Row& r = rows[i];
-            p.score = r.score;
-            p.accel = r.accel;
-            p.primaryScore = r.primaryScore;
-            p.rank = r.rank;
-            p.pairingrank = r.pairingrank;
-            p.posdifrank = r.posdifrank;
-            p.recbalance = r.recbalance;
-            p.nrabs = r.nrabs;
-            p.nrabsp = r.nrabsp;
-            p.sgscore = r.sgscore;
-            p.sgfor = r.sgfor;
-            p.sgagainst = r.sgagainst;
-            p.sgbal = r.sgbal;
-            p.sggames = r.sggames;
-        }
+        kept.restore(grp);
     }
     StandingsKeeper(const StandingsKeeper&) = delete;
     StandingsKeeper& operator=(const StandingsKeeper&) = delete;
 
 private:
-    struct Row
-    {
-        double score, accel, primaryScore;
-        int rank, pairingrank, posdifrank, recbalance, nrabs;
-        std::vector<int16_t> nrabsp;
-        double sgscore, sgfor, sgagainst, sgbal;
-        int sggames;
-    };
     CompGroup& grp;
-    IntArray ranking;
-    IntArray pairingrank;
-    IntArray posdifrank;
-    std::vector<Row> rows;
+    const GroupStandings kept;
 };
 
 // The standings a pairing of round rd works with: after the round the delay
