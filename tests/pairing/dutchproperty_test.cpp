@@ -2,7 +2,8 @@
 // paired by engines 15 and 17: results drawn by the simulation from the
 // ratings, random absences and forfeits. Every round must pair every
 // available player (one bye for an odd count), never repeat a pairing, never
-// give a second pairing-allocated bye, keep every colour difference within
+// give a second pairing-allocated bye while some available player has had
+// neither a bye nor a forfeit win, keep every colour difference within
 // two and every colour run within two (in the last round a pair with a
 // colour breaker may break them), and pairing the same round again must give
 // the same games.

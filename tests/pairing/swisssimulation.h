@@ -6,7 +6,8 @@
 // run and is paired a second time, which must give the same games; the
 // rules every Swiss engine keeps (each available player paired once, one
 // bye for an odd count, no repeated pairing, no second pairing-allocated
-// bye) are checked after each round, an engine's own rules by the check the
+// bye while some available player has had neither a bye nor a forfeit win)
+// are checked after each round, an engine's own rules by the check the
 // test passes in.
 
 #include "foundation/random.h"
@@ -135,6 +136,44 @@ struct SwissSimulation : CompetitionTest
         }
     }
 
+    // Whether pl had a pairing-allocated bye before round rd.
+    bool pairingByeBefore(int pl, int rd)
+    {
+        for (int e = 0; e < rd; ++e)
+            for (const auto& b : gp->round(e)->absences)
+                if (b->playernr == pl && b->reason == ABS_PAIRING_BYE)
+                    return true;
+        return false;
+    }
+
+    // Whether pl won a game by forfeit before round rd.
+    bool forfeitWinBefore(int pl, int rd)
+    {
+        for (int e = 0; e < rd; ++e)
+            for (const auto& x : gp->round(e)->games)
+                if ((x->whitenr == pl && x->reslt == RES_FORF_WHITE_WINS)
+                    || (x->blacknr == pl && x->reslt == RES_FORF_BLACK_WINS))
+                    return true;
+        return false;
+    }
+
+    // A player available in round rd who has had neither a pairing-allocated
+    // bye nor a forfeit win; -1 none. While there is one, nobody may get a
+    // second bye; when every available player has had one or the other, the
+    // bye goes to one with the fewest of them, which may be a second bye.
+    int freeForBye(int rd)
+    {
+        const Plround& r = *gp->round(rd);
+        for (int pl = 0; pl < gp->nrplayers(); ++pl) {
+            bool absent = false;
+            for (const auto& a : r.absences)
+                absent = absent || (a->playernr == pl && a->reason != ABS_PAIRING_BYE);
+            if (!absent && !pairingByeBefore(pl, rd) && !forfeitWinBefore(pl, rd))
+                return pl;
+        }
+        return -1;
+    }
+
     // The rules of every Swiss engine for round rd.
     void checkPairedRound(int rd)
     {
@@ -147,10 +186,9 @@ struct SwissSimulation : CompetitionTest
             if (a->reason == ABS_PAIRING_BYE) {
                 ++byes;
                 ++seen[size_t(a->playernr)];
-                for (int e = 0; e < rd; ++e)
-                    for (const auto& b : g.round(e)->absences)
-                        EXPECT_FALSE(b->playernr == a->playernr && b->reason == ABS_PAIRING_BYE)
-                            << "second bye for " << a->playernr;
+                if (pairingByeBefore(a->playernr, rd)) {
+                    EXPECT_EQ(freeForBye(rd), -1) << "second bye for " << a->playernr;
+                }
             } else {
                 absent[size_t(a->playernr)] = 1;
             }
