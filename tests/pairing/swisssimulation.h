@@ -228,7 +228,9 @@ struct SwissSimulation : CompetitionTest
         const int n = pick(minPlayers, maxPlayers);
         // Few players cannot meet all the rounds without repeats.
         const int rounds = std::min(pick(minRounds, maxRounds), n / 2 + 1);
-        const int forfeits = pick(minForfeits, maxForfeits);
+        // A fixed rate draws nothing, so the tournaments stay those of the
+        // same seed.
+        const int forfeits = minForfeits == maxForfeits ? minForfeits : pick(minForfeits, maxForfeits);
         generate::players(g, n, rng);
         g.initRanksAfterOpen();
         g.sortPairingNr();
