@@ -30,6 +30,17 @@ inline std::string text(const uint8_t* data, size_t size)
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
+// A written file without its time of writing (the <Created> element's
+// text), so that two writings compare equal.
+inline std::string withoutCreated(std::string bytes)
+{
+    const size_t open = bytes.find("<Created>");
+    const size_t close = bytes.find("</Created>");
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        bytes.erase(open, close - open);
+    return bytes;
+}
+
 // The lines around the first place where two texts differ, for a failed
 // comparison's report.
 std::string difference(const std::string& a, const std::string& b);

@@ -15,12 +15,7 @@ std::string written(Settings& s, const std::string& name)
 {
     memoryfiles::put(name, "");
     s.writeCfg(name);
-    std::string bytes = memoryfiles::bytes(name);
-    const size_t open = bytes.find("<Created>");
-    const size_t close = bytes.find("</Created>");
-    if (open != std::string::npos && close != std::string::npos && close > open)
-        bytes.erase(open, close - open);
-    return bytes;
+    return fuzz::withoutCreated(memoryfiles::bytes(name));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 class Absence;
-class CompOptions;
+struct CompOptions;
 class CompScores;
 class Individual;
 class XmlReader;

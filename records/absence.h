@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class CompOptions;
+struct CompOptions;
 class CompScores;
 class Document;
 class Player;

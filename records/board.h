@@ -4,7 +4,7 @@
 
 #include <string>
 
-class CompOptions;
+struct CompOptions;
 class Document;
 class Individual;
 class XmlReader;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CompOptions;
+struct CompOptions;
 class Document;
 class PairingView;
 class Player;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-class CompOptions;
+struct CompOptions;
 class Document;
 
 // Cells that the rows of games, boards and absences in game lists and

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class CompOptions;
+struct CompOptions;
 
 class XmlReader;
 class XmlWriter;

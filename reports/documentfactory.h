@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-class CompOptions;
+struct CompOptions;
 class Document;
 
 // Opens the document of a type for a file: type 5 gives an ExcelDocument of

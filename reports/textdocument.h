@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-class CompOptions;
+struct CompOptions;
 class FileWriter;
 
 // The document of the five text kinds (DocumentType 1, 2, 3, 4 and 6): plain
