@@ -6,7 +6,7 @@
 // what the test build's CTest runs look for; otherwise it prints how many
 // inputs ran and exits 0.
 
-#include "fuzz_replay_targets.inc" // kTargets: { name, entry point } of every target
+#include "fuzz/replaytargets.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,9 +43,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Use: %s TARGET FILE-OR-FOLDER...\n", argv[0]);
         return 2;
     }
-    const auto target = std::find_if(std::begin(kTargets), std::end(kTargets),
-        [&](const FuzzTarget& t) { return std::strcmp(t.name, argv[1]) == 0; });
-    if (target == std::end(kTargets)) {
+    const FuzzTarget* const end = kFuzzTargets + kFuzzTargetCount;
+    const FuzzTarget* const target
+        = std::find_if(kFuzzTargets, end, [&](const FuzzTarget& t) { return std::strcmp(t.name, argv[1]) == 0; });
+    if (target == end) {
         std::fprintf(stderr, "No fuzz target %s\n", argv[1]);
         return 2;
     }
