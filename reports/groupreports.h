@@ -143,6 +143,17 @@ public:
     // for a game without result, "-" for a forfeit unless the competition
     // adjusts colours on forfeits.
     void reportPlayedColorChart(const std::string& fn, int rd, const std::string& sep, int order, int docType);
+    // The Swiss score groups of round rd to be paired, from the pairing's
+    // standings and a read-only pairing session of the round in which every
+    // player counts as available. Unless all, players with an absence in rd
+    // other than a pairing bye, or with a fixed game in rd, are left out.
+    // Each score group that keeps a player is written in pairing-number
+    // order: rank, name, colour history, pairing number, player number,
+    // colour preference, score and the players he cannot meet (first those
+    // of his own group, then after "  .." those of the others; player
+    // numbers from 1). The group's standings are put back as they were and
+    // the session is released.
+    void reportSwiss(const std::string& fn, int rd, const std::string& sep, int docType, bool all);
     // scores := the played-colour matrix of rounds frd..lrd ("×" on the
     // diagonal); maxmtg := the longest cell, at least 3.
     void makePlayedColData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg) const;

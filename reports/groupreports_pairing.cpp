@@ -10,9 +10,14 @@
 #include "pairing/pairingoptions.h"
 #include "pairing/pairings.h"
 #include "pairing/playinfo.h"
+#include "pairing/scoregroup.h"
+#include "pairing/scoregroups.h"
+#include "records/absence.h"
 #include "records/document.h"
+#include "records/game.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/resultcodes.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreports.h"
 #include "reports/reportcolumns.h"
@@ -25,6 +30,7 @@
 namespace {
 
 constexpr int kByeColumn = 58; // the standings column "PAB"
+constexpr int kFixedGame = 0; // Game::gametype
 
 // Puts the group's standings back when it goes: the reports that rank the
 // group for a pairing leave it as they found it.
@@ -57,6 +63,40 @@ void rankForPairing(Competition& comp, CompGroup& grp, int rd)
     if (comp.pairOnPeriod && rd >= 0 && rd < grp.nrrounds())
         period = grp.rounds[size_t(rd)]->period;
     grp.calcranking(rd - delay - 1, {}, comp.getPairingOrder(), period);
+}
+
+// Whether the player is already placed in round rd: an absence other than a
+// pairing bye, or a fixed game. Such a player is not paired with the round.
+bool placedInRound(const CompGroup& grp, int rd, int pl)
+{
+    const Plround* r = grp.round(rd);
+    if (!r)
+        return false;
+    for (const auto& a : r->absences)
+        if (a->playernr == pl && a->reason != ABS_PAIRING_BYE)
+            return true;
+    for (const auto& g : r->games)
+        if (g->gametype == kFixedGame && (g->whitenr == pl || g->blacknr == pl))
+            return true;
+    return false;
+}
+
+// The players pl cannot meet in the session, as "%4d" player numbers: those
+// of his own score group, "  ..", those of the others.
+std::string swissBarred(const Pairings& pt, int pl, const std::vector<std::vector<int>>& groups, size_t own)
+{
+    auto barred = [&](const std::vector<int>& members) {
+        std::string s;
+        for (int other : members)
+            if (other != pl && !pt.canPair(pl, other))
+                s += formatText("%4d", other + 1);
+        return s;
+    };
+    std::string s = barred(groups[own]) + "  ..";
+    for (size_t k = 0; k < groups.size(); ++k)
+        if (k != own)
+            s += barred(groups[k]);
+    return s;
 }
 
 } // namespace
@@ -121,4 +161,57 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
     }
     doc->endTable();
     doc->close();
+}
+
+void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string& sep, int docType, bool all)
+{
+    StandingsKeeper keeper(grp);
+    rankForPairing(comp, grp, rd);
+    Pairings pt(grp, PairingOptions(), nullptr, comp.pairOnPeriod && comp.pairOnPeriodMutual, rd);
+    // The table shows the score groups of the whole field; who is placed
+    // already is left out below, not by the session.
+    for (int pl = 0; pl < grp.nrplayers(); ++pl)
+        pt.setAvail(pl, playinfo::available);
+    createScoreGroups(grp, pt, comp.getPairingOrder());
+    std::vector<std::vector<int>> groups;
+    for (const auto& sg : pt.sgp) {
+        std::vector<int> members;
+        for (int pl : sg->elem)
+            if (all || !placedInRound(grp, rd, pl))
+                members.push_back(pl);
+        if (members.empty())
+            continue;
+        std::stable_sort(members.begin(), members.end(),
+            [this](int a, int b) { return grp.players[size_t(a)]->pairingnr < grp.players[size_t(b)]->pairingnr; });
+        groups.push_back(std::move(members));
+    }
+    removeScoreGroups(grp, pt);
+
+    auto doc = createReportDocument(fn, docType, sep, &comp);
+    doc->writeline(txt(TXT_REP_SWISS));
+    const Plround* r = grp.round(rd);
+    doc->writeline(comp.name + " - " + grp.groupName + " - " + (r ? r->roundName() : std::string()));
+    doc->writeline("");
+    for (size_t k = 0; k < groups.size(); ++k) {
+        doc->writeline(formatText(txt(TXT_REP_SCOREGROUP), int(k + 1), grp.players[size_t(groups[k][0])]->score));
+        doc->startTable(false);
+        for (int pl : groups[k]) {
+            const Player& p = *grp.players[size_t(pl)];
+            doc->startTableRow();
+            doc->writeIntCell(p.rank + 1, 3, 2);
+            doc->writeCell(p.displayName(), 20, 1);
+            if (rd > 0)
+                doc->writeCell(pt.pi[size_t(pl)].colorHist(), rd, 1);
+            doc->writeIntCell(p.pairingnr + 1, 3, 2);
+            doc->writeIntCell(pl + 1, 3, 2);
+            doc->writeCell(p.pairstat(&pt), 7, 1);
+            doc->writeCell(formatText("%6.2f", p.score), 9, 1);
+            doc->writeCell(swissBarred(pt, pl, groups, k), 20, 1);
+            doc->endTableRow();
+        }
+        doc->endTable();
+        doc->writeline("");
+    }
+    doc->close();
+    pt.close();
 }

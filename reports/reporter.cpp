@@ -696,6 +696,10 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             reports.reportPools(filename, rd, sep, docType);
             ok = rd >= 0;
             break;
+        case RC_SWISS:
+            reports.reportSwiss(filename, rd, sep, docType, value(values, RV_SWISS_ALL) != 0);
+            ok = true;
+            break;
         case RC_COLOR_CHART:
             if (value(values, RV_COLOR_CHART_KIND) == 1)
                 reports.reportPlayedColorChart(filename, rd, sep, value(values, RV_COLOR_CHART_ORDER), docType);
@@ -747,8 +751,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             ok = true;
             break;
         default:
-            // Unknown contents, and contents whose writers this program does
-            // not have yet, write nothing.
+            // An unknown content writes nothing.
             break;
         }
     } catch (const std::exception&) {
@@ -807,12 +810,8 @@ bool Reporter::createOvdFileReport(const std::string& filename)
 bool Reporter::reportStatistics(const std::string& fn, const std::string& sep, int doctype)
 {
     auto doc = createReportDocument(fn, doctype, sep, &comp);
-    for (int i = 0; i < comp.nrgroups(); ++i) {
-        if (i > 0)
-            doc->writeline("");
-        CompGroup& grp = *comp.groups[size_t(i)];
-        grp.reportStatistics(*doc, grp.nrrounds() - 1, true);
-    }
+    for (const auto& grp : comp.groups)
+        grp->reportStatistics(*doc, grp->nrrounds() - 1, true);
     doc->close();
     return true;
 }

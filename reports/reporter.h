@@ -108,8 +108,8 @@ public:
     bool ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename);
     bool createOvdFileReport(const std::string& filename);
     // The statistics of every group after its last round, in group order
-    // (CompGroup::reportStatistics, the standings computed), an empty line
-    // between groups.
+    // (CompGroup::reportStatistics, the standings computed); each group's
+    // section starts with its own title line.
     bool reportStatistics(const std::string& fn, const std::string& sep, int doctype);
     // The verification report of grp for engine code eng over all rounds,
     // through testVerify; false, writing nothing, without the service.

@@ -117,4 +117,101 @@ TEST_F(ListReportTest, ColoursDue)
     EXPECT_TRUE(r3.games.empty());
 }
 
+// Round 3 is half paired by hand: Bakker and Cohen in a fixed game,
+// Aaltje and Smith in a free one, "=HYPERLINK" given the pairing bye. Cohen
+// and Smith have each other's pairing numbers, so they are no player
+// numbers.
+struct SwissReportTest : ListReportTest
+{
+    SwissReportTest()
+    {
+        comp.pairingsyst = SYSTEM_SWISS;
+        pl(2).pairingnr = 3;
+        pl(3).pairingnr = 2;
+        Plround& r3 = addRound();
+        r3.date = encodeDate(2024, 5, 15);
+        addGame(r3, 1, 2, RES_NONE).gametype = 0;
+        addGame(r3, 0, 3, RES_NONE).gametype = 1;
+        addAbs(r3, 4, ABS_PAIRING_BYE);
+        g.calcranking(1, {}, comp.mainorder, -1);
+    }
+};
+
+// Every player: the score groups of round 3 in pairing-number order, each
+// with the colours played, the preference and whom he cannot meet.
+TEST_F(SwissReportTest, AllPlayers)
+{
+    const auto before = standings();
+    const std::vector<int> ranking = g.ranking;
+    const std::vector<int> pairingrank = g.pairingrank;
+    const std::string fn = write(RC_SWISS, { 1 }, 2, "swiss_all");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/swiss_all.expected")));
+    EXPECT_EQ(standings(), before);
+    EXPECT_EQ(g.ranking, ranking);
+    EXPECT_EQ(g.pairingrank, pairingrank);
+    EXPECT_EQ(g.ptref, nullptr);
+    EXPECT_EQ(g.rounds[2]->games.size(), 2u);
+    EXPECT_EQ(g.rounds[2]->absences.size(), 1u);
+}
+
+// Without all, the players of the fixed game are left out; the free game
+// and the pairing bye place nobody yet.
+TEST_F(SwissReportTest, OnlyThePlayersStillToPair)
+{
+    const auto before = standings();
+    const std::string fn = write(RC_SWISS, { 0 }, 2, "swiss_open");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/swiss_open.expected")));
+    EXPECT_EQ(standings(), before);
+    EXPECT_EQ(g.ptref, nullptr);
+}
+
+// The first round has no colours yet: no history column; a round index
+// outside the rounds still writes a table of everybody.
+TEST_F(SwissReportTest, FirstRoundAndNoRound)
+{
+    std::string first = readFile(write(RC_SWISS, { 1 }, 0, "swiss_first"));
+    std::erase(first, '\r');
+    EXPECT_NE(first.find("Club Cup - Open A - Round 1\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("  1 Aaltje                 1   1 "), std::string::npos) << first;
+    std::string none = readFile(write(RC_SWISS, { 1 }, -1, "swiss_none"));
+    std::erase(none, '\r');
+    EXPECT_NE(none.find("Club Cup - Open A - \n"), std::string::npos) << none;
+    EXPECT_EQ(countOf(none, "Scoregroup"), 1u) << none;
+    EXPECT_EQ(g.ptref, nullptr);
+}
+
+// The same table in every document type the dispatcher writes.
+TEST_F(SwissReportTest, EveryDocumentType)
+{
+    for (int docType = 1; docType <= 6; ++docType) {
+        SCOPED_TRACE(docType);
+        const std::string fn = path("swiss" + std::to_string(docType));
+        Reporter r(comp, ui);
+        ASSERT_TRUE(r.createReportFileMain(RD_FILE, RC_SWISS, 0, 2, "|", docType, fn, { 1 }));
+        const std::string text = readFile(fn);
+        if (docType == 5)
+            EXPECT_EQ(text.substr(0, 2), "PK"); // a workbook
+        else
+            EXPECT_NE(text.find("Bakker"), std::string::npos) << text;
+    }
+}
+
+// The statistics of every group: Open A after its two rounds, Open B without
+// a game; computing them leaves the standings after the last round as they
+// were.
+TEST_F(ListReportTest, StatisticsWithAndWithoutGames)
+{
+    CompGroup& second = *comp.groups[size_t(comp.addgroup())];
+    second.groupName = "Open B";
+    Player& zeeman = *second.players[size_t(second.addplayer(false))];
+    zeeman.firstName.clear();
+    zeeman.famName = "Zeeman";
+    zeeman.initrating = 1500;
+    g.calcranking(1, {}, comp.mainorder, -1);
+    const auto before = standings();
+    const std::string fn = write(RC_STATISTICS, {}, 1, "statistics");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/statistics.expected")));
+    EXPECT_EQ(standings(), before);
+}
+
 } // namespace listreports_test

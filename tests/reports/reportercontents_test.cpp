@@ -35,7 +35,9 @@ TEST_F(ReporterContents, StatisticsOfEveryGroupInOneFile)
     const std::string other = text.substr(b);
     EXPECT_NE(first.find("Total games played                    4"), std::string::npos) << first;
     EXPECT_NE(other.find("Total games played                    0"), std::string::npos) << other;
-    EXPECT_TRUE(first.ends_with("\n\n")) << "an empty line before the next group";
+    // Each section begins with its own title line; nothing is put between them.
+    EXPECT_FALSE(first.ends_with("\n\n")) << first;
+    EXPECT_NE(first.rfind("\nStddev current rating"), std::string::npos) << first;
 }
 
 TEST_F(ReporterContents, VerificationIsWrittenThroughTheCallersService)

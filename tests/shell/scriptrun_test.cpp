@@ -141,6 +141,16 @@ TEST_F(ScriptFilesTest, ReportsOfOneAndOfSeveralGroups)
     EXPECT_FALSE(fs::exists(path("st-1.txt")));
 }
 
+TEST_F(ScriptFilesTest, SwissTableAndColourChartAreWritten)
+{
+    EXPECT_EQ(line("report swiss round=3"), "");
+    const std::string swiss = readBytes(path("swiss.txt"));
+    EXPECT_EQ(swiss.rfind("Swiss report", 0), 0u) << swiss;
+    EXPECT_NE(swiss.find("Scoregroup 1"), std::string::npos) << swiss;
+    EXPECT_EQ(line("report colchart round=3 reverse=y"), "");
+    EXPECT_NE(readBytes(path("colchart.txt")).find("Color chart for Round 3"), std::string::npos);
+}
+
 TEST_F(ScriptFilesTest, SaveCompressedAndLoadAgain)
 {
     EXPECT_EQ(line("save 'saved.ovdz'"), "");

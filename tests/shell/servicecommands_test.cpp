@@ -88,9 +88,6 @@ TEST_F(ServiceCommandsTest, SelectedTabReportsTheListOnScreen)
         const TabReport report = selectedTabReport(comp(), c.tab);
         EXPECT_EQ(report.contentType, c.content);
         EXPECT_EQ(report.values, c.values);
-        // The dispatcher has no writer of the players list yet.
-        if (c.content == RC_PLAYERS)
-            continue;
         form.visibleTab = c.tab;
         frontEnd.shown.clear();
         ASSERT_TRUE(form.dispatch("ViewSelectedTab"));
