@@ -65,20 +65,26 @@ void rankForPairing(Competition& comp, CompGroup& grp, int rd)
     grp.calcranking(rd - delay - 1, {}, comp.getPairingOrder(), period);
 }
 
-// Whether the player is already placed in round rd: an absence other than a
-// pairing bye, or a fixed game. Such a player is not paired with the round.
-bool placedInRound(const CompGroup& grp, int rd, int pl)
+// Per player whether he is already placed in round rd: an absence other than
+// a pairing bye, or a fixed game. Such a player is not paired with the round.
+std::vector<bool> placedInRound(const CompGroup& grp, int rd)
 {
-    const Plround* r = grp.round(rd);
-    if (!r)
-        return false;
-    for (const auto& a : r->absences)
-        if (a->playernr == pl && a->reason != ABS_PAIRING_BYE)
-            return true;
-    for (const auto& g : r->games)
-        if (g->gametype == kFixedGame && (g->whitenr == pl || g->blacknr == pl))
-            return true;
-    return false;
+    std::vector<bool> placed(size_t(grp.nrplayers()), false);
+    auto place = [&placed](int pl) {
+        if (pl >= 0 && size_t(pl) < placed.size())
+            placed[size_t(pl)] = true;
+    };
+    if (const Plround* r = grp.round(rd)) {
+        for (const auto& a : r->absences)
+            if (a->reason != ABS_PAIRING_BYE)
+                place(a->playernr);
+        for (const auto& g : r->games)
+            if (g->gametype == kFixedGame) {
+                place(g->whitenr);
+                place(g->blacknr);
+            }
+    }
+    return placed;
 }
 
 // The players pl cannot meet in the session, as "%4d" player numbers: those
@@ -173,11 +179,12 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
     for (int pl = 0; pl < grp.nrplayers(); ++pl)
         pt.setAvail(pl, playinfo::available);
     createScoreGroups(grp, pt, comp.getPairingOrder());
+    const std::vector<bool> placed = placedInRound(grp, rd);
     std::vector<std::vector<int>> groups;
     for (const auto& sg : pt.sgp) {
         std::vector<int> members;
         for (int pl : sg->elem)
-            if (all || !placedInRound(grp, rd, pl))
+            if (all || !placed[size_t(pl)])
                 members.push_back(pl);
         if (members.empty())
             continue;

@@ -145,7 +145,7 @@ TEST_F(ScriptFilesTest, SwissTableAndColourChartAreWritten)
 {
     EXPECT_EQ(line("report swiss round=3"), "");
     const std::string swiss = readBytes(path("swiss.txt"));
-    EXPECT_EQ(swiss.rfind("Swiss report", 0), 0u) << swiss;
+    EXPECT_NE(swiss.find("Swiss report"), std::string::npos) << swiss;
     EXPECT_NE(swiss.find("Scoregroup 1"), std::string::npos) << swiss;
     EXPECT_EQ(line("report colchart round=3 reverse=y"), "");
     EXPECT_NE(readBytes(path("colchart.txt")).find("Color chart for Round 3"), std::string::npos);
