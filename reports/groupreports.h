@@ -51,7 +51,8 @@ public:
     // The ranking report after round rd with layout: the consistency check
     // of rounds 0..rd when the settings ask for it (errors only shown), the
     // title, the round's games and absences as the layout asks, the tables
-    // of reportRankingMain and the round's memo. cat and period: -1 for
+    // of reportRankingMain, the group's statistics of rounds 0..rd when the
+    // layout includes them, and the round's memo. cat and period: -1 for
     // none; rgrp: 0 one table, 1 per ranking category, 2 per team, 3 per
     // country.
     void reportRanking(const std::string& fn, const rankLayout& layout, int rd, int cat, int period, int rgrp,

@@ -68,6 +68,11 @@ void GroupReports::reportRanking(const std::string& fn, const rankLayout& layout
         doc->writeline("");
     }
     reportRankingMain(*doc, layout, rd, cat, period, rgrp);
+    if (layout.includeStats) {
+        // The standings were just computed for this report: not again.
+        doc->writeline("");
+        grp.reportStatistics(*doc, rd, false);
+    }
     if (round)
         comp.reportMemo(*doc, round->roundMemo);
     doc->close();

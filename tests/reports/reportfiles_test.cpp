@@ -96,6 +96,26 @@ TEST_F(ReportFilesTest, RankingWithTheRoundsGamesAndAbsencesFirst)
     EXPECT_LT(ranking, text.find("Bring your own clock"));
 }
 
+// The layout's statistics follow the tables and come before the memo; they
+// count the rounds up to the report's round only.
+TEST_F(ReportFilesTest, RankingWithTheStatisticsOfItsRounds)
+{
+    addGame(addRound(), 0, 2, RES_WHITE_WINS);
+    comp.rankLayouts[0]->includeStats = true;
+    std::string text = readFile(write(RC_RANKING, { 0, -1, -1, 0 }, 1, "txt"));
+    std::erase(text, '\r');
+    const size_t table = text.find("\n  5 ");
+    const size_t section = text.find("\n\nClub Cup - Utrecht - Open A\n\nGroup ");
+    ASSERT_NE(table, std::string::npos) << text;
+    ASSERT_NE(section, std::string::npos) << text;
+    EXPECT_LT(table, section);
+    EXPECT_NE(text.find("Total games played                    4\n", section), std::string::npos) << text;
+    EXPECT_LT(section, text.find("Bring your own clock"));
+
+    comp.rankLayouts[0]->includeStats = false;
+    EXPECT_EQ(readFile(write(RC_RANKING, { 0, -1, -1, 0 }, 1, "txt")).find("Total games played"), std::string::npos);
+}
+
 TEST_F(ReportFilesTest, AllRoundsWithTheirStandings)
 {
     std::string fn = write(RC_ALL_ROUNDS, { 0 }, 1, "txt");
