@@ -8,6 +8,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/qtext.h"
 #include "exchange/ui/updatecheckform.h"
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
@@ -16,6 +17,10 @@
 #include "platform/folders.h"
 #include "records/options_systems.h"
 #include "records/plround.h"
+#include "reports/screenreportform.h"
+#include "reports/ui/qtreportfrontend.h"
+#include "reports/ui/screenreportwindow.h"
+#include "reports/warningreport.h"
 #include "shell/enabling.h"
 #include "shell/inputvalueform.h"
 #include "shell/maincommands.h"
@@ -45,6 +50,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -53,6 +59,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -437,6 +444,45 @@ TEST_F(WindowedTest, LabelHintsKeepATipOfTheirOwnAndRowsFollowTheScale)
         p->settings().scaleIndex = step;
         EXPECT_EQ(uiRowHeight(), heights[step]);
     }
+}
+
+// The windowed program hands its reports to the Qt front end: a cross table
+// for the screen opens in the report window, and the warnings of a result
+// file show in the program's information window.
+TEST_F(WindowedTest, ReportsReachTheReportWindowAndWarningsTheInformationWindow)
+{
+    auto p = program({});
+    Competition& c = p->commands().current();
+    generate::competition(c, 6, 2);
+    c.selection.groupItem = 0;
+    c.selection.roundItem = 1;
+    ScreenReportWindow& screen = p->reports().screenWindow();
+    EXPECT_EQ(ScreenReportForm, &screen);
+    std::string shown;
+    QTimer::singleShot(0, &screen, [&] {
+        shown = stdtext(screen.textBox()->toPlainText());
+        screen.button("CloseButton")->click();
+    });
+    EXPECT_TRUE(p->mainWindow().form().dispatch("ViewCrossTablePlayer"));
+    EXPECT_NE(shown.find(c.groups[0]->players[0]->famName), std::string::npos) << shown;
+
+    std::string caption;
+    std::string text;
+    QTimer::singleShot(0, p.get(), [&] {
+        if (QWidget* info = QApplication::activeModalWidget()) {
+            caption = stdtext(info->windowTitle());
+            if (auto* memo = info->findChild<QPlainTextEdit*>())
+                text = stdtext(memo->toPlainText());
+            static_cast<QDialog*>(info)->done(1);
+        }
+    });
+    {
+        WarningReport warnings("Total %d warning(s).", "Warnings", "Check these:");
+        warnings.addMessage("No rating for A");
+        warnings.addMessage("No rating for B");
+    }
+    EXPECT_EQ(caption, "Warnings");
+    EXPECT_EQ(text, "Check these:\nNo rating for A\nNo rating for B\nTotal 2 warning(s).");
 }
 
 TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
