@@ -161,7 +161,7 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
 {
     const std::string fn = competitionFile("Club Open");
     auto p = program({ fn });
-    EXPECT_EQ(p->splash().statusLine(), "InfoForm") << "the last window made";
+    EXPECT_EQ(p->splash().statusLine(), "ScreenReportForm") << "the last window made";
     EXPECT_TRUE(p->mainWindow().form().hasHandler("showBrainGame"));
     // The program's and the window's handlers each serve a command of the table.
     EXPECT_EQ(p->mainWindow().form().strayHandlers(), std::vector<std::string> {});
@@ -468,9 +468,11 @@ TEST_F(WindowedTest, ReportsReachTheReportWindowAndWarningsTheInformationWindow)
 
     std::string caption;
     std::string text;
+    QSize size;
     QTimer::singleShot(0, p.get(), [&] {
         if (QWidget* info = QApplication::activeModalWidget()) {
             caption = stdtext(info->windowTitle());
+            size = info->size();
             if (auto* memo = info->findChild<QPlainTextEdit*>())
                 text = stdtext(memo->toPlainText());
             static_cast<QDialog*>(info)->done(1);
@@ -482,6 +484,7 @@ TEST_F(WindowedTest, ReportsReachTheReportWindowAndWarningsTheInformationWindow)
         warnings.addMessage("No rating for B");
     }
     EXPECT_EQ(caption, "Warnings");
+    EXPECT_EQ(size, QSize(480, 320));
     EXPECT_EQ(text, "Check these:\nNo rating for A\nNo rating for B\nTotal 2 warning(s).");
 }
 
