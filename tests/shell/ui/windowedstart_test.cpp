@@ -8,6 +8,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/numedit.h"
 #include "dialogs/ui/qtext.h"
 #include "exchange/ui/updatecheckform.h"
 #include "foundation/datetime.h"
@@ -28,6 +29,7 @@
 #include "shell/ui/application.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/inputvaluewindow.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/mmindwindow.h"
@@ -447,8 +449,9 @@ TEST_F(WindowedTest, LabelHintsKeepATipOfTheirOwnAndRowsFollowTheScale)
 }
 
 // The windowed program hands its reports to the Qt front end: a cross table
-// for the screen opens in the report window, and the warnings of a result
-// file show in the program's information window.
+// for the screen opens in the report window, the warnings of a result file
+// show in the program's information window, and the empty schemas ask their
+// size in the input window.
 TEST_F(WindowedTest, ReportsReachTheReportWindowAndWarningsTheInformationWindow)
 {
     auto p = program({});
@@ -485,6 +488,28 @@ TEST_F(WindowedTest, ReportsReachTheReportWindowAndWarningsTheInformationWindow)
     }
     EXPECT_EQ(caption, "Warnings");
     EXPECT_EQ(size, QSize(480, 320));
+
+    // The empty schemas ask their size in the input window.
+    std::vector<std::string> asked;
+    std::string schema;
+    QTimer::singleShot(0, p.get(), [&] {
+        auto* input = qobject_cast<InputValueWindow*>(QApplication::activeModalWidget());
+        if (!input)
+            return;
+        asked = { stdtext(input->label(0)->text()), stdtext(input->label(1)->text()) };
+        input->numberField(0)->setText("4");
+        input->numberField(1)->setText("2");
+        QTimer::singleShot(0, &screen, [&] {
+            schema = stdtext(screen.textBox()->toPlainText());
+            screen.button("CloseButton")->click();
+        });
+        input->okButton()->click();
+    });
+    EXPECT_TRUE(p->mainWindow().form().dispatch("ViewEmptyRoundRobin1"));
+    EXPECT_EQ(asked, (std::vector<std::string> { "Number of players:", "Number of copies:" }));
+    EXPECT_EQ(countOf(schema, "Pairing table."), 2u) << schema;
+    EXPECT_NE(schema.find("Round 3"), std::string::npos) << schema;
+    EXPECT_EQ(schema.find("Round 4"), std::string::npos) << schema;
     EXPECT_EQ(text, "Check these:\nNo rating for A\nNo rating for B\nTotal 2 warning(s).");
 }
 
