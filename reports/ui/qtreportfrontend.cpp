@@ -15,10 +15,29 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// The hourglass while a report prints, put back however the print ends.
+class WaitCursor
+{
+public:
+    WaitCursor()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        QApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
 QtReportFrontEnd::QtReportFrontEnd(CurrentCompetition current, QWidget* parent)
     : current(std::move(current))
     , parent(parent)
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
     , m_screen(std::make_unique<ScreenReportWindow>(parent))
     , previousScreenForm(ScreenReportForm)
 {
@@ -37,6 +56,10 @@ QtReportFrontEnd::~QtReportFrontEnd()
 
 QPrinter& QtReportFrontEnd::printer()
 {
+    // Made when first printed on: the system's printers are not asked at
+    // start-up.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
@@ -48,8 +71,8 @@ ScreenReportWindow& QtReportFrontEnd::screenWindow()
 bool QtReportFrontEnd::runPrintDialog()
 {
     if (printDialog)
-        return printDialog(*m_printer);
-    QPrintDialog dialog(m_printer.get(), parent);
+        return printDialog(printer());
+    QPrintDialog dialog(&printer(), parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -73,10 +96,9 @@ bool QtReportFrontEnd::mailFile(const std::string&)
 void QtReportFrontEnd::printFile(const PrintJob& job)
 {
     // The report's layout measures the paper itself, margins included.
-    m_printer->setFullPage(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    lastPages = printReportFile(*m_printer, job);
-    QApplication::restoreOverrideCursor();
+    printer().setFullPage(true);
+    const WaitCursor hourglass;
+    lastPages = printReportFile(printer(), job);
 }
 
 void QtReportFrontEnd::showOnScreen(const ScreenReport& report)

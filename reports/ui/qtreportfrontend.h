@@ -64,6 +64,7 @@ public:
     // answer it (a PDF file as printer) without a user.
     std::function<bool(QPrinter&)> printDialog;
 
+    // The printer of the print dialog, kept from one print to the next.
     QPrinter& printer();
     ScreenReportWindow& screenWindow();
     // The pages the last print printed; -1 when it could not print.
