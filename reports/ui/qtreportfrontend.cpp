@@ -42,9 +42,6 @@ QtReportFrontEnd::QtReportFrontEnd(CurrentCompetition current, QWidget* parent)
     , previousScreenForm(ScreenReportForm)
 {
     m_screen->saveDialog = [this](SaveDialogState& state) { return saveDialog && saveDialog(state); };
-    m_screen->setRepeater([this](int destination, int contentType, const std::vector<int>& values) {
-        Reporter::Report(this->current(), *this, destination, contentType, values);
-    });
     ScreenReportForm = m_screen.get();
 }
 
@@ -103,6 +100,10 @@ void QtReportFrontEnd::printFile(const PrintJob& job)
 
 void QtReportFrontEnd::showOnScreen(const ScreenReport& report)
 {
+    // The window's buttons make the report again through this front end.
+    m_screen->setRepeater([this](int destination, int contentType, const std::vector<int>& values) {
+        Reporter::Report(current(), *this, destination, contentType, values);
+    });
     try {
         m_screen->run(report.contentType, report.values, report.reprow, report.repcol, report.fileName, report.title,
             report.encoding);
