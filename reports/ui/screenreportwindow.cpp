@@ -75,6 +75,11 @@ QToolButton* ScreenReportWindow::button(const char* name) const
     return ScreenReportToolbar->findChild<QToolButton*>(name);
 }
 
+void ScreenReportWindow::viewLast()
+{
+    showModal();
+}
+
 void ScreenReportWindow::showEnabling()
 {
     const bool repeatable = enableComponents();

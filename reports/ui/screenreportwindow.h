@@ -25,6 +25,10 @@ class ScreenReportWindow : public QDialog, public TScreenReportForm
 public:
     explicit ScreenReportWindow(QWidget* parent = nullptr);
 
+    // Shows the last report again ("View last"), modally; its buttons
+    // repeat that report.
+    void viewLast();
+
     // The save dialog of "Save report" (the program's file dialogs); empty:
     // nothing can be saved.
     std::function<bool(SaveDialogState&)> saveDialog;

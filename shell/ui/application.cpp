@@ -250,6 +250,7 @@ void WindowedProgram::makeReportFrontEnd()
     MainWindowForm& form = window->form();
     fe.notAvailable = [&form](const std::string& caption) { form.notAvailable(caption); };
     form.setReportFrontEnd(fe);
+    form.setHandler("ViewLast", [&fe](const ControlRow&) { fe.screenWindow().viewLast(); });
     window->editors().reports = &fe;
 }
 

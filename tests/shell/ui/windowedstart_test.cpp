@@ -468,6 +468,14 @@ TEST_F(WindowedTest, ReportsReachTheReportWindowAndWarningsTheInformationWindow)
     });
     EXPECT_TRUE(p->mainWindow().form().dispatch("ViewCrossTablePlayer"));
     EXPECT_NE(shown.find(c.groups[0]->players[0]->famName), std::string::npos) << shown;
+    // "View last" shows it again.
+    std::string again;
+    QTimer::singleShot(0, &screen, [&] {
+        again = stdtext(screen.textBox()->toPlainText());
+        screen.button("CloseButton")->click();
+    });
+    EXPECT_TRUE(p->mainWindow().form().dispatch("ViewLast"));
+    EXPECT_EQ(again, shown);
 
     std::string caption;
     std::string text;
