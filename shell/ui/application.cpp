@@ -12,6 +12,8 @@
 #include "foundation/random.h"
 #include "foundation/tools.h"
 #include "platform/folders.h"
+#include "reports/ui/qtreportfrontend.h"
+#include "reports/ui/screenreportwindow.h"
 #include "shell/commandtable.h"
 #include "shell/mainwindowform.h"
 #include "shell/messagelayout.h"
@@ -182,6 +184,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     infoWindow = std::make_unique<InfoWindow>(window.get());
     prepareForm(*infoWindow, splashWindow.get());
     appObjects.installInfo(infoWindow.get());
+    makeReportFrontEnd();
     // Every event passes here: the main window's first paint and close, and
     // each dialog's show, to be centred on the main window.
     qApp->installEventFilter(this);
@@ -210,6 +213,8 @@ WindowedProgram::~WindowedProgram()
     tipsWindow.reset();
     aboutWindow.reset();
     updateCheckForm.reset();
+    window->editors().reports = nullptr;
+    reportFrontEnd.reset();
     appObjects.installInfo(nullptr);
     infoWindow.reset();
     commands().hooks.inputForm = nullptr;
@@ -223,6 +228,30 @@ WindowedProgram::~WindowedProgram()
     messageWindow.reset();
     window.reset();
     splashWindow.reset();
+}
+
+void WindowedProgram::makeReportFrontEnd()
+{
+    reportFrontEnd
+        = std::make_unique<QtReportFrontEnd>([this]() -> Competition& { return commands().current(); }, window.get());
+    QtReportFrontEnd& fe = *reportFrontEnd;
+    prepareForm(fe.screenWindow(), splashWindow.get());
+    fe.saveDialog = [this](SaveDialogState& state) { return FileDialogs::save(state, window.get()); };
+    // The empty schemas' size: two whole numbers, each field 65 wide.
+    fe.schemaQuestion = [this](std::string& players, std::string& copies) {
+        inputWindow->answers[0] = players;
+        inputWindow->answers[1] = copies;
+        const bool ok = inputWindow->run({ { txt(TXT_NUMBER_OF_PLAYERS), 65, InputKind::integer },
+            { txt(TXT_NUMBER_OF_COPIES), 65, InputKind::integer } });
+        players = inputWindow->answers[0];
+        copies = inputWindow->answers[1];
+        return ok;
+    };
+    MainWindowForm& form = window->form();
+    fe.notAvailable = [&form](const std::string& caption) { form.notAvailable(caption); };
+    form.setReportFrontEnd(fe);
+    form.setHandler("ViewLast", [&fe](const ControlRow&) { fe.screenWindow().viewLast(); });
+    window->editors().reports = &fe;
 }
 
 AboutWindow& WindowedProgram::about()

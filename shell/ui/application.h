@@ -16,6 +16,7 @@
 #include <chrono>
 
 class MMindWindow;
+class QtReportFrontEnd;
 class TUpdateCheckForm;
 #include <functional>
 #include <memory>
@@ -116,6 +117,11 @@ public:
     AboutWindow& about();
     TipsWindow& tips();
     MMindWindow& brainGame();
+    // Where the reports of the windows go: printer, files, report window.
+    QtReportFrontEnd& reports()
+    {
+        return *reportFrontEnd;
+    }
     // The update check's dialog, made at start-up.
     TUpdateCheckForm& updateCheck()
     {
@@ -135,6 +141,9 @@ protected:
 
 private:
     static AppOptions optionsFor(const WindowedStart& start);
+    // The report front end made and handed to the main window's commands
+    // and dialogs.
+    void makeReportFrontEnd();
     void applyInterfaceScale();
     void placeMainWindow();
     void openStartFile();
@@ -154,6 +163,8 @@ private:
     std::unique_ptr<AboutWindow> aboutWindow;
     std::unique_ptr<TipsWindow> tipsWindow;
     std::unique_ptr<TUpdateCheckForm> updateCheckForm;
+    // The reports' dialogs and destinations, the report window among them.
+    std::unique_ptr<QtReportFrontEnd> reportFrontEnd;
     // The brain game belongs to the main window, which frees it; its game
     // lasts from one opening to the next.
     MMindWindow* brainGameWindow = nullptr;

@@ -18,6 +18,8 @@
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/plround.h"
+#include "reports/reporter.h"
+#include "reports/ui/groupreportwindow.h"
 #include "shell/listkinds.h"
 #include "shell/maincommands.h"
 #include "shell/ui/filedialogs.h"
@@ -150,6 +152,16 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         h.editPairingNumbers = [this](Competition& c) { return window<PairingNumberWindow>().run(c) ? 1 : 2; };
     });
     uninstalls.push_back([](MainWindowHooks& h) { h.editPairingNumbers = nullptr; });
+    // The result submission hands its report to the program's dispatcher.
+    whenMade<GroupReportWindow>([this](GroupReportWindow& w) {
+        w.form().dispatch = [this](int destination, int content, const std::vector<int>& values) {
+            return reports && Reporter::Report(cmd.current(), *reports, destination, content, values);
+        };
+    });
+    installs.push_back([this](MainWindowHooks& h) {
+        h.resultSubmissionWindow = [this](Competition& c) { window<GroupReportWindow>().run(c); };
+    });
+    uninstalls.push_back([](MainWindowHooks& h) { h.resultSubmissionWindow = nullptr; });
     // The group model asks which absences a late entry gets and what a
     // removed player's opponents get through the program's absence question.
     auto question = std::make_shared<WindowedAbsenceQuestion>(

@@ -11,6 +11,7 @@
 
 class Competition;
 class MainCommands;
+class ReportFrontEnd;
 class SplashWindow;
 struct MainWindowHooks;
 
@@ -72,6 +73,9 @@ public:
     // The splash window whose status line names each window as it is made
     // (null: none).
     SplashWindow* splash = nullptr;
+    // The report front end the dialogs that make reports hand them to (the
+    // result submission); null: their OK reports nothing.
+    ReportFrontEnd* reports = nullptr;
 
 private:
     template <class Record, class W> void recordEditor();

@@ -5,10 +5,10 @@
 #include "reports/reportcontent.h"
 #include "reports/reporter.h"
 #include "reports/ui/reportprinting.h"
+#include "tests/qtapplication.h"
 #include "tests/reports/reportfixture.h"
+#include "tests/reports/ui/pdftext.h"
 
-#include <QGuiApplication>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,52 +16,14 @@
 
 namespace reportpdf_test {
 
-QGuiApplication& guiApp()
-{
-    static int argc = 1;
-    static char name[] = "reportpdf_test";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
-// The output of a poppler tool run on files of the test's own folder.
-std::string run(const std::string& command)
-{
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    EXPECT_EQ(pclose(p), 0) << command;
-    return out;
-}
-
-// Renders the PDF with pdftoppm; the number of page images.
-int renderedPages(const std::string& pdf, const std::string& dir)
-{
-    std::filesystem::create_directories(dir);
-    run("/usr/bin/pdftoppm -r 30 -png '" + pdf + "' '" + dir + "/page'");
-    int pages = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        pages += e.path().extension() == ".png" && std::filesystem::file_size(e.path()) > 0;
-    return pages;
-}
-
-std::string pageText(const std::string& pdf, int page)
-{
-    const std::string n = std::to_string(page);
-    return run("/usr/bin/pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -");
-}
+using pdftext::pageText;
+using pdftext::renderedPages;
 
 struct ReportPdfTest : ReportTest
 {
     ReportPdfTest()
     {
-        guiApp();
+        testApplication();
         theSettings->encReport = 3;
         theSettings->checkRanking = false;
         theSettings->fontName = "DejaVu Sans Mono";

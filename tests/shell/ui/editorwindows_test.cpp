@@ -14,11 +14,13 @@
 #include "dialogs/ui/roundwindow.h"
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
+#include "foundation/infoform.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
+#include "reports/ui/groupreportwindow.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
@@ -30,6 +32,7 @@
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
 #include "tests/qtapplication.h"
+#include "tests/reports/reportfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -310,6 +313,27 @@ TEST_F(EditorWindowsTest, TheFirstRoundIsPairedOnlyAfterThePairingNumbersCloseWi
     EXPECT_TRUE(window.commands().GenerateGames());
     EXPECT_GT(r.nrgames(), 0);
     EXPECT_EQ(g.player(first)->pairingnr, 1);
+}
+
+// The result-submission command opens its dialog, whose OK hands the
+// federation file to the program's report front end: a FIDE file of the
+// selected group, saved where the save dialog says.
+TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
+{
+    RecordingFrontEnd reports;
+    reports.saveAs = (dir / "fide.trf").string();
+    window.editors().reports = &reports;
+    GroupReportWindow& dialog = window.editors().window<GroupReportWindow>();
+    whileShown(dialog, [&] {
+        EXPECT_EQ(child<QComboBox>(dialog, "ReportFormat")->currentIndex(), 0);
+        InfoForm->setNextAnswer(1);
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("mnResultSubmission"));
+    window.editors().reports = nullptr;
+    ASSERT_EQ(reports.saveDialogs.size(), 1u);
+    EXPECT_EQ(reports.saveDialogs[0].defaultExt, "trf");
+    EXPECT_EQ(ReportTest::readFile(reports.saveAs).substr(0, 4), "012 ");
 }
 
 } // namespace editorwindows_test

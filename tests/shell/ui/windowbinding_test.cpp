@@ -20,6 +20,7 @@
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
+#include "reports/ui/groupreportwindow.h"
 #include "shell/competitiontab.h"
 #include "shell/maincommands.h"
 #include "shell/ui/competitiontabpage.h"
@@ -158,6 +159,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     Player& team = *g.players[1];
     member.form().init(c, g, team, team.individual(1), 1);
     expectBound("Individual", member);
+    GroupReportWindow submission;
+    submission.form().init(c);
+    expectBound("GroupReport", submission);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest

@@ -8,6 +8,8 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/numedit.h"
+#include "dialogs/ui/qtext.h"
 #include "exchange/ui/updatecheckform.h"
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
@@ -16,6 +18,10 @@
 #include "platform/folders.h"
 #include "records/options_systems.h"
 #include "records/plround.h"
+#include "reports/screenreportform.h"
+#include "reports/ui/qtreportfrontend.h"
+#include "reports/ui/screenreportwindow.h"
+#include "reports/warningreport.h"
 #include "shell/enabling.h"
 #include "shell/inputvalueform.h"
 #include "shell/maincommands.h"
@@ -23,6 +29,7 @@
 #include "shell/ui/application.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/inputvaluewindow.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/mmindwindow.h"
@@ -45,6 +52,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -53,6 +61,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -154,7 +163,7 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
 {
     const std::string fn = competitionFile("Club Open");
     auto p = program({ fn });
-    EXPECT_EQ(p->splash().statusLine(), "InfoForm") << "the last window made";
+    EXPECT_EQ(p->splash().statusLine(), "ScreenReportForm") << "the last window made";
     EXPECT_TRUE(p->mainWindow().form().hasHandler("showBrainGame"));
     // The program's and the window's handlers each serve a command of the table.
     EXPECT_EQ(p->mainWindow().form().strayHandlers(), std::vector<std::string> {});
@@ -437,6 +446,79 @@ TEST_F(WindowedTest, LabelHintsKeepATipOfTheirOwnAndRowsFollowTheScale)
         p->settings().scaleIndex = step;
         EXPECT_EQ(uiRowHeight(), heights[step]);
     }
+}
+
+// The windowed program hands its reports to the Qt front end: a cross table
+// for the screen opens in the report window, the warnings of a result file
+// show in the program's information window, and the empty schemas ask their
+// size in the input window.
+TEST_F(WindowedTest, ReportsReachTheReportWindowAndWarningsTheInformationWindow)
+{
+    auto p = program({});
+    Competition& c = p->commands().current();
+    generate::competition(c, 6, 2);
+    c.selection.groupItem = 0;
+    c.selection.roundItem = 1;
+    ScreenReportWindow& screen = p->reports().screenWindow();
+    EXPECT_EQ(ScreenReportForm, &screen);
+    std::string shown;
+    QTimer::singleShot(0, &screen, [&] {
+        shown = stdtext(screen.textBox()->toPlainText());
+        screen.button("CloseButton")->click();
+    });
+    EXPECT_TRUE(p->mainWindow().form().dispatch("ViewCrossTablePlayer"));
+    EXPECT_NE(shown.find(c.groups[0]->players[0]->famName), std::string::npos) << shown;
+    // "View last" shows it again.
+    std::string again;
+    QTimer::singleShot(0, &screen, [&] {
+        again = stdtext(screen.textBox()->toPlainText());
+        screen.button("CloseButton")->click();
+    });
+    EXPECT_TRUE(p->mainWindow().form().dispatch("ViewLast"));
+    EXPECT_EQ(again, shown);
+
+    std::string caption;
+    std::string text;
+    QSize size;
+    QTimer::singleShot(0, p.get(), [&] {
+        if (QWidget* info = QApplication::activeModalWidget()) {
+            caption = stdtext(info->windowTitle());
+            size = info->size();
+            if (auto* memo = info->findChild<QPlainTextEdit*>())
+                text = stdtext(memo->toPlainText());
+            static_cast<QDialog*>(info)->done(1);
+        }
+    });
+    {
+        WarningReport warnings("Total %d warning(s).", "Warnings", "Check these:");
+        warnings.addMessage("No rating for A");
+        warnings.addMessage("No rating for B");
+    }
+    EXPECT_EQ(caption, "Warnings");
+    EXPECT_EQ(size, QSize(480, 320));
+
+    // The empty schemas ask their size in the input window.
+    std::vector<std::string> asked;
+    std::string schema;
+    QTimer::singleShot(0, p.get(), [&] {
+        auto* input = qobject_cast<InputValueWindow*>(QApplication::activeModalWidget());
+        if (!input)
+            return;
+        asked = { stdtext(input->label(0)->text()), stdtext(input->label(1)->text()) };
+        input->numberField(0)->setText("4");
+        input->numberField(1)->setText("2");
+        QTimer::singleShot(0, &screen, [&] {
+            schema = stdtext(screen.textBox()->toPlainText());
+            screen.button("CloseButton")->click();
+        });
+        input->okButton()->click();
+    });
+    EXPECT_TRUE(p->mainWindow().form().dispatch("ViewEmptyRoundRobin1"));
+    EXPECT_EQ(asked, (std::vector<std::string> { "Number of players:", "Number of copies:" }));
+    EXPECT_EQ(countOf(schema, "Pairing table."), 2u) << schema;
+    EXPECT_NE(schema.find("Round 3"), std::string::npos) << schema;
+    EXPECT_EQ(schema.find("Round 4"), std::string::npos) << schema;
+    EXPECT_EQ(text, "Check these:\nNo rating for A\nNo rating for B\nTotal 2 warning(s).");
 }
 
 TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
