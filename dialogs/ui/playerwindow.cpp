@@ -39,7 +39,13 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     m_tabs->addTab(makePicturePage(), tr("Picture"));
     m_individualsPage = individualsTab();
     m_tabs->addTab(m_individualsPage, tr("Individuals"));
-    m_tabs->addTab(makeRichEdit(F::PlayerMemo), tr("Memo"));
+    // The memo on a page of its own: the tab widget shows and hides the
+    // page, the form the control.
+    auto* memo = new QWidget(this);
+    auto* memoBox = new QVBoxLayout(memo);
+    memoBox->setContentsMargins(0, 0, 0, 0);
+    memoBox->addWidget(makeRichEdit(F::PlayerMemo));
+    m_tabs->addTab(memo, tr("Memo"));
     connect(m_tabs, &QTabWidget::currentChanged, this, &PlayerWindow::tabChanged);
 
     m_catMenu = new QMenu(this);
