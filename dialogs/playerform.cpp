@@ -157,7 +157,7 @@ void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
         catChecked[size_t(i)] = shown->catList.hasCat(i);
     showCategories();
     picture.load(controls, pl ? &pl->pict : nullptr);
-    updateIndividuals(pl, pl && pl->nrIndividuals() > 0 ? 0 : -1);
+    updateIndividuals(pl, -1);
     enableButtons();
 }
 

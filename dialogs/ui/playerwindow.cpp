@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
 #include <QFormLayout>
@@ -34,7 +35,7 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("Tabs");
     m_tabs->addTab(generalTab(), tr("General"));
-    m_tabs->addTab(makePage(F::rows(), "Details"), tr("Details"));
+    m_tabs->addTab(detailsTab(), tr("Details"));
     m_tabs->addTab(contactTab(), tr("Contact"));
     m_tabs->addTab(makePicturePage(), tr("Picture"));
     m_individualsPage = individualsTab();
@@ -77,6 +78,24 @@ QWidget* PlayerWindow::generalTab()
     box->addWidget(makePage(
         { F::playerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames, F::KFact, F::DefaultStatusSelect,
             F::Corr, F::CorrFactSelect, F::DisregardResults, F::ProtectAgainstBye, F::SubmitGames }));
+    box->addStretch();
+    return page;
+}
+
+QWidget* PlayerWindow::detailsTab()
+{
+    using F = PlayerForm;
+    auto* page = new QWidget(this);
+    auto* box = new QVBoxLayout(page);
+    box->addWidget(
+        makePage({ F::GenderSelect, F::CountrySelect, F::dateOfBirth, F::TitleSelect, F::TeamSelect, F::City }));
+    // The categories and the button of their menu on one line.
+    auto* cats = new QHBoxLayout;
+    cats->addWidget(makeLabel(F::CategoryList));
+    cats->addWidget(makeEdit(F::CategoryList), 1);
+    cats->addWidget(makeButton(F::CatEditBtn, QStringLiteral("...")));
+    box->addLayout(cats);
+    box->addWidget(makeCheck(F::ProtectPrivacy, labelText(F::ProtectPrivacy)));
     box->addStretch();
     return page;
 }

@@ -43,6 +43,7 @@ protected:
 
 private:
     QWidget* generalTab();
+    QWidget* detailsTab();
     QWidget* contactTab();
     QWidget* individualsTab();
     void tabChanged(int index);

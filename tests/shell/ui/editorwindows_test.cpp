@@ -8,14 +8,17 @@
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupwindow.h"
+#include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
+#include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
 #include "records/absence.h"
 #include "records/game.h"
+#include "records/individual.h"
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -181,6 +184,7 @@ TEST_F(EditorWindowsTest, EachListsButtonsOpenTheEditorRegisteredForItsRecords)
     const Case cases[] = {
         { "AddGroupBtn", TAB_GROUPS, MainList::Groups, -1, [&] { return &editors.window<GroupWindow>(); } },
         { "EditGroupBtn", TAB_GROUPS, MainList::Groups, 0, [&] { return &editors.window<GroupWindow>(); } },
+        { "EditPlayerBtn", TAB_PLAYERS, MainList::Players, 1, [&] { return &editors.window<PlayerWindow>(); } },
         { "EditRoundBtn", TAB_ROUNDS, MainList::Rounds, 1, [&] { return &editors.window<RoundWindow>(); } },
         { "EditGameBtn", TAB_GAMES, MainList::Games, r.listIdx(1), [&] { return &editors.window<GameWindow>(); } },
     };
@@ -204,6 +208,39 @@ TEST_F(EditorWindowsTest, EachListsButtonsOpenTheEditorRegisteredForItsRecords)
         EXPECT_EQ(editors.madeCount(), made);
         EXPECT_EQ(selectedRow(k.list), before);
     }
+}
+
+// The participant dialog's member tool bar opens the member dialog on the
+// team it edits, and the member stored there shows in its member list.
+TEST_F(EditorWindowsTest, ATeamsMembersAreAddedFromTheParticipantDialog)
+{
+    comp().useminor = true;
+    comp().useIndividuals = true;
+    window.tabs()->setCurrentIndex(TAB_PLAYERS);
+    window.lists().list(MainList::Players)->setCurrentIndex(window.lists().model(MainList::Players)->index(0, 0));
+    const Player* team = comp().activePlayer();
+    ASSERT_TRUE(team);
+    PlayerWindow& dialog = window.editors().window<PlayerWindow>();
+    IndividualWindow& member = window.editors().window<IndividualWindow>();
+    whileShown(dialog, [&] {
+        auto* tabs = child<QTabWidget>(dialog, "Tabs");
+        tabs->setCurrentWidget(child<QWidget>(dialog, "IndividualsTab"));
+        whileShown(member, [&] {
+            EXPECT_EQ(child<QLineEdit>(member, "Id")->text(), "1");
+            child<QLineEdit>(member, "FamName")->setText("Member");
+            child<QPushButton>(member, "OkBtn")->click();
+        });
+        child<QPushButton>(dialog, "AddIndBtn")->click();
+        auto* list = child<TListViewEx>(dialog, "Individuals");
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Member");
+        EXPECT_EQ(list->currentIndex().row(), 0);
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    child<QPushButton>(window, "EditPlayerBtn")->click();
+    ASSERT_EQ(team->nrIndividuals(), 1);
+    EXPECT_EQ(team->individual(0)->famName, "Member");
+    EXPECT_TRUE(comp().changed);
 }
 
 TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)

@@ -14,6 +14,7 @@
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
+#include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
@@ -158,6 +159,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     Player& team = *g.players[1];
     member.form().init(c, g, team, team.individual(1), 1);
     expectBound("Individual", member);
+    PlayerWindow participant;
+    participant.form().init(c, g, &team, 1);
+    expectBound("Player", participant);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest
