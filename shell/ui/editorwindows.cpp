@@ -33,8 +33,9 @@ namespace {
 
 // The picture buttons of a participant or member dialog pick their files
 // in the program's file dialogs: loading offers every picture format from
-// the picture's own file, saving the picture's format under its file name.
-void pictureFiles(PictureCopy& picture, QWidget& w)
+// the picture's own file, saving the picture's format under its file name,
+// in the folder of the competition's file when the picture's folder is gone.
+void pictureFiles(PictureCopy& picture, QWidget& w, MainCommands& cmd)
 {
     picture.openPictureFile = [&w](const PictureWrapper& p, std::string& file, int& format) {
         SaveDialogState state;
@@ -50,11 +51,16 @@ void pictureFiles(PictureCopy& picture, QWidget& w)
         format = state.filterIndex;
         return true;
     };
-    picture.savePictureFile = [&w](const PictureWrapper& p, std::string& file) {
+    picture.savePictureFile = [&w, &cmd](const PictureWrapper& p, std::string& file) {
         SaveDialogState state;
         state.filter = PictureWrapper::formatstr(p.format);
         state.defaultExt = PictureWrapper::extension(p.format);
         state.fileName = p.filename;
+        const std::string folder = folders::dirName(p.filename);
+        if (!folder.empty() && !folders::dirExists(folder)) {
+            state.fileName = p.filename.substr(folder.size() + (folder == "/" ? 0 : 1));
+            state.initialDir = folders::dirName(cmd.current().filename);
+        }
         if (!FileDialogs::save(state, &w))
             return false;
         file = state.fileName;
@@ -140,7 +146,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     // The participant dialog's member tool bar opens the member dialog on
     // the team it edits; the member dialog's steps refill its member list.
     whenMade<PlayerWindow>([this](PlayerWindow& outer) {
-        pictureFiles(outer.form().picture, outer);
+        pictureFiles(outer.form().picture, outer, cmd);
         outer.form().editIndividual = [this, &outer](Player& team, Individual* ind, int idx) {
             IndividualWindow& w = window<IndividualWindow>();
             auto& f = w.form();
@@ -152,7 +158,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
             return w.runModal();
         };
     });
-    whenMade<IndividualWindow>([](IndividualWindow& w) { pictureFiles(w.form().picture, w); });
+    whenMade<IndividualWindow>([this](IndividualWindow& w) { pictureFiles(w.form().picture, w, cmd); });
     // New board scores change the minor scores of every match (the dialog
     // marks the competition changed when a score changed).
     tabDialog<BoardScoreWindow>("BoardsBtn", [this](Competition& c) {

@@ -590,6 +590,35 @@ TEST_F(PlayerFormTest, CategoriesAreToggledAndStoredAsFlags)
     EXPECT_TRUE(cats.hasCat(2));
 }
 
+TEST_F(PlayerFormTest, AnObsoleteCountryIsPointedOutAndKept)
+{
+    // Two countries of a list of our own: one of them gone.
+    theCountryList->clear();
+    const int current = theCountryList->addItem();
+    theCountryList->country(current)->code = "rs";
+    theCountryList->country(current)->name = "Serbia";
+    const int gone = theCountryList->addItem();
+    theCountryList->country(gone)->code = "yu";
+    theCountryList->country(gone)->name = "Yugoslavia";
+    theCountryList->country(gone)->flags = "O";
+    edit(0);
+    ASSERT_EQ(form.controls.at(F::CountrySelect).items, (std::vector<std::string> { "", "Serbia", "Yugoslavia" }));
+    DialogForm->lastMessage.clear();
+    form.controls[F::CountrySelect].index = current + 1;
+    form.changed(F::CountrySelect);
+    EXPECT_EQ(DialogForm->lastMessage, "");
+    form.controls[F::CountrySelect].index = gone + 1;
+    form.changed(F::CountrySelect);
+    EXPECT_EQ(DialogForm->lastMessage, "Yugoslavia no longer exists");
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(g.players[0]->countrycode, "yu");
+    // The empty entry stores no country.
+    edit(0);
+    form.controls[F::CountrySelect].index = 0;
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(g.players[0]->countrycode, "");
+}
+
 TEST_F(PlayerFormTest, WalkingUnchangedPlayersLeavesTheCompetitionUnchanged)
 {
     comp.changed = false;

@@ -27,6 +27,7 @@
 #include "shell/mainwindowform.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
+#include "shell/ui/filedialogs.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/recordlistmodel.h"
@@ -44,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -241,6 +243,43 @@ TEST_F(EditorWindowsTest, ATeamsMembersAreAddedFromTheParticipantDialog)
     ASSERT_EQ(team->nrIndividuals(), 1);
     EXPECT_EQ(team->individual(0)->famName, "Member");
     EXPECT_TRUE(comp().changed);
+}
+
+// The participant dialog's picture buttons use the program's file dialogs:
+// loading offers every picture format, saving the picture's own; a picture
+// whose folder is gone is saved into the competition's folder.
+TEST_F(EditorWindowsTest, ThePictureFilesArePickedInTheProgramsFileDialogs)
+{
+    const std::string png = (dir / "face.png").string();
+    {
+        const unsigned char bytes[] = { 0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 0 };
+        std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+    FileDialogs::Script files;
+    files.answers.push_back({ true, png, PictureWrapper::PNG });
+    files.answers.push_back({ false, "", 1 });
+    FileDialogs::setScript(&files);
+    window.tabs()->setCurrentIndex(TAB_PLAYERS);
+    window.lists().list(MainList::Players)->setCurrentIndex(window.lists().model(MainList::Players)->index(0, 0));
+    PlayerWindow& dialog = window.editors().window<PlayerWindow>();
+    whileShown(dialog, [&] {
+        child<QPushButton>(dialog, "PictureLoadBtn")->click();
+        EXPECT_EQ(dialog.form().picture.pictwr.format, PictureWrapper::PNG);
+        EXPECT_EQ(dialog.form().picture.pictwr.filename, png);
+        EXPECT_TRUE(child<QPushButton>(dialog, "PictureRefreshBtn")->isEnabled());
+        dialog.form().picture.pictwr.filename = (dir / "gone" / "face.png").string();
+        child<QPushButton>(dialog, "PictureSaveBtn")->click();
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    child<QPushButton>(window, "EditPlayerBtn")->click();
+    FileDialogs::setScript(nullptr);
+    ASSERT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(files.saving, (std::vector<bool> { false, true }));
+    EXPECT_EQ(files.shown[0].filter, PictureWrapper::formatstr(-1));
+    EXPECT_EQ(files.shown[1].filter, PictureWrapper::formatstr(PictureWrapper::PNG));
+    EXPECT_EQ(files.shown[1].defaultExt, "png");
+    EXPECT_EQ(files.shown[1].fileName, "face.png");
+    EXPECT_EQ(fs::path(files.shown[1].initialDir), dir);
 }
 
 TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
