@@ -508,6 +508,12 @@ TEST_F(PlayerFormTest, TheFlagsAndTheCorrectionFollowTheFideRulesAndTheEngine)
         EXPECT_EQ(form.controls.enabled(F::Corr), k.corrEnabled);
         EXPECT_EQ(form.controls.enabled(F::CorrFactSelect), k.corrEnabled);
     }
+    // The K factor shows where the competition allows one per player.
+    for (bool own : { true, false }) {
+        comp.kfactperpl = own;
+        edit(0);
+        EXPECT_EQ(form.controls.at(F::KFact).visible, own);
+    }
     // The correction edit stays enabled until the correction is 0.
     useOutsideEngine();
     comp.fideMode = false;

@@ -167,6 +167,20 @@ TEST_F(PlayerWindowTest, EscapeCancelsAndNameOrderLastOnlyLeavesTheFocusAlone)
     EXPECT_EQ(w.form().retIdx, -1);
 }
 
+TEST_F(PlayerWindowTest, EnteringTheAlternateIdFillsEmptyInitialsWithinTheirLength)
+{
+    comp.initialsMaxLength = 2;
+    open(2);
+    edit(F::FirstName)->setText("Anna");
+    edit(F::FamName)->setText("Lind");
+    edit(F::AltID)->setFocus();
+    EXPECT_EQ(edit(F::Initials)->text(), "AL");
+    QTest::keyClick(edit(F::Initials), Qt::Key_End);
+    QTest::keyClicks(edit(F::Initials), "X");
+    EXPECT_EQ(edit(F::Initials)->text(), "AL") << "at most two characters";
+    w.done(QDialog::Rejected);
+}
+
 TEST_F(PlayerWindowTest, FideRulesDisableTheFlagsAndACorrectionBlocksEnter)
 {
     comp.fideMode = true;
