@@ -2,33 +2,22 @@
 
 #include "competition/competition.h"
 #include "dialogs/bindingrow.h"
-#include "foundation/countrylist.h"
+#include "dialogs/countrychoice.h"
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
-#include "foundation/fileerror.h"
-#include "foundation/pictureformat.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
-#include "platform/folders.h"
 #include "records/individual.h"
 #include "records/player.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
 // Settings flag: new participants and members get an ID made of their number.
 constexpr int FLAG_NUMBERED_IDS = 65536;
-
-bool samePicture(const PictureWrapper& a, const PictureWrapper& b)
-{
-    if (a.format != b.format || a.filename != b.filename || a.size() != b.size())
-        return false;
-    return a.size() == 0 || std::equal(a.bytes(), a.bytes() + a.size(), b.bytes());
-}
 
 } // namespace
 
@@ -39,32 +28,32 @@ const std::vector<RecordRow<Individual>>& IndividualForm::rows()
     using I = Individual;
     // Ratings and rated games that are no number store 0; the country is the
     // form's own (a code, shown as the country list's entry).
-    static const std::vector<RecordRow<I>> table = {
-        field<I>("General", F::Id, "Number:", {}),
-        field<I>("General", F::FirstName, "", &I::firstName),
-        field<I>("General", F::Prefix, "", &I::prefix),
-        field<I>("General", F::FamName, "", &I::famName),
-        field<I>("General", F::NameFieldsLbl, "", {}),
-        field<I>("General", F::PlayerId, "ID:", &I::playerId),
-        field<I>("General", F::AltID, "Alternate ID:", &I::altId),
-        field<I>("General", F::Initials, "Initials:", &I::initials),
-        whole<I>("General", F::Rating, "Rating:", &I::initrating, 0, kWordMax, 0),
-        whole<I>("General", F::AltRating, "Alt. rating:", &I::altrating, 0, kWordMax, 0),
-        whole<I>("General", F::RatedGames, "Rated games:", &I::initRatedGames, 0, 1000000, 0),
-        number<I>("General", F::KFact, "K factor:", &I::kfact, 2, 0, 999),
-        field<I>("General", F::SubmitGames, "Report results", &I::submitGames),
-        field<I>("Details", F::dateOfBirth, "Date of birth:", &I::dateOfBirth),
-        field<I>("Details", F::CountrySelect, "Country:", {}),
-        choice<I>("Details", F::GenderSelect, "Gender:", &I::gender, TXT_GENDER),
-        listed<I>(
-            "Details", F::TitleSelect, "Title:", &I::title, [](const Competition& c) { return itemNames(c.titles); }),
-        field<I>("Details", F::ProtectPrivacy, "Anonymous", &I::protectPrivacy),
-        field<I>("Picture", F::PicturePanel, "", {}),
-        field<I>("Picture", F::PictureLoadBtn, "Load", {}),
-        field<I>("Picture", F::PictureSaveBtn, "Save", {}),
-        field<I>("Picture", F::PictureDropBtn, "Drop", {}),
-        field<I>("Picture", F::PictureRefreshBtn, "Refresh", {}),
-    };
+    static const std::vector<RecordRow<I>> table = [] {
+        std::vector<RecordRow<I>> t = {
+            field<I>("General", F::Id, "Number:", {}),
+            field<I>("General", F::FirstName, "", &I::firstName),
+            field<I>("General", F::Prefix, "", &I::prefix),
+            field<I>("General", F::FamName, "", &I::famName),
+            field<I>("General", F::NameFieldsLbl, "", {}),
+            field<I>("General", F::PlayerId, "ID:", &I::playerId),
+            field<I>("General", F::AltID, "Alternate ID:", &I::altId),
+            field<I>("General", F::Initials, "Initials:", &I::initials),
+            whole<I>("General", F::Rating, "Rating:", &I::initrating, 0, kWordMax, 0),
+            whole<I>("General", F::AltRating, "Alt. rating:", &I::altrating, 0, kWordMax, 0),
+            whole<I>("General", F::RatedGames, "Rated games:", &I::initRatedGames, 0, 1000000, 0),
+            number<I>("General", F::KFact, "K factor:", &I::kfact, 2, 0, 999),
+            field<I>("General", F::SubmitGames, "Report results", &I::submitGames),
+            field<I>("Details", F::dateOfBirth, "Date of birth:", &I::dateOfBirth),
+            field<I>("Details", F::CountrySelect, "Country:", {}),
+            choice<I>("Details", F::GenderSelect, "Gender:", &I::gender, TXT_GENDER),
+            listed<I>("Details", F::TitleSelect, "Title:", &I::title,
+                [](const Competition& c) { return itemNames(c.titles); }),
+            field<I>("Details", F::ProtectPrivacy, "Anonymous", &I::protectPrivacy),
+        };
+        for (auto& r : PictureCopy::pageRows<I>("Picture"))
+            t.push_back(r);
+        return t;
+    }();
     return table;
 }
 
@@ -83,10 +72,6 @@ void IndividualForm::init(Competition& c, CompGroup& g, Player& t, Individual* i
     actIndividual = ind;
     actIdx = idx;
     fillRowItems(controls, rows(), c);
-    ControlState& countries = controls[CountrySelect];
-    countries.items = { std::string() };
-    for (int i = 0; i < theCountryList->nrItems(); ++i)
-        countries.items.push_back(theCountryList->item(i)->name);
     controls.setText(Id, std::to_string(idx + 1));
 
     const Individual* shown = ind;
@@ -101,12 +86,8 @@ void IndividualForm::init(Competition& c, CompGroup& g, Player& t, Individual* i
         shown = &fresh;
     }
     loadRows(controls, rows(), *shown);
-    countries.index = theCountryList->searchItemByCode(shown->countrycode) + 1;
-    if (ind)
-        pictwr.copyfrom(ind->pict);
-    else
-        pictwr.clear();
-    updatePicture();
+    countrychoice::fill(controls[CountrySelect], shown->countrycode);
+    picture.load(controls, ind ? &ind->pict : nullptr);
     enableButtons();
 }
 
@@ -127,12 +108,8 @@ void IndividualForm::onShow()
 void IndividualForm::changed(const std::string& name)
 {
     // An obsolete country is only pointed out: the choice stays.
-    if (name == CountrySelect) {
-        const int idx = controls.index(CountrySelect);
-        if (const Country* country = idx > 0 ? theCountryList->country(idx - 1) : nullptr)
-            if (country->isObsolete())
-                DialogForm->runWarning(formatText(txt(TXT_NO_LONGER_EXISTS), country->name));
-    }
+    if (name == CountrySelect)
+        countrychoice::check(controls.at(CountrySelect));
     enableButtons();
 }
 
@@ -144,63 +121,14 @@ void IndividualForm::left(const std::string& name)
 
 void IndividualForm::entered(const std::string& name)
 {
-    if (!comp || (name != Initials && name != AltID) || !trimmed(controls.text(Initials)).empty())
-        return;
-    controls.setText(Initials,
-        Rated::calcInitials(
-            controls.text(FirstName), controls.text(Prefix), controls.text(FamName), comp->initialsMaxLength));
+    if (comp)
+        fillEmptyInitials(controls, name, comp->initialsMaxLength);
 }
 
 void IndividualForm::clicked(const std::string& name)
 {
-    if (name == PictureLoadBtn) {
-        std::string file;
-        int format = pictwr.format;
-        if (openPictureFile && openPictureFile(pictwr, file, format))
-            takePictureFile(file, format);
-    } else if (name == PictureSaveBtn) {
-        std::string file;
-        if (pictwr.format != PictureWrapper::NONE && savePictureFile && savePictureFile(pictwr, file)) {
-            try {
-                pictwr.writeToFile(file, true);
-            } catch (const FileError& e) {
-                DialogForm->runError(e.what());
-            }
-        }
-    } else if (name == PictureDropBtn)
-        pictwr.clear();
-    else if (name == PictureRefreshBtn) {
-        if (!pictwr.filename.empty() && folders::fileExists(pictwr.filename)) {
-            const std::string file = pictwr.filename;
-            takePictureFile(file, pictwr.format);
-        }
-    }
-    updatePicture();
+    picture.clicked(controls, name);
     enableButtons();
-}
-
-void IndividualForm::takePictureFile(const std::string& file, int format)
-{
-    // Read into a picture of its own: a file that cannot be read or that the
-    // user turns down leaves the working copy as it was.
-    PictureWrapper read;
-    try {
-        read.readFromFile(file, format);
-    } catch (const FileError& e) {
-        DialogForm->runError(e.what());
-        return;
-    }
-    const int verdict = PictureFormat ? PictureFormat->check(read) : TPictureFormat::ACCEPT;
-    if (verdict == TPictureFormat::ACCEPT_RESIZED)
-        read.resize(PictureFormat->maxWidth, PictureFormat->maxHeight);
-    else if (verdict != TPictureFormat::ACCEPT)
-        return;
-    pictwr.copyfrom(read);
-}
-
-void IndividualForm::updatePicture()
-{
-    controls.setText(PicturePanel, pictwr.format != PictureWrapper::NONE ? std::string() : noPictureCaption);
 }
 
 void IndividualForm::enableButtons()
@@ -216,11 +144,7 @@ void IndividualForm::enableButtons()
     controls.show(KFact, comp->kfactperpl);
     controls.enable(SubmitGames, !comp->fideMode);
 
-    const bool picture = pictwr.format != PictureWrapper::NONE;
-    controls.enable(PictureLoadBtn, true);
-    controls.enable(PictureSaveBtn, picture);
-    controls.enable(PictureDropBtn, picture);
-    controls.enable(PictureRefreshBtn, !pictwr.filename.empty() && folders::fileExists(pictwr.filename));
+    picture.enable(controls);
     showNameHints(controls, actIndividual == nullptr, nameHints);
 }
 
@@ -252,13 +176,8 @@ void IndividualForm::store()
     if (controls.text(FamName).empty() && controls.text(FirstName).empty() && controls.text(Prefix).empty())
         controls.setText(FirstName, formatText(txt(TXT_DFLT_INDIVIDUAL), actIdx + 1));
     bool differs = storeRows(controls, rows(), ind);
-    const int country = controls.index(CountrySelect);
-    const Country* chosen = country > 0 ? theCountryList->country(country - 1) : nullptr;
-    differs |= rowwalk::update(ind.countrycode, chosen ? chosen->code : std::string());
-    if (!samePicture(ind.pict, pictwr)) {
-        ind.pict.copyfrom(pictwr);
-        differs = true;
-    }
+    differs |= rowwalk::update(ind.countrycode, countrychoice::chosenCode(controls.at(CountrySelect)));
+    differs |= picture.storeInto(ind.pict);
     if (differs || added)
         comp->changed = true;
     retIdx = actIdx;
@@ -266,7 +185,7 @@ void IndividualForm::store()
 
 bool IndividualForm::ownValuesDiffer() const
 {
-    return actIndividual && !samePicture(actIndividual->pict, pictwr);
+    return actIndividual && picture.differs(actIndividual->pict);
 }
 
 bool IndividualForm::removeRecord()

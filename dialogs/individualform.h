@@ -2,10 +2,9 @@
 
 #include "dialogs/bindingrow.h"
 #include "dialogs/nameinputorder.h"
+#include "dialogs/picturecopy.h"
 #include "dialogs/recorddialog.h"
-#include "foundation/picturewrapper.h"
 
-#include <functional>
 #include <string>
 
 class CompGroup;
@@ -29,8 +28,8 @@ public:
     static constexpr ControlName FamName = NameEdits::FamName;
     static constexpr ControlName NameFieldsLbl = NameEdits::NameFieldsLbl;
     static constexpr ControlName PlayerId { "PlayerId", ControlKind::Edit };
-    static constexpr ControlName AltID { "AltID", ControlKind::Edit };
-    static constexpr ControlName Initials { "Initials", ControlKind::Edit };
+    static constexpr ControlName AltID = NameEdits::AltID;
+    static constexpr ControlName Initials = NameEdits::Initials;
     static constexpr ControlName Rating { "Rating", ControlKind::WholeNumber };
     static constexpr ControlName AltRating { "AltRating", ControlKind::WholeNumber };
     static constexpr ControlName RatedGames { "RatedGames", ControlKind::WholeNumber };
@@ -41,12 +40,12 @@ public:
     static constexpr ControlName GenderSelect { "GenderSelect", ControlKind::Choice };
     static constexpr ControlName TitleSelect { "TitleSelect", ControlKind::Choice };
     static constexpr ControlName ProtectPrivacy { "ProtectPrivacy", ControlKind::CheckBox };
-    // The picture tab: the panel's caption is "No picture" while there is none.
-    static constexpr ControlName PicturePanel { "PicturePanel", ControlKind::Label };
-    static constexpr ControlName PictureLoadBtn { "PictureLoadBtn", ControlKind::Button };
-    static constexpr ControlName PictureSaveBtn { "PictureSaveBtn", ControlKind::Button };
-    static constexpr ControlName PictureDropBtn { "PictureDropBtn", ControlKind::Button };
-    static constexpr ControlName PictureRefreshBtn { "PictureRefreshBtn", ControlKind::Button };
+    // The picture tab (PictureCopy).
+    static constexpr ControlName PicturePanel = PictureCopy::PicturePanel;
+    static constexpr ControlName PictureLoadBtn = PictureCopy::PictureLoadBtn;
+    static constexpr ControlName PictureSaveBtn = PictureCopy::PictureSaveBtn;
+    static constexpr ControlName PictureDropBtn = PictureCopy::PictureDropBtn;
+    static constexpr ControlName PictureRefreshBtn = PictureCopy::PictureRefreshBtn;
 
     IndividualForm();
 
@@ -70,17 +69,13 @@ public:
     // The name edits as the competition's name input order arranges them.
     const NameInputLayout& nameLayout() const;
 
-    // The file dialogs of the picture buttons (the window's): true with the
-    // file chosen (and, when opening, the format of the filter chosen, 1..6).
-    std::function<bool(const PictureWrapper& current, std::string& file, int& format)> openPictureFile;
-    std::function<bool(const PictureWrapper& current, std::string& file)> savePictureFile;
-
     Individual* actIndividual = nullptr; // null while a new member has not been stored
-    PictureWrapper pictwr; // the working copy of the picture; stored with the member
+    // The working copy of the picture and its file dialogs (the window's);
+    // stored with the member.
+    PictureCopy picture;
     // The most characters Initials takes (the competition's, set when shown).
     int initialsMaxLength = 3;
     NameHints nameHints;
-    std::string noPictureCaption = "No picture";
 
 protected:
     int recordCount() const override;
@@ -94,11 +89,6 @@ protected:
     bool ownValuesDiffer() const override;
 
 private:
-    // The file read into the working copy in that format when the
-    // recommended limits accept it (shrunk when the user chooses so).
-    void takePictureFile(const std::string& file, int format);
-    void updatePicture();
-
     Competition* comp = nullptr;
     CompGroup* group = nullptr;
     Player* team = nullptr;

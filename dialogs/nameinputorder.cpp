@@ -2,6 +2,7 @@
 
 #include "foundation/enumtables.h"
 #include "foundation/textbasics.h"
+#include "records/rated.h"
 
 #include <iterator>
 #include <string>
@@ -48,4 +49,14 @@ void showNameHints(DialogControls& controls, bool isNew, const NameHints& hints)
     for (const auto& [edit, text] : edits) {
         controls[edit].hint = show ? *text : std::string();
     }
+}
+
+void fillEmptyInitials(DialogControls& controls, const std::string& entered, int maxLength)
+{
+    if ((entered != NameEdits::Initials && entered != NameEdits::AltID)
+        || !trimmed(controls.text(NameEdits::Initials)).empty())
+        return;
+    controls.setText(NameEdits::Initials,
+        Rated::calcInitials(controls.text(NameEdits::FirstName), controls.text(NameEdits::Prefix),
+            controls.text(NameEdits::FamName), maxLength));
 }

@@ -17,6 +17,8 @@ struct NameEdits
     static constexpr ControlName FamName { "FamName", ControlKind::Edit };
     // "(F,P,L)" ...: the order's short code; hidden where the code is empty.
     static constexpr ControlName NameFieldsLbl { "NameFieldsLbl", ControlKind::Label };
+    static constexpr ControlName Initials { "Initials", ControlKind::Edit };
+    static constexpr ControlName AltID { "AltID", ControlKind::Edit };
 };
 
 struct NameInputLayout
@@ -42,3 +44,8 @@ struct NameHints
 // The hints shown while the family name is empty, and, for a participant
 // not stored yet, while the first name is empty; otherwise none.
 void showNameHints(DialogControls& controls, bool isNew, const NameHints& hints);
+
+// Control `entered` took the focus: when it is Initials or AltID and the
+// initials are empty (after trimming), they are computed from the three
+// names, at most maxLength characters.
+void fillEmptyInitials(DialogControls& controls, const std::string& entered, int maxLength);

@@ -1,22 +1,10 @@
 #include "dialogs/ui/individualwindow.h"
 
+#include <QBoxLayout>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QImage>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// The design widths of the name edits; two edits share the row, one fills it.
-constexpr int NAME_EDIT_WIDTH = 140;
-constexpr int PICTURE_SIZE = 200;
-
-} // namespace
 
 IndividualWindow::IndividualWindow(QWidget* parent)
     : RecordWindow(tr("Individual"), parent)
@@ -27,13 +15,7 @@ IndividualWindow::IndividualWindow(QWidget* parent)
     auto* general = new QWidget(this);
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(makePage({ F::Id }));
-    m_nameRow = new QHBoxLayout;
-    for (ControlName name : { F::FirstName, F::Prefix, F::FamName }) {
-        QLineEdit* edit = makeEdit(name);
-        edit->installEventFilter(this);
-        m_nameRow->addWidget(edit);
-    }
-    m_nameRow->addWidget(makeLabel(F::NameFieldsLbl, QString()));
+    m_nameRow = makeNameRow();
     generalLayout->addLayout(m_nameRow);
     QWidget* rest = makePage(
         { F::PlayerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames, F::KFact, F::SubmitGames });
@@ -41,20 +23,7 @@ IndividualWindow::IndividualWindow(QWidget* parent)
     m_tabs->addTab(general, tr("General"));
     m_tabs->addTab(makePage(F::rows(), "Details"), tr("Details"));
 
-    auto* picture = new QWidget(this);
-    auto* pictureLayout = new QHBoxLayout(picture);
-    m_picture = qobject_cast<QLabel*>(makeControl(F::PicturePanel));
-    m_picture->setMinimumSize(PICTURE_SIZE, PICTURE_SIZE);
-    m_picture->setAlignment(Qt::AlignCenter);
-    pictureLayout->addWidget(m_picture, 1);
-    auto* pictureButtons = new QVBoxLayout;
-    pictureButtons->addWidget(makeButton(F::PictureLoadBtn, tr("Load")));
-    pictureButtons->addWidget(makeButton(F::PictureSaveBtn, tr("Save")));
-    pictureButtons->addWidget(makeButton(F::PictureDropBtn, tr("Drop")));
-    pictureButtons->addWidget(makeButton(F::PictureRefreshBtn, tr("Refresh")));
-    pictureButtons->addStretch();
-    pictureLayout->addLayout(pictureButtons);
-    m_tabs->addTab(picture, tr("Picture"));
+    m_tabs->addTab(makePicturePage(), tr("Picture"));
 
     for (ControlName name : { F::Initials, F::AltID })
         if (QWidget* w = control(name))
@@ -71,44 +40,8 @@ void IndividualWindow::showStates()
     RecordDialogWindow::showStates();
     if (auto* initials = qobject_cast<QLineEdit*>(control(IndividualForm::Initials)))
         initials->setMaxLength(form().initialsMaxLength);
-    arrangeNameRow();
-    drawPicture();
-}
-
-void IndividualWindow::arrangeNameRow()
-{
-    const NameInputLayout& layout = form().nameLayout();
-    const int total = NAME_EDIT_WIDTH * 3;
-    const int width = layout.edits.size() == 3 ? NAME_EDIT_WIDTH : total / int(layout.edits.size());
-    QWidget* before = control(IndividualForm::Id);
-    int pos = 0;
-    for (ControlName name : layout.edits) {
-        QWidget* edit = control(name);
-        m_nameRow->removeWidget(edit);
-        m_nameRow->insertWidget(pos++, edit);
-        edit->setFixedWidth(width);
-        if (before)
-            setTabOrder(before, edit);
-        before = edit;
-    }
-    if (QWidget* next = control(IndividualForm::PlayerId))
-        setTabOrder(before, next);
-}
-
-void IndividualWindow::drawPicture()
-{
-    const PictureWrapper& p = form().pictwr;
-    QImage image;
-    if (p.format != PictureWrapper::NONE && p.size() > 0 && p.bytes())
-        image = QImage::fromData(p.bytes(), p.size());
-    if (image.isNull()) {
-        m_picture->setPixmap(QPixmap());
-        m_picture->setText(QString::fromStdString(form().controls.text(IndividualForm::PicturePanel)));
-        return;
-    }
-    m_picture->setPixmap(
-        QPixmap::fromImage(image).scaled(m_picture->size().expandedTo(QSize(PICTURE_SIZE, PICTURE_SIZE)),
-            Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    arrangeNameRow(m_nameRow, form().nameLayout(), IndividualForm::Id, IndividualForm::PlayerId);
+    drawPicture(form().picture);
 }
 
 bool IndividualWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,8 +3,7 @@
 #include "dialogs/individualform.h"
 #include "dialogs/ui/recorddialogwindow.h"
 
-class QHBoxLayout;
-class QLabel;
+class QBoxLayout;
 class QTabWidget;
 
 // The team-member editor's window (caption "Individual"): the tabs General,
@@ -31,10 +30,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void arrangeNameRow();
-    void drawPicture();
-
     QTabWidget* m_tabs = nullptr;
-    QHBoxLayout* m_nameRow = nullptr;
-    QLabel* m_picture = nullptr;
+    QBoxLayout* m_nameRow = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class PictureCopy;
+struct NameInputLayout;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -107,6 +109,21 @@ protected:
         return makePage(names);
     }
     QWidget* makePage(const std::vector<ControlName>& names);
+    // The three name edits (NameEdits) on one row, followed by the label of
+    // the name input order's code (dialogs/ui/namerow.cpp).
+    QBoxLayout* makeNameRow();
+    // The row's edits in the order, widths and tab order of `layout`: three
+    // keep their design widths, two share the width the hidden one leaves,
+    // one fills the row; in the tab order they follow control `before` and
+    // lead to control `after`.
+    void arrangeNameRow(QBoxLayout* row, const NameInputLayout& layout, ControlName before, ControlName after);
+    // The picture page of a form that keeps a PictureCopy: the panel beside
+    // the buttons Load, Save, Drop and Refresh (dialogs/ui/picturepage.cpp).
+    QWidget* makePicturePage();
+    // The working copy drawn into the panel through the image codec, scaled
+    // into the panel with its proportions kept; the panel's caption where
+    // there is no picture or it cannot be decoded.
+    void drawPicture(const PictureCopy& copy);
     // The row of record buttons: OK, Cancel, Previous, Next, Add, Remove.
     QBoxLayout* recordButtons();
     // OK and Cancel on a row of their own.

@@ -13,10 +13,13 @@
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
+#include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
 #include "records/game.h"
+#include "records/individual.h"
+#include "records/player.h"
 #include "records/plround.h"
 #include "reports/reporter.h"
 #include "reports/ui/groupreportwindow.h"
@@ -27,6 +30,47 @@
 
 #include <memory>
 #include <type_traits>
+
+namespace {
+
+// The picture buttons of a participant or member dialog pick their files
+// in the program's file dialogs: loading offers every picture format from
+// the picture's own file, saving the picture's format under its file name,
+// in the folder of the competition's file when the picture's folder is gone.
+void pictureFiles(PictureCopy& picture, QWidget& w, MainCommands& cmd)
+{
+    picture.openPictureFile = [&w](const PictureWrapper& p, std::string& file, int& format) {
+        SaveDialogState state;
+        state.filter = PictureWrapper::formatstr(-1);
+        if (!p.filename.empty() && folders::fileExists(p.filename)) {
+            state.fileName = p.filename;
+            if (p.format > PictureWrapper::NONE)
+                state.filterIndex = p.format;
+        }
+        if (!FileDialogs::open(state, &w))
+            return false;
+        file = state.fileName;
+        format = state.filterIndex;
+        return true;
+    };
+    picture.savePictureFile = [&w, &cmd](const PictureWrapper& p, std::string& file) {
+        SaveDialogState state;
+        state.filter = PictureWrapper::formatstr(p.format);
+        state.defaultExt = PictureWrapper::extension(p.format);
+        state.fileName = p.filename;
+        const std::string folder = folders::dirName(p.filename);
+        if (!folder.empty() && !folders::dirExists(folder)) {
+            state.fileName = p.filename.substr(folder.size() + (folder == "/" ? 0 : 1));
+            state.initialDir = folders::dirName(cmd.current().filename);
+        }
+        if (!FileDialogs::save(state, &w))
+            return false;
+        file = state.fileName;
+        return true;
+    };
+}
+
+} // namespace
 
 EditorWindows::~EditorWindows()
 {
@@ -100,35 +144,23 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     // The same for the absences of a team and their boards.
     boardEditor<GameWindow, BoardWindow>();
     boardEditor<AbsenceWindow, AbsBoardWindow>();
-    // The team-member dialog picks its picture files in the program's file
-    // dialogs: loading offers every picture format from the picture's own
-    // file, saving the picture's format under its file name.
-    whenMade<IndividualWindow>([](IndividualWindow& w) {
-        w.form().openPictureFile = [&w](const PictureWrapper& p, std::string& file, int& format) {
-            SaveDialogState state;
-            state.filter = PictureWrapper::formatstr(-1);
-            if (!p.filename.empty() && folders::fileExists(p.filename)) {
-                state.fileName = p.filename;
-                if (p.format > PictureWrapper::NONE)
-                    state.filterIndex = p.format;
-            }
-            if (!FileDialogs::open(state, &w))
-                return false;
-            file = state.fileName;
-            format = state.filterIndex;
-            return true;
-        };
-        w.form().savePictureFile = [&w](const PictureWrapper& p, std::string& file) {
-            SaveDialogState state;
-            state.filter = PictureWrapper::formatstr(p.format);
-            state.defaultExt = PictureWrapper::extension(p.format);
-            state.fileName = p.filename;
-            if (!FileDialogs::save(state, &w))
-                return false;
-            file = state.fileName;
-            return true;
+    recordEditor<Player, PlayerWindow>();
+    // The participant dialog's member tool bar opens the member dialog on
+    // the team it edits; the member dialog's steps refill its member list.
+    whenMade<PlayerWindow>([this](PlayerWindow& outer) {
+        pictureFiles(outer.form().picture, outer, cmd);
+        outer.form().editIndividual = [this, &outer](Player& team, Individual* ind, int idx) {
+            IndividualWindow& w = window<IndividualWindow>();
+            auto& f = w.form();
+            f.init(cmd.current(), static_cast<CompGroup&>(team.cgrp), team, ind, idx);
+            f.refreshList = [&outer, &team](int i) {
+                outer.form().updateIndividuals(&team, i);
+                outer.showStates();
+            };
+            return w.runModal();
         };
     });
+    whenMade<IndividualWindow>([this](IndividualWindow& w) { pictureFiles(w.form().picture, w, cmd); });
     // New board scores change the minor scores of every match (the dialog
     // marks the competition changed when a score changed).
     tabDialog<BoardScoreWindow>("BoardsBtn", [this](Competition& c) {

@@ -16,13 +16,14 @@ class SplashWindow;
 struct MainWindowHooks;
 
 // The record editors of the main window, each made the first time it opens
-// and reused after: the game, board, round, group and absence dialogs, the
-// board scores and the other-absence names of the Competition tab, the
-// category question of the absences by category and the team-member dialog
-// (with its picture file dialogs). They are bound to the main
-// window's commands (its list commands open them and the lists follow their
-// steps) and to one another (the game and absence dialogs open their board
-// dialogs).
+// and reused after: the game, board, round, group, participant and absence
+// dialogs, the board scores and the other-absence names of the Competition
+// tab, the category question of the absences by category and the
+// team-member dialog (the participant and member dialogs with their picture
+// file dialogs). They are bound to the main window's commands (its list
+// commands open them and the lists follow their steps) and to one another
+// (the game and absence dialogs open their board dialogs, the participant
+// dialog its member dialog).
 //
 // Adding a dialog here:
 // 1. A record editor of one of the main lists: one line in the constructor,

@@ -1,6 +1,7 @@
 #include "competition/competition.h"
 #include "dialogs/individualform.h"
 #include "dialogs/ui/individualwindow.h"
+#include "platform/qt/qtimagecodec.h"
 #include "records/individual.h"
 #include "records/player.h"
 #include "tests/competition/competitionfixture.h"
@@ -31,6 +32,12 @@ struct IndividualWindowTest : CompetitionTest
     {
         comp.useIndividuals = true;
         team.famName = "Rooks";
+        // The pictures are shown through the program's image codec.
+        installQtImageCodec();
+    }
+    ~IndividualWindowTest() override
+    {
+        imaging::installImageCodec(nullptr);
     }
     QLineEdit* edit(ControlName name) const
     {

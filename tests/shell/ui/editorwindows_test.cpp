@@ -8,15 +8,18 @@
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupwindow.h"
+#include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
+#include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
 #include "records/absence.h"
 #include "records/game.h"
+#include "records/individual.h"
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -26,6 +29,7 @@
 #include "shell/mainwindowform.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
+#include "shell/ui/filedialogs.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/recordlistmodel.h"
@@ -44,6 +48,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -184,6 +189,7 @@ TEST_F(EditorWindowsTest, EachListsButtonsOpenTheEditorRegisteredForItsRecords)
     const Case cases[] = {
         { "AddGroupBtn", TAB_GROUPS, MainList::Groups, -1, [&] { return &editors.window<GroupWindow>(); } },
         { "EditGroupBtn", TAB_GROUPS, MainList::Groups, 0, [&] { return &editors.window<GroupWindow>(); } },
+        { "EditPlayerBtn", TAB_PLAYERS, MainList::Players, 1, [&] { return &editors.window<PlayerWindow>(); } },
         { "EditRoundBtn", TAB_ROUNDS, MainList::Rounds, 1, [&] { return &editors.window<RoundWindow>(); } },
         { "EditGameBtn", TAB_GAMES, MainList::Games, r.listIdx(1), [&] { return &editors.window<GameWindow>(); } },
     };
@@ -207,6 +213,76 @@ TEST_F(EditorWindowsTest, EachListsButtonsOpenTheEditorRegisteredForItsRecords)
         EXPECT_EQ(editors.madeCount(), made);
         EXPECT_EQ(selectedRow(k.list), before);
     }
+}
+
+// The participant dialog's member tool bar opens the member dialog on the
+// team it edits, and the member stored there shows in its member list.
+TEST_F(EditorWindowsTest, ATeamsMembersAreAddedFromTheParticipantDialog)
+{
+    comp().useminor = true;
+    comp().useIndividuals = true;
+    window.tabs()->setCurrentIndex(TAB_PLAYERS);
+    window.lists().list(MainList::Players)->setCurrentIndex(window.lists().model(MainList::Players)->index(0, 0));
+    const Player* team = comp().activePlayer();
+    ASSERT_TRUE(team);
+    PlayerWindow& dialog = window.editors().window<PlayerWindow>();
+    IndividualWindow& member = window.editors().window<IndividualWindow>();
+    whileShown(dialog, [&] {
+        auto* tabs = child<QTabWidget>(dialog, "Tabs");
+        tabs->setCurrentWidget(child<QWidget>(dialog, "IndividualsTab"));
+        whileShown(member, [&] {
+            EXPECT_EQ(child<QLineEdit>(member, "Id")->text(), "1");
+            child<QLineEdit>(member, "FamName")->setText("Member");
+            child<QPushButton>(member, "OkBtn")->click();
+        });
+        child<QPushButton>(dialog, "AddIndBtn")->click();
+        auto* list = child<TListViewEx>(dialog, "Individuals");
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Member");
+        EXPECT_EQ(list->currentIndex().row(), 0);
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    child<QPushButton>(window, "EditPlayerBtn")->click();
+    ASSERT_EQ(team->nrIndividuals(), 1);
+    EXPECT_EQ(team->individual(0)->famName, "Member");
+    EXPECT_TRUE(comp().changed);
+}
+
+// The participant dialog's picture buttons use the program's file dialogs:
+// loading offers every picture format, saving the picture's own; a picture
+// whose folder is gone is saved into the competition's folder.
+TEST_F(EditorWindowsTest, ThePictureFilesArePickedInTheProgramsFileDialogs)
+{
+    const std::string png = (dir / "face.png").string();
+    {
+        const unsigned char bytes[] = { 0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 0 };
+        std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+    FileDialogs::Script files;
+    files.answers.push_back({ true, png, PictureWrapper::PNG });
+    files.answers.push_back({ false, "", 1 });
+    FileDialogs::setScript(&files);
+    window.tabs()->setCurrentIndex(TAB_PLAYERS);
+    window.lists().list(MainList::Players)->setCurrentIndex(window.lists().model(MainList::Players)->index(0, 0));
+    PlayerWindow& dialog = window.editors().window<PlayerWindow>();
+    whileShown(dialog, [&] {
+        child<QPushButton>(dialog, "PictureLoadBtn")->click();
+        EXPECT_EQ(dialog.form().picture.pictwr.format, PictureWrapper::PNG);
+        EXPECT_EQ(dialog.form().picture.pictwr.filename, png);
+        EXPECT_TRUE(child<QPushButton>(dialog, "PictureRefreshBtn")->isEnabled());
+        dialog.form().picture.pictwr.filename = (dir / "gone" / "face.png").string();
+        child<QPushButton>(dialog, "PictureSaveBtn")->click();
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    child<QPushButton>(window, "EditPlayerBtn")->click();
+    FileDialogs::setScript(nullptr);
+    ASSERT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(files.saving, (std::vector<bool> { false, true }));
+    EXPECT_EQ(files.shown[0].filter, PictureWrapper::formatstr(-1));
+    EXPECT_EQ(files.shown[1].filter, PictureWrapper::formatstr(PictureWrapper::PNG));
+    EXPECT_EQ(files.shown[1].defaultExt, "png");
+    EXPECT_EQ(files.shown[1].fileName, "face.png");
+    EXPECT_EQ(fs::path(files.shown[1].initialDir), dir);
 }
 
 TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)

@@ -14,6 +14,7 @@
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
+#include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
@@ -162,6 +163,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     GroupReportWindow submission;
     submission.form().init(c);
     expectBound("GroupReport", submission);
+    PlayerWindow participant;
+    participant.form().init(c, g, &team, 1);
+    expectBound("Player", participant);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest

@@ -1,0 +1,450 @@
+#include "dialogs/playerform.h"
+
+#include "competition/competition.h"
+#include "dialogs/bindingrow.h"
+#include "dialogs/countrychoice.h"
+#include "foundation/datetime.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+#include "records/individual.h"
+#include "records/player.h"
+#include "records/resultcodes.h"
+#include "records/swissengines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Settings flag: new participants and members get an ID made of their number.
+constexpr int FLAG_NUMBERED_IDS = 65536;
+// CompGroup::askRemPlayer's answer: the player stays.
+constexpr int KEEP_PLAYER = 3;
+
+// The pairing systems in which a FIDE-mode player may be told to have his
+// results disregarded: Round Robin, Amsterdams, manual and Knock Out.
+bool disregardAllowedInFide(int system)
+{
+    return system == SYSTEM_ROBIN || system == SYSTEM_AMSTERDAM || system == SYSTEM_MANUAL || system == SYSTEM_KNOCKOUT;
+}
+
+} // namespace
+
+const std::vector<RecordRow<Player>>& PlayerForm::rows()
+{
+    using namespace rows;
+    using F = PlayerForm;
+    using P = Player;
+    // Ratings and rated games that are no number store 0. The default
+    // status, the country and the categories are the form's own (an entry
+    // of the statuses offered, a code, a set of flags).
+    static const std::vector<RecordRow<P>> table = [] {
+        std::vector<RecordRow<P>> t = {
+            field<P>("General", F::Id, "Number:", {}),
+            field<P>("General", F::FirstName, "", &P::firstName),
+            field<P>("General", F::Prefix, "", &P::prefix),
+            field<P>("General", F::FamName, "", &P::famName),
+            field<P>("General", F::NameFieldsLbl, "", {}),
+            field<P>("General", F::PairingNrLbl, "", {}),
+            field<P>("General", F::playerId, "ID:", &P::playerId),
+            field<P>("General", F::AltID, "Alternate ID:", &P::altId),
+            field<P>("General", F::Initials, "Initials:", &P::initials),
+            whole<P>("General", F::Rating, "Rating:", &P::initrating, 0, kWordMax, 0),
+            whole<P>("General", F::AltRating, "Alt. rating:", &P::altrating, 0, kWordMax, 0),
+            whole<P>("General", F::RatedGames, "Rated games:", &P::initRatedGames, 0, 1000000, 0),
+            number<P>("General", F::KFact, "K factor:", &P::kfact, 2, 0, 999),
+            field<P>("General", F::DefaultStatusSelect, "Default status:", {}),
+            number<P>("General", F::Corr, "Correction:", &P::corr, 2, -9999999, 9999999),
+            choice<P>("General", F::CorrFactSelect, "\u00d7", &P::corrfact, TXT_CORRFACT),
+            field<P>("General", F::DisregardResults, "Disregard results", &P::disregardResults),
+            field<P>("General", F::ProtectAgainstBye, "Protect against PAB", &P::protectAgainstBye),
+            field<P>("General", F::SubmitGames, "Report results", &P::submitGames),
+            choice<P>("Details", F::GenderSelect, "Gender:", &P::gender, TXT_GENDER),
+            field<P>("Details", F::CountrySelect, "Country:", {}),
+            field<P>("Details", F::dateOfBirth, "Date of birth:", &P::dateOfBirth),
+            listed<P>("Details", F::TitleSelect, "Title:", &P::title,
+                [](const Competition& c) { return itemNames(c.titles); }),
+            listed<P>(
+                "Details", F::TeamSelect, "Team:", &P::team, [](const Competition& c) { return itemNames(c.teams); }),
+            field<P>("Details", F::City, "City:", &P::city),
+            field<P>("Details", F::CategoryList, "Categories:", {}),
+            field<P>("Details", F::CatEditBtn, "...", {}),
+            field<P>("Details", F::ProtectPrivacy, "Anonymous", &P::protectPrivacy),
+            field<P>("Contact", F::emailAddress, "E-mail:", &P::emailAddress),
+            field<P>("Contact", F::PhoneNumber, "Phone:", &P::phoneNumber),
+            field<P>("Contact", F::Postrun, "Send mails", &P::postrun),
+            field<P>("Contact", F::Link1Lbl, "", {}),
+            field<P>("Contact", F::Link1, "", &P::link1),
+            field<P>("Contact", F::Link2Lbl, "", {}),
+            field<P>("Contact", F::Link2, "", &P::link2),
+            field<P>("Contact", F::Link3Lbl, "", {}),
+            field<P>("Contact", F::Link3, "", &P::link3),
+        };
+        for (auto& r : PictureCopy::pageRows<P>("Picture"))
+            t.push_back(r);
+        const std::vector<RecordRow<P>> rest = {
+            field<P>("Individuals", F::IndividualsTab, "", {}),
+            field<P>("Individuals", F::Individuals, "", {}),
+            field<P>("Individuals", F::AddIndBtn, "Add", {}),
+            field<P>("Individuals", F::ModifyIndBtn, "Modify", {}),
+            field<P>("Individuals", F::RemoveIndBtn, "Remove", {}),
+            field<P>("Individuals", F::MvUpIndBtn, "Up", {}),
+            field<P>("Individuals", F::MvDnIndBtn, "Down", {}),
+            field<P>("Memo", F::PlayerMemo, "", &P::playerMemo),
+        };
+        t.insert(t.end(), rest.begin(), rest.end());
+        return t;
+    }();
+    return table;
+}
+
+PlayerForm::PlayerForm()
+{
+    declareRows(controls, rows());
+    controls[Id].readOnly = true;
+    controls[CategoryList].readOnly = true;
+    controls[Individuals].columns = { "Number", "Name", "ID", "Rating" };
+    keyRules.dropProhibited = true;
+}
+
+void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
+{
+    comp = &c;
+    group = &g;
+    actPlayer = pl;
+    actIdx = idx;
+
+    // The statuses offered: in FIDE mode only those it accepts, and the
+    // participant's own.
+    const int current = pl ? pl->defaultstatus : PDS_AVAILABLE;
+    statusList.clear();
+    ControlState& statuses = controls[DefaultStatusSelect];
+    statuses.items.clear();
+    for (int s = 0; s < PDS_COUNT; ++s)
+        if (Player::acceptDefaultStatus(s, c.fideMode) || s == current) {
+            statusList.push_back(s);
+            statuses.items.push_back(statusText(s));
+        }
+    fillRowItems(controls, rows(), c);
+    controls.setText(Id, std::to_string(idx + 1));
+    controls.show(PairingNrLbl, c.usePairingNumbers());
+
+    Player fresh(g, idx);
+    const Player* shown = pl;
+    if (!pl) {
+        fresh.firstName.clear();
+        if (theSettings->flags & FLAG_NUMBERED_IDS)
+            fresh.playerId = formatText("%.5d", idx + 1);
+        fresh.dateOfBirth = dateToday();
+        fresh.countrycode = c.countrycode;
+        fresh.postrun = true;
+        fresh.submitGames = true;
+        shown = &fresh;
+    }
+    addSpace = pl ? 0 : 1;
+    loadAbst = current;
+    loadRows(controls, rows(), *shown);
+    const auto status = std::find(statusList.begin(), statusList.end(), current);
+    statuses.index = status != statusList.end() ? int(status - statusList.begin()) : -1;
+    countrychoice::fill(controls[CountrySelect], shown->countrycode);
+    controls.setText(PairingNrLbl, pl ? formatText(pairingNumberText, pl->pairingnr + 1) : std::string());
+    catChecked.assign(size_t(c.nrcategories()), false);
+    for (int i = 0; i < c.nrcategories(); ++i)
+        catChecked[size_t(i)] = shown->catList.hasCat(i);
+    showCategories();
+    picture.load(controls, pl ? &pl->pict : nullptr);
+    updateIndividuals(pl, -1);
+    enableButtons();
+}
+
+const NameInputLayout& PlayerForm::nameLayout() const
+{
+    return nameInputLayout(comp ? comp->nameInputOrder : 0);
+}
+
+void PlayerForm::onShow()
+{
+    if (comp) {
+        controls.show(IndividualsTab, comp->isIndividualsTournament());
+        initialsMaxLength = comp->initialsMaxLength;
+        arrangeNameEdits(controls, comp->nameInputOrder);
+        fixLinkNames();
+    }
+    RecordDialogForm::onShow();
+}
+
+void PlayerForm::fixLinkNames()
+{
+    const std::string* names[] = { &comp->link1, &comp->link2, &comp->link3 };
+    const ControlName labels[] = { Link1Lbl, Link2Lbl, Link3Lbl };
+    for (int i = 0; i < 3; ++i)
+        controls.setText(labels[i], names[i]->empty() ? defaultLinkCaptions[i] : *names[i] + ":");
+}
+
+void PlayerForm::changed(const std::string& name)
+{
+    if (name == CountrySelect)
+        countrychoice::check(controls.at(CountrySelect));
+    enableButtons();
+}
+
+void PlayerForm::left(const std::string& name)
+{
+    if (name == FirstName || name == Prefix || name == FamName || name == Corr)
+        enableButtons();
+}
+
+void PlayerForm::entered(const std::string& name)
+{
+    if (comp)
+        fillEmptyInitials(controls, name, comp->initialsMaxLength);
+}
+
+void PlayerForm::clicked(const std::string& name)
+{
+    if (!picture.clicked(controls, name) && controls.has(name) && controls.enabled(name))
+        individualTool(name);
+    enableButtons();
+}
+
+void PlayerForm::listDoubleClicked(const std::string& name)
+{
+    if (name == Individuals && selectedIndividual() >= 0)
+        clicked(ModifyIndBtn);
+}
+
+std::vector<PlayerForm::CategoryItem> PlayerForm::categoryItems() const
+{
+    std::vector<CategoryItem> items;
+    if (!comp)
+        return items;
+    for (int i = 0; i < comp->nrcategories(); ++i)
+        items.push_back({ comp->categories[size_t(i)]->name, i < int(catChecked.size()) && catChecked[size_t(i)] });
+    return items;
+}
+
+void PlayerForm::toggleCategory(int idx)
+{
+    if (idx < 0 || idx >= int(catChecked.size()))
+        return;
+    catChecked[size_t(idx)] = !catChecked[size_t(idx)];
+    showCategories();
+}
+
+void PlayerForm::showCategories()
+{
+    std::string text;
+    for (const CategoryItem& item : categoryItems())
+        if (item.checked)
+            text += (text.empty() ? "" : "+") + item.name;
+    controls.setText(CategoryList, text);
+}
+
+int PlayerForm::chosenStatus() const
+{
+    const int idx = controls.index(DefaultStatusSelect);
+    return idx >= 0 && idx < int(statusList.size()) ? statusList[size_t(idx)] : PDS_AVAILABLE;
+}
+
+double PlayerForm::typedCorrection() const
+{
+    return controls.number(Corr, 0);
+}
+
+int PlayerForm::selectedIndividual() const
+{
+    const int row = controls.index(Individuals);
+    return actPlayer && row >= 0 && row < actPlayer->nrIndividuals() ? row : -1;
+}
+
+void PlayerForm::updateIndividuals(Player* pl, int idx)
+{
+    ControlState& list = controls[Individuals];
+    list.rows.clear();
+    if (pl)
+        for (int i = 0; i < pl->nrIndividuals(); ++i) {
+            const Individual& m = *pl->individual(i);
+            list.rows.push_back(
+                { std::to_string(i + 1), m.displayName(), m.playerId, std::to_string(m.startRating()) });
+        }
+    list.index = idx >= 0 && idx < int(list.rows.size()) ? idx : -1;
+}
+
+void PlayerForm::showIndividuals()
+{
+    updateIndividuals(actPlayer, controls.index(Individuals));
+    enableButtons();
+}
+
+void PlayerForm::individualTool(const std::string& name)
+{
+    const int row = selectedIndividual();
+    if (name == AddIndBtn) {
+        // The members belong to a stored team: a new one is stored first.
+        if (!actPlayer) {
+            store();
+            refresh(actIdx);
+            initAt(actIdx);
+        }
+        const int r = editIndividual ? editIndividual(*actPlayer, nullptr, actPlayer->nrIndividuals()) : -1;
+        if (r >= 0)
+            updateIndividuals(actPlayer, r);
+    } else if (name == ModifyIndBtn) {
+        if (row < 0)
+            return;
+        const int r = editIndividual ? editIndividual(*actPlayer, actPlayer->individual(row), row) : -1;
+        updateIndividuals(actPlayer, r >= 0 ? r : row);
+    } else if (name == MvUpIndBtn || name == MvDnIndBtn) {
+        const int other = row + (name == MvUpIndBtn ? -1 : 1);
+        if (row < 0 || other < 0 || other >= actPlayer->nrIndividuals())
+            return;
+        actPlayer->swapIndividuals(row, other);
+        comp->changed = true;
+        updateIndividuals(actPlayer, other);
+    } else if (name == RemoveIndBtn) {
+        if (row < 0)
+            return;
+        const Individual& m = *actPlayer->individual(row);
+        if (group->countIndividualGames(actIdx, row) >= 1
+            && DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), m.displayName()), 1) != 1)
+            return;
+        comp->changed = true;
+        actPlayer->remIndividual(row);
+        updateIndividuals(actPlayer, std::min(row, actPlayer->nrIndividuals() - 1));
+    }
+}
+
+void PlayerForm::enableButtons()
+{
+    if (!comp)
+        return;
+    const int players = group->nrplayers();
+    const bool canAdd = group->canAddPlayer();
+    controls.enable(buttonName(DialogButton::Ok), true);
+    controls.enable(buttonName(DialogButton::Cancel), true);
+    controls.enable(buttonName(DialogButton::Next), actIdx + 1 < players);
+    controls.enable(buttonName(DialogButton::Previous), actIdx > 0);
+    controls.enable(buttonName(DialogButton::Add), players + addSpace < kMostPlayers && canAdd);
+    controls.enable(buttonName(DialogButton::Remove), actPlayer != nullptr && canAdd);
+
+    const int row = selectedIndividual();
+    const int members = actPlayer ? actPlayer->nrIndividuals() : 0;
+    controls.enable(AddIndBtn, true);
+    controls.enable(ModifyIndBtn, row >= 0);
+    controls.enable(RemoveIndBtn, row >= 0);
+    controls.enable(MvUpIndBtn, row > 0);
+    controls.enable(MvDnIndBtn, row >= 0 && row + 1 < members);
+
+    const bool fide = comp->fideMode;
+    const bool outside = comp->outsideEngine() != OutsideProgram::None;
+    controls.show(KFact, comp->kfactperpl);
+    controls.enable(SubmitGames, !fide);
+    controls.enable(
+        DisregardResults, !fide || controls.checked(DisregardResults) || disregardAllowedInFide(comp->pairingsyst));
+    controls.enable(ProtectAgainstBye, !fide && !outside);
+    // A correction is no option under FIDE rules or an outside engine: one
+    // already given can only be taken back.
+    const bool corr = !(fide || outside) || std::lround(typedCorrection() * 1e5) != 0;
+    controls.enable(Corr, corr);
+    controls.enable(CorrFactSelect, corr);
+    picture.enable(controls);
+    showNameHints(controls, actPlayer == nullptr, nameHints);
+}
+
+void PlayerForm::focus()
+{
+    if (const char* edit = nameLayout().focus)
+        focusName = edit;
+}
+
+int PlayerForm::recordCount() const
+{
+    return group->nrplayers();
+}
+
+void PlayerForm::initAt(int idx)
+{
+    init(*comp, *group, group->player(idx), idx);
+}
+
+bool PlayerForm::validForm()
+{
+    const bool fide = comp->fideMode;
+    const int status = chosenStatus();
+    if (fide && status == PDS_WIN_BYE && loadAbst != PDS_WIN_BYE) {
+        if (DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), statusText(PDS_WIN_BYE)), 1) != 1)
+            return false;
+        loadAbst = status; // answered: not asked again
+    }
+    if ((fide || comp->outsideEngine() != OutsideProgram::None) && std::lround(typedCorrection() * 1e5) != 0) {
+        DialogForm->runError(txt(TXT_CORRECTION_NOT_ALLOWED));
+        return false;
+    }
+    const Rated* similar = comp->findPlayer(trimmed(controls.text(FirstName)), trimmed(controls.text(FamName)),
+        trimmed(controls.text(playerId)), comp->isIndividualsTournament(), actPlayer);
+    if (similar
+        && DialogForm->runYesNo(formatText(txt(TXT_SIMILAR_PLAYER_PRESENT), similar->displayName(), similar->playerId)
+                   + "\n" + txt(TXT_CONTINUE_ANYWAY),
+               1)
+            != 1)
+        return false;
+    return true;
+}
+
+void PlayerForm::store()
+{
+    const bool added = !actPlayer;
+    if (added) {
+        actPlayer = group->player(group->addplayer(false));
+        addSpace = 0;
+        int reason = comp->fideMode ? ABS_LOSS_BYE : ABS_NO_MEMBER;
+        group->checkAddNewPlayerAbsences(actPlayer->index, reason);
+    }
+    Player& p = *actPlayer;
+    for (ControlName name : { FamName, FirstName, Prefix, Initials })
+        controls.setText(name, trimmed(controls.text(name)));
+    if (controls.text(FamName).empty() && controls.text(FirstName).empty() && controls.text(Prefix).empty())
+        controls.setText(FirstName, formatText(txt(TXT_DFLT_PLAYER), actIdx + 1));
+    const std::string sortName = p.famName + '\n' + p.firstName + '\n' + p.prefix;
+    bool differs = storeRows(controls, rows(), p);
+    differs |= rowwalk::update(p.countrycode, countrychoice::chosenCode(controls.at(CountrySelect)));
+    differs |= rowwalk::update(p.defaultstatus, chosenStatus());
+    for (int i = 0; i < comp->nrcategories() && i < int(catChecked.size()); ++i)
+        if (p.catList.hasCat(i) != catChecked[size_t(i)]) {
+            p.catList.setCat(comp->categoryOwner(), i, catChecked[size_t(i)]);
+            differs = true;
+        }
+    differs |= picture.storeInto(p.pict);
+    // The players list shows the names in order: a new name takes its place.
+    if (added || sortName != p.famName + '\n' + p.firstName + '\n' + p.prefix)
+        group->sortnames();
+    if (differs || added)
+        comp->changed = true;
+    retIdx = actIdx;
+}
+
+bool PlayerForm::ownValuesDiffer() const
+{
+    if (!actPlayer)
+        return false;
+    for (int i = 0; i < int(catChecked.size()); ++i)
+        if (actPlayer->catList.hasCat(i) != catChecked[size_t(i)])
+            return true;
+    return picture.differs(actPlayer->pict);
+}
+
+bool PlayerForm::removeRecord()
+{
+    int reason = ABS_NO_MEMBER;
+    const int mode = group->askRemPlayer(actIdx, reason);
+    if (mode == KEEP_PLAYER)
+        return false;
+    group->remPlayer(actIdx, mode, reason);
+    actPlayer = nullptr;
+    comp->changed = true;
+    return true;
+}

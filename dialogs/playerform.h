@@ -1,0 +1,176 @@
+#pragma once
+
+#include "dialogs/bindingrow.h"
+#include "dialogs/nameinputorder.h"
+#include "dialogs/picturecopy.h"
+#include "dialogs/recorddialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CompGroup;
+class Competition;
+class Individual;
+class Player;
+
+// The participant editor (caption "Player"): the players of the selected
+// group, or its teams in team competitions, with names in the competition's
+// name input order, IDs, initials, ratings and K factor, default status,
+// score correction, flags, personal details, categories, contact data, web
+// links, picture, memo and, where the competition records them, the team's
+// members (edited in the member dialog through editIndividual). It walks the
+// group's players (Previous, Next), appends new ones (Add, at most 5000 and
+// only where the group takes new players) and removes them as the group
+// asks. Before every store it checks the FIDE rules on status and
+// correction and asks about a similar participant already present.
+class PlayerForm : public RecordDialogForm
+{
+public:
+    // General
+    static constexpr ControlName Id { "Id", ControlKind::Edit };
+    static constexpr ControlName FirstName = NameEdits::FirstName;
+    static constexpr ControlName Prefix = NameEdits::Prefix;
+    static constexpr ControlName FamName = NameEdits::FamName;
+    static constexpr ControlName NameFieldsLbl = NameEdits::NameFieldsLbl;
+    // "PN# %d": the pairing number; shown where the pairing system uses them.
+    static constexpr ControlName PairingNrLbl { "PairingNrLbl", ControlKind::Label };
+    static constexpr ControlName playerId { "playerId", ControlKind::Edit };
+    static constexpr ControlName AltID = NameEdits::AltID;
+    static constexpr ControlName Initials = NameEdits::Initials;
+    static constexpr ControlName Rating { "Rating", ControlKind::WholeNumber };
+    static constexpr ControlName AltRating { "AltRating", ControlKind::WholeNumber };
+    static constexpr ControlName RatedGames { "RatedGames", ControlKind::WholeNumber };
+    static constexpr ControlName KFact { "KFact", ControlKind::Number };
+    static constexpr ControlName DefaultStatusSelect { "DefaultStatusSelect", ControlKind::Choice };
+    static constexpr ControlName Corr { "Corr", ControlKind::Number };
+    static constexpr ControlName CorrFactSelect { "CorrFactSelect", ControlKind::Choice };
+    static constexpr ControlName DisregardResults { "DisregardResults", ControlKind::CheckBox };
+    static constexpr ControlName ProtectAgainstBye { "ProtectAgainstBye", ControlKind::CheckBox };
+    static constexpr ControlName SubmitGames { "SubmitGames", ControlKind::CheckBox };
+    // Details
+    static constexpr ControlName GenderSelect { "GenderSelect", ControlKind::Choice };
+    static constexpr ControlName CountrySelect { "CountrySelect", ControlKind::Choice };
+    static constexpr ControlName dateOfBirth { "dateOfBirth", ControlKind::Date };
+    static constexpr ControlName TitleSelect { "TitleSelect", ControlKind::Choice };
+    static constexpr ControlName TeamSelect { "TeamSelect", ControlKind::Choice };
+    static constexpr ControlName City { "City", ControlKind::Edit };
+    // The categories checked, joined by "+"; read-only, a click (or the
+    // button) opens the category menu.
+    static constexpr ControlName CategoryList { "CategoryList", ControlKind::Edit };
+    static constexpr ControlName CatEditBtn { "CatEditBtn", ControlKind::Button };
+    static constexpr ControlName ProtectPrivacy { "ProtectPrivacy", ControlKind::CheckBox };
+    // Contact
+    static constexpr ControlName emailAddress { "emailAddress", ControlKind::Edit };
+    static constexpr ControlName PhoneNumber { "PhoneNumber", ControlKind::Edit };
+    static constexpr ControlName Postrun { "Postrun", ControlKind::CheckBox };
+    // The labels of the web links: the competition's link names.
+    static constexpr ControlName Link1Lbl { "Link1Lbl", ControlKind::Label };
+    static constexpr ControlName Link1 { "Link1", ControlKind::Edit };
+    static constexpr ControlName Link2Lbl { "Link2Lbl", ControlKind::Label };
+    static constexpr ControlName Link2 { "Link2", ControlKind::Edit };
+    static constexpr ControlName Link3Lbl { "Link3Lbl", ControlKind::Label };
+    static constexpr ControlName Link3 { "Link3", ControlKind::Edit };
+    // Picture (PictureCopy)
+    static constexpr ControlName PicturePanel = PictureCopy::PicturePanel;
+    static constexpr ControlName PictureLoadBtn = PictureCopy::PictureLoadBtn;
+    static constexpr ControlName PictureSaveBtn = PictureCopy::PictureSaveBtn;
+    static constexpr ControlName PictureDropBtn = PictureCopy::PictureDropBtn;
+    static constexpr ControlName PictureRefreshBtn = PictureCopy::PictureRefreshBtn;
+    // Individuals: the team's members and their tool bar; the tab stands
+    // for the label state IndividualsTab (shown where members are recorded).
+    static constexpr ControlName IndividualsTab { "IndividualsTab", ControlKind::Label };
+    static constexpr ControlName Individuals { "Individuals", ControlKind::List };
+    static constexpr ControlName AddIndBtn { "AddIndBtn", ControlKind::Button };
+    static constexpr ControlName ModifyIndBtn { "ModifyIndBtn", ControlKind::Button };
+    static constexpr ControlName RemoveIndBtn { "RemoveIndBtn", ControlKind::Button };
+    static constexpr ControlName MvUpIndBtn { "MvUpIndBtn", ControlKind::Button };
+    static constexpr ControlName MvDnIndBtn { "MvDnIndBtn", ControlKind::Button };
+    // Memo
+    static constexpr ControlName PlayerMemo { "PlayerMemo", ControlKind::RichEdit };
+
+    // The most players (or teams) a group holds.
+    static constexpr int kMostPlayers = 5000;
+
+    PlayerForm();
+
+    // The controls of the dialog, in form order on their pages.
+    static const std::vector<RecordRow<Player>>& rows();
+
+    // Fills the dialog from player pl of group g; null: a new one to be
+    // appended at index idx, the group's number of players.
+    void init(Competition& c, CompGroup& g, Player* pl, int idx);
+
+    void onShow() override;
+    void changed(const std::string& name) override;
+    void left(const std::string& name) override;
+    void clicked(const std::string& name) override;
+    void listDoubleClicked(const std::string& name) override;
+    // A control took the focus: entering Initials or AltID while the
+    // initials are empty fills them from the names.
+    void entered(const std::string& name);
+    void enableButtons() override;
+    void focus() override;
+
+    // The name edits as the competition's name input order arranges them.
+    const NameInputLayout& nameLayout() const;
+
+    // The categories of the competition for the category menu, in list
+    // order, checked as the dialog holds them; a toggle flips one and
+    // rewrites the CategoryList text (the checked names joined by "+").
+    struct CategoryItem
+    {
+        std::string name;
+        bool checked = false;
+    };
+    std::vector<CategoryItem> categoryItems() const;
+    void toggleCategory(int idx);
+
+    // The member list: one row per member of pl (number, name, ID, start
+    // rating), row idx selected when it is one.
+    void updateIndividuals(Player* pl, int idx);
+    // The Individuals tab is shown: the list refilled, the selection kept.
+    void showIndividuals();
+
+    // The member dialog (the window's): shows member ind of team (null: a
+    // new one at index idx) and answers the index it stored last, -1 when
+    // it stored none.
+    std::function<int(Player& team, Individual* ind, int idx)> editIndividual;
+
+    Player* actPlayer = nullptr; // null while a new participant has not been stored
+    int addSpace = 0; // 1 while a new participant is edited
+    std::vector<int> statusList; // the PlayerStatus of each DefaultStatusSelect entry
+    int loadAbst = 0; // the default status the participant had when the dialog was filled
+    PictureCopy picture; // the working copy of the picture; stored with the participant
+    NameHints nameHints;
+    std::string pairingNumberText = "PN# %d";
+    // The captions of the link labels where the competition names no link.
+    std::string defaultLinkCaptions[3] = { "Web link 1:", "Web link 2:", "Web link 3:" };
+    // The most characters Initials takes (the competition's, set when shown).
+    int initialsMaxLength = 3;
+
+protected:
+    int recordCount() const override;
+    void initAt(int idx) override;
+    bool validForm() override;
+    void store() override;
+    Competition* competition() const override
+    {
+        return comp;
+    }
+    bool removeRecord() override;
+    bool ownValuesDiffer() const override;
+
+private:
+    void fixLinkNames();
+    void showCategories();
+    int chosenStatus() const;
+    // The correction typed, 0 when it is no number.
+    double typedCorrection() const;
+    int selectedIndividual() const; // the selected member row, -1 none
+    void individualTool(const std::string& name);
+
+    Competition* comp = nullptr;
+    CompGroup* group = nullptr;
+    std::vector<bool> catChecked; // one per category of the competition
+};
