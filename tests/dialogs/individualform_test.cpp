@@ -10,6 +10,7 @@
 #include "records/plround.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/nameorderexpectations.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -139,39 +140,7 @@ TEST_F(IndividualFormTest, StoringTrimsTheNamesAndNamesANamelessMemberByHisNumbe
 
 TEST_F(IndividualFormTest, TheNameEditsFollowTheNameInputOrder)
 {
-    struct Case
-    {
-        int order;
-        std::vector<std::string> shown; // left to right
-        const char* label;
-        const char* focus; // "" none
-    };
-    const Case cases[] = {
-        { 0, { "FirstName", "Prefix", "FamName" }, "(F,P,L)", "FirstName" },
-        { 1, { "FamName", "FirstName", "Prefix" }, "(L,F,P)", "FamName" },
-        { 2, { "Prefix", "FamName", "FirstName" }, "(P,L,F)", "Prefix" },
-        { 3, { "FamName", "Prefix", "FirstName" }, "(L,P,F)", "FamName" },
-        { 4, { "FirstName", "FamName" }, "(F,L)", "FirstName" },
-        { 5, { "FamName", "FirstName" }, "(L,F)", "FamName" },
-        { 6, { "FamName" }, "", "" },
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.order);
-        comp.nameInputOrder = k.order;
-        form.focusName.clear();
-        edit(0);
-        std::vector<std::string> shown;
-        for (ControlName e : form.nameLayout().edits)
-            shown.push_back(e.text);
-        EXPECT_EQ(shown, k.shown);
-        for (ControlName e : { F::FirstName, F::Prefix, F::FamName }) {
-            const bool listed = std::find(k.shown.begin(), k.shown.end(), std::string(e.text)) != k.shown.end();
-            EXPECT_EQ(form.controls.at(e).visible, listed) << e;
-        }
-        EXPECT_EQ(form.controls.text(F::NameFieldsLbl), k.label);
-        EXPECT_EQ(form.controls.at(F::NameFieldsLbl).visible, *k.label != '\0');
-        EXPECT_EQ(form.focusName, k.focus);
-    }
+    expectNameRowForEachInputOrder(comp, form, [&] { edit(0); });
 }
 
 TEST_F(IndividualFormTest, TheButtonsAndFlagsFollowThePositionAndTheCompetition)

@@ -15,6 +15,7 @@
 #include "records/swissengines.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/nameorderexpectations.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -103,39 +104,7 @@ struct PlayerFormTest : CompetitionTest
 
 TEST_F(PlayerFormTest, TheNameEditsFollowEachOfTheSevenNameInputOrders)
 {
-    struct Case
-    {
-        int order;
-        std::vector<std::string> shown; // left to right
-        const char* label;
-        const char* focus; // "" none: left where it is
-    };
-    const Case cases[] = {
-        { 0, { "FirstName", "Prefix", "FamName" }, "(F,P,L)", "FirstName" },
-        { 1, { "FamName", "FirstName", "Prefix" }, "(L,F,P)", "FamName" },
-        { 2, { "Prefix", "FamName", "FirstName" }, "(P,L,F)", "Prefix" },
-        { 3, { "FamName", "Prefix", "FirstName" }, "(L,P,F)", "FamName" },
-        { 4, { "FirstName", "FamName" }, "(F,L)", "FirstName" },
-        { 5, { "FamName", "FirstName" }, "(L,F)", "FamName" },
-        { 6, { "FamName" }, "", "" },
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.order);
-        comp.nameInputOrder = k.order;
-        form.focusName.clear();
-        edit(1);
-        std::vector<std::string> shown;
-        for (ControlName e : form.nameLayout().edits)
-            shown.push_back(e.text);
-        EXPECT_EQ(shown, k.shown);
-        for (ControlName e : { F::FirstName, F::Prefix, F::FamName }) {
-            const bool listed = std::find(k.shown.begin(), k.shown.end(), std::string(e.text)) != k.shown.end();
-            EXPECT_EQ(form.controls.at(e).visible, listed) << e;
-        }
-        EXPECT_EQ(form.controls.text(F::NameFieldsLbl), k.label);
-        EXPECT_EQ(form.controls.at(F::NameFieldsLbl).visible, *k.label != '\0');
-        EXPECT_EQ(form.focusName, k.focus);
-    }
+    expectNameRowForEachInputOrder(comp, form, [&] { edit(1); });
 }
 
 TEST_F(PlayerFormTest, ANewParticipantStartsWithTheDefaultsAndTheNumberedIdUnderTheFlag)
