@@ -1,7 +1,5 @@
 #include "reports/consolereportfrontend.h"
 
-#include "platform/folders.h"
-#include "platform/launcher.h"
 #include "reports/reporter.h"
 #include "reports/screenreportform.h"
 
@@ -48,24 +46,4 @@ void ConsoleReportFrontEnd::showOnScreen(const ScreenReport& report)
     std::error_code ec;
     if (std::filesystem::is_regular_file(report.fileName, ec))
         std::filesystem::remove(report.fileName, ec);
-}
-
-bool ConsoleReportFrontEnd::startProgram(const std::string& program, const std::vector<std::string>& args)
-{
-    std::string error;
-    return launcher::startDetached(program, args, error);
-}
-
-bool ConsoleReportFrontEnd::openInTextEditor(const std::string& fileName)
-{
-    for (const char* editor : { "gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma" }) {
-        if (!folders::findInPath(editor).empty())
-            return startProgram(editor, { fileName });
-    }
-    return openDocument(fileName);
-}
-
-bool ConsoleReportFrontEnd::openDocument(const std::string& fileName)
-{
-    return startProgram("xdg-open", { fileName });
 }

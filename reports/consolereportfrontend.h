@@ -24,12 +24,6 @@ public:
     bool mailFile(const std::string& fileName) override;
     void printFile(const PrintJob& job) override;
     void showOnScreen(const ScreenReport& report) override;
-    bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
-    // The first of the desktops' usual text editors found in $PATH, else the
-    // desktop's opener.
-    bool openInTextEditor(const std::string& fileName) override;
-    // The desktop's opener ("xdg-open").
-    bool openDocument(const std::string& fileName) override;
 
 private:
     Competition& comp;

@@ -93,10 +93,11 @@ public:
 
     // Starts a program with an argument list (never through a shell); false
     // when it could not be started.
-    virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
-    // Opens a text file in the desktop's text editor.
-    virtual bool openInTextEditor(const std::string& fileName) = 0;
-    // Opens a file in the program the desktop associates with its type, with
-    // the file's folder as working folder.
-    virtual bool openDocument(const std::string& fileName) = 0;
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& args);
+    // Opens a text file in the first of the desktops' usual text editors
+    // found in $PATH, else through openDocument.
+    virtual bool openInTextEditor(const std::string& fileName);
+    // Opens a file in the program the desktop associates with its type
+    // (xdg-open).
+    virtual bool openDocument(const std::string& fileName);
 };

@@ -2,8 +2,6 @@
 
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
-#include "platform/folders.h"
-#include "platform/launcher.h"
 #include "reports/reporter.h"
 #include "reports/screenreportform.h"
 #include "reports/ui/reportprinting.h"
@@ -119,24 +117,4 @@ void QtReportFrontEnd::showOnScreen(const ScreenReport& report)
 bool QtReportFrontEnd::askSchemaSize(std::string& players, std::string& copies)
 {
     return !schemaQuestion || schemaQuestion(players, copies);
-}
-
-bool QtReportFrontEnd::startProgram(const std::string& program, const std::vector<std::string>& args)
-{
-    std::string error;
-    return launcher::startDetached(program, args, error);
-}
-
-bool QtReportFrontEnd::openInTextEditor(const std::string& fileName)
-{
-    for (const char* editor : { "gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma" }) {
-        if (!folders::findInPath(editor).empty())
-            return startProgram(editor, { fileName });
-    }
-    return openDocument(fileName);
-}
-
-bool QtReportFrontEnd::openDocument(const std::string& fileName)
-{
-    return startProgram("xdg-open", { fileName });
 }

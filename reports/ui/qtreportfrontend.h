@@ -45,12 +45,6 @@ public:
     // Two whole numbers asked through schemaQuestion; the presets stand
     // without it.
     bool askSchemaSize(std::string& players, std::string& copies) override;
-    bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
-    // The first of the desktops' usual text editors found in $PATH, else the
-    // desktop's opener.
-    bool openInTextEditor(const std::string& fileName) override;
-    // The desktop's opener ("xdg-open").
-    bool openDocument(const std::string& fileName) override;
 
     // --- hooks of the shell; each may be empty
     // The save dialogs (the report's and the report window's); empty: Cancel.
