@@ -278,6 +278,22 @@ enum class LeastTerms
 LeastTerms leastTermList(int n, int pairs, FunctionRef<double(int, int)> pairTerm, FunctionRef<double(int)> singleTerm,
     std::vector<double>& out);
 
+// The least list of terms (as leastTermList) over the matchings with the
+// given number of pairs whose counts stay within limits (as
+// BoundedMatchingSearch::run; pairCost and singleCost also tell which pairs
+// may meet and which vertices may stay single; kinds from fixedKinds on must
+// be left 0, they count the terms). One size of term after the other from
+// the greatest down, it asks the search whether the matchings can do
+// without that size, and when they cannot, for the fewest terms of it;
+// sizes done without leave the graph. tooMany: more sizes are used than the
+// search's kinds hold, or a search took more than budget steps (out is
+// then empty).
+LeastTerms leastBoundedTermList(BoundedMatchingSearch& search, int n, int pairs, int fixedKinds,
+    const std::array<int, BoundedMatchingSearch::kinds>& limits,
+    FunctionRef<bool(int, int, BoundedMatchingSearch::Costs&)> pairCost, FunctionRef<double(int, int)> pairTerm,
+    FunctionRef<bool(int, BoundedMatchingSearch::Costs&)> singleCost, FunctionRef<double(int)> singleTerm,
+    int64_t budget, std::vector<double>& out);
+
 // The most disjoint pairs of compatible players within v (no player twice
 // in v); the search stops as soon as it has limit pairs (then limit is
 // returned, whatever the maximum beyond it).
