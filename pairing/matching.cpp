@@ -424,7 +424,9 @@ LeastTerms leastBoundedTermList(BoundedMatchingSearch& search, int n, int pairs,
             return true;
         };
         int exceeded = 0;
-        return search.run(
+        if (budget <= 0)
+            return -1;
+        const int found = search.run(
             n, pairs, lim,
             [&](int a, int b, Costs& c) {
                 const size_t k = size_t(a * n + b);
@@ -440,6 +442,8 @@ LeastTerms leastBoundedTermList(BoundedMatchingSearch& search, int n, int pairs,
                 return mark(st[size_t(a)], c);
             },
             budget, exceeded);
+        budget = search.stepsLeft();
+        return found;
     };
     const int none = feasible(-1, 0);
     if (none < 0)

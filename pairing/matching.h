@@ -174,6 +174,11 @@ public:
     // them could change a 0).
     int run(int n, int pairs, const std::array<int, kinds>& limits, FunctionRef<bool(int, int, Costs&)> pairCost,
         FunctionRef<bool(int, Costs&)> singleCost, int64_t budget, int& exceeded);
+    // The steps the last run left of its budget (below 0 when it ran out).
+    int64_t stepsLeft() const
+    {
+        return m_budget;
+    }
 
 private:
     static constexpr int bits = 6;
@@ -286,8 +291,8 @@ LeastTerms leastTermList(int n, int pairs, FunctionRef<double(int, int)> pairTer
 // the greatest down, it asks the search whether the matchings can do
 // without that size, and when they cannot, for the fewest terms of it;
 // sizes done without leave the graph. tooMany: more sizes are used than the
-// search's kinds hold, or a search took more than budget steps (out is
-// then empty).
+// search's kinds hold, or the searches took more than budget steps in all
+// (out is then empty).
 LeastTerms leastBoundedTermList(BoundedMatchingSearch& search, int n, int pairs, int fixedKinds,
     const std::array<int, BoundedMatchingSearch::kinds>& limits,
     FunctionRef<bool(int, int, BoundedMatchingSearch::Costs&)> pairCost, FunctionRef<double(int, int)> pairTerm,
