@@ -70,6 +70,11 @@ public:
     // When set, every search walks its candidates, also where a matching
     // has already settled its outcome (the tests compare the two).
     static inline bool walkEverySearch = false;
+    // When set, the trials a matching settles are walked as well, and the
+    // walks that end otherwise than it said are counted (the tests read
+    // the counts).
+    static inline bool checkSettledTrials = false;
+    static inline int settledTrialsChecked = 0, settledTrialsWrong = 0;
 
 protected:
     bool refusedWith(int m, bool withPairs) override;

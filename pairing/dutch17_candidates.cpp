@@ -243,7 +243,18 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
     // leaves the best quality it saw: once that is the least quality any
     // candidate can have and above the target, the rest of the walk would
     // change neither.
-    const bool bounded = !redo && !walkEverySearch && leastTrialQuality(iwrm, g);
+    const bool known = !redo && !walkEverySearch && leastTrialQuality(iwrm, g);
+    // Checked: the trial is walked all the same and the walk must end as
+    // the least quality says (success, or the best quality it leaves where
+    // a later step reads it).
+    const bool checked = known && checkSettledTrials;
+    const bool bounded = known && !checked;
+    ScoreVector expectedBest;
+    if (checked) {
+        ++settledTrialsChecked;
+        expectedBest.setv(
+            g.betterqualfound && trialLeast.q.cmp(g.bestqual, "LeastBest") >= 0 ? g.bestqual : trialLeast.q);
+    }
     if (bounded && !trialLeast.none && trialLeast.q.cmp(g.tgtqual, "LeastTgt") > 0
         && (!g.betterqualfound || trialLeast.q.cmp(g.bestqual, "LeastBest") < 0)) {
         // What the walk would end with: no candidate meets the target, and
@@ -377,6 +388,14 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
         first = false;
     }
     searchSettled = false;
+    if (checked && !pt.failed()) {
+        const bool meets = !trialLeast.none && trialLeast.q.cmp(g.tgtqual, "LeastTgt") == 0;
+        const bool found = het >= g.allTarget;
+        if (found != meets
+            || (!found && !trialLeast.none && !bestUnread
+                && (!g.betterqualfound || g.bestqual.cmp(expectedBest, "Least") != 0)))
+            ++settledTrialsWrong;
+    }
     return het;
 }
 
@@ -625,6 +644,12 @@ bool Dutch17::leastTrialQuality(const PlayerGroup& iwrm, const scoreGroup& g)
     // As many players as the check that the least list is reached takes.
     constexpr int maxPlayers = 48;
     if (iwrm.len() + g.len() > maxPlayers)
+        return false;
+    // Where the heterogeneous part makes every pair, no remainder pass
+    // leaves the players over, and the best quality a walk sees counts
+    // candidates whose players left cannot take the bye: not what the
+    // least list below counts.
+    if (g.index == nrsgp() - 1 && g.hetTarget >= g.allTarget)
         return false;
     TrialLeast& t = trialLeast;
     t.players = iwrm.elem;
