@@ -91,6 +91,9 @@ struct DutchSettledColourTrials : DutchSettledSearches
 
 TEST_F(DutchSettledColourTrials, EndAsTheirWalks)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
+    GTEST_SKIP() << "the walks take the sanitized build too long: the optimised build runs them";
+#endif
     Dutch17::settledTrialsChecked = Dutch17::settledTrialsWrong = 0;
     for (int seed = 1; seed <= std::max(1, OVRANDO_PROPERTY_RUNS / 4); ++seed) {
         tournament(
