@@ -70,6 +70,11 @@ public:
     // When set, every search walks its candidates, also where a matching
     // has already settled its outcome (the tests compare the two).
     static inline bool walkEverySearch = false;
+    // When set, the trials a matching settles are walked as well, and the
+    // walks that end otherwise than it said are counted (the tests read
+    // the counts).
+    static inline bool checkSettledTrials = false;
+    static inline int settledTrialsChecked = 0, settledTrialsWrong = 0;
 
 protected:
     bool refusedWith(int m, bool withPairs) override;
@@ -114,12 +119,16 @@ private:
     // make has the list least.
     bool trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, const scoreGroup& g,
         const std::vector<double>& least, const std::function<bool(int, int)>& mayMeet);
+    // The least quality of the sets of pairs of v within the trial's B2,
+    // colour and heterogeneous limits (see leastBoundedTermList).
+    LeastTerms leastWithinTrial(const std::vector<int>& v, const PlayerGroup& iwrm, const scoreGroup& g,
+        const std::function<bool(int, int)>& mayMeet, std::vector<double>& out);
     struct TrialLeast
     {
         bool known = false, exact = false;
         bool none = false; // no candidate at all
         int pairs = 0;
-        std::array<int, 3> limits {}; // B2 S and R, hetTarget
+        std::array<int, 5> limits {}; // B2 S and R, hetTarget, the colour targets
         std::vector<int> players, lastPlayers; // sorted
         ScoreVector q;
     } trialLeast;

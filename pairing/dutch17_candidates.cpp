@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 void Dutch17::lastGames(int n, std::vector<int>& out) const
 {
@@ -242,7 +243,18 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
     // leaves the best quality it saw: once that is the least quality any
     // candidate can have and above the target, the rest of the walk would
     // change neither.
-    const bool bounded = !redo && !walkEverySearch && leastTrialQuality(iwrm, g);
+    const bool known = !redo && !walkEverySearch && leastTrialQuality(iwrm, g);
+    // Checked: the trial is walked all the same and the walk must end as
+    // the least quality says (success, or the best quality it leaves where
+    // a later step reads it).
+    const bool checked = known && checkSettledTrials;
+    const bool bounded = known && !checked;
+    ScoreVector expectedBest;
+    if (checked) {
+        ++settledTrialsChecked;
+        expectedBest.setv(
+            g.betterqualfound && trialLeast.q.cmp(g.bestqual, "LeastBest") >= 0 ? g.bestqual : trialLeast.q);
+    }
     if (bounded && !trialLeast.none && trialLeast.q.cmp(g.tgtqual, "LeastTgt") > 0
         && (!g.betterqualfound || trialLeast.q.cmp(g.bestqual, "LeastBest") < 0)) {
         // What the walk would end with: no candidate meets the target, and
@@ -376,6 +388,14 @@ int Dutch17::SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
         first = false;
     }
     searchSettled = false;
+    if (checked && !pt.failed()) {
+        const bool meets = !trialLeast.none && trialLeast.q.cmp(g.tgtqual, "LeastTgt") == 0;
+        const bool found = het >= g.allTarget;
+        if (found != meets
+            || (!found && !trialLeast.none && !bestUnread
+                && (!g.betterqualfound || g.bestqual.cmp(expectedBest, "Least") != 0)))
+            ++settledTrialsWrong;
+    }
     return het;
 }
 
@@ -392,7 +412,10 @@ bool Dutch17::trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, c
     for (double x : least)
         if (x >= tolerance && (sizes.empty() || x < sizes.back() - tolerance))
             sizes.push_back(x);
-    constexpr int fixedKinds = 3; // B2 S, B2 R, pairs outside the heterogeneous part
+    // B2 S, B2 R, pairs outside the heterogeneous part, then the colour
+    // and strong misses where the trial has colour targets.
+    const bool colour = g.allColTarget > 0 || g.allStrTarget > 0;
+    const int fixedKinds = colour ? 5 : 3;
     const int n = int(v.size());
     constexpr int maxPlayers = 48;
     if (int(sizes.size()) + fixedKinds > BoundedMatchingSearch::kinds || n > maxPlayers)
@@ -403,6 +426,10 @@ bool Dutch17::trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, c
     lim[0] = g.B2SViolations;
     lim[1] = g.B2RViolations;
     lim[2] = g.allTarget - std::max(0, g.hetTarget);
+    if (colour) {
+        lim[3] = g.allColTarget > 0 ? g.allTarget - g.allColTarget : n;
+        lim[4] = g.allStrTarget > 0 ? g.allTarget - g.allStrTarget : n;
+    }
     for (size_t k = 0; k < sizes.size(); ++k)
         lim[fixedKinds + k]
             = int(std::count_if(least.begin(), least.end(), [&](double x) { return x > sizes[k] - tolerance; }));
@@ -410,11 +437,15 @@ bool Dutch17::trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, c
     std::vector<char> incoming(size_t(n), 0);
     for (int k = 0; k < n; ++k)
         incoming[size_t(k)] = iwrm.holds(v[size_t(k)]);
+    // A term counts as of the k-th size from the greatest down when it is
+    // greater than the next smaller size: a term between two sizes counts
+    // as the greater one, so a set within the counts has, place by place,
+    // no greater term than the least list.
     auto termKinds = [&](double term, BoundedMatchingSearch::Costs& c) {
         if (term >= top + tolerance)
             return false;
         for (size_t k = 0; k < sizes.size(); ++k)
-            c[fixedKinds + k] = term > sizes[k] - tolerance;
+            c[size_t(fixedKinds) + k] = term > (k + 1 < sizes.size() ? sizes[k + 1] : 0.0) + tolerance;
         return true;
     };
     auto pairCost = [&](int a, int b, BoundedMatchingSearch::Costs& c) {
@@ -428,6 +459,10 @@ bool Dutch17::trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, c
             c[strong ? 0 : 1] = 1;
         }
         c[2] = incoming[size_t(a)] == incoming[size_t(b)];
+        if (colour) {
+            c[3] = !pt.colorCompatible(x, y, 0);
+            c[4] = !pt.colorCompatible(x, y, 1);
+        }
         return termKinds(std::fabs(ps(x) - ps(y)), c);
     };
     const bool last = g.index == nrsgp() - 1;
@@ -439,6 +474,49 @@ bool Dutch17::trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, c
     };
     int exceeded = 0;
     return exactPasses.run(n, g.allTarget, lim, pairCost, singleCost, 200000, exceeded) == 1;
+}
+
+LeastTerms Dutch17::leastWithinTrial(const std::vector<int>& v, const PlayerGroup& iwrm, const scoreGroup& g,
+    const std::function<bool(int, int)>& mayMeet, std::vector<double>& out)
+{
+    constexpr int maxPlayers = 48;
+    constexpr int fixedKinds = 5; // B2 S, B2 R, pairs outside the heterogeneous part, colour and strong misses
+    const int n = int(v.size());
+    if (n > maxPlayers)
+        return LeastTerms::tooMany;
+    std::array<int, BoundedMatchingSearch::kinds> lim;
+    lim.fill(n);
+    lim[0] = g.B2SViolations;
+    lim[1] = g.B2RViolations;
+    lim[2] = g.allTarget - std::max(0, g.hetTarget);
+    lim[3] = g.allColTarget > 0 ? g.allTarget - g.allColTarget : n;
+    lim[4] = g.allStrTarget > 0 ? g.allTarget - g.allStrTarget : n;
+    auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
+    std::vector<char> incoming(size_t(n), 0);
+    for (int k = 0; k < n; ++k)
+        incoming[size_t(k)] = iwrm.holds(v[size_t(k)]);
+    const bool last = g.index == nrsgp() - 1;
+    return leastBoundedTermList(
+        exactPasses, n, g.allTarget, fixedKinds, lim,
+        [&](int a, int b, BoundedMatchingSearch::Costs& c) {
+            const int x = v[size_t(a)], y = v[size_t(b)];
+            if (!mayMeet(x, y))
+                return false;
+            c[0] = c[1] = 0;
+            if (pt.p(x, y).badcol) {
+                const int ba = grp.players[size_t(x)]->colbalance, bb = grp.players[size_t(y)]->colbalance;
+                const bool strong
+                    = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif && (ba > 0) == (bb > 0);
+                c[strong ? 0 : 1] = 1;
+            }
+            c[2] = incoming[size_t(a)] == incoming[size_t(b)];
+            c[3] = !pt.colorCompatible(x, y, 0);
+            c[4] = !pt.colorCompatible(x, y, 1);
+            return true;
+        },
+        [&](int a, int b) { return std::fabs(ps(v[size_t(a)]) - ps(v[size_t(b)])); },
+        [&](int a, BoundedMatchingSearch::Costs&) { return !last || pt.canBye(v[size_t(a)]); },
+        [&](int a) { return std::fabs(ps(v[size_t(a)]) - grp.byeOppScore); }, 2000000, out);
 }
 
 bool Dutch17::acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
@@ -510,8 +588,10 @@ bool Dutch17::acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
     auto term = [&](double x, BoundedMatchingSearch::Costs& cost) {
         if (x >= top + tolerance)
             return false;
+        // A term between two sizes counts as the greater (the target has
+        // none of it, so it must not slip through the smaller's count).
         for (size_t k = 0; k < sizes.size(); ++k)
-            if (!add(fixedCounts + k, x > sizes[k] - tolerance, cost))
+            if (!add(fixedCounts + k, x > (k + 1 < sizes.size() ? sizes[k + 1] : 0.0) + tolerance, cost))
                 return false;
         return true;
     };
@@ -559,18 +639,23 @@ bool Dutch17::leastTrialQuality(const PlayerGroup& iwrm, const scoreGroup& g)
     // player left to the bye opponent's score. The least such list over
     // every such set bounds the trial's candidates from below, whatever
     // colours, limits and orders leave out.
-    if (!g.trymode || !g.merged || !comp.SwissQualMerged || !boundAllowed() || g.allTarget <= 0 || g.allColTarget > 0
-        || g.allStrTarget > 0)
+    if (!g.trymode || !g.merged || !comp.SwissQualMerged || !boundAllowed() || g.allTarget <= 0)
         return false;
     // As many players as the check that the least list is reached takes.
     constexpr int maxPlayers = 48;
     if (iwrm.len() + g.len() > maxPlayers)
         return false;
+    // Where the heterogeneous part makes every pair, no remainder pass
+    // leaves the players over, and the best quality a walk sees counts
+    // candidates whose players left cannot take the bye: not what the
+    // least list below counts.
+    if (g.index == nrsgp() - 1 && g.hetTarget >= g.allTarget)
+        return false;
     TrialLeast& t = trialLeast;
     t.players = iwrm.elem;
     t.players.insert(t.players.end(), g.elem.begin(), g.elem.end());
     std::sort(t.players.begin(), t.players.end());
-    const std::array<int, 3> limits = { g.B2SViolations, g.B2RViolations, g.hetTarget };
+    const std::array<int, 5> limits = { g.B2SViolations, g.B2RViolations, g.hetTarget, g.allColTarget, g.allStrTarget };
     if (t.known && t.players == t.lastPlayers && t.pairs == g.allTarget && t.limits == limits)
         return t.exact;
     t.known = true;
@@ -608,7 +693,14 @@ bool Dutch17::leastTrialQuality(const PlayerGroup& iwrm, const scoreGroup& g)
     t.none = r == LeastTerms::none;
     t.q.values = least;
     // The least list is the trial's own when a candidate reaches it.
-    if (t.exact && !t.none)
-        t.exact = trialReaches(v, iwrm, g, least, mayMeet);
+    if (t.exact && !t.none && !trialReaches(v, iwrm, g, least, mayMeet)) {
+        // The least list of every set of pairs is not one a trial can make
+        // (its B2, colour or heterogeneous limits leave it out): the least
+        // of those it can make, asked size by size.
+        const LeastTerms b = leastWithinTrial(v, iwrm, g, mayMeet, least);
+        t.exact = b != LeastTerms::tooMany;
+        t.none = b == LeastTerms::none;
+        t.q.values = least;
+    }
     return t.exact;
 }

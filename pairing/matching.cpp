@@ -4,7 +4,10 @@
 #include "pairing/pairings.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <utility>
+#include <vector>
 
 void BlossomMatching::reset(int n)
 {
@@ -340,4 +343,146 @@ bool BoundedMatchingSearch::search(uint64_t taken, int pairsLeft, int singlesLef
     if (m_budget >= 0)
         m_failed.insert({ taken, sums, singlesLeft });
     return false;
+}
+
+LeastTerms leastBoundedTermList(BoundedMatchingSearch& search, int n, int pairs, int fixedKinds,
+    const std::array<int, BoundedMatchingSearch::kinds>& limits,
+    FunctionRef<bool(int, int, BoundedMatchingSearch::Costs&)> pairCost, FunctionRef<double(int, int)> pairTerm,
+    FunctionRef<bool(int, BoundedMatchingSearch::Costs&)> singleCost, FunctionRef<double(int)> singleTerm,
+    int64_t budget, std::vector<double>& out)
+{
+    constexpr double tolerance = 0.0001;
+    using Costs = BoundedMatchingSearch::Costs;
+    out.clear();
+    if (n < 0 || pairs < 0 || n - 2 * pairs < 0)
+        return LeastTerms::none;
+    // The graph once: which pairs may meet and stay single, their fixed
+    // counts and their terms.
+    const size_t nn = size_t(n) * size_t(n);
+    std::vector<Costs> pc(nn), sc(static_cast<size_t>(n));
+    std::vector<char> pairOk(nn, 0), singleOk(static_cast<size_t>(n), 0);
+    std::vector<double> pt(nn, 0.0), st(static_cast<size_t>(n), 0.0);
+    std::vector<double> sizes;
+    for (int a = 0; a < n; ++a) {
+        Costs c {};
+        if (singleCost(a, c)) {
+            singleOk[size_t(a)] = 1;
+            sc[size_t(a)] = c;
+            st[size_t(a)] = singleTerm(a);
+            sizes.push_back(st[size_t(a)]);
+        }
+        for (int b = a + 1; b < n; ++b) {
+            c = {};
+            if (pairCost(a, b, c)) {
+                const size_t k = size_t(a * n + b);
+                pairOk[k] = 1;
+                pc[k] = c;
+                pt[k] = pairTerm(a, b);
+                sizes.push_back(pt[k]);
+            }
+        }
+    }
+    // The distinct sizes above 0, greatest first; near-equal ones are one.
+    std::sort(sizes.begin(), sizes.end(), std::greater<double>());
+    std::vector<double> distinct;
+    for (double x : sizes)
+        if (x >= tolerance && (distinct.empty() || x < distinct.back() - tolerance))
+            distinct.push_back(x);
+    // Decided so far: the sizes kept with their counts (each a kind of its
+    // own counting the terms of that size or greater) and the sizes done
+    // without (no term of them). A term's place among the sizes.
+    std::vector<int> kept; // indices into distinct
+    std::vector<int> counts; // cumulative limits of the kept sizes
+    std::vector<char> gone(distinct.size(), 0);
+    auto sizeOf = [&](double t) {
+        if (t < tolerance)
+            return -1;
+        for (size_t k = 0; k < distinct.size(); ++k)
+            if (t > distinct[k] - tolerance)
+                return int(k);
+        return -1;
+    };
+    // Whether a matching exists with the decisions, size j (when >= 0) held
+    // to at most extra more terms.
+    auto feasible = [&](int j, int extra) {
+        std::array<int, BoundedMatchingSearch::kinds> lim = limits;
+        const int kinds = fixedKinds + int(kept.size()) + (j >= 0 ? 1 : 0);
+        if (kinds > BoundedMatchingSearch::kinds)
+            return -1;
+        for (size_t k = 0; k < kept.size(); ++k)
+            lim[size_t(fixedKinds) + k] = counts[k];
+        if (j >= 0)
+            lim[size_t(kinds - 1)] = (counts.empty() ? 0 : counts.back()) + extra;
+        auto mark = [&](double t, Costs& c) {
+            const int s = sizeOf(t);
+            if (s >= 0 && gone[size_t(s)])
+                return false;
+            for (size_t k = 0; k < kept.size(); ++k)
+                c[size_t(fixedKinds) + k] = s >= 0 && s <= kept[k];
+            if (j >= 0)
+                c[size_t(kinds - 1)] = s >= 0 && s <= j;
+            return true;
+        };
+        int exceeded = 0;
+        if (budget <= 0)
+            return -1;
+        const int found = search.run(
+            n, pairs, lim,
+            [&](int a, int b, Costs& c) {
+                const size_t k = size_t(a * n + b);
+                if (!pairOk[k])
+                    return false;
+                c = pc[k];
+                return mark(pt[k], c);
+            },
+            [&](int a, Costs& c) {
+                if (!singleOk[size_t(a)])
+                    return false;
+                c = sc[size_t(a)];
+                return mark(st[size_t(a)], c);
+            },
+            budget, exceeded);
+        budget = search.stepsLeft();
+        return found;
+    };
+    const int none = feasible(-1, 0);
+    if (none < 0)
+        return LeastTerms::tooMany;
+    if (none == 0)
+        return LeastTerms::none;
+    for (size_t j = 0; j < distinct.size(); ++j) {
+        // Without any term of this size?
+        gone[j] = 1;
+        const int without = feasible(-1, 0);
+        if (without < 0)
+            return LeastTerms::tooMany;
+        if (without == 1)
+            continue;
+        gone[j] = 0;
+        // The fewest terms of it: the matchings exist with every term of
+        // it, so some count up to the number of terms does.
+        int lo = 1, hi = n - pairs;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            const int r = feasible(int(j), mid);
+            if (r < 0)
+                return LeastTerms::tooMany;
+            if (r == 1)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        kept.push_back(int(j));
+        counts.push_back((counts.empty() ? 0 : counts.back()) + lo);
+        if (fixedKinds + int(kept.size()) > BoundedMatchingSearch::kinds)
+            return LeastTerms::tooMany;
+    }
+    int prev = 0;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        for (int c = prev; c < counts[k]; ++c)
+            out.push_back(distinct[size_t(kept[k])]);
+        prev = counts[k];
+    }
+    out.resize(size_t(n - pairs), 0.0);
+    return LeastTerms::found;
 }

@@ -174,6 +174,11 @@ public:
     // them could change a 0).
     int run(int n, int pairs, const std::array<int, kinds>& limits, FunctionRef<bool(int, int, Costs&)> pairCost,
         FunctionRef<bool(int, Costs&)> singleCost, int64_t budget, int& exceeded);
+    // The steps the last run left of its budget (below 0 when it ran out).
+    int64_t stepsLeft() const
+    {
+        return m_budget;
+    }
 
 private:
     static constexpr int bits = 6;
@@ -277,6 +282,22 @@ enum class LeastTerms
 // sizes of terms are too many for the weights (out is empty).
 LeastTerms leastTermList(int n, int pairs, FunctionRef<double(int, int)> pairTerm, FunctionRef<double(int)> singleTerm,
     std::vector<double>& out);
+
+// The least list of terms (as leastTermList) over the matchings with the
+// given number of pairs whose counts stay within limits (as
+// BoundedMatchingSearch::run; pairCost and singleCost also tell which pairs
+// may meet and which vertices may stay single; kinds from fixedKinds on must
+// be left 0, they count the terms). One size of term after the other from
+// the greatest down, it asks the search whether the matchings can do
+// without that size, and when they cannot, for the fewest terms of it;
+// sizes done without leave the graph. tooMany: more sizes are used than the
+// search's kinds hold, or the searches took more than budget steps in all
+// (out is then empty).
+LeastTerms leastBoundedTermList(BoundedMatchingSearch& search, int n, int pairs, int fixedKinds,
+    const std::array<int, BoundedMatchingSearch::kinds>& limits,
+    FunctionRef<bool(int, int, BoundedMatchingSearch::Costs&)> pairCost, FunctionRef<double(int, int)> pairTerm,
+    FunctionRef<bool(int, BoundedMatchingSearch::Costs&)> singleCost, FunctionRef<double(int)> singleTerm,
+    int64_t budget, std::vector<double>& out);
 
 // The most disjoint pairs of compatible players within v (no player twice
 // in v); the search stops as soon as it has limit pairs (then limit is

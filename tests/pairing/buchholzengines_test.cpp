@@ -5,9 +5,11 @@
 
 #include "pairing/buchholz.h"
 #include "pairing/pairingrun.h"
+#include "tests/pairing/swissrun.h"
 #include "tests/pairing/systemfixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace buchholzengines_test {
 
@@ -151,5 +153,82 @@ TEST_F(BuchholzTest, UnknownEnginePairsNothing)
     EXPECT_FALSE(pair(0, 2));
     EXPECT_EQ(pairs(0), "");
 }
+
+// Round 5 of eight players, B absent: D has had white twice running and
+// must have black, H (no points) white. C, D and E have each met every
+// other player present but the two others, so those three cannot all be
+// paired: one of them must take the bye. The bye of the choice "Weakest" is
+// H's, given before any engine runs, and then no pairing exists; the
+// engines say so (the simulated tournament of a property test met this
+// round). With the bye given during the pairing the engines of both
+// systems pair the round, the bye going to one of C, D and E or making
+// room for one: valid games, H white and D black.
+struct WeakestByeCase
+{
+    const char* name;
+    int variant, alg;
+    const char* games; // with the bye given during the pairing
+    const char* bye;
+};
+
+void PrintTo(const WeakestByeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct WeakestByeLeavesNoPairing : BuchholzTest, ::testing::WithParamInterface<WeakestByeCase>
+{
+    void history()
+    {
+        comp.swsvariant = GetParam().variant;
+        comp.swissBhlzAlg = GetParam().alg;
+        players(8);
+        Plround& r1 = round();
+        game(r1, C, A, RES_BLACK_WINS);
+        game(r1, B, H, RES_WHITE_WINS);
+        game(r1, D, G, RES_WHITE_WINS);
+        game(r1, E, F, RES_DRAW);
+        Plround& r2 = round();
+        game(r2, A, D, RES_WHITE_WINS);
+        game(r2, F, B, RES_BLACK_WINS);
+        game(r2, G, C, RES_DRAW);
+        game(r2, H, E, RES_BLACK_WINS);
+        Plround& r3 = round();
+        game(r3, B, A, RES_DRAW);
+        game(r3, C, H, RES_WHITE_WINS);
+        game(r3, D, F, RES_WHITE_WINS);
+        game(r3, E, G, RES_DRAW);
+        Plround& r4 = round();
+        game(r4, A, E, RES_WHITE_WINS);
+        game(r4, D, B, RES_BLACK_WINS);
+        game(r4, F, C, RES_DRAW);
+        game(r4, G, H, RES_WHITE_WINS);
+        absence(round(), B, ABS_WITH_MSG);
+    }
+};
+
+TEST_P(WeakestByeLeavesNoPairing, AndTheEnginesSaySo)
+{
+    history();
+    comp.byechoice = BYE_WEAKEST;
+    EXPECT_FALSE(pairSwissRound(g, 4).ok);
+    EXPECT_EQ(pairs(4), "");
+    EXPECT_EQ(byes(4), "H"); // given before the engine, kept until a new run
+}
+
+TEST_P(WeakestByeLeavesNoPairing, UnlessTheByeIsGivenDuringThePairing)
+{
+    history();
+    comp.byechoice = BYE_DURING_PAIRING;
+    ASSERT_TRUE(pairSwissRound(g, 4).ok);
+    EXPECT_EQ(games(4), GetParam().games);
+    EXPECT_EQ(byes(4), GetParam().bye);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WeakestByeLeavesNoPairing,
+    ::testing::Values(WeakestByeCase { "Buchholz70", SWISS_BUCHHOLZ, 0, "G-A E-D H-F", "C" },
+        WeakestByeCase { "Buchholz150", SWISS_BUCHHOLZ, 1, "G-A E-D H-F", "C" },
+        WeakestByeCase { "Dubov", SWISS_DUBOV, 0, "A-G E-C H-D", "F" }),
+    [](const ::testing::TestParamInfo<WeakestByeCase>& p) { return std::string(p.param.name); });
 
 } // namespace buchholzengines_test

@@ -11,6 +11,8 @@
 #include "pairing/dutch17.h"
 #include "tests/pairing/swisssimulation.h"
 
+#include <algorithm>
+
 namespace {
 
 // The parameter is the competition's swissRtgAlg: 0 engine 15, 2 engine 17.
@@ -68,6 +70,49 @@ TEST_F(DutchSettledSearches, PairAsTheWalkedSearches)
         if (HasFatalFailure())
             return;
     }
+}
+
+// Larger events with more forfeits, where the merged last bracket's trials
+// have colour targets and the least quality within the trial's limits
+// settles them. Every round is paired again with each settled trial walked
+// as well: each walk must end as the matching said (success at once, or the
+// best quality it leaves), and the games must be the same. Fewer events:
+// the walks take longer.
+struct DutchSettledColourTrials : DutchSettledSearches
+{
+    DutchSettledColourTrials()
+    {
+        minPlayers = 18;
+        maxPlayers = 26;
+        minForfeits = 20;
+        maxForfeits = 35;
+    }
+};
+
+TEST_F(DutchSettledColourTrials, EndAsTheirWalks)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
+    GTEST_SKIP() << "the walks take the sanitized build too long: the optimised build runs them";
+#endif
+    Dutch17::settledTrialsChecked = Dutch17::settledTrialsWrong = 0;
+    for (int seed = 1; seed <= std::max(1, OVRANDO_PROPERTY_RUNS / 4); ++seed) {
+        tournament(
+            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
+            [&](int rd) {
+                const auto settled = gamesOf(*gp->round(rd));
+                const int wrong = Dutch17::settledTrialsWrong;
+                theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
+                Dutch17::checkSettledTrials = true;
+                const bool paired = runSwissRound(*gp, rd);
+                Dutch17::checkSettledTrials = false;
+                ASSERT_TRUE(paired);
+                EXPECT_EQ(gamesOf(*gp->round(rd)), settled) << "tournament " << seed << " round " << rd + 1;
+                EXPECT_EQ(Dutch17::settledTrialsWrong, wrong) << "tournament " << seed << " round " << rd + 1;
+            });
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(Dutch17::settledTrialsChecked, 0);
 }
 
 } // namespace

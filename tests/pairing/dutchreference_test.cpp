@@ -180,6 +180,13 @@ const Case cases[] = {
     // meet, and walked searches that could accept none: over 10 seconds; a
     // matching settles those now.
     { "p33_r11_forfeits", 11, false, limitForfeitRounds },
+    // The same kind of round whose trials had colour targets: the matching
+    // did not settle them, and the walks took 1 to 4 seconds (over 10 on a
+    // loaded machine). The least quality within the trial's colour limits
+    // settles them now.
+    { "p19_r08_forfeits", 8, false, limitForfeitRounds },
+    { "p21_r11_forfeits", 11, false, limitForfeitRounds },
+    { "p23_r07_forfeits", 7, false, limitForfeitRounds },
 };
 
 // The slow forfeit rounds (those with a time limit) are paired by the

@@ -1,9 +1,9 @@
 // Every matching engine against brute force on every small graph: the
 // cardinality blossom cold (with its limit) and warm (vertices leaving and
 // coming back as in a pair search), the bipartite matching (with its
-// target), the maximum-weight matching, the least term list it finds and
-// the bounded matching search (pairs and single vertices with counts under
-// limits).
+// target), the maximum-weight matching, the least term list it finds, the
+// bounded matching search (pairs and single vertices with counts under
+// limits) and the least term list within such limits.
 #include "pairing/matching.h"
 
 #include <algorithm>
@@ -447,6 +447,108 @@ TEST(MatchingTest, LeastTermListIsTheLeastOfEveryAssignment)
                   n, 10, [](int a, int b) { return double(a * 40 + b); }, [](int v) { return double(v); }, got),
         LeastTerms::tooMany);
     EXPECT_TRUE(got.empty());
+}
+
+TEST(MatchingTest, LeastBoundedTermListIsTheLeastWithinTheLimits)
+{
+    // As above, and each pair and single vertex carries counts of two kinds
+    // whose sums must stay within limits: the least list of the assignments
+    // within them, which is often not the least of all assignments.
+    using Search = BoundedMatchingSearch;
+    Search search;
+    std::mt19937 rng(17);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int n = 1 + trial % 9;
+        const int pairs = int(rng() % unsigned(n / 2 + 1));
+        const int sizes = trial % 3 == 0 ? 3 : 8;
+        auto term = [&] { return 0.5 * double(rng() % unsigned(sizes)); };
+        std::vector<double> pairTerm(size_t(n * n), -1.0), singleTerm(size_t(n), -1.0);
+        std::vector<int> pairKinds(size_t(n * n), 0), singleKinds(size_t(n), 0);
+        for (int a = 0; a < n; ++a) {
+            singleTerm[size_t(a)] = rng() % 5 != 0 ? term() : -1.0;
+            singleKinds[size_t(a)] = int(rng() % 4);
+            for (int b = a + 1; b < n; ++b) {
+                pairTerm[size_t(a * n + b)] = rng() % 4 != 0 ? term() : -1.0;
+                pairKinds[size_t(a * n + b)] = int(rng() % 4);
+            }
+        }
+        const std::array<int, 2> lim = { int(rng() % 3), int(rng() % 4) - (rng() % 12 == 0 ? 1 : 0) };
+        // The brute force: every assignment, those over a limit left out.
+        std::vector<double> want;
+        bool exists = false;
+        {
+            std::vector<double> terms;
+            std::vector<bool> taken(size_t(n), false);
+            std::array<int, 2> sums = { 0, 0 };
+            auto less = [](std::vector<double> a, std::vector<double> b) {
+                std::sort(a.begin(), a.end(), std::greater<double>());
+                std::sort(b.begin(), b.end(), std::greater<double>());
+                for (size_t k = 0; k < a.size(); ++k)
+                    if (std::fabs(a[k] - b[k]) >= 0.0001)
+                        return a[k] < b[k];
+                return false;
+            };
+            auto rec = [&](auto& self, int v, int pairsLeft, int singlesLeft) -> void {
+                while (v < n && taken[size_t(v)])
+                    ++v;
+                if (v == n) {
+                    if (pairsLeft == 0 && singlesLeft == 0 && sums[0] <= lim[0] && sums[1] <= lim[1]
+                        && (!exists || less(terms, want))) {
+                        want = terms;
+                        exists = true;
+                    }
+                    return;
+                }
+                auto step = [&](int kinds, double t, auto go) {
+                    sums[0] += kinds & 1;
+                    sums[1] += (kinds >> 1) & 1;
+                    terms.push_back(t);
+                    go();
+                    terms.pop_back();
+                    sums[0] -= kinds & 1;
+                    sums[1] -= (kinds >> 1) & 1;
+                };
+                taken[size_t(v)] = true;
+                if (singlesLeft > 0 && singleTerm[size_t(v)] >= 0)
+                    step(singleKinds[size_t(v)], singleTerm[size_t(v)],
+                        [&] { self(self, v + 1, pairsLeft, singlesLeft - 1); });
+                for (int w = v + 1; w < n && pairsLeft > 0; ++w) {
+                    const size_t k = size_t(v * n + w);
+                    if (taken[size_t(w)] || pairTerm[k] < 0)
+                        continue;
+                    taken[size_t(w)] = true;
+                    step(pairKinds[k], pairTerm[k], [&] { self(self, v + 1, pairsLeft - 1, singlesLeft); });
+                    taken[size_t(w)] = false;
+                }
+                taken[size_t(v)] = false;
+            };
+            if (n - 2 * pairs >= 0)
+                rec(rec, 0, pairs, n - 2 * pairs);
+            std::sort(want.begin(), want.end(), std::greater<double>());
+        }
+        std::array<int, Search::kinds> limits;
+        limits.fill(n);
+        limits[0] = lim[0];
+        limits[1] = lim[1];
+        std::vector<double> got;
+        const LeastTerms r = leastBoundedTermList(
+            search, n, pairs, 2, limits,
+            [&](int a, int b, Search::Costs& c) {
+                const size_t k = size_t(a * n + b);
+                c[0] = uint8_t(pairKinds[k] & 1);
+                c[1] = uint8_t((pairKinds[k] >> 1) & 1);
+                return pairTerm[k] >= 0;
+            },
+            [&](int a, int b) { return pairTerm[size_t(a * n + b)]; },
+            [&](int v, Search::Costs& c) {
+                c[0] = uint8_t(singleKinds[size_t(v)] & 1);
+                c[1] = uint8_t((singleKinds[size_t(v)] >> 1) & 1);
+                return singleTerm[size_t(v)] >= 0;
+            },
+            [&](int v) { return singleTerm[size_t(v)]; }, 1000000, got);
+        ASSERT_EQ(r, exists ? LeastTerms::found : LeastTerms::none) << "trial " << trial;
+        ASSERT_EQ(got, want) << "trial " << trial << " n " << n << " pairs " << pairs;
+    }
 }
 
 } // namespace
