@@ -17,6 +17,39 @@
 
 namespace {
 
+// How much of the sweeps over every small graph and of the long random runs
+// a program makes: the ordinary program a share (graphs of up to six
+// vertices, a quarter of the random trials: under the sanitizers the whole
+// takes some forty seconds), the property program of the optimised build
+// the whole, the property program of a sanitizer build none (the ordinary
+// program beside it has made the share).
+enum class Sweep
+{
+    Share,
+    Whole,
+    None
+};
+#if !defined(OVRANDO_MATCHING_SWEEPS)
+constexpr Sweep kSweep = Sweep::Share;
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
+constexpr Sweep kSweep = Sweep::None;
+#else
+constexpr Sweep kSweep = Sweep::Whole;
+#endif
+
+// Graphs of up to this many vertices for an exhaustive sweep whose whole
+// goes to `whole`.
+constexpr int sweepVertices(int whole)
+{
+    return kSweep == Sweep::Whole ? whole : kSweep == Sweep::Share ? whole - 1 : -1;
+}
+
+// Random trials of a run whose whole is `whole`.
+constexpr int sweepTrials(int whole)
+{
+    return kSweep == Sweep::Whole ? whole : kSweep == Sweep::Share ? whole / 4 : 0;
+}
+
 // A graph of up to 8 vertices as a neighbour mask per vertex.
 struct Graph
 {
@@ -85,7 +118,7 @@ int checkedPairs(const Graph& g, unsigned alive, auto mate)
 
 TEST(MatchingTest, ColdBlossomFindsTheMaximumOfEveryGraph)
 {
-    for (int n = 0; n <= 7; ++n) {
+    for (int n = 0; n <= sweepVertices(7); ++n) {
         const auto edges = allEdges(n);
         for (unsigned mask = 0; mask < (1u << edges.size()); ++mask) {
             const Graph g = graphOf(n, edges, mask);
@@ -114,7 +147,7 @@ TEST(MatchingTest, ColdBlossomFindsTheMaximumOfEveryGraph)
 // live vertices with at least the pairs asked for, or a maximum one.
 TEST(MatchingTest, WarmBlossomFollowsVerticesLeavingAndComingBack)
 {
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= sweepVertices(6); ++n) {
         const auto edges = allEdges(n);
         for (unsigned mask = 0; mask < (1u << edges.size()); ++mask) {
             const Graph g = graphOf(n, edges, mask);
@@ -231,7 +264,7 @@ TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
             ADD_FAILURE() << what << " n " << n << ": weight " << got << ", heaviest " << want;
         return got == want;
     };
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= sweepVertices(5); ++n) {
         const auto edges = allEdges(n);
         int codes = 1;
         for (size_t k = 0; k < edges.size(); ++k)
@@ -246,7 +279,7 @@ TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
         }
     }
     std::mt19937 rng(7);
-    for (int trial = 0; trial < 20000; ++trial) {
+    for (int trial = 0; trial < sweepTrials(20000); ++trial) {
         const int n = 6 + trial % 5;
         const int top = trial % 2 ? 9 : 1000; // few weights tie often, many rarely
         std::vector<std::vector<long>> w(size_t(n), std::vector<long>(size_t(n), 0));
@@ -342,7 +375,7 @@ TEST(MatchingTest, BoundedMatchingSearchAnswersAsEveryAssignment)
         EXPECT_EQ(run(n, 1, pk, { 0, 0, 0, 0 }, meet, std::vector<bool>(4, true), { 0 }), 1);
     }
     std::mt19937 rng(11);
-    for (int trial = 0; trial < 20000; ++trial) {
+    for (int trial = 0; trial < sweepTrials(20000); ++trial) {
         const int n = 1 + trial % 9;
         const int pairs = int(rng() % unsigned(n / 2 + 1));
         const int kinds = 1 + trial % 3;
@@ -421,7 +454,7 @@ TEST(MatchingTest, LeastTermListIsTheLeastOfEveryAssignment)
     // Score differences in half points, as brackets have them; few sizes
     // make ties (the counts of equal terms decide), many make long lists.
     std::mt19937 rng(5);
-    for (int trial = 0; trial < 6000; ++trial) {
+    for (int trial = 0; trial < sweepTrials(6000); ++trial) {
         const int n = 1 + trial % 10;
         const int pairs = int(rng() % unsigned(n / 2 + 1));
         const int sizes = trial % 3 == 0 ? 2 : 9;
@@ -457,7 +490,7 @@ TEST(MatchingTest, LeastBoundedTermListIsTheLeastWithinTheLimits)
     using Search = BoundedMatchingSearch;
     Search search;
     std::mt19937 rng(17);
-    for (int trial = 0; trial < 3000; ++trial) {
+    for (int trial = 0; trial < sweepTrials(3000); ++trial) {
         const int n = 1 + trial % 9;
         const int pairs = int(rng() % unsigned(n / 2 + 1));
         const int sizes = trial % 3 == 0 ? 3 : 8;
