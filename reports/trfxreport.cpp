@@ -196,9 +196,22 @@ std::string TRFXReport::extensionLines()
         const std::string win = xxsScore(cs.winscore);
         const std::string draw = xxsScore(cs.drawscore);
         const std::string loss = xxsScore(cs.lossscore);
-        s += "XXS WW=" + win + " BW=" + win + " FW=" + xxsScore(cs.fwinsc()) + " FPB=" + win + CRLF;
-        s += "XXS WD=" + draw + " BD=" + draw + " HPB=" + draw + CRLF;
-        s += "XXS WL=" + loss + " BL=" + loss + " FL=" + xxsScore(cs.flosssc()) + " ZPB=" + loss + CRLF;
+        // The engine is told what a forfeit scores whatever scores it. The
+        // competition's own file is read back by the import, which takes any
+        // forfeit score as forfeit scoring turned on (and a forfeit draw not
+        // named as 0.5): it names the three only when they are in use.
+        std::string fwin, fdraw, floss;
+        if (reporttype == rtJavafo2) {
+            fwin = " FW=" + xxsScore(cs.fwinsc());
+            floss = " FL=" + xxsScore(cs.flosssc());
+        } else if (cs.forfscores) {
+            fwin = " FW=" + xxsScore(cs.forfwinscore);
+            fdraw = " FD=" + xxsScore(cs.forfdrawscore);
+            floss = " FL=" + xxsScore(cs.forflossscore);
+        }
+        s += "XXS WW=" + win + " BW=" + win + fwin + " FPB=" + win + CRLF;
+        s += "XXS WD=" + draw + " BD=" + draw + fdraw + " HPB=" + draw + CRLF;
+        s += "XXS WL=" + loss + " BL=" + loss + floss + " ZPB=" + loss + CRLF;
         s += "XXS PAB=" + xxsScore(cs.byescore) + CRLF;
     }
     if (reporttype == rtBbpPairings) {
@@ -244,9 +257,10 @@ std::string TRFXReport::nameField(const Rated& pl) const
 {
     // A TRF name without comma reads as the family name alone, so the comma
     // forced after a name without first name would only change the field a
-    // file was read with.
+    // file was read with. Only that comma goes: a first name that ends in a
+    // comma (",," read from a name of three) keeps it.
     std::string s = trimmed(pl.reportName(reporttype));
-    if (!s.empty() && s.back() == ',')
+    if (trimmed(pl.firstName).empty() && !s.empty() && s.back() == ',')
         s = trimmed(s.substr(0, s.size() - 1));
     return s;
 }
@@ -326,6 +340,12 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
             char symbol = a->groupReportSymbol(reporttype, p->effectiveNrAbs(*rd) + 1);
             if (isEngineType() && symbol == 'U' && rd->index == lastRound)
                 symbol = 'F';
+            // The competition's own file is read back by the import, which
+            // takes 'Z' for a loss bye (scoring the loss score) and '-' for
+            // an absence with message: such an absence is written as the
+            // latter and comes back as what it was, with its own score.
+            if (reporttype == rtCompetitionTrf && symbol == 'Z' && a->reason == 0)
+                symbol = '-';
             return (isPairingBye(a->reason) ? std::string("  0000 - ") : "  " + N + " - ") + symbol;
         }
     } else {
