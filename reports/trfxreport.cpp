@@ -296,14 +296,18 @@ std::string TRFXReport::ProcessPlayerDuel(Duel* g, Rated& pl)
     // A round the participant has nothing in keeps its column once a later
     // round has an entry, or that entry would be read as the earlier round's;
     // only the columns after his last entry are left out. It scores nothing,
-    // which the format calls a zero-point bye; it is written as the notation
-    // writes one (blank in the 2004 notation of JaVaFo 1), so the file read
-    // back writes the same column again.
-    const bool notation2004
-        = reporttype == rtJavafo1 || (reporttype == rtCompetitionTrf && theSettings->trfVersion <= 1);
+    // which the format calls a zero-point bye: an engine's file writes one as
+    // its notation does (blank in the 2004 notation of JaVaFo 1). The
+    // competition's own file writes '-', which its import reads as an
+    // absence with message, scoring nothing in an imported competition (a
+    // zero-point bye would come back as a loss bye, scoring the loss score),
+    // and which the file read back writes again.
+    const std::string hole = reporttype == rtCompetitionTrf ? "  0000 - -"
+        : reporttype == rtJavafo1                           ? "  0000 -  "
+                                                            : "  0000 - Z";
     std::string s;
     for (; heldColumns > 0; --heldColumns)
-        s += notation2004 ? "  0000 -  " : "  0000 - Z";
+        s += hole;
     return s + entry;
 }
 

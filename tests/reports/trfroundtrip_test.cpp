@@ -244,7 +244,11 @@ TEST_F(TrfRoundTripTest, ARoundWithNothingBeforeAGameKeepsItsColumn)
         ASSERT_TRUE(type == rtCompetitionTrf ? writeCompetitionTrf(comp, fn) : writeEngineTrf(g, fn, type, 2, error))
             << error;
         const std::string carla = playerLines(fileLines(readAll(fn))).at(3);
-        EXPECT_EQ(carla.substr(89), type == rtJavafo1 ? "  0000 -       1 w 1" : "  0000 - Z     1 w 1") << carla;
+        EXPECT_EQ(carla.substr(89),
+            type == rtCompetitionTrf ? "  0000 - -     1 w 1"
+                : type == rtJavafo1  ? "  0000 -       1 w 1"
+                                     : "  0000 - Z     1 w 1")
+            << carla;
         // The reference engine reads the column as a round without a game.
         const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
         if (type == rtBbpPairings && engine && std::filesystem::exists(engine)) {
@@ -253,6 +257,9 @@ TEST_F(TrfRoundTripTest, ARoundWithNothingBeforeAGameKeepsItsColumn)
         }
     }
 
+    // Read back, the round Carla has nothing in still scores nothing where a
+    // loss (and a loss bye) scores something.
+    comp.rankingScores.lossscore = 0.5;
     const std::string first = path("first.trf");
     const std::string second = path("second.trf");
     ASSERT_TRUE(writeCompetitionTrf(comp, first));
