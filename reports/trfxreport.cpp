@@ -196,10 +196,10 @@ std::string TRFXReport::extensionLines()
         const std::string win = xxsScore(cs.winscore);
         const std::string draw = xxsScore(cs.drawscore);
         const std::string loss = xxsScore(cs.lossscore);
-        // The engine is told what a forfeit scores whatever scores it. The
+        // An engine's file always names the forfeit scores in force. The
         // competition's own file is read back by the import, which takes any
-        // forfeit score as forfeit scoring turned on (and a forfeit draw not
-        // named as 0.5): it names the three only when they are in use.
+        // forfeit score as forfeit scoring turned on (and an unnamed forfeit
+        // draw as 0.5): it names the three only when forfeit scoring is on.
         std::string fwin, fdraw, floss;
         if (reporttype == rtJavafo2) {
             fwin = " FW=" + xxsScore(cs.fwinsc());
