@@ -43,6 +43,15 @@ std::string withoutEndOfFile(const std::string& s)
     return out;
 }
 
+// The same appended to out: a file writes thousands of elements, and each
+// copy of a name or text costs an allocation.
+void appendWithoutEndOfFile(std::string& out, const std::string& s)
+{
+    for (char c : s)
+        if (c != kEndOfFile)
+            out += c;
+}
+
 bool needsEscape(char c)
 {
     switch (c) {
@@ -59,6 +68,19 @@ bool needsEscape(char c)
     default:
         return false;
     }
+}
+
+// escape(value) appended to out.
+void appendEscaped(std::string& out, const std::string& value)
+{
+    size_t from = 0;
+    for (size_t i = 0; i < value.size(); ++i)
+        if (needsEscape(value[i])) {
+            out.append(value, from, i - from);
+            out += '\\';
+            from = i;
+        }
+    out.append(value, from, std::string::npos);
 }
 
 // Upper-case hexadecimal of the bits, at least len digits, padded to an even count.
@@ -191,7 +213,8 @@ void XmlWriter::newline()
 
 void XmlWriter::adjustTag(std::string& tag) const
 {
-    tag = withoutEndOfFile(tag);
+    if (tag.find(kEndOfFile) != std::string::npos)
+        tag.erase(std::remove(tag.begin(), tag.end(), kEndOfFile), tag.end());
     if (elementCase == 2)
         tag = upperAscii(tag);
 }
@@ -229,16 +252,18 @@ void XmlWriter::writetagend()
     nrtags -= 1;
 }
 
-void XmlWriter::writetag(const std::string& tag, const std::string& value)
+void XmlWriter::writetag(std::string_view tag, const std::string& value)
 {
     writetag(tag, value, std::string());
 }
 
-void XmlWriter::writetag(const std::string& tag, const std::string& value, const std::string& attr)
+void XmlWriter::writetag(std::string_view tag, const std::string& value, const std::string& attr)
 {
-    std::string name = tag;
+    // The name and the line are built in buffers kept for their capacity:
+    // one line is handed to the file at once, and dumps write millions.
+    std::string& name = nameBuffer;
+    name = tag;
     adjustTag(name);
-    // One line is handed to the file at once: dumps write millions of them.
     std::string& line = lineBuffer;
     line.clear();
     if (structured)
@@ -248,10 +273,10 @@ void XmlWriter::writetag(const std::string& tag, const std::string& value, const
     if (!value.empty() || !options.writeCompactTags) {
         if (!attr.empty()) {
             line += ' ';
-            line += withoutEndOfFile(attr);
+            appendWithoutEndOfFile(line, attr);
         }
         line += '>';
-        line += elementText(value);
+        appendElementText(line, value);
         line += "</";
         line += name;
         line += '>';
@@ -274,11 +299,7 @@ std::string XmlWriter::escape(const std::string& value)
     // escaped 26 is read back as the character, not as the end of the file.
     std::string out;
     out.reserve(value.size() + 8);
-    for (char c : value) {
-        if (needsEscape(c))
-            out += '\\';
-        out += c;
-    }
+    appendEscaped(out, value);
     return out;
 }
 
@@ -334,6 +355,15 @@ std::string XmlWriter::elementText(const std::string& value) const
     return options.standardXmlEscapes ? standardEscape(value, false) : escape(value);
 }
 
+void XmlWriter::appendElementText(std::string& out, const std::string& value) const
+{
+    if (options.standardXmlEscapes) {
+        out += standardEscape(value, false);
+        return;
+    }
+    appendEscaped(out, value);
+}
+
 void XmlWriter::writeData(const std::string& value)
 {
     put(elementText(value));
@@ -350,39 +380,39 @@ void XmlWriter::writeXmlComment(const std::string& s)
     put("<!--" + withoutEndOfFile(s) + "-->");
 }
 
-void XmlWriter::writeCharTag(const std::string& tag, char32_t value)
+void XmlWriter::writeCharTag(std::string_view tag, char32_t value)
 {
     std::string s;
     appendUtf8(s, value);
     writetag(tag, s);
 }
 
-void XmlWriter::writeStringTag(const std::string& tag, const std::string& value)
+void XmlWriter::writeStringTag(std::string_view tag, const std::string& value)
 {
     writetag(tag, "\"" + value + "\"");
 }
 
-void XmlWriter::writeBoolTag(const std::string& tag, bool value)
+void XmlWriter::writeBoolTag(std::string_view tag, bool value)
 {
     writetag(tag, value ? "1" : "0");
 }
 
-void XmlWriter::writeIntTag(const std::string& tag, int value)
+void XmlWriter::writeIntTag(std::string_view tag, int value)
 {
     writetag(tag, std::to_string(value));
 }
 
-void XmlWriter::writeInt64Tag(const std::string& tag, int64_t value)
+void XmlWriter::writeInt64Tag(std::string_view tag, int64_t value)
 {
     writetag(tag, std::to_string(value));
 }
 
-void XmlWriter::writeHexTag(const std::string& tag, int value, int len)
+void XmlWriter::writeHexTag(std::string_view tag, int value, int len)
 {
     writetag(tag, hexText(static_cast<uint32_t>(value), len));
 }
 
-void XmlWriter::writeHex64Tag(const std::string& tag, int64_t value, int len)
+void XmlWriter::writeHex64Tag(std::string_view tag, int64_t value, int len)
 {
     writetag(tag, hexText(static_cast<uint64_t>(value), len));
 }
@@ -392,35 +422,36 @@ std::string XmlWriter::realText(double value)
     return generalNumberText(value, '.');
 }
 
-void XmlWriter::writeRealTag(const std::string& tag, double value)
+void XmlWriter::writeRealTag(std::string_view tag, double value)
 {
     writetag(tag, realText(value));
 }
 
-void XmlWriter::writeDateTag(const std::string& tag, DateTime value, const std::string& format)
+void XmlWriter::writeDateTag(std::string_view tag, DateTime value, const std::string& format)
 {
     writetag(tag, dateToString(value, format));
 }
 
-void XmlWriter::writeEnumTag(const std::string& tag, int value, int range)
+void XmlWriter::writeEnumTag(std::string_view tag, int value, int range)
 {
     writeEnumTag(tag, value, 0, range);
 }
 
-void XmlWriter::writeEnumTag(const std::string& tag, int value, int rangeStart, int rangeEnd)
+void XmlWriter::writeEnumTag(std::string_view tag, int value, int rangeStart, int rangeEnd)
 {
     if (value < rangeStart || value >= rangeEnd)
         reportFileProblem(options, FileReport::Plain,
-            txtValueOutOfRange() + tag + ": " + std::to_string(value) + "\n" + txtInFile() + "\"" + filename + "\"");
+            txtValueOutOfRange() + std::string(tag) + ": " + std::to_string(value) + "\n" + txtInFile() + "\""
+                + filename + "\"");
     writetag(tag, std::to_string(value));
 }
 
-void XmlWriter::writeIntArray(const std::string& tag, const IntArray& ar)
+void XmlWriter::writeIntArray(std::string_view tag, const IntArray& ar)
 {
     writetag(tag, joinedArray(ar, [](int v) { return std::to_string(v); }));
 }
 
-void XmlWriter::writeRealArray(const std::string& tag, const RealArray& ar)
+void XmlWriter::writeRealArray(std::string_view tag, const RealArray& ar)
 {
     writetag(tag, joinedArray(ar, realText));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FileWriter;
@@ -55,8 +56,8 @@ public:
     void writetagstart(const std::string& tag, const std::string& attr);
     void writetagend(); // closes the innermost open element; nothing when none is open
     // With an empty value and the option writeCompactTags on: "<tag/>".
-    void writetag(const std::string& tag, const std::string& value);
-    void writetag(const std::string& tag, const std::string& value, const std::string& attr);
+    void writetag(std::string_view tag, const std::string& value);
+    void writetag(std::string_view tag, const std::string& value, const std::string& attr);
     void writeData(const std::string& value); // escaped text, no tag
     void writeraw(const std::string& s); // s unchanged (no 26), then a line break
     void writeXmlComment(const std::string& s); // "<!--" s "-->" (no 26), no line break
@@ -67,19 +68,19 @@ public:
     // outside rangeStart <= v < rangeEnd (0 and range) is reported as a plain
     // message (FileReport::Plain) and written all the same; arrays joined by
     // '~'.
-    void writeCharTag(const std::string& tag, char32_t value);
-    void writeStringTag(const std::string& tag, const std::string& value);
-    void writeBoolTag(const std::string& tag, bool value);
-    void writeIntTag(const std::string& tag, int value);
-    void writeInt64Tag(const std::string& tag, int64_t value);
-    void writeHexTag(const std::string& tag, int value, int len);
-    void writeHex64Tag(const std::string& tag, int64_t value, int len);
-    void writeRealTag(const std::string& tag, double value);
-    void writeDateTag(const std::string& tag, DateTime value, const std::string& format);
-    void writeEnumTag(const std::string& tag, int value, int range);
-    void writeEnumTag(const std::string& tag, int value, int rangeStart, int rangeEnd);
-    void writeIntArray(const std::string& tag, const IntArray& ar);
-    void writeRealArray(const std::string& tag, const RealArray& ar);
+    void writeCharTag(std::string_view tag, char32_t value);
+    void writeStringTag(std::string_view tag, const std::string& value);
+    void writeBoolTag(std::string_view tag, bool value);
+    void writeIntTag(std::string_view tag, int value);
+    void writeInt64Tag(std::string_view tag, int64_t value);
+    void writeHexTag(std::string_view tag, int value, int len);
+    void writeHex64Tag(std::string_view tag, int64_t value, int len);
+    void writeRealTag(std::string_view tag, double value);
+    void writeDateTag(std::string_view tag, DateTime value, const std::string& format);
+    void writeEnumTag(std::string_view tag, int value, int range);
+    void writeEnumTag(std::string_view tag, int value, int rangeStart, int rangeEnd);
+    void writeIntArray(std::string_view tag, const IntArray& ar);
+    void writeRealArray(std::string_view tag, const RealArray& ar);
 
     // The schema attributes of a root element: xmlns:xsi and
     // xsi:noNamespaceSchemaLocation sloc, with sabsl followed by the file URL
@@ -115,10 +116,13 @@ public:
 private:
     void put(const std::string& s);
     std::string elementText(const std::string& value) const; // escape or standardEscape, by the options
+    // elementText(value) appended to out.
+    void appendElementText(std::string& out, const std::string& value) const;
     void newline();
 
     std::unique_ptr<FileWriter> f;
     std::string lineBuffer; // writetag's line, kept for its capacity
+    std::string nameBuffer; // writetag's element name, kept for its capacity
     std::string staged; // text not yet handed to f
     void passStaged();
     char SavedDecimalSeparator;

@@ -34,11 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memoryfiles::put(input, bytes);
 
     Competition c;
-    const std::string before = fuzz::writtenCopy(c, "fuzz-before.ovd");
     if (!c.readcomp(input, 0)) {
-        const std::string after = fuzz::writtenCopy(c, "fuzz-before.ovd");
-        if (after != before)
-            fuzz::fail("a refused file changed the competition", fuzz::difference(before, after));
+        fuzz::checkAsNew(c, "a refused file changed the competition");
     } else {
         checkLimits(c);
         // Both written under one name, as the file may name itself.

@@ -14,4 +14,20 @@ std::string writtenCopy(Competition& c, const std::string& name)
     return withoutCreated(memoryfiles::bytes(name));
 }
 
+void checkAsNew(Competition& c, std::string_view what)
+{
+    static std::string asNew;
+    if (asNew.empty()) {
+        Competition fresh;
+        asNew = writtenCopy(fresh, "fuzz-before.ovd");
+    }
+    const std::string now = writtenCopy(c, "fuzz-before.ovd");
+    if (now == asNew)
+        return;
+    Competition fresh;
+    asNew = writtenCopy(fresh, "fuzz-before.ovd");
+    if (now != asNew)
+        fail(what, difference(asNew, now));
+}
+
 } // namespace fuzz

@@ -17,10 +17,21 @@
 
 namespace {
 
+// The byte at which the character of index column begins in the UTF-8 text
+// from `from` to `end`, or `end` when the text is shorter.
+size_t columnAt(const std::string& text, size_t from, size_t end, size_t column)
+{
+    for (size_t at = from; at < end; ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && column-- == 0)
+            return at;
+    return end;
+}
+
 // The file the competition's group is exported as (kept under name), with
 // the rank column of the players blanked: the standings are worked out
 // again on every import and rank the players of equal points in the order
-// the file lists them.
+// the file lists them. The columns count characters (a name may hold
+// characters of more than one byte).
 std::string exported(Competition& c, const std::string& name)
 {
     memoryfiles::put(name, "");
@@ -33,8 +44,14 @@ std::string exported(Competition& c, const std::string& name)
         size_t end = bytes.find('\n', at);
         if (end == std::string::npos)
             end = bytes.size();
-        if (bytes.compare(at, 4, "001 ") == 0 && end - at > 89)
-            bytes.replace(at + 85, 4, "    ");
+        if (bytes.compare(at, 4, "001 ") == 0) {
+            const size_t rank = columnAt(bytes, at, end, 85);
+            const size_t next = columnAt(bytes, at, end, 89);
+            if (next < end) {
+                bytes.replace(rank, next - rank, "    ");
+                end = end - (next - rank) + 4;
+            }
+        }
         at = end + 1;
     }
     return bytes;
@@ -52,11 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memoryfiles::put(input, fuzz::text(data, size));
 
     Competition c;
-    const std::string before = fuzz::writtenCopy(c, "fuzz-before.ovd");
     if (!c.readCompTRF(input, {})) {
-        const std::string after = fuzz::writtenCopy(c, "fuzz-before.ovd");
-        if (after != before)
-            fuzz::fail("a refused file changed the competition", fuzz::difference(before, after));
+        fuzz::checkAsNew(c, "a refused file changed the competition");
     } else {
         fuzz::check(c.nrgroups() == 1, "an import made more than one group");
         const CompGroup& g = *c.groups.front();

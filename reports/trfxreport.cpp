@@ -196,9 +196,22 @@ std::string TRFXReport::extensionLines()
         const std::string win = xxsScore(cs.winscore);
         const std::string draw = xxsScore(cs.drawscore);
         const std::string loss = xxsScore(cs.lossscore);
-        s += "XXS WW=" + win + " BW=" + win + " FW=" + xxsScore(cs.fwinsc()) + " FPB=" + win + CRLF;
-        s += "XXS WD=" + draw + " BD=" + draw + " HPB=" + draw + CRLF;
-        s += "XXS WL=" + loss + " BL=" + loss + " FL=" + xxsScore(cs.flosssc()) + " ZPB=" + loss + CRLF;
+        // An engine's file always names the forfeit scores in force. The
+        // competition's own file is read back by the import, which takes any
+        // forfeit score as forfeit scoring turned on (and an unnamed forfeit
+        // draw as 0.5): it names the three only when forfeit scoring is on.
+        std::string fwin, fdraw, floss;
+        if (reporttype == rtJavafo2) {
+            fwin = " FW=" + xxsScore(cs.fwinsc());
+            floss = " FL=" + xxsScore(cs.flosssc());
+        } else if (cs.forfscores) {
+            fwin = " FW=" + xxsScore(cs.forfwinscore);
+            fdraw = " FD=" + xxsScore(cs.forfdrawscore);
+            floss = " FL=" + xxsScore(cs.forflossscore);
+        }
+        s += "XXS WW=" + win + " BW=" + win + fwin + " FPB=" + win + CRLF;
+        s += "XXS WD=" + draw + " BD=" + draw + fdraw + " HPB=" + draw + CRLF;
+        s += "XXS WL=" + loss + " BL=" + loss + floss + " ZPB=" + loss + CRLF;
         s += "XXS PAB=" + xxsScore(cs.byescore) + CRLF;
     }
     if (reporttype == rtBbpPairings) {
@@ -244,9 +257,10 @@ std::string TRFXReport::nameField(const Rated& pl) const
 {
     // A TRF name without comma reads as the family name alone, so the comma
     // forced after a name without first name would only change the field a
-    // file was read with.
+    // file was read with. Only that comma goes: a first name that ends in a
+    // comma (",," read from a name of three) keeps it.
     std::string s = trimmed(pl.reportName(reporttype));
-    if (!s.empty() && s.back() == ',')
+    if (trimmed(pl.firstName).empty() && !s.empty() && s.back() == ',')
         s = trimmed(s.substr(0, s.size() - 1));
     return s;
 }
@@ -282,14 +296,18 @@ std::string TRFXReport::ProcessPlayerDuel(Duel* g, Rated& pl)
     // A round the participant has nothing in keeps its column once a later
     // round has an entry, or that entry would be read as the earlier round's;
     // only the columns after his last entry are left out. It scores nothing,
-    // which the format calls a zero-point bye; it is written as the notation
-    // writes one (blank in the 2004 notation of JaVaFo 1), so the file read
-    // back writes the same column again.
-    const bool notation2004
-        = reporttype == rtJavafo1 || (reporttype == rtCompetitionTrf && theSettings->trfVersion <= 1);
+    // which the format calls a zero-point bye: an engine's file writes one as
+    // its notation does (blank in the 2004 notation of JaVaFo 1). The
+    // competition's own file writes '-', which its import reads as an
+    // absence with message, scoring nothing in an imported competition (a
+    // zero-point bye would come back as a loss bye, scoring the loss score),
+    // and which the file read back writes again.
+    const std::string hole = reporttype == rtCompetitionTrf ? "  0000 - -"
+        : reporttype == rtJavafo1                           ? "  0000 -  "
+                                                            : "  0000 - Z";
     std::string s;
     for (; heldColumns > 0; --heldColumns)
-        s += notation2004 ? "  0000 -  " : "  0000 - Z";
+        s += hole;
     return s + entry;
 }
 
@@ -326,6 +344,12 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
             char symbol = a->groupReportSymbol(reporttype, p->effectiveNrAbs(*rd) + 1);
             if (isEngineType() && symbol == 'U' && rd->index == lastRound)
                 symbol = 'F';
+            // The competition's own file is read back by the import, which
+            // takes 'Z' for a loss bye (scoring the loss score) and '-' for
+            // an absence with message: such an absence is written as the
+            // latter and comes back as what it was, with its own score.
+            if (reporttype == rtCompetitionTrf && symbol == 'Z' && a->reason == 0)
+                symbol = '-';
             return (isPairingBye(a->reason) ? std::string("  0000 - ") : "  " + N + " - ") + symbol;
         }
     } else {

@@ -40,7 +40,7 @@ const char* const kFile[] = {
 
 // Start rank and the entry the file announced for round 3.
 const std::map<int, std::string> kAnnounced = {
-    { 2, "0000 - Z" }, // an absence without opponent counts no points: a zero-point bye
+    { 2, "0000 - -" }, // an absence with message, written back as the import reads one
     { 3, "0000 - Z" },
     { 5, "0000 - H" },
     { 7, "0000 - F" },

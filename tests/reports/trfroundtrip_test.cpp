@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
 #include <sys/wait.h>
+#include <tuple>
 
 namespace {
 
@@ -242,7 +244,11 @@ TEST_F(TrfRoundTripTest, ARoundWithNothingBeforeAGameKeepsItsColumn)
         ASSERT_TRUE(type == rtCompetitionTrf ? writeCompetitionTrf(comp, fn) : writeEngineTrf(g, fn, type, 2, error))
             << error;
         const std::string carla = playerLines(fileLines(readAll(fn))).at(3);
-        EXPECT_EQ(carla.substr(89), type == rtJavafo1 ? "  0000 -       1 w 1" : "  0000 - Z     1 w 1") << carla;
+        EXPECT_EQ(carla.substr(89),
+            type == rtCompetitionTrf ? "  0000 - -     1 w 1"
+                : type == rtJavafo1  ? "  0000 -       1 w 1"
+                                     : "  0000 - Z     1 w 1")
+            << carla;
         // The reference engine reads the column as a round without a game.
         const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
         if (type == rtBbpPairings && engine && std::filesystem::exists(engine)) {
@@ -251,6 +257,9 @@ TEST_F(TrfRoundTripTest, ARoundWithNothingBeforeAGameKeepsItsColumn)
         }
     }
 
+    // Read back, the round Carla has nothing in still scores nothing where a
+    // loss (and a loss bye) scores something.
+    comp.rankingScores.lossscore = 0.5;
     const std::string first = path("first.trf");
     const std::string second = path("second.trf");
     ASSERT_TRUE(writeCompetitionTrf(comp, first));
@@ -463,6 +472,81 @@ TEST_F(TrfRoundTripTest, ScoresOfMoreThanOneDecimalComeBackTheSame)
     EXPECT_EQ(back.rankingScores.drawscore, 0.25);
     EXPECT_EQ(back.rankingScores.lossscore, -0.125);
     EXPECT_EQ(back.rankingScores.byescore, 0.5);
+}
+
+// A file's scoring comes back through export and import as it was read:
+// forfeit scores are named only when they are in use (named always, the
+// import took them as forfeit scoring turned on, and the forfeit draw of 1
+// came back as 0.5); an absence with message stays one rather than coming
+// back as a loss bye scoring the loss score of 0.5; and a name made only of
+// commas keeps them all (",,," lost one at each export). The reference
+// engine pairs the exported file (it scores by its own table and knows no
+// forfeit draw: that file has the plain scores and a forfeit win instead).
+TEST_F(TrfRoundTripTest, ScoringAbsencesAndCommaNamesOfAnImportedFileComeBackTheSame)
+{
+    const std::string fixture = readAll(std::string(OVRANDO_TEST_DATA) + "/competition/trf/scoring-found.trf");
+    struct Case
+    {
+        const char* xxs;
+        const char* forfeitGame; // player 2's entry of round 1
+        bool forfeits;
+        std::vector<std::string> written;
+        bool paired;
+    };
+    for (const Case& t : {
+             Case { "XXS W=2 D=1 L=0.5", "   1 b =", false,
+                 { "XXS WW=2.0 BW=2.0 FPB=2.0", "XXS WD=1.0 BD=1.0 HPB=1.0", "XXS WL=0.5 BL=0.5 ZPB=0.5" }, false },
+             Case { "XXS W=2 D=1 L=0.5 FW=1.5 FD=0.75 FL=0.25", "   1 b =", true,
+                 { "XXS WW=2.0 BW=2.0 FW=1.5 FPB=2.0", "XXS WD=1.0 BD=1.0 FD=0.75 HPB=1.0",
+                     "XXS WL=0.5 BL=0.5 FL=0.25 ZPB=0.5" },
+                 false },
+             Case { "XXS W=1 D=0.5 L=0", "   1 b +", false,
+                 { "XXS WW=1.0 BW=1.0 FPB=1.0", "XXS WD=0.5 BD=0.5 HPB=0.5", "XXS WL=0.0 BL=0.0 ZPB=0.0" }, true },
+         }) {
+        SCOPED_TRACE(t.xxs);
+        std::string text = fixture;
+        for (auto [from, to] :
+            { std::pair<std::string, std::string> { "XXS W=2 D=1 L=0.5", t.xxs }, { "   1 b =", t.forfeitGame } })
+            text.replace(text.find(from), from.size(), to);
+        const std::string in = path("in.trf");
+        std::ofstream(in, std::ios::binary) << text;
+        Competition c;
+        Competition again;
+        c.selection.groupItem = again.selection.groupItem = 0;
+        const std::string first = path("first.trf");
+        const std::string second = path("second.trf");
+        ASSERT_TRUE(c.readCompTRF(in, {}));
+        ASSERT_TRUE(writeCompetitionTrf(c, first));
+        ASSERT_TRUE(again.readCompTRF(first, {}));
+        ASSERT_TRUE(writeCompetitionTrf(again, second));
+
+        const std::string written = readAll(first);
+        const std::vector<std::string> lines = fileLines(written);
+        for (const std::string& l : t.written)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << l << "\n" << written;
+        EXPECT_EQ(playerLines(fileLines(readAll(second))), playerLines(lines));
+        EXPECT_EQ(again.rankingScores, c.rankingScores);
+        EXPECT_EQ(again.rankingScores.forfscores, t.forfeits);
+
+        const CompGroup& g = *again.groups.front();
+        ASSERT_EQ(g.nrplayers(), 4);
+        ASSERT_EQ(g.nrrounds(), 2);
+        EXPECT_EQ(g.players[2]->firstName, ",,");
+        EXPECT_EQ(g.players[2]->famName, "");
+        for (auto [player, round, reason] : { std::tuple { 0, 1, 0 }, { 2, 0, 0 }, { 3, 0, 7 }, { 3, 1, 8 } }) {
+            const Absence* a = g.round(round)->getPlayerAbsence(player, {});
+            ASSERT_NE(a, nullptr) << player << " " << round;
+            EXPECT_EQ(a->reason, reason) << player << " " << round;
+        }
+
+        const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+        if (!t.paired || !engine || !std::filesystem::exists(engine))
+            continue;
+        const std::string pairs = path("pairs.txt");
+        const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + first + "' -p '" + pairs + "'");
+        EXPECT_EQ(status, 0) << output << written;
+        EXPECT_FALSE(readAll(pairs).empty()) << output;
+    }
 }
 
 } // namespace
