@@ -399,6 +399,18 @@ TEST(MatchingTest, BoundedMatchingSearchAnswersAsEveryAssignment)
     }
 }
 
+// Whether term list a (of as many terms as b) is less than b, both taken in
+// descending order.
+bool termsLess(std::vector<double> a, std::vector<double> b)
+{
+    std::sort(a.begin(), a.end(), std::greater<double>());
+    std::sort(b.begin(), b.end(), std::greater<double>());
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::fabs(a[k] - b[k]) >= 0.0001)
+            return a[k] < b[k];
+    return false;
+}
+
 // The least descending term list of every assignment of the vertices to
 // `pairs` pairs and singles (empty and false when there is none).
 bool bruteLeastTerms(int n, int pairs, const std::vector<double>& pairTerm, const std::vector<double>& singleTerm,
@@ -408,19 +420,11 @@ bool bruteLeastTerms(int n, int pairs, const std::vector<double>& pairTerm, cons
     bool found = false;
     std::vector<double> terms;
     std::vector<bool> taken(size_t(n), false);
-    auto less = [](std::vector<double> a, std::vector<double> b) {
-        std::sort(a.begin(), a.end(), std::greater<double>());
-        std::sort(b.begin(), b.end(), std::greater<double>());
-        for (size_t k = 0; k < a.size(); ++k)
-            if (std::fabs(a[k] - b[k]) >= 0.0001)
-                return a[k] < b[k];
-        return false;
-    };
     auto rec = [&](auto& self, int v, int pairsLeft, int singlesLeft) -> void {
         while (v < n && taken[size_t(v)])
             ++v;
         if (v == n) {
-            if (pairsLeft == 0 && singlesLeft == 0 && (!found || less(terms, best))) {
+            if (pairsLeft == 0 && singlesLeft == 0 && (!found || termsLess(terms, best))) {
                 best = terms;
                 found = true;
             }
@@ -513,20 +517,12 @@ TEST(MatchingTest, LeastBoundedTermListIsTheLeastWithinTheLimits)
             std::vector<double> terms;
             std::vector<bool> taken(size_t(n), false);
             std::array<int, 2> sums = { 0, 0 };
-            auto less = [](std::vector<double> a, std::vector<double> b) {
-                std::sort(a.begin(), a.end(), std::greater<double>());
-                std::sort(b.begin(), b.end(), std::greater<double>());
-                for (size_t k = 0; k < a.size(); ++k)
-                    if (std::fabs(a[k] - b[k]) >= 0.0001)
-                        return a[k] < b[k];
-                return false;
-            };
             auto rec = [&](auto& self, int v, int pairsLeft, int singlesLeft) -> void {
                 while (v < n && taken[size_t(v)])
                     ++v;
                 if (v == n) {
                     if (pairsLeft == 0 && singlesLeft == 0 && sums[0] <= lim[0] && sums[1] <= lim[1]
-                        && (!exists || less(terms, want))) {
+                        && (!exists || termsLess(terms, want))) {
                         want = terms;
                         exists = true;
                     }
