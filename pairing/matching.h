@@ -182,6 +182,12 @@ public:
     {
         return m_budget;
     }
+    // Steps shared with an owner that bounds the whole of its work (null:
+    // none): each run adds the steps it takes to *sharedSteps and takes no
+    // more than sharedLimit - *sharedSteps of them (below 0: no bound),
+    // answering -1 past them as past its own budget.
+    int64_t* sharedSteps = nullptr;
+    int64_t sharedLimit = -1;
 
 private:
     static constexpr int bits = 6;
