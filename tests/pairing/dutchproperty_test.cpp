@@ -226,8 +226,15 @@ TEST_F(DutchMatchingReference, PairsAsTheReference)
     const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
     if (!engine || !std::filesystem::exists(engine))
         GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
+    // A quarter of the events: the sanitized build pairs slowly and the
+    // optimised one plays them all.
+    const int runs = std::max(1, OVRANDO_PROPERTY_RUNS / 4);
+#else
+    const int runs = OVRANDO_PROPERTY_RUNS;
+#endif
     Dutch17::matchingOnly = true;
-    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
+    for (int seed = 1; seed <= runs; ++seed) {
         tournament(
             seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
             [&](int rd) {
