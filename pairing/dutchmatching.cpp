@@ -122,8 +122,24 @@ private:
     Weight edgeWeight(int hi, int lo, bool special, bool final) const;
     void chooseMovedDown(std::vector<char>& matched);
     void pairMovedDown(std::vector<char>& matched);
+    // The available players in pairing order, with what the weights read.
+    void collectEntrants();
     void pairRemainder(std::vector<char>& matched);
+    void moveFromFirstHalf(int exchanges);
+    void moveFromSecondHalf(int exchanges);
+    void pairFirstHalf(std::vector<char>& matched);
     Weight exchangeWeight(int small, int large, int smallIndex, int s1Size) const;
+    // The weight of the remainder's players i < j with the exchange order.
+    Weight remWeight(int i, int j) const
+    {
+        return exchangeWeight(rem[size_t(i)], rem[size_t(j)], i, s1Size);
+    }
+    // Whether bracket player p is in the first half: paired downwards within
+    // the bracket.
+    bool upper(int p) const
+    {
+        return mate(p) > p && mate(p) < resEnd;
+    }
     void finalizePair(int a, int b);
     void setEdge(int a, int b, const Weight& w)
     {
@@ -159,6 +175,10 @@ private:
     std::map<long, int> diffShift; // score difference -> its field's lowest bit
     std::vector<Weight> baseW;
     std::unique_ptr<BracketMatching> m;
+    // The residents not paired with a moved-down player (bracket indexes,
+    // ascending); the first s1Size of them form the first half.
+    std::vector<int> rem;
+    int s1Size = 0;
 };
 
 bool DutchMatcher::completable(const std::vector<char>& taken) const
@@ -391,10 +411,8 @@ Weight DutchMatcher::exchangeWeight(int small, int large, int smallIndex, int s1
 
 void DutchMatcher::pairRemainder(std::vector<char>& matched)
 {
-    // The residents not paired with a moved-down player; the first s1Size
-    // of them form the first half.
-    std::vector<int> rem;
-    int s1Size = 0;
+    rem.clear();
+    s1Size = 0;
     for (int p = mdps; p < resEnd; ++p) {
         if (mate(p) < mdps)
             continue;
@@ -402,19 +420,31 @@ void DutchMatcher::pairRemainder(std::vector<char>& matched)
         s1Size += mate(p) < p;
     }
     const int rn = int(rem.size());
-    auto remWeight = [&](int i, int j) { return exchangeWeight(rem[size_t(i)], rem[size_t(j)], i, s1Size); };
     for (int j = 0; j < rn; ++j)
         for (int i = 0; i < j; ++i)
             setEdge(rem[size_t(i)], rem[size_t(j)], remWeight(i, j));
     m->solve();
-    // A first-half player paired downwards within the bracket stays there.
-    auto upper = [&](int p) { return mate(p) > p && mate(p) < resEnd; };
     int exchanges = 0;
     for (int i = 0; i < s1Size; ++i)
         exchanges += !upper(rem[size_t(i)]);
-    // The first half's players that move to the second: the lowest first.
-    int todo = exchanges;
-    for (int i = s1Size - 1; i >= 0 && todo; --i) {
+    moveFromFirstHalf(exchanges);
+    moveFromSecondHalf(exchanges);
+    // The halves are settled: a first-half player meets only the second.
+    for (int i = 0; i < rn; ++i)
+        for (int j = i + 1; j < rn; ++j) {
+            const int p = rem[size_t(i)], o = rem[size_t(j)];
+            if (!upper(p) || upper(o))
+                base(p, o) = Weight(0);
+            setEdge(p, o, base(p, o));
+        }
+    pairFirstHalf(matched);
+}
+
+// The first half's players that move to the second: the lowest first.
+void DutchMatcher::moveFromFirstHalf(int exchanges)
+{
+    const int rn = int(rem.size());
+    for (int i = s1Size - 1; i >= 0 && exchanges; --i) {
         const int p = rem[size_t(i)];
         if (upper(p)) {
             for (int j = i + 1; j < rn; ++j) {
@@ -425,16 +455,20 @@ void DutchMatcher::pairRemainder(std::vector<char>& matched)
             m->solve();
         }
         const bool moves = !upper(p);
-        todo -= moves;
+        exchanges -= moves;
         for (int j = i + 1; j < rn; ++j) {
             if (moves)
                 base(p, rem[size_t(j)]) = Weight(0);
             setEdge(p, rem[size_t(j)], remWeight(i, j));
         }
     }
-    // The second half's players that move to the first: the highest first.
-    todo = exchanges;
-    for (int i = s1Size; i < rn && todo > 1; ++i) {
+}
+
+// The second half's players that move to the first: the highest first.
+void DutchMatcher::moveFromSecondHalf(int exchanges)
+{
+    const int rn = int(rem.size());
+    for (int i = s1Size; i < rn && exchanges > 1; ++i) {
         const int p = rem[size_t(i)];
         const bool already = upper(p);
         if (!already) {
@@ -446,7 +480,7 @@ void DutchMatcher::pairRemainder(std::vector<char>& matched)
             m->solve();
         }
         if (upper(p)) {
-            --todo;
+            --exchanges;
             for (int j = 0; j < i; ++j) {
                 base(p, rem[size_t(j)]) = Weight(0);
                 setEdge(p, rem[size_t(j)], Weight(0));
@@ -460,22 +494,18 @@ void DutchMatcher::pairRemainder(std::vector<char>& matched)
             for (int j = i + 1; j < rn; ++j)
                 setEdge(p, rem[size_t(j)], remWeight(i, j));
     }
-    // The halves are settled: a first-half player meets only the second.
-    for (int i = 0; i < rn; ++i)
-        for (int j = i + 1; j < rn; ++j) {
-            const int p = rem[size_t(i)], o = rem[size_t(j)];
-            if (!upper(p) || upper(o))
-                base(p, o) = Weight(0);
-            setEdge(p, o, base(p, o));
-        }
-    // Each first-half player, from the top, meets the highest-placed
-    // opponent it can have.
+}
+
+// Each first-half player, from the top, meets the highest-placed opponent
+// it can have.
+void DutchMatcher::pairFirstHalf(std::vector<char>& matched)
+{
     for (int p : rem) {
         if (!upper(p))
             continue;
         long extra = 0;
-        for (int j = rn - 1; j >= 0; --j) {
-            const int o = rem[size_t(j)];
+        for (size_t j = rem.size(); j-- > 0;) {
+            const int o = rem[j];
             if (o <= p || matched[size_t(o)])
                 continue;
             if (!base(p, o).isZero())
@@ -509,7 +539,7 @@ bool DutchMatcher::pairBracket(bool special, bool final, std::vector<std::pair<i
     return true;
 }
 
-bool DutchMatcher::run()
+void DutchMatcher::collectEntrants()
 {
     const Competition& comp = grp.competition();
     for (int pos = 0; pos < int(grp.pairingrank.size()); ++pos) {
@@ -533,6 +563,11 @@ bool DutchMatcher::run()
     }
     // The pairing order is the order of scores, highest first.
     std::stable_sort(all.begin(), all.end(), [](const Entrant& a, const Entrant& b) { return a.score > b.score; });
+}
+
+bool DutchMatcher::run()
+{
+    collectEntrants();
     const int n = int(all.size());
     std::vector<char> taken(size_t(n), 0);
     if (!completable(taken))
