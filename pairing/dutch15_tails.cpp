@@ -388,6 +388,7 @@ void Dutch15::tailBest(size_t m)
     TailPrune& tp = tailPrune;
     if (tp.best[0][m] != unknown)
         return;
+    ++pt.stepsTaken; // a step of the session's budget
     const int r = std::popcount(m);
     int b0 = -1, b1 = -1;
     if (r <= tp.n) {

@@ -28,6 +28,7 @@
 #include "records/scorevector.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -67,6 +68,13 @@ public:
     // candidate, or fewer; redo continues after the one accepted last time.
     int SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
 
+    // The steps the search of a round of up to 100 players may take
+    // (Pairings::stepBudget; a larger round, proportionally more): about a
+    // third of a second. Past them its games are taken back and the round
+    // is paired by matchings instead (pairing/dutchmatching.h); -1 never. matchingOnly pairs every round by the
+    // matchings (the tests compare them with the reference and with the search).
+    static inline int64_t searchSteps = 1500000;
+    static inline bool matchingOnly = false;
     // When set, every search walks its candidates, also where a matching
     // has already settled its outcome (the tests compare the two).
     static inline bool walkEverySearch = false;

@@ -3,17 +3,42 @@
 #include "foundation/settings.h"
 #include "pairing/bracketquality.h"
 #include "pairing/dutch17.h"
+#include "pairing/dutchmatching.h"
 #include "pairing/pairings.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
 #include "pairing/swisslog.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 bool genGamesZRat170(CompGroup& grp, Pairings& pt)
 {
-    Dutch17 engine(grp, pt);
-    return engine.run();
+    if (Dutch17::matchingOnly)
+        return pairDutchByMatching(grp, pt);
+    const int64_t budget = pt.stepBudget;
+    // Larger rounds take proportionally more steps (and would take the
+    // matchings longer).
+    const int64_t per = std::max<int64_t>(1, pt.nravail() / 100);
+    pt.stepBudget = Dutch17::searchSteps < 0 ? -1 : Dutch17::searchSteps * per;
+    pt.stepsTaken = 0;
+    pt.budgetSpent = false;
+    bool ok = false;
+    {
+        Dutch17 engine(grp, pt);
+        ok = engine.run();
+    }
+    const bool spent = pt.budgetSpent || (pt.stepBudget >= 0 && pt.stepsTaken > pt.stepBudget);
+    pt.stepBudget = budget;
+    pt.budgetSpent = false;
+    if (!spent)
+        return ok;
+    // The search ran too long: its games go and the matchings pair the round.
+    swissLog(
+        LOG_PAIRING, "Search stopped after %lld steps; pairing by matching", static_cast<long long>(pt.stepsTaken));
+    pt.resetPairings();
+    return pairDutchByMatching(grp, pt);
 }
 
 Dutch17::Dutch17(CompGroup& g, Pairings& session)
@@ -27,6 +52,9 @@ Dutch17::Dutch17(CompGroup& g, Pairings& session)
     // A refusal reads the bracket's quality vectors and best values, which
     // change with every candidate the bracket keeps as its best.
     rules.roomVerdicts = false;
+    // The exact searches' steps count against the session's step budget.
+    exactPasses.sharedSteps = &session.stepsTaken;
+    exactPasses.sharedLimit = session.stepBudget;
 }
 
 bool Dutch17::run()

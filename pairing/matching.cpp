@@ -293,10 +293,14 @@ int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& l
         }
     }
     m_exceeded = 0;
+    if (sharedSteps && sharedLimit >= 0)
+        budget = std::min(budget, std::max<int64_t>(sharedLimit - *sharedSteps, 0));
     m_budget = budget;
     m_failed.clear();
     const bool found = search(0, pairs, singles, 0);
     exceeded = m_exceeded;
+    if (sharedSteps)
+        *sharedSteps += budget - std::max<int64_t>(m_budget, 0);
     if (m_budget < 0)
         return -1;
     return found ? 1 : 0;

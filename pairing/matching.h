@@ -11,8 +11,9 @@
 //   are its two forms.
 // - BipartiteMatching: the most pairs between two lists (augmenting paths).
 // - WeightedMatching: a maximum-weight matching of a general graph
-//   (Edmonds' algorithm with dual variables, O(n^3)); leastTermList asks it
-//   for the matching whose descending list of pair terms is the least.
+//   (Edmonds' algorithm with dual variables, O(n^3)), on machine words or
+//   on wide integers; leastTermList asks it for the matching whose
+//   descending list of pair terms is the least.
 //
 // Every engine starts from a greedy matching, which on the dense graphs of
 // real brackets is usually already maximum, and stops as soon as it holds
@@ -20,6 +21,8 @@
 // on demand (the graphs are dense; lists would cost as much) through a
 // callback that must be symmetric. An engine object keeps its buffers from
 // one run to the next: an owner that asks many times allocates once.
+
+#include "pairing/wideint.h"
 
 #include <array>
 #include <cstdint>
@@ -179,6 +182,12 @@ public:
     {
         return m_budget;
     }
+    // Steps shared with an owner that bounds the whole of its work (null:
+    // none): each run adds the steps it takes to *sharedSteps and takes no
+    // more than sharedLimit - *sharedSteps of them (below 0: no bound),
+    // answering -1 past them as past its own budget.
+    int64_t* sharedSteps = nullptr;
+    int64_t sharedLimit = -1;
 
 private:
     static constexpr int bits = 6;
@@ -212,14 +221,21 @@ private:
 };
 
 // A maximum-weight matching of a general graph. Vertices 1..n; weight 0
-// means no edge.
-class WeightedMatching
+// means no edge. W is the weight type: long, or a WideInt (pairing/
+// wideint.h) where the weights take more bits; a weight and twice the
+// greatest weight must fit it.
+template <class W> class BasicWeightedMatching
 {
 public:
-    explicit WeightedMatching(int n);
-    // Weight w > 0 between the vertices u and v (1-based).
-    void addEdge(int u, int v, long w);
-    // Computes the matching; mate(v) is then v's partner, 0 none.
+    explicit BasicWeightedMatching(int n);
+    // Weight w > 0 between the vertices u and v (1-based); 0 removes the edge.
+    void addEdge(int u, int v, const W& w);
+    const W& weight(int u, int v)
+    {
+        return edge(u, v).w;
+    }
+    // Computes the matching (from nothing, each time it is asked); mate(v)
+    // is then v's partner, 0 none.
     void solve();
     int mate(int v) const
     {
@@ -230,14 +246,14 @@ private:
     struct Edge
     {
         int u = 0, v = 0;
-        long w = 0;
+        W w = 0;
     };
 
     Edge& edge(int u, int v)
     {
         return m_g[size_t(u) * m_stride + size_t(v)];
     }
-    long delta(const Edge& e);
+    W delta(const Edge& e);
     void updateSlack(int u, int x);
     void setSlack(int x);
     void push(int x);
@@ -254,12 +270,20 @@ private:
     int m_n = 0, m_nx = 0, m_visStamp = 0;
     size_t m_stride = 0;
     std::vector<Edge> m_g; // [u * m_stride + v], u and v up to 2n
-    std::vector<long> m_lab;
+    std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
     size_t m_queueHead = 0;
 };
+
+using WeightedMatching = BasicWeightedMatching<long>;
+extern template class BasicWeightedMatching<long>;
+extern template class BasicWeightedMatching<WideInt<2>>;
+extern template class BasicWeightedMatching<WideInt<4>>;
+extern template class BasicWeightedMatching<WideInt<8>>;
+extern template class BasicWeightedMatching<WideInt<16>>;
+extern template class BasicWeightedMatching<WideInt<32>>;
 
 // The least list of terms a matching with a given number of pairs can make
 // on the vertices 0..n-1: each pair (a, b) gives the term pairTerm(a, b),

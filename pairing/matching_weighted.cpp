@@ -9,7 +9,8 @@
 #include <limits>
 #include <vector>
 
-WeightedMatching::WeightedMatching(int n)
+template <class W>
+BasicWeightedMatching<W>::BasicWeightedMatching(int n)
     : m_n(n)
     , m_stride(size_t(2 * n + 1))
     , m_g(m_stride * m_stride)
@@ -28,16 +29,17 @@ WeightedMatching::WeightedMatching(int n)
             edge(u, v) = Edge { u, v, 0 };
 }
 
-void WeightedMatching::addEdge(int u, int v, long w)
+template <class W> void BasicWeightedMatching<W>::addEdge(int u, int v, const W& w)
 {
     edge(u, v).w = w;
     edge(v, u).w = w;
 }
 
-void WeightedMatching::solve()
+template <class W> void BasicWeightedMatching<W>::solve()
 {
     m_nx = m_n;
-    long wMax = 0;
+    std::fill(m_match.begin(), m_match.end(), 0);
+    W wMax = 0;
     for (int u = 1; u <= m_n; ++u) {
         m_st[size_t(u)] = u;
         m_flo[size_t(u)].clear();
@@ -51,19 +53,19 @@ void WeightedMatching::solve()
     while (augmentOnce()) { }
 }
 
-long WeightedMatching::delta(const Edge& e)
+template <class W> W BasicWeightedMatching<W>::delta(const Edge& e)
 {
     return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - edge(e.u, e.v).w * 2;
 }
 
-void WeightedMatching::updateSlack(int u, int x)
+template <class W> void BasicWeightedMatching<W>::updateSlack(int u, int x)
 {
     int& s = m_slack[size_t(x)];
     if (!s || delta(edge(u, x)) < delta(edge(s, x)))
         s = u;
 }
 
-void WeightedMatching::setSlack(int x)
+template <class W> void BasicWeightedMatching<W>::setSlack(int x)
 {
     m_slack[size_t(x)] = 0;
     for (int u = 1; u <= m_n; ++u)
@@ -71,7 +73,7 @@ void WeightedMatching::setSlack(int x)
             updateSlack(u, x);
 }
 
-void WeightedMatching::push(int x)
+template <class W> void BasicWeightedMatching<W>::push(int x)
 {
     if (x <= m_n)
         m_queue.push_back(x);
@@ -80,7 +82,7 @@ void WeightedMatching::push(int x)
             push(t);
 }
 
-void WeightedMatching::setTop(int x, int b)
+template <class W> void BasicWeightedMatching<W>::setTop(int x, int b)
 {
     m_st[size_t(x)] = b;
     if (x > m_n)
@@ -88,7 +90,7 @@ void WeightedMatching::setTop(int x, int b)
             setTop(t, b);
 }
 
-int WeightedMatching::evenPosition(int b, int xr)
+template <class W> int BasicWeightedMatching<W>::evenPosition(int b, int xr)
 {
     auto& f = m_flo[size_t(b)];
     const int pr = int(std::find(f.begin(), f.end(), xr) - f.begin());
@@ -99,7 +101,7 @@ int WeightedMatching::evenPosition(int b, int xr)
     return pr;
 }
 
-void WeightedMatching::setMatch(int u, int v)
+template <class W> void BasicWeightedMatching<W>::setMatch(int u, int v)
 {
     const Edge e = edge(u, v);
     m_match[size_t(u)] = e.v;
@@ -114,7 +116,7 @@ void WeightedMatching::setMatch(int u, int v)
     std::rotate(f.begin(), f.begin() + pr, f.end());
 }
 
-void WeightedMatching::augment(int u, int v)
+template <class W> void BasicWeightedMatching<W>::augment(int u, int v)
 {
     for (;;) {
         const int xnv = m_st[size_t(m_match[size_t(u)])];
@@ -127,7 +129,7 @@ void WeightedMatching::augment(int u, int v)
     }
 }
 
-int WeightedMatching::lowestCommonAncestor(int u, int v)
+template <class W> int BasicWeightedMatching<W>::lowestCommonAncestor(int u, int v)
 {
     for (++m_visStamp; u || v; std::swap(u, v)) {
         if (u == 0)
@@ -142,7 +144,7 @@ int WeightedMatching::lowestCommonAncestor(int u, int v)
     return 0;
 }
 
-void WeightedMatching::addBlossom(int u, int lca, int v)
+template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int v)
 {
     int b = m_n + 1;
     while (b <= m_nx && m_st[size_t(b)])
@@ -170,7 +172,7 @@ void WeightedMatching::addBlossom(int u, int lca, int v)
     }
     setTop(b, b);
     for (int x = 1; x <= m_nx; ++x)
-        edge(b, x).w = edge(x, b).w = 0;
+        edge(b, x).w = edge(x, b).w = W(0);
     for (int x = 1; x <= m_n; ++x)
         m_floFrom[size_t(b)][size_t(x)] = 0;
     for (int xs : f) {
@@ -186,7 +188,7 @@ void WeightedMatching::addBlossom(int u, int lca, int v)
     setSlack(b);
 }
 
-void WeightedMatching::expandBlossom(int b)
+template <class W> void BasicWeightedMatching<W>::expandBlossom(int b)
 {
     auto& f = m_flo[size_t(b)];
     for (int t : f)
@@ -213,7 +215,7 @@ void WeightedMatching::expandBlossom(int b)
 }
 
 // True when the edge completed an augmenting path (now applied).
-bool WeightedMatching::foundEdge(const Edge& e)
+template <class W> bool BasicWeightedMatching<W>::foundEdge(const Edge& e)
 {
     const int u = m_st[size_t(e.u)], v = m_st[size_t(e.v)];
     if (m_s[size_t(v)] == -1) {
@@ -236,7 +238,7 @@ bool WeightedMatching::foundEdge(const Edge& e)
 }
 
 // One augmentation (true) or the end: no augmenting path raises the weight.
-bool WeightedMatching::augmentOnce()
+template <class W> bool BasicWeightedMatching<W>::augmentOnce()
 {
     std::fill(m_s.begin(), m_s.begin() + m_nx + 1, -1);
     std::fill(m_slack.begin(), m_slack.begin() + m_nx + 1, 0);
@@ -265,17 +267,27 @@ bool WeightedMatching::augmentOnce()
                     }
                 }
         }
-        long d = std::numeric_limits<long>::max();
+        // The least dual step: no step yet while none is set.
+        W d = 0;
+        bool haveD = false;
+        auto lower = [&](const W& c) {
+            if (!haveD || c < d) {
+                d = c;
+                haveD = true;
+            }
+        };
         for (int b = m_n + 1; b <= m_nx; ++b)
             if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1)
-                d = std::min(d, m_lab[size_t(b)] / 2);
+                lower(m_lab[size_t(b)] / 2);
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)]) {
                 if (m_s[size_t(x)] == -1)
-                    d = std::min(d, delta(edge(m_slack[size_t(x)], x)));
+                    lower(delta(edge(m_slack[size_t(x)], x)));
                 else if (m_s[size_t(x)] == 0)
-                    d = std::min(d, delta(edge(m_slack[size_t(x)], x)) / 2);
+                    lower(delta(edge(m_slack[size_t(x)], x)) / 2);
             }
+        if (!haveD)
+            return false;
         // A free vertex's dual reaching zero ends the search: no
         // augmentation raises the weight any more.
         for (int u = 1; u <= m_n; ++u)
@@ -307,6 +319,13 @@ bool WeightedMatching::augmentOnce()
                 expandBlossom(b);
     }
 }
+
+template class BasicWeightedMatching<long>;
+template class BasicWeightedMatching<WideInt<2>>;
+template class BasicWeightedMatching<WideInt<4>>;
+template class BasicWeightedMatching<WideInt<8>>;
+template class BasicWeightedMatching<WideInt<16>>;
+template class BasicWeightedMatching<WideInt<32>>;
 
 LeastTerms leastTermList(int n, int pairs, FunctionRef<double(int, int)> pairTerm, FunctionRef<double(int)> singleTerm,
     std::vector<double>& out)

@@ -375,6 +375,10 @@ bool Pairings::timeOut() const
 
 bool Pairings::failed()
 {
+    if (stepBudget >= 0 && (budgetSpent || ++stepsTaken > stepBudget)) {
+        budgetSpent = true;
+        return true;
+    }
     if (timeOut()) {
         if (state != PS_SUCCESS)
             state = PS_TIMEOUT;

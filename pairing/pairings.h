@@ -292,6 +292,16 @@ public:
     // noticed here; states 3, 10, 12, 15 and 22 answer true. Each reason is
     // logged once. A success (state 2) is never turned into a failure.
     bool failed();
+    // A budget of steps for an engine that has another way to answer: while
+    // stepBudget is 0 or more, each call of failed() is a step (the engine
+    // adds those of its heavier inner loops and exact searches to
+    // stepsTaken), and once more than stepBudget steps are taken failed()
+    // answers true (budgetSpent) without changing the state. The same input
+    // always spends the same steps, so it decides the same way on every
+    // machine. -1: no budget.
+    int64_t stepBudget = -1;
+    int64_t stepsTaken = 0;
+    bool budgetSpent = false;
     // An engine's internal error: the fatal message, state 10.
     void crash(const std::string& msg);
     bool timeOut() const;

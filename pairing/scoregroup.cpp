@@ -178,7 +178,7 @@ void scoreGroup::splitGroupRat(Pairings&, int s1sz)
     }
 }
 
-void scoreGroup::SRZSplitGroupRat(Pairings&, int s1sz)
+void scoreGroup::SRZSplitGroupRat(Pairings& pt, int s1sz)
 {
     if (s1sz < 0)
         s1sz = len() / 2;
@@ -218,6 +218,7 @@ void scoreGroup::SRZSplitGroupRat(Pairings&, int s1sz)
         const int r = int(nxtnrxch);
         if (r > std::min(s1sz, s2sz))
             break;
+        ++pt.stepsTaken; // a step of the session's budget
         if (positionSum(bottom, r, s2perm) - positionSum(top, r, s1perm) == tgtdif) {
             std::fill(moved.begin(), moved.end(), 0);
             unrank(top, r, s1perm, moved, 0);

@@ -8,10 +8,19 @@
 // colour breaker may break them), and pairing the same round again must give
 // the same games.
 
+#include "competition/competition.h"
 #include "pairing/dutch17.h"
+#include "pairing/pairingoptions.h"
+#include "pairing/pairingrun.h"
+#include "reports/trfxreport.h"
 #include "tests/pairing/swisssimulation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -42,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Engines, DutchProperty, testing::Values(0, 2), [](const
 // stay short.
 struct DutchSettledSearches : SwissSimulation
 {
+    // The searches are compared, not the matchings that answer a search
+    // past its step budget.
+    const int64_t steps = std::exchange(Dutch17::searchSteps, -1);
+    ~DutchSettledSearches() override
+    {
+        Dutch17::searchSteps = steps;
+    }
     DutchSettledSearches()
     {
         minPlayers = 12;
@@ -113,6 +129,130 @@ TEST_F(DutchSettledColourTrials, EndAsTheirWalks)
             return;
     }
     EXPECT_GT(Dutch17::settledTrialsChecked, 0);
+}
+
+// Engine 17's answer by matchings alone: the answer where its search runs
+// too long.
+struct DutchMatchingRounds : SwissSimulation
+{
+    // The games of round rd (white, black; with colourless, each pair lower
+    // number first) and the pairing-allocated byes.
+    std::pair<std::set<std::pair<int, int>>, std::set<int>> pairing(int rd, bool colours = true)
+    {
+        std::set<std::pair<int, int>> games;
+        for (auto [w, b] : gamesOf(*gp->round(rd)))
+            games.insert(colours ? std::pair(w, b) : std::pair(std::min(w, b), std::max(w, b)));
+        std::set<int> byes;
+        for (const auto& a : gp->round(rd)->absences)
+            if (a->reason == ABS_PAIRING_BYE)
+                byes.insert(a->playernr);
+        return { games, byes };
+    }
+    // Pairs round rd with the reference engine (OVRANDO_REFERENCE_ENGINE).
+    bool pairByReference(int rd)
+    {
+        settings.bbpPairings = std::getenv("OVRANDO_REFERENCE_ENGINE");
+        gp->competition().swissRtgAlg = 4;
+        PairingOptions options { PairingOptions::realRun };
+        options.engineTrf = writeEngineTrf;
+        const bool paired = generateGames(*gp, rd, options);
+        gp->competition().swissRtgAlg = 2;
+        return paired;
+    }
+};
+
+// Small events, whose searches finish far within their budget: every round
+// the search pairs is paired again by the matchings alone, and the games
+// and the bye must be the same.
+struct DutchMatchingSearch : DutchMatchingRounds
+{
+    DutchMatchingSearch()
+    {
+        minPlayers = 7;
+        maxPlayers = 18;
+        minRounds = 4;
+        maxRounds = 9;
+        minForfeits = 5;
+        maxForfeits = 30;
+    }
+};
+
+// Rounds (tournament, round from 1) where the search pairs otherwise than
+// both the matchings and the reference engine.
+constexpr std::array<std::pair<int, int>, 1> kSearchDiffers { { { 170, 5 } } };
+
+TEST_F(DutchMatchingSearch, PairsAsTheSearch)
+{
+    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
+        tournament(
+            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
+            [&](int rd) {
+                const auto searched = pairing(rd);
+                Dutch17::matchingOnly = true;
+                const bool paired = runSwissRound(*gp, rd);
+                Dutch17::matchingOnly = false;
+                ASSERT_TRUE(paired);
+                const std::pair<int, int> here { seed, rd + 1 };
+                if (std::find(kSearchDiffers.begin(), kSearchDiffers.end(), here) == kSearchDiffers.end()) {
+                    EXPECT_EQ(pairing(rd), searched);
+                }
+            });
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The same against the reference engine bbpPairings on events with many
+// forfeits, where the last brackets collapse: every round is paired by the
+// matchings and again by the reference engine, and the pairs and the bye
+// must be the same (the colours are the session's, as for the search; they
+// differ from the reference's in some early rounds). The reference engine is named by
+// OVRANDO_REFERENCE_ENGINE (scripts/compare-reference.sh builds it).
+struct DutchMatchingReference : DutchMatchingRounds
+{
+    DutchMatchingReference()
+    {
+        minPlayers = 9;
+        maxPlayers = 40;
+        minRounds = 5;
+        maxRounds = 11;
+        minForfeits = 15;
+        maxForfeits = 40;
+    }
+};
+
+TEST_F(DutchMatchingReference, PairsAsTheReference)
+{
+    const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(NDEBUG)
+    // A quarter of the events: the sanitized build pairs slowly and the
+    // optimised one plays them all.
+    const int runs = std::max(1, OVRANDO_PROPERTY_RUNS / 4);
+#else
+    const int runs = OVRANDO_PROPERTY_RUNS;
+#endif
+    Dutch17::matchingOnly = true;
+    for (int seed = 1; seed <= runs; ++seed) {
+        tournament(
+            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
+            [&](int rd) {
+                const auto mine = pairing(rd, false);
+                if (!pairByReference(rd)) {
+                    // The reference engine gives nobody a second bye; the
+                    // engines give it where every available player has had
+                    // a bye or a forfeit win.
+                    EXPECT_EQ(freeForBye(rd), -1) << console.str();
+                    ASSERT_TRUE(runSwissRound(*gp, rd));
+                    return;
+                }
+                EXPECT_EQ(pairing(rd, false), mine);
+            });
+        if (HasFatalFailure())
+            break;
+    }
+    Dutch17::matchingOnly = false;
 }
 
 } // namespace

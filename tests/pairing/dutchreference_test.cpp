@@ -187,6 +187,13 @@ const Case cases[] = {
     { "p19_r08_forfeits", 8, false, limitForfeitRounds },
     { "p21_r11_forfeits", 11, false, limitForfeitRounds },
     { "p23_r07_forfeits", 7, false, limitForfeitRounds },
+    // Rounds of the same kind that no bound brought within 10 seconds: the
+    // search stops at its step budget and the matchings pair the round.
+    { "p30_r12_forfeits", 12, false, limitForfeitRounds },
+    { "p25_r11_forfeits", 11, false, limitForfeitRounds },
+    { "p61_r08_forfeits", 8, false, limitForfeitRounds },
+    { "p41_r12_forfeits", 12, false, limitForfeitRounds },
+    { "p31_r09_forfeits", 9, false, limitForfeitRounds },
 };
 
 // The slow forfeit rounds (those with a time limit) are paired by the

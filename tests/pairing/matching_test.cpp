@@ -292,6 +292,64 @@ TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
     }
 }
 
+TEST(MatchingTest, WideIntegersCarryAcrossWords)
+{
+    using W = WideInt<3>;
+    auto bit = [](int pos) { return W(0).addBit(pos); };
+    // A carry through a full word, a borrow back, a negative halved toward
+    // zero, and order across the sign and between words.
+    EXPECT_EQ(bit(64) - W(1) + W(1), bit(64));
+    EXPECT_EQ((bit(64) - W(1)).word(0), ~uint64_t(0));
+    EXPECT_EQ((bit(64) - W(1)).word(1), 0u);
+    EXPECT_EQ((bit(130) + bit(130)).width(), 132);
+    EXPECT_EQ(W(-7) / 2, W(-3));
+    EXPECT_EQ(bit(129) / 2, bit(128));
+    EXPECT_EQ((bit(128) + W(1)) * 2, bit(129) + W(2));
+    EXPECT_LT(W(-1), W(0));
+    EXPECT_LT(bit(63), bit(64));
+    EXPECT_LT(bit(64) + W(5), bit(65));
+    EXPECT_EQ(W(3).shiftLeft(127), bit(127) + bit(128));
+    EXPECT_EQ(WideInt<2>::narrowed(bit(100) + W(9)), WideInt<2>(0).addBit(100) + WideInt<2>(9));
+}
+
+TEST(MatchingTest, WideWeightsFindTheHeaviestMatching)
+{
+    // Weights moved past two words (w * 2^140 + w) must give a matching of
+    // the same heaviest weight as w itself.
+    std::mt19937 rng(23);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int n = 4 + trial % 7;
+        std::vector<std::vector<long>> w(size_t(n), std::vector<long>(size_t(n), 0));
+        BasicWeightedMatching<WideInt<4>> m(n);
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b) {
+                const long x = rng() % 3 == 0 ? 0 : long(1 + rng() % (trial % 2 ? 5 : 300));
+                w[size_t(a)][size_t(b)] = w[size_t(b)][size_t(a)] = x;
+                if (x)
+                    m.addEdge(a + 1, b + 1, WideInt<4>(x).shiftLeft(140) + WideInt<4>(x));
+            }
+        // Solved twice: the second time after an edge changed, as the
+        // engines ask again and again of one matching.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                const int a = int(rng() % unsigned(n - 1)), b = a + 1;
+                const long x = long(rng() % 400);
+                w[size_t(a)][size_t(b)] = w[size_t(b)][size_t(a)] = x;
+                m.addEdge(a + 1, b + 1, WideInt<4>(x).shiftLeft(140) + WideInt<4>(x));
+            }
+            m.solve();
+            long total = 0;
+            for (int v = 1; v <= n; ++v) {
+                const int u = m.mate(v);
+                ASSERT_TRUE(u == 0 || (m.mate(u) == v && w[size_t(v - 1)][size_t(u - 1)] > 0)) << "trial " << trial;
+                if (v < u)
+                    total += w[size_t(v - 1)][size_t(u - 1)];
+            }
+            ASSERT_EQ(total, bruteHeaviest(n, w)) << "trial " << trial << " pass " << pass;
+        }
+    }
+}
+
 // Whether vertices 0..n-1 hold `pairs` pairs, the rest single, with the
 // counts within the limits: every assignment tried.
 bool bruteBounded(int n, int pairs, const std::vector<std::vector<int>>& pairKinds, const std::vector<int>& singleKinds,

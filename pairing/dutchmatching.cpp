@@ -1,0 +1,647 @@
+#include "pairing/dutchmatching.h"
+
+#include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "pairing/matching.h"
+#include "pairing/pairings.h"
+#include "pairing/swisslog.h"
+#include "pairing/wideint.h"
+#include "records/player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Weights are built in the widest integer and handed to a matching of the
+// fewest words that holds them.
+using Weight = WideInt<32>;
+
+// Scores in hundredths of a point; a player moved down counts as paired
+// against a score one point below the bracket's lowest.
+constexpr long kPoint = 100;
+
+// Float histories (Player::floatmask): a downfloat in the latest played
+// round (D) and in the round before (d), likewise upfloats.
+constexpr int kFloatD = 0x08, kFloatd = 0x04, kFloatU = 0x80, kFloatu = 0x40;
+
+int bitsFor(long v)
+{
+    int b = 0;
+    for (; v >= 1; v /= 2)
+        ++b;
+    return b;
+}
+
+// A maximum-weight matching on the vertices 0..n-1; mate(v) is v itself
+// for a vertex left single.
+class BracketMatching
+{
+public:
+    virtual ~BracketMatching() = default;
+    virtual void set(int a, int b, const Weight& w) = 0;
+    virtual void solve() = 0;
+    virtual int mate(int v) const = 0;
+};
+
+template <int N> class BracketMatchingOf final : public BracketMatching
+{
+public:
+    explicit BracketMatchingOf(int n)
+        : m(n)
+    {
+    }
+    void set(int a, int b, const Weight& w) override
+    {
+        m.addEdge(a + 1, b + 1, WideInt<N>::narrowed(w));
+    }
+    void solve() override
+    {
+        m.solve();
+    }
+    int mate(int v) const override
+    {
+        const int u = m.mate(v + 1);
+        return u == 0 ? v : u - 1;
+    }
+
+private:
+    BasicWeightedMatching<WideInt<N>> m;
+};
+
+// Null when the weights need more bits than the widest matching has.
+std::unique_ptr<BracketMatching> bracketMatching(int n, int bits)
+{
+    // The matching doubles weights and keeps a sign: three bits of room.
+    const int need = bits + 3;
+    if (need <= WideInt<2>::bits)
+        return std::make_unique<BracketMatchingOf<2>>(n);
+    if (need <= WideInt<4>::bits)
+        return std::make_unique<BracketMatchingOf<4>>(n);
+    if (need <= WideInt<8>::bits)
+        return std::make_unique<BracketMatchingOf<8>>(n);
+    if (need <= WideInt<16>::bits)
+        return std::make_unique<BracketMatchingOf<16>>(n);
+    if (need <= WideInt<32>::bits)
+        return std::make_unique<BracketMatchingOf<32>>(n);
+    return nullptr;
+}
+
+// What the weights read of one available player.
+struct Entrant
+{
+    int pl = 0;
+    long score = 0;
+    bool byeOk = false;
+    int pref = 0; // 1 white, -1 black, 0 none
+    int imbalance = 0; // |games as white - games as black|
+    int run = 0; // colour of a run of equal colours at the limit: 1, -1, 0 none
+    bool absImbalance = false, absolute = false, strong = false;
+    int floats = 0;
+};
+
+class DutchMatcher
+{
+public:
+    DutchMatcher(CompGroup& grp, Pairings& pt)
+        : grp(grp)
+        , pt(pt)
+    {
+    }
+    bool run();
+
+private:
+    // One bracket: cur[0..mdps) moved down, cur[mdps..resEnd) its residents,
+    // the rest the players below it; fills pairs (indexes into cur).
+    bool pairBracket(bool special, bool final, std::vector<std::pair<int, int>>& pairs);
+    void baseWeights(bool special, bool final);
+    Weight edgeWeight(int hi, int lo, bool special, bool final) const;
+    void chooseMovedDown(std::vector<char>& matched);
+    void pairMovedDown(std::vector<char>& matched);
+    // The available players in pairing order, with what the weights read.
+    void collectEntrants();
+    void pairRemainder(std::vector<char>& matched);
+    void moveFromFirstHalf(int exchanges);
+    void moveFromSecondHalf(int exchanges);
+    void pairFirstHalf(std::vector<char>& matched);
+    Weight exchangeWeight(int small, int large, int smallIndex, int s1Size) const;
+    // The weight of the remainder's players i < j with the exchange order.
+    Weight remWeight(int i, int j) const
+    {
+        return exchangeWeight(rem[size_t(i)], rem[size_t(j)], i, s1Size);
+    }
+    // Whether bracket player p is in the first half: paired downwards within
+    // the bracket.
+    bool upper(int p) const
+    {
+        return mate(p) > p && mate(p) < resEnd;
+    }
+    void finalizePair(int a, int b);
+    void setEdge(int a, int b, const Weight& w)
+    {
+        m->set(a, b, w);
+    }
+    Weight& base(int a, int b)
+    {
+        return baseW[size_t(std::max(a, b)) * cur.size() + size_t(std::min(a, b))];
+    }
+    const Entrant& e(int i) const
+    {
+        return all[size_t(cur[size_t(i)])];
+    }
+    bool inResidents(int v) const
+    {
+        return v >= mdps && v < resEnd;
+    }
+    int mate(int v) const
+    {
+        return m->mate(v);
+    }
+    // Whether the players not yet paired (taken) can all be paired, one of
+    // them taking the bye when their number is odd.
+    bool completable(const std::vector<char>& taken) const;
+
+    CompGroup& grp;
+    Pairings& pt;
+    std::vector<Entrant> all; // in pairing order
+    std::vector<int> cur; // indexes into all
+    int mdps = 0, resEnd = 0;
+    int countBits = 0, diffBits = 0, nextBits = 0;
+    long minScore = 0;
+    std::map<long, int> diffShift; // score difference -> its field's lowest bit
+    std::vector<Weight> baseW;
+    std::unique_ptr<BracketMatching> m;
+    // The residents not paired with a moved-down player (bracket indexes,
+    // ascending); the first s1Size of them form the first half.
+    std::vector<int> rem;
+    int s1Size = 0;
+};
+
+bool DutchMatcher::completable(const std::vector<char>& taken) const
+{
+    std::vector<int> left;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!taken[i])
+            left.push_back(int(i));
+    const int n = int(left.size());
+    const bool odd = n % 2 != 0;
+    auto adj = [&](int a, int b) {
+        if (a == n || b == n)
+            return all[size_t(left[size_t(a == n ? b : a)])].byeOk;
+        return pt.canPair(all[size_t(left[size_t(a)])].pl, all[size_t(left[size_t(b)])].pl);
+    };
+    const int v = n + (odd ? 1 : 0);
+    return 2 * maxMatching(v, adj) == v;
+}
+
+Weight DutchMatcher::edgeWeight(int hi, int lo, bool special, bool final) const
+{
+    Weight r = 0;
+    const Entrant& h = e(hi);
+    const Entrant& l = e(lo);
+    if (!pt.canPair(h.pl, l.pl))
+        return r;
+    const bool hiIn = hi < resEnd, loIn = lo < resEnd;
+    auto diff = [&](long d) { return diffShift.at(d); };
+    auto add = [&](bool on, long d, int sign = 1) {
+        if (on)
+            r.addBit(diff(d), sign);
+    };
+    // Completion of the round and the bye.
+    if (special)
+        r += long(1 + !h.byeOk + !l.byeOk);
+    // The most pairs in the bracket, then the least score differences.
+    r.shiftLeft(countBits);
+    r += long(loIn);
+    r.shiftLeft(diffBits);
+    add(loIn, h.score - minScore + kPoint);
+    add(loIn, l.score - minScore + kPoint);
+    add(loIn, h.score - l.score, -1);
+    if (!special) {
+        // What the next bracket can pair, and the scores moved down to it.
+        if (final) {
+            r.shiftLeft(std::max(countBits, nextBits));
+            r.shiftLeft(3);
+            r += long(1 + !h.byeOk + !l.byeOk);
+        } else {
+            r.shiftLeft(nextBits);
+            r += long(!loIn);
+        }
+        r.shiftLeft(diffBits);
+        add(hiIn, h.score - minScore + kPoint);
+        add(loIn, l.score - minScore + kPoint);
+    }
+    // The colour criteria, only for pairs within the bracket.
+    const bool samePref = h.pref == l.pref;
+    const bool c10 = !l.absImbalance || !h.absImbalance || !samePref;
+    bool c11 = !l.absolute || !h.absolute || !samePref;
+    if (!c11)
+        c11 = l.imbalance == h.imbalance ? l.run == 0 || l.run != h.run
+                                         : (l.imbalance > h.imbalance ? h : l).run != -l.pref;
+    const bool c12 = !samePref || l.pref == 0;
+    const bool c13
+        = (!l.strong && !l.absolute) || (!h.strong && !h.absolute) || (l.absolute && h.absolute) || !samePref;
+    for (bool c : { c10, c11, c12, c13 }) {
+        r.shiftLeft(countBits);
+        r += long(loIn && c);
+    }
+    // Repeated floats: how many, then their score differences.
+    const bool hiAbove = h.score > l.score;
+    for (int back : { kFloatD, kFloatd }) {
+        const int up = back == kFloatD ? kFloatU : kFloatu;
+        r.shiftLeft(countBits);
+        if (loIn)
+            r += long((l.floats & back) != 0) + long(!hiAbove && (h.floats & back) != 0);
+        r.shiftLeft(countBits);
+        r -= long(loIn && hiAbove && (l.floats & up) != 0);
+    }
+    for (int back : { kFloatD, kFloatd }) {
+        const int up = back == kFloatD ? kFloatU : kFloatu;
+        r.shiftLeft(diffBits);
+        if (loIn) {
+            add((l.floats & back) != 0, l.score - minScore + kPoint);
+            if (h.floats & back) {
+                add(true, h.score - minScore + kPoint);
+                add(hiAbove, h.score - l.score, -1);
+            }
+        }
+        r.shiftLeft(diffBits);
+        add(loIn && (l.floats & up) != 0 && hiAbove, h.score - l.score, -1);
+    }
+    // Room for the order of candidates.
+    r.shiftLeft(3 * countBits + 1);
+    return r;
+}
+
+void DutchMatcher::baseWeights(bool special, bool final)
+{
+    const int n = int(cur.size());
+    minScore = e(n - 1).score;
+    // One field per score difference, as wide as the times it can occur
+    // in the bracket: the scores moved down, and the differences of pairs
+    // with a resident (one per score of the resident's side).
+    std::vector<long> diffs;
+    for (int p = 0; p < resEnd; ++p) {
+        diffs.push_back(e(p).score - minScore + kPoint);
+        const int first = std::max(mdps, p + 1);
+        for (int o = first; o < resEnd; ++o)
+            if (o == first || e(o).score < e(o - 1).score)
+                diffs.push_back(e(p).score - e(o).score);
+    }
+    std::sort(diffs.begin(), diffs.end());
+    diffShift.clear();
+    diffBits = 0;
+    for (size_t i = 0; i < diffs.size();) {
+        size_t j = i;
+        while (j < diffs.size() && diffs[j] == diffs[i])
+            ++j;
+        diffShift[diffs[i]] = diffBits;
+        diffBits += bitsFor(long(j - i));
+        i = j;
+    }
+    countBits = bitsFor(resEnd - mdps);
+    nextBits = bitsFor(n - resEnd);
+    baseW.assign(size_t(n) * size_t(n), Weight(0));
+    int width = 0;
+    for (int lo = mdps; lo < n; ++lo)
+        for (int hi = 0; hi < lo; ++hi) {
+            base(hi, lo) = edgeWeight(hi, lo, special, final);
+            width = std::max(width, base(hi, lo).width());
+        }
+    // The orders of candidates add at most twice the players in the low bits.
+    m = bracketMatching(n, width + 2);
+    if (!m)
+        return;
+    for (int lo = mdps; lo < n; ++lo)
+        for (int hi = 0; hi < lo; ++hi)
+            if (!base(hi, lo).isZero())
+                setEdge(hi, lo, base(hi, lo));
+}
+
+void DutchMatcher::finalizePair(int a, int b)
+{
+    const int n = int(cur.size());
+    for (int v = 0; v < n; ++v) {
+        if (v != a && v != b) {
+            setEdge(a, v, Weight(0));
+            setEdge(b, v, Weight(0));
+        }
+    }
+    setEdge(a, b, Weight(1));
+}
+
+// Which moved-down players the bracket pairs: from the highest score down,
+// as many of each score as the best pairing holds, the highest-placed ones
+// where it can.
+void DutchMatcher::chooseMovedDown(std::vector<char>& matched)
+{
+    const long resCount = resEnd - mdps;
+    long groupScore = 0;
+    int left = 0, leftPaired = 0;
+    for (int p = 0; p < mdps; ++p) {
+        if (p == 0 || e(p).score < groupScore) {
+            groupScore = e(p).score;
+            left = leftPaired = 0;
+            for (int q = p; q < mdps && e(q).score >= groupScore; ++q) {
+                ++left;
+                leftPaired += inResidents(mate(q));
+            }
+        }
+        if (!leftPaired)
+            continue;
+        if (left <= leftPaired) {
+            matched[size_t(p)] = true;
+            continue;
+        }
+        --left;
+        if (!inResidents(mate(p))) {
+            for (int o = mdps; o < resEnd; ++o)
+                if (!base(p, o).isZero())
+                    setEdge(p, o, base(p, o) + Weight(1));
+            m->solve();
+        }
+        if (inResidents(mate(p))) {
+            matched[size_t(p)] = true;
+            --leftPaired;
+            for (int o = mdps; o < resEnd; ++o)
+                if (!base(p, o).isZero())
+                    setEdge(p, o, base(p, o) + Weight(resCount + 1));
+        }
+    }
+}
+
+// Each paired moved-down player, from the top, gets the highest-placed
+// resident it can have.
+void DutchMatcher::pairMovedDown(std::vector<char>& matched)
+{
+    for (int p = 0; p < mdps; ++p) {
+        if (!matched[size_t(p)])
+            continue;
+        long extra = long(cur.size());
+        for (int o = resEnd - 1; o >= mdps; --o) {
+            if (matched[size_t(o)] || base(p, o).isZero())
+                continue;
+            setEdge(p, o, base(p, o) + Weight(extra));
+            ++extra;
+        }
+        m->solve();
+        const int q = mate(p);
+        matched[size_t(q)] = true;
+        finalizePair(p, q);
+    }
+}
+
+Weight DutchMatcher::exchangeWeight(int small, int large, int smallIndex, int s1Size) const
+{
+    Weight r = baseW[size_t(large) * cur.size() + size_t(small)];
+    if (r.isZero())
+        return r;
+    // Fewest exchanges, then the least difference of the exchanged
+    // players' numbers.
+    Weight add = long(smallIndex < s1Size);
+    add.shiftLeft(2 * countBits);
+    add -= Weight(smallIndex);
+    add.shiftLeft(1);
+    return r + add;
+}
+
+void DutchMatcher::pairRemainder(std::vector<char>& matched)
+{
+    rem.clear();
+    s1Size = 0;
+    for (int p = mdps; p < resEnd; ++p) {
+        if (mate(p) < mdps)
+            continue;
+        rem.push_back(p);
+        s1Size += mate(p) < p;
+    }
+    const int rn = int(rem.size());
+    for (int j = 0; j < rn; ++j)
+        for (int i = 0; i < j; ++i)
+            setEdge(rem[size_t(i)], rem[size_t(j)], remWeight(i, j));
+    m->solve();
+    int exchanges = 0;
+    for (int i = 0; i < s1Size; ++i)
+        exchanges += !upper(rem[size_t(i)]);
+    moveFromFirstHalf(exchanges);
+    moveFromSecondHalf(exchanges);
+    // The halves are settled: a first-half player meets only the second.
+    for (int i = 0; i < rn; ++i)
+        for (int j = i + 1; j < rn; ++j) {
+            const int p = rem[size_t(i)], o = rem[size_t(j)];
+            if (!upper(p) || upper(o))
+                base(p, o) = Weight(0);
+            setEdge(p, o, base(p, o));
+        }
+    pairFirstHalf(matched);
+}
+
+// The first half's players that move to the second: the lowest first.
+void DutchMatcher::moveFromFirstHalf(int exchanges)
+{
+    const int rn = int(rem.size());
+    for (int i = s1Size - 1; i >= 0 && exchanges; --i) {
+        const int p = rem[size_t(i)];
+        if (upper(p)) {
+            for (int j = i + 1; j < rn; ++j) {
+                const Weight w = remWeight(i, j);
+                if (!w.isZero())
+                    setEdge(p, rem[size_t(j)], w - Weight(1));
+            }
+            m->solve();
+        }
+        const bool moves = !upper(p);
+        exchanges -= moves;
+        for (int j = i + 1; j < rn; ++j) {
+            if (moves)
+                base(p, rem[size_t(j)]) = Weight(0);
+            setEdge(p, rem[size_t(j)], remWeight(i, j));
+        }
+    }
+}
+
+// The second half's players that move to the first: the highest first.
+void DutchMatcher::moveFromSecondHalf(int exchanges)
+{
+    const int rn = int(rem.size());
+    for (int i = s1Size; i < rn && exchanges > 1; ++i) {
+        const int p = rem[size_t(i)];
+        const bool already = upper(p);
+        if (!already) {
+            for (int j = i + 1; j < rn; ++j) {
+                const Weight w = remWeight(i, j);
+                if (!w.isZero())
+                    setEdge(p, rem[size_t(j)], w + Weight(1));
+            }
+            m->solve();
+        }
+        if (upper(p)) {
+            --exchanges;
+            for (int j = 0; j < i; ++j) {
+                base(p, rem[size_t(j)]) = Weight(0);
+                setEdge(p, rem[size_t(j)], Weight(0));
+            }
+            for (int o = resEnd; o < int(cur.size()); ++o) {
+                base(p, o) = Weight(0);
+                setEdge(p, o, Weight(0));
+            }
+        }
+        if (!already)
+            for (int j = i + 1; j < rn; ++j)
+                setEdge(p, rem[size_t(j)], remWeight(i, j));
+    }
+}
+
+// Each first-half player, from the top, meets the highest-placed opponent
+// it can have.
+void DutchMatcher::pairFirstHalf(std::vector<char>& matched)
+{
+    for (int p : rem) {
+        if (!upper(p))
+            continue;
+        long extra = 0;
+        for (size_t j = rem.size(); j-- > 0;) {
+            const int o = rem[j];
+            if (o <= p || matched[size_t(o)])
+                continue;
+            if (!base(p, o).isZero())
+                setEdge(p, o, base(p, o) + Weight(extra));
+            ++extra;
+        }
+        m->solve();
+        const int q = mate(p);
+        matched[size_t(p)] = matched[size_t(q)] = true;
+        finalizePair(p, q);
+    }
+}
+
+bool DutchMatcher::pairBracket(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
+{
+    pairs.clear();
+    baseWeights(special, final);
+    if (!m) {
+        swissLog(LOG_PAIRING, "Bracket weights too wide for the matching");
+        return false;
+    }
+    m->solve();
+    std::vector<char> matched(cur.size(), 0);
+    chooseMovedDown(matched);
+    pairMovedDown(matched);
+    pairRemainder(matched);
+    for (int p = 0; p < resEnd; ++p)
+        if (matched[size_t(p)] && mate(p) > p)
+            pairs.emplace_back(p, mate(p));
+    m.reset();
+    return true;
+}
+
+void DutchMatcher::collectEntrants()
+{
+    const Competition& comp = grp.competition();
+    for (int pos = 0; pos < int(grp.pairingrank.size()); ++pos) {
+        const int pl = grp.pairingrank[size_t(pos)];
+        if (pl < 0 || pl >= int(pt.pi.size()) || pt.pi[size_t(pl)].avail != playinfo::available)
+            continue;
+        const Player& player = *grp.players[size_t(pl)];
+        Entrant x;
+        x.pl = pl;
+        x.score = std::lround(player.primaryScore * double(kPoint));
+        x.byeOk = pt.canBye(pl);
+        const int want = pt.pi[size_t(pl)].wantColor;
+        x.pref = want > 0 ? 1 : want < 0 ? -1 : 0;
+        x.imbalance = std::abs(player.colbalance);
+        x.absImbalance = x.imbalance >= comp.maxcoldif;
+        x.run = std::abs(player.recbalance) >= comp.maxsamecolor ? (player.recbalance > 0 ? 1 : -1) : 0;
+        x.absolute = x.absImbalance || x.run != 0;
+        x.strong = !x.absolute && x.imbalance > 0;
+        x.floats = player.floatmask;
+        all.push_back(x);
+    }
+    // The pairing order is the order of scores, highest first.
+    std::stable_sort(all.begin(), all.end(), [](const Entrant& a, const Entrant& b) { return a.score > b.score; });
+}
+
+bool DutchMatcher::run()
+{
+    collectEntrants();
+    const int n = int(all.size());
+    std::vector<char> taken(size_t(n), 0);
+    if (!completable(taken))
+        return false;
+    std::vector<int> partner(size_t(n), -1);
+    size_t next = 0;
+    while (next < all.size() && all[next].score >= all[0].score)
+        cur.push_back(int(next++));
+    bool special = next == all.size();
+    mdps = 0;
+    std::vector<std::pair<int, int>> pairs;
+    while (cur.size() > 1 || next < all.size()) {
+        if (pt.failed())
+            return false;
+        resEnd = int(cur.size());
+        if (resEnd <= mdps)
+            return false;
+        const size_t groupStart = next;
+        while (next < all.size() && (special || all[next].score >= all[groupStart].score))
+            cur.push_back(int(next++));
+        const bool final = next == all.size();
+        if (!pairBracket(special, final, pairs))
+            return false;
+        if (!special) {
+            std::vector<char> t = taken;
+            for (auto [a, b] : pairs)
+                t[size_t(cur[size_t(a)])] = t[size_t(cur[size_t(b)])] = 1;
+            if (!completable(t)) {
+                // The bracket is paired again with the round's completion
+                // first and every lower player joining it.
+                cur.resize(size_t(resEnd));
+                next = groupStart;
+                special = true;
+                continue;
+            }
+        }
+        std::vector<char> paired(cur.size(), 0);
+        for (auto [a, b] : pairs) {
+            const int ga = cur[size_t(a)], gb = cur[size_t(b)];
+            partner[size_t(ga)] = gb;
+            partner[size_t(gb)] = ga;
+            taken[size_t(ga)] = taken[size_t(gb)] = 1;
+            paired[size_t(a)] = paired[size_t(b)] = 1;
+        }
+        special = next == all.size();
+        std::vector<int> rest;
+        mdps = 0;
+        for (int p = 0; p < int(cur.size()); ++p) {
+            if (paired[size_t(p)])
+                continue;
+            rest.push_back(cur[size_t(p)]);
+            mdps += p < resEnd;
+        }
+        cur = std::move(rest);
+    }
+    int made = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = partner[size_t(i)];
+        if (j > i) {
+            pt.genGame(all[size_t(i)].pl, all[size_t(j)].pl, 2);
+            ++made;
+        }
+    }
+    if (made != pt.adjtarget || pt.failed()) {
+        pt.unpair(made);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool pairDutchByMatching(CompGroup& grp, Pairings& pt)
+{
+    DutchMatcher matcher(grp, pt);
+    return matcher.run();
+}
