@@ -41,6 +41,8 @@ static_assert(
 
 const char* const CRLF = "\r\n";
 
+constexpr size_t kNameWidth = 33; // characters of a player's name field
+
 // Result characters by a player's result code (17..29) and by a member's
 // board code (0..7); the unrated tables mark games that do not count for
 // ratings in the 2016 notation.
@@ -262,6 +264,16 @@ std::string TRFXReport::nameField(const Rated& pl) const
     std::string s = trimmed(pl.reportName(reporttype));
     if (trimmed(pl.firstName).empty() && !s.empty() && s.back() == ',')
         s = trimmed(s.substr(0, s.size() - 1));
+    // A full field read as "Family,First" comes back with a blank after the
+    // comma, one character too many, and would lose the last of the first
+    // name: without the blank it fits and reads back the same.
+    const size_t comma = s.find(", ");
+    if (comma != std::string::npos && utf8Length(s) > kNameWidth) {
+        std::string tight = s;
+        tight.erase(comma + 1, s.find_first_not_of(' ', comma + 1) - comma - 1);
+        if (utf8Length(tight) <= kNameWidth)
+            s = tight;
+    }
     return s;
 }
 
@@ -275,7 +287,7 @@ std::string TRFXReport::StartPlayer(Rated& pl)
     // Fields that must keep their width; the numbers are part of it too.
     const std::string number = fitField(std::to_string(startNumber(pl)), 4, who, "start number");
     const std::string title = fitField(comp.titleName(pl.title), 3, who, "title");
-    const std::string name = fitField(nameField(pl), 33, who, "name");
+    const std::string name = fitField(nameField(pl), kNameWidth, who, "name");
     const std::string rating = fitField(reportRating(pl, true), 4, who, "rating");
     const std::string fed = fitField(pl.federation(4), 3, who, "federation");
     const std::string id = fitField(playerId(pl), 11, who, "identifier");

@@ -430,7 +430,8 @@ TEST_F(TrfRoundTripTest, ControlCharactersInNamesAddNoLines)
 // and import: control characters read as the blanks the export writes for
 // them, and the blanks beside a hyphen, apostrophe or underscore go at once
 // rather than one at each export ("Smith - Jones" became "Smith -Jones", then
-// "Smith-Jones").
+// "Smith-Jones"); a full field "Family,First" keeps its last character (the
+// export's blank after the comma cut it).
 TEST_F(TrfRoundTripTest, ImportedNamesStayTheSameThroughExportAndImport)
 {
     ASSERT_TRUE(comp.readCompTRF(std::string(OVRANDO_TEST_DATA) + "/competition/trf/names-found.trf", {}));
@@ -442,13 +443,15 @@ TEST_F(TrfRoundTripTest, ImportedNamesStayTheSameThroughExportAndImport)
     ASSERT_TRUE(writeCompetitionTrf(back, second));
     EXPECT_EQ(playerLines(fileLines(readAll(second))), playerLines(fileLines(readAll(first))));
 
-    const std::vector<std::string> expected = { "Berg, Anna", "Smith-Jones, Carl", "O'Brien, Mary", "Vries_Os, Dirk" };
+    const std::vector<std::string> expected = { "Berg, Anna", "Smith-Jones, Carl", "O'Brien, Mary", "Vries_Os, Dirk",
+        "Kowalczyk-Zawadzka, Magdalena Anna" };
     CompGroup& g = *comp.groups.front();
     ASSERT_EQ(g.nrplayers(), int(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         const Player& p = *g.players[i];
         EXPECT_EQ(p.famName + ", " + p.firstName, expected[i]);
         EXPECT_EQ(backGroup().players[i]->famName, p.famName);
+        EXPECT_EQ(backGroup().players[i]->firstName, p.firstName);
     }
 }
 
