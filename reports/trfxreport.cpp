@@ -19,6 +19,7 @@
 #include "records/pairingview.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/resultcodes.h"
 #include "records/swissengines.h"
 
 #include <cmath>
@@ -353,14 +354,19 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
         for (const auto& a : rd->absences) {
             if (a->playernr != p->index)
                 continue;
-            char symbol = a->groupReportSymbol(reporttype, p->effectiveNrAbs(*rd) + 1);
+            const int nrabs = p->effectiveNrAbs(*rd) + 1;
+            char symbol = a->groupReportSymbol(reporttype, nrabs);
             if (isEngineType() && symbol == 'U' && rd->index == lastRound)
                 symbol = 'F';
             // The competition's own file is read back by the import, which
             // takes 'Z' for a loss bye (scoring the loss score) and '-' for
-            // an absence with message: such an absence is written as the
-            // latter and comes back as what it was, with its own score.
-            if (reporttype == rtCompetitionTrf && symbol == 'Z' && a->reason == 0)
+            // an absence with message scoring nothing: such an absence is
+            // written as the latter and comes back as what it was, with its
+            // own score. So is one that scores nothing where the share of a
+            // win's score calls it more (a loss score below zero): 'F' would
+            // come back worth a win.
+            if (reporttype == rtCompetitionTrf && a->reason == ABS_WITH_MSG
+                && (symbol == 'Z' || a->groupReportScore(nrabs) == 0))
                 symbol = '-';
             return (isPairingBye(a->reason) ? std::string("  0000 - ") : "  " + N + " - ") + symbol;
         }

@@ -481,7 +481,8 @@ TEST_F(TrfRoundTripTest, ScoresOfMoreThanOneDecimalComeBackTheSame)
 // forfeit scores are named only when they are in use (named always, the
 // import took them as forfeit scoring turned on, and the forfeit draw of 1
 // came back as 0.5); an absence with message stays one rather than coming
-// back as a loss bye scoring the loss score of 0.5; and a name made only of
+// back as a loss bye scoring the loss score of 0.5 (or, with a loss score
+// below zero, as a bye worth a draw); and a name made only of
 // commas keeps them all (",,," lost one at each export). The reference
 // engine pairs the exported file (it scores by its own table and knows no
 // forfeit draw: that file has the plain scores and a forfeit win instead).
@@ -505,6 +506,9 @@ TEST_F(TrfRoundTripTest, ScoringAbsencesAndCommaNamesOfAnImportedFileComeBackThe
                  false },
              Case { "XXS W=1 D=0.5 L=0", "   1 b +", false,
                  { "XXS WW=1.0 BW=1.0 FPB=1.0", "XXS WD=0.5 BD=0.5 HPB=0.5", "XXS WL=0.0 BL=0.0 ZPB=0.0" }, true },
+             // Below zero, a loss makes the absences scoring nothing look like draws.
+             Case { "XXS W=1 D=0.5 L=-1", "   1 b =", false,
+                 { "XXS WW=1.0 BW=1.0 FPB=1.0", "XXS WD=0.5 BD=0.5 HPB=0.5", "XXS WL=-1.0 BL=-1.0 ZPB=-1.0" }, false },
          }) {
         SCOPED_TRACE(t.xxs);
         std::string text = fixture;
