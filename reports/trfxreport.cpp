@@ -22,6 +22,7 @@
 #include "records/resultcodes.h"
 #include "records/swissengines.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -33,7 +34,15 @@ std::string xxsScore(double v)
 {
     if (std::isfinite(v) && std::fabs(v) < 1e9 && std::round(v * 10) == v * 10)
         return formatText("%.1f", v);
-    return generalNumberText(v, '.');
+    // Fifteen digits do not hold every score (2/3, or 1 plus a little read
+    // from a file): those get the shortest digits that read back the same.
+    std::string s = generalNumberText(v, '.');
+    double back = 0;
+    if (std::isfinite(v) && !(parseReal(s, back) && back == v)) {
+        char digits[32];
+        s.assign(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    }
+    return s;
 }
 
 // The engines' TRF dialects are the report types of their input.

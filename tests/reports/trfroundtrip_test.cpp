@@ -463,18 +463,18 @@ TEST_F(TrfRoundTripTest, ScoresOfMoreThanOneDecimalComeBackTheSame)
     comp.rankingScores.winscore = 1;
     comp.rankingScores.drawscore = 0.25;
     comp.rankingScores.lossscore = -0.125;
-    comp.rankingScores.byescore = 0.5;
+    comp.rankingScores.byescore = 2.0 / 3; // more digits than 15 to read back the same
     const std::string fn = path("scores.trf");
     ASSERT_TRUE(writeCompetitionTrf(comp, fn));
     const std::string text = readAll(fn);
     EXPECT_NE(text.find("XXS WW=1.0 BW=1.0"), std::string::npos) << text;
     EXPECT_NE(text.find("XXS WD=0.25 BD=0.25 HPB=0.25"), std::string::npos) << text;
-    EXPECT_NE(text.find("XXS PAB=0.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("XXS PAB=0.6666666666666666\r"), std::string::npos) << text;
     ASSERT_TRUE(back.readCompTRF(fn, { 1 }));
     EXPECT_EQ(back.rankingScores.winscore, 1);
     EXPECT_EQ(back.rankingScores.drawscore, 0.25);
     EXPECT_EQ(back.rankingScores.lossscore, -0.125);
-    EXPECT_EQ(back.rankingScores.byescore, 0.5);
+    EXPECT_EQ(back.rankingScores.byescore, 2.0 / 3);
 }
 
 // A file's scoring comes back through export and import as it was read:
