@@ -21,6 +21,8 @@ FileReader::FileReader(const std::string& fn, int enc, bool, const FileOptions& 
     , encoding(encodingOf(enc))
     , Imp(fileImplementationOf(encoding, options))
     , options(options)
+    , asciiBytes(
+          Imp == 1 || encoding == encAscii || encoding == encAnsi || encoding == encUtf8 || encoding == encUtf8NoBom)
 {
     if (unpack) {
         unpacked = std::make_unique<UnpackingReader>(fn, theBZip2->maxUnpackedSize());
@@ -125,6 +127,15 @@ char32_t FileReader::read()
 {
     if (feof)
         return 0;
+    // A byte below 128 is a character by itself in most encodings: nothing
+    // to decode (the reader's hot path, once per character of a file).
+    if (asciiBytes && !pendingValid && bufPos < buf.size() && static_cast<unsigned char>(buf[bufPos]) < 0x80) {
+        const char32_t b = static_cast<unsigned char>(buf[bufPos]);
+        ++bufPos;
+        ++consumed;
+        feof = !moreInput();
+        return b;
+    }
     char32_t c = 0;
     if (pendingValid) {
         c = pending;
@@ -213,6 +224,20 @@ std::string FileReader::readLine()
 bool FileReader::endOfStream() const
 {
     return feof;
+}
+
+std::string_view FileReader::bytesAhead() const
+{
+    if (feof || pendingValid || !asciiBytes)
+        return {};
+    return std::string_view(buf).substr(bufPos);
+}
+
+void FileReader::skipPlain(size_t n)
+{
+    bufPos += n;
+    consumed += int64_t(n);
+    feof = !moreInput();
 }
 
 int64_t FileReader::position() const

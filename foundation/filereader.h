@@ -7,6 +7,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // A text file read character by character in one of the six encodings.
 // Stream implementation (Imp 0, the default): a byte-order mark of the
@@ -45,6 +46,12 @@ public:
     // a read error ends the file on the way.
     std::string readLine();
     bool endOfStream() const;
+    // For a reader that scans runs of plain text: the buffered bytes after
+    // the last character read (empty when the encoding is UTF-16 or readLine
+    // pushed a character back). Each byte below 128 at their start is one
+    // character; skipPlain(n) takes n such bytes as n calls of read() would.
+    std::string_view bytesAhead() const;
+    void skipPlain(size_t n);
     int64_t position() const; // bytes of the file consumed so far, mark included
     // The reaction to a read error of the stream implementation: the plain
     // message is reported, then the file counts as ended.
@@ -70,6 +77,9 @@ private:
     bool inputEnded = false; // the file has no bytes beyond buf
     bool ioError = false; // a stream read failed; reported by the next read
     bool failed = false; // handleReadException ran
+    // The encoding reads every byte below 128 as that character by itself
+    // (ASCII, Windows-1252, UTF-8; not UTF-16).
+    bool asciiBytes = false;
     bool pendingValid = false;
     char32_t pending = 0; // a character pushed back by readLine
     size_t pendingSize = 0;

@@ -5,6 +5,8 @@
 #include "foundation/filereader.h"
 #include "foundation/textbasics.h"
 
+#include <algorithm>
+
 namespace {
 
 // The catalogue text "XML error" in English; the application shows its own.
@@ -30,6 +32,15 @@ bool isNameChar(char32_t c)
     return c == '$' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == '@' || (c >= 'A' && c <= 'Z')
         || c == '_' || (c >= 'a' && c <= 'z');
 }
+
+// The characters that a run of escaped text takes (those of text between
+// tags, those of a quoted value): none that ends it, no backslash, no line
+// feed (the place counts lines), no 26 or 0 (the file may end there).
+constexpr std::string_view kNoRun("\\\n\x1A\0", 4);
+constexpr AsciiCharSet kTextChars = AsciiCharSet::ascii().without(kNoRun).without("<>");
+constexpr AsciiCharSet kQuotedChars = AsciiCharSet::ascii().without(kNoRun).without("\"");
+constexpr AsciiCharSet kNameChars
+    = AsciiCharSet::of("$+-.0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz");
 
 bool isWhite(char32_t c)
 {
@@ -168,13 +179,42 @@ void XmlReader::advancePlace()
 
 void XmlReader::append(std::string& token, char32_t c)
 {
-    if (token.size() < options.maxTokenBytes) {
+    if (token.size() < options.maxTokenBytes)
         appendUtf8(token, c);
-    } else if (!tokenCut) {
+    else
+        cutToken();
+}
+
+void XmlReader::cutToken()
+{
+    if (!tokenCut) {
         tokenCut = true;
         if (!detecting) // the first tag is read again, and logged then
             log(txtTooLong(options.maxTokenBytes, filename));
     }
+}
+
+void XmlReader::appendRun(std::string& token, const AsciiCharSet& run)
+{
+    // Taken character by character, a megabyte of text costs a megabyte of
+    // calls into the file layer; most of a text is plain bytes already in
+    // its buffer.
+    const std::string_view ahead = f ? f->bytesAhead() : std::string_view();
+    const size_t n = size_t(std::find_if_not(ahead.begin(), ahead.end(), [&run](char c) {
+        return run.has(static_cast<unsigned char>(c));
+    }) - ahead.begin());
+    if (n == 0)
+        return;
+    const size_t room = token.size() < options.maxTokenBytes ? options.maxTokenBytes - token.size() : 0;
+    token.append(ahead.substr(0, std::min(n, room)));
+    if (n > room)
+        cutToken();
+    // scanch, and every character of the run but its last, are passed (none
+    // of the run is a line feed); the last becomes scanch.
+    advancePlace();
+    column += int(n - 1);
+    scanch = static_cast<unsigned char>(ahead[n - 1]);
+    f->skipPlain(n);
 }
 
 void XmlReader::skipwhite()
@@ -236,7 +276,7 @@ void XmlReader::scanActual()
 
 void XmlReader::scanText()
 {
-    const std::string value = scanEscaped(U"<>");
+    const std::string value = scanEscaped(U"<>", kTextChars);
     scansym = XML_TEXT;
     scanval = trimmed(value);
 }
@@ -247,6 +287,7 @@ std::string XmlReader::scanName()
     tokenCut = false;
     while (isNameChar(scanch)) {
         append(name, scanch);
+        appendRun(name, kNameChars);
         scanchar();
     }
     return name;
@@ -255,7 +296,7 @@ std::string XmlReader::scanName()
 std::string XmlReader::scanQuoted()
 {
     scanchar();
-    const std::string value = scanEscaped(U"\"");
+    const std::string value = scanEscaped(U"\"", kQuotedChars);
     if (scanch == '"')
         scanchar();
     return value;
@@ -263,7 +304,7 @@ std::string XmlReader::scanQuoted()
 
 // The characters up to one of stops or the end of the file, which stays
 // current; a backslash takes the character after it as it is.
-std::string XmlReader::scanEscaped(std::u32string_view stops)
+std::string XmlReader::scanEscaped(std::u32string_view stops, const AsciiCharSet& plain)
 {
     std::string value;
     tokenCut = false;
@@ -274,6 +315,7 @@ std::string XmlReader::scanEscaped(std::u32string_view stops)
                 break;
         }
         append(value, scanch);
+        appendRun(value, plain);
         scanchar();
     }
     return value;

@@ -23,6 +23,38 @@ enum XmlSymbol : int
     XML_DECL = 22,
 };
 
+// A set of characters below 128, for the reader's runs of plain characters.
+class AsciiCharSet
+{
+public:
+    static constexpr AsciiCharSet of(std::string_view chars)
+    {
+        AsciiCharSet s;
+        for (const char c : chars)
+            s.bits[static_cast<unsigned char>(c) >> 6] |= uint64_t(1) << (c & 63);
+        return s;
+    }
+    static constexpr AsciiCharSet ascii()
+    {
+        AsciiCharSet s;
+        s.bits[0] = s.bits[1] = ~uint64_t(0);
+        return s;
+    }
+    constexpr AsciiCharSet without(std::string_view chars) const
+    {
+        AsciiCharSet s = *this;
+        for (const char c : chars)
+            s.bits[static_cast<unsigned char>(c) >> 6] &= ~(uint64_t(1) << (c & 63));
+        return s;
+    }
+    constexpr bool has(unsigned char b) const
+    {
+        return b < 128 && (bits[b >> 6] >> (b & 63) & 1) != 0;
+    }
+
+private:
+    uint64_t bits[2] = { 0, 0 };
+};
 // Pull reader of the program's XML dialect. After construction the current
 // token is the first one that is neither a processing instruction nor a
 // declaration (normally the root's start tag). Getters are called with a start
@@ -135,13 +167,18 @@ private:
     void scanEscapedChar(); // the next character as it is, a 26 included
     void advancePlace();
     void append(std::string& token, char32_t c); // up to maxTokenBytes
+    void cutToken(); // the current token passed maxTokenBytes: logged once
+    // After scanch went into token: the characters of run that follow it in
+    // the file's buffer go in at once, and scanch becomes the last of them.
+    // run holds no line feed.
+    void appendRun(std::string& token, const AsciiCharSet& run);
     void scanActual();
     void scanTag();
     void scanText();
     void scanAttribute();
     std::string scanName();
     std::string scanQuoted();
-    std::string scanEscaped(std::u32string_view stops);
+    std::string scanEscaped(std::u32string_view stops, const AsciiCharSet& plain); // plain: run characters, no stop
     void skipwhite();
     void saveAttr(const std::string& name, const std::string& value);
     void pushElem(const std::string& name);

@@ -19,8 +19,10 @@
 #include "records/pairingview.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/resultcodes.h"
 #include "records/swissengines.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -32,7 +34,15 @@ std::string xxsScore(double v)
 {
     if (std::isfinite(v) && std::fabs(v) < 1e9 && std::round(v * 10) == v * 10)
         return formatText("%.1f", v);
-    return generalNumberText(v, '.');
+    // Fifteen digits do not hold every score (2/3, or 1 plus a little read
+    // from a file): those get the shortest digits that read back the same.
+    std::string s = generalNumberText(v, '.');
+    double back = 0;
+    if (std::isfinite(v) && !(parseReal(s, back) && back == v)) {
+        char digits[32];
+        s.assign(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    }
+    return s;
 }
 
 // The engines' TRF dialects are the report types of their input.
@@ -40,6 +50,8 @@ static_assert(
     int(rtJavafo1) == DIALECT_JAVAFO1 && int(rtJavafo2) == DIALECT_JAVAFO2 && int(rtBbpPairings) == DIALECT_BBP);
 
 const char* const CRLF = "\r\n";
+
+constexpr size_t kNameWidth = 33; // characters of a player's name field
 
 // Result characters by a player's result code (17..29) and by a member's
 // board code (0..7); the unrated tables mark games that do not count for
@@ -262,6 +274,16 @@ std::string TRFXReport::nameField(const Rated& pl) const
     std::string s = trimmed(pl.reportName(reporttype));
     if (trimmed(pl.firstName).empty() && !s.empty() && s.back() == ',')
         s = trimmed(s.substr(0, s.size() - 1));
+    // A full field read as "Family,First" comes back with a blank after the
+    // comma, one character too many, and would lose the last of the first
+    // name: without the blank it fits and reads back the same.
+    const size_t comma = s.find(", ");
+    if (comma != std::string::npos && utf8Length(s) > kNameWidth) {
+        std::string tight = s;
+        tight.erase(comma + 1, s.find_first_not_of(' ', comma + 1) - comma - 1);
+        if (utf8Length(tight) <= kNameWidth)
+            s = tight;
+    }
     return s;
 }
 
@@ -275,7 +297,7 @@ std::string TRFXReport::StartPlayer(Rated& pl)
     // Fields that must keep their width; the numbers are part of it too.
     const std::string number = fitField(std::to_string(startNumber(pl)), 4, who, "start number");
     const std::string title = fitField(comp.titleName(pl.title), 3, who, "title");
-    const std::string name = fitField(nameField(pl), 33, who, "name");
+    const std::string name = fitField(nameField(pl), kNameWidth, who, "name");
     const std::string rating = fitField(reportRating(pl, true), 4, who, "rating");
     const std::string fed = fitField(pl.federation(4), 3, who, "federation");
     const std::string id = fitField(playerId(pl), 11, who, "identifier");
@@ -341,14 +363,19 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
         for (const auto& a : rd->absences) {
             if (a->playernr != p->index)
                 continue;
-            char symbol = a->groupReportSymbol(reporttype, p->effectiveNrAbs(*rd) + 1);
+            const int nrabs = p->effectiveNrAbs(*rd) + 1;
+            char symbol = a->groupReportSymbol(reporttype, nrabs);
             if (isEngineType() && symbol == 'U' && rd->index == lastRound)
                 symbol = 'F';
             // The competition's own file is read back by the import, which
             // takes 'Z' for a loss bye (scoring the loss score) and '-' for
-            // an absence with message: such an absence is written as the
-            // latter and comes back as what it was, with its own score.
-            if (reporttype == rtCompetitionTrf && symbol == 'Z' && a->reason == 0)
+            // an absence with message scoring nothing: such an absence is
+            // written as the latter and comes back as what it was, with its
+            // own score. So is one that scores nothing where the share of a
+            // win's score calls it more (a loss score below zero): 'F' would
+            // come back worth a win.
+            if (reporttype == rtCompetitionTrf && a->reason == ABS_WITH_MSG
+                && (symbol == 'Z' || a->groupReportScore(nrabs) == 0))
                 symbol = '-';
             return (isPairingBye(a->reason) ? std::string("  0000 - ") : "  " + N + " - ") + symbol;
         }

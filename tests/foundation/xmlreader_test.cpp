@@ -324,6 +324,57 @@ TEST_F(XmlReaderTest, ALongTokenIsCutAtTheLimitAndReadingGoesOn)
     EXPECT_EQ(logged, std::vector<std::string>(4, line)); // the attribute, the text, the two names
 }
 
+// Plain characters are taken in runs from the file's buffer where the
+// encoding allows it (UTF-8) and one at a time where it does not (UTF-16):
+// both read the same tokens at the same places, cut the same long tokens and
+// log the same lines, across the buffer's edge too.
+TEST_F(XmlReaderTest, RunsOfPlainCharactersReadAsOneCharacterAtATime)
+{
+    options.maxTokenBytes = 700;
+    const std::string block(1500, 'x');
+    const std::string documents[] = {
+        "<R>\r\n  <A>" + block + "</A>\r\n<B v=\"" + block + "\" w=1>t</B>\n<" + std::string(900, 'N') + ">1</"
+            + std::string(900, 'N') + "></R>",
+        "<R><T>ab\\<cd\\\\e\\\x1A" + std::string(1030, ' ') + "f\ng\xC3\xA9h" + block + "</T><Q a=\"x\\\"y\n" + block
+            + "\xE2\x82\xAC\"/></R>",
+        "<R><A>" + std::string(1020, 'y') + "\x1A" + block + "</A></R>",
+        std::string(1023, 'z') + "\0" + block + "<R/>",
+    };
+    struct Token
+    {
+        int sym, line, column;
+        std::string val;
+        std::vector<std::string> attrs, vals;
+    };
+    auto tokens = [&](const std::string& bytes) {
+        writeBytes(path("in.xml"), bytes);
+        XmlReader r(path("in.xml"), path("in.tmp"), -1);
+        std::vector<Token> out;
+        for (int i = 0; i < 50 && r.scansym != XML_EOF; ++i, r.scan())
+            out.push_back({ r.scansym, r.tokenLine, r.tokenColumn, r.scanval, r.attrlist, r.vallist });
+        return out;
+    };
+    for (const std::string& doc : documents) {
+        SCOPED_TRACE(doc.substr(0, 40));
+        logged.clear();
+        const std::vector<Token> byRuns = tokens(doc);
+        const std::vector<std::string> runsLogged = logged;
+        logged.clear();
+        const std::vector<Token> single = tokens(byteOrderMark(encUtf16LE) + encodeText(doc, encUtf16LE));
+        ASSERT_EQ(byRuns.size(), single.size());
+        EXPECT_GT(byRuns.size(), 1u);
+        for (size_t i = 0; i < single.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(byRuns[i].sym, single[i].sym);
+            EXPECT_EQ(byRuns[i].line, single[i].line);
+            EXPECT_EQ(byRuns[i].column, single[i].column);
+            EXPECT_TRUE(byRuns[i].val == single[i].val && byRuns[i].attrs == single[i].attrs
+                && byRuns[i].vals == single[i].vals);
+        }
+        EXPECT_EQ(runsLogged, logged);
+    }
+}
+
 TEST_F(XmlReaderTest, StrayCharactersAreConsumedSoScanningAdvances)
 {
     auto r = open("<R>>x><A>1</A/ ><B>2</B></R>");

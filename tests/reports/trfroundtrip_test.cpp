@@ -430,7 +430,8 @@ TEST_F(TrfRoundTripTest, ControlCharactersInNamesAddNoLines)
 // and import: control characters read as the blanks the export writes for
 // them, and the blanks beside a hyphen, apostrophe or underscore go at once
 // rather than one at each export ("Smith - Jones" became "Smith -Jones", then
-// "Smith-Jones").
+// "Smith-Jones"); a full field "Family,First" keeps its last character (the
+// export's blank after the comma cut it).
 TEST_F(TrfRoundTripTest, ImportedNamesStayTheSameThroughExportAndImport)
 {
     ASSERT_TRUE(comp.readCompTRF(std::string(OVRANDO_TEST_DATA) + "/competition/trf/names-found.trf", {}));
@@ -442,13 +443,15 @@ TEST_F(TrfRoundTripTest, ImportedNamesStayTheSameThroughExportAndImport)
     ASSERT_TRUE(writeCompetitionTrf(back, second));
     EXPECT_EQ(playerLines(fileLines(readAll(second))), playerLines(fileLines(readAll(first))));
 
-    const std::vector<std::string> expected = { "Berg, Anna", "Smith-Jones, Carl", "O'Brien, Mary", "Vries_Os, Dirk" };
+    const std::vector<std::string> expected = { "Berg, Anna", "Smith-Jones, Carl", "O'Brien, Mary", "Vries_Os, Dirk",
+        "Kowalczyk-Zawadzka, Magdalena Anna" };
     CompGroup& g = *comp.groups.front();
     ASSERT_EQ(g.nrplayers(), int(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         const Player& p = *g.players[i];
         EXPECT_EQ(p.famName + ", " + p.firstName, expected[i]);
         EXPECT_EQ(backGroup().players[i]->famName, p.famName);
+        EXPECT_EQ(backGroup().players[i]->firstName, p.firstName);
     }
 }
 
@@ -460,25 +463,26 @@ TEST_F(TrfRoundTripTest, ScoresOfMoreThanOneDecimalComeBackTheSame)
     comp.rankingScores.winscore = 1;
     comp.rankingScores.drawscore = 0.25;
     comp.rankingScores.lossscore = -0.125;
-    comp.rankingScores.byescore = 0.5;
+    comp.rankingScores.byescore = 2.0 / 3; // more digits than 15 to read back the same
     const std::string fn = path("scores.trf");
     ASSERT_TRUE(writeCompetitionTrf(comp, fn));
     const std::string text = readAll(fn);
     EXPECT_NE(text.find("XXS WW=1.0 BW=1.0"), std::string::npos) << text;
     EXPECT_NE(text.find("XXS WD=0.25 BD=0.25 HPB=0.25"), std::string::npos) << text;
-    EXPECT_NE(text.find("XXS PAB=0.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("XXS PAB=0.6666666666666666\r"), std::string::npos) << text;
     ASSERT_TRUE(back.readCompTRF(fn, { 1 }));
     EXPECT_EQ(back.rankingScores.winscore, 1);
     EXPECT_EQ(back.rankingScores.drawscore, 0.25);
     EXPECT_EQ(back.rankingScores.lossscore, -0.125);
-    EXPECT_EQ(back.rankingScores.byescore, 0.5);
+    EXPECT_EQ(back.rankingScores.byescore, 2.0 / 3);
 }
 
 // A file's scoring comes back through export and import as it was read:
 // forfeit scores are named only when they are in use (named always, the
 // import took them as forfeit scoring turned on, and the forfeit draw of 1
 // came back as 0.5); an absence with message stays one rather than coming
-// back as a loss bye scoring the loss score of 0.5; and a name made only of
+// back as a loss bye scoring the loss score of 0.5 (or, with a loss score
+// below zero, as a bye worth a draw); and a name made only of
 // commas keeps them all (",,," lost one at each export). The reference
 // engine pairs the exported file (it scores by its own table and knows no
 // forfeit draw: that file has the plain scores and a forfeit win instead).
@@ -502,6 +506,9 @@ TEST_F(TrfRoundTripTest, ScoringAbsencesAndCommaNamesOfAnImportedFileComeBackThe
                  false },
              Case { "XXS W=1 D=0.5 L=0", "   1 b +", false,
                  { "XXS WW=1.0 BW=1.0 FPB=1.0", "XXS WD=0.5 BD=0.5 HPB=0.5", "XXS WL=0.0 BL=0.0 ZPB=0.0" }, true },
+             // Below zero, a loss makes the absences scoring nothing look like draws.
+             Case { "XXS W=1 D=0.5 L=-1", "   1 b =", false,
+                 { "XXS WW=1.0 BW=1.0 FPB=1.0", "XXS WD=0.5 BD=0.5 HPB=0.5", "XXS WL=-1.0 BL=-1.0 ZPB=-1.0" }, false },
          }) {
         SCOPED_TRACE(t.xxs);
         std::string text = fixture;
