@@ -29,7 +29,6 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class CompGroup;
@@ -67,9 +66,6 @@ public:
     // candidate, or fewer; redo continues after the one accepted last time.
     int SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
 
-    // When set, every search walks its candidates, also where a matching
-    // has already settled its outcome (the tests compare the two).
-    static inline bool walkEverySearch = false;
     // When set, the trials a matching settles are walked as well, and the
     // walks that end otherwise than it said are counted (the tests read
     // the counts).
@@ -142,12 +138,6 @@ private:
     // the search makes is one of those counted, so false is exact; true
     // may be wrong, and so may an answer past the step budget.
     bool acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g);
-    struct AcceptableCache
-    {
-        std::vector<int> players;
-        std::vector<double> target;
-        std::vector<std::pair<std::vector<int>, bool>> verdicts; // by the limits asked with
-    } acceptable;
     // The pairs of the last n games of the round.
     void lastGames(int n, std::vector<int>& out) const;
     std::vector<int> gamesScratch;

@@ -115,4 +115,40 @@ TEST_F(DutchSettledColourTrials, EndAsTheirWalks)
     EXPECT_GT(Dutch17::settledTrialsChecked, 0);
 }
 
+// Engine 15 on the same kind of events, a little smaller (its walks take
+// longer): the searches a matching finds without a candidate that could
+// change what they leave are walked as well, and no walk may test such a
+// candidate; the games must be those of the rounds paired with the searches
+// settled.
+struct DutchSettledSearches15 : DutchSettledSearches
+{
+    DutchSettledSearches15()
+    {
+        maxPlayers = 18;
+    }
+};
+
+TEST_F(DutchSettledSearches15, WalksChangeNothing)
+{
+    Dutch15::settledSearchesChecked = Dutch15::settledSearchesWrong = 0;
+    for (int seed = 1; seed <= std::max(1, OVRANDO_PROPERTY_RUNS / 4); ++seed) {
+        tournament(
+            seed, [](Competition& comp) { comp.swissRtgAlg = 0; },
+            [&](int rd) {
+                const auto settled = gamesOf(*gp->round(rd));
+                const int wrong = Dutch15::settledSearchesWrong;
+                theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
+                Dutch15::checkSettledSearches = true;
+                const bool paired = runSwissRound(*gp, rd);
+                Dutch15::checkSettledSearches = false;
+                ASSERT_TRUE(paired);
+                EXPECT_EQ(gamesOf(*gp->round(rd)), settled) << "tournament " << seed << " round " << rd + 1;
+                EXPECT_EQ(Dutch15::settledSearchesWrong, wrong) << "tournament " << seed << " round " << rd + 1;
+            });
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(Dutch15::settledSearchesChecked, 0);
+}
+
 } // namespace
