@@ -13,146 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 #include <vector>
-
-namespace {
-
-// Whether a matching of a given number of pairs of the vertices 0..n-1,
-// every other vertex single, keeps its counts within limits (as
-// BoundedMatchingSearch::run) and the sum of its weights within a ceiling.
-// Depth first from the lowest free vertex; a branch is cut where a count
-// passes its limit or where the weight fixed and the least weight each free
-// vertex can still bring pass the ceiling. A state (vertices taken, counts,
-// singles left) that failed with some weight fixed fails again with as much.
-class CeilingSearch
-{
-public:
-    static constexpr int kinds = BoundedMatchingSearch::kinds;
-    static constexpr uint64_t none = ~uint64_t(0); // may not meet, may not stay single
-    // pairCounts[a * n + b] (a < b) and singleCounts[v]: the counts packed
-    // six bits a kind, or none; the weights likewise. As run's answer.
-    int run(int n, int pairs, const std::array<int, kinds>& limits, const std::vector<uint64_t>& pairCounts,
-        const std::vector<int64_t>& pairWeights, const std::vector<uint64_t>& singleCounts,
-        const std::vector<int64_t>& singleWeights, int64_t ceiling, int64_t budget, int& exceeded)
-    {
-        exceeded = 0;
-        const int singles = n - 2 * pairs;
-        if (n > 60 || pairs < 0 || singles < 0)
-            return n > 60 ? -1 : 0;
-        m_n = n;
-        m_pc = &pairCounts;
-        m_pw = &pairWeights;
-        m_sc = &singleCounts;
-        m_sw = &singleWeights;
-        m_limits = 0;
-        for (int k = 0; k < kinds; ++k) {
-            if (limits[size_t(k)] < 0) {
-                exceeded |= 1 << k;
-                return 0;
-            }
-            m_limits |= uint64_t(std::min(limits[size_t(k)], 62)) << (6 * k);
-        }
-        // The least a vertex brings, doubled: the weight of its lightest pair
-        // (each pair counted at both ends) or twice its weight single.
-        m_least.assign(size_t(n), INT64_MAX / 4);
-        int64_t rest = 0;
-        for (int v = 0; v < n; ++v) {
-            int64_t& l = m_least[size_t(v)];
-            if (singles > 0 && singleCounts[size_t(v)] != none)
-                l = 2 * singleWeights[size_t(v)];
-            for (int w = 0; w < n; ++w) {
-                const size_t at = size_t(std::min(v, w) * n + std::max(v, w));
-                if (w != v && pairCounts[at] != none)
-                    l = std::min(l, pairWeights[at]);
-            }
-            if (l == INT64_MAX / 4)
-                return 0;
-            rest += l;
-        }
-        m_ceiling2 = 2 * ceiling;
-        m_exceeded = 0;
-        m_budget = budget;
-        m_failed.clear();
-        const bool found = search(0, pairs, singles, 0, 0, rest);
-        exceeded = m_exceeded;
-        return m_budget < 0 ? -1 : found ? 1 : 0;
-    }
-
-private:
-    struct State
-    {
-        uint64_t taken, sums;
-        int singlesLeft;
-        bool operator==(const State&) const = default;
-    };
-    struct StateHash
-    {
-        size_t operator()(const State& s) const
-        {
-            return std::hash<uint64_t>()((s.taken * 0x9E3779B97F4A7C15ull) ^ (s.sums + uint64_t(s.singlesLeft)));
-        }
-    };
-
-    // rest: the doubled least weight the free vertices bring.
-    bool search(uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums, int64_t weight, int64_t rest)
-    {
-        if (2 * weight + rest > m_ceiling2)
-            return false;
-        if (pairsLeft == 0 && singlesLeft == 0)
-            return true;
-        if (--m_budget < 0)
-            return false;
-        const State key { taken, sums, singlesLeft };
-        if (const auto it = m_failed.find(key); it != m_failed.end() && it->second <= weight)
-            return false;
-        auto within = [&](uint64_t c, uint64_t& out) {
-            out = sums + c;
-            bool ok = true;
-            for (int k = 0; k < kinds; ++k)
-                if (((out >> (6 * k)) & 63) > ((m_limits >> (6 * k)) & 63)) {
-                    m_exceeded |= 1 << k;
-                    ok = false;
-                }
-            return ok;
-        };
-        int v = 0;
-        while ((taken >> v) & 1)
-            ++v;
-        const uint64_t bit = uint64_t(1) << v;
-        const int64_t restV = rest - m_least[size_t(v)];
-        uint64_t next = 0;
-        if (singlesLeft > 0 && (*m_sc)[size_t(v)] != none && within((*m_sc)[size_t(v)], next)
-            && search(taken | bit, pairsLeft, singlesLeft - 1, next, weight + (*m_sw)[size_t(v)], restV))
-            return true;
-        if (pairsLeft > 0)
-            for (int w = v + 1; w < m_n && m_budget >= 0; ++w) {
-                const size_t at = size_t(v * m_n + w);
-                if (((taken >> w) & 1) || (*m_pc)[at] == none || !within((*m_pc)[at], next))
-                    continue;
-                if (search(taken | bit | (uint64_t(1) << w), pairsLeft - 1, singlesLeft, next, weight + (*m_pw)[at],
-                        restV - m_least[size_t(w)]))
-                    return true;
-            }
-        if (m_budget >= 0) {
-            int64_t& at = m_failed.try_emplace(key, weight).first->second;
-            at = std::min(at, weight);
-        }
-        return false;
-    }
-
-    int m_n = 0;
-    const std::vector<uint64_t>*m_pc = nullptr, *m_sc = nullptr;
-    const std::vector<int64_t>*m_pw = nullptr, *m_sw = nullptr;
-    std::vector<int64_t> m_least;
-    uint64_t m_limits = 0;
-    int64_t m_ceiling2 = 0, m_budget = 0;
-    int m_exceeded = 0;
-    std::unordered_map<State, int64_t, StateHash> m_failed;
-};
-
-} // namespace
 
 void Dutch15::CountedLimits::build(int n, FunctionRef<int(size_t)> most)
 {
@@ -326,34 +187,14 @@ bool Dutch15::candidateMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
             && cl.add(D, counts && (floatFlags(x) & FLOAT_D) != 0, cost);
     };
     int exceeded = 0;
-    bool exists = true;
-    if (!capped) {
-        exists = exactPasses.run(n, pairs, cl.lim, pairCost, singleCost, budget, exceeded) != 0;
-    } else {
-        auto pack = [](const BoundedMatchingSearch::Costs& c) {
-            uint64_t x = 0;
-            for (size_t k = 0; k < c.size(); ++k)
-                x |= uint64_t(c[k] != 0) << (6 * k);
-            return x;
-        };
-        std::vector<uint64_t> pairCounts(size_t(n) * size_t(n), CeilingSearch::none),
-            singleCounts(size_t(n), CeilingSearch::none);
-        for (int a = 0; a < n; ++a) {
-            BoundedMatchingSearch::Costs c {};
-            if (singleCost(a, c))
-                singleCounts[size_t(a)] = pack(c);
-            for (int b = a + 1; b < n; ++b) {
-                c = {};
-                if (pairCost(a, b, c))
-                    pairCounts[size_t(a * n + b)] = pack(c);
-            }
-        }
-        CeilingSearch search;
-        exists = search.run(n, pairs, cl.lim, pairCounts, pairWeight, singleCounts, singleWeight, best - 1, budget,
-
-                     exceeded)
-            != 0;
-    }
+    int found = 0;
+    if (capped)
+        found = exactPasses.run(
+            n, pairs, cl.lim, pairCost, singleCost, [&](int a, int b) { return pairWeight[size_t(a * n + b)]; },
+            [&](int a) { return singleWeight[size_t(a)]; }, best - 1, budget, exceeded);
+    else
+        found = exactPasses.run(n, pairs, cl.lim, pairCost, singleCost, budget, exceeded);
+    const bool exists = found != 0;
     int hits = 0;
     if (!exists) {
         const int k = cl.decided(exceeded);
