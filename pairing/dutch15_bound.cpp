@@ -134,20 +134,24 @@ bool Dutch15::candidateMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
                                         : 0.0;
         capped = units(sd, singleWeight[size_t(a)]);
         for (int b = a + 1; b < n && capped && mergedQuality; ++b) {
-            const double d = std::max(ps(x), 0.0) - std::max(ps(v[size_t(b)]), 0.0);
-            capped = units(d * d, pairWeight[size_t(a * n + b)]);
+            const double gap = std::max(ps(x), 0.0) - std::max(ps(v[size_t(b)]), 0.0);
+            capped = units(gap * gap, pairWeight[size_t(a * n + b)]);
         }
     }
     acceptable.use(v, {});
     std::vector<int> key(cl.limit);
-    key.insert(key.end(), { pairs, het, homo, apart, floats, capped ? int(best) : -1 });
+    const bool last = g.index == nrsgp() - 1;
+    const bool countAll = (comp.CountRepDF & (homo ? 3 : 5)) != 0;
+    key.insert(key.end(),
+        { pairs, het, homo, apart, floats, last, g.merged, capped ? int(best) : -1, int(std::llround(g.score * 16)) });
+    // Which players come in, and whose own downfloats count when left.
+    for (int x : v)
+        key.push_back((iwrm.holds(x) ? 2 : 0) | (countAll || pt.pi[size_t(x)].plScGrp == g.index ? 1 : 0));
     if (const VerdictCache::Verdict* known = acceptable.find(key)) {
         if (!known->exists)
             limitHits |= known->hits;
         return known->exists;
     }
-    const bool last = g.index == nrsgp() - 1;
-    const bool countAll = (comp.CountRepDF & (homo ? 3 : 5)) != 0;
     auto pairCost = [&](int a, int b, BoundedMatchingSearch::Costs& cost) {
         const int x = v[size_t(a)], y = v[size_t(b)];
         const pairing& cell = pt.p(x, y);
