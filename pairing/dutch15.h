@@ -144,6 +144,15 @@ public:
     // Sum of the pairs of the brackets accepted so far on the way back up.
     int totalPairs = 0;
 
+    // When set, every search walks its candidates, also where a matching
+    // has already settled its outcome (the tests compare the two).
+    static inline bool walkEverySearch = false;
+    // When set, the searches engine 15 finds without a candidate that could
+    // change what they leave are walked as well, and those whose walk tests
+    // such a candidate are counted (the tests read the counts).
+    static inline bool checkSettledSearches = false;
+    static inline int settledSearchesChecked = 0, settledSearchesWrong = 0;
+
 protected:
     // What SRKPairS1S2 returns for a successful pass the bracket would refuse.
     static constexpr int refusedPass = -1;
@@ -335,6 +344,56 @@ protected:
     bool remainderPassExists(
         const scoreGroup& r, const std::array<int, 6>& limits, const std::array<int, 3>& targets, bool floats);
     BoundedMatchingSearch exactPasses;
+    // The conditions a check of a whole bracket's search counts with the
+    // bounded matching search (exactPasses): condition k admits at most
+    // limit[k] pairs and players left that meet it. A limit of 0 or below
+    // leaves out every pair and player that would count; one that nothing
+    // can exceed needs no count; conditions beyond the search's kinds are
+    // not counted, which only admits more.
+    struct CountedLimits
+    {
+        std::vector<int> limit;
+        std::vector<int> kindOf; // [condition]: its kind, -1 not counted
+        std::array<int, BoundedMatchingSearch::kinds> lim {};
+        int leftOut = 0; // bit k: the limit 0 of condition k left a pair or player out
+        // Gives the kinds; most(k) is the greatest count condition k can
+        // reach, n the count no limit reaches.
+        void build(int n, FunctionRef<int(size_t)> most);
+        // Counts condition k for a pair or player when on; false when its
+        // limit leaves the pair or player out.
+        bool add(size_t k, bool on, BoundedMatchingSearch::Costs& cost);
+        // Bit k for each condition k that decided a search finding nothing
+        // (exceeded as BoundedMatchingSearch::run gives it): only a higher
+        // limit of one of them could change the answer.
+        int decided(int exceeded) const;
+    };
+    // The answers of such checks over one set of players and one quality
+    // target, each by the key (the limits and targets) it was asked with.
+    struct VerdictCache
+    {
+        struct Verdict
+        {
+            std::vector<int> key;
+            bool exists = true;
+            int hits = 0; // the float limits (limitHits) a verdict of none came up against
+        };
+        std::vector<int> players;
+        std::vector<double> target;
+        std::vector<Verdict> verdicts;
+        // Forgets the verdicts unless they are those of p and t.
+        void use(const std::vector<int>& p, const std::vector<double>& t);
+        const Verdict* find(const std::vector<int>& key) const;
+    } acceptable;
+    // Whether some set of pairs of the bracket g and its incoming room could
+    // come within every counted target and limit of the search about to
+    // start (the pairs, the heterogeneous pairs, B2, the colour and strong
+    // hits, the float errors of the pairs and of the players left, the bye)
+    // and, once the bracket has seen a best quality, have a quality below
+    // it. Each candidate the search completes is one of those sets, so
+    // false is exact: no candidate of the search meets the quality target or
+    // improves the best quality. true may be wrong, and so may an answer
+    // past the step budget. Engine 15's rules.
+    bool candidateMayExist(const PlayerGroup& iwrm, const scoreGroup& g);
     void qualityCeiling(const scoreGroup& r, std::vector<double>& out) const;
     std::vector<double> qualityScratch;
     void splitEstimates(scoreGroup& r);

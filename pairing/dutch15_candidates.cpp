@@ -162,9 +162,22 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
     if (!redo)
         g.hetperm = 0;
     bool first = true;
+    // A search none of whose candidates can come within its counted limits
+    // with a quality that meets the target or is below the best one seen
+    // changes neither the best quality nor the round: its loops end at once
+    // as when they are exhausted. Checked: it is walked all the same, and a
+    // walk that tests such a candidate counts.
+    const bool hopeless = !redo && !walkEverySearch && boundAllowed() && !candidateMayExist(iwrm, g);
+    const bool checked = hopeless && checkSettledSearches;
+    searchSettled = hopeless && !checked;
+    settledSearchesChecked += checked;
+    const double bestBefore = g.bestqualk;
+    bool tested = false;
     // Best-quality update and acceptance of a candidate with quality q and
     // refloat count f.
     auto accepted = [&](double q, int f) {
+        const int c = theTools.cmp(q, g.tgtqualk, -4, false);
+        tested = tested || c == 0 || (c > 0 && (bestBefore < 0 || q < bestBefore));
         if (g.tgtprfl == f && theTools.cmp(q, g.tgtqualk, -4, false) > 0 && (g.bestqualk < 0 || q < g.bestqualk))
             g.bestqualk = q;
         if (theTools.cmp(q, g.tgtqualk, -4, false) != 0 || g.tgtprfl != f)
@@ -247,5 +260,7 @@ int Dutch15::SRKPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, sc
         }
         first = false;
     }
+    searchSettled = false;
+    settledSearchesWrong += checked && tested;
     return n;
 }

@@ -30,7 +30,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class CompGroup;
@@ -75,9 +74,6 @@ public:
     // matchings (the tests compare them with the reference and with the search).
     static inline int64_t searchSteps = 1500000;
     static inline bool matchingOnly = false;
-    // When set, every search walks its candidates, also where a matching
-    // has already settled its outcome (the tests compare the two).
-    static inline bool walkEverySearch = false;
     // When set, the trials a matching settles are walked as well, and the
     // walks that end otherwise than it said are counted (the tests read
     // the counts).
@@ -150,12 +146,6 @@ private:
     // the search makes is one of those counted, so false is exact; true
     // may be wrong, and so may an answer past the step budget.
     bool acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g);
-    struct AcceptableCache
-    {
-        std::vector<int> players;
-        std::vector<double> target;
-        std::vector<std::pair<std::vector<int>, bool>> verdicts; // by the limits asked with
-    } acceptable;
     // The pairs of the last n games of the round.
     void lastGames(int n, std::vector<int>& out) const;
     std::vector<int> gamesScratch;

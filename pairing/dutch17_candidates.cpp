@@ -524,67 +524,42 @@ bool Dutch17::acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
     constexpr double tolerance = 0.0001;
     constexpr int maxPlayers = 48;
     constexpr int64_t budget = 200000;
-    AcceptableCache& c = acceptable;
     std::vector<int> v = iwrm.elem;
     v.insert(v.end(), g.elem.begin(), g.elem.end());
     std::sort(v.begin(), v.end());
     const int n = int(v.size()), pairs = g.allTarget;
     if (n > maxPlayers || pairs <= 0)
         return true;
-    if (c.players != v || c.target != g.tgtqual.values) {
-        c.players = v;
-        c.target = g.tgtqual.values;
-        c.verdicts.clear();
-    }
+    acceptable.use(v, g.tgtqual.values);
     // The counts a set of pairs must keep within limits: B2 S, B2 R, colour
     // and strong misses, the float errors u, U, d, D, the pairs outside the
     // heterogeneous part, and for each size of the target's terms from the
     // greatest down, the terms of at least that size (none greater than the
-    // greatest may occur). A limit of 0 leaves out what would count; one
-    // that nothing can exceed needs no count; counts beyond the search's
-    // kinds are dropped, which only admits more sets of pairs.
+    // greatest may occur).
     const std::vector<double>& t = g.tgtqual.values;
     std::vector<double> sizes; // descending
     for (double x : t)
         if (x >= tolerance && (sizes.empty() || x < sizes.back() - tolerance))
             sizes.push_back(x);
     const double top = sizes.empty() ? 0.0 : sizes.front();
-    constexpr int fixedCounts = 9;
-    std::vector<int> limit = { g.B2SViolations, g.B2RViolations, g.allColTarget > 0 ? pairs - g.allColTarget : n,
+    constexpr size_t fixedCounts = 9;
+    CountedLimits cl;
+    cl.limit = { g.B2SViolations, g.B2RViolations, g.allColTarget > 0 ? pairs - g.allColTarget : n,
         g.allStrTarget > 0 ? pairs - g.allStrTarget : n, g.b6uErrLim, g.b5uErrLim, g.b6dErrLim, g.b5dErrLim,
         pairs - std::max(0, g.hetTarget) };
     for (double sz : sizes)
-        limit.push_back(int(std::count_if(t.begin(), t.end(), [&](double x) { return x > sz - tolerance; })));
+        cl.limit.push_back(int(std::count_if(t.begin(), t.end(), [&](double x) { return x > sz - tolerance; })));
     const int terms = n - pairs;
-    std::vector<int> kindOf(limit.size(), -1); // -1: no count kept
-    std::array<int, BoundedMatchingSearch::kinds> lim;
-    lim.fill(n);
-    int kinds = 0;
-    for (size_t k = 0; k < limit.size() && kinds < BoundedMatchingSearch::kinds; ++k) {
-        const int most = k < fixedCounts && k != 6 && k != 7 ? pairs : terms; // d and D also count players left
-        if (limit[k] > 0 && limit[k] < most) {
-            kindOf[k] = kinds;
-            lim[size_t(kinds++)] = limit[k];
-        }
-    }
-    std::vector<int> key(limit);
+    // d and D also count players left.
+    cl.build(n, [&](size_t k) { return k < fixedCounts && k != 6 && k != 7 ? pairs : terms; });
+    std::vector<int> key(cl.limit);
     key.push_back(int(std::lround(top * 4)));
-    for (const auto& [known, verdict] : c.verdicts)
-        if (known == key)
-            return verdict;
+    if (const VerdictCache::Verdict* known = acceptable.find(key))
+        return known->exists;
     auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
     const bool last = g.index == nrsgp() - 1;
     const bool countAll = (comp.CountRepDF & 5) != 0;
-    // Counts the condition k; false when its limit of 0 leaves it out.
-    auto add = [&](size_t k, bool on, BoundedMatchingSearch::Costs& cost) {
-        if (!on)
-            return true;
-        if (limit[k] <= 0)
-            return false;
-        if (kindOf[k] >= 0)
-            cost[size_t(kindOf[k])] = 1;
-        return true;
-    };
+    auto add = [&](size_t k, bool on, BoundedMatchingSearch::Costs& cost) { return cl.add(k, on, cost); };
     auto term = [&](double x, BoundedMatchingSearch::Costs& cost) {
         if (x >= top + tolerance)
             return false;
@@ -626,8 +601,8 @@ bool Dutch17::acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
             && add(7, counts && (floatFlags(x) & FLOAT_D) != 0, cost) && term(std::fabs(ps(x) - grp.byeOppScore), cost);
     };
     int exceeded = 0;
-    const bool verdict = exactPasses.run(n, pairs, lim, pairCost, singleCost, budget, exceeded) != 0;
-    c.verdicts.emplace_back(key, verdict);
+    const bool verdict = exactPasses.run(n, pairs, cl.lim, pairCost, singleCost, budget, exceeded) != 0;
+    acceptable.verdicts.push_back({ key, verdict, 0 });
     return verdict;
 }
 

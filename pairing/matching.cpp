@@ -254,19 +254,18 @@ int maxBipartiteMatching(const criterion& crit, std::span<const int> left, std::
         [&](int a, int b) { return crit.compatible(left[size_t(a)], right[size_t(b)]); });
 }
 
-int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& limits,
-    FunctionRef<bool(int, int, Costs&)> pairCost, FunctionRef<bool(int, Costs&)> singleCost, int64_t budget,
-    int& exceeded)
+bool BoundedMatchingSearch::prepare(int n, int pairs, const std::array<int, kinds>& limits,
+    FunctionRef<bool(int, int, Costs&)> pairCost, FunctionRef<bool(int, Costs&)> singleCost, int& exceeded)
 {
     exceeded = 0;
-    const int singles = n - 2 * pairs;
-    if (n > 60 || n < 0 || pairs < 0 || singles < 0)
-        return n > 60 ? -1 : 0;
+    m_n = n;
+    if (n > 60 || n < 0 || pairs < 0 || n - 2 * pairs < 0)
+        return false;
     m_limits = 0;
     for (int k = 0; k < kinds; ++k) {
         if (limits[size_t(k)] < 0) {
             exceeded |= 1 << k;
-            return 0;
+            return false;
         }
         // Sums never pass n <= 60: a limit from 62 on admits anything, and
         // a sum one above its limit still fits its six bits.
@@ -278,7 +277,6 @@ int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& l
             x |= uint64_t(c[size_t(k)] != 0) << (bits * k);
         return x;
     };
-    m_n = n;
     m_all = (uint64_t(1) << n) - 1;
     m_pair.assign(size_t(n) * size_t(n), ~uint64_t(0));
     m_single.assign(size_t(n), ~uint64_t(0));
@@ -292,12 +290,20 @@ int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& l
                 m_pair[size_t(a * n + b)] = pack(c);
         }
     }
+    return true;
+}
+
+int BoundedMatchingSearch::finish(int pairs, int64_t budget, int& exceeded)
+{
+    int64_t rest = 0;
+    for (int64_t l : m_least)
+        rest += l;
     m_exceeded = 0;
     if (sharedSteps && sharedLimit >= 0)
         budget = std::min(budget, std::max<int64_t>(sharedLimit - *sharedSteps, 0));
     m_budget = budget;
     m_failed.clear();
-    const bool found = search(0, pairs, singles, 0);
+    const bool found = search(0, pairs, m_n - 2 * pairs, 0, 0, rest);
     exceeded = m_exceeded;
     if (sharedSteps)
         *sharedSteps += budget - std::max<int64_t>(m_budget, 0);
@@ -306,13 +312,62 @@ int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& l
     return found ? 1 : 0;
 }
 
-bool BoundedMatchingSearch::search(uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums)
+int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& limits,
+    FunctionRef<bool(int, int, Costs&)> pairCost, FunctionRef<bool(int, Costs&)> singleCost, int64_t budget,
+    int& exceeded)
 {
+    m_pairWeight.clear();
+    m_singleWeight.clear();
+    m_least.clear();
+    if (!prepare(n, pairs, limits, pairCost, singleCost, exceeded))
+        return n > 60 ? -1 : 0;
+    return finish(pairs, budget, exceeded);
+}
+
+int BoundedMatchingSearch::run(int n, int pairs, const std::array<int, kinds>& limits,
+    FunctionRef<bool(int, int, Costs&)> pairCost, FunctionRef<bool(int, Costs&)> singleCost,
+    FunctionRef<int64_t(int, int)> pairWeight, FunctionRef<int64_t(int)> singleWeight, int64_t ceiling, int64_t budget,
+    int& exceeded)
+{
+    if (!prepare(n, pairs, limits, pairCost, singleCost, exceeded))
+        return n > 60 ? -1 : 0;
+    const bool singles = n - 2 * pairs > 0;
+    constexpr int64_t none = INT64_MAX / 4;
+    m_pairWeight.assign(size_t(n) * size_t(n), 0);
+    m_singleWeight.assign(size_t(n), 0);
+    m_least.assign(size_t(n), none);
+    for (int a = 0; a < n; ++a) {
+        if (singles && m_single[size_t(a)] != ~uint64_t(0)) {
+            m_singleWeight[size_t(a)] = singleWeight(a);
+            m_least[size_t(a)] = std::min(m_least[size_t(a)], 2 * m_singleWeight[size_t(a)]);
+        }
+        for (int b = a + 1; b < n; ++b)
+            if (m_pair[size_t(a * n + b)] != ~uint64_t(0)) {
+                const int64_t w = pairWeight(a, b);
+                m_pairWeight[size_t(a * n + b)] = w;
+                m_least[size_t(a)] = std::min(m_least[size_t(a)], w);
+                m_least[size_t(b)] = std::min(m_least[size_t(b)], w);
+            }
+    }
+    // A vertex that can be neither paired nor single leaves no matching.
+    if (std::find(m_least.begin(), m_least.end(), none) != m_least.end())
+        return 0;
+    m_ceiling2 = 2 * ceiling;
+    return finish(pairs, budget, exceeded);
+}
+
+bool BoundedMatchingSearch::search(
+    uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums, int64_t weight, int64_t rest)
+{
+    const bool weighted = !m_least.empty();
+    if (weighted && 2 * weight + rest > m_ceiling2)
+        return false;
     if (taken == m_all)
         return true;
     if (--m_budget < 0)
         return false;
-    if (m_failed.count({ taken, sums, singlesLeft }))
+    const State key { taken, sums, singlesLeft };
+    if (const auto it = m_failed.find(key); it != m_failed.end() && it->second <= weight)
         return false;
     // Adds c to the sums; false, with the kinds noted, when one passes its
     // limit. A sum is at most one above its limit, so no field carries.
@@ -332,20 +387,26 @@ bool BoundedMatchingSearch::search(uint64_t taken, int pairsLeft, int singlesLef
     while ((taken >> v) & 1)
         ++v;
     const uint64_t bit = uint64_t(1) << v;
+    const int64_t restV = weighted ? rest - m_least[size_t(v)] : 0;
     uint64_t next = 0;
     if (singlesLeft > 0 && m_single[size_t(v)] != ~uint64_t(0) && add(m_single[size_t(v)], next)
-        && search(taken | bit, pairsLeft, singlesLeft - 1, next))
+        && search(
+            taken | bit, pairsLeft, singlesLeft - 1, next, weighted ? weight + m_singleWeight[size_t(v)] : 0, restV))
         return true;
     if (pairsLeft > 0)
         for (int w = v + 1; w < m_n && m_budget >= 0; ++w) {
-            const uint64_t c = m_pair[size_t(v * m_n + w)];
+            const size_t at = size_t(v * m_n + w);
+            const uint64_t c = m_pair[at];
             if (((taken >> w) & 1) || c == ~uint64_t(0) || !add(c, next))
                 continue;
-            if (search(taken | bit | (uint64_t(1) << w), pairsLeft - 1, singlesLeft, next))
+            if (search(taken | bit | (uint64_t(1) << w), pairsLeft - 1, singlesLeft, next,
+                    weighted ? weight + m_pairWeight[at] : 0, weighted ? restV - m_least[size_t(w)] : 0))
                 return true;
         }
-    if (m_budget >= 0)
-        m_failed.insert({ taken, sums, singlesLeft });
+    if (m_budget >= 0) {
+        int64_t& failedAt = m_failed.try_emplace(key, weight).first->second;
+        failedAt = std::min(failedAt, weight);
+    }
     return false;
 }
 

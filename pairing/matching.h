@@ -30,6 +30,7 @@
 #include <limits>
 #include <span>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -177,6 +178,15 @@ public:
     // them could change a 0).
     int run(int n, int pairs, const std::array<int, kinds>& limits, FunctionRef<bool(int, int, Costs&)> pairCost,
         FunctionRef<bool(int, Costs&)> singleCost, int64_t budget, int& exceeded);
+    // The same where each pair that may meet and each vertex that may stay
+    // single also weighs pairWeight(a, b) or singleWeight(v) (0 or more) and
+    // the sum of the weights must not exceed ceiling. A branch is also cut
+    // where the weight fixed and the least each free vertex can still bring
+    // pass the ceiling; a state that failed with some weight fixed fails
+    // again with as much.
+    int run(int n, int pairs, const std::array<int, kinds>& limits, FunctionRef<bool(int, int, Costs&)> pairCost,
+        FunctionRef<bool(int, Costs&)> singleCost, FunctionRef<int64_t(int, int)> pairWeight,
+        FunctionRef<int64_t(int)> singleWeight, int64_t ceiling, int64_t budget, int& exceeded);
     // The steps the last run left of its budget (below 0 when it ran out).
     int64_t stepsLeft() const
     {
@@ -192,7 +202,12 @@ public:
 private:
     static constexpr int bits = 6;
     static constexpr uint64_t mask = 63;
-    bool search(uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums);
+    // Packs the costs; false when the run is answered (0) already.
+    bool prepare(int n, int pairs, const std::array<int, kinds>& limits, FunctionRef<bool(int, int, Costs&)> pairCost,
+        FunctionRef<bool(int, Costs&)> singleCost, int& exceeded);
+    int finish(int pairs, int64_t budget, int& exceeded);
+    // weight: the weight fixed; rest: twice the least the free vertices bring.
+    bool search(uint64_t taken, int pairsLeft, int singlesLeft, uint64_t sums, int64_t weight, int64_t rest);
 
     // A state of the search: the vertices taken, the sums, and how many
     // vertices may still stay single (the pairs left follow from these).
@@ -217,7 +232,12 @@ private:
     int64_t m_budget = 0;
     std::vector<uint64_t> m_pair; // [a * n + b]: the counts, six bits each; ~0 may not meet
     std::vector<uint64_t> m_single; // [v]: the same
-    std::unordered_set<State, StateHash> m_failed;
+    // With weights: [a * n + b] and [v] the weights, [v] twice the least
+    // weight v brings (its lightest pair, counted at both ends, or twice its
+    // weight single); twice the ceiling. Without: empty.
+    std::vector<int64_t> m_pairWeight, m_singleWeight, m_least;
+    int64_t m_ceiling2 = 0;
+    std::unordered_map<State, int64_t, StateHash> m_failed; // the least weight a state failed with
 };
 
 // A maximum-weight matching of a general graph. Vertices 1..n; weight 0

@@ -9,6 +9,7 @@
 // the same games.
 
 #include "competition/competition.h"
+#include "pairing/dutch15.h"
 #include "pairing/dutch17.h"
 #include "pairing/pairingoptions.h"
 #include "pairing/pairingrun.h"
@@ -67,25 +68,38 @@ struct DutchSettledSearches : SwissSimulation
         minForfeits = 10;
         maxForfeits = 25;
     }
+
+    // Pairs every round of the events 1..events with engine alg (the
+    // competition's swissRtgAlg), then again with flag set: the games must
+    // be the same, and wrong (the walks counted as ending otherwise than
+    // settled), when given, must not grow.
+    void pairAgainWith(int events, int alg, bool& flag, const int* wrong)
+    {
+        for (int seed = 1; seed <= events; ++seed) {
+            tournament(
+                seed, [alg](Competition& comp) { comp.swissRtgAlg = alg; },
+                [&](int rd) {
+                    const auto settled = gamesOf(*gp->round(rd));
+                    const int before = wrong ? *wrong : 0;
+                    theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
+                    flag = true;
+                    const bool paired = runSwissRound(*gp, rd);
+                    flag = false;
+                    ASSERT_TRUE(paired);
+                    EXPECT_EQ(gamesOf(*gp->round(rd)), settled) << "tournament " << seed << " round " << rd + 1;
+                    if (wrong) {
+                        EXPECT_EQ(*wrong, before) << "tournament " << seed << " round " << rd + 1;
+                    }
+                });
+            if (HasFatalFailure())
+                return;
+        }
+    }
 };
 
 TEST_F(DutchSettledSearches, PairAsTheWalkedSearches)
 {
-    for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
-        tournament(
-            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
-            [&](int rd) {
-                const auto settled = gamesOf(*gp->round(rd));
-                theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
-                Dutch17::walkEverySearch = true;
-                const bool paired = runSwissRound(*gp, rd);
-                Dutch17::walkEverySearch = false;
-                ASSERT_TRUE(paired);
-                EXPECT_EQ(gamesOf(*gp->round(rd)), settled);
-            });
-        if (HasFatalFailure())
-            return;
-    }
+    pairAgainWith(OVRANDO_PROPERTY_RUNS, 2, Dutch17::walkEverySearch, nullptr);
 }
 
 // Larger events with more forfeits, where the merged last bracket's trials
@@ -111,23 +125,7 @@ TEST_F(DutchSettledColourTrials, EndAsTheirWalks)
     GTEST_SKIP() << "the walks take the sanitized build too long: the optimised build runs them";
 #endif
     Dutch17::settledTrialsChecked = Dutch17::settledTrialsWrong = 0;
-    for (int seed = 1; seed <= std::max(1, OVRANDO_PROPERTY_RUNS / 4); ++seed) {
-        tournament(
-            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
-            [&](int rd) {
-                const auto settled = gamesOf(*gp->round(rd));
-                const int wrong = Dutch17::settledTrialsWrong;
-                theRandom().seed(uint64_t(seed) * 100 + uint64_t(rd));
-                Dutch17::checkSettledTrials = true;
-                const bool paired = runSwissRound(*gp, rd);
-                Dutch17::checkSettledTrials = false;
-                ASSERT_TRUE(paired);
-                EXPECT_EQ(gamesOf(*gp->round(rd)), settled) << "tournament " << seed << " round " << rd + 1;
-                EXPECT_EQ(Dutch17::settledTrialsWrong, wrong) << "tournament " << seed << " round " << rd + 1;
-            });
-        if (HasFatalFailure())
-            return;
-    }
+    pairAgainWith(std::max(1, OVRANDO_PROPERTY_RUNS / 4), 2, Dutch17::checkSettledTrials, &Dutch17::settledTrialsWrong);
     EXPECT_GT(Dutch17::settledTrialsChecked, 0);
 }
 
@@ -253,6 +251,27 @@ TEST_F(DutchMatchingReference, PairsAsTheReference)
             break;
     }
     Dutch17::matchingOnly = false;
+}
+
+// Engine 15 on the same kind of events, a little smaller (its walks take
+// longer): the searches a matching finds without a candidate that could
+// change what they leave are walked as well, and no walk may test such a
+// candidate; the games must be those of the rounds paired with the searches
+// settled.
+struct DutchSettledSearches15 : DutchSettledSearches
+{
+    DutchSettledSearches15()
+    {
+        maxPlayers = 18;
+    }
+};
+
+TEST_F(DutchSettledSearches15, WalksChangeNothing)
+{
+    Dutch15::settledSearchesChecked = Dutch15::settledSearchesWrong = 0;
+    pairAgainWith(
+        std::max(1, OVRANDO_PROPERTY_RUNS / 4), 0, Dutch15::checkSettledSearches, &Dutch15::settledSearchesWrong);
+    EXPECT_GT(Dutch15::settledSearchesChecked, 0);
 }
 
 } // namespace

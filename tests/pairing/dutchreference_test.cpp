@@ -35,7 +35,7 @@ struct Case
     const char* name; // tests/data/pairing/reference/<name>.trf and .pairs
     int round; // from 1
     bool engine15; // engine 15 gives the reference pairing too
-    int seconds = 0; // engine 17's time limit; 0 none
+    int seconds = 0; // the engines' time limit; 0 none
 };
 
 // What a pairing is compared on.
@@ -86,7 +86,7 @@ struct DutchReference : CompetitionTest
         EXPECT_TRUE(comp.readCompTRF(file, {})) << c.name;
         comp.swissRtgAlg = alg;
         comp.fideMode = false;
-        comp.pairingTimeOut = alg == 2 ? c.seconds : 0;
+        comp.pairingTimeOut = c.seconds;
         CompGroup& g = *comp.groups.front();
         comp.actGroup = 0;
         if (c.round == g.nrrounds() + 1)
@@ -194,6 +194,11 @@ const Case cases[] = {
     { "p61_r08_forfeits", 8, false, limitForfeitRounds },
     { "p41_r12_forfeits", 12, false, limitForfeitRounds },
     { "p31_r09_forfeits", 9, false, limitForfeitRounds },
+    // Engine 15 on such a round: its merged last bracket walked hundreds of
+    // float-limit searches to the end, each finding no candidate within its
+    // limits or none below the best quality already seen (7 to 15 seconds);
+    // a matching settles those now.
+    { "p15_r10_forfeits", 10, true, limitForfeitRounds },
 };
 
 // The slow forfeit rounds (those with a time limit) are paired by the

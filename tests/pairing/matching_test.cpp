@@ -351,17 +351,22 @@ TEST(MatchingTest, WideWeightsFindTheHeaviestMatching)
 }
 
 // Whether vertices 0..n-1 hold `pairs` pairs, the rest single, with the
-// counts within the limits: every assignment tried.
+// counts within the limits and, with weights, the sum of the weights (pair
+// weights by pairKinds' place, one per vertex single) within the ceiling:
+// every assignment tried.
 bool bruteBounded(int n, int pairs, const std::vector<std::vector<int>>& pairKinds, const std::vector<int>& singleKinds,
-    const std::vector<bool>& mayMeet, const std::vector<bool>& maySingle, const std::vector<int>& limits)
+    const std::vector<bool>& mayMeet, const std::vector<bool>& maySingle, const std::vector<int>& limits,
+    const std::vector<std::vector<int>>& pairWeights = {}, const std::vector<int>& singleWeights = {}, int ceiling = 0)
 {
     const int kinds = int(limits.size());
+    const bool weighted = !singleWeights.empty();
     std::vector<int> sums(size_t(kinds), 0), mate(size_t(n), -2);
+    int weight = 0;
     auto within = [&] {
         for (int k = 0; k < kinds; ++k)
             if (sums[size_t(k)] > limits[size_t(k)])
                 return false;
-        return true;
+        return !weighted || weight <= ceiling;
     };
     auto add = [&](int kindsMask, int step) {
         for (int k = 0; k < kinds; ++k)
@@ -375,7 +380,9 @@ bool bruteBounded(int n, int pairs, const std::vector<std::vector<int>>& pairKin
         if (singlesLeft > 0 && maySingle[size_t(v)]) {
             mate[size_t(v)] = -1;
             add(singleKinds[size_t(v)], 1);
+            weight += weighted ? singleWeights[size_t(v)] : 0;
             const bool ok = self(self, v + 1, pairsLeft, singlesLeft - 1);
+            weight -= weighted ? singleWeights[size_t(v)] : 0;
             add(singleKinds[size_t(v)], -1);
             mate[size_t(v)] = -2;
             if (ok)
@@ -387,7 +394,9 @@ bool bruteBounded(int n, int pairs, const std::vector<std::vector<int>>& pairKin
             mate[size_t(v)] = w;
             mate[size_t(w)] = v;
             add(pairKinds[size_t(v)][size_t(w)], 1);
+            weight += weighted ? pairWeights[size_t(v)][size_t(w)] : 0;
             const bool ok = self(self, v + 1, pairsLeft - 1, singlesLeft);
+            weight -= weighted ? pairWeights[size_t(v)][size_t(w)] : 0;
             add(pairKinds[size_t(v)][size_t(w)], -1);
             mate[size_t(v)] = mate[size_t(w)] = -2;
             if (ok)
@@ -454,6 +463,35 @@ TEST(MatchingTest, BoundedMatchingSearchAnswersAsEveryAssignment)
         const bool want = bruteBounded(n, pairs, pk, sk, meet, single, lim);
         const int got = run(n, pairs, pk, sk, meet, single, lim);
         ASSERT_EQ(got, want ? 1 : 0) << "trial " << trial << " n " << n << " pairs " << pairs;
+        // The same with weights and a ceiling on their sum.
+        std::vector<std::vector<int>> pw(size_t(n), std::vector<int>(size_t(n), 0));
+        std::vector<int> sw(static_cast<size_t>(n), 0);
+        for (int a = 0; a < n; ++a) {
+            sw[size_t(a)] = int(rng() % 5);
+            for (int b = a + 1; b < n; ++b)
+                pw[size_t(a)][size_t(b)] = int(rng() % 5);
+        }
+        const int ceiling = int(rng() % unsigned(2 * n + 1));
+        std::array<int, Search::kinds> limits;
+        limits.fill(n);
+        std::copy(lim.begin(), lim.end(), limits.begin());
+        int exceeded = 0;
+        const int weighed = search.run(
+            n, pairs, limits,
+            [&](int a, int b, Search::Costs& c) {
+                for (size_t k = 0; k < lim.size(); ++k)
+                    c[k] = uint8_t((pk[size_t(a)][size_t(b)] >> k) & 1);
+                return bool(meet[size_t(a * n + b)]);
+            },
+            [&](int v, Search::Costs& c) {
+                for (size_t k = 0; k < lim.size(); ++k)
+                    c[k] = uint8_t((sk[size_t(v)] >> k) & 1);
+                return bool(single[size_t(v)]);
+            },
+            [&](int a, int b) { return int64_t(pw[size_t(a)][size_t(b)]); },
+            [&](int v) { return int64_t(sw[size_t(v)]); }, ceiling, 1000000, exceeded);
+        ASSERT_EQ(weighed, bruteBounded(n, pairs, pk, sk, meet, single, lim, pw, sw, ceiling) ? 1 : 0)
+            << "trial " << trial << " n " << n << " pairs " << pairs << " ceiling " << ceiling;
     }
 }
 
