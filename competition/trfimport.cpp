@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/countrylist.h"
+#include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/filelimits.h"
 #include "foundation/settings.h"
@@ -280,7 +281,14 @@ void TrfImport::ensurePlayer(int idx)
 {
     CompGroup& g = group();
     while (g.nrplayers() <= idx)
-        g.addplayer(false);
+        markUndated(g.addplayer(false), true);
+}
+
+void TrfImport::markUndated(int idx, bool value)
+{
+    if (undated.size() <= size_t(idx))
+        undated.resize(size_t(idx) + 1, false);
+    undated[size_t(idx)] = value;
 }
 
 bool TrfImport::ensureRound(int rd)
@@ -401,6 +409,7 @@ void TrfImport::playerLine(const std::string& line)
             return;
         }
         a = g.addplayer(false);
+        markUndated(a, true);
     }
     if (filled.size() <= size_t(a))
         filled.resize(size_t(a) + 1, false);
@@ -429,9 +438,13 @@ void TrfImport::playerLine(const std::string& line)
     const std::string fed = c.field(54, 3);
     p.countrycode = theCountryList ? theCountryList->getItemStdCode(fed, 4) : std::string();
     p.playerId = c.field(58, 11);
+    // The date reader gives today for a text it cannot read: such a field
+    // counts as none (finish() dates the player).
     const std::string birth = c.field(70, 10);
-    if (!birth.empty())
-        p.dateOfBirth = theTools.StringToDate(birth, "yyyy/mm/dd");
+    const DateTime born = birth.empty() ? dateToday() : theTools.StringToDate(birth, "yyyy/mm/dd");
+    markUndated(a, born == dateToday());
+    if (born != dateToday())
+        p.dateOfBirth = born;
 
     for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
         if (!ensureRound(i)) {
@@ -675,6 +688,15 @@ void TrfImport::finish()
             refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
     oneSided.clear();
     confirmed.clear();
+    // A player the file gives no birthday gets a day that makes him younger
+    // than any minimum age at the start, so that no export writes it: today,
+    // or the start date of a competition that starts later (today would be a
+    // believable birthday there, written by the next export).
+    const DateTime unknownBirthday = std::max(dateToday(), comp.startDate);
+    for (size_t i = 0; i < undated.size() && i < g.players.size(); ++i)
+        if (undated[i])
+            g.players[i]->dateOfBirth = unknownBirthday;
+    undated.clear();
     gamesByPlayer.clear();
     gamesIndexed.clear();
 }

@@ -52,7 +52,7 @@ public:
     // After the last line, with the group's planned rounds final: applies the
     // "XXA" and "XXP" lines (held back until then, so that they may stand
     // before "XXR" or the player lines) and reports the games only one side
-    // listed.
+    // listed; gives the players without a birthday one that no export writes.
     void finish();
     // After the whole file: the pairing-allocated byes of rounds without a
     // game become manual pairing byes. Such a round is not paired yet, so
@@ -83,6 +83,7 @@ private:
     const int maxStartRank;
     int lineNo = 0;
     std::vector<bool> filled; // start rank - 1 given by an "001" line
+    std::vector<bool> undated; // player index: made here, no birthday read for him yet
     // Games made from one player's entry and not yet confirmed by the other:
     // the game (null once confirmed), its round (from 0) and the player who
     // listed it.
@@ -116,6 +117,7 @@ private:
     void refuse(const std::string& text);
     // Appends players until idx exists.
     void ensurePlayer(int idx);
+    void markUndated(int idx, bool value);
     // Appends rounds until round rd exists; false (nothing added) beyond maxRounds.
     bool ensureRound(int rd);
     void headerLine(const std::string& tag, const std::string& rest, const std::string& line);

@@ -556,4 +556,66 @@ TEST_F(TrfRoundTripTest, ScoringAbsencesAndCommaNamesOfAnImportedFileComeBackThe
     }
 }
 
+// A birthday the file does not give, or gives as a text that is no date, is
+// written by no export and stays so through export and import, also in a
+// competition that starts years from now: the import dated such a player
+// today, a believable birthday there, which the next export wrote. A year of
+// 7 (older than the maximum age, so not written) lost its birthday that way
+// on the second export.
+TEST_F(TrfRoundTripTest, AMissingBirthdayStaysMissingThroughExportAndImport)
+{
+    // A player line of two players who played one game, columns as the
+    // format counts them from 1.
+    auto playerLine = [](int number, const std::string& name, const std::string& birthday, const std::string& game) {
+        std::string l(100, ' ');
+        auto put = [&l](size_t column, const std::string& text) { l.replace(column - 1, text.size(), text); };
+        put(1, "001");
+        put(5, std::string(4 - std::to_string(number).size(), ' ') + std::to_string(number));
+        put(10, "m");
+        put(15, name);
+        put(49, "1800");
+        put(70, birthday);
+        put(81, number == 1 ? " 1.0" : " 0.0");
+        put(92, game);
+        return l;
+    };
+    struct Case
+    {
+        const char* start;
+        const char* birthday;
+        bool startAfterPlayers;
+        const char* written; // the birthday field of both exports
+    };
+    for (const Case& t : {
+             Case { "15.02.2088", "7", false, "" },
+             Case { "15.02.2088", "", false, "" },
+             Case { "15.02.2088", "", true, "" },
+             Case { "15.02.2088", "born", false, "" },
+             Case { "2088/02/15", "2040/06/30", false, "2040.06.30" },
+             Case { "01.03.2024", "", false, "" },
+             Case { "01.03.2024", "1995/06/30", true, "1995.06.30" },
+         }) {
+        SCOPED_TRACE(testing::Message() << t.start << " '" << t.birthday << "' " << t.startAfterPlayers);
+        const std::string start = std::string("042 ") + t.start + "\r\n";
+        const std::string text = "012 Future Open\r\n" + (t.startAfterPlayers ? "" : start)
+            + playerLine(1, "Berg, Anna", t.birthday, "   2 w 1") + "\r\n"
+            + playerLine(2, "Vries, Bram", "1990/01/01", "   1 b 0") + "\r\n" + (t.startAfterPlayers ? start : "");
+        const std::string in = path("in.trf");
+        std::ofstream(in, std::ios::binary) << text;
+        Competition c;
+        Competition again;
+        c.selection.groupItem = again.selection.groupItem = 0;
+        const std::string first = path("first.trf");
+        const std::string second = path("second.trf");
+        ASSERT_TRUE(c.readCompTRF(in, {}));
+        ASSERT_TRUE(writeCompetitionTrf(c, first));
+        ASSERT_TRUE(again.readCompTRF(first, {}));
+        ASSERT_TRUE(writeCompetitionTrf(again, second));
+        const std::map<int, std::string> before = playerLines(fileLines(readAll(first)));
+        ASSERT_EQ(before.size(), 2u) << readAll(first);
+        EXPECT_EQ(before.at(1).substr(69, 10), (std::string(t.written) + "          ").substr(0, 10)) << before.at(1);
+        EXPECT_EQ(readAll(second), readAll(first));
+    }
+}
+
 } // namespace
