@@ -73,6 +73,17 @@ struct TrfRoundTripTest : ResultReportTest
     {
         return *back.groups.front();
     }
+    // Imports in into c and exports it to first, then imports that into
+    // again and exports it to second.
+    static void importExportTwice(
+        const std::string& in, Competition& c, const std::string& first, Competition& again, const std::string& second)
+    {
+        c.selection.groupItem = again.selection.groupItem = 0;
+        ASSERT_TRUE(c.readCompTRF(in, {}));
+        ASSERT_TRUE(writeCompetitionTrf(c, first));
+        ASSERT_TRUE(again.readCompTRF(first, {}));
+        ASSERT_TRUE(writeCompetitionTrf(again, second));
+    }
 };
 
 // Every line but the prohibited pairs and the accelerations is written again
@@ -519,13 +530,9 @@ TEST_F(TrfRoundTripTest, ScoringAbsencesAndCommaNamesOfAnImportedFileComeBackThe
         std::ofstream(in, std::ios::binary) << text;
         Competition c;
         Competition again;
-        c.selection.groupItem = again.selection.groupItem = 0;
         const std::string first = path("first.trf");
         const std::string second = path("second.trf");
-        ASSERT_TRUE(c.readCompTRF(in, {}));
-        ASSERT_TRUE(writeCompetitionTrf(c, first));
-        ASSERT_TRUE(again.readCompTRF(first, {}));
-        ASSERT_TRUE(writeCompetitionTrf(again, second));
+        ASSERT_NO_FATAL_FAILURE(importExportTwice(in, c, first, again, second));
 
         const std::string written = readAll(first);
         const std::vector<std::string> lines = fileLines(written);
@@ -604,13 +611,9 @@ TEST_F(TrfRoundTripTest, AMissingBirthdayStaysMissingThroughExportAndImport)
         std::ofstream(in, std::ios::binary) << text;
         Competition c;
         Competition again;
-        c.selection.groupItem = again.selection.groupItem = 0;
         const std::string first = path("first.trf");
         const std::string second = path("second.trf");
-        ASSERT_TRUE(c.readCompTRF(in, {}));
-        ASSERT_TRUE(writeCompetitionTrf(c, first));
-        ASSERT_TRUE(again.readCompTRF(first, {}));
-        ASSERT_TRUE(writeCompetitionTrf(again, second));
+        ASSERT_NO_FATAL_FAILURE(importExportTwice(in, c, first, again, second));
         const std::map<int, std::string> before = playerLines(fileLines(readAll(first)));
         ASSERT_EQ(before.size(), 2u) << readAll(first);
         EXPECT_EQ(before.at(1).substr(69, 10), (std::string(t.written) + "          ").substr(0, 10)) << before.at(1);
