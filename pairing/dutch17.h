@@ -68,11 +68,14 @@ public:
     int SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
 
     // The steps the search of a round of up to 100 players may take
-    // (Pairings::stepBudget; a larger round, proportionally more): about a
-    // third of a second. Past them its games are taken back and the round
-    // is paired by matchings instead (pairing/dutchmatching.h); -1 never. matchingOnly pairs every round by the
-    // matchings (the tests compare them with the reference and with the search).
-    static inline int64_t searchSteps = 1500000;
+    // (Pairings::stepBudget; a larger round, proportionally more): at most
+    // some two thirds of a second where the steps are dearest (a small
+    // event's merged last bracket), far less elsewhere. Past them its games
+    // are taken back and the round is paired by matchings instead
+    // (pairing/dutchmatching.h); -1 never. matchingOnly pairs every round
+    // by the matchings (the tests compare them with the reference and with
+    // the search).
+    static inline int64_t searchSteps = 750000;
     static inline bool matchingOnly = false;
     // When set, the trials a matching settles are walked as well, and the
     // walks that end otherwise than it said are counted (the tests read
