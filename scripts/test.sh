@@ -5,8 +5,10 @@
 # pairing tests (CTest label `property`) in that optimized build, where they
 # play all their tournaments, then builds the test build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test, the `property` ones with a
-# few tournaments each, and replays the fuzz targets' corpora. Warnings are
-# errors here (OVRANDO_WERROR). Exits non-zero on any failure.
+# few tournaments each. Last the fuzz check (scripts/fuzzcheck.sh, a clang
+# tree built while the tests run): every fuzz target replays its seed corpus
+# and fuzzes for a few seconds with libFuzzer under both sanitizers. Warnings
+# are errors here (OVRANDO_WERROR). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -17,7 +19,8 @@ scripts/check-format.sh
 # The very tree run.sh builds (with the `property` test programs and no other).
 ovrando_release_build
 smoke=$(mktemp -d)
-trap 'rm -rf "$smoke"' EXIT
+FUZZ_PID=
+trap 'rm -rf "$smoke"; [ -z "$FUZZ_PID" ] || kill -- "-$FUZZ_PID" 2>/dev/null || true' EXIT
 "$RELEASE_DIR/bin/ovrando" -R "$smoke" "@!echo started" >/dev/null
 test -s "$smoke/Ovrando.set"
 echo "Release build starts and writes its settings: OK"
@@ -51,7 +54,20 @@ if [ -n "$REF_PID" ]; then
     fi
 fi
 rm -f "$REF_OUT"
-# The run includes the fuzz corpora (label `fuzz`): fuzz_replay runs every
-# target of fuzz/ once on each file of its corpus under the sanitizers. The
-# libFuzzer runs themselves are scripts/fuzz.sh's (a clang tree of its own).
+# The fuzz check's clang tree builds while the tests run, at the lowest
+# priority: the tests wait on their servers and child processes for about
+# half of the cores' time, which the build takes instead.
+FUZZ_LOG=$(mktemp)
+setsid nice -n 19 scripts/fuzzcheck.sh --build >"$FUZZ_LOG" 2>&1 &
+FUZZ_PID=$!
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
+if ! wait "$FUZZ_PID"; then
+    FUZZ_PID=
+    cat "$FUZZ_LOG"
+    echo "The fuzz targets did not build"
+    exit 1
+fi
+FUZZ_PID=
+rm -f "$FUZZ_LOG"
+# Every corpus replayed, then each target fuzzed for 5 seconds.
+scripts/fuzzcheck.sh 5
