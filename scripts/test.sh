@@ -56,10 +56,15 @@ fi
 rm -f "$REF_OUT"
 # The fuzz check's clang tree builds while the tests run, at the lowest
 # priority: the tests wait on their servers and child processes for about
-# half of the cores' time, which the build takes instead.
+# half of the cores' time, which the build takes instead. It runs as a
+# process group of its own (job control), so that an early exit ends it, in
+# this session: a new session would be a scheduling group of its own
+# (autogroup), beside which its nice level would count for nothing.
 FUZZ_LOG=$(mktemp)
-setsid nice -n 19 scripts/fuzzcheck.sh --build >"$FUZZ_LOG" 2>&1 &
+set -m
+nice -n 19 scripts/fuzzcheck.sh --build >"$FUZZ_LOG" 2>&1 &
 FUZZ_PID=$!
+set +m
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
 if ! wait "$FUZZ_PID"; then
     FUZZ_PID=
