@@ -6,9 +6,9 @@
 # play all their tournaments, then builds the test build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test, the `property` ones with a
 # few tournaments each. Last the fuzz check (scripts/fuzzcheck.sh, a clang
-# tree built while the tests run): every fuzz target replays its seed corpus
-# and fuzzes for a few seconds with libFuzzer under both sanitizers. Warnings
-# are errors here (OVRANDO_WERROR). Exits non-zero on any failure.
+# tree of its own): every fuzz target replays its seed corpus and fuzzes for
+# a few seconds with libFuzzer under both sanitizers. Warnings are errors
+# here (OVRANDO_WERROR). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -19,8 +19,7 @@ scripts/check-format.sh
 # The very tree run.sh builds (with the `property` test programs and no other).
 ovrando_release_build
 smoke=$(mktemp -d)
-FUZZ_PID=
-trap 'rm -rf "$smoke"; [ -z "$FUZZ_PID" ] || kill -- "-$FUZZ_PID" 2>/dev/null || true' EXIT
+trap 'rm -rf "$smoke"' EXIT
 "$RELEASE_DIR/bin/ovrando" -R "$smoke" "@!echo started" >/dev/null
 test -s "$smoke/Ovrando.set"
 echo "Release build starts and writes its settings: OK"
@@ -54,25 +53,8 @@ if [ -n "$REF_PID" ]; then
     fi
 fi
 rm -f "$REF_OUT"
-# The fuzz check's clang tree builds while the tests run, at the lowest
-# priority: the tests wait on their servers and child processes for about
-# half of the cores' time, which the build takes instead. It runs as a
-# process group of its own (job control), so that an early exit ends it, in
-# this session: a new session would be a scheduling group of its own
-# (autogroup), beside which its nice level would count for nothing.
-FUZZ_LOG=$(mktemp)
-set -m
-nice -n 19 scripts/fuzzcheck.sh --build >"$FUZZ_LOG" 2>&1 &
-FUZZ_PID=$!
-set +m
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
-if ! wait "$FUZZ_PID"; then
-    FUZZ_PID=
-    cat "$FUZZ_LOG"
-    echo "The fuzz targets did not build"
-    exit 1
-fi
-FUZZ_PID=
-rm -f "$FUZZ_LOG"
-# Every corpus replayed, then each target fuzzed for 5 seconds.
+# The fuzz check: its clang tree built, every corpus replayed, then each
+# target fuzzed for 5 seconds. (Built beside the tests at the lowest priority
+# it saved no time: the tests ran slower by about what it took.)
 scripts/fuzzcheck.sh 5
