@@ -12,10 +12,11 @@
 #   build/fuzz/bin/fuzz_TARGET -merge=1 NEW_DIR build/fuzz/corpus/TARGET fuzz/corpus/TARGET
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fuzztree.sh
 FUZZ_DIR=${FUZZ_DIR:-build/fuzz}
 JOBS=${JOBS:-3}
 targets() {
-    sed -n 's/^ovrando_fuzz_target(\([a-z0-9_]*\) .*/\1/p' fuzz/targets.cmake
+    ovrando_fuzz_targets
 }
 
 if [ "${1:-}" = "--list" ]; then
@@ -27,13 +28,9 @@ if [ $# -lt 1 ] || { [ "$1" != "--build" ] && [ $# -lt 2 ]; }; then
     exit 2
 fi
 
-if [ ! -f "$FUZZ_DIR/build.ninja" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" \
-        -DOVRANDO_FUZZ=ON -DOVRANDO_TESTS=OFF -DOVRANDO_BENCH=OFF -DOVRANDO_UNITY=ON -DOVRANDO_WERROR=OFF >/dev/null
-fi
+ovrando_fuzz_configure "$FUZZ_DIR"
 if [ "$1" = "--build" ]; then
-    cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target $(targets | sed 's/^/fuzz_/')
+    ovrando_fuzz_build "$FUZZ_DIR" "$JOBS"
     exit 0
 fi
 
@@ -44,7 +41,7 @@ if ! targets | grep -qx "$target"; then
     echo "No fuzz target $target (scripts/fuzz.sh --list)" >&2
     exit 2
 fi
-cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target "fuzz_$target"
+ovrando_fuzz_build "$FUZZ_DIR" "$JOBS" "$target"
 work="$FUZZ_DIR/corpus/$target"
 findings="$FUZZ_DIR/findings/$target"
 mkdir -p "$work" "$findings"

@@ -5,8 +5,10 @@
 # pairing tests (CTest label `property`) in that optimized build, where they
 # play all their tournaments, then builds the test build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test, the `property` ones with a
-# few tournaments each, and replays the fuzz targets' corpora. Warnings are
-# errors here (OVRANDO_WERROR). Exits non-zero on any failure.
+# few tournaments each. Last the fuzz check (scripts/fuzzcheck.sh, a clang
+# tree of its own): every fuzz target replays its seed corpus and fuzzes for
+# a few seconds with libFuzzer under both sanitizers. Warnings are errors
+# here (OVRANDO_WERROR). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -51,7 +53,8 @@ if [ -n "$REF_PID" ]; then
     fi
 fi
 rm -f "$REF_OUT"
-# The run includes the fuzz corpora (label `fuzz`): fuzz_replay runs every
-# target of fuzz/ once on each file of its corpus under the sanitizers. The
-# libFuzzer runs themselves are scripts/fuzz.sh's (a clang tree of its own).
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
+# The fuzz check: its clang tree built, every corpus replayed, then each
+# target fuzzed for 5 seconds. (Built beside the tests at the lowest priority
+# it saved no time: the tests ran slower by about what it took.)
+scripts/fuzzcheck.sh 5
