@@ -73,16 +73,25 @@ struct TrfRoundTripTest : ResultReportTest
     {
         return *back.groups.front();
     }
-    // Imports in into c and exports it to first, then imports that into
-    // again and exports it to second.
-    static void importExportTwice(
-        const std::string& in, Competition& c, const std::string& first, Competition& again, const std::string& second)
+    // A TRF text imported and exported twice: the text is imported into
+    // imported and exported to first, which is imported into again and
+    // exported to second.
+    struct Twice
     {
-        c.selection.groupItem = again.selection.groupItem = 0;
-        ASSERT_TRUE(c.readCompTRF(in, {}));
-        ASSERT_TRUE(writeCompetitionTrf(c, first));
-        ASSERT_TRUE(again.readCompTRF(first, {}));
-        ASSERT_TRUE(writeCompetitionTrf(again, second));
+        Competition imported, again;
+        std::string first, second;
+    };
+    void importExportTwice(const std::string& text, Twice& t)
+    {
+        const std::string in = path("in.trf");
+        std::ofstream(in, std::ios::binary) << text;
+        t.first = path("first.trf");
+        t.second = path("second.trf");
+        t.imported.selection.groupItem = t.again.selection.groupItem = 0;
+        ASSERT_TRUE(t.imported.readCompTRF(in, {}));
+        ASSERT_TRUE(writeCompetitionTrf(t.imported, t.first));
+        ASSERT_TRUE(t.again.readCompTRF(t.first, {}));
+        ASSERT_TRUE(writeCompetitionTrf(t.again, t.second));
     }
 };
 
@@ -526,23 +535,18 @@ TEST_F(TrfRoundTripTest, ScoringAbsencesAndCommaNamesOfAnImportedFileComeBackThe
         for (auto [from, to] :
             { std::pair<std::string, std::string> { "XXS W=2 D=1 L=0.5", t.xxs }, { "   1 b =", t.forfeitGame } })
             text.replace(text.find(from), from.size(), to);
-        const std::string in = path("in.trf");
-        std::ofstream(in, std::ios::binary) << text;
-        Competition c;
-        Competition again;
-        const std::string first = path("first.trf");
-        const std::string second = path("second.trf");
-        ASSERT_NO_FATAL_FAILURE(importExportTwice(in, c, first, again, second));
+        Twice twice;
+        ASSERT_NO_FATAL_FAILURE(importExportTwice(text, twice));
 
-        const std::string written = readAll(first);
+        const std::string written = readAll(twice.first);
         const std::vector<std::string> lines = fileLines(written);
         for (const std::string& l : t.written)
             EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << l << "\n" << written;
-        EXPECT_EQ(playerLines(fileLines(readAll(second))), playerLines(lines));
-        EXPECT_EQ(again.rankingScores, c.rankingScores);
-        EXPECT_EQ(again.rankingScores.forfscores, t.forfeits);
+        EXPECT_EQ(playerLines(fileLines(readAll(twice.second))), playerLines(lines));
+        EXPECT_EQ(twice.again.rankingScores, twice.imported.rankingScores);
+        EXPECT_EQ(twice.again.rankingScores.forfscores, t.forfeits);
 
-        const CompGroup& g = *again.groups.front();
+        const CompGroup& g = *twice.again.groups.front();
         ASSERT_EQ(g.nrplayers(), 4);
         ASSERT_EQ(g.nrrounds(), 2);
         EXPECT_EQ(g.players[2]->firstName, ",,");
@@ -557,7 +561,8 @@ TEST_F(TrfRoundTripTest, ScoringAbsencesAndCommaNamesOfAnImportedFileComeBackThe
         if (!t.paired || !engine || !std::filesystem::exists(engine))
             continue;
         const std::string pairs = path("pairs.txt");
-        const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + first + "' -p '" + pairs + "'");
+        const auto [status, output]
+            = run("'" + std::string(engine) + "' --dutch '" + twice.first + "' -p '" + pairs + "'");
         EXPECT_EQ(status, 0) << output << written;
         EXPECT_FALSE(readAll(pairs).empty()) << output;
     }
@@ -607,17 +612,12 @@ TEST_F(TrfRoundTripTest, AMissingBirthdayStaysMissingThroughExportAndImport)
         const std::string text = "012 Future Open\r\n" + (t.startAfterPlayers ? "" : start)
             + playerLine(1, "Berg, Anna", t.birthday, "   2 w 1") + "\r\n"
             + playerLine(2, "Vries, Bram", "1990/01/01", "   1 b 0") + "\r\n" + (t.startAfterPlayers ? start : "");
-        const std::string in = path("in.trf");
-        std::ofstream(in, std::ios::binary) << text;
-        Competition c;
-        Competition again;
-        const std::string first = path("first.trf");
-        const std::string second = path("second.trf");
-        ASSERT_NO_FATAL_FAILURE(importExportTwice(in, c, first, again, second));
-        const std::map<int, std::string> before = playerLines(fileLines(readAll(first)));
-        ASSERT_EQ(before.size(), 2u) << readAll(first);
+        Twice twice;
+        ASSERT_NO_FATAL_FAILURE(importExportTwice(text, twice));
+        const std::map<int, std::string> before = playerLines(fileLines(readAll(twice.first)));
+        ASSERT_EQ(before.size(), 2u) << readAll(twice.first);
         EXPECT_EQ(before.at(1).substr(69, 10), (std::string(t.written) + "          ").substr(0, 10)) << before.at(1);
-        EXPECT_EQ(readAll(second), readAll(first));
+        EXPECT_EQ(readAll(twice.second), readAll(twice.first));
     }
 }
 
