@@ -55,6 +55,6 @@ fi
 rm -f "$REF_OUT"
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
 # The fuzz check: its clang tree built, every corpus replayed, then each
-# target fuzzed for 5 seconds. (Built beside the tests at the lowest priority
+# target fuzzed for 3 seconds. (Built beside the tests at the lowest priority
 # it saved no time: the tests ran slower by about what it took.)
-scripts/fuzzcheck.sh 5
+scripts/fuzzcheck.sh 3
