@@ -6,6 +6,7 @@
 #include "records/player.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/ui/namerowtyping.h"
 #include "tests/qtapplication.h"
 
 #include <QBuffer>
@@ -56,18 +57,7 @@ TEST_F(IndividualWindowTest, TheNameRowFollowsTheInputOrderAndEnterStoresTheType
 {
     comp.nameInputOrder = 5; // Last-First
     open(0);
-    QLineEdit* fam = edit(F::FamName);
-    QLineEdit* first = edit(F::FirstName);
-    EXPECT_TRUE(fam->hasFocus());
-    EXPECT_FALSE(edit(F::Prefix)->isVisible());
-    EXPECT_LT(fam->x(), first->x());
-    EXPECT_EQ(fam->width(), first->width());
-
-    QTest::keyClicks(fam, "Be$rg");
-    QTest::keyClick(fam, Qt::Key_Tab);
-    EXPECT_TRUE(first->hasFocus()) << "the tab order follows the row";
-    QTest::keyClicks(first, " Cleo ");
-    QTest::keyClick(first, Qt::Key_Return);
+    typeLastFirstNameRow<F>(*this, "Be$rg", " Cleo ");
 
     ASSERT_EQ(team.nrIndividuals(), 1);
     EXPECT_EQ(team.individual(0)->famName, "Berg");

@@ -14,6 +14,7 @@
 #include "records/resultcodes.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/ui/namerowtyping.h"
 #include "tests/qtapplication.h"
 #include "tests/xserver.h"
 
@@ -133,18 +134,7 @@ TEST_F(PlayerWindowTest, TheNameRowFollowsTheInputOrderAndEnterStoresANewPlayer)
 {
     comp.nameInputOrder = 5; // Last-First
     open(2);
-    QLineEdit* fam = edit(F::FamName);
-    QLineEdit* first = edit(F::FirstName);
-    EXPECT_TRUE(fam->hasFocus());
-    EXPECT_FALSE(edit(F::Prefix)->isVisible());
-    EXPECT_LT(fam->x(), first->x());
-    EXPECT_EQ(fam->width(), first->width());
-
-    QTest::keyClicks(fam, "Da$hl");
-    QTest::keyClick(fam, Qt::Key_Tab);
-    EXPECT_TRUE(first->hasFocus()) << "the tab order follows the row";
-    QTest::keyClicks(first, " Eva ");
-    QTest::keyClick(first, Qt::Key_Return);
+    typeLastFirstNameRow<F>(*this, "Da$hl", " Eva ");
 
     ASSERT_EQ(g.nrplayers(), 3);
     EXPECT_EQ(g.players[2]->famName, "Dahl") << "a prohibited character is dropped";
