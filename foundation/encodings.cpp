@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -312,6 +313,29 @@ void encodeChar(std::string& out, char32_t c, int enc)
     }
 }
 
+namespace {
+
+// The end of the run of ASCII bytes of text from pos, looked at eight bytes
+// at a time.
+size_t asciiRunEnd(const std::string& text, size_t pos)
+{
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* p = text.data();
+    const size_t n = text.size();
+    while (pos + 8 <= n) {
+        uint64_t word;
+        std::memcpy(&word, p + pos, 8);
+        if (word & kHighBits)
+            break;
+        pos += 8;
+    }
+    while (pos < n && static_cast<unsigned char>(p[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
+
+} // namespace
+
 void appendEncodedText(std::string& out, const std::string& utf8, int enc)
 {
     const int e = encodingOf(enc);
@@ -322,9 +346,7 @@ void appendEncodedText(std::string& out, const std::string& utf8, int enc)
     size_t pos = 0;
     while (pos < utf8.size()) {
         if (asciiCopies) {
-            size_t end = pos;
-            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
-                ++end;
+            size_t end = asciiRunEnd(utf8, pos);
             out.append(utf8, pos, end - pos);
             pos = end;
             if (pos == utf8.size())

@@ -25,6 +25,10 @@ std::string txtUnknownElement(const std::string& tag, const std::string& file)
 // The scanner's end of the file: no character of a file. An unescaped 26 in
 // the file ends it the same way; an escaped one is a character of the text.
 constexpr char32_t kEnd = 0xFFFFFFFF;
+// How far into a file its declaration is looked for. One names its encoding
+// in well under a hundred characters; reading further would only read a
+// broken first tag twice (it runs to the first '>', which may be the end).
+constexpr size_t kDeclarationReach = 512;
 constexpr char32_t kEndOfFileChar = 26;
 
 bool isNameChar(char32_t c)
@@ -94,6 +98,7 @@ int XmlReader::fileEncoding(const std::string& fn)
     // The marks are read as ANSI characters, whose code points equal the bytes.
     f = std::make_unique<FileReader>(fn, encAnsi, true, options, compress);
     detecting = true;
+    detectLeft = kDeclarationReach;
     scanch = 0;
     scanchar();
     int index = encUtf8;
@@ -142,6 +147,11 @@ char32_t XmlReader::scanFromFile()
 {
     if (!f || f->endOfStream())
         return kEnd;
+    if (detecting) {
+        if (detectLeft == 0)
+            return kEnd;
+        --detectLeft;
+    }
     const char32_t c = f->read();
     if (c == 0 && f->endOfStream())
         return kEnd;
@@ -199,7 +209,9 @@ void XmlReader::appendRun(std::string& token, const AsciiCharSet& run)
     // Taken character by character, a megabyte of text costs a megabyte of
     // calls into the file layer; most of a text is plain bytes already in
     // its buffer.
-    const std::string_view ahead = f ? f->bytesAhead() : std::string_view();
+    std::string_view ahead = f ? f->bytesAhead() : std::string_view();
+    if (detecting)
+        ahead = ahead.substr(0, detectLeft);
     const size_t n = size_t(std::find_if_not(ahead.begin(), ahead.end(), [&run](char c) {
         return run.has(static_cast<unsigned char>(c));
     }) - ahead.begin());
@@ -215,6 +227,8 @@ void XmlReader::appendRun(std::string& token, const AsciiCharSet& run)
     column += int(n - 1);
     scanch = static_cast<unsigned char>(ahead[n - 1]);
     f->skipPlain(n);
+    if (detecting)
+        detectLeft -= n;
 }
 
 void XmlReader::skipwhite()

@@ -196,5 +196,6 @@ private:
     int scanstatus = 0;
     bool tokenCut = false; // the current token passed maxTokenBytes
     bool detecting = false; // fileEncoding is reading the first tag
+    size_t detectLeft = 0; // the characters fileEncoding may still read
     std::vector<std::string> elems;
 };

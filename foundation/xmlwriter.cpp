@@ -259,35 +259,40 @@ void XmlWriter::writetag(std::string_view tag, const std::string& value)
 
 void XmlWriter::writetag(std::string_view tag, const std::string& value, const std::string& attr)
 {
-    // The name and the line are built in buffers kept for their capacity:
-    // one line is handed to the file at once, and dumps write millions.
-    std::string& name = nameBuffer;
-    name = tag;
-    adjustTag(name);
-    std::string& line = lineBuffer;
-    line.clear();
-    if (structured)
-        line.append(size_t(indent), ' ');
-    line += '<';
-    line += name;
-    if (!value.empty() || !options.writeCompactTags) {
-        if (!attr.empty()) {
-            line += ' ';
-            appendWithoutEndOfFile(line, attr);
-        }
-        line += '>';
-        appendElementText(line, value);
-        line += "</";
-        line += name;
-        line += '>';
-    } else {
-        line += "/>";
+    // The line goes straight into the staged text: dumps write millions of
+    // them. A name needs its own copy only when it is changed.
+    std::string_view name = tag;
+    if (elementCase == 2 || tag.find(kEndOfFile) != std::string_view::npos) {
+        nameBuffer = tag;
+        adjustTag(nameBuffer);
+        name = nameBuffer;
     }
     tagcount += 1;
     const bool breakLine = structured || tagcount >= options.taglim;
-    if (breakLine)
-        line += "\r\n";
-    put(line);
+    if (f) {
+        std::string& line = staged;
+        if (structured)
+            line.append(size_t(indent), ' ');
+        line += '<';
+        line += name;
+        if (!value.empty() || !options.writeCompactTags) {
+            if (!attr.empty()) {
+                line += ' ';
+                appendWithoutEndOfFile(line, attr);
+            }
+            line += '>';
+            appendElementText(line, value);
+            line += "</";
+            line += name;
+            line += '>';
+        } else {
+            line += "/>";
+        }
+        if (breakLine)
+            line += "\r\n";
+        if (staged.size() >= kStagedBytes)
+            passStaged();
+    }
     if (breakLine)
         tagcount = 0;
 }

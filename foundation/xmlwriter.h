@@ -121,8 +121,7 @@ private:
     void newline();
 
     std::unique_ptr<FileWriter> f;
-    std::string lineBuffer; // writetag's line, kept for its capacity
-    std::string nameBuffer; // writetag's element name, kept for its capacity
+    std::string nameBuffer; // writetag's changed element name, kept for its capacity
     std::string staged; // text not yet handed to f
     void passStaged();
     char SavedDecimalSeparator;

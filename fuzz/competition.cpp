@@ -11,6 +11,7 @@
 #include "fuzz/competitioncopy.h"
 #include "fuzz/fuzzsupport.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -24,22 +25,26 @@ void checkLimits(const Competition& c)
     }
 }
 
+// Read as the program opens a file: a file beginning as a bzip2 stream is
+// taken for a compressed one.
+bool readInput(Competition& c, const std::string& bytes)
+{
+    const std::string input = bytes.compare(0, 3, "BZh") == 0 ? "fuzz-input.ovdz" : "fuzz-input.ovd";
+    memoryfiles::put(input, bytes);
+    return c.readcomp(input, 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::start();
-    const std::string bytes = fuzz::text(data, size);
-    const std::string input = bytes.compare(0, 3, "BZh") == 0 ? "fuzz-input.ovdz" : "fuzz-input.ovd";
-    memoryfiles::put(input, bytes);
-
-    Competition c;
-    if (!c.readcomp(input, 0)) {
-        fuzz::checkAsNew(c, "a refused file changed the competition");
-    } else {
-        checkLimits(c);
+    static fuzz::OpenCompetition& open
+        = *new fuzz::OpenCompetition(readInput, "a refused file changed the competition");
+    if (const std::unique_ptr<Competition> c = open.read(fuzz::text(data, size))) {
+        checkLimits(*c);
         // Both written under one name, as the file may name itself.
-        const std::string first = fuzz::writtenCopy(c, "fuzz-output.ovd");
+        const std::string first = fuzz::writtenCopy(*c, "fuzz-output.ovd");
         memoryfiles::put("fuzz-again.ovd", memoryfiles::bytes("fuzz-output.ovd"));
         Competition again;
         fuzz::check(again.readcomp("fuzz-again.ovd", 0), "a written file is refused", first);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <streambuf>
@@ -28,9 +29,35 @@ protected:
     }
 };
 
+// The program's coverage counters (clang puts them in one section, whose
+// bounds the linker names), and the room their state is kept in.
+extern "C" __attribute__((weak)) uint8_t __start___sancov_cntrs[];
+extern "C" __attribute__((weak)) uint8_t __stop___sancov_cntrs[];
+
+size_t counterBytes()
+{
+    return __start___sancov_cntrs && __stop___sancov_cntrs ? size_t(__stop___sancov_cntrs - __start___sancov_cntrs) : 0;
+}
+
+uint8_t* keptCounters()
+{
+    static uint8_t* const kept = new uint8_t[counterBytes() + 1];
+    return kept;
+}
+
 } // namespace
 
 namespace fuzz {
+
+CoverageUncounted::CoverageUncounted()
+{
+    std::copy(__start___sancov_cntrs, __start___sancov_cntrs + counterBytes(), keptCounters());
+}
+
+CoverageUncounted::~CoverageUncounted()
+{
+    std::copy(keptCounters(), keptCounters() + counterBytes(), __start___sancov_cntrs);
+}
 
 AppObjects& app()
 {
@@ -78,6 +105,31 @@ std::string difference(const std::string& a, const std::string& b)
         ++i;
     const size_t from = i > 300 ? i - 300 : 0;
     return "before:\n" + a.substr(from, 600) + "\nafter:\n" + b.substr(from, 600);
+}
+
+SeenTexts::SeenTexts(size_t slots)
+    : slots(std::make_unique<uint64_t[]>(slots))
+    , mask(slots - 1)
+{
+}
+
+bool SeenTexts::seen(std::string_view text)
+{
+    const uint64_t hash = std::max<uint64_t>(std::hash<std::string_view> {}(text), 1);
+    size_t at = hash & mask;
+    while (slots[at] != 0) {
+        if (slots[at] == hash)
+            return true;
+        at = (at + 1) & mask;
+    }
+    if (used >= mask / 4 * 3) {
+        std::fill(slots.get(), slots.get() + mask + 1, uint64_t(0));
+        used = 0;
+        at = hash & mask;
+    }
+    slots[at] = hash;
+    ++used;
+    return false;
 }
 
 void fail(std::string_view what, std::string_view detail)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,36 @@ inline void check(bool ok, std::string_view what, std::string_view detail = {})
     if (!ok)
         fail(what, detail);
 }
+
+// While one lives, what runs leaves libFuzzer's coverage counters as they
+// were: a check that runs the readers once more (on what they wrote) adds
+// nothing an input reached, and may then be left out when it was made
+// before, without the coverage of an input depending on the inputs before it.
+class CoverageUncounted
+{
+public:
+    CoverageUncounted();
+    ~CoverageUncounted();
+    CoverageUncounted(const CoverageUncounted&) = delete;
+    CoverageUncounted& operator=(const CoverageUncounted&) = delete;
+};
+
+// The texts a run has seen, by a 64-bit hash, so that a check that depends
+// on a text alone is made once per text (most inputs of a run export to a
+// text an earlier one exported to). The room is made once: a set that grew
+// during an input would look like a leak to libFuzzer, which then looks for
+// one at great cost. When it is three quarters full it starts again empty.
+class SeenTexts
+{
+public:
+    explicit SeenTexts(size_t slots = size_t(1) << 20); // a power of two
+    // True when the text was seen before; otherwise it is noted as seen.
+    bool seen(std::string_view text);
+
+private:
+    std::unique_ptr<uint64_t[]> slots; // 0: empty
+    size_t mask;
+    size_t used = 0;
+};
 
 } // namespace fuzz

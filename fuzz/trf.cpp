@@ -1,4 +1,4 @@
-// The TRF import over any bytes, read in memory into a new competition: a
+// The TRF import over any bytes, read in memory into the open competition: a
 // refused file leaves it as it was; an imported one holds no more players or
 // rounds than the limits allow; and the file its group is exported as
 // imports and exports again the same.
@@ -13,7 +13,9 @@
 #include "fuzz/fuzzsupport.h"
 #include "reports/trfxreport.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -57,6 +59,13 @@ std::string exported(Competition& c, const std::string& name)
     return bytes;
 }
 
+bool importInput(Competition& c, const std::string& bytes)
+{
+    const std::string input = "fuzz-input.trf";
+    memoryfiles::put(input, bytes);
+    return c.readCompTRF(input, {});
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -65,25 +74,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // UTF-8: an ANSI export whose bytes happen to form UTF-8 would read back
     // as other characters, whatever the import did.
     fuzz::start().settings().encResRep = encUtf8NoBom;
-    const std::string input = "fuzz-input.trf";
-    memoryfiles::put(input, fuzz::text(data, size));
-
-    Competition c;
-    if (!c.readCompTRF(input, {})) {
-        fuzz::checkAsNew(c, "a refused file changed the competition");
-    } else {
-        fuzz::check(c.nrgroups() == 1, "an import made more than one group");
-        const CompGroup& g = *c.groups.front();
+    static fuzz::OpenCompetition& open
+        = *new fuzz::OpenCompetition(importInput, "a refused file changed the competition");
+    if (const std::unique_ptr<Competition> c = open.read(fuzz::text(data, size))) {
+        fuzz::check(c->nrgroups() == 1, "an import made more than one group");
+        const CompGroup& g = *c->groups.front();
         fuzz::check(g.nrplayers() <= fileLimit(FileLimit::PlayersPerGroup), "more players than the limit");
         fuzz::check(g.nrrounds() <= fileLimit(FileLimit::RoundsPerGroup), "more rounds than the limit");
         // Both exported under one name, as the file may name itself.
-        const std::string first = exported(c, "fuzz-output.trf");
-        memoryfiles::put("fuzz-again.trf", memoryfiles::bytes("fuzz-output.trf"));
-        Competition again;
-        fuzz::check(again.readCompTRF("fuzz-again.trf", {}), "an exported file is refused", first);
-        const std::string second = exported(again, "fuzz-output.trf");
-        if (second != first)
-            fuzz::fail("an exported file imports different", fuzz::difference(first, second));
+        const std::string first = exported(*c, "fuzz-output.trf");
+        // What the export imports and exports again as depends on its text
+        // alone (the generator starts as for every input): each text is
+        // checked once, out of the coverage (the import and the export ran
+        // on the input already).
+        static fuzz::SeenTexts& checked = *new fuzz::SeenTexts();
+        std::string file = memoryfiles::bytes("fuzz-output.trf");
+        if (!checked.seen(file)) {
+            const fuzz::CoverageUncounted uncounted;
+            fuzz::start();
+            memoryfiles::put("fuzz-again.trf", std::move(file));
+            Competition again;
+            fuzz::check(again.readCompTRF("fuzz-again.trf", {}), "an exported file is refused", first);
+            const std::string second = exported(again, "fuzz-output.trf");
+            if (second != first)
+                fuzz::fail("an exported file imports different", fuzz::difference(first, second));
+        }
     }
     memoryfiles::clear();
     return 0;

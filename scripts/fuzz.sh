@@ -46,8 +46,12 @@ work="$FUZZ_DIR/corpus/$target"
 findings="$FUZZ_DIR/findings/$target"
 mkdir -p "$work" "$findings"
 # The sanitizers' own keep of freed memory, made smaller so that the 512 MB
-# stand for what the reader holds.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32:malloc_context_size=10}
+# stand for what the reader holds; and three calls of each allocation's
+# stack kept rather than ten (taking them was an eighth of the competition
+# target's time). A finding is shown with longer stacks by running the
+# program on it alone:
+#   ASAN_OPTIONS=malloc_context_size=30 build/fuzz/bin/fuzz_TARGET FINDING
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32:malloc_context_size=3}
 dict=()
 [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
 exec "$FUZZ_DIR/bin/fuzz_$target" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=512 \
