@@ -28,7 +28,7 @@ std::string filePart(const std::string& fn)
 }
 
 // The first n characters (code points) of s.
-std::string firstChars(const std::string& s, int n)
+std::string firstCodePoints(const std::string& s, int n)
 {
     size_t pos = 0;
     for (int i = 0; i < n && pos < s.size(); ++i)
@@ -182,7 +182,7 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment)
     if (m_doctype == docPrinting)
         flags = m_limitWidth ? "%t" : m_useBorders ? "%b" : "";
     if (m_doctype == docText && m_limitWidth)
-        s = firstChars(s, width);
+        s = firstCodePoints(s, width);
     if (m_cellcount > 1)
         f->write(m_sep);
     const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
