@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 
 // The process-wide objects a benchmark needs, without files: no settings
 // file, no data files, no log, no locale formats, a fixed random seed.
@@ -17,4 +18,12 @@ inline AppOptions quietAppOptions(const std::string& dataDir = std::filesystem::
     o.formatsFromLocale = false;
     o.randomSeed = 1;
     return o;
+}
+
+// The process's peak memory so far in megabytes.
+inline double peakMB()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0; // kilobytes on Linux
 }

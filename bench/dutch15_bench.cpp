@@ -34,13 +34,6 @@
 
 namespace {
 
-double peakMB()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
-
 struct EventTimes
 {
     double maxRound = 0;

@@ -19,9 +19,9 @@
 
 namespace {
 
-struct Tournament
+struct SessionTournament
 {
-    Tournament(int players, int rounds)
+    SessionTournament(int players, int rounds)
     {
         generate::competition(comp, players, rounds);
         CompGroup& g = *comp.groups[0];
@@ -32,20 +32,13 @@ struct Tournament
     Competition comp;
 };
 
-double peakMB()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
-
 // A real run's session with the bye dummy, as the pairing of the next round
 // opens it.
 void BM_PairingSessionOpen(benchmark::State& state)
 {
     const int players = int(state.range(0));
     const int rounds = int(state.range(1));
-    Tournament t(players, rounds);
+    SessionTournament t(players, rounds);
     CompGroup& g = *t.comp.groups[0];
     for (auto _ : state) {
         Pairings pt(g, { PairingOptions::addByeDummy, PairingOptions::realRun }, nullptr, false, rounds);

@@ -35,17 +35,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder of the run's own with the scripts and the generated files.
-struct Bench
+struct ProcessBench
 {
     fs::path dir;
 
-    Bench()
+    ProcessBench()
         : dir(fs::temp_directory_path() / ("ovrando_process_bench_" + std::to_string(::getpid())))
     {
         fs::create_directories(dir);
         script("empty.ovs", "");
     }
-    ~Bench()
+    ~ProcessBench()
     {
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -107,9 +107,9 @@ struct Bench
     }
 };
 
-Bench& bench()
+ProcessBench& processBench()
 {
-    static Bench b;
+    static ProcessBench b;
     return b;
 }
 
@@ -121,7 +121,7 @@ double minimum(const std::vector<double>& v)
 void BM_ProcessStartUp(benchmark::State& state)
 {
     for (auto _ : state)
-        if (!bench().run("empty.ovs"))
+        if (!processBench().run("empty.ovs"))
             state.SkipWithError("the program failed");
 }
 BENCHMARK(BM_ProcessStartUp)
@@ -135,15 +135,15 @@ BENCHMARK(BM_ProcessStartUp)
 // Load, pair the ninth round, save: the whole job in one process.
 void BM_ProcessPairRound(benchmark::State& state)
 {
-    const std::string in = bench().trf(int(state.range(0)));
+    const std::string in = processBench().trf(int(state.range(0)));
     if (in.empty()) {
         state.SkipWithError("the TRF file could not be made");
         return;
     }
     const std::string job = "job" + std::to_string(state.range(0)) + ".ovs";
-    bench().script(job, "load \"" + in + "\"\npair engine=ovd17 round=9\nsave \"out.trf\"\n");
+    processBench().script(job, "load \"" + in + "\"\npair engine=ovd17 round=9\nsave \"out.trf\"\n");
     for (auto _ : state)
-        if (!bench().run(job))
+        if (!processBench().run(job))
             state.SkipWithError("the program failed");
 }
 BENCHMARK(BM_ProcessPairRound)
@@ -212,17 +212,18 @@ void BM_ProcessReferenceRounds(benchmark::State& state)
         other.clear();
         failed = 0;
         for (const auto& [file, round] : rounds) {
-            bench().script("round.ovs",
+            processBench().script("round.ovs",
                 "load \"" + fs::absolute(file).string() + "\"\npair engine=ovd17 round=" + std::to_string(round)
                     + "\nsave \"round.trf\"\n");
             auto start = std::chrono::steady_clock::now();
-            failed += !bench().run("round.ovs");
+            failed += !processBench().run("round.ovs");
             own.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             if (ref.empty())
                 continue;
             start = std::chrono::steady_clock::now();
-            failed += !Bench::spawn(
-                ref, { "--dutch", fs::absolute(file).string(), "-p", bench().path("round.pairs") }, bench().dir);
+            failed += !ProcessBench::spawn(ref,
+                { "--dutch", fs::absolute(file).string(), "-p", processBench().path("round.pairs") },
+                processBench().dir);
             other.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }

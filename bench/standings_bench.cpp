@@ -16,9 +16,9 @@ namespace {
 
 // The process-wide objects without files (no settings file, no data files,
 // no log), and a competition whose group holds the generated tournament.
-struct Tournament
+struct StandingsTournament
 {
-    Tournament(int players, int rounds)
+    StandingsTournament(int players, int rounds)
     {
         generate::competition(comp, players, rounds);
     }
@@ -42,7 +42,7 @@ void standings(benchmark::State& state, bool values, bool listAll)
 {
     const int players = int(state.range(0));
     const int rounds = int(state.range(1));
-    Tournament t(players, rounds);
+    StandingsTournament t(players, rounds);
     if (values)
         useValueIteration(t.comp, int(state.range(2)));
     CompGroup& g = *t.comp.groups[0];

@@ -93,7 +93,7 @@ const Engine kEngines[] = {
     { "Burstein17", SWISS_BURSTEIN, 2 },
 };
 
-const bool registered = [] {
+const bool swissEnginesRegistered = [] {
     for (const Engine& e : kEngines)
         benchmark::RegisterBenchmark(
             (std::string("BM_") + e.name + "Event").c_str(), [&e](benchmark::State& s) { runEvent(s, e); })

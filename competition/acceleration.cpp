@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int RULETYPES = 1;
+constexpr int ACCELERATION_RULETYPES = 1;
 
 // The size of an acceleration group of nrPlayers split into g groups.
 int groupSize(int nrPlayers, int g, int rounding)
@@ -50,7 +50,7 @@ const std::vector<RecordRow<Acceleration>>& rowsOfAcceleration()
     using namespace rows;
     using R = Acceleration;
     static const std::vector<RecordRow<R>> table
-        = recordRows<R>(number("ID", &R::index), choice("RuleType", &R::ruletype, RULETYPES),
+        = recordRows<R>(number("ID", &R::index), choice("RuleType", &R::ruletype, ACCELERATION_RULETYPES),
             integer("FirstRound", &R::firstRound), integer("LastRound", &R::lastRound),
             alsoRead(real("AccelScore", &R::accelScore), "Acceleration"), integer("GroupCount", &R::groupCount));
     return table;

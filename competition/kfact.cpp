@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int RULETYPES = 3;
+constexpr int KFACTOR_RULETYPES = 3;
 
 // A formula is read by the formula engine, so its number always has a '.'.
 std::string twoDecimals(double v)
@@ -38,7 +38,7 @@ const std::vector<RecordRow<KFact>>& rowsOfKFact()
     using namespace rows;
     using R = KFact;
     static const std::vector<RecordRow<R>> table
-        = recordRows<R>(number("ID", &R::index), choice("RuleType", &R::ruletype, RULETYPES),
+        = recordRows<R>(number("ID", &R::index), choice("RuleType", &R::ruletype, KFACTOR_RULETYPES),
             integer("MinRating", &R::minRating), integer("MaxRating", &R::maxRating), integer("MinGames", &R::minGames),
             real("KFact", &R::kfactor), real("KFact2", &R::kfactor2), text("Formula", &R::formula));
     return table;

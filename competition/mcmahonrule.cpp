@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int RULETYPES = 3;
+constexpr int MCMAHON_RULETYPES = 3;
 
 } // namespace
 
@@ -23,7 +23,7 @@ const std::vector<RecordRow<McMahonRule>>& rowsOfMcMahonRule()
     using namespace rows;
     using R = McMahonRule;
     static const std::vector<RecordRow<R>> table = recordRows<R>(number("ID", &R::index),
-        choice("RuleType", &R::ruletype, RULETYPES), integer("MinRating", &R::minRating),
+        choice("RuleType", &R::ruletype, MCMAHON_RULETYPES), integer("MinRating", &R::minRating),
         integer("MaxRating", &R::maxRating), categories("CategoryList", &R::catList), real("Corr", &R::correction),
         real("Corr2", &R::correction2), text("Formula", &R::formula));
     return table;

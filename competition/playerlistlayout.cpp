@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kLastCode = PLAYER_LIST_COLUMN_COUNT - 1;
-constexpr int kNumber = 0;
-constexpr int kName = 1;
+constexpr int kListLastCode = PLAYER_LIST_COLUMN_COUNT - 1;
+constexpr int kListNumber = 0;
+constexpr int kListName = 1;
 
 } // namespace
 
@@ -68,7 +68,7 @@ int PlayerListLayout::getColWidth(int col) const
 
 bool PlayerListLayout::isNameCol(int col) const
 {
-    return fieldAt(col) == kName;
+    return fieldAt(col) == kListName;
 }
 
 std::string PlayerListLayout::getPlayerCol(const PlayerColumnText& text, int col) const
@@ -83,7 +83,7 @@ void PlayerListLayout::writeLayout(XmlWriter& x) const
 {
     x.writetagstart("PlayerListLayout");
     for (int type : fields)
-        x.writeEnumTag("PlayerListLayoutItem", mapToFileCode(MAP_PLC, kLastCode, type), PLAYER_LIST_COLUMN_COUNT);
+        x.writeEnumTag("PlayerListLayoutItem", mapToFileCode(MAP_PLC, kListLastCode, type), PLAYER_LIST_COLUMN_COUNT);
     x.writetagend();
 }
 
@@ -93,8 +93,8 @@ void PlayerListLayout::readLayout(XmlReader& x)
     readElement(x, [&] {
         if (!x.isval("PlayerListLayoutItem"))
             return false;
-        const int code = x.getEnum(mapToFileCode(MAP_PLC, kLastCode, kNumber), PLAYER_LIST_COLUMN_COUNT);
-        addField(mapFromFileCode(MAP_PLC, kLastCode, code));
+        const int code = x.getEnum(mapToFileCode(MAP_PLC, kListLastCode, kListNumber), PLAYER_LIST_COLUMN_COUNT);
+        addField(mapFromFileCode(MAP_PLC, kListLastCode, code));
         return true;
     });
 }

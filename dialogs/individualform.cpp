@@ -17,7 +17,7 @@
 namespace {
 
 // Settings flag: new participants and members get an ID made of their number.
-constexpr int FLAG_NUMBERED_IDS = 65536;
+constexpr int INDIVIDUAL_NUMBERED_IDS = 65536;
 
 } // namespace
 
@@ -78,7 +78,7 @@ void IndividualForm::init(Competition& c, CompGroup& g, Player& t, Individual* i
     Individual fresh(t, idx);
     if (!ind) {
         fresh.firstName.clear();
-        if (theSettings->flags & FLAG_NUMBERED_IDS)
+        if (theSettings->flags & INDIVIDUAL_NUMBERED_IDS)
             fresh.playerId = formatText("%s-%.2d", t.playerId, idx + 1);
         fresh.submitGames = true;
         fresh.dateOfBirth = dateToday();

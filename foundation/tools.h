@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -125,3 +126,12 @@ public:
 };
 
 extern tools theTools;
+
+// Whether v is one of the values.
+inline bool isOneOf(int v, std::initializer_list<int> values)
+{
+    for (int x : values)
+        if (v == x)
+            return true;
+    return false;
+}

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int CRIT_NONE = 106;
+constexpr int CRIT_GROUP_NONE = 106;
 
 class Bhlz70 : ScoreGroupEngine
 {
@@ -182,7 +182,8 @@ int Bhlz70::pairScoreGroup(PlayerGroup& wrm, scoreGroup& sgrp)
     logScoreGroupStart(&wrm, sgrp);
     scoreGroup g;
     buildWorkingGroup(g, wrm, sgrp);
-    grp.qsort(g.elem, 0, g.len() - 1, sgrp.topdown ? SORT_BHLZ_GROUP_TOP_DOWN : SORT_BHLZ_GROUP_BOTTOM_UP, CRIT_NONE);
+    grp.qsort(
+        g.elem, 0, g.len() - 1, sgrp.topdown ? SORT_BHLZ_GROUP_TOP_DOWN : SORT_BHLZ_GROUP_BOTTOM_UP, CRIT_GROUP_NONE);
     const int a = std::min(g.allTarget, pt.estMaxColTarget(g, 0, 0, sgrp.allTarget, g.allcw, g.allcb));
     g.allColTarget = std::min(a, g.allColTarget);
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);

@@ -5,6 +5,7 @@
 #include "foundation/logfile.h"
 #include "pairing/enginesupport.h"
 #include "pairing/pairings.h"
+#include "pairing/swisslog.h"
 #include "records/player.h"
 #include "records/resultcodes.h"
 
@@ -12,11 +13,6 @@
 #include <string>
 
 namespace {
-
-bool logs(int64_t category)
-{
-    return theLogFile && theLogFile->dolog(category);
-}
 
 int place(const CompGroup& grp, int pl)
 {
@@ -92,7 +88,7 @@ bool genGamesKzrV2(CompGroup& grp, Pairings& pt, bool searchDown, int ppass)
                     ++pass;
                     offered = 0;
                     from = place(grp, p) + step;
-                    if (logs(LOG_RELAX))
+                    if (swissLogs(LOG_RELAX))
                         theLogFile->log(LOG_RELAX,
                             "Inc pass=" + std::to_string(pass) + " for " + name(grp, p) + " ("
                                 + std::to_string(pt.pairs) + ")");
@@ -106,12 +102,12 @@ bool genGamesKzrV2(CompGroup& grp, Pairings& pt, bool searchDown, int ppass)
             from = place(grp, q) + step;
         }
         if (q < 0) {
-            if (logs(LOG_PAIRING))
+            if (swissLogs(LOG_PAIRING))
                 theLogFile->log(
                     LOG_PAIRING, "Start backtrack for " + name(grp, p) + " (" + std::to_string(pt.pairs) + ")");
             return leftForBye(grp, pt, p);
         }
-        if (pass > 1 && logs(LOG_PAIRING))
+        if (pass > 1 && swissLogs(LOG_PAIRING))
             theLogFile->log(LOG_PAIRING,
                 "Accepting pass " + std::to_string(pass) + " pick for " + name(grp, p) + "/" + name(grp, q) + " ("
                     + std::to_string(pt.pairs) + ")");
@@ -151,7 +147,7 @@ bool KzrV3PairPlayerGroup(CompGroup& grp, Pairings& pt, const std::vector<int>& 
             return false;
         const int at = searchdown ? t : n - 1 - t;
         const int p = list[size_t(at)];
-        if (logs(LOG_EXCH))
+        if (swissLogs(LOG_EXCH))
             theLogFile->log(LOG_EXCH, "Level " + std::to_string(level) + " Processing " + name(grp, p));
         for (int x : list) {
             if (x == p)
@@ -192,7 +188,7 @@ bool KzrV3PairPlayerGroup(CompGroup& grp, Pairings& pt, const std::vector<int>& 
                 return true;
             pt.remGame(game);
         }
-        if (logs(LOG_EXCH))
+        if (swissLogs(LOG_EXCH))
             theLogFile->log(LOG_EXCH, "Level " + std::to_string(level) + " No success for " + name(grp, p));
         if (comp.kzrClassicRecurse)
             break;

@@ -10,6 +10,7 @@
 #include "foundation/tools.h"
 #include "pairing/pairingdisplay.h"
 #include "pairing/scoregroup.h"
+#include "pairing/swisslog.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/options_event.h"
@@ -17,15 +18,6 @@
 #include "records/resultcodes.h"
 
 #include <exception>
-
-namespace {
-
-bool logs(int64_t category)
-{
-    return theLogFile && theLogFile->dolog(category);
-}
-
-} // namespace
 
 Pairings::Pairings(CompGroup& grp, PairingOptions options, PairingDisplay* display, bool pairOnPeriod, int round)
     : cgrp(&grp)
@@ -80,7 +72,7 @@ Pairings::Pairings(CompGroup& grp, PairingOptions options, PairingDisplay* displ
             && pairingOptions.has(PairingOptions::addByeDummy))
             dummyPl = addDummyPlayer();
         logPairing("Build opponent table complete");
-        if (const Plround* r = this->round(); r && logs(LOG_PAIRING))
+        if (const Plround* r = this->round(); r && swissLogs(LOG_PAIRING))
             theLogFile->log(LOG_PAIRING, "Pairing round " + std::to_string(round + 1) + " - " + r->roundName());
     } catch (...) {
         m_closed = true;
@@ -136,7 +128,7 @@ void Pairings::close()
         }
     }
     logResult();
-    if (logs(LOG_PAIRING)) {
+    if (swissLogs(LOG_PAIRING)) {
         theLogFile->log(
             LOG_PAIRING, "Running time:" + runningTimeStr() + "  Failure count:" + std::to_string(failures));
         theLogFile->log(LOG_PAIRING, "Pairing process complete");
@@ -190,7 +182,7 @@ bool Pairings::isAmsterdams() const
 
 void Pairings::logPairing(const char* text) const
 {
-    if (logs(LOG_PAIRING))
+    if (swissLogs(LOG_PAIRING))
         theLogFile->log(LOG_PAIRING, text);
 }
 
@@ -206,7 +198,7 @@ void Pairings::logOnce(int st, const char* text)
 void Pairings::logResult() const
 {
     const Plround* r = round();
-    if (!r || !logs(LOG_PAIRING))
+    if (!r || !swissLogs(LOG_PAIRING))
         return;
     theLogFile->log(LOG_PAIRING, "Result of the pairing - round " + std::to_string(m_pairinground + 1));
     auto who = [this](int i) {

@@ -28,7 +28,7 @@ constexpr int BY_POSITION = 6;
 constexpr int BY_SETTINGS = 10;
 
 // The tiles of the table, as for the pair levels.
-constexpr int TILE = 64;
+constexpr int COLOUR_TILE = 64;
 
 int opposite(int c)
 {
@@ -66,10 +66,10 @@ void Pairings::determineColorPrefs()
         p(i, i).colPref = 0;
         p(i, i).colLevel = 5;
     }
-    for (int bi = 0; bi < n; bi += TILE)
-        for (int bj = bi; bj < n; bj += TILE) {
-            const int ei = std::min(bi + TILE, n);
-            const int ej = std::min(bj + TILE, n);
+    for (int bi = 0; bi < n; bi += COLOUR_TILE)
+        for (int bj = bi; bj < n; bj += COLOUR_TILE) {
+            const int ei = std::min(bi + COLOUR_TILE, n);
+            const int ej = std::min(bj + COLOUR_TILE, n);
             prefetchMirroredTile(bi, ei, bj, ej);
             for (int i = bi; i < ei; ++i)
                 for (int j = std::max(bj, i + 1); j < ej; ++j) {

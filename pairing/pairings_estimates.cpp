@@ -22,6 +22,7 @@
 #include "pairing/playergroup.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
+#include "pairing/swisslog.h"
 #include "records/player.h"
 #include "records/scorevector.h"
 
@@ -29,11 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-bool logs(int64_t category)
-{
-    return theLogFile && theLogFile->dolog(category);
-}
 
 void logDeduct(const std::string& text)
 {
@@ -290,7 +286,7 @@ int Pairings::deductMaxPairs(const criterion& crit, const PlayerGroup& grp, int 
 {
     ++dedlevel;
     PlayerGroup g = grp;
-    if (logs(LOG_DEDUCT))
+    if (swissLogs(LOG_DEDUCT))
         logDeduct("Deduct max pairs " + crit.name + " [" + grp.list() + "] mn=" + std::to_string(mn)
             + " mx=" + std::to_string(mx));
     int forced = 0;
@@ -323,7 +319,7 @@ int Pairings::deductMaxPairs(const criterion& crit, const PlayerGroup& grp, int 
         else
             result = forced + furtherDeduct(crit, g, mn - forced, mx - forced);
     }
-    if (logs(LOG_DEDUCT))
+    if (swissLogs(LOG_DEDUCT))
         logDeduct("Deduct max pairs " + crit.name + " [" + grp.list() + "] p=" + std::to_string(result)
             + " max=" + std::to_string(grp.len() / 2));
     updatePairingProgress();
@@ -375,7 +371,7 @@ int Pairings::deductMaxPairs(const criterion& crit, const PlayerGroup& g1, const
     PlayerGroup h1 = g1;
     PlayerGroup h2 = g2;
     const bool exact = g2.len() >= g1.len() && g1.len() == mx;
-    if (logs(LOG_DEDUCT))
+    if (swissLogs(LOG_DEDUCT))
         logDeduct("Deduct max pairs " + crit.name + " [" + g1.list() + "]-[" + g2.list() + "] pmn=" + std::to_string(mn)
             + " pmx=" + std::to_string(mx));
     if (qual)
@@ -422,7 +418,7 @@ int Pairings::deductMaxPairs(const criterion& crit, const PlayerGroup& g1, const
         if (qual)
             qual->insert(q2);
     }
-    if (logs(LOG_DEDUCT))
+    if (swissLogs(LOG_DEDUCT))
         logDeduct("Deduct max pairs " + crit.name + " [" + g1.list() + "]-[" + g2.list()
             + "] p=" + std::to_string(result) + " max=" + std::to_string(std::min(g1.len(), g2.len())));
     updatePairingProgress();

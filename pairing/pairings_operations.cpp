@@ -6,6 +6,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
 #include "pairing/pairings.h"
+#include "pairing/swisslog.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/plround.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr int FREE_GAME = 1; // gametype
 constexpr int64_t FAILURE_LOG_EVERY = 100000;
-
-bool logs(int64_t category)
-{
-    return theLogFile && theLogFile->dolog(category);
-}
 
 } // namespace
 
@@ -62,7 +58,7 @@ int Pairings::genGame(int a, int b, int crule)
             m_resumed.resize(size_t(g - nrFixed + 1), false);
         m_resumed[size_t(g - nrFixed)] = resumed;
     }
-    if (logs(LOG_GAMES))
+    if (swissLogs(LOG_GAMES))
         theLogFile->log(LOG_GAMES,
             std::string(resumed ? "Resume: " : "Generated: ") + pl(white).displayName() + "-" + pl(black).displayName()
                 + " " + std::to_string(g));
@@ -92,7 +88,7 @@ void Pairings::remGame(int gamno)
     } else {
         --nrFixed;
     }
-    const std::string names = logs(LOG_GAMES) ? pl(w).displayName() + "-" + pl(b).displayName() : std::string();
+    const std::string names = swissLogs(LOG_GAMES) ? pl(w).displayName() + "-" + pl(b).displayName() : std::string();
     r->remqgame(gamno);
     if (!isAmsterdams()) {
         if (inRange(w))
@@ -104,9 +100,9 @@ void Pairings::remGame(int gamno)
     if (counted && pairs > 0)
         --pairs;
     ++failures;
-    if (logs(LOG_GAMES))
+    if (swissLogs(LOG_GAMES))
         theLogFile->log(LOG_GAMES, "Removed: " + names + " " + std::to_string(gamno));
-    if (failures % FAILURE_LOG_EVERY == 0 && logs(LOG_PAIRING))
+    if (failures % FAILURE_LOG_EVERY == 0 && swissLogs(LOG_PAIRING))
         theLogFile->log(LOG_PAIRING, "Failure count=" + std::to_string(failures));
     updatePairingProgress();
 }

@@ -31,7 +31,7 @@ std::vector<RecordRow<AB>> minorRows(RowCondition<AB> kept)
     return { when(real("MinorFor", &AB::minorfor), kept), when(real("MinorAgainst", &AB::minoragainst), kept) };
 }
 
-bool amsterdam(const A&, const C& c)
+bool amsterdamAbsence(const A&, const C& c)
 {
     return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
 }
@@ -53,9 +53,9 @@ std::vector<RecordRow<A>> makeAbsenceRows()
 {
     return recordRows<A>(playerRow(), dropped<A>("ID"),
         readAs(code<A>("Reason", &A::reason, CodeKind::Absence), readReason),
-        when(alsoRead(integer("Poule", &A::pool), "Pool"), amsterdam),
-        when(integer("SubRound", &A::subround), amsterdam), when(integer("AbsIdx", &A::absidx), amsterdam),
-        when(integer("ExtOpponent", &A::extopponent), external),
+        when(alsoRead(integer("Poule", &A::pool), "Pool"), amsterdamAbsence),
+        when(integer("SubRound", &A::subround), amsterdamAbsence),
+        when(integer("AbsIdx", &A::absidx), amsterdamAbsence), when(integer("ExtOpponent", &A::extopponent), external),
         when(code("ExtResult", &A::extresult, CodeKind::External), external),
         when(choice("AbsColor", &A::abscolor, MCOL_COUNT),
             [](const A& a, const C&) {

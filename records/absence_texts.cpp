@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string boardMinorText(const CompetitionView& c, double v)
+std::string absenceMinorText(const CompetitionView& c, double v)
 {
     return trimmed(formatText(theTools.flform(c.boardMinorDigits, c.boardMinorDecimals), v));
 }
@@ -25,8 +25,8 @@ std::string boardMinorText(const CompetitionView& c, double v)
 // "for-against", against first for a black member.
 std::string pairText(const CompetitionView& c, double forScore, double againstScore, int abscolor)
 {
-    const std::string f = boardMinorText(c, forScore);
-    const std::string a = boardMinorText(c, againstScore);
+    const std::string f = absenceMinorText(c, forScore);
+    const std::string a = absenceMinorText(c, againstScore);
     return abscolor > MCOL_WHITE ? a + "-" + f : f + "-" + a;
 }
 

@@ -9,14 +9,6 @@
 
 namespace {
 
-bool isOneOf(int v, std::initializer_list<int> values)
-{
-    for (int x : values)
-        if (v == x)
-            return true;
-    return false;
-}
-
 std::string upperCased(std::string s)
 {
     for (char& c : s)

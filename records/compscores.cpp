@@ -17,70 +17,70 @@ struct ScoreElement
     Field field;
 };
 
-using C = CompScores;
+using CS = CompScores;
 
 // The children of the element, in the order the file holds them.
 const ScoreElement ELEMENTS[] = {
-    { "WinSc", &C::winscore },
-    { "DrawSc", &C::drawscore },
-    { "LossSc", &C::lossscore },
-    { "DrawPlSc", &C::drawPlusScore },
-    { "DrawMnSc", &C::drawMinusScore },
-    { "ForfWinSc", &C::forfwinscore },
-    { "ForfDrawSc", &C::forfdrawscore },
-    { "ForfLossSc", &C::forflossscore },
-    { "ForfScores", &C::forfscores },
-    { "AdjournedSc", &C::adjournedscore },
-    { "PresenceSc", &C::presenceScore },
-    { "AClubSc", &C::aclubscore },
-    { "AClubOthSc", &C::aclubotherscore },
-    { "AMsgSc", &C::amsgscore },
-    { "AMsg2Sc", &C::amsg2score },
-    { "ANoMsgSc", &C::anomsgscore },
-    { "ByeSc", &C::byescore },
-    { "Other1Sc", &C::other1score },
-    { "Other2Sc", &C::other2score },
-    { "Other3Sc", &C::other3score },
-    { "Other4Sc", &C::other4score },
-    { "Other5Sc", &C::other5Score },
-    { "AClubMin", &C::aclubmin },
-    { "AClubOthMin", &C::aclubothermin },
-    { "AMsgMin", &C::amsgmin },
-    { "AMsg2Min", &C::amsg2min },
-    { "ANoMsgMin", &C::anomsgmin },
-    { "ByeMin", &C::byemin },
-    { "Other1Min", &C::other1min },
-    { "Other2Min", &C::other2min },
-    { "Other3Min", &C::other3min },
-    { "Other4Min", &C::other4min },
-    { "Other5Min", &C::other5min },
-    { "AClubMax", &C::aclubmax },
-    { "AClubOthMax", &C::aclubothermax },
-    { "AMsgMax", &C::amsgmax },
-    { "AMsg2Max", &C::amsg2max },
-    { "ANoMsgMax", &C::anomsgmax },
-    { "ByeMax", &C::byemax },
-    { "Other1Max", &C::other1max },
-    { "Other2Max", &C::other2max },
-    { "Other3Max", &C::other3max },
-    { "Other4Max", &C::other4max },
-    { "Other5Max", &C::other5max },
-    { "MaxNrAbs", &C::maxnrabs },
-    { "MaxPercAbs", &C::maxpercabs },
-    { "AMsgAdj", &C::amsgadj },
+    { "WinSc", &CS::winscore },
+    { "DrawSc", &CS::drawscore },
+    { "LossSc", &CS::lossscore },
+    { "DrawPlSc", &CS::drawPlusScore },
+    { "DrawMnSc", &CS::drawMinusScore },
+    { "ForfWinSc", &CS::forfwinscore },
+    { "ForfDrawSc", &CS::forfdrawscore },
+    { "ForfLossSc", &CS::forflossscore },
+    { "ForfScores", &CS::forfscores },
+    { "AdjournedSc", &CS::adjournedscore },
+    { "PresenceSc", &CS::presenceScore },
+    { "AClubSc", &CS::aclubscore },
+    { "AClubOthSc", &CS::aclubotherscore },
+    { "AMsgSc", &CS::amsgscore },
+    { "AMsg2Sc", &CS::amsg2score },
+    { "ANoMsgSc", &CS::anomsgscore },
+    { "ByeSc", &CS::byescore },
+    { "Other1Sc", &CS::other1score },
+    { "Other2Sc", &CS::other2score },
+    { "Other3Sc", &CS::other3score },
+    { "Other4Sc", &CS::other4score },
+    { "Other5Sc", &CS::other5Score },
+    { "AClubMin", &CS::aclubmin },
+    { "AClubOthMin", &CS::aclubothermin },
+    { "AMsgMin", &CS::amsgmin },
+    { "AMsg2Min", &CS::amsg2min },
+    { "ANoMsgMin", &CS::anomsgmin },
+    { "ByeMin", &CS::byemin },
+    { "Other1Min", &CS::other1min },
+    { "Other2Min", &CS::other2min },
+    { "Other3Min", &CS::other3min },
+    { "Other4Min", &CS::other4min },
+    { "Other5Min", &CS::other5min },
+    { "AClubMax", &CS::aclubmax },
+    { "AClubOthMax", &CS::aclubothermax },
+    { "AMsgMax", &CS::amsgmax },
+    { "AMsg2Max", &CS::amsg2max },
+    { "ANoMsgMax", &CS::anomsgmax },
+    { "ByeMax", &CS::byemax },
+    { "Other1Max", &CS::other1max },
+    { "Other2Max", &CS::other2max },
+    { "Other3Max", &CS::other3max },
+    { "Other4Max", &CS::other4max },
+    { "Other5Max", &CS::other5max },
+    { "MaxNrAbs", &CS::maxnrabs },
+    { "MaxPercAbs", &CS::maxpercabs },
+    { "AMsgAdj", &CS::amsgadj },
 };
 
-constexpr int EPS = -5; // the tolerance 0.00001 of theTools.cmp
+constexpr int CMP_EPS = -5; // the tolerance 0.00001 of theTools.cmp
 
 bool same(double a, double b)
 {
-    return theTools.cmp(a, b, EPS, false) == 0;
+    return theTools.cmp(a, b, CMP_EPS, false) == 0;
 }
 
 // a >= b, failing only when a lies at least the tolerance below b.
 bool atLeast(double a, double b)
 {
-    return theTools.cmp(a, b, EPS, false) >= 0;
+    return theTools.cmp(a, b, CMP_EPS, false) >= 0;
 }
 
 bool oneDecimal(double v)
@@ -157,12 +157,12 @@ void CompScores::writeCompScores(XmlWriter& x, const std::string& scores) const
 {
     x.writetagstart(scores);
     for (const ScoreElement& e : ELEMENTS) {
-        if (auto r = std::get_if<double C::*>(&e.field))
+        if (auto r = std::get_if<double CS::*>(&e.field))
             x.writeRealTag(e.name, this->**r);
-        else if (auto i = std::get_if<int C::*>(&e.field))
+        else if (auto i = std::get_if<int CS::*>(&e.field))
             x.writeIntTag(e.name, this->**i);
         else
-            x.writeBoolTag(e.name, this->*std::get<bool C::*>(e.field));
+            x.writeBoolTag(e.name, this->*std::get<bool CS::*>(e.field));
     }
     x.writetagend();
 }
@@ -177,12 +177,12 @@ bool CompScores::readCompScore(XmlReader& x)
     for (const ScoreElement& e : ELEMENTS) {
         if (!x.isval(e.name))
             continue;
-        if (auto r = std::get_if<double C::*>(&e.field))
+        if (auto r = std::get_if<double CS::*>(&e.field))
             x.getRealTag(this->**r);
-        else if (auto i = std::get_if<int C::*>(&e.field))
+        else if (auto i = std::get_if<int CS::*>(&e.field))
             x.getIntTag(this->**i);
         else
-            x.getBoolTag(this->*std::get<bool C::*>(e.field));
+            x.getBoolTag(this->*std::get<bool CS::*>(e.field));
         return true;
     }
     return false;

@@ -62,7 +62,7 @@ RecordRow<D> moveRows()
         [](D& d, XmlReader& x) { return d.movelist.readLine(x); });
 }
 
-bool amsterdam(const G&, const C& c)
+bool amsterdamGame(const G&, const C& c)
 {
     return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
 }
@@ -86,9 +86,9 @@ std::vector<RecordRow<G>> makeGameRows()
         when(boolean("Submit", &G::submitGame), [](const G& g, const C&) { return !g.submitGame; }),
         when(boolean("AutoMinor", &G::autoMinor),
             [](const G& g, const C& c) { return g.autoMinor != c.comp->autominor; }),
-        when(alsoRead(integer("Poule", &G::pool), "Pool"), amsterdam),
-        when(integer("SubRound", &G::subround), amsterdam), when(integer("WhiteIdx", &G::whiteidx), amsterdam),
-        when(integer("BlackIdx", &G::blackidx), amsterdam),
+        when(alsoRead(integer("Poule", &G::pool), "Pool"), amsterdamGame),
+        when(integer("SubRound", &G::subround), amsterdamGame), when(integer("WhiteIdx", &G::whiteidx), amsterdamGame),
+        when(integer("BlackIdx", &G::blackidx), amsterdamGame),
         lines<G>(
             [](const G& g, XmlWriter& x, const char*, const C&) {
                 if (g.gameMemo)

@@ -15,14 +15,6 @@
 
 namespace {
 
-bool isOneOf(int v, std::initializer_list<int> values)
-{
-    for (int x : values)
-        if (v == x)
-            return true;
-    return false;
-}
-
 // x and y exchange places in idx; other values stay.
 void swapIndex(int& idx, int x, int y)
 {

@@ -5,6 +5,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/filelimits.h"
 #include "foundation/textbasics.h"
+#include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "records/groupbase.h"
 #include "records/individual.h"
@@ -31,11 +32,6 @@ constexpr int SENS_GENDER = 1024;
 constexpr int SENS_PHONE = 2048;
 constexpr int SENS_CITY = 4096;
 constexpr int SENS_LINKS = 8192;
-
-bool isOneOf(int v, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
 
 // The web copy shows a participant who asked for privacy by number only.
 bool nameHidden(const R& r, const C& c)

@@ -3,6 +3,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
 #include "foundation/textbasics.h"
+#include "foundation/tools.h"
 #include "foundation/xmlwriter.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
@@ -17,11 +18,6 @@
 #include <numeric>
 
 namespace {
-
-bool isOneOf(int v, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
 
 // The first n characters (code points) of s.
 std::string firstChars(const std::string& s, int n)

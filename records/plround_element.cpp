@@ -44,7 +44,7 @@ bool repairMember(int& member, const Player* team)
 
 using C = RecordContext;
 
-bool amsterdam(const Plround&, const C& c)
+bool amsterdamRound(const Plround&, const C& c)
 {
     return c.comp->pairingsyst == SYSTEM_AMSTERDAM;
 }
@@ -73,10 +73,10 @@ std::vector<RecordRow<Plround>> makeRoundRows()
     using R = Plround;
     return recordRows<R>(number("ID", &R::index), text("Name", &R::name), date("Date", &R::date),
         integer("Period", &R::period), boolean("Confirmed", &R::confirmed), boolean("ResetScores", &R::resetScores),
-        when(alsoRead(integer("PouleSize", &R::preferredPoolSize), "PoolSize"), amsterdam),
-        when(integer("RoundMeetings", &R::roundmeetings), amsterdam),
-        when(choice("PickMethod", &R::pickMethod, 6), amsterdam),
-        when(choice("AmstGrouping", &R::amstgrouping, 2), amsterdam), integer("Ranking", &R::roundLayout),
+        when(alsoRead(integer("PouleSize", &R::preferredPoolSize), "PoolSize"), amsterdamRound),
+        when(integer("RoundMeetings", &R::roundmeetings), amsterdamRound),
+        when(choice("PickMethod", &R::pickMethod, 6), amsterdamRound),
+        when(choice("AmstGrouping", &R::amstgrouping, 2), amsterdamRound), integer("Ranking", &R::roundLayout),
         lines<R>([](const R& r, XmlWriter& x, const char*, const C&) { r.roundMemo.save(x); },
             [](R& r, XmlReader& x) { return r.roundMemo.readLine(x); }),
         count("NrAbsences", &R::nrabsences), count("NrGames", &R::nrgames), count("NrByes", &R::nrbyes),

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kFixed = 0;
-constexpr int kFree = 1;
+constexpr int kFreeGame = 1;
 constexpr int kPairingBye = 5;
 constexpr int kPairingByeFixed = 6;
 constexpr int kEmptyReason = 28;
@@ -38,7 +38,7 @@ bool Plround::hasPlayer(int playernr, bool chkfree, const void* exception) const
         if (ab.get() != exception && ab->playernr == playernr)
             return true;
     for (const auto& g : games) {
-        if (g.get() == exception || (g->gametype == kFree && !chkfree))
+        if (g.get() == exception || (g->gametype == kFreeGame && !chkfree))
             continue;
         if (g->whitenr == playernr || g->blacknr == playernr)
             return true;
@@ -257,7 +257,7 @@ Plround::FreeRecords Plround::takeFree()
 {
     FreeRecords kept;
     kept.byes = byes;
-    kept.games = takeRecords(games, [](const Game& g) { return g.gametype == kFree; });
+    kept.games = takeRecords(games, [](const Game& g) { return g.gametype == kFreeGame; });
     kept.absences
         = takeRecords(absences, [](const Absence& a) { return a.reason == kPairingBye || a.reason == kEmptyReason; });
     kept.keptGames = nrgames();

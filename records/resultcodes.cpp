@@ -118,7 +118,7 @@ bool inRange(int v, int count)
     return v >= 0 && v < count;
 }
 
-const std::string& entry(const std::vector<std::string>& table, int v)
+const std::string& tableEntry(const std::vector<std::string>& table, int v)
 {
     static const std::string empty;
     return inRange(v, int(table.size())) ? table[v] : empty;
@@ -153,12 +153,12 @@ FileCodes fileCodes(CodeKind kind)
 
 const std::string& resultText(int res)
 {
-    return entry(TXT_RES, res);
+    return tableEntry(TXT_RES, res);
 }
 
 const std::string& resultShortText(int res)
 {
-    return entry(TXT_RES_SHORT, res);
+    return tableEntry(TXT_RES_SHORT, res);
 }
 
 int resultPlayerCode(int res, bool white)
@@ -203,12 +203,12 @@ double plainResultScore(int res, bool white)
 
 const std::string& boardResultText(int bres)
 {
-    return entry(TXT_RESCHOICE, bres);
+    return tableEntry(TXT_RESCHOICE, bres);
 }
 
 const std::string& boardResultShortText(int bres)
 {
-    return entry(TXT_RESCHOICE_SHORT, bres);
+    return tableEntry(TXT_RESCHOICE_SHORT, bres);
 }
 
 int boardResultMemberCode(int bres, bool white)
@@ -237,7 +237,7 @@ bool isFideBoardResult(int bres)
 
 const std::string& boardScoreText(int bsc)
 {
-    return entry(TXT_BOARDSCORE, bsc);
+    return tableEntry(TXT_BOARDSCORE, bsc);
 }
 
 double boardScoreFraction(int bsc)
@@ -297,7 +297,7 @@ bool isFideBoardScore(int bsc)
 
 const std::string& absenceText(int reason)
 {
-    return entry(TXT_ABS, reason);
+    return tableEntry(TXT_ABS, reason);
 }
 
 bool isByeReason(int reason)
@@ -378,7 +378,7 @@ int absenceGameResult(int reason, int extresult, int abscolor)
 
 const std::string& statusText(int status)
 {
-    return entry(TXT_AVAIL, status);
+    return tableEntry(TXT_AVAIL, status);
 }
 
 int statusReason(int status)
@@ -390,7 +390,7 @@ int statusReason(int status)
 
 const std::string& externalResultText(int extresult)
 {
-    return entry(TXT_TEAMRES, extresult);
+    return tableEntry(TXT_TEAMRES, extresult);
 }
 
 double plainExternalScore(int extresult)
@@ -409,7 +409,7 @@ int externalGameResult(int extresult, bool memberWhite)
 
 const std::string& memberColorText(int abscolor)
 {
-    return entry(TXT_MEMBERCOLOR, abscolor);
+    return tableEntry(TXT_MEMBERCOLOR, abscolor);
 }
 
 // ---------------------------------------------------------------- File codes

@@ -4,21 +4,21 @@
 
 namespace {
 
-using P = OutsideProgram;
+using Prog = OutsideProgram;
 
 // clang-format off
 constexpr SwissEngine kEngines[] = {
     // variant        alg                 name            program         dialect          successor           code                 word       label
-    { SWISS_DUTCH,    DUTCH_OVRANDO15,    "Ovrando 15",   P::None,        DIALECT_NONE,    DUTCH_OVRANDO17,    ENGINE_CODE_OVD15,   "ovd15",   "Ovd15" },
-    { SWISS_DUTCH,    DUTCH_JAVAFO1,      "JaVaFo 1",     P::JaVaFo,      DIALECT_JAVAFO1, DUTCH_JAVAFO2,      ENGINE_CODE_JAVAFO1, "javafo1", "JaVaFo1" },
-    { SWISS_DUTCH,    DUTCH_OVRANDO17,    "Ovrando 17",   P::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_OVD17,   "ovd17",   "Ovd17" },
-    { SWISS_DUTCH,    DUTCH_JAVAFO2,      "JaVaFo 2",     P::JaVaFo,      DIALECT_JAVAFO2, -1,                 ENGINE_CODE_JAVAFO2, "javafo",  "JaVaFo2" },
-    { SWISS_DUTCH,    DUTCH_BBP,          "BBP Pairings", P::BbpPairings, DIALECT_BBP,     -1,                 ENGINE_CODE_BBP,     "bbp",     "BBPPair" },
-    { SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO7,  "Ovrando 7",    P::None,        DIALECT_NONE,    BUCHHOLZ_OVRANDO15, ENGINE_CODE_NONE,    nullptr,   nullptr },
-    { SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO15, "Ovrando 15",   P::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
-    { SWISS_BURSTEIN, BURSTEIN_OVRANDO15, "Ovrando 15",   P::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
-    { SWISS_BURSTEIN, BURSTEIN_BBP,       "BBP Pairings", P::BbpPairings, DIALECT_BBP,     -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
-    { SWISS_BURSTEIN, BURSTEIN_OVRANDO17, "Ovrando 17",   P::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
+    { SWISS_DUTCH,    DUTCH_OVRANDO15,    "Ovrando 15",   Prog::None,        DIALECT_NONE,    DUTCH_OVRANDO17,    ENGINE_CODE_OVD15,   "ovd15",   "Ovd15" },
+    { SWISS_DUTCH,    DUTCH_JAVAFO1,      "JaVaFo 1",     Prog::JaVaFo,      DIALECT_JAVAFO1, DUTCH_JAVAFO2,      ENGINE_CODE_JAVAFO1, "javafo1", "JaVaFo1" },
+    { SWISS_DUTCH,    DUTCH_OVRANDO17,    "Ovrando 17",   Prog::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_OVD17,   "ovd17",   "Ovd17" },
+    { SWISS_DUTCH,    DUTCH_JAVAFO2,      "JaVaFo 2",     Prog::JaVaFo,      DIALECT_JAVAFO2, -1,                 ENGINE_CODE_JAVAFO2, "javafo",  "JaVaFo2" },
+    { SWISS_DUTCH,    DUTCH_BBP,          "BBP Pairings", Prog::BbpPairings, DIALECT_BBP,     -1,                 ENGINE_CODE_BBP,     "bbp",     "BBPPair" },
+    { SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO7,  "Ovrando 7",    Prog::None,        DIALECT_NONE,    BUCHHOLZ_OVRANDO15, ENGINE_CODE_NONE,    nullptr,   nullptr },
+    { SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO15, "Ovrando 15",   Prog::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
+    { SWISS_BURSTEIN, BURSTEIN_OVRANDO15, "Ovrando 15",   Prog::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
+    { SWISS_BURSTEIN, BURSTEIN_BBP,       "BBP Pairings", Prog::BbpPairings, DIALECT_BBP,     -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
+    { SWISS_BURSTEIN, BURSTEIN_OVRANDO17, "Ovrando 17",   Prog::None,        DIALECT_NONE,    -1,                 ENGINE_CODE_NONE,    nullptr,   nullptr },
 };
 // clang-format on
 

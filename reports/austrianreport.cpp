@@ -11,12 +11,12 @@ using namespace fedtext;
 namespace {
 
 // The formats of the file in one place.
-const char* const lineFormat = "%03s %4s %3d %4s %5s"; // "011", event id, number, rating, id
-const char* const gameFormat = " %3d %1s"; // opponent's number, result
-const char* const noGame = "      ";
-const int idWidth = 5;
-const std::string playerResults = playerTable("21011210...  ");
-const std::string memberResults = ".210210.";
+const char* const austrianLineFormat = "%03s %4s %3d %4s %5s"; // "011", event id, number, rating, id
+const char* const austrianGameFormat = " %3d %1s"; // opponent's number, result
+const char* const austrianNoGame = "      ";
+const int austrianIdWidth = 5;
+const std::string austrianPlayerResults = playerTable("21011210...  ");
+const std::string austrianMemberResults = ".210210.";
 
 } // namespace
 
@@ -29,13 +29,14 @@ AustrianReport::AustrianReport(Competition& comp, int tp)
 
 std::string AustrianReport::StartPlayer(Rated& pl)
 {
-    return formatText(lineFormat, "011", comp.id, number(pl), rating(pl), orZero(cut(playerId(pl), idWidth)));
+    return formatText(
+        austrianLineFormat, "011", comp.id, number(pl), rating(pl), orZero(cut(playerId(pl), austrianIdWidth)));
 }
 
 std::string AustrianReport::ProcessPlayerDuel(Duel* g, Rated& pl)
 {
     if (!g || !g->Opponent(&pl))
-        return noGame;
-    return formatText(
-        gameFormat, opponentNumber(*g, pl), std::string(1, ResultChar(*g, pl, playerResults, memberResults)));
+        return austrianNoGame;
+    return formatText(austrianGameFormat, opponentNumber(*g, pl),
+        std::string(1, ResultChar(*g, pl, austrianPlayerResults, austrianMemberResults)));
 }

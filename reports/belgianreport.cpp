@@ -13,10 +13,10 @@ namespace {
 
 // The formats of the file in one place.
 // sequence number, date, white's and black's id, white's result, names, team codes, ratings
-const char* const gameFormat = "%d;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s";
-const char* const dateFormat = "dd/MM/yyyy";
-const std::string playerResults = playerTable("15055150...  ");
-const std::string memberResults = ".150150.";
+const char* const belgianGameFormat = "%d;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s";
+const char* const belgianDateFormat = "dd/MM/yyyy";
+const std::string belgianPlayerResults = playerTable("15055150...  ");
+const std::string belgianMemberResults = ".150150.";
 
 } // namespace
 
@@ -46,7 +46,8 @@ std::string BelgianReport::ProcessRoundDuel(Duel& g)
     if (!w || !b)
         return {};
     ++duelCount;
-    return line(formatText(gameFormat, duelCount, date(g.pRound().date, dateFormat), playerId(*w), playerId(*b),
-        std::string(1, ResultChar(g, *w, playerResults, memberResults)), w->reportName(reporttype),
-        b->reportName(reporttype), comp.teamCode(w->pTeam()), comp.teamCode(b->pTeam()), rating(*w), rating(*b)));
+    return line(
+        formatText(belgianGameFormat, duelCount, date(g.pRound().date, belgianDateFormat), playerId(*w), playerId(*b),
+            std::string(1, ResultChar(g, *w, belgianPlayerResults, belgianMemberResults)), w->reportName(reporttype),
+            b->reportName(reporttype), comp.teamCode(w->pTeam()), comp.teamCode(b->pTeam()), rating(*w), rating(*b)));
 }

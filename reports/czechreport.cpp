@@ -9,14 +9,14 @@ using namespace fedtext;
 namespace {
 
 // The formats of the file in one place.
-const char* const legendLine
+const char* const czechLegendLine
     = " ttt. rrr nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv lll ffffffff "
       "pppppppp gggggg eeee dddd";
 // number, rank, name, club, federation, alt id, id, birthday, alt rating, rating, the rating that counts
-const char* const lineFormat = "%4d. %3d %-32s %-32s %3s %8s %-8s %6s %4d %4d %4d  ";
-const char* const birthdayFormat = "ddMMyy";
-const int nameWidth = 32;
-const int idWidth = 8;
+const char* const czechLineFormat = "%4d. %3d %-32s %-32s %3s %8s %-8s %6s %4d %4d %4d  ";
+const char* const czechBirthdayFormat = "ddMMyy";
+const int czechNameWidth = 32;
+const int czechIdWidth = 8;
 
 } // namespace
 
@@ -27,13 +27,13 @@ CzechReport::CzechReport(Competition& comp, int tp)
 
 std::string CzechReport::legend() const
 {
-    return legendLine;
+    return czechLegendLine;
 }
 
 std::string CzechReport::StartPlayer(Rated& pl)
 {
-    return formatText(lineFormat, number(pl), rank + 1, cut(pl.reportName(reporttype), nameWidth),
-        cut(club(pl), nameWidth), pl.federation(4), altId(pl), orZero(cut(playerId(pl), idWidth)),
-        pl.birthdayInFormat(birthdayFormat, false), pl.altrating, pl.initrating,
+    return formatText(czechLineFormat, number(pl), rank + 1, cut(pl.reportName(reporttype), czechNameWidth),
+        cut(club(pl), czechNameWidth), pl.federation(4), altId(pl), orZero(cut(playerId(pl), czechIdWidth)),
+        pl.birthdayInFormat(czechBirthdayFormat, false), pl.altrating, pl.initrating,
         pl.altrating != 0 ? pl.altrating : pl.initrating);
 }

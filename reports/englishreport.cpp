@@ -15,7 +15,7 @@ using namespace fedtext;
 namespace {
 
 // The formats of the file in one place.
-const char* const dateFormat = "dd/MM/yyyy";
+const char* const englishDateFormat = "dd/MM/yyyy";
 // The score of a game and of a board, by the result code after the board's
 // colour reversal.
 const char* const gameScores[]
@@ -43,8 +43,8 @@ std::string EnglishReport::StartComp()
 {
     lastMatch = nullptr;
     return line("#EventDetails") + line("#EventName=" + comp.name) + line("#EventCode=" + comp.id)
-        + line("#SubmissionIndex=1") + line("#EventDate=" + date(firstDate, dateFormat))
-        + line("#FinalResultDate=" + date(lastDate, dateFormat)) + line("#ResultsOfficer= {Add name}")
+        + line("#SubmissionIndex=1") + line("#EventDate=" + date(firstDate, englishDateFormat))
+        + line("#FinalResultDate=" + date(lastDate, englishDateFormat)) + line("#ResultsOfficer= {Add name}")
         + line("#ResultsOfficerAddress= {Add email}") + line("#Treasurer= {Add name}")
         + line("#TreasurerAddress= {Add email}") + line("#MinutesForGame= {Add value}") + line("");
 }
@@ -68,7 +68,7 @@ std::string EnglishReport::StartPlayer(Rated& pl)
         s += " #ClubCode=" + t.playerId + " #ClubName=" + t.reportName(reporttype);
     } else if (const auto* p = dynamic_cast<const Player*>(&pl))
         s += " #ClubCode=" + comp.teamCode(p->team) + " #ClubName=" + comp.teamName(p->team);
-    return s + " #DateOfBirth=" + pl.birthdayInFormat(dateFormat, false) + " #BcfCode=" + playerId(pl);
+    return s + " #DateOfBirth=" + pl.birthdayInFormat(englishDateFormat, false) + " #BcfCode=" + playerId(pl);
 }
 
 std::string EnglishReport::StartRounds(CompGroup& grp)
@@ -81,7 +81,7 @@ std::string EnglishReport::StartRounds(CompGroup& grp)
 std::string EnglishReport::ProcessRoundDuel(Duel& g)
 {
     const Plround& rd = g.pRound();
-    const std::string roundDate = date(rd.date, dateFormat);
+    const std::string roundDate = date(rd.date, englishDateFormat);
     std::string s;
     const auto* board = dynamic_cast<const Board*>(&g);
     if (board) {

@@ -11,12 +11,12 @@ namespace {
 
 // The formats of the file in one place.
 const char* const countsFormat = "%2s%4d%3d%2d"; // "ES", participants, sub-rounds, 1
-const char* const gameFormat = " %1s%1s%3d"; // result, colour, opponent's number
-const char* const noGame = "  :  0";
-const char* const colours = ":WB";
-const char* const dateFormat = "yyyy/MM/dd";
-const std::string playerResults = playerTable("1R0RR+R-...  ");
-const std::string memberResults = ".1R0+R-.";
+const char* const esGameFormat = " %1s%1s%3d"; // result, colour, opponent's number
+const char* const esNoGame = "  :  0";
+const char* const esColours = ":WB";
+const char* const esDateFormat = "yyyy/MM/dd";
+const std::string esPlayerResults = playerTable("1R0RR+R-...  ");
+const std::string esMemberResults = ".1R0+R-.";
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::string ESReport::StartPlayers(CompGroup& grp)
 std::string ESReport::EndPlayers(CompGroup&)
 {
     return line("###") + line("Name: " + comp.name) + line("Ort: " + comp.city)
-        + line("Datum(s): " + date(firstDate, dateFormat) + std::string(8, ' ') + date(lastDate, dateFormat))
+        + line("Datum(s): " + date(firstDate, esDateFormat) + std::string(8, ' ') + date(lastDate, esDateFormat))
         + line("Züge(1):      Züge(2):     Züge(3):") + line("Turnierleitung:" + comp.organisation)
         + line("Schiedsrichter:" + comp.chiefArbiter);
 }
@@ -44,7 +44,7 @@ std::string ESReport::EndPlayers(CompGroup&)
 std::string ESReport::ProcessPlayerDuel(Duel* g, Rated& pl)
 {
     if (!g || !g->Opponent(&pl))
-        return noGame;
-    return formatText(gameFormat, std::string(1, ResultChar(*g, pl, playerResults, memberResults)),
-        std::string(1, colourChar(*g, pl, colours)), opponentNumber(*g, pl));
+        return esNoGame;
+    return formatText(esGameFormat, std::string(1, ResultChar(*g, pl, esPlayerResults, esMemberResults)),
+        std::string(1, colourChar(*g, pl, esColours)), opponentNumber(*g, pl));
 }

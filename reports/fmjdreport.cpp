@@ -15,8 +15,8 @@ using namespace fedtext;
 namespace {
 
 // The formats of the file in one place.
-const char* const dateFormat = "dd/MM/yyyy";
-const int nameWidth = 30; // event name and place
+const char* const fmjdDateFormat = "dd/MM/yyyy";
+const int fmjdNameWidth = 30; // event name and place
 const int refereeWidth = 25;
 const int personWidth = 17; // first and last name of a participant
 
@@ -53,14 +53,14 @@ FMJDReport::FMJDReport(Competition& comp, int tp)
 std::string FMJDReport::StartComp()
 {
     std::string s = line("<section Info>");
-    s += line("name = " + plain(cut(comp.name, nameWidth)));
-    s += line("played from = " + date(comp.startDate, dateFormat));
-    s += line("played to = " + date(comp.endDate, dateFormat));
+    s += line("name = " + plain(cut(comp.name, fmjdNameWidth)));
+    s += line("played from = " + date(comp.startDate, fmjdDateFormat));
+    s += line("played to = " + date(comp.endDate, fmjdDateFormat));
     s += line("type = " + systemType(comp));
     s += line("national championship = {Add Y or N}");
     s += line("women championship = {Add Y or N}");
     s += line("name of referee = " + plain(cut(comp.chiefArbiter, refereeWidth)));
-    s += line("place = " + plain(cut(comp.city, nameWidth)));
+    s += line("place = " + plain(cut(comp.city, fmjdNameWidth)));
     s += line("country = " + comp.countrycode);
     s += line("remarks = <remark>");
     for (const auto& l : comp.Compmemo.Lines)
@@ -89,7 +89,7 @@ std::string FMJDReport::StartPlayer(Rated& pl)
         + std::to_string(member ? 0 : rank + 1) + "," + std::to_string(pl.wins * 2 + pl.draws) + ","
         + lowerAscii(cut(theTools.baseString(pl.firstName), personWidth)) + ","
         + lowerAscii(cut(theTools.baseString(trimmed(pl.prefix + " " + pl.famName)), personWidth)) + ","
-        + pl.countrycode + "," + pl.birthdayInFormat(dateFormat, false) + "," + gender;
+        + pl.countrycode + "," + pl.birthdayInFormat(fmjdDateFormat, false) + "," + gender;
 }
 
 std::string FMJDReport::StartRounds(CompGroup&)

@@ -12,14 +12,14 @@ using namespace fedtext;
 namespace {
 
 // The formats of the file in one place.
-const char* const legendLine
+const char* const germanLegendLine
     = " ttt. rrr nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv lll ffffffffff "
       "pppppppppp gggggggg eeee dddd  zzzzz mmmm";
 // number, rank, name, club, federation, alt id, id, birthday, alt rating, rating, team code, (empty)
-const char* const lineFormat = "%4d. %3d %-32s %-32s %3s %10s %-10s %8s %4d %4d  %5s %4s ";
-const char* const birthdayFormat = "ddMMyyyy";
-const int nameWidth = 32;
-const int idWidth = 8;
+const char* const germanLineFormat = "%4d. %3d %-32s %-32s %3s %10s %-10s %8s %4d %4d  %5s %4s ";
+const char* const germanBirthdayFormat = "ddMMyyyy";
+const int germanNameWidth = 32;
+const int germanIdWidth = 8;
 const int teamCodeWidth = 5;
 
 // A player's team code, or a member's team's identifier.
@@ -41,13 +41,13 @@ GermanReport::GermanReport(Competition& comp, int tp)
 
 std::string GermanReport::legend() const
 {
-    return legendLine;
+    return germanLegendLine;
 }
 
 std::string GermanReport::StartPlayer(Rated& pl)
 {
-    return formatText(lineFormat, number(pl), rank + 1, cut(pl.reportName(reporttype), nameWidth),
-        cut(club(pl), nameWidth), pl.federation(4), altId(pl), orZero(cut(playerId(pl), idWidth)),
-        pl.birthdayInFormat(birthdayFormat, false), pl.altrating, pl.initrating, lastChars(teamCode(pl), teamCodeWidth),
-        "");
+    return formatText(germanLineFormat, number(pl), rank + 1, cut(pl.reportName(reporttype), germanNameWidth),
+        cut(club(pl), germanNameWidth), pl.federation(4), altId(pl), orZero(cut(playerId(pl), germanIdWidth)),
+        pl.birthdayInFormat(germanBirthdayFormat, false), pl.altrating, pl.initrating,
+        lastChars(teamCode(pl), teamCodeWidth), "");
 }

@@ -16,7 +16,7 @@ using namespace fedtext;
 namespace {
 
 // The formats of the file in one place.
-const char* const dateFormat = "yyyy-MM-dd";
+const char* const germanXmlDateFormat = "yyyy-MM-dd";
 const char* const matchTime = "<matchtime>00:00:00.0</matchtime>";
 
 std::string tableText(const std::vector<std::string>& table, int i)
@@ -71,7 +71,7 @@ std::string GermanXMLReport::StartGroup(CompGroup& grp)
     s += element(6, "label", comp.name);
     s += element(6, "type", type);
     s += element(6, "rounds", std::to_string(roundCount));
-    s += element(6, "endDate", date(lastDate, dateFormat));
+    s += element(6, "endDate", date(lastDate, germanXmlDateFormat));
     s += indented(6, "<notes>");
     s += element(8, "timecontrol", comp.speedofplay);
     s += element(8, "arbitrator", comp.chiefArbiter);
@@ -87,7 +87,7 @@ std::string GermanXMLReport::StartGroup(CompGroup& grp)
             continue;
         s += indented(6, "<appointment>");
         s += element(8, "round", std::to_string(++n));
-        s += element(8, "matchday", date(rd->date, dateFormat));
+        s += element(8, "matchday", date(rd->date, germanXmlDateFormat));
         s += indented(8, matchTime);
         s += indented(6, "</appointment>");
     }
@@ -112,7 +112,7 @@ std::string GermanXMLReport::StartPlayer(Rated& pl)
     s += element(8, "id", playerId(pl));
     s += element(8, "surname", trimmed(pl.prefix + " " + pl.famName));
     s += element(8, "forename", pl.firstName);
-    s += element(8, "dob", date(pl.dateOfBirth, dateFormat));
+    s += element(8, "dob", date(pl.dateOfBirth, germanXmlDateFormat));
     s += element(8, "vkz", "");
     s += element(8, "club", club(pl));
     s += element(8, "noMember", "");

@@ -11,11 +11,11 @@ namespace {
 // The formats of the file in one place.
 const char* const header = "local_id;initial_ranking;Name;Sex;country;birthdate;W;N;Rc";
 // id, number, name, sex, federation, birthday, score, games, rating
-const char* const lineFormat = "%-10s;%4d;%-34s;%1s;%3s;%8s;%4.1f;%2d;%4s";
+const char* const spanishLineFormat = "%-10s;%4d;%-34s;%1s;%3s;%8s;%4.1f;%2d;%4s";
 const char* const sexes = " F PTC "; // by gender: female, male (blank), program, team, centaur
-const char* const birthdayFormat = "yy-MM-dd";
-const int idWidth = 10;
-const int nameWidth = 34;
+const char* const spanishBirthdayFormat = "yy-MM-dd";
+const int spanishIdWidth = 10;
+const int spanishNameWidth = 34;
 
 } // namespace
 
@@ -34,6 +34,7 @@ std::string SpanishReport::StartComp()
 std::string SpanishReport::StartPlayer(Rated& pl)
 {
     const char sex = pl.gender >= 0 && pl.gender <= 6 ? sexes[pl.gender] : ' ';
-    return formatText(lineFormat, cut(playerId(pl), idWidth), number(pl), cut(pl.reportName(reporttype), nameWidth),
-        std::string(1, sex), pl.federation(4), pl.birthdayInFormat(birthdayFormat, false), scr, games, rating(pl));
+    return formatText(spanishLineFormat, cut(playerId(pl), spanishIdWidth), number(pl),
+        cut(pl.reportName(reporttype), spanishNameWidth), std::string(1, sex), pl.federation(4),
+        pl.birthdayInFormat(spanishBirthdayFormat, false), scr, games, rating(pl));
 }

@@ -28,7 +28,7 @@ std::string filePart(const std::string& fn)
 }
 
 // The first n characters (code points) of s.
-std::string firstChars(const std::string& s, int n)
+std::string firstCodePoints(const std::string& s, int n)
 {
     size_t pos = 0;
     for (int i = 0; i < n && pos < s.size(); ++i)
@@ -55,7 +55,7 @@ bool needsQuotes(const std::string& text, const std::string& sep)
         || text.find('\n') != std::string::npos || (!sep.empty() && text.find(sep) != std::string::npos);
 }
 
-std::string quoted(const std::string& field)
+std::string csvQuoted(const std::string& field)
 {
     return "\"" + doubledQuotes(field) + "\"";
 }
@@ -182,7 +182,7 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment)
     if (m_doctype == docPrinting)
         flags = m_limitWidth ? "%t" : m_useBorders ? "%b" : "";
     if (m_doctype == docText && m_limitWidth)
-        s = firstChars(s, width);
+        s = firstCodePoints(s, width);
     if (m_cellcount > 1)
         f->write(m_sep);
     const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
@@ -202,7 +202,7 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment)
         s = std::string(blanks, ' ') + s;
     else if (alignment == alignCentre)
         s = std::string((blanks + 1) / 2, ' ') + s + std::string(blanks / 2, ' ');
-    f->write(quote ? quoted(s) : s);
+    f->write(quote ? csvQuoted(s) : s);
 }
 
 void TextDocument::writeIntCell(int i, int width, int alignment)
@@ -221,7 +221,7 @@ std::string TextDocument::freeText(const std::string& text) const
     // by the cells' rule: a separator in the competition's name must not
     // open a cell, nor a leading = make it a formula.
     const std::string field = m_lineStart ? disarmFormula(s) : s;
-    return needsQuotes(field, m_sep) ? quoted(field) : field;
+    return needsQuotes(field, m_sep) ? csvQuoted(field) : field;
 }
 
 void TextDocument::writestring(const std::string& s)
@@ -350,5 +350,5 @@ std::string TextDocument::csvField(const std::string& s, int alignment, bool opt
     } else {
         field = disarmFormula(t);
     }
-    return needsQuotes(t, sep) ? quoted(field) : field;
+    return needsQuotes(t, sep) ? csvQuoted(field) : field;
 }

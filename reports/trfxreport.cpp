@@ -56,9 +56,9 @@ constexpr size_t kNameWidth = 33; // characters of a player's name field
 // Result characters by a player's result code (17..29) and by a member's
 // board code (0..7); the unrated tables mark games that do not count for
 // ratings in the 2016 notation.
-const std::string playerTable = ".....++..........1=0==+=-     ";
+const std::string playerRatedTable = ".....++..........1=0==+=-     ";
 const std::string playerUnratedTable = ".....++..........WDLDD+=-     ";
-const std::string memberTable = " 1=0+=- ";
+const std::string memberRatedTable = " 1=0+=- ";
 const std::string memberUnratedTable = " WDL+=- ";
 
 // Byes the pairing gave (pairing-allocated and manual) are written with an
@@ -349,7 +349,7 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
         const bool unrated
             = (reporttype == rtFide || reporttype == rtCompetitionTrf) && theSettings->trfVersion >= 2 && !g->isRated();
         const char result = ResultChar(
-            *g, pl, unrated ? playerUnratedTable : playerTable, unrated ? memberUnratedTable : memberTable);
+            *g, pl, unrated ? playerUnratedTable : playerRatedTable, unrated ? memberUnratedTable : memberRatedTable);
         const std::string colors = txt(TXT_TRFX_COLOR);
         const int c = g->boardNumberCorrectedPlayerColor(&pl);
         const char color = c >= 0 && c < int(colors.size()) ? colors[size_t(c)] : '-';

@@ -16,10 +16,10 @@ using namespace fedtext;
 namespace {
 
 // The formats of the file in one place.
-const std::string playerResults = playerTable("1=0==+=-.....");
-const std::string memberResults = ".1=0+=-.";
-const char* const colours = "-wb";
-const char* const birthdayFormat = "yyyy/MM/dd";
+const std::string xmlPlayerResults = playerTable("1=0==+=-.....");
+const std::string xmlMemberResults = ".1=0+=-.";
+const char* const xmlColours = "-wb";
+const char* const xmlBirthdayFormat = "yyyy/MM/dd";
 const char* const scoreFormat = "%4.1f";
 
 std::string enumText(const std::vector<std::string>& table, int i)
@@ -87,7 +87,7 @@ std::string XMLReport::StartPlayer(Rated& pl)
     s += element(6, "GENDER", enumText(TXT_GENDER, pl.gender));
     s += element(6, "TITLE", comp.titleName(pl.title));
     s += element(6, "COUNTRY", pl.federation(-1));
-    s += element(6, "BIRTHDAY", pl.birthdayInFormat(birthdayFormat, false));
+    s += element(6, "BIRTHDAY", pl.birthdayInFormat(xmlBirthdayFormat, false));
     s += element(6, "RATING", rating(pl));
     s += element(6, "GAMES", std::to_string(games));
     s += element(6, "SCORE", formatText(scoreFormat, scr));
@@ -107,8 +107,8 @@ std::string XMLReport::ProcessPlayerDuel(Duel* g, Rated& pl)
     std::string s = indented(6, "<GAME>");
     if (o) {
         s += element(8, "OPPONENT", std::to_string(number(*o)));
-        s += element(8, "COLOR", std::string(1, colourChar(*g, pl, colours)));
-        s += element(8, "RESULT", std::string(1, ResultChar(*g, pl, playerResults, memberResults)));
+        s += element(8, "COLOR", std::string(1, colourChar(*g, pl, xmlColours)));
+        s += element(8, "RESULT", std::string(1, ResultChar(*g, pl, xmlPlayerResults, xmlMemberResults)));
     } else {
         s += element(8, "OPPONENT", "0");
         s += element(8, "COLOR", "-");
@@ -146,6 +146,6 @@ std::string XMLReport::ProcessRoundDuel(Duel& g)
     std::string s = indented(6, "<GAME>");
     s += element(8, "WHITE", std::to_string(number(*w)));
     s += element(8, "BLACK", std::to_string(number(*b)));
-    s += element(8, "RESULT", std::string(1, ResultChar(g, *w, playerResults, memberResults)));
+    s += element(8, "RESULT", std::string(1, ResultChar(g, *w, xmlPlayerResults, xmlMemberResults)));
     return s + indented(6, "</GAME>");
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-// Default buttons of the yes/no question, by position.
-constexpr int kYesDefault = 0;
-constexpr int kNoDefault = 1;
-constexpr int kYes = 1;
-
 constexpr int kTypeTrf = 7;
 constexpr int kTypeTrfx = 8;
 

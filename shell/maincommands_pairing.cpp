@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kYesDefault = 0;
-constexpr int kNoDefault = 1;
-constexpr int kYes = 1;
-
 bool asked(TextId question, int dflt)
 {
     return DialogForm->runYesNo(txt(question), dflt) == kYes;

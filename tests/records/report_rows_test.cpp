@@ -19,7 +19,7 @@
 namespace {
 
 using Cell = PlainTextDocument::Cell;
-using Row = std::vector<Cell>;
+using CellRow = std::vector<Cell>;
 
 // A card of two columns: the name (20, left) and the player number (3,
 // right); the result between the players when `between` is set.
@@ -140,22 +140,22 @@ struct ReportRows : AppTest
         return a;
     }
     // The cells of both players in the two-column card.
-    static Row ann()
+    static CellRow ann()
     {
         return { cell("Ann Alpha", 20, 1), cell("1", 3, 2) };
     }
-    static Row bob()
+    static CellRow bob()
     {
         return { cell("Bob Beta", 20, 1), cell("2", 3, 2) };
     }
-    static Row dummy(const std::string& capt)
+    static CellRow dummy(const std::string& capt)
     {
         return { cell(capt, 20, 1), cell("", 3, 2) };
     }
-    static Row join(std::initializer_list<Row> parts)
+    static CellRow join(std::initializer_list<CellRow> parts)
     {
-        Row r;
-        for (const Row& p : parts)
+        CellRow r;
+        for (const CellRow& p : parts)
             r.insert(r.end(), p.begin(), p.end());
         return r;
     }
@@ -165,13 +165,13 @@ TEST_F(ReportRows, AGameInAGameListPutsTheResultAfterOrBetweenThePlayers)
 {
     comp.gameData1 = 1; // venue, 12 left
     comp.gameData3 = 10; // game id, 6 right
-    const Row details { cell("Annex", 12, 1), cell("567890", 6, 2) };
+    const CellRow details { cell("Annex", 12, 1), cell("567890", 6, 2) };
 
     game->report(doc, 5, -1, false, false, -1);
     comp.card.between = true;
     game->report(doc, 5, -1, false, false, -1);
 
-    const std::vector<Row> expected {
+    const std::vector<CellRow> expected {
         join({ { cell("5", 3, 2) }, ann(), { cell("-", 1, 3) }, bob(), { cell("1-0", 7, 1) }, details }),
         join({ { cell("5", 3, 2) }, ann(), { cell("1-0", 7, 1) }, bob(), details }),
     };
@@ -192,7 +192,7 @@ TEST_F(ReportRows, GameInformationAndBoardsAddRows)
     }
     game->report(doc, 1, -1, true, true, -1);
 
-    const std::vector<Row> expected {
+    const std::vector<CellRow> expected {
         { cell("Round 3", 20, 1), cell("", 3, 2), cell("Game 4", 20, 1), cell("", 7, 1) },
         { cell("Ann Alpha", 20, 1), cell("-", 1, 3), cell("Bob Beta", 20, 1), cell("1-0", 7, 1) },
         join({ { cell("Ann1 Alpha", 20, 1), cell("1", 3, 2), cell("-", 3, 3), cell("Bob1 Beta", 20, 1), cell("1", 3, 2),
@@ -220,12 +220,12 @@ TEST_F(ReportRows, AHistoryRowIsSeenFromItsPlayer)
     grp.players[1]->initrating = 2000;
 
     game->report(doc, -1, 1, false, false, 1);
-    const Row rated { cell("2100", rcolWidth(67), 2), cell("0.0", rcolWidth(10), 2),
+    const CellRow rated { cell("2100", rcolWidth(67), 2), cell("0.0", rcolWidth(10), 2),
         cell(formatText("%2.2f", game->playerWWe(grp.players[1].get(), 3)), rcolWidth(17), 2) };
     // The round's history cells: score and position after the round.
-    const Row roundData { cell("0.0", rcolWidth(2), 2), cell("  0", rcolWidth(0), 2) };
-    const Row expected = join({ { cell("1", 3, 2), cell("Ann Alpha", 20, 1), cell("-", 1, 3), cell("Bob Beta", 20, 1),
-                                    cell("1-0", 7, 1), cell("-100", 5, 2) },
+    const CellRow roundData { cell("0.0", rcolWidth(2), 2), cell("  0", rcolWidth(0), 2) };
+    const CellRow expected = join({ { cell("1", 3, 2), cell("Ann Alpha", 20, 1), cell("-", 1, 3),
+                                        cell("Bob Beta", 20, 1), cell("1-0", 7, 1), cell("-100", 5, 2) },
         rated, roundData });
     ASSERT_EQ(doc.rows().size(), 1u);
     EXPECT_EQ(doc.rows()[0], expected);
@@ -234,9 +234,9 @@ TEST_F(ReportRows, AHistoryRowIsSeenFromItsPlayer)
     game->ratedGame = false;
     PlainTextDocument unrated;
     game->report(unrated, -1, 1, false, false, -1);
-    const Row empty { cell("", rcolWidth(67), 2), cell("", rcolWidth(10), 2), cell("", rcolWidth(17), 2) };
-    const Row row = unrated.rows()[0];
-    EXPECT_EQ(Row(row.end() - 3, row.end()), empty);
+    const CellRow empty { cell("", rcolWidth(67), 2), cell("", rcolWidth(10), 2), cell("", rcolWidth(17), 2) };
+    const CellRow row = unrated.rows()[0];
+    EXPECT_EQ(CellRow(row.end() - 3, row.end()), empty);
 }
 
 TEST_F(ReportRows, AmsterdamGamesArePlacedByPoolAndSubRound)
@@ -245,8 +245,8 @@ TEST_F(ReportRows, AmsterdamGamesArePlacedByPoolAndSubRound)
     game->pool = 2;
     game->subround = 1;
     game->report(doc, 7, -1, false, false, -1);
-    const Row row = doc.rows()[0];
-    EXPECT_EQ(Row(row.begin(), row.begin() + 2), (Row { cell("C", 2, 1), cell("2", 2, 2) }));
+    const CellRow row = doc.rows()[0];
+    EXPECT_EQ(CellRow(row.begin(), row.begin() + 2), (CellRow { cell("C", 2, 1), cell("2", 2, 2) }));
 }
 
 TEST_F(ReportRows, PgnOfAGameOrOfEachBoard)
@@ -287,7 +287,7 @@ TEST_F(ReportRows, AbsencesTwoToARowInTheRoundsAbsencesReport)
     comp.card.between = true;
     a.report(doc, 1, true, true, false, -1);
 
-    const std::vector<Row> expected {
+    const std::vector<CellRow> expected {
         { cell("Bob Beta", 19, 1), cell("-", 1, 3), cell("Abs with msg", 16, 1), cell("Ann Alpha", 19, 1),
             cell("-", 1, 3), cell("Free score (0.5)", 16, 1) },
         { cell("Bob Beta", 19, 1), cell("Abs with msg", 16, 1) },
@@ -306,11 +306,11 @@ TEST_F(ReportRows, AnAbsenceInAHistory)
     grp.players[1]->initrating = 2150;
 
     a.report(doc, 4, true, true, true, 1);
-    const Row rated { cell("2000", rcolWidth(67), 2),
+    const CellRow rated { cell("2000", rcolWidth(67), 2),
         cell(formatText("%3.1f", a.barescore(comp.rankingScores, comp.addPresenceToBS, 0)), rcolWidth(10), 2),
         cell(formatText("%2.2f", a.plainScore() - a.playerExpectancy(3)), rcolWidth(17), 2) };
-    const Row roundData { cell("0.0", rcolWidth(2), 2), cell("  0", rcolWidth(0), 2) };
-    const Row expected
+    const CellRow roundData { cell("0.0", rcolWidth(2), 2), cell("  0", rcolWidth(0), 2) };
+    const CellRow expected
         = join({ { cell("4", 3, 2), cell("Bob Beta", 20, 1), cell("-", 1, 3), cell("Extern (Win with Black)", 20, 1),
                      cell("Member wins", 7, 1), cell("150", 5, 2) },
             rated, roundData });
@@ -323,8 +323,8 @@ TEST_F(ReportRows, AnAbsenceInAHistory)
     plain.startTableRow();
     a.reportRtgHist(plain);
     plain.endTableRow();
-    EXPECT_EQ(
-        plain.rows()[0], (Row { cell("", rcolWidth(67), 2), cell("", rcolWidth(10), 2), cell("", rcolWidth(17), 2) }));
+    EXPECT_EQ(plain.rows()[0],
+        (CellRow { cell("", rcolWidth(67), 2), cell("", rcolWidth(10), 2), cell("", rcolWidth(17), 2) }));
 }
 
 TEST_F(ReportRows, GameLikeAbsencesInGameLists)
@@ -349,7 +349,7 @@ TEST_F(ReportRows, GameLikeAbsencesInGameLists)
     // A history shows single name cells and the result after the sides.
     ext.reportAsGame(doc, 3, true, -1);
 
-    const std::vector<Row> expected {
+    const std::vector<CellRow> expected {
         join({ { cell("3", 3, 2) }, dummy("Outsider"), { cell("-", 1, 3) }, bob(), { cell("0-1", 7, 1) } }),
         join({ { cell("3", 3, 2) }, bob(), { cell("-", 1, 3) }, dummy("Extern"), { cell("1-0", 7, 1) } }),
         join({ { cell("4", 3, 2) }, bob(), { cell("-", 1, 3) }, dummy("Pairing alloc bye"), { cell("", 7, 1) } }),
