@@ -53,7 +53,9 @@ if [ -n "$REF_PID" ]; then
     fi
 fi
 rm -f "$REF_OUT"
-(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
+# One test more than there are cores: some wait on the servers and windows
+# they start (on 2 cores 131 s instead of 149).
+(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(($(nproc) + 1))")
 # The fuzz check: its clang tree built, every corpus replayed, then each
 # target fuzzed for 3 seconds. (Built beside the tests at the lowest priority
 # it saved no time: the tests ran slower by about what it took.)
