@@ -15,13 +15,9 @@ namespace fuzz {
 
 namespace {
 
-    // The open competitions to compare once more when the run ends; they are
-    // never destroyed.
-    std::vector<OpenCompetition*>& openAtExit()
-    {
-        static std::vector<OpenCompetition*> all;
-        return all;
-    }
+    // The open competition to compare once more when the run ends (one a
+    // target; never destroyed).
+    OpenCompetition* openAtExit = nullptr;
 
     // A new competition as every input finds it: made with the generator as an
     // input starts (a new group draws from it), which is then put back.
@@ -72,12 +68,9 @@ OpenCompetition::OpenCompetition(Read read, std::string_view what)
     // comparison at the end is registered, and outlives it.
     asNew = writtenCopy(*newCompetition(), "fuzz-before.ovd");
     memoryfiles::clear();
-    if (openAtExit().empty())
-        std::atexit([] {
-            for (OpenCompetition* o : openAtExit())
-                o->check();
-        });
-    openAtExit().push_back(this);
+    if (!openAtExit)
+        std::atexit([] { openAtExit->check(); });
+    openAtExit = this;
 }
 
 std::unique_ptr<Competition> OpenCompetition::read(const std::string& input)
