@@ -135,9 +135,8 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     }
     g.actRound = g.nrrounds() - 1;
 
-    const std::string full = imp.summary(fname, imp.refused().size());
     if (theLogFile)
-        theLogFile->log(LOG_GENERAL, full);
+        theLogFile->log(LOG_GENERAL, imp.summary(fname, imp.refused().size()));
     DialogForm->runMessage(imp.summary(fname, kShownRefusals));
     return true;
 }

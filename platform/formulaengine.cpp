@@ -57,16 +57,25 @@ struct FormulaEngine::Impl
     }
 };
 
-FormulaEngine::FormulaEngine()
-    : impl(std::make_unique<Impl>())
-{
-    impl->define(RESULT_VAR, 0);
-}
+// The parser is made at the engine's first use: setting up muParser's
+// functions and operators costs more than most owners' whole work, and most
+// owners (the rules of every competition made or opened) never run a formula.
+FormulaEngine::FormulaEngine() = default;
 
 FormulaEngine::~FormulaEngine() = default;
 
+FormulaEngine::Impl& FormulaEngine::made()
+{
+    if (!impl) {
+        impl = std::make_unique<Impl>();
+        impl->define(RESULT_VAR, 0);
+    }
+    return *impl;
+}
+
 int FormulaEngine::parse(const std::string& formula)
 {
+    made();
     impl->compiled = false;
     impl->error.clear();
     // A name the formula assigns is a variable of the formula's own, made
@@ -98,6 +107,7 @@ int FormulaEngine::parserMode() const
 
 int FormulaEngine::run()
 {
+    made();
     impl->error.clear();
     if (!impl->compiled) {
         impl->error = "No formula";
@@ -121,16 +131,19 @@ int FormulaEngine::run()
 
 const std::string& FormulaEngine::errorMessage() const
 {
-    return impl->error;
+    static const std::string none;
+    return impl ? impl->error : none;
 }
 
 double FormulaEngine::getvar(const std::string& name) const
 {
+    if (!impl)
+        return 0.0;
     const auto it = impl->vars.find(name);
     return it == impl->vars.end() ? 0.0 : it->second;
 }
 
 bool FormulaEngine::setvar(const std::string& name, double value)
 {
-    return impl->define(name, value);
+    return made().define(name, value);
 }

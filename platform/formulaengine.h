@@ -53,5 +53,6 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl;
+    Impl& made();
+    std::unique_ptr<Impl> impl; // made at first use
 };
