@@ -15,3 +15,13 @@ inline void followSwap(int& ref, int x, int y)
     else if (ref == y)
         ref = x;
 }
+
+// An entry of a list was removed: a reference held elsewhere loses it (-1)
+// when it pointed at it, and follows the later entries as they move down.
+inline void followRemoval(int& ref, int removed)
+{
+    if (ref == removed)
+        ref = -1;
+    else if (ref > removed)
+        --ref;
+}

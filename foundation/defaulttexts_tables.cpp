@@ -18,7 +18,7 @@
 namespace {
 
 // clang-format off
-constexpr DefaultText kTexts[] = {
+constexpr DefaultText kMessageTable[] = {
     // Names of the five user-defined absence kinds
     T(TXT_OTHER1_LBL, 0, "Other 1"),
     T(TXT_OTHER2_LBL, 0, "Other 2"),
@@ -404,15 +404,15 @@ constexpr DefaultText kTexts[] = {
 };
 // clang-format on
 
-constexpr bool inCatalogueOrder()
+constexpr bool messagesInCatalogueOrder()
 {
-    for (std::size_t k = 0; k < std::size(kTexts); ++k)
-        if (kTexts[k].id != static_cast<TextId>(TXT_OTHER1_LBL + static_cast<int>(k)))
+    for (std::size_t k = 0; k < std::size(kMessageTable); ++k)
+        if (kMessageTable[k].id != static_cast<TextId>(TXT_OTHER1_LBL + static_cast<int>(k)))
             return false;
     return true;
 }
-static_assert(inCatalogueOrder(), "entries must follow the order of TextId");
-static_assert(static_cast<std::size_t>(TXT_STAT_GROUP - TXT_OTHER1_LBL) == std::size(kTexts),
+static_assert(messagesInCatalogueOrder(), "entries must follow the order of TextId");
+static_assert(static_cast<std::size_t>(TXT_STAT_GROUP - TXT_OTHER1_LBL) == std::size(kMessageTable),
     "every TextId of the range needs an entry");
 
 } // namespace
@@ -423,4 +423,4 @@ static_assert(static_cast<std::size_t>(TXT_STAT_GROUP - TXT_OTHER1_LBL) == std::
 
 // Read by defaulttexts.cpp, which knows where each part starts.
 extern const DefaultText* const kMessageTexts;
-const DefaultText* const kMessageTexts = kTexts;
+const DefaultText* const kMessageTexts = kMessageTable;

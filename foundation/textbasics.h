@@ -13,6 +13,16 @@ bool sameTextIgnoringAsciiCase(const std::string& a, const std::string& b);
 bool startsWithIgnoringAsciiCase(const std::string& s, const std::string& prefix);
 bool endsWithIgnoringAsciiCase(const std::string& s, const std::string& suffix);
 
+// The character that ends a text file of the old DOS programs: the readers
+// take the file as ending there, the writers never write it.
+constexpr char kEndOfFileChar = 26;
+// The blanks between the words of a text or XML file: space, tab and the
+// line breaks.
+constexpr bool isFileBlank(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 // s without the characters of codes 0 to 32 at either end.
 std::string trimmed(const std::string& s);
 // s with every control character below 32 (line breaks and tabs included) as

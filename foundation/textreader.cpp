@@ -1,15 +1,9 @@
 #include "foundation/textreader.h"
 
 #include "foundation/numbertext.h"
+#include "foundation/textbasics.h"
 
 namespace {
-
-constexpr char32_t kEndOfFile = 26;
-
-bool isWhite(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 char32_t unescape(char32_t c)
 {
@@ -23,7 +17,7 @@ char32_t unescape(char32_t c)
     case 't':
         return '\t';
     case 'z':
-        return kEndOfFile;
+        return char32_t(kEndOfFileChar);
     default:
         return c;
     }
@@ -40,7 +34,7 @@ TextReader::TextReader(const std::string& fn, int enc, const FileOptions& option
 
 char32_t TextReader::readchar()
 {
-    return f.endOfStream() ? kEndOfFile : f.read();
+    return f.endOfStream() ? char32_t(kEndOfFileChar) : f.read();
 }
 
 std::string TextReader::readline()
@@ -76,7 +70,7 @@ std::string TextReader::readString()
             c = unescape(f.read());
         if (!(c == ' ' && white) && s.size() < maxTokenBytes)
             appendUtf8(s, c);
-        white = isWhite(c);
+        white = isFileBlank(c);
         c = f.read();
     }
     return s;

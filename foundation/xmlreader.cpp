@@ -29,7 +29,6 @@ constexpr char32_t kEnd = 0xFFFFFFFF;
 // in well under a hundred characters; reading further would only read a
 // broken first tag twice (it runs to the first '>', which may be the end).
 constexpr size_t kDeclarationReach = 512;
-constexpr char32_t kEndOfFileChar = 26;
 
 bool isNameChar(char32_t c)
 {
@@ -45,11 +44,6 @@ constexpr AsciiCharSet kTextChars = AsciiCharSet::ascii().without(kNoRun).withou
 constexpr AsciiCharSet kQuotedChars = AsciiCharSet::ascii().without(kNoRun).without("\"");
 constexpr AsciiCharSet kNameChars
     = AsciiCharSet::of("$+-.0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz");
-
-bool isWhite(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 std::string txtTooLong(size_t limit, const std::string& file)
 {
@@ -123,7 +117,7 @@ int XmlReader::fileEncoding(const std::string& fn)
         // Only a declaration at the start names the encoding: a file that
         // begins with anything else is not read further here (a compressed
         // one can unpack to a gigabyte of text before its first tag).
-        while (isWhite(scanch))
+        while (isFileBlank(scanch))
             scanchar();
         if (scanch == '<')
             scanActual();
@@ -165,7 +159,7 @@ void XmlReader::scanchar()
         return;
     advancePlace();
     scanch = scanFromFile();
-    if (scanch == kEndOfFileChar)
+    if (scanch == char32_t(kEndOfFileChar))
         scanch = kEnd;
 }
 
@@ -233,7 +227,7 @@ void XmlReader::appendRun(std::string& token, const AsciiCharSet& run)
 
 void XmlReader::skipwhite()
 {
-    while (isWhite(scanch))
+    while (isFileBlank(scanch))
         scanchar();
 }
 

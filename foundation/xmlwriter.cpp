@@ -28,18 +28,15 @@ std::string txtInFile()
 
 constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
 
-// The reader takes the character 26 as the end of the file wherever it
-// stands unescaped.
-constexpr char kEndOfFile = 26;
-
-// Text the writer does not escape (names, attribute texts, raw lines,
+// The reader takes the end-of-file character as the end of the file wherever
+// it stands unescaped. Text the writer does not escape (names, attribute texts, raw lines,
 // comments) cannot hold the end-of-file character: it is dropped.
 std::string withoutEndOfFile(const std::string& s)
 {
-    if (s.find(kEndOfFile) == std::string::npos)
+    if (s.find(kEndOfFileChar) == std::string::npos)
         return s;
     std::string out = s;
-    out.erase(std::remove(out.begin(), out.end(), kEndOfFile), out.end());
+    out.erase(std::remove(out.begin(), out.end(), kEndOfFileChar), out.end());
     return out;
 }
 
@@ -48,7 +45,7 @@ std::string withoutEndOfFile(const std::string& s)
 void appendWithoutEndOfFile(std::string& out, const std::string& s)
 {
     for (char c : s)
-        if (c != kEndOfFile)
+        if (c != kEndOfFileChar)
             out += c;
 }
 
@@ -63,7 +60,7 @@ bool needsEscape(char c)
     case '{':
     case '|':
     case '}':
-    case kEndOfFile:
+    case kEndOfFileChar:
         return true;
     default:
         return false;
@@ -213,8 +210,8 @@ void XmlWriter::newline()
 
 void XmlWriter::adjustTag(std::string& tag) const
 {
-    if (tag.find(kEndOfFile) != std::string::npos)
-        tag.erase(std::remove(tag.begin(), tag.end(), kEndOfFile), tag.end());
+    if (tag.find(kEndOfFileChar) != std::string::npos)
+        tag.erase(std::remove(tag.begin(), tag.end(), kEndOfFileChar), tag.end());
     if (elementCase == 2)
         tag = upperAscii(tag);
 }
@@ -262,7 +259,7 @@ void XmlWriter::writetag(std::string_view tag, const std::string& value, const s
     // The line goes straight into the staged text: dumps write millions of
     // them. A name needs its own copy only when it is changed.
     std::string_view name = tag;
-    if (elementCase == 2 || tag.find(kEndOfFile) != std::string_view::npos) {
+    if (elementCase == 2 || tag.find(kEndOfFileChar) != std::string_view::npos) {
         nameBuffer = tag;
         adjustTag(nameBuffer);
         name = nameBuffer;

@@ -2,6 +2,7 @@
 // scores, simulated and cleared results, knock-out elimination, the FIDE
 // check of a result, colour swapping and the team members on its boards.
 
+#include "foundation/arrays.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/tools.h"
@@ -12,28 +13,6 @@
 #include "records/resultcodes.h"
 
 #include <utility>
-
-namespace {
-
-// x and y exchange places in idx; other values stay.
-void swapIndex(int& idx, int x, int y)
-{
-    if (idx == x)
-        idx = y;
-    else if (idx == y)
-        idx = x;
-}
-
-// Member indnr was removed: idx loses him, later members move down.
-void dropMember(int& idx, int indnr)
-{
-    if (idx == indnr)
-        idx = -1;
-    else if (idx > indnr)
-        --idx;
-}
-
-} // namespace
 
 void Game::fixResult()
 {
@@ -152,9 +131,9 @@ void Game::swapIndividuals(int playernr, int x, int y)
 {
     for (const auto& b : boards) {
         if (whitenr == playernr)
-            swapIndex(b->whitenr, x, y);
+            followSwap(b->whitenr, x, y);
         if (blacknr == playernr)
-            swapIndex(b->blacknr, x, y);
+            followSwap(b->blacknr, x, y);
     }
 }
 
@@ -162,9 +141,9 @@ void Game::removeIndividualGames(int playernr, int indnr)
 {
     for (const auto& b : boards) {
         if (whitenr == playernr)
-            dropMember(b->whitenr, indnr);
+            followRemoval(b->whitenr, indnr);
         if (blacknr == playernr)
-            dropMember(b->blacknr, indnr);
+            followRemoval(b->blacknr, indnr);
     }
 }
 

@@ -57,15 +57,6 @@ int externalResultOf(int r)
     }
 }
 
-// Member indnr was removed: it becomes -1, later members move down.
-void dropMember(int& v, int indnr)
-{
-    if (v == indnr)
-        v = -1;
-    else if (v > indnr)
-        --v;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- records
@@ -281,7 +272,7 @@ int Plround::remExtOpponent(int idx)
 {
     for (const auto& ab : absences)
         if (ab->reason == ABS_EXTERN)
-            dropMember(ab->extopponent, idx);
+            followRemoval(ab->extopponent, idx);
     return idx;
 }
 
