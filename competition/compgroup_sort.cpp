@@ -269,6 +269,7 @@ public:
         , repeat(o.repeatCrits && o.useRepetitiveCrit() && g.rdat.sized())
         , previous(previous)
     {
+        keys.reserve(g.ranking.size());
     }
 
     // Positions first..last of the ranking hold one tie group: sort it by

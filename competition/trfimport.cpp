@@ -29,22 +29,30 @@ public:
     explicit Columns(const std::string& s)
         : text(s)
     {
+        // A line of ASCII (nearly every one) has a column per byte; only one
+        // with other characters needs to know where each begins.
         for (size_t i = 0; i < s.size(); ++i)
-            if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-                starts.push_back(i);
+            if (static_cast<unsigned char>(s[i]) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        if (!ascii)
+            for (size_t i = 0; i < s.size(); ++i)
+                if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+                    starts.push_back(i);
     }
     size_t size() const
     {
-        return starts.size();
+        return ascii ? text.size() : starts.size();
     }
     // Columns from .. from + count - 1, as far as the line goes.
     std::string raw(size_t from, size_t count) const
     {
-        if (from < 1 || from > starts.size())
+        if (from < 1 || from > size())
             return {};
-        const size_t b = starts[from - 1];
+        const size_t b = start(from - 1);
         const size_t last = from - 1 + count;
-        const size_t e = last < starts.size() ? starts[last] : text.size();
+        const size_t e = last < size() ? start(last) : text.size();
         return text.substr(b, e - b);
     }
     std::string field(size_t from, size_t count) const
@@ -55,13 +63,23 @@ public:
     // outside ASCII, which no code of the format uses.
     char at(size_t col) const
     {
-        const std::string c = raw(col, 1);
-        return c.size() == 1 ? c[0] : '\0';
+        if (col < 1 || col > size())
+            return '\0';
+        const size_t b = start(col - 1);
+        const size_t e = col < size() ? start(col) : text.size();
+        return e - b == 1 ? text[b] : '\0';
     }
 
 private:
+    // The byte at which column index i (from 0) begins.
+    size_t start(size_t i) const
+    {
+        return ascii ? i : starts[i];
+    }
+
     const std::string& text;
-    std::vector<size_t> starts;
+    bool ascii = true;
+    std::vector<size_t> starts; // where each column begins, for a line not in ASCII
 };
 
 // A whole number written with digits only (after trimming); -1 for any other

@@ -346,11 +346,15 @@ int readNumber(std::string_view fmt, std::size_t& pos)
 std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg> args)
 {
     std::string out;
+    out.reserve(fmt.size() + 16 * args.size());
     auto next = args.begin();
     std::size_t pos = 0;
     while (pos < fmt.size()) {
         if (fmt[pos] != '%') {
-            out += fmt[pos++];
+            // The text up to the next placeholder, as it stands.
+            const std::size_t end = std::min(fmt.find('%', pos), fmt.size());
+            out.append(fmt.substr(pos, end - pos));
+            pos = end;
             continue;
         }
         std::size_t start = pos++;

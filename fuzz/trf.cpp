@@ -17,6 +17,9 @@
 #include <string>
 #include <utility>
 
+// The target's own helpers are in namespace fuzz, out of the coverage: they
+// look at every byte of what was exported, whatever the input.
+namespace fuzz {
 namespace {
 
 // The byte at which the character of index column begins in the UTF-8 text
@@ -67,6 +70,7 @@ bool importInput(Competition& c, const std::string& bytes)
 }
 
 } // namespace
+} // namespace fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -75,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // as other characters, whatever the import did.
     fuzz::start().settings().encResRep = encUtf8NoBom;
     static fuzz::OpenCompetition& open
-        = *new fuzz::OpenCompetition(importInput, "a refused file changed the competition");
+        = *new fuzz::OpenCompetition(fuzz::importInput, "a refused file changed the competition");
     if (const std::unique_ptr<Competition> c = open.read(fuzz::text(data, size))) {
         fuzz::check(c->nrgroups() == 1, "an import made more than one group");
         const CompGroup& g = *c->groups.front();
         fuzz::check(g.nrplayers() <= fileLimit(FileLimit::PlayersPerGroup), "more players than the limit");
         fuzz::check(g.nrrounds() <= fileLimit(FileLimit::RoundsPerGroup), "more rounds than the limit");
         // Both exported under one name, as the file may name itself.
-        const std::string first = exported(*c, "fuzz-output.trf");
+        const std::string first = fuzz::exported(*c, "fuzz-output.trf");
         // What the export imports and exports again as depends on its text
         // alone (the generator starts as for every input): each text is
         // checked once, out of the coverage (the import and the export ran
@@ -95,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             memoryfiles::put("fuzz-again.trf", std::move(file));
             Competition again;
             fuzz::check(again.readCompTRF("fuzz-again.trf", {}), "an exported file is refused", first);
-            const std::string second = exported(again, "fuzz-output.trf");
+            const std::string second = fuzz::exported(again, "fuzz-output.trf");
             if (second != first)
                 fuzz::fail("an exported file imports different", fuzz::difference(first, second));
         }
