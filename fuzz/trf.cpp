@@ -22,52 +22,52 @@
 namespace fuzz {
 namespace {
 
-// The byte at which the character of index column begins in the UTF-8 text
-// from `from` to `end`, or `end` when the text is shorter.
-size_t columnAt(const std::string& text, size_t from, size_t end, size_t column)
-{
-    for (size_t at = from; at < end; ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && column-- == 0)
-            return at;
-    return end;
-}
-
-// The file the competition's group is exported as (kept under name), with
-// the rank column of the players blanked: the standings are worked out
-// again on every import and rank the players of equal points in the order
-// the file lists them. The columns count characters (a name may hold
-// characters of more than one byte).
-std::string exported(Competition& c, const std::string& name)
-{
-    memoryfiles::put(name, "");
-    // Selected as the window selects an imported group, and saved as the
-    // TRF save mode saves it.
-    c.selection.groupItem = c.selection.groupRow = 0;
-    fuzz::check(c.writecompTRF(name, writeCompetitionTrf), "an imported group could not be exported");
-    std::string bytes = memoryfiles::bytes(name);
-    for (size_t at = 0; at < bytes.size();) {
-        size_t end = bytes.find('\n', at);
-        if (end == std::string::npos)
-            end = bytes.size();
-        if (bytes.compare(at, 4, "001 ") == 0) {
-            const size_t rank = columnAt(bytes, at, end, 85);
-            const size_t next = columnAt(bytes, at, end, 89);
-            if (next < end) {
-                bytes.replace(rank, next - rank, "    ");
-                end = end - (next - rank) + 4;
-            }
-        }
-        at = end + 1;
+    // The byte at which the character of index column begins in the UTF-8 text
+    // from `from` to `end`, or `end` when the text is shorter.
+    size_t columnAt(const std::string& text, size_t from, size_t end, size_t column)
+    {
+        for (size_t at = from; at < end; ++at)
+            if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && column-- == 0)
+                return at;
+        return end;
     }
-    return bytes;
-}
 
-bool importInput(Competition& c, const std::string& bytes)
-{
-    const std::string input = "fuzz-input.trf";
-    memoryfiles::put(input, bytes);
-    return c.readCompTRF(input, {});
-}
+    // The file the competition's group is exported as (kept under name), with
+    // the rank column of the players blanked: the standings are worked out
+    // again on every import and rank the players of equal points in the order
+    // the file lists them. The columns count characters (a name may hold
+    // characters of more than one byte).
+    std::string exported(Competition& c, const std::string& name)
+    {
+        memoryfiles::put(name, "");
+        // Selected as the window selects an imported group, and saved as the
+        // TRF save mode saves it.
+        c.selection.groupItem = c.selection.groupRow = 0;
+        fuzz::check(c.writecompTRF(name, writeCompetitionTrf), "an imported group could not be exported");
+        std::string bytes = memoryfiles::bytes(name);
+        for (size_t at = 0; at < bytes.size();) {
+            size_t end = bytes.find('\n', at);
+            if (end == std::string::npos)
+                end = bytes.size();
+            if (bytes.compare(at, 4, "001 ") == 0) {
+                const size_t rank = columnAt(bytes, at, end, 85);
+                const size_t next = columnAt(bytes, at, end, 89);
+                if (next < end) {
+                    bytes.replace(rank, next - rank, "    ");
+                    end = end - (next - rank) + 4;
+                }
+            }
+            at = end + 1;
+        }
+        return bytes;
+    }
+
+    bool importInput(Competition& c, const std::string& bytes)
+    {
+        const std::string input = "fuzz-input.trf";
+        memoryfiles::put(input, bytes);
+        return c.readCompTRF(input, {});
+    }
 
 } // namespace
 } // namespace fuzz
