@@ -286,15 +286,20 @@ std::string withDecimalSeparator(std::string text)
     return text;
 }
 
-std::string padText(std::string_view text, const Placeholder& ph, bool cut)
+// Appends text to out, cut to the precision with cut, padded to the width.
+void appendPadded(std::string& out, std::string_view text, const Placeholder& ph, bool cut)
 {
-    std::string value(cut && ph.precision >= 0 ? codePointPrefix(text, static_cast<std::size_t>(ph.precision)) : text);
-    std::size_t length = codePointCount(value);
-    if (ph.width > 0 && length < static_cast<std::size_t>(ph.width)) {
-        std::string fill(static_cast<std::size_t>(ph.width) - length, ' ');
-        value = ph.flags.find('-') != std::string::npos ? value + fill : fill + value;
-    }
-    return value;
+    const std::string_view value
+        = cut && ph.precision >= 0 ? codePointPrefix(text, static_cast<std::size_t>(ph.precision)) : text;
+    const std::size_t length = codePointCount(value);
+    const std::size_t fill
+        = ph.width > 0 && length < static_cast<std::size_t>(ph.width) ? static_cast<std::size_t>(ph.width) - length : 0;
+    const bool left = ph.flags.find('-') != std::string::npos;
+    if (!left)
+        out.append(fill, ' ');
+    out.append(value);
+    if (left)
+        out.append(fill, ' ');
 }
 
 long long roundedInt(double v)
@@ -304,17 +309,21 @@ long long roundedInt(double v)
     return std::llround(v);
 }
 
-std::string formatOne(const Placeholder& ph, const FormatArg& arg)
+// Appends the argument as the placeholder asks to out.
+void appendOne(std::string& out, const Placeholder& ph, const FormatArg& arg)
 {
     char c = ph.conversion;
     if (c == 's' || arg.kind == FormatArg::Kind::Text) {
         switch (arg.kind) {
         case FormatArg::Kind::Text:
-            return padText(arg.s, ph, c == 's');
+            appendPadded(out, arg.s, ph, c == 's');
+            return;
         case FormatArg::Kind::Int:
-            return padText(std::to_string(arg.i), ph, true);
+            appendPadded(out, std::to_string(arg.i), ph, true);
+            return;
         case FormatArg::Kind::Real:
-            return padText(generalNumberText(arg.r, formatSettings().decimalSeparator), ph, true);
+            appendPadded(out, generalNumberText(arg.r, formatSettings().decimalSeparator), ph, true);
+            return;
         }
     }
     if (isIntConversion(c)) {
@@ -323,11 +332,13 @@ std::string formatOne(const Placeholder& ph, const FormatArg& arg)
         if (c == 'd' || c == 'i' || c == 'u')
             std::erase(intPh.flags, '#'); // undefined for these conversions
         if (c == 'd' || c == 'i')
-            return printOne(directive(intPh, "ll", c), v);
-        return printOne(directive(intPh, "ll", c), static_cast<unsigned long long>(v));
+            out += printOne(directive(intPh, "ll", c), v);
+        else
+            out += printOne(directive(intPh, "ll", c), static_cast<unsigned long long>(v));
+        return;
     }
     double v = arg.kind == FormatArg::Kind::Real ? arg.r : static_cast<double>(arg.i);
-    return withDecimalSeparator(printOne(directive(ph, "", c), v));
+    out += withDecimalSeparator(printOne(directive(ph, "", c), v));
 }
 
 // Reads a decimal number at pos, capped at the format limit.
@@ -380,7 +391,7 @@ std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg
         ph.conversion = fmt[pos++];
         if (next == args.end())
             continue;
-        out += formatOne(ph, *next++);
+        appendOne(out, ph, *next++);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "foundation/memoryfiles.h"
 #include "foundation/numbertext.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -195,6 +196,25 @@ std::string FileReader::readLine()
     std::string s;
     failed = false;
     while (!feof) {
+        // A run of characters below 128 that are not line breaks, in an
+        // encoding where each is its byte, is taken at once.
+        if (asciiBytes && !pendingValid && bufPos < buf.size()) {
+            size_t end = bufPos;
+            while (end < buf.size()) {
+                const unsigned char b = static_cast<unsigned char>(buf[end]);
+                if (b >= 0x80 || b == '\n' || b == '\r')
+                    break;
+                ++end;
+            }
+            if (end > bufPos) {
+                const size_t room = s.size() < options.maxTokenBytes ? options.maxTokenBytes - s.size() : 0;
+                s.append(buf, bufPos, std::min(end - bufPos, room));
+                consumed += int64_t(end - bufPos);
+                bufPos = end;
+                feof = !moreInput();
+                continue;
+            }
+        }
         const char32_t c = read();
         if (failed)
             return {};
