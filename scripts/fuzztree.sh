@@ -12,11 +12,12 @@ ovrando_fuzz_targets() {
 }
 
 # ovrando_fuzz_configure DIR [OPTIMIZATION [WERROR]]: configures DIR unless it
-# is already, with -O1 (what fuzzing runs fastest with for its build time)
-# unless told otherwise; warnings are errors with WERROR ON.
+# is already so, with -O2 unless told otherwise (the readers run a fifth
+# faster than at -O1, for a build a fifth longer); warnings are errors with
+# WERROR ON.
 ovrando_fuzz_configure() {
-    local dir=$1 opt=${2:--O1} werror=${3:-OFF}
-    if [ ! -f "$dir/build.ninja" ]; then
+    local dir=$1 opt=${2:--O2} werror=${3:-OFF}
+    if [ ! -f "$dir/build.ninja" ] || ! grep -qx "CMAKE_CXX_FLAGS_RELEASE:STRING=$opt -g1" "$dir/CMakeCache.txt"; then
         CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_C_FLAGS_RELEASE="$opt -g1" -DCMAKE_CXX_FLAGS_RELEASE="$opt -g1" \
             -DOVRANDO_FUZZ=ON -DOVRANDO_TESTS=OFF -DOVRANDO_BENCH=OFF -DOVRANDO_UNITY=ON \
