@@ -11,6 +11,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,32 @@ TEST_F(NumberTexts, TextReadersCutLongTokens)
     EXPECT_EQ(f.readString(), "<" + std::string(7, 'a'));
     EXPECT_EQ(f.readLine(), "");
     EXPECT_EQ(f.readLine(), "d");
+}
+
+// The line reader takes plain characters by the run: runs that cross the
+// reader's blocks, end at any line break or at a character of more than one
+// byte lose nothing, and the cap still holds.
+TEST_F(NumberTexts, LineReaderTakesRunsWhole)
+{
+    const std::string longLine(3000, 'x');
+    const std::string fn = path("runs.txt");
+    writeBytes(fn, longLine + "\r\nab\xC3\xA9" "cd\rlone\n\x1A\x01tab\there\nlast");
+    const struct
+    {
+        size_t cap;
+        std::vector<std::string> lines;
+    } cases[] = {
+        { 100000, { longLine, "ab\xC3\xA9" "cd", "lone", "\x1A\x01tab\there", "last" } },
+        { 3, { "xxx", "ab\xC3\xA9", "lon", "\x1A\x01t", "las" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cap);
+        fileOptions().maxTokenBytes = c.cap;
+        FileReader f(fn, encUtf8NoBom);
+        for (const std::string& line : c.lines)
+            EXPECT_EQ(f.readLine(), line);
+        EXPECT_TRUE(f.endOfStream());
+    }
 }
 
 } // namespace
