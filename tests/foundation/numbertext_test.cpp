@@ -178,22 +178,16 @@ TEST_F(NumberTexts, TextReadersCutLongTokens)
 TEST_F(NumberTexts, LineReaderTakesRunsWhole)
 {
     const std::string longLine(3000, 'x');
+    const std::string e = "\xC3\xA9"; // two bytes in UTF-8
     const std::string fn = path("runs.txt");
-    writeBytes(fn,
-        longLine
-            + "\r\nab\xC3\xA9"
-              "cd\rlone\n\x1A\x01tab\there\nlast");
+    writeBytes(fn, longLine + "\r\nab" + e + "cd\rlone\n\x1A\x01tab\there\nlast");
     const struct
     {
         size_t cap;
         std::vector<std::string> lines;
     } cases[] = {
-        { 100000,
-            { longLine,
-                "ab\xC3\xA9"
-                "cd",
-                "lone", "\x1A\x01tab\there", "last" } },
-        { 3, { "xxx", "ab\xC3\xA9", "lon", "\x1A\x01t", "las" } },
+        { 100000, { longLine, "ab" + e + "cd", "lone", "\x1A\x01tab\there", "last" } },
+        { 3, { "xxx", "ab" + e, "lon", "\x1A\x01t", "las" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cap);
