@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,11 +50,7 @@ public:
     // Columns from .. from + count - 1, as far as the line goes.
     std::string raw(size_t from, size_t count) const
     {
-        if (from < 1 || from > size())
-            return {};
-        const size_t b = start(from - 1);
-        const size_t last = from - 1 + count;
-        const size_t e = last < size() ? start(last) : text.size();
+        const auto [b, e] = bytes(from, count);
         return text.substr(b, e - b);
     }
     std::string field(size_t from, size_t count) const
@@ -63,10 +61,7 @@ public:
     // outside ASCII, which no code of the format uses.
     char at(size_t col) const
     {
-        if (col < 1 || col > size())
-            return '\0';
-        const size_t b = start(col - 1);
-        const size_t e = col < size() ? start(col) : text.size();
+        const auto [b, e] = bytes(col, 1);
         return e - b == 1 ? text[b] : '\0';
     }
 
@@ -75,6 +70,15 @@ private:
     size_t start(size_t i) const
     {
         return ascii ? i : starts[i];
+    }
+    // The bytes [first, second) of columns from .. from + count - 1, as far
+    // as the line goes; none beyond it.
+    std::pair<size_t, size_t> bytes(size_t from, size_t count) const
+    {
+        if (from < 1 || from > size())
+            return { 0, 0 };
+        const size_t last = from - 1 + count;
+        return { start(from - 1), last < size() ? start(last) : text.size() };
     }
 
     const std::string& text;
