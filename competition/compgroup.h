@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -812,18 +813,25 @@ private:
     // corrections (actualCorr). The value part runs on the sheet between a
     // load, which takes all from the players, and a store, which gives the
     // totals and rdcor back; a pass of the value iteration that replays
-    // only the scores loads and stores once.
+    // only the scores loads and stores once. The columns lie one after the
+    // other in one block.
     struct ScoreSheet
     {
-        std::vector<double> score;
-        std::vector<double> absencescore;
-        std::vector<double> valscore;
-        std::vector<double> gamescore;
-        std::vector<double> rdcor;
-        std::vector<double> value;
-        std::vector<double> corr;
+        ScoreSheet() = default;
+        ScoreSheet(const ScoreSheet&) = delete; // the columns view its block
+        ScoreSheet& operator=(const ScoreSheet&) = delete;
+        std::span<double> score;
+        std::span<double> absencescore;
+        std::span<double> valscore;
+        std::span<double> gamescore;
+        std::span<double> rdcor;
+        std::span<double> value;
+        std::span<double> corr;
         void load(const std::vector<std::unique_ptr<Player>>& players);
         void store(const std::vector<std::unique_ptr<Player>>& players) const;
+
+    private:
+        std::vector<double> cells;
     };
     ScoreSheet m_sheet;
     // One game's or absence's share of each part; addAbsencePlay returns
@@ -862,6 +870,18 @@ private:
     void countFixedGame(Game& g);
     void countFixedAbsence(Absence& a);
     void calcOppPerc(int fird, int lard, int per);
+    // calcOppPerc's sums by player.
+    struct OppPercSum
+    {
+        double perc = 0; // the player's own percentage
+        double sum = 0; // his opponents' percentages
+        int n = 0; // and their count
+    };
+    std::vector<OppPercSum> m_oppPerc;
+    // calcBhlz's: by player, whether his percentage reaches the Koya border.
+    std::vector<char> m_koyaOpp;
+    // drawRandomNumbers' players still without a number.
+    std::vector<Player*> m_unnumbered;
     double valueOfPosition(const playerValueData& pvd, const Player& p, int pos, bool start) const;
     // Prohibited pairs: those naming player idx go, higher indices drop.
     void remProhibitedPlayer(int idx);
@@ -897,7 +917,7 @@ private:
     // exactly what playerCmpCrit gives.
     int keyedCmpCrit(int a, int b, int crit) const;
 
-    std::unique_ptr<TextRanks> m_nameRanks;
+    std::unique_ptr<TextRanks> m_nameRanks; // made by the first sort by names
     // The criterion whose values are held (-1 none), and the values by player
     // index: Real rows rounded as the comparison rounds them, Integer rows as
     // reals, Text rows as collation keys.
@@ -906,7 +926,7 @@ private:
     int m_keyFirst = 0; // its direction
     double m_keyUnit = 0; // values closer than this are equal
     std::vector<double> m_keyValue;
-    std::vector<std::string> m_keyText;
+    std::vector<std::string> m_keyText; // also the sort names' keys of a sort by names
     std::vector<int> m_keyClass; // by list position, while a sort by classes runs
     struct HeldKey
     {
@@ -922,4 +942,16 @@ private:
     // whole group, and a scratch mark per player.
     std::vector<int> m_firstSortOrder;
     std::vector<char> m_seen;
+    // The refinement of one sortranking (compgroup_sort.cpp), and what it
+    // works in, held from one sort to the next: the standings are sorted
+    // again after every round.
+    class StandingsSort;
+    struct StandingsKey
+    {
+        double value; // whole units, negated when the higher ranks first
+        int place; // the place before the sort
+        int player;
+    };
+    std::vector<StandingsKey> m_standingsKeys; // one tie group's values
+    std::vector<char> m_sameAsPrev; // by place: equal to the one before
 };

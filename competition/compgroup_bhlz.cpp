@@ -11,6 +11,7 @@
 #include "records/resultcodes.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -62,13 +63,12 @@ void CompGroup::addRoundScore(int rd, int corf, bool finalize)
 void CompGroup::ScoreSheet::load(const std::vector<std::unique_ptr<Player>>& players)
 {
     const size_t n = players.size();
-    score.resize(n);
-    absencescore.resize(n);
-    valscore.resize(n);
-    gamescore.resize(n);
-    rdcor.resize(n);
-    value.resize(n);
-    corr.resize(n);
+    cells.resize(7 * n);
+    size_t at = 0;
+    for (auto* column : { &score, &absencescore, &valscore, &gamescore, &rdcor, &value, &corr }) {
+        *column = std::span<double>(cells.data() + at, n);
+        at += n;
+    }
     for (size_t i = 0; i < n; ++i) {
         const Player& p = *players[i];
         score[i] = p.score;
@@ -331,7 +331,8 @@ void CompGroup::calcBhlz(int fird, int lard, int, int per)
     resetAll();
     // Koya asks the opponents' percentages, which the fixed statistics fixed.
     const CompScores& rs = c.rankingScores;
-    std::vector<bool> koyaOpp(players.size());
+    auto& koyaOpp = m_koyaOpp;
+    koyaOpp.assign(players.size(), 0);
     for (const auto& p : players)
         koyaOpp[size_t(p->index)] = theTools.cmp(p->perc(rs), double(c.koyaborder), -5, false) >= 0;
 

@@ -424,17 +424,17 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
     const CompetitionView& c = comp();
     const CompScores& cs = c.rankingScores;
     // The percentages rest on the counters just made: taken once.
-    std::vector<double> perc(players.size());
+    auto& s = m_oppPerc;
+    s.assign(players.size(), {});
     for (const auto& p : players)
-        perc[size_t(p->index)] = p->perc(cs);
-    std::vector<double> sum(players.size(), 0);
-    std::vector<int> n(players.size(), 0);
+        s[size_t(p->index)].perc = p->perc(cs);
     for (int rd = std::max(fird, 0); rd <= lard && rd < nrrounds(); ++rd) {
         const Plround& r = *rounds[size_t(rd)];
-        if (r.resetScores) {
-            std::fill(sum.begin(), sum.end(), 0);
-            std::fill(n.begin(), n.end(), 0);
-        }
+        if (r.resetScores)
+            for (OppPercSum& x : s) {
+                x.sum = 0;
+                x.n = 0;
+            }
         if (!r.useInCalc(per))
             continue;
         for (const auto& g : r.games) {
@@ -442,10 +442,12 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
             Player* b = g->blackPlayer();
             if (!w || !b)
                 continue;
-            sum[size_t(w->index)] += perc[size_t(b->index)];
-            sum[size_t(b->index)] += perc[size_t(w->index)];
-            ++n[size_t(w->index)];
-            ++n[size_t(b->index)];
+            OppPercSum& sw = s[size_t(w->index)];
+            OppPercSum& sb = s[size_t(b->index)];
+            sw.sum += sb.perc;
+            sb.sum += sw.perc;
+            ++sw.n;
+            ++sb.n;
         }
         if (!c.countOwnMoyenne)
             continue;
@@ -454,14 +456,15 @@ void CompGroup::calcOppPerc(int fird, int lard, int per)
             const bool bye = (a->reason == ABS_PAIRING_BYE || a->reason == ABS_MANUAL_BYE) && c.countByeAsGame;
             const bool club = a->reason == ABS_FOR_CLUB && c.countAClubAsGame;
             if (p && (bye || club)) {
-                sum[size_t(p->index)] += perc[size_t(p->index)];
-                ++n[size_t(p->index)];
+                OppPercSum& sp = s[size_t(p->index)];
+                sp.sum += sp.perc;
+                ++sp.n;
             }
         }
     }
     for (const auto& p : players) {
-        const size_t i = size_t(p->index);
-        p->oppPerc = n[i] > 0 ? sum[i] / n[i] : c.zeroGamesPerc;
+        const OppPercSum& sp = s[size_t(p->index)];
+        p->oppPerc = sp.n > 0 ? sp.sum / sp.n : c.zeroGamesPerc;
     }
 }
 

@@ -26,12 +26,13 @@ constexpr int CRIT_PAIRING_NR = 59;
 void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int first, int last)
 {
     if (method == SORT_NAME) {
-        std::vector<std::string> names;
-        names.reserve(players.size());
-        for (const auto& pl : players)
-            names.push_back(pl->sortName());
-        m_nameRanks = std::make_unique<TextRanks>();
-        m_nameRanks->build(0, nrplayers() - 1, [&](int i) -> const std::string& { return names[size_t(i)]; });
+        // The collation keys of the sort names by player, ranked.
+        m_keyText.resize(players.size());
+        for (size_t i = 0; i < players.size(); ++i)
+            m_keyText[i] = theTools.sortKey(players[i]->sortName());
+        if (!m_nameRanks)
+            m_nameRanks = std::make_unique<TextRanks>();
+        m_nameRanks->buildFromKeys(0, m_keyText);
         return;
     }
     // The Keizer value and variant orders begin with the value and the
@@ -94,7 +95,8 @@ int CompGroup::keyedCmpCrit(int a, int b, int) const
 
 void CompGroup::releaseSort()
 {
-    m_nameRanks.reset();
+    if (m_nameRanks)
+        m_nameRanks->clear();
     m_keyCrit = -1;
 }
 
@@ -141,6 +143,8 @@ bool CompGroup::sortByValueAndPairingNr(std::vector<int>& list, int first, int l
     auto& keys = m_heldKeys;
     auto& order = m_heldOrder;
     const size_t count = size_t(last - first + 1);
+    keys.reserve(count);
+    order.reserve(count);
     bool fromLast = keys.size() == count;
     if (fromLast) {
         m_heldCount.assign(players.size(), 0);

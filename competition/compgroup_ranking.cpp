@@ -196,7 +196,8 @@ void CompGroup::copyHistoryColumn(int r)
 // count of players still without a number.
 void CompGroup::drawRandomNumbers()
 {
-    std::vector<Player*> remaining;
+    auto& remaining = m_unnumbered;
+    remaining.clear();
     remaining.reserve(players.size());
     for (const auto& p : players)
         remaining.push_back(p.get());
@@ -288,6 +289,7 @@ void CompGroup::startPlayers(RankingRun& run, int kind, int upto)
     for (const auto& p : players) {
         p->progressiveScore = 0;
         p->scores.clear();
+        p->scores.reserve(nrrounds()); // a round adds one
         p->nrabs = 0;
         p->nrabsp.assign(periods, 0);
         p->minorwhite = p->minorblack = p->minorfor = p->minoragainst = 0;

@@ -143,7 +143,7 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
                       : p == 2  ? c(56)
                                 : idx(); });
     case SORT_NAME:
-        return chain([&] { return m_nameRanks && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
+        return chain([&] { return m_nameRanks && !m_nameRanks->empty() && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
     case SORT_NO_WHITE_FIRST:
     case SORT_NO_BLACK_FIRST:
         return chain(
@@ -253,10 +253,8 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
 
 // ---------------------------------------------------------------- standings
 
-namespace {
-
 // The recursive refinement of the standings: one run of sortranking.
-class StandingsSort
+class CompGroup::StandingsSort
 {
 public:
     // previous: the players in the order of the first sort of the whole
@@ -268,8 +266,11 @@ public:
         , o(o)
         , repeat(o.repeatCrits && o.useRepetitiveCrit() && g.rdat.sized())
         , previous(previous)
+        , keys(g.m_standingsKeys)
+        , sameAsPrev(g.m_sameAsPrev)
     {
         keys.reserve(g.ranking.size());
+        sameAsPrev.assign(g.ranking.size() + 1, 0);
     }
 
     // Positions first..last of the ranking hold one tie group: sort it by
@@ -409,17 +410,10 @@ private:
     const bool repeat;
     std::vector<int>& previous;
     bool identity = true; // the list holds each player at his index
-    struct Key
-    {
-        double value; // whole units, negated when the higher ranks first
-        int place; // the place before the sort
-        int player;
-    };
-    std::vector<Key> keys; // sortGroup's values
-    std::vector<char> sameAsPrev = std::vector<char>(g.ranking.size() + 1, 0); // by place
+    using Key = StandingsKey;
+    std::vector<Key>& keys; // sortGroup's values
+    std::vector<char>& sameAsPrev; // by place
 };
-
-} // namespace
 
 void CompGroup::sortranking(int order)
 {

@@ -9,8 +9,6 @@
 
 playerValueData::playerValueData(CompGroup& grp)
     : cgrp(grp)
-    , plexp(size_t(grp.nrplayers()), 0)
-    , tscr(size_t(grp.nrplayers()), 0)
 {
 }
 

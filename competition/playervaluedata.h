@@ -15,7 +15,9 @@ class CompGroup;
 class playerValueData
 {
 public:
-    // Tables sized to the group's players; statistics empty until update().
+    // Statistics and tables empty until update(), which sizes the tables to
+    // the group's players: a standings calculation without values never
+    // needs them.
     explicit playerValueData(CompGroup& grp);
 
     void update();
@@ -45,8 +47,8 @@ public:
     double medi = 0;
     int count = 0;
     bool limitApplied = false;
-    RealArray plexp; // per player
-    RealArray tscr; // per player
+    RealArray plexp; // per player, from update() on
+    RealArray tscr; // per player, from update() on
 
 private:
     void countPlayers(bool limited);

@@ -3,6 +3,7 @@
 #include "foundation/tools.h"
 
 #include <algorithm>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 
@@ -80,6 +81,7 @@ void TextRanks::build(int from, int to, const std::function<const std::string&(i
     const size_t n = static_cast<size_t>(to - from + 1);
     // Texts that repeat (the point of ranking) are folded once.
     std::unordered_map<std::string, size_t> keyOfText;
+    keyOfText.reserve(n);
     std::vector<std::string> keys;
     std::vector<size_t> keyOf(n);
     for (size_t i = 0; i < n; ++i) {
@@ -89,20 +91,31 @@ void TextRanks::build(int from, int to, const std::function<const std::string&(i
             keys.push_back(theTools.sortKey(t));
         keyOf[i] = it->second;
     }
-    std::vector<size_t> byKey(keys.size());
-    for (size_t k = 0; k < byKey.size(); ++k)
-        byKey[k] = k;
+    std::vector<int> rankOfKey;
+    rankKeys(keys, rankOfKey);
+    ranks.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        ranks[i] = rankOfKey[keyOf[i]];
+}
+
+void TextRanks::buildFromKeys(int from, const std::vector<std::string>& keys)
+{
+    first = from;
+    rankKeys(keys, ranks);
+}
+
+void TextRanks::rankKeys(const std::vector<std::string>& keys, std::vector<int>& rankOf)
+{
+    byKey.resize(keys.size());
+    std::iota(byKey.begin(), byKey.end(), size_t(0));
     std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<int> rankOfKey(keys.size());
+    rankOf.resize(keys.size());
     int rank = 0;
     for (size_t k = 0; k < byKey.size(); ++k) {
         if (k > 0 && keys[byKey[k - 1]] != keys[byKey[k]])
             ++rank;
-        rankOfKey[byKey[k]] = rank;
+        rankOf[byKey[k]] = rank;
     }
-    ranks.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        ranks[i] = rankOfKey[keyOf[i]];
 }
 
 void TextRanks::clear()

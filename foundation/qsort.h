@@ -59,6 +59,9 @@ class TextRanks
 public:
     // Ranks text(i) for i in first..last (replacing what was held).
     void build(int first, int last, const std::function<const std::string&(int)>& text);
+    // Ranks keys[k], collation keys of theTools.sortKey, as element
+    // first + k (replacing what was held).
+    void buildFromKeys(int first, const std::vector<std::string>& keys);
     void clear();
     bool empty() const
     {
@@ -70,8 +73,12 @@ public:
     void swap(int a, int b);
 
 private:
+    // rankOf[k] := the rank of keys[k] among the keys.
+    void rankKeys(const std::vector<std::string>& keys, std::vector<int>& rankOf);
+
     int first = 0;
     std::vector<int> ranks; // of elements first, first + 1, ...
+    std::vector<size_t> byKey; // rankKeys' key indices in key order
 };
 
 // Sorts the caller's own array of strings (not a copy), ignoring case by the

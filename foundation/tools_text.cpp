@@ -144,14 +144,26 @@ std::string tools::sortKey(const std::string& s) const
     // of the primary level is written "\0\xFF", so that the separator sorts
     // below every continuation of the primary level: a text whose primary
     // level is a prefix of another's comes first, as with cmp.
-    const std::string primary = foldWithoutMarks(s);
     std::string key;
-    key.reserve(2 * primary.size() + 2);
-    for (char c : primary) {
+    auto appendPrimary = [&key](char c) {
         key += c;
         if (c == '\0')
             key += '\xFF';
+    };
+    if (isAscii(s)) {
+        // Both levels are the text in lower case.
+        key.reserve(2 * s.size() + 2);
+        for (char c : s)
+            appendPrimary(lowerAscii(c));
+        key.append(2, '\0');
+        for (char c : s)
+            key += lowerAscii(c);
+        return key;
     }
+    const std::string primary = foldWithoutMarks(s);
+    key.reserve(2 * primary.size() + 2);
+    for (char c : primary)
+        appendPrimary(c);
     key.append(2, '\0');
     key += fold(s);
     return key;

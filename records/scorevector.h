@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ public:
     void clear()
     {
         values.clear();
+    }
+    // Room for n entries without a new allocation.
+    void reserve(int n)
+    {
+        values.reserve(size_t(std::max(n, 0)));
     }
     // Appends v as the last entry (never reordered).
     void add(double v)
