@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Absence;
@@ -918,6 +919,11 @@ private:
     int keyedCmpCrit(int a, int b, int crit) const;
 
     std::unique_ptr<TextRanks> m_nameRanks; // made by the first sort by names
+    // A sort by names' collation keys: the players' one after the other,
+    // where each ends, and each key.
+    std::string m_nameKeyChars;
+    std::vector<size_t> m_nameKeyEnds;
+    std::vector<std::string_view> m_nameKeys;
     // The criterion whose values are held (-1 none), and the values by player
     // index: Real rows rounded as the comparison rounds them, Integer rows as
     // reals, Text rows as collation keys.
@@ -926,7 +932,7 @@ private:
     int m_keyFirst = 0; // its direction
     double m_keyUnit = 0; // values closer than this are equal
     std::vector<double> m_keyValue;
-    std::vector<std::string> m_keyText; // also the sort names' keys of a sort by names
+    std::vector<std::string> m_keyText;
     std::vector<int> m_keyClass; // by list position, while a sort by classes runs
     struct HeldKey
     {

@@ -26,13 +26,27 @@ constexpr int CRIT_PAIRING_NR = 59;
 void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int first, int last)
 {
     if (method == SORT_NAME) {
-        // The collation keys of the sort names by player, ranked.
-        m_keyText.resize(players.size());
-        for (size_t i = 0; i < players.size(); ++i)
-            m_keyText[i] = theTools.sortKey(players[i]->sortName());
+        // The collation keys of the sort names by player, one after the
+        // other in one buffer, ranked.
+        std::string& chars = m_nameKeyChars;
+        chars.clear();
+        chars.reserve(players.size() * 64); // a key is twice the name and two bytes
+        m_nameKeyEnds.clear();
+        m_nameKeyEnds.reserve(players.size());
+        for (const auto& pl : players) {
+            theTools.appendSortKey(pl->sortName(), chars);
+            m_nameKeyEnds.push_back(chars.size());
+        }
+        m_nameKeys.clear();
+        m_nameKeys.reserve(players.size());
+        size_t begin = 0;
+        for (const size_t end : m_nameKeyEnds) {
+            m_nameKeys.emplace_back(chars.data() + begin, end - begin);
+            begin = end;
+        }
         if (!m_nameRanks)
             m_nameRanks = std::make_unique<TextRanks>();
-        m_nameRanks->buildFromKeys(0, m_keyText);
+        m_nameRanks->buildFromKeys(0, m_nameKeys);
         return;
     }
     // The Keizer value and variant orders begin with the value and the

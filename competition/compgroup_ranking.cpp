@@ -143,8 +143,9 @@ void CompGroup::sizeHistory(int listed, int columns)
 {
     const size_t rows = size_t(std::max(listed, 0));
     const size_t cols = size_t(std::max(columns, 0));
+    // Rows kept from the last calculation keep their room.
     auto size = [&](auto& table) {
-        table.assign(rows, {});
+        table.resize(rows);
         for (auto& row : table)
             row.assign(cols, 0);
     };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -65,6 +66,15 @@ int posDifCompare(const Player& a, const Player& b, int kind)
 bool isMutual(int crit)
 {
     return crit >= 18 && crit <= 22;
+}
+
+// 10 to the power d: exactly what std::pow gives, without its cost for the
+// few decimals a criterion has.
+double powerOfTen(int d)
+{
+    static constexpr double powers[]
+        = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+    return d >= 0 && d < int(std::size(powers)) ? powers[d] : std::pow(10.0, d);
 }
 
 } // namespace
@@ -143,7 +153,8 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
                       : p == 2  ? c(56)
                                 : idx(); });
     case SORT_NAME:
-        return chain([&] { return m_nameRanks && !m_nameRanks->empty() && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
+        return chain(
+            [&] { return m_nameRanks && !m_nameRanks->empty() && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
     case SORT_NO_WHITE_FIRST:
     case SORT_NO_BLACK_FIRST:
         return chain(
@@ -350,7 +361,7 @@ private:
         // they are): exact numbers, so the order is a true order whatever
         // the binary fractions. A value that is no number leaves it to the
         // quicksort.
-        const double scale = r->kind == CritRule::Integer ? 1.0 : std::pow(10.0, r->decimals);
+        const double scale = r->kind == CritRule::Integer ? 1.0 : powerOfTen(r->decimals);
         // The places are all different, so the keys have one sorted order
         // whatever order they are laid out in.
         keys.clear();

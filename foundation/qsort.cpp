@@ -72,6 +72,20 @@ int Qsorter::partition(int l, int r)
     return l;
 }
 
+template <class Key> void TextRanks::rankKeys(const std::vector<Key>& keys, std::vector<int>& rankOf)
+{
+    byKey.resize(keys.size());
+    std::iota(byKey.begin(), byKey.end(), size_t(0));
+    std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    rankOf.resize(keys.size());
+    int rank = 0;
+    for (size_t k = 0; k < byKey.size(); ++k) {
+        if (k > 0 && keys[byKey[k - 1]] != keys[byKey[k]])
+            ++rank;
+        rankOf[byKey[k]] = rank;
+    }
+}
+
 void TextRanks::build(int from, int to, const std::function<const std::string&(int)>& text)
 {
     clear();
@@ -83,6 +97,7 @@ void TextRanks::build(int from, int to, const std::function<const std::string&(i
     std::unordered_map<std::string, size_t> keyOfText;
     keyOfText.reserve(n);
     std::vector<std::string> keys;
+    keys.reserve(n);
     std::vector<size_t> keyOf(n);
     for (size_t i = 0; i < n; ++i) {
         const std::string& t = text(from + static_cast<int>(i));
@@ -98,24 +113,10 @@ void TextRanks::build(int from, int to, const std::function<const std::string&(i
         ranks[i] = rankOfKey[keyOf[i]];
 }
 
-void TextRanks::buildFromKeys(int from, const std::vector<std::string>& keys)
+void TextRanks::buildFromKeys(int from, const std::vector<std::string_view>& keys)
 {
     first = from;
     rankKeys(keys, ranks);
-}
-
-void TextRanks::rankKeys(const std::vector<std::string>& keys, std::vector<int>& rankOf)
-{
-    byKey.resize(keys.size());
-    std::iota(byKey.begin(), byKey.end(), size_t(0));
-    std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    rankOf.resize(keys.size());
-    int rank = 0;
-    for (size_t k = 0; k < byKey.size(); ++k) {
-        if (k > 0 && keys[byKey[k - 1]] != keys[byKey[k]])
-            ++rank;
-        rankOf[byKey[k]] = rank;
-    }
 }
 
 void TextRanks::clear()

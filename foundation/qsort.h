@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A collection that Qsorter can sort: it compares and exchanges its own
@@ -61,7 +62,7 @@ public:
     void build(int first, int last, const std::function<const std::string&(int)>& text);
     // Ranks keys[k], collation keys of theTools.sortKey, as element
     // first + k (replacing what was held).
-    void buildFromKeys(int first, const std::vector<std::string>& keys);
+    void buildFromKeys(int first, const std::vector<std::string_view>& keys);
     void clear();
     bool empty() const
     {
@@ -74,7 +75,7 @@ public:
 
 private:
     // rankOf[k] := the rank of keys[k] among the keys.
-    void rankKeys(const std::vector<std::string>& keys, std::vector<int>& rankOf);
+    template <class Key> void rankKeys(const std::vector<Key>& keys, std::vector<int>& rankOf);
 
     int first = 0;
     std::vector<int> ranks; // of elements first, first + 1, ...

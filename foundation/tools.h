@@ -34,6 +34,8 @@ public:
     // gives 0. A sort of many texts folds each text once instead of twice per
     // comparison.
     std::string sortKey(const std::string& s) const;
+    // Appends sortKey(s) to key: the keys of many texts in one buffer.
+    void appendSortKey(const std::string& s, std::string& key) const;
     // Two literals would otherwise go to cmp(bool, bool).
     int cmp(const char* a, const char* b) const;
     int cmpx(const std::string& a, const std::string& b) const; // ignores case and diacritics

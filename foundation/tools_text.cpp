@@ -140,11 +140,17 @@ int tools::cmp(const std::string& a, const std::string& b) const
 
 std::string tools::sortKey(const std::string& s) const
 {
+    std::string key;
+    appendSortKey(s, key);
+    return key;
+}
+
+void tools::appendSortKey(const std::string& s, std::string& key) const
+{
     // The primary level, then "\0\0", then the secondary level. A zero byte
     // of the primary level is written "\0\xFF", so that the separator sorts
     // below every continuation of the primary level: a text whose primary
     // level is a prefix of another's comes first, as with cmp.
-    std::string key;
     auto appendPrimary = [&key](char c) {
         key += c;
         if (c == '\0')
@@ -152,21 +158,20 @@ std::string tools::sortKey(const std::string& s) const
     };
     if (isAscii(s)) {
         // Both levels are the text in lower case.
-        key.reserve(2 * s.size() + 2);
+        key.reserve(key.size() + 2 * s.size() + 2);
         for (char c : s)
             appendPrimary(lowerAscii(c));
         key.append(2, '\0');
         for (char c : s)
             key += lowerAscii(c);
-        return key;
+        return;
     }
     const std::string primary = foldWithoutMarks(s);
-    key.reserve(2 * primary.size() + 2);
+    key.reserve(key.size() + 2 * primary.size() + 2);
     for (char c : primary)
         appendPrimary(c);
     key.append(2, '\0');
     key += fold(s);
-    return key;
 }
 
 int tools::cmp(const char* a, const char* b) const

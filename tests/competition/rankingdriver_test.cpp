@@ -8,6 +8,7 @@
 #include "tests/competition/standingsfixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -427,6 +428,66 @@ TEST_F(DriverTest, DamagedInputsNeverCrash)
     g.calcranking(0, {}, 0, -1);
     for (const auto& p : g.players)
         EXPECT_TRUE(std::isfinite(p->value) && std::isfinite(p->score));
+}
+
+// The calculation works in space the group keeps from one run to the next:
+// a run after the group grew by players and rounds gives what a group that
+// never ran before gives.
+TEST_F(DriverTest, ARunAfterTheGroupGrewGivesWhatANewGroupGives)
+{
+    setOrder(0, { 1, 23, 24, 32 }); // score, Buchholz, Sonneborn-Berger, Koya
+    comp.countOwnMoyenne = true;
+    comp.countByeAsGame = true;
+    auto grow = [](CompGroup& grp, int players, int rounds) {
+        while (grp.nrplayers() < players) {
+            Player& p = *grp.players[size_t(grp.addplayer(false))];
+            p.famName = std::string(1, char('F' - p.index)); // names against the numbers
+        }
+        const int n = grp.nrplayers();
+        while (grp.nrrounds() < rounds) {
+            const int rd = grp.nrrounds();
+            grp.rounds.push_back(makeOwned<Plround>(grp, rd));
+            Plround& r = *grp.rounds.back();
+            for (int i = 0; i + 1 < n; i += 2)
+                addGame(r, (i + rd) % n, (i + 1 + rd) % n,
+                    std::array { RES_WHITE_WINS, RES_DRAW, RES_BLACK_WINS }[size_t((i + rd) % 3)]);
+            if (n % 2 == 1)
+                addAbs(r, (n - 1 + rd) % n, ABS_PAIRING_BYE);
+        }
+    };
+    auto listed = [](const CompGroup& grp) {
+        std::vector<int> all(size_t(grp.nrplayers()));
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    };
+    CompGroup& fresh = *comp.groups[size_t(comp.addgroup())];
+    grow(g, 3, 2);
+    grow(fresh, 3, 2);
+    g.sortnames();
+    g.calcranking(1, listed(g), 0, -1);
+    grow(g, 6, 4);
+    grow(fresh, 6, 4);
+    g.sortnames();
+    fresh.sortnames();
+    g.calcranking(3, listed(g), 0, -1);
+    fresh.calcranking(3, listed(fresh), 0, -1);
+
+    EXPECT_EQ(g.namerank, fresh.namerank);
+    EXPECT_EQ(g.ranking, fresh.ranking);
+    EXPECT_EQ(g.plpos, fresh.plpos);
+    EXPECT_EQ(g.plscr, fresh.plscr);
+    EXPECT_EQ(g.plbhlz, fresh.plbhlz);
+    for (int i = 0; i < g.nrplayers(); ++i) {
+        const Player& a = *g.players[size_t(i)];
+        const Player& b = *fresh.players[size_t(i)];
+        EXPECT_EQ(a.rank, b.rank) << i;
+        EXPECT_DOUBLE_EQ(a.score, b.score) << i;
+        EXPECT_DOUBLE_EQ(a.bhlz, b.bhlz) << i;
+        EXPECT_DOUBLE_EQ(a.sb, b.sb) << i;
+        EXPECT_DOUBLE_EQ(a.koyascore, b.koyascore) << i;
+        EXPECT_DOUBLE_EQ(a.oppPerc, b.oppPerc) << i;
+        EXPECT_EQ(a.scores.count(), b.scores.count()) << i;
+    }
 }
 
 TEST_F(DriverTest, RatingInterfaceKeepsStartRatings)

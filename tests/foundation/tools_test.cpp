@@ -96,6 +96,11 @@ TEST_F(Tools, SortKeysOrderAsCmp)
     EXPECT_EQ(theTools.sortKey("É"), theTools.sortKey("e\xCC\x81"));
     EXPECT_EQ(theTools.sortKey("Straße"), theTools.sortKey("STRASSE"));
     EXPECT_EQ(theTools.sortKey("a\xFF"), theTools.sortKey("A\xFF"));
+    // Keys appended to a buffer follow what it held.
+    std::string keys = theTools.sortKey("Émile");
+    theTools.appendSortKey(std::string("b\0B", 3), keys);
+    theTools.appendSortKey("Dvořák", keys);
+    EXPECT_EQ(keys, theTools.sortKey("Émile") + theTools.sortKey(std::string("b\0B", 3)) + theTools.sortKey("Dvořák"));
 }
 
 TEST_F(Tools, FormatsReals)
