@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -45,10 +46,10 @@ public:
 
     // The most players the "001" lines of a file can make: the highest start
     // rank plus the lines without one (each of those is appended).
-    static int64_t playersMade(const std::vector<std::string>& lines);
+    static int64_t playersMade(const std::vector<std::string_view>& lines);
 
     // One line of the file, without its line end.
-    void processLine(const std::string& s);
+    void processLine(std::string_view s);
     // After the last line, with the group's planned rounds final: applies the
     // "XXA" and "XXP" lines (held back until then, so that they may stand
     // before "XXR" or the player lines) and reports the games only one side
@@ -112,23 +113,24 @@ private:
     std::vector<std::pair<int, std::string>> held; // line number and text of XXA and XXP lines
     std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
     std::vector<std::string> m_refused;
+    std::string lineText; // the line being read, its control characters as blanks
 
     CompGroup& group() const;
-    void refuse(const std::string& text);
+    void refuse(std::string text);
     // Appends players until idx exists.
     void ensurePlayer(int idx);
     void markUndated(int idx, bool value);
     // Appends rounds until round rd exists; false (nothing added) beyond maxRounds.
     bool ensureRound(int rd);
-    void headerLine(const std::string& tag, const std::string& rest, const std::string& line);
+    void headerLine(std::string_view tag, std::string_view rest, const std::string& line);
     void roundDates(const std::string& line);
     void playerLine(const std::string& line);
-    void roundEntry(int a, int rd, const std::string& seg);
+    void roundEntry(int a, int rd, std::string_view seg);
     void byeEntry(int a, int rd, char result);
     void gameEntry(int a, int p, int rd, char colour, char result);
     void teamLine(const std::string& line);
-    void accelerationLine(const std::string& rest);
-    void prohibitedLine(const std::string& rest);
+    void accelerationLine(std::string_view rest);
+    void prohibitedLine(std::string_view rest);
     void confirm(const Game* g);
     // Plround::getPlayerGame on round rd, from gamesByPlayer.
     Game* playerGame(int rd, int pl, int& cnt);

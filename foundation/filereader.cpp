@@ -194,6 +194,13 @@ double FileReader::readDouble()
 std::string FileReader::readLine()
 {
     std::string s;
+    readLine(s);
+    return s;
+}
+
+void FileReader::readLine(std::string& s)
+{
+    s.clear();
     failed = false;
     while (!feof) {
         // A run of characters below 128 that are not line breaks, in an
@@ -216,16 +223,20 @@ std::string FileReader::readLine()
             }
         }
         const char32_t c = read();
-        if (failed)
-            return {};
+        if (failed) {
+            s.clear();
+            return;
+        }
         if (c == '\n')
             break;
         if (c == '\r') {
             if (!feof) {
                 const size_t before = size_t(consumed);
                 const char32_t next = read();
-                if (failed)
-                    return {};
+                if (failed) {
+                    s.clear();
+                    return;
+                }
                 if (next != '\n') {
                     pending = next;
                     pendingSize = size_t(consumed) - before;
@@ -238,7 +249,6 @@ std::string FileReader::readLine()
         if (s.size() < options.maxTokenBytes)
             appendUtf8(s, c);
     }
-    return s;
 }
 
 bool FileReader::endOfStream() const

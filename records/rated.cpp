@@ -134,9 +134,10 @@ bool Rated::wantSpace(const std::string& s1, const std::string& s2)
 std::string Rated::joinnames(
     const std::string& s1, const std::string& s2, const std::string& s3, int comma, bool forceComma)
 {
-    std::string a = trimmed(s1), b = trimmed(s2), c = trimmed(s3);
-    std::string r = a;
-    if (comma == 1 && ((!r.empty() && !(b + c).empty()) || forceComma))
+    std::string r = trimmed(s1);
+    const std::string b = trimmed(s2), c = trimmed(s3);
+    r.reserve(r.size() + b.size() + c.size() + 4); // two commas and two blanks at most
+    if (comma == 1 && ((!r.empty() && !(b.empty() && c.empty())) || forceComma))
         r += ",";
     if (wantSpace(r, b))
         r += " ";
