@@ -45,14 +45,15 @@ bool boardOrderReadsRanks(const Plround& r, int pairingSystem)
         return true;
     constexpr long long kMissing = 1000000000000LL; // a player number that names no player
     const GroupBase& g = r.group();
-    std::set<std::pair<long long, long long>> seen;
+    std::vector<std::pair<long long, long long>> keys;
+    keys.reserve(r.games.size());
     for (const auto& gm : r.games) {
         const long long w = g.player(gm->whitenr) ? gm->whitenr : kMissing;
         const long long b = g.player(gm->blacknr) ? gm->blacknr : kMissing;
-        if (!seen.insert({ std::min(w, b), w + b }).second)
-            return true;
+        keys.emplace_back(std::min(w, b), w + b);
     }
-    return false;
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
 // A TRF holds no declaration of its encoding. Files from other programs are

@@ -17,6 +17,7 @@
 #include "records/resultcodes.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -111,6 +112,13 @@ int digitsNumber(std::string_view s)
         n = n * 10 + (c - '0');
     }
     return n;
+}
+
+// The rounds a player or date line has a column for: from column 92, ten
+// columns each, the last one written at least up to its result.
+int roundColumns(const Columns& c)
+{
+    return c.size() < 99 ? 0 : int((c.size() - 99) / 10 + 1);
 }
 
 // An integer with an optional sign; false when the text is none.
@@ -337,6 +345,11 @@ void TrfImport::markUndated(int idx, bool value)
     undated[size_t(idx)] = value;
 }
 
+void TrfImport::roomForRounds(int n)
+{
+    group().rounds.reserve(size_t(std::min(n, maxRounds)));
+}
+
 bool TrfImport::ensureRound(int rd)
 {
     if (rd >= maxRounds)
@@ -355,13 +368,15 @@ void TrfImport::processLine(std::string_view line)
     // A control character inside a field reads as the blank that the writer
     // writes for it: a name never takes in a character that the next export
     // would change, and the columns stay where they are.
-    std::string& s = lineText;
-    s.assign(line);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 32)
-            c = ' ';
-    const std::string_view tag = std::string_view(s).substr(0, 3);
-    const std::string_view rest = std::string_view(s).substr(3);
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
+    std::string_view s = line;
+    if (std::any_of(line.begin(), line.end(), control)) {
+        lineText.assign(line);
+        std::replace_if(lineText.begin(), lineText.end(), control, ' ');
+        s = lineText;
+    }
+    const std::string_view tag = s.substr(0, 3);
+    const std::string_view rest = s.substr(3);
     if (tag == "001")
         playerLine(s);
     else if (tag == "132")
@@ -374,7 +389,7 @@ void TrfImport::processLine(std::string_view line)
         headerLine(tag, rest, s);
 }
 
-void TrfImport::headerLine(std::string_view tag, std::string_view restRaw, const std::string& line)
+void TrfImport::headerLine(std::string_view tag, std::string_view restRaw, std::string_view line)
 {
     const std::string_view rest = trimmedView(restRaw);
     CompScores& cs = comp.rankingScores;
@@ -419,10 +434,12 @@ void TrfImport::headerLine(std::string_view tag, std::string_view restRaw, const
         cs.lossscore = theTools.str2float(std::string(rest), 0);
 }
 
-void TrfImport::roundDates(const std::string& line)
+void TrfImport::roundDates(std::string_view line)
 {
     const Columns c(line);
-    for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
+    const int n = roundColumns(c);
+    roomForRounds(n);
+    for (int i = 0; i < n; ++i) {
         if (!ensureRound(i)) {
             refuse(formatText(txt(TXT_TRF_DATES_BEYOND), lineNo, maxRounds));
             return;
@@ -433,7 +450,7 @@ void TrfImport::roundDates(const std::string& line)
     }
 }
 
-void TrfImport::playerLine(const std::string& line)
+void TrfImport::playerLine(std::string_view line)
 {
     const Columns c(line);
     CompGroup& g = group();
@@ -495,7 +512,9 @@ void TrfImport::playerLine(const std::string& line)
     if (born != today)
         p.dateOfBirth = born;
 
-    for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
+    const int n = roundColumns(c);
+    roomForRounds(n);
+    for (int i = 0; i < n; ++i) {
         if (!ensureRound(i)) {
             refuse(formatText(txt(TXT_TRF_ENTRIES_BEYOND), lineNo, maxRounds));
             return;
@@ -603,7 +622,7 @@ void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
 
 void TrfImport::confirm(const Game* g)
 {
-    confirmed.insert(g);
+    confirmed.push_back(g);
 }
 
 Game* TrfImport::playerGame(int rd, int pl, int& cnt)
@@ -642,7 +661,7 @@ void TrfImport::noteGame(int rd, int pl, Game* g)
     ++players[size_t(pl)].count;
 }
 
-void TrfImport::teamLine(const std::string& line)
+void TrfImport::teamLine(std::string_view line)
 {
     const Columns c(line);
     const int t = comp.trfTeamCount;
@@ -741,8 +760,9 @@ void TrfImport::finish()
     }
     lineNo = last;
     held.clear();
+    std::sort(confirmed.begin(), confirmed.end(), std::less<const Game*>());
     for (const OneSided& o : oneSided)
-        if (!confirmed.count(o.game))
+        if (!std::binary_search(confirmed.begin(), confirmed.end(), o.game, std::less<const Game*>()))
             refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
     oneSided.clear();
     confirmed.clear();

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -97,8 +96,9 @@ private:
     };
     std::vector<OneSided> oneSided;
     // The games of oneSided that the other player confirmed since: struck off
-    // here, so that confirming does not search the list.
-    std::unordered_set<const Game*> confirmed;
+    // here, so that confirming does not search the list (a game may stand
+    // twice; sorted by finish() to be looked up).
+    std::vector<const Game*> confirmed;
     // Each round's games by player: how many games he has in it and the last
     // of them (Plround::getPlayerGame's answer), made on a round's first
     // entry and kept up to date as entries add games, so that an entry does
@@ -122,13 +122,15 @@ private:
     void markUndated(int idx, bool value);
     // Appends rounds until round rd exists; false (nothing added) beyond maxRounds.
     bool ensureRound(int rd);
-    void headerLine(std::string_view tag, std::string_view rest, const std::string& line);
-    void roundDates(const std::string& line);
-    void playerLine(const std::string& line);
+    // Room in the group for n rounds (no more than maxRounds), made at once.
+    void roomForRounds(int n);
+    void headerLine(std::string_view tag, std::string_view rest, std::string_view line);
+    void roundDates(std::string_view line);
+    void playerLine(std::string_view line);
     void roundEntry(int a, int rd, std::string_view seg);
     void byeEntry(int a, int rd, char result);
     void gameEntry(int a, int p, int rd, char colour, char result);
-    void teamLine(const std::string& line);
+    void teamLine(std::string_view line);
     void accelerationLine(std::string_view rest);
     void prohibitedLine(std::string_view rest);
     void confirm(const Game* g);
