@@ -338,6 +338,13 @@ void TrfImport::ensurePlayer(int idx)
         markUndated(g.addplayer(false), true);
 }
 
+int TrfImport::titleIndex(std::string_view text)
+{
+    if (!lastTitle || lastTitle->first != text)
+        lastTitle.emplace(std::string(text), comp.findTitle(std::string(text), true));
+    return lastTitle->second;
+}
+
 void TrfImport::markUndated(int idx, bool value)
 {
     if (undated.size() <= size_t(idx))
@@ -484,7 +491,7 @@ void TrfImport::playerLine(std::string_view line)
 
     Player& p = *g.players[size_t(a)];
     p.gender = theSettings->imp.gendercd(std::string(c.raw(10, 1)));
-    p.title = comp.findTitle(std::string(c.field(11, 3)), true);
+    p.title = titleIndex(c.field(11, 3));
     std::string name = closeUpTightBlanks(c.field(15, 33));
     if (name.find(',') == std::string::npos)
         name += ',';
@@ -630,8 +637,9 @@ Game* TrfImport::playerGame(int rd, int pl, int& cnt)
     if (rd < 0 || pl < 0)
         return group().round(rd)->getPlayerGame(pl, cnt);
     if (size_t(rd) >= gamesIndexed.size()) {
-        gamesIndexed.resize(size_t(rd) + 1, false);
-        gamesByPlayer.resize(size_t(rd) + 1);
+        const size_t rounds = std::max(size_t(rd) + 1, size_t(group().nrrounds()));
+        gamesIndexed.resize(rounds, false);
+        gamesByPlayer.resize(rounds);
     }
     if (!gamesIndexed[size_t(rd)]) {
         gamesIndexed[size_t(rd)] = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -114,12 +115,18 @@ private:
     std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
     std::vector<std::string> m_refused;
     std::string lineText; // the line being read, its control characters as blanks
+    // The title field of the last player line and the title it named: the
+    // players of a file come in runs of one title (most have none), and
+    // comparing a field with every title by the sort rules is dear.
+    std::optional<std::pair<std::string, int>> lastTitle;
 
     CompGroup& group() const;
     void refuse(std::string text);
     // Appends players until idx exists.
     void ensurePlayer(int idx);
     void markUndated(int idx, bool value);
+    // Competition::findTitle(text, true), the last field's answer kept.
+    int titleIndex(std::string_view text);
     // Appends rounds until round rd exists; false (nothing added) beyond maxRounds.
     bool ensureRound(int rd);
     // Room in the group for n rounds (no more than maxRounds), made at once.

@@ -172,6 +172,20 @@ TEST_F(TrfImportTest, TheLinesAfterOneWithControlCharactersAreReadAsTheyStand)
     EXPECT_EQ(grp().players[1]->firstName, "B");
 }
 
+// Players in runs of one title and between them: each gets the title his
+// own line names.
+TEST_F(TrfImportTest, EachPlayerGetsTheTitleOfHisOwnLine)
+{
+    const std::string titles[] = { "GM", "GM", "IM", "", "", "GM", "WIM", "IM" };
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < std::size(titles); ++i)
+        lines.push_back(player(int(i) + 1, "P" + std::to_string(i + 1) + ", A", {}, "m" + titles[i]));
+    ASSERT_TRUE(import(lines));
+    ASSERT_EQ(grp().nrplayers(), int(std::size(titles)));
+    for (size_t i = 0; i < std::size(titles); ++i)
+        EXPECT_EQ(comp.titleName(grp().players[i]->title), titles[i]) << i;
+}
+
 // Numbers far beyond the player lines of the file would make thousands of
 // empty players; entries that contradict each other would make two games of
 // one player in a round or drop a game without a word.
