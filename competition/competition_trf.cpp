@@ -83,10 +83,9 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     std::string text; // the lines one after another, each ended by '\n'
     {
         FileReader reader(fname, trfEncoding(fname), true);
-        std::string line;
         while (!reader.endOfStream()) {
-            reader.readLine(line);
-            text.append(line).push_back('\n');
+            reader.appendLine(text);
+            text.push_back('\n');
         }
     }
     std::vector<std::string_view> lines;

@@ -194,13 +194,13 @@ double FileReader::readDouble()
 std::string FileReader::readLine()
 {
     std::string s;
-    readLine(s);
+    appendLine(s);
     return s;
 }
 
-void FileReader::readLine(std::string& s)
+void FileReader::appendLine(std::string& s)
 {
-    s.clear();
+    const size_t start = s.size();
     failed = false;
     while (!feof) {
         // A run of characters below 128 that are not line breaks, in an
@@ -214,7 +214,8 @@ void FileReader::readLine(std::string& s)
                 ++end;
             }
             if (end > bufPos) {
-                const size_t room = s.size() < options.maxTokenBytes ? options.maxTokenBytes - s.size() : 0;
+                const size_t room
+                    = s.size() - start < options.maxTokenBytes ? options.maxTokenBytes - (s.size() - start) : 0;
                 s.append(buf, bufPos, std::min(end - bufPos, room));
                 consumed += int64_t(end - bufPos);
                 bufPos = end;
@@ -224,7 +225,7 @@ void FileReader::readLine(std::string& s)
         }
         const char32_t c = read();
         if (failed) {
-            s.clear();
+            s.resize(start);
             return;
         }
         if (c == '\n')
@@ -234,7 +235,7 @@ void FileReader::readLine(std::string& s)
                 const size_t before = size_t(consumed);
                 const char32_t next = read();
                 if (failed) {
-                    s.clear();
+                    s.resize(start);
                     return;
                 }
                 if (next != '\n') {
@@ -246,7 +247,7 @@ void FileReader::readLine(std::string& s)
             }
             break;
         }
-        if (s.size() < options.maxTokenBytes)
+        if (s.size() - start < options.maxTokenBytes)
             appendUtf8(s, c);
     }
 }

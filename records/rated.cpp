@@ -54,8 +54,6 @@ void replaceAll(std::string& s, char from, char to)
             c = to;
 }
 
-// A part split at its first or last blank into a trimmed left and right
-// piece; false when it has no blank.
 // trimmed(s.substr(from, count)), made without the copy between.
 std::string trimmedPart(const std::string& s, size_t from, size_t count = std::string::npos)
 {
@@ -67,6 +65,8 @@ std::string trimmedPart(const std::string& s, size_t from, size_t count = std::s
     return std::string(v);
 }
 
+// A part split at its first or last blank into a trimmed left and right
+// piece; false when it has no blank.
 bool splitAtBlank(const std::string& s, bool last, std::string& left, std::string& right)
 {
     size_t p = last ? s.rfind(' ') : s.find(' ');
