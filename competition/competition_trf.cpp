@@ -22,9 +22,12 @@
 #include "records/player.h"
 #include "records/plround.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -42,14 +45,15 @@ bool boardOrderReadsRanks(const Plround& r, int pairingSystem)
         return true;
     constexpr long long kMissing = 1000000000000LL; // a player number that names no player
     const GroupBase& g = r.group();
-    std::set<std::pair<long long, long long>> seen;
+    std::vector<std::pair<long long, long long>> keys;
+    keys.reserve(r.games.size());
     for (const auto& gm : r.games) {
         const long long w = g.player(gm->whitenr) ? gm->whitenr : kMissing;
         const long long b = g.player(gm->blacknr) ? gm->blacknr : kMissing;
-        if (!seen.insert({ std::min(w, b), w + b }).second)
-            return true;
+        keys.emplace_back(std::min(w, b), w + b);
     }
-    return false;
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
 // A TRF holds no declaration of its encoding. Files from other programs are
@@ -76,20 +80,30 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
         DialogForm->runError(fileReadErrorText(fname, err));
         return false;
     }
-    std::vector<std::string> lines;
+    std::string text; // the lines one after another, each ended by '\n'
     {
         FileReader reader(fname, trfEncoding(fname), true);
-        while (!reader.endOfStream())
-            lines.push_back(reader.readLine());
+        while (!reader.endOfStream()) {
+            reader.appendLine(text);
+            text.push_back('\n');
+        }
+    }
+    std::vector<std::string_view> lines;
+    lines.reserve(size_t(std::count(text.begin(), text.end(), '\n')));
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(std::string_view(text).substr(at, end - at));
+        at = end + 1;
     }
     // Numbers far beyond the players a file lists would make thousands of
     // empty players; a few gaps in the numbering are tolerated.
     int playerLines = 0;
-    for (const std::string& l : lines)
+    for (const std::string_view l : lines)
         playerLines += l.compare(0, 3, "001") == 0;
     // A file of more players than a group holds would be saved as a file that
     // no load takes: refused before anything here changes.
-    if (TrfImport::playersMade(lines) > CompGroup::maxPlayers) {
+    const int64_t made = TrfImport::playersMade(lines);
+    if (made > CompGroup::maxPlayers) {
         DialogForm->runError(limitReadText(fname, FileLimit::PlayersPerGroup, 1));
         return false;
     }
@@ -108,8 +122,10 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     trfTeamCount = 0;
     acolfirstcol = 3; // let the engine choose unless "XXC" says otherwise
 
-    TrfImport imp(*this, 2 * playerLines + 10);
-    for (const std::string& l : lines)
+    const int maxStartRank = 2 * playerLines + 10;
+    g.reservePlayers(int(std::min<int64_t>(made, maxStartRank)));
+    TrfImport imp(*this, maxStartRank);
+    for (const std::string_view l : lines)
         imp.processLine(l);
 
     actGroup = 0;

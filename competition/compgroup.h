@@ -140,6 +140,9 @@ public:
     // that index (so each stays a permutation); with sort the names are
     // sorted again. Returns the new index.
     int addplayer(bool sort);
+    // Room for n players in the player list and the order arrays, for a
+    // reader that knows how many it will add.
+    void reservePlayers(int n);
     // How player idx is to be removed, asked through the message dialog:
     // 0 his games become absences of the opponents (their results as
     // recorded results), 1 he becomes an external opponent, 2 the opponents

@@ -58,6 +58,13 @@ int CompGroup::addplayer(bool sort)
     return idx;
 }
 
+void CompGroup::reservePlayers(int n)
+{
+    players.reserve(size_t(n));
+    for (IntArray* a : { &ranking, &valuerank, &variantrank, &pairingrank, &pairingnr, &namerank, &posdifrank })
+        a->reserve(size_t(n));
+}
+
 int CompGroup::checkAddNewPlayerAbsences(int plnr, int& rsn)
 {
     if (nrrounds() == 0 || !comp().autoAddAbsences())

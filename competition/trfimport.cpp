@@ -17,18 +17,30 @@
 #include "records/resultcodes.h"
 
 #include <algorithm>
-#include <sstream>
+#include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// s without the characters of codes 0 to 32 at either end, as trimmed().
+std::string_view trimmedView(std::string_view s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
 
 // A line by character columns (1-based), as the format counts them: a name
 // with letters outside ASCII takes more bytes than columns.
 class Columns
 {
 public:
-    explicit Columns(const std::string& s)
+    explicit Columns(std::string_view s)
         : text(s)
     {
         // A line of ASCII (nearly every one) has a column per byte; only one
@@ -48,14 +60,14 @@ public:
         return ascii ? text.size() : starts.size();
     }
     // Columns from .. from + count - 1, as far as the line goes.
-    std::string raw(size_t from, size_t count) const
+    std::string_view raw(size_t from, size_t count) const
     {
         const auto [b, e] = bytes(from, count);
         return text.substr(b, e - b);
     }
-    std::string field(size_t from, size_t count) const
+    std::string_view field(size_t from, size_t count) const
     {
-        return trimmed(raw(from, count));
+        return trimmedView(raw(from, count));
     }
     // The character of one column; '\0' beyond the line or for a character
     // outside ASCII, which no code of the format uses.
@@ -81,29 +93,42 @@ private:
         return { start(from - 1), last < size() ? start(last) : text.size() };
     }
 
-    const std::string& text;
+    std::string_view text;
     bool ascii = true;
     std::vector<size_t> starts; // where each column begins, for a line not in ASCII
 };
 
 // A whole number written with digits only (after trimming); -1 for any other
 // text, so that "not a positive number" covers it.
-int digitsNumber(const std::string& s)
+int digitsNumber(std::string_view s)
 {
-    const std::string t = trimmed(s);
-    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
+    const std::string_view t = trimmedView(s);
+    if (t.empty() || t.size() > 9)
         return -1;
-    return std::stoi(t);
+    int n = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The rounds a player or date line has a column for: from column 92, ten
+// columns each, the last one written at least up to its result.
+int roundColumns(const Columns& c)
+{
+    return c.size() < 99 ? 0 : int((c.size() - 99) / 10 + 1);
 }
 
 // An integer with an optional sign; false when the text is none.
-bool signedNumber(const std::string& s, int& value)
+bool signedNumber(std::string_view s, int& value)
 {
-    std::string t = trimmed(s);
+    std::string_view t = trimmedView(s);
     bool neg = false;
     if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
         neg = t[0] == '-';
-        t.erase(0, 1);
+        t.remove_prefix(1);
     }
     const int n = digitsNumber(t);
     if (n < 0)
@@ -112,31 +137,37 @@ bool signedNumber(const std::string& s, int& value)
     return true;
 }
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to)
+// Every from in s replaced by to, left to right.
+void replaceAll(std::string& s, std::string_view from, std::string_view to)
 {
     for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
         s.replace(pos, from.size(), to);
-    return s;
 }
 
-std::vector<std::string> words(const std::string& s)
+// The next word of s from pos on (words stand between white space), moving
+// pos past it; false when none is left.
+bool nextWord(std::string_view s, size_t& pos, std::string_view& word)
 {
-    std::vector<std::string> out;
-    std::istringstream in(trimmed(s));
-    std::string w;
-    while (in >> w)
-        out.push_back(w);
-    return out;
+    constexpr std::string_view space = " \t\n\v\f\r";
+    const size_t b = s.find_first_not_of(space, pos);
+    if (b == std::string_view::npos) {
+        pos = s.size();
+        return false;
+    }
+    const size_t e = std::min(s.find_first_of(space, b), s.size());
+    word = s.substr(b, e - b);
+    pos = e;
+    return true;
 }
 
 // FIDE's files give their dates year first with four digits; the program's
 // own files in designFormat. Either is read.
-DateTime trfDate(const std::string& text, const std::string& designFormat)
+DateTime trfDate(std::string_view text, const char* designFormat)
 {
     size_t digits = 0;
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
         ++digits;
-    return theTools.StringToDate(text, digits == 4 ? "yyyy/mm/dd" : designFormat);
+    return theTools.StringToDate(std::string(text), digits == 4 ? "yyyy/mm/dd" : designFormat);
 }
 
 int byeReason(char result)
@@ -245,9 +276,10 @@ bool joinsTight(char c)
 // The name without the blanks beside a character that names join tight: the
 // program writes "A - B" back as "A -B" and then "A-B", as the parts fall,
 // so a name read as it stands would change with each export and import.
-std::string closeUpTightBlanks(const std::string& name)
+std::string closeUpTightBlanks(std::string_view name)
 {
     std::string out;
+    out.reserve(name.size() + 1); // and the comma a name without one gets
     for (size_t i = 0; i < name.size(); ++i) {
         if (name[i] == ' ') {
             size_t next = i;
@@ -273,11 +305,11 @@ TrfImport::TrfImport(Competition& c, int maxRank)
 {
 }
 
-int64_t TrfImport::playersMade(const std::vector<std::string>& lines)
+int64_t TrfImport::playersMade(const std::vector<std::string_view>& lines)
 {
     int64_t highest = 0;
     int64_t unranked = 0;
-    for (const std::string& l : lines) {
+    for (const std::string_view l : lines) {
         if (l.compare(0, 3, "001") != 0)
             continue;
         const int rank = digitsNumber(Columns(l).raw(5, 4));
@@ -294,9 +326,9 @@ CompGroup& TrfImport::group() const
     return *comp.groups.front();
 }
 
-void TrfImport::refuse(const std::string& text)
+void TrfImport::refuse(std::string text)
 {
-    m_refused.push_back(text);
+    m_refused.push_back(std::move(text));
 }
 
 void TrfImport::ensurePlayer(int idx)
@@ -306,11 +338,23 @@ void TrfImport::ensurePlayer(int idx)
         markUndated(g.addplayer(false), true);
 }
 
+int TrfImport::titleIndex(std::string_view text)
+{
+    if (!lastTitle || lastTitle->first != text)
+        lastTitle.emplace(std::string(text), comp.findTitle(std::string(text), true));
+    return lastTitle->second;
+}
+
 void TrfImport::markUndated(int idx, bool value)
 {
     if (undated.size() <= size_t(idx))
         undated.resize(size_t(idx) + 1, false);
     undated[size_t(idx)] = value;
+}
+
+void TrfImport::roomForRounds(int n)
+{
+    group().rounds.reserve(size_t(std::min(n, maxRounds)));
 }
 
 bool TrfImport::ensureRound(int rd)
@@ -323,7 +367,7 @@ bool TrfImport::ensureRound(int rd)
     return true;
 }
 
-void TrfImport::processLine(const std::string& line)
+void TrfImport::processLine(std::string_view line)
 {
     ++lineNo;
     if (line.size() < 3)
@@ -331,12 +375,15 @@ void TrfImport::processLine(const std::string& line)
     // A control character inside a field reads as the blank that the writer
     // writes for it: a name never takes in a character that the next export
     // would change, and the columns stay where they are.
-    std::string s = line;
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 32)
-            c = ' ';
-    const std::string tag = s.substr(0, 3);
-    const std::string rest = s.substr(3);
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
+    std::string_view s = line;
+    if (std::any_of(line.begin(), line.end(), control)) {
+        lineText.assign(line);
+        std::replace_if(lineText.begin(), lineText.end(), control, ' ');
+        s = lineText;
+    }
+    const std::string_view tag = s.substr(0, 3);
+    const std::string_view rest = s.substr(3);
     if (tag == "001")
         playerLine(s);
     else if (tag == "132")
@@ -349,16 +396,16 @@ void TrfImport::processLine(const std::string& line)
         headerLine(tag, rest, s);
 }
 
-void TrfImport::headerLine(const std::string& tag, const std::string& restRaw, const std::string& line)
+void TrfImport::headerLine(std::string_view tag, std::string_view restRaw, std::string_view line)
 {
-    const std::string rest = trimmed(restRaw);
+    const std::string_view rest = trimmedView(restRaw);
     CompScores& cs = comp.rankingScores;
     if (tag == "012")
         comp.name = rest;
     else if (tag == "022")
         comp.city = rest;
     else if (tag == "032")
-        comp.countrycode = theCountryList ? theCountryList->getItemStdCode(rest, 4) : std::string();
+        comp.countrycode = theCountryList ? theCountryList->getItemStdCode(std::string(rest), 4) : std::string();
     else if (tag == "042" && !rest.empty())
         comp.startDate = trfDate(rest, "dd.mm.yyyy");
     else if (tag == "052" && !rest.empty())
@@ -370,11 +417,13 @@ void TrfImport::headerLine(const std::string& tag, const std::string& restRaw, c
     else if (tag == "122")
         comp.speedofplay = rest;
     else if (tag == "XXC") {
-        for (const std::string& w : words(rest))
-            comp.TRFXXCOption(w);
+        std::string_view w;
+        for (size_t pos = 0; nextWord(rest, pos, w);)
+            comp.TRFXXCOption(std::string(w));
     } else if (tag == "XXS") {
-        for (const std::string& w : words(rest))
-            comp.TRFXXSOption(w);
+        std::string_view w;
+        for (size_t pos = 0; nextWord(rest, pos, w);)
+            comp.TRFXXSOption(std::string(w));
     } else if (tag == "XXR") {
         int n = 9;
         if (!signedNumber(rest, n))
@@ -384,29 +433,31 @@ void TrfImport::headerLine(const std::string& tag, const std::string& restRaw, c
         else
             group().tgtrounds = n;
     } else if (tag == "BBW")
-        cs.winscore = theTools.str2float(rest, 1);
+        cs.winscore = theTools.str2float(std::string(rest), 1);
     else if (tag == "BBD") {
-        cs.drawscore = theTools.str2float(rest, 0.5);
+        cs.drawscore = theTools.str2float(std::string(rest), 0.5);
         cs.adjournedscore = cs.drawscore;
     } else if (tag == "BBL")
-        cs.lossscore = theTools.str2float(rest, 0);
+        cs.lossscore = theTools.str2float(std::string(rest), 0);
 }
 
-void TrfImport::roundDates(const std::string& line)
+void TrfImport::roundDates(std::string_view line)
 {
     const Columns c(line);
-    for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
+    const int n = roundColumns(c);
+    roomForRounds(n);
+    for (int i = 0; i < n; ++i) {
         if (!ensureRound(i)) {
             refuse(formatText(txt(TXT_TRF_DATES_BEYOND), lineNo, maxRounds));
             return;
         }
-        const std::string date = c.field(92 + size_t(i) * 10, 8);
+        const std::string_view date = c.field(92 + size_t(i) * 10, 8);
         if (!date.empty())
             group().round(i)->date = trfDate(date, "yy.mm.dd");
     }
 }
 
-void TrfImport::playerLine(const std::string& line)
+void TrfImport::playerLine(std::string_view line)
 {
     const Columns c(line);
     CompGroup& g = group();
@@ -439,8 +490,8 @@ void TrfImport::playerLine(const std::string& line)
     ++playerLines;
 
     Player& p = *g.players[size_t(a)];
-    p.gender = theSettings->imp.gendercd(c.raw(10, 1));
-    p.title = comp.findTitle(c.field(11, 3), true);
+    p.gender = theSettings->imp.gendercd(std::string(c.raw(10, 1)));
+    p.title = titleIndex(c.field(11, 3));
     std::string name = closeUpTightBlanks(c.field(15, 33));
     if (name.find(',') == std::string::npos)
         name += ',';
@@ -451,24 +502,26 @@ void TrfImport::playerLine(const std::string& line)
     static const std::pair<const char*, const char*> keep[]
         = { { "-", "\xEE\x80\x80" }, { "/", "\xEE\x80\x81" } }; // U+E000, U+E001: private use
     for (const auto& [c, stand] : keep)
-        name = replaceAll(name, c, stand);
+        replaceAll(name, c, stand);
     p.processFullName(name, 2);
     for (std::string* part : { &p.firstName, &p.prefix, &p.famName })
         for (const auto& [c, stand] : keep)
-            *part = replaceAll(*part, stand, c);
+            replaceAll(*part, stand, c);
     p.initrating = std::max(digitsNumber(c.raw(49, 4)), 0);
-    const std::string fed = c.field(54, 3);
-    p.countrycode = theCountryList ? theCountryList->getItemStdCode(fed, 4) : std::string();
+    p.countrycode = theCountryList ? theCountryList->getItemStdCode(std::string(c.field(54, 3)), 4) : std::string();
     p.playerId = c.field(58, 11);
     // The date reader gives today for a text it cannot read: such a field
     // counts as none (finish() dates the player).
-    const std::string birth = c.field(70, 10);
-    const DateTime born = birth.empty() ? dateToday() : theTools.StringToDate(birth, "yyyy/mm/dd");
-    markUndated(a, born == dateToday());
-    if (born != dateToday())
+    const std::string_view birth = c.field(70, 10);
+    const DateTime today = dateToday();
+    const DateTime born = birth.empty() ? today : theTools.StringToDate(std::string(birth), "yyyy/mm/dd");
+    markUndated(a, born == today);
+    if (born != today)
         p.dateOfBirth = born;
 
-    for (int i = 0; 92 + size_t(i) * 10 + 7 <= c.size(); ++i) {
+    const int n = roundColumns(c);
+    roomForRounds(n);
+    for (int i = 0; i < n; ++i) {
         if (!ensureRound(i)) {
             refuse(formatText(txt(TXT_TRF_ENTRIES_BEYOND), lineNo, maxRounds));
             return;
@@ -477,7 +530,7 @@ void TrfImport::playerLine(const std::string& line)
     }
 }
 
-void TrfImport::roundEntry(int a, int rd, const std::string& seg)
+void TrfImport::roundEntry(int a, int rd, std::string_view seg)
 {
     const Columns s(seg);
     const int p = digitsNumber(s.raw(1, 4));
@@ -509,6 +562,9 @@ void TrfImport::byeEntry(int a, int rd, char result)
         confirm(g); // reported here once
         return;
     }
+    // A player has one entry in a round: room for one bye each.
+    if (r.absences.empty())
+        r.absences.reserve(size_t(group().nrplayers()));
     Absence& ab = *r.absences[size_t(r.addabsence())];
     ab.playernr = a;
     ab.reason = reason;
@@ -554,6 +610,9 @@ void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
     if (res < 0)
         return;
     ensurePlayer(p);
+    // Two players to a game, each with one entry in the round.
+    if (r.games.empty())
+        r.games.reserve(size_t(group().nrplayers()) / 2 + 1);
     Game& gm = *r.games[size_t(r.addgame())];
     if (gm.GameID == 0)
         gm.GameID = comp.getNewGameID();
@@ -570,7 +629,7 @@ void TrfImport::gameEntry(int a, int p, int rd, char colour, char result)
 
 void TrfImport::confirm(const Game* g)
 {
-    confirmed.insert(g);
+    confirmed.push_back(g);
 }
 
 Game* TrfImport::playerGame(int rd, int pl, int& cnt)
@@ -578,8 +637,9 @@ Game* TrfImport::playerGame(int rd, int pl, int& cnt)
     if (rd < 0 || pl < 0)
         return group().round(rd)->getPlayerGame(pl, cnt);
     if (size_t(rd) >= gamesIndexed.size()) {
-        gamesIndexed.resize(size_t(rd) + 1, false);
-        gamesByPlayer.resize(size_t(rd) + 1);
+        const size_t rounds = std::max(size_t(rd) + 1, size_t(group().nrrounds()));
+        gamesIndexed.resize(rounds, false);
+        gamesByPlayer.resize(rounds);
     }
     if (!gamesIndexed[size_t(rd)]) {
         gamesIndexed[size_t(rd)] = true;
@@ -601,14 +661,15 @@ void TrfImport::noteGame(int rd, int pl, Game* g)
     // A round not indexed yet is indexed from its games when first asked.
     if (pl < 0 || size_t(rd) >= gamesIndexed.size() || !gamesIndexed[size_t(rd)])
         return;
+    // A round's first game makes room for every player.
     std::vector<PlayerGames>& players = gamesByPlayer[size_t(rd)];
     if (size_t(pl) >= players.size())
-        players.resize(size_t(pl) + 1);
+        players.resize(std::max(size_t(pl) + 1, size_t(group().nrplayers())));
     players[size_t(pl)].last = g;
     ++players[size_t(pl)].count;
 }
 
-void TrfImport::teamLine(const std::string& line)
+void TrfImport::teamLine(std::string_view line)
 {
     const Columns c(line);
     const int t = comp.trfTeamCount;
@@ -635,7 +696,7 @@ void TrfImport::teamLine(const std::string& line)
     ++teams;
 }
 
-void TrfImport::accelerationLine(const std::string& rest)
+void TrfImport::accelerationLine(std::string_view rest)
 {
     const Columns c(rest);
     if (c.size() <= 4)
@@ -651,16 +712,17 @@ void TrfImport::accelerationLine(const std::string& rest)
         const size_t col = 6 + size_t(r) * 5;
         if (col + 3 > c.size())
             break;
-        p.saveAccelHist(r, theTools.str2float(trimmed(c.raw(col, 5)), 0));
+        p.saveAccelHist(r, theTools.str2float(std::string(c.field(col, 5)), 0));
     }
     ++accelerationLines;
 }
 
-void TrfImport::prohibitedLine(const std::string& rest)
+void TrfImport::prohibitedLine(std::string_view rest)
 {
     CompGroup& g = group();
     std::vector<int> list;
-    for (const std::string& w : words(rest)) {
+    std::string_view w;
+    for (size_t pos = 0; nextWord(rest, pos, w);) {
         const int n = digitsNumber(w);
         if (n <= 0)
             continue;
@@ -698,15 +760,17 @@ void TrfImport::finish()
     const int last = lineNo;
     for (const auto& [no, line] : held) {
         lineNo = no;
+        const std::string_view rest = std::string_view(line).substr(3);
         if (line.compare(0, 3, "XXA") == 0)
-            accelerationLine(line.substr(3));
+            accelerationLine(rest);
         else
-            prohibitedLine(line.substr(3));
+            prohibitedLine(rest);
     }
     lineNo = last;
     held.clear();
+    std::sort(confirmed.begin(), confirmed.end(), std::less<const Game*>());
     for (const OneSided& o : oneSided)
-        if (!confirmed.count(o.game))
+        if (!std::binary_search(confirmed.begin(), confirmed.end(), o.game, std::less<const Game*>()))
             refuse(formatText(txt(TXT_TRF_ONE_SIDED), o.round + 1, o.lister + 1, o.other + 1));
     oneSided.clear();
     confirmed.clear();
@@ -744,11 +808,13 @@ std::string TrfImport::summary(const std::string& fname, size_t maxShown) const
 {
     std::string s = formatText(txt(TXT_TRF_SUMMARY), fname, playerLines, comp.groups.empty() ? 0 : group().nrrounds(),
         games, absences, teams, prohibitedPairs, accelerationLines);
-    if (m_refused.empty())
-        return s + "\nNothing refused.";
+    if (m_refused.empty()) {
+        s += "\nNothing refused.";
+        return s;
+    }
     s += formatText(txt(TXT_TRF_REFUSED), int(m_refused.size()));
     for (size_t i = 0; i < m_refused.size() && i < maxShown; ++i)
-        s += "\n" + m_refused[i];
+        s.append("\n").append(m_refused[i]);
     if (m_refused.size() > maxShown)
         s += formatText(txt(TXT_TRF_MORE_REFUSED), int(m_refused.size() - maxShown));
     return s;

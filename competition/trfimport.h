@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,10 +46,10 @@ public:
 
     // The most players the "001" lines of a file can make: the highest start
     // rank plus the lines without one (each of those is appended).
-    static int64_t playersMade(const std::vector<std::string>& lines);
+    static int64_t playersMade(const std::vector<std::string_view>& lines);
 
     // One line of the file, without its line end.
-    void processLine(const std::string& s);
+    void processLine(std::string_view s);
     // After the last line, with the group's planned rounds final: applies the
     // "XXA" and "XXP" lines (held back until then, so that they may stand
     // before "XXR" or the player lines) and reports the games only one side
@@ -96,8 +97,9 @@ private:
     };
     std::vector<OneSided> oneSided;
     // The games of oneSided that the other player confirmed since: struck off
-    // here, so that confirming does not search the list.
-    std::unordered_set<const Game*> confirmed;
+    // here, so that confirming does not search the list (a game may stand
+    // twice; sorted by finish() to be looked up).
+    std::vector<const Game*> confirmed;
     // Each round's games by player: how many games he has in it and the last
     // of them (Plround::getPlayerGame's answer), made on a round's first
     // entry and kept up to date as entries add games, so that an entry does
@@ -112,23 +114,32 @@ private:
     std::vector<std::pair<int, std::string>> held; // line number and text of XXA and XXP lines
     std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
     std::vector<std::string> m_refused;
+    std::string lineText; // the line being read, its control characters as blanks
+    // The title field of the last player line and the title it named: the
+    // players of a file come in runs of one title (most have none), and
+    // comparing a field with every title by the sort rules is dear.
+    std::optional<std::pair<std::string, int>> lastTitle;
 
     CompGroup& group() const;
-    void refuse(const std::string& text);
+    void refuse(std::string text);
     // Appends players until idx exists.
     void ensurePlayer(int idx);
     void markUndated(int idx, bool value);
+    // Competition::findTitle(text, true), the last field's answer kept.
+    int titleIndex(std::string_view text);
     // Appends rounds until round rd exists; false (nothing added) beyond maxRounds.
     bool ensureRound(int rd);
-    void headerLine(const std::string& tag, const std::string& rest, const std::string& line);
-    void roundDates(const std::string& line);
-    void playerLine(const std::string& line);
-    void roundEntry(int a, int rd, const std::string& seg);
+    // Room in the group for n rounds (no more than maxRounds), made at once.
+    void roomForRounds(int n);
+    void headerLine(std::string_view tag, std::string_view rest, std::string_view line);
+    void roundDates(std::string_view line);
+    void playerLine(std::string_view line);
+    void roundEntry(int a, int rd, std::string_view seg);
     void byeEntry(int a, int rd, char result);
     void gameEntry(int a, int p, int rd, char colour, char result);
-    void teamLine(const std::string& line);
-    void accelerationLine(const std::string& rest);
-    void prohibitedLine(const std::string& rest);
+    void teamLine(std::string_view line);
+    void accelerationLine(std::string_view rest);
+    void prohibitedLine(std::string_view rest);
     void confirm(const Game* g);
     // Plround::getPlayerGame on round rd, from gamesByPlayer.
     Game* playerGame(int rd, int pl, int& cnt);

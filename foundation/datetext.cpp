@@ -4,7 +4,6 @@
 #include "foundation/textbasics.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -310,13 +309,18 @@ DateTime stringToDate(const std::string& indate, const std::string& format, int 
     // The process-wide format stays as it is: the substituted format lives
     // only here.
     const char sep = formatSettings().dateSeparator;
-    const std::string localeFormat = formatSettings().shortDateFormat;
+    const std::string& localeFormat = formatSettings().shortDateFormat;
     std::string readFormat = format;
-    std::vector<size_t> positions; // from 1, where the format had a separator
+    // Where the format has its separators (from 1): the first two of them,
+    // and how many there are.
+    size_t positions[2] = {};
+    size_t separators = 0;
     for (size_t i = 0; i < readFormat.size(); ++i) {
         if (isDateSeparator(readFormat[i])) {
             readFormat[i] = sep;
-            positions.push_back(i + 1);
+            if (separators < 2)
+                positions[separators] = i + 1;
+            ++separators;
         }
     }
 
@@ -330,7 +334,7 @@ DateTime stringToDate(const std::string& indate, const std::string& format, int 
             hadSeparator = true;
         }
     }
-    if (!hadSeparator && positions.size() == 2) {
+    if (!hadSeparator && separators == 2) {
         if (s.size() == 6) {
             s.insert(4, 1, sep);
             s.insert(2, 1, sep);

@@ -194,6 +194,13 @@ double FileReader::readDouble()
 std::string FileReader::readLine()
 {
     std::string s;
+    appendLine(s);
+    return s;
+}
+
+void FileReader::appendLine(std::string& s)
+{
+    const size_t start = s.size();
     failed = false;
     while (!feof) {
         // A run of characters below 128 that are not line breaks, in an
@@ -207,7 +214,8 @@ std::string FileReader::readLine()
                 ++end;
             }
             if (end > bufPos) {
-                const size_t room = s.size() < options.maxTokenBytes ? options.maxTokenBytes - s.size() : 0;
+                const size_t room
+                    = s.size() - start < options.maxTokenBytes ? options.maxTokenBytes - (s.size() - start) : 0;
                 s.append(buf, bufPos, std::min(end - bufPos, room));
                 consumed += int64_t(end - bufPos);
                 bufPos = end;
@@ -216,16 +224,20 @@ std::string FileReader::readLine()
             }
         }
         const char32_t c = read();
-        if (failed)
-            return {};
+        if (failed) {
+            s.resize(start);
+            return;
+        }
         if (c == '\n')
             break;
         if (c == '\r') {
             if (!feof) {
                 const size_t before = size_t(consumed);
                 const char32_t next = read();
-                if (failed)
-                    return {};
+                if (failed) {
+                    s.resize(start);
+                    return;
+                }
                 if (next != '\n') {
                     pending = next;
                     pendingSize = size_t(consumed) - before;
@@ -235,10 +247,9 @@ std::string FileReader::readLine()
             }
             break;
         }
-        if (s.size() < options.maxTokenBytes)
+        if (s.size() - start < options.maxTokenBytes)
             appendUtf8(s, c);
     }
-    return s;
 }
 
 bool FileReader::endOfStream() const

@@ -45,6 +45,8 @@ public:
     // The rest of the line without its CR, LF or CR LF; the empty text when
     // a read error ends the file on the way.
     std::string readLine();
+    // readLine appended to s: lines read one after another into one text.
+    void appendLine(std::string& s);
     bool endOfStream() const;
     // For a reader that scans runs of plain text: the buffered bytes after
     // the last character read (empty when the encoding is UTF-16 or readLine

@@ -54,6 +54,17 @@ void replaceAll(std::string& s, char from, char to)
             c = to;
 }
 
+// trimmed(s.substr(from, count)), made without the copy between.
+std::string trimmedPart(const std::string& s, size_t from, size_t count = std::string::npos)
+{
+    std::string_view v = std::string_view(s).substr(from, count);
+    while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ')
+        v.remove_prefix(1);
+    while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ')
+        v.remove_suffix(1);
+    return std::string(v);
+}
+
 // A part split at its first or last blank into a trimmed left and right
 // piece; false when it has no blank.
 bool splitAtBlank(const std::string& s, bool last, std::string& left, std::string& right)
@@ -61,8 +72,8 @@ bool splitAtBlank(const std::string& s, bool last, std::string& left, std::strin
     size_t p = last ? s.rfind(' ') : s.find(' ');
     if (p == std::string::npos)
         return false;
-    left = trimmed(s.substr(0, p));
-    right = trimmed(s.substr(p + 1));
+    left = trimmedPart(s, 0, p);
+    right = trimmedPart(s, p + 1);
     return true;
 }
 
@@ -134,9 +145,10 @@ bool Rated::wantSpace(const std::string& s1, const std::string& s2)
 std::string Rated::joinnames(
     const std::string& s1, const std::string& s2, const std::string& s3, int comma, bool forceComma)
 {
-    std::string a = trimmed(s1), b = trimmed(s2), c = trimmed(s3);
-    std::string r = a;
-    if (comma == 1 && ((!r.empty() && !(b + c).empty()) || forceComma))
+    std::string r = trimmed(s1);
+    const std::string b = trimmed(s2), c = trimmed(s3);
+    r.reserve(r.size() + b.size() + c.size() + 4); // two commas and two blanks at most
+    if (comma == 1 && ((!r.empty() && !(b.empty() && c.empty())) || forceComma))
         r += ",";
     if (wantSpace(r, b))
         r += " ";
@@ -289,8 +301,8 @@ void Rated::processFullName(const std::string& name, int fmt)
     }
     std::string left, right;
     if (sep != std::string::npos) {
-        std::string before = trimmed(name.substr(0, sep));
-        std::string after = trimmed(name.substr(sep + 1));
+        std::string before = trimmedPart(name, 0, sep);
+        std::string after = trimmedPart(name, sep + 1);
         switch (fmt) {
         case NF_FIRST_PREFIX_LAST:
             firstName = before;

@@ -156,6 +156,36 @@ TEST_F(TrfImportTest, SexCharactersTakeTheGenderOfTheirSymbolGroup)
     EXPECT_EQ(grp().players[0]->famName, "One");
 }
 
+// A line with control characters is read from a copy with blanks for them;
+// the lines after it, longer or shorter, are read from their own text.
+TEST_F(TrfImportTest, TheLinesAfterOneWithControlCharactersAreReadAsTheyStand)
+{
+    ASSERT_TRUE(import({ "012 Open\x01"
+                         "Cup of the town",
+        player(1, "One,\tA"), player(2, "Two, B"), "022 Town" }));
+    EXPECT_EQ(comp.name, "Open Cup of the town");
+    EXPECT_EQ(comp.city, "Town");
+    ASSERT_EQ(grp().nrplayers(), 2);
+    EXPECT_EQ(grp().players[0]->famName, "One");
+    EXPECT_EQ(grp().players[0]->firstName, "A");
+    EXPECT_EQ(grp().players[1]->famName, "Two");
+    EXPECT_EQ(grp().players[1]->firstName, "B");
+}
+
+// Players in runs of one title and between them: each gets the title his
+// own line names.
+TEST_F(TrfImportTest, EachPlayerGetsTheTitleOfHisOwnLine)
+{
+    const std::string titles[] = { "GM", "GM", "IM", "", "", "GM", "WIM", "IM" };
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < std::size(titles); ++i)
+        lines.push_back(player(int(i) + 1, "P" + std::to_string(i + 1) + ", A", {}, "m" + titles[i]));
+    ASSERT_TRUE(import(lines));
+    ASSERT_EQ(grp().nrplayers(), int(std::size(titles)));
+    for (size_t i = 0; i < std::size(titles); ++i)
+        EXPECT_EQ(comp.titleName(grp().players[i]->title), titles[i]) << i;
+}
+
 // Numbers far beyond the player lines of the file would make thousands of
 // empty players; entries that contradict each other would make two games of
 // one player in a round or drop a game without a word.

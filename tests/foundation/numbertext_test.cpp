@@ -174,7 +174,8 @@ TEST_F(NumberTexts, TextReadersCutLongTokens)
 
 // The line reader takes plain characters by the run: runs that cross the
 // reader's blocks, end at any line break or at a character of more than one
-// byte lose nothing, and the cap still holds.
+// byte lose nothing, and the cap still holds, also for lines appended to a
+// text.
 TEST_F(NumberTexts, LineReaderTakesRunsWhole)
 {
     const std::string longLine(3000, 'x');
@@ -196,6 +197,15 @@ TEST_F(NumberTexts, LineReaderTakesRunsWhole)
         for (const std::string& line : c.lines)
             EXPECT_EQ(f.readLine(), line);
         EXPECT_TRUE(f.endOfStream());
+        // Appended one after another into one text, each line has the cap to itself.
+        FileReader g(fn, encUtf8NoBom);
+        std::string text, expected;
+        for (const std::string& line : c.lines) {
+            g.appendLine(text);
+            text += '\n';
+            expected += line + '\n';
+        }
+        EXPECT_EQ(text, expected);
     }
 }
 
