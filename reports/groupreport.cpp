@@ -378,7 +378,10 @@ void GroupReport::reportByPlayer(CompGroup& grp, Document& doc)
     doc.writestring(StartPlayers(grp));
     const bool byPairing = usePairingNumbers();
     const GamesByPlayer gamesByPlayer(grp);
-    std::string rounds; // the current player's, its room kept for the next
+    // The current player's columns; the room is kept for the next. The
+    // writers take about ten characters a column.
+    std::string rounds;
+    rounds.reserve(10 * size_t(std::max(subRoundCount, 0)));
     for (int i = 0; i < grp.nrplayers(); ++i) {
         Player* pl = byPairing ? grp.player(i < int(grp.pairingnr.size()) ? grp.pairingnr[i] : -1) : grp.player(i);
         if (!pl)

@@ -84,6 +84,7 @@ constexpr size_t kNameWidth = 33; // characters of a player's name field
 // Bytes of a player line's fields (up to the rank) when all are ASCII, with
 // room for a name of multi-byte characters.
 constexpr size_t kPlayerFieldsWidth = 89 + 32;
+constexpr size_t kHeadReserve = 640;
 
 // Result characters by a player's result code (17..29) and by a member's
 // board code (0..7); the unrated tables mark games that do not count for
@@ -263,6 +264,9 @@ void TRFXReport::putField(
 std::string TRFXReport::StartComp()
 {
     std::string s;
+    // The head's lines take a few hundred characters, and the line of the
+    // round dates ten for each column.
+    s.reserve(kHeadReserve + 10 * size_t(roundColumns()));
     headerLines(s);
     extensionLines(s);
     roundDatesLine(s);
