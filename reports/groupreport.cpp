@@ -34,32 +34,37 @@ public:
     {
         for (const auto& p : grp.players)
             top = std::max(top, p->index + 1);
-        entries.resize(size_t(std::max(grp.nrrounds(), 0)));
-        for (int r = 0; r < grp.nrrounds(); ++r) {
+        // One table of all rounds: the slots of round r are firstSlot[r] up
+        // to firstSlot[r + 1], one per subround, each a row of `top` players.
+        const int rounds = std::max(grp.nrrounds(), 0);
+        firstSlot.reserve(size_t(rounds) + 1);
+        firstSlot.push_back(0);
+        for (int r = 0; r < rounds; ++r) {
+            const Plround* rd = grp.round(r);
+            firstSlot.push_back(firstSlot.back() + (rd ? std::max(rd->gamesPerPlayerPerRound(), 0) : 0));
+        }
+        entries.assign(size_t(firstSlot.back()) * size_t(top), Entry());
+        for (int r = 0; r < rounds; ++r) {
             if (!grp.round(r))
                 continue;
-            const Plround& rd = *grp.round(r);
-            auto& subrounds = entries[size_t(r)];
-            subrounds.resize(size_t(std::max(rd.gamesPerPlayerPerRound(), 0)));
-            for (auto& players : subrounds)
-                players.assign(size_t(top), Entry());
-            for (const auto& g : rd.games) {
-                if (g->subround < 0 || g->subround >= int(subrounds.size()))
+            const int subrounds = firstSlot[size_t(r) + 1] - firstSlot[size_t(r)];
+            for (const auto& g : grp.round(r)->games) {
+                if (g->subround < 0 || g->subround >= subrounds)
                     continue;
-                auto& players = subrounds[size_t(g->subround)];
-                note(players, g->whitenr, g.get());
+                const size_t row = size_t(firstSlot[size_t(r)] + g->subround) * size_t(top);
+                note(row, g->whitenr, g.get());
                 if (g->blacknr != g->whitenr)
-                    note(players, g->blacknr, g.get());
+                    note(row, g->blacknr, g.get());
             }
         }
     }
 
     Game* find(int pl, int rd, int srd, int& count) const
     {
-        if (rd < 0 || rd >= int(entries.size()) || srd < 0 || srd >= int(entries[size_t(rd)].size()) || pl < 0
-            || pl >= top)
+        if (rd < 0 || rd + 1 >= int(firstSlot.size()) || srd < 0
+            || srd >= firstSlot[size_t(rd) + 1] - firstSlot[size_t(rd)] || pl < 0 || pl >= top)
             return grp.getGameByPlayer(pl, rd, srd, count);
-        const Entry& e = entries[size_t(rd)][size_t(srd)][size_t(pl)];
+        const Entry& e = entries[size_t(firstSlot[size_t(rd)] + srd) * size_t(top) + size_t(pl)];
         count = e.count;
         return e.first;
     }
@@ -71,11 +76,11 @@ private:
         int count = 0;
     };
 
-    void note(std::vector<Entry>& players, int pl, Game* g) const
+    void note(size_t row, int pl, Game* g)
     {
         if (pl < 0 || pl >= top)
             return;
-        Entry& e = players[size_t(pl)];
+        Entry& e = entries[row + size_t(pl)];
         if (!e.first)
             e.first = g;
         ++e.count;
@@ -83,7 +88,8 @@ private:
 
     const CompGroup& grp;
     int top = 0;
-    std::vector<std::vector<std::vector<Entry>>> entries; // round, subround, player
+    std::vector<int> firstSlot; // per round, and the end of the last
+    std::vector<Entry> entries; // by slot, then player
 };
 
 // Absence reasons that count as absences of the player in the report totals:
@@ -193,8 +199,8 @@ std::vector<CompGroup*> GroupReport::reportedGroups() const
 
 CompGroup* GroupReport::firstReportedGroup() const
 {
-    std::vector<CompGroup*> g = reportedGroups();
-    return g.empty() ? nullptr : g.front();
+    const int first = std::max(firstGroup, 0);
+    return first < lastGroup && first < comp.nrgroups() ? comp.groups[size_t(first)].get() : nullptr;
 }
 
 void GroupReport::report(const std::string& filename, CompGroup* group)
@@ -242,8 +248,10 @@ void GroupReport::report(const std::string& filename, CompGroup* group)
                     }
                 grp->calcRankingRoundRange(firstRound, lastRound, {}, comp.mainorder, period);
                 doc->writestring(StartGroup(*grp));
-                if (section == 0)
-                    doc->writestring(members ? reportByIndividual(*grp) : reportByPlayer(*grp));
+                if (section == 0 && members)
+                    reportByIndividual(*grp, *doc);
+                else if (section == 0)
+                    reportByPlayer(*grp, *doc);
                 else
                     doc->writestring(members ? reportByRoundInd(*grp) : reportByRound(*grp));
                 doc->writestring(EndGroup(*grp));
@@ -365,11 +373,15 @@ void GroupReport::finishParticipant()
         avgopp = std::round(double(totrtg) / ratgms);
 }
 
-std::string GroupReport::reportByPlayer(CompGroup& grp)
+void GroupReport::reportByPlayer(CompGroup& grp, Document& doc)
 {
-    std::string text = StartPlayers(grp);
+    doc.writestring(StartPlayers(grp));
     const bool byPairing = usePairingNumbers();
     const GamesByPlayer gamesByPlayer(grp);
+    // The current player's columns; the room is kept for the next. The
+    // writers take about ten characters a column.
+    std::string rounds;
+    rounds.reserve(10 * size_t(std::max(subRoundCount, 0)));
     for (int i = 0; i < grp.nrplayers(); ++i) {
         Player* pl = byPairing ? grp.player(i < int(grp.pairingnr.size()) ? grp.pairingnr[i] : -1) : grp.player(i);
         if (!pl)
@@ -378,7 +390,7 @@ std::string GroupReport::reportByPlayer(CompGroup& grp)
         scr = pl->corr;
         pl->nrabs = 0;
         pl->nrabsp.assign(std::max(comp.nrperiods(), 0), 0);
-        std::string rounds;
+        rounds.clear();
         for (int r = std::max(firstRound, 0); r <= lastRound && r < grp.nrrounds(); ++r) {
             Plround& rd = *grp.round(r);
             if (!includeRound(rd))
@@ -415,21 +427,24 @@ std::string GroupReport::reportByPlayer(CompGroup& grp)
             ++RoundSeqNumber;
         }
         finishParticipant();
-        text += StartPlayer(*pl) + rounds + EndPlayer(*pl);
+        doc.writestring(StartPlayer(*pl));
+        doc.writestring(rounds);
+        doc.writestring(EndPlayer(*pl));
     }
-    return text + EndPlayers(grp);
+    doc.writestring(EndPlayers(grp));
 }
 
-std::string GroupReport::reportByIndividual(CompGroup& grp)
+void GroupReport::reportByIndividual(CompGroup& grp, Document& doc)
 {
-    std::string text = StartPlayers(grp);
+    doc.writestring(StartPlayers(grp));
+    std::string rounds; // the current member's, its room kept for the next
     for (int t = 0; t < grp.nrplayers(); ++t) {
         Player& tm = *grp.player(t);
         for (int m = 0; m < tm.nrIndividuals(); ++m) {
             Individual& ind = *tm.individual(m);
             startParticipant(ind);
             scr = 0;
-            std::string rounds;
+            rounds.clear();
             for (int r = std::max(firstRound, 0); r <= lastRound && r < grp.nrrounds(); ++r) {
                 Plround& rd = *grp.round(r);
                 if (!includeRound(rd))
@@ -452,10 +467,12 @@ std::string GroupReport::reportByIndividual(CompGroup& grp)
                 ++RoundSeqNumber;
             }
             finishParticipant();
-            text += StartPlayer(ind) + rounds + EndPlayer(ind);
+            doc.writestring(StartPlayer(ind));
+            doc.writestring(rounds);
+            doc.writestring(EndPlayer(ind));
         }
     }
-    return text + EndPlayers(grp);
+    doc.writestring(EndPlayers(grp));
 }
 
 std::string GroupReport::reportByRound(CompGroup& grp)

@@ -245,8 +245,9 @@ protected:
 
 private:
     void resolveRange(CompGroup& grp);
-    std::string reportByPlayer(CompGroup& grp);
-    std::string reportByIndividual(CompGroup& grp);
+    // The participants' lines of grp, written to doc one by one.
+    void reportByPlayer(CompGroup& grp, Document& doc);
+    void reportByIndividual(CompGroup& grp, Document& doc);
     std::string reportByRound(CompGroup& grp);
     std::string reportByRoundInd(CompGroup& grp);
     // The round walk of both: each game of a round, or with `boards` each

@@ -226,7 +226,12 @@ std::string TextDocument::freeText(const std::string& text) const
 
 void TextDocument::writestring(const std::string& s)
 {
-    f->write(freeText(s));
+    // The kinds that write a string as it stands take it without a copy:
+    // the result files pass their whole text through here.
+    if (m_doctype == docXhtml || m_doctype == docCsv || m_doctype == docSeparated)
+        f->write(freeText(s));
+    else
+        f->write(s);
     if (!s.empty())
         m_lineStart = false;
 }

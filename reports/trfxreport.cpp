@@ -10,6 +10,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/logfile.h"
 #include "foundation/numbertext.h"
+#include "foundation/numformat.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "records/absence.h"
@@ -22,21 +23,49 @@
 #include "records/resultcodes.h"
 #include "records/swissengines.h"
 
+#include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+// Appends v as formatText's "%<width>.<precision>f" writes it: the C
+// library's digits with the program's decimal separator ('.' while a report
+// is written).
+void appendFixed(std::string& out, double v, int width, int precision)
+{
+    // The largest double takes 309 digits before the point.
+    char buf[400];
+    const int n = std::snprintf(buf, sizeof buf, "%*.*f", width, precision, v);
+    if (n <= 0 || size_t(n) >= sizeof buf)
+        return;
+    const std::lconv* lc = std::localeconv();
+    const char point = lc && lc->decimal_point && lc->decimal_point[0] ? lc->decimal_point[0] : '.';
+    const size_t at = out.size();
+    out.append(buf, size_t(n));
+    const size_t p = out.find(point, at);
+    if (p != std::string::npos)
+        out[p] = formatSettings().decimalSeparator;
+}
 
 // A score of the XXS lines: with one decimal, as the engines expect, and with
 // as many as it takes where one is not enough (a draw of 0.25 written as 0.2
 // would be imported again as another score).
 std::string xxsScore(double v)
 {
-    if (std::isfinite(v) && std::fabs(v) < 1e9 && std::round(v * 10) == v * 10)
-        return formatText("%.1f", v);
+    std::string s;
+    if (std::isfinite(v) && std::fabs(v) < 1e9 && std::round(v * 10) == v * 10) {
+        appendFixed(s, v, 0, 1);
+        return s;
+    }
     // Fifteen digits do not hold every score (2/3, or 1 plus a little read
     // from a file): those get the shortest digits that read back the same.
-    std::string s = generalNumberText(v, '.');
+    s = generalNumberText(v, '.');
     double back = 0;
     if (std::isfinite(v) && !(parseReal(s, back) && back == v)) {
         char digits[32];
@@ -52,6 +81,10 @@ static_assert(
 const char* const CRLF = "\r\n";
 
 constexpr size_t kNameWidth = 33; // characters of a player's name field
+// Bytes of a player line's fields (up to the rank) when all are ASCII, with
+// room for a name of multi-byte characters.
+constexpr size_t kPlayerFieldsWidth = 89 + 32;
+constexpr size_t kHeadReserve = 640;
 
 // Result characters by a player's result code (17..29) and by a member's
 // board code (0..7); the unrated tables mark games that do not count for
@@ -68,18 +101,87 @@ bool isPairingBye(int reason)
     return reason == 5 || reason == 6;
 }
 
-std::string twoDigits(int v)
+void appendTwoDigits(std::string& out, int v)
 {
     const int n = ((v % 100) + 100) % 100;
-    return std::string(1, char('0' + n / 10)) + char('0' + n % 10);
+    out += char('0' + n / 10);
+    out += char('0' + n % 10);
 }
 
 // dd.mm.yyyy, the form of the header dates.
-std::string headerDate(DateTime d)
+void appendHeaderDate(std::string& out, DateTime d)
 {
     int y, m, dd;
     decodeDate(d, y, m, dd);
-    return twoDigits(dd) + "." + twoDigits(m) + "." + formatText("%04d", y);
+    appendTwoDigits(out, dd);
+    out += '.';
+    appendTwoDigits(out, m);
+    out += '.';
+    char year[16];
+    const int n = std::snprintf(year, sizeof year, "%04d", y);
+    if (n > 0)
+        out.append(year, std::min(size_t(n), sizeof year - 1));
+}
+
+// s with every control character as a blank.
+void appendControlsAsBlanks(std::string& out, std::string_view s)
+{
+    for (char c : s)
+        out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+}
+
+// s padded with blanks to width characters, before it or (left) after it.
+void appendPadded(std::string& out, std::string_view s, size_t width, bool left)
+{
+    size_t chars = 0;
+    for (char c : s)
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const size_t fill = chars < width ? width - chars : 0;
+    if (!left)
+        out.append(fill, ' ');
+    out.append(s);
+    if (left)
+        out.append(fill, ' ');
+}
+
+// The bytes of s that fit in width characters: all of them, or those before
+// the first character too many. Widths count characters, not bytes, as the
+// engines read UTF-8 names.
+size_t fittingBytes(std::string_view s, size_t width)
+{
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars == width)
+            return i;
+        ++chars;
+    }
+    return s.size();
+}
+
+void appendAll(std::string& out, std::initializer_list<std::string_view> parts)
+{
+    for (std::string_view part : parts)
+        out += part;
+}
+
+std::string_view trimmedView(std::string_view s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
+
+void trimInPlace(std::string& s)
+{
+    const std::string_view t = trimmedView(s);
+    const size_t begin = size_t(t.data() - s.data());
+    s.erase(begin + t.size());
+    s.erase(0, begin);
 }
 
 } // namespace
@@ -124,45 +226,61 @@ int TRFXReport::startNumber(const Rated& pl) const
     return pl.reportIndex + 1;
 }
 
-std::string TRFXReport::fitField(const std::string& text, size_t width, const std::string& who, const char* field)
+void TRFXReport::warnCut(std::string_view text, size_t width, const std::string& who, const char* field)
 {
-    // A line break inside a name would start a line of its own (a player of
-    // its own making); every control character becomes a blank.
-    const std::string s = controlsAsBlanks(text);
-    // Widths count characters, not bytes, as the engines read UTF-8 names.
-    size_t chars = 0;
-    size_t cut = s.size();
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-            continue;
-        if (chars == width) {
-            cut = i;
-            break;
-        }
-        ++chars;
-    }
-    if (cut == s.size())
-        return s;
     // Every later column would move with it: cut, and say so.
-    const std::string warning = formatText(txt(TXT_WARN_TRF_FIELD_CUT), who, field, s, int(width));
+    const std::string warning
+        = formatText(txt(TXT_WARN_TRF_FIELD_CUT), who, field, controlsAsBlanks(std::string(text)), int(width));
     msg.addMessage(warning);
     if (theLogFile)
         theLogFile->log(LOG_GENERAL, warning);
-    return s.substr(0, cut);
+}
+
+std::string TRFXReport::fitField(std::string_view text, size_t width, const std::string& who, const char* field)
+{
+    const size_t cut = fittingBytes(text, width);
+    if (cut < text.size())
+        warnCut(text, width, who, field);
+    std::string s;
+    appendControlsAsBlanks(s, text.substr(0, cut));
+    return s;
+}
+
+void TRFXReport::putField(
+    std::string& out, std::string_view text, size_t width, bool left, const Rated& who, const char* field)
+{
+    const size_t cut = fittingBytes(text, width);
+    if (cut < text.size())
+        warnCut(text, width, who.displayName(), field);
+    // A line break inside a name would start a line of its own (a player of
+    // its own making); every control character becomes a blank.
+    const size_t at = out.size();
+    appendPadded(out, text.substr(0, cut), width, left);
+    for (size_t i = at; i < out.size(); ++i)
+        if (static_cast<unsigned char>(out[i]) < 32)
+            out[i] = ' ';
 }
 
 std::string TRFXReport::StartComp()
 {
-    return headerLines() + extensionLines() + roundDatesLine();
+    std::string s;
+    // The head's lines take a few hundred characters, and the line of the
+    // round dates ten for each column.
+    s.reserve(kHeadReserve + 10 * size_t(roundColumns()));
+    headerLines(s);
+    extensionLines(s);
+    roundDatesLine(s);
+    return s;
 }
 
-std::string TRFXReport::headerLines()
+void TRFXReport::headerLines(std::string& s)
 {
     int P = 0, R = 0, T = 0;
-    for (CompGroup* grp : reportedGroups()) {
-        P += grp->nrRated;
-        R += grp->countRatedPlayers();
-        T += grp->nrplayers();
+    for (int i = std::max(firstGroup, 0); i < lastGroup && i < comp.nrgroups(); ++i) {
+        const CompGroup& grp = *comp.groups[size_t(i)];
+        P += grp.nrRated;
+        R += grp.countRatedPlayers();
+        T += grp.nrplayers();
     }
     const bool ownDates = reporttype == rtNetherlands;
     const DateTime from = ownDates ? comp.startDate : firstDate;
@@ -171,37 +289,45 @@ std::string TRFXReport::headerLines()
     if (reportTeams)
         teams = std::to_string(reportsMembers() ? T : comp.nrteams());
     const int sys = comp.pairingsyst;
-    const std::string system = sys >= 0 && sys < int(TXT_PAIRSYS.size()) ? TXT_PAIRSYS[size_t(sys)] : std::string();
-    std::string s;
-    s += "012 " + controlsAsBlanks(comp.name) + CRLF;
-    s += "022 " + controlsAsBlanks(comp.city) + CRLF;
-    s += "032 " + controlsAsBlanks(comp.getFedName(4)) + CRLF;
-    s += "042 " + headerDate(from) + CRLF;
-    s += "052 " + headerDate(to) + CRLF;
-    s += "062 " + std::to_string(P) + CRLF;
-    s += "072 " + std::to_string(R) + CRLF;
-    s += "082 " + teams + CRLF;
-    s += "092 " + system + CRLF;
-    s += "102 " + controlsAsBlanks(comp.chiefArbiter) + CRLF;
-    s += "112 " + controlsAsBlanks(comp.deputyArbiter) + CRLF;
-    s += "122 " + controlsAsBlanks(comp.speedofplay) + CRLF;
-    return s;
+    const std::string_view system
+        = sys >= 0 && sys < int(TXT_PAIRSYS.size()) ? std::string_view(TXT_PAIRSYS[size_t(sys)]) : std::string_view();
+    auto line = [&s](std::string_view code, std::string_view text) {
+        s += code;
+        appendControlsAsBlanks(s, text);
+        s += CRLF;
+    };
+    line("012 ", comp.name);
+    line("022 ", comp.city);
+    line("032 ", comp.getFedName(4));
+    s += "042 ";
+    appendHeaderDate(s, from);
+    s += CRLF;
+    s += "052 ";
+    appendHeaderDate(s, to);
+    s += CRLF;
+    line("062 ", std::to_string(P));
+    line("072 ", std::to_string(R));
+    line("082 ", teams);
+    appendAll(s, { "092 ", system, CRLF });
+    line("102 ", comp.chiefArbiter);
+    line("112 ", comp.deputyArbiter);
+    line("122 ", comp.speedofplay);
 }
 
-std::string TRFXReport::extensionLines()
+void TRFXReport::extensionLines(std::string& s)
 {
     CompGroup* G = firstReportedGroup();
     if (!hasExtensions() || !G)
-        return {};
+        return;
     // A group can have more rounds than were planned (a round added after a
     // file without XXR was read); an engine refuses a file whose XXR is below
     // the rounds it holds.
     const int rounds = std::max(G->tgtrounds, roundColumns());
-    std::string s = "XXR " + std::to_string(rounds) + CRLF;
+    appendAll(s, { "XXR ", std::to_string(rounds), CRLF });
     const int first = comp.acolfirstcol;
     if ((first != 3 || reporttype == rtBbpPairings) && (lastRound == 0 || reporttype == rtCompetitionTrf)) {
         const bool white = first == 1 || (first != 2 && G->altseed == 1);
-        s += std::string(white ? "XXC white1" : "XXC black1") + CRLF;
+        appendAll(s, { white ? "XXC white1" : "XXC black1", CRLF });
     }
     const CompScores& cs = comp.rankingScores;
     if (reporttype == rtCompetitionTrf || reporttype == rtJavafo2) {
@@ -221,48 +347,56 @@ std::string TRFXReport::extensionLines()
             fdraw = " FD=" + xxsScore(cs.forfdrawscore);
             floss = " FL=" + xxsScore(cs.forflossscore);
         }
-        s += "XXS WW=" + win + " BW=" + win + fwin + " FPB=" + win + CRLF;
-        s += "XXS WD=" + draw + " BD=" + draw + fdraw + " HPB=" + draw + CRLF;
-        s += "XXS WL=" + loss + " BL=" + loss + floss + " ZPB=" + loss + CRLF;
-        s += "XXS PAB=" + xxsScore(cs.byescore) + CRLF;
+        appendAll(s, { "XXS WW=", win, " BW=", win, fwin, " FPB=", win, CRLF });
+        appendAll(s, { "XXS WD=", draw, " BD=", draw, fdraw, " HPB=", draw, CRLF });
+        appendAll(s, { "XXS WL=", loss, " BL=", loss, floss, " ZPB=", loss, CRLF });
+        appendAll(s, { "XXS PAB=", xxsScore(cs.byescore), CRLF });
     }
     if (reporttype == rtBbpPairings) {
-        s += "BBW " + formatText("%4.1f", cs.winscore) + CRLF;
-        s += "BBD " + formatText("%4.1f", cs.drawscore) + CRLF;
-        s += "BBL " + formatText("%4.1f", cs.lossscore) + CRLF;
+        s += "BBW ";
+        appendFixed(s, cs.winscore, 4, 1);
+        s += CRLF;
+        s += "BBD ";
+        appendFixed(s, cs.drawscore, 4, 1);
+        s += CRLF;
+        s += "BBL ";
+        appendFixed(s, cs.lossscore, 4, 1);
+        s += CRLF;
     }
-    return s;
 }
 
-std::vector<const Plround*> TRFXReport::writtenRounds()
+template <typename Visit> void TRFXReport::forWrittenRounds(Visit visit) const
 {
-    std::vector<const Plround*> out;
     if (CompGroup* G = firstReportedGroup())
         for (int r = std::max(firstRound, 0); r <= lastRound && r < G->nrrounds(); ++r)
             if (includeRound(*G->round(r)))
-                out.push_back(G->round(r));
-    return out;
+                visit(*G->round(r));
 }
 
-int TRFXReport::roundColumns()
+int TRFXReport::roundColumns() const
 {
     int n = 0;
-    for (const Plround* rd : writtenRounds())
-        n += rd->gamesPerPlayerPerRound();
+    forWrittenRounds([&n](const Plround& rd) { n += rd.gamesPerPlayerPerRound(); });
     return n;
 }
 
-std::string TRFXReport::roundDatesLine()
+void TRFXReport::roundDatesLine(std::string& s)
 {
-    std::string s = "132 " + std::string(85, ' ');
-    for (const Plround* rd : writtenRounds()) {
+    s += "132 ";
+    s.append(85, ' ');
+    forWrittenRounds([this, &s](const Plround& rd) {
         int y, m, d;
-        decodeDate(rd->date, y, m, d);
-        const std::string date = twoDigits(y) + datesep + twoDigits(m) + datesep + twoDigits(d);
-        for (int k = 0; k < rd->gamesPerPlayerPerRound(); ++k)
-            s += "  " + date;
-    }
-    return s + CRLF + CRLF;
+        decodeDate(rd.date, y, m, d);
+        for (int k = 0; k < rd.gamesPerPlayerPerRound(); ++k) {
+            s += "  ";
+            appendTwoDigits(s, y);
+            s += datesep;
+            appendTwoDigits(s, m);
+            s += datesep;
+            appendTwoDigits(s, d);
+        }
+    });
+    appendAll(s, { CRLF, CRLF });
 }
 
 std::string TRFXReport::nameField(const Rated& pl) const
@@ -271,9 +405,12 @@ std::string TRFXReport::nameField(const Rated& pl) const
     // forced after a name without first name would only change the field a
     // file was read with. Only that comma goes: a first name that ends in a
     // comma (",," read from a name of three) keeps it.
-    std::string s = trimmed(pl.reportName(reporttype));
-    if (trimmed(pl.firstName).empty() && !s.empty() && s.back() == ',')
-        s = trimmed(s.substr(0, s.size() - 1));
+    std::string s = pl.reportName(reporttype);
+    trimInPlace(s);
+    if (!s.empty() && s.back() == ',' && trimmedView(pl.firstName).empty()) {
+        s.pop_back();
+        trimInPlace(s);
+    }
     // A full field read as "Family,First" comes back with a blank after the
     // comma, one character too many, and would lose the last of the first
     // name: without the blank it fits and reads back the same.
@@ -290,31 +427,45 @@ std::string TRFXReport::nameField(const Rated& pl) const
 std::string TRFXReport::StartPlayer(Rated& pl)
 {
     // One character per gender code, each read back as its code by the import.
-    const std::string sexes = txt(TXT_TRFX_SEX);
+    const std::string& sexes = txt(TXT_TRFX_SEX);
     const char sex = pl.gender >= 0 && pl.gender < int(sexes.size()) ? sexes[size_t(pl.gender)] : ' ';
     const bool isPlayer = dynamic_cast<const Player*>(&pl) != nullptr;
-    const std::string who = pl.displayName();
+    std::string score;
+    appendFixed(score, scr, 4, 1);
     // Fields that must keep their width; the numbers are part of it too.
-    const std::string number = fitField(std::to_string(startNumber(pl)), 4, who, "start number");
-    const std::string title = fitField(comp.titleName(pl.title), 3, who, "title");
-    const std::string name = fitField(nameField(pl), kNameWidth, who, "name");
-    const std::string rating = fitField(reportRating(pl, true), 4, who, "rating");
-    const std::string fed = fitField(pl.federation(4), 3, who, "federation");
-    const std::string id = fitField(playerId(pl), 11, who, "identifier");
-    const std::string birthday = fitField(pl.birthdayInFormat("yyyy.MM.dd", false), 10, who, "birthday");
-    const std::string score = fitField(formatText("%4.1f", scr), 4, who, "score");
-    const std::string rk = fitField(std::to_string(isPlayer ? rank + 1 : 0), 4, who, "rank");
-    return formatText("001 %4s %1s%3s %-33s %4s %3s %11s %10s %4s %4s", number, std::string(1, sex), title, name,
-        rating, fed, id, birthday, score, rk);
+    std::string s;
+    s.reserve(kPlayerFieldsWidth);
+    s += "001 ";
+    putField(s, std::to_string(startNumber(pl)), 4, false, pl, "start number");
+    s += ' ';
+    appendPadded(s, std::string_view(&sex, 1), 1, false);
+    putField(s, comp.titleName(pl.title), 3, false, pl, "title");
+    s += ' ';
+    putField(s, nameField(pl), kNameWidth, true, pl, "name");
+    s += ' ';
+    putField(s, reportRating(pl, true), 4, false, pl, "rating");
+    s += ' ';
+    putField(s, pl.federation(4), 3, false, pl, "federation");
+    s += ' ';
+    putField(s, playerId(pl), 11, false, pl, "identifier");
+    s += ' ';
+    putField(s, pl.birthdayInFormat("yyyy.MM.dd", false), 10, false, pl, "birthday");
+    s += ' ';
+    putField(s, score, 4, false, pl, "score");
+    s += ' ';
+    putField(s, std::to_string(isPlayer ? rank + 1 : 0), 4, false, pl, "rank");
+    return s;
 }
 
 std::string TRFXReport::ProcessPlayerDuel(Duel* g, Rated& pl)
 {
-    const std::string entry = roundEntry(g, pl);
+    std::string entry = roundEntry(g, pl);
     if (entry.empty()) {
         ++heldColumns;
         return {};
     }
+    if (heldColumns == 0)
+        return entry;
     // A round the participant has nothing in keeps its column once a later
     // round has an entry, or that entry would be read as the earlier round's;
     // only the columns after his last entry are left out. It scores nothing,
@@ -324,13 +475,15 @@ std::string TRFXReport::ProcessPlayerDuel(Duel* g, Rated& pl)
     // absence with message, scoring nothing in an imported competition (a
     // zero-point bye would come back as a loss bye, scoring the loss score),
     // and which the file read back writes again.
-    const std::string hole = reporttype == rtCompetitionTrf ? "  0000 - -"
-        : reporttype == rtJavafo1                           ? "  0000 -  "
-                                                            : "  0000 - Z";
+    const std::string_view hole = reporttype == rtCompetitionTrf ? "  0000 - -"
+        : reporttype == rtJavafo1                                ? "  0000 -  "
+                                                                 : "  0000 - Z";
     std::string s;
+    s.reserve(hole.size() * size_t(heldColumns) + entry.size());
     for (; heldColumns > 0; --heldColumns)
         s += hole;
-    return s + entry;
+    s += entry;
+    return s;
 }
 
 std::string TRFXReport::EndPlayer(Rated& pl)
@@ -341,7 +494,18 @@ std::string TRFXReport::EndPlayer(Rated& pl)
 
 std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
 {
-    const std::string N = reporttype == rtFide || reporttype == rtNetherlands ? "    " : "0000";
+    // Each entry is "  " and the opponent's number in four columns, then the
+    // colour and the result, each after a blank.
+    const std::string_view N = reporttype == rtFide || reporttype == rtNetherlands ? "    " : "0000";
+    auto entry = [](std::string_view number, char color, char result) {
+        std::string s = "  ";
+        s += number;
+        s += ' ';
+        s += color;
+        s += ' ';
+        s += result;
+        return s;
+    };
     const Rated* o = g ? g->Opponent(&pl) : nullptr;
     if (g && o) {
         if (isEngineType() && g->pRound().index == lastRound)
@@ -350,11 +514,16 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
             = (reporttype == rtFide || reporttype == rtCompetitionTrf) && theSettings->trfVersion >= 2 && !g->isRated();
         const char result = ResultChar(
             *g, pl, unrated ? playerUnratedTable : playerRatedTable, unrated ? memberUnratedTable : memberRatedTable);
-        const std::string colors = txt(TXT_TRFX_COLOR);
+        const std::string& colors = txt(TXT_TRFX_COLOR);
         const int c = g->boardNumberCorrectedPlayerColor(&pl);
         const char color = c >= 0 && c < int(colors.size()) ? colors[size_t(c)] : '-';
-        const std::string number = fitField(std::to_string(startNumber(*o)), 4, pl.displayName(), "opponent's number");
-        return formatText("  %4s %1s %1s", number, std::string(1, color), std::string(1, result));
+        std::string s = "  ";
+        putField(s, std::to_string(startNumber(*o)), 4, false, pl, "opponent's number");
+        s += ' ';
+        appendPadded(s, std::string_view(&color, 1), 1, false);
+        s += ' ';
+        appendPadded(s, std::string_view(&result, 1), 1, false);
+        return s;
     }
     const Plround* rd = CurrentRound;
     if (!rd)
@@ -377,7 +546,7 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
             if (reporttype == rtCompetitionTrf && a->reason == ABS_WITH_MSG
                 && (symbol == 'Z' || a->groupReportScore(nrabs) == 0))
                 symbol = '-';
-            return (isPairingBye(a->reason) ? std::string("  0000 - ") : "  " + N + " - ") + symbol;
+            return entry(isPairingBye(a->reason) ? "0000" : N, '-', symbol);
         }
     } else {
         const int teamIdx = pl.pPlayer().index;
@@ -387,11 +556,11 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
         for (const auto& a : rd->absences)
             teamBusy = teamBusy || a->playernr == teamIdx;
         if (teamBusy)
-            return "  " + N + " -  ";
+            return entry(N, '-', ' ');
     }
     if (hasExtensions())
         return {};
-    return "  " + N + " -  ";
+    return entry(N, '-', ' ');
 }
 
 std::string TRFXReport::EndComp()
@@ -403,7 +572,8 @@ std::string TRFXReport::EndComp()
         s += prohibitedLines();
         s += accelerationLines();
     }
-    return s + CRLF;
+    s += CRLF;
+    return s;
 }
 
 std::string TRFXReport::teamLines()

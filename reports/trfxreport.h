@@ -2,8 +2,9 @@
 
 #include "reports/groupreport.h"
 
+#include <cstddef>
 #include <string>
-#include <vector>
+#include <string_view>
 
 // Writes the FIDE tournament report file (TRF): text of fixed columns, every
 // line ending in CR LF, '.' as the decimal separator. One writer serves the
@@ -57,19 +58,26 @@ private:
     bool isEngineType() const; // 121..123
     bool hasExtensions() const; // 110 and 121..123
     int startNumber(const Rated& pl) const; // pairing number + 1 or report number + 1
-    // s cut to width characters; a warning naming who and the field when it
-    // had to be cut.
     // The participant's name as the report type writes it, without the
     // trailing comma of a name that has no first name.
     std::string nameField(const Rated& pl) const;
-    std::string fitField(const std::string& s, size_t width, const std::string& who, const char* field);
-    std::string headerLines();
-    std::string extensionLines();
-    // The reported rounds of the first reported group, in order; each has
-    // one column per game a player plays in it (roundColumns counts them).
-    std::vector<const Plround*> writtenRounds();
-    int roundColumns();
-    std::string roundDatesLine();
+    // text, its control characters as blanks, cut to width characters; a
+    // warning naming who and the field when it had to be cut.
+    std::string fitField(std::string_view text, size_t width, const std::string& who, const char* field);
+    // fitField appended to out and padded with blanks to the width, before
+    // the text or (left) after it; the warning names the participant who.
+    void putField(
+        std::string& out, std::string_view text, size_t width, bool left, const Rated& who, const char* field);
+    void warnCut(std::string_view text, size_t width, const std::string& who, const char* field);
+    // The lines of the file's head, each appended to s.
+    void headerLines(std::string& s);
+    void extensionLines(std::string& s);
+    void roundDatesLine(std::string& s);
+    // visit(const Plround&) for each reported round of the first reported
+    // group, in order; each has one column per game a player plays in it
+    // (roundColumns counts them).
+    template <typename Visit> void forWrittenRounds(Visit visit) const;
+    int roundColumns() const;
     std::string teamLines();
     std::string prohibitedLines();
     std::string accelerationLines();
