@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -108,12 +109,13 @@ void Competition::deleteCompData(int stp)
 void Competition::setDefaultTitles()
 {
     titles.clear();
-    static const struct
+    static constexpr struct
     {
         const char* name;
         int value;
     } kTitles[] = { { "", 10 }, { "WCM", 20 }, { "WFM", 30 }, { "CM", 40 }, { "WIM", 50 }, { "FM", 60 }, { "WGM", 70 },
         { "IM", 80 }, { "GM", 90 } };
+    titles.reserve(std::size(kTitles));
     for (const auto& t : kTitles)
         addDefaultTitle(t.name, t.value);
 }

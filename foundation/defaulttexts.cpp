@@ -4,9 +4,11 @@
 #include "foundation/numformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -328,6 +330,13 @@ void appendOne(std::string& out, const Placeholder& ph, const FormatArg& arg)
     }
     if (isIntConversion(c)) {
         long long v = arg.kind == FormatArg::Kind::Int ? arg.i : roundedInt(arg.r);
+        if ((c == 'd' || c == 'i') && ph.flags.empty() && ph.width < 0 && ph.precision < 0) {
+            // A bare %d, the usual case, needs no printf directive.
+            char digits[24];
+            const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), v);
+            out.append(digits, end.ptr);
+            return;
+        }
         Placeholder intPh = ph;
         if (c == 'd' || c == 'i' || c == 'u')
             std::erase(intPh.flags, '#'); // undefined for these conversions
@@ -352,12 +361,9 @@ int readNumber(std::string_view fmt, std::size_t& pos)
     return n;
 }
 
-} // namespace
-
-std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg> args)
+// Appends fmt to out with its placeholders filled.
+void formatInto(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args)
 {
-    std::string out;
-    out.reserve(fmt.size() + 16 * args.size());
     auto next = args.begin();
     std::size_t pos = 0;
     while (pos < fmt.size()) {
@@ -393,5 +399,17 @@ std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg
             continue;
         appendOne(out, ph, *next++);
     }
-    return out;
+}
+
+} // namespace
+
+std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg> args)
+{
+    // The text is put together in a buffer kept from call to call and
+    // returned as a copy of its final size: a short result (most are names
+    // such as "Round 3") takes no heap memory, a long one a single block.
+    thread_local std::string buffer;
+    buffer.clear();
+    formatInto(buffer, fmt, args);
+    return buffer;
 }
