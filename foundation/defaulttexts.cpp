@@ -244,12 +244,45 @@ struct Placeholder
 
 bool isIntConversion(char c)
 {
-    return std::string_view("diuxX").find(c) != std::string_view::npos;
+    switch (c) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isRealConversion(char c)
 {
-    return std::string_view("fFeEgG").find(c) != std::string_view::npos;
+    switch (c) {
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFlag(char c)
+{
+    switch (c) {
+    case '-':
+    case '+':
+    case ' ':
+    case '0':
+    case '#':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The printf directive for one placeholder; `length` is the length modifier.
@@ -381,7 +414,7 @@ void formatInto(std::string& out, std::string_view fmt, std::initializer_list<Fo
             continue;
         }
         Placeholder ph;
-        while (pos < fmt.size() && std::string_view("-+ 0#").find(fmt[pos]) != std::string_view::npos)
+        while (pos < fmt.size() && isFlag(fmt[pos]))
             ph.flags += fmt[pos++];
         if (pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9')
             ph.width = readNumber(fmt, pos);
