@@ -441,6 +441,8 @@ std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg
     // The text is put together in a buffer kept from call to call and
     // returned as a copy of its final size: a short result (most are names
     // such as "Round 3") takes no heap memory, a long one a single block.
+    // Nothing that formatInto calls formats a text itself, so one buffer
+    // serves.
     thread_local std::string buffer;
     buffer.clear();
     formatInto(buffer, fmt, args);
