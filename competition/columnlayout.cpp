@@ -14,6 +14,12 @@ void ColumnLayout::clearFields()
     nrfields = 0;
 }
 
+void ColumnLayout::setFields(std::initializer_list<int> types)
+{
+    fields.assign(types);
+    nrfields = int(fields.size());
+}
+
 void ColumnLayout::addField(int fldtype)
 {
     fields.push_back(fldtype);

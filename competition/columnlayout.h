@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 // The entry of a column table (foundation/columntables.h) for a column type;
@@ -46,6 +47,8 @@ public:
 
 protected:
     void clearFields();
+    // Replaces the columns with these types, in this order.
+    void setFields(std::initializer_list<int> types);
 
 private:
     int m_typeCount;

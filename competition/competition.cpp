@@ -9,7 +9,10 @@
 #include "platform/folders.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -108,12 +111,13 @@ void Competition::deleteCompData(int stp)
 void Competition::setDefaultTitles()
 {
     titles.clear();
-    static const struct
+    static constexpr struct
     {
         const char* name;
         int value;
     } kTitles[] = { { "", 10 }, { "WCM", 20 }, { "WFM", 30 }, { "CM", 40 }, { "WIM", 50 }, { "FM", 60 }, { "WGM", 70 },
         { "IM", 80 }, { "GM", 90 } };
+    titles.reserve(std::size(kTitles));
     for (const auto& t : kTitles)
         addDefaultTitle(t.name, t.value);
 }
@@ -223,42 +227,41 @@ void Competition::updateLabels() const
 
 void Competition::updateRepresentations() const
 {
-    const std::string& W = reprWin;
-    const std::string& D = reprDraw;
-    const std::string& L = reprLoss;
-    const std::string& fw = reprForfeitWin;
-    const std::string& fd = reprForfeitDraw;
-    const std::string& fl = reprForfeitLoss;
+    const std::string_view W = reprWin;
+    const std::string_view D = reprDraw;
+    const std::string_view L = reprLoss;
+    const std::string_view fw = reprForfeitWin;
+    const std::string_view fd = reprForfeitDraw;
+    const std::string_view fl = reprForfeitLoss;
+    const std::string_view F = reprForfeit;
+    // Each entry is written over in place from its parts, so the tables keep
+    // their memory from one competition to the next.
+    using Parts = std::initializer_list<std::string_view>;
+    auto fill = [](std::vector<std::string>& table, std::size_t first, std::initializer_list<Parts> entries) {
+        for (const Parts& parts : entries) {
+            std::string& entry = table[first++];
+            entry.clear();
+            for (std::string_view part : parts)
+                entry.append(part);
+        }
+    };
     // One side's forfeit result carries the mark; a pair of them carries it
     // once, after both sides.
-    const std::string FW = fw + reprForfeit;
-    const std::string FD = fd + reprForfeit;
-    const std::string FL = fl + reprForfeit;
-    auto pair = [](const std::string& white, const std::string& black) { return white + "-" + black; };
-    auto fpair
-        = [this](const std::string& white, const std::string& black) { return white + "-" + black + reprForfeit; };
-
-    const std::string abs[] = { W, D, L, D + " +", D + " -", FW, FD, FL };
-    for (int i = 0; i < 8; ++i)
-        TXT_ABS[size_t(17 + i)] = abs[i];
-    const std::string boardScores[] = { W, D, L, FW, FD, FL };
-    for (int i = 0; i < 6; ++i)
-        TXT_BOARDSCORE[size_t(1 + i)] = boardScores[i];
-    const std::string res[]
-        = { pair(W, L), pair(D, D), pair(L, W), pair(D, D) + " +/-", pair(D, D) + " -/+", pair(L, L), pair(D, L),
-              pair(L, D), fpair(fw, fl), fpair(fd, fd), fpair(fl, fw), fpair(fl, fl), fpair(fd, fl), fpair(fl, fd) };
-    for (int i = 0; i < 14; ++i)
-        TXT_RES[size_t(1 + i)] = res[i];
-    const std::string choice[] = { pair(W, L), pair(D, D), pair(L, W), pair(L, L), pair(D, L), pair(L, D),
-        fpair(fw, fl), fpair(fd, fd), fpair(fl, fw), fpair(fl, fl), fpair(fd, fl), fpair(fl, fd) };
-    for (int i = 0; i < 12; ++i)
-        TXT_RESCHOICE[size_t(1 + i)] = choice[i];
+    fill(TXT_ABS, 17, { { W }, { D }, { L }, { D, " +" }, { D, " -" }, { fw, F }, { fd, F }, { fl, F } });
+    fill(TXT_BOARDSCORE, 1, { { W }, { D }, { L }, { fw, F }, { fd, F }, { fl, F } });
+    fill(TXT_RES, 1,
+        { { W, "-", L }, { D, "-", D }, { L, "-", W }, { D, "-", D, " +/-" }, { D, "-", D, " -/+" }, { L, "-", L },
+            { D, "-", L }, { L, "-", D }, { fw, "-", fl, F }, { fd, "-", fd, F }, { fl, "-", fw, F },
+            { fl, "-", fl, F }, { fd, "-", fl, F }, { fl, "-", fd, F } });
+    fill(TXT_RESCHOICE, 1,
+        { { W, "-", L }, { D, "-", D }, { L, "-", W }, { L, "-", L }, { D, "-", L }, { L, "-", D }, { fw, "-", fl, F },
+            { fd, "-", fd, F }, { fl, "-", fw, F }, { fl, "-", fl, F }, { fd, "-", fl, F }, { fl, "-", fd, F } });
 
     // The cross tables put one symbol in a cell.
-    if (utf8Length(W) == 1 && utf8Length(D) == 1 && utf8Length(L) == 1) {
-        setText(TXT_SYM_WIN, W);
-        setText(TXT_SYM_LOSS, L);
-        setText(TXT_SYM_DRAW, D);
+    if (utf8Length(reprWin) == 1 && utf8Length(reprDraw) == 1 && utf8Length(reprLoss) == 1) {
+        setText(TXT_SYM_WIN, reprWin);
+        setText(TXT_SYM_LOSS, reprLoss);
+        setText(TXT_SYM_DRAW, reprDraw);
     }
 }
 

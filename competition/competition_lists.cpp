@@ -69,10 +69,7 @@ int Competition::addTitle()
 
 int Competition::addDefaultTitle(const std::string& pname, int pvalue)
 {
-    const int idx = addTitle();
-    titles[size_t(idx)]->name = pname;
-    titles[size_t(idx)]->value = pvalue;
-    return idx;
+    return append(titles, std::make_unique<Title>(nrtitles(), pname, pvalue));
 }
 
 int Competition::addKFact()

@@ -6,6 +6,8 @@
 #include "foundation/xmlwriter.h"
 #include "records/recordrows.h"
 
+#include <utility>
+
 std::string defaultShortName(int idx)
 {
     std::string digits = std::to_string((idx + 1) % 1000);
@@ -88,6 +90,13 @@ void GameType::readGameType(XmlReader& x)
 Title::Title(int idx)
     : index(idx)
     , name(formatText(txt(TXT_DFLT_TITLE), idx + 1))
+{
+}
+
+Title::Title(int idx, std::string tname, int tvalue)
+    : index(idx)
+    , name(std::move(tname))
+    , value(tvalue)
 {
 }
 

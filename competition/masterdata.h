@@ -54,6 +54,8 @@ class Title
 {
 public:
     explicit Title(int idx);
+    // A title with its name and value given, as the default titles are made.
+    Title(int idx, std::string tname, int tvalue);
     void writeTitle(XmlWriter& x, int ofs) const;
     void readTitle(XmlReader& x);
 

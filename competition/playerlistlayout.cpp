@@ -28,8 +28,7 @@ void PlayerListLayout::clearLayout()
 void PlayerListLayout::setDefaultLayout()
 {
     clearLayout();
-    for (int type : { 0, 1, 2, 3, 8, 4, 14, 20 })
-        addField(type);
+    setFields({ 0, 1, 2, 3, 8, 4, 14, 20 });
 }
 
 // ---------------------------------------------------------------- columns

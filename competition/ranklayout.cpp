@@ -43,8 +43,7 @@ void rankLayout::clearLayout()
 void rankLayout::setDefaultLayout()
 {
     clearLayout();
-    for (int col : { 0, 1, 44, 49, 50, 51, 2, 47, 48, 32, 33, 65, 66, 67 })
-        addField(col);
+    setFields({ 0, 1, 44, 49, 50, 51, 2, 47, 48, 32, 33, 65, 66, 67 });
     name = formatText(txt(TXT_DFLT_LAYOUT), rankid + 1);
 }
 

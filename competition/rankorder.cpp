@@ -10,6 +10,7 @@
 #include "records/recordrows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -41,7 +42,9 @@ void rankOrder::clearOrder()
 void rankOrder::setDefaultOrder()
 {
     clearOrder();
-    for (int crit : { 1, 34, 23, 24 })
+    constexpr int kDefaultCrits[] = { 1, 34, 23, 24 };
+    crits.reserve(std::size(kDefaultCrits));
+    for (int crit : kDefaultCrits)
         addCrit(crit);
     name = formatText(txt(TXT_DFLT_ORDER), orderid + 1);
 }

@@ -4,9 +4,11 @@
 #include "foundation/numformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -242,12 +244,45 @@ struct Placeholder
 
 bool isIntConversion(char c)
 {
-    return std::string_view("diuxX").find(c) != std::string_view::npos;
+    switch (c) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isRealConversion(char c)
 {
-    return std::string_view("fFeEgG").find(c) != std::string_view::npos;
+    switch (c) {
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFlag(char c)
+{
+    switch (c) {
+    case '-':
+    case '+':
+    case ' ':
+    case '0':
+    case '#':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The printf directive for one placeholder; `length` is the length modifier.
@@ -328,6 +363,13 @@ void appendOne(std::string& out, const Placeholder& ph, const FormatArg& arg)
     }
     if (isIntConversion(c)) {
         long long v = arg.kind == FormatArg::Kind::Int ? arg.i : roundedInt(arg.r);
+        if ((c == 'd' || c == 'i') && ph.flags.empty() && ph.width < 0 && ph.precision < 0) {
+            // A bare %d, the usual case, needs no printf directive.
+            char digits[24];
+            const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), v);
+            out.append(digits, end.ptr);
+            return;
+        }
         Placeholder intPh = ph;
         if (c == 'd' || c == 'i' || c == 'u')
             std::erase(intPh.flags, '#'); // undefined for these conversions
@@ -352,12 +394,9 @@ int readNumber(std::string_view fmt, std::size_t& pos)
     return n;
 }
 
-} // namespace
-
-std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg> args)
+// Appends fmt to out with its placeholders filled.
+void formatInto(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args)
 {
-    std::string out;
-    out.reserve(fmt.size() + 16 * args.size());
     auto next = args.begin();
     std::size_t pos = 0;
     while (pos < fmt.size()) {
@@ -375,7 +414,7 @@ std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg
             continue;
         }
         Placeholder ph;
-        while (pos < fmt.size() && std::string_view("-+ 0#").find(fmt[pos]) != std::string_view::npos)
+        while (pos < fmt.size() && isFlag(fmt[pos]))
             ph.flags += fmt[pos++];
         if (pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9')
             ph.width = readNumber(fmt, pos);
@@ -393,5 +432,19 @@ std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg
             continue;
         appendOne(out, ph, *next++);
     }
-    return out;
+}
+
+} // namespace
+
+std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg> args)
+{
+    // The text is put together in a buffer kept from call to call and
+    // returned as a copy of its final size: a short result (most are names
+    // such as "Round 3") takes no heap memory, a long one a single block.
+    // Nothing that formatInto calls formats a text itself, so one buffer
+    // serves.
+    thread_local std::string buffer;
+    buffer.clear();
+    formatInto(buffer, fmt, args);
+    return buffer;
 }

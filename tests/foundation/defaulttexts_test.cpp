@@ -2,6 +2,8 @@
 #include "foundation/numformat.h"
 #include "tests/foundation/testapp.h"
 
+#include <climits>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -311,6 +313,29 @@ TEST_F(DefaultTextsTest, FormatsThePlaceholdersOfTheCatalogue)
     EXPECT_EQ(formatText(txt(TXT_REP_SCOREGROUP), 1234, -12.5), "Scoregroup 1234 -12.50");
     EXPECT_EQ(
         formatText("%-5s|%5s|%.2s", "abs\u00bd", "\u00d7", "\u00bd\u00bd\u00bd"), "abs\u00bd |    \u00d7|\u00bd\u00bd");
+}
+
+// A bare %d or %i is written without a printf directive; it must give what
+// the C library gives, down to the extremes of the widest integer.
+TEST_F(DefaultTextsTest, BareIntegerPlaceholdersMatchTheCLibrary)
+{
+    const long long values[] = { 0, 7, -1, 1234567, INT_MIN, LLONG_MAX, LLONG_MIN };
+    for (long long v : values) {
+        char expected[80];
+        std::snprintf(expected, sizeof expected, "<%lld|%lld|%4lld>", v, v, v);
+        EXPECT_EQ(formatText("<%d|%i|%4d>", v, v, v), expected) << v;
+    }
+}
+
+// Each result is a text of its own, whatever the calls after it format.
+TEST_F(DefaultTextsTest, ResultsStayApartFromLaterCalls)
+{
+    const std::string long1 = formatText("%s %d", std::string(300, 'x'), 1);
+    const std::string short1 = formatText("Round %d", 3);
+    const std::string long2 = formatText("%-40s|", "y");
+    EXPECT_EQ(long1, std::string(300, 'x') + " 1");
+    EXPECT_EQ(short1, "Round 3");
+    EXPECT_EQ(long2, "y" + std::string(39, ' ') + "|");
 }
 
 TEST_F(DefaultTextsTest, RealsUseTheProgramDecimalSeparator)
