@@ -24,17 +24,6 @@
 
 namespace {
 
-// s without the characters of codes 0 to 32 at either end, as trimmed().
-std::string_view trimmedView(std::string_view s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 // A line by character columns (1-based), as the format counts them: a name
 // with letters outside ASCII takes more bytes than columns.
 class Columns

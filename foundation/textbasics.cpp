@@ -46,6 +46,11 @@ bool endsWithIgnoringAsciiCase(const std::string& s, const std::string& suffix)
 
 std::string trimmed(const std::string& s)
 {
+    return std::string(trimmedView(s));
+}
+
+std::string_view trimmedView(std::string_view s)
+{
     size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
         ++b;

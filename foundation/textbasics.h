@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The small text helpers that the file layer and the rest of the program
 // share. The case helpers change the ASCII letters A-Z and a-z only, whatever
@@ -25,6 +26,8 @@ constexpr bool isFileBlank(char32_t c)
 
 // s without the characters of codes 0 to 32 at either end.
 std::string trimmed(const std::string& s);
+// The same, as a view into s.
+std::string_view trimmedView(std::string_view s);
 // s with every control character below 32 (line breaks and tabs included) as
 // a blank: a field of a line-oriented file never ends its line or its field.
 std::string controlsAsBlanks(std::string s);

@@ -166,16 +166,6 @@ void appendAll(std::string& out, std::initializer_list<std::string_view> parts)
         out += part;
 }
 
-std::string_view trimmedView(std::string_view s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 void trimInPlace(std::string& s)
 {
     const std::string_view t = trimmedView(s);
