@@ -135,8 +135,16 @@ bool SeenTexts::seen(std::string_view text)
 void fail(std::string_view what, std::string_view detail)
 {
     std::fprintf(stderr, "fuzz property failed: %.*s\n", int(what.size()), what.data());
+    // The detail byte by byte: a text may hold NUL, which would end it early
+    // as a C string.
+    for (const char c : detail.substr(0, 4000)) {
+        if (c == '\0')
+            std::fputs("\\0", stderr);
+        else
+            std::fputc(c, stderr);
+    }
     if (!detail.empty())
-        std::fprintf(stderr, "%.*s\n", int(std::min<size_t>(detail.size(), 4000)), detail.data());
+        std::fputc('\n', stderr);
     std::abort();
 }
 
