@@ -32,13 +32,32 @@ inline std::string text(const uint8_t* data, size_t size)
 }
 
 // A written file without its time of writing (the <Created> element's
-// text), so that two writings compare equal.
+// text), so that two writings compare equal: in UTF-8 or ANSI, and in
+// UTF-16 of either byte order (a settings file may ask for it), where each
+// character of the tags has a zero byte beside it.
 inline std::string withoutCreated(std::string bytes)
 {
-    const size_t open = bytes.find("<Created>");
-    const size_t close = bytes.find("</Created>");
-    if (open != std::string::npos && close != std::string::npos && close > open)
-        bytes.erase(open, close - open);
+    const auto wide = [](std::string_view tag, bool zeroFirst) {
+        std::string w;
+        for (const char c : tag) {
+            if (zeroFirst)
+                w += '\0';
+            w += c;
+            if (!zeroFirst)
+                w += '\0';
+        }
+        return w;
+    };
+    for (int form = 0; form < 3; ++form) {
+        const std::string open = form == 0 ? std::string("<Created>") : wide("<Created>", form == 2);
+        const std::string close = form == 0 ? std::string("</Created>") : wide("</Created>", form == 2);
+        const size_t from = bytes.find(open);
+        const size_t to = bytes.find(close);
+        if (from != std::string::npos && to != std::string::npos && to > from) {
+            bytes.erase(from, to - from);
+            break;
+        }
+    }
     return bytes;
 }
 
