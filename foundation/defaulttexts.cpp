@@ -448,3 +448,8 @@ std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg
     formatInto(buffer, fmt, args);
     return buffer;
 }
+
+void appendFormatTextArgs(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args)
+{
+    formatInto(out, fmt, args);
+}

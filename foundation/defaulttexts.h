@@ -307,3 +307,12 @@ template <typename... Args> std::string formatText(std::string_view fmt, const A
 {
     return formatTextArgs(fmt, { FormatArg(args)... });
 }
+
+// As formatTextArgs, but appends the text to out, for a line put together
+// piece by piece.
+void appendFormatTextArgs(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);
+
+template <typename... Args> void appendFormatText(std::string& out, std::string_view fmt, const Args&... args)
+{
+    appendFormatTextArgs(out, fmt, { FormatArg(args)... });
+}

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -34,25 +33,6 @@
 
 namespace {
 
-// Appends v as formatText's "%<width>.<precision>f" writes it: the C
-// library's digits with the program's decimal separator ('.' while a report
-// is written).
-void appendFixed(std::string& out, double v, int width, int precision)
-{
-    // The largest double takes 309 digits before the point.
-    char buf[400];
-    const int n = std::snprintf(buf, sizeof buf, "%*.*f", width, precision, v);
-    if (n <= 0 || size_t(n) >= sizeof buf)
-        return;
-    const std::lconv* lc = std::localeconv();
-    const char point = lc && lc->decimal_point && lc->decimal_point[0] ? lc->decimal_point[0] : '.';
-    const size_t at = out.size();
-    out.append(buf, size_t(n));
-    const size_t p = out.find(point, at);
-    if (p != std::string::npos)
-        out[p] = formatSettings().decimalSeparator;
-}
-
 // A score of the XXS lines: with one decimal, as the engines expect, and with
 // as many as it takes where one is not enough (a draw of 0.25 written as 0.2
 // would be imported again as another score).
@@ -60,7 +40,7 @@ std::string xxsScore(double v)
 {
     std::string s;
     if (std::isfinite(v) && std::fabs(v) < 1e9 && std::round(v * 10) == v * 10) {
-        appendFixed(s, v, 0, 1);
+        appendFormatText(s, "%.1f", v);
         return s;
     }
     // Fifteen digits do not hold every score (2/3, or 1 plus a little read
@@ -344,13 +324,13 @@ void TRFXReport::extensionLines(std::string& s)
     }
     if (reporttype == rtBbpPairings) {
         s += "BBW ";
-        appendFixed(s, cs.winscore, 4, 1);
+        appendFormatText(s, "%4.1f", cs.winscore);
         s += CRLF;
         s += "BBD ";
-        appendFixed(s, cs.drawscore, 4, 1);
+        appendFormatText(s, "%4.1f", cs.drawscore);
         s += CRLF;
         s += "BBL ";
-        appendFixed(s, cs.lossscore, 4, 1);
+        appendFormatText(s, "%4.1f", cs.lossscore);
         s += CRLF;
     }
 }
@@ -421,7 +401,7 @@ std::string TRFXReport::StartPlayer(Rated& pl)
     const char sex = pl.gender >= 0 && pl.gender < int(sexes.size()) ? sexes[size_t(pl.gender)] : ' ';
     const bool isPlayer = dynamic_cast<const Player*>(&pl) != nullptr;
     std::string score;
-    appendFixed(score, scr, 4, 1);
+    appendFormatText(score, "%4.1f", scr);
     // Fields that must keep their width; the numbers are part of it too.
     std::string s;
     s.reserve(kPlayerFieldsWidth);
