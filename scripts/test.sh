@@ -54,8 +54,13 @@ if [ -n "$REF_PID" ]; then
 fi
 rm -f "$REF_OUT"
 # One test more than there are cores: some wait on the servers and windows
-# they start (on 2 cores 131 s instead of 149).
-(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(($(nproc) + 1))")
+# they start (on 2 cores 131 s instead of 149). AddressSanitizer keeps 32 MB
+# of freed memory instead of 256 and five calls of each allocation's stack
+# instead of 30: on 2 cores the tests took 108 s instead of 138. A failure's
+# own stack is whole; the stacks of where its memory was taken and freed get
+# all their calls by running its program again with ASAN_OPTIONS unset.
+(cd "$BUILD_DIR" && ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32:malloc_context_size=5} \
+    ctest --output-on-failure --parallel "$(($(nproc) + 1))")
 # The fuzz check: its clang tree built, every corpus replayed, then each
 # target fuzzed for 3 seconds. (Built beside the tests at the lowest priority
 # it saved no time: the tests ran slower by about what it took.)
