@@ -2,6 +2,7 @@
 
 #include "foundation/numbertext.h"
 #include "foundation/numformat.h"
+#include "foundation/textbasics.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,29 +31,6 @@ constexpr int kFormatLimit = 1000;
 bool validId(TextId id)
 {
     return id >= 0 && id < TXT_COUNT;
-}
-
-std::size_t codePointCount(std::string_view s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
-// The first `count` code points of s.
-std::string_view codePointPrefix(std::string_view s, std::size_t count)
-{
-    std::size_t seen = 0;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) {
-            if (seen == count)
-                return s.substr(0, k);
-            ++seen;
-        }
-    }
-    return s;
 }
 
 std::string joinReportFilter(const std::vector<std::string>& texts)

@@ -44,6 +44,28 @@ bool endsWithIgnoringAsciiCase(const std::string& s, const std::string& suffix)
     return s.size() >= suffix.size() && sameTextIgnoringAsciiCase(s.substr(s.size() - suffix.size()), suffix);
 }
 
+std::size_t codePointCount(std::string_view s)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::string_view codePointPrefix(std::string_view s, std::size_t count)
+{
+    std::size_t seen = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) {
+            if (seen == count)
+                return s.substr(0, k);
+            ++seen;
+        }
+    }
+    return s;
+}
+
 std::string trimmed(const std::string& s)
 {
     return std::string(trimmedView(s));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ constexpr bool isFileBlank(char32_t c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
+
+// The code points of UTF-8 text s: its bytes that do not continue a
+// sequence.
+std::size_t codePointCount(std::string_view s);
+// The first `count` code points of s (all of s when it has no more).
+std::string_view codePointPrefix(std::string_view s, std::size_t count);
 
 // s without the characters of codes 0 to 32 at either end.
 std::string trimmed(const std::string& s);

@@ -1,6 +1,7 @@
 // The text operations of the utility object: string comparisons, padding,
 // pool letters, Unicode folding and stripping, separated lists and file names.
 #include "foundation/numbertext.h"
+#include "foundation/textbasics.h"
 #include "foundation/tools.h"
 
 #include <algorithm>
@@ -93,12 +94,6 @@ int compareBytes(const std::string& a, const std::string& b)
 {
     // Byte order of UTF-8 is code-point order.
     return sign(a.compare(b));
-}
-
-int codePointCount(const std::string& s)
-{
-    return static_cast<int>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to)
@@ -215,7 +210,7 @@ std::string tools::bool2text(bool b) const
 
 std::string tools::leftpad(const std::string& s, int len, char32_t c) const
 {
-    int missing = len - codePointCount(s);
+    int missing = len - int(codePointCount(s));
     std::string pad;
     for (int i = 0; i < missing; ++i)
         appendUtf8(pad, static_cast<utf8proc_int32_t>(c));
@@ -225,7 +220,7 @@ std::string tools::leftpad(const std::string& s, int len, char32_t c) const
 std::string tools::rightpad(const std::string& s, int len, char32_t c) const
 {
     std::string out = s;
-    for (int i = codePointCount(s); i < len; ++i)
+    for (int i = int(codePointCount(s)); i < len; ++i)
         appendUtf8(out, static_cast<utf8proc_int32_t>(c));
     return out;
 }

@@ -57,12 +57,7 @@ void replaceAll(std::string& s, char from, char to)
 // trimmed(s.substr(from, count)), made without the copy between.
 std::string trimmedPart(const std::string& s, size_t from, size_t count = std::string::npos)
 {
-    std::string_view v = std::string_view(s).substr(from, count);
-    while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ')
-        v.remove_prefix(1);
-    while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ')
-        v.remove_suffix(1);
-    return std::string(v);
+    return std::string(trimmedView(std::string_view(s).substr(from, count)));
 }
 
 // A part split at its first or last blank into a trimmed left and right

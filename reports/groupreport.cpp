@@ -189,18 +189,28 @@ const std::vector<std::string>& GroupReport::warnings() const
     return msg.messages();
 }
 
+int GroupReport::firstReportedIndex() const
+{
+    return std::max(firstGroup, 0);
+}
+
+int GroupReport::endReportedIndex() const
+{
+    return std::max(std::min(lastGroup, comp.nrgroups()), firstReportedIndex());
+}
+
 std::vector<CompGroup*> GroupReport::reportedGroups() const
 {
     std::vector<CompGroup*> out;
-    for (int i = std::max(firstGroup, 0); i < lastGroup && i < comp.nrgroups(); ++i)
-        out.push_back(comp.groups[i].get());
+    for (int i = firstReportedIndex(); i < endReportedIndex(); ++i)
+        out.push_back(comp.groups[size_t(i)].get());
     return out;
 }
 
 CompGroup* GroupReport::firstReportedGroup() const
 {
-    const int first = std::max(firstGroup, 0);
-    return first < lastGroup && first < comp.nrgroups() ? comp.groups[size_t(first)].get() : nullptr;
+    const int first = firstReportedIndex();
+    return first < endReportedIndex() ? comp.groups[size_t(first)].get() : nullptr;
 }
 
 void GroupReport::report(const std::string& filename, CompGroup* group)

@@ -238,6 +238,9 @@ protected:
 
     // The reported groups in order (firstGroup .. lastGroup - 1).
     std::vector<CompGroup*> reportedGroups() const;
+    // Their indices: from the first to before the end (none when equal).
+    int firstReportedIndex() const;
+    int endReportedIndex() const;
     // The first reported group; nullptr when none is reported.
     CompGroup* firstReportedGroup() const;
 

@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -97,10 +96,7 @@ void appendHeaderDate(std::string& out, DateTime d)
     out += '.';
     appendTwoDigits(out, m);
     out += '.';
-    char year[16];
-    const int n = std::snprintf(year, sizeof year, "%04d", y);
-    if (n > 0)
-        out.append(year, std::min(size_t(n), sizeof year - 1));
+    appendFormatText(out, "%04d", y);
 }
 
 // s with every control character as a blank.
@@ -113,31 +109,13 @@ void appendControlsAsBlanks(std::string& out, std::string_view s)
 // s padded with blanks to width characters, before it or (left) after it.
 void appendPadded(std::string& out, std::string_view s, size_t width, bool left)
 {
-    size_t chars = 0;
-    for (char c : s)
-        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const size_t chars = codePointCount(s);
     const size_t fill = chars < width ? width - chars : 0;
     if (!left)
         out.append(fill, ' ');
     out.append(s);
     if (left)
         out.append(fill, ' ');
-}
-
-// The bytes of s that fit in width characters: all of them, or those before
-// the first character too many. Widths count characters, not bytes, as the
-// engines read UTF-8 names.
-size_t fittingBytes(std::string_view s, size_t width)
-{
-    size_t chars = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-            continue;
-        if (chars == width)
-            return i;
-        ++chars;
-    }
-    return s.size();
 }
 
 void appendAll(std::string& out, std::initializer_list<std::string_view> parts)
@@ -208,7 +186,8 @@ void TRFXReport::warnCut(std::string_view text, size_t width, const std::string&
 
 std::string TRFXReport::fitField(std::string_view text, size_t width, const std::string& who, const char* field)
 {
-    const size_t cut = fittingBytes(text, width);
+    // Widths count characters, not bytes, as the engines read UTF-8 names.
+    const size_t cut = codePointPrefix(text, width).size();
     if (cut < text.size())
         warnCut(text, width, who, field);
     std::string s;
@@ -219,7 +198,8 @@ std::string TRFXReport::fitField(std::string_view text, size_t width, const std:
 void TRFXReport::putField(
     std::string& out, std::string_view text, size_t width, bool left, const Rated& who, const char* field)
 {
-    const size_t cut = fittingBytes(text, width);
+    // Widths count characters, not bytes, as the engines read UTF-8 names.
+    const size_t cut = codePointPrefix(text, width).size();
     if (cut < text.size())
         warnCut(text, width, who.displayName(), field);
     // A line break inside a name would start a line of its own (a player of
@@ -246,7 +226,7 @@ std::string TRFXReport::StartComp()
 void TRFXReport::headerLines(std::string& s)
 {
     int P = 0, R = 0, T = 0;
-    for (int i = std::max(firstGroup, 0); i < lastGroup && i < comp.nrgroups(); ++i) {
+    for (int i = firstReportedIndex(); i < endReportedIndex(); ++i) {
         const CompGroup& grp = *comp.groups[size_t(i)];
         P += grp.nrRated;
         R += grp.countRatedPlayers();
@@ -408,7 +388,7 @@ std::string TRFXReport::StartPlayer(Rated& pl)
     s += "001 ";
     putField(s, std::to_string(startNumber(pl)), 4, false, pl, "start number");
     s += ' ';
-    appendPadded(s, std::string_view(&sex, 1), 1, false);
+    s += sex;
     putField(s, comp.titleName(pl.title), 3, false, pl, "title");
     s += ' ';
     putField(s, nameField(pl), kNameWidth, true, pl, "name");
@@ -490,9 +470,9 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
         std::string s = "  ";
         putField(s, std::to_string(startNumber(*o)), 4, false, pl, "opponent's number");
         s += ' ';
-        appendPadded(s, std::string_view(&color, 1), 1, false);
+        s += color;
         s += ' ';
-        appendPadded(s, std::string_view(&result, 1), 1, false);
+        s += result;
         return s;
     }
     const Plround* rd = CurrentRound;
