@@ -6,11 +6,11 @@
 #include "records/absence.h"
 #include "records/resultcodes.h"
 
-const std::vector<RecordRow<AbsBoard>>& AbsBoardEditForm::rows()
+const std::vector<DialogRow<AbsBoard>>& AbsBoardEditForm::rows()
 {
-    static const std::vector<RecordRow<AbsBoard>> table = {
-        rows::score<AbsBoard>("", MinorFor, "Minor scores:", &AbsBoard::minorfor, minorLimit),
-        rows::score<AbsBoard>("", MinorAgainst, "-", &AbsBoard::minoragainst, minorLimit),
+    static const std::vector<DialogRow<AbsBoard>> table = {
+        dialogrows::score<AbsBoard>("", MinorFor, "Minor scores:", &AbsBoard::minorfor, minorLimit),
+        dialogrows::score<AbsBoard>("", MinorAgainst, "-", &AbsBoard::minoragainst, minorLimit),
     };
     return table;
 }

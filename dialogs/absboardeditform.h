@@ -28,7 +28,7 @@ public:
     AbsBoardEditForm();
 
     // The controls bound to a board's fields as they stand.
-    static const std::vector<RecordRow<AbsBoard>>& rows();
+    static const std::vector<DialogRow<AbsBoard>>& rows();
 
     // Fills the dialog from board bd of the team absence (nullptr: a new
     // board that will be appended at index bidx, the number of boards).

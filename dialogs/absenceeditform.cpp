@@ -25,11 +25,11 @@ bool oneOf(int v, std::initializer_list<int> set)
 
 } // namespace absform
 
-const std::vector<RecordRow<Absence>>& AbsenceEditForm::rows()
+const std::vector<DialogRow<Absence>>& AbsenceEditForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using A = Absence;
-    static const std::vector<RecordRow<A>> table = {
+    static const std::vector<DialogRow<A>> table = {
         score<A>("GeneralTab", FreeScore, "Free score:", &A::freeScore, 10000),
         score<A>("GeneralTab", MinorFor, "Minor scores:", &A::minorfor),
         score<A>("GeneralTab", MinorAgainst, "-", &A::minoragainst),
@@ -51,7 +51,7 @@ AbsenceEditForm::AbsenceEditForm()
         controls.add(name);
     controls[Number].readOnly = true;
     declareRows(controls, rows());
-    controls.limit(Subround, 0, 0, rows::kWordMax);
+    controls.limit(Subround, 0, 0, dialogrows::kWordMax);
 }
 
 // ------------------------------------------------------------------ filling

@@ -63,7 +63,7 @@ public:
 
     // The controls bound to an absence's fields as they stand (the others
     // convert or depend on the reason).
-    static const std::vector<RecordRow<Absence>>& rows();
+    static const std::vector<DialogRow<Absence>>& rows();
 
     // Fills the dialog from absence ab of round `round` of competition c;
     // ab null: a new absence to be appended at index aidx (the round's

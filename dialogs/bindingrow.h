@@ -63,20 +63,20 @@ using RecordField = std::variant<std::monostate, std::string R::*, int R::*, boo
 // competition (its periods, its ranking layouts ...); null: the table or none.
 using CompetitionItems = std::vector<std::string> (*)(const Competition&);
 
-template <class R> using RecordRow = BindingRow<RecordField<R>, CompetitionItems>;
+template <class R> using DialogRow = BindingRow<RecordField<R>, CompetitionItems>;
 
 // Row builders: the name constant brings the kind, so a row cannot bind a
 // control as another kind than its header declares.
-namespace rows {
+namespace dialogrows {
 
 // The upper limit of the whole-number fields the records keep in 16 bits.
 inline constexpr double kWordMax = 32767;
 // The limit of the score fields (minor and alternative scores).
 inline constexpr double kScoreMax = 999999;
 
-template <class R> RecordRow<R> field(const char* page, ControlName n, const char* label, RecordField<R> f)
+template <class R> DialogRow<R> field(const char* page, ControlName n, const char* label, RecordField<R> f)
 {
-    RecordRow<R> r;
+    DialogRow<R> r;
     r.page = page;
     r.name = n.text;
     r.kind = n.kind;
@@ -86,10 +86,10 @@ template <class R> RecordRow<R> field(const char* page, ControlName n, const cha
 }
 
 template <class R>
-RecordRow<R> whole(const char* page, ControlName n, const char* label, int R::*f, double low, double high,
+DialogRow<R> whole(const char* page, ControlName n, const char* label, int R::*f, double low, double high,
     std::optional<double> fallback = std::nullopt)
 {
-    RecordRow<R> r = field<R>(page, n, label, f);
+    DialogRow<R> r = field<R>(page, n, label, f);
     r.low = low;
     r.high = high;
     r.fallback = fallback;
@@ -97,10 +97,10 @@ RecordRow<R> whole(const char* page, ControlName n, const char* label, int R::*f
 }
 
 template <class R>
-RecordRow<R> number(const char* page, ControlName n, const char* label, double R::*f, int decimals, double low,
+DialogRow<R> number(const char* page, ControlName n, const char* label, double R::*f, int decimals, double low,
     double high, std::optional<double> fallback = std::nullopt)
 {
-    RecordRow<R> r = field<R>(page, n, label, f);
+    DialogRow<R> r = field<R>(page, n, label, f);
     r.decimals = decimals;
     r.low = low;
     r.high = high;
@@ -110,24 +110,24 @@ RecordRow<R> number(const char* page, ControlName n, const char* label, double R
 
 // A score: two decimals within +-limit; text that is no number stores 0.
 template <class R>
-RecordRow<R> score(const char* page, ControlName n, const char* label, double R::*f, double limit = kScoreMax)
+DialogRow<R> score(const char* page, ControlName n, const char* label, double R::*f, double limit = kScoreMax)
 {
     return number<R>(page, n, label, f, 2, -limit, limit, 0);
 }
 
 template <class R>
-RecordRow<R> choice(
+DialogRow<R> choice(
     const char* page, ControlName n, const char* label, int R::*f, const std::vector<std::string>& table)
 {
-    RecordRow<R> r = field<R>(page, n, label, f);
+    DialogRow<R> r = field<R>(page, n, label, f);
     r.table = &table;
     return r;
 }
 
 template <class R>
-RecordRow<R> listed(const char* page, ControlName n, const char* label, int R::*f, CompetitionItems items)
+DialogRow<R> listed(const char* page, ControlName n, const char* label, int R::*f, CompetitionItems items)
 {
-    RecordRow<R> r = field<R>(page, n, label, f);
+    DialogRow<R> r = field<R>(page, n, label, f);
     r.items = items;
     return r;
 }
@@ -142,7 +142,7 @@ template <class List> std::vector<std::string> itemNames(const List& list)
     return names;
 }
 
-} // namespace rows
+} // namespace dialogrows
 
 // Whether a field can be shown by a control of kind k: a text by an edit, a
 // whole number by a number field or as a choice's index, a flag by a check
@@ -193,7 +193,7 @@ void declareRows(DialogControls& controls, const std::vector<BindingRow<Field, I
 
 // The choices' items: the fixed table or the competition's list.
 template <class R>
-void fillRowItems(DialogControls& controls, const std::vector<RecordRow<R>>& rows, const Competition& c)
+void fillRowItems(DialogControls& controls, const std::vector<DialogRow<R>>& rows, const Competition& c)
 {
     for (const auto& r : rows) {
         if (r.table)
@@ -354,12 +354,12 @@ bool storeRowsWith(
     return changed;
 }
 
-template <class R> void loadRows(DialogControls& controls, const std::vector<RecordRow<R>>& rows, const R& record)
+template <class R> void loadRows(DialogControls& controls, const std::vector<DialogRow<R>>& rows, const R& record)
 {
     loadRowsWith<MemberAccess>(controls, rows, record);
 }
 
-template <class R> bool storeRows(const DialogControls& controls, const std::vector<RecordRow<R>>& rows, R& record)
+template <class R> bool storeRows(const DialogControls& controls, const std::vector<DialogRow<R>>& rows, R& record)
 {
     return storeRowsWith<MemberAccess>(controls, rows, record);
 }

@@ -14,11 +14,11 @@ constexpr int manualBoardColor = 5;
 
 } // namespace
 
-const std::vector<RecordRow<Board>>& BoardEditForm::rows()
+const std::vector<DialogRow<Board>>& BoardEditForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using B = Board;
-    static const std::vector<RecordRow<B>> table = {
+    static const std::vector<DialogRow<B>> table = {
         field<B>("General", ColReversed, "Colors are reversed", &B::colReversed),
         score<B>("General", WhiteMinor, "Minor scores:", &B::whiteminor, minorLimit),
         score<B>("General", BlackMinor, "-", &B::blackminor, minorLimit),

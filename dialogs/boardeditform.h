@@ -35,7 +35,7 @@ public:
     BoardEditForm();
 
     // The controls bound to a board's fields as they stand.
-    static const std::vector<RecordRow<Board>>& rows();
+    static const std::vector<DialogRow<Board>>& rows();
 
     // Fills the dialog from board bd of match (nullptr: a new board that will
     // be appended at index bidx, the match's number of boards).

@@ -2,21 +2,21 @@
 
 #include "competition/competition.h"
 
-const std::vector<RecordRow<Competition>>& BoardScoreForm::rows()
+const std::vector<DialogRow<Competition>>& BoardScoreForm::rows()
 {
     using C = Competition;
     using F = BoardScoreForm;
     // A score's text that is no number stores the score's default.
     auto score = [](ControlName n, const char* label, double C::*f, double dflt) {
-        return rows::number<C>("", n, label, f, 4, -scoreLimit, scoreLimit, dflt);
+        return dialogrows::number<C>("", n, label, f, 4, -scoreLimit, scoreLimit, dflt);
     };
-    static const std::vector<RecordRow<C>> table = {
+    static const std::vector<DialogRow<C>> table = {
         score(F::WinScore, "Score for win:", &C::BoardWinScore, 1),
         score(F::DrawScore, "Score for draw:", &C::BoardDrawScore, 0.5),
         score(F::LossScore, "Score for loss:", &C::BoardLossScore, 0),
         score(F::AdjournedScore, "Score for adjourned:", &C::BoardAdjournedScore, 0.5),
         score(F::PresenceScore, "Score for presence:", &C::BoardPresenceScore, 0),
-        rows::field<C>("", F::ForfBoardScores, "Adjust forfeit scores", &C::forfBoardScores),
+        dialogrows::field<C>("", F::ForfBoardScores, "Adjust forfeit scores", &C::forfBoardScores),
         score(F::ForfBoardWinScore, "Score for forfeit win:", &C::ForfBoardWinScore, 1),
         score(F::ForfBoardDrawScore, "Score for forfeit draw:", &C::ForfBoardDrawScore, 0.5),
         score(F::ForfBoardLossScore, "Score for forfeit loss:", &C::ForfBoardLossScore, 0),

@@ -30,7 +30,7 @@ public:
 
     // The edits and the check box bound to the competition's scores, in
     // form order.
-    static const std::vector<RecordRow<Competition>>& rows();
+    static const std::vector<DialogRow<Competition>>& rows();
     // The range of the score edits (4 decimals).
     static constexpr double scoreLimit = 999999;
 

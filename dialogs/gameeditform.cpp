@@ -58,11 +58,11 @@ int gameFormResultOfMinors(int code, int order, double whiteMinor)
 
 } // namespace
 
-const std::vector<RecordRow<Game>>& GameEditForm::rows()
+const std::vector<DialogRow<Game>>& GameEditForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using G = Game;
-    static const std::vector<RecordRow<G>> table = {
+    static const std::vector<DialogRow<G>> table = {
         score<G>("GeneralTab", WhiteMinor, "Minor score:", &G::whiteminor),
         score<G>("GeneralTab", BlackMinor, "-", &G::blackminor),
         score<G>("GeneralTab", WhiteAlt, "Alternative score:", &G::whiteAlt),
@@ -89,7 +89,7 @@ GameEditForm::GameEditForm()
     controls[GameNumber].readOnly = true;
     controls[GmtpList].readOnly = true;
     declareRows(controls, rows());
-    controls.limit(SubRound, 0, 0, rows::kWordMax);
+    controls.limit(SubRound, 0, 0, dialogrows::kWordMax);
 }
 
 void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)

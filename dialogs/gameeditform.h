@@ -68,7 +68,7 @@ public:
 
     // The controls bound to a game's fields as they stand (the others
     // convert, choose or depend on the competition).
-    static const std::vector<RecordRow<Game>>& rows();
+    static const std::vector<DialogRow<Game>>& rows();
 
     // Fills the dialog from game g of round `round` (nullptr: a new game to
     // be appended, gidx then the round's number of games). Resets allowEdits.

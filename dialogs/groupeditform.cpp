@@ -15,13 +15,13 @@ constexpr int DEFAULT_ROUNDS = 9;
 
 } // namespace
 
-const std::vector<RecordRow<CompGroup>>& GroupEditForm::rows()
+const std::vector<DialogRow<CompGroup>>& GroupEditForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using F = GroupEditForm;
     using G = CompGroup;
     // Text that is no number keeps the number stored.
-    static const std::vector<RecordRow<G>> table = {
+    static const std::vector<DialogRow<G>> table = {
         field<G>("General", F::GroupNumber, "Group:", {}),
         field<G>("General", F::GroupName, "Name:", &G::groupName),
         whole<G>("General", F::Boards, "Boards per game:", &G::boards, 1, kWordMax),
@@ -89,7 +89,7 @@ void GroupEditForm::initAt(int idx)
 int GroupEditForm::typedRounds() const
 {
     const long long dflt = actGroup ? actGroup->tgtrounds : DEFAULT_ROUNDS;
-    return int(std::clamp(double(controls.whole(TgtRounds, dflt)), 0.0, rows::kWordMax));
+    return int(std::clamp(double(controls.whole(TgtRounds, dflt)), 0.0, dialogrows::kWordMax));
 }
 
 bool GroupEditForm::validForm()

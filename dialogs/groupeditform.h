@@ -25,7 +25,7 @@ public:
     GroupEditForm();
 
     // The controls bound to a group's fields, in form order on their pages.
-    static const std::vector<RecordRow<CompGroup>>& rows();
+    static const std::vector<DialogRow<CompGroup>>& rows();
 
     // Fills the dialog from group grp of c (nullptr: a new group to be
     // appended at index gidx, the number of groups).

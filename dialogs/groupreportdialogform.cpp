@@ -3,15 +3,15 @@
 #include "competition/competition.h"
 #include "foundation/enumtables.h"
 
-const std::vector<RecordRow<TGroupReportForm>>& GroupReportDialogForm::rows()
+const std::vector<DialogRow<TGroupReportForm>>& GroupReportDialogForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using F = GroupReportDialogForm;
     using G = TGroupReportForm;
     static const std::vector<std::string> separators = G::dateSepNames();
     // The rounds and periods come from the core, which fills them from the
     // competition at every opening.
-    static const std::vector<RecordRow<G>> table = {
+    static const std::vector<DialogRow<G>> table = {
         choice<G>("Report", F::ReportFormat, "Report format:", &G::reportFormat, TXT_FEDREPORT),
         choice<G>("Report", F::ReportType, "Report to:", &G::reportType, TXT_FEDREPDEST),
         choice<G>("Report", F::ReportRange, "Report:", &G::reportRange, TXT_FEDREPRANGE),

@@ -38,7 +38,7 @@ public:
 
     // The controls bound to the core's choices, in form order on their pages
     // ("Report", "Advanced").
-    static const std::vector<RecordRow<TGroupReportForm>>& rows();
+    static const std::vector<DialogRow<TGroupReportForm>>& rows();
 
     // The competition reported on (its selected group); not owned, it must
     // outlive the dialog's opening.

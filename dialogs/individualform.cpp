@@ -21,15 +21,15 @@ constexpr int INDIVIDUAL_NUMBERED_IDS = 65536;
 
 } // namespace
 
-const std::vector<RecordRow<Individual>>& IndividualForm::rows()
+const std::vector<DialogRow<Individual>>& IndividualForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using F = IndividualForm;
     using I = Individual;
     // Ratings and rated games that are no number store 0; the country is the
     // form's own (a code, shown as the country list's entry).
-    static const std::vector<RecordRow<I>> table = [] {
-        std::vector<RecordRow<I>> t = {
+    static const std::vector<DialogRow<I>> table = [] {
+        std::vector<DialogRow<I>> t = {
             field<I>("General", F::Id, "Number:", {}),
             field<I>("General", F::FirstName, "", &I::firstName),
             field<I>("General", F::Prefix, "", &I::prefix),

@@ -50,7 +50,7 @@ public:
     IndividualForm();
 
     // The controls bound to a member's fields, in form order on their pages.
-    static const std::vector<RecordRow<Individual>>& rows();
+    static const std::vector<DialogRow<Individual>>& rows();
 
     // Fills the dialog from member ind of team (a player of group g); null:
     // a new member to be appended at index idx, the team's number of members.

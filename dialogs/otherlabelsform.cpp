@@ -2,12 +2,12 @@
 
 #include "competition/competition.h"
 
-const std::vector<RecordRow<Competition>>& OtherLabelsForm::rows()
+const std::vector<DialogRow<Competition>>& OtherLabelsForm::rows()
 {
-    using rows::field;
+    using dialogrows::field;
     using C = Competition;
     using F = OtherLabelsForm;
-    static const std::vector<RecordRow<C>> table = {
+    static const std::vector<DialogRow<C>> table = {
         field<C>("", F::Other1Name, "Other 1:", &C::other1lbl),
         field<C>("", F::Other2Name, "Other 2:", &C::other2lbl),
         field<C>("", F::Other3Name, "Other 3:", &C::other3lbl),

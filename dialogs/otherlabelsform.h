@@ -27,7 +27,7 @@ public:
     OtherLabelsForm();
 
     // The boxes bound to the competition's names, in reason order.
-    static const std::vector<RecordRow<Competition>>& rows();
+    static const std::vector<DialogRow<Competition>>& rows();
     // The box names, in reason order.
     static const std::array<std::string, 5>& boxNames();
 

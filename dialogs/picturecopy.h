@@ -22,14 +22,14 @@ public:
     static constexpr ControlName PictureRefreshBtn { "PictureRefreshBtn", ControlKind::Button };
 
     // The page's rows of a dialog editing records R, on page `page`.
-    template <class R> static std::vector<RecordRow<R>> pageRows(const char* page)
+    template <class R> static std::vector<DialogRow<R>> pageRows(const char* page)
     {
         return {
-            rows::field<R>(page, PicturePanel, "", {}),
-            rows::field<R>(page, PictureLoadBtn, "Load", {}),
-            rows::field<R>(page, PictureSaveBtn, "Save", {}),
-            rows::field<R>(page, PictureDropBtn, "Drop", {}),
-            rows::field<R>(page, PictureRefreshBtn, "Refresh", {}),
+            dialogrows::field<R>(page, PicturePanel, "", {}),
+            dialogrows::field<R>(page, PictureLoadBtn, "Load", {}),
+            dialogrows::field<R>(page, PictureSaveBtn, "Save", {}),
+            dialogrows::field<R>(page, PictureDropBtn, "Drop", {}),
+            dialogrows::field<R>(page, PictureRefreshBtn, "Refresh", {}),
         };
     }
 

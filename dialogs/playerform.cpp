@@ -34,16 +34,16 @@ bool disregardAllowedInFide(int system)
 
 } // namespace
 
-const std::vector<RecordRow<Player>>& PlayerForm::rows()
+const std::vector<DialogRow<Player>>& PlayerForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using F = PlayerForm;
     using P = Player;
     // Ratings and rated games that are no number store 0. The default
     // status, the country and the categories are the form's own (an entry
     // of the statuses offered, a code, a set of flags).
-    static const std::vector<RecordRow<P>> table = [] {
-        std::vector<RecordRow<P>> t = {
+    static const std::vector<DialogRow<P>> table = [] {
+        std::vector<DialogRow<P>> t = {
             field<P>("General", F::Id, "Number:", {}),
             field<P>("General", F::FirstName, "", &P::firstName),
             field<P>("General", F::Prefix, "", &P::prefix),
@@ -86,7 +86,7 @@ const std::vector<RecordRow<Player>>& PlayerForm::rows()
         };
         for (auto& r : PictureCopy::pageRows<P>("Picture"))
             t.push_back(r);
-        const std::vector<RecordRow<P>> rest = {
+        const std::vector<DialogRow<P>> rest = {
             field<P>("Individuals", F::IndividualsTab, "", {}),
             field<P>("Individuals", F::Individuals, "", {}),
             field<P>("Individuals", F::AddIndBtn, "Add", {}),

@@ -95,7 +95,7 @@ public:
     PlayerForm();
 
     // The controls of the dialog, in form order on their pages.
-    static const std::vector<RecordRow<Player>>& rows();
+    static const std::vector<DialogRow<Player>>& rows();
 
     // Fills the dialog from player pl of group g; null: a new one to be
     // appended at index idx, the group's number of players.

@@ -22,15 +22,15 @@ constexpr int DEFAULT_MEETINGS = 1;
 
 } // namespace
 
-const std::vector<RecordRow<Plround>>& RoundEditForm::rows()
+const std::vector<DialogRow<Plround>>& RoundEditForm::rows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using R = RoundEditForm;
     using P = Plround;
     using C = const Competition&;
     // A pool of no players would leave nothing to divide by: text that is no
     // number stores the defaults.
-    static const std::vector<RecordRow<P>> table = {
+    static const std::vector<DialogRow<P>> table = {
         field<P>("General", R::RoundNr, "Round:", {}),
         field<P>("General", R::RoundName, "Name:", &P::name),
         field<P>("General", R::RoundDate, "Date:", &P::date),

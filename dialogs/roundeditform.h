@@ -34,7 +34,7 @@ public:
     RoundEditForm();
 
     // The controls bound to a round's fields, in form order on their pages.
-    static const std::vector<RecordRow<Plround>>& rows();
+    static const std::vector<DialogRow<Plround>>& rows();
 
     // Fills the dialog from round rd of group g (nullptr: a new round to be
     // appended at index ridx, the group's number of rounds).

@@ -41,12 +41,12 @@ constexpr ControlName Shown { "Shown", ControlKind::Edit }; // bound to no field
 
 const std::vector<std::string> kPicks = { "first", "second", "third" };
 
-const std::vector<RecordRow<Sample>>& sampleRows()
+const std::vector<DialogRow<Sample>>& sampleRows()
 {
-    using namespace rows;
+    using namespace dialogrows;
     using S = Sample;
-    static const std::vector<RecordRow<S>> table = [] {
-        std::vector<RecordRow<S>> t = {
+    static const std::vector<DialogRow<S>> table = [] {
+        std::vector<DialogRow<S>> t = {
             field<S>("General", Shown, "Shown:", {}),
             field<S>("General", Name, "Name:", &S::name),
             whole<S>("General", Count, "Count:", &S::count, 1, 100),
@@ -94,9 +94,9 @@ TEST_F(BindingRowTest, DeclaringMakesEachControlOfItsKindWithLabelAndLimits)
 // A row that binds a field to a control that cannot show it is refused.
 TEST_F(BindingRowTest, ARowWhoseControlCannotShowItsFieldIsRefused)
 {
-    using namespace rows;
+    using namespace dialogrows;
     using S = Sample;
-    const std::vector<RecordRow<S>> wrong[] = {
+    const std::vector<DialogRow<S>> wrong[] = {
         { field<S>("", Name, "", &S::flag) }, // a flag in an edit
         { field<S>("", Flag, "", &S::name) }, // a text in a check box
         { field<S>("", Day, "", &S::count) }, // a whole number as a date
@@ -194,7 +194,7 @@ TEST_F(BindingRowTest, NumberTextsAreLimitedAndANonNumberKeepsOrFallsBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control.text) + " " + c.text);
-        std::vector<RecordRow<Sample>> rows = sampleRows();
+        std::vector<DialogRow<Sample>> rows = sampleRows();
         for (auto& r : rows)
             if (c.withFallback && r.control().view() == c.control.view())
                 r.fallback = 9;
