@@ -67,7 +67,7 @@ void AbsBoardEditForm::init(Competition& c, Absence& ab, AbsBoard* bd, int bidx)
 
 void AbsBoardEditForm::enableButtons()
 {
-    enableRecordButtons(absence->nrBoards());
+    enableBoardButtons();
     const bool minors = comp->isAbsMinorTournament() && comp->useBoardsMinor;
     controls.show(MinorFor, minors);
     controls.show(MinorAgainst, minors);
@@ -88,19 +88,18 @@ void AbsBoardEditForm::initAt(int idx)
     init(*comp, *absence, idx < absence->nrBoards() ? absence->boards[size_t(idx)].get() : nullptr, idx);
 }
 
-void AbsBoardEditForm::store()
+bool AbsBoardEditForm::store()
 {
-    if (!actBoard) {
+    const bool added = !actBoard;
+    if (added) {
         actIdx = absence->addBoard();
         actBoard = absence->boards[size_t(actIdx)].get();
     }
     AbsBoard& bd = *actBoard;
-    bd.playernr = chosenMember(PlayerSelect, bd.playernr);
+    bool differs = rowwalk::update(bd.playernr, chosenMember(PlayerSelect, bd.playernr));
     if (chosenResult() >= 0)
-        bd.reason = chosenResult();
-    storeRows(controls, rows(), bd);
-    retIdx = actIdx;
-    comp->changed = true;
+        differs |= rowwalk::update(bd.reason, chosenResult());
+    return storeRows(controls, rows(), bd) || differs || added;
 }
 
 bool AbsBoardEditForm::removeRecord()

@@ -50,14 +50,9 @@ protected:
 
     int recordCount() const override;
     void initAt(int idx) override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
 
 private:
-    Competition* comp = nullptr;
     Absence* absence = nullptr;
 };

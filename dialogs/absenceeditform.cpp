@@ -194,12 +194,7 @@ void AbsenceEditForm::enableButtons()
 
     const int reason = selectedReason();
     const bool ok = selectedPlayer() >= 0 && reason >= 0;
-    controls.enable(OkBtn, ok);
-    controls.enable(CancelBtn, true);
-    controls.enable(NextBtn, ok && actIdx + 1 < recordCount());
-    controls.enable(PrevBtn, ok && actIdx > 0);
-    controls.enable(AddBtn, ok && pairing);
-    controls.enable(RemBtn, actAbs && pairing);
+    enableRecordButtons(ok, pairing, actAbs && pairing);
     controls.enable(PlayerSelect, pairing);
     const bool amsterdam = comp->pairingsyst == SYSTEM_AMSTERDAM;
     controls.enable(Pool, amsterdam);
@@ -313,10 +308,11 @@ bool AbsenceEditForm::validForm()
 
 // ------------------------------------------------------------------- storing
 
-void AbsenceEditForm::store()
+bool AbsenceEditForm::store()
 {
     const int reason = selectedReason();
-    if (!actAbs) {
+    const bool added = !actAbs;
+    if (added) {
         actIdx = round->addabsence();
         actAbs = round->absences[size_t(actIdx)].get();
         // The player first: boards made now get the members of his team.
@@ -324,18 +320,17 @@ void AbsenceEditForm::store()
         actAbs->considerFillBoards();
     }
     Absence& ab = *actAbs;
-    ab.playernr = selectedPlayer();
-    ab.reason = reason;
-    storeRows(controls, rows(), ab);
+    bool differs = rowwalk::update(ab.playernr, selectedPlayer());
+    differs |= rowwalk::update(ab.reason, reason);
+    differs |= storeRows(controls, rows(), ab);
     if (reason != ABS_FREE_SCORE)
-        ab.freeScore = 0;
-    ab.pool = theTools.pooltoint(controls.text(Pool));
-    ab.subround = int(controls.whole(Subround, 1)) - 1;
-    ab.abscolor = std::max(controls.index(ExtColor), 0);
-    ab.extresult = reason == ABS_EXTERN ? std::max(controls.index(ExtResult), 0) : 0;
-    ab.extopponent = reason == ABS_EXTERN ? controls.index(ExtOpponent) : -1;
-    comp->changed = true;
-    retIdx = actIdx;
+        differs |= rowwalk::update(ab.freeScore, 0.0);
+    differs |= rowwalk::update(ab.pool, theTools.pooltoint(controls.text(Pool)));
+    differs |= rowwalk::update(ab.subround, int(controls.whole(Subround, 1)) - 1);
+    differs |= rowwalk::update(ab.abscolor, std::max(controls.index(ExtColor), 0));
+    differs |= rowwalk::update(ab.extresult, reason == ABS_EXTERN ? std::max(controls.index(ExtResult), 0) : 0);
+    differs |= rowwalk::update(ab.extopponent, reason == ABS_EXTERN ? controls.index(ExtOpponent) : -1);
+    return differs || added;
 }
 
 bool AbsenceEditForm::removeRecord()
@@ -428,7 +423,7 @@ void AbsenceEditForm::tabShown(const std::string& tab)
     if (tab != BoardsTab)
         return;
     if (!actAbs && controls.enabled(AddBoardBtn)) {
-        store();
+        storeRecord();
         refresh(actIdx);
     }
     updateBoards(actAbs, selectedBoard());
@@ -437,7 +432,7 @@ void AbsenceEditForm::tabShown(const std::string& tab)
 
 void AbsenceEditForm::storeForBoards()
 {
-    store();
+    storeRecord();
     refresh(actIdx);
     const bool unlocked = pairingLock.allowEdits;
     fill(actAbs, actIdx);

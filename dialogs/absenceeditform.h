@@ -113,11 +113,7 @@ protected:
     int recordCount() const override;
     void initAt(int idx) override;
     bool validForm() override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
 
 private:
@@ -133,6 +129,5 @@ private:
     int selectedBoard() const; // -1 none
     int nrBoards() const;
 
-    Competition* comp = nullptr;
     Plround* round = nullptr;
 };

@@ -93,7 +93,3 @@ void AbsenceQuestionForm::focus()
 {
     focusName = CompleteRoundsBtn;
 }
-
-void AbsenceQuestionForm::store()
-{
-}

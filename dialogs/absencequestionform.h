@@ -49,8 +49,6 @@ public:
     void focus() override;
 
 protected:
-    void store() override;
-
 private:
     bool adding = true;
     bool fide = false;

@@ -259,6 +259,15 @@ template <class T> bool update(T& field, const T& v)
     return true;
 }
 
+// A note's lines as a rich edit gives them taken into memo; true when its
+// lines differ afterwards.
+inline bool takeLines(Memo& memo, const std::vector<std::string>& lines)
+{
+    const std::vector<std::string> before = memo.Lines;
+    memo.takeControlLines(lines);
+    return memo.Lines != before;
+}
+
 // The position of v in a list of n items; -1 (no selection) beyond it.
 inline int itemIndex(int v, size_t n)
 {
@@ -345,11 +354,8 @@ bool storeRowsWith(
                 changed |= rowwalk::update(*v, st.date);
             else if (const auto n = rowwalk::typedNumber(st, r, keep, false))
                 changed |= rowwalk::update(*v, *n);
-        } else if (auto* v = Access::template get<Memo>(r.field, record)) {
-            const std::vector<std::string> before = v->Lines;
-            v->takeControlLines(st.items);
-            changed |= v->Lines != before;
-        }
+        } else if (auto* v = Access::template get<Memo>(r.field, record))
+            changed |= rowwalk::takeLines(*v, st.items);
     }
     return changed;
 }

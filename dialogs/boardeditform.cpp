@@ -100,7 +100,7 @@ void BoardEditForm::showIdentifier()
 
 void BoardEditForm::enableButtons()
 {
-    enableRecordButtons(match->nrBoards());
+    enableBoardButtons();
     controls.show(WhiteMinor, comp->useBoardsMinor);
     controls.show(BlackMinor, comp->useBoardsMinor);
     controls.show(ColReversed, comp->boardColor == manualBoardColor);
@@ -121,24 +121,25 @@ void BoardEditForm::initAt(int idx)
     init(*comp, *match, idx < match->nrBoards() ? match->boards[size_t(idx)].get() : nullptr, idx);
 }
 
-void BoardEditForm::store()
+bool BoardEditForm::store()
 {
-    if (!actBoard) {
+    const bool added = !actBoard;
+    if (added) {
         actIdx = match->addBoard();
         actBoard = match->boards[size_t(actIdx)].get();
     }
     Board& bd = *actBoard;
-    bd.whitenr = chosenMember(WhiteSelect, bd.whitenr);
-    bd.blacknr = chosenMember(BlackSelect, bd.blacknr);
+    bool differs = rowwalk::update(bd.whitenr, chosenMember(WhiteSelect, bd.whitenr));
+    differs |= rowwalk::update(bd.blacknr, chosenMember(BlackSelect, bd.blacknr));
     if (chosenResult() >= 0)
-        bd.reslt = chosenResult();
-    storeRows(controls, rows(), bd);
+        differs |= rowwalk::update(bd.reslt, chosenResult());
+    differs |= storeRows(controls, rows(), bd);
+    // A board's identifier is made when it is first needed: no change of its own.
     if (bd.GameID == 0)
         bd.GameID = comp->getNewGameID();
-    bd.movelist.takeControlLines(controls.at(MoveList).items);
-    retIdx = actIdx;
-    comp->changed = true;
+    differs |= rowwalk::takeLines(bd.movelist, controls.at(MoveList).items);
     showIdentifier();
+    return differs || added;
 }
 
 bool BoardEditForm::removeRecord()

@@ -57,16 +57,11 @@ protected:
 
     int recordCount() const override;
     void initAt(int idx) override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
 
 private:
     void showIdentifier();
 
-    Competition* comp = nullptr;
     Game* match = nullptr;
 };

@@ -103,15 +103,9 @@ void BoardFormBase::left(const std::string& name)
     }
 }
 
-void BoardFormBase::enableRecordButtons(int count)
+void BoardFormBase::enableBoardButtons()
 {
-    const bool ok = chosenResult() >= 0;
-    controls.enable(buttonName(DialogButton::Ok), ok);
-    controls.enable(buttonName(DialogButton::Next), ok && actIdx + 1 < count);
-    controls.enable(buttonName(DialogButton::Previous), ok && actIdx > 0);
-    controls.enable(buttonName(DialogButton::Add), ok);
-    controls.enable(buttonName(DialogButton::Remove), existingBoard());
-    controls.enable(buttonName(DialogButton::Cancel), true);
+    enableRecordButtons(chosenResult() >= 0, true, existingBoard());
     controls.enable(resultName, true);
 }
 

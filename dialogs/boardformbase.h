@@ -94,8 +94,9 @@ protected:
     void selectResult(int code);
     void fillMinors(double first, double second);
     double minor(const std::string& name) const;
-    // The enabled record buttons for board actIdx of count boards.
-    void enableRecordButtons(int count);
+    // The enabled record buttons: OK, Previous, Next and Add need a result,
+    // Remove a stored board.
+    void enableBoardButtons();
     // The focus on the first member list still at "-", else on the result
     // list while no result is set, else on OK.
     void focusFirstOpen(const std::vector<std::string>& memberLists);

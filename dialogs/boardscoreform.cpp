@@ -29,7 +29,7 @@ BoardScoreForm::BoardScoreForm()
     declareRows(controls, rows());
 }
 
-void BoardScoreForm::readSettings(Competition& c)
+void BoardScoreForm::init(Competition& c)
 {
     comp = &c;
     modalResult = ModalResult::None;
@@ -45,16 +45,9 @@ void BoardScoreForm::enableControls()
     controls.enable(ForfBoardDrawScore, !(comp && comp->fideMode));
 }
 
-void BoardScoreForm::saveSettings(Competition& c)
+bool BoardScoreForm::store()
 {
-    if (storeRows(controls, rows(), c))
-        c.changed = true;
-}
-
-void BoardScoreForm::store()
-{
-    if (comp)
-        saveSettings(*comp);
+    return comp && storeRows(controls, rows(), *comp);
 }
 
 void BoardScoreForm::enableButtons()

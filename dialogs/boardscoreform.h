@@ -37,17 +37,13 @@ public:
     BoardScoreForm();
 
     // The competition's values into the controls, then enableControls.
-    void readSettings(Competition& c);
+    void init(Competition& c);
     void enableControls();
-    // The controls into the competition (changed when a value differs).
-    void saveSettings(Competition& c);
     // A click on ForfBoardScores.
     void changed(const std::string& name) override;
     void enableButtons() override;
 
 protected:
-    void store() override; // OK: saveSettings
-
-private:
-    Competition* comp = nullptr;
+    // OK: the controls into the competition.
+    bool store() override;
 };

@@ -117,8 +117,3 @@ bool CatAbsenceForm::validForm()
 {
     return Absence::acceptFide(*comp, reason(), round->index, group->tgtrounds);
 }
-
-void CatAbsenceForm::store()
-{
-    // The caller gives the absences: the dialog only asks.
-}

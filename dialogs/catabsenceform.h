@@ -58,10 +58,8 @@ public:
 
 protected:
     bool validForm() override;
-    void store() override;
 
 private:
-    Competition* comp = nullptr;
     CompGroup* group = nullptr;
     Plround* round = nullptr;
 };

@@ -248,14 +248,9 @@ void GameEditForm::enableButtons()
 
     const bool ok
         = controls.index(WhiteSelect) >= 0 && controls.index(BlackSelect) >= 0 && controls.index(ResultSelect) >= 0;
-    controls.enable(OkBtn, ok);
-    controls.enable(NextBtn, ok && actIdx + 1 < round->nrgames());
-    controls.enable(PrevBtn, ok && actIdx > 0);
+    enableRecordButtons(ok, mayEdit, actGame && mayEdit);
     const bool add = ok && mayEdit;
-    controls.enable(AddBtn, add);
-    controls.enable(RemBtn, actGame && mayEdit);
     controls.enable(SwapColBtn, actGame && (mayEdit || comp->pairingsyst == SYSTEM_ROBIN));
-    controls.enable(CancelBtn, true);
     controls.enable(ResultSelect, true);
     controls.enable(WhiteSelect, mayEdit);
     controls.enable(BlackSelect, mayEdit);
@@ -364,7 +359,7 @@ bool GameEditForm::validForm()
     return Game::acceptFide(*comp, chosenResult());
 }
 
-void GameEditForm::store()
+bool GameEditForm::store()
 {
     const bool isNew = actGame == nullptr;
     if (isNew) {
@@ -372,28 +367,31 @@ void GameEditForm::store()
         actGame = round->games[size_t(actIdx)].get();
     }
     Game& g = *actGame;
-    g.whitenr = chosenPlayer(WhiteSelect);
-    g.blacknr = chosenPlayer(BlackSelect);
+    bool differs = rowwalk::update(g.whitenr, chosenPlayer(WhiteSelect));
+    differs |= rowwalk::update(g.blacknr, chosenPlayer(BlackSelect));
     // The boards of a new match are made once its teams are known: members
     // are placed from the teams of the game.
     if (isNew)
         g.considerFillBoards();
-    g.reslt = chosenResult();
-    storeRows(controls, rows(), g);
-    g.pool = theTools.pooltoint(controls.text(Pool));
-    g.subround = int(controls.whole(SubRound, 1)) - 1;
-    g.gametype = controls.checked(Fixed) ? 0 : 1;
-    for (int i = 0; i < comp->nrGameTypes(); ++i)
-        g.setGmtp(i, gmtpChecked[size_t(i)]);
-    g.venue = controls.index(VenueSelect);
+    differs |= rowwalk::update(g.reslt, chosenResult());
+    differs |= storeRows(controls, rows(), g);
+    differs |= rowwalk::update(g.pool, theTools.pooltoint(controls.text(Pool)));
+    differs |= rowwalk::update(g.subround, int(controls.whole(SubRound, 1)) - 1);
+    differs |= rowwalk::update(g.gametype, controls.checked(Fixed) ? 0 : 1);
+    for (int i = 0; i < comp->nrGameTypes(); ++i) {
+        const bool had = g.hasGmtp(i);
+        differs |= g.setGmtp(i, gmtpChecked[size_t(i)]) != had;
+    }
+    differs |= rowwalk::update(g.venue, controls.index(VenueSelect));
+    // The identifier and the memo of a light game are made when first
+    // needed: no change of their own.
     if (g.GameID == 0)
         g.GameID = comp->getNewGameID();
     g.makeComplete();
-    g.gameMemo->takeControlLines(controls[GameMemo].items);
-    g.movelist.takeControlLines(controls[MoveList].items);
-    comp->changed = true;
-    retIdx = actIdx;
+    differs |= rowwalk::takeLines(*g.gameMemo, controls[GameMemo].items);
+    differs |= rowwalk::takeLines(g.movelist, controls[MoveList].items);
     showPGNIdentifier();
+    return differs || isNew;
 }
 
 bool GameEditForm::removeRecord()

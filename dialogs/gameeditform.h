@@ -139,11 +139,7 @@ protected:
     int recordCount() const override;
     void initAt(int idx) override;
     bool validForm() override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
     int listIndex(int idx) const override;
 
@@ -164,7 +160,6 @@ private:
     void moveMember(bool white, int delta);
     int selectedBoard() const; // the selected row, -1 none
 
-    Competition* comp = nullptr;
     Plround* round = nullptr;
     std::vector<bool> gmtpChecked; // one per game type of the competition
 };

@@ -51,7 +51,7 @@ void GameEditForm::updateBoards(Game* gm, int idx)
 void GameEditForm::updateGameBoards()
 {
     if (!actGame && controls.enabled(AddBtn))
-        store();
+        storeRecord();
     updateBoards(actGame, controls.index(Boards));
 }
 
@@ -68,7 +68,7 @@ void GameEditForm::teamChanged(bool white)
 
 void GameEditForm::storeAndRefill()
 {
-    store();
+    storeRecord();
     refresh(actIdx);
     initAt(actIdx);
 }
@@ -104,7 +104,7 @@ void GameEditForm::boardTool(const std::string& name)
             updateBoards(actGame, r);
     } else if (name == ModifyBoardBtn) {
         const int row = selectedBoard();
-        store();
+        storeRecord();
         refresh(actIdx);
         if (row >= 0) {
             const int r = editBoard ? editBoard(*actGame, actGame->boards[size_t(row)].get(), row) : -1;

@@ -44,7 +44,7 @@ void GroupEditForm::init(Competition& c, CompGroup* grp, int gidx)
     comp = &c;
     actGroup = grp;
     actIdx = gidx;
-    addspace = grp ? 0 : 1;
+    addSpace = grp ? 0 : 1;
     controls.setText(GroupNumber, std::to_string(gidx + 1));
     if (grp)
         loadRows(controls, rows(), *grp);
@@ -61,13 +61,7 @@ void GroupEditForm::enableButtons()
 {
     if (!comp)
         return;
-    const int groups = comp->nrgroups();
-    controls.enable(buttonName(DialogButton::Ok), true);
-    controls.enable(buttonName(DialogButton::Cancel), true);
-    controls.enable(buttonName(DialogButton::Next), actIdx + 1 < groups);
-    controls.enable(buttonName(DialogButton::Previous), actIdx > 0);
-    controls.enable(buttonName(DialogButton::Add), groups + addspace < maxGroups);
-    controls.enable(buttonName(DialogButton::Remove), actGroup != nullptr);
+    enableRecordButtons(true, comp->nrgroups() + addSpace < maxGroups, actGroup != nullptr);
 }
 
 void GroupEditForm::focus()
@@ -113,15 +107,12 @@ bool GroupEditForm::validForm()
     return valid;
 }
 
-void GroupEditForm::store()
+bool GroupEditForm::store()
 {
     const bool added = !actGroup;
     if (added)
         actGroup = comp->groups[size_t(comp->addgroup())].get();
-    if (storeRows(controls, rows(), *actGroup) || added)
-        comp->changed = true;
-    addspace = 0;
-    retIdx = actIdx;
+    return storeRows(controls, rows(), *actGroup) || added;
 }
 
 bool GroupEditForm::removeRecord()

@@ -35,7 +35,6 @@ public:
     void focus() override;
 
     CompGroup* actGroup = nullptr; // null while a new group has not been stored
-    int addspace = 0; // 1 while a new group is edited
 
 protected:
     int recordCount() const override;
@@ -44,15 +43,9 @@ protected:
     // rounds it has, and a change once rounds are paired needs the user's
     // Yes; a refused change shows the stored number again.
     bool validForm() override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
 
 private:
     int typedRounds() const;
-
-    Competition* comp = nullptr;
 };

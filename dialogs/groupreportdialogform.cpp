@@ -80,9 +80,10 @@ void GroupReportDialogForm::focus()
     focusName = ReportFormat;
 }
 
-void GroupReportDialogForm::store()
+bool GroupReportDialogForm::store()
 {
     storeRows(controls, rows(), core);
+    return false;
 }
 
 void GroupReportDialogForm::showCore()

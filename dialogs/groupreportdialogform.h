@@ -62,11 +62,11 @@ public:
     TGroupReportForm::Dispatcher dispatch;
 
 protected:
-    void store() override;
+    // The choices into the core; they are the dialog's own, no data of the
+    // competition: false.
+    bool store() override;
 
 private:
     // The core's choices and control states into the controls.
     void showCore();
-
-    Competition* comp = nullptr;
 };

@@ -135,12 +135,7 @@ void IndividualForm::enableButtons()
 {
     if (!comp)
         return;
-    const int members = team->nrIndividuals();
-    for (DialogButton b : { DialogButton::Ok, DialogButton::Add, DialogButton::Cancel })
-        controls.enable(buttonName(b), true);
-    controls.enable(buttonName(DialogButton::Next), actIdx + 1 < members);
-    controls.enable(buttonName(DialogButton::Previous), actIdx > 0);
-    controls.enable(buttonName(DialogButton::Remove), actIndividual != nullptr);
+    enableRecordButtons(true, true, actIndividual != nullptr);
     controls.show(KFact, comp->kfactperpl);
     controls.enable(SubmitGames, !comp->fideMode);
 
@@ -165,7 +160,7 @@ void IndividualForm::initAt(int idx)
     init(*comp, *group, *team, team->individual(idx), idx);
 }
 
-void IndividualForm::store()
+bool IndividualForm::store()
 {
     const bool added = !actIndividual;
     if (added)
@@ -178,14 +173,7 @@ void IndividualForm::store()
     bool differs = storeRows(controls, rows(), ind);
     differs |= rowwalk::update(ind.countrycode, countrychoice::chosenCode(controls.at(CountrySelect)));
     differs |= picture.storeInto(ind.pict);
-    if (differs || added)
-        comp->changed = true;
-    retIdx = actIdx;
-}
-
-bool IndividualForm::ownValuesDiffer() const
-{
-    return actIndividual && picture.differs(actIndividual->pict);
+    return differs || added;
 }
 
 bool IndividualForm::removeRecord()

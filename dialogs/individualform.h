@@ -80,16 +80,10 @@ public:
 protected:
     int recordCount() const override;
     void initAt(int idx) override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
-    bool ownValuesDiffer() const override;
 
 private:
-    Competition* comp = nullptr;
     CompGroup* group = nullptr;
     Player* team = nullptr;
 };

@@ -41,12 +41,6 @@ void OtherLabelsForm::loadValues()
     loadRows(controls, rows(), *comp);
 }
 
-void OtherLabelsForm::saveValues()
-{
-    if (storeRows(controls, rows(), *comp))
-        comp->changed = true;
-}
-
 void OtherLabelsForm::onShow()
 {
     if (comp)
@@ -59,7 +53,7 @@ void OtherLabelsForm::focus()
     focusName = Other1Name;
 }
 
-void OtherLabelsForm::store()
+bool OtherLabelsForm::store()
 {
-    saveValues();
+    return storeRows(controls, rows(), *comp);
 }

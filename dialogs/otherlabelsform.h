@@ -34,14 +34,11 @@ public:
     // The competition whose names are edited; the boxes are filled.
     void init(Competition& c);
     void loadValues();
-    void saveValues();
 
     void onShow() override; // fills the boxes again
     void focus() override;
 
 protected:
-    void store() override; // saveValues
-
-private:
-    Competition* comp = nullptr;
+    // OK: the boxes into the competition's names.
+    bool store() override;
 };

@@ -190,7 +190,7 @@ void PairingNumberForm::swapLines(int offset)
 void PairingNumberForm::handleButton(DialogButton b)
 {
     if (b == DialogButton::Ok) {
-        store();
+        storeRecord();
         modalResult = ModalResult::Ok;
     } else if (b == DialogButton::Cancel)
         modalResult = ModalResult::Cancel;
@@ -227,18 +227,17 @@ void PairingNumberForm::focus()
     focusName = PairingNumberList;
 }
 
-void PairingNumberForm::store()
+bool PairingNumberForm::store()
 {
     if (!grp)
-        return;
+        return false;
     bool anyChanged = false;
     for (int j = 0; j < int(working.size()); ++j) {
         Player& p = *grp->players[size_t(working[size_t(j)])];
         anyChanged = anyChanged || p.pairingnr != j;
         p.pairingnr = j;
     }
-    if (anyChanged) {
+    if (anyChanged)
         grp->rebuildPairingNr();
-        comp->changed = true;
-    }
+    return anyChanged;
 }

@@ -71,7 +71,7 @@ public:
     void focus() override;
 
 protected:
-    void store() override;
+    bool store() override;
 
 private:
     void fillView();
@@ -83,7 +83,6 @@ private:
     // is not allowed)?
     bool mayMove(int s) const;
 
-    Competition* comp = nullptr;
     CompGroup* grp = nullptr;
     bool allow = false;
     std::vector<int> working;

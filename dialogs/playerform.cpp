@@ -286,7 +286,7 @@ void PlayerForm::individualTool(const std::string& name)
     if (name == AddIndBtn) {
         // The members belong to a stored team: a new one is stored first.
         if (!actPlayer) {
-            store();
+            storeRecord();
             refresh(actIdx);
             initAt(actIdx);
         }
@@ -322,14 +322,8 @@ void PlayerForm::enableButtons()
 {
     if (!comp)
         return;
-    const int players = group->nrplayers();
     const bool canAdd = group->canAddPlayer();
-    controls.enable(buttonName(DialogButton::Ok), true);
-    controls.enable(buttonName(DialogButton::Cancel), true);
-    controls.enable(buttonName(DialogButton::Next), actIdx + 1 < players);
-    controls.enable(buttonName(DialogButton::Previous), actIdx > 0);
-    controls.enable(buttonName(DialogButton::Add), players + addSpace < kMostPlayers && canAdd);
-    controls.enable(buttonName(DialogButton::Remove), actPlayer != nullptr && canAdd);
+    enableRecordButtons(true, group->nrplayers() + addSpace < kMostPlayers && canAdd, actPlayer != nullptr && canAdd);
 
     const int row = selectedIndividual();
     const int members = actPlayer ? actPlayer->nrIndividuals() : 0;
@@ -395,12 +389,11 @@ bool PlayerForm::validForm()
     return true;
 }
 
-void PlayerForm::store()
+bool PlayerForm::store()
 {
     const bool added = !actPlayer;
     if (added) {
         actPlayer = group->player(group->addplayer(false));
-        addSpace = 0;
         int reason = comp->fideMode ? ABS_LOSS_BYE : ABS_NO_MEMBER;
         group->checkAddNewPlayerAbsences(actPlayer->index, reason);
     }
@@ -422,19 +415,7 @@ void PlayerForm::store()
     // The players list shows the names in order: a new name takes its place.
     if (added || sortName != p.famName + '\n' + p.firstName + '\n' + p.prefix)
         group->sortnames();
-    if (differs || added)
-        comp->changed = true;
-    retIdx = actIdx;
-}
-
-bool PlayerForm::ownValuesDiffer() const
-{
-    if (!actPlayer)
-        return false;
-    for (int i = 0; i < int(catChecked.size()); ++i)
-        if (actPlayer->catList.hasCat(i) != catChecked[size_t(i)])
-            return true;
-    return picture.differs(actPlayer->pict);
+    return differs || added;
 }
 
 bool PlayerForm::removeRecord()

@@ -138,7 +138,6 @@ public:
     std::function<int(Player& team, Individual* ind, int idx)> editIndividual;
 
     Player* actPlayer = nullptr; // null while a new participant has not been stored
-    int addSpace = 0; // 1 while a new participant is edited
     std::vector<int> statusList; // the PlayerStatus of each DefaultStatusSelect entry
     int loadAbst = 0; // the default status the participant had when the dialog was filled
     PictureCopy picture; // the working copy of the picture; stored with the participant
@@ -153,13 +152,8 @@ protected:
     int recordCount() const override;
     void initAt(int idx) override;
     bool validForm() override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
-    bool ownValuesDiffer() const override;
 
 private:
     void fixLinkNames();
@@ -170,7 +164,6 @@ private:
     int selectedIndividual() const; // the selected member row, -1 none
     void individualTool(const std::string& name);
 
-    Competition* comp = nullptr;
     CompGroup* group = nullptr;
     std::vector<bool> catChecked; // one per category of the competition
 };

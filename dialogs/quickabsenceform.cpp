@@ -224,7 +224,7 @@ void QuickAbsenceForm::handleButton(DialogButton b)
 {
     if (b == DialogButton::Ok) {
         if (validForm()) {
-            store();
+            storeRecord();
             modalResult = ModalResult::Ok;
         }
     } else if (b == DialogButton::Cancel)
@@ -251,12 +251,14 @@ bool QuickAbsenceForm::validForm()
     return true;
 }
 
-void QuickAbsenceForm::store()
+bool QuickAbsenceForm::store()
 {
+    bool differs = false;
     for (int i = 0; i < int(status.size()); ++i) {
         const int s = status[size_t(i)];
         if (s == rd->getPlayerStatus(i))
             continue;
+        differs = true;
         rd->remPlayerAbsence(i);
         if (s >= 0) {
             Absence& a = *rd->absences[size_t(rd->addabsence())];
@@ -264,6 +266,7 @@ void QuickAbsenceForm::store()
             a.reason = s;
         }
     }
+    return differs;
 }
 
 void QuickAbsenceForm::enableButtons()

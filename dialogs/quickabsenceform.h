@@ -79,7 +79,9 @@ public:
 
 protected:
     bool validForm() override;
-    void store() override;
+    // The statuses changed since the dialog was filled into the round's
+    // absences (the competition was marked changed as each was set).
+    bool store() override;
 
 private:
     void restoreCurrent();

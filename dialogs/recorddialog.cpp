@@ -69,57 +69,32 @@ void RecordDialogForm::onShow()
 {
     retIdx = -1;
     modalResult = ModalResult::None;
-    takeShownValues();
     focus();
-}
-
-std::vector<RecordDialogForm::Value> RecordDialogForm::values() const
-{
-    std::vector<Value> v;
-    for (const auto& [name, st] : controls.all()) {
-        switch (st.kind) {
-        case ControlKind::Edit:
-        case ControlKind::WholeNumber:
-        case ControlKind::Number:
-        case ControlKind::Percentage:
-        case ControlKind::CheckBox:
-        case ControlKind::Choice:
-        case ControlKind::Date:
-            v.push_back(
-                { st.kind == ControlKind::CheckBox ? std::string() : st.text, st.checked, st.index, st.date, {} });
-            break;
-        case ControlKind::RichEdit:
-            v.push_back({ {}, false, -1, 0, st.items });
-            break;
-        case ControlKind::List:
-        case ControlKind::Button:
-        case ControlKind::Label:
-            break;
-        }
-    }
-    return v;
-}
-
-void RecordDialogForm::takeShownValues()
-{
-    shownExisting = actIdx >= 0 && actIdx < recordCount();
-    shown = shownExisting ? values() : std::vector<Value>();
 }
 
 void RecordDialogForm::storeRecord()
 {
-    Competition* c = competition();
-    const bool wasChanged = c && c->changed;
-    const bool same = shownExisting && values() == shown && !ownValuesDiffer();
-    store();
-    if (c && same)
-        c->changed = wasChanged;
+    if (store() && comp)
+        comp->changed = true;
+    retIdx = actIdx;
+    addSpace = 0;
 }
 
 bool RecordDialogForm::buttonEnabled(DialogButton b) const
 {
     const char* name = buttonName(b);
     return controls.has(name) && controls.at(name).enabled && controls.at(name).visible;
+}
+
+void RecordDialogForm::enableRecordButtons(bool ok, bool mayAdd, bool mayRemove)
+{
+    const int count = recordCount();
+    controls.enable(OkBtn, ok);
+    controls.enable(CancelBtn, true);
+    controls.enable(NextBtn, ok && actIdx + 1 < count);
+    controls.enable(PrevBtn, ok && actIdx > 0);
+    controls.enable(AddBtn, ok && mayAdd);
+    controls.enable(RemBtn, mayRemove);
 }
 
 void RecordDialogForm::refresh(int idx)
@@ -153,7 +128,6 @@ void RecordDialogForm::handleButton(DialogButton b)
             storeRecord();
             refresh(actIdx);
             initAt(b == DialogButton::Previous ? actIdx - 1 : actIdx + 1);
-            takeShownValues();
             focus();
         }
         break;
@@ -163,7 +137,6 @@ void RecordDialogForm::handleButton(DialogButton b)
             refresh(actIdx);
             if (mayAddAnother())
                 initAt(recordCount());
-            takeShownValues();
             focus();
         }
         break;
@@ -172,7 +145,6 @@ void RecordDialogForm::handleButton(DialogButton b)
             const int idx = indexAfterRemove(actIdx, recordCount());
             refresh(idx);
             initAt(idx);
-            takeShownValues();
             focus();
         }
         break;

@@ -98,11 +98,12 @@ struct DialogKeyRules
 KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKeyRules& rules);
 
 // The record-dialog pattern: init fills the dialog from a record (or for a
-// new one appended at that index), store appends the record on its first
-// store, writes every field, marks the competition changed and sets retIdx;
-// a store of a record whose values are all as the dialog showed them (walking
-// the records with Previous and Next) leaves the competition's changed mark
-// as it was;
+// new one appended at that index); a store appends the record on its first
+// store, writes every field and answers whether anything differs from what
+// the record held. The family does the rest of every store in one place
+// (storeRecord): the competition is marked changed only when the store
+// answered a difference, so walking the records with Previous and Next
+// leaves the mark as it was; retIdx becomes actIdx and addSpace 0.
 // validForm runs before every store; enableButtons recomputes the enabled
 // controls after every change. OK validates, stores and closes; Previous and
 // Next validate, store, refresh the main window's list and move on; Add
@@ -134,6 +135,9 @@ public:
     DialogControls controls;
     int actIdx = 0; // the record's index; for a new one the number of records
     int retIdx = -1; // -1 when shown; actIdx after every store
+    // 1 while a new record is edited and not yet stored: it counts against
+    // the limit of records when deciding whether Add may make another.
+    int addSpace = 0;
     ModalResult modalResult = ModalResult::None;
     // The control that should have the focus (set by focus()).
     std::string focusName;
@@ -162,6 +166,13 @@ public:
     virtual void enableButtons() = 0;
     virtual void focus() = 0;
 
+    // The competition the dialog edits (set by the form's init); null
+    // before, and for dialogs that edit none.
+    Competition* competition() const
+    {
+        return comp;
+    }
+
     // The index shown after record idx was removed from a list now count
     // long: idx, the one before when idx is past the end, count (a new
     // record) when none is left.
@@ -176,7 +187,10 @@ protected:
     {
         return true;
     }
-    virtual void store() = 0;
+    // Writes the dialog's values into the record, appending a new record
+    // first; true when the competition's data now differs from what it was
+    // (a new record always does). Called through storeRecord.
+    virtual bool store() = 0;
     // Whether the record may be removed (questions asked here); then removes it
     // and marks the competition changed.
     virtual bool removeRecord() = 0;
@@ -190,48 +204,24 @@ protected:
     {
         return true;
     }
-    // A value the dialog holds outside its controls (a working copy of a
-    // picture ...) differs from the record's: a store then counts as a change.
-    virtual bool ownValuesDiffer() const
-    {
-        return false;
-    }
     // The main window's list index of record idx (the games list maps).
     virtual int listIndex(int idx) const
     {
         return idx;
     }
-    // The competition whose changed mark the dialog's stores set; null: a
-    // store always counts as a change.
-    virtual Competition* competition() const
-    {
-        return nullptr;
-    }
+    // Every store goes through here: store, the competition marked changed
+    // when it answered a difference, retIdx := actIdx, addSpace := 0.
+    void storeRecord();
     void refresh(int idx);
     // A button's control is enabled.
     bool buttonEnabled(DialogButton b) const;
+    // The record buttons of record actIdx of recordCount(): OK when ok,
+    // Cancel always, Previous and Next when ok and there is a record before
+    // or after, Add when ok and mayAdd, Remove when mayRemove (the caller
+    // knows whether an existing record is shown and may go).
+    void enableRecordButtons(bool ok, bool mayAdd, bool mayRemove);
 
-private:
-    // The values a store reads, in control order: edits, ticks, choices,
-    // dates and notes (not lists, buttons or labels).
-    struct Value
-    {
-        std::string text;
-        bool checked = false;
-        int index = -1;
-        DateTime date = 0;
-        std::vector<std::string> lines;
-        bool operator==(const Value&) const = default;
-    };
-    std::vector<Value> values() const;
-    // The record as shown is remembered (an existing one only).
-    void takeShownValues();
-    // store, and the changed mark put back when no value differs from the
-    // shown record's.
-    void storeRecord();
-
-    std::vector<Value> shown;
-    bool shownExisting = false;
+    Competition* comp = nullptr;
 };
 
 // A dialog of OK and Cancel only, on the same pattern: no records to walk
@@ -257,6 +247,11 @@ protected:
     {
     }
     bool removeRecord() override
+    {
+        return false;
+    }
+    // Stores nothing: a dialog whose OK writes values overrides it.
+    bool store() override
     {
         return false;
     }

@@ -117,13 +117,7 @@ void RoundEditForm::enableButtons()
     // number counts as 1.
     const bool oddPools = controls.whole(PoolSize, 1) % 2 != 0 && controls.index(AmstGrouping) != 0;
     const bool ok = !(amsterdam && oddPools);
-    const int rounds = group->nrrounds();
-    controls.enable(buttonName(DialogButton::Ok), ok);
-    controls.enable(buttonName(DialogButton::Next), ok && actIdx + 1 < rounds);
-    controls.enable(buttonName(DialogButton::Previous), ok && actIdx > 0);
-    controls.enable(buttonName(DialogButton::Add), ok && rounds + addSpace < roundLimit());
-    controls.enable(buttonName(DialogButton::Remove), actRound != nullptr);
-    controls.enable(buttonName(DialogButton::Cancel), true);
+    enableRecordButtons(ok, group->nrrounds() + addSpace < roundLimit(), actRound != nullptr);
 
     controls.show(confirmed, !comp->allRoundsConfirmed);
     // An outside engine pairs as if scores never started afresh.
@@ -149,15 +143,12 @@ void RoundEditForm::initAt(int idx)
     init(*comp, *group, group->round(idx), idx);
 }
 
-void RoundEditForm::store()
+bool RoundEditForm::store()
 {
     const bool added = !actRound;
     if (added)
         actRound = group->round(group->addround(true));
-    if (storeRows(controls, rows(), *actRound) || added)
-        comp->changed = true;
-    addSpace = 0;
-    retIdx = actIdx;
+    return storeRows(controls, rows(), *actRound) || added;
 }
 
 bool RoundEditForm::removeRecord()

@@ -46,9 +46,6 @@ public:
     void focus() override;
 
     Plround* actRound = nullptr; // null while a new round has not been stored
-    // 1 while a new round is edited: it counts when deciding whether another
-    // round may be added.
-    int addSpace = 0;
 
     // The most rounds the group may hold here: the planned number for the
     // Swiss system in FIDE mode, else 10000.
@@ -57,15 +54,10 @@ public:
 protected:
     int recordCount() const override;
     void initAt(int idx) override;
-    void store() override;
-    Competition* competition() const override
-    {
-        return comp;
-    }
+    bool store() override;
     bool removeRecord() override;
     bool mayAddAnother() override;
 
 private:
-    Competition* comp = nullptr;
     CompGroup* group = nullptr;
 };

@@ -333,7 +333,3 @@ void RoundRobinEntryForm::enableButtons()
 void RoundRobinEntryForm::focus()
 {
 }
-
-void RoundRobinEntryForm::store()
-{
-}

@@ -79,8 +79,6 @@ public:
     void focus() override;
 
 protected:
-    void store() override;
-
 private:
     bool amsterdam() const;
     int cycleLength() const;
@@ -93,7 +91,6 @@ private:
     std::vector<Game*> findGames(int a, int b) const;
     void loadGridValue(int col, int row);
 
-    Competition* comp = nullptr;
     CompGroup* grp = nullptr;
     std::vector<int> players;
     std::vector<int> pools; // the pools of PoolSelect

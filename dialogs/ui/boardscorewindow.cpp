@@ -15,7 +15,7 @@ BoardScoreWindow::BoardScoreWindow(QWidget* parent)
 
 bool BoardScoreWindow::run(Competition& c)
 {
-    form().readSettings(c);
+    form().init(c);
     runModal();
     return form().modalResult == ModalResult::Ok;
 }

@@ -17,7 +17,7 @@ TEST_F(BoardScoreFormTest, ShowsAndStoresTheCompetitionsBoardScores)
     comp.BoardDrawScore = 1.25;
     comp.ForfBoardLossScore = -1;
     comp.forfBoardScores = true;
-    form.readSettings(comp);
+    form.init(comp);
     EXPECT_EQ(form.controls.text(BoardScoreForm::WinScore), "3");
     EXPECT_EQ(form.controls.text(BoardScoreForm::DrawScore), "1.25");
     EXPECT_EQ(form.controls.text(BoardScoreForm::ForfBoardLossScore), "-1");
@@ -52,7 +52,7 @@ TEST_F(BoardScoreFormTest, TextThatIsNoNumberStoresTheDefault)
     };
     for (const auto& c : cases) {
         comp.*c.field = 7;
-        form.readSettings(comp);
+        form.init(comp);
         form.controls.setText(c.name, "abc");
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(comp.*c.field, c.dflt) << c.name;
@@ -66,7 +66,7 @@ TEST_F(BoardScoreFormTest, ForfeitScoresShownOnlyWhenAdjusted)
     for (bool fide : { false, true }) {
         comp.fideMode = fide;
         comp.forfBoardScores = false;
-        form.readSettings(comp);
+        form.init(comp);
         for (ControlName name : forfeitEdits)
             EXPECT_FALSE(form.controls.at(name).visible) << name;
         EXPECT_TRUE(form.controls.at(BoardScoreForm::DrawScore).visible);
@@ -81,7 +81,7 @@ TEST_F(BoardScoreFormTest, ForfeitScoresShownOnlyWhenAdjusted)
 
 TEST_F(BoardScoreFormTest, CancelWritesNothing)
 {
-    form.readSettings(comp);
+    form.init(comp);
     form.controls.setText(BoardScoreForm::WinScore, "2");
     form.controls[BoardScoreForm::ForfBoardScores].checked = true;
     form.handleButton(DialogButton::Cancel);

@@ -29,11 +29,6 @@ struct FixtureForm : OkCancelForm
         for (ControlName n : { Name, Count, Page })
             controls.add(n);
     }
-
-protected:
-    void store() override
-    {
-    }
 };
 
 // The window builds what `build` makes, then checks the binding.

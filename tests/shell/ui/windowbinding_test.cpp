@@ -127,7 +127,7 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     labels.form().init(c);
     expectBound("OtherLabels", labels);
     BoardScoreWindow scores;
-    scores.form().readSettings(c);
+    scores.form().init(c);
     expectBound("BoardScores", scores);
     CatAbsenceWindow category;
     category.form().init(c, g, r);
