@@ -18,6 +18,8 @@ class Competition;
 class AbsBoardEditForm : public BoardFormBase
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "AbsBoardForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
     static constexpr ControlName PlayerSelect { "PlayerSelect", ControlKind::Choice };

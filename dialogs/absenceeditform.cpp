@@ -30,13 +30,14 @@ const std::vector<DialogRow<Absence>>& AbsenceEditForm::rows()
     using namespace dialogrows;
     using A = Absence;
     static const std::vector<DialogRow<A>> table = {
-        score<A>("GeneralTab", FreeScore, "Free score:", &A::freeScore, 10000),
-        score<A>("GeneralTab", MinorFor, "Minor scores:", &A::minorfor),
-        score<A>("GeneralTab", MinorAgainst, "-", &A::minoragainst),
-        score<A>("GeneralTab", PlayerAlt, "Alternative score:", &A::playerAlt),
-        field<A>("DetailsTab", RatedAbsence, "Rated absence", &A::ratedAbsence),
-        field<A>("DetailsTab", AutoMinor, "Automatically set result", &A::autoMinor),
-        field<A>("MemoTab", AbsenceMemo, "", &A::absenceMemo),
+        score<A>("General", FreeScore, "Free score:", &A::freeScore, 10000),
+        score<A>("General", MinorFor, "Minor scores:", &A::minorfor),
+        score<A>("General", MinorAgainst, "-", &A::minoragainst),
+        score<A>("General", PlayerAlt, "Alternative score:", &A::playerAlt),
+        field<A>("Details", RatedAbsence, "Rated absence", &A::ratedAbsence),
+        field<A>("Details", AutoMinor, "Automatically set result", &A::autoMinor),
+        page<A>("Boards"),
+        field<A>("Memo", AbsenceMemo, "", &A::absenceMemo),
     };
     return table;
 }
@@ -52,6 +53,7 @@ AbsenceEditForm::AbsenceEditForm()
     controls[Number].readOnly = true;
     declareRows(controls, rows());
     controls.limit(Subround, 0, 0, dialogrows::kWordMax);
+    currentTab = GeneralTab;
 }
 
 // ------------------------------------------------------------------ filling

@@ -37,6 +37,8 @@ class Plround;
 class AbsenceEditForm : public RecordDialogForm, public BoardToolBar
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "AbsenceForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName GeneralTab { "GeneralTab", ControlKind::Label };
     static constexpr ControlName DetailsTab { "DetailsTab", ControlKind::Label };
@@ -84,7 +86,7 @@ public:
     void setResult();
     // The window shows tab `tab`; showing BoardsTab stores an absence not yet
     // stored (when a board could be added) and refills the board list.
-    void tabShown(const std::string& tab);
+    void tabShown(const std::string& tab) override;
 
     // Header of the board list's member column while no player is chosen.
     std::string PlayerDefaultText = "Player";
@@ -92,7 +94,6 @@ public:
     Absence* actAbs = nullptr; // null while a new absence is not yet stored
     std::vector<int> reasonList; // the AbsenceReason of each ReasonSelect entry
     PairingLock pairingLock; // the round's pairing lock and the Edit button
-    std::string currentTab = "GeneralTab";
 
     void onShow() override;
     void handleButton(DialogButton b) override;

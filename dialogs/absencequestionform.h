@@ -14,6 +14,8 @@
 class AbsenceQuestionForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "GenerateAbsenceForm";
     static constexpr ControlName AddAbsenceLbl { "AddAbsenceLbl", ControlKind::Label };
     static constexpr ControlName AbsenceLbl { "AbsenceLbl", ControlKind::Label };
     static constexpr ControlName AbsenceSelect { "AbsenceSelect", ControlKind::Choice };

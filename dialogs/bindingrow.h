@@ -108,6 +108,16 @@ DialogRow<R> number(const char* page, ControlName n, const char* label, double R
     return r;
 }
 
+// A page of the dialog that has no row of its own (it is made by the
+// window), or a caption of its own for a page: its place in the page order.
+template <class R> DialogRow<R> page(const char* page, const char* caption = "")
+{
+    DialogRow<R> r;
+    r.page = page;
+    r.label = caption;
+    return r;
+}
+
 // A score: two decimals within +-limit; text that is no number stores 0.
 template <class R>
 DialogRow<R> score(const char* page, ControlName n, const char* label, double R::*f, double limit = kScoreMax)

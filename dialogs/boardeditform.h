@@ -20,6 +20,8 @@ class Game;
 class BoardEditForm : public BoardFormBase
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "BoardForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
     static constexpr ControlName PGNIdentifier { "PGNIdentifier", ControlKind::Label };

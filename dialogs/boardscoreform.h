@@ -17,6 +17,8 @@ class Competition;
 class BoardScoreForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "BoardScoreForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName WinScore { "WinScore", ControlKind::Number };
     static constexpr ControlName DrawScore { "DrawScore", ControlKind::Number };

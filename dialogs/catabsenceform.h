@@ -21,6 +21,8 @@ class Plround;
 class CatAbsenceForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "CatAbsenceForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName CatSelect { "CatSelect", ControlKind::Choice };
     static constexpr ControlName AbsSelect { "AbsSelect", ControlKind::Choice };

@@ -63,15 +63,17 @@ const std::vector<DialogRow<Game>>& GameEditForm::rows()
     using namespace dialogrows;
     using G = Game;
     static const std::vector<DialogRow<G>> table = {
-        score<G>("GeneralTab", WhiteMinor, "Minor score:", &G::whiteminor),
-        score<G>("GeneralTab", BlackMinor, "-", &G::blackminor),
-        score<G>("GeneralTab", WhiteAlt, "Alternative score:", &G::whiteAlt),
-        score<G>("GeneralTab", BlackAlt, "-", &G::blackAlt),
-        field<G>("DetailsTab", GameTime, "Time:", &G::gametime),
-        field<G>("DetailsTab", RatedGame, "Rated game", &G::ratedGame),
-        field<G>("DetailsTab", SubmitGame, "Submit result", &G::submitGame),
-        field<G>("DetailsTab", AutoMinor, "Automatically set result", &G::autoMinor),
-        field<G>("MovesTab", StartPos, "Start position:", &G::startpos),
+        score<G>("General", WhiteMinor, "Minor score:", &G::whiteminor),
+        score<G>("General", BlackMinor, "-", &G::blackminor),
+        score<G>("General", WhiteAlt, "Alternative score:", &G::whiteAlt),
+        score<G>("General", BlackAlt, "-", &G::blackAlt),
+        field<G>("Details", GameTime, "Time:", &G::gametime),
+        field<G>("Details", RatedGame, "Rated game", &G::ratedGame),
+        field<G>("Details", SubmitGame, "Submit result", &G::submitGame),
+        field<G>("Details", AutoMinor, "Automatically set result", &G::autoMinor),
+        page<G>("Boards"),
+        field<G>("Moves", StartPos, "Start position:", &G::startpos),
+        page<G>("Memo"),
     };
     return table;
 }
@@ -82,8 +84,9 @@ GameEditForm::GameEditForm()
              SubRound, Pool, WhiteSelect, BlackSelect, ResultSelect, VenueSelect, Fixed, RatedGame, SubmitGame,
              AutoMinor, GmtpEditBtn, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, FillBoardsBtn, assignIndividualsBtn,
              MvUpBoardBtn, MvDnBoardBtn, MvUpWhiteBtn, MvDnWhiteBtn, MvUpBlackBtn, MvDnBlackBtn, PGNIdentifier, Boards,
-             MoveList, GameMemo })
+             MoveList, GameMemo, BoardsTab })
         controls.add(name);
+    currentTab = "GeneralTab";
     for (DialogButton b : { DialogButton::Swap, DialogButton::Edit })
         controls.add(buttonName(b), ControlKind::Button);
     controls[GameNumber].readOnly = true;
@@ -211,19 +214,20 @@ int GameEditForm::listIndex(int idx) const
 
 void GameEditForm::onShow()
 {
-    boardsTabVisible = comp && comp->isIndividualsTournament();
-    if (!boardsTabVisible && activeTab == "BoardsTab")
-        activeTab = "GeneralTab";
+    const bool boards = comp && comp->isIndividualsTournament();
+    controls.show(BoardsTab, boards);
+    if (!boards && currentTab == BoardsTab)
+        currentTab = "GeneralTab";
     RecordDialogForm::onShow();
 }
 
 void GameEditForm::focus()
 {
-    if (activeTab == "BoardsTab") {
+    if (currentTab == BoardsTab) {
         focusName = Boards;
         return;
     }
-    if (activeTab != "GeneralTab")
+    if (currentTab != "GeneralTab")
         return;
     const auto chooses = [this](ControlName name) { return controls.index(name) < 0 && controls.enabled(name); };
     if (chooses(WhiteSelect))

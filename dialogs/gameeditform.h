@@ -35,6 +35,8 @@ class Plround;
 class GameEditForm : public RecordDialogForm, public BoardToolBar
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "GameForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName GameNumber { "GameNumber", ControlKind::Edit };
     static constexpr ControlName GameTime { "GameTime", ControlKind::Edit };
@@ -63,6 +65,10 @@ public:
     static constexpr ControlName Boards { "Boards", ControlKind::List };
     static constexpr ControlName MoveList { "MoveList", ControlKind::RichEdit };
     static constexpr ControlName GameMemo { "GameMemo", ControlKind::RichEdit };
+    // The Boards tab, offered in a team competition that records members.
+    // The tabs (currentTab): GeneralTab, DetailsTab, BoardsTab, MovesTab and
+    // MemoTab.
+    static constexpr ControlName BoardsTab { "BoardsTab", ControlKind::Label };
 
     GameEditForm();
 
@@ -80,11 +86,6 @@ public:
     // Captions of the board list's team columns while no team is chosen.
     std::string HomeDefaultText = "Home";
     std::string AwayDefaultText = "Away";
-    // The tab shown ("GeneralTab", "DetailsTab", "BoardsTab", "MovesTab",
-    // "MemoTab"), kept by the window; and whether the Boards tab is offered
-    // (a team competition that records members).
-    std::string activeTab = "GeneralTab";
-    bool boardsTabVisible = false;
 
     // Opens the board dialog on board idx of the match (board nullptr: a new
     // board appended at idx); answers the index of the board it stored last,
@@ -99,6 +100,8 @@ public:
     // The Boards tab is shown: a new game is stored first when Add is
     // enabled; then the list is refilled.
     void updateGameBoards();
+    // Showing the Boards tab refills its list (updateGameBoards).
+    void tabShown(const std::string& tab) override;
     // The minor scores follow the result, or (automatic results) the result
     // follows the minor scores; then the enabled controls are recomputed.
     void setResult();

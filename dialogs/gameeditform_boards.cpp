@@ -48,6 +48,13 @@ void GameEditForm::updateBoards(Game* gm, int idx)
     setResult();
 }
 
+void GameEditForm::tabShown(const std::string& tab)
+{
+    RecordDialogForm::tabShown(tab);
+    if (tab == BoardsTab)
+        updateGameBoards();
+}
+
 void GameEditForm::updateGameBoards()
 {
     if (!actGame && controls.enabled(AddBtn))

@@ -12,6 +12,8 @@ class Competition;
 class GroupEditForm : public RecordDialogForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "GroupForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName GroupNumber { "GroupNumber", ControlKind::Edit };
     static constexpr ControlName GroupName { "GroupName", ControlKind::Edit };

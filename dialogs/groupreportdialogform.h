@@ -21,6 +21,8 @@ class Competition;
 class GroupReportDialogForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "GroupReportForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName ReportFormat { "ReportFormat", ControlKind::Choice };
     static constexpr ControlName ReportType { "ReportType", ControlKind::Choice };

@@ -22,6 +22,8 @@ class Player;
 class IndividualForm : public RecordDialogForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "IndividualForm";
     static constexpr ControlName Id { "Id", ControlKind::Edit };
     static constexpr ControlName FirstName = NameEdits::FirstName;
     static constexpr ControlName Prefix = NameEdits::Prefix;

@@ -17,6 +17,8 @@ class Competition;
 class OtherLabelsForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "OtherLabelsForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName Other1Name { "Other1Name", ControlKind::Edit };
     static constexpr ControlName Other2Name { "Other2Name", ControlKind::Edit };

@@ -19,6 +19,8 @@ class Competition;
 class PairingNumberForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "PairingNumberForm";
     static constexpr ControlName PairingNumberList { "PairingNumberList", ControlKind::List };
     static constexpr ControlName MoveUpBtn { "MoveUpBtn", ControlKind::Button };
     static constexpr ControlName MoveDownBtn { "MoveDownBtn", ControlKind::Button };

@@ -280,6 +280,13 @@ void PlayerForm::showIndividuals()
     enableButtons();
 }
 
+void PlayerForm::tabShown(const std::string& tab)
+{
+    RecordDialogForm::tabShown(tab);
+    if (tab == IndividualsTab)
+        showIndividuals();
+}
+
 void PlayerForm::individualTool(const std::string& name)
 {
     const int row = selectedIndividual();

@@ -27,6 +27,8 @@ class Player;
 class PlayerForm : public RecordDialogForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "PlayerForm";
     // General
     static constexpr ControlName Id { "Id", ControlKind::Edit };
     static constexpr ControlName FirstName = NameEdits::FirstName;
@@ -131,6 +133,7 @@ public:
     void updateIndividuals(Player* pl, int idx);
     // The Individuals tab is shown: the list refilled, the selection kept.
     void showIndividuals();
+    void tabShown(const std::string& tab) override;
 
     // The member dialog (the window's): shows member ind of team (null: a
     // new one at index idx) and answers the index it stored last, -1 when

@@ -16,6 +16,8 @@ class Plround;
 class QuickAbsenceForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "QuickAbsenceForm";
     static constexpr ControlName AbsenceList { "AbsenceList", ControlKind::List };
     static constexpr ControlName StatusLbl { "StatusLbl", ControlKind::Label };
 

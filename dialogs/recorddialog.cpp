@@ -178,6 +178,11 @@ bool RecordDialogForm::listKey(const std::string&, const DialogKey&)
     return false;
 }
 
+void RecordDialogForm::tabShown(const std::string& tab)
+{
+    currentTab = tab;
+}
+
 KeyAction RecordDialogForm::formKey(const DialogKey& key, FocusKind focus)
 {
     const KeyAction a = dialogKeyAction(key, focus, keyRules);

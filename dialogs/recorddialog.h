@@ -145,6 +145,10 @@ public:
     // step that stored or removed a record; empty: nothing is refreshed.
     std::function<void(int idx)> refreshList;
     DialogKeyRules keyRules;
+    // The tab page in front, by its name ("GeneralTab" ...; empty: the
+    // window's first): the window brings it to the front while it is shown
+    // and keeps it naming the page in front.
+    std::string currentTab;
 
     // The dialog is shown: retIdx := -1, still open, the focus placed.
     virtual void onShow();
@@ -162,6 +166,8 @@ public:
     virtual void clicked(const std::string& name);
     virtual void listDoubleClicked(const std::string& name);
     virtual bool listKey(const std::string& name, const DialogKey& key);
+    // The user brought tab page `tab` to the front: currentTab := tab.
+    virtual void tabShown(const std::string& tab);
 
     virtual void enableButtons() = 0;
     virtual void focus() = 0;

@@ -16,6 +16,8 @@ class Plround;
 class RoundEditForm : public RecordDialogForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "RoundForm";
     // The controls, by the names their window and tests use.
     static constexpr ControlName RoundNr { "RoundNr", ControlKind::Edit };
     static constexpr ControlName RoundName { "RoundName", ControlKind::Edit };

@@ -19,6 +19,8 @@ class Game;
 class RoundRobinEntryForm : public OkCancelForm
 {
 public:
+    // The window's object name.
+    static constexpr const char* windowName = "RoundRobinEntryForm";
     static constexpr ControlName RoundSelect { "RoundSelect", ControlKind::Choice };
     static constexpr ControlName PoolSelect { "PoolSelect", ControlKind::Choice };
     static constexpr ControlName PhaseSelect { "PhaseSelect", ControlKind::Choice };

@@ -13,7 +13,6 @@
 AbsenceQuestionWindow::AbsenceQuestionWindow(QWidget* parent)
     : RecordWindow(qtext(DialogForm->txtQuestion), parent)
 {
-    setObjectName("GenerateAbsenceForm");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(AbsenceQuestionForm::AddAbsenceLbl, QString()));
     auto* reason = new QHBoxLayout;

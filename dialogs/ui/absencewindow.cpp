@@ -18,28 +18,13 @@
 AbsenceWindow::AbsenceWindow(QWidget* parent)
     : RecordWindow(tr("Absence Form"), parent)
 {
-    setObjectName("AbsenceForm");
-    m_tabs = new QTabWidget(this);
-    const ControlName pages[] = { AbsenceEditForm::GeneralTab, AbsenceEditForm::DetailsTab, AbsenceEditForm::BoardsTab,
-        AbsenceEditForm::MemoTab };
-    m_pages = { { pages[0].text, generalPage() }, { pages[1].text, detailsPage() }, { pages[2].text, boardsPage() },
-        { pages[3].text, memoPage() } };
-    const QString captions[] = { tr("General"), tr("Details"), tr("Boards"), tr("Memo") };
-    for (size_t i = 0; i < m_pages.size(); ++i) {
-        bindPart(pages[i], m_pages[i].second);
-        m_pages[i].second->setObjectName(qtext(m_pages[i].first));
-        m_tabs->addTab(m_pages[i].second, captions[i]);
-    }
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
-        if (m_switching || i < 0 || i >= int(m_pages.size()))
-            return;
-        const std::string name = m_pages[size_t(i)].first;
-        act([this, name] { form().tabShown(name); });
-    });
+    QTabWidget* tabs = makeTabs(AbsenceEditForm::rows(),
+        { { "General", [this] { return generalPage(); } }, { "Details", [this] { return detailsPage(); } },
+            { "Boards", [this] { return boardsPage(); } } });
 
     auto* edit = makeButton(DialogButton::Edit, tr("Edit"));
     auto* top = new QVBoxLayout(this);
-    top->addWidget(m_tabs);
+    top->addWidget(tabs);
     auto* editRow = new QHBoxLayout;
     editRow->addStretch();
     editRow->addWidget(edit);
@@ -109,36 +94,8 @@ QWidget* AbsenceWindow::boardsPage()
     return page;
 }
 
-QWidget* AbsenceWindow::memoPage()
-{
-    auto* page = new QWidget(this);
-    auto* box = new QVBoxLayout(page);
-    box->addWidget(makeRichEdit(AbsenceEditForm::AbsenceMemo));
-    return page;
-}
-
 void AbsenceWindow::showTab(const std::string& name)
 {
-    for (size_t i = 0; i < m_pages.size(); ++i)
-        if (m_pages[i].first == name)
-            m_tabs->setCurrentIndex(int(i));
-}
-
-void AbsenceWindow::showStates()
-{
-    m_switching = true;
-    for (size_t i = 0; i < m_pages.size(); ++i) {
-        const std::string& name = m_pages[i].first;
-        if (form().controls.has(name))
-            m_tabs->setTabVisible(int(i), form().controls.at(name).visible);
-    }
-    // A hidden tab cannot stay in front.
-    const int current = m_tabs->currentIndex();
-    if (current >= 0 && !m_tabs->isTabVisible(current))
-        m_tabs->setCurrentIndex(0);
-    m_switching = false;
-    const int shown = m_tabs->currentIndex();
-    if (shown >= 0 && form().currentTab != m_pages[size_t(shown)].first)
-        form().currentTab = m_pages[size_t(shown)].first;
-    RecordDialogWindow::showStates();
+    if (QWidget* page = tabs()->findChild<QWidget*>(qtext(name)))
+        tabs()->setCurrentWidget(page);
 }

@@ -12,10 +12,3 @@ BoardScoreWindow::BoardScoreWindow(QWidget* parent)
     layout->addLayout(okCancelButtons());
     checkBinding();
 }
-
-bool BoardScoreWindow::run(Competition& c)
-{
-    form().init(c);
-    runModal();
-    return form().modalResult == ModalResult::Ok;
-}

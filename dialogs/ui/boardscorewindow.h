@@ -3,8 +3,6 @@
 #include "dialogs/boardscoreform.h"
 #include "dialogs/ui/recorddialogwindow.h"
 
-class Competition;
-
 // The window "Board scores" over its own BoardScoreForm. run shows the
 // competition's board scores modally and writes them back on OK; the caller
 // then repairs the groups' minor scores (Competition::fixMinorScores).
@@ -14,7 +12,4 @@ class BoardScoreWindow : public RecordWindow<BoardScoreForm>
 
 public:
     explicit BoardScoreWindow(QWidget* parent = nullptr);
-
-    // True when the dialog closed with OK.
-    bool run(Competition& c);
 };

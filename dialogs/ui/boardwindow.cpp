@@ -15,8 +15,20 @@
 BoardWindow::BoardWindow(QWidget* parent)
     : RecordWindow(tr("Board"), parent)
 {
-    auto* general = new QWidget;
-    auto* grid = new QGridLayout(general);
+    QTabWidget* tabs = makeTabs(BoardEditForm::rows(),
+        { { "General", [this] { return generalTab(); } }, { "Moves", [this] { return movesTab(); } } });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    layout->addLayout(recordButtons());
+    checkBinding();
+    resize(460, 340);
+}
+
+QWidget* BoardWindow::generalTab()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
     grid->addWidget(makeLabel(tr("Board:"), BoardEditForm::BoardNumber), 0, 0);
     QLineEdit* number = makeEdit(BoardEditForm::BoardNumber);
     grid->addWidget(number, 0, 1);
@@ -39,25 +51,18 @@ BoardWindow::BoardWindow(QWidget* parent)
     grid->addWidget(makeControl(BoardEditForm::ColReversed), 5, 0, 1, 5);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(4, 1);
+    return page;
+}
 
-    auto* moves = new QWidget;
-    auto* movesLayout = new QVBoxLayout(moves);
+QWidget* BoardWindow::movesTab()
+{
+    auto* page = new QWidget;
+    auto* movesLayout = new QVBoxLayout(page);
     auto* startRow = new QHBoxLayout;
     QLineEdit* start = makeEdit(BoardEditForm::StartPos);
     startRow->addWidget(makeLabel(BoardEditForm::StartPos));
     startRow->addWidget(start, 1);
     movesLayout->addLayout(startRow);
     movesLayout->addWidget(makeRichEdit(BoardEditForm::MoveList), 1);
-
-    tabWidget = new QTabWidget(this);
-    tabWidget->addTab(general, tr("General"));
-    tabWidget->addTab(moves, tr("Moves"));
-    general->setObjectName(QStringLiteral("GeneralTab"));
-    moves->setObjectName(QStringLiteral("MovesTab"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabWidget, 1);
-    layout->addLayout(recordButtons());
-    checkBinding();
-    resize(460, 340);
+    return page;
 }

@@ -17,5 +17,6 @@ public:
     explicit BoardWindow(QWidget* parent = nullptr);
 
 private:
-    QTabWidget* tabWidget = nullptr;
+    QWidget* generalTab();
+    QWidget* movesTab();
 };

@@ -32,15 +32,10 @@ constexpr int kGameTypeItemRise = 19;
 GameWindow::GameWindow(QWidget* parent)
     : RecordWindow(tr("Game"), parent)
 {
-    setObjectName("GameForm");
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName("Tabs");
-    m_tabs->addTab(generalTab(), tr("General"));
-    m_tabs->addTab(detailsTab(), tr("Details"));
-    m_tabs->addTab(boardsTab(), tr("Boards"));
-    m_tabs->addTab(movesTab(), tr("Moves"));
-    m_tabs->addTab(memoTab(), tr("Memo"));
-    connect(m_tabs, &QTabWidget::currentChanged, this, &GameWindow::tabChanged);
+    QTabWidget* tabs = makeTabs(GameEditForm::rows(),
+        { { "General", [this] { return generalTab(); } }, { "Details", [this] { return detailsTab(); } },
+            { "Boards", [this] { return boardsTab(); } }, { "Moves", [this] { return movesTab(); } },
+            { "Memo", [this] { return memoTab(); } } });
 
     m_gmtpMenu = new QMenu(this);
     m_gmtpMenu->setObjectName("GmtpEditList");
@@ -51,7 +46,7 @@ GameWindow::GameWindow(QWidget* parent)
     });
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(m_tabs);
+    main->addWidget(tabs);
     auto* buttons = recordButtons();
     buttons->insertWidget(2, makeButton(DialogButton::Swap, tr("&Swap")));
     buttons->insertWidget(3, makeButton(DialogButton::Edit, tr("Edit")));
@@ -63,7 +58,6 @@ GameWindow::GameWindow(QWidget* parent)
 QWidget* GameWindow::generalTab()
 {
     auto* page = new QWidget(this);
-    page->setObjectName("GeneralTab");
     auto* grid = new QGridLayout(page);
     int row = 0;
     const auto line = [&](const QString& caption, ControlName name, QWidget* w) {
@@ -96,7 +90,6 @@ QWidget* GameWindow::generalTab()
 QWidget* GameWindow::detailsTab()
 {
     auto* page = new QWidget(this);
-    page->setObjectName("DetailsTab");
     auto* grid = new QGridLayout(page);
     int row = 0;
     const auto line = [&](const QString& caption, ControlName name, QWidget* w) {
@@ -121,7 +114,6 @@ QWidget* GameWindow::detailsTab()
 QWidget* GameWindow::boardsTab()
 {
     auto* page = new QWidget(this);
-    page->setObjectName("BoardsTab");
     auto* box = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
     const std::pair<ControlName, QString> tools[] = {
@@ -155,7 +147,6 @@ QWidget* GameWindow::boardsTab()
 QWidget* GameWindow::movesTab()
 {
     auto* page = new QWidget(this);
-    page->setObjectName("MovesTab");
     auto* box = new QVBoxLayout(page);
     auto* start = new QHBoxLayout;
     QWidget* edit = makeEdit(GameEditForm::StartPos);
@@ -169,37 +160,9 @@ QWidget* GameWindow::movesTab()
 QWidget* GameWindow::memoTab()
 {
     auto* page = new QWidget(this);
-    page->setObjectName("MemoTab");
     auto* box = new QVBoxLayout(page);
     box->addWidget(makeRichEdit(GameEditForm::GameMemo), 1);
     return page;
-}
-
-void GameWindow::tabChanged(int index)
-{
-    if (m_syncingTabs || index < 0)
-        return;
-    const std::string name = stdtext(m_tabs->widget(index)->objectName());
-    act([this, name] {
-        form().activeTab = name;
-        if (name == "BoardsTab")
-            form().updateGameBoards();
-    });
-}
-
-void GameWindow::showStates()
-{
-    m_syncingTabs = true;
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        QWidget* page = m_tabs->widget(i);
-        const std::string name = stdtext(page->objectName());
-        if (name == "BoardsTab")
-            m_tabs->setTabVisible(i, form().boardsTabVisible);
-        if (name == form().activeTab && m_tabs->currentIndex() != i)
-            m_tabs->setCurrentIndex(i);
-    }
-    m_syncingTabs = false;
-    RecordDialogWindow::showStates();
 }
 
 void GameWindow::fillGameTypeMenu()

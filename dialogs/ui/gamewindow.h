@@ -21,10 +21,6 @@ class GameWindow : public RecordWindow<GameEditForm>
 public:
     explicit GameWindow(QWidget* parent = nullptr);
 
-    QTabWidget* tabs() const
-    {
-        return m_tabs;
-    }
     QMenu* gameTypeMenu() const
     {
         return m_gmtpMenu;
@@ -34,8 +30,6 @@ public:
     QPoint popupPoint;
     // Pops the game-type menu up for a click at mouse (global position).
     void popupGameTypes(const QPoint& mouse);
-
-    void showStates() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,11 +41,8 @@ private:
     QWidget* movesTab();
     QWidget* memoTab();
     void fillGameTypeMenu();
-    void tabChanged(int index);
 
-    QTabWidget* m_tabs = nullptr;
     QMenu* m_gmtpMenu = nullptr;
     QPoint m_pressPoint; // global position of the last press on GmtpEditBtn
     bool m_pressed = false;
-    bool m_syncingTabs = false;
 };

@@ -6,12 +6,8 @@
 GroupWindow::GroupWindow(QWidget* parent)
     : RecordWindow(tr("Group"), parent)
 {
-    auto* tabs = new QTabWidget(this);
-    tabs->addTab(makePage(GroupEditForm::rows(), "General"), tr("General"));
-    tabs->addTab(makePage(GroupEditForm::rows(), "Memo"), tr("Memo"));
-
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
+    layout->addWidget(makeTabs(GroupEditForm::rows()));
     layout->addLayout(recordButtons());
     checkBinding();
 }

@@ -10,27 +10,25 @@ IndividualWindow::IndividualWindow(QWidget* parent)
     : RecordWindow(tr("Individual"), parent)
 {
     using F = IndividualForm;
-    m_tabs = new QTabWidget(this);
-
-    auto* general = new QWidget(this);
-    auto* generalLayout = new QVBoxLayout(general);
-    generalLayout->addWidget(makePage({ F::Id }));
-    m_nameRow = makeNameRow();
-    generalLayout->addLayout(m_nameRow);
-    QWidget* rest = makePage(
-        { F::PlayerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames, F::KFact, F::SubmitGames });
-    generalLayout->addWidget(rest);
-    m_tabs->addTab(general, tr("General"));
-    m_tabs->addTab(makePage(F::rows(), "Details"), tr("Details"));
-
-    m_tabs->addTab(makePicturePage(), tr("Picture"));
+    const auto general = [this] {
+        auto* page = new QWidget(this);
+        auto* box = new QVBoxLayout(page);
+        box->addWidget(makePage({ F::Id }));
+        m_nameRow = makeNameRow();
+        box->addLayout(m_nameRow);
+        box->addWidget(makePage(
+            { F::PlayerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames, F::KFact, F::SubmitGames }));
+        return page;
+    };
+    QTabWidget* tabs
+        = makeTabs(F::rows(), { { "General", general }, { "Picture", [this] { return makePicturePage(); } } });
 
     for (ControlName name : { F::Initials, F::AltID })
         if (QWidget* w = control(name))
             w->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
+    layout->addWidget(tabs);
     layout->addLayout(recordButtons());
     checkBinding();
 }

@@ -19,17 +19,11 @@ class IndividualWindow : public RecordWindow<IndividualForm>
 public:
     explicit IndividualWindow(QWidget* parent = nullptr);
 
-    QTabWidget* tabs() const
-    {
-        return m_tabs;
-    }
-
     void showStates() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTabWidget* m_tabs = nullptr;
     QBoxLayout* m_nameRow = nullptr;
 };

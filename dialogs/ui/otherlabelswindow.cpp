@@ -12,10 +12,3 @@ OtherLabelsWindow::OtherLabelsWindow(QWidget* parent)
     layout->addLayout(okCancelButtons());
     checkBinding();
 }
-
-bool OtherLabelsWindow::run(Competition& c)
-{
-    form().init(c);
-    runModal();
-    return form().modalResult == ModalResult::Ok;
-}

@@ -13,7 +13,6 @@
 PairingNumberWindow::PairingNumberWindow(QWidget* parent)
     : RecordWindow(tr("Pairing numbers"), parent)
 {
-    setObjectName("PairingNumberForm");
     auto* layout = new QVBoxLayout(this);
     m_menuBar = new QMenuBar(this);
     QMenu* sort = m_menuBar->addMenu(tr("Sort"));

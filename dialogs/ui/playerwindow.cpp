@@ -31,23 +31,10 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     : RecordWindow(tr("Player"), parent)
 {
     using F = PlayerForm;
-    setObjectName("PlayerForm");
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName("Tabs");
-    m_tabs->addTab(generalTab(), tr("General"));
-    m_tabs->addTab(detailsTab(), tr("Details"));
-    m_tabs->addTab(contactTab(), tr("Contact"));
-    m_tabs->addTab(makePicturePage(), tr("Picture"));
-    m_individualsPage = individualsTab();
-    m_tabs->addTab(m_individualsPage, tr("Individuals"));
-    // The memo on a page of its own: the tab widget shows and hides the
-    // page, the form the control.
-    auto* memo = new QWidget(this);
-    auto* memoBox = new QVBoxLayout(memo);
-    memoBox->setContentsMargins(0, 0, 0, 0);
-    memoBox->addWidget(makeRichEdit(F::PlayerMemo));
-    m_tabs->addTab(memo, tr("Memo"));
-    connect(m_tabs, &QTabWidget::currentChanged, this, &PlayerWindow::tabChanged);
+    QTabWidget* tabs = makeTabs(F::rows(),
+        { { "General", [this] { return generalTab(); } }, { "Details", [this] { return detailsTab(); } },
+            { "Contact", [this] { return contactTab(); } }, { "Picture", [this] { return makePicturePage(); } },
+            { "Individuals", [this] { return individualsTab(); } } });
 
     m_catMenu = new QMenu(this);
     m_catMenu->setObjectName("CatEditList");
@@ -58,7 +45,7 @@ PlayerWindow::PlayerWindow(QWidget* parent)
         control(name)->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
+    layout->addWidget(tabs);
     layout->addLayout(recordButtons());
     checkBinding();
 }
@@ -120,8 +107,6 @@ QWidget* PlayerWindow::individualsTab()
 {
     using F = PlayerForm;
     auto* page = new QWidget(this);
-    page->setObjectName("IndividualsTab");
-    bindPart(F::IndividualsTab, page);
     auto* box = new QHBoxLayout(page);
     box->addWidget(makeList(F::Individuals), 1);
     auto* tools = new QVBoxLayout;
@@ -135,18 +120,8 @@ QWidget* PlayerWindow::individualsTab()
     return page;
 }
 
-void PlayerWindow::tabChanged(int index)
-{
-    if (m_syncingTabs || index < 0 || m_tabs->widget(index) != m_individualsPage)
-        return;
-    act([this] { form().showIndividuals(); });
-}
-
 void PlayerWindow::showStates()
 {
-    m_syncingTabs = true;
-    m_tabs->setTabVisible(m_tabs->indexOf(m_individualsPage), form().controls.at(PlayerForm::IndividualsTab).visible);
-    m_syncingTabs = false;
     RecordDialogWindow::showStates();
     if (auto* initials = qobject_cast<QLineEdit*>(control(PlayerForm::Initials)))
         initials->setMaxLength(form().initialsMaxLength);

@@ -25,10 +25,6 @@ class PlayerWindow : public RecordWindow<PlayerForm>
 public:
     explicit PlayerWindow(QWidget* parent = nullptr);
 
-    QTabWidget* tabs() const
-    {
-        return m_tabs;
-    }
     QMenu* categoryMenu() const
     {
         return m_catMenu;
@@ -46,13 +42,9 @@ private:
     QWidget* detailsTab();
     QWidget* contactTab();
     QWidget* individualsTab();
-    void tabChanged(int index);
     void popupCategories(const QPoint& mouse);
     void fillCategoryMenu();
 
-    QTabWidget* m_tabs = nullptr;
     QBoxLayout* m_nameRow = nullptr;
-    QWidget* m_individualsPage = nullptr;
     QMenu* m_catMenu = nullptr;
-    bool m_syncingTabs = false;
 };

@@ -10,7 +10,6 @@
 QuickAbsenceWindow::QuickAbsenceWindow(QWidget* parent)
     : RecordWindow(tr("Quick absence form"), parent)
 {
-    setObjectName("QuickAbsenceForm");
     auto* layout = new QVBoxLayout(this);
     TListViewEx* list = makeList(QuickAbsenceForm::AbsenceList);
     m_menu = new QMenu(this);

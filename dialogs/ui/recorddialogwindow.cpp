@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -266,6 +267,46 @@ QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
     return page;
 }
 
+void RecordDialogWindow::addTabPage(QWidget* page, const std::string& name, const std::string& caption)
+{
+    if (!m_tabs) {
+        m_tabs = new QTabWidget(this);
+        m_tabs->setObjectName("Tabs");
+        connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+            if (showing || i < 0)
+                return;
+            const std::string tab = stdtext(m_tabs->widget(i)->objectName());
+            act([this, tab] { m_form->tabShown(tab); });
+        });
+    }
+    const std::string tab = name + "Tab";
+    page->setObjectName(qtext(tab));
+    if (m_form->controls.has(tab) && m_form->controls.at(tab).kind == ControlKind::Label)
+        parts[tab] = page;
+    m_tabs->addTab(page, tr(caption.c_str()));
+}
+
+void RecordDialogWindow::showTabs()
+{
+    if (!m_tabs)
+        return;
+    int front = m_tabs->currentIndex();
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QWidget* page = m_tabs->widget(i);
+        const std::string tab = stdtext(page->objectName());
+        if (parts.count(tab))
+            m_tabs->setTabVisible(i, m_form->controls.at(tab).visible);
+        if (tab == m_form->currentTab)
+            front = i;
+    }
+    if (front < 0 || !m_tabs->isTabVisible(front))
+        for (front = 0; front < m_tabs->count() && !m_tabs->isTabVisible(front); ++front) { }
+    if (front < m_tabs->count()) {
+        m_tabs->setCurrentIndex(front);
+        m_form->currentTab = stdtext(m_tabs->widget(front)->objectName());
+    }
+}
+
 QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forControl)
 {
     auto* l = new QLabel(text, this);
@@ -409,6 +450,7 @@ void RecordDialogWindow::showState(const std::string& name, QWidget* w, const Co
 void RecordDialogWindow::showStates()
 {
     showing = true;
+    showTabs();
     for (const auto& [name, w] : widgets)
         if (m_form->controls.has(name))
             showState(name, w, m_form->controls.at(name));

@@ -3,6 +3,7 @@
 #include "dialogs/recorddialog.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
+class QTabWidget;
 class QTextEdit;
 class TListViewEx;
 class TNumEdit;
@@ -65,6 +67,12 @@ public:
     // last step of building a window.
     void checkBinding() const;
 
+    // The tab pages made by makeTabs; null in a window without them.
+    QTabWidget* tabs() const
+    {
+        return m_tabs;
+    }
+
 protected:
     RecordDialogForm& dialogForm() const
     {
@@ -109,6 +117,31 @@ protected:
         return makePage(names);
     }
     QWidget* makePage(const std::vector<ControlName>& names);
+    // The window's tab pages, in the order the rows first name them (a page
+    // entry names a page that has no row): page P is captioned P (its page
+    // entry's label where it has one), its widget is named "<P>Tab" and made
+    // by own[P] where given, else by makePage; a Label control "<P>Tab" the
+    // form declares shows or hides it. While the states are shown the
+    // form's currentTab is the page in front, when it is shown; a hidden
+    // page gives way to the first shown one; a page the user brings to the
+    // front goes to the form's tabShown.
+    using PageMaker = std::function<QWidget*()>;
+    template <class Rows> QTabWidget* makeTabs(const Rows& rows, const std::map<std::string, PageMaker>& own = {})
+    {
+        std::vector<std::pair<std::string, std::string>> pages; // name, caption
+        for (const auto& r : rows) {
+            auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.first == r.page; });
+            if (it == pages.end())
+                it = pages.insert(pages.end(), { r.page, r.page });
+            if (r.isPageEntry() && *r.label)
+                it->second = r.label;
+        }
+        for (const auto& [name, caption] : pages) {
+            const auto maker = own.find(name);
+            addTabPage(maker != own.end() ? maker->second() : makePage(rows, name.c_str()), name, caption);
+        }
+        return m_tabs;
+    }
     // The three name edits (NameEdits) on one row, followed by the label of
     // the name input order's code (dialogs/ui/namerow.cpp).
     QBoxLayout* makeNameRow();
@@ -134,6 +167,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addTabPage(QWidget* page, const std::string& name, const std::string& caption);
+    void showTabs();
     void bind(ControlName name, ControlKind made, QWidget* w);
     void showState(const std::string& name, QWidget* w, const ControlState& st);
     void applyFocus();
@@ -144,21 +179,32 @@ private:
     std::map<std::string, QWidget*> parts;
     std::map<std::string, QStandardItemModel*> models;
     std::vector<std::pair<QLabel*, std::string>> labels;
+    QTabWidget* m_tabs = nullptr;
     bool showing = false; // states are being shown: the widgets' signals are ours
 };
 
 // The window of a form of type Form, which it makes before its widgets and
-// exposes as form().
+// exposes as form(); the window is named as the form says (Form::windowName).
 template <class Form> class RecordWindow : public RecordDialogWindow
 {
 public:
     RecordWindow(const QString& caption, QWidget* parent)
         : RecordDialogWindow(std::make_unique<Form>(), caption, parent)
     {
+        setObjectName(QString::fromLatin1(Form::windowName));
     }
 
     Form& form() const
     {
         return static_cast<Form&>(dialogForm());
+    }
+
+    // The form filled by its init(args), the dialog shown modally; true
+    // when it closed with OK.
+    template <class... Args> bool run(Args&&... args)
+    {
+        form().init(std::forward<Args>(args)...);
+        runModal();
+        return form().modalResult == ModalResult::Ok;
     }
 };

@@ -36,7 +36,6 @@ protected:
 RoundRobinEntryWindow::RoundRobinEntryWindow(QWidget* parent)
     : RecordWindow(tr("Round robin entry"), parent)
 {
-    setObjectName("RoundRobinEntryForm");
     auto* layout = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
     for (const auto& name :

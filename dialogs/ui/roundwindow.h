@@ -3,8 +3,6 @@
 #include "dialogs/roundeditform.h"
 #include "dialogs/ui/recorddialogwindow.h"
 
-class QTabWidget;
-
 // The round editor's window (caption "Round"): the tabs General, Details,
 // Amsterdams (shown only under the Amsterdam system) and Memo over its form.
 // The owner calls form().init, then runModal, and refreshes its rounds list
@@ -15,15 +13,4 @@ class RoundWindow : public RecordWindow<RoundEditForm>
 
 public:
     explicit RoundWindow(QWidget* parent = nullptr);
-
-    QTabWidget* tabs() const
-    {
-        return m_tabs;
-    }
-
-    void showStates() override;
-
-private:
-    QTabWidget* m_tabs = nullptr;
-    int m_amsterdamsTab = -1;
 };

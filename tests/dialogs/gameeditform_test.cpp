@@ -323,7 +323,7 @@ TEST_F(GameForm, MinorEditsOfATeamMatchFollowItsBoardsAndTheAutomaticSwitch)
     EXPECT_EQ(shownResult(), RES_WHITE_WINS);
     EXPECT_TRUE(f.controls.at(GameEditForm::WhiteMinor).readOnly);
     EXPECT_FALSE(f.controls.at(GameEditForm::WhiteMinor).tabStop);
-    EXPECT_TRUE(f.boardsTabVisible);
+    EXPECT_TRUE(f.controls.at(GameEditForm::BoardsTab).visible);
 
     // Without automatic results the edits are the user's.
     game.autoMinor = false;
@@ -442,7 +442,7 @@ TEST_F(GameForm, TheBoardToolBarChangesTheStoredMatchAtOnce)
     c.createBoards = false;
     // Showing the Boards tab stores a new match once both teams are chosen.
     newGame(1, 2, RES_NONE);
-    f.activeTab = "BoardsTab";
+    f.currentTab = "BoardsTab";
     f.updateGameBoards();
     ASSERT_EQ(round(0).nrgames(), 1);
     Game& game = *round(0).games[0];

@@ -20,6 +20,7 @@ namespace recorddialogwindow_test {
 // window (a tab's page) shown or hidden by its state.
 struct FixtureForm : OkCancelForm
 {
+    static constexpr const char* windowName = "FixtureForm";
     static constexpr ControlName Name { "Name", ControlKind::Edit };
     static constexpr ControlName Count { "Count", ControlKind::WholeNumber };
     static constexpr ControlName Page { "Page", ControlKind::Label };
