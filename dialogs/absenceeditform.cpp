@@ -45,11 +45,11 @@ const std::vector<DialogRow<Absence>>& AbsenceEditForm::rows()
 AbsenceEditForm::AbsenceEditForm()
 {
     controls.add(buttonName(DialogButton::Edit), ControlKind::Button);
-    for (ControlName name : { GeneralTab, DetailsTab, BoardsTab, MemoTab, Number, Pool, Subround, PlayerSelect,
-             ReasonSelect, ExtOpponent, ExtColor, ExtResult, FreeScore, MinorFor, MinorAgainst, PlayerAlt, RatedAbsence,
-             AutoMinor, Boards, AbsenceMemo, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, FillBoardsBtn,
-             assignIndividualsBtn, MvUpBoardBtn, MvDnBoardBtn })
+    for (ControlName name :
+        { GeneralTab, DetailsTab, BoardsTab, MemoTab, Number, Pool, Subround, PlayerSelect, ReasonSelect, ExtOpponent,
+            ExtColor, ExtResult, FreeScore, MinorFor, MinorAgainst, PlayerAlt, RatedAbsence, AutoMinor, AbsenceMemo })
         controls.add(name);
+    boards.declare(controls);
     controls[Number].readOnly = true;
     declareRows(controls, rows());
     controls.limit(Subround, 0, 0, dialogrows::kWordMax);
@@ -176,8 +176,7 @@ bool AbsenceEditForm::selectReason(int reason)
 
 int AbsenceEditForm::selectedBoard() const
 {
-    const int i = controls.index(Boards);
-    return i >= 0 && i < nrBoards() ? i : -1;
+    return boards.selected(*this, actAbs);
 }
 
 int AbsenceEditForm::nrBoards() const
@@ -220,13 +219,9 @@ void AbsenceEditForm::enableButtons()
     }
     controls.show(PlayerAlt, comp->useAlt);
 
-    const int sel = selectedBoard();
-    for (ControlName name : { AddBoardBtn, FillBoardsBtn, assignIndividualsBtn })
+    boards.enable(*this, actAbs, ok, ok);
+    for (ControlName name : { FillBoardsBtn, assignIndividualsBtn })
         controls.enable(name, ok);
-    controls.enable(ModifyBoardBtn, ok && sel >= 0);
-    controls.enable(RemoveBoardBtn, ok && sel >= 0);
-    controls.enable(MvUpBoardBtn, ok && sel > 0);
-    controls.enable(MvDnBoardBtn, ok && actAbs && sel >= 0 && sel + 1 < nrBoards());
 }
 
 // ------------------------------------------------------------ result, minors
@@ -404,19 +399,61 @@ void AbsenceEditForm::listDoubleClicked(const std::string& name)
 
 // ------------------------------------------------------------------- boards
 
+const std::vector<ListToolButton>& AbsenceEditForm::BoardList::toolBar()
+{
+    static const std::vector<ListToolButton> bar = {
+        { AddBoardBtn, "Add board" },
+        { ModifyBoardBtn, "Modify board" },
+        { RemoveBoardBtn, "Remove board" },
+        { FillBoardsBtn, "Fill boards" },
+        { assignIndividualsBtn, "Assign members" },
+        { MvUpBoardBtn, "Board up" },
+        { MvDnBoardBtn, "Board down" },
+    };
+    return bar;
+}
+
+std::vector<std::string> AbsenceEditForm::BoardList::columns(const AbsenceEditForm& f, const Absence*)
+{
+    const Player* team = f.round->group().player(f.selectedPlayer());
+    return { "Index", team ? team->displayName() : f.PlayerDefaultText, "Result" };
+}
+
+std::vector<std::string> AbsenceEditForm::BoardList::cells(const Absence& absence, int idx)
+{
+    const AbsBoard& bd = *absence.boards[size_t(idx)];
+    return { std::to_string(bd.index + 1), bd.playerName("-"), bd.absResultText() };
+}
+
+int AbsenceEditForm::BoardList::count(const Absence& absence)
+{
+    return absence.nrBoards();
+}
+
+AbsBoard* AbsenceEditForm::BoardList::entry(Absence& absence, int idx)
+{
+    return absence.boards[size_t(idx)].get();
+}
+
+void AbsenceEditForm::BoardList::remove(Absence& absence, int idx)
+{
+    absence.remBoard(idx);
+}
+
+void AbsenceEditForm::BoardList::exchange(Absence& absence, int a, int b)
+{
+    absence.swapBoards(a, b);
+}
+
+void AbsenceEditForm::BoardList::filled(AbsenceEditForm& f)
+{
+    f.setResult();
+}
+
 void AbsenceEditForm::updateBoards(Absence* ab, int idx)
 {
-    if (!comp || !comp->isAbsIndividualsTournament())
-        return;
-    ControlState& list = controls[Boards];
-    const Player* team = round->group().player(selectedPlayer());
-    list.columns = { "Index", team ? team->displayName() : PlayerDefaultText, "Result" };
-    list.rows.clear();
-    if (ab)
-        for (const auto& bd : ab->boards)
-            list.rows.push_back({ std::to_string(bd->index + 1), bd->playerName("-"), bd->absResultText() });
-    list.index = idx >= 0 && idx < int(list.rows.size()) ? idx : -1;
-    setResult();
+    if (comp && comp->isAbsIndividualsTournament())
+        boards.fill(*this, ab, idx);
 }
 
 void AbsenceEditForm::tabShown(const std::string& tab)
@@ -446,33 +483,17 @@ void AbsenceEditForm::boardAction(const std::string& name)
     if (!controls.has(name) || !controls.enabled(name))
         return;
     const int sel = selectedBoard();
-    if (name == AddBoardBtn) {
+    if (name == AddBoardBtn || name == ModifyBoardBtn || name == FillBoardsBtn || name == assignIndividualsBtn)
         storeForBoards();
-        const int ret = editBoard ? editBoard(*actAbs, nullptr, nrBoards()) : -1;
-        if (ret >= 0)
-            updateBoards(actAbs, ret);
-    } else if (name == ModifyBoardBtn) {
-        storeForBoards();
-        if (sel >= 0 && sel < nrBoards()) {
-            const int ret = editBoard ? editBoard(*actAbs, actAbs->boards[size_t(sel)].get(), sel) : -1;
-            updateBoards(actAbs, ret >= 0 ? ret : sel);
-        }
-    } else if (name == RemoveBoardBtn) {
-        actAbs->remBoard(sel);
-        comp->changed = true;
-        updateBoards(actAbs, std::min(sel, nrBoards() - 1));
-    } else if (name == FillBoardsBtn || name == assignIndividualsBtn) {
-        storeForBoards();
+    if (boards.act(*this, *comp, *actAbs, name, sel))
+        return;
+    if (name == FillBoardsBtn || name == assignIndividualsBtn) {
         if (name == FillBoardsBtn)
             actAbs->fillBoards();
         else
             actAbs->assignIndividuals();
         comp->changed = true;
         updateBoards(actAbs, nrBoards() - 1);
-    } else if (name == MvUpBoardBtn || name == MvDnBoardBtn) {
-        const int to = name == MvUpBoardBtn ? sel - 1 : sel + 1;
-        actAbs->swapBoards(sel, to);
-        updateBoards(actAbs, to);
     }
 }
 

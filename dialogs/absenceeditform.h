@@ -4,6 +4,7 @@
 #include "dialogs/boardtoolbar.h"
 #include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
+#include "dialogs/recordlist.h"
 
 #include <functional>
 #include <string>
@@ -72,10 +73,30 @@ public:
     // number of absences).
     void init(Competition& c, Plround& round, Absence* ab, int aidx);
 
-    // Opens the absence-board dialog on board idx of `absence` (board null:
-    // a new board appended at idx); answers that dialog's retIdx (-1:
-    // nothing stored).
-    std::function<int(Absence& absence, AbsBoard* board, int idx)> editBoard;
+    // The boards of a team's absence: index, the absent team's member and
+    // the result; the tool bar adds and modifies boards (the absence stored
+    // first), removes and moves them, fills them up and puts the members on
+    // them. After every refill the result follows the boards (setResult).
+    // The absence-board dialog is boards.edit (the window's).
+    struct BoardList : ListTraitBase<BoardList>
+    {
+        using Form = AbsenceEditForm;
+        using Owner = Absence;
+        using Entry = AbsBoard;
+        static constexpr ListTools tools { Boards, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, MvUpBoardBtn,
+            MvDnBoardBtn };
+        static const std::vector<ListToolButton>& toolBar();
+        // "Index", the absent team (PlayerDefaultText while none is chosen),
+        // "Result".
+        static std::vector<std::string> columns(const AbsenceEditForm& f, const Absence*);
+        static std::vector<std::string> cells(const Absence& absence, int idx);
+        static int count(const Absence& absence);
+        static AbsBoard* entry(Absence& absence, int idx);
+        static void remove(Absence& absence, int idx);
+        static void exchange(Absence& absence, int a, int b);
+        static void filled(AbsenceEditForm& f);
+    };
+    RecordList<BoardList> boards;
 
     // Refills the board list from ab (null: no rows) with row idx selected
     // (-1 none), then lets the result follow; nothing where absences record

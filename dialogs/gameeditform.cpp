@@ -82,10 +82,9 @@ GameEditForm::GameEditForm()
 {
     for (ControlName name : { GameNumber, GameTime, GmtpList, StartPos, WhiteMinor, BlackMinor, WhiteAlt, BlackAlt,
              SubRound, Pool, WhiteSelect, BlackSelect, ResultSelect, VenueSelect, Fixed, RatedGame, SubmitGame,
-             AutoMinor, GmtpEditBtn, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, FillBoardsBtn, assignIndividualsBtn,
-             MvUpBoardBtn, MvDnBoardBtn, MvUpWhiteBtn, MvDnWhiteBtn, MvUpBlackBtn, MvDnBlackBtn, PGNIdentifier, Boards,
-             MoveList, GameMemo, BoardsTab })
+             AutoMinor, GmtpEditBtn, PGNIdentifier, MoveList, GameMemo, BoardsTab })
         controls.add(name);
+    boards.declare(controls);
     currentTab = "GeneralTab";
     for (DialogButton b : { DialogButton::Swap, DialogButton::Edit })
         controls.add(buttonName(b), ControlKind::Button);
@@ -276,16 +275,14 @@ void GameEditForm::enableButtons()
     controls.enable(GmtpEditBtn, comp->nrGameTypes() > 0);
     controls.enable(RatedGame, !isForfeitResult(chosenResult()));
 
-    const int row = selectedBoard();
-    const int nrBoards = actGame ? actGame->nrBoards() : 0;
-    for (ControlName name : { AddBoardBtn, FillBoardsBtn, assignIndividualsBtn })
+    boards.enable(*this, actGame, ok, add);
+    for (ControlName name : { FillBoardsBtn, assignIndividualsBtn })
         controls.enable(name, ok);
-    for (ControlName name : { ModifyBoardBtn, RemoveBoardBtn })
-        controls.enable(name, add && row >= 0);
-    for (ControlName name : { MvUpBoardBtn, MvUpWhiteBtn, MvUpBlackBtn })
-        controls.enable(name, add && row > 0);
-    for (ControlName name : { MvDnBoardBtn, MvDnWhiteBtn, MvDnBlackBtn })
-        controls.enable(name, add && actGame && row >= 0 && row + 1 < nrBoards);
+    // A team's member moves with the board's moves.
+    for (ControlName name : { MvUpWhiteBtn, MvUpBlackBtn })
+        controls.enable(name, controls.enabled(MvUpBoardBtn));
+    for (ControlName name : { MvDnWhiteBtn, MvDnBlackBtn })
+        controls.enable(name, controls.enabled(MvDnBoardBtn));
 }
 
 void GameEditForm::setResult()

@@ -4,6 +4,7 @@
 #include "dialogs/boardtoolbar.h"
 #include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
+#include "dialogs/recordlist.h"
 
 #include <functional>
 #include <string>
@@ -87,10 +88,30 @@ public:
     std::string HomeDefaultText = "Home";
     std::string AwayDefaultText = "Away";
 
-    // Opens the board dialog on board idx of the match (board nullptr: a new
-    // board appended at idx); answers the index of the board it stored last,
-    // -1 when it stored none. Set by the owner of both windows.
-    std::function<int(Game& match, Board* board, int idx)> editBoard;
+    // The boards of the match: index, the two teams' members and the
+    // result; the tool bar adds, modifies (the game stored first), removes
+    // and moves boards, fills them up, puts the members on them and moves a
+    // team's members. After every refill the minor scores follow the boards
+    // (setResult). The board dialog is boards.edit (the window's).
+    struct BoardList : ListTraitBase<BoardList>
+    {
+        using Form = GameEditForm;
+        using Owner = Game;
+        using Entry = Board;
+        static constexpr ListTools tools { Boards, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, MvUpBoardBtn,
+            MvDnBoardBtn };
+        static const std::vector<ListToolButton>& toolBar();
+        // "Index", the home and away teams chosen (their default texts while
+        // none is), "Result".
+        static std::vector<std::string> columns(const GameEditForm& f, const Game*);
+        static std::vector<std::string> cells(const Game& match, int idx);
+        static int count(const Game& match);
+        static Board* entry(Game& match, int idx);
+        static void remove(Game& match, int idx);
+        static void exchange(Game& match, int a, int b);
+        static void filled(GameEditForm& f);
+    };
+    RecordList<BoardList> boards;
 
     // Refills the board list from match gm (nullptr: no rows) with row idx
     // selected when it is a row (else none), then runs setResult so that
@@ -159,7 +180,6 @@ private:
     // The board tool bar.
     void boardTool(const std::string& name);
     void storeAndRefill(); // store, refresh the main list, refill from the stored game
-    void moveBoard(int delta);
     void moveMember(bool white, int delta);
     int selectedBoard() const; // the selected row, -1 none
 

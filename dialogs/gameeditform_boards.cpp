@@ -22,30 +22,73 @@ void GameEditForm::SwapColors(Game& gm)
     gm.comp().changed = true;
 }
 
+const std::vector<ListToolButton>& GameEditForm::BoardList::toolBar()
+{
+    static const std::vector<ListToolButton> bar = {
+        { AddBoardBtn, "Add", "Add a board" },
+        { ModifyBoardBtn, "Modify", "Edit the selected board" },
+        { RemoveBoardBtn, "Remove", "Remove the selected board" },
+        { FillBoardsBtn, "Fill", "Fill the boards up to the group's number of boards" },
+        { assignIndividualsBtn, "Members", "Put the teams' members on the boards" },
+        { MvUpBoardBtn, "Board \u25b2", "Move the board up" },
+        { MvDnBoardBtn, "Board \u25bc", "Move the board down" },
+        { MvUpWhiteBtn, "White \u25b2", "Move the white member up" },
+        { MvDnWhiteBtn, "White \u25bc", "Move the white member down" },
+        { MvUpBlackBtn, "Black \u25b2", "Move the black member up" },
+        { MvDnBlackBtn, "Black \u25bc", "Move the black member down" },
+    };
+    return bar;
+}
+
+std::vector<std::string> GameEditForm::BoardList::columns(const GameEditForm& f, const Game*)
+{
+    const auto teamName = [&f](ControlName select, const std::string& dflt) {
+        const ControlState& s = f.controls.at(select);
+        return s.index >= 0 && s.index < int(s.items.size()) ? s.items[size_t(s.index)] : dflt;
+    };
+    return { "Index", teamName(WhiteSelect, f.HomeDefaultText), teamName(BlackSelect, f.AwayDefaultText), "Result" };
+}
+
+std::vector<std::string> GameEditForm::BoardList::cells(const Game& match, int idx)
+{
+    const Board& b = *match.boards[size_t(idx)];
+    return { std::to_string(b.index + 1), b.whiteName("-"), b.blackName("-"), b.resultText() };
+}
+
+int GameEditForm::BoardList::count(const Game& match)
+{
+    return match.nrBoards();
+}
+
+Board* GameEditForm::BoardList::entry(Game& match, int idx)
+{
+    return match.boards[size_t(idx)].get();
+}
+
+void GameEditForm::BoardList::remove(Game& match, int idx)
+{
+    match.remBoard(idx);
+}
+
+void GameEditForm::BoardList::exchange(Game& match, int a, int b)
+{
+    match.swapBoards(a, b);
+}
+
+void GameEditForm::BoardList::filled(GameEditForm& f)
+{
+    f.setResult();
+}
+
 int GameEditForm::selectedBoard() const
 {
-    const int row = controls.index(Boards);
-    return actGame && row >= 0 && row < actGame->nrBoards() ? row : -1;
+    return boards.selected(*this, actGame);
 }
 
 void GameEditForm::updateBoards(Game* gm, int idx)
 {
-    if (!comp || !comp->isIndividualsTournament())
-        return;
-    ControlState& list = controls[Boards];
-    const auto teamName = [this](ControlName select, const std::string& dflt) {
-        const ControlState& s = controls.at(select);
-        return s.index >= 0 && s.index < int(s.items.size()) ? s.items[size_t(s.index)] : dflt;
-    };
-    list.columns
-        = { "Index", teamName(WhiteSelect, HomeDefaultText), teamName(BlackSelect, AwayDefaultText), "Result" };
-    list.rows.clear();
-    if (gm)
-        for (const auto& b : gm->boards)
-            list.rows.push_back(
-                { std::to_string(b->index + 1), b->whiteName("-"), b->blackName("-"), b->resultText() });
-    list.index = idx >= 0 && idx < int(list.rows.size()) ? idx : -1;
-    setResult();
+    if (comp && comp->isIndividualsTournament())
+        boards.fill(*this, gm, idx);
 }
 
 void GameEditForm::tabShown(const std::string& tab)
@@ -80,13 +123,6 @@ void GameEditForm::storeAndRefill()
     initAt(actIdx);
 }
 
-void GameEditForm::moveBoard(int delta)
-{
-    const int row = selectedBoard();
-    actGame->swapBoards(row, row + delta);
-    updateBoards(actGame, row + delta);
-}
-
 void GameEditForm::moveMember(bool white, int delta)
 {
     const int row = selectedBoard();
@@ -104,34 +140,22 @@ void GameEditForm::boardTool(const std::string& name)
 {
     if (!controls.has(name) || !controls.enabled(name))
         return;
-    if (name == AddBoardBtn) {
+    const int row = selectedBoard();
+    if (name == AddBoardBtn || name == FillBoardsBtn || name == assignIndividualsBtn)
         storeAndRefill();
-        const int r = editBoard ? editBoard(*actGame, nullptr, actGame->nrBoards()) : -1;
-        if (r >= 0)
-            updateBoards(actGame, r);
-    } else if (name == ModifyBoardBtn) {
-        const int row = selectedBoard();
+    else if (name == ModifyBoardBtn) {
         storeRecord();
         refresh(actIdx);
-        if (row >= 0) {
-            const int r = editBoard ? editBoard(*actGame, actGame->boards[size_t(row)].get(), row) : -1;
-            updateBoards(actGame, r >= 0 ? r : row);
-        }
-    } else if (name == RemoveBoardBtn) {
-        const int row = selectedBoard();
-        actGame->remBoard(row);
-        comp->changed = true;
-        updateBoards(actGame, std::min(row, actGame->nrBoards() - 1));
-    } else if (name == FillBoardsBtn || name == assignIndividualsBtn) {
-        storeAndRefill();
+    }
+    if (boards.act(*this, *comp, *actGame, name, row))
+        return;
+    if (name == FillBoardsBtn || name == assignIndividualsBtn) {
         if (name == FillBoardsBtn)
             actGame->fillBoards();
         else
             actGame->assignIndividuals();
         comp->changed = true;
         updateBoards(actGame, actGame->nrBoards() - 1);
-    } else if (name == MvUpBoardBtn || name == MvDnBoardBtn) {
-        moveBoard(name == MvUpBoardBtn ? -1 : 1);
     } else if (name == MvUpWhiteBtn || name == MvDnWhiteBtn) {
         moveMember(true, name == MvUpWhiteBtn ? -1 : 1);
     } else if (name == MvUpBlackBtn || name == MvDnBlackBtn) {

@@ -1,6 +1,7 @@
 #include "dialogs/individualform.h"
 
 #include "competition/competition.h"
+#include "competition/compgroup.h"
 #include "dialogs/bindingrow.h"
 #include "dialogs/countrychoice.h"
 #include "foundation/datetime.h"
@@ -64,10 +65,10 @@ IndividualForm::IndividualForm()
     keyRules.dropProhibited = true;
 }
 
-void IndividualForm::init(Competition& c, CompGroup& g, Player& t, Individual* ind, int idx)
+void IndividualForm::init(Competition& c, Player& t, Individual* ind, int idx)
 {
     comp = &c;
-    group = &g;
+    group = &static_cast<CompGroup&>(t.cgrp);
     team = &t;
     actIndividual = ind;
     actIdx = idx;
@@ -157,7 +158,7 @@ int IndividualForm::recordCount() const
 
 void IndividualForm::initAt(int idx)
 {
-    init(*comp, *group, *team, team->individual(idx), idx);
+    init(*comp, *team, team->individual(idx), idx);
 }
 
 bool IndividualForm::store()

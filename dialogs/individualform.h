@@ -54,9 +54,9 @@ public:
     // The controls bound to a member's fields, in form order on their pages.
     static const std::vector<DialogRow<Individual>>& rows();
 
-    // Fills the dialog from member ind of team (a player of group g); null:
-    // a new member to be appended at index idx, the team's number of members.
-    void init(Competition& c, CompGroup& g, Player& team, Individual* ind, int idx);
+    // Fills the dialog from member ind of team; null: a new member to be
+    // appended at index idx, the team's number of members.
+    void init(Competition& c, Player& team, Individual* ind, int idx);
 
     void onShow() override;
     void changed(const std::string& name) override;

@@ -88,12 +88,6 @@ const std::vector<DialogRow<Player>>& PlayerForm::rows()
             t.push_back(r);
         const std::vector<DialogRow<P>> rest = {
             field<P>("Individuals", F::IndividualsTab, "", {}),
-            field<P>("Individuals", F::Individuals, "", {}),
-            field<P>("Individuals", F::AddIndBtn, "Add", {}),
-            field<P>("Individuals", F::ModifyIndBtn, "Modify", {}),
-            field<P>("Individuals", F::RemoveIndBtn, "Remove", {}),
-            field<P>("Individuals", F::MvUpIndBtn, "Up", {}),
-            field<P>("Individuals", F::MvDnIndBtn, "Down", {}),
             field<P>("Memo", F::PlayerMemo, "", &P::playerMemo),
         };
         t.insert(t.end(), rest.begin(), rest.end());
@@ -107,7 +101,7 @@ PlayerForm::PlayerForm()
     declareRows(controls, rows());
     controls[Id].readOnly = true;
     controls[CategoryList].readOnly = true;
-    controls[Individuals].columns = { "Number", "Name", "ID", "Rating" };
+    members.declare(controls);
     keyRules.dropProhibited = true;
 }
 
@@ -157,7 +151,7 @@ void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
         catChecked[size_t(i)] = shown->catList.hasCat(i);
     showCategories();
     picture.load(controls, pl ? &pl->pict : nullptr);
-    updateIndividuals(pl, -1);
+    members.fill(*this, pl, -1);
     enableButtons();
 }
 
@@ -206,14 +200,23 @@ void PlayerForm::entered(const std::string& name)
 
 void PlayerForm::clicked(const std::string& name)
 {
-    if (!picture.clicked(controls, name) && controls.has(name) && controls.enabled(name))
-        individualTool(name);
+    if (!picture.clicked(controls, name) && members.isTool(name) && controls.enabled(name)) {
+        const int row = members.selected(*this, actPlayer);
+        // The members belong to a stored team: a new one is stored first.
+        if (name == AddIndBtn && !actPlayer) {
+            storeRecord();
+            refresh(actIdx);
+            initAt(actIdx);
+        }
+        if (actPlayer)
+            members.act(*this, *comp, *actPlayer, name, row);
+    }
     enableButtons();
 }
 
 void PlayerForm::listDoubleClicked(const std::string& name)
 {
-    if (name == Individuals && selectedIndividual() >= 0)
+    if (name == Individuals && members.selected(*this, actPlayer) >= 0)
         clicked(ModifyIndBtn);
 }
 
@@ -255,28 +258,9 @@ double PlayerForm::typedCorrection() const
     return controls.number(Corr, 0);
 }
 
-int PlayerForm::selectedIndividual() const
-{
-    const int row = controls.index(Individuals);
-    return actPlayer && row >= 0 && row < actPlayer->nrIndividuals() ? row : -1;
-}
-
-void PlayerForm::updateIndividuals(Player* pl, int idx)
-{
-    ControlState& list = controls[Individuals];
-    list.rows.clear();
-    if (pl)
-        for (int i = 0; i < pl->nrIndividuals(); ++i) {
-            const Individual& m = *pl->individual(i);
-            list.rows.push_back(
-                { std::to_string(i + 1), m.displayName(), m.playerId, std::to_string(m.startRating()) });
-        }
-    list.index = idx >= 0 && idx < int(list.rows.size()) ? idx : -1;
-}
-
 void PlayerForm::showIndividuals()
 {
-    updateIndividuals(actPlayer, controls.index(Individuals));
+    members.fill(*this, actPlayer, controls.index(Individuals));
     enableButtons();
 }
 
@@ -287,42 +271,54 @@ void PlayerForm::tabShown(const std::string& tab)
         showIndividuals();
 }
 
-void PlayerForm::individualTool(const std::string& name)
+const std::vector<ListToolButton>& PlayerForm::MemberList::toolBar()
 {
-    const int row = selectedIndividual();
-    if (name == AddIndBtn) {
-        // The members belong to a stored team: a new one is stored first.
-        if (!actPlayer) {
-            storeRecord();
-            refresh(actIdx);
-            initAt(actIdx);
-        }
-        const int r = editIndividual ? editIndividual(*actPlayer, nullptr, actPlayer->nrIndividuals()) : -1;
-        if (r >= 0)
-            updateIndividuals(actPlayer, r);
-    } else if (name == ModifyIndBtn) {
-        if (row < 0)
-            return;
-        const int r = editIndividual ? editIndividual(*actPlayer, actPlayer->individual(row), row) : -1;
-        updateIndividuals(actPlayer, r >= 0 ? r : row);
-    } else if (name == MvUpIndBtn || name == MvDnIndBtn) {
-        const int other = row + (name == MvUpIndBtn ? -1 : 1);
-        if (row < 0 || other < 0 || other >= actPlayer->nrIndividuals())
-            return;
-        actPlayer->swapIndividuals(row, other);
-        comp->changed = true;
-        updateIndividuals(actPlayer, other);
-    } else if (name == RemoveIndBtn) {
-        if (row < 0)
-            return;
-        const Individual& m = *actPlayer->individual(row);
-        if (group->countIndividualGames(actIdx, row) >= 1
-            && DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), m.displayName()), 1) != 1)
-            return;
-        comp->changed = true;
-        actPlayer->remIndividual(row);
-        updateIndividuals(actPlayer, std::min(row, actPlayer->nrIndividuals() - 1));
-    }
+    static const std::vector<ListToolButton> bar = {
+        { AddIndBtn, "Add" },
+        { ModifyIndBtn, "Modify" },
+        { RemoveIndBtn, "Remove" },
+        { MvUpIndBtn, "Up" },
+        { MvDnIndBtn, "Down" },
+    };
+    return bar;
+}
+
+std::vector<std::string> PlayerForm::MemberList::columns(const PlayerForm&, const Player*)
+{
+    return { "Number", "Name", "ID", "Rating" };
+}
+
+std::vector<std::string> PlayerForm::MemberList::cells(const Player& team, int idx)
+{
+    const Individual& m = *team.individual(idx);
+    return { std::to_string(idx + 1), m.displayName(), m.playerId, std::to_string(m.startRating()) };
+}
+
+int PlayerForm::MemberList::count(const Player& team)
+{
+    return team.nrIndividuals();
+}
+
+Individual* PlayerForm::MemberList::entry(Player& team, int idx)
+{
+    return team.individual(idx);
+}
+
+bool PlayerForm::MemberList::mayRemove(PlayerForm& f, Player& team, int idx)
+{
+    const Individual& m = *team.individual(idx);
+    return f.group->countIndividualGames(team.index, idx) < 1
+        || DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), m.displayName()), 1) == 1;
+}
+
+void PlayerForm::MemberList::remove(Player& team, int idx)
+{
+    team.remIndividual(idx);
+}
+
+void PlayerForm::MemberList::exchange(Player& team, int a, int b)
+{
+    team.swapIndividuals(a, b);
 }
 
 void PlayerForm::enableButtons()
@@ -332,13 +328,7 @@ void PlayerForm::enableButtons()
     const bool canAdd = group->canAddPlayer();
     enableRecordButtons(true, group->nrplayers() + addSpace < kMostPlayers && canAdd, actPlayer != nullptr && canAdd);
 
-    const int row = selectedIndividual();
-    const int members = actPlayer ? actPlayer->nrIndividuals() : 0;
-    controls.enable(AddIndBtn, true);
-    controls.enable(ModifyIndBtn, row >= 0);
-    controls.enable(RemoveIndBtn, row >= 0);
-    controls.enable(MvUpIndBtn, row > 0);
-    controls.enable(MvDnIndBtn, row >= 0 && row + 1 < members);
+    members.enable(*this, actPlayer, true, true);
 
     const bool fide = comp->fideMode;
     const bool outside = comp->outsideEngine() != OutsideProgram::None;

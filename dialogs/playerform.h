@@ -4,6 +4,7 @@
 #include "dialogs/nameinputorder.h"
 #include "dialogs/picturecopy.h"
 #include "dialogs/recorddialog.h"
+#include "dialogs/recordlist.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,7 @@ class Player;
 // name input order, IDs, initials, ratings and K factor, default status,
 // score correction, flags, personal details, categories, contact data, web
 // links, picture, memo and, where the competition records them, the team's
-// members (edited in the member dialog through editIndividual). It walks the
+// members (edited in the member dialog through members.edit). It walks the
 // group's players (Previous, Next), appends new ones (Add, at most 5000 and
 // only where the group takes new players) and removes them as the group
 // asks. Before every store it checks the FIDE rules on status and
@@ -128,17 +129,30 @@ public:
     std::vector<CategoryItem> categoryItems() const;
     void toggleCategory(int idx);
 
-    // The member list: one row per member of pl (number, name, ID, start
-    // rating), row idx selected when it is one.
-    void updateIndividuals(Player* pl, int idx);
+    // The team's members: one row per member (number, name, ID, start
+    // rating); the tool bar adds, modifies, removes (asking first when the
+    // member has played) and moves members. A new team is stored before its
+    // first member is added.
+    struct MemberList : ListTraitBase<MemberList>
+    {
+        using Form = PlayerForm;
+        using Owner = Player;
+        using Entry = Individual;
+        static constexpr ListTools tools { Individuals, AddIndBtn, ModifyIndBtn, RemoveIndBtn, MvUpIndBtn, MvDnIndBtn };
+        static const std::vector<ListToolButton>& toolBar();
+        static std::vector<std::string> columns(const PlayerForm&, const Player*);
+        static std::vector<std::string> cells(const Player& team, int idx);
+        static int count(const Player& team);
+        static Individual* entry(Player& team, int idx);
+        static bool mayRemove(PlayerForm& f, Player& team, int idx);
+        static void remove(Player& team, int idx);
+        static void exchange(Player& team, int a, int b);
+    };
+    // The member dialog is members.edit (the window's).
+    RecordList<MemberList> members;
     // The Individuals tab is shown: the list refilled, the selection kept.
     void showIndividuals();
     void tabShown(const std::string& tab) override;
-
-    // The member dialog (the window's): shows member ind of team (null: a
-    // new one at index idx) and answers the index it stored last, -1 when
-    // it stored none.
-    std::function<int(Player& team, Individual* ind, int idx)> editIndividual;
 
     Player* actPlayer = nullptr; // null while a new participant has not been stored
     std::vector<int> statusList; // the PlayerStatus of each DefaultStatusSelect entry
@@ -164,8 +178,6 @@ private:
     int chosenStatus() const;
     // The correction typed, 0 when it is no number.
     double typedCorrection() const;
-    int selectedIndividual() const; // the selected member row, -1 none
-    void individualTool(const std::string& name);
 
     CompGroup* group = nullptr;
     std::vector<bool> catChecked; // one per category of the competition

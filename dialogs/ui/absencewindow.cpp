@@ -20,7 +20,7 @@ AbsenceWindow::AbsenceWindow(QWidget* parent)
 {
     QTabWidget* tabs = makeTabs(AbsenceEditForm::rows(),
         { { "General", [this] { return generalPage(); } }, { "Details", [this] { return detailsPage(); } },
-            { "Boards", [this] { return boardsPage(); } } });
+            { "Boards", [this] { return makeListPage<AbsenceEditForm::BoardList>(); } } });
 
     auto* edit = makeButton(DialogButton::Edit, tr("Edit"));
     auto* top = new QVBoxLayout(this);
@@ -73,24 +73,6 @@ QWidget* AbsenceWindow::detailsPage()
     grid->addWidget(makeControl(AbsenceEditForm::RatedAbsence), 2, 0, 1, 2);
     grid->addWidget(makeControl(AbsenceEditForm::AutoMinor), 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
-    return page;
-}
-
-QWidget* AbsenceWindow::boardsPage()
-{
-    auto* page = new QWidget(this);
-    auto* box = new QVBoxLayout(page);
-    auto* bar = new QHBoxLayout;
-    const std::pair<ControlName, QString> tools[] = { { AbsenceEditForm::AddBoardBtn, tr("Add board") },
-        { AbsenceEditForm::ModifyBoardBtn, tr("Modify board") },
-        { AbsenceEditForm::RemoveBoardBtn, tr("Remove board") }, { AbsenceEditForm::FillBoardsBtn, tr("Fill boards") },
-        { AbsenceEditForm::assignIndividualsBtn, tr("Assign members") },
-        { AbsenceEditForm::MvUpBoardBtn, tr("Board up") }, { AbsenceEditForm::MvDnBoardBtn, tr("Board down") } };
-    for (const auto& [name, caption] : tools)
-        bar->addWidget(makeButton(name, caption));
-    bar->addStretch();
-    box->addLayout(bar);
-    box->addWidget(makeList(AbsenceEditForm::Boards));
     return page;
 }
 

@@ -24,5 +24,4 @@ public:
 private:
     QWidget* generalPage();
     QWidget* detailsPage();
-    QWidget* boardsPage();
 };

@@ -34,8 +34,8 @@ GameWindow::GameWindow(QWidget* parent)
 {
     QTabWidget* tabs = makeTabs(GameEditForm::rows(),
         { { "General", [this] { return generalTab(); } }, { "Details", [this] { return detailsTab(); } },
-            { "Boards", [this] { return boardsTab(); } }, { "Moves", [this] { return movesTab(); } },
-            { "Memo", [this] { return memoTab(); } } });
+            { "Boards", [this] { return makeListPage<GameEditForm::BoardList>(); } },
+            { "Moves", [this] { return movesTab(); } }, { "Memo", [this] { return memoTab(); } } });
 
     m_gmtpMenu = new QMenu(this);
     m_gmtpMenu->setObjectName("GmtpEditList");
@@ -108,39 +108,6 @@ QWidget* GameWindow::detailsTab()
     grid->addWidget(types, row, 1);
     grid->addWidget(makeButton(GameEditForm::GmtpEditBtn, "..."), row++, 2);
     grid->setRowStretch(row, 1);
-    return page;
-}
-
-QWidget* GameWindow::boardsTab()
-{
-    auto* page = new QWidget(this);
-    auto* box = new QVBoxLayout(page);
-    auto* bar = new QHBoxLayout;
-    const std::pair<ControlName, QString> tools[] = {
-        { GameEditForm::AddBoardBtn, tr("Add") },
-        { GameEditForm::ModifyBoardBtn, tr("Modify") },
-        { GameEditForm::RemoveBoardBtn, tr("Remove") },
-        { GameEditForm::FillBoardsBtn, tr("Fill") },
-        { GameEditForm::assignIndividualsBtn, tr("Members") },
-        { GameEditForm::MvUpBoardBtn, tr("Board ▲") },
-        { GameEditForm::MvDnBoardBtn, tr("Board ▼") },
-        { GameEditForm::MvUpWhiteBtn, tr("White ▲") },
-        { GameEditForm::MvDnWhiteBtn, tr("White ▼") },
-        { GameEditForm::MvUpBlackBtn, tr("Black ▲") },
-        { GameEditForm::MvDnBlackBtn, tr("Black ▼") },
-    };
-    const QString hints[] = { tr("Add a board"), tr("Edit the selected board"), tr("Remove the selected board"),
-        tr("Fill the boards up to the group's number of boards"), tr("Put the teams' members on the boards"),
-        tr("Move the board up"), tr("Move the board down"), tr("Move the white member up"),
-        tr("Move the white member down"), tr("Move the black member up"), tr("Move the black member down") };
-    for (size_t i = 0; i < std::size(tools); ++i) {
-        QPushButton* b = makeButton(tools[i].first, tools[i].second);
-        b->setToolTip(hints[i]);
-        bar->addWidget(b);
-    }
-    bar->addStretch(1);
-    box->addLayout(bar);
-    box->addWidget(makeList(GameEditForm::Boards), 1);
     return page;
 }
 

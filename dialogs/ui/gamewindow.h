@@ -37,7 +37,6 @@ protected:
 private:
     QWidget* generalTab();
     QWidget* detailsTab();
-    QWidget* boardsTab();
     QWidget* movesTab();
     QWidget* memoTab();
     void fillGameTypeMenu();

@@ -34,7 +34,7 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     QTabWidget* tabs = makeTabs(F::rows(),
         { { "General", [this] { return generalTab(); } }, { "Details", [this] { return detailsTab(); } },
             { "Contact", [this] { return contactTab(); } }, { "Picture", [this] { return makePicturePage(); } },
-            { "Individuals", [this] { return individualsTab(); } } });
+            { "Individuals", [this] { return makeListPage<PlayerForm::MemberList>(); } } });
 
     m_catMenu = new QMenu(this);
     m_catMenu->setObjectName("CatEditList");
@@ -100,23 +100,6 @@ QWidget* PlayerWindow::contactTab()
     links->addRow(makeLabel(F::Link3Lbl, QString()), makeEdit(F::Link3));
     box->addLayout(links);
     box->addStretch();
-    return page;
-}
-
-QWidget* PlayerWindow::individualsTab()
-{
-    using F = PlayerForm;
-    auto* page = new QWidget(this);
-    auto* box = new QHBoxLayout(page);
-    box->addWidget(makeList(F::Individuals), 1);
-    auto* tools = new QVBoxLayout;
-    tools->addWidget(makeButton(F::AddIndBtn, tr("Add")));
-    tools->addWidget(makeButton(F::ModifyIndBtn, tr("Modify")));
-    tools->addWidget(makeButton(F::RemoveIndBtn, tr("Remove")));
-    tools->addWidget(makeButton(F::MvUpIndBtn, tr("Up")));
-    tools->addWidget(makeButton(F::MvDnIndBtn, tr("Down")));
-    tools->addStretch();
-    box->addLayout(tools);
     return page;
 }
 

@@ -17,7 +17,7 @@ class QTabWidget;
 // categories are checked in a menu that opens again after each click, raised
 // by 19 pixels per category above the mouse. The member list is refilled
 // whenever its tab is shown; its tool bar opens the member dialog through
-// the form's editIndividual.
+// the form's members.edit.
 class PlayerWindow : public RecordWindow<PlayerForm>
 {
     Q_OBJECT
@@ -41,7 +41,6 @@ private:
     QWidget* generalTab();
     QWidget* detailsTab();
     QWidget* contactTab();
-    QWidget* individualsTab();
     void popupCategories(const QPoint& mouse);
     void fillCategoryMenu();
 

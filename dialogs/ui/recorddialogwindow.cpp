@@ -267,6 +267,23 @@ QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
     return page;
 }
 
+QWidget* RecordDialogWindow::makeListPage(ControlName list, const std::vector<ListToolButton>& bar)
+{
+    auto* page = new QWidget(this);
+    auto* box = new QVBoxLayout(page);
+    auto* tools = new QHBoxLayout;
+    for (const ListToolButton& b : bar) {
+        QPushButton* button = makeButton(b.name, tr(b.caption));
+        if (*b.hint)
+            button->setToolTip(tr(b.hint));
+        tools->addWidget(button);
+    }
+    tools->addStretch(1);
+    box->addLayout(tools);
+    box->addWidget(makeList(list), 1);
+    return page;
+}
+
 void RecordDialogWindow::addTabPage(QWidget* page, const std::string& name, const std::string& caption)
 {
     if (!m_tabs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/recorddialog.h"
+#include "dialogs/recordlist.h"
 
 #include <QDialog>
 #include <algorithm>
@@ -142,6 +143,14 @@ protected:
         }
         return m_tabs;
     }
+    // A list of the family of dialogs/recordlist.h with its tool bar
+    // above it: the buttons of the trait's toolBar in order, with their
+    // captions and hints, then the list.
+    template <class Trait> QWidget* makeListPage()
+    {
+        return makeListPage(Trait::tools.list, Trait::toolBar());
+    }
+    QWidget* makeListPage(ControlName list, const std::vector<ListToolButton>& bar);
     // The three name edits (NameEdits) on one row, followed by the label of
     // the name input order's code (dialogs/ui/namerow.cpp).
     QBoxLayout* makeNameRow();

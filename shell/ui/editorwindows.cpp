@@ -103,18 +103,18 @@ template <class Record, class W> void EditorWindows::recordEditor()
 
 template <class W> void EditorWindows::whenMade(std::function<void(W&)> setUp)
 {
-    setUps[typeid(W)] = [setUp = std::move(setUp)](QWidget& w) { setUp(static_cast<W&>(w)); };
+    setUps[typeid(W)].push_back([setUp = std::move(setUp)](QWidget& w) { setUp(static_cast<W&>(w)); });
 }
 
-template <class Outer, class Inner> void EditorWindows::boardEditor()
+template <class Outer, class Inner, class List> void EditorWindows::subEditor(RecordList<List> List::Form::*list)
 {
-    whenMade<Outer>([this](Outer& outer) {
-        outer.form().editBoard = [this, &outer](auto& owner, auto* board, int idx) {
+    whenMade<Outer>([this, list](Outer& outer) {
+        (outer.form().*list).edit = [this, &outer](typename List::Owner& owner, typename List::Entry* entry, int idx) {
             Inner& w = window<Inner>();
             auto& f = w.form();
-            f.init(cmd.current(), owner, board, idx);
+            f.init(cmd.current(), owner, entry, idx);
             f.refreshList = [&outer, &owner](int i) {
-                outer.form().updateBoards(&owner, i);
+                RecordList<List>::fill(outer.form(), &owner, i);
                 outer.showStates();
             };
             return w.runModal();
@@ -139,27 +139,13 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     recordEditor<Absence, AbsenceWindow>();
     recordEditor<Plround, RoundWindow>();
     recordEditor<CompGroup, GroupWindow>();
-    // The game dialog's board tool bar opens the board dialog on the match it
-    // edits; the board dialog's steps refill the game dialog's board list.
-    // The same for the absences of a team and their boards.
-    boardEditor<GameWindow, BoardWindow>();
-    boardEditor<AbsenceWindow, AbsBoardWindow>();
+    // The boards of a match and of a team's absence, and the members of a
+    // team, each in the board or member dialog.
+    subEditor<GameWindow, BoardWindow>(&GameEditForm::boards);
+    subEditor<AbsenceWindow, AbsBoardWindow>(&AbsenceEditForm::boards);
     recordEditor<Player, PlayerWindow>();
-    // The participant dialog's member tool bar opens the member dialog on
-    // the team it edits; the member dialog's steps refill its member list.
-    whenMade<PlayerWindow>([this](PlayerWindow& outer) {
-        pictureFiles(outer.form().picture, outer, cmd);
-        outer.form().editIndividual = [this, &outer](Player& team, Individual* ind, int idx) {
-            IndividualWindow& w = window<IndividualWindow>();
-            auto& f = w.form();
-            f.init(cmd.current(), static_cast<CompGroup&>(team.cgrp), team, ind, idx);
-            f.refreshList = [&outer, &team](int i) {
-                outer.form().updateIndividuals(&team, i);
-                outer.showStates();
-            };
-            return w.runModal();
-        };
-    });
+    subEditor<PlayerWindow, IndividualWindow>(&PlayerForm::members);
+    whenMade<PlayerWindow>([this](PlayerWindow& outer) { pictureFiles(outer.form().picture, outer, cmd); });
     whenMade<IndividualWindow>([this](IndividualWindow& w) { pictureFiles(w.form().picture, w, cmd); });
     // New board scores change the minor scores of every match (the dialog
     // marks the competition changed when a score changed).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/recordlist.h"
+
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -63,7 +65,8 @@ public:
         prepared(ref);
         const auto setUp = setUps.find(typeid(W));
         if (setUp != setUps.end())
-            setUp->second(ref);
+            for (const auto& step : setUp->second)
+                step(ref);
         return ref;
     }
     // How many of the windows have been made.
@@ -81,14 +84,17 @@ public:
 private:
     template <class Record, class W> void recordEditor();
     template <class W> void whenMade(std::function<void(W&)> setUp);
-    template <class Outer, class Inner> void boardEditor();
+    // Inner edits the entries of Outer's list `list` (dialogs/recordlist.h):
+    // the list's add and edit open it on the entry, its steps refill the
+    // list.
+    template <class Outer, class Inner, class List> void subEditor(RecordList<List> List::Form::*list);
     template <class W> void tabDialog(const std::string& button, std::function<void(Competition&)> after);
     void prepared(QWidget& w);
 
     MainCommands& cmd;
     QWidget* parent;
     std::map<std::type_index, std::unique_ptr<QWidget>> made;
-    std::map<std::type_index, std::function<void(QWidget&)>> setUps;
+    std::map<std::type_index, std::vector<std::function<void(QWidget&)>>> setUps;
     // The hooks each editor fills (install) and empties (uninstall).
     std::vector<std::function<void(MainWindowHooks&)>> installs;
     std::vector<std::function<void(MainWindowHooks&)>> uninstalls;

@@ -532,7 +532,7 @@ TEST_F(AbsenceFormTest, AddBoardStoresTheNewAbsenceAndOpensTheBoardDialog)
     teamAbsences();
     comp.createBoards = false;
     std::vector<std::pair<Absence*, int>> opened;
-    form.editBoard = [&](Absence& a, AbsBoard* bd, int idx) {
+    form.boards.edit = [&](Absence& a, AbsBoard* bd, int idx) {
         opened.emplace_back(&a, idx);
         EXPECT_EQ(bd, nullptr);
         return a.addBoard();

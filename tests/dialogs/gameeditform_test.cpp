@@ -450,7 +450,7 @@ TEST_F(GameForm, TheBoardToolBarChangesTheStoredMatchAtOnce)
 
     // The board dialog is reached through the hook: it adds a board here.
     std::vector<std::pair<Board*, int>> opened;
-    f.editBoard = [&](Game& match, Board* board, int idx) {
+    f.boards.edit = [&](Game& match, Board* board, int idx) {
         opened.emplace_back(board, idx);
         if (board)
             return -1; // nothing stored

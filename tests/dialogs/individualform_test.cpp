@@ -57,7 +57,7 @@ struct IndividualFormTest : CompetitionTest
     // The dialog on member idx (a new one at the end when idx is the count).
     void edit(int idx)
     {
-        form.init(comp, g, *team, team->individual(idx), idx);
+        form.init(comp, *team, team->individual(idx), idx);
         form.onShow();
     }
     bool enabled(DialogButton b) const

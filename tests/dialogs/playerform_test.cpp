@@ -623,7 +623,7 @@ struct TeamMembersTest : PlayerFormTest
             m.playerId = std::string("R-") + name;
             m.initrating = 2000;
         }
-        form.editIndividual = [this](Player& team, Individual* ind, int idx) {
+        form.members.edit = [this](Player& team, Individual* ind, int idx) {
             opened.emplace_back(team.index, idx);
             if (ind || stores == 0)
                 return ind ? idx : -1;

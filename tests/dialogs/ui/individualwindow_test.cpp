@@ -46,7 +46,7 @@ struct IndividualWindowTest : CompetitionTest
     }
     void open(int idx)
     {
-        w.form().init(comp, g, team, team.individual(idx), idx);
+        w.form().init(comp, team, team.individual(idx), idx);
         w.show();
         QApplication::setActiveWindow(&w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));

@@ -223,7 +223,7 @@ TEST_F(PlayerWindowTest, ATeamShowsItsMembersAndTheToolBarOpensTheMemberDialog)
 {
     teamWithMembers();
     std::vector<int> opened;
-    w.form().editIndividual = [&opened](Player&, Individual*, int idx) {
+    w.form().members.edit = [&opened](Player&, Individual*, int idx) {
         opened.push_back(idx);
         return idx;
     };

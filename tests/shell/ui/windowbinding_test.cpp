@@ -158,7 +158,7 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     expectBound("Game", game);
     IndividualWindow member;
     Player& team = *g.players[1];
-    member.form().init(c, g, team, team.individual(1), 1);
+    member.form().init(c, team, team.individual(1), 1);
     expectBound("Individual", member);
     GroupReportWindow submission;
     submission.form().init(c);

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "dialogs/dialogcontrols.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Competition;
+
+// c marked changed (out of line: the lists' header needs no competition).
+void markCompetitionChanged(Competition& c);
+
+// A list of records with its tool bar, as the dialogs show them: the members
+// of a team in the participant editor, the boards of a match or of a team's
+// absence, and the lists of the competition in their own list windows. The
+// list shows one row per entry of its owner; the tool bar adds an entry,
+// edits the selected one, removes it and moves it up or down; adding and
+// editing open the list's sub-editor (edit), which stores entries of the
+// owner itself and answers the index it stored last.
+//
+// What is the list's own is a trait (the shape shell/listkinds.h gives the
+// main window's lists): the tool bar, the columns and each entry's cells,
+// the owner's count, entry, removal and exchange, and the rules that differ.
+// A trait derives from ListTraitBase<Trait>, which gives the rules most lists
+// share, and says:
+// - Form: the dialog the list sits in; Owner: what holds the entries (a
+//   team, a match, the competition); Entry: one entry.
+// - tools: the list's control and the role of each tool button; toolBar():
+//   every button of the bar in order, with its caption and hint (buttons
+//   beside the roles are the form's own, as a match's member moves).
+// - columns(form, owner): the headers (owner null while there is none);
+//   cells(owner, idx): the row of entry idx.
+// - count(owner), entry(owner, idx), remove(owner, idx), exchange(owner,
+//   a, b): the owner's operations.
+// - mayRemove(form, owner, idx) (default yes): the questions before a
+//   removal; filled(form) (default nothing): what follows every refill.
+//
+// The list marks the competition changed for what it changes itself (a
+// removal, a move); the sub-editor marks its own stores.
+
+// A button of a list's tool bar.
+struct ListToolButton
+{
+    ControlName name;
+    const char* caption;
+    const char* hint = "";
+};
+
+// The list's control and the buttons of the list's own operations.
+struct ListTools
+{
+    ControlName list;
+    ControlName add;
+    ControlName edit;
+    ControlName remove;
+    ControlName up;
+    ControlName down;
+};
+
+// The rules most lists share.
+template <class Trait> struct ListTraitBase
+{
+    // No question before a removal.
+    template <class Form, class Owner> static bool mayRemove(Form&, Owner&, int)
+    {
+        return true;
+    }
+    template <class Form> static void filled(Form&)
+    {
+    }
+};
+
+template <class Trait> class RecordList
+{
+public:
+    using Form = typename Trait::Form;
+    using Owner = typename Trait::Owner;
+    using Entry = typename Trait::Entry;
+
+    // The sub-editor: entry (null: a new one appended at idx) of owner
+    // shown, stored and walked; answers the index it stored last, -1 when it
+    // stored none. Empty: adding and editing do nothing.
+    std::function<int(Owner& owner, Entry* entry, int idx)> edit;
+
+    // The list and its tool bar declared among the form's controls.
+    static void declare(DialogControls& controls)
+    {
+        controls.add(Trait::tools.list);
+        for (const ListToolButton& b : Trait::toolBar())
+            controls.add(b.name).label = b.caption;
+    }
+    // A button of the list's tool bar.
+    static bool isTool(const std::string& name)
+    {
+        const auto& bar = Trait::toolBar();
+        return std::any_of(bar.begin(), bar.end(), [&](const ListToolButton& b) { return name == b.name; });
+    }
+    // The selected entry of owner, -1 when none (or no owner).
+    static int selected(const Form& form, const Owner* owner)
+    {
+        const int row = form.controls.index(Trait::tools.list);
+        return owner && row >= 0 && row < Trait::count(*owner) ? row : -1;
+    }
+    // The list refilled from owner (null: no rows) with row idx selected
+    // when it is one (else none); then the trait's filled.
+    static void fill(Form& form, const Owner* owner, int idx)
+    {
+        ControlState& list = form.controls[Trait::tools.list];
+        list.columns = Trait::columns(form, owner);
+        list.rows.clear();
+        const int n = owner ? Trait::count(*owner) : 0;
+        for (int i = 0; i < n; ++i)
+            list.rows.push_back(Trait::cells(*owner, i));
+        list.index = idx >= 0 && idx < n ? idx : -1;
+        Trait::filled(form);
+    }
+    // The role buttons enabled: adding when mayAdd, editing and removing a
+    // selected entry and moving it within the list when mayChange.
+    static void enable(Form& form, const Owner* owner, bool mayAdd, bool mayChange)
+    {
+        DialogControls& c = form.controls;
+        const int row = selected(form, owner);
+        const int n = owner ? Trait::count(*owner) : 0;
+        c.enable(Trait::tools.add, mayAdd);
+        c.enable(Trait::tools.edit, mayChange && row >= 0);
+        c.enable(Trait::tools.remove, mayChange && row >= 0);
+        c.enable(Trait::tools.up, mayChange && row > 0);
+        c.enable(Trait::tools.down, mayChange && row >= 0 && row + 1 < n);
+    }
+    // A role button of the list clicked, owner being the list's owner (the
+    // form stored it first where it must be) and row the entry that was
+    // selected when the button was clicked (selected, read before the form
+    // stored anything); true when it was a role button.
+    bool act(Form& form, Competition& c, Owner& owner, const std::string& tool, int row) const
+    {
+        if (tool == Trait::tools.add) {
+            const int r = edit ? edit(owner, nullptr, Trait::count(owner)) : -1;
+            if (r >= 0)
+                fill(form, &owner, r);
+        } else if (tool == Trait::tools.edit) {
+            if (row < 0 || row >= Trait::count(owner))
+                return true;
+            const int r = edit ? edit(owner, Trait::entry(owner, row), row) : -1;
+            fill(form, &owner, r >= 0 ? r : row);
+        } else if (tool == Trait::tools.remove) {
+            if (row < 0 || row >= Trait::count(owner) || !Trait::mayRemove(form, owner, row))
+                return true;
+            Trait::remove(owner, row);
+            markCompetitionChanged(c);
+            fill(form, &owner, std::min(row, Trait::count(owner) - 1));
+        } else if (tool == Trait::tools.up || tool == Trait::tools.down) {
+            const int other = row + (tool == Trait::tools.up ? -1 : 1);
+            if (row < 0 || other < 0 || other >= Trait::count(owner))
+                return true;
+            Trait::exchange(owner, row, other);
+            markCompetitionChanged(c);
+            fill(form, &owner, other);
+        } else
+            return false;
+        return true;
+    }
+};
