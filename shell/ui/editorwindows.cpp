@@ -30,6 +30,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -74,36 +75,26 @@ void pictureFiles(PictureCopy& picture, QWidget& w, MainCommands& cmd)
 
 EditorWindows::~EditorWindows()
 {
+    // Here, not only in the registry's destructor: by then the absence
+    // question, which the group model must not keep, is gone, and the hooks
+    // would name a half-destroyed object.
     uninstall();
-}
-
-void EditorWindows::prepared(QWidget& w)
-{
-    prepareForm(w, splash);
 }
 
 template <class Record, class W> void EditorWindows::recordEditor()
 {
     using Kind = listedit::ListKind<Record>;
     using Owner = typename Kind::Owner;
-    installs.push_back([this](MainWindowHooks& h) {
-        h.*Kind::hook = [this](Owner& owner, Record* rec, int idx) {
-            W& w = window<W>();
-            auto& f = w.form();
-            if constexpr (std::is_same_v<Owner, Competition>)
-                f.init(owner, rec, idx);
-            else
-                f.init(cmd.current(), owner, rec, idx);
-            f.refreshList = Kind::follower(cmd, owner);
-            return w.runModal();
-        };
+    hook(cmd.hooks, Kind::hook, [this](Owner& owner, Record* rec, int idx) {
+        W& w = window<W>();
+        auto& f = w.form();
+        if constexpr (std::is_same_v<Owner, Competition>)
+            f.init(owner, rec, idx);
+        else
+            f.init(cmd.current(), owner, rec, idx);
+        f.refreshList = Kind::follower(cmd, owner);
+        return w.runModal();
     });
-    uninstalls.push_back([](MainWindowHooks& h) { h.*Kind::hook = nullptr; });
-}
-
-template <class W> void EditorWindows::whenMade(std::function<void(W&)> setUp)
-{
-    setUps[typeid(W)] = [setUp = std::move(setUp)](QWidget& w) { setUp(static_cast<W&>(w)); };
 }
 
 template <class Outer, class Inner> void EditorWindows::boardEditor()
@@ -132,8 +123,8 @@ template <class W> void EditorWindows::tabDialog(const std::string& button, std:
 }
 
 EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
-    : cmd(commands)
-    , parent(parent)
+    : WindowRegistry(parent, [this](QWidget& w) { prepareForm(w, splash); })
+    , cmd(commands)
 {
     recordEditor<Game, GameWindow>();
     recordEditor<Absence, AbsenceWindow>();
@@ -172,56 +163,27 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         c.updateLabels();
         cmd.refresh(2);
     });
-    installs.push_back([this](MainWindowHooks& h) {
-        h.categoryAbsence = [this](Competition& c, int& category, int& reason) {
-            CompGroup* g = c.selectedGroup();
-            Plround* r = c.selectedRound();
-            return g && r && window<CatAbsenceWindow>().runForm(c, *g, *r, category, reason);
-        };
+    hook(cmd.hooks, &MainWindowHooks::categoryAbsence, [this](Competition& c, int& category, int& reason) {
+        CompGroup* g = c.selectedGroup();
+        Plround* r = c.selectedRound();
+        return g && r && window<CatAbsenceWindow>().runForm(c, *g, *r, category, reason);
     });
-    uninstalls.push_back([](MainWindowHooks& h) { h.categoryAbsence = nullptr; });
-    installs.push_back([this](MainWindowHooks& h) {
-        h.editPairingNumbers = [this](Competition& c) { return window<PairingNumberWindow>().run(c) ? 1 : 2; };
-    });
-    uninstalls.push_back([](MainWindowHooks& h) { h.editPairingNumbers = nullptr; });
+    hook(cmd.hooks, &MainWindowHooks::editPairingNumbers,
+        [this](Competition& c) { return window<PairingNumberWindow>().run(c) ? 1 : 2; });
     // The result submission hands its report to the program's dispatcher.
     whenMade<GroupReportWindow>([this](GroupReportWindow& w) {
         w.form().dispatch = [this](int destination, int content, const std::vector<int>& values) {
             return reports && Reporter::Report(cmd.current(), *reports, destination, content, values);
         };
     });
-    installs.push_back([this](MainWindowHooks& h) {
-        h.resultSubmissionWindow = [this](Competition& c) { window<GroupReportWindow>().run(c); };
-    });
-    uninstalls.push_back([](MainWindowHooks& h) { h.resultSubmissionWindow = nullptr; });
+    hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
+        [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // The group model asks which absences a late entry gets and what a
     // removed player's opponents get through the program's absence question.
-    auto question = std::make_shared<WindowedAbsenceQuestion>(
+    absenceQuestion = std::make_unique<WindowedAbsenceQuestion>(
         [this]() -> AbsenceQuestionWindow& { return window<AbsenceQuestionWindow>(); },
         [this] { return cmd.current().fideMode; });
-    auto previous = std::make_shared<TGenerateAbsenceForm*>(nullptr);
-    installs.push_back([question, previous](MainWindowHooks&) {
-        if (GenerateAbsenceForm != question.get()) {
-            *previous = GenerateAbsenceForm;
-            GenerateAbsenceForm = question.get();
-        }
-    });
-    uninstalls.push_back([question, previous](MainWindowHooks&) {
-        if (GenerateAbsenceForm == question.get())
-            GenerateAbsenceForm = *previous;
-    });
-}
-
-void EditorWindows::install()
-{
-    for (const auto& put : installs)
-        put(cmd.hooks);
-}
-
-void EditorWindows::uninstall()
-{
-    for (const auto& take : uninstalls)
-        take(cmd.hooks);
+    replace(GenerateAbsenceForm, absenceQuestion.get());
 }
 
 bool EditorWindows::openTabDialog(const std::string& button)
