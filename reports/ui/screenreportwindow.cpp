@@ -1,6 +1,5 @@
 #include "reports/ui/screenreportwindow.h"
 
-#include "dialogs/ui/qtext.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
 
@@ -111,7 +110,7 @@ void ScreenReportWindow::showModal()
 {
     QStringList text;
     for (const std::string& line : lines)
-        text << qtext(line);
+        text << QString::fromStdString(line);
     ScreenReport->setPlainText(text.join(QLatin1Char('\n')));
     showEnabling();
     exec();
@@ -135,5 +134,5 @@ bool ScreenReportWindow::askSaveName(std::string& fileName, const std::string& f
 void ScreenReportWindow::setClipboardText(const std::string& text)
 {
     TScreenReportForm::setClipboardText(text);
-    QGuiApplication::clipboard()->setText(qtext(text));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

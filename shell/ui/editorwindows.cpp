@@ -9,6 +9,7 @@
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
+#include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
@@ -22,7 +23,6 @@
 #include "records/player.h"
 #include "records/plround.h"
 #include "reports/reporter.h"
-#include "reports/ui/groupreportwindow.h"
 #include "shell/listkinds.h"
 #include "shell/maincommands.h"
 #include "shell/ui/filedialogs.h"
@@ -30,6 +30,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -74,51 +75,25 @@ void pictureFiles(PictureCopy& picture, QWidget& w, MainCommands& cmd)
 
 EditorWindows::~EditorWindows()
 {
+    // Here, not only in the registry's destructor: by then the absence
+    // question, which the group model must not keep, is gone, and the hooks
+    // would name a half-destroyed object.
     uninstall();
-}
-
-void EditorWindows::prepared(QWidget& w)
-{
-    prepareForm(w, splash);
 }
 
 template <class Record, class W> void EditorWindows::recordEditor()
 {
     using Kind = listedit::ListKind<Record>;
     using Owner = typename Kind::Owner;
-    installs.push_back([this](MainWindowHooks& h) {
-        h.*Kind::hook = [this](Owner& owner, Record* rec, int idx) {
-            W& w = window<W>();
-            auto& f = w.form();
-            if constexpr (std::is_same_v<Owner, Competition>)
-                f.init(owner, rec, idx);
-            else
-                f.init(cmd.current(), owner, rec, idx);
-            f.refreshList = Kind::follower(cmd, owner);
-            return w.runModal();
-        };
-    });
-    uninstalls.push_back([](MainWindowHooks& h) { h.*Kind::hook = nullptr; });
-}
-
-template <class W> void EditorWindows::whenMade(std::function<void(W&)> setUp)
-{
-    setUps[typeid(W)].push_back([setUp = std::move(setUp)](QWidget& w) { setUp(static_cast<W&>(w)); });
-}
-
-template <class Outer, class Inner, class List> void EditorWindows::subEditor(RecordList<List> List::Form::*list)
-{
-    whenMade<Outer>([this, list](Outer& outer) {
-        (outer.form().*list).edit = [this, &outer](typename List::Owner& owner, typename List::Entry* entry, int idx) {
-            Inner& w = window<Inner>();
-            auto& f = w.form();
-            f.init(cmd.current(), owner, entry, idx);
-            f.refreshList = [&outer, &owner](int i) {
-                RecordList<List>::fill(outer.form(), &owner, i);
-                outer.showStates();
-            };
-            return w.runModal();
-        };
+    hook(cmd.hooks, Kind::hook, [this](Owner& owner, Record* rec, int idx) {
+        W& w = window<W>();
+        auto& f = w.form();
+        if constexpr (std::is_same_v<Owner, Competition>)
+            f.init(owner, rec, idx);
+        else
+            f.init(cmd.current(), owner, rec, idx);
+        f.refreshList = Kind::follower(cmd, owner);
+        return w.runModal();
     });
 }
 
@@ -132,8 +107,8 @@ template <class W> void EditorWindows::tabDialog(const std::string& button, std:
 }
 
 EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
-    : cmd(commands)
-    , parent(parent)
+    : WindowRegistry(parent, [this](QWidget& w) { prepareForm(w, splash); })
+    , cmd(commands)
 {
     recordEditor<Game, GameWindow>();
     recordEditor<Absence, AbsenceWindow>();
@@ -158,56 +133,27 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         c.updateLabels();
         cmd.refresh(2);
     });
-    installs.push_back([this](MainWindowHooks& h) {
-        h.categoryAbsence = [this](Competition& c, int& category, int& reason) {
-            CompGroup* g = c.selectedGroup();
-            Plround* r = c.selectedRound();
-            return g && r && window<CatAbsenceWindow>().runForm(c, *g, *r, category, reason);
-        };
+    hook(cmd.hooks, &MainWindowHooks::categoryAbsence, [this](Competition& c, int& category, int& reason) {
+        CompGroup* g = c.selectedGroup();
+        Plround* r = c.selectedRound();
+        return g && r && window<CatAbsenceWindow>().runForm(c, *g, *r, category, reason);
     });
-    uninstalls.push_back([](MainWindowHooks& h) { h.categoryAbsence = nullptr; });
-    installs.push_back([this](MainWindowHooks& h) {
-        h.editPairingNumbers = [this](Competition& c) { return window<PairingNumberWindow>().run(c) ? 1 : 2; };
-    });
-    uninstalls.push_back([](MainWindowHooks& h) { h.editPairingNumbers = nullptr; });
+    hook(cmd.hooks, &MainWindowHooks::editPairingNumbers,
+        [this](Competition& c) { return window<PairingNumberWindow>().run(c) ? 1 : 2; });
     // The result submission hands its report to the program's dispatcher.
     whenMade<GroupReportWindow>([this](GroupReportWindow& w) {
         w.form().dispatch = [this](int destination, int content, const std::vector<int>& values) {
             return reports && Reporter::Report(cmd.current(), *reports, destination, content, values);
         };
     });
-    installs.push_back([this](MainWindowHooks& h) {
-        h.resultSubmissionWindow = [this](Competition& c) { window<GroupReportWindow>().run(c); };
-    });
-    uninstalls.push_back([](MainWindowHooks& h) { h.resultSubmissionWindow = nullptr; });
+    hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
+        [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // The group model asks which absences a late entry gets and what a
     // removed player's opponents get through the program's absence question.
-    auto question = std::make_shared<WindowedAbsenceQuestion>(
+    absenceQuestion = std::make_unique<WindowedAbsenceQuestion>(
         [this]() -> AbsenceQuestionWindow& { return window<AbsenceQuestionWindow>(); },
         [this] { return cmd.current().fideMode; });
-    auto previous = std::make_shared<TGenerateAbsenceForm*>(nullptr);
-    installs.push_back([question, previous](MainWindowHooks&) {
-        if (GenerateAbsenceForm != question.get()) {
-            *previous = GenerateAbsenceForm;
-            GenerateAbsenceForm = question.get();
-        }
-    });
-    uninstalls.push_back([question, previous](MainWindowHooks&) {
-        if (GenerateAbsenceForm == question.get())
-            GenerateAbsenceForm = *previous;
-    });
-}
-
-void EditorWindows::install()
-{
-    for (const auto& put : installs)
-        put(cmd.hooks);
-}
-
-void EditorWindows::uninstall()
-{
-    for (const auto& take : uninstalls)
-        take(cmd.hooks);
+    replace(GenerateAbsenceForm, absenceQuestion.get());
 }
 
 bool EditorWindows::openTabDialog(const std::string& button)

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "dialogs/recordlist.h"
+#include "dialogs/ui/windowregistry.h"
 
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
-#include <vector>
 
 class Competition;
 class MainCommands;
 class ReportFrontEnd;
 class SplashWindow;
-struct MainWindowHooks;
+class WindowedAbsenceQuestion;
 
 // The record editors of the main window, each made the first time it opens
 // and reused after: the game, board, round, group, participant and absence
@@ -25,55 +22,33 @@ struct MainWindowHooks;
 // file dialogs). They are bound to the main window's commands (its list
 // commands open them and the lists follow their steps) and to one another
 // (the game and absence dialogs open their board dialogs, the participant
-// dialog its member dialog).
+// dialog its member dialog). The windows, their set-ups and the hooks' life
+// cycle are the WindowRegistry's (dialogs/ui/windowregistry.h); each window
+// is prepared (prepareForm, with the splash) when it is made.
 //
 // Adding a dialog here:
 // 1. A record editor of one of the main lists: one line in the constructor,
 //    recordEditor<Record, Window>(), binds Window to the list's hook
 //    (listedit::ListKind<Record>::hook): the list commands open it on their
 //    record and the list follows the records it stores.
-// 2. A dialog a Competition-tab button opens: one tabDialog<Window>(button,
+// 2. A window a menu command opens through a hook of MainWindowHooks: one
+//    hook(cmd.hooks, &MainWindowHooks::slot, fn) line, fn running
+//    window<Window>(); install() fills the slot and uninstall() empties it.
+// 3. A dialog a Competition-tab button opens: one tabDialog<Window>(button,
 //    after) line; `after` runs when the dialog stored a change.
-// 3. A dialog opened by another dialog, or needing other wiring when it is
+// 4. A dialog opened by another dialog, or needing other wiring when it is
 //    made: one whenMade<Window>(setUp) line.
 // Any other window is reached with window<Window>() and made on first use;
 // a window needs `Window(QWidget* parent)`, `form()` and `runModal()`.
-class EditorWindows
+class EditorWindows : public WindowRegistry
 {
 public:
     EditorWindows(MainCommands& commands, QWidget* parent);
-    ~EditorWindows();
-    EditorWindows(const EditorWindows&) = delete;
-    EditorWindows& operator=(const EditorWindows&) = delete;
+    ~EditorWindows() override;
 
-    // The commands' editor hooks set to these windows; uninstall empties them.
-    void install();
-    void uninstall();
     // A Competition-tab button whose dialog is here: shown (true), else false.
     bool openTabDialog(const std::string& button);
 
-    // The window of type W, made (and prepared, then set up as registered)
-    // when first asked for; it lives as long as this object.
-    template <class W> W& window()
-    {
-        const auto it = made.find(typeid(W));
-        if (it != made.end())
-            return static_cast<W&>(*it->second);
-        auto w = std::make_unique<W>(parent);
-        W& ref = *w;
-        made.emplace(typeid(W), std::move(w));
-        prepared(ref);
-        const auto setUp = setUps.find(typeid(W));
-        if (setUp != setUps.end())
-            for (const auto& step : setUp->second)
-                step(ref);
-        return ref;
-    }
-    // How many of the windows have been made.
-    int madeCount() const
-    {
-        return int(made.size());
-    }
     // The splash window whose status line names each window as it is made
     // (null: none).
     SplashWindow* splash = nullptr;
@@ -83,20 +58,10 @@ public:
 
 private:
     template <class Record, class W> void recordEditor();
-    template <class W> void whenMade(std::function<void(W&)> setUp);
-    // Inner edits the entries of Outer's list `list` (dialogs/recordlist.h):
-    // the list's add and edit open it on the entry, its steps refill the
-    // list.
-    template <class Outer, class Inner, class List> void subEditor(RecordList<List> List::Form::*list);
     template <class W> void tabDialog(const std::string& button, std::function<void(Competition&)> after);
-    void prepared(QWidget& w);
 
     MainCommands& cmd;
-    QWidget* parent;
-    std::map<std::type_index, std::unique_ptr<QWidget>> made;
-    std::map<std::type_index, std::vector<std::function<void(QWidget&)>>> setUps;
-    // The hooks each editor fills (install) and empties (uninstall).
-    std::vector<std::function<void(MainWindowHooks&)>> installs;
-    std::vector<std::function<void(MainWindowHooks&)>> uninstalls;
+    // The group model's absence question while installed.
+    std::unique_ptr<WindowedAbsenceQuestion> absenceQuestion;
     std::map<std::string, std::function<void()>> tabDialogs;
 };

@@ -4,7 +4,6 @@
 // and Mail make the report again from the current selection through the
 // windowed program's front end.
 
-#include "dialogs/ui/qtext.h"
 #include "foundation/encodings.h"
 #include "reports/reportcontent.h"
 #include "reports/reporter.h"
@@ -92,7 +91,7 @@ TEST_F(ScreenReportWindowTest, ShowsItsFileDeletesItCopiesCrLfLinesAndSavesAsThe
         bool repeatable = false;
         QString clipboard;
         whileShown(w, [&] {
-            shown = stdtext(w.textBox()->toPlainText());
+            shown = w.textBox()->toPlainText().toStdString();
             fileGone = !exists(fn);
             repeatable = w.button("PrintButton")->isEnabled() && w.button("FileButton")->isEnabled()
                 && w.button("MailButton")->isEnabled();
@@ -104,7 +103,7 @@ TEST_F(ScreenReportWindowTest, ShowsItsFileDeletesItCopiesCrLfLinesAndSavesAsThe
         EXPECT_EQ(shown, "One\nTwo  \xc3\xa9\nThree");
         EXPECT_TRUE(fileGone);
         EXPECT_TRUE(repeatable);
-        EXPECT_EQ(stdtext(clipboard), "One\r\nTwo  \xc3\xa9\r\nThree\r\n");
+        EXPECT_EQ(clipboard.toStdString(), "One\r\nTwo  \xc3\xa9\r\nThree\r\n");
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].fileName, "Crosstable_Open_A");
         EXPECT_EQ(asked[0].filter, c.filter);
@@ -135,7 +134,7 @@ TEST_F(ScreenReportWindowTest, PrintAndFileMakeTheReportAgainFromTheCurrentSelec
     fe.printDialog = [&](QPrinter& p) {
         ++printDialogs;
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(qtext(pdf));
+        p.setOutputFileName(QString::fromStdString(pdf));
         p.setPageSize(QPageSize(QPageSize::A4));
         return true;
     };
@@ -150,7 +149,7 @@ TEST_F(ScreenReportWindowTest, PrintAndFileMakeTheReportAgainFromTheCurrentSelec
     std::string shown;
     ScreenReportWindow& w = fe.screenWindow();
     whileShown(w, [&] {
-        shown = stdtext(w.textBox()->toPlainText());
+        shown = w.textBox()->toPlainText().toStdString();
         comp.selection.roundItem = 0;
         w.button("PrintButton")->click();
         w.button("FileButton")->click();

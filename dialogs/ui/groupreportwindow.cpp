@@ -1,4 +1,4 @@
-#include "reports/ui/groupreportwindow.h"
+#include "dialogs/ui/groupreportwindow.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

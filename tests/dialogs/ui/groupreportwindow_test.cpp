@@ -3,11 +3,11 @@
 // consistency check lets through, and the ten values OK hands to the
 // report dispatcher.
 
+#include "dialogs/ui/groupreportwindow.h"
 #include "foundation/datetime.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "reports/reportcontent.h"
-#include "reports/ui/groupreportwindow.h"
 #include "tests/qtapplication.h"
 #include "tests/reports/federationfixture.h"
 
