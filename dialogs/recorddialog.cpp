@@ -85,6 +85,7 @@ std::vector<RecordDialogForm::Value> RecordDialogForm::values() const
         case ControlKind::CheckBox:
         case ControlKind::Choice:
         case ControlKind::Date:
+        case ControlKind::ShortcutKey:
             v.push_back(
                 { st.kind == ControlKind::CheckBox ? std::string() : st.text, st.checked, st.index, st.date, {} });
             break;

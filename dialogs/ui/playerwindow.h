@@ -3,10 +3,8 @@
 #include "dialogs/playerform.h"
 #include "dialogs/ui/recorddialogwindow.h"
 
-#include <QPoint>
-
+class CheckMenu;
 class QBoxLayout;
-class QMenu;
 class QTabWidget;
 
 // The participant editor's window (caption "Player"): the tabs General,
@@ -29,12 +27,11 @@ public:
     {
         return m_tabs;
     }
-    QMenu* categoryMenu() const
+    // The categories' menu; its popupPoint is where it opened last.
+    CheckMenu* categoryMenu() const
     {
         return m_catMenu;
     }
-    // Where the category menu opened last (global coordinates).
-    QPoint popupPoint;
 
     void showStates() override;
 
@@ -47,12 +44,10 @@ private:
     QWidget* contactTab();
     QWidget* individualsTab();
     void tabChanged(int index);
-    void popupCategories(const QPoint& mouse);
-    void fillCategoryMenu();
 
     QTabWidget* m_tabs = nullptr;
     QBoxLayout* m_nameRow = nullptr;
     QWidget* m_individualsPage = nullptr;
-    QMenu* m_catMenu = nullptr;
+    CheckMenu* m_catMenu = nullptr;
     bool m_syncingTabs = false;
 };
