@@ -155,15 +155,16 @@ template <class List> std::vector<std::string> itemNames(const List& list)
 } // namespace dialogrows
 
 // Whether a field can be shown by a control of kind k: a text by an edit, a
-// whole number by a number field or as a choice's index, a flag by a check
-// box, a real by a number field or a date, a note by a rich edit.
+// whole number by a number field, as a choice's index or as a shortcut key's
+// code, a flag by a check box, a real by a number field or a date, a note by
+// a rich edit.
 template <class R> bool fieldSuits(const RecordField<R>& f, ControlKind k)
 {
     switch (f.index()) {
     case 1:
         return k == ControlKind::Edit;
     case 2:
-        return k == ControlKind::WholeNumber || k == ControlKind::Choice;
+        return k == ControlKind::WholeNumber || k == ControlKind::Choice || k == ControlKind::ShortcutKey;
     case 3:
         return k == ControlKind::CheckBox;
     case 4:

@@ -54,7 +54,7 @@ std::optional<double> DialogControls::typedNumber(const std::string& name) const
 
 std::optional<double> DialogControls::parsedNumber(const std::string& text, ControlKind k)
 {
-    if (k == ControlKind::WholeNumber) {
+    if (k == ControlKind::WholeNumber || k == ControlKind::ShortcutKey) {
         int64_t v = 0;
         if (parseDecimal(text, 64, v) == IntegerText::Valid)
             return double(v);
@@ -96,6 +96,8 @@ const char* controlKindName(ControlKind k)
         return "Button";
     case ControlKind::Label:
         return "Label";
+    case ControlKind::ShortcutKey:
+        return "ShortcutKey";
     }
     return "";
 }

@@ -25,6 +25,7 @@ enum class ControlKind
           // (a list without columns shows items)
     Button,
     Label, // text, with a hint shown while hintShown; also a part of a window shown or hidden (a tab)
+    ShortcutKey, // a key with its modifiers; its text is the shortcut code in decimals (dialogs/shortcutcode.h)
 };
 
 // The kind's name as a window's binding check reports it ("Edit" ...).
@@ -69,7 +70,7 @@ std::ostream& operator<<(std::ostream& out, const ControlName& n);
 struct ControlState
 {
     ControlKind kind = ControlKind::Edit;
-    std::string text; // edit and number text; caption of a check box, button or label
+    std::string text; // edit and number text, a shortcut's code; caption of a check box, button or label
     bool checked = false;
     int index = -1; // Choice, List: selected position, -1 none
     DateTime date = 0;
@@ -166,10 +167,11 @@ public:
     double number(const std::string& name, double dflt) const;
     long long whole(const std::string& name, long long dflt) const;
     // The number a number field's text stands for (a whole number for
-    // WholeNumber); none when it is no number.
+    // WholeNumber and ShortcutKey); none when it is no number.
     std::optional<double> typedNumber(const std::string& name) const;
     // The number a text stands for in a control of kind k: a whole number
-    // for WholeNumber, a real for the others; none when it is no number.
+    // for WholeNumber and ShortcutKey, a real for the others; none when it
+    // is no number.
     static std::optional<double> parsedNumber(const std::string& text, ControlKind k);
     // The decimal text of a number as the dialogs show it ("2.5", "0").
     static std::string numberText(double v);

@@ -1,10 +1,10 @@
 #include "dialogs/ui/gamewindow.h"
 
+#include "dialogs/ui/checkmenu.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
 #include "dialogs/ui/qtext.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -12,22 +12,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
 #include <utility>
-
-namespace {
-
-// The game-type menu rises by this much per item above the mouse.
-constexpr int kGameTypeItemRise = 19;
-
-} // namespace
 
 GameWindow::GameWindow(QWidget* parent)
     : RecordWindow(tr("Game"), parent)
@@ -37,11 +28,12 @@ GameWindow::GameWindow(QWidget* parent)
             { "Boards", [this] { return makeListPage<GameEditForm::BoardList>(); } },
             { "Moves", [this] { return movesTab(); } }, { "Memo", [this] { return memoTab(); } } });
 
-    m_gmtpMenu = new QMenu(this);
-    m_gmtpMenu->setObjectName("GmtpEditList");
+    m_gmtpMenu = new CheckMenu(
+        "GmtpEditList", [this] { return CheckMenu::itemsOf(form().gameTypeItems()); },
+        [this](int i) { act([this, i] { form().toggleGameType(i); }); }, this);
     auto* edit = static_cast<QPushButton*>(control(GameEditForm::GmtpEditBtn));
     connect(edit, &QPushButton::clicked, this, [this] {
-        popupGameTypes(m_pressed ? m_pressPoint : QCursor::pos());
+        m_gmtpMenu->popupAt(m_pressed ? m_pressPoint : QCursor::pos());
         m_pressed = false;
     });
 
@@ -132,36 +124,6 @@ QWidget* GameWindow::memoTab()
     return page;
 }
 
-void GameWindow::fillGameTypeMenu()
-{
-    m_gmtpMenu->clear();
-    const auto items = form().gameTypeItems();
-    for (size_t i = 0; i < items.size(); ++i) {
-        // The names show as they are: no letter of them becomes a shortcut.
-        QAction* a = m_gmtpMenu->addAction(qtext(items[i].name).replace(u'&', QStringLiteral("&&")));
-        a->setCheckable(true);
-        a->setChecked(items[i].checked);
-        connect(a, &QAction::triggered, this, [this, i] {
-            act([this, i] { form().toggleGameType(int(i)); });
-            // Again at the same point, once this menu has closed.
-            QTimer::singleShot(0, this, [this] {
-                fillGameTypeMenu();
-                m_gmtpMenu->popup(popupPoint);
-            });
-        });
-    }
-}
-
-void GameWindow::popupGameTypes(const QPoint& mouse)
-{
-    const auto n = int(form().gameTypeItems().size());
-    if (n == 0)
-        return;
-    popupPoint = mouse - QPoint(0, kGameTypeItemRise * n);
-    fillGameTypeMenu();
-    m_gmtpMenu->popup(popupPoint);
-}
-
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -170,7 +132,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
             m_pressPoint = at;
             m_pressed = true;
         } else if (watched == control(GameEditForm::GmtpList) && control(GameEditForm::GmtpList)->isEnabled()) {
-            popupGameTypes(at);
+            m_gmtpMenu->popupAt(at);
             return true;
         }
     }

@@ -5,7 +5,7 @@
 
 #include <QPoint>
 
-class QMenu;
+class CheckMenu;
 class QTabWidget;
 
 // The game dialog ("Game"): the window of a GameEditForm, which it owns.
@@ -21,15 +21,12 @@ class GameWindow : public RecordWindow<GameEditForm>
 public:
     explicit GameWindow(QWidget* parent = nullptr);
 
-    QMenu* gameTypeMenu() const
+    // The game types' menu; its popupPoint is where it opened last: the
+    // mouse position raised by 19 pixels per game type of the competition.
+    CheckMenu* gameTypeMenu() const
     {
         return m_gmtpMenu;
     }
-    // Where the game-type menu pops up: the mouse position raised by 19
-    // pixels per game type of the competition.
-    QPoint popupPoint;
-    // Pops the game-type menu up for a click at mouse (global position).
-    void popupGameTypes(const QPoint& mouse);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,9 +36,7 @@ private:
     QWidget* detailsTab();
     QWidget* movesTab();
     QWidget* memoTab();
-    void fillGameTypeMenu();
-
-    QMenu* m_gmtpMenu = nullptr;
+    CheckMenu* m_gmtpMenu = nullptr;
     QPoint m_pressPoint; // global position of the last press on GmtpEditBtn
     bool m_pressed = false;
 };

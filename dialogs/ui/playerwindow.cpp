@@ -1,9 +1,9 @@
 #include "dialogs/ui/playerwindow.h"
 
+#include "dialogs/ui/checkmenu.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/qtext.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCursor>
@@ -12,20 +12,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The category menu rises by this much per item above the mouse.
-constexpr int kCategoryItemRise = 19;
-
-} // namespace
 
 PlayerWindow::PlayerWindow(QWidget* parent)
     : RecordWindow(tr("Player"), parent)
@@ -36,10 +27,11 @@ PlayerWindow::PlayerWindow(QWidget* parent)
             { "Contact", [this] { return contactTab(); } }, { "Picture", [this] { return makePicturePage(); } },
             { "Individuals", [this] { return makeListPage<PlayerForm::MemberList>(); } } });
 
-    m_catMenu = new QMenu(this);
-    m_catMenu->setObjectName("CatEditList");
+    m_catMenu = new CheckMenu(
+        "CatEditList", [this] { return CheckMenu::itemsOf(form().categoryItems()); },
+        [this](int i) { act([this, i] { form().toggleCategory(i); }); }, this);
     connect(static_cast<QPushButton*>(control(F::CatEditBtn)), &QPushButton::clicked, this,
-        [this] { popupCategories(QCursor::pos()); });
+        [this] { m_catMenu->popupAt(QCursor::pos()); });
     control(F::CategoryList)->installEventFilter(this);
     for (ControlName name : { F::Initials, F::AltID })
         control(name)->installEventFilter(this);
@@ -112,40 +104,10 @@ void PlayerWindow::showStates()
     drawPicture(form().picture);
 }
 
-void PlayerWindow::fillCategoryMenu()
-{
-    m_catMenu->clear();
-    const auto items = form().categoryItems();
-    for (size_t i = 0; i < items.size(); ++i) {
-        // The names show as they are: no letter of them becomes a shortcut.
-        QAction* a = m_catMenu->addAction(qtext(items[i].name).replace(u'&', QStringLiteral("&&")));
-        a->setCheckable(true);
-        a->setChecked(items[i].checked);
-        connect(a, &QAction::triggered, this, [this, i] {
-            act([this, i] { form().toggleCategory(int(i)); });
-            // Again at the same point, once this menu has closed.
-            QTimer::singleShot(0, this, [this] {
-                fillCategoryMenu();
-                m_catMenu->popup(popupPoint);
-            });
-        });
-    }
-}
-
-void PlayerWindow::popupCategories(const QPoint& mouse)
-{
-    const auto n = int(form().categoryItems().size());
-    if (n == 0)
-        return;
-    popupPoint = mouse - QPoint(0, kCategoryItemRise * n);
-    fillCategoryMenu();
-    m_catMenu->popup(popupPoint);
-}
-
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched == control(PlayerForm::CategoryList)) {
-        popupCategories(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        m_catMenu->popupAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
     if (event->type() == QEvent::FocusIn) {

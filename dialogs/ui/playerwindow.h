@@ -3,10 +3,8 @@
 #include "dialogs/playerform.h"
 #include "dialogs/ui/recorddialogwindow.h"
 
-#include <QPoint>
-
+class CheckMenu;
 class QBoxLayout;
-class QMenu;
 class QTabWidget;
 
 // The participant editor's window (caption "Player"): the tabs General,
@@ -25,12 +23,11 @@ class PlayerWindow : public RecordWindow<PlayerForm>
 public:
     explicit PlayerWindow(QWidget* parent = nullptr);
 
-    QMenu* categoryMenu() const
+    // The categories' menu; its popupPoint is where it opened last.
+    CheckMenu* categoryMenu() const
     {
         return m_catMenu;
     }
-    // Where the category menu opened last (global coordinates).
-    QPoint popupPoint;
 
     void showStates() override;
 
@@ -41,9 +38,7 @@ private:
     QWidget* generalTab();
     QWidget* detailsTab();
     QWidget* contactTab();
-    void popupCategories(const QPoint& mouse);
-    void fillCategoryMenu();
 
     QBoxLayout* m_nameRow = nullptr;
-    QMenu* m_catMenu = nullptr;
+    CheckMenu* m_catMenu = nullptr;
 };

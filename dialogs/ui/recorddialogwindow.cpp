@@ -1,11 +1,9 @@
 #include "dialogs/ui/recorddialogwindow.h"
 
+#include "dialogs/ui/controlwidgets.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
 #include "dialogs/ui/qtext.h"
-#include "dialogs/ui/richedit.h"
-#include "dialogs/ui/widgetcast.h"
-#include "foundation/settings.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,13 +12,11 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -123,129 +119,97 @@ void RecordDialogWindow::checkBinding() const
         throw std::logic_error(text);
 }
 
+QWidget* RecordDialogWindow::makeBound(ControlName name, ControlKind made, const QString& caption)
+{
+    ControlEvents events;
+    events.context = this;
+    events.changed = [this, name, made] {
+        if (made == ControlKind::Button)
+            act([this, name] { m_form->clicked(name); });
+        else if (!showing)
+            act([this, name] { m_form->changed(name); });
+    };
+    events.doubleClicked = [this, name] {
+        if (!showing)
+            act([this, name] { m_form->listDoubleClicked(name); });
+    };
+    return makeBound(name, made, caption, events);
+}
+
+QWidget* RecordDialogWindow::makeBound(
+    ControlName name, ControlKind made, const QString& caption, const ControlEvents& events)
+{
+    const ControlState declared = m_form->controls.has(name) ? m_form->controls.at(name) : ControlState {};
+    QWidget* w = makeControlWidget(made, this, declared, caption, ControlWidgetStyle::dialogs, events);
+    bind(name, made, w);
+    return w;
+}
+
 QLineEdit* RecordDialogWindow::makeEdit(ControlName name)
 {
-    auto* e = new QLineEdit(this);
-    bind(name, ControlKind::Edit, e);
-    return e;
+    return static_cast<QLineEdit*>(makeBound(name, ControlKind::Edit));
 }
 
 TNumEdit* RecordDialogWindow::makeNumber(ControlName name)
 {
-    auto* e = new TNumEdit(this);
-    bind(name, name.kind, e);
+    QWidget* e = makeBound(name, name.kind);
     if (!isNumberKind(name.kind))
         throw std::logic_error(std::string("control ") + name.text + " is no number");
-    const ControlState& st = m_form->controls.at(name);
-    e->setDataType(st.decimals > 0 ? dtDouble : dtLongint);
-    e->setDecimals(st.decimals);
-    e->setMin(st.low);
-    e->setMax(st.high);
-    return e;
+    return static_cast<TNumEdit*>(e);
 }
 
 QCheckBox* RecordDialogWindow::makeCheck(ControlName name, const QString& caption)
 {
-    auto* c = new QCheckBox(caption, this);
-    bind(name, ControlKind::CheckBox, c);
-    connect(c, &QCheckBox::clicked, this, [this, name] {
-        if (!showing)
-            act([this, name] { m_form->changed(name); });
-    });
-    return c;
+    return static_cast<QCheckBox*>(makeBound(name, ControlKind::CheckBox, caption));
 }
 
 QComboBox* RecordDialogWindow::makeChoice(ControlName name)
 {
-    auto* c = new QComboBox(this);
-    bind(name, ControlKind::Choice, c);
-    connect(c, &QComboBox::currentIndexChanged, this, [this, name] {
-        if (!showing)
-            act([this, name] { m_form->changed(name); });
-    });
-    return c;
+    return static_cast<QComboBox*>(makeBound(name, ControlKind::Choice));
 }
 
 QDateEdit* RecordDialogWindow::makeDate(ControlName name)
 {
-    auto* d = new QDateEdit(this);
-    d->setCalendarPopup(true);
-    bind(name, ControlKind::Date, d);
-    return d;
+    return static_cast<QDateEdit*>(makeBound(name, ControlKind::Date));
 }
 
 QTextEdit* RecordDialogWindow::makeRichEdit(ControlName name)
 {
-    auto* t = new QTextEdit(this);
-    prepareRichEdit(*t);
-    bind(name, ControlKind::RichEdit, t);
-    return t;
+    return static_cast<QTextEdit*>(makeBound(name, ControlKind::RichEdit));
 }
 
 TListViewEx* RecordDialogWindow::makeList(ControlName name)
 {
-    auto* l = new TListViewEx(this);
-    bind(name, ControlKind::List, l);
-    auto* model = new QStandardItemModel(l);
-    l->setModel(model);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    models[name] = model;
-    connect(l->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, name] {
-        if (!showing)
-            act([this, name] { m_form->changed(name); });
-    });
-    connect(l, &QAbstractItemView::doubleClicked, this, [this, name] {
-        if (!showing)
-            act([this, name] { m_form->listDoubleClicked(name); });
-    });
-    return l;
+    return static_cast<TListViewEx*>(makeBound(name, ControlKind::List));
+}
+
+QKeySequenceEdit* RecordDialogWindow::makeShortcutKey(ControlName name)
+{
+    return static_cast<QKeySequenceEdit*>(makeBound(name, ControlKind::ShortcutKey));
 }
 
 QPushButton* RecordDialogWindow::makeButton(ControlName name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setAutoDefault(false);
-    bind(name, ControlKind::Button, b);
-    connect(b, &QPushButton::clicked, this, [this, name] { act([this, name] { m_form->clicked(name); }); });
-    return b;
+    return static_cast<QPushButton*>(makeBound(name, ControlKind::Button, caption));
 }
 
 QPushButton* RecordDialogWindow::makeButton(DialogButton which, const QString& caption)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setAutoDefault(false);
-    bind({ buttonName(which), ControlKind::Button }, ControlKind::Button, b);
-    connect(b, &QPushButton::clicked, this, [this, which] { act([this, which] { m_form->handleButton(which); }); });
-    return b;
+    ControlEvents events;
+    events.context = this;
+    events.changed = [this, which] { act([this, which] { m_form->handleButton(which); }); };
+    return static_cast<QPushButton*>(
+        makeBound({ buttonName(which), ControlKind::Button }, ControlKind::Button, caption, events));
 }
 
 QWidget* RecordDialogWindow::makeControl(ControlName name)
 {
-    switch (name.kind) {
-    case ControlKind::Edit:
-        return makeEdit(name);
-    case ControlKind::WholeNumber:
-    case ControlKind::Number:
-    case ControlKind::Percentage:
-        return makeNumber(name);
-    case ControlKind::CheckBox:
-        return makeCheck(name, labelText(name));
-    case ControlKind::Choice:
-        return makeChoice(name);
-    case ControlKind::Date:
-        return makeDate(name);
-    case ControlKind::RichEdit:
-        return makeRichEdit(name);
-    case ControlKind::List:
-        return makeList(name);
-    case ControlKind::Button:
-        return makeButton(name, qtext(m_form->controls.at(name).label));
-    case ControlKind::Label:
-        return makeLabel(name, qtext(m_form->controls.at(name).label));
-    }
-    return nullptr;
+    // A check box's caption is the declared label translated, a button's and
+    // a label's the declared label.
+    QString caption;
+    if (m_form->controls.has(name))
+        caption = name.kind == ControlKind::CheckBox ? labelText(name) : qtext(m_form->controls.at(name).label);
+    return makeBound(name, name.kind, caption);
 }
 
 QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
@@ -345,9 +309,7 @@ QString RecordDialogWindow::labelText(ControlName name) const
 
 QLabel* RecordDialogWindow::makeLabel(ControlName name, const QString& text)
 {
-    auto* l = new QLabel(text, this);
-    bind(name, ControlKind::Label, l);
-    return l;
+    return static_cast<QLabel*>(makeBound(name, ControlKind::Label, text));
 }
 
 QBoxLayout* RecordDialogWindow::recordButtons()
@@ -380,84 +342,9 @@ void RecordDialogWindow::act(const std::function<void()>& step)
         done(m_form->modalResult == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void RecordDialogWindow::showState(const std::string& name, QWidget* w, const ControlState& st)
+void RecordDialogWindow::showState(QWidget* w, const ControlState& st)
 {
-    switch (st.kind) {
-    case ControlKind::Edit:
-    case ControlKind::WholeNumber:
-    case ControlKind::Number:
-    case ControlKind::Percentage: {
-        auto* e = &widgetAs<QLineEdit>(w);
-        if (e->text() != qtext(st.text))
-            e->setText(qtext(st.text));
-        e->setPlaceholderText(qtext(st.hint));
-        e->setReadOnly(st.readOnly);
-        break;
-    }
-    case ControlKind::CheckBox: {
-        auto* c = &widgetAs<QCheckBox>(w);
-        c->setChecked(st.checked);
-        if (!st.text.empty())
-            c->setText(qtext(st.text));
-        break;
-    }
-    case ControlKind::Choice: {
-        auto* c = &widgetAs<QComboBox>(w);
-        QStringList items;
-        for (const std::string& s : st.items)
-            items << qtext(s);
-        QStringList shown;
-        for (int i = 0; i < c->count(); ++i)
-            shown << c->itemText(i);
-        if (shown != items) {
-            c->clear();
-            c->addItems(items);
-        }
-        c->setCurrentIndex(st.index < int(st.items.size()) ? st.index : -1);
-        break;
-    }
-    case ControlKind::Date:
-        widgetAs<QDateEdit>(w).setDate(toQDate(st.date));
-        break;
-    case ControlKind::RichEdit: {
-        auto* t = &widgetAs<QTextEdit>(w);
-        setRichLines(*t, st.items);
-        t->setReadOnly(st.readOnly);
-        break;
-    }
-    case ControlKind::List: {
-        auto* l = &widgetAs<TListViewEx>(w);
-        QStandardItemModel* m = models.at(name);
-        const int top = l->verticalScrollBar()->value();
-        m->clear();
-        QStringList headers;
-        for (const std::string& c : st.columns)
-            headers << qtext(c);
-        m->setHorizontalHeaderLabels(headers);
-        for (const auto& row : st.rows) {
-            QList<QStandardItem*> items;
-            for (const std::string& cell : row)
-                items << new QStandardItem(qtext(cell));
-            m->appendRow(items);
-        }
-        l->setGridLines(theSettings->gridLines);
-        l->verticalScrollBar()->setValue(top);
-        if (st.index >= 0 && st.index < m->rowCount()) {
-            const QModelIndex at = m->index(st.index, 0);
-            l->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            l->scrollTo(at);
-        }
-        break;
-    }
-    case ControlKind::Label: {
-        auto* l = &widgetAs<QLabel>(w);
-        l->setText(qtext(st.text));
-        l->setToolTip(st.hintShown ? qtext(st.hint) : QString());
-        break;
-    }
-    case ControlKind::Button:
-        break;
-    }
+    showControlWidget(st.kind, w, st, ControlWidgetStyle::dialogs);
     w->setEnabled(st.enabled);
     w->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (w->isVisibleTo(this) != st.visible)
@@ -470,7 +357,7 @@ void RecordDialogWindow::showStates()
     showTabs();
     for (const auto& [name, w] : widgets)
         if (m_form->controls.has(name))
-            showState(name, w, m_form->controls.at(name));
+            showState(w, m_form->controls.at(name));
     for (const auto& [label, forControl] : labels) {
         if (!m_form->controls.has(forControl))
             continue;
@@ -484,39 +371,9 @@ void RecordDialogWindow::showStates()
 
 void RecordDialogWindow::collectStates()
 {
-    for (const auto& [name, w] : widgets) {
-        if (!m_form->controls.has(name))
-            continue;
-        ControlState& st = m_form->controls[name];
-        switch (st.kind) {
-        case ControlKind::Edit:
-        case ControlKind::WholeNumber:
-        case ControlKind::Number:
-        case ControlKind::Percentage:
-            st.text = stdtext(widgetAs<QLineEdit>(w).text());
-            break;
-        case ControlKind::CheckBox:
-            st.checked = widgetAs<QCheckBox>(w).isChecked();
-            break;
-        case ControlKind::Choice:
-            st.index = widgetAs<QComboBox>(w).currentIndex();
-            break;
-        case ControlKind::Date:
-            st.date = fromQDate(widgetAs<QDateEdit>(w).date());
-            break;
-        case ControlKind::RichEdit:
-            st.items = richLines(widgetAs<QTextEdit>(w));
-            break;
-        case ControlKind::List: {
-            const QModelIndex at = widgetAs<TListViewEx>(w).currentIndex();
-            st.index = at.isValid() ? at.row() : -1;
-            break;
-        }
-        case ControlKind::Button:
-        case ControlKind::Label:
-            break;
-        }
-    }
+    for (const auto& [name, w] : widgets)
+        if (m_form->controls.has(name))
+            collectControlWidget(m_form->controls[name].kind, w, m_form->controls[name]);
 }
 
 void RecordDialogWindow::applyFocus()

@@ -12,15 +12,16 @@
 #include <vector>
 
 class PictureCopy;
+struct ControlEvents;
 struct NameInputLayout;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeySequenceEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTabWidget;
 class QTextEdit;
 class TListViewEx;
@@ -91,6 +92,8 @@ protected:
     QDateEdit* makeDate(ControlName name);
     QTextEdit* makeRichEdit(ControlName name);
     TListViewEx* makeList(ControlName name);
+    // A key with its modifiers: the control's text is the shortcut code.
+    QKeySequenceEdit* makeShortcutKey(ControlName name);
     QPushButton* makeButton(ControlName name, const QString& caption);
     QPushButton* makeButton(DialogButton b, const QString& caption);
     // The widget of the kind the form declared for name (a check box with
@@ -178,15 +181,19 @@ protected:
 private:
     void addTabPage(QWidget* page, const std::string& name, const std::string& caption);
     void showTabs();
+    // The widget of control name made as kind `made` (dialogs/ui/controlwidgets.h)
+    // and bound; its changes reach the form's changed (a button's click its
+    // clicked, a list's double click its listDoubleClicked) or events.
+    QWidget* makeBound(ControlName name, ControlKind made, const QString& caption = {});
+    QWidget* makeBound(ControlName name, ControlKind made, const QString& caption, const ControlEvents& events);
     void bind(ControlName name, ControlKind made, QWidget* w);
-    void showState(const std::string& name, QWidget* w, const ControlState& st);
+    void showState(QWidget* w, const ControlState& st);
     void applyFocus();
     FocusKind focusKind(QWidget* w) const;
 
     std::unique_ptr<RecordDialogForm> m_form;
     std::map<std::string, QWidget*> widgets;
     std::map<std::string, QWidget*> parts;
-    std::map<std::string, QStandardItemModel*> models;
     std::vector<std::pair<QLabel*, std::string>> labels;
     QTabWidget* m_tabs = nullptr;
     bool showing = false; // states are being shown: the widgets' signals are ours

@@ -1,21 +1,13 @@
 #include "shell/ui/competitiontabpage.h"
 
-#include "dialogs/ui/numedit.h"
+#include "dialogs/ui/controlwidgets.h"
 #include "dialogs/ui/qtext.h"
-#include "dialogs/ui/richedit.h"
 #include "dialogs/ui/widgetcast.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placements, QWidget* parent)
@@ -106,65 +98,12 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
 QWidget* CompetitionTabPage::makeControl(const TabPlacement& p, QWidget* parent)
 {
     const QString name = qtext(p.name);
-    QWidget* w = nullptr;
-    switch (p.kind) {
-    case ControlKind::Edit: {
-        auto* e = new QLineEdit(parent);
-        connect(e, &QLineEdit::editingFinished, this, [this, name] { report(name); });
-        w = e;
-        break;
-    }
-    case ControlKind::WholeNumber:
-    case ControlKind::Number:
-    case ControlKind::Percentage: {
-        auto* e = new TNumEdit(parent);
-        e->setDataType(p.kind == ControlKind::WholeNumber ? dtLongint : dtDouble);
-        connect(e, &QLineEdit::editingFinished, this, [this, name] { report(name); });
-        w = e;
-        break;
-    }
-    case ControlKind::CheckBox: {
-        auto* b = new QCheckBox(qtext(p.label), parent);
-        connect(b, &QCheckBox::clicked, this, [this, name] { report(name); });
-        w = b;
-        break;
-    }
-    case ControlKind::Choice: {
-        auto* c = new QComboBox(parent);
-        connect(c, &QComboBox::activated, this, [this, name] { report(name); });
-        w = c;
-        break;
-    }
-    case ControlKind::Date: {
-        auto* d = new QDateEdit(parent);
-        d->setCalendarPopup(true);
-        connect(d, &QDateEdit::editingFinished, this, [this, name] { report(name); });
-        w = d;
-        break;
-    }
-    case ControlKind::RichEdit: {
-        auto* t = new QTextEdit(parent);
-        // The memo is taken back with every store of the tab.
-        prepareRichEdit(*t);
-        w = t;
-        break;
-    }
-    case ControlKind::List: {
-        auto* l = new QListWidget(parent);
-        connect(l, &QListWidget::currentRowChanged, this, [this, name] { report(name); });
-        w = l;
-        break;
-    }
-    case ControlKind::Button: {
-        auto* b = new QPushButton(qtext(p.label), parent);
-        connect(b, &QPushButton::clicked, this, [this, name] { report(name); });
-        w = b;
-        break;
-    }
-    case ControlKind::Label:
-        w = new QLabel(qtext(p.label), parent);
-        break;
-    }
+    ControlState made; // the limits follow with each state shown
+    made.kind = p.kind;
+    ControlEvents events;
+    events.context = this;
+    events.changed = [this, name] { report(name); };
+    QWidget* w = makeControlWidget(p.kind, parent, made, qtext(p.label), ControlWidgetStyle::competitionTab, events);
     w->setObjectName(name);
     controls.insert(name, w);
     kinds.insert(name, p.kind);
@@ -195,57 +134,7 @@ void CompetitionTabPage::showStates(const ControlStates& states)
         QWidget* w = controls.value(name);
         if (!w)
             continue;
-        switch (kinds.value(name)) {
-        case ControlKind::Edit:
-            widgetAs<QLineEdit>(w).setText(qtext(st.text));
-            break;
-        case ControlKind::WholeNumber:
-        case ControlKind::Number:
-        case ControlKind::Percentage: {
-            auto* e = &widgetAs<TNumEdit>(w);
-            if (st.low != st.high) {
-                e->setMin(st.low);
-                e->setMax(st.high);
-            }
-            e->setValidate(st.low != st.high);
-            if (kinds.value(name) != ControlKind::WholeNumber)
-                e->setDecimals(st.decimals);
-            e->setText(qtext(st.text));
-            break;
-        }
-        case ControlKind::CheckBox:
-            widgetAs<QCheckBox>(w).setChecked(st.checked);
-            break;
-        case ControlKind::Choice: {
-            auto* c = &widgetAs<QComboBox>(w);
-            c->clear();
-            for (const std::string& item : st.items)
-                c->addItem(qtext(item));
-            c->setCurrentIndex(st.index >= 0 && st.index < c->count() ? st.index : -1);
-            break;
-        }
-        case ControlKind::Date:
-            widgetAs<QDateEdit>(w).setDate(toQDate(st.date));
-            break;
-        case ControlKind::RichEdit: {
-            auto* t = &widgetAs<QTextEdit>(w);
-            setRichLines(*t, st.items);
-            break;
-        }
-        case ControlKind::List: {
-            auto* l = &widgetAs<QListWidget>(w);
-            l->clear();
-            for (const std::string& item : st.items)
-                l->addItem(qtext(item));
-            l->setCurrentRow(st.index >= 0 && st.index < l->count() ? st.index : -1);
-            break;
-        }
-        case ControlKind::Button:
-        case ControlKind::Label:
-            if (!st.text.empty())
-                w->setProperty("text", qtext(st.text));
-            break;
-        }
+        showControlWidget(kinds.value(name), w, st, ControlWidgetStyle::competitionTab);
         w->setEnabled(st.enabled);
         w->setVisible(st.visible);
         if (QWidget* label = labels.value(name)) {
@@ -265,33 +154,7 @@ void CompetitionTabPage::readStates(ControlStates& states) const
         QWidget* w = controls.value(name);
         if (!w)
             continue;
-        switch (kinds.value(name)) {
-        case ControlKind::Edit:
-        case ControlKind::WholeNumber:
-        case ControlKind::Number:
-        case ControlKind::Percentage:
-            st.text = stdtext(widgetAs<QLineEdit>(w).text());
-            break;
-        case ControlKind::CheckBox:
-            st.checked = widgetAs<QCheckBox>(w).isChecked();
-            break;
-        case ControlKind::Choice:
-            st.index = widgetAs<QComboBox>(w).currentIndex();
-            break;
-        case ControlKind::Date:
-            st.date = fromQDate(widgetAs<QDateEdit>(w).date());
-            break;
-        case ControlKind::RichEdit: {
-            st.items = richLines(widgetAs<QTextEdit>(w));
-            break;
-        }
-        case ControlKind::List:
-            st.index = widgetAs<QListWidget>(w).currentRow();
-            break;
-        case ControlKind::Button:
-        case ControlKind::Label:
-            break;
-        }
+        collectControlWidget(kinds.value(name), w, st);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -102,6 +103,7 @@ TEST_F(BindingRowTest, ARowWhoseControlCannotShowItsFieldIsRefused)
         { field<S>("", Day, "", &S::count) }, // a whole number as a date
         { field<S>("", Note, "", &S::score) }, // a real in a note
         { field<S>("", Pick, "", &S::score) }, // a real as a choice's index
+        { field<S>("", { "Key", ControlKind::ShortcutKey }, "", &S::name) }, // a text as a shortcut
     };
     for (const auto& rows : wrong) {
         SCOPED_TRACE(rows.front().name);
@@ -204,6 +206,45 @@ TEST_F(BindingRowTest, NumberTextsAreLimitedAndANonNumberKeepsOrFallsBack)
         storeRows(controls, rows, stored);
         EXPECT_EQ(c.control.kind == ControlKind::WholeNumber ? double(stored.count) : stored.score, c.stored);
     }
+}
+
+// A shortcut key bound to a whole-number field (a hotkey): its text is the
+// code in decimals, loaded and stored as a whole number; a code the key
+// table cannot name is kept as it is.
+TEST(BindingRowShortcutTest, AShortcutKeyShowsAndStoresAWholeNumberFieldAsItsCode)
+{
+    struct Keyed
+    {
+        int hotkey = 0x4041; // Ctrl+A
+    };
+    constexpr ControlName Hotkey { "Hotkey", ControlKind::ShortcutKey };
+    const std::vector<DialogRow<Keyed>> rows = { dialogrows::field<Keyed>("", Hotkey, "Hotkey:", &Keyed::hotkey) };
+    DialogControls controls;
+    ASSERT_NO_THROW(declareRows(controls, rows));
+    Keyed record;
+    loadRows(controls, rows, record);
+    EXPECT_EQ(controls.text(Hotkey), "16449");
+    EXPECT_EQ(controls.typedNumber(Hotkey), 16449);
+
+    struct Case
+    {
+        const char* text;
+        int stored;
+    } cases[] = {
+        { "0", 0 }, // none
+        { "8308", 0x2074 }, // Shift+F5
+        { "4660", 0x1234 }, // no code of the table: kept all the same
+        { "2.5", 0x4041 }, // no whole number: the field stays
+        { "", 0x4041 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Keyed stored = record;
+        controls.setText(Hotkey, c.text);
+        storeRows(controls, rows, stored);
+        EXPECT_EQ(stored.hotkey, c.stored);
+    }
+    EXPECT_EQ(DialogControls::parsedNumber("2.5", ControlKind::ShortcutKey), std::nullopt);
 }
 
 // A form whose fields live in two records walks them through an access of

@@ -4,6 +4,7 @@
 // match drawn and kept as a screenshot beside the tests.
 
 #include "dialogs/gameeditform.h"
+#include "dialogs/ui/checkmenu.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "foundation/dialogform.h"
@@ -192,7 +193,7 @@ TEST_F(GameWindowTest, SeveralGameTypesAreToggledInTheMenuInARow)
     auto* button = find<QPushButton>(GameEditForm::GmtpEditBtn);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     const QPoint expected = button->mapToGlobal(QPoint(5, 5)) - QPoint(0, 3 * 19);
-    EXPECT_EQ(w.popupPoint, expected);
+    EXPECT_EQ(w.gameTypeMenu()->popupPoint(), expected);
     QMenu* menu = w.gameTypeMenu();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
     const QPoint shownAt = menu->pos();
@@ -213,7 +214,7 @@ TEST_F(GameWindowTest, SeveralGameTypesAreToggledInTheMenuInARow)
     // A click into the list opens it too.
     auto* types = find<QLineEdit>(GameEditForm::GmtpList);
     QTest::mouseClick(types, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(w.popupPoint, types->mapToGlobal(QPoint(3, 3)) - QPoint(0, 3 * 19));
+    EXPECT_EQ(w.gameTypeMenu()->popupPoint(), types->mapToGlobal(QPoint(3, 3)) - QPoint(0, 3 * 19));
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
     menu->hide();
     w.hide();

@@ -5,6 +5,7 @@
 
 #include "competition/competition.h"
 #include "dialogs/playerform.h"
+#include "dialogs/ui/checkmenu.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/playerwindow.h"
 #include "foundation/dialogform.h"

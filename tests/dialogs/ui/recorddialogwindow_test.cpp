@@ -1,14 +1,17 @@
 // Building a window checks its widgets against the controls its form
 // declares: a widget of another kind, a name the form never declared, a
 // control made twice and a declared control left without a widget are each
-// refused, naming the control.
+// refused, naming the control. The widgets show and give back their states
+// (a shortcut key its code).
 
 #include "dialogs/recorddialog.h"
 #include "dialogs/ui/recorddialogwindow.h"
 #include "tests/qtapplication.h"
 
 #include <QBoxLayout>
+#include <QKeySequenceEdit>
 #include <QLineEdit>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -146,6 +149,56 @@ TEST(RecordDialogWindowTest, WidgetsTakeTheirNamesAndDeclaredLimits)
     qobject_cast<QLineEdit*>(w.control(FixtureForm::Name))->setText("changed");
     w.collectStates();
     EXPECT_EQ(w.form().controls.text(FixtureForm::Name), "changed");
+}
+
+// A form of one shortcut key, bound to a record's hotkey.
+struct KeyForm : OkCancelForm
+{
+    static constexpr const char* windowName = "KeyForm";
+    static constexpr ControlName Hotkey { "Hotkey", ControlKind::ShortcutKey };
+
+    KeyForm()
+    {
+        controls.add(Hotkey);
+    }
+};
+
+struct KeyWindow : RecordWindow<KeyForm>
+{
+    KeyWindow()
+        : RecordWindow(QStringLiteral("Key"), nullptr)
+    {
+        makeShortcutKey(KeyForm::Hotkey);
+        delete okCancelButtons();
+        checkBinding();
+    }
+};
+
+// A shortcut key shows its code as a key and gives back the code of the key
+// the user types; a code no key shows comes back as it was.
+TEST(RecordDialogWindowTest, AShortcutKeyShowsAndCollectsItsCode)
+{
+    testApplication();
+    KeyWindow w;
+    auto* keys = qobject_cast<QKeySequenceEdit*>(w.control(KeyForm::Hotkey));
+    ASSERT_TRUE(keys);
+    DialogControls& controls = w.form().controls;
+    controls.setText(KeyForm::Hotkey, "24692"); // Shift+Ctrl+F5
+    w.showStates();
+    EXPECT_EQ(keys->keySequence(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F5));
+    controls.setText(KeyForm::Hotkey, "");
+    w.collectStates();
+    EXPECT_EQ(controls.text(KeyForm::Hotkey), "24692");
+
+    controls.setText(KeyForm::Hotkey, "4660"); // 0x1234: no key of the table
+    w.showStates();
+    EXPECT_TRUE(keys->keySequence().isEmpty());
+    w.collectStates();
+    EXPECT_EQ(controls.text(KeyForm::Hotkey), "4660");
+
+    QTest::keyClick(keys, Qt::Key_B, Qt::ControlModifier);
+    w.collectStates();
+    EXPECT_EQ(controls.text(KeyForm::Hotkey), "16450"); // Ctrl+B
 }
 
 // A window's widgets go after its form: nothing they send on their way out

@@ -6,6 +6,7 @@
 
 #include "competition/competition.h"
 #include "competition/rankorder.h"
+#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -167,14 +167,14 @@ TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
     window.commands().refresh(2);
     rankOrder& order = *comp().rankOrders.front();
     const int crits = order.nrcrits;
-    auto* available = widget<QListWidget>(RankControl::AvailCrits);
-    ASSERT_GT(available->count(), 0);
+    auto* available = widget<TListViewEx>(RankControl::AvailCrits);
+    ASSERT_GT(available->model()->rowCount(), 0);
     comp().changed = false;
-    available->setCurrentRow(0);
+    available->setCurrentIndex(available->model()->index(0, 0));
     widget<QPushButton>(RankControl::SelCritBtn)->click();
     EXPECT_EQ(order.nrcrits, crits + 1);
     EXPECT_TRUE(comp().changed);
-    EXPECT_EQ(widget<QListWidget>(RankControl::SelCrits)->count(), crits + 1);
+    EXPECT_EQ(widget<TListViewEx>(RankControl::SelCrits)->model()->rowCount(), crits + 1);
 }
 
 TEST_F(CompetitionTabViewTest, AButtonWhoseDialogIsToComeSaysSo)

@@ -48,6 +48,7 @@ std::string shownValue(const ControlState& st)
     case ControlKind::WholeNumber:
     case ControlKind::Number:
     case ControlKind::Percentage:
+    case ControlKind::ShortcutKey:
         return st.text;
     case ControlKind::CheckBox:
         return st.checked ? "checked" : "unchecked";

@@ -1,0 +1,421 @@
+#include "dialogs/ui/controlwidgets.h"
+
+#include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/numedit.h"
+#include "dialogs/ui/qtext.h"
+#include "dialogs/ui/richedit.h"
+#include "dialogs/ui/shortcutkeys.h"
+#include "dialogs/ui/widgetcast.h"
+#include "foundation/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTextEdit>
+#include <cmath>
+
+namespace controlwidgets {
+
+// What making a widget takes.
+struct Making
+{
+    ControlKind kind;
+    QWidget* parent;
+    const ControlState& declared;
+    const QString& caption;
+    const ControlWidgetStyle& style;
+    const ControlEvents& events;
+};
+
+// One kind's widget: made, shown and collected.
+struct KindWidgets
+{
+    QWidget* (*make)(const Making&);
+    void (*show)(QWidget*, const ControlState&, const ControlWidgetStyle&, ControlKind);
+    void (*collect)(QWidget*, ControlState&);
+};
+
+// signal of w connected to call.
+template <class W, class Signal>
+void report(W* w, Signal signal, const ControlEvents& events, const std::function<void()>& call)
+{
+    if (call)
+        QObject::connect(w, signal, events.context ? events.context : w, call);
+}
+
+// A change reported when the user leaves the field (or presses Enter), where
+// the style says so.
+template <class W> void reportFinished(W* w, const Making& m)
+{
+    if (m.style.editsReportFinished)
+        report(w, &W::editingFinished, m.events, m.events.changed);
+}
+
+// --- Edit
+
+QWidget* makeEdit(const Making& m)
+{
+    auto* e = new QLineEdit(m.parent);
+    reportFinished(e, m);
+    return e;
+}
+
+void showEdit(QWidget* w, const ControlState& st, const ControlWidgetStyle& style, ControlKind)
+{
+    auto& e = widgetAs<QLineEdit>(w);
+    const QString text = qtext(st.text);
+    if (!style.keepSameText || e.text() != text)
+        e.setText(text);
+    e.setPlaceholderText(qtext(st.hint));
+    e.setReadOnly(st.readOnly);
+}
+
+void collectText(QWidget* w, ControlState& st)
+{
+    st.text = stdtext(widgetAs<QLineEdit>(w).text());
+}
+
+// --- WholeNumber, Number, Percentage
+
+QWidget* makeNumber(const Making& m)
+{
+    auto* e = new TNumEdit(m.parent);
+    if (m.style.limitsWhenShown) {
+        e->setDataType(m.kind == ControlKind::WholeNumber ? dtLongint : dtDouble);
+    } else {
+        const ControlState& st = m.declared;
+        e->setDataType(st.decimals > 0 ? dtDouble : dtLongint);
+        e->setDecimals(st.decimals);
+        e->setMin(st.low);
+        e->setMax(st.high);
+    }
+    reportFinished(e, m);
+    return e;
+}
+
+void showNumber(QWidget* w, const ControlState& st, const ControlWidgetStyle& style, ControlKind kind)
+{
+    if (style.limitsWhenShown) {
+        auto& e = widgetAs<TNumEdit>(w);
+        if (st.low != st.high) {
+            e.setMin(st.low);
+            e.setMax(st.high);
+        }
+        e.setValidate(st.low != st.high);
+        if (kind != ControlKind::WholeNumber)
+            e.setDecimals(st.decimals);
+    }
+    showEdit(w, st, style, kind);
+}
+
+// --- CheckBox
+
+QWidget* makeCheck(const Making& m)
+{
+    auto* c = new QCheckBox(m.caption, m.parent);
+    report(c, &QCheckBox::clicked, m.events, m.events.changed);
+    return c;
+}
+
+void showCheck(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
+{
+    auto& c = widgetAs<QCheckBox>(w);
+    c.setChecked(st.checked);
+    if (!st.text.empty())
+        c.setText(qtext(st.text));
+}
+
+void collectCheck(QWidget* w, ControlState& st)
+{
+    st.checked = widgetAs<QCheckBox>(w).isChecked();
+}
+
+// --- Choice
+
+QWidget* makeChoice(const Making& m)
+{
+    auto* c = new QComboBox(m.parent);
+    if (m.style.choiceReportsPick)
+        report(c, &QComboBox::activated, m.events, m.events.changed);
+    else
+        report(c, &QComboBox::currentIndexChanged, m.events, m.events.changed);
+    return c;
+}
+
+void showChoice(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
+{
+    auto& c = widgetAs<QComboBox>(w);
+    QStringList items;
+    for (const std::string& s : st.items)
+        items << qtext(s);
+    QStringList shown;
+    for (int i = 0; i < c.count(); ++i)
+        shown << c.itemText(i);
+    if (shown != items) {
+        c.clear();
+        c.addItems(items);
+    }
+    c.setCurrentIndex(st.index >= 0 && st.index < c.count() ? st.index : -1);
+}
+
+void collectChoice(QWidget* w, ControlState& st)
+{
+    st.index = widgetAs<QComboBox>(w).currentIndex();
+}
+
+// --- Date
+
+QWidget* makeDate(const Making& m)
+{
+    auto* d = new QDateEdit(m.parent);
+    d->setCalendarPopup(true);
+    reportFinished(d, m);
+    return d;
+}
+
+void showDate(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
+{
+    widgetAs<QDateEdit>(w).setDate(toQDate(st.date));
+}
+
+void collectDate(QWidget* w, ControlState& st)
+{
+    st.date = fromQDate(widgetAs<QDateEdit>(w).date());
+}
+
+// --- RichEdit
+
+QWidget* makeRichEdit(const Making& m)
+{
+    auto* t = new QTextEdit(m.parent);
+    prepareRichEdit(*t);
+    return t;
+}
+
+void showRichEdit(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
+{
+    auto& t = widgetAs<QTextEdit>(w);
+    setRichLines(t, st.items);
+    t.setReadOnly(st.readOnly);
+}
+
+void collectRichEdit(QWidget* w, ControlState& st)
+{
+    st.items = richLines(widgetAs<QTextEdit>(w));
+}
+
+// --- List
+
+QWidget* makeList(const Making& m)
+{
+    auto* l = new TListViewEx(m.parent);
+    l->setModel(new QStandardItemModel(l));
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    report(l->selectionModel(), &QItemSelectionModel::currentRowChanged, m.events, m.events.changed);
+    report(l, &QAbstractItemView::doubleClicked, m.events, m.events.doubleClicked);
+    return l;
+}
+
+void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
+{
+    auto& l = widgetAs<TListViewEx>(w);
+    auto& m = *static_cast<QStandardItemModel*>(l.model());
+    const int top = l.verticalScrollBar()->value();
+    m.clear();
+    const bool items = st.columns.empty(); // a list of items: one column, no header
+    QStringList headers;
+    for (const std::string& c : st.columns)
+        headers << qtext(c);
+    m.setHorizontalHeaderLabels(headers);
+    if (items) {
+        for (const std::string& item : st.items)
+            m.appendRow(new QStandardItem(qtext(item)));
+    } else {
+        for (const auto& row : st.rows) {
+            QList<QStandardItem*> cells;
+            for (const std::string& cell : row)
+                cells << new QStandardItem(qtext(cell));
+            m.appendRow(cells);
+        }
+    }
+    l.setHeaderHidden(items);
+    l.header()->setStretchLastSection(items);
+    l.setGridLines(!items && theSettings->gridLines);
+    l.verticalScrollBar()->setValue(top);
+    if (st.index >= 0 && st.index < m.rowCount()) {
+        const QModelIndex at = m.index(st.index, 0);
+        l.selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        l.scrollTo(at);
+    }
+}
+
+void collectList(QWidget* w, ControlState& st)
+{
+    const QModelIndex at = widgetAs<TListViewEx>(w).currentIndex();
+    st.index = at.isValid() ? at.row() : -1;
+}
+
+// --- Button
+
+QWidget* makeButton(const Making& m)
+{
+    auto* b = new QPushButton(m.caption, m.parent);
+    b->setAutoDefault(false);
+    report(b, &QPushButton::clicked, m.events, m.events.changed);
+    return b;
+}
+
+void showButton(QWidget* w, const ControlState& st, const ControlWidgetStyle& style, ControlKind)
+{
+    if (style.captionsFollowText && !st.text.empty())
+        widgetAs<QPushButton>(w).setText(qtext(st.text));
+}
+
+void collectNothing(QWidget*, ControlState&)
+{
+}
+
+// --- Label
+
+QWidget* makeLabel(const Making& m)
+{
+    return new QLabel(m.caption, m.parent);
+}
+
+void showLabel(QWidget* w, const ControlState& st, const ControlWidgetStyle& style, ControlKind)
+{
+    auto& l = widgetAs<QLabel>(w);
+    if (!style.captionsFollowText || !st.text.empty())
+        l.setText(qtext(st.text));
+    l.setToolTip(st.hintShown ? qtext(st.hint) : QString());
+}
+
+// --- ShortcutKey
+
+// The code a shortcut edit was shown with, as its text; dropped when the
+// user records a key or clears the edit.
+constexpr const char* kShownCode = "ovrandoShownCode";
+
+// A key sequence edit that takes one key with its modifiers: a key pressed
+// after one was taken starts the shortcut anew.
+class ShortcutEdit : public QKeySequenceEdit
+{
+public:
+    using QKeySequenceEdit::QKeySequenceEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int k = e->key();
+        const bool modifier
+            = k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr;
+        if (!modifier && !keySequence().isEmpty())
+            clear();
+        const QKeySequence before = keySequence();
+        QKeySequenceEdit::keyPressEvent(e);
+        // The sequence is the key now; Qt reports the change only when the
+        // recording ends, a second later.
+        if (keySequence() != before)
+            setProperty(kShownCode, QVariant());
+    }
+};
+
+QWidget* makeShortcutKey(const Making& m)
+{
+    auto* e = new ShortcutEdit(m.parent);
+    e->setClearButtonEnabled(true);
+    QObject::connect(e, &QKeySequenceEdit::keySequenceChanged, e, [e] { e->setProperty(kShownCode, QVariant()); });
+    reportFinished(static_cast<QKeySequenceEdit*>(e), m);
+    return e;
+}
+
+void showShortcutKey(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
+{
+    auto& e = widgetAs<QKeySequenceEdit>(w);
+    const std::optional<double> code = DialogControls::parsedNumber(st.text, ControlKind::ShortcutKey);
+    const QKeySequence keys = code && std::abs(*code) < 1e18 ? shortcutSequence((long long)*code) : QKeySequence();
+    if (e.keySequence() != keys)
+        e.setKeySequence(keys);
+    // After the sequence: its change drops the mark.
+    e.setProperty(kShownCode, qtext(st.text));
+}
+
+void collectShortcutKey(QWidget* w, ControlState& st)
+{
+    auto& e = widgetAs<QKeySequenceEdit>(w);
+    const QVariant shown = e.property(kShownCode);
+    if (shown.isValid())
+        st.text = stdtext(shown.toString());
+    else if (const std::optional<int> code = shortcutCodeOf(e.keySequence()))
+        st.text = std::to_string(*code);
+    // A key no code can name leaves the code as it was.
+}
+
+// --- the kinds
+
+const KindWidgets& widgetsOf(ControlKind k)
+{
+    static const KindWidgets edit { makeEdit, showEdit, collectText };
+    static const KindWidgets number { makeNumber, showNumber, collectText };
+    static const KindWidgets check { makeCheck, showCheck, collectCheck };
+    static const KindWidgets choice { makeChoice, showChoice, collectChoice };
+    static const KindWidgets date { makeDate, showDate, collectDate };
+    static const KindWidgets richEdit { makeRichEdit, showRichEdit, collectRichEdit };
+    static const KindWidgets list { makeList, showList, collectList };
+    static const KindWidgets button { makeButton, showButton, collectNothing };
+    static const KindWidgets label { makeLabel, showLabel, collectNothing };
+    static const KindWidgets shortcutKey { makeShortcutKey, showShortcutKey, collectShortcutKey };
+    switch (k) {
+    case ControlKind::Edit:
+        return edit;
+    case ControlKind::WholeNumber:
+    case ControlKind::Number:
+    case ControlKind::Percentage:
+        return number;
+    case ControlKind::CheckBox:
+        return check;
+    case ControlKind::Choice:
+        return choice;
+    case ControlKind::Date:
+        return date;
+    case ControlKind::RichEdit:
+        return richEdit;
+    case ControlKind::List:
+        return list;
+    case ControlKind::Button:
+        return button;
+    case ControlKind::Label:
+        return label;
+    case ControlKind::ShortcutKey:
+        return shortcutKey;
+    }
+    return label;
+}
+
+} // namespace controlwidgets
+
+QWidget* makeControlWidget(ControlKind kind, QWidget* parent, const ControlState& declared, const QString& caption,
+    const ControlWidgetStyle& style, const ControlEvents& events)
+{
+    return controlwidgets::widgetsOf(kind).make({ kind, parent, declared, caption, style, events });
+}
+
+void showControlWidget(ControlKind kind, QWidget* w, const ControlState& st, const ControlWidgetStyle& style)
+{
+    controlwidgets::widgetsOf(kind).show(w, st, style, kind);
+}
+
+void collectControlWidget(ControlKind kind, QWidget* w, ControlState& st)
+{
+    controlwidgets::widgetsOf(kind).collect(w, st);
+}
