@@ -143,6 +143,14 @@ public:
     // Room for n players in the player list and the order arrays, for a
     // reader that knows how many it will add.
     void reservePlayers(int n);
+    // askRemPlayer's answers, remPlayer's modes but the last.
+    enum RemovalMode
+    {
+        RemoveToAbsences = 0,
+        RemoveToExternal = 1,
+        RemoveWithReason = 2,
+        KeepPlayer = 3,
+    };
     // How player idx is to be removed, asked through the message dialog:
     // 0 his games become absences of the opponents (their results as
     // recorded results), 1 he becomes an external opponent, 2 the opponents

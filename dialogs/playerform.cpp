@@ -1,9 +1,8 @@
 #include "dialogs/playerform.h"
 
 #include "competition/competition.h"
+#include "competition/compgroup.h"
 #include "dialogs/bindingrow.h"
-#include "dialogs/countrychoice.h"
-#include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
@@ -20,11 +19,6 @@
 
 namespace {
 
-// Settings flag: new participants and members get an ID made of their number.
-constexpr int FLAG_NUMBERED_IDS = 65536;
-// CompGroup::askRemPlayer's answer: the player stays.
-constexpr int KEEP_PLAYER = 3;
-
 // The pairing systems in which a FIDE-mode player may be told to have his
 // results disregarded: Round Robin, Amsterdams, manual and Knock Out.
 bool disregardAllowedInFide(int system)
@@ -39,41 +33,31 @@ const std::vector<DialogRow<Player>>& PlayerForm::rows()
     using namespace dialogrows;
     using F = PlayerForm;
     using P = Player;
-    // Ratings and rated games that are no number store 0. The default
-    // status, the country and the categories are the form's own (an entry
-    // of the statuses offered, a code, a set of flags).
+    // The default status and the categories are the form's own (an entry of
+    // the statuses offered, a set of flags).
     static const std::vector<DialogRow<P>> table = [] {
-        std::vector<DialogRow<P>> t = {
-            field<P>("General", F::Id, "Number:", {}),
-            field<P>("General", F::FirstName, "", &P::firstName),
-            field<P>("General", F::Prefix, "", &P::prefix),
-            field<P>("General", F::FamName, "", &P::famName),
-            field<P>("General", F::NameFieldsLbl, "", {}),
-            field<P>("General", F::PairingNrLbl, "", {}),
-            field<P>("General", F::playerId, "ID:", &P::playerId),
-            field<P>("General", F::AltID, "Alternate ID:", &P::altId),
-            field<P>("General", F::Initials, "Initials:", &P::initials),
-            whole<P>("General", F::Rating, "Rating:", &P::initrating, 0, kWordMax, 0),
-            whole<P>("General", F::AltRating, "Alt. rating:", &P::altrating, 0, kWordMax, 0),
-            whole<P>("General", F::RatedGames, "Rated games:", &P::initRatedGames, 0, 1000000, 0),
-            number<P>("General", F::KFact, "K factor:", &P::kfact, 2, 0, 999),
+        std::vector<DialogRow<P>> t = nameRows<P>("General");
+        t.push_back(field<P>("General", F::PairingNrLbl, "", {}));
+        for (auto& r : ratingRows<P>("General", F::playerId))
+            t.push_back(r);
+        const std::vector<DialogRow<P>> general = {
             field<P>("General", F::DefaultStatusSelect, "Default status:", {}),
             number<P>("General", F::Corr, "Correction:", &P::corr, 2, -9999999, 9999999),
             choice<P>("General", F::CorrFactSelect, "\u00d7", &P::corrfact, TXT_CORRFACT),
             field<P>("General", F::DisregardResults, "Disregard results", &P::disregardResults),
             field<P>("General", F::ProtectAgainstBye, "Protect against PAB", &P::protectAgainstBye),
-            field<P>("General", F::SubmitGames, "Report results", &P::submitGames),
-            choice<P>("Details", F::GenderSelect, "Gender:", &P::gender, TXT_GENDER),
-            field<P>("Details", F::CountrySelect, "Country:", {}),
-            field<P>("Details", F::dateOfBirth, "Date of birth:", &P::dateOfBirth),
-            listed<P>("Details", F::TitleSelect, "Title:", &P::title,
-                [](const Competition& c) { return itemNames(c.titles); }),
+            submitRow<P>("General"),
+        };
+        t.insert(t.end(), general.begin(), general.end());
+        for (auto& r : personRows<P>("Details"))
+            t.push_back(r);
+        const std::vector<DialogRow<P>> rest = {
             listed<P>(
                 "Details", F::TeamSelect, "Team:", &P::team, [](const Competition& c) { return itemNames(c.teams); }),
             field<P>("Details", F::City, "City:", &P::city),
             field<P>("Details", F::CategoryList, "Categories:", {}),
             field<P>("Details", F::CatEditBtn, "...", {}),
-            field<P>("Details", F::ProtectPrivacy, "Anonymous", &P::protectPrivacy),
+            privacyRow<P>("Details"),
             field<P>("Contact", F::emailAddress, "E-mail:", &P::emailAddress),
             field<P>("Contact", F::PhoneNumber, "Phone:", &P::phoneNumber),
             field<P>("Contact", F::Postrun, "Send mails", &P::postrun),
@@ -84,13 +68,11 @@ const std::vector<DialogRow<Player>>& PlayerForm::rows()
             field<P>("Contact", F::Link3Lbl, "", {}),
             field<P>("Contact", F::Link3, "", &P::link3),
         };
+        t.insert(t.end(), rest.begin(), rest.end());
         for (auto& r : PictureCopy::pageRows<P>("Picture"))
             t.push_back(r);
-        const std::vector<DialogRow<P>> rest = {
-            field<P>("Individuals", F::IndividualsTab, "", {}),
-            field<P>("Memo", F::PlayerMemo, "", &P::playerMemo),
-        };
-        t.insert(t.end(), rest.begin(), rest.end());
+        t.push_back(field<P>("Individuals", F::IndividualsTab, "", {}));
+        t.push_back(field<P>("Memo", F::PlayerMemo, "", &P::playerMemo));
         return t;
     }();
     return table;
@@ -98,11 +80,9 @@ const std::vector<DialogRow<Player>>& PlayerForm::rows()
 
 PlayerForm::PlayerForm()
 {
-    declareRows(controls, rows());
-    controls[Id].readOnly = true;
+    declare(rows());
     controls[CategoryList].readOnly = true;
     members.declare(controls);
-    keyRules.dropProhibited = true;
 }
 
 void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
@@ -130,45 +110,34 @@ void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
     Player fresh(g, idx);
     const Player* shown = pl;
     if (!pl) {
-        fresh.firstName.clear();
-        if (theSettings->flags & FLAG_NUMBERED_IDS)
+        freshValues(fresh);
+        if (theSettings->flags & kNumberedIdsFlag)
             fresh.playerId = formatText("%.5d", idx + 1);
-        fresh.dateOfBirth = dateToday();
         fresh.countrycode = c.countrycode;
         fresh.postrun = true;
-        fresh.submitGames = true;
         shown = &fresh;
     }
     addSpace = pl ? 0 : 1;
     loadAbst = current;
-    loadRows(controls, rows(), *shown);
+    loadShared(rows(), *shown, pl);
     const auto status = std::find(statusList.begin(), statusList.end(), current);
     statuses.index = status != statusList.end() ? int(status - statusList.begin()) : -1;
-    countrychoice::fill(controls[CountrySelect], shown->countrycode);
     controls.setText(PairingNrLbl, pl ? formatText(pairingNumberText, pl->pairingnr + 1) : std::string());
     catChecked.assign(size_t(c.nrcategories()), false);
     for (int i = 0; i < c.nrcategories(); ++i)
         catChecked[size_t(i)] = shown->catList.hasCat(i);
     showCategories();
-    picture.load(controls, pl ? &pl->pict : nullptr);
     members.fill(*this, pl, -1);
     enableButtons();
-}
-
-const NameInputLayout& PlayerForm::nameLayout() const
-{
-    return nameInputLayout(comp ? comp->nameInputOrder : 0);
 }
 
 void PlayerForm::onShow()
 {
     if (comp) {
         controls.show(IndividualsTab, comp->isIndividualsTournament());
-        initialsMaxLength = comp->initialsMaxLength;
-        arrangeNameEdits(controls, comp->nameInputOrder);
         fixLinkNames();
     }
-    RecordDialogForm::onShow();
+    RatedForm::onShow();
 }
 
 void PlayerForm::fixLinkNames()
@@ -179,23 +148,12 @@ void PlayerForm::fixLinkNames()
         controls.setText(labels[i], names[i]->empty() ? defaultLinkCaptions[i] : *names[i] + ":");
 }
 
-void PlayerForm::changed(const std::string& name)
-{
-    if (name == CountrySelect)
-        countrychoice::check(controls.at(CountrySelect));
-    enableButtons();
-}
-
 void PlayerForm::left(const std::string& name)
 {
-    if (name == FirstName || name == Prefix || name == FamName || name == Corr)
+    if (name == Corr)
         enableButtons();
-}
-
-void PlayerForm::entered(const std::string& name)
-{
-    if (comp)
-        fillEmptyInitials(controls, name, comp->initialsMaxLength);
+    else
+        RatedForm::left(name);
 }
 
 void PlayerForm::clicked(const std::string& name)
@@ -332,8 +290,6 @@ void PlayerForm::enableButtons()
 
     const bool fide = comp->fideMode;
     const bool outside = comp->outsideEngine() != OutsideProgram::None;
-    controls.show(KFact, comp->kfactperpl);
-    controls.enable(SubmitGames, !fide);
     controls.enable(
         DisregardResults, !fide || controls.checked(DisregardResults) || disregardAllowedInFide(comp->pairingsyst));
     controls.enable(ProtectAgainstBye, !fide && !outside);
@@ -342,14 +298,7 @@ void PlayerForm::enableButtons()
     const bool corr = !(fide || outside) || std::lround(typedCorrection() * 1e5) != 0;
     controls.enable(Corr, corr);
     controls.enable(CorrFactSelect, corr);
-    picture.enable(controls);
-    showNameHints(controls, actPlayer == nullptr, nameHints);
-}
-
-void PlayerForm::focus()
-{
-    if (const char* edit = nameLayout().focus)
-        focusName = edit;
+    enableShared(actPlayer == nullptr);
 }
 
 int PlayerForm::recordCount() const
@@ -395,20 +344,14 @@ bool PlayerForm::store()
         group->checkAddNewPlayerAbsences(actPlayer->index, reason);
     }
     Player& p = *actPlayer;
-    for (ControlName name : { FamName, FirstName, Prefix, Initials })
-        controls.setText(name, trimmed(controls.text(name)));
-    if (controls.text(FamName).empty() && controls.text(FirstName).empty() && controls.text(Prefix).empty())
-        controls.setText(FirstName, formatText(txt(TXT_DFLT_PLAYER), actIdx + 1));
     const std::string sortName = p.famName + '\n' + p.firstName + '\n' + p.prefix;
-    bool differs = storeRows(controls, rows(), p);
-    differs |= rowwalk::update(p.countrycode, countrychoice::chosenCode(controls.at(CountrySelect)));
+    bool differs = storeShared(rows(), p, formatText(txt(TXT_DFLT_PLAYER), actIdx + 1));
     differs |= rowwalk::update(p.defaultstatus, chosenStatus());
     for (int i = 0; i < comp->nrcategories() && i < int(catChecked.size()); ++i)
         if (p.catList.hasCat(i) != catChecked[size_t(i)]) {
             p.catList.setCat(comp->categoryOwner(), i, catChecked[size_t(i)]);
             differs = true;
         }
-    differs |= picture.storeInto(p.pict);
     // The players list shows the names in order: a new name takes its place.
     if (added || sortName != p.famName + '\n' + p.firstName + '\n' + p.prefix)
         group->sortnames();
@@ -419,7 +362,7 @@ bool PlayerForm::removeRecord()
 {
     int reason = ABS_NO_MEMBER;
     const int mode = group->askRemPlayer(actIdx, reason);
-    if (mode == KEEP_PLAYER)
+    if (mode == CompGroup::KeepPlayer)
         return false;
     group->remPlayer(actIdx, mode, reason);
     actPlayer = nullptr;

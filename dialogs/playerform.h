@@ -1,9 +1,6 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
-#include "dialogs/nameinputorder.h"
-#include "dialogs/picturecopy.h"
-#include "dialogs/recorddialog.h"
+#include "dialogs/ratedform.h"
 #include "dialogs/recordlist.h"
 
 #include <functional>
@@ -25,44 +22,29 @@ class Player;
 // only where the group takes new players) and removes them as the group
 // asks. Before every store it checks the FIDE rules on status and
 // correction and asks about a similar participant already present.
-class PlayerForm : public RecordDialogForm
+class PlayerForm : public RatedForm
 {
 public:
     // The window's object name.
     static constexpr const char* windowName = "PlayerForm";
-    // General
-    static constexpr ControlName Id { "Id", ControlKind::Edit };
-    static constexpr ControlName FirstName = NameEdits::FirstName;
-    static constexpr ControlName Prefix = NameEdits::Prefix;
-    static constexpr ControlName FamName = NameEdits::FamName;
-    static constexpr ControlName NameFieldsLbl = NameEdits::NameFieldsLbl;
+    // General (beside the controls of every Rated)
     // "PN# %d": the pairing number; shown where the pairing system uses them.
     static constexpr ControlName PairingNrLbl { "PairingNrLbl", ControlKind::Label };
     static constexpr ControlName playerId { "playerId", ControlKind::Edit };
-    static constexpr ControlName AltID = NameEdits::AltID;
-    static constexpr ControlName Initials = NameEdits::Initials;
-    static constexpr ControlName Rating { "Rating", ControlKind::WholeNumber };
-    static constexpr ControlName AltRating { "AltRating", ControlKind::WholeNumber };
-    static constexpr ControlName RatedGames { "RatedGames", ControlKind::WholeNumber };
-    static constexpr ControlName KFact { "KFact", ControlKind::Number };
+    // The ID edit the name row leads to.
+    static constexpr ControlName IdEdit = playerId;
     static constexpr ControlName DefaultStatusSelect { "DefaultStatusSelect", ControlKind::Choice };
     static constexpr ControlName Corr { "Corr", ControlKind::Number };
     static constexpr ControlName CorrFactSelect { "CorrFactSelect", ControlKind::Choice };
     static constexpr ControlName DisregardResults { "DisregardResults", ControlKind::CheckBox };
     static constexpr ControlName ProtectAgainstBye { "ProtectAgainstBye", ControlKind::CheckBox };
-    static constexpr ControlName SubmitGames { "SubmitGames", ControlKind::CheckBox };
     // Details
-    static constexpr ControlName GenderSelect { "GenderSelect", ControlKind::Choice };
-    static constexpr ControlName CountrySelect { "CountrySelect", ControlKind::Choice };
-    static constexpr ControlName dateOfBirth { "dateOfBirth", ControlKind::Date };
-    static constexpr ControlName TitleSelect { "TitleSelect", ControlKind::Choice };
     static constexpr ControlName TeamSelect { "TeamSelect", ControlKind::Choice };
     static constexpr ControlName City { "City", ControlKind::Edit };
     // The categories checked, joined by "+"; read-only, a click (or the
     // button) opens the category menu.
     static constexpr ControlName CategoryList { "CategoryList", ControlKind::Edit };
     static constexpr ControlName CatEditBtn { "CatEditBtn", ControlKind::Button };
-    static constexpr ControlName ProtectPrivacy { "ProtectPrivacy", ControlKind::CheckBox };
     // Contact
     static constexpr ControlName emailAddress { "emailAddress", ControlKind::Edit };
     static constexpr ControlName PhoneNumber { "PhoneNumber", ControlKind::Edit };
@@ -74,12 +56,6 @@ public:
     static constexpr ControlName Link2 { "Link2", ControlKind::Edit };
     static constexpr ControlName Link3Lbl { "Link3Lbl", ControlKind::Label };
     static constexpr ControlName Link3 { "Link3", ControlKind::Edit };
-    // Picture (PictureCopy)
-    static constexpr ControlName PicturePanel = PictureCopy::PicturePanel;
-    static constexpr ControlName PictureLoadBtn = PictureCopy::PictureLoadBtn;
-    static constexpr ControlName PictureSaveBtn = PictureCopy::PictureSaveBtn;
-    static constexpr ControlName PictureDropBtn = PictureCopy::PictureDropBtn;
-    static constexpr ControlName PictureRefreshBtn = PictureCopy::PictureRefreshBtn;
     // Individuals: the team's members and their tool bar; the tab stands
     // for the label state IndividualsTab (shown where members are recorded).
     static constexpr ControlName IndividualsTab { "IndividualsTab", ControlKind::Label };
@@ -105,18 +81,10 @@ public:
     void init(Competition& c, CompGroup& g, Player* pl, int idx);
 
     void onShow() override;
-    void changed(const std::string& name) override;
     void left(const std::string& name) override;
     void clicked(const std::string& name) override;
     void listDoubleClicked(const std::string& name) override;
-    // A control took the focus: entering Initials or AltID while the
-    // initials are empty fills them from the names.
-    void entered(const std::string& name);
     void enableButtons() override;
-    void focus() override;
-
-    // The name edits as the competition's name input order arranges them.
-    const NameInputLayout& nameLayout() const;
 
     // The categories of the competition for the category menu, in list
     // order, checked as the dialog holds them; a toggle flips one and
@@ -157,13 +125,9 @@ public:
     Player* actPlayer = nullptr; // null while a new participant has not been stored
     std::vector<int> statusList; // the PlayerStatus of each DefaultStatusSelect entry
     int loadAbst = 0; // the default status the participant had when the dialog was filled
-    PictureCopy picture; // the working copy of the picture; stored with the participant
-    NameHints nameHints;
     std::string pairingNumberText = "PN# %d";
     // The captions of the link labels where the competition names no link.
     std::string defaultLinkCaptions[3] = { "Web link 1:", "Web link 2:", "Web link 3:" };
-    // The most characters Initials takes (the competition's, set when shown).
-    int initialsMaxLength = 3;
 
 protected:
     int recordCount() const override;

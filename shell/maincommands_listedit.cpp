@@ -18,13 +18,6 @@
 
 namespace listedit {
 
-namespace {
-
-    // CompGroup::askRemPlayer's answer for "do not remove".
-    constexpr int kKeepPlayer = 3;
-
-} // namespace
-
 // Without settings (no window, no program) a removal still asks.
 bool warnRemGame()
 {
@@ -226,7 +219,7 @@ bool MainCommands::remplayer()
         return false;
     int status = 0;
     const int mode = g->askRemPlayer(i, status);
-    if (mode == listedit::kKeepPlayer)
+    if (mode == CompGroup::KeepPlayer)
         return false;
     c.changed = true;
     g->remPlayer(i, mode, status);

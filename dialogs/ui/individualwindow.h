@@ -1,10 +1,7 @@
 #pragma once
 
 #include "dialogs/individualform.h"
-#include "dialogs/ui/recorddialogwindow.h"
-
-class QBoxLayout;
-class QTabWidget;
+#include "dialogs/ui/ratedwindow.h"
 
 // The team-member editor's window (caption "Individual"): the tabs General,
 // Details and Picture over its form. The name edits stand on one row in the
@@ -12,18 +9,10 @@ class QTabWidget;
 // picture is shown scaled with its proportions kept. The participant dialog
 // calls form().init, then runModal, and refills its member list at the
 // index answered.
-class IndividualWindow : public RecordWindow<IndividualForm>
+class IndividualWindow : public RatedWindow<IndividualForm>
 {
     Q_OBJECT
 
 public:
     explicit IndividualWindow(QWidget* parent = nullptr);
-
-    void showStates() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QBoxLayout* m_nameRow = nullptr;
 };

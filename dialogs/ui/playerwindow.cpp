@@ -19,12 +19,19 @@
 #include <QVBoxLayout>
 
 PlayerWindow::PlayerWindow(QWidget* parent)
-    : RecordWindow(tr("Player"), parent)
+    : RatedWindow(tr("Player"), parent)
 {
     using F = PlayerForm;
     QTabWidget* tabs = makeTabs(F::rows(),
-        { { "General", [this] { return generalTab(); } }, { "Details", [this] { return detailsTab(); } },
-            { "Contact", [this] { return contactTab(); } }, { "Picture", [this] { return makePicturePage(); } },
+        { { "General",
+              [this] {
+                  return makeGeneralPage({ F::playerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames,
+                                             F::KFact, F::DefaultStatusSelect, F::Corr, F::CorrFactSelect,
+                                             F::DisregardResults, F::ProtectAgainstBye, F::SubmitGames },
+                      makeLabel(F::PairingNrLbl, QString()));
+              } },
+            { "Details", [this] { return detailsTab(); } }, { "Contact", [this] { return contactTab(); } },
+            { "Picture", [this] { return makePicturePage(); } },
             { "Individuals", [this] { return makeListPage<PlayerForm::MemberList>(); } } });
 
     m_catMenu = new CheckMenu(
@@ -33,32 +40,11 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     connect(static_cast<QPushButton*>(control(F::CatEditBtn)), &QPushButton::clicked, this,
         [this] { m_catMenu->popupAt(QCursor::pos()); });
     control(F::CategoryList)->installEventFilter(this);
-    for (ControlName name : { F::Initials, F::AltID })
-        control(name)->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(recordButtons());
     checkBinding();
-}
-
-QWidget* PlayerWindow::generalTab()
-{
-    using F = PlayerForm;
-    auto* page = new QWidget(this);
-    auto* box = new QVBoxLayout(page);
-    auto* top = new QHBoxLayout;
-    top->addWidget(makePage({ F::Id }));
-    top->addWidget(makeLabel(F::PairingNrLbl, QString()));
-    top->addStretch();
-    box->addLayout(top);
-    m_nameRow = makeNameRow();
-    box->addLayout(m_nameRow);
-    box->addWidget(makePage(
-        { F::playerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames, F::KFact, F::DefaultStatusSelect,
-            F::Corr, F::CorrFactSelect, F::DisregardResults, F::ProtectAgainstBye, F::SubmitGames }));
-    box->addStretch();
-    return page;
 }
 
 QWidget* PlayerWindow::detailsTab()
@@ -95,26 +81,11 @@ QWidget* PlayerWindow::contactTab()
     return page;
 }
 
-void PlayerWindow::showStates()
-{
-    RecordDialogWindow::showStates();
-    if (auto* initials = qobject_cast<QLineEdit*>(control(PlayerForm::Initials)))
-        initials->setMaxLength(form().initialsMaxLength);
-    arrangeNameRow(m_nameRow, form().nameLayout(), PlayerForm::Id, PlayerForm::playerId);
-    drawPicture(form().picture);
-}
-
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched == control(PlayerForm::CategoryList)) {
         m_catMenu->popupAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
-    if (event->type() == QEvent::FocusIn) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const std::string name = w ? stdtext(w->objectName()) : std::string();
-        if (name == PlayerForm::Initials || name == PlayerForm::AltID)
-            act([this, name] { form().entered(name); });
-    }
-    return RecordDialogWindow::eventFilter(watched, event);
+    return RatedWindow::eventFilter(watched, event);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "dialogs/playerform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "dialogs/ui/ratedwindow.h"
 
 class CheckMenu;
-class QBoxLayout;
-class QTabWidget;
 
 // The participant editor's window (caption "Player"): the tabs General,
 // Details, Contact, Picture, Individuals (shown where the competition
@@ -16,7 +14,7 @@ class QTabWidget;
 // by 19 pixels per category above the mouse. The member list is refilled
 // whenever its tab is shown; its tool bar opens the member dialog through
 // the form's members.edit.
-class PlayerWindow : public RecordWindow<PlayerForm>
+class PlayerWindow : public RatedWindow<PlayerForm>
 {
     Q_OBJECT
 
@@ -29,16 +27,12 @@ public:
         return m_catMenu;
     }
 
-    void showStates() override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* generalTab();
     QWidget* detailsTab();
     QWidget* contactTab();
 
-    QBoxLayout* m_nameRow = nullptr;
     CheckMenu* m_catMenu = nullptr;
 };
