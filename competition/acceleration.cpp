@@ -60,7 +60,7 @@ const std::vector<RecordRow<Acceleration>>& rowsOfAcceleration()
 
 void Acceleration::writeAcceleration(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "Acceleration", rowsOfAcceleration(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "Acceleration", rowsOfAcceleration(), { .ofs = ofs });
 }
 
 void Acceleration::readAcceleration(XmlReader& x)

@@ -78,7 +78,7 @@ Competition::Competition(const CompetitionDefaults& defaults)
 
 Competition::~Competition()
 {
-    deleteCompData(0);
+    deleteCompData(SaveMode::Normal);
 }
 
 const CategoryOwner& Competition::categoryOwner() const
@@ -88,9 +88,9 @@ const CategoryOwner& Competition::categoryOwner() const
 
 // ---------------------------------------------------------------- resets
 
-void Competition::deleteCompData(int stp)
+void Competition::deleteCompData(SaveMode mode)
 {
-    if (stp == 2)
+    if (mode == SaveMode::SettingsImport)
         return; // a settings import merges into what is there
     deleteRankLayouts();
     deleteRankOrders();
@@ -267,10 +267,10 @@ void Competition::updateRepresentations() const
 
 // ---------------------------------------------------------------- option elements
 
-OptionContext Competition::optionContext(int stp)
+OptionContext Competition::optionContext(SaveMode mode)
 {
     OptionContext c;
-    c.saveMode = stp;
+    c.saveMode = mode;
     c.inputDateFormat = InputDateFormat;
     c.memo = &Compmemo;
     c.warnChecks = &warnChecks;
@@ -288,13 +288,13 @@ OptionContext Competition::optionContext(int stp)
     };
     c.clearRankOrders = [this] { deleteRankOrders(); };
     c.clearRankLayouts = [this] { deleteRankLayouts(); };
-    c.readOtherElement = [this, stp](XmlReader& x) {
+    c.readOtherElement = [this, mode](XmlReader& x) {
         if (x.isval("RankingScores"))
             rankingScores.readCompScores(x);
         else if (x.isval("ValueScores"))
             valueScores.readCompScores(x);
         else
-            return readLayoutElement(x, stp);
+            return readLayoutElement(x, mode);
         return true;
     };
     return c;
@@ -313,11 +313,11 @@ void Competition::writeLayouts(XmlWriter& x) const
     plListLayout.writeLayout(x);
 }
 
-bool Competition::readLayoutElement(XmlReader& x, int stp)
+bool Competition::readLayoutElement(XmlReader& x, SaveMode mode)
 {
     const bool order = x.isval("RankOrder");
     if (order || x.isval("RankLayout")) {
-        if (stp == 2 && !rankseen) {
+        if (mode == SaveMode::SettingsImport && !rankseen) {
             // The import's orders and layouts replace the competition's; the
             // order options were read from the same file and stay.
             rankOrders.clear();

@@ -67,7 +67,7 @@ struct CompetitionDefaults
 //
 // The formula engine of the user draw probability (userDrawProbCalc) is the
 // competition's own, made with it (CompetitionView). Parts that come later
-// and stand here as gaps: the TRF writer (save mode 7).
+// and stand here as gaps: the TRF writer (SaveMode::Trf).
 class Competition : public CompetitionView
 {
 public:
@@ -122,7 +122,7 @@ public:
     // The main window's save command for canClose: saves the competition
     // under its file name and tells whether it was saved. Installed by the
     // shell (which may ask for a name or make backups); while none is
-    // installed canClose writes the file itself (writecomp in save mode 0).
+    // installed canClose writes the file itself (writecomp in SaveMode::Normal).
     std::function<bool(Competition&)> saveComp;
 
     // --- lists
@@ -213,9 +213,9 @@ public:
     // Empties the lists before a file is read into the competition: rank
     // layouts, rank orders, K-factor and acceleration rules, groups (actGroup
     // -1), periods, categories, game types, titles, teams, venues, prohibited
-    // pairs and external opponents. Save mode 2 (a settings import) deletes
-    // nothing.
-    void deleteCompData(int stp);
+    // pairs and external opponents. SaveMode::SettingsImport (a settings
+    // import) deletes nothing.
+    void deleteCompData(SaveMode mode);
     // The titles "" 10, WCM 20, WFM 30, CM 40, WIM 50, FM 60, WGM 70, IM 80,
     // GM 90 in place of the present ones.
     void setDefaultTitles();
@@ -421,16 +421,16 @@ public:
 
     // --- option elements
     // What the option rows (competition/optionelements.h) need of this
-    // competition, for writing or reading its options with save mode stp:
+    // competition, for writing or reading its options with save mode `mode`:
     // memo, logo, don't-warn-again states, scoring tables, the date format
     // being read (InputDateFormat; the caller keeps what reading leaves in
     // the context), the commands of older files and default sets acting on
     // this competition, and readOtherElement reading the scoring tables
     // (RankingScores, ValueScores) and the rank orders, rank layouts and
-    // player layouts (readLayoutElement with stp). The FTP login is not
+    // player layouts (readLayoutElement with mode). The FTP login is not
     // written (withLogin false): the competition file sets it for its own
     // file.
-    OptionContext optionContext(int stp);
+    OptionContext optionContext(SaveMode mode);
 
     // --- layout elements of the competition file
     // One RankOrder per rank order, one RankLayout per rank layout (column
@@ -442,47 +442,48 @@ public:
     // (addRankOrder, addRankLayout) and the element read into it; PlayerLayout
     // and PlayerListLayout are read into plLayout and plListLayout. Returns
     // true for these four, the reader after the element (a missing end tag is
-    // reported as "XML error"); false, having read nothing, for any other. In a settings import (stp 2) the first
-    // RankOrder or RankLayout met while rankseen is false drops the rank orders and layouts there were (the order
-    // options stay as read), so the file's replace them; rankseen is then set. A reader that sets rankseen first (the
-    // default sets) adds to the existing ones.
-    bool readLayoutElement(XmlReader& x, int stp);
+    // reported as "XML error"); false, having read nothing, for any other. In a settings import
+    // (SaveMode::SettingsImport) the first RankOrder or RankLayout met while rankseen is false drops the rank orders
+    // and layouts there were (the order options stay as read), so the file's replace them; rankseen is then set. A
+    // reader that sets rankseen first (the default sets) adds to the existing ones.
+    bool readLayoutElement(XmlReader& x, SaveMode mode);
 
     // The setting saveColumnWidths: rank layouts write their column widths
     // only when it is set.
     bool saveColumnWidths() const;
 
     // --- the competition file (competitionfile.cpp, competitionfile_read.cpp)
-    // Save modes (SaveMode; stp where a reader takes the number): 0 normal
-    // save (also the backups), 1 template (no event name or dates, no groups,
-    // no external opponents), 2 settings import (reading only), 3 export,
-    // 5 web copy without private data, 6 copy with sensitive data, 7 TRF of
-    // the selected group. Every mode but
-    // 0, 3 and 6 leaves out the items whose sensitiveData bit is set (3 the
-    // organiser's e-mail address); the FTP login goes only into the user's
-    // own file (writecomp in save mode 0). A file name ending in ".ovdz" or
-    // ".otplz" (any letter case) is written and read as one bzip2 stream.
+    // Save modes (records/savemode.h): Normal (also the backups), Template
+    // (no event name or dates, no groups, no external opponents),
+    // SettingsImport (reading only), Export, WebCopy without private data,
+    // SensitiveCopy with the sensitive data, Trf of the selected group. Every
+    // mode but Normal, Export and SensitiveCopy leaves out the items whose
+    // sensitiveData bit is set (Export the organiser's e-mail address); the
+    // FTP login goes only into the user's own file (writecomp in
+    // SaveMode::Normal). A file name ending in ".ovdz" or ".otplz" (any letter
+    // case) is written and read as one bzip2 stream.
 
-    // Writes the competition to fname with save mode stp through the file
+    // Writes the competition to fname with save mode `mode` through the file
     // layer's safe write: fname keeps its old content unless the whole new
-    // file reached the disk. True when it did; then, in save mode 0, changed
-    // is false and nameKnown true. On failure the file layer's message is
-    // shown as an error, false is returned and nothing changes. Mode 7 is
+    // file reached the disk. True when it did; then, in SaveMode::Normal,
+    // changed is false and nameKnown true. On failure the file layer's message
+    // is shown as an error, false is returned and nothing changes. Trf is
     // writecompTRF without a writer (refused: the TRF writer is the caller's);
-    // mode 2 and unknown modes write nothing and give false.
+    // SettingsImport and values that are no mode write nothing and give false.
     bool writecomp(const std::string& fname, SaveMode mode);
-    // A copy for others in save mode 0, 3, 5 or 6 (the published copy of the
-    // web site, the copy attached to a mail, an export): as writecomp, but
-    // never with the FTP login, and changed and nameKnown stay as they are.
+    // A copy for others in save mode Normal, Export, WebCopy or SensitiveCopy
+    // (the published copy of the web site, the copy attached to a mail, an
+    // export): as writecomp, but never with the FTP login, and changed and
+    // nameKnown stay as they are.
     bool writeCompCopy(const std::string& fname, SaveMode mode);
     // The Comp element: WriteCompGlobalData, then (not in a template) every
     // group with all its rounds. withLogin: the file is the user's own.
     void writeComp2(XmlWriter& x, SaveMode mode, bool withLogin = false);
     // The contents of Comp from the options to the external opponents; ofs
     // is added to the records' ids. The FTP login is written only with
-    // withLogin in save mode 0 (the competition's own file).
+    // withLogin in SaveMode::Normal (the competition's own file).
     void WriteCompGlobalData(XmlWriter& x, SaveMode mode, int ofs, bool withLogin = false);
-    // Save mode 7, the selected group as a TRF file. With no group selected:
+    // SaveMode::Trf, the selected group as a TRF file. With no group selected:
     // the error "No group has been selected." / "Only the selected group can
     // be saved in a TRF file.", nothing written, false. With more than one
     // group the warning that the others are not saved comes first. Then the
@@ -493,26 +494,28 @@ public:
     // nothing changes.
     bool writecompTRF(const std::string& fname, TrfExportWriter writer);
 
-    // Reads the file fname with save mode stp: 0 a normal load, 1 a template
-    // (nameKnown stays as it is, so the next save asks for a name), 2 a
-    // settings import (options and master data merged into this
-    // competition). The header is checked first (messages of
-    // Settings::checkfileinfo). The file is read into a competition of its
-    // own, which this one takes over (0, 1) or which proves the file whole
-    // before it is merged (2). A refused file leaves this competition as it
-    // was, untouched: its error is shown and false returned. Refused are a
-    // file that is missing ("File does not exist"), cannot be opened (the
-    // cause named: no permission, a folder, ...), is foreign, does not
-    // unpack, is cut short or damaged where Comp should end (the line and
-    // column of the damage), or holds more than maxGroups groups, or a group
-    // with more than CompGroup::maxPlayers players or CompGroup::maxRounds
-    // rounds (refused as soon as the first one too many is met). A file read
-    // to the end of Comp gives true, even when damage inside it was skipped
-    // (then "XML error" is shown once). After a read that gave
-    // true the don't-warn-again checks run (warnChecks.checkAll) and the
+    // Reads the file fname with save mode `mode`: Normal a normal load, Template
+    // a template (nameKnown stays as it is, so the next save asks for a name),
+    // SettingsImport a settings import (options and master data merged into this
+    // competition); any other mode reads nothing and gives false. The header is
+    // checked first (messages of Settings::checkfileinfo). The file is read into
+    // a competition of its own, which this one takes over (Normal, Template) or
+    // which proves the file whole before it is merged (SettingsImport). A
+    // refused file leaves this competition as it was, untouched: its error is
+    // shown and false returned. Refused are a file that is missing ("File does
+    // not exist"), cannot be opened (the cause named: no permission, a folder,
+    // ...), is foreign, does not unpack, is cut short or damaged where Comp
+    // should end (the line and column of the damage), or holds more than
+    // maxGroups groups, or a group with more than CompGroup::maxPlayers players
+    // or CompGroup::maxRounds rounds (refused as soon as the first one too many
+    // is met). A file read to the end of Comp gives true, even when damage
+    // inside it was skipped (then "XML error" is shown once). After a read that
+    // gave true the don't-warn-again checks run (warnChecks.checkAll) and the
     // minor scores are repaired (fixMinorScores). Does not set filename: the
     // caller does.
-    bool readcomp(const std::string& fname, int stp);
+    bool readcomp(const std::string& fname, SaveMode mode);
+    // The same with the mode's number (SaveMode(mode)).
+    bool readcomp(const std::string& fname, int mode);
     // A competition of its own with everything this one would save (the
     // FTP login included) and its file name, state and selection, for work
     // that must not touch this one (a verification or a simulation that
@@ -527,13 +530,13 @@ public:
     // competition as readcomp says. True when the end tag of Comp came (the
     // reader then stands after it); otherwise "XML error" was reported and
     // what was read stays.
-    bool readcomp2(XmlReader& x, int stp);
+    bool readcomp2(XmlReader& x, SaveMode mode);
     // Reads one option element of Comp (an option row, an older name or
     // command, RankingScores, ValueScores, a rank order or layout, a player
     // layout, a single scoring element), the reader on its start tag. False,
     // having read nothing, for any other element. The default sets call it
-    // with save mode 0.
-    bool readCompOption(XmlReader& x, int stp);
+    // with SaveMode::Normal.
+    bool readCompOption(XmlReader& x, SaveMode mode);
     // The option values that reproduce the behaviour of files written before
     // these options existed; a normal load sets them before reading, and the
     // file's own elements override them.
@@ -732,12 +735,12 @@ private:
     void connectChecks();
     // Reads the file into this competition; true when the header passed and
     // Comp was read to its end. quiet: nothing is shown or logged.
-    bool readFile(const std::string& fname, int stp, bool quiet);
+    bool readFile(const std::string& fname, SaveMode mode, bool quiet);
     // Takes over everything a read put into `read`; this competition's
     // former contents go there.
     void takeFileContents(Competition& read);
     bool writeFile(const std::string& fname, SaveMode mode, bool withLogin);
-    void readMasterRecord(XmlReader& x, int stp, int kind);
+    void readMasterRecord(XmlReader& x, SaveMode mode, int kind);
     void addMissingDefaults();
 
     // CategoryOwner on this competition's list and options.

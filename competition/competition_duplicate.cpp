@@ -23,7 +23,7 @@ std::unique_ptr<Competition> Competition::duplicate()
     std::unique_ptr<Competition> copy(new Competition(*this, ReadingShell {}));
     bool ok = writeFile(fn, SaveMode::Normal, true);
     if (ok)
-        ok = copy->readFile(fn, 0, true);
+        ok = copy->readFile(fn, SaveMode::Normal, true);
     std::remove(fn.c_str());
     if (!ok)
         return nullptr;

@@ -81,7 +81,7 @@ void Competition::writeComp2(XmlWriter& x, SaveMode mode, bool withLogin)
 void Competition::WriteCompGlobalData(XmlWriter& x, SaveMode mode, int ofs, bool withLogin)
 {
     const bool tpl = mode == SaveMode::Template;
-    OptionContext c = optionContext(saveModeNumber(mode));
+    OptionContext c = optionContext(mode);
     c.withLogin = withLogin && mode == SaveMode::Normal;
     writeOptions(*this, x, c);
 
@@ -102,7 +102,7 @@ void Competition::WriteCompGlobalData(XmlWriter& x, SaveMode mode, int ofs, bool
     writeCount(x, "NrCountryProhibiteds", nrCountryProhibiteds());
     writeCount(x, "NrExtOpponents", tpl ? 0 : nrextopponents());
     writeCount(x, "NrGroups", tpl ? 0 : nrgroups());
-    if (mode == SaveMode::Normal || mode == SaveMode::WebCopy)
+    if (keepsWorkState(mode))
         x.writeIntTag("ActGroup", actGroup);
 
     rankingScores.writeCompScores(x, "RankingScores");

@@ -85,18 +85,18 @@ void readInto(Competition::List<T>& list, Read read, Drop drop, std::unique_ptr<
 
 // ---------------------------------------------------------------- reading a file
 
-bool Competition::readcomp(const std::string& fname, int stp)
+bool Competition::readcomp(const std::string& fname, SaveMode mode)
 {
     bool ok = false;
-    if (stp == 2) {
+    if (mode == SaveMode::SettingsImport) {
         // The import merges into this competition as it reads; a first read
         // into a competition of its own proves the file whole before anything
         // here changes, and shows what there is to show.
         Competition probe(*this, ReadingShell {});
-        ok = probe.readFile(fname, 2, false) && readFile(fname, 2, true);
-    } else if (stp == 0 || stp == 1) {
+        ok = probe.readFile(fname, mode, false) && readFile(fname, mode, true);
+    } else if (mode == SaveMode::Normal || mode == SaveMode::Template) {
         Competition read(*this, ReadingShell {});
-        ok = read.readFile(fname, stp, false);
+        ok = read.readFile(fname, mode, false);
         if (ok)
             takeFileContents(read);
     }
@@ -108,7 +108,12 @@ bool Competition::readcomp(const std::string& fname, int stp)
     return ok;
 }
 
-bool Competition::readFile(const std::string& fname, int stp, bool quiet)
+bool Competition::readcomp(const std::string& fname, int mode)
+{
+    return readcomp(fname, SaveMode(mode));
+}
+
+bool Competition::readFile(const std::string& fname, SaveMode mode, bool quiet)
 {
     // The reader takes a file it cannot open for an empty one, which is no
     // Ovrando file: the user would look for the wrong fault.
@@ -140,7 +145,7 @@ bool Competition::readFile(const std::string& fname, int stp, bool quiet)
             return false;
         bool complete = false;
         if (x.scansym == XML_START && x.isval("Comp"))
-            complete = readcomp2(x, stp);
+            complete = readcomp2(x, mode);
         else
             x.xmlError();
         // Damage inside an element that Comp still closes is skipped, and the
@@ -156,16 +161,16 @@ bool Competition::readFile(const std::string& fname, int stp, bool quiet)
     }
 }
 
-bool Competition::readcomp2(XmlReader& x, int stp)
+bool Competition::readcomp2(XmlReader& x, SaveMode mode)
 {
     x.scan();
     Compmemo.clear();
     rankseen = accelseen = kfactseen = false;
-    deleteCompData(stp);
-    if (stp == 0)
+    deleteCompData(mode);
+    if (mode == SaveMode::Normal)
         setLegacyValues();
 
-    OptionContext c = optionContext(stp);
+    OptionContext c = optionContext(mode);
     const auto& own = compElements();
     while (x.scansym == XML_START) {
         if (readOption(*this, x, c)) {
@@ -178,7 +183,7 @@ bool Competition::readcomp2(XmlReader& x, int stp)
         if (it == own.end())
             x.skipUntil(std::string(x.scanval), true); // a copy: scanning changes scanval
         else
-            readMasterRecord(x, stp, int(it->second));
+            readMasterRecord(x, mode, int(it->second));
     }
     const bool complete = x.scansym == XML_END && x.isval("Comp");
     if (complete)
@@ -188,23 +193,23 @@ bool Competition::readcomp2(XmlReader& x, int stp)
     addMissingDefaults();
     if (actGroup >= nrgroups())
         actGroup = -1; // a selection that names no group
-    changed = stp == 2;
-    nameKnown = nameKnown || stp == 0;
+    changed = mode == SaveMode::SettingsImport;
+    nameKnown = nameKnown || mode == SaveMode::Normal;
     return complete;
 }
 
-bool Competition::readCompOption(XmlReader& x, int stp)
+bool Competition::readCompOption(XmlReader& x, SaveMode mode)
 {
-    OptionContext c = optionContext(stp);
+    OptionContext c = optionContext(mode);
     const bool taken = readOption(*this, x, c);
     if (taken)
         InputDateFormat = c.inputDateFormat;
     return taken;
 }
 
-void Competition::readMasterRecord(XmlReader& x, int stp, int kind)
+void Competition::readMasterRecord(XmlReader& x, SaveMode mode, int kind)
 {
-    const bool import = stp == 2;
+    const bool import = mode == SaveMode::SettingsImport;
     auto keep = [](const auto&) { return false; };
     switch (CompElement(kind)) {
     case CompElement::Count:

@@ -73,7 +73,7 @@ public:
 
     // The save-all command: every changed competition in list order is made
     // the current one and saved under its file name (Competition::saveComp,
-    // else writecomp in save mode 0) until a save fails; the later changed
+    // else writecomp in SaveMode::Normal) until a save fails; the later changed
     // ones are still selected in turn but not saved. The competition that was
     // current is selected again at the end. True when every save worked.
     bool saveAllDirty();

@@ -90,12 +90,11 @@ public:
     }
 
     // --- the "Group" element
-    // mode: the save mode of the competition file. With Normal, WebCopy and
-    // SensitiveCopy the whole
-    // group (players, prohibited pairs, McMahon rules, the first nrd rounds);
-    // with any other mode the players in standings order, without those of
-    // default status 5 ("No member"), each numbered by its place in that
-    // list, and no rounds.
+    // mode: the save mode of the competition file. In a full save
+    // (isFullSave: Normal, WebCopy, SensitiveCopy) the whole group (players,
+    // prohibited pairs, McMahon rules, the first nrd rounds); with any other
+    // mode the players in standings order, without those of default status 5
+    // ("No member"), each numbered by its place in that list, and no rounds.
     // ofs is added to the ID, the selected player and round and every player
     // index written (0 in the competition file).
     void writegroup(XmlWriter& x, SaveMode mode, int nrd, int ofs);

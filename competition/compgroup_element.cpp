@@ -17,13 +17,8 @@ namespace {
 using G = CompGroup;
 using C = RecordContext;
 
-// The whole group goes into the competition file and its copies; the other
-// save modes list the players as final standings, without rounds.
-bool isFullSave(int stp)
-{
-    return stp == 0 || stp == 5 || stp == 6;
-}
-
+// A full save writes the whole group; the other save modes list the players
+// as final standings, without rounds.
 bool full(const G&, const C& c)
 {
     return isFullSave(c.saveMode);
@@ -152,9 +147,9 @@ void CompGroup::writegroup(XmlWriter& x, SaveMode mode, int nrd, int ofs)
     // the last round. (The check of the rounds before an export, when the
     // settings ask for ranking checks, comes with the group's consistency
     // checks.)
-    if (!isFullSave(saveModeNumber(mode)))
+    if (!isFullSave(mode))
         calcranking(nrrounds() - 1, {}, comp().mainorder, -1);
-    RecordContext c { &comp(), saveModeNumber(mode), ofs };
+    RecordContext c { &comp(), mode, ofs };
     c.rounds = std::clamp(nrd, 0, nrrounds());
     writeRecord(*this, x, "Group", groupRows(), c);
 }

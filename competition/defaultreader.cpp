@@ -131,7 +131,7 @@ int DefaultReader::ApplyDefaultSet(const std::string& name, Competition& comp, X
                 std::string included;
                 x.getTag(included);
                 include(included);
-            } else if (comp.readCompOption(x, 0)) {
+            } else if (comp.readCompOption(x, SaveMode::Normal)) {
                 count++;
             } else {
                 x.skipUntil(std::string(x.scanval), true);

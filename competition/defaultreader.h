@@ -14,8 +14,8 @@ class XmlReader;
 // of its other keys lists the competition's current value of that option
 // (Competition::getOptAsString; a key the competition cannot give as text
 // never matches). Its values are option elements of the competition file,
-// read by Competition::readCompOption in save mode 0, so rank orders and layouts among
-// them are added to the competition's; "Include" names another set, applied
+// read by Competition::readCompOption in SaveMode::Normal, so rank orders and layouts
+// among them are added to the competition's; "Include" names another set, applied
 // after every set of the current name by reading the file again.
 //
 // The file:

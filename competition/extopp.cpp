@@ -68,7 +68,7 @@ const std::vector<RecordRow<ExtOpp>>& rowsOfExtOpp()
 
 void ExtOpp::writeExtOpponent(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "ExtOpponent", rowsOfExtOpp(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "ExtOpponent", rowsOfExtOpp(), { .ofs = ofs });
 }
 
 void ExtOpp::readExtOpponent(XmlReader& x)

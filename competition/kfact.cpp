@@ -48,7 +48,7 @@ const std::vector<RecordRow<KFact>>& rowsOfKFact()
 
 void KFact::writeKFact(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "KFactRule", rowsOfKFact(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "KFactRule", rowsOfKFact(), { .ofs = ofs });
 }
 
 void KFact::readKFact(XmlReader& x)

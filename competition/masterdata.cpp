@@ -38,7 +38,7 @@ const std::vector<RecordRow<Period>>& rowsOfPeriod()
 
 void Period::writePeriod(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "Period", rowsOfPeriod(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "Period", rowsOfPeriod(), { .ofs = ofs });
 }
 
 void Period::readPeriod(XmlReader& x)
@@ -70,7 +70,7 @@ const std::vector<RecordRow<GameType>>& rowsOfGameType()
 
 void GameType::writeGameType(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "GameType", rowsOfGameType(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "GameType", rowsOfGameType(), { .ofs = ofs });
 }
 
 void GameType::readGameType(XmlReader& x)
@@ -115,7 +115,7 @@ const std::vector<RecordRow<Title>>& rowsOfTitle()
 
 void Title::writeTitle(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "Title", rowsOfTitle(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "Title", rowsOfTitle(), { .ofs = ofs });
 }
 
 void Title::readTitle(XmlReader& x)
@@ -146,7 +146,7 @@ const std::vector<RecordRow<Team>>& rowsOfTeam()
 
 void Team::writeTeam(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "Team", rowsOfTeam(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "Team", rowsOfTeam(), { .ofs = ofs });
 }
 
 void Team::readTeam(XmlReader& x)
@@ -177,7 +177,7 @@ const std::vector<RecordRow<Venue>>& rowsOfVenue()
 
 void Venue::writeVenue(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "Venue", rowsOfVenue(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "Venue", rowsOfVenue(), { .ofs = ofs });
 }
 
 void Venue::readVenue(XmlReader& x)

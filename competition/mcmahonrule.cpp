@@ -33,7 +33,7 @@ const std::vector<RecordRow<McMahonRule>>& rowsOfMcMahonRule()
 
 void McMahonRule::writeMcMahon(XmlWriter& x, int ofs) const
 {
-    writeRecord(*this, x, "McMahonRule", rowsOfMcMahonRule(), { nullptr, 0, ofs });
+    writeRecord(*this, x, "McMahonRule", rowsOfMcMahonRule(), { .ofs = ofs });
 }
 
 void McMahonRule::readMcMahon(XmlReader& x)

@@ -40,7 +40,7 @@ bool isWritten(const CompOptions& o, const OptionElement& e, const OptionContext
 {
     if (e.olderName)
         return false;
-    if (e.login && !(c.withLogin && c.saveMode == 0))
+    if (e.login && !(c.withLogin && c.saveMode == SaveMode::Normal))
         return false;
     if (e.sensitiveBit != 0 && o.omitsSensitive(e.sensitiveBit, c.saveMode))
         return false;
@@ -343,12 +343,12 @@ OptionElement login(OptionElement e)
 
 bool notInTemplate(const O&, const OptionContext& c)
 {
-    return c.saveMode != 1;
+    return c.saveMode != SaveMode::Template;
 }
 
-bool normalOrWebCopy(const O&, const OptionContext& c)
+bool workStateKept(const O&, const OptionContext& c)
 {
-    return c.saveMode == 0 || c.saveMode == 5;
+    return keepsWorkState(c.saveMode);
 }
 
 bool columnWidthsSaved(const O&, const OptionContext&)
@@ -358,7 +358,7 @@ bool columnWidthsSaved(const O&, const OptionContext&)
 
 void readOnLoadOnly(O& o, XmlReader& x, const OptionElement& e, OptionContext& c)
 {
-    if (c.saveMode == 0)
+    if (c.saveMode == SaveMode::Normal)
         readOptionValue(o, x, e, c);
     else
         x.skipUntil(x.scanval, false);
@@ -366,7 +366,7 @@ void readOnLoadOnly(O& o, XmlReader& x, const OptionElement& e, OptionContext& c
 
 void readUnlessImport(O& o, XmlReader& x, const OptionElement& e, OptionContext& c)
 {
-    if (c.saveMode != 2)
+    if (c.saveMode != SaveMode::SettingsImport)
         readOptionValue(o, x, e, c);
     else
         x.skipUntil(x.scanval, false);

@@ -52,12 +52,12 @@ using OptionWriteIf = bool (*)(const CompOptions&, const OptionContext&);
 // rankingScores the single scoring elements are no options.
 struct OptionContext
 {
-    // Save mode: 0 normal, 1 template, 2 settings import (reading only),
-    // 3 export, 5 web copy without private data, 6 copy with sensitive data.
-    int saveMode = 0;
+    // Writing: what the file keeps; reading: Normal (a load), Template or
+    // SettingsImport.
+    SaveMode saveMode = SaveMode::Normal;
     // Writing: the file is the user's own competition file, the one place
     // the FTP login (user name and scrambled password) may stand. Only a
-    // normal save (save mode 0) of the competition itself sets it; copies
+    // normal save (SaveMode::Normal) of the competition itself sets it; copies
     // for others (web site, mail, export, XML dump) and templates never
     // hold the login, whatever the sensitive-data bits say.
     bool withLogin = false;
@@ -177,17 +177,17 @@ OptionElement notRead(OptionElement e);
 OptionElement readAsRange(OptionElement e, int low, int high);
 // A text row stored scrambled with the settings' simpleCryptKey.
 OptionElement scrambled(OptionElement e);
-// Part of the FTP login: written only in save mode 0 with withLogin.
+// Part of the FTP login: written only in SaveMode::Normal with withLogin.
 OptionElement login(OptionElement e);
 
 // Conditions for writtenIf.
-bool notInTemplate(const O&, const OptionContext& c); // save mode not 1
-bool normalOrWebCopy(const O&, const OptionContext& c); // save mode 0 or 5
+bool notInTemplate(const O&, const OptionContext& c); // save mode not Template
+bool workStateKept(const O&, const OptionContext& c); // keepsWorkState(save mode): Normal, WebCopy
 bool columnWidthsSaved(const O&, const OptionContext& c); // the settings' saveColumnWidths
 
 // Readers for with().
-void readOnLoadOnly(O& o, XmlReader& x, const OptionElement& e, OptionContext& c); // taken in save mode 0 only
-void readUnlessImport(O& o, XmlReader& x, const OptionElement& e, OptionContext& c); // not taken in save mode 2
+void readOnLoadOnly(O& o, XmlReader& x, const OptionElement& e, OptionContext& c); // taken in SaveMode::Normal only
+void readUnlessImport(O& o, XmlReader& x, const OptionElement& e, OptionContext& c); // not taken in SettingsImport
 
 // The rows of the competition memo, logo and don't-warn-again states.
 OptionElement memoLines(const char* name);

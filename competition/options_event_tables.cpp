@@ -46,7 +46,7 @@ void readFideMode(CompOptions& o, XmlReader& x, const OptionElement&, OptionCont
 {
     bool v = false;
     x.getBoolTag(v);
-    o.fideMode = c.saveMode == 2 ? (o.fideMode && v) : v;
+    o.fideMode = c.saveMode == SaveMode::SettingsImport ? (o.fideMode && v) : v;
 }
 
 } // namespace

@@ -139,7 +139,7 @@ std::vector<OptionElement> presentationOptionRows()
         real("RetireRate", &O::retireRate),
         text("UserDrawProbFormula", &O::userDrawProbFormula),
         notRead(boolean("ShowUnfinishedGamesOnly", &O::showUnfinishedGamesOnly)),
-        with(writtenIf(int64("GameIDCount", &O::GameIDCount), normalOrWebCopy), nullptr, readOnLoadOnly),
+        with(writtenIf(int64("GameIDCount", &O::GameIDCount), workStateKept), nullptr, readOnLoadOnly),
         memoLines("MemoLine"),
         picture("Picture"),
         writtenIf(text("WthGroups", &O::wthGroups), columnWidthsSaved),

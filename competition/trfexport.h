@@ -4,7 +4,7 @@
 
 class Competition;
 
-// The writer of the competition's TRF file (save mode 7). The TRF writer
+// The writer of the competition's TRF file (SaveMode::Trf). The TRF writer
 // belongs to the reports, which build on the competition, so whoever saves
 // passes it in (writeCompetitionTrf in reports/trfxreport.h); with none the
 // save mode refuses with a message.

@@ -145,7 +145,7 @@ void AbsBoard::fixResult()
 void AbsBoard::writeBoard(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Board");
-    writeRows(*this, x, absBoardRows(), { &pGroup().comp(), 0, ofs });
+    writeRows(*this, x, absBoardRows(), { .comp = &pGroup().comp(), .ofs = ofs });
     x.writetagend();
 }
 

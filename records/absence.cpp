@@ -182,7 +182,7 @@ void Absence::removeIndividualAbsences(int pl, int indnr)
 void Absence::writeAbsence(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Abs");
-    writeRows(*this, x, absenceRows(), { &pGroup().comp(), 0, ofs });
+    writeRows(*this, x, absenceRows(), { .comp = &pGroup().comp(), .ofs = ofs });
     x.writetagend();
 }
 

@@ -392,7 +392,7 @@ void Board::reportPGN(const std::function<void(const std::string&)>& writeline, 
 void Board::writeBoard(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Board");
-    writeRows(*this, x, boardRows(), { &comp(), 0, ofs });
+    writeRows(*this, x, boardRows(), { .comp = &comp(), .ofs = ofs });
     x.writetagend();
 }
 

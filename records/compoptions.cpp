@@ -215,12 +215,13 @@ std::string CompOptions::saveDateFormat() const
     return format;
 }
 
-bool CompOptions::omitsSensitive(int bit, int saveMode) const
+bool CompOptions::omitsSensitive(int bit, SaveMode mode) const
 {
     if ((sensitiveData & bit) == 0)
         return false;
     // The organiser's address is kept out of exports too.
-    const bool keeps = bit == 16 ? (saveMode == 0 || saveMode == 6) : isOneOf(saveMode, { 0, 3, 6 });
+    const bool keeps
+        = mode == SaveMode::Normal || mode == SaveMode::SensitiveCopy || (mode == SaveMode::Export && bit != 16);
     return !keeps;
 }
 

@@ -5,6 +5,7 @@
 #include "records/options_ratings.h"
 #include "records/options_scoring.h"
 #include "records/options_systems.h"
+#include "records/savemode.h"
 
 #include <string>
 
@@ -90,13 +91,11 @@ struct CompOptions : EventOptions, ScoringOptions, SystemOptions, RatingOptions,
     std::string saveDateFormat() const;
 
     // --- files
-    // True when a file written with save mode `saveMode` leaves out the item
+    // True when a file written with save mode `mode` leaves out the item
     // whose sensitive-data bit is `bit`: with the bit set in sensitiveData,
-    // every save mode but 0 (normal), 3 (export) and 6 (with sensitive data)
-    // leaves it out; the organiser's e-mail address (bit 16) is left out by
-    // the export too. Save modes: 0 normal, 1 template, 3 export, 5 web copy,
-    // 6 copy with sensitive data.
-    bool omitsSensitive(int bit, int saveMode) const;
+    // every save mode but Normal, Export and SensitiveCopy leaves it out; the
+    // organiser's e-mail address (bit 16) is left out by Export too.
+    bool omitsSensitive(int bit, SaveMode mode) const;
 
     // --- older files
     // Converts the colour method of older files (0..17) into acolselect,

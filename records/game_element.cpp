@@ -45,7 +45,7 @@ void alignMinorsWithResult(Game& g)
 void Game::writeGame(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Game");
-    writeRows(*this, x, gameRows(), { &comp(), 0, ofs });
+    writeRows(*this, x, gameRows(), { .comp = &comp(), .ofs = ofs });
     x.writetagend();
 }
 

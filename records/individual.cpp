@@ -80,10 +80,10 @@ void Individual::copyFrom(const Individual& p)
     pict.copyfrom(p.pict);
 }
 
-void Individual::writeIndividual(XmlWriter& x, int stp, int ofs)
+void Individual::writeIndividual(XmlWriter& x, SaveMode mode, int ofs)
 {
     x.writetagstart("Individual");
-    writeRows(*this, x, individualRows(), { &comp(), stp, ofs });
+    writeRows(*this, x, individualRows(), { &comp(), mode, ofs });
     x.writetagend();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/rated.h"
+#include "records/savemode.h"
 
 #include <string>
 
@@ -15,8 +16,9 @@ class XmlWriter;
 //
 // Element "Individual" (writeIndividual/readIndividual): identity, rating
 // inputs and picture; never a team, status, correction or contact field.
-// With save modes other than 0, 3 and 6 the birthday (bit 256) and the
-// gender (bit 1024) are left out when their bit is set in sensitiveData.
+// With save modes other than Normal, Export and SensitiveCopy the birthday
+// (bit 256) and the gender (bit 1024) are left out when their bit is set in
+// sensitiveData.
 class Individual : public Rated
 {
 public:
@@ -47,7 +49,7 @@ public:
     void copyFrom(const Individual& p);
 
     // ofs is added to the index written as "ID".
-    void writeIndividual(XmlWriter& x, int stp, int ofs);
+    void writeIndividual(XmlWriter& x, SaveMode mode, int ofs);
     // Reads the element whose start tag is current. A birthday that is not
     // reliable becomes today; a missing end tag reports "XML error".
     void readIndividual(XmlReader& x);

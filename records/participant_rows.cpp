@@ -5,7 +5,6 @@
 #include "foundation/fileerror.h"
 #include "foundation/filelimits.h"
 #include "foundation/textbasics.h"
-#include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "records/groupbase.h"
 #include "records/individual.h"
@@ -36,7 +35,7 @@ constexpr int SENS_LINKS = 8192;
 // The web copy shows a participant who asked for privacy by number only.
 bool nameHidden(const R& r, const C& c)
 {
-    return c.saveMode == 5 && r.privacyApplies(PRIVACY_NAME);
+    return c.saveMode == SaveMode::WebCopy && r.privacyApplies(PRIVACY_NAME);
 }
 
 // Written only when the save mode keeps the sensitive field of that bit.
@@ -45,11 +44,11 @@ template <int bit> bool keeps(const R&, const C& c)
     return !c.comp->omitsSensitive(bit, c.saveMode);
 }
 
-// The copies that carry the start values (normal save, web copy, copy with
-// sensitive data) write the ratings as entered; the others the current ones.
+// A full save carries the start values the ratings are computed from (the
+// ratings as entered); the standings of an export give the current ones.
 bool initialValues(const C& c)
 {
-    return isOneOf(c.saveMode, { 0, 5, 6 });
+    return isFullSave(c.saveMode);
 }
 
 // Any code a file holds becomes the country list's standard code.
@@ -131,7 +130,9 @@ RecordRow<R> pictureRow()
                     },
                     [](R& r, XmlReader& x, const C&) { r.pict.readPicture(x); }),
         [](const R& r, const C& c) {
-            return r.pict.format != PictureWrapper::NONE && isOneOf(c.saveMode, { 0, 3, 5 });
+            const SaveMode m = c.saveMode;
+            return r.pict.format != PictureWrapper::NONE
+                && (m == SaveMode::Normal || m == SaveMode::Export || m == SaveMode::WebCopy);
         });
 }
 
@@ -148,13 +149,13 @@ std::vector<RecordRow<P>> makePlayerRows()
         notRead(element<P>(
             "ID",
             [](const P& p, XmlWriter& x, const char* n, const C& c) {
-                x.writeIntTag(n, c.saveMode == 3 ? c.ofs : c.ofs + p.index);
+                x.writeIntTag(n, c.saveMode == SaveMode::Export ? c.ofs : c.ofs + p.index);
             },
             nullptr)),
         nameRows(),
         writtenAs(integer("PairingNr", &P::pairingnr),
             [](const P& p, XmlWriter& x, const char* n, const C& c) {
-                x.writeIntTag(n, c.saveMode == 3 ? c.ofs : p.pairingnr);
+                x.writeIntTag(n, c.saveMode == SaveMode::Export ? c.ofs : p.pairingnr);
             }),
         originRows(), when(text("City", &P::city), keeps<SENS_CITY>),
         when(text("EMail", &P::emailAddress), keeps<SENS_EMAIL>), boolean("Postrun", &P::postrun),
@@ -173,13 +174,13 @@ std::vector<RecordRow<P>> makePlayerRows()
         choice("CorrFact", &P::corrfact, CORRFACTS),
         writtenAs(real("Corr", &P::corr),
             [](const P& p, XmlWriter& x, const char* n, const C& c) {
-                x.writeRealTag(n, c.saveMode == 0 || c.saveMode == 5 ? p.corr : 0.0);
+                x.writeRealTag(n, keepsWorkState(c.saveMode) ? p.corr : 0.0);
             }),
         when(realArray("AccelHist", &P::accelhist), [](const P& p, const C&) { return !p.accelhist.empty(); }),
         when(
             boolean("DisregardResults", &P::disregardResults), [](const P& p, const C&) { return p.disregardResults; }),
         when(boolean("ProtectAgainstBye", &P::protectAgainstBye),
-            [](const P& p, const C& c) { return p.protectAgainstBye && c.saveMode != 3; }),
+            [](const P& p, const C& c) { return p.protectAgainstBye && c.saveMode != SaveMode::Export; }),
         lines<P>([](const P& p, XmlWriter& x, const char*, const C&) { p.playerMemo.save(x); },
             [](P& p, XmlReader& x) { return p.playerMemo.readLine(x); }),
         pictureRow(),
@@ -187,7 +188,7 @@ std::vector<RecordRow<P>> makePlayerRows()
             "Individual",
             [](const P& p, XmlWriter& x, const char*, const C& c) {
                 for (const auto& m : p.individuals)
-                    m->writeIndividual(x, c.saveMode, c.saveMode == 3 ? 0 : c.ofs);
+                    m->writeIndividual(x, c.saveMode, c.saveMode == SaveMode::Export ? 0 : c.ofs);
             },
             [](P& p, XmlReader& x, const C&) {
                 if (p.nrIndividuals() >= fileLimit(FileLimit::MembersPerTeam))

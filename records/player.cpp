@@ -97,10 +97,10 @@ void Player::copyFrom(const Player& p)
 
 // --- the element
 
-void Player::writePlayer(XmlWriter& x, int stp, int ofs)
+void Player::writePlayer(XmlWriter& x, SaveMode mode, int ofs)
 {
     x.writetagstart("Player");
-    writeRows(*this, x, playerRows(), { &comp(), stp, ofs });
+    writeRows(*this, x, playerRows(), { &comp(), mode, ofs });
     x.writetagend();
 }
 

@@ -38,10 +38,10 @@ public:
 // standings and the pairing (score .. floatmask) are reset and refilled by
 // every ranking and pairing run; the element writes only what it says below.
 //
-// Element "Player" (writePlayer/readPlayer), save modes stp: 0 normal,
-// 3 export, 5 web copy, 6 copy with sensitive data. With the save modes 5
-// (and every mode but 0, 3 and 6) the personal fields whose bit is set in
-// the competition's sensitiveData are left out (CompOptions::omitsSensitive):
+// Element "Player" (writePlayer/readPlayer), written in the save modes
+// Normal, Export, WebCopy and SensitiveCopy. With WebCopy (and every mode
+// but Normal, Export and SensitiveCopy) the personal fields whose bit is set
+// in the competition's sensitiveData are left out (CompOptions::omitsSensitive):
 // 256 birthday, 4096 city, 512 e-mail, 2048 phone, 8192 links, 1024 gender.
 class Player : public Rated
 {
@@ -118,9 +118,9 @@ public:
     void copyFrom(const Player& p);
 
     // The "Player" element. ofs is added to the index written as "ID" (with
-    // save mode 3 "ID" and "PairingNr" are ofs itself, and the members are
-    // written with offset 0).
-    void writePlayer(XmlWriter& x, int stp, int ofs);
+    // SaveMode::Export "ID" and "PairingNr" are ofs itself, and the members
+    // are written with offset 0).
+    void writePlayer(XmlWriter& x, SaveMode mode, int ofs);
     // Reads the element whose start tag is current into this player (its
     // members and memo replaced). A birthday that is not reliable becomes
     // today. A missing end tag reports "XML error"; what was read stays.

@@ -127,7 +127,7 @@ const std::vector<RecordRow<Plround>>& roundRows()
 void Plround::writeRound(XmlWriter& x, int ofs) const
 {
     x.writetagstart("Round");
-    writeRows(*this, x, roundRows(), { &comp(), 0, ofs });
+    writeRows(*this, x, roundRows(), { .comp = &comp(), .ofs = ofs });
     x.writetagend();
 }
 

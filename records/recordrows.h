@@ -8,6 +8,7 @@
 #include "records/competitionview.h"
 #include "records/elementreader.h"
 #include "records/resultcodes.h"
+#include "records/savemode.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,10 @@ struct RecordContext
     // Dates, the sensitive-data bits, the options that decide what is
     // written; null for records that need none (no date rows then).
     const CompetitionView* comp = nullptr;
-    int saveMode = 0; // writing: 0 normal, 3 export, 5 web copy, 6 copy with sensitive data
+    // Writing: what goes into the file. The rows of a group and of its
+    // participants look at it; the records that only a full save holds
+    // (rounds, games, absences) and the master data leave it at Normal.
+    SaveMode saveMode = SaveMode::Normal;
     int ofs = 0; // writing: added to the player (or member) numbers written
     bool columnWidths = false; // writing: the layouts keep their column widths (the settings' saveColumnWidths)
     int rounds = 0; // writing: the rounds of a group written (its first ones)

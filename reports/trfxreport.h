@@ -88,7 +88,7 @@ private:
 // 2 '-'; '.' for any other value).
 char trfDateSeparator();
 
-// The competition's TRF file (save mode 7): type 110 of the selected group,
+// The competition's TRF file (SaveMode::Trf): type 110 of the selected group,
 // range 1, rounds 0 to its last round, the competition's dates, period -1,
 // trfDateSeparator(), name format 0, the standard id. True when the file was
 // written (its warnings are shown); when it could not be created the error is

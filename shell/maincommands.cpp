@@ -229,23 +229,23 @@ void MainCommands::NewComp()
     refresh(2);
 }
 
-bool MainCommands::OpenComp(const std::string& fname, int stp)
+bool MainCommands::OpenComp(const std::string& fname, int kind)
 {
     if (theSettings->OneCompOpenAtStart && !CloseHandleDirty(txt(TXT_SAVE_BEFORE_OPEN)))
         return false;
     std::string fn = fname;
-    int kind = stp;
-    if (stp != 4) {
+    SaveMode mode = kind == 1 ? SaveMode::Template : SaveMode::Normal;
+    if (kind != 4) {
         prepareDialog(openState, fn);
-        openState.filterIndex = stp == 1 ? 2 : openFilterOf(fn);
+        openState.filterIndex = kind == 1 ? 2 : openFilterOf(fn);
         if (!hooks.openDialog || !hooks.openDialog(openState))
             return false;
         fn = openState.fileName;
         if (openState.filterIndex == 7 || openState.filterIndex == 8)
-            kind = 7;
+            mode = SaveMode::Trf;
     } else {
         const int tp = filterIndex(fn, 1);
-        kind = tp == kTypeTrf || tp == kTypeTrfx ? 7 : 0;
+        mode = tp == kTypeTrf || tp == kTypeTrfx ? SaveMode::Trf : SaveMode::Normal;
     }
 
     int options = 0;
@@ -258,33 +258,33 @@ bool MainCommands::OpenComp(const std::string& fname, int stp)
         }
     } else if (theSettings->OneCompOpenAtStart) {
         slot = current().index;
-    } else if (kind == 7 && DialogForm->runYesNo(txt(TXT_ASK_IMPORT_TRF), kNoDefault) == kYes) {
+    } else if (mode == SaveMode::Trf && DialogForm->runYesNo(txt(TXT_ASK_IMPORT_TRF), kNoDefault) == kYes) {
         options = 1;
         slot = current().index;
     } else {
         slot = list().neverSavedComp(false);
     }
-    return OpenComp2(fn, kind, options, slot);
+    return OpenComp2(fn, mode, options, slot);
 }
 
-bool MainCommands::importComp(const std::string& fn, int stp)
+bool MainCommands::importComp(const std::string& fn, SaveMode mode)
 {
     std::string name = fn;
     prepareDialog(openState, name);
     openState.filterIndex = openFilterOf(name);
     if (!hooks.openDialog || !hooks.openDialog(openState))
         return false;
-    return impComp(openState.fileName, stp);
+    return impComp(openState.fileName, mode);
 }
 
-bool MainCommands::impComp(const std::string& fname, int /*stp*/)
+bool MainCommands::impComp(const std::string& fname, SaveMode /*mode*/)
 {
     if (!folders::fileExists(fname)) {
         DialogForm->runError(formatText(txt(TXT_DOES_NOT_EXIST), fname));
         return false;
     }
     Competition& c = current();
-    c.readcomp(fname, 2);
+    c.readcomp(fname, SaveMode::SettingsImport);
     c.updateRepresentations();
     if (hooks.namesChanged)
         hooks.namesChanged();
@@ -292,9 +292,9 @@ bool MainCommands::impComp(const std::string& fname, int /*stp*/)
     return true;
 }
 
-bool MainCommands::OpenComp2(const std::string& fn, int stp, int options, int slot)
+bool MainCommands::OpenComp2(const std::string& fn, SaveMode mode, int options, int slot)
 {
-    if (!openComp3(fn, stp, options, slot))
+    if (!openComp3(fn, mode, options, slot))
         return false;
     Competition& c = current();
     selectLastRounds(c);
@@ -326,7 +326,12 @@ bool MainCommands::OpenComp2(const std::string& fn, int stp, int options, int sl
     return true;
 }
 
-bool MainCommands::openComp3(const std::string& fn, int stp, int options, int slot)
+bool MainCommands::OpenComp2(const std::string& fn, int mode, int options, int slot)
+{
+    return OpenComp2(fn, SaveMode(mode), options, slot);
+}
+
+bool MainCommands::openComp3(const std::string& fn, SaveMode mode, int options, int slot)
 {
     if (!folders::fileExists(fn)) {
         DialogForm->runError(formatText(txt(TXT_DOES_NOT_EXIST), fn));
@@ -356,7 +361,7 @@ bool MainCommands::openComp3(const std::string& fn, int stp, int options, int sl
     Competition* previous = theCompetition;
     theCompetition = read.get();
     activateComp();
-    const bool ok = stp == 7 ? importTRF(*read, fn, options) : read->readcomp(fn, stp);
+    const bool ok = mode == SaveMode::Trf ? importTRF(*read, fn, options) : read->readcomp(fn, mode);
     if (!ok) {
         theCompetition = previous;
         activateComp();
@@ -436,11 +441,11 @@ bool MainCommands::saveDialog(std::string& fn, SaveMode& mode)
     }
 }
 
-bool MainCommands::SaveComp(const std::string& fname, SaveMode stp, bool askname)
+bool MainCommands::SaveComp(const std::string& fname, SaveMode requested, bool askname)
 {
     std::string fn = fname;
-    SaveMode mode = stp;
-    if (!(current().nameKnown && stp == SaveMode::Normal && !askname) && !saveDialog(fn, mode))
+    SaveMode mode = requested;
+    if (!(current().nameKnown && requested == SaveMode::Normal && !askname) && !saveDialog(fn, mode))
         return false;
     if (hooks.paramsToComp)
         hooks.paramsToComp(current());

@@ -198,21 +198,24 @@ public:
     // A new empty competition becomes current (or a never-saved one is
     // reused); "No more space for extra competition" when eight are open.
     void NewComp();
-    // stp 0 competition and 1 template through the open dialog; 4 opens fn
-    // without a dialog (a TRF name as an import).
-    bool OpenComp(const std::string& fn, int stp);
+    // kind 0 a competition and 1 a template through the open dialog; 4 opens
+    // fn without a dialog (a TRF name as an import). The dialog's TRF filters
+    // and a TRF name make it a TRF import (SaveMode::Trf).
+    bool OpenComp(const std::string& fn, int kind);
     // Reads fn into slot (-1 a new one; options 1: a TRF import into the
     // current competition) and makes it current; also used at start-up. A
     // group that names no selected round (a file a script wrote) shows its
     // last round.
-    bool OpenComp2(const std::string& fn, int stp, int options, int slot);
-    // OpenComp2 without the file name and the window: reads fn (stp as
-    // readcomp, 7 a TRF import, which is refused when it reads no player)
-    // into a new competition that takes the slot, and the current place,
-    // only when the file was read; its saved group (else its first) is
+    bool OpenComp2(const std::string& fn, SaveMode mode, int options, int slot);
+    // The same with the mode's number (SaveMode(mode)).
+    bool OpenComp2(const std::string& fn, int mode, int options, int slot);
+    // OpenComp2 without the file name and the window: reads fn (mode as
+    // readcomp, SaveMode::Trf a TRF import, which is refused when it reads no
+    // player) into a new competition that takes the slot, and the current
+    // place, only when the file was read; its saved group (else its first) is
     // selected. A refused file changes no open competition and keeps the
     // current one.
-    bool openComp3(const std::string& fn, int stp, int options, int slot);
+    bool openComp3(const std::string& fn, SaveMode mode, int options, int slot);
     // Selects the group a read file names (actGroup), else the first one.
     static void selectSavedGroup(Competition& c);
     // Every group that names no selected round gets its last one (none
@@ -242,10 +245,10 @@ public:
     bool SaveAllDirty();
     // Import settings: the open dialog (as Open prepares it for fn), then
     // impComp with the chosen file; false on cancel.
-    bool importComp(const std::string& fn, int stp);
+    bool importComp(const std::string& fn, SaveMode mode);
     // The settings of competition file fname into the current competition
-    // (whatever stp says); "%s does not exist" and false for a missing file.
-    bool impComp(const std::string& fname, int stp);
+    // (whatever mode says); "%s does not exist" and false for a missing file.
+    bool impComp(const std::string& fname, SaveMode mode);
 
     // --- pairing and simulation on the selected group and round
     // The pairing command: the questions of a re-pairing, the target rounds

@@ -245,7 +245,7 @@ void MainWindowForm::addCoreHandlers()
         cmd.SaveComp(mode == SaveMode::Normal ? cmd.current().filename : "Export.ovd", mode, askName);
     });
     setHandler("SaveAllDirty", [&cmd](const ControlRow&) { cmd.SaveAllDirty(); });
-    setHandler("importComp", [&cmd](const ControlRow& r) { cmd.importComp("", saveModeNumber(r.args.saveMode)); });
+    setHandler("importComp", [&cmd](const ControlRow& r) { cmd.importComp("", r.args.saveMode); });
     setHandler("CloseComp", [&cmd](const ControlRow&) { cmd.CloseComp(); });
     setHandler("GenerateGames", [&cmd](const ControlRow&) { cmd.GenerateGames(); });
     setHandler("GenerateGamesActiveRound", [&cmd](const ControlRow&) {

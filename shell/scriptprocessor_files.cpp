@@ -97,7 +97,7 @@ bool ScriptProcessor::loadFile(const std::string& fn, int kind)
     }
     if ((isCompetitionFile(ext) || isTemplateFile(ext)) && settingsOnly) {
         Competition* comp = competition();
-        return comp && comp->readcomp(fn, 2);
+        return comp && comp->readcomp(fn, SaveMode::SettingsImport);
     }
     if (isTrfFile(ext) || isCompetitionFile(ext) || isTemplateFile(ext)) {
         if (!services.load) {

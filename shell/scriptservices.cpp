@@ -40,7 +40,8 @@ ScriptCompetition::ScriptCompetition()
         return &comp;
     };
     sv.load = [&c](const std::string& fn, bool trf) {
-        return c.openComp3(fn, trf ? 7 : 0, 0, theCompetition->index) ? theCompetition : nullptr;
+        const SaveMode mode = trf ? SaveMode::Trf : SaveMode::Normal;
+        return c.openComp3(fn, mode, 0, theCompetition->index) ? theCompetition : nullptr;
     };
     sv.saveComp = [&c](Competition& comp, const std::string& fn) {
         if (&comp != theCompetition)

@@ -20,7 +20,7 @@ struct ScriptServices
     // Replaces the current competition by a new empty one in its place in
     // the list of open competitions and returns it (now the current one).
     std::function<Competition*()> recreate;
-    // The main window's save command: writes comp under fn (save mode 0, with
+    // The main window's save command: writes comp under fn (SaveMode::Normal, with
     // the backup the settings ask for); true when the file was written.
     std::function<bool(Competition& comp, const std::string& fn)> saveComp;
     // The main window's open command without its dialogs: reads fn (trf: a

@@ -259,7 +259,7 @@ TEST_F(CompetitionTest, DeleteCompDataForASettingsImportLeavesEverything)
     comp.addTeamProhibited();
     comp.addCountryProhibited();
     comp.actGroup = 0;
-    comp.deleteCompData(2);
+    comp.deleteCompData(SaveMode::SettingsImport);
     EXPECT_EQ(comp.nrgroups(), 1);
     EXPECT_EQ(comp.actGroup, 0);
     EXPECT_EQ(comp.nrtitles(), 9);
@@ -281,7 +281,7 @@ TEST_F(CompetitionTest, DeleteCompDataEmptiesEveryList)
     comp.addCountryProhibited();
     comp.actGroup = 0;
     const int64_t ids = comp.GameIDCount;
-    comp.deleteCompData(0);
+    comp.deleteCompData(SaveMode::Normal);
     EXPECT_EQ(comp.nrgroups(), 0);
     EXPECT_EQ(comp.actGroup, -1);
     for (int n : { comp.nrextopponents(), comp.nrperiods(), comp.nrcategories(), comp.nrGameTypes(), comp.nrtitles(),
@@ -339,10 +339,10 @@ TEST_F(CompetitionTest, ResetTRFImportKeepsOptionsAndOtherMasterData)
 
 // Reads the option elements of a Comp element in fn into comp, as the
 // competition file does; returns the names that were no option.
-std::vector<std::string> readOptions(Competition& comp, const std::string& fn, int stp)
+std::vector<std::string> readOptions(Competition& comp, const std::string& fn, SaveMode mode)
 {
     std::vector<std::string> refused;
-    OptionContext c = comp.optionContext(stp);
+    OptionContext c = comp.optionContext(mode);
     XmlReader x(fn, "");
     x.scan();
     while (x.scansym == XML_START) {
@@ -366,14 +366,14 @@ TEST_F(CompetitionTest, OptionsMemoAndChecksTravelFromOneCompetitionToAnother)
     {
         XmlWriter x(fn, 2, "", true);
         x.writetagstart("Comp");
-        const OptionContext c = a.optionContext(0);
+        const OptionContext c = a.optionContext(SaveMode::Normal);
         writeOptions(a, x, c);
         x.writetagend();
         x.finish();
     }
 
     Competition b;
-    EXPECT_TRUE(readOptions(b, fn, 0).empty());
+    EXPECT_TRUE(readOptions(b, fn, SaveMode::Normal).empty());
     EXPECT_EQ(b.name, "Spring Open");
     EXPECT_EQ(b.pairingsyst, 5);
     EXPECT_EQ(b.Compmemo.Lines, a.Compmemo.Lines);
@@ -391,7 +391,7 @@ TEST_F(CompetitionTest, CommandsOfDefaultSetsActOnTheCompetition)
         "<CopyScores>1</CopyScores></Comp>\r\n");
     Competition comp;
     comp.mainorder = 0;
-    EXPECT_TRUE(readOptions(comp, fn, 2).empty());
+    EXPECT_TRUE(readOptions(comp, fn, SaveMode::SettingsImport).empty());
     ASSERT_EQ(comp.nrAccelerations(), 1); // the simple preset
     EXPECT_EQ(comp.accelerations[0]->lastRound, 3);
     EXPECT_EQ(comp.nrRankOrders(), 0);
@@ -404,7 +404,7 @@ TEST_F(CompetitionTest, CommandsOfDefaultSetsActOnTheCompetition)
     Competition other;
     other.addAcceleration();
     other.addAcceleration();
-    readOptions(other, fn, 2);
+    readOptions(other, fn, SaveMode::SettingsImport);
     EXPECT_EQ(other.nrAccelerations(), 2);
     EXPECT_EQ(other.accelerations[0]->lastRound, 3);
     EXPECT_EQ(other.accelerations[1]->lastRound, -1);

@@ -68,7 +68,7 @@ TEST_F(CompetitionImport, SettingsImportMergesMasterData)
     const int64_t ids = target.GameIDCount;
     const int players = target.groups[0]->nrplayers();
 
-    ASSERT_TRUE(target.readcomp(fn, 2));
+    ASSERT_TRUE(target.readcomp(fn, SaveMode::SettingsImport));
     EXPECT_TRUE(target.changed);
     EXPECT_EQ(target.name, "Target");
     EXPECT_EQ(target.site, "Gent");
@@ -96,7 +96,7 @@ TEST_F(CompetitionImport, SettingsImportMergesMasterData)
     on.fideMode = true;
     source.fideMode = false;
     ASSERT_TRUE(source.writecomp(fn, SaveMode::Normal));
-    ASSERT_TRUE(on.readcomp(fn, 2));
+    ASSERT_TRUE(on.readcomp(fn, SaveMode::SettingsImport));
     EXPECT_FALSE(on.fideMode);
 }
 
@@ -119,11 +119,11 @@ TEST_F(CompetitionImport, RankOrdersReplacedOnlyByAFileThatHasThem)
     target.rankOrders[0]->name = "Own order";
     target.rankOrders[size_t(target.addRankOrder())]->name = "Own second";
     target.rankLayouts[0]->name = "Own layout";
-    ASSERT_TRUE(target.readcomp(without, 2));
+    ASSERT_TRUE(target.readcomp(without, SaveMode::SettingsImport));
     ASSERT_EQ(target.nrRankOrders(), 2);
     EXPECT_EQ(target.rankOrders[0]->name, "Own order");
     EXPECT_EQ(target.rankLayouts[0]->name, "Own layout");
-    ASSERT_TRUE(target.readcomp(with, 2));
+    ASSERT_TRUE(target.readcomp(with, SaveMode::SettingsImport));
     ASSERT_EQ(target.nrRankOrders(), 1);
     EXPECT_EQ(target.rankOrders[0]->name, "Imported order");
     ASSERT_EQ(target.nrRankLayouts(), 1);
@@ -146,7 +146,7 @@ TEST_F(CompetitionImport, OlderNamesCommandsAndValues)
                 "<Category><Name>Seniors</Name></Category><Category><Name>Juniors</Name></Category>"
                 "<Category><Name>Cadets</Name></Category>"));
     Competition c;
-    ASSERT_TRUE(c.readcomp(fn, 0));
+    ASSERT_TRUE(c.readcomp(fn, SaveMode::Normal));
     EXPECT_EQ(dialog.lastMessage, "This file was created with an older Ovrando version.\nCheck the settings");
     EXPECT_EQ(c.organisation, "Old club");
     EXPECT_EQ(c.byechoice, 1);
@@ -203,7 +203,7 @@ TEST_F(CompetitionImport, OlderNamesCommandsAndValues)
     // A template is no older file of the user's: no old values there.
     Competition t;
     t.maxPosDifType = 2;
-    ASSERT_TRUE(t.readcomp(fn, 1));
+    ASSERT_TRUE(t.readcomp(fn, SaveMode::Template));
     EXPECT_EQ(t.maxPosDifType, 2);
 }
 
@@ -223,7 +223,7 @@ TEST_F(CompetitionImport, OddRecordsOfAFile)
         const std::string fn = path("odd" + std::to_string(remember) + ".ovd");
         writeBytes(fn, oldFile(std::regex_replace(body, std::regex("%d"), std::to_string(remember))));
         Competition c;
-        ASSERT_TRUE(c.readcomp(fn, 0));
+        ASSERT_TRUE(c.readcomp(fn, SaveMode::Normal));
         ASSERT_EQ(c.nrCountryProhibiteds(), 1);
         EXPECT_EQ(c.countryProhibiteds[0]->country2, "de");
         EXPECT_EQ(c.countryProhibiteds[0]->index, 0);
@@ -265,7 +265,7 @@ TEST_F(CompetitionImport, ChecksAfterARead)
             dialog.setNextAnswer(k.answer);
         Competition c;
         dialog.lastMessage.clear();
-        ASSERT_TRUE(c.readcomp(fn, 0));
+        ASSERT_TRUE(c.readcomp(fn, SaveMode::Normal));
         EXPECT_EQ(dialog.lastMessage.find("You are using an old pairing algorithm.") != std::string::npos, k.asked);
         EXPECT_EQ(c.swissRtgAlg, k.rtg);
         EXPECT_EQ(c.swissBhlzAlg, k.bhlz);

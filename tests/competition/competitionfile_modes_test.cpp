@@ -1,5 +1,5 @@
 // What each save mode writes and leaves out, templates, and the refusal of
-// save mode 7 until the TRF writer comes.
+// SaveMode::Trf until the TRF writer comes.
 
 #include "competition/competition.h"
 #include "foundation/simplecrypt.h"
@@ -33,36 +33,39 @@ bool has(const std::string& xml, const std::string& s)
 // Each save mode leaves out exactly its items. The login (FTP user name and
 // password) is in the user's own file only; the organiser's e-mail address
 // and the players' birthdays, e-mail addresses and phone numbers follow the
-// sensitive-data bits (0x0B13: left out by 1 and 5, and the organiser's
-// address by 3); the event name and dates and the groups stay out of
-// templates; the game-id counter and the selected group are in 0 and 5; an
-// export lists the players as standings, without rounds.
+// sensitive-data bits (0x0B13: left out by Template and WebCopy, and the
+// organiser's address by Export); the event name and dates and the groups
+// stay out of templates; the game-id counter and the selected group are in
+// Normal and WebCopy; an export lists the players as standings, without
+// rounds.
 TEST_F(SaveModes, EachModeLeavesOutItsItems)
 {
     const std::string login[] = { "<FTPUsername>", "<FTPPswrd>" };
     const std::string personal[] = { "<Birthday>", "<EMail>", "<Phone>" };
+    using M = SaveMode;
     struct Case
     {
-        int mode;
+        M mode;
         bool copy; // writeCompCopy
         bool login, organiser, personal, event, groups, rounds, counter;
     } cases[] = {
-        { 0, false, true, true, true, true, true, true, true },
-        { 0, true, false, true, true, true, true, true, true }, // the published copy with private data
-        { 1, false, false, false, false, false, false, false, false },
-        { 3, false, false, false, true, true, true, false, false },
-        { 5, false, false, false, false, true, true, true, true },
-        { 6, false, false, true, true, true, true, true, false },
+        { M::Normal, false, true, true, true, true, true, true, true },
+        { M::Normal, true, false, true, true, true, true, true, true }, // the published copy with private data
+        { M::Template, false, false, false, false, false, false, false, false },
+        { M::Export, false, false, false, true, true, true, false, false },
+        { M::WebCopy, false, false, false, false, true, true, true, true },
+        { M::SensitiveCopy, false, false, true, true, true, true, true, false },
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE("mode " + std::to_string(k.mode) + (k.copy ? " copy" : ""));
-        const std::string fn = path("mode" + std::to_string(k.mode) + (k.copy ? "copy" : "") + ".ovd");
+        const std::string mode = std::to_string(int(k.mode));
+        SCOPED_TRACE("mode " + mode + (k.copy ? " copy" : ""));
+        const std::string fn = path("mode" + mode + (k.copy ? "copy" : "") + ".ovd");
         comp.changed = true;
         comp.nameKnown = false;
-        ASSERT_TRUE(k.copy ? comp.writeCompCopy(fn, SaveMode(k.mode)) : comp.writecomp(fn, SaveMode(k.mode)));
+        ASSERT_TRUE(k.copy ? comp.writeCompCopy(fn, k.mode) : comp.writecomp(fn, k.mode));
         // Only the save of the competition itself changes its state.
-        EXPECT_EQ(comp.changed, k.mode != 0 || k.copy);
-        EXPECT_EQ(comp.nameKnown, k.mode == 0 && !k.copy);
+        EXPECT_EQ(comp.changed, k.mode != M::Normal || k.copy);
+        EXPECT_EQ(comp.nameKnown, k.mode == M::Normal && !k.copy);
         const std::string xml = readBytes(fn);
         for (const std::string& s : login)
             EXPECT_EQ(has(xml, s), k.login) << s;
@@ -102,7 +105,7 @@ TEST_F(SaveModes, ThePasswordIsScrambledWithTheKeySetting)
     const std::string xml = readBytes(fn);
     EXPECT_TRUE(has(xml, "<FTPPswrd>" + XmlWriter::escape(SimpleCrypt::encode(comp.FTPPassword, "another key"))));
     Competition back;
-    ASSERT_TRUE(back.readcomp(fn, 0));
+    ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal));
     EXPECT_EQ(back.FTPPassword, comp.FTPPassword);
     EXPECT_EQ(back.FTPUser, "webmaster");
 }
@@ -116,7 +119,7 @@ TEST_F(SaveModes, ModesThatWriteNoCompetitionFile)
     }
 }
 
-// Save mode 7 asks for a selected group, warns that the other groups are not
+// SaveMode::Trf asks for a selected group, warns that the other groups are not
 // saved, and is refused until the TRF writer comes; nothing changes.
 TEST_F(SaveModes, TrfRefusedWithAClearMessage)
 {
@@ -162,7 +165,7 @@ TEST_F(SaveModes, ATemplateReopensWithoutAFileName)
         ASSERT_TRUE(comp.writecomp(fn, SaveMode::Template));
         Competition t;
         const std::string newName = t.filename;
-        ASSERT_TRUE(t.readcomp(fn, 1));
+        ASSERT_TRUE(t.readcomp(fn, SaveMode::Template));
         EXPECT_FALSE(t.nameKnown);
         EXPECT_FALSE(t.changed);
         EXPECT_EQ(t.filename, newName);

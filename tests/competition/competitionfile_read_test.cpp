@@ -45,7 +45,7 @@ TEST_F(CompetitionRead, AnUnknownElementHoldingItsOwnNameIsSkippedWhole)
 {
     Competition c;
     dialog.lastMessage.clear();
-    ASSERT_TRUE(c.readcomp(dataFile("nested-unknown.ovd"), 0)) << dialog.lastMessage;
+    ASSERT_TRUE(c.readcomp(dataFile("nested-unknown.ovd"), SaveMode::Normal)) << dialog.lastMessage;
     EXPECT_EQ(dialog.lastMessage, "");
     EXPECT_EQ(c.name, "Nested");
     EXPECT_EQ(c.site, "Utrecht"); // after the unknown element
@@ -88,14 +88,14 @@ TEST_F(CompetitionRead, AFileBeyondTheLimitsIsRefusedAndChangesNothing)
         dialog.lastMessage.clear();
         if (k.message.empty()) {
             Competition c;
-            EXPECT_TRUE(c.readcomp(fn, 0)) << dialog.lastMessage;
+            EXPECT_TRUE(c.readcomp(fn, SaveMode::Normal)) << dialog.lastMessage;
             continue;
         }
-        for (int stp : { 0, 1 }) {
-            EXPECT_FALSE(open.readcomp(fn, stp)) << "mode " << stp;
+        for (SaveMode mode : { SaveMode::Normal, SaveMode::Template }) {
+            EXPECT_FALSE(open.readcomp(fn, mode)) << "mode " << int(mode);
             EXPECT_EQ(dialog.lastMessage, "Could not read file " + fn + "\n" + k.message);
             EXPECT_TRUE(open.changed);
-            EXPECT_EQ(contents(open), before) << "mode " << stp;
+            EXPECT_EQ(contents(open), before) << "mode " << int(mode);
         }
     }
     // A kilobyte or two of bzip2 that unpacks to a million groups or players.
@@ -103,7 +103,7 @@ TEST_F(CompetitionRead, AFileBeyondTheLimitsIsRefusedAndChangesNothing)
         SCOPED_TRACE(name);
         ASSERT_LT(std::filesystem::file_size(dataFile(name)), 2000u);
         dialog.lastMessage.clear();
-        EXPECT_FALSE(open.readcomp(dataFile(name), 0));
+        EXPECT_FALSE(open.readcomp(dataFile(name), SaveMode::Normal));
         EXPECT_NE(dialog.lastMessage.find("can hold no more than"), std::string::npos) << dialog.lastMessage;
         EXPECT_EQ(contents(open), before);
     }
@@ -161,7 +161,7 @@ TEST_F(CompetitionRead, ARefusedFileNamesTheCause)
     Competition open;
     open.name = "The open one";
     const std::string before = contents(open);
-    auto readOvd = [&](const std::string& fn) { return [&open, fn] { open.readcomp(fn, 0); }; };
+    auto readOvd = [&](const std::string& fn) { return [&open, fn] { open.readcomp(fn, SaveMode::Normal); }; };
     auto readTrf = [&](const std::string& fn) { return [&open, fn] { open.readCompTRF(fn, {}); }; };
 
     EXPECT_EQ(

@@ -95,7 +95,7 @@ TEST_F(CompetitionFile, RoundTripInEveryFileKind)
 
             Competition b;
             b.changed = true;
-            ASSERT_TRUE(b.readcomp(fn, 0));
+            ASSERT_TRUE(b.readcomp(fn, SaveMode::Normal));
             EXPECT_FALSE(b.changed);
             EXPECT_TRUE(b.nameKnown);
             ASSERT_TRUE(b.writecomp(fn, SaveMode::Normal));
@@ -126,14 +126,14 @@ TEST_F(CompetitionFile, ReadingReplacesEverythingOfAUsedCompetition)
     ASSERT_TRUE(a.writecomp(fn, SaveMode::Normal));
 
     Competition fresh;
-    ASSERT_TRUE(fresh.readcomp(fn, 0));
+    ASSERT_TRUE(fresh.readcomp(fn, SaveMode::Normal));
     Competition used;
     fill(used);
     used.name = "Other";
     used.groups[0]->groupName = "Old";
     used.addgroup();
     used.Compmemo.addLine("old line");
-    ASSERT_TRUE(used.readcomp(fn, 0));
+    ASSERT_TRUE(used.readcomp(fn, SaveMode::Normal));
     EXPECT_EQ(contents(used), contents(fresh));
     for (const auto& g : used.groups)
         EXPECT_EQ(&g->comp(), &used);
@@ -167,8 +167,8 @@ TEST_F(CompetitionFile, CompressedFilesAreThoseOfTheBzip2Tool)
     const std::string byTool = path("b.ovdz");
     ASSERT_EQ(std::system((bzip2 + " -9 -c '" + plain + "' > '" + byTool + "'").c_str()), 0);
     Competition fromTool, fromPlain;
-    ASSERT_TRUE(fromTool.readcomp(byTool, 0));
-    ASSERT_TRUE(fromPlain.readcomp(plain, 0));
+    ASSERT_TRUE(fromTool.readcomp(byTool, SaveMode::Normal));
+    ASSERT_TRUE(fromPlain.readcomp(plain, SaveMode::Normal));
     EXPECT_EQ(contents(fromTool), contents(fromPlain));
 }
 
@@ -220,13 +220,13 @@ TEST_F(CompetitionFile, UnreadableFilesChangeNothing)
         const std::string fn = path(k.name);
         if (k.name != "missing.ovd")
             writeBytes(fn, k.bytes);
-        for (int stp : { 0, 2 }) {
+        for (SaveMode mode : { SaveMode::Normal, SaveMode::SettingsImport }) {
             dialog.lastMessage.clear();
-            EXPECT_FALSE(open.readcomp(fn, stp)) << "mode " << stp;
-            EXPECT_FALSE(dialog.lastMessage.empty()) << "mode " << stp;
+            EXPECT_FALSE(open.readcomp(fn, mode)) << "mode " << int(mode);
+            EXPECT_FALSE(dialog.lastMessage.empty()) << "mode " << int(mode);
             EXPECT_NE(dialog.lastMessage.find(k.message), std::string::npos) << dialog.lastMessage;
             EXPECT_TRUE(open.changed);
-            EXPECT_EQ(contents(open), before) << "mode " << stp;
+            EXPECT_EQ(contents(open), before) << "mode " << int(mode);
         }
     }
 }
@@ -295,7 +295,7 @@ TEST_F(CompetitionFile, AKilledSaveLeavesAWholeFile)
             int status = 0;
             waitpid(child, &status, 0);
             Competition back;
-            ASSERT_TRUE(back.readcomp(fn, 0)) << name << " after a kill in round " << round;
+            ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal)) << name << " after a kill in round " << round;
             ASSERT_EQ(back.nrgroups(), 1);
             EXPECT_EQ(back.groups[0]->nrplayers(), 150);
             EXPECT_EQ(back.groups[0]->nrrounds(), 5);

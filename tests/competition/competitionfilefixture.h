@@ -41,7 +41,7 @@ struct CompFileTest : CompetitionTest
         return std::regex_replace(xml, created, "<Created/>");
     }
 
-    // What the competition would write now (save mode 0 without the login),
+    // What the competition would write now (SaveMode::Normal without the login),
     // leaving its state alone: the measure of "nothing changed".
     std::string contents(Competition& c)
     {

@@ -19,7 +19,7 @@ struct CompetitionLayouts : ElementFileTest
         {
             XmlWriter x(file(), 2, "", true);
             x.writetagstart("Comp");
-            writeOptions(comp, x, comp.optionContext(0));
+            writeOptions(comp, x, comp.optionContext(SaveMode::Normal));
             comp.writeLayouts(x);
             x.writetagend();
             x.finish();
@@ -29,16 +29,16 @@ struct CompetitionLayouts : ElementFileTest
     // Reads the children of Comp through the option reader as the
     // competition file does (its lists emptied first, unless a settings
     // import); returns the names nobody took.
-    std::vector<std::string> readComp(Competition& comp, int stp)
+    std::vector<std::string> readComp(Competition& comp, SaveMode mode)
     {
         comp.rankseen = false;
-        comp.deleteCompData(stp);
-        return readChildren(comp, stp);
+        comp.deleteCompData(mode);
+        return readChildren(comp, mode);
     }
-    std::vector<std::string> readChildren(Competition& comp, int stp)
+    std::vector<std::string> readChildren(Competition& comp, SaveMode mode)
     {
         std::vector<std::string> refused;
-        OptionContext c = comp.optionContext(stp);
+        OptionContext c = comp.optionContext(mode);
         XmlReader x(file(), "");
         x.scan();
         while (x.scansym == XML_START)
@@ -133,7 +133,7 @@ TEST_F(CompetitionLayouts, LayoutsTravelWithTheOptions)
     EXPECT_LT(raw.find("<MainOrder>"), order); // the options come first
 
     Competition b;
-    EXPECT_TRUE(readComp(b, 0).empty());
+    EXPECT_TRUE(readComp(b, SaveMode::Normal).empty());
     ASSERT_EQ(b.nrRankOrders(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(b.rankOrders[size_t(i)]->orderid, i);
@@ -154,7 +154,7 @@ TEST_F(CompetitionLayouts, LayoutsTravelWithTheOptions)
     settings.saveColumnWidths = false;
     EXPECT_EQ(writeComp(a).find("WthRanking"), std::string::npos);
     Competition c;
-    readComp(c, 0);
+    readComp(c, SaveMode::Normal);
     ASSERT_EQ(c.nrRankLayouts(), 3);
     EXPECT_EQ(c.rankLayouts[2]->wthRanking, "");
 }
@@ -173,7 +173,7 @@ TEST_F(CompetitionLayouts, ASettingsImportReplacesOrdersAndLayoutsOnlyWhenTheFil
     }
     b.mainorder = 3;
     b.plLayout.addField(7);
-    EXPECT_TRUE(readComp(b, 2).empty());
+    EXPECT_TRUE(readComp(b, SaveMode::SettingsImport).empty());
     ASSERT_EQ(b.nrRankOrders(), 2);
     expectSameOrder(*b.rankOrders[1], *a.rankOrders[1]);
     ASSERT_EQ(b.nrRankLayouts(), 3);
@@ -190,14 +190,14 @@ TEST_F(CompetitionLayouts, ASettingsImportReplacesOrdersAndLayoutsOnlyWhenTheFil
     Competition c;
     c.addRankOrder();
     c.addRankLayout();
-    EXPECT_TRUE(readComp(c, 2).empty());
+    EXPECT_TRUE(readComp(c, SaveMode::SettingsImport).empty());
     EXPECT_EQ(c.nrRankOrders(), 2);
     EXPECT_EQ(c.nrRankLayouts(), 2);
     EXPECT_EQ(c.plListLayout.fields, std::vector<int> { 1 });
 
     // Only the first one drops what there was: a layout alone replaces both lists.
     writeContent("<RankLayout><Name>L1</Name></RankLayout><RankLayout><Name>L2</Name></RankLayout>");
-    readComp(c, 2);
+    readComp(c, SaveMode::SettingsImport);
     EXPECT_EQ(c.nrRankOrders(), 0);
     ASSERT_EQ(c.nrRankLayouts(), 2);
     EXPECT_EQ(c.rankLayouts[0]->name, "L1");
@@ -210,10 +210,10 @@ TEST_F(CompetitionLayouts, WithRankseenSetOrdersAndLayoutsAreAdded)
     // The default sets set rankseen before they read their values.
     writeContent("<RankOrder><ID>0</ID><Name>Extra</Name><RankCrit>9</RankCrit></RankOrder>"
                  "<RankLayout><ID>0</ID><RankItem>1</RankItem></RankLayout>");
-    for (int stp : { 0, 2 }) {
+    for (SaveMode mode : { SaveMode::Normal, SaveMode::SettingsImport }) {
         Competition comp;
         comp.rankseen = true;
-        EXPECT_TRUE(readChildren(comp, stp).empty());
+        EXPECT_TRUE(readChildren(comp, mode).empty());
         ASSERT_EQ(comp.nrRankOrders(), 2);
         EXPECT_EQ(comp.rankOrders[0]->name, "Order 1");
         EXPECT_EQ(comp.rankOrders[1]->name, "Extra");
@@ -230,7 +230,7 @@ TEST_F(CompetitionLayouts, OtherElementsAreLeftToTheCaller)
     writeContent("<RankingScores><WinSc>3</WinSc></RankingScores><Period/>");
     Competition comp;
     auto r = reader();
-    EXPECT_FALSE(comp.readLayoutElement(*r, 0));
+    EXPECT_FALSE(comp.readLayoutElement(*r, SaveMode::Normal));
     EXPECT_TRUE(r->isval("RankingScores"));
     EXPECT_FALSE(comp.rankseen);
     EXPECT_EQ(comp.nrRankOrders(), 1);

@@ -24,11 +24,11 @@ struct GroupTest : CompetitionTest
     {
         return path("group.xml");
     }
-    std::string write(CompGroup& g, int stp, int nrd = -1)
+    std::string write(CompGroup& g, SaveMode mode, int nrd = -1)
     {
         {
             XmlWriter w(file(), 3, "", false);
-            g.writegroup(w, SaveMode(stp), nrd < 0 ? g.nrrounds() : nrd, 0);
+            g.writegroup(w, mode, nrd < 0 ? g.nrrounds() : nrd, 0);
             w.finish();
         }
         return readBytes(file());
@@ -310,8 +310,8 @@ TEST_F(GroupTest, GamesPerPool)
 TEST_F(GroupTest, FullSaveRoundTripsTheGroup)
 {
     auto g = fullGroup();
-    for (int stp : { 0, 5, 6 }) {
-        write(*g, stp);
+    for (SaveMode mode : { SaveMode::Normal, SaveMode::WebCopy, SaveMode::SensitiveCopy }) {
+        write(*g, mode);
         auto back = read();
         expectSameGroup(*g, *back);
         expectConsistent(*back);
@@ -323,7 +323,7 @@ TEST_F(GroupTest, WrittenSelectionAndRoundCount)
 {
     auto g = fullGroup();
     g->actRound = -1;
-    const std::string text = write(*g, 0, 1);
+    const std::string text = write(*g, SaveMode::Normal, 1);
     EXPECT_EQ(text.find("<ActRound>"), std::string::npos);
     EXPECT_NE(text.find("<ActPlayer>1</ActPlayer>"), std::string::npos);
     EXPECT_NE(text.find("<NrRounds>1</NrRounds>"), std::string::npos);
@@ -338,7 +338,7 @@ TEST_F(GroupTest, ExportWritesTheMembersAsStandingsWithoutRounds)
     for (int i = 0; i < 10; ++i)
         addPlayer(g, "P" + std::to_string(i)).defaultstatus = (i == 3 || i == 7) ? PDS_NO_MEMBER : 0;
     addGame(addRound(g), 0, 1, RES_DRAW);
-    const std::string text = write(g, 3);
+    const std::string text = write(g, SaveMode::Export);
     EXPECT_NE(text.find("<NrPlayers>8</NrPlayers>"), std::string::npos);
     EXPECT_NE(text.find("<NrRounds>0</NrRounds>"), std::string::npos);
     EXPECT_EQ(text.find("<Round>"), std::string::npos);
@@ -465,7 +465,7 @@ TEST_F(GroupTest, DamagedIndicesAreRepairedAndLogged)
 TEST_F(GroupTest, DamagedGroupElementsNeverCrashAndKeepTheValidRecords)
 {
     auto g = fullGroup();
-    const std::string good = write(*g, 0);
+    const std::string good = write(*g, SaveMode::Normal);
     auto whole = read();
     expectSameGroup(*g, *whole);
 

@@ -206,7 +206,7 @@ std::map<std::string, std::string> snapshot(Competition& comp, const std::string
     {
         XmlWriter w(fn, 3, "", true);
         w.writetagstart("Root");
-        writeOptions(comp, w, comp.optionContext(0));
+        writeOptions(comp, w, comp.optionContext(SaveMode::Normal));
         comp.rankingScores.writeCompScores(w, "RankingScores");
         comp.valueScores.writeCompScores(w, "ValueScores");
         w.writetagend();

@@ -231,23 +231,25 @@ TEST_F(OptionFile, ScrambledTextRow)
 TEST(SensitiveData, SaveModes)
 {
     CompOptions o; // 0x0B13: FTP password and user, e-mail of the organiser, ...
+    using M = SaveMode;
+    const M written[] = { M::Normal, M::Template, M::Export, M::WebCopy, M::SensitiveCopy };
     struct Case
     {
         int bit;
-        std::set<int> writtenBy;
+        std::set<M> writtenBy;
     } cases[] = {
-        { 1, { 0, 3, 6 } },
-        { 2, { 0, 3, 6 } },
-        { 16, { 0, 6 } },
+        { 1, { M::Normal, M::Export, M::SensitiveCopy } },
+        { 2, { M::Normal, M::Export, M::SensitiveCopy } },
+        { 16, { M::Normal, M::SensitiveCopy } },
     };
     for (const Case& k : cases)
-        for (int mode : { 0, 1, 3, 5, 6 })
-            EXPECT_EQ(o.omitsSensitive(k.bit, mode), !k.writtenBy.count(mode)) << k.bit << " in mode " << mode;
+        for (M mode : written)
+            EXPECT_EQ(o.omitsSensitive(k.bit, mode), !k.writtenBy.count(mode)) << k.bit << " in mode " << int(mode);
     // FTP site, port and folder (bit 4) are not in the default set.
-    for (int mode : { 0, 1, 3, 5, 6 })
+    for (M mode : written)
         EXPECT_FALSE(o.omitsSensitive(4, mode));
     o.sensitiveData = 0;
-    for (int mode : { 0, 1, 3, 5, 6 })
+    for (M mode : written)
         EXPECT_FALSE(o.omitsSensitive(16, mode));
 }
 
@@ -257,23 +259,24 @@ TEST_F(OptionFile, SaveModesLeaveOutTheirElements)
     o.organisationEMail = "org@example.org";
     struct Case
     {
-        int mode;
+        SaveMode mode;
         std::vector<std::string> present, absent;
     } cases[] = {
-        { 0, { "<name>", "<startdate>", "<enddate>", "<organisationemail>" }, {} },
-        { 1, {}, { "<name>", "<startdate>", "<enddate>", "<organisationemail>" } },
-        { 3, { "<name>", "<startdate>" }, { "<organisationemail>" } },
-        { 5, { "<name>", "<startdate>" }, { "<organisationemail>" } },
-        { 6, { "<name>", "<organisationemail>" }, {} },
+        { SaveMode::Normal, { "<name>", "<startdate>", "<enddate>", "<organisationemail>" }, {} },
+        { SaveMode::Template, {}, { "<name>", "<startdate>", "<enddate>", "<organisationemail>" } },
+        { SaveMode::Export, { "<name>", "<startdate>" }, { "<organisationemail>" } },
+        { SaveMode::WebCopy, { "<name>", "<startdate>" }, { "<organisationemail>" } },
+        { SaveMode::SensitiveCopy, { "<name>", "<organisationemail>" }, {} },
     };
     for (const Case& k : cases) {
+        const int mode = int(k.mode);
         OptionContext c;
         c.saveMode = k.mode;
-        const std::string text = lowered(readBytes(write(o, c, "mode" + std::to_string(k.mode) + ".xml")));
+        const std::string text = lowered(readBytes(write(o, c, "mode" + std::to_string(mode) + ".xml")));
         for (const std::string& p : k.present)
-            EXPECT_NE(text.find(p), std::string::npos) << p << " in mode " << k.mode;
+            EXPECT_NE(text.find(p), std::string::npos) << p << " in mode " << mode;
         for (const std::string& p : k.absent)
-            EXPECT_EQ(text.find(p), std::string::npos) << p << " in mode " << k.mode;
+            EXPECT_EQ(text.find(p), std::string::npos) << p << " in mode " << mode;
     }
 }
 
@@ -318,7 +321,7 @@ TEST_F(OptionFile, ReadingRules)
         const char* what;
         std::string body;
         std::function<void(const CompOptions&, const Hooks&, const OptionContext&)> check;
-        int saveMode = 0;
+        SaveMode saveMode = SaveMode::Normal;
         std::function<void(CompOptions&)> before = nullptr;
     } cases[] = {
         { "an enumeration beyond its range keeps the value",
@@ -328,7 +331,7 @@ TEST_F(OptionFile, ReadingRules)
                 EXPECT_EQ(o.defaultAbsence, 3);
                 EXPECT_EQ(o.accelGroupRounding, 1);
             },
-            0,
+            SaveMode::Normal,
             [](CompOptions& o) {
                 o.pairingsyst = 1;
                 o.defaultAbsence = 3;
@@ -339,7 +342,7 @@ TEST_F(OptionFile, ReadingRules)
                 EXPECT_EQ(o.defaultAbsence, -1);
                 EXPECT_EQ(o.accelGroupRounding, 0);
             },
-            0, [](CompOptions& o) { o.defaultAbsence = 3; } },
+            SaveMode::Normal, [](CompOptions& o) { o.defaultAbsence = 3; } },
         { "names in any case", "<PAIRINGSYST>2</PAIRINGSYST><fidemodeflags>00FF</fidemodeflags>",
             [](const CompOptions& o, const Hooks&, const OptionContext&) {
                 EXPECT_EQ(o.pairingsyst, 2);
@@ -448,14 +451,16 @@ TEST_F(OptionFile, ReadingRules)
                 EXPECT_EQ(o.name, "Mine");
                 EXPECT_EQ(o.site, "s");
             },
-            2, [](CompOptions& o) { o.name = "Mine"; } },
+            SaveMode::SettingsImport, [](CompOptions& o) { o.name = "Mine"; } },
         { "the name is taken in a template", "<Name>Other</Name>",
-            [](const CompOptions& o, const Hooks&, const OptionContext&) { EXPECT_EQ(o.name, "Other"); }, 1 },
+            [](const CompOptions& o, const Hooks&, const OptionContext&) { EXPECT_EQ(o.name, "Other"); },
+            SaveMode::Template },
         { "a settings import can switch the FIDE mode off", "<FIDEMode>0</FIDEMode>",
-            [](const CompOptions& o, const Hooks&, const OptionContext&) { EXPECT_FALSE(o.fideMode); }, 2,
-            [](CompOptions& o) { o.fideMode = true; } },
+            [](const CompOptions& o, const Hooks&, const OptionContext&) { EXPECT_FALSE(o.fideMode); },
+            SaveMode::SettingsImport, [](CompOptions& o) { o.fideMode = true; } },
         { "a settings import cannot switch the FIDE mode on", "<FIDEMode>1</FIDEMode>",
-            [](const CompOptions& o, const Hooks&, const OptionContext&) { EXPECT_FALSE(o.fideMode); }, 2 },
+            [](const CompOptions& o, const Hooks&, const OptionContext&) { EXPECT_FALSE(o.fideMode); },
+            SaveMode::SettingsImport },
         { "a normal load takes the FIDE mode", "<FIDEMode>1</FIDEMode>",
             [](const CompOptions& o, const Hooks&, const OptionContext&) { EXPECT_TRUE(o.fideMode); } },
     };
@@ -543,7 +548,7 @@ TEST_F(OptionFile, ReadingRulesOfTheLaterGroups)
         const char* what;
         std::string body;
         std::function<void(const CompOptions&)> check;
-        int saveMode = 0;
+        SaveMode saveMode = SaveMode::Normal;
         std::function<void(CompOptions&)> before = nullptr;
     } cases[] = {
         { "the rating tolerance is also the TPR tolerance", "<RatingChangeTol>9</RatingChangeTol>",
@@ -572,7 +577,7 @@ TEST_F(OptionFile, ReadingRulesOfTheLaterGroups)
                 EXPECT_EQ(o.pcflex1, 3);
                 EXPECT_EQ(o.pcflex2, 4);
             },
-            0,
+            SaveMode::Normal,
             [](CompOptions& o) {
                 o.gameData1 = 7;
                 o.gameData3 = 3;
@@ -592,9 +597,9 @@ TEST_F(OptionFile, ReadingRulesOfTheLaterGroups)
         { "the game id counter is taken in a normal load", "<GameIDCount>123456789012</GameIDCount>",
             [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 123456789012LL); } },
         { "but not from a template", "<GameIDCount>5000</GameIDCount>",
-            [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 1000); }, 1 },
+            [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 1000); }, SaveMode::Template },
         { "nor in a settings import", "<GameIDCount>5000</GameIDCount>",
-            [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 1000); }, 2 },
+            [](const CompOptions& o) { EXPECT_EQ(o.GameIDCount, 1000); }, SaveMode::SettingsImport },
         { "older names",
             "<ALLOWBACKPAIRING>0</ALLOWBACKPAIRING><BCFGAMELIM>12</BCFGAMELIM><BCFDIFLIM>13</BCFDIFLIM>"
             "<BCFGAIN>14</BCFGAIN><HYBRIDTPR>3</HYBRIDTPR><DATEINROUNDDROPDOWNS>1</DATEINROUNDDROPDOWNS>"
@@ -633,7 +638,7 @@ TEST_F(OptionFile, ReadingRulesOfTheLaterGroups)
                 EXPECT_EQ(o.gameData1, 0);
                 EXPECT_EQ(o.gameData2, 0);
             },
-            0,
+            SaveMode::Normal,
             [](CompOptions& o) {
                 o.gameData1 = 5;
                 o.gameData2 = 6;
@@ -682,44 +687,47 @@ TEST_F(OptionFile, ConditionalElementsOfPresentation)
     o.FTPUser = "webmaster";
     o.FTPPassword = "pw";
     const std::vector<std::string> login = { "<ftppswrd>", "<ftpusername>" };
+    using M = SaveMode;
     struct Case
     {
-        int mode;
+        M mode;
         bool own;
         bool widths;
         int sensitive;
         std::vector<std::string> present, absent;
     } cases[] = {
-        { 0, true, false, 0x0B13, { "<ftppswrd>", "<ftpusername>", "<ftpsite>", "<gameidcount>" }, { "<wthgroups>" } },
-        { 0, false, false, 0x0B13, { "<ftpsite>", "<gameidcount>" }, login }, // a published copy
-        { 1, true, false, 0, { "<ftpsite>", "<ftpport>", "<ftpdir>" },
+        { M::Normal, true, false, 0x0B13, { "<ftppswrd>", "<ftpusername>", "<ftpsite>", "<gameidcount>" },
+            { "<wthgroups>" } },
+        { M::Normal, false, false, 0x0B13, { "<ftpsite>", "<gameidcount>" }, login }, // a published copy
+        { M::Template, true, false, 0, { "<ftpsite>", "<ftpport>", "<ftpdir>" },
             { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
-        { 3, true, true, 0, { "<ftpsite>", "<wthgroups>", "<wthhistory>" },
+        { M::Export, true, true, 0, { "<ftpsite>", "<wthgroups>", "<wthhistory>" },
             { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
-        { 5, true, false, 0, { "<ftpsite>", "<gameidcount>" }, login },
-        { 6, true, false, 0x0B13, {}, { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
+        { M::WebCopy, true, false, 0, { "<ftpsite>", "<gameidcount>" }, login },
+        { M::SensitiveCopy, true, false, 0x0B13, {}, { "<ftppswrd>", "<ftpusername>", "<gameidcount>" } },
     };
     for (const Case& k : cases) {
+        const int mode = int(k.mode);
         settings.saveColumnWidths = k.widths;
         o.sensitiveData = k.sensitive;
         OptionContext c;
         c.saveMode = k.mode;
         c.withLogin = k.own;
-        const std::string name = "c" + std::to_string(k.mode) + (k.own ? "own" : "copy") + ".xml";
+        const std::string name = "c" + std::to_string(mode) + (k.own ? "own" : "copy") + ".xml";
         const std::string text = lowered(readBytes(write(o, c, name)));
         for (const std::string& p : k.present)
-            EXPECT_NE(text.find(p), std::string::npos) << p << " in mode " << k.mode << " own " << k.own;
+            EXPECT_NE(text.find(p), std::string::npos) << p << " in mode " << mode << " own " << k.own;
         for (const std::string& p : k.absent)
-            EXPECT_EQ(text.find(p), std::string::npos) << p << " in mode " << k.mode << " own " << k.own;
+            EXPECT_EQ(text.find(p), std::string::npos) << p << " in mode " << mode << " own " << k.own;
         if (text.find("<ftpusername>") == std::string::npos) {
-            EXPECT_EQ(text.find("webmaster"), std::string::npos) << "mode " << k.mode;
+            EXPECT_EQ(text.find("webmaster"), std::string::npos) << "mode " << mode;
         }
     }
     o.sensitiveData = 0x0B13;
     // With the FTP bits set, a template leaves out site, port and folder too.
     o.sensitiveData |= 4;
     OptionContext c;
-    c.saveMode = 1;
+    c.saveMode = M::Template;
     const std::string text = lowered(readBytes(write(o, c, "t.xml")));
     for (const char* p : { "<ftpsite>", "<ftpport>", "<ftpdir>" })
         EXPECT_EQ(text.find(p), std::string::npos) << p;

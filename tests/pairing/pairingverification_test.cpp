@@ -383,7 +383,7 @@ TEST_F(VerifyTest, ASimulationPlaysThePlannedRoundsOnACopyThatReopens)
     const std::string fn = path("simulated.ovd");
     ASSERT_TRUE(r.simulated->writecomp(fn, SaveMode::Normal));
     Competition back;
-    ASSERT_TRUE(back.readcomp(fn, 0));
+    ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal));
     EXPECT_EQ(back.groups.front()->nrrounds(), 6);
     EXPECT_EQ(back.groups.front()->round(5)->nrgames(), 5);
 }

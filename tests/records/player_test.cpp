@@ -43,15 +43,15 @@ struct PlayerFile : AppTest
     {
         return path("players.xml");
     }
-    // Every player of `from` written inside a root with save mode stp and
+    // Every player of `from` written inside a root with save mode `mode` and
     // offset ofs; returns the file's text.
-    std::string write(GroupBase& from, int stp, int ofs)
+    std::string write(GroupBase& from, SaveMode mode, int ofs)
     {
         {
             XmlWriter w(file(), 3, "", true);
             w.writetagstart("Root");
             for (auto& p : from.players)
-                p->writePlayer(w, stp, ofs);
+                p->writePlayer(w, mode, ofs);
             w.writetagend();
             w.finish();
         }
@@ -215,7 +215,7 @@ TEST_F(PlayerFile, APlayerWithMembersRoundTripsInANormalSave)
     third.famName = "blanks  kept inside"; // the format trims texts at their ends
     third.phoneNumber = "   "; // blank: not written
     third.defaultstatus = 1; // stored by its file code
-    const std::string raw = write(grp, 0, 0);
+    const std::string raw = write(grp, SaveMode::Normal, 0);
     EXPECT_TRUE(has(raw, "<Stat>2</Stat>"));
     EXPECT_EQ(raw.find("<Phone>"), raw.rfind("<Phone>")) << raw; // the full player's only
     third.phoneNumber.clear();
@@ -235,23 +235,25 @@ TEST_F(PlayerFile, EachSaveModeWritesWhatItMay)
     p.ratinggames = 9;
     p.individuals[0]->actrating = 1849.4;
     p.individuals[0]->ratinggames = 2;
+    using M = SaveMode;
     struct Case
     {
-        int stp, ofs;
+        M mode;
+        int ofs;
         int id, pairingNr;
         int rating, ratedGames, memberRating, memberRatedGames, memberId;
         double corr;
         bool protectAgainstBye, picture;
     } cases[] = {
-        { 0, 0, 0, 7, 2105, 31, 1850, 4, 0, -0.5, true, true },
-        { 0, 10, 10, 7, 2105, 31, 1850, 4, 10, -0.5, true, true },
-        { 3, 4, 4, 4, 2132, 40, 1849, 6, 0, 0, false, true },
-        { 5, 1, 1, 7, 2105, 31, 1850, 4, 1, -0.5, true, true },
-        { 6, 0, 0, 7, 2105, 31, 1850, 4, 0, 0, true, false },
+        { M::Normal, 0, 0, 7, 2105, 31, 1850, 4, 0, -0.5, true, true },
+        { M::Normal, 10, 10, 7, 2105, 31, 1850, 4, 10, -0.5, true, true },
+        { M::Export, 4, 4, 4, 2132, 40, 1849, 6, 0, 0, false, true },
+        { M::WebCopy, 1, 1, 7, 2105, 31, 1850, 4, 1, -0.5, true, true },
+        { M::SensitiveCopy, 0, 0, 7, 2105, 31, 1850, 4, 0, 0, true, false },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("save mode " + std::to_string(c.stp) + " offset " + std::to_string(c.ofs));
-        const std::string raw = write(grp, c.stp, c.ofs);
+        SCOPED_TRACE("save mode " + std::to_string(int(c.mode)) + " offset " + std::to_string(c.ofs));
+        const std::string raw = write(grp, c.mode, c.ofs);
         EXPECT_TRUE(has(raw, "<ID>" + std::to_string(c.id) + "</ID>\r\n    <PlayerID>NED1234")) << raw;
         EXPECT_TRUE(has(raw, "<PairingNr>" + std::to_string(c.pairingNr) + "</PairingNr>"));
         EXPECT_EQ(has(raw, "<ProtectAgainstBye>"), c.protectAgainstBye);
@@ -283,7 +285,7 @@ TEST_F(PlayerFile, TheWebCopyHidesProtectedNamesAndSensitiveData)
     open.emailAddress = "open@example.org";
     comp.privacy = 4096 + 2;
     comp.sensitiveData = 256 + 512 + 1024 + 2048 + 4096 + 8192;
-    const std::string web = write(grp, 5, 0);
+    const std::string web = write(grp, SaveMode::WebCopy, 0);
     EXPECT_TRUE(has(web, "<First>Player 1</First>\r\n    <Prefix/>\r\n    <Last/>\r\n    <Initials>###</Initials>")
         || has(web,
             "<First>Player 1</First>\r\n    <Prefix></Prefix>\r\n    <Last></Last>\r\n    <Initials>###</Initials>"))
@@ -297,18 +299,18 @@ TEST_F(PlayerFile, TheWebCopyHidesProtectedNamesAndSensitiveData)
 
     // Only the initials hidden: the names stay.
     comp.privacy = 2;
-    EXPECT_TRUE(has(write(grp, 5, 0), "Jantje"));
+    EXPECT_TRUE(has(write(grp, SaveMode::WebCopy, 0), "Jantje"));
 
     // The normal save, the export and the copy with sensitive data keep everything.
     comp.privacy = 4096 + 2;
-    for (int stp : { 0, 3, 6 }) {
-        const std::string raw = write(grp, stp, 0);
+    for (SaveMode mode : { SaveMode::Normal, SaveMode::Export, SaveMode::SensitiveCopy }) {
+        const std::string raw = write(grp, mode, 0);
         for (const char* part : { "Jantje", "<Birthday>", "<City>", "<EMail>", "<Phone>", "<Link1>", "<Gender>" })
-            EXPECT_TRUE(has(raw, part)) << part << " in save mode " << stp;
+            EXPECT_TRUE(has(raw, part)) << part << " in save mode " << int(mode);
     }
     // Only the set bits count.
     comp.sensitiveData = 256 + 512;
-    const std::string some = write(grp, 5, 0);
+    const std::string some = write(grp, SaveMode::WebCopy, 0);
     EXPECT_FALSE(has(some, "<Birthday>"));
     EXPECT_FALSE(has(some, "<EMail>"));
     EXPECT_TRUE(has(some, "<City>"));
@@ -320,7 +322,7 @@ TEST_F(PlayerFile, AnUnreliableBirthdayIsNeitherWrittenNorKept)
     Player& p = grp.addPlayer();
     comp.minAge = 3;
     p.dateOfBirth = comp.startDate; // too young
-    EXPECT_FALSE(has(write(grp, 0, 0), "<Birthday>"));
+    EXPECT_FALSE(has(write(grp, SaveMode::Normal, 0), "<Birthday>"));
     writeRaw("<Player><Birthday>2024-06-30</Birthday><Individual><DateOfBirth>2024-06-30</DateOfBirth>"
              "</Individual></Player>");
     comp.InputDateFormat = "yyyy-MM-dd";
@@ -376,7 +378,7 @@ TEST_F(PlayerFile, ACutElementReportsAndKeepsWhatWasRead)
 TEST_F(PlayerFile, ReadingReplacesMembersAndMemo)
 {
     Player& p = fullPlayer();
-    write(grp, 0, 0);
+    write(grp, SaveMode::Normal, 0);
     XmlReader r(file(), "", -1);
     r.scan();
     p.readPlayer(r);

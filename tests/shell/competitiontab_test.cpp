@@ -493,7 +493,7 @@ TEST_F(CompetitionTabTest, ChangesThroughTheTabSurviveTheFile)
     const std::string fn = path("tab.ovd");
     ASSERT_TRUE(comp.writecomp(fn, SaveMode::Normal));
     Competition back;
-    ASSERT_TRUE(back.readcomp(fn, 0));
+    ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal));
     EXPECT_EQ(back.organisation, "Chess club <Rook & Pawn>");
     EXPECT_EQ(back.maxsamepairing, 3);
     EXPECT_DOUBLE_EQ(back.topvalue, 123.4567);

@@ -142,8 +142,8 @@ TEST_F(DoorLimitsTest, TheReaderTakesEachLimitOfTheTableAndRefusesOneMore)
         writeBytes(beyond, fileHolding(row.kind, limit + 1));
         dialog.lastMessage.clear();
         Competition c;
-        EXPECT_TRUE(c.readcomp(at, 0)) << dialog.lastMessage;
-        EXPECT_FALSE(open.readcomp(beyond, 0));
+        EXPECT_TRUE(c.readcomp(at, SaveMode::Normal)) << dialog.lastMessage;
+        EXPECT_FALSE(open.readcomp(beyond, SaveMode::Normal));
         const int groupNo = row.kind == FileLimit::Groups ? 0 : 1;
         const int roundNo = row.kind == FileLimit::EntriesPerRound ? 1 : 0;
         EXPECT_EQ(dialog.lastMessage, limitReadText(beyond, row.kind, groupNo, roundNo, limit));
@@ -152,7 +152,7 @@ TEST_F(DoorLimitsTest, TheReaderTakesEachLimitOfTheTableAndRefusesOneMore)
             // The bye list is held to the same bound.
             const std::string byes = "<Round>" + repeated("<Bye>0</Bye>", limit + 1) + "</Round>";
             writeBytes(beyond, fileWith(group(repeated("<Player></Player>", 3) + byes)));
-            EXPECT_FALSE(open.readcomp(beyond, 0));
+            EXPECT_FALSE(open.readcomp(beyond, SaveMode::Normal));
             EXPECT_EQ(dialog.lastMessage, limitReadText(beyond, row.kind, groupNo, roundNo, limit));
         }
     }
@@ -173,7 +173,7 @@ TEST_F(DoorLimitsTest, APlayersConfirmedSecondEntryInARoundIsKept)
         const std::string fn = path("twice.ovd");
         writeBytes(fn, formatText(twice, system));
         Competition c;
-        ASSERT_TRUE(c.readcomp(fn, 0)) << dialog.lastMessage;
+        ASSERT_TRUE(c.readcomp(fn, SaveMode::Normal)) << dialog.lastMessage;
         const Plround& r = *c.groups[0]->rounds[0];
         EXPECT_EQ(r.nrgames(), 3);
         EXPECT_EQ(r.nrabsences(), 1);
@@ -240,7 +240,7 @@ TEST_F(DoorLimitsTest, SimulRefusesCountsBeyondTheLimitsAndTheRangeOfNumbers)
     fs::current_path(fs::temp_directory_path());
     ASSERT_TRUE(fs::exists(path("sim.ovd")));
     Competition back;
-    ASSERT_TRUE(back.readcomp(path("sim.ovd"), 0)) << dialog.lastMessage;
+    ASSERT_TRUE(back.readcomp(path("sim.ovd"), SaveMode::Normal)) << dialog.lastMessage;
     EXPECT_EQ(back.groups[0]->players[0]->nrIndividuals(), 100);
 }
 
@@ -339,7 +339,7 @@ TEST_F(DoorLimitsTest, ACompressedBombIsRefusedAtTheFirstLimitWhileItUnpacks)
     Competition c;
     dialog.lastMessage.clear();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(c.readcomp(fn, 0));
+    EXPECT_FALSE(c.readcomp(fn, SaveMode::Normal));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(dialog.lastMessage, limitReadText(fn, FileLimit::EntriesPerRound, 1, 1, roundEntryBound(3, 1)));
     EXPECT_FALSE(fs::exists(settings.tmpfile)) << "nothing unpacked to disk";
@@ -347,7 +347,7 @@ TEST_F(DoorLimitsTest, ACompressedBombIsRefusedAtTheFirstLimitWhileItUnpacks)
     // Past the ceiling the message names the file too.
     writeBytes(fn, packedZeros());
     dialog.lastMessage.clear();
-    EXPECT_FALSE(c.readcomp(fn, 0));
+    EXPECT_FALSE(c.readcomp(fn, SaveMode::Normal));
     EXPECT_NE(dialog.lastMessage.find(fn), std::string::npos) << dialog.lastMessage;
     EXPECT_NE(dialog.lastMessage.find("unpacks to more than 1 MB"), std::string::npos) << dialog.lastMessage;
 }

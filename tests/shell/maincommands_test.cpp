@@ -144,13 +144,13 @@ TEST_F(MainCommandsTest, ImportSettingsTakesOnlyTheOtherFilesSettings)
         st.fileName = chosen;
         return !chosen.empty();
     };
-    EXPECT_FALSE(cmd.importComp("", 2)) << "cancelled";
+    EXPECT_FALSE(cmd.importComp("", SaveMode::SettingsImport)) << "cancelled";
     EXPECT_NE(comp().pairingsyst, SYSTEM_ROBIN);
     chosen = path("missing.ovd");
-    EXPECT_FALSE(cmd.importComp("", 2));
+    EXPECT_FALSE(cmd.importComp("", SaveMode::SettingsImport));
     EXPECT_EQ(dialog.lastMessage, chosen + " does not exist");
     chosen = source;
-    ASSERT_TRUE(cmd.importComp("", 2));
+    ASSERT_TRUE(cmd.importComp("", SaveMode::SettingsImport));
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(comp().pairingsyst, SYSTEM_ROBIN);
     EXPECT_EQ(comp().name, "Target");
@@ -178,7 +178,7 @@ TEST_F(MainCommandsTest, ABackupFileOpensWithoutAName)
 {
     saveAs(path("club.ovd"), "Club");
     fs::copy_file(path("club.ovd"), path("club.obk"));
-    ASSERT_TRUE(cmd.OpenComp2(path("club.obk"), 0, 0, -1));
+    ASSERT_TRUE(cmd.OpenComp2(path("club.obk"), SaveMode::Normal, 0, -1));
     EXPECT_EQ(comp().name, "Club");
     EXPECT_FALSE(comp().nameKnown);
     // The save dialog offers the backup's name without its extension, as a
@@ -209,7 +209,7 @@ TEST_F(MainCommandsTest, TheDialogsFollowAFileWithoutMakingItsFolder)
             fs::rename(path("stick"), path("pulled"));
         pulled = pulled || c.name == "Club";
     };
-    ASSERT_TRUE(cmd.OpenComp2(fn, 0, 0, -1));
+    ASSERT_TRUE(cmd.OpenComp2(fn, SaveMode::Normal, 0, -1));
     EXPECT_EQ(comp().filename, fn);
     EXPECT_TRUE(fs::exists(path("pulled/club.ovd")));
     EXPECT_FALSE(fs::exists(path("stick")));
@@ -313,7 +313,7 @@ TEST_F(MainCommandsTest, TheNextSaveRemovesWhatKilledSavesLeft)
         ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, true));
         EXPECT_EQ(namesOf(here, "club."), expected);
         Competition back;
-        ASSERT_TRUE(back.readcomp(fn, 0));
+        ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal));
         EXPECT_EQ(back.groups[0]->nrplayers(), 300);
     }
 }

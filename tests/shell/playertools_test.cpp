@@ -183,7 +183,7 @@ struct PlayerToolsTest : CompetitionTest
         const std::string fn = path(name);
         ASSERT_TRUE(c.writecomp(fn, SaveMode::Normal));
         Competition read;
-        ASSERT_TRUE(read.readcomp(fn, 0));
+        ASSERT_TRUE(read.readcomp(fn, SaveMode::Normal));
         ASSERT_EQ(read.nrgroups(), c.nrgroups());
         for (int i = 0; i < c.nrgroups(); ++i) {
             CompGroup& g = *read.groups[size_t(i)];

@@ -104,9 +104,9 @@ TEST_F(ScriptLoadTest, TheOpenCommandKeepsTheCurrentCompetition)
         SCOPED_TRACE(d.file);
         writeBytes(path(d.file), d.bytes(good));
         const bool trf = fs::path(d.file).extension() == ".trf";
-        EXPECT_FALSE(cmd.OpenComp2(path(d.file), trf ? 7 : 0, 0, comp().index));
+        EXPECT_FALSE(cmd.OpenComp2(path(d.file), trf ? SaveMode::Trf : SaveMode::Normal, 0, comp().index));
         if (trf) {
-            EXPECT_FALSE(cmd.OpenComp2(path(d.file), 7, 1, comp().index)) << "an import into it";
+            EXPECT_FALSE(cmd.OpenComp2(path(d.file), SaveMode::Trf, 1, comp().index)) << "an import into it";
         }
         EXPECT_EQ(&comp(), open);
         EXPECT_EQ(cmd.list().nrCompetitions(), 1);
