@@ -104,7 +104,7 @@ void reopen(benchmark::State& state, const char* ext)
         state.PauseTiming();
         auto c = std::make_unique<Competition>();
         state.ResumeTiming();
-        if (!c->readcomp(fn, 0) || c->groups[0]->nrplayers() != players)
+        if (!c->readcomp(fn, SaveMode::Normal) || c->groups[0]->nrplayers() != players)
             state.SkipWithError("reopen failed");
         state.PauseTiming();
         c.reset();

@@ -514,8 +514,6 @@ public:
     // minor scores are repaired (fixMinorScores). Does not set filename: the
     // caller does.
     bool readcomp(const std::string& fname, SaveMode mode);
-    // The same with the mode's number (SaveMode(mode)).
-    bool readcomp(const std::string& fname, int mode);
     // A competition of its own with everything this one would save (the
     // FTP login included) and its file name, state and selection, for work
     // that must not touch this one (a verification or a simulation that

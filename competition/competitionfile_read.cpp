@@ -108,11 +108,6 @@ bool Competition::readcomp(const std::string& fname, SaveMode mode)
     return ok;
 }
 
-bool Competition::readcomp(const std::string& fname, int mode)
-{
-    return readcomp(fname, SaveMode(mode));
-}
-
 bool Competition::readFile(const std::string& fname, SaveMode mode, bool quiet)
 {
     // The reader takes a file it cannot open for an empty one, which is no

@@ -31,7 +31,7 @@ bool readInput(Competition& c, const std::string& bytes)
 {
     const std::string input = bytes.compare(0, 3, "BZh") == 0 ? "fuzz-input.ovdz" : "fuzz-input.ovd";
     memoryfiles::put(input, bytes);
-    return c.readcomp(input, 0);
+    return c.readcomp(input, SaveMode::Normal);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string first = fuzz::writtenCopy(*c, "fuzz-output.ovd");
         memoryfiles::put("fuzz-again.ovd", memoryfiles::bytes("fuzz-output.ovd"));
         Competition again;
-        fuzz::check(again.readcomp("fuzz-again.ovd", 0), "a written file is refused", first);
+        fuzz::check(again.readcomp("fuzz-again.ovd", SaveMode::Normal), "a written file is refused", first);
         const std::string second = fuzz::writtenCopy(again, "fuzz-output.ovd");
         if (second != first)
             fuzz::fail("a written file reads back different", fuzz::difference(first, second));

@@ -326,11 +326,6 @@ bool MainCommands::OpenComp2(const std::string& fn, SaveMode mode, int options, 
     return true;
 }
 
-bool MainCommands::OpenComp2(const std::string& fn, int mode, int options, int slot)
-{
-    return OpenComp2(fn, SaveMode(mode), options, slot);
-}
-
 bool MainCommands::openComp3(const std::string& fn, SaveMode mode, int options, int slot)
 {
     if (!folders::fileExists(fn)) {

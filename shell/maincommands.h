@@ -207,8 +207,6 @@ public:
     // group that names no selected round (a file a script wrote) shows its
     // last round.
     bool OpenComp2(const std::string& fn, SaveMode mode, int options, int slot);
-    // The same with the mode's number (SaveMode(mode)).
-    bool OpenComp2(const std::string& fn, int mode, int options, int slot);
     // OpenComp2 without the file name and the window: reads fn (mode as
     // readcomp, SaveMode::Trf a TRF import, which is refused when it reads no
     // player) into a new competition that takes the slot, and the current

@@ -336,7 +336,7 @@ void WindowedProgram::openStartFile()
 {
     const std::string fn = startFile(settings(), settings().scriptmode);
     if (!fn.empty())
-        commands().OpenComp2(fn, isTrfName(fn) ? 7 : 0, 0, theCompetition->index);
+        commands().OpenComp2(fn, isTrfName(fn) ? SaveMode::Trf : SaveMode::Normal, 0, theCompetition->index);
 }
 
 void WindowedProgram::showRecoverMessage()

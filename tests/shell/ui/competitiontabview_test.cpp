@@ -201,7 +201,7 @@ TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)
     };
     ASSERT_TRUE(window.commands().SaveComp(fn, SaveMode::Normal, true));
     Competition back;
-    ASSERT_TRUE(back.readcomp(fn, 0));
+    ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal));
     EXPECT_EQ(back.site, "Town Hall");
 }
 

@@ -70,7 +70,7 @@ struct EditorWindowsTest : CompetitionTest
         c.name = "Editors";
         const std::string fn = (dir / "editors.ovd").string();
         EXPECT_TRUE(c.writecomp(fn, SaveMode::Normal));
-        EXPECT_TRUE(window.commands().OpenComp2(fn, 0, 0, comp().index));
+        EXPECT_TRUE(window.commands().OpenComp2(fn, SaveMode::Normal, 0, comp().index));
     }
     ~EditorWindowsTest() override
     {

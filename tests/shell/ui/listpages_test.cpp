@@ -123,7 +123,7 @@ struct ListPagesTest : CompetitionTest
 TEST_F(ListPagesTest, AnOpenedCompetitionFillsEveryListFromItsRecords)
 {
     const std::string fn = saved("Spring Open", 20, 3);
-    ASSERT_TRUE(window.commands().OpenComp2(fn, 0, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(fn, SaveMode::Normal, 0, comp().index));
     CompGroup& g = *comp().groups.front();
     ASSERT_EQ(comp().selectedGroup(), &g);
 
@@ -196,8 +196,8 @@ TEST_F(ListPagesTest, AnOpenedCompetitionFillsEveryListFromItsRecords)
 
 TEST_F(ListPagesTest, EachOpenCompetitionShowsItsOwnLists)
 {
-    ASSERT_TRUE(window.commands().OpenComp2(saved("First", 20, 2), 0, 0, comp().index));
-    ASSERT_TRUE(window.commands().OpenComp2(saved("Second", 9, 1), 0, 0, -1));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("First", 20, 2), SaveMode::Normal, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Second", 9, 1), SaveMode::Normal, 0, -1));
     showTab(TAB_PLAYERS);
     EXPECT_EQ(rows(MainList::Players), 9);
     ASSERT_TRUE(window.form().selectCompetition(0));
@@ -211,7 +211,7 @@ TEST_F(ListPagesTest, EachOpenCompetitionShowsItsOwnLists)
 
 TEST_F(ListPagesTest, ARefillKeepsTheListWhereItWas)
 {
-    ASSERT_TRUE(window.commands().OpenComp2(saved("Big", 300, 1), 0, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Big", 300, 1), SaveMode::Normal, 0, comp().index));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     showTab(TAB_PLAYERS);
@@ -244,7 +244,7 @@ TEST_F(ListPagesTest, ARefillKeepsTheListWhereItWas)
 
 TEST_F(ListPagesTest, ColumnWidthsGoWithTheCompetitionWithoutMarkingItChanged)
 {
-    ASSERT_TRUE(window.commands().OpenComp2(saved("Widths", 6, 1), 0, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Widths", 6, 1), SaveMode::Normal, 0, comp().index));
     showTab(TAB_GROUPS);
     TListViewEx* view = lists().list(MainList::Groups);
     view->header()->resizeSection(1, 222);
@@ -264,7 +264,7 @@ TEST_F(ListPagesTest, ColumnWidthsGoWithTheCompetitionWithoutMarkingItChanged)
 // last columns are captioned.
 TEST_F(ListPagesTest, ColumnsWithoutStoredWidthsFitTheirCaptionsAndCells)
 {
-    ASSERT_TRUE(window.commands().OpenComp2(saved("Fit", 8, 2), 0, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Fit", 8, 2), SaveMode::Normal, 0, comp().index));
     Plround& r = *comp().groups.front()->round(1);
     generate::addAbsence(r, 0, ABS_NO_MSG);
     window.show();
@@ -297,7 +297,7 @@ TEST_F(ListPagesTest, ColumnsWithoutStoredWidthsFitTheirCaptionsAndCells)
 // a pairing cancelled in the progress window leaves the round as it was.
 TEST_F(ListPagesTest, ARoundPairedFromTheWindowShowsItsGames)
 {
-    ASSERT_TRUE(window.commands().OpenComp2(saved("Pairing", 16, 0), 0, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Pairing", 16, 0), SaveMode::Normal, 0, comp().index));
     CompGroup& g = *comp().groups.front();
     g.tgtrounds = 5;
     theSettings->allowRoundExpansion = true;
@@ -361,7 +361,7 @@ TEST_F(ListPagesTest, ARoundPairedFromTheWindowShowsItsGames)
 // "Move game" sub-menu lists the other rounds as it opens.
 TEST_F(ListPagesTest, TypedResultsColumnClicksAndBuiltSubmenus)
 {
-    ASSERT_TRUE(window.commands().OpenComp2(saved("Keys", 12, 2), 0, 0, comp().index));
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Keys", 12, 2), SaveMode::Normal, 0, comp().index));
     CompGroup& g = *comp().groups.front();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

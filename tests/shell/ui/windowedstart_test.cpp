@@ -216,7 +216,7 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
     const std::string fn = pairedCompetitionFile("Script Open");
     {
         Competition c;
-        ASSERT_TRUE(c.readcomp(fn, 0));
+        ASSERT_TRUE(c.readcomp(fn, SaveMode::Normal));
         for (const auto& g : c.groups)
             g->actRound = -1;
         ASSERT_TRUE(c.writecomp(fn, SaveMode::Normal));
