@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -264,6 +265,8 @@ void RecordDialogWindow::addTabPage(QWidget* page, const std::string& name, cons
     page->setObjectName(qtext(tab));
     if (m_form->controls.has(tab) && m_form->controls.at(tab).kind == ControlKind::Label)
         parts[tab] = page;
+    // The first page added comes to the front: no choice of the user's.
+    const QSignalBlocker quiet(m_tabs);
     m_tabs->addTab(page, tr(caption.c_str()));
 }
 

@@ -4,13 +4,16 @@
 // refused, naming the control. The widgets show and give back their states
 // (a shortcut key its code).
 
+#include "dialogs/bindingrow.h"
 #include "dialogs/recorddialog.h"
 #include "dialogs/ui/recorddialogwindow.h"
 #include "tests/qtapplication.h"
 
 #include <QBoxLayout>
 #include <QKeySequenceEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -199,6 +202,91 @@ TEST(RecordDialogWindowTest, AShortcutKeyShowsAndCollectsItsCode)
     QTest::keyClick(keys, Qt::Key_B, Qt::ControlModifier);
     w.collectStates();
     EXPECT_EQ(controls.text(KeyForm::Hotkey), "16450"); // Ctrl+B
+}
+
+// A form of two tab pages and a third named by a page entry alone, its
+// page shown or hidden by the part ExtraTab; it notes the tabs shown.
+struct TabsForm : OkCancelForm
+{
+    static constexpr const char* windowName = "TabsForm";
+    static constexpr ControlName Name { "Name", ControlKind::Edit };
+    static constexpr ControlName Note { "Note", ControlKind::RichEdit };
+    static constexpr ControlName ExtraTab { "ExtraTab", ControlKind::Label };
+
+    struct Record
+    {
+        std::string name;
+        Memo note;
+    };
+    static const std::vector<DialogRow<Record>>& rows()
+    {
+        using namespace dialogrows;
+        static const std::vector<DialogRow<Record>> table = {
+            field<Record>("General", Name, "Name:", &Record::name),
+            page<Record>("Extra", "More"),
+            field<Record>("Memo", Note, "", &Record::note),
+        };
+        return table;
+    }
+    TabsForm()
+    {
+        declareRows(controls, rows());
+        controls.add(ExtraTab);
+    }
+    void tabShown(const std::string& tab) override
+    {
+        OkCancelForm::tabShown(tab);
+        shown.push_back(tab);
+    }
+    std::vector<std::string> shown;
+};
+
+struct TabsWindow : RecordWindow<TabsForm>
+{
+    TabsWindow()
+        : RecordWindow(QStringLiteral("Tabs"), nullptr)
+    {
+        makeTabs(TabsForm::rows(), { { "Extra", [this] { return new QLabel("extra", this); } } });
+        delete okCancelButtons();
+        checkBinding();
+    }
+};
+
+// The tab pages come in the rows' page order with their captions, named
+// "<page>Tab"; a page's part shows and hides it, the form's current tab is
+// brought to the front while shown, and the user's choice reaches the form.
+TEST(RecordDialogWindowTest, TabsFollowTheRowsPagesPartsAndTheFormsCurrentTab)
+{
+    testApplication();
+    TabsWindow w;
+    QTabWidget* tabs = w.tabs();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(w.objectName(), "TabsForm");
+    ASSERT_EQ(tabs->count(), 3);
+    const char* names[] = { "GeneralTab", "ExtraTab", "MemoTab" };
+    const char* captions[] = { "General", "More", "Memo" };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(tabs->widget(i)->objectName(), names[i]);
+        EXPECT_EQ(tabs->tabText(i), captions[i]);
+    }
+    EXPECT_TRUE(qobject_cast<QLabel*>(tabs->widget(1))) << "the window's own page";
+
+    TabsForm& f = w.form();
+    f.currentTab = "ExtraTab";
+    w.showStates();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(f.shown.empty()) << "showing the states reports nothing";
+
+    // Hidden while in front: the first shown page takes its place.
+    f.controls.show(TabsForm::ExtraTab, false);
+    w.showStates();
+    EXPECT_FALSE(tabs->isTabVisible(1));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(f.currentTab, "GeneralTab");
+
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(f.shown, std::vector<std::string> { "MemoTab" });
+    EXPECT_EQ(f.currentTab, "MemoTab");
 }
 
 // A window's widgets go after its form: nothing they send on their way out
