@@ -1,21 +1,36 @@
 #pragma once
 
-// Adding a dialog:
-// 1. Its form, Qt-free (dialogs/<name>form.h/.cpp), derives from
-//    RecordDialogForm (records to walk) or OkCancelForm. The header declares
-//    each control once as a `static constexpr ControlName`; the controls that
-//    show a record's fields are rows of a BindingRow table in form order
-//    (dialogs/bindingrow.h, the round editor is the model). The constructor
-//    declares them (declareRows), init fills them (loadRows), store writes
-//    them back (storeRows, true when a field differed: only then is the
-//    competition marked changed). Only the dialog's own rules are code.
-// 2. Its test, without a screen (tests/dialogs/<name>form_test.cpp): the
+// Adding a dialog: find its family, then write only what is its own.
+// - A record editor (one record, walked with Previous, Next, Add, Remove):
+//   a form deriving RecordDialogForm. Model: the round editor
+//   (dialogs/roundeditform.*, dialogs/ui/roundwindow.*).
+// - An option page (OK and Cancel over a set of options): a form deriving
+//   OkCancelForm, its rows bound to the options. Model: the board scores
+//   (dialogs/boardscoreform.*, dialogs/ui/boardscorewindow.*).
+// - A list with its edit window (the competition's periods, venues ...):
+//   its trait alone (dialogs/listdialogs.h); steps 1 to 4 are the family's.
+//   Model: tests/dialogs/booklistfixture.h.
+// - A list inside a dialog whose entries a sub-editor edits (a team's
+//   members, a match's boards): a trait nested in the outer form and a
+//   RecordList member (dialogs/recordlist.h). Model: PlayerForm::MemberList.
+// Steps:
+// 1. The form (dialogs/<name>form.h/.cpp, no Qt): its windowName; each
+//    control once as a `static constexpr ControlName`; the controls that
+//    show fields as DialogRow rows in form order with their pages
+//    (dialogs/bindingrow.h). The constructor declares them (declareRows);
+//    init(competition, ...) sets comp and loads them (loadRows); store()
+//    writes them (storeRows) and answers whether anything differed: the
+//    family marks the competition changed then, and sets retIdx.
+//    enableButtons is enableRecordButtons(ok, mayAdd, mayRemove) and the
+//    dialog's own rules.
+// 2. Its test without a screen (tests/dialogs/<name>form_test.cpp): its own
 //    rules as tables of cases.
-// 3. Its window (dialogs/ui/<name>window.h/.cpp) derives from
-//    RecordWindow<Form>: makePage(rows, page) or a make* call per control by
-//    its constant, then checkBinding() as the constructor's last step.
+// 3. The window (dialogs/ui/<name>window.h/.cpp), a RecordWindow<Form>:
+//    makeTabs(rows, { pages it lays out itself }) or makePage(rows, page),
+//    makeListPage<Trait>() for a list, recordButtons() or
+//    okCancelButtons(), checkBinding() last. run(args...) opens it.
 // 4. One line in tests/shell/ui/windowbinding_test.cpp.
-// 5. Opening it from the main window: shell/ui/editorwindows.h.
+// 5. Opening it: one line in shell/ui/editorwindows.cpp (see its header).
 
 #include "dialogs/dialogcontrols.h"
 

@@ -11,8 +11,11 @@
 //    of its family), or setHandler where the window that serves it is made.
 //    A command without a handler says "not available yet"; a handler under a
 //    name no row runs is caught by MainWindowForm::strayHandlers (tested).
-// 3. A command that opens a record editor needs no more: its dialog is one
-//    registration in shell/ui/editorwindows.cpp.
+// 3. A command that opens a dialog: its handler calls the dialog's hook, a
+//    new member of MainWindowHooks (shell/maincommands.h), and refreshes
+//    what the dialog changed; the dialog is bound to the hook by one line in
+//    shell/ui/editorwindows.cpp. A record editor of a main list needs no
+//    handler of its own: the list commands open it.
 
 #include "records/savemode.h"
 #include "shell/enabling.h"

@@ -26,18 +26,23 @@ class WindowedAbsenceQuestion;
 // cycle are the WindowRegistry's (dialogs/ui/windowregistry.h); each window
 // is prepared (prepareForm, with the splash) when it is made.
 //
-// Adding a dialog here:
-// 1. A record editor of one of the main lists: one line in the constructor,
-//    recordEditor<Record, Window>(), binds Window to the list's hook
-//    (listedit::ListKind<Record>::hook): the list commands open it on their
-//    record and the list follows the records it stores.
-// 2. A window a menu command opens through a hook of MainWindowHooks: one
-//    hook(cmd.hooks, &MainWindowHooks::slot, fn) line, fn running
-//    window<Window>(); install() fills the slot and uninstall() empties it.
-// 3. A dialog a Competition-tab button opens: one tabDialog<Window>(button,
-//    after) line; `after` runs when the dialog stored a change.
-// 4. A dialog opened by another dialog, or needing other wiring when it is
-//    made: one whenMade<Window>(setUp) line.
+// Adding a dialog here: one line in the constructor.
+// 1. A record editor of one of the main lists: recordEditor<Record,
+//    Window>() binds Window to the list's hook (listedit::ListKind<Record>
+//    in shell/listkinds.h): the list commands open it on their record and
+//    the list follows the records it stores.
+// 2. A window a menu command opens: hook(cmd.hooks, &MainWindowHooks::slot,
+//    fn), fn running window<Window>().run(...); the slot is a new member of
+//    MainWindowHooks that the command's handler calls
+//    (shell/commandtable.h). install() fills it, uninstall() empties it.
+// 3. A list with its edit window (dialogs/listdialogs.h) opened by a menu
+//    command: listEditor<Trait>(cmd.hooks, &MainWindowHooks::slot).
+// 4. A sub-editor, opened from a list inside another dialog
+//    (dialogs/recordlist.h): subEditor<OuterWindow, InnerWindow>(
+//    &OuterForm::list).
+// 5. A dialog a Competition-tab button opens: tabDialog<Window>(button,
+//    after); `after` runs when the dialog closed with OK.
+// 6. Other wiring a window needs when it is made: whenMade<Window>(setUp).
 // Any other window is reached with window<Window>() and made on first use;
 // a window needs `Window(QWidget* parent)`, `form()` and `runModal()`.
 class EditorWindows : public WindowRegistry
