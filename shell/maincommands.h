@@ -131,8 +131,9 @@ struct MainWindowHooks
     std::function<int(Plround&, Absence* absence, int idx)> editAbsence;
     std::function<int(Plround&, Game* game, int idx)> editGame;
     // The base-data editor of that kind, modal; like the record editors it
-    // marks the competition changed when it stores a change.
-    std::function<void(Competition&, BaseDataEditor)> editBaseData;
+    // marks the competition changed when it stores a change. False: there is
+    // no editor of that kind.
+    std::function<bool(Competition&, BaseDataEditor)> editBaseData;
     // A command whose editor is missing names its caption here ("Edit
     // group" ...); empty: nothing is said.
     std::function<void(const std::string& caption)> notAvailable;

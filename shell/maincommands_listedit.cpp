@@ -423,13 +423,12 @@ void MainCommands::swapUnfinishedGames()
 
 void MainCommands::editBaseData(BaseDataEditor editor)
 {
-    if (!hooks.editBaseData) {
+    if (!hooks.editBaseData || !hooks.editBaseData(current(), editor)) {
         static const char* const captions[] = { "Periods", "Categories", "Titles", "Teams", "Venues", "Game types",
             "Rating rules", "Acceleration", "Extern opponents" };
         listedit::editorMissing(*this, captions[int(editor)]);
         return;
     }
-    hooks.editBaseData(current(), editor);
     // The period, category and external-opponent lists feed the selectors.
     const bool selectors = editor == BaseDataEditor::Periods || editor == BaseDataEditor::Categories
         || editor == BaseDataEditor::ExtOpponents;

@@ -40,9 +40,6 @@
 //   the first thing found.
 // - pair(install, uninstall): anything else; the two functions are the
 //   caller's.
-// - listEditor<Trait>(hooks, &Hooks::slot): a list with its own windows
-//   (dialogs/listdialogs.h): the slot opens its list window on
-//   Trait::owner(c), whose Add and Edit open its entry window.
 // install() runs every registration's install in registration order,
 // uninstall() every uninstall in the reverse order (so replacements of one
 // place unwind in turn); both may run any number of times. A registration
@@ -118,11 +115,13 @@ public:
                   };
         });
     }
-    // The list of Trait with its two windows opened by hooks.*slot.
-    template <class Trait, class Hooks> void listEditor(Hooks& hooks, std::function<void(Competition&)> Hooks::*slot)
+    // A list with its own two windows (dialogs/listdialogs.h): the entry
+    // window made the list window's sub-editor; answers what opens the
+    // list window on Trait::owner(c), for a hook (or a table of them).
+    template <class Trait> std::function<void(Competition&)> listEditor()
     {
-        hook(hooks, slot, [this](Competition& c) { window<ListWindow<Trait>>().run(c, Trait::owner(c)); });
         subEditor<ListWindow<Trait>, ListEntryWindow<Trait>>(&ListDialogForm<Trait>::list);
+        return [this](Competition& c) { window<ListWindow<Trait>>().run(c, Trait::owner(c)); };
     }
 
     void install();

@@ -146,6 +146,14 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
             return reports && Reporter::Report(cmd.current(), *reports, destination, content, values);
         };
     });
+    // The Base data menu's lists, each registered by its kind.
+    hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {
+        const auto it = baseDataEditors.find(kind);
+        if (it == baseDataEditors.end())
+            return false;
+        it->second(c);
+        return true;
+    });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // The group model asks which absences a late entry gets and what a

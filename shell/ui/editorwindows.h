@@ -9,6 +9,7 @@
 #include <string>
 
 class Competition;
+enum class BaseDataEditor;
 class MainCommands;
 class ReportFrontEnd;
 class SplashWindow;
@@ -35,8 +36,10 @@ class WindowedAbsenceQuestion;
 //    fn), fn running window<Window>().run(...); the slot is a new member of
 //    MainWindowHooks that the command's handler calls
 //    (shell/commandtable.h). install() fills it, uninstall() empties it.
-// 3. A list with its edit window (dialogs/listdialogs.h) opened by a menu
-//    command: listEditor<Trait>(cmd.hooks, &MainWindowHooks::slot).
+// 3. A list with its edit window (dialogs/listdialogs.h): a list of the
+//    Base data menu is baseDataList<Trait>(BaseDataEditor::Kind); another,
+//    opened by a menu command of its own, is hook(cmd.hooks,
+//    &MainWindowHooks::slot, listEditor<Trait>()).
 // 4. A sub-editor, opened from a list inside another dialog
 //    (dialogs/recordlist.h): subEditor<OuterWindow, InnerWindow>(
 //    &OuterForm::list).
@@ -64,9 +67,15 @@ public:
 private:
     template <class Record, class W> void recordEditor();
     template <class W> void tabDialog(const std::string& button, std::function<void(Competition&)> after);
+    template <class Trait> void baseDataList(BaseDataEditor kind)
+    {
+        baseDataEditors[kind] = listEditor<Trait>();
+    }
 
     MainCommands& cmd;
     // The group model's absence question while installed.
     std::unique_ptr<WindowedAbsenceQuestion> absenceQuestion;
     std::map<std::string, std::function<void()>> tabDialogs;
+    // The editors of the Base data menu, by kind (the editBaseData hook).
+    std::map<BaseDataEditor, std::function<void(Competition&)>> baseDataEditors;
 };

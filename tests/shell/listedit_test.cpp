@@ -713,7 +713,10 @@ TEST_F(ListEditTest, EditorsOpenWithTheRecordAndTheirAnswerSelectsTheRow)
     EXPECT_EQ(dialog.lastMessage, "\"Extern opponents\" is not available yet.");
     std::vector<BaseDataEditor> editors;
     std::vector<int> refreshes;
-    cmd.hooks.editBaseData = [&](Competition&, BaseDataEditor e) { editors.push_back(e); };
+    cmd.hooks.editBaseData = [&](Competition&, BaseDataEditor e) {
+        editors.push_back(e);
+        return true;
+    };
     cmd.hooks.refresh = [&](int mode) { refreshes.push_back(mode); };
     for (const char* name : { "Periods1", "TitleBtn", "CategoryBtn", "Externopponents1", "RatingRules1" })
         form.dispatch(name);

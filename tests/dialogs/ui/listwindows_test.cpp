@@ -47,7 +47,7 @@ struct ListWindowsTest : CompetitionTest
         for (const char* t : { "Anna", "Bleak House" })
             BookList::append(shelf).title = t;
         // What a new list costs beside its trait: this line.
-        registry.listEditor<BookList>(hooks, &Hooks::editBooks);
+        registry.hook(hooks, &Hooks::editBooks, registry.listEditor<BookList>());
         registry.install();
     }
     template <class W> W& window()
