@@ -425,26 +425,6 @@ std::vector<std::string> AbsenceEditForm::BoardList::cells(const Absence& absenc
     return { std::to_string(bd.index + 1), bd.playerName("-"), bd.absResultText() };
 }
 
-int AbsenceEditForm::BoardList::count(const Absence& absence)
-{
-    return absence.nrBoards();
-}
-
-AbsBoard* AbsenceEditForm::BoardList::entry(Absence& absence, int idx)
-{
-    return absence.boards[size_t(idx)].get();
-}
-
-void AbsenceEditForm::BoardList::remove(Absence& absence, int idx)
-{
-    absence.remBoard(idx);
-}
-
-void AbsenceEditForm::BoardList::exchange(Absence& absence, int a, int b)
-{
-    absence.swapBoards(a, b);
-}
-
 void AbsenceEditForm::BoardList::filled(AbsenceEditForm& f)
 {
     f.setResult();

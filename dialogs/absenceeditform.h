@@ -78,7 +78,7 @@ public:
     // first), removes and moves them, fills them up and puts the members on
     // them. After every refill the result follows the boards (setResult).
     // The absence-board dialog is boards.edit (the window's).
-    struct BoardList : ListTraitBase<BoardList>
+    struct BoardList : ListTraitBase<BoardList>, BoardListOps<Absence, AbsBoard>
     {
         using Form = AbsenceEditForm;
         using Owner = Absence;
@@ -90,10 +90,6 @@ public:
         // "Result".
         static std::vector<std::string> columns(const AbsenceEditForm& f, const Absence*);
         static std::vector<std::string> cells(const Absence& absence, int idx);
-        static int count(const Absence& absence);
-        static AbsBoard* entry(Absence& absence, int idx);
-        static void remove(Absence& absence, int idx);
-        static void exchange(Absence& absence, int a, int b);
         static void filled(AbsenceEditForm& f);
     };
     RecordList<BoardList> boards;

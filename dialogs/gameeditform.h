@@ -93,7 +93,7 @@ public:
     // and moves boards, fills them up, puts the members on them and moves a
     // team's members. After every refill the minor scores follow the boards
     // (setResult). The board dialog is boards.edit (the window's).
-    struct BoardList : ListTraitBase<BoardList>
+    struct BoardList : ListTraitBase<BoardList>, BoardListOps<Game, Board>
     {
         using Form = GameEditForm;
         using Owner = Game;
@@ -105,10 +105,6 @@ public:
         // none is), "Result".
         static std::vector<std::string> columns(const GameEditForm& f, const Game*);
         static std::vector<std::string> cells(const Game& match, int idx);
-        static int count(const Game& match);
-        static Board* entry(Game& match, int idx);
-        static void remove(Game& match, int idx);
-        static void exchange(Game& match, int a, int b);
         static void filled(GameEditForm& f);
     };
     RecordList<BoardList> boards;

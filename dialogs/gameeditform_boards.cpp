@@ -55,26 +55,6 @@ std::vector<std::string> GameEditForm::BoardList::cells(const Game& match, int i
     return { std::to_string(b.index + 1), b.whiteName("-"), b.blackName("-"), b.resultText() };
 }
 
-int GameEditForm::BoardList::count(const Game& match)
-{
-    return match.nrBoards();
-}
-
-Board* GameEditForm::BoardList::entry(Game& match, int idx)
-{
-    return match.boards[size_t(idx)].get();
-}
-
-void GameEditForm::BoardList::remove(Game& match, int idx)
-{
-    match.remBoard(idx);
-}
-
-void GameEditForm::BoardList::exchange(Game& match, int a, int b)
-{
-    match.swapBoards(a, b);
-}
-
 void GameEditForm::BoardList::filled(GameEditForm& f)
 {
     f.setResult();
