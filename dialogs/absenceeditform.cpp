@@ -465,7 +465,7 @@ void AbsenceEditForm::boardAction(const std::string& name)
     const int sel = selectedBoard();
     if (name == AddBoardBtn || name == ModifyBoardBtn || name == FillBoardsBtn || name == assignIndividualsBtn)
         storeForBoards();
-    if (boards.act(*this, *comp, *actAbs, name, sel))
+    if (actAbs && boards.act(*this, *comp, *actAbs, name, sel))
         return;
     if (name == FillBoardsBtn || name == assignIndividualsBtn) {
         if (name == FillBoardsBtn)

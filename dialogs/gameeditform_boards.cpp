@@ -127,7 +127,7 @@ void GameEditForm::boardTool(const std::string& name)
         storeRecord();
         refresh(actIdx);
     }
-    if (boards.act(*this, *comp, *actGame, name, row))
+    if (actGame && boards.act(*this, *comp, *actGame, name, row))
         return;
     if (name == FillBoardsBtn || name == assignIndividualsBtn) {
         if (name == FillBoardsBtn)
