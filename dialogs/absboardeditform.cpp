@@ -108,6 +108,5 @@ bool AbsBoardEditForm::removeRecord()
         return false;
     absence->remBoard(actIdx);
     actBoard = nullptr;
-    comp->changed = true;
     return true;
 }

@@ -338,7 +338,6 @@ bool AbsenceEditForm::removeRecord()
         return false;
     round->remabsence(actIdx);
     actAbs = nullptr;
-    comp->changed = true;
     return true;
 }
 

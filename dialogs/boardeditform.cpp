@@ -148,6 +148,5 @@ bool BoardEditForm::removeRecord()
         return false;
     match->remBoard(actIdx);
     actBoard = nullptr;
-    comp->changed = true;
     return true;
 }

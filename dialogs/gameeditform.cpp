@@ -401,7 +401,6 @@ bool GameEditForm::removeRecord()
         return false;
     round->remgame(actIdx);
     actGame = nullptr;
-    comp->changed = true;
     return true;
 }
 

@@ -122,6 +122,5 @@ bool GroupEditForm::removeRecord()
         return false;
     comp->remGroup(actIdx);
     actGroup = nullptr;
-    comp->changed = true;
     return true;
 }

@@ -89,6 +89,5 @@ bool IndividualForm::removeRecord()
         return false;
     team->remIndividual(actIdx);
     actIndividual = nullptr;
-    comp->changed = true;
     return true;
 }

@@ -166,7 +166,6 @@ protected:
             return false;
         Trait::remove(*owner, actIdx);
         actEntry = nullptr;
-        markCompetitionChanged(*comp);
         return true;
     }
 };

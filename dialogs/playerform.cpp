@@ -366,6 +366,5 @@ bool PlayerForm::removeRecord()
         return false;
     group->remPlayer(actIdx, mode, reason);
     actPlayer = nullptr;
-    comp->changed = true;
     return true;
 }

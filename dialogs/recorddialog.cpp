@@ -142,6 +142,8 @@ void RecordDialogForm::handleButton(DialogButton b)
         break;
     case DialogButton::Remove:
         if (buttonEnabled(b) && removeRecord()) {
+            if (comp)
+                comp->changed = true;
             const int idx = indexAfterRemove(actIdx, recordCount());
             refresh(idx);
             initAt(idx);

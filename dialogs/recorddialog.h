@@ -212,8 +212,8 @@ protected:
     // first; true when the competition's data now differs from what it was
     // (a new record always does). Called through storeRecord.
     virtual bool store() = 0;
-    // Whether the record may be removed (questions asked here); then removes it
-    // and marks the competition changed.
+    // Whether the record may be removed (questions asked here); then removes
+    // it. The family marks the competition changed.
     virtual bool removeRecord() = 0;
     // Enter is about to act as OK: the dialog's last step on the values
     // typed (a result made to fit the minor scores ...).

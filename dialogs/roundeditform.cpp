@@ -161,7 +161,6 @@ bool RoundEditForm::removeRecord()
         return false;
     group->remround(actIdx);
     actRound = nullptr;
-    comp->changed = true;
     return true;
 }
 
