@@ -44,7 +44,7 @@ const std::vector<DialogRow<Absence>>& AbsenceEditForm::rows()
 
 AbsenceEditForm::AbsenceEditForm()
 {
-    controls.add(buttonName(DialogButton::Edit), ControlKind::Button);
+    controls.add(EditBtn);
     for (ControlName name :
         { GeneralTab, DetailsTab, BoardsTab, MemoTab, Number, Pool, Subround, PlayerSelect, ReasonSelect, ExtOpponent,
             ExtColor, ExtResult, FreeScore, MinorFor, MinorAgainst, PlayerAlt, RatedAbsence, AutoMinor, AbsenceMemo })

@@ -116,5 +116,5 @@ void BoardFormBase::focusFirstOpen(const std::vector<std::string>& memberLists)
             focusName = name;
             return;
         }
-    focusName = chosenResult() <= 0 ? resultName.text : buttonName(DialogButton::Ok);
+    focusName = chosenResult() <= 0 ? resultName.text : OkBtn.text;
 }

@@ -71,7 +71,7 @@ int CatAbsenceForm::reason() const
 
 void CatAbsenceForm::handleEvent(const std::string& name)
 {
-    if (name == buttonName(DialogButton::Ok) && controls.enabled(name) && validForm())
+    if (name == OkBtn && controls.enabled(name) && validForm())
         modalResult = ModalResult::Ok;
     enableControls();
 }
@@ -79,8 +79,8 @@ void CatAbsenceForm::handleEvent(const std::string& name)
 void CatAbsenceForm::enableControls()
 {
     const bool chosen = comp && comp->nrcategories() > 0 && category() >= 0 && reason() >= 0;
-    controls.enable(buttonName(DialogButton::Ok), chosen);
-    controls.enable(buttonName(DialogButton::Cancel), true);
+    controls.enable(OkBtn, chosen);
+    controls.enable(CancelBtn, true);
 }
 
 void CatAbsenceForm::onShow()

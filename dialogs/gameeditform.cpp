@@ -86,8 +86,8 @@ GameEditForm::GameEditForm()
         controls.add(name);
     boards.declare(controls);
     currentTab = "GeneralTab";
-    for (DialogButton b : { DialogButton::Swap, DialogButton::Edit })
-        controls.add(buttonName(b), ControlKind::Button);
+    for (ControlName name : { SwapColBtn, EditBtn })
+        controls.add(name);
     controls[GameNumber].readOnly = true;
     controls[GmtpList].readOnly = true;
     declareRows(controls, rows());
