@@ -29,7 +29,6 @@
 // - hook: the main window's editor of the records (MainWindowHooks), and
 //   the captions its commands name when it is missing.
 // - mayAdd(o): whether a record may be added (limits are shown here).
-// - stored(o): after an editor stored a record (sorting the players).
 // - mayRemove(o, rec): the warnings and questions before a removal;
 //   remove(o, idx) takes record idx out.
 // - follower(cmd, o, gone): the list refill after an edit, as a function of
@@ -48,7 +47,7 @@ using Follower = std::function<void(int row)>;
 // What most lists share: the active record, the count and the removal by
 // the members a list names (Kind::activeRecord, counted, removed), a row
 // per record in record order, adding is always allowed, nothing follows a
-// store or a change.
+// change.
 template <class Kind> struct PlainListKind
 {
     static auto* active(Competition& c)
@@ -79,9 +78,6 @@ template <class Kind> struct PlainListKind
     static bool mayAdd(auto&)
     {
         return true;
-    }
-    static void stored(auto&)
-    {
     }
     static void after(MainCommands&)
     {
@@ -153,11 +149,6 @@ template <> struct ListKind<Player> : GroupListKind<ListKind<Player>>
     static bool mayAdd(Owner& g)
     {
         return withinLimit(FileLimit::PlayersPerGroup, int64_t(g.nrplayers()) + 1, g.index + 1);
-    }
-    // The players list shows the names in order.
-    static void stored(Owner& g)
-    {
-        g.sortnames();
     }
 };
 

@@ -117,7 +117,6 @@ namespace {
         const int idx = editor(*owner, nullptr, Kind::count(*owner));
         if (idx < 0 || idx >= Kind::count(*owner))
             return;
-        Kind::stored(*owner);
         show(Kind::row(*owner, idx));
         Kind::after(cmd);
     }
@@ -140,7 +139,6 @@ namespace {
         const int i = rec->index;
         const Follower show = Kind::follower(cmd, *owner);
         const int idx = editor(*owner, rec, i);
-        Kind::stored(*owner);
         show(Kind::row(*owner, idx >= 0 ? idx : i));
         Kind::after(cmd);
     }
