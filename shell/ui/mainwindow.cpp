@@ -6,6 +6,7 @@
 #include "dialogs/ui/qtext.h"
 #include "dialogs/ui/quickabsencewindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
+#include "dialogs/ui/shortcutkeys.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
 #include "records/plround.h"
@@ -429,8 +430,8 @@ void MainWindow::rebuildSubmenus(const std::string& popupName)
         m->clear();
         for (const PopupItem& item : sub.items) {
             QAction* a = m->addAction(literalCaption(item.caption));
-            if (item.shortcut > 0)
-                a->setShortcut(QKeySequence(item.shortcut));
+            // The hotkey is the file's shortcut code, not a Qt key.
+            a->setShortcut(shortcutSequence(item.shortcut));
             a->setCheckable(item.checked);
             a->setChecked(item.checked);
             const std::string name = sub.name;

@@ -150,6 +150,34 @@ TEST_F(MainWindowTest, ControlsFollowTheCompetitionAsItChanges)
     EXPECT_EQ(byTeam->actions()[0]->text().toStdString(), comp().rankLayouts[0]->name);
 }
 
+// A category's hotkey, kept as the file's shortcut code, is its item's key
+// in the players' pop-up menu.
+TEST_F(MainWindowTest, HotkeysOfTheBuiltSubmenusAreTheirShortcutCodesKeys)
+{
+    std::mt19937 rng(5);
+    generate::players(*comp().groups.front(), 2, rng);
+    comp().selection.groupItem = 0;
+    comp().selection.playerItem = 0;
+    const struct
+    {
+        int hotkey;
+        QKeySequence keys;
+    } cases[] = {
+        { 'J', QKeySequence(Qt::Key_J) },
+        { 0x4074, QKeySequence(Qt::CTRL | Qt::Key_F5) }, // Ctrl + F5
+        { 0x2000 | 0x31, QKeySequence(Qt::SHIFT | Qt::Key_1) },
+        { 0, QKeySequence() },
+    };
+    const int first = comp().nrcategories();
+    for (const auto& k : cases)
+        comp().categories[size_t(comp().addCategory())]->hotkey = k.hotkey;
+    emit window.popup("PPPlayers")->aboutToShow();
+    const QList<QAction*> items = window.findChild<QMenu*>("ppCategory")->actions();
+    ASSERT_EQ(items.size(), first + int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(items[first + i]->shortcut(), cases[i].keys) << "hotkey " << cases[i].hotkey;
+}
+
 TEST_F(MainWindowTest, TheWindowTakesNoInputWhileACommandRuns)
 {
     bool inputDuringRun = true;
