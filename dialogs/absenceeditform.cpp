@@ -509,16 +509,16 @@ int AbsenceEditForm::boardKeyScore(const DialogKey& key)
     }
 }
 
-bool AbsenceEditForm::listKey(const std::string& name, const DialogKey& key)
+bool AbsenceEditForm::BoardList::key(Absence& absence, int idx, const DialogKey& key)
 {
     const int score = boardKeyScore(key);
-    int sel = selectedBoard();
-    if (name != Boards || score < 0 || sel < 0)
+    if (score < 0)
         return false;
-    actAbs->boards[size_t(sel)]->reason = score;
-    comp->changed = true;
-    if (theSettings->autoMoveDown && sel + 1 < nrBoards())
-        ++sel;
-    updateBoards(actAbs, sel);
+    absence.boards[size_t(idx)]->reason = score;
     return true;
+}
+
+bool AbsenceEditForm::listKey(const std::string& name, const DialogKey& key)
+{
+    return name == Boards && actAbs && boards.key(*this, *comp, *actAbs, key);
 }

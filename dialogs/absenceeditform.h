@@ -78,7 +78,7 @@ public:
     // first), removes and moves them, fills them up and puts the members on
     // them. After every refill the result follows the boards (setResult).
     // The absence-board dialog is boards.edit (the window's).
-    struct BoardList : ListTraitBase<BoardList>, BoardListOps<Absence, AbsBoard>
+    struct BoardList : BoardListOps<BoardList, Absence, AbsBoard>
     {
         using Form = AbsenceEditForm;
         using Owner = Absence;
@@ -91,6 +91,8 @@ public:
         static std::vector<std::string> columns(const AbsenceEditForm& f, const Absence*);
         static std::vector<std::string> cells(const Absence& absence, int idx);
         static void filled(AbsenceEditForm& f);
+        // A score key (boardKeyScore) sets the board's result.
+        static bool key(Absence& absence, int idx, const DialogKey& key);
     };
     RecordList<BoardList> boards;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialogcontrols.h"
+#include "dialogs/recordlist.h"
 
 // The buttons over a list of boards, in the absence dialog and the game
 // dialog alike.
@@ -15,9 +16,14 @@ struct BoardToolBar
     static constexpr ControlName MvDnBoardBtn { "MvDnBoardBtn", ControlKind::Button };
 };
 
-// The owner's operations of a list of boards (dialogs/recordlist.h), a
-// match's or a team absence's alike: both keep their boards in `boards`.
-template <class Owner, class Entry> struct BoardListOps
+// The board selected after a result was typed for board idx of count: the
+// next one under the setting autoMoveDown, else idx.
+int boardAfterResultKey(int idx, int count);
+
+// What a list of boards shares (dialogs/recordlist.h), a match's or a team
+// absence's alike: the owner's operations (both keep their boards in
+// `boards`) and the move after a result typed.
+template <class Trait, class Owner, class Entry> struct BoardListOps : ListTraitBase<Trait>
 {
     static int count(const Owner& owner)
     {
@@ -34,5 +40,11 @@ template <class Owner, class Entry> struct BoardListOps
     static void exchange(Owner& owner, int a, int b)
     {
         owner.swapBoards(a, b);
+    }
+    // A result typed in the list moves on to the next board where the
+    // settings say so (autoMoveDown).
+    static int keyMovesTo(const Owner& owner, int idx)
+    {
+        return boardAfterResultKey(idx, owner.nrBoards());
     }
 };

@@ -93,7 +93,7 @@ public:
     // and moves boards, fills them up, puts the members on them and moves a
     // team's members. After every refill the minor scores follow the boards
     // (setResult). The board dialog is boards.edit (the window's).
-    struct BoardList : ListTraitBase<BoardList>, BoardListOps<Game, Board>
+    struct BoardList : BoardListOps<BoardList, Game, Board>
     {
         using Form = GameEditForm;
         using Owner = Game;
@@ -106,6 +106,8 @@ public:
         static std::vector<std::string> columns(const GameEditForm& f, const Game*);
         static std::vector<std::string> cells(const Game& match, int idx);
         static void filled(GameEditForm& f);
+        // A result key (boardResultKey) sets the board's result.
+        static bool key(Game& match, int idx, const DialogKey& key);
     };
     RecordList<BoardList> boards;
 

@@ -190,15 +190,16 @@ int GameEditForm::boardResultKey(const DialogKey& key)
     }
 }
 
-bool GameEditForm::listKey(const std::string& name, const DialogKey& key)
+bool GameEditForm::BoardList::key(Game& match, int idx, const DialogKey& key)
 {
     const int code = boardResultKey(key);
-    const int row = selectedBoard();
-    if (name != Boards || code < 0 || row < 0)
+    if (code < 0)
         return false;
-    actGame->boards[size_t(row)]->reslt = code;
-    comp->changed = true;
-    const bool down = theSettings->autoMoveDown && row + 1 < actGame->nrBoards();
-    updateBoards(actGame, down ? row + 1 : row);
+    match.boards[size_t(idx)]->reslt = code;
     return true;
+}
+
+bool GameEditForm::listKey(const std::string& name, const DialogKey& key)
+{
+    return name == Boards && actGame && boards.key(*this, *comp, *actGame, key);
 }

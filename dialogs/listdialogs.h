@@ -76,6 +76,10 @@ public:
         if (name == Trait::tools.list)
             clicked(Trait::tools.edit);
     }
+    bool listKey(const std::string& name, const DialogKey& key) override
+    {
+        return name == Trait::tools.list && owner && list.key(*this, *comp, *owner, key);
+    }
     void enableButtons() override
     {
         list.enable(*this, owner, owner != nullptr, true);

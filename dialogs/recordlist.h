@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialogcontrols.h"
+#include "dialogs/recorddialog.h"
 
 #include <algorithm>
 #include <functional>
@@ -36,6 +37,9 @@ void markCompetitionChanged(Competition& c);
 //   a, b): the owner's operations.
 // - mayRemove(form, owner, idx) (default yes): the questions before a
 //   removal; filled(form) (default nothing): what follows every refill.
+// - key(owner, idx, key) (default none): a key typed in the list changes
+//   entry idx (true) or is not the list's (false); keyMovesTo(owner, idx)
+//   (default idx): the entry selected after such a change.
 //
 // The list marks the competition changed for what it changes itself (a
 // removal, a move); the sub-editor marks its own stores.
@@ -69,6 +73,14 @@ template <class Trait> struct ListTraitBase
     }
     template <class Form> static void filled(Form&)
     {
+    }
+    template <class Owner> static bool key(Owner&, int, const DialogKey&)
+    {
+        return false;
+    }
+    template <class Owner> static int keyMovesTo(const Owner&, int idx)
+    {
+        return idx;
     }
 };
 
@@ -128,6 +140,19 @@ public:
         c.enable(Trait::tools.remove, mayChange && row >= 0);
         c.enable(Trait::tools.up, mayChange && row > 0);
         c.enable(Trait::tools.down, mayChange && row >= 0 && row + 1 < n);
+    }
+    // A key typed in the list that the form's key rules passed on: the
+    // trait's key on the selected entry; a change marks the competition and
+    // refills the list at the entry keyMovesTo names. True when the key was
+    // the list's.
+    bool key(Form& form, Competition& c, Owner& owner, const DialogKey& key) const
+    {
+        const int row = selected(form, &owner);
+        if (row < 0 || !Trait::key(owner, row, key))
+            return false;
+        markCompetitionChanged(c);
+        fill(form, &owner, Trait::keyMovesTo(owner, row));
+        return true;
     }
     // A role button of the list clicked, owner being the list's owner (the
     // form stored it first where it must be) and row the entry that was

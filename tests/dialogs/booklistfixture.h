@@ -108,6 +108,14 @@ struct BookList : StandaloneListTraitBase<BookList>
         std::swap(s.books[size_t(a)], s.books[size_t(b)]);
         renumber(s);
     }
+    // "b" lends the selected book or takes it back.
+    static bool key(Shelf& s, int idx, const DialogKey& key)
+    {
+        if (key.kind != DialogKey::Character || key.ch != U'b')
+            return false;
+        s.books[size_t(idx)]->borrowed = !s.books[size_t(idx)]->borrowed;
+        return true;
+    }
     template <class F> static bool mayRemove(F&, Shelf& s, int idx)
     {
         if (!s.books[size_t(idx)]->borrowed)

@@ -162,6 +162,23 @@ TEST_F(BookListTest, AddAndEditOpenTheEntryWindowAndSelectWhatItStored)
     EXPECT_EQ(rows().rows[0][2], "250");
 }
 
+TEST_F(BookListTest, OnlyAKeyThatChangesAnEntryMarksTheCompetition)
+{
+    DialogKey b;
+    b.kind = DialogKey::Character;
+    b.ch = U'b';
+    DialogKey other = b;
+    other.ch = U'x';
+    EXPECT_FALSE(list.listKey(BookList::List, b)) << "no entry selected";
+    select(1);
+    EXPECT_FALSE(list.listKey(BookList::List, other));
+    EXPECT_FALSE(comp.changed);
+    EXPECT_TRUE(list.listKey(BookList::List, b));
+    EXPECT_TRUE(shelf.books[1]->borrowed);
+    EXPECT_TRUE(comp.changed);
+    EXPECT_EQ(rows().index, 1);
+}
+
 TEST_F(BookListTest, EscapeClosesTheListWindowAsOk)
 {
     list.handleButton(DialogButton::Cancel);
