@@ -385,7 +385,8 @@ void AbsenceEditForm::left(const std::string& name)
 
 void AbsenceEditForm::clicked(const std::string& name)
 {
-    boardAction(name);
+    if (boards.isTool(name))
+        boardAction(name);
     enableButtons();
 }
 

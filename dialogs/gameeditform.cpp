@@ -448,7 +448,8 @@ void GameEditForm::left(const std::string& name)
 
 void GameEditForm::clicked(const std::string& name)
 {
-    boardTool(name);
+    if (boards.isTool(name))
+        boardTool(name);
     enableButtons();
 }
 

@@ -3,9 +3,8 @@
 // How a competition file is written (and, for Normal, Template and
 // SettingsImport, read). The option rows (OptionContext::saveMode) and the
 // records' element writers (RecordContext::saveMode, Player::writePlayer ...)
-// decide by it what goes into the file. The numbers are fixed: the callers
-// that still take a mode as a number (Competition::readcomp,
-// MainCommands::OpenComp2) convert it with SaveMode(n); 4 is no mode.
+// decide by it what goes into the file. The numbers are fixed; 4 is no
+// mode.
 enum class SaveMode : int
 {
     Normal = 0, // the user's own file, also the backups
