@@ -18,6 +18,7 @@ OVRANDO_PACKAGES=(
     libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
     libssh2-1-dev libpcre2-dev python3-asyncssh openssh-client
     python3-aiosmtpd openssl
+    openssh-server vsftpd
     python3-openpyxl
     poppler-utils
     clang libclang-rt-14-dev
@@ -33,6 +34,17 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    # The servers among them (sshd, vsftpd) are test peers that the tests
+    # start on high ports of 127.0.0.1 with their own configuration: keep the
+    # packages from starting them as system services on ports 22 and 21.
+    policy=/usr/sbin/policy-rc.d
+    own_policy=""
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+        $SUDO chmod 755 "$policy"
+        own_policy=1
+    fi
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+    if [ -n "$own_policy" ]; then $SUDO rm -f "$policy"; fi
 fi
