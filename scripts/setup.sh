@@ -18,7 +18,7 @@ OVRANDO_PACKAGES=(
     libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
     libssh2-1-dev libpcre2-dev python3-asyncssh openssh-client
     python3-aiosmtpd openssl
-    openssh-server vsftpd
+    openssh-server vsftpd libpam-wrapper
     python3-openpyxl
     poppler-utils
     clang libclang-rt-14-dev
