@@ -9,10 +9,15 @@
 // significant first, followed by that many bytes of UTF-8. An empty path asks
 // the running instance for a new competition.
 //
+// The running instance answers a whole, valid message with the one byte
+// kHandOverTaken before it acts on it; only that answer tells the second start
+// that its request arrived.
+//
 // The receiver trusts nothing: the count must not pass kMaxHandOverBytes, the
 // message must hold exactly the bytes it announces, and the path must be
 // valid UTF-8 without a NUL character.
 constexpr size_t kMaxHandOverBytes = 4096;
+constexpr char kHandOverTaken = '\x06';
 
 // A path that may be handed over: at most kMaxHandOverBytes bytes of valid
 // UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF), no NUL.

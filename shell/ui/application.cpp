@@ -128,6 +128,11 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start)
             if (!instance.error().isEmpty())
                 std::cerr << stdtext(instance.error()) << std::endl;
             return 0;
+        case SingleInstance::Start::notTaken:
+            // The file is not lost: this start opens it in a window of its own.
+            std::cerr << stdtext(instance.error()) << std::endl;
+            QMessageBox::warning(nullptr, kProgramTitle, instance.error() + "\nIt opens in a window of its own.");
+            break;
         case SingleInstance::Start::failed:
             QMessageBox::critical(nullptr, kProgramTitle, "Shared memory can't be set up\n" + instance.error());
             return 0;

@@ -1,13 +1,16 @@
 #include "shell/ui/singleinstance.h"
 
 #include "dialogs/ui/qtext.h"
+#include "foundation/appinfo.h"
 #include "platform/folders.h"
 #include "shell/instancemessage.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int kConnectMs = 1000;
 constexpr int kWriteMs = 3000;
+constexpr int kRetryMs = 200;
 // sun_path of a local socket holds 108 bytes with the closing zero.
 constexpr int kMostSocketPath = 107;
 
@@ -99,23 +103,32 @@ SingleInstance::Start SingleInstance::start(const QString& fileName)
         lastError = "Cannot lock " + lock.fileName();
         return Start::failed;
     }
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (socket.waitForConnected(kConnectMs)) {
-        const QString path = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
-        // A name the running one would refuse (not UTF-8, or too long) is
-        // not sent: an empty one would make it start a new competition.
-        const std::string message = encodeHandOver(stdtext(path));
-        if (message.empty()) {
+    const QString path = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+    // A name the running one would refuse (not UTF-8, or too long) is not
+    // sent: an empty one would make it start a new competition.
+    const std::string message = encodeHandOver(stdtext(path));
+    if (message.empty()) {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        if (socket.waitForConnected(kConnectMs)) {
             lastError = "Cannot hand over " + path;
-        } else {
-            socket.write(message.data(), qint64(message.size()));
-            socket.waitForBytesWritten(kWriteMs);
+            return Start::handedOver;
         }
-        socket.disconnectFromServer();
-        if (socket.state() != QLocalSocket::UnconnectedState)
-            socket.waitForDisconnected(kWriteMs);
-        return Start::handedOver;
+    } else {
+        const QDeadlineTimer deadline(handOverMs);
+        Delivery delivery = deliver(name, message, handOverMs);
+        while (delivery == Delivery::dropped && !deadline.hasExpired()) {
+            QThread::msleep(kRetryMs);
+            delivery = deliver(name, message, int(deadline.remainingTime()));
+        }
+        if (delivery == Delivery::taken)
+            return Start::handedOver;
+        if (delivery != Delivery::noOne) {
+            lastError = QString("The running ") + kProgramTitle + " did not take "
+                + (path.isEmpty() ? QString("the request") : path)
+                + (delivery == Delivery::unanswered ? ": it does not answer." : ": it is not taking requests.");
+            return Start::notTaken;
+        }
     }
     // Nobody answers: a socket left by an instance that ended without
     // closing goes.
@@ -125,6 +138,27 @@ SingleInstance::Start SingleInstance::start(const QString& fileName)
         return Start::failed;
     }
     return Start::first;
+}
+
+SingleInstance::Delivery SingleInstance::deliver(const QString& name, const std::string& message, int waitMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kConnectMs))
+        return Delivery::noOne;
+    socket.write(message.data(), qint64(message.size()));
+    QDeadlineTimer deadline(std::max(waitMs, 0));
+    while (!deadline.hasExpired()) {
+        if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            const QByteArray answer = socket.readAll();
+            if (answer.contains(kHandOverTaken))
+                return Delivery::taken;
+        }
+        if (socket.state() == QLocalSocket::UnconnectedState)
+            return Delivery::dropped;
+    }
+    socket.abort();
+    return Delivery::unanswered;
 }
 
 void SingleInstance::acceptConnections()
@@ -166,6 +200,9 @@ void SingleInstance::readFrom(QLocalSocket* socket)
         return;
     case HandOverStatus::complete:
         received.erase(it);
+        // The answer first: the second start ends only on it, and what the
+        // name opens may keep this instance busy for a while.
+        socket->write(&kHandOverTaken, 1);
         socket->disconnectFromServer();
         emit fileHandedOver(qtext(path));
         return;

@@ -12,8 +12,11 @@ class QLocalSocket;
 // listens on a local socket in a folder of the user's own (mode 0700: no one
 // else may connect, nor put a socket of theirs in its place); a second start
 // connects there, hands over the name of its competition file
-// (shell/instancemessage.h) and ends. The running instance receives it as
-// fileHandedOver once its event loop runs.
+// (shell/instancemessage.h) and ends once the running instance has answered
+// that it took it. The running instance answers, then receives it as
+// fileHandedOver. A running instance that drops the request (all its places
+// held) is asked again until handOverTimeout() has passed; one that never
+// answers (hung, or busy for longer) leaves the second start to go on alone.
 //
 // The folder is "ovrando-<uid>" in $XDG_RUNTIME_DIR, or in the user's cache
 // folder ($XDG_CACHE_HOME, else ~/.cache) when that is not set: never a name
@@ -33,6 +36,7 @@ public:
     {
         first, // this instance listens
         handedOver, // another instance runs and has the name
+        notTaken, // another instance runs but did not take the name: error() says so
         failed, // no channel: error() says why
     };
 
@@ -62,6 +66,18 @@ public:
     {
         idleMs = ms;
     }
+    // How long a second start waits for the running instance to take its
+    // request, asking again while it is dropped: longer than an idle
+    // client is kept, so a channel held full by idle clients still lets
+    // the request through.
+    int handOverTimeout() const
+    {
+        return handOverMs;
+    }
+    void setHandOverTimeout(int ms) // for the tests
+    {
+        handOverMs = ms;
+    }
 
 signals:
     void fileHandedOver(const QString& fileName);
@@ -69,9 +85,18 @@ signals:
 private:
     void acceptConnections();
     void readFrom(QLocalSocket* socket);
+    enum class Delivery
+    {
+        taken,
+        dropped, // closed without an answer: ask again
+        unanswered, // connected, but no answer in time
+        noOne, // nobody listens
+    };
+    Delivery deliver(const QString& name, const std::string& message, int waitMs);
 
     QLocalServer server;
     std::map<QLocalSocket*, std::string> received;
     QString lastError;
     int idleMs = 5000;
+    int handOverMs = 8000;
 };

@@ -56,6 +56,19 @@ struct ChannelTest : ::testing::Test
     }
 };
 
+// Waits for a second start of the program while this process, the running
+// instance, keeps serving its channel: the second ends only on its answer.
+bool finishServing(QProcess& second, int ms = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (second.state() != QProcess::NotRunning && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        second.waitForFinished(20);
+    }
+    return second.state() == QProcess::NotRunning;
+}
+
 TEST_F(ChannelTest, ASecondStartOfTheProgramHandsItsFileToTheFirst)
 {
     SingleInstance first;
@@ -71,7 +84,7 @@ TEST_F(ChannelTest, ASecondStartOfTheProgramHandsItsFileToTheFirst)
     QProcess second;
     second.setWorkingDirectory(work);
     second.start(OVRANDO_PROGRAM, { "-C", "Open 2024 \u00e9t\u00e9.ovdz" });
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(finishServing(second));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     ASSERT_TRUE(handed.count() == 1 || handed.wait(5000));
@@ -80,14 +93,14 @@ TEST_F(ChannelTest, ASecondStartOfTheProgramHandsItsFileToTheFirst)
 
     // Options only: an empty name, which asks for a new competition.
     second.start(OVRANDO_PROGRAM, { "-C", "-N" });
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(finishServing(second));
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(handed.count() == 2 || handed.wait(5000));
     EXPECT_EQ(handed.at(1).at(0).toString(), "");
 
     // A name the first would refuse is not sent at all: no new competition.
     second.start(OVRANDO_PROGRAM, { QString(5000, 'n') + ".ovdz" });
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(finishServing(second));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().contains("Cannot hand over"));
     EXPECT_FALSE(handed.wait(500));
@@ -162,8 +175,10 @@ TEST_F(ChannelTest, WithoutARuntimeFolderTheChannelIsInTheUsersCacheFolder)
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_mode & 0777, 0700u);
         EXPECT_EQ(std::filesystem::exists(shared), sharedBefore) << "nothing made in the shared folder";
+        // Found there: the first, busy in this very thread, does not answer.
         SingleInstance second;
-        EXPECT_EQ(second.start("x.ovd"), SingleInstance::Start::handedOver) << second.error().toStdString();
+        second.setHandOverTimeout(200);
+        EXPECT_EQ(second.start("x.ovd"), SingleInstance::Start::notTaken) << second.error().toStdString();
     }
     // A cache folder too deep for a socket's path is refused, not shortened
     // into a shared place.
@@ -219,6 +234,49 @@ TEST_F(ChannelTest, IdleClientsAreDroppedAndTheChannelKeepsListening)
     client.waitForBytesWritten(2000);
     ASSERT_TRUE(handed.count() == 1 || handed.wait(5000));
     EXPECT_EQ(handed.at(0).at(0).toString(), "/data/after.ovdz");
+}
+
+// Every place of the channel held by idle clients: the second start's request
+// is dropped at the door, and it asks again until an idle client's place is
+// free, ending only once the running instance has taken the file.
+TEST_F(ChannelTest, AChannelHeldFullStillTakesTheSecondStartsFile)
+{
+    SingleInstance first;
+    first.setIdleTimeout(1500);
+    ASSERT_EQ(first.start(""), SingleInstance::Start::first);
+    QSignalSpy handed(&first, &SingleInstance::fileHandedOver);
+    const QString name = QString::fromStdString(folder() + "/instance");
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < SingleInstance::kMostClients; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(name);
+        ASSERT_TRUE(idle.back()->waitForConnected(2000)) << i;
+    }
+    QCoreApplication::processEvents();
+
+    QProcess second;
+    second.start(OVRANDO_PROGRAM, { "-C", "/data/held.ovdz" });
+    ASSERT_TRUE(finishServing(second));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    ASSERT_EQ(handed.count(), 1) << "the second start ended only when the file was taken";
+    EXPECT_EQ(handed.at(0).at(0).toString(), "/data/held.ovdz");
+}
+
+// A running instance that does not answer (here: busy, as this very thread
+// is while it waits) does not take the request: the second start says so
+// after its time instead of ending as if the file had been opened.
+TEST_F(ChannelTest, ARunningInstanceThatDoesNotAnswerLeavesTheSecondStartToGoOn)
+{
+    SingleInstance first;
+    ASSERT_EQ(first.start(""), SingleInstance::Start::first);
+    SingleInstance second;
+    second.setHandOverTimeout(400);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(second.start("/data/late.ovdz"), SingleInstance::Start::notTaken);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(second.error().contains("/data/late.ovdz")) << second.error().toStdString();
+    EXPECT_TRUE(second.error().contains("does not answer")) << second.error().toStdString();
 }
 
 } // namespace singleinstance_test
