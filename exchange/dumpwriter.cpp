@@ -9,6 +9,7 @@
 #include "foundation/tools.h"
 #include "reports/documenttype.h"
 #include "reports/exceldocument.h"
+#include "reports/textdocument.h"
 
 std::string dumpValueText(const DumpValue& v)
 {
@@ -122,6 +123,10 @@ void CsvDumpWriter::write(const DumpRow& values, bool upperc)
             for (char& c : text)
                 if (c >= 'a' && c <= 'z')
                     c = char(c - 'a' + 'A');
+        // A text that a spreadsheet program would take for a formula gets an
+        // apostrophe, as in the report files; numbers stay numbers.
+        if (std::holds_alternative<std::string>(values[i]))
+            text = TextDocument::disarmFormula(text);
         if (i > 0)
             line += sep;
         line += field(text, delim, sep);

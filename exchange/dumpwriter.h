@@ -54,7 +54,10 @@ public:
 // A value is written so that a reader that knows delim and sep gets it back:
 // with a delimiter, a delimiter inside the value is doubled; without one, a
 // value that holds sep, a double quote or a line break is put between double
-// quotes with its double quotes doubled (RFC 4180).
+// quotes with its double quotes doubled (RFC 4180). A text value that a
+// spreadsheet program would read as a formula (it begins with =, +, - or @
+// and is no number) is written with an apostrophe before it, as the report
+// files do; numbers are written as they are.
 class CsvDumpWriter : public DumpWriter
 {
 public:

@@ -438,6 +438,44 @@ TEST_F(PlainDumpTest, LibreOfficeOpensTheWorkbook)
     EXPECT_NE(csv.find("Competition,Filename,Groups"), std::string::npos) << csv;
 }
 
+// A name that a spreadsheet program would take for a formula is written with
+// an apostrophe, in CSV and in separated text; the scores and numbers beside
+// it stay numbers. LibreOffice's default CSV import then shows the name as
+// text, never as the formula's value.
+TEST_F(PlainDumpTest, TextsThatWouldBeFormulasAreDisarmed)
+{
+    CompGroup& g = buildSwissPlain();
+    g.players[0]->famName = "=4000+321";
+    g.players[1]->famName = "@SUM(4000;322)";
+    g.players[2]->famName = "-4000+323";
+    g.players[3]->famName = "+4000+324";
+    for (const int format : { 0, 1 }) {
+        SCOPED_TRACE(format);
+        CsvDumpOptions o = plain_dump::firstShow();
+        o.dumpformat = format;
+        const std::vector<std::string> files = dump(o, format == 0 ? "formulas" : "formulas-text");
+        const std::string players = readBytes(files[3]);
+        for (const char* field : { "\"'=4000+321\"", "\"'@SUM(4000;322)\"", "\"'-4000+323\"", "\"'+4000+324\"" })
+            EXPECT_NE(players.find(field), std::string::npos) << field << "\n" << players;
+    }
+    CsvDumpOptions o = plain_dump::firstShow();
+    o.dumpformat = 0;
+    const std::vector<std::string> files = dump(o, "formulas");
+    EXPECT_EQ(readBytes(files[3]).find("\"'"), readBytes(files[3]).find("\"'=4000+321")) << "nothing else disarmed";
+    if (!std::filesystem::exists("/usr/bin/soffice"))
+        GTEST_SKIP() << "LibreOffice is not installed (/usr/bin/soffice)";
+    const std::string out = path("opened");
+    const std::string cmd = "/usr/bin/env PATH=/usr/bin:/bin HOME=" + readback::shellQuoted(path("home"))
+        + " /usr/bin/soffice -env:UserInstallation=file://" + path("profile") + " --headless --convert-to csv --outdir "
+        + readback::shellQuoted(out) + " " + readback::shellQuoted(files[3]) + " > "
+        + readback::shellQuoted(path("soffice.log")) + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << readBytes(path("soffice.log"));
+    const std::string opened = readBytes(out + "/" + fileName(files[3]));
+    for (const char* value : { "4321", "4322", "-3677", "4324" })
+        EXPECT_EQ(opened.find(value), std::string::npos) << value << " computed\n" << opened;
+    EXPECT_NE(opened.find("=4000+321"), std::string::npos) << opened;
+}
+
 // A dump that fails, at its first table or halfway, reaches the caller as a
 // FileError and puts the decimal separator and hideZeroDivs back.
 TEST_F(PlainDumpTest, FailingDumpsRestoreSeparatorAndHideZeroDivs)
