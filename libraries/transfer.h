@@ -111,15 +111,28 @@ OVRANDO_TRANSFER_EXPORT int32_t ftpGet(const char* localFile, const char* remote
 
 /* Tunnelcart (libtunnelcart.so): the same operations over SFTP, with the
  * client made by sftpInitialize (1 success, 0 failure) and freed by
- * sftpFinalize. */
+ * sftpFinalize. Remote names count from the current remote folder (a name
+ * that begins with '/' stands as it is). Without a connection every call on
+ * the server fails with "Not connected."; a session that the server ended or
+ * that failed is dropped, and the next sftpConnect connects anew. */
 
 OVRANDO_TRANSFER_EXPORT int32_t sftpInitialize(void);
 OVRANDO_TRANSFER_EXPORT void sftpFinalize(void);
 /* The OpenSSH known_hosts file in the program's data folder: the key of a
- * server met for the first time is stored there, a server whose key differs
- * from the stored one is refused before any login. Until it is set,
+ * server met for the first time is stored there. A server with stored keys
+ * must show one of them: a key that differs from them, also one of a type
+ * not stored for the server, is refused before any login. Until it is set,
  * sftpConnect connects nowhere. */
 OVRANDO_TRANSFER_EXPORT void sftpSetKnownHostsFile(const char* path);
+/* The time limits of every later call, in seconds; 0 or less restores a
+ * default. A transfer (sftpPut, sftpGet) fails once no data has moved for
+ * stallSeconds (default 30), however long it runs while data moves. Every
+ * other call fails once it has lasted totalSeconds (default 60): sftpConnect
+ * (which also gives up reaching the server and agreeing on keys after 10 s),
+ * sftpExists, a whole folder walk, a command; sftpMDelete's listings and
+ * deletions count one by one. A call that runs out of time drops the
+ * session. */
+OVRANDO_TRANSFER_EXPORT void sftpSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds);
 OVRANDO_TRANSFER_EXPORT int32_t sftpGetErrorCode(void);
 OVRANDO_TRANSFER_EXPORT const char* sftpGetErrorText(void);
 OVRANDO_TRANSFER_EXPORT transfer_bool sftpGetKeepAlive(void);
@@ -139,11 +152,16 @@ OVRANDO_TRANSFER_EXPORT int32_t sftpRmdir(const char* name);
 OVRANDO_TRANSFER_EXPORT int32_t sftpChdir(const char* path);
 OVRANDO_TRANSFER_EXPORT int32_t sftpGodir(const char* path);
 /* Empties nothing itself: calls add(list, name) for every name of the current
- * remote folder that matches the pattern, in listing order. */
+ * remote folder that matches the pattern, in listing order, at most the first
+ * 100,000 of them. A failed listing adds nothing. */
 typedef void (*transfer_list_add)(void* list, const char* name);
 OVRANDO_TRANSFER_EXPORT void sftpList(void* list, transfer_list_add add, const char* pattern);
+/* Deletes every file of the current remote folder that matches the pattern,
+ * in rounds of at most 100,000 names. */
 OVRANDO_TRANSFER_EXPORT void sftpMDelete(const char* pattern);
 OVRANDO_TRANSFER_EXPORT int32_t sftpPut(const char* localFile, const char* remoteFile);
+/* The local file is replaced only by a complete download: a failed one leaves
+ * it as it was. */
 OVRANDO_TRANSFER_EXPORT int32_t sftpGet(const char* localFile, const char* remoteFile);
 
 #ifdef __cplusplus

@@ -67,6 +67,7 @@ template <typename Visit> void eachExport(SFTPExports& e, Visit visit)
     visit("sftpPut", e.sftpPut);
     visit("sftpGet", e.sftpGet);
     visit("sftpSetKnownHostsFile", e.sftpSetKnownHostsFile);
+    visit("sftpSetTimeLimits", e.sftpSetTimeLimits);
 }
 
 template <typename Visit> void eachExport(PostrunExports& e, Visit visit)

@@ -109,6 +109,7 @@ struct SFTPExports
     decltype(&::sftpList) sftpList = nullptr;
     decltype(&::sftpMDelete) sftpMDelete = nullptr;
     decltype(&::sftpSetKnownHostsFile) sftpSetKnownHostsFile = nullptr;
+    decltype(&::sftpSetTimeLimits) sftpSetTimeLimits = nullptr;
 };
 
 // SFTP (libtunnelcart.so): available once sftpInitialize succeeded, and then

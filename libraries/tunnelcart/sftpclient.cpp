@@ -74,16 +74,36 @@ const char* statusText(unsigned long status)
     return status < std::size(texts) ? texts[status] : "Unknown error";
 }
 
-struct HandleCloser
-{
-    void operator()(LIBSSH2_SFTP_HANDLE* handle) const
-    {
-        libssh2_sftp_close_handle(handle);
-    }
-};
-using Handle = std::unique_ptr<LIBSSH2_SFTP_HANDLE, HandleCloser>;
-
 } // namespace
+
+// An open remote file or folder, closed when it goes.
+class SftpHandle
+{
+public:
+    SftpHandle(SftpClient& owner, LIBSSH2_SFTP_HANDLE* opened)
+        : client(owner)
+        , handle(opened)
+    {
+    }
+    ~SftpHandle()
+    {
+        client.closeHandle(handle);
+    }
+    SftpHandle(const SftpHandle&) = delete;
+    SftpHandle& operator=(const SftpHandle&) = delete;
+    LIBSSH2_SFTP_HANDLE* get() const
+    {
+        return handle;
+    }
+    explicit operator bool() const
+    {
+        return handle != nullptr;
+    }
+
+private:
+    SftpClient& client;
+    LIBSSH2_SFTP_HANDLE* handle;
+};
 
 SftpClient::~SftpClient()
 {
@@ -102,16 +122,25 @@ std::string SftpClient::lastSshError() const
     return std::string("SFTP: ") + statusText(libssh2_sftp_last_error(sftp));
 }
 
+std::string SftpClient::failure()
+{
+    const std::string text = lastSshError();
+    if (!session || connectionDropped() || !failureEndsSession(libssh2_session_last_errno(session)))
+        return text;
+    dropConnection();
+    return "Connection lost: " + text;
+}
+
 void SftpClient::connect(const std::string& startDir)
 {
+    CallScope scope(*this, CallKind::Short);
     // On a connected client the session stays and SFTP starts over on it.
-    if (sftp)
-        libssh2_sftp_shutdown(sftp);
-    sftp = nullptr;
+    if (connected())
+        shutdownSftp();
     SshClient::connect();
     if (!connected())
         return;
-    sftp = libssh2_sftp_init(session);
+    sftp = static_cast<LIBSSH2_SFTP*>(runForPointer([&] { return static_cast<void*>(libssh2_sftp_init(session)); }));
     if (!sftp) {
         const std::string message = lastSshError();
         disconnect();
@@ -143,18 +172,40 @@ void SftpClient::connect(const std::string& startDir)
     currentDir = start;
 }
 
+// Ends SFTP on the session: politely on a live one (within a call's bounds),
+// at once on a dropped one.
+void SftpClient::shutdownSftp()
+{
+    if (!sftp)
+        return;
+    int rc = LIBSSH2_ERROR_EAGAIN;
+    if (connected()) {
+        try {
+            CallScope scope(*this, CallKind::Short);
+            rc = run([&] { return libssh2_sftp_shutdown(sftp); });
+        } catch (const SshError&) {
+            // dropped: what is left goes below
+        }
+    }
+    if (rc == LIBSSH2_ERROR_EAGAIN) {
+        dropConnection();
+        for (int turn = 0; turn < 100 && libssh2_sftp_shutdown(sftp) == LIBSSH2_ERROR_EAGAIN; ++turn) { }
+    }
+    sftp = nullptr;
+}
+
 void SftpClient::disconnect()
 {
-    if (sftp)
-        libssh2_sftp_shutdown(sftp);
-    sftp = nullptr;
+    shutdownSftp();
     SshClient::disconnect();
 }
 
-void SftpClient::requireSftp() const
+void SftpClient::requireSftp()
 {
-    if (!sftp)
+    if (!sftp || !connected())
         throw SshError("Not connected.");
+    if (!checkConnection())
+        throw SshError("Not connected: the server has closed the connection.");
 }
 
 void SftpClient::cancel()
@@ -163,25 +214,57 @@ void SftpClient::cancel()
     SshClient::cancel();
 }
 
+LIBSSH2_SFTP_HANDLE* SftpClient::open(const std::string& path, unsigned long flags, long mode, int type)
+{
+    return static_cast<LIBSSH2_SFTP_HANDLE*>(runForPointer(
+        [&] { return static_cast<void*>(libssh2_sftp_open_ex(sftp, path.c_str(), len(path), flags, mode, type)); }));
+}
+
+void SftpClient::closeHandle(LIBSSH2_SFTP_HANDLE* handle)
+{
+    if (!handle)
+        return;
+    if (connected()) {
+        try {
+            CallScope scope(*this, CallKind::Short);
+            if (run([&] { return libssh2_sftp_close_handle(handle); }) != LIBSSH2_ERROR_EAGAIN) {
+                failure(); // a lost connection is noticed here too
+                return;
+            }
+        } catch (const SshError&) {
+            // dropped: the handle is freed below
+        }
+    }
+    // On a dropped connection the close fails at once, and frees the handle.
+    for (int turn = 0; turn < 100 && libssh2_sftp_close_handle(handle) == LIBSSH2_ERROR_EAGAIN; ++turn) { }
+}
+
 std::string SftpClient::expandCurrentDirPath()
 {
     requireSftp();
-    Handle dot(libssh2_sftp_open_ex(sftp, ".", 1, 0, 0, LIBSSH2_SFTP_OPENDIR));
+    CallScope scope(*this, CallKind::Short);
+    SftpHandle dot(*this, open(".", 0, 0, LIBSSH2_SFTP_OPENDIR));
     if (!dot)
-        raise("");
+        raise(failure());
     char buffer[4096];
-    const int got = libssh2_sftp_symlink_ex(sftp, ".", 1, buffer, sizeof buffer, LIBSSH2_SFTP_REALPATH);
-    if (got <= 0)
+    const int got
+        = run([&] { return libssh2_sftp_symlink_ex(sftp, ".", 1, buffer, sizeof buffer, LIBSSH2_SFTP_REALPATH); });
+    if (got <= 0) {
+        failure();
         return {};
+    }
     return std::string(buffer, strnlen(buffer, static_cast<size_t>(got)));
 }
 
 bool SftpClient::canOpenDir(const std::string& path)
 {
     dirChangedOK = false;
-    if (sftp) {
-        Handle dir(libssh2_sftp_open_ex(sftp, path.c_str(), len(path), 0, 0, LIBSSH2_SFTP_OPENDIR));
-        dirChangedOK = dir != nullptr;
+    if (sftp && connected()) {
+        CallScope scope(*this, CallKind::Short);
+        SftpHandle dir(*this, open(path, 0, 0, LIBSSH2_SFTP_OPENDIR));
+        dirChangedOK = static_cast<bool>(dir);
+        if (!dirChangedOK)
+            failure();
     }
     return dirChangedOK;
 }
@@ -198,6 +281,7 @@ bool SftpClient::openDir(const std::string& path, bool create, uint32_t mode)
 {
     if (path == currentDir)
         return true;
+    CallScope scope(*this, CallKind::Short);
     bool ok = canOpenDir(path);
     if (!ok && create) {
         makeDir(path, mode, true);
@@ -210,71 +294,93 @@ bool SftpClient::openDir(const std::string& path, bool create, uint32_t mode)
     return ok;
 }
 
-void SftpClient::list(const std::string& startPath)
+void SftpClient::eachEntry(const std::string& folder, const std::function<bool(SftpItem& item)>& take)
 {
-    if (!connected())
-        return;
+    requireSftp();
+    CallScope scope(*this, CallKind::Short);
     stopped = false;
-    if (!startPath.empty() && startPath != currentDir) {
-        if (!canOpenDir(startPath))
-            raise("Could not change to dir: " + startPath + " :: " + lastSshError());
-        currentDir = startPath;
-    }
-    Handle dir(libssh2_sftp_open_ex(sftp, currentDir.c_str(), len(currentDir), 0, 0, LIBSSH2_SFTP_OPENDIR));
+    SftpHandle dir(*this, open(folder, 0, 0, LIBSSH2_SFTP_OPENDIR));
     if (!dir)
-        raise("Could not open dir: " + lastSshError());
-    entries.items.clear();
+        raise("Could not open dir: " + failure());
     // libssh2 loses its place in the server's batch of names when one does
     // not fit its buffer, so it is given buffers that hold any packet, and an
     // entry whose name or long line does not fit the client's buffers is left
     // out here.
     std::vector<char> name(kWholePacket), longEntry(kWholePacket);
+    SftpItem item;
     while (!stopped) {
         LIBSSH2_SFTP_ATTRIBUTES attrs = {};
-        const ssize_t got = libssh2_sftp_readdir_ex(
-            dir.get(), name.data(), name.size() - 1, longEntry.data(), longEntry.size() - 1, &attrs);
-        if (got <= 0)
+        const int got = run([&] {
+            return static_cast<int>(libssh2_sftp_readdir_ex(
+                dir.get(), name.data(), name.size() - 1, longEntry.data(), longEntry.size() - 1, &attrs));
+        });
+        if (got < 0)
+            raise("Could not list " + folder + ": " + failure());
+        if (got == 0)
             break;
         if (size_t(got) >= nameBufferLen || strnlen(longEntry.data(), longEntry.size()) >= longEntryBufferLen)
             continue;
-        parseEntry(name.data(), static_cast<size_t>(got), longEntry.data(), attrs);
+        if (listingEntry(std::string(name.data(), size_t(got)), longEntry.data(), fromLibssh2(attrs), item)
+            && !take(item))
+            break;
     }
-    entries.path = currentDir;
 }
 
-void SftpClient::parseEntry(
-    const char* nameBytes, size_t nameLen, const char* longEntry, const LIBSSH2_SFTP_ATTRIBUTES& attrs)
+void SftpClient::resolveLink(const std::string& folder, SftpItem& item)
 {
-    const std::string name(nameBytes, nameLen);
-    SftpItem item;
-    if (!listingEntry(name, longEntry, fromLibssh2(attrs), item))
-        return;
-    if (item.itemType == SftpItemType::SymbolicLink) {
-        try {
-            SftpAttributes target;
-            item.linkPath = resolveSymLink(currentDir + "/" + name, target, true);
-            if (target.hasPermissions && (target.permissions & 0xF000) == 0x4000)
-                item.itemType = SftpItemType::SymbolicLinkDir;
-            item.linkSize = target.hasSize ? target.size : 0;
-        } catch (const SshError&) {
-            item.linkPath.clear();
-            item.linkSize = 0;
-        }
+    try {
+        SftpAttributes target;
+        item.linkPath = resolveSymLink(folder + "/" + item.fileName, target, true);
+        if (target.hasPermissions && (target.permissions & 0xF000) == 0x4000)
+            item.itemType = SftpItemType::SymbolicLinkDir;
+        item.linkSize = target.hasSize ? target.size : 0;
+    } catch (const SshError&) {
+        if (!connected())
+            throw;
+        item.linkPath.clear();
+        item.linkSize = 0;
     }
-    entries.items.push_back(std::move(item));
+}
+
+void SftpClient::list(const std::string& startPath)
+{
+    requireSftp();
+    CallScope scope(*this, CallKind::Short);
+    if (!startPath.empty() && startPath != currentDir) {
+        if (!canOpenDir(startPath))
+            raise("Could not change to dir: " + startPath + " :: " + lastSshError());
+        currentDir = startPath;
+    }
+    entries.items.clear();
+    entries.complete = true;
+    eachEntry(currentDir, [&](SftpItem& item) {
+        if (entries.items.size() >= maxItems) {
+            entries.complete = false;
+            return false;
+        }
+        if (item.itemType == SftpItemType::SymbolicLink)
+            resolveLink(currentDir, item);
+        entries.items.push_back(std::move(item));
+        return true;
+    });
+    entries.path = currentDir;
 }
 
 void SftpClient::get(const std::string& remoteName, std::ostream& destination, bool resume)
 {
     requireSftp();
+    CallScope scope(*this, CallKind::Transfer);
     stopped = false;
     LIBSSH2_SFTP_ATTRIBUTES attrs = {};
-    if (libssh2_sftp_stat_ex(sftp, remoteName.c_str(), len(remoteName), LIBSSH2_SFTP_STAT, &attrs) != 0)
-        raise("");
+    if (run([&] { return libssh2_sftp_stat_ex(sftp, remoteName.c_str(), len(remoteName), LIBSSH2_SFTP_STAT, &attrs); })
+        != 0)
+        raise(failure());
+    progressed();
     const uint64_t size = (attrs.flags & LIBSSH2_SFTP_ATTR_SIZE) ? attrs.filesize : 0;
-    Handle file(libssh2_sftp_open_ex(sftp, remoteName.c_str(), len(remoteName), LIBSSH2_FXF_READ, 0, 0));
+    SftpHandle file(*this, open(remoteName, LIBSSH2_FXF_READ, 0, LIBSSH2_SFTP_OPENFILE));
     if (!file)
-        raise("");
+        raise(failure());
+    progressed();
     uint64_t total = size;
     if (resume) {
         const std::streamoff at = destination.tellp();
@@ -286,11 +392,13 @@ void SftpClient::get(const std::string& remoteName, std::ostream& destination, b
     std::vector<char> buffer(readBufferLen);
     uint64_t done = 0;
     while (!stopped) {
-        const ssize_t got = libssh2_sftp_read(file.get(), buffer.data(), buffer.size());
+        const int got
+            = run([&] { return static_cast<int>(libssh2_sftp_read(file.get(), buffer.data(), buffer.size())); });
         if (got < 0)
-            raise("");
+            raise(failure());
         if (got == 0)
             break;
+        progressed();
         // What cannot be stored is a failure, not a shorter file.
         if (!destination.write(buffer.data(), got))
             raise("Could not write the downloaded data of " + remoteName + ".");
@@ -303,12 +411,14 @@ void SftpClient::get(const std::string& remoteName, std::ostream& destination, b
 void SftpClient::put(std::istream& source, const std::string& remoteName, bool overwrite)
 {
     requireSftp();
+    CallScope scope(*this, CallKind::Transfer);
     stopped = false;
     const unsigned long flags
         = LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | (overwrite ? LIBSSH2_FXF_TRUNC : LIBSSH2_FXF_EXCL);
-    Handle file(libssh2_sftp_open_ex(sftp, remoteName.c_str(), len(remoteName), flags, 0644, 0));
+    SftpHandle file(*this, open(remoteName, flags, 0644, LIBSSH2_SFTP_OPENFILE));
     if (!file)
-        raise("");
+        raise(failure());
+    progressed();
     const std::streampos start = source.tellg();
     source.seekg(0, std::ios::end);
     const std::streampos end = source.tellg();
@@ -326,9 +436,10 @@ void SftpClient::put(std::istream& source, const std::string& remoteName, bool o
         const char* rest = buffer.data();
         size_t left = size_t(got);
         while (left > 0 && !stopped) {
-            const ssize_t written = libssh2_sftp_write(file.get(), rest, left);
+            const int written = run([&] { return static_cast<int>(libssh2_sftp_write(file.get(), rest, left)); });
             if (written < 0)
-                raise("");
+                raise(failure());
+            progressed();
             rest += written;
             left -= size_t(written);
             done += uint64_t(written);
@@ -351,6 +462,7 @@ void SftpClient::makeDir(const std::string& dir, uint32_t mode, bool recurse)
         return;
     if (!path.empty() && path.back() == '\\')
         path.pop_back();
+    CallScope scope(*this, CallKind::Short);
     doMakeDir(path, mode, recurse);
 }
 
@@ -366,73 +478,96 @@ void SftpClient::doMakeDir(const std::string& dir, uint32_t mode, bool recurse)
             doMakeDir(parent, mode, recurse);
     }
     const std::string path = slashes(dir);
-    if (libssh2_sftp_mkdir_ex(sftp, path.c_str(), len(path), mode == 0 ? 0755 : mode) != 0)
-        raise("");
+    if (run([&] { return libssh2_sftp_mkdir_ex(sftp, path.c_str(), len(path), mode == 0 ? 0755 : mode); }) != 0)
+        raise(failure());
 }
 
 bool SftpClient::exists(const std::string& remoteName)
 {
-    LIBSSH2_SFTP_ATTRIBUTES attrs = {};
-    if (!sftp || libssh2_sftp_stat_ex(sftp, remoteName.c_str(), len(remoteName), LIBSSH2_SFTP_STAT, &attrs) != 0)
+    if (!sftp || !connected())
         return false;
-    Handle file(libssh2_sftp_open_ex(sftp, remoteName.c_str(), len(remoteName), LIBSSH2_FXF_READ, 0, 0));
-    return file != nullptr;
+    CallScope scope(*this, CallKind::Short);
+    LIBSSH2_SFTP_ATTRIBUTES attrs = {};
+    if (run([&] { return libssh2_sftp_stat_ex(sftp, remoteName.c_str(), len(remoteName), LIBSSH2_SFTP_STAT, &attrs); })
+        != 0) {
+        failure();
+        return false;
+    }
+    SftpHandle file(*this, open(remoteName, LIBSSH2_FXF_READ, 0, LIBSSH2_SFTP_OPENFILE));
+    if (!file)
+        failure();
+    return static_cast<bool>(file);
 }
 
 void SftpClient::deleteFile(const std::string& remoteName)
 {
     requireSftp();
-    if (libssh2_sftp_unlink_ex(sftp, remoteName.c_str(), len(remoteName)) != 0)
-        raise("");
+    CallScope scope(*this, CallKind::Short);
+    if (run([&] { return libssh2_sftp_unlink_ex(sftp, remoteName.c_str(), len(remoteName)); }) != 0)
+        raise(failure());
 }
 
 void SftpClient::deleteDir(const std::string& remoteName)
 {
     requireSftp();
-    if (libssh2_sftp_rmdir_ex(sftp, remoteName.c_str(), len(remoteName)) != 0)
-        raise("");
+    CallScope scope(*this, CallKind::Short);
+    if (run([&] { return libssh2_sftp_rmdir_ex(sftp, remoteName.c_str(), len(remoteName)); }) != 0)
+        raise(failure());
 }
 
 void SftpClient::rename(const std::string& oldName, const std::string& newName)
 {
     requireSftp();
-    if (libssh2_sftp_rename_ex(sftp, oldName.c_str(), len(oldName), newName.c_str(), len(newName),
-            LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC | LIBSSH2_SFTP_RENAME_NATIVE)
+    CallScope scope(*this, CallKind::Short);
+    if (run([&] {
+            return libssh2_sftp_rename_ex(sftp, oldName.c_str(), len(oldName), newName.c_str(), len(newName),
+                LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC | LIBSSH2_SFTP_RENAME_NATIVE);
+        })
         != 0)
-        raise("");
+        raise(failure());
 }
 
 void SftpClient::makeSymLink(const std::string& origin, const std::string& destination)
 {
     requireSftp();
+    CallScope scope(*this, CallKind::Short);
     std::string target = origin;
-    if (libssh2_sftp_symlink_ex(
-            sftp, destination.c_str(), len(destination), target.data(), len(target), LIBSSH2_SFTP_SYMLINK)
+    if (run([&] {
+            return libssh2_sftp_symlink_ex(
+                sftp, destination.c_str(), len(destination), target.data(), len(target), LIBSSH2_SFTP_SYMLINK);
+        })
         != 0)
-        raise("");
+        raise(failure());
 }
 
 std::string SftpClient::resolveSymLink(const std::string& path, SftpAttributes& attributes, bool realPath)
 {
     requireSftp();
+    CallScope scope(*this, CallKind::Short);
     char buffer[4096];
-    const int got = libssh2_sftp_symlink_ex(
-        sftp, path.c_str(), len(path), buffer, sizeof buffer, realPath ? LIBSSH2_SFTP_REALPATH : LIBSSH2_SFTP_READLINK);
+    const int got = run([&] {
+        return libssh2_sftp_symlink_ex(sftp, path.c_str(), len(path), buffer, sizeof buffer,
+            realPath ? LIBSSH2_SFTP_REALPATH : LIBSSH2_SFTP_READLINK);
+    });
     if (got <= 0)
-        raise("");
+        raise(failure());
     const std::string resolved(buffer, strnlen(buffer, static_cast<size_t>(got)));
     LIBSSH2_SFTP_ATTRIBUTES attrs = {};
-    if (libssh2_sftp_stat_ex(sftp, resolved.c_str(), len(resolved), LIBSSH2_SFTP_STAT, &attrs) == 0)
+    if (run([&] { return libssh2_sftp_stat_ex(sftp, resolved.c_str(), len(resolved), LIBSSH2_SFTP_STAT, &attrs); })
+        == 0)
         attributes = fromLibssh2(attrs);
+    else
+        failure();
     return resolved;
 }
 
 void SftpClient::setAttributes(const std::string& path, const SftpAttributes& attributes)
 {
     requireSftp();
+    CallScope scope(*this, CallKind::Short);
     LIBSSH2_SFTP_ATTRIBUTES attrs = toLibssh2(attributes);
-    if (libssh2_sftp_stat_ex(sftp, path.c_str(), len(path), LIBSSH2_SFTP_SETSTAT, &attrs) != 0)
-        raise("");
+    if (run([&] { return libssh2_sftp_stat_ex(sftp, path.c_str(), len(path), LIBSSH2_SFTP_SETSTAT, &attrs); }) != 0)
+        raise(failure());
 }
 
 void SftpClient::setPermissions(const std::string& path, uint32_t permissions)

@@ -6,9 +6,11 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 typedef struct _LIBSSH2_SFTP LIBSSH2_SFTP;
+typedef struct _LIBSSH2_SFTP_HANDLE LIBSSH2_SFTP_HANDLE;
 struct _LIBSSH2_SFTP_ATTRIBUTES;
 
 enum class SftpItemType
@@ -57,23 +59,27 @@ struct SftpItems
 {
     std::string path;
     std::vector<SftpItem> items;
+    bool complete = true; // false: the folder has more entries than were kept
     // Directories (and links to them) first, each group by name.
     void sortDefault();
 };
 
 // Field n (from 1) of a long listing line: fields are separated by runs of
 // blanks, tabs or carriage returns.
-std::string longEntryField(const std::string& line, int n);
+std::string longEntryField(std::string_view line, int n);
 
 // The entry that a name, its long listing line and its attributes from the
 // server make (a link's target is the client's to resolve); false, with item
 // untouched, for the empty name, "." and "..", which are no entries.
-bool listingEntry(const std::string& name, const std::string& longEntry, const SftpAttributes& attrs, SftpItem& item);
+bool listingEntry(const std::string& name, std::string_view longEntry, const SftpAttributes& attrs, SftpItem& item);
 
 // The SFTP client of the library: an SSH session with the SFTP subsystem on
 // it and a current remote folder of its own (SFTP has none on the server).
 // Every failure throws SshError, whose text is "SFTP: " and the server's
-// status where the server gave one.
+// status where the server gave one, "Not connected." without a session, and
+// begins with "Connection lost: " when the connection failed in the call
+// (the session is dropped then). get and put are transfers, bounded by the
+// stall limit; every other call is bounded by the call limit (SshClient).
 class SftpClient : public SshClient
 {
 public:
@@ -86,6 +92,8 @@ public:
     // these, with its terminator.
     uint32_t nameBufferLen = 4096;
     uint32_t longEntryBufferLen = 4096;
+    // The most entries a listing keeps (list()); the folder may have more.
+    size_t maxItems = 100000;
 
     std::function<void(bool& proceed)> onCantChangeStartDir;
     std::function<void(const std::string& name, uint64_t done, uint64_t total)> onTransferProgress;
@@ -115,9 +123,16 @@ public:
         return entries;
     }
 
-    // Lists the current folder (after entering startPath when given). An
-    // entry whose name or long line exceeds the buffers is skipped.
+    // Lists the current folder (after entering startPath when given), keeping
+    // at most maxItems entries. An entry whose name or long line exceeds the
+    // buffers is skipped.
     void list(const std::string& startPath = {});
+    // Reads the folder's entries as the server sends them and hands each to
+    // `take` (a link with its target not yet resolved: resolveLink), until
+    // `take` answers false or the folder ends. Nothing is kept.
+    void eachEntry(const std::string& folder, const std::function<bool(SftpItem& item)>& take);
+    // Fills in where a link entry of the folder leads.
+    void resolveLink(const std::string& folder, SftpItem& item);
     void get(const std::string& remoteName, std::ostream& destination, bool resume);
     void put(std::istream& source, const std::string& remoteName, bool overwrite);
     // mode 0 is 0755.
@@ -141,8 +156,14 @@ public:
     std::string lastSshError() const override;
 
 private:
-    void requireSftp() const;
-    void parseEntry(const char* name, size_t nameLen, const char* longEntry, const _LIBSSH2_SFTP_ATTRIBUTES& attrs);
+    friend class SftpHandle;
+    void requireSftp();
+    // The text of the failure of the last libssh2 call; a failure of the
+    // connection drops it.
+    std::string failure();
+    LIBSSH2_SFTP_HANDLE* open(const std::string& path, unsigned long flags, long mode, int type);
+    void closeHandle(LIBSSH2_SFTP_HANDLE* handle);
+    void shutdownSftp();
     void doMakeDir(const std::string& dir, uint32_t mode, bool recurse);
 
     std::string currentDir = ".";

@@ -65,7 +65,7 @@ void SftpItems::sortDefault()
     std::sort(firstOther, items.end(), byName);
 }
 
-std::string longEntryField(const std::string& line, int n)
+std::string longEntryField(std::string_view line, int n)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     size_t at = 0;
@@ -80,10 +80,10 @@ std::string longEntryField(const std::string& line, int n)
     size_t end = at;
     while (end < line.size() && !blank(line[end]))
         ++end;
-    return line.substr(at, end - at);
+    return std::string(line.substr(at, end - at));
 }
 
-bool listingEntry(const std::string& name, const std::string& longEntry, const SftpAttributes& attrs, SftpItem& item)
+bool listingEntry(const std::string& name, std::string_view longEntry, const SftpAttributes& attrs, SftpItem& item)
 {
     if (name.empty() || name == "." || name == "..")
         return false;

@@ -1,5 +1,6 @@
 #include "libraries/tunnelcart/sshclient.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -21,9 +23,30 @@ namespace {
 // last.
 std::atomic<int> liveClients { 0 };
 
-// How long one turn of a wait lasts before the cancel flag and the deadline
-// are looked at again.
+// How long one turn of a wait lasts before the cancel flag and the bounds of
+// the call are looked at again.
 constexpr int kTurnMs = 50;
+
+// The names of the host key methods for a key type of a known_hosts file.
+std::vector<std::string> hostKeyMethods(int knownKeyType)
+{
+    switch (knownKeyType) {
+    case LIBSSH2_KNOWNHOST_KEY_SSHRSA:
+        return { "rsa-sha2-512", "rsa-sha2-256", "ssh-rsa" };
+    case LIBSSH2_KNOWNHOST_KEY_SSHDSS:
+        return { "ssh-dss" };
+    case LIBSSH2_KNOWNHOST_KEY_ECDSA_256:
+        return { "ecdsa-sha2-nistp256" };
+    case LIBSSH2_KNOWNHOST_KEY_ECDSA_384:
+        return { "ecdsa-sha2-nistp384" };
+    case LIBSSH2_KNOWNHOST_KEY_ECDSA_521:
+        return { "ecdsa-sha2-nistp521" };
+    case LIBSSH2_KNOWNHOST_KEY_ED25519:
+        return { "ssh-ed25519" };
+    default:
+        return {};
+    }
+}
 
 int64_t nowMs()
 {
@@ -125,7 +148,60 @@ void SshClient::setAuthModes(unsigned newModes)
 
 bool SshClient::connected() const
 {
-    return session && sock >= 0 && loggedIn;
+    return session && sock >= 0 && loggedIn && !dropped;
+}
+
+bool SshClient::checkConnection()
+{
+    if (!connected())
+        return false;
+    // A server that has ended the session has closed its side of the
+    // connection; what it sent before is of no use any more.
+    pollfd p = {};
+    p.fd = sock;
+    p.events = POLLIN | POLLRDHUP;
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+        dropConnection();
+    return connected();
+}
+
+void SshClient::dropConnection()
+{
+    dropped = true;
+    if (sock >= 0)
+        ::shutdown(sock, SHUT_RDWR);
+}
+
+bool SshClient::failureEndsSession(int libssh2Error) const
+{
+    switch (libssh2Error) {
+    case LIBSSH2_ERROR_SOCKET_NONE:
+    case LIBSSH2_ERROR_BANNER_RECV:
+    case LIBSSH2_ERROR_BANNER_SEND:
+    case LIBSSH2_ERROR_INVALID_MAC:
+    case LIBSSH2_ERROR_KEX_FAILURE:
+    case LIBSSH2_ERROR_SOCKET_SEND:
+    case LIBSSH2_ERROR_KEY_EXCHANGE_FAILURE:
+    case LIBSSH2_ERROR_TIMEOUT:
+    case LIBSSH2_ERROR_DECRYPT:
+    case LIBSSH2_ERROR_SOCKET_DISCONNECT:
+    case LIBSSH2_ERROR_PROTO:
+    case LIBSSH2_ERROR_CHANNEL_FAILURE:
+    case LIBSSH2_ERROR_CHANNEL_UNKNOWN:
+    case LIBSSH2_ERROR_CHANNEL_WINDOW_EXCEEDED:
+    case LIBSSH2_ERROR_CHANNEL_PACKET_EXCEEDED:
+    case LIBSSH2_ERROR_CHANNEL_CLOSED:
+    case LIBSSH2_ERROR_CHANNEL_EOF_SENT:
+    case LIBSSH2_ERROR_SOCKET_TIMEOUT:
+    case LIBSSH2_ERROR_SOCKET_RECV:
+    case LIBSSH2_ERROR_ENCRYPT:
+    case LIBSSH2_ERROR_BAD_SOCKET:
+    case LIBSSH2_ERROR_ZLIB:
+    case LIBSSH2_ERROR_COMPRESS:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::string SshClient::libraryVersion()
@@ -138,9 +214,50 @@ std::string SshClient::version() const
     return "SshClient v0.5";
 }
 
-bool SshClient::pastDeadline() const
+SshClient::CallScope::CallScope(SshClient& owner, CallKind kind)
+    : client(owner)
 {
-    return deadlineMs != 0 && nowMs() >= deadlineMs;
+    if (client.bounds.depth++ > 0)
+        return;
+    const int64_t now = nowMs();
+    Bounds& b = client.bounds;
+    b.reachEndMs = 0;
+    b.endMs = kind == CallKind::Short && client.callLimit > 0 ? now + int64_t(client.callLimit) * 1000 : 0;
+    b.stallMs = kind == CallKind::Transfer && client.stallLimit > 0 ? int64_t(client.stallLimit) * 1000 : 0;
+    b.lastProgressMs = now;
+}
+
+SshClient::CallScope::~CallScope()
+{
+    if (--client.bounds.depth == 0)
+        client.bounds = Bounds {};
+}
+
+void SshClient::progressed()
+{
+    bounds.lastProgressMs = nowMs();
+}
+
+int SshClient::runCall(int (*step)(void*), void* call)
+{
+    for (;;) {
+        const int rc = step(call);
+        if (rc != LIBSSH2_ERROR_EAGAIN)
+            return rc;
+        const int directions = libssh2_session_block_directions(session);
+        waitSocket(sock, directions & LIBSSH2_SESSION_BLOCK_OUTBOUND, directions & LIBSSH2_SESSION_BLOCK_INBOUND);
+    }
+}
+
+void* SshClient::runPointerCall(void* (*step)(void*), void* call)
+{
+    for (;;) {
+        void* const result = step(call);
+        if (result || libssh2_session_last_errno(session) != LIBSSH2_ERROR_EAGAIN)
+            return result;
+        const int directions = libssh2_session_block_directions(session);
+        waitSocket(sock, directions & LIBSSH2_SESSION_BLOCK_OUTBOUND, directions & LIBSSH2_SESSION_BLOCK_INBOUND);
+    }
 }
 
 void SshClient::raise(const std::string& message) const
@@ -165,18 +282,32 @@ void SshClient::cancel()
 }
 
 // Waits in short turns until the socket is ready in one of the directions,
-// the connect is cancelled or its deadline has passed (both raise).
-void SshClient::waitSocket(int fd, bool forWrite, bool forRead) const
+// the connect is cancelled or a bound of the running call has passed (both
+// raise; past a bound the connection is dropped, as a request may be half
+// done).
+void SshClient::waitSocket(int fd, bool forWrite, bool forRead)
 {
     pollfd p = {};
     p.fd = fd;
     p.events = static_cast<short>((forWrite ? POLLOUT : 0) | (forRead || !forWrite ? POLLIN : 0));
     for (;;) {
-        if (canceled)
+        if (connecting && canceled)
             throw SshError("Connection cancelled.");
-        if (pastDeadline())
+        const int64_t now = nowMs();
+        if (bounds.reachEndMs != 0 && now >= bounds.reachEndMs)
             throw SshError("Connection to " + host + " port " + std::to_string(port) + " timed out after "
                 + std::to_string(timeOut) + " s.");
+        std::string overrun;
+        if (bounds.endMs != 0 && now >= bounds.endMs)
+            overrun = connecting ? "The connection to " + host + " port " + std::to_string(port)
+                    + " was not ready within " + std::to_string(callLimit) + " s."
+                                 : "The server did not answer within " + std::to_string(callLimit) + " s.";
+        else if (bounds.stallMs != 0 && now - bounds.lastProgressMs >= bounds.stallMs)
+            overrun = "The transfer stalled: no data moved for " + std::to_string(stallLimit) + " s.";
+        if (!overrun.empty()) {
+            dropConnection();
+            throw SshError(overrun + " The connection is closed.");
+        }
         const int ready = ::poll(&p, 1, kTurnMs);
         if (ready > 0)
             return;
@@ -210,8 +341,12 @@ int SshClient::openSocket()
     if (started != 0)
         throw SshError(gai_strerror(started));
     int state;
+    auto pastReach = [this] {
+        const int64_t now = nowMs();
+        return (bounds.reachEndMs != 0 && now >= bounds.reachEndMs) || (bounds.endMs != 0 && now >= bounds.endMs);
+    };
     while ((state = gai_error(&lookup->request)) == EAI_INPROGRESS) {
-        if (canceled || pastDeadline()) {
+        if (canceled || pastReach()) {
             const int undone = gai_cancel(&lookup->request);
             if (undone == EAI_NOTCANCELED)
                 lookup.release(); // still written to: kept for good
@@ -270,9 +405,24 @@ void SshClient::connect()
     canceled = false;
     if (knownHostsFile.empty())
         throw SshError("No file for the keys of known hosts is set: no connection is made.");
-    deadlineMs = timeOut > 0 ? nowMs() + int64_t(timeOut) * 1000 : 0;
+    CallScope scope(*this, CallKind::Short);
+    if (timeOut > 0 && (callLimit <= 0 || timeOut < callLimit))
+        bounds.reachEndMs = nowMs() + int64_t(timeOut) * 1000;
+    struct Connecting
+    {
+        bool& flag;
+        explicit Connecting(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~Connecting()
+        {
+            flag = false;
+        }
+    } connectingNow(connecting);
     try {
-        disconnect(); // what an earlier failed attempt left
+        disconnect(); // what an earlier failed attempt or a dropped session left
         sock = openSocket();
         session = libssh2_session_init_ex(nullptr, nullptr, nullptr, this);
         if (!session)
@@ -283,23 +433,19 @@ void SshClient::connect()
             libssh2_session_method_pref(session, LIBSSH2_METHOD_COMP_CS, "zlib,none");
             libssh2_session_method_pref(session, LIBSSH2_METHOD_COMP_SC, "zlib,none");
         }
+        preferKnownHostKeyTypes();
         libssh2_session_set_blocking(session, 0);
-        for (;;) {
-            const int rc = libssh2_session_handshake(session, sock);
-            if (rc == 0)
-                break;
-            if (rc != LIBSSH2_ERROR_EAGAIN)
-                raise("");
-            const int directions = libssh2_session_block_directions(session);
-            waitSocket(sock, directions & LIBSSH2_SESSION_BLOCK_OUTBOUND, directions & LIBSSH2_SESSION_BLOCK_INBOUND);
-        }
-        libssh2_session_set_blocking(session, 1);
-        deadlineMs = 0;
+        if (run([&] { return libssh2_session_handshake(session, sock); }) != 0)
+            raise("");
+        bounds.reachEndMs = 0;
         checkHostKey();
         if (timeOut >= 1 && timeOut <= 9)
             timeOut = 10;
 
-        const char* list = libssh2_userauth_list(session, userName.c_str(), static_cast<unsigned>(userName.size()));
+        const char* list = static_cast<const char*>(runForPointer([&] {
+            return static_cast<void*>(
+                libssh2_userauth_list(session, userName.c_str(), static_cast<unsigned>(userName.size())));
+        }));
         if (!list)
             raise("Could not get user auth list.");
         const std::string offeredList = list;
@@ -337,6 +483,9 @@ void SshClient::connect()
                     onConnected();
                 return;
             }
+            // A failure of the connection is no wrong login: it ends here.
+            if (dropped || failureEndsSession(libssh2_session_last_errno(session)))
+                raise("");
             // Without a handler the client stops: the same modes would only
             // fail again.
             bool proceed = false;
@@ -350,10 +499,50 @@ void SshClient::connect()
             }
         }
     } catch (...) {
-        deadlineMs = 0;
         disconnect();
         throw;
     }
+}
+
+// Puts the host key methods of the types stored for the server first, so
+// that a server with keys of several types shows one that can be checked.
+void SshClient::preferKnownHostKeyTypes()
+{
+    struct stat st = {};
+    if (::stat(knownHostsFile.c_str(), &st) != 0)
+        return;
+    std::unique_ptr<LIBSSH2_KNOWNHOSTS, void (*)(LIBSSH2_KNOWNHOSTS*)> hosts(
+        libssh2_knownhost_init(session), libssh2_knownhost_free);
+    if (!hosts || libssh2_knownhost_readfile(hosts.get(), knownHostsFile.c_str(), LIBSSH2_KNOWNHOST_FILE_OPENSSH) < 0)
+        return; // checkHostKey tells
+    const std::string bracketed = "[" + host + "]:" + std::to_string(port);
+    std::vector<std::string> wanted;
+    libssh2_knownhost* previous = nullptr;
+    libssh2_knownhost* entry = nullptr;
+    while (libssh2_knownhost_get(hosts.get(), &entry, previous) == 0) {
+        if (entry->name && (bracketed == entry->name || host == entry->name))
+            for (const std::string& method : hostKeyMethods(entry->typemask & LIBSSH2_KNOWNHOST_KEY_MASK))
+                if (std::find(wanted.begin(), wanted.end(), method) == wanted.end())
+                    wanted.push_back(method);
+        previous = entry;
+    }
+    if (wanted.empty())
+        return;
+    const char** supported = nullptr;
+    const int count = libssh2_session_supported_algs(session, LIBSSH2_METHOD_HOSTKEY, &supported);
+    if (count <= 0)
+        return;
+    std::vector<std::string> first, rest;
+    for (int i = 0; i < count; ++i)
+        (std::find(wanted.begin(), wanted.end(), supported[i]) != wanted.end() ? first : rest).push_back(supported[i]);
+    libssh2_free(session, supported);
+    std::string preference;
+    for (const std::string& method : first)
+        preference += (preference.empty() ? "" : ",") + method;
+    for (const std::string& method : rest)
+        preference += "," + method;
+    if (!first.empty())
+        libssh2_session_method_pref(session, LIBSSH2_METHOD_HOSTKEY, preference.c_str());
 }
 
 void SshClient::checkHostKey()
@@ -373,9 +562,12 @@ void SshClient::checkHostKey()
     if (::stat(knownHostsFile.c_str(), &st) == 0
         && libssh2_knownhost_readfile(hosts.get(), knownHostsFile.c_str(), LIBSSH2_KNOWNHOST_FILE_OPENSSH) < 0)
         raise("Could not read the known hosts file " + knownHostsFile + ": " + lastSshError());
-    const int typeMask = LIBSSH2_KNOWNHOST_TYPE_PLAIN | LIBSSH2_KNOWNHOST_KEYENC_RAW | knownHostKeyType(keyType);
+    // The key is compared with the server's stored keys of every type: a
+    // known server showing a key of a type not stored for it is no first
+    // contact, but a changed key.
+    const int anyType = LIBSSH2_KNOWNHOST_TYPE_PLAIN | LIBSSH2_KNOWNHOST_KEYENC_RAW;
     libssh2_knownhost* known = nullptr;
-    switch (libssh2_knownhost_checkp(hosts.get(), host.c_str(), port, key, keyLen, typeMask, &known)) {
+    switch (libssh2_knownhost_checkp(hosts.get(), host.c_str(), port, key, keyLen, anyType, &known)) {
     case LIBSSH2_KNOWNHOST_CHECK_MATCH:
         return;
     case LIBSSH2_KNOWNHOST_CHECK_MISMATCH:
@@ -388,6 +580,7 @@ void SshClient::checkHostKey()
         raise("Could not check the host key of " + where + ": " + lastSshError());
     }
     // First contact: the key is remembered.
+    const int typeMask = anyType | knownHostKeyType(keyType);
     if (libssh2_knownhost_addc(hosts.get(), where.c_str(), nullptr, key, keyLen, nullptr, 0, typeMask, nullptr) != 0)
         raise("Could not store the host key of " + where + ": " + lastSshError());
     std::error_code ignored;
@@ -421,24 +614,26 @@ std::string SshClient::sessionMethods() const
 
 bool SshClient::tryPassword()
 {
-    return libssh2_userauth_password_ex(session, userName.c_str(), static_cast<unsigned>(userName.size()),
-               password.c_str(), static_cast<unsigned>(password.size()), nullptr)
-        == 0;
+    return run([&] {
+        return libssh2_userauth_password_ex(session, userName.c_str(), static_cast<unsigned>(userName.size()),
+            password.c_str(), static_cast<unsigned>(password.size()), nullptr);
+    }) == 0;
 }
 
 bool SshClient::tryKeyboardInteractive()
 {
-    return libssh2_userauth_keyboard_interactive_ex(
-               session, userName.c_str(), static_cast<unsigned>(userName.size()), keyboardResponse)
-        == 0;
+    return run([&] {
+        return libssh2_userauth_keyboard_interactive_ex(
+            session, userName.c_str(), static_cast<unsigned>(userName.size()), keyboardResponse);
+    }) == 0;
 }
 
 bool SshClient::tryPublicKey()
 {
-    return libssh2_userauth_publickey_fromfile_ex(session, userName.c_str(), static_cast<unsigned>(userName.size()),
-               publicKeyPath.empty() ? nullptr : publicKeyPath.c_str(), privateKeyPath.c_str(),
-               privKeyPassPhrase.c_str())
-        == 0;
+    return run([&] {
+        return libssh2_userauth_publickey_fromfile_ex(session, userName.c_str(), static_cast<unsigned>(userName.size()),
+            publicKeyPath.empty() ? nullptr : publicKeyPath.c_str(), privateKeyPath.c_str(), privKeyPassPhrase.c_str());
+    }) == 0;
 }
 
 bool SshClient::tryAgent()
@@ -452,7 +647,7 @@ bool SshClient::tryAgent()
             libssh2_agent_publickey* previous = nullptr;
             libssh2_agent_publickey* identity = nullptr;
             while (!done && libssh2_agent_get_identity(agent, &identity, previous) == 0) {
-                done = libssh2_agent_userauth(agent, userName.c_str(), identity) == 0;
+                done = run([&] { return libssh2_agent_userauth(agent, userName.c_str(), identity); }) == 0;
                 previous = identity;
             }
         }
@@ -464,16 +659,31 @@ bool SshClient::tryAgent()
 
 void SshClient::disconnect()
 {
-    if (session) {
-        if (loggedIn) {
-            const std::string bye = clientBanner + ": " + version() + " going to shutdown. Bye.";
-            libssh2_session_disconnect_ex(session, SSH_DISCONNECT_BY_APPLICATION, bye.c_str(), "");
+    if (session && loggedIn && !dropped) {
+        const std::string bye = clientBanner + ": " + version() + " going to shutdown. Bye.";
+        try {
+            CallScope scope(*this, CallKind::Short);
+            run([&] { return libssh2_session_disconnect_ex(session, SSH_DISCONNECT_BY_APPLICATION, bye.c_str(), ""); });
+        } catch (const SshError&) {
+            // Not heard: the session ends all the same.
         }
-        libssh2_session_free(session);
+    }
+    freeSession();
+}
+
+// With the socket shut first, freeing sends nothing and awaits nothing: it
+// ends at once also on a session whose server stalls.
+void SshClient::freeSession()
+{
+    if (sock >= 0)
+        ::shutdown(sock, SHUT_RDWR);
+    if (session) {
+        for (int turn = 0; turn < 100 && libssh2_session_free(session) == LIBSSH2_ERROR_EAGAIN; ++turn) { }
         session = nullptr;
     }
     if (sock >= 0)
         ::close(sock);
     sock = -1;
     loggedIn = false;
+    dropped = false;
 }

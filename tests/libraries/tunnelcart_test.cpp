@@ -1,6 +1,7 @@
-// The SSH and SFTP client components, driven directly against the asyncssh
-// servers of sshpeer.h: host keys, every login mode, the time-out and cancel
-// of a connect, and the SFTP operations the library does not reach.
+// The SSH and SFTP client components, driven directly against the servers of
+// sshpeer.h: host keys (against both the asyncssh server and OpenSSH's sshd),
+// every login mode, the time-out and cancel of a connect, and the SFTP
+// operations the library does not reach.
 
 #include "libraries/tunnelcart/sftpclient.h"
 #include "libraries/tunnelcart/wildcard.h"
@@ -37,8 +38,8 @@ struct TunnelcartClientTest : ::testing::Test
     {
         client.host = "127.0.0.1";
         client.port = static_cast<uint16_t>(peer.port);
-        client.userName = SshPeer::user;
-        client.password = SshPeer::password;
+        client.userName = peer.user;
+        client.password = peer.password;
         client.knownHostsFile = knownHosts;
         client.setAuthModes(modes);
     }
@@ -121,9 +122,27 @@ TEST(TunnelcartItems, LongEntryFieldsAndOctalPermissions)
     EXPECT_EQ(item.permsOctal(), "7");
 }
 
-TEST_F(TunnelcartClientTest, FirstContactStoresTheKeyAndLaterContactsMatchIt)
+// The host key cases against the asyncssh server and OpenSSH's sshd.
+struct TunnelcartHostKeyTest : TunnelcartClientTest, ::testing::WithParamInterface<std::string>
 {
-    const SshPeer& peer = sshPeer();
+    // The shared server of the case's kind, or one of its own.
+    const SshPeer& server(const std::string& name = "")
+    {
+        const SshPeer& peer = sshPeer(GetParam(), name);
+        if (!peer.skipReason.empty())
+            skipped = peer.skipReason;
+        return peer;
+    }
+    std::string skipped;
+};
+INSTANTIATE_TEST_SUITE_P(Servers, TunnelcartHostKeyTest, ::testing::Values("password", "sshd"),
+    [](const ::testing::TestParamInfo<std::string>& info) { return info.param == "sshd" ? "sshd" : "asyncssh"; });
+
+TEST_P(TunnelcartHostKeyTest, FirstContactStoresTheKeyAndLaterContactsMatchIt)
+{
+    const SshPeer& peer = server();
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
     ASSERT_NE(peer.port, 0) << "the SSH server did not start";
     for (int contact = 0; contact < 2; ++contact) {
         SftpClient client;
@@ -148,9 +167,11 @@ TEST_F(TunnelcartClientTest, FirstContactStoresTheKeyAndLaterContactsMatchIt)
 // A key that differs from the stored one ends the connect before the client
 // says who it is: the server sees no login, the store stays as it was, and
 // the text names the server and the key it showed.
-TEST_F(TunnelcartClientTest, ChangedHostKeyIsRefusedBeforeAnyLogin)
+TEST_P(TunnelcartHostKeyTest, ChangedHostKeyIsRefusedBeforeAnyLogin)
 {
-    const SshPeer& peer = sshPeer();
+    const SshPeer& peer = server();
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
     ASSERT_NE(peer.port, 0) << "the SSH server did not start";
     const std::string other = folder.path("other");
     ASSERT_TRUE(makeKey(other));
@@ -170,6 +191,52 @@ TEST_F(TunnelcartClientTest, ChangedHostKeyIsRefusedBeforeAnyLogin)
         EXPECT_NE(text.find(where), std::string::npos) << text;
         EXPECT_NE(text.find(peer.fingerprint), std::string::npos) << text;
         EXPECT_NE(text.find("changed"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(client.connected());
+    EXPECT_EQ(peer.loginsSince(mark), 0u);
+    EXPECT_EQ(readBytes(knownHosts), stored);
+}
+
+// A known server restarted with keys of other types: with its known key
+// beside a new one it shows the known one; with only a key of a type not
+// stored for it, it is refused as a changed key, before any login, and the
+// store stays as it was.
+TEST_P(TunnelcartHostKeyTest, KeyOfATypeNotStoredForTheServerIsRefused)
+{
+    const SshPeer& peer = server("rekeyed");
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
+    ASSERT_NE(peer.port, 0) << "the SSH server did not start";
+    {
+        SftpClient client;
+        prepare(client, peer);
+        client.connect(".");
+        ASSERT_TRUE(client.connected());
+    }
+    const std::string stored = readBytes(knownHosts);
+    ASSERT_NE(stored.find("ssh-ed25519"), std::string::npos) << stored;
+
+    ASSERT_TRUE(peer.restartWithKeys({ "ed25519", "ecdsa" }));
+    {
+        SftpClient client;
+        prepare(client, peer);
+        client.connect(".");
+        EXPECT_TRUE(client.connected());
+        EXPECT_EQ(client.hostKeyFingerprint(), peer.fingerprint);
+    }
+    EXPECT_EQ(readBytes(knownHosts), stored);
+
+    ASSERT_TRUE(peer.restartWithKeys({ "ecdsa" }));
+    SftpClient client;
+    prepare(client, peer);
+    const size_t mark = peer.mark();
+    try {
+        client.connect(".");
+        ADD_FAILURE() << "connected to a server showing a key of another type";
+    } catch (const SshError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("changed"), std::string::npos) << text;
+        EXPECT_NE(text.find(keyFingerprint(peer.hostKeys + "/ecdsa.pub")), std::string::npos) << text;
     }
     EXPECT_FALSE(client.connected());
     EXPECT_EQ(peer.loginsSince(mark), 0u);
@@ -231,7 +298,7 @@ TEST_F(TunnelcartClientTest, KeyboardInteractiveServerTakesThePasswordAsTheAnswe
         SftpClient client;
         prepare(client, peer, SshClient::KeyboardInteractive);
         client.password = "wrong";
-        client.onKeyboardInteractive = [](std::string& password) { password = SshPeer::password; };
+        client.onKeyboardInteractive = [&](std::string& password) { password = peer.password; };
         client.connect(".");
         EXPECT_TRUE(client.connected());
     }
@@ -308,7 +375,7 @@ TEST_F(TunnelcartClientTest, SilentServerFailsAtTheTimeOut)
     SftpClient client;
     client.host = "127.0.0.1";
     client.port = static_cast<uint16_t>(silent.port);
-    client.userName = SshPeer::user;
+    client.userName = "arbiter";
     client.knownHostsFile = knownHosts;
     client.timeOut = 1;
     const auto start = Clock::now();

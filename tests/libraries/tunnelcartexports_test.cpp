@@ -1,16 +1,23 @@
-// The SFTP library's exports against the asyncssh server of sshpeer.h.
+// The SFTP library's exports against the servers of sshpeer.h: the cases of
+// TunnelcartPeersTest against both the asyncssh server and OpenSSH's sshd,
+// those of TunnelcartTest against the asyncssh servers only (they need what
+// only those tell or do).
 
 #include "libraries/transfer.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/sshpeer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -31,6 +38,22 @@ std::string binaryContent(size_t size)
             bytes += std::string("\0\n\r", 3);
     }
     return bytes;
+}
+
+// Under AddressSanitizer freed blocks wait in a quarantine (256 MB by
+// default) before they are used again, and count in the process's memory:
+// the memory checks below would measure the quarantine. It is kept small.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=8";
+}
+
+// The peak memory of the process so far, in KiB.
+long peakMemoryKiB()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 std::vector<std::string> listed(const char* pattern)
@@ -68,12 +91,21 @@ const auto* const library = ::testing::AddGlobalTestEnvironment(new TunnelcartLi
 class TunnelcartTest : public ::testing::Test
 {
 protected:
+    // The kind of server of the case (sshPeer).
+    virtual std::string peerKind() const
+    {
+        return "password";
+    }
     void SetUp() override
     {
-        ASSERT_NE(peer.port, 0) << "the SSH server did not start";
-        base = std::string("/") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(peer.root + base);
-        fs::create_directories(peer.root + base);
+        peerOf = &sshPeer(peerKind());
+        if (!peer().skipReason.empty())
+            GTEST_SKIP() << peer().skipReason;
+        ASSERT_NE(peer().port, 0) << "the SSH server did not start";
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        base = "/" + name.substr(0, name.find('/'));
+        fs::remove_all(peer().root + base);
+        fs::create_directories(peer().root + base);
         ASSERT_EQ(connect(), 0) << errorText();
         ASSERT_EQ(sftpChdir(base.c_str()), 0) << errorText();
     }
@@ -81,34 +113,62 @@ protected:
     {
         sftpClose();
         sftpSetUseIPV6(0);
+        sftpSetTimeLimits(0, 0);
+    }
+    const SshPeer& peer() const
+    {
+        return *peerOf;
     }
     // Back to the case's folder, from the login folder.
     int home()
     {
         return sftpClose() == 0 && connect() == 0 ? sftpChdir(base.c_str()) : -1;
     }
-    int connect(const char* password = SshPeer::password)
+    int connect(const std::string& password = {})
     {
-        return sftpConnect("127.0.0.1", peer.port, SshPeer::user, password);
+        return sftpConnect(
+            "127.0.0.1", peer().port, peer().user.c_str(), (password.empty() ? peer().password : password).c_str());
     }
     std::string server(const std::string& name) const
     {
-        return peer.root + base + "/" + name;
+        return peer().root + base + "/" + name;
     }
     // Puts a small file under the name, and says where on the server it went.
     bool putsInto(const std::string& folderOnServer)
     {
         writeBytes(local.path("marker.txt"), "marker");
         return sftpPut(local.path("marker.txt").c_str(), "marker.txt") == 0
-            && readBytes(peer.root + folderOnServer + "/marker.txt") == "marker";
+            && readBytes(peer().root + folderOnServer + "/marker.txt") == "marker";
     }
 
-    const SshPeer& peer = sshPeer();
+    const SshPeer* peerOf = nullptr;
     std::string base;
     TestFolder local;
 };
 
-TEST_F(TunnelcartTest, FlagsAndFixedAnswers)
+// The same cases against the asyncssh server and OpenSSH's sshd.
+class TunnelcartPeersTest : public TunnelcartTest, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    std::string peerKind() const override
+    {
+        return GetParam();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Servers, TunnelcartPeersTest, ::testing::Values("password", "sshd"),
+    [](const ::testing::TestParamInfo<std::string>& info) { return info.param == "sshd" ? "sshd" : "asyncssh"; });
+
+// The cases on the misbehaving asyncssh server.
+class TunnelcartUnrulyTest : public TunnelcartTest
+{
+protected:
+    std::string peerKind() const override
+    {
+        return "unruly";
+    }
+};
+
+TEST_P(TunnelcartPeersTest, FlagsAndFixedAnswers)
 {
     EXPECT_EQ(sftpGetPassive(), 0);
     sftpSetPassive(1);
@@ -125,7 +185,7 @@ TEST_F(TunnelcartTest, FlagsAndFixedAnswers)
 
 // A second connect does not silently keep the old server; after a close the
 // client connects again, with keep-alive this time.
-TEST_F(TunnelcartTest, SecondConnectIsRefusedAndCloseAllowsANewOne)
+TEST_P(TunnelcartPeersTest, SecondConnectIsRefusedAndCloseAllowsANewOne)
 {
     EXPECT_EQ(connect(), -1);
     EXPECT_EQ(errorText(), "Already connected.");
@@ -141,10 +201,10 @@ TEST_F(TunnelcartTest, SecondConnectIsRefusedAndCloseAllowsANewOne)
 TEST_F(TunnelcartTest, WrongPasswordIsAnAuthenticationError)
 {
     sftpClose();
-    const size_t mark = peer.mark();
+    const size_t mark = peer().mark();
     EXPECT_EQ(connect("board-8"), -1);
     EXPECT_EQ(errorText(), "Authentication error");
-    EXPECT_EQ(peer.loginsSince(mark), 2u); // the none request, then one password
+    EXPECT_EQ(peer().loginsSince(mark), 2u); // the none request, then one password
     // A success afterwards leaves the text of the failure.
     EXPECT_EQ(connect(), 0);
     EXPECT_EQ(errorText(), "Authentication error");
@@ -159,7 +219,7 @@ TEST_F(TunnelcartTest, IPv6FlagWithAnIPv4AddressFailsInTheLookup)
     EXPECT_FALSE(errorText().empty());
 }
 
-TEST_F(TunnelcartTest, GodirMakesAndEntersEveryMissingLevel)
+TEST_P(TunnelcartPeersTest, GodirMakesAndEntersEveryMissingLevel)
 {
     EXPECT_EQ(sftpGodir("site/reports"), 0) << errorText();
     EXPECT_TRUE(fs::is_directory(server("site/reports")));
@@ -181,7 +241,7 @@ TEST_F(TunnelcartTest, GodirMakesAndEntersEveryMissingLevel)
     EXPECT_TRUE(putsInto(""));
 }
 
-TEST_F(TunnelcartTest, PutAndGetAreByteForByte)
+TEST_P(TunnelcartPeersTest, PutAndGetAreByteForByte)
 {
     const std::vector<std::pair<std::string, std::string>> files = {
         { "binary.bin", binaryContent(200000) },
@@ -207,7 +267,7 @@ TEST_F(TunnelcartTest, PutAndGetAreByteForByte)
     EXPECT_EQ(errorText().rfind("SFTP: ", 0), 0u) << errorText();
 }
 
-TEST_F(TunnelcartTest, ExistsIsCaseSensitive)
+TEST_P(TunnelcartPeersTest, ExistsIsCaseSensitive)
 {
     writeBytes(server("Index.htm"), "x");
     fs::create_directories(server("Folder"));
@@ -221,7 +281,7 @@ TEST_F(TunnelcartTest, ExistsIsCaseSensitive)
 
 // Names holding the characters of regular expressions are matched as they
 // stand, letters in either case.
-TEST_F(TunnelcartTest, MultiDeleteMatchesTheWildcardOnly)
+TEST_P(TunnelcartPeersTest, MultiDeleteMatchesTheWildcardOnly)
 {
     const std::vector<std::string> all = { "index.htm", "ROUND1.HTM", "round2.Htm", "index.html", "a+b.txt", "aab.txt",
         "(1).txt", "[1].txt", "1.txt", "cost$.txt", "cost.txt", "xhtm", "Sub" };
@@ -243,8 +303,8 @@ TEST_F(TunnelcartTest, MultiDeleteMatchesTheWildcardOnly)
         { "nothing*", {} },
     };
     for (const Case& c : cases) {
-        fs::remove_all(peer.root + base);
-        fs::create_directories(peer.root + base);
+        fs::remove_all(peer().root + base);
+        fs::create_directories(peer().root + base);
         for (const std::string& name : all)
             if (name == "Sub")
                 fs::create_directories(server(name));
@@ -264,7 +324,7 @@ TEST_F(TunnelcartTest, MultiDeleteMatchesTheWildcardOnly)
     EXPECT_EQ(listed("*").size(), all.size());
 }
 
-TEST_F(TunnelcartTest, ChdirFollowsThePathAndFailsWhereItCannotEnter)
+TEST_P(TunnelcartPeersTest, ChdirFollowsThePathAndFailsWhereItCannotEnter)
 {
     for (const char* folder : { "a/b", "a/c" })
         fs::create_directories(server(folder));
@@ -301,7 +361,7 @@ TEST_F(TunnelcartTest, ChdirFollowsThePathAndFailsWhereItCannotEnter)
     EXPECT_TRUE(putsInto(base));
 }
 
-TEST_F(TunnelcartTest, MkdirMakesEachComponentBesideTheOthers)
+TEST_P(TunnelcartPeersTest, MkdirMakesEachComponentBesideTheOthers)
 {
     EXPECT_EQ(sftpMkdir("one/two"), 0) << errorText();
     EXPECT_TRUE(fs::is_directory(server("one")));
@@ -317,7 +377,7 @@ TEST_F(TunnelcartTest, MkdirMakesEachComponentBesideTheOthers)
     EXPECT_EQ(sftpDelete("none.txt"), -1);
 }
 
-TEST_F(TunnelcartTest, ListGivesTheNamesAsTheServerSpellsThem)
+TEST_P(TunnelcartPeersTest, ListGivesTheNamesAsTheServerSpellsThem)
 {
     for (const char* name : { "Index.HTM", "round.htm", "notes.txt" })
         writeBytes(server(name), "x");
@@ -326,6 +386,148 @@ TEST_F(TunnelcartTest, ListGivesTheNamesAsTheServerSpellsThem)
     EXPECT_EQ(names, (std::vector<std::string> { "Index.HTM", "round.htm" }));
     EXPECT_EQ(listed("*").size(), 3u);
     EXPECT_TRUE(listed("\xff*").empty());
+}
+
+// Names count from the current remote folder: a folder of the same name in
+// the login folder stays.
+TEST_P(TunnelcartPeersTest, RmdirRemovesTheFolderOfTheCurrentFolder)
+{
+    fs::create_directories(server("inner/victim"));
+    fs::create_directories(peer().root + "/victim");
+    ASSERT_EQ(sftpChdir("inner"), 0) << errorText();
+    EXPECT_EQ(sftpRmdir("victim"), 0) << errorText();
+    EXPECT_FALSE(fs::exists(server("inner/victim")));
+    EXPECT_TRUE(fs::is_directory(peer().root + "/victim"));
+    EXPECT_EQ(sftpRmdir("victim"), -1);
+    EXPECT_TRUE(fs::is_directory(peer().root + "/victim"));
+    fs::remove_all(peer().root + "/victim");
+}
+
+// A download that fails keeps the local file it was to replace, and leaves
+// nothing beside it.
+TEST_P(TunnelcartPeersTest, FailedGetKeepsTheLocalFile)
+{
+    const std::string kept = "twenty bytes of it..";
+    writeBytes(local.path("down/standings.htm"), kept);
+    EXPECT_EQ(sftpGet(local.path("down/standings.htm").c_str(), "missing.htm"), -1);
+    EXPECT_EQ(errorText().rfind("SFTP: ", 0), 0u) << errorText();
+    EXPECT_EQ(readBytes(local.path("down/standings.htm")), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(local.path("down")), fs::directory_iterator()), 1);
+    // A download into a folder that is not there fails before the server.
+    EXPECT_EQ(sftpGet(local.path("none/standings.htm").c_str(), "missing.htm"), -1);
+    EXPECT_NE(errorText().find(local.path("none/standings.htm")), std::string::npos) << errorText();
+}
+
+// After a close every call on the server fails with "Not connected.": none
+// answers from what an earlier listing showed.
+TEST_P(TunnelcartPeersTest, CallsAfterACloseFailAsNotConnected)
+{
+    writeBytes(server("gone.htm"), "x");
+    EXPECT_EQ(sftpExists("gone.htm"), 1);
+    EXPECT_EQ(sftpClose(), 0);
+    fs::remove(server("gone.htm"));
+    writeBytes(local.path("up.htm"), "x");
+    const std::vector<std::pair<const char*, std::function<int()>>> calls = {
+        { "exists", [] { return sftpExists("gone.htm") == 0 ? -1 : 0; } },
+        { "delete", [] { return sftpDelete("gone.htm"); } },
+        { "mkdir", [] { return sftpMkdir("new"); } },
+        { "rmdir", [] { return sftpRmdir("new"); } },
+        { "chdir", [] { return sftpChdir("sub"); } },
+        { "godir", [] { return sftpGodir("sub"); } },
+        { "put", [&] { return sftpPut(local.path("up.htm").c_str(), "up.htm"); } },
+        { "get", [&] { return sftpGet(local.path("down.htm").c_str(), "gone.htm"); } },
+        { "mdelete",
+            [] {
+                sftpMDelete("*");
+                return -1;
+            } },
+    };
+    for (const auto& [name, call] : calls) {
+        EXPECT_EQ(sftpConnect("127.0.0.1", 1, "nobody", ""), -1); // leaves another text
+        EXPECT_EQ(call(), -1) << name;
+        EXPECT_EQ(errorText(), "Not connected.") << name;
+    }
+    EXPECT_TRUE(listed("*").empty());
+    EXPECT_FALSE(fs::exists(local.path("down.htm")));
+}
+
+// A session that the server ends is noticed: a call fails as not connected,
+// and the next connect connects (also without a call before it).
+TEST_F(TunnelcartTest, SessionEndedByTheServerIsDroppedAndConnectConnectsAgain)
+{
+    const SshPeer& restarting = sshPeer("password", "restarting");
+    ASSERT_NE(restarting.port, 0) << "the SSH server did not start";
+    auto connectThere = [&] {
+        return sftpConnect("127.0.0.1", restarting.port, restarting.user.c_str(), restarting.password.c_str());
+    };
+    sftpClose();
+    ASSERT_EQ(connectThere(), 0) << errorText();
+    writeBytes(restarting.root + "/there.htm", "x");
+    EXPECT_EQ(sftpExists("there.htm"), 1);
+    ASSERT_TRUE(restarting.restart());
+    EXPECT_EQ(sftpExists("there.htm"), 0);
+    EXPECT_EQ(errorText().rfind("Not connected", 0), 0u) << errorText();
+    EXPECT_EQ(sftpDelete("there.htm"), -1);
+    EXPECT_EQ(errorText(), "Not connected.");
+    EXPECT_EQ(connectThere(), 0) << errorText();
+    EXPECT_EQ(sftpExists("there.htm"), 1);
+    ASSERT_TRUE(restarting.restart());
+    EXPECT_EQ(connectThere(), 0) << errorText();
+    EXPECT_EQ(sftpExists("there.htm"), 1);
+}
+
+// A server that stops answering ends the call at its limit (a transfer at
+// the stall limit, another call at the overall one), drops the session, and
+// holds no memory meanwhile; a failed download keeps the local file.
+TEST_F(TunnelcartUnrulyTest, StalledCallsEndAtTheirLimits)
+{
+    writeBytes(server("stall.bin"), std::string(200000, 'd'));
+    writeBytes(local.path("stall.bin"), std::string(200000, 'u'));
+    fs::create_directories(server("stall-folder"));
+    const std::string kept = "twenty bytes of it..";
+    writeBytes(local.path("kept.bin"), kept);
+    struct Case
+    {
+        const char* what;
+        int stall, total, limit;
+        std::function<int()> call;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        { "download", 1, 30, 1, [&] { return sftpGet(local.path("kept.bin").c_str(), "stall.bin"); }, "stalled" },
+        { "upload", 1, 30, 1, [&] { return sftpPut(local.path("stall.bin").c_str(), "stall-up.bin"); }, "stalled" },
+        { "folder walk", 30, 1, 1, [] { return sftpChdir("stall-folder"); }, "did not answer" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(home(), 0) << c.what << ": " << errorText();
+        sftpSetTimeLimits(c.stall, c.total);
+        const long memoryBefore = peakMemoryKiB();
+        const auto start = Clock::now();
+        EXPECT_EQ(c.call(), -1) << c.what;
+        const auto took = Clock::now() - start;
+        EXPECT_NE(errorText().find(c.text), std::string::npos) << c.what << ": " << errorText();
+        EXPECT_GE(took, std::chrono::milliseconds(c.limit * 1000 - 100)) << c.what;
+        EXPECT_LT(took, std::chrono::milliseconds(c.limit * 1000 + 1000)) << c.what;
+        EXPECT_LT(peakMemoryKiB() - memoryBefore, 64 * 1024) << c.what;
+        EXPECT_EQ(sftpExists("stall.bin"), 0) << c.what;
+        EXPECT_EQ(errorText(), "Not connected.") << c.what;
+        sftpSetTimeLimits(0, 0);
+    }
+    EXPECT_EQ(readBytes(local.path("kept.bin")), kept);
+}
+
+// A listing of many names is read as it comes: the names that do not match
+// are not kept, those that do at most up to the ceiling, and the memory
+// stays small (a listing kept whole took some 250 bytes a name).
+TEST_F(TunnelcartUnrulyTest, VeryLargeListingIsStreamed)
+{
+    const std::string folder = "many-200000";
+    fs::create_directories(server(folder));
+    ASSERT_EQ(sftpChdir(folder.c_str()), 0) << errorText();
+    const long memoryBefore = peakMemoryKiB();
+    EXPECT_EQ(sftpExists("last"), 1) << errorText();
+    EXPECT_EQ(listed("*").size(), 100000u);
+    EXPECT_LT(peakMemoryKiB() - memoryBefore, 40 * 1024);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/libraries/smtppeer.h"
 #include "tests/libraries/sshpeer.h"
 
+#include <chrono>
 #include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -168,7 +169,8 @@ TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderOverSftpThroughTheBinding)
     for (const auto& [name, bytes] : files)
         writeBytes(folder.path("up/" + name), bytes);
     fs::remove_all(peer.root + "/binding");
-    ASSERT_EQ(sftp.sftpConnect("127.0.0.1", peer.port, SshPeer::user, SshPeer::password), 0) << sftp.sftpGetErrorText();
+    ASSERT_EQ(sftp.sftpConnect("127.0.0.1", peer.port, peer.user.c_str(), peer.password.c_str()), 0)
+        << sftp.sftpGetErrorText();
     ASSERT_EQ(sftp.sftpGodir("binding/site/reports"), 0) << sftp.sftpGetErrorText();
     sftp.sftpMDelete("*.htm");
     for (const auto& [name, bytes] : files)
@@ -182,6 +184,30 @@ TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderOverSftpThroughTheBinding)
     }
     EXPECT_EQ(sftp.sftpClose(), 0);
     EXPECT_NE(readBytes(dataDir + "/known_hosts").find("[127.0.0.1]:" + std::to_string(peer.port)), std::string::npos);
+}
+
+// The SFTP library's time limits are set through the binding: a download
+// from a server that stops sending ends at the stall limit given.
+TEST_F(TransferLibsTest, SftpTimeLimitsAreSetThroughTheBinding)
+{
+    const SshPeer& peer = sshPeer("unruly");
+    ASSERT_NE(peer.port, 0) << "the SSH server did not start";
+    writeBytes(peer.root + "/stall.bin", std::string(200000, 'd'));
+    const std::string dataDir = folder.path("data");
+    fs::create_directories(dataDir);
+    TransferLibs libs(OVRANDO_LIB_DIR, report, dataDir);
+    SFTPLib& sftp = libs.sftp();
+    ASSERT_TRUE(sftp.available);
+    ASSERT_NE(sftp.sftpSetTimeLimits, nullptr);
+    ASSERT_EQ(sftp.sftpConnect("127.0.0.1", peer.port, peer.user.c_str(), peer.password.c_str()), 0)
+        << sftp.sftpGetErrorText();
+    sftp.sftpSetTimeLimits(1, 5);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sftp.sftpGet(folder.path("stall.bin").c_str(), "stall.bin"), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(std::string(sftp.sftpGetErrorText()).find("stalled"), std::string::npos) << sftp.sftpGetErrorText();
+    sftp.sftpSetTimeLimits(0, 0);
+    EXPECT_EQ(sftp.sftpClose(), 0);
 }
 
 // The program's way to the mail library: a login over STARTTLS with the

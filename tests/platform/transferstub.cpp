@@ -194,6 +194,9 @@ int32_t sftpGet(const char*, const char*)
 void sftpSetKnownHostsFile(const char*)
 {
 }
+void sftpSetTimeLimits(int32_t, int32_t)
+{
+}
 #endif
 
 } // extern "C"
