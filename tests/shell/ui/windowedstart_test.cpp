@@ -385,7 +385,8 @@ TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
 
     QProcess second;
     second.start(OVRANDO_PROGRAM, { QString::fromStdString(fn) });
-    ASSERT_TRUE(second.waitForFinished(20000));
+    // The second ends only on the first's answer: this loop keeps serving.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p->commands().current().filename == fn; }, 5000));
     EXPECT_EQ(p->commands().current().name, "Handed Over");
