@@ -15,6 +15,14 @@ bool sameTextIgnoringAsciiCase(const std::string& a, const std::string& b);
 bool startsWithIgnoringAsciiCase(const std::string& s, const std::string& prefix);
 bool endsWithIgnoringAsciiCase(const std::string& s, const std::string& suffix);
 
+// The line end of a text handed to the desktop (the clipboard): the
+// platform's own, so that a pasted line shows no stray carriage return.
+#ifdef _WIN32
+inline constexpr const char* kPlatformLineEnd = "\r\n";
+#else
+inline constexpr const char* kPlatformLineEnd = "\n";
+#endif
+
 // The character that ends a text file of the old DOS programs: the readers
 // take the file as ending there, the writers never write it.
 constexpr char kEndOfFileChar = 26;

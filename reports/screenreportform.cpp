@@ -3,6 +3,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/filereader.h"
 #include "foundation/filewriter.h"
+#include "foundation/textbasics.h"
 
 #include <cstdio>
 #include <iostream>
@@ -93,7 +94,7 @@ std::string TScreenReportForm::clipboardText() const
 {
     std::string text;
     for (const std::string& line : lines)
-        text += line + "\r\n";
+        text += line + kPlatformLineEnd;
     return text;
 }
 

@@ -52,7 +52,8 @@ public:
     // Asks for a file name (saveName offered) and writes the lines there;
     // false when no name was given.
     bool saveReport();
-    // Puts the lines, each ended by CR LF, on the clipboard.
+    // Puts the lines on the clipboard, each ended by the platform's line end
+    // (a line pasted into an editor or a terminal shows no stray CR).
     void copyToClipBoard();
     std::string clipboardText() const;
 

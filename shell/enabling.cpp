@@ -232,7 +232,7 @@ constexpr RuleRow ruleRows[] = {
         } },
     // window, settings and files
     { Rule::ListTab, [](const ProgramState& s) { return s.visibleTab >= TAB_PLAYERS && s.visibleTab != TAB_ROUNDS; } },
-    { Rule::RankingRow, [](const ProgramState& s) { return s.rankingRowSelected; } },
+    { Rule::RankingRow, [](const ProgramState& s) { return s.rankingRowPlayer >= 0; } },
     { Rule::HistoryOpponent, [](const ProgramState& s) { return selGroup(s) && s.historyRowPlayer >= 0; } },
     { Rule::ImportSettings, [](const ProgramState& s) { return !(compOf(s).fideMode && compOf(s).hasStarted()); } },
     { Rule::CanUseBarcodes, [](const ProgramState& s) { return compOf(s).canUseBarcodes(); } },

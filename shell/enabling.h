@@ -26,7 +26,8 @@ struct ProgramState
     const Settings* settings = nullptr;
     int visibleTab = 0; // MainTab
     bool anyChanged = false; // some open competition has unsaved changes
-    bool rankingRowSelected = false;
+    // The player of the selected ranking row (-1 none).
+    int rankingRowPlayer = -1;
     // The player entry of the selected history row (-1 none, or a row that
     // is not a player).
     int historyRowPlayer = -1;

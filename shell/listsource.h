@@ -45,6 +45,12 @@ public:
     virtual int recordOf(int row) const = 0;
 };
 
+// The whole list as text for the clipboard: a line of the column captions,
+// then one line per row with a cell per column; the cells of a line are
+// joined by sep (the settings' field separator) and every line, the last
+// one included, ends with the platform's line end (kPlatformLineEnd).
+std::string listText(const ListSource& list, const std::string& sep);
+
 // The items of a selector and the one selected (-1 none).
 struct SelectorItems
 {

@@ -1,6 +1,7 @@
 #include "shell/mainwindowform.h"
 
 #include "competition/competition.h"
+#include "competition/compgroup.h"
 #include "competition/ranklayout.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
@@ -11,6 +12,7 @@
 #include "reports/reporter.h"
 #include "reports/trfxreport.h"
 #include "shell/maincommands.h"
+#include "shell/mainlists.h"
 #include "shell/windowcommands.h"
 
 #include <algorithm>
@@ -187,7 +189,7 @@ ProgramState MainWindowForm::state() const
     s.comp = &commands.current();
     s.settings = theSettings;
     s.visibleTab = visibleTab;
-    s.rankingRowSelected = rankingRowSelected;
+    s.rankingRowPlayer = rankingRowPlayer;
     s.historyRowPlayer = historyRowPlayer;
     for (int i = 0; i < commands.list().nrCompetitions(); ++i)
         s.anyChanged = s.anyChanged || commands.list().competition(i)->changed;
@@ -228,6 +230,40 @@ void MainWindowForm::notAvailable(const std::string& caption) const
 void MainWindowForm::processReady() const
 {
     DialogForm->runMessage(txt(TXT_PROCESS_READY));
+}
+
+void MainWindowForm::copyTabToClipbrd(const ControlRow& row)
+{
+    if (!shownList || !setClipboardText) {
+        notAvailable(row.caption);
+        return;
+    }
+    if (visibleTab < TAB_GROUPS || visibleTab >= MAIN_TAB_COUNT)
+        return;
+    if (const ListSource* list = shownList(MainList(visibleTab - TAB_GROUPS)))
+        setClipboardText(listText(*list, theSettings->sep()));
+}
+
+void MainWindowForm::viewPlayerHistory(int fromTab)
+{
+    Competition& c = commands.current();
+    CompGroup* g = c.selectedGroup();
+    int player = c.activePlayerIndex();
+    if (fromTab == TAB_RANKING)
+        player = rankingRowPlayer;
+    else if (fromTab == TAB_HISTORY)
+        player = historyRowPlayer;
+    if (!g || !g->player(player))
+        return;
+    updatePlayerSelection(c, g, player, false);
+    // Showing the tab fills its list; a History tab on screen is filled anew.
+    if (visibleTab == TAB_HISTORY) {
+        commands.refresh(1);
+        return;
+    }
+    visibleTab = TAB_HISTORY;
+    if (tabActivated)
+        tabActivated(visibleTab);
 }
 
 void MainWindowForm::addCoreHandlers()
@@ -288,6 +324,17 @@ void MainWindowForm::addCoreHandlers()
     setHandler("ListUnrated", [&cmd](const ControlRow&) { cmd.ListUnrated(); });
     setHandler("ListNotSubmitted", [&cmd](const ControlRow&) { cmd.ListNotSubmitted(); });
     setHandler("showStatistics", [&cmd](const ControlRow&) { cmd.showStatistics(); });
+    setHandler("copyTabToClipbrd", [this](const ControlRow& r) { copyTabToClipbrd(r); });
+    setHandler("viewPlayerHistory", [this](const ControlRow& r) { viewPlayerHistory(r.args.tab); });
+    // The pairing-number window, wherever it is opened from. Without the
+    // window these entries say so; only the pairing command's question then
+    // goes on as if the window had closed with OK.
+    setHandler("editPairingNumbers", [this, &cmd](const ControlRow& r) {
+        if (cmd.hooks.editPairingNumbers)
+            cmd.editPairingNumbers();
+        else
+            notAvailable(r.caption);
+    });
     setHandler("activateTab", [this](const ControlRow& r) {
         visibleTab = r.args.tab;
         if (tabActivated)

@@ -2,6 +2,7 @@
 
 #include "shell/commandtable.h"
 #include "shell/enabling.h"
+#include "shell/listsource.h"
 #include "shell/windowcommands.h"
 
 #include <functional>
@@ -78,7 +79,9 @@ public:
 
     // --- the window's facts beside the competition
     int visibleTab = TAB_COMPETITION;
-    bool rankingRowSelected = false;
+    // The player (index in the selected group) of the selected row of the
+    // ranking and of the history list; -1 for none.
+    int rankingRowPlayer = -1;
     int historyRowPlayer = -1;
 
     ProgramState state() const;
@@ -95,6 +98,11 @@ public:
     std::function<void(bool busy)> busyChanged;
     std::function<void()> statesChanged;
     std::function<void(int tab)> tabActivated;
+    // What the copy command reads and where it puts the text: the content a
+    // list shows (null when it shows none) and the desktop's clipboard.
+    // Without both the command is not available.
+    std::function<const ListSource*(MainList list)> shownList;
+    std::function<void(const std::string& text)> setClipboardText;
 
     // The message of a command whose window is still to come.
     std::string txtNotAvailable = "\"%s\" is not available yet.";
@@ -107,6 +115,15 @@ private:
     // when another command runs.
     bool runGuarded(const std::function<void()>& command);
     void processReady() const;
+    // The visible tab's list onto the clipboard (listText with the settings'
+    // separator); nothing on the Competition tab.
+    void copyTabToClipbrd(const ControlRow& row);
+    // The history of the player that the list of tab `fromTab` names: the
+    // players list's active player, the player of the ranking row or the
+    // opponent of the history row. He becomes the History tab's player (the
+    // group's active player, the player selector at his place in name order)
+    // and the History tab shows his history. Nothing without that player.
+    void viewPlayerHistory(int fromTab);
 
     MainCommands& commands;
     // The commands that open windows of their own (printing, dumps ...).

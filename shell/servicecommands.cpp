@@ -155,3 +155,8 @@ std::vector<std::string> searchProgramFiles(const std::string& name, const std::
         search.walk(dir);
     return search.found;
 }
+
+std::string helpPage(const std::string& helpDir, const std::string& topic)
+{
+    return folders::joinPath(helpDir, topic + ".htm");
+}

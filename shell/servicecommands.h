@@ -2,7 +2,8 @@
 
 // What the main window's print, report and service commands decide without
 // the window: the report the "Selected tab" command makes of the tab on
-// screen, the printer-only forms, and where the "Search Java" command looks.
+// screen, the printer-only forms, where the "Search Java" command looks, and
+// where the help pages are.
 
 #include <string>
 #include <vector>
@@ -49,3 +50,14 @@ inline constexpr const char* SYSTEM_JAVA_DIR = "/usr/lib/jvm";
 // One file reached under several names (a link, a runtime's alias folder) is
 // listed once, under the first. Empty when none is found; never throws.
 std::vector<std::string> searchProgramFiles(const std::string& name, const std::vector<std::string>& systemDirs);
+
+// The program's help: HTML pages in the folder "help" beside the program
+// (install/help in the sources), one per area of the main window. A topic
+// is a page's name without ".htm". The Help menu and the tool bar's Help
+// button open the contents; the Competition tab's FIDE-mode hint opens the
+// page on FIDE mode.
+inline constexpr const char* HELP_FOLDER = "help";
+inline constexpr const char* HELP_CONTENTS = "index";
+inline constexpr const char* HELP_FIDE_MODE = "fide_mode";
+// The file of `topic` in help folder helpDir.
+std::string helpPage(const std::string& helpDir, const std::string& topic);

@@ -17,6 +17,7 @@
 #include "shell/commandtable.h"
 #include "shell/mainwindowform.h"
 #include "shell/messagelayout.h"
+#include "shell/servicecommands.h"
 #include "shell/startup.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
@@ -198,8 +199,9 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     form.setHandler("showTips", [this](const ControlRow&) { tips().run(); });
     form.setHandler("showBrainGame", [this](const ControlRow&) { brainGame().exec(); });
     form.setHandler("showSplash", [this](const ControlRow&) { splashWindow->splash(false, true); });
-    form.setHandler("help", [](const ControlRow&) { openHelpTopic("index"); });
-    window->competitionTab().helpTopic = [](const std::string& topic) { openHelpTopic(topic); };
+    helpDir = programHelpDir();
+    form.setHandler("help", [this](const ControlRow&) { openHelpTopic(HELP_CONTENTS, helpDir); });
+    window->competitionTab().helpTopic = [this](const std::string& topic) { openHelpTopic(topic, helpDir); };
     form.setHandler("saveConfigAs", [this](const ControlRow&) { saveConfigAs(); });
     form.setHandler("checkForUpdates", [this](const ControlRow&) { updateCheckForm->runManual(); });
     // The program's sounds are the system's bell.
@@ -465,9 +467,14 @@ bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool openHelpTopic(const std::string& topic)
+std::string programHelpDir()
 {
-    const std::string page = folders::joinPath(folders::joinPath(folders::programDir(), "help"), topic + ".htm");
+    return folders::joinPath(folders::programDir(), HELP_FOLDER);
+}
+
+bool openHelpTopic(const std::string& topic, const std::string& helpDir)
+{
+    const std::string page = helpPage(helpDir, topic);
     if (!folders::fileExists(page)) {
         DialogForm->runMessage(formatText(txt(TXT_NOT_FOUND), page));
         return false;

@@ -135,6 +135,8 @@ public:
     {
         return shownMs;
     }
+    // Where the help commands find their pages (programHelpDir()).
+    std::string helpDir;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -173,7 +175,9 @@ private:
     int shownMs = -1;
 };
 
-// Opens a help topic: the page topic + ".htm" of the help folder beside the
-// program, in the desktop's browser. False, with a message naming the page,
-// when there is no such page or it cannot be opened.
-bool openHelpTopic(const std::string& topic);
+// The help folder beside the program.
+std::string programHelpDir();
+// Opens a help topic: its page in help folder helpDir (helpPage), in the
+// desktop's browser. False, with a message naming the page, when there is no
+// such page or it cannot be opened.
+bool openHelpTopic(const std::string& topic, const std::string& helpDir = programHelpDir());

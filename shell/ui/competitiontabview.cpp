@@ -9,6 +9,7 @@
 #include "shell/competitiontab_enabling.h"
 #include "shell/maincommands.h"
 #include "shell/rankpages.h"
+#include "shell/servicecommands.h"
 #include "shell/ui/competitiontabpage.h"
 
 #include <QFormLayout>
@@ -159,9 +160,13 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
     connect(thePages, &CompetitionTabPage::controlChanged, this,
         [this](const QString& name) { controlChanged(stdtext(name)); });
 
-    // The hint under FIDE mode opens its help topic.
+    // The hint under FIDE mode is a link to its help topic. The tab shows a
+    // label's text on every refresh, so the link is the text of its state.
     if (auto* hint = qobject_cast<QLabel*>(thePages->control(TabControl::FideModeHint))) {
-        hint->setText("<a href=\"fide_mode\">" + hint->text().toHtmlEscaped() + "</a>");
+        std::string& text = theForm->controls[TabControl::FideModeHint].text;
+        text = "<a href=\"" + std::string(HELP_FIDE_MODE) + "\">" + stdtext(qtext(text).toHtmlEscaped()) + "</a>";
+        hint->setTextFormat(Qt::RichText);
+        hint->setText(qtext(text));
         hint->setTextInteractionFlags(Qt::TextBrowserInteraction);
         connect(hint, &QLabel::linkActivated, this, [this](const QString& topic) {
             if (helpTopic)

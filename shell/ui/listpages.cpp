@@ -106,6 +106,12 @@ ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selector
         column->addWidget(p->view, 1);
         connect(p->view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, which](const QModelIndex& current) { rowSelected(which, current.isValid() ? current.row() : -1); });
+        // A click makes a row the current one before it selects it: the
+        // enabling, which reads the selected rows, follows the selection too.
+        connect(p->view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (!filling)
+                Q_EMIT selectionChanged();
+        });
         connect(p->view, &TListViewEx::endColumnResize, this, [this, which] { storeWidths(which); });
         connect(p->view, &QAbstractItemView::doubleClicked, this,
             [this, which](const QModelIndex& at) { Q_EMIT rowDoubleClicked(which, at.row()); });
@@ -497,6 +503,10 @@ void ListPages::updateTabCards(int mode)
         UpdateRanking(rd, c.screenRanking, CategorySelect->currentIndex() - 1);
         break;
     case TAB_HISTORY:
+        // The player selector shows the history's player, also one chosen
+        // on another list ("View history").
+        if (PlayerSelect->currentIndex() != c.selection.playerItem)
+            PlayerSelect->setCurrentIndex(c.selection.playerItem);
         UpdatePlayerHist(
             c.selectedPlayerIndex(), c.selectedRoundIndex(), std::max(0, HistRankingSelect->currentIndex()));
         break;

@@ -19,9 +19,12 @@
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/flowlayout.h"
 #include "shell/ui/listpages.h"
+#include "shell/ui/recordlistmodel.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -64,6 +67,8 @@ MainWindow::MainWindow(QWidget* parent)
     theForm->busyChanged = [this](bool busy) { showBusy(busy); };
     theForm->tabActivated = [this](int tab) { tabWidget->setCurrentIndex(tab); };
     theForm->setHandler("Exit", [this](const ControlRow&) { close(); });
+    theForm->shownList = [this](MainList list) { return listPages->model(list)->source(); };
+    theForm->setClipboardText = [](const std::string& text) { QGuiApplication::clipboard()->setText(qtext(text)); };
     installHooks();
     enableComponents();
 }
@@ -408,10 +413,7 @@ void MainWindow::enableComponents()
 {
     if (compTab)
         compTab->enableSettings(core->current());
-    if (listPages) {
-        theForm->rankingRowSelected = listPages->selectedRecord(MainList::Ranking) >= 0;
-        theForm->historyRowPlayer = listPages->selectedRecord(MainList::History);
-    }
+    updateRowFacts();
     for (const ControlRow& row : controlTable())
         if (row.place != Place::Popup)
             applyState(row);
@@ -446,8 +448,18 @@ void MainWindow::rebuildSubmenus(const std::string& popupName)
     }
 }
 
+void MainWindow::updateRowFacts()
+{
+    if (!listPages)
+        return;
+    theForm->rankingRowPlayer = listPages->selectedRecord(MainList::Ranking);
+    theForm->historyRowPlayer = listPages->selectedRecord(MainList::History);
+}
+
 void MainWindow::enablePopups()
 {
+    // The row a right click selected is the row the pop-up works on.
+    updateRowFacts();
     for (const ControlRow& row : controlTable())
         if (row.place == Place::Popup)
             applyState(row);

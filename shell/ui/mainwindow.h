@@ -78,6 +78,8 @@ private:
     void updateTabCards(int mode);
     // The rating details of the player that tab's control names.
     void showRatingDetails(int tab);
+    // The form's facts of the ranking and history lists' selected rows.
+    void updateRowFacts();
     void applyState(const ControlRow& row);
 
     std::unique_ptr<MainCommands> core;

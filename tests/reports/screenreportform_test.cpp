@@ -65,11 +65,13 @@ TEST_F(ScreenReportFormTest, RunShowsTheFileDeletesItAndKeepsTheReportForRepeats
     EXPECT_EQ(std::get<0>(repeats[1]), 2);
 }
 
-TEST_F(ScreenReportFormTest, CopyEndsEveryLineWithCarriageReturnAndLineFeed)
+// A pasted report shows no carriage return at its line ends ("^M" in a
+// Linux editor or terminal).
+TEST_F(ScreenReportFormTest, CopyEndsEveryLineWithThePlatformsLineEnd)
 {
     form.lines = { "one", "two", "three" };
     form.copyToClipBoard();
-    EXPECT_EQ(form.lastClipboard, "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(form.lastClipboard, "one\ntwo\nthree\n");
 }
 
 TEST_F(ScreenReportFormTest, SaveOffersTheReportNameWithTheFilterOfItsKind)

@@ -1,8 +1,8 @@
 // The main window's commands and enabling without a window: every control of
 // the table reaches its command's handler or says that it is not available
 // yet, the core commands behind the clicks do their work, a second click is
-// refused while a pairing runs, and the enabling rules over a table of
-// competitions.
+// refused while a pairing runs, the enabling rules over a table of
+// competitions, and the copy of the visible list.
 
 #include "competition/compgroup.h"
 #include "foundation/settings.h"
@@ -12,17 +12,21 @@
 #include "records/plround.h"
 #include "reports/reportcontent.h"
 #include "shell/maincommands.h"
+#include "shell/mainlists.h"
 #include "shell/mainwindowform.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
 #include "tests/reports/reportfixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -531,6 +535,120 @@ TEST_F(MainWindowFormTest, TheListToolsNeedAListTab)
         EXPECT_EQ(form.visibleTab, tab);
         EXPECT_EQ(enabled("CopyButton"), listTab[tab]);
         EXPECT_EQ(enabled("MailSelectedTab"), listTab[tab]);
+    }
+}
+
+// A list of fixed cells.
+struct FixedList : ListSource
+{
+    std::vector<ListColumn> cols;
+    std::vector<std::vector<std::string>> rows;
+
+    const std::vector<ListColumn>& columns() const override
+    {
+        return cols;
+    }
+    int rowCount() const override
+    {
+        return int(rows.size());
+    }
+    std::string cell(int row, int col) const override
+    {
+        return rows.at(size_t(row)).at(size_t(col));
+    }
+    int recordOf(int) const override
+    {
+        return -1;
+    }
+};
+
+// "Copy list" and the tool bar's Copy button put the visible tab's list on
+// the clipboard: its captions, then its rows, the cells joined by the
+// settings' separator and every line ended by the platform's line end (no
+// CR, which pastes as "^M" in a Linux editor or terminal). The Competition
+// tab has no list to copy.
+TEST_F(MainWindowFormTest, CopyListJoinsTheVisibleListByTheSettingsSeparator)
+{
+    FixedList list;
+    list.cols = { { "Nr" }, { "Name" }, { "Pts" } };
+    list.rows = { { "1", "Adler, Ann", "1\xc2\xbd" }, { "2", "", "0" } };
+    std::vector<MainList> asked;
+    std::vector<std::string> copied;
+    form.shownList = [&](MainList which) {
+        asked.push_back(which);
+        return &list;
+    };
+    form.setClipboardText = [&](const std::string& text) { copied.push_back(text); };
+    settings.auxsep = "::";
+    const struct
+    {
+        int sepcd;
+        const char* text;
+    } cases[] = {
+        { 0, "Nr Name Pts\n1 Adler, Ann 1\xc2\xbd\n2  0\n" },
+        { 1, "Nr\tName\tPts\n1\tAdler, Ann\t1\xc2\xbd\n2\t\t0\n" },
+        { 4, "Nr,Name,Pts\n1,Adler, Ann,1\xc2\xbd\n2,,0\n" },
+        { 5, "Nr::Name::Pts\n1::Adler, Ann::1\xc2\xbd\n2::::0\n" },
+    };
+    form.visibleTab = TAB_RANKING;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.sepcd);
+        settings.sepcd = k.sepcd;
+        copied.clear();
+        asked.clear();
+        ASSERT_TRUE(form.dispatch("Copylist1"));
+        EXPECT_EQ(copied, std::vector<std::string> { k.text });
+        EXPECT_EQ(asked, std::vector<MainList> { MainList::Ranking });
+    }
+    // Each list tab copies its own list, through either control.
+    for (int tab = TAB_GROUPS; tab < MAIN_TAB_COUNT; ++tab) {
+        form.visibleTab = tab;
+        asked.clear();
+        ASSERT_TRUE(form.dispatch(tab % 2 ? "CopyButton" : "Copylist1"));
+        EXPECT_EQ(asked, std::vector<MainList> { MainList(tab - TAB_GROUPS) }) << tabNames()[size_t(tab)];
+    }
+    form.visibleTab = TAB_COMPETITION;
+    copied.clear();
+    ASSERT_TRUE(form.dispatch("Copylist1"));
+    EXPECT_TRUE(copied.empty());
+}
+
+// The games list copied: the column captions on the first line, then one
+// line per game as listed, each with that game's cells.
+TEST_F(MainWindowFormTest, CopiedGamesListHasTheCaptionsThenALinePerGame)
+{
+    generate::competition(comp(), 8, 1);
+    select(0, 0);
+    const Plround& rd = *group().round(0);
+    const std::unique_ptr<ListSource> games = makeGameList(comp(), group().round(0));
+    form.shownList = [&games](MainList which) { return which == MainList::Games ? games.get() : nullptr; };
+    std::string copied;
+    form.setClipboardText = [&copied](const std::string& text) { copied = text; };
+    settings.sepcd = 1; // tab
+    ASSERT_TRUE(form.dispatch("Games1"));
+    ASSERT_TRUE(form.dispatch("CopyButton"));
+
+    EXPECT_EQ(copied.find('\r'), std::string::npos);
+    ASSERT_FALSE(copied.empty());
+    EXPECT_EQ(copied.back(), '\n');
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(copied);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string>& cells = lines.emplace_back();
+        std::istringstream fields(line + "\t");
+        for (std::string cell; std::getline(fields, cell, '\t');)
+            cells.push_back(cell);
+    }
+    ASSERT_EQ(int(lines.size()), rd.nrgames() + 1);
+    std::vector<std::string> captions;
+    for (const ListColumn& c : games->columns())
+        captions.push_back(c.caption);
+    EXPECT_EQ(lines[0], captions);
+    const auto result = std::find(captions.begin(), captions.end(), "Result") - captions.begin();
+    ASSERT_LT(size_t(result), captions.size());
+    for (int row = 0; row < rd.nrgames(); ++row) {
+        ASSERT_EQ(lines[size_t(row) + 1].size(), captions.size()) << row;
+        EXPECT_EQ(lines[size_t(row) + 1][size_t(result)], rd.games[size_t(games->recordOf(row))]->resultText()) << row;
     }
 }
 

@@ -1,7 +1,8 @@
 // The lists' pop-up sub-menus built on each opening, the clicks on their
-// items, double clicks, and the sorting a click on a column header runs: the
-// order it leaves, and the competition marked changed only when the order
-// really changed.
+// items, the players' history and pairing numbers from the lists, double
+// clicks, and the sorting a click on a column header runs: the order it
+// leaves, and the competition marked changed only when the order really
+// changed.
 
 #include "competition/compgroup.h"
 #include "foundation/category.h"
@@ -12,6 +13,7 @@
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
+#include "shell/commandtable.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "shell/popupmenus.h"
@@ -286,6 +288,89 @@ TEST_F(PopupMenusTest, DoubleClickEditsTheRowOrShowsTheRating)
         EXPECT_TRUE(menus.handleListviewDblClick(list));
         EXPECT_EQ(dialog.lastMessage, caption.empty() ? "" : "\"" + caption + "\" is not available yet.");
         EXPECT_EQ(enablings, 1);
+    }
+}
+
+// "View history" shows the history of the player its list names: the
+// players list's active player, the player of the selected ranking row, the
+// opponent of the selected history row. He becomes the History tab's player
+// (the group's active player, the player selector at his place in name
+// order) and the History tab comes to the front; a History tab already in
+// front is filled anew. Without such a player nothing happens.
+TEST_F(PopupMenusTest, ViewHistoryShowsTheHistoryOfThePlayerItsListNames)
+{
+    std::vector<int> shownTabs;
+    std::vector<int> refreshes;
+    form.tabActivated = [&shownTabs](int tab) { shownTabs.push_back(tab); };
+    cmd.hooks.refresh = [&refreshes](int mode) { refreshes.push_back(mode); };
+    form.rankingRowPlayer = 7;
+    form.historyRowPlayer = 4;
+    const struct
+    {
+        const char* control;
+        int fromTab;
+        int player;
+    } cases[] = {
+        { "PPViewPlayerHistPl", TAB_PLAYERS, 2 }, // the fixture's active player
+        { "PPViewPlayerHistRkg", TAB_RANKING, 7 },
+        { "PPViewOpponent", TAB_HISTORY, 4 },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.control);
+        form.visibleTab = k.fromTab;
+        shownTabs.clear();
+        refreshes.clear();
+        ASSERT_TRUE(form.stateOf(*findControl(k.control)).enabled);
+        ASSERT_TRUE(form.dispatch(k.control));
+        EXPECT_EQ(comp().selectedPlayerIndex(), k.player);
+        EXPECT_EQ(comp().selection.playerItem, group().player(k.player)->nrank);
+        EXPECT_EQ(group().actplayer, k.player);
+        EXPECT_EQ(form.visibleTab, TAB_HISTORY);
+        const bool inFront = k.fromTab == TAB_HISTORY;
+        EXPECT_EQ(shownTabs, inFront ? std::vector<int> {} : std::vector<int> { TAB_HISTORY });
+        EXPECT_EQ(refreshes, inFront ? std::vector<int> { 1 } : std::vector<int> {});
+    }
+    EXPECT_NE(group().player(7)->nrank, 7) << "the selector's place is the name order, not the number";
+
+    form.visibleTab = TAB_RANKING;
+    form.rankingRowPlayer = -1;
+    comp().selection.playerItem = 0;
+    shownTabs.clear();
+    dialog.lastMessage.clear();
+    ASSERT_TRUE(form.dispatch("PPViewPlayerHistRkg"));
+    EXPECT_EQ(form.visibleTab, TAB_RANKING);
+    EXPECT_TRUE(shownTabs.empty());
+    EXPECT_EQ(comp().selection.playerItem, 0);
+    EXPECT_EQ(dialog.lastMessage, "");
+}
+
+// The pairing-number window opens from the Tools menu, the Players tab's
+// button and the players' pop-up, also once rounds have been played, and
+// the list is refreshed after it. Without the window each entry says so.
+TEST_F(PopupMenusTest, PairingNumbersOpenFromEveryEntryAfterTheFirstRound)
+{
+    std::vector<Competition*> opened;
+    std::vector<int> refreshes;
+    cmd.hooks.refresh = [&refreshes](int mode) { refreshes.push_back(mode); };
+    for (const char* control : { "mmPairingNrs", "PairingNrBtn", "ppEditPairingNrs" }) {
+        SCOPED_TRACE(control);
+        const ControlRow& row = *findControl(control);
+        ASSERT_TRUE(form.stateOf(row).enabled);
+        cmd.hooks.editPairingNumbers = [&opened](Competition& c) {
+            opened.push_back(&c);
+            return 1;
+        };
+        opened.clear();
+        refreshes.clear();
+        dialog.lastMessage.clear();
+        ASSERT_TRUE(form.dispatch(control));
+        EXPECT_EQ(opened, std::vector<Competition*> { &comp() });
+        EXPECT_EQ(refreshes, std::vector<int> { 1 });
+        EXPECT_EQ(dialog.lastMessage, "");
+
+        cmd.hooks.editPairingNumbers = nullptr;
+        ASSERT_TRUE(form.dispatch(control));
+        EXPECT_EQ(dialog.lastMessage, "\"" + row.caption + "\" is not available yet.");
     }
 }
 

@@ -1,8 +1,9 @@
 // The main window's print, report and service commands without a window: the
 // "Selected tab" report of each tab, the printer-only forms with their print
 // dialog, round and barcode question, the commands whose windows are still
-// to come, the advanced settings' guard and the search for the Java program,
-// which looks only where a runtime is installed and survives link loops.
+// to come, the advanced settings' guard, the search for the Java program,
+// which looks only where a runtime is installed and survives link loops, and
+// the help pages shipped with the program.
 
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
@@ -16,7 +17,11 @@
 #include "tests/reports/reportfixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -350,6 +355,39 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
     settings.javapath.clear();
     ASSERT_TRUE(form.dispatch("mmSearchJava"));
     EXPECT_EQ(settings.javapath, onPath);
+}
+
+// The help the program opens is shipped beside it: a page for each topic it
+// names, every link of a page leads to another page of the help, and the
+// contents lead to every page.
+TEST(HelpPagesTest, EveryTopicHasAPageAndThePagesLinkOnlyToEachOther)
+{
+    const std::string dir = (fs::path(OVRANDO_INSTALL_DIR) / HELP_FOLDER).string();
+    for (const char* topic : { HELP_CONTENTS, HELP_FIDE_MODE })
+        EXPECT_TRUE(fs::is_regular_file(helpPage(dir, topic))) << topic;
+
+    std::set<std::string> pages;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".htm")
+            pages.insert(entry.path().stem().string());
+    const std::regex link("href=\"([^\"]*)\"");
+    std::set<std::string> fromContents;
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        std::ifstream in(helpPage(dir, page));
+        const std::string html { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+        EXPECT_NE(html.find("<title>Ovrando help: "), std::string::npos);
+        EXPECT_NE(html.find("</html>"), std::string::npos);
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+            const fs::path target = (*it)[1].str();
+            EXPECT_EQ(target.extension(), ".htm") << target;
+            EXPECT_EQ(pages.count(target.stem().string()), 1u) << target;
+            if (page == HELP_CONTENTS)
+                fromContents.insert(target.stem().string());
+        }
+    }
+    fromContents.insert(HELP_CONTENTS);
+    EXPECT_EQ(fromContents, pages);
 }
 
 } // namespace servicecommands_test

@@ -61,7 +61,7 @@ struct ScreenReportWindowTest : ReportTest
     }
 };
 
-TEST_F(ScreenReportWindowTest, ShowsItsFileDeletesItCopiesCrLfLinesAndSavesAsTheReportsKind)
+TEST_F(ScreenReportWindowTest, ShowsItsFileDeletesItCopiesPlatformLinesAndSavesAsTheReportsKind)
 {
     ScreenReportWindow fresh;
     for (const char* name : { "PrintButton", "FileButton", "MailButton" })
@@ -103,7 +103,7 @@ TEST_F(ScreenReportWindowTest, ShowsItsFileDeletesItCopiesCrLfLinesAndSavesAsThe
         EXPECT_EQ(shown, "One\nTwo  \xc3\xa9\nThree");
         EXPECT_TRUE(fileGone);
         EXPECT_TRUE(repeatable);
-        EXPECT_EQ(clipboard.toStdString(), "One\r\nTwo  \xc3\xa9\r\nThree\r\n");
+        EXPECT_EQ(clipboard.toStdString(), "One\nTwo  \xc3\xa9\nThree\n");
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].fileName, "Crosstable_Open_A");
         EXPECT_EQ(asked[0].filter, c.filter);

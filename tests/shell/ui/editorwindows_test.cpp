@@ -38,6 +38,7 @@
 #include "tests/qtapplication.h"
 #include "tests/reports/reportfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -51,6 +52,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace editorwindows_test {
 
@@ -389,6 +391,39 @@ TEST_F(EditorWindowsTest, TheFirstRoundIsPairedOnlyAfterThePairingNumbersCloseWi
     EXPECT_TRUE(window.commands().GenerateGames());
     EXPECT_GT(r.nrgames(), 0);
     EXPECT_EQ(g.player(first)->pairingnr, 1);
+}
+
+// Once rounds have been played the pairing-number window still opens, from
+// the Tools menu, the Players tab's button and the players' pop-up, and OK
+// gives the players the numbers of the window's order.
+TEST_F(EditorWindowsTest, PairingNumbersOpenFromEveryEntryAfterTheFirstRound)
+{
+    CompGroup& g = *comp().groups.front();
+    ASSERT_GT(g.round(0)->nrgames(), 0);
+    window.tabs()->setCurrentIndex(TAB_PLAYERS);
+    PairingNumberWindow& dialog = window.editors().window<PairingNumberWindow>();
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        { "mmPairingNrs", [this] { child<QAction>(window, "mmPairingNrs")->trigger(); } },
+        { "PairingNrBtn", [this] { child<QPushButton>(window, "PairingNrBtn")->click(); } },
+        { "ppEditPairingNrs", [this] { child<QAction>(window, "ppEditPairingNrs")->trigger(); } },
+    };
+    for (const auto& [name, open] : entries) {
+        SCOPED_TRACE(name);
+        const int first = g.pairingnr[0];
+        comp().changed = false;
+        bool shown = false;
+        whileShown(dialog, [&] {
+            shown = true;
+            auto* list = child<TListViewEx>(dialog, "PairingNumberList");
+            list->setCurrentIndex(list->model()->index(0, 0));
+            child<QPushButton>(dialog, "MoveDownBtn")->click();
+            child<QPushButton>(dialog, "OkBtn")->click();
+        });
+        open();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(g.player(first)->pairingnr, 1);
+        EXPECT_TRUE(comp().changed);
+    }
 }
 
 // The result-submission command opens its dialog, whose OK hands the

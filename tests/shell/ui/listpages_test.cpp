@@ -1,7 +1,8 @@
 // The main window's lists over a saved competition: every list shows the
 // records of the competition on screen, follows the competition, group and
-// round selected, keeps its place when refilled, and shows a round paired
-// from the window.
+// round selected, keeps its place when refilled, shows a round paired from
+// the window, is copied to the clipboard, and takes a player's history from
+// one list to the History tab.
 
 #include "competition/compgroup.h"
 #include "dialogs/ui/listviewex.h"
@@ -26,9 +27,11 @@
 #include "tests/qtapplication.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -39,6 +42,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace listpages_test {
 
@@ -117,6 +121,21 @@ struct ListPagesTest : CompetitionTest
         QPushButton* b = window.findChild<QPushButton*>(name);
         EXPECT_TRUE(b) << name;
         return b;
+    }
+    // A click with the mouse on row `row` of a list, as the user selects it.
+    void clickRow(MainList which, int row)
+    {
+        TListViewEx* view = lists().list(which);
+        const QModelIndex at = lists().model(which)->index(row, 0);
+        view->scrollTo(at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+    }
+    // Whether pop-up item `item` of pop-up `popup` can be used as the pop-up
+    // opens.
+    bool popupItemEnabled(const char* popup, const char* item)
+    {
+        emit window.popup(popup)->aboutToShow();
+        return action(item)->isEnabled();
     }
 };
 
@@ -411,6 +430,94 @@ TEST_F(ListPagesTest, TypedResultsColumnClicksAndBuiltSubmenus)
     ASSERT_TRUE(toRound);
     ASSERT_EQ(toRound->actions().size(), 1);
     EXPECT_EQ(toRound->actions()[0]->text().toStdString(), g.round(0)->displayName());
+}
+
+// Copy list, from the Edit menu or the tool bar, puts the list on screen on
+// the clipboard as the list shows it: the captions, then a line per row,
+// the cells joined by the settings' separator, each line ended by a line
+// feed alone.
+TEST_F(ListPagesTest, CopyListPutsTheListOnScreenOnTheClipboard)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Copy Open", 8, 2), SaveMode::Normal, 0, comp().index));
+    theSettings->sepcd = 2; // "|"
+    for (const auto& [tab, control] : { std::pair { TAB_GAMES, "Copylist1" }, { TAB_RANKING, "CopyButton" } }) {
+        SCOPED_TRACE(control);
+        showTab(tab);
+        const MainList which = MainList(tab - TAB_GROUPS);
+        QGuiApplication::clipboard()->clear();
+        action(control)->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_FALSE(copied.contains('\r'));
+        ASSERT_TRUE(copied.endsWith('\n'));
+        const QStringList lines = copied.chopped(1).split('\n');
+        ASSERT_EQ(lines.size(), rows(which) + 1);
+        RecordListModel& model = *lists().model(which);
+        const auto line = [&model](int row) {
+            QStringList cells;
+            for (int c = 0; c < model.columnCount(); ++c)
+                cells << (row < 0 ? model.headerData(c, Qt::Horizontal).toString()
+                                  : model.data(model.index(row, c)).toString());
+            return cells.join('|');
+        };
+        for (int row = -1; row < rows(which); ++row)
+            EXPECT_EQ(lines[row + 1], line(row)) << row;
+    }
+}
+
+// "View history" on the Players and Ranking lists and "View opponent
+// history" on the History list show the history of the player of the row
+// the user selected: the History tab comes to the front with that player in
+// its selector. The ranking's items (and its Rating button) can be used as
+// soon as a click selected a row.
+TEST_F(ListPagesTest, ViewHistoryTakesTheSelectedRowsPlayerToTheHistoryTab)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("History Open", 10, 2), SaveMode::Normal, 0, comp().index));
+    const CompGroup& g = *comp().groups.front();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto expectHistoryOf = [&](int player) {
+        EXPECT_EQ(window.tabs()->currentIndex(), TAB_HISTORY);
+        EXPECT_EQ(comp().selectedPlayerIndex(), player);
+        EXPECT_EQ(lists().PlayerSelect->currentText().toStdString(), g.player(player)->sortName());
+        // His history: a row for each of his games, which names the opponent.
+        std::vector<int> opponents;
+        for (int r = 0; r < rows(MainList::History); ++r)
+            if (const int o = lists().model(MainList::History)->recordOf(r); o >= 0)
+                opponents.push_back(o);
+        std::vector<int> played;
+        for (const auto& rd : g.rounds)
+            for (const auto& game : rd->games)
+                if (game->whitenr == player || game->blacknr == player)
+                    played.push_back(game->whitenr == player ? game->blacknr : game->whitenr);
+        EXPECT_EQ(opponents, played);
+    };
+
+    showTab(TAB_RANKING);
+    EXPECT_FALSE(popupItemEnabled("PPRankings", "PPViewPlayerHistRkg"));
+    clickRow(MainList::Ranking, 3);
+    EXPECT_TRUE(button("RatingBtn2")->isEnabled());
+    EXPECT_TRUE(popupItemEnabled("PPRankings", "PPViewRatingRkg"));
+    ASSERT_TRUE(popupItemEnabled("PPRankings", "PPViewPlayerHistRkg"));
+    const int ranked = lists().model(MainList::Ranking)->recordOf(3);
+    action("PPViewPlayerHistRkg")->trigger();
+    expectHistoryOf(ranked);
+
+    int gameRow = 0;
+    while (gameRow < rows(MainList::History) && lists().model(MainList::History)->recordOf(gameRow) < 0)
+        ++gameRow;
+    ASSERT_LT(gameRow, rows(MainList::History));
+    const int opponent = lists().model(MainList::History)->recordOf(gameRow);
+    EXPECT_FALSE(popupItemEnabled("PPHistory", "PPViewOpponent")) << "no row selected";
+    clickRow(MainList::History, gameRow);
+    ASSERT_TRUE(popupItemEnabled("PPHistory", "PPViewOpponent"));
+    action("PPViewOpponent")->trigger();
+    expectHistoryOf(opponent);
+
+    showTab(TAB_PLAYERS);
+    clickRow(MainList::Players, 6);
+    ASSERT_TRUE(popupItemEnabled("PPPlayers", "PPViewPlayerHistPl"));
+    action("PPViewPlayerHistPl")->trigger();
+    expectHistoryOf(6);
 }
 
 } // namespace listpages_test

@@ -26,6 +26,7 @@
 #include "shell/inputvalueform.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
+#include "shell/servicecommands.h"
 #include "shell/ui/application.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/formpreparation.h"
@@ -44,6 +45,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,13 +57,16 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -316,6 +321,45 @@ TEST_F(WindowedTest, AMissingHelpFileIsSaid)
     ASSERT_FALSE(folders::fileExists(page));
     EXPECT_EQ(p->app().consoleDialog().lastMessage, page + " not found");
     EXPECT_FALSE(openHelpTopic("fide_mode"));
+}
+
+// The help commands open the pages shipped with the program: the contents
+// from the Help menu and the tool bar's button, the page on FIDE mode from
+// the link under the Competition tab's FIDE mode box.
+TEST_F(WindowedTest, HelpOpensTheShippedPages)
+{
+    auto p = program({});
+    p->app().installDialog(nullptr);
+    p->app().consoleDialog().lastMessage.clear();
+    p->helpDir = std::string(OVRANDO_INSTALL_DIR) + "/" + HELP_FOLDER;
+    // The desktop's browser is this viewer here.
+    QTextBrowser viewer;
+    QDesktopServices::setUrlHandler("file", &viewer, "setSource");
+    auto* hint = p->mainWindow().findChild<QLabel*>("FideModeHint");
+    ASSERT_TRUE(hint);
+    // The hint stays a link as the tab shows the competition.
+    p->mainWindow().form().enableComponents();
+    const QString href = QRegularExpression("href=\"([^\"]*)\"").match(hint->text()).captured(1);
+    const struct
+    {
+        const char* entry;
+        std::function<void()> open;
+        const char* title;
+    } cases[] = {
+        { "Help topics", [&p] { p->mainWindow().form().dispatch("HelpTopics1"); }, "Ovrando help: Contents" },
+        { "Help button", [&p] { p->mainWindow().form().dispatch("HelpButton"); }, "Ovrando help: Contents" },
+        { "FIDE mode hint", [&] { emit hint->linkActivated(href); }, "Ovrando help: FIDE mode" },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.entry);
+        viewer.setSource(QUrl());
+        k.open();
+        EXPECT_TRUE(viewer.source().isLocalFile());
+        EXPECT_EQ(QFileInfo(viewer.source().toLocalFile()).dir(), QDir(qtext(p->helpDir)));
+        EXPECT_EQ(viewer.documentTitle().toStdString(), k.title);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(p->app().consoleDialog().lastMessage, "");
 }
 
 // Every dialog opens centred on the main window, wherever that stands; a
