@@ -41,6 +41,14 @@ template <class Field, class Items> struct BindingRow
     // A number field's text that is no number stores this; none: the field
     // keeps its value.
     std::optional<double> fallback;
+    // Where the control sits on its page. beside: on the line of the row
+    // before it, after that row's control (its own label, when it has one, in
+    // front of it): a label such as "Min%:" or "at:" says what it is only
+    // beside the control it belongs to. group: the caption of the box that
+    // holds it together with the rows next to it of the same group ("": no
+    // box).
+    bool beside = false;
+    const char* group = "";
 
     bool isPageEntry() const
     {

@@ -83,8 +83,9 @@ void QuickAbsenceForm::onShow()
     grp->sortnames();
     reasonList.clear();
     const bool fide = grp->comp().fideMode;
+    // A reason without a name ("no result") would be an empty item of the menu.
     for (int reason = 0; reason < ABS_COUNT; ++reason)
-        if (Absence::isAvailable(reason, rd->index, grp->tgtrounds, fide))
+        if (Absence::isAvailable(reason, rd->index, grp->tgtrounds, fide) && !absenceText(reason).empty())
             reasonList.push_back(reason);
     menuItems = { { MenuItem::Restore, -1, "Restore current" }, { MenuItem::Defaults, -1, "Copy defaults" },
         { MenuItem::FromGames, -1, "Update from games" }, { MenuItem::Separator, -1, "" },

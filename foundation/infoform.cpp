@@ -33,6 +33,13 @@ int TInfoForm::showModal(bool)
 
 int TInfoForm::display(bool allowCont)
 {
+    return display(0, 0, allowCont);
+}
+
+int TInfoForm::display(int askedWidth, int askedHeight, bool allowCont)
+{
+    width = askedWidth;
+    height = askedHeight;
     ++displays;
     if (hasNextAnswer) {
         hasNextAnswer = false;

@@ -22,7 +22,11 @@ public:
     // Shows the contents. With allowCont the OK button reads "continue" and
     // a cancel button is offered. Returns 1 for OK or continue, 2 for cancel
     // (also when nothing could be shown).
+    // The window's own size (the one it had, or the user gave it, last).
     int display(bool allowCont);
+    // The same, width by height pixels for this display only: the next
+    // display without a size opens at the window's own size again.
+    int display(int width, int height, bool allowCont = false);
 
     // Test hook: the next display answers `result` without showing.
     void setNextAnswer(int result);
@@ -31,7 +35,8 @@ public:
     std::string caption;
     std::vector<std::string> lines;
     int displays = 0; // how often display was called, for tests
-    // The size the next display asks for, in pixels (0: the window's own).
+    // The size the display running (or the last one) asked for, in pixels;
+    // 0: the window's own. Set by display.
     int width = 0;
     int height = 0;
 

@@ -37,9 +37,7 @@ void WarningReport::report()
     shown.insert(shown.end(), m_messages.begin(), m_messages.end());
     shown.push_back(formatText(totalText, static_cast<int>(m_messages.size())));
     InfoForm->setContents(headerText, shown);
-    InfoForm->width = 480;
-    InfoForm->height = 320;
-    InfoForm->display(false);
+    InfoForm->display(480, 320);
 }
 
 const std::vector<std::string>& WarningReport::messages() const

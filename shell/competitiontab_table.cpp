@@ -127,6 +127,13 @@ namespace {
         return row(name, caption, K::Button, {});
     }
 
+    // A control on the line of the row before it.
+    TabRow beside(TabRow r)
+    {
+        r.beside = true;
+        return r;
+    }
+
     // Stamps each row with the page and sub-page it is added under.
     class Pages
     {
@@ -140,13 +147,20 @@ namespace {
         void subPage(const char* name, const char* caption)
         {
             m_subPage = name;
+            m_group = "";
             entry(caption);
+        }
+        // The rows added from here on sit in a box of that caption ("": none).
+        void group(const char* caption)
+        {
+            m_group = caption;
         }
         void add(std::initializer_list<TabRow> rows)
         {
             for (TabRow r : rows) {
                 r.page = m_page;
                 r.subPage = m_subPage;
+                r.group = m_group;
                 m_rows.push_back(r);
             }
         }
@@ -165,6 +179,7 @@ namespace {
 
         const char* m_page = "";
         const char* m_subPage = "";
+        const char* m_group = "";
         std::vector<TabRow> m_rows;
     };
 
@@ -213,13 +228,13 @@ namespace {
         atMost(TabControl::RoundsBetwSamePairing, "Rounds between same pairing:", &O::roundsBetwSamePairing, kShort),
         atMost(TabControl::playsBetwSamePairing, "Plays between same pairing:", &O::playsBetwSamePairing, kShort),
         atMost(TabControl::maxPosDif, "Max allowed difference:", &O::maxPosDif, kShort),
+        beside(choice(TabControl::MaxPosDifType, "", &O::maxPosDifType, kPosDifTypes)),
         whole(TabControl::MaxColDif, "Max allowed color difference:", &O::maxcoldif, 1, kShort),
         whole(TabControl::MaxSameColor, "Max consecutive games same color:", &O::maxsamecolor, 1, kShort),
         atMost(TabControl::NoBye, "Avoid pairing alloc bye for top:", &O::noBye, kShort),
         atMost(TabControl::DelayRounds, "Delay rounds:", &O::delayRounds, kShort),
-        choice(TabControl::MaxPosDifType, "", &O::maxPosDifType, kPosDifTypes),
         whole(TabControl::PosDifLimit, "Limit for difference:", &O::posDifLimit, -1, kShort),
-        choice(TabControl::PosDifLimitType, "", &O::posDifLimitType, TXT_POSDIFLIMIT),
+        beside(choice(TabControl::PosDifLimitType, "", &O::posDifLimitType, TXT_POSDIFLIMIT)),
         row(TabControl::FideModeHint, "Why are these features disabled?", K::Label, {}),
             // clang-format on
         });
@@ -227,6 +242,8 @@ namespace {
         p.add({
             // clang-format off
         choice(TabControl::AcolSelect, "Color select if all criteria tie:", &O::acolselect, TXT_ACOLSELECT),
+        beside(choice(TabControl::AcolPrefCol, "...gets:", &O::acolprefcol, TXT_ACOLPREFCOL)),
+        beside(choice(TabControl::AColFirstCol, "....first table gets:", &O::acolfirstcol, TXT_ACOLFIRSTCOL)),
         choice(TabControl::MutualPrefSelect, "Replay color:", &O::mutualpref, TXT_MUTUALPREF),
         choice(TabControl::PreferredPlayer, "Preferred player:", &O::preferredPlayer, TXT_PREFPLAYER),
         check(TabControl::useColorPerc, "Color assignment on white perc.", &O::useColorPerc),
@@ -236,8 +253,6 @@ namespace {
         check(TabControl::IgnoreMildColorPrefs, "Ignore mild color preferences", &O::ignoreMildColorPrefs),
         check(TabControl::PickOnStrength, "Pick color on stronger preference", &O::pickOnStrength),
         check(TabControl::StopWhenOutOfGames, "Stop when one player runs out of games", &O::stopWhenOutOfGames),
-        choice(TabControl::AcolPrefCol, "...gets:", &O::acolprefcol, TXT_ACOLPREFCOL),
-        choice(TabControl::AColFirstCol, "....first table gets:", &O::acolfirstcol, TXT_ACOLFIRSTCOL),
             // clang-format on
         });
         p.subPage("PairingOptionsTab", "Options");
@@ -249,18 +264,24 @@ namespace {
         check(TabControl::AllowTeamMatesPairing, "Allow pairing of teammates", &O::allowTeamMatesPairing),
         check(TabControl::sortPairing, "Sort pairing according to ranking", &O::sortPairing),
         check(TabControl::resumeAdjourned, "Resume adjourned games", &O::resumeAdjourned),
-        check(TabControl::autoAdjustToFinished, "Set resumed games to finished", &O::autoAdjustToFinished),
+        beside(check(TabControl::autoAdjustToFinished, "Set resumed games to finished", &O::autoAdjustToFinished)),
         check(TabControl::PairOnPeriod, "Compute paring on period ranking", &O::pairOnPeriod),
-        check(TabControl::PairOnPeriodMutual, "also for mutual plays", &O::pairOnPeriodMutual),
-        check(TabControl::ByeForfeitWins, "forfeit wins", &O::byeForfeitWins),
-        check(TabControl::ByeForfeitDraws, "forfeit draws", &O::byeForfeitDraws),
-        check(TabControl::ByeForfeitLosses, "forfeit losses", &O::byeForfeitLosses),
-        check(TabControl::ByeScoringAbsences, "scoring absences", &O::byeScoringAbsences),
-        check(TabControl::ByeNotScoringAbsences, "not scoring absences", &O::byeNotScoringAbsences),
-        check(TabControl::ForbidFuturePairings, "Forbid future pairings", &O::forbidFuturePairings),
-        check(TabControl::FixedOnTop, "Keep fixed games on top", &O::fixedOnTop),
-        check(TabControl::AssignVenues, "Assign venues", &O::assignVenues),
+        beside(check(TabControl::PairOnPeriodMutual, "also for mutual plays", &O::pairOnPeriodMutual)),
             // clang-format on
+        });
+        p.group("Pairing alloc bye also after");
+        p.add({
+            check(TabControl::ByeForfeitWins, "forfeit wins", &O::byeForfeitWins),
+            check(TabControl::ByeForfeitDraws, "forfeit draws", &O::byeForfeitDraws),
+            check(TabControl::ByeForfeitLosses, "forfeit losses", &O::byeForfeitLosses),
+            check(TabControl::ByeScoringAbsences, "scoring absences", &O::byeScoringAbsences),
+            check(TabControl::ByeNotScoringAbsences, "not scoring absences", &O::byeNotScoringAbsences),
+        });
+        p.group("");
+        p.add({
+            check(TabControl::ForbidFuturePairings, "Forbid future pairings", &O::forbidFuturePairings),
+            check(TabControl::FixedOnTop, "Keep fixed games on top", &O::fixedOnTop),
+            check(TabControl::AssignVenues, "Assign venues", &O::assignVenues),
         });
         p.subPage("SwissTab", "Swiss");
         p.add({
@@ -383,11 +404,11 @@ namespace {
         choice(TabControl::RecalcMethod, "Recalculation:", &O::recalcMethod, TXT_RECALC),
         check(TabControl::CorrectValuesForHist, "Adjust values for history", &O::correctValuesForHist),
         number(TabControl::TopValue, "Top value:", &O::topvalue, 4, 1, kReal),
-        number(TabControl::TopRefValue, "at:", &O::topRefValue, 1, -kReal, kReal),
+        beside(number(TabControl::TopRefValue, "at:", &O::topRefValue, 1, -kReal, kReal)),
         number(TabControl::BottomValue, "Bottom value:", &O::bottomvalue, 4, kNoLowerLimit, kReal),
-        number(TabControl::BottomRefValue, "at:", &O::bottomRefValue, 1, -kReal, kReal),
+        beside(number(TabControl::BottomRefValue, "at:", &O::bottomRefValue, 1, -kReal, kReal)),
         number(TabControl::ValueStep, "Value step:", &O::valueStep, 4, -kReal, kReal),
-        whole(TabControl::ValueStepEvery, "every:", &O::valueStepEvery, 1, kShort),
+        beside(whole(TabControl::ValueStepEvery, "every:", &O::valueStepEvery, 1, kShort)),
         number(TabControl::MultiplyValuesWith, "Multiply with:", &O::multiplyValueFct, 4, -kReal, kReal),
         button(TabControl::ValuesBtn, "Values"),
             // clang-format on
@@ -397,12 +418,12 @@ namespace {
             // clang-format off
         score(TabControl::WinScore, "Score for win:", &S::winscore),
         score(TabControl::DrawScore, "Score for draw:", &S::drawscore),
-        score(TabControl::DrawPlusScore, "Draw +:", &S::drawPlusScore),
-        score(TabControl::DrawMinusScore, "Draw -:", &S::drawMinusScore),
+        beside(score(TabControl::DrawPlusScore, "Draw +:", &S::drawPlusScore)),
+        beside(score(TabControl::DrawMinusScore, "Draw -:", &S::drawMinusScore)),
         score(TabControl::LossScore, "Score for loss:", &S::lossscore),
         score(TabControl::AdjScore, "Score for adjourned:", &S::adjournedscore),
         score(TabControl::PresenceScore, "Score for presence:", &S::presenceScore),
-        choice(TabControl::PresenceMult, "×", &O::presenceMult, TXT_PRESENCEMULT),
+        beside(choice(TabControl::PresenceMult, "×", &O::presenceMult, TXT_PRESENCEMULT)),
         score(TabControl::ForfWinScore, "Score for forfeit win:", &S::forfwinscore),
         score(TabControl::ForfDrawScore, "Score for forfeit draw:", &S::forfdrawscore),
         score(TabControl::ForfLossScore, "Score for forfeit loss:", &S::forflossscore),
@@ -412,48 +433,49 @@ namespace {
         p.subPage("AbsenceParTab", "Absences");
         p.add({
             // clang-format off
+        // Each score with the least and the most of it that counts, on its line.
         score(TabControl::AClubScore, "Absence for club:", &S::aclubscore),
+        beside(perc(TabControl::AClubMin, "Min%:", &S::aclubmin)),
+        beside(perc(TabControl::AclubMax, "Max%:", &S::aclubmax)),
         score(TabControl::AClubOtherScore, "Abs for club other day:", &S::aclubotherscore),
+        beside(perc(TabControl::AClubOtherMin, "Min%:", &S::aclubothermin)),
+        beside(perc(TabControl::AClubOtherMax, "Max%:", &S::aclubothermax)),
         score(TabControl::AMsgScore, "Absence with message:", &S::amsgscore),
+        beside(perc(TabControl::AMsgMin, "Min%:", &S::amsgmin)),
+        beside(perc(TabControl::AMsgMax, "Max%:", &S::amsgmax)),
         score(TabControl::ANoMsgScore, "Absence without msg:", &S::anomsgscore),
+        beside(perc(TabControl::ANoMsgMin, "Min%:", &S::anomsgmin)),
+        beside(perc(TabControl::ANoMsgMax, "Max%:", &S::anomsgmax)),
         score(TabControl::AMsg2Score, "Other absence with msg:", &S::amsg2score),
-        atMost(TabControl::MaxNrAbs, "Max allowed:", &S::maxnrabs, kShort),
-        perc(TabControl::AClubMin, "Min%:", &S::aclubmin),
-        perc(TabControl::AclubMax, "Max%:", &S::aclubmax),
-        perc(TabControl::AClubOtherMin, "Min%:", &S::aclubothermin),
-        perc(TabControl::AClubOtherMax, "Max%:", &S::aclubothermax),
-        perc(TabControl::AMsgMin, "Min%:", &S::amsgmin),
-        perc(TabControl::AMsgMax, "Max%:", &S::amsgmax),
-        perc(TabControl::AMsg2Min, "Min%:", &S::amsg2min),
-        perc(TabControl::AMsg2Max, "Max%:", &S::amsg2max),
-        perc(TabControl::ANoMsgMin, "Min%:", &S::anomsgmin),
-        perc(TabControl::ANoMsgMax, "Max%:", &S::anomsgmax),
-        perc(TabControl::MaxPercAbs, "Max%:", &S::maxpercabs),
-        score(TabControl::AMsgAdj, "Abs with msg adjustment:", &S::amsgadj),
+        beside(perc(TabControl::AMsg2Min, "Min%:", &S::amsg2min)),
+        beside(perc(TabControl::AMsg2Max, "Max%:", &S::amsg2max)),
         score(TabControl::ByeScore, "Pairing allocated bye:", &S::byescore),
-        perc(TabControl::ByeMin, "Min%:", &S::byemin),
-        perc(TabControl::ByeMax, "Max%:", &S::byemax),
-        check(TabControl::AbsPerPeriod, "Max per period", &O::absPerPeriod),
+        beside(perc(TabControl::ByeMin, "Min%:", &S::byemin)),
+        beside(perc(TabControl::ByeMax, "Max%:", &S::byemax)),
+        score(TabControl::AMsgAdj, "Abs with msg adjustment:", &S::amsgadj),
+        atMost(TabControl::MaxNrAbs, "Max allowed:", &S::maxnrabs, kShort),
+        beside(perc(TabControl::MaxPercAbs, "Max%:", &S::maxpercabs)),
+        beside(check(TabControl::AbsPerPeriod, "Max per period", &O::absPerPeriod)),
             // clang-format on
         });
         p.subPage("AbsencePar2Tab", "More absences");
         p.add({
             // clang-format off
         score(TabControl::Other1score, "Other 1:", &S::other1score),
+        beside(perc(TabControl::Other1Min, "Min%:", &S::other1min)),
+        beside(perc(TabControl::Other1Max, "Max%:", &S::other1max)),
         score(TabControl::Other2Score, "Other 2:", &S::other2score),
+        beside(perc(TabControl::Other2Min, "Min%:", &S::other2min)),
+        beside(perc(TabControl::Other2Max, "Max%:", &S::other2max)),
         score(TabControl::Other3score, "Other 3:", &S::other3score),
-        perc(TabControl::Other1Min, "Min%:", &S::other1min),
-        perc(TabControl::Other1Max, "Max%:", &S::other1max),
-        perc(TabControl::Other2Min, "Min%:", &S::other2min),
-        perc(TabControl::Other2Max, "Max%:", &S::other2max),
-        perc(TabControl::Other3Min, "Min%:", &S::other3min),
-        perc(TabControl::Other3Max, "Max%:", &S::other3max),
+        beside(perc(TabControl::Other3Min, "Min%:", &S::other3min)),
+        beside(perc(TabControl::Other3Max, "Max%:", &S::other3max)),
         score(TabControl::Other4Score, "Other 4:", &S::other4score),
-        perc(TabControl::Other4Min, "Min%:", &S::other4min),
-        perc(TabControl::Other4Max, "Max%:", &S::other4max),
+        beside(perc(TabControl::Other4Min, "Min%:", &S::other4min)),
+        beside(perc(TabControl::Other4Max, "Max%:", &S::other4max)),
         score(TabControl::Other5Score, "Other 5:", &S::other5Score),
-        perc(TabControl::Other5Min, "Min%:", &S::other5min),
-        perc(TabControl::Other5Max, "Max%:", &S::other5max),
+        beside(perc(TabControl::Other5Min, "Min%:", &S::other5min)),
+        beside(perc(TabControl::Other5Max, "Max%:", &S::other5max)),
         listed(TabControl::DefaultAbsence, "Default absence:", &O::defaultAbsence, TabItems::DefaultAbsences),
         button(TabControl::ChangeOtherNamesBtn, "Change names"),
             // clang-format on
@@ -461,9 +483,9 @@ namespace {
         p.subPage("RoundingTab", "Rounding");
         p.add({
             check(TabControl::ScoreRounding, "Round scores", &O::scoreRounding),
-            whole(TabControl::ScoreRoundingDecimals, "Decimals:", &O::scoreRoundingDecimals, -9, 9),
+            beside(whole(TabControl::ScoreRoundingDecimals, "Decimals:", &O::scoreRoundingDecimals, -9, 9)),
             check(TabControl::ValueRounding, "Round values", &O::valueRounding),
-            whole(TabControl::ValueRoundingDecimals, "Decimals:", &O::valueRoundingDecimals, -9, 9),
+            beside(whole(TabControl::ValueRoundingDecimals, "Decimals:", &O::valueRoundingDecimals, -9, 9)),
         });
     }
 
@@ -543,19 +565,19 @@ namespace {
         p.add({
             // clang-format off
         whole(TabControl::MinorDigits, "Minor digits:", &O::minorDigits, -128, 31),
-        whole(TabControl::MinorDecimals, "Minor decimals:", &O::minorDecimals, -128, 31),
+        beside(whole(TabControl::MinorDecimals, "Minor decimals:", &O::minorDecimals, -128, 31)),
         whole(TabControl::ScoreDigits, "Score digits:", &O::scoreDigits, -128, 31),
-        whole(TabControl::ScoreDecimals, "Score decimals:", &O::scoreDecimals, -128, 31),
+        beside(whole(TabControl::ScoreDecimals, "Score decimals:", &O::scoreDecimals, -128, 31)),
         whole(TabControl::BoardMinorDigits, "Board minor digits:", &O::boardMinorDigits, -128, 31),
-        whole(TabControl::BoardMinorDecimals, "Board minor decimals:", &O::boardMinorDecimals, -128, 31),
+        beside(whole(TabControl::BoardMinorDecimals, "Board minor decimals:", &O::boardMinorDecimals, -128, 31)),
         whole(TabControl::BoardScoreDigits, "Board score digits:", &O::boardScoreDigits, -128, 31),
-        whole(TabControl::BoardScoreDecimals, "Board score decimals:", &O::boardScoreDecimals, -128, 31),
+        beside(whole(TabControl::BoardScoreDecimals, "Board score decimals:", &O::boardScoreDecimals, -128, 31)),
         whole(TabControl::SBrgrDigits, "Sonneborn Berger digits:", &O::sbrgrDigits, -128, 31),
-        whole(TabControl::SBrgrDecimals, "Sonneborn Berger decimals:", &O::sbrgrDecimals, -128, 31),
+        beside(whole(TabControl::SBrgrDecimals, "Sonneborn Berger decimals:", &O::sbrgrDecimals, -128, 31)),
         whole(TabControl::BhlzDigits, "Buchholz digits:", &O::bhlzDigits, -128, 31),
-        whole(TabControl::BhlzDecimals, "Buchholz decimals:", &O::bhlzDecimals, -128, 31),
+        beside(whole(TabControl::BhlzDecimals, "Buchholz decimals:", &O::bhlzDecimals, -128, 31)),
         whole(TabControl::ValueDigits, "Value digits:", &O::valueDigits, -128, 31),
-        whole(TabControl::ValueDecimals, "Value decimals:", &O::valueDecimals, -128, 31),
+        beside(whole(TabControl::ValueDecimals, "Value decimals:", &O::valueDecimals, -128, 31)),
             // clang-format on
         });
         // The player card's columns on this sub-page belong to the layout pages.

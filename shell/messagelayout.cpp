@@ -38,6 +38,16 @@ int defaultButtonIndex(int dflt, int n)
     return dflt >= 0 && dflt < n ? dflt : 0;
 }
 
+int cancelButtonIndex(const std::vector<std::string>& captions, int n, const std::string& cancel, const std::string& no)
+{
+    n = std::min(n, int(captions.size()));
+    for (const std::string* wanted : { &cancel, &no })
+        for (int k = 0; k < n; ++k)
+            if (captions[size_t(k)] == *wanted)
+                return k;
+    return n == 1 ? 0 : -1;
+}
+
 WindowPoint centredOn(int left, int top, int width, int height, int w, int h)
 {
     return { left + width / 2 - w / 2, top + height / 2 - h / 2 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // Where the message dialog puts its parts for one question, in client pixels.
@@ -45,6 +46,14 @@ int shownButtons(int captions, int results);
 // the n shown buttons, else the first (a caller's slip must not leave the
 // dialog without a default).
 int defaultButtonIndex(int dflt, int n);
+
+// The button whose answer Escape and the window's close button give, as in
+// every desktop dialog: of the first n captions the one that reads `cancel`,
+// else the one that reads `no`; a box with a single button (a notice) is
+// closed by its answer. -1 when none of them cancels (no key or close button
+// answers for the user then).
+int cancelButtonIndex(
+    const std::vector<std::string>& captions, int n, const std::string& cancel, const std::string& no);
 
 // The top left corner that centres a w x h window on the rectangle (left, top,
 // width, height) of the main window.

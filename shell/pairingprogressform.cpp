@@ -75,3 +75,11 @@ void PairingProgressForm::menuClosed(Pairings& pt, int64_t openedAt) const
 {
     pt.startTime += nowMs() - openedAt;
 }
+
+std::string PairingProgressForm::caption(const std::string& roundName)
+{
+    // The catalogue has no English text for the main caption: without a
+    // language file the window keeps its own.
+    const std::string& main = txt(TXT_PAIRING_CAPTION);
+    return (main.empty() ? std::string("Pairing Progress") : main) + " - " + roundName;
+}

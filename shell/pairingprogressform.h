@@ -22,6 +22,11 @@ public:
     static constexpr int closePauseMs = 500; // the final state of a finished run stays in view
     static constexpr int cancelPauseMs = 100;
 
+    // The window's caption while it shows the pairing of round `roundName`:
+    // the main caption (the text catalogue's, "Pairing Progress" while no
+    // language file gives one), " - " and the round's name.
+    static std::string caption(const std::string& roundName);
+
     // A run starts: not cancelled, the bar 0 of the session's target, the
     // counter "%3d/%3d" with its pairs and target, the running time.
     void resetValues(const Pairings& pt);

@@ -143,6 +143,9 @@ void collectCheck(QWidget* w, ControlState& st)
 QWidget* makeChoice(const Making& m)
 {
     auto* c = new QComboBox(m.parent);
+    // Items come after the window stands (every show fills them again): the
+    // box follows them, or the longest would be cut.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (m.style.choiceReportsPick)
         report(c, &QComboBox::activated, m.events, m.events.changed);
     else
@@ -221,6 +224,8 @@ QWidget* makeList(const Making& m)
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (m.style.listsShowContents)
+        l->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     report(l->selectionModel(), &QItemSelectionModel::currentRowChanged, m.events, m.events.changed);
     report(l, &QAbstractItemView::doubleClicked, m.events, m.events.doubleClicked);
     return l;
@@ -250,6 +255,10 @@ void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, Con
     }
     l.setHeaderHidden(items);
     l.header()->setStretchLastSection(items);
+    // Refilled, the columns lost their widths: each takes its contents'.
+    for (int c = 0; !items && c < m.columnCount(); ++c)
+        l.resizeColumnToContents(c);
+    l.updateGeometry();
     l.setGridLines(!items && theSettings->gridLines);
     l.verticalScrollBar()->setValue(top);
     if (st.index >= 0 && st.index < m.rowCount()) {

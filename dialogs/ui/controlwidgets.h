@@ -17,13 +17,14 @@ class QWidget;
 //   WholeNumber, Number, Percentage
 //                TNumEdit (dialogs/ui/numedit.h): text, limits, decimals
 //   CheckBox     QCheckBox: checked; a caption that follows the text
-//   Choice       QComboBox: items (refilled only when they differ), index
+//   Choice       QComboBox: items (refilled only when they differ), index; as
+//                wide as its longest item
 //   Date         QDateEdit with its calendar: date
 //   RichEdit     QTextEdit (dialogs/ui/richedit.h): the lines as items; read-only
 //   List         TListViewEx over a QStandardItemModel: the columns as
 //                headers and the rows, or without columns the items in one
 //                column without a header; index the current row; the scroll
-//                position kept
+//                position kept; each column as wide as its header and cells
 //   Button       QPushButton (never a dialog's default button)
 //   Label        QLabel: text, hint as tool tip while hintShown
 //   ShortcutKey  QKeySequenceEdit of one key with its modifiers: the text is
@@ -57,6 +58,10 @@ struct ControlWidgetStyle
     // one (the tab); false: a label shows the state's text whatever it is,
     // a button keeps the caption it was made with (the dialogs).
     bool captionsFollowText = false;
+    // A list asks for the room its columns and up to TListViewEx's most
+    // shown rows take (the dialogs, which open at the size their contents
+    // need); false: it takes the room its window gives it.
+    bool listsShowContents = false;
 
     // The record dialogs' way and the Competition tab's, as each flag says.
     static const ControlWidgetStyle dialogs;
@@ -67,12 +72,14 @@ inline const ControlWidgetStyle ControlWidgetStyle::dialogs { .limitsWhenShown =
     .editsReportFinished = false,
     .choiceReportsPick = false,
     .keepSameText = true,
-    .captionsFollowText = false };
+    .captionsFollowText = false,
+    .listsShowContents = true };
 inline const ControlWidgetStyle ControlWidgetStyle::competitionTab { .limitsWhenShown = true,
     .editsReportFinished = true,
     .choiceReportsPick = true,
     .keepSameText = false,
-    .captionsFollowText = true };
+    .captionsFollowText = true,
+    .listsShowContents = false };
 
 // What a control reports of the user; either may be empty.
 struct ControlEvents

@@ -25,6 +25,20 @@ TListViewEx::TListViewEx(QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT verticalScroll(); });
 }
 
+QSize TListViewEx::viewportSizeHint() const
+{
+    if (sizeAdjustPolicy() != QAbstractScrollArea::AdjustToContents)
+        return QTreeView::viewportSizeHint();
+    const int rows = model() ? model()->rowCount() : 0;
+    const int rowHeight = rows > 0 ? sizeHintForRow(0) : fontMetrics().height() + 4;
+    const int shown = std::clamp(rows, kFewestShownRows, kMostShownRows);
+    int width = header()->length();
+    if (rows > shown)
+        width += verticalScrollBar()->sizeHint().width();
+    const int headerHeight = isHeaderHidden() ? 0 : header()->sizeHint().height();
+    return { width, headerHeight + shown * rowHeight };
+}
+
 int TListViewEx::columnOf(int headerIndex, const QString& headerText, const QStringList& captions)
 {
     if (headerIndex >= 0 && headerIndex < captions.size() && captions[headerIndex] == headerText)

@@ -30,6 +30,15 @@ public:
     void setColumnWidths(const QString& widths);
     // Lines between the rows and the columns.
     void setGridLines(bool on);
+
+    // The most and the fewest rows a list that shows its contents asks room
+    // for (sizeAdjustPolicy AdjustToContents); past the most it scrolls.
+    static constexpr int kMostShownRows = 25;
+    static constexpr int kFewestShownRows = 8;
+    // With AdjustToContents: every column at its width and the rows, between
+    // the fewest and the most shown, with the scroll bar's room when more
+    // rows are there; otherwise the tree view's own.
+    QSize viewportSizeHint() const override;
     bool gridLines() const
     {
         return m_gridLines;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -407,6 +408,21 @@ void RecordDialogWindow::showEvent(QShowEvent* event)
     // of the last show, are what the dialog shows.
     m_form->onShow();
     showStates();
+    fitContents();
+}
+
+void RecordDialogWindow::fitContents()
+{
+    // The window stood before its lists and choices were filled: it grows
+    // to what they need (never past the screen), and keeps a size the user
+    // gave it when that is larger.
+    if (layout())
+        layout()->activate();
+    QSize wanted = sizeHint().expandedTo(size());
+    if (const QScreen* s = screen())
+        wanted = wanted.boundedTo(s->availableGeometry().size());
+    if (wanted != size())
+        resize(wanted);
 }
 
 void RecordDialogWindow::reject()

@@ -176,6 +176,10 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void reject() override;
+    // The window as large as its contents ask (its layout's size hint), as
+    // far as the screen lets it; never smaller than it is. After the states
+    // were shown on every show.
+    void fitContents();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

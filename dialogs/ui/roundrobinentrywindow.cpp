@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,12 +12,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
+// The height of a line of the font the windows were designed with, at 100
+// percent: the grid's design sizes are in its pixels.
+constexpr double kDesignFontHeight = 13;
+
 // The grid's cells take the keys that set results before the table moves.
 class EntryGrid : public QTableWidget
 {
@@ -41,7 +48,7 @@ RoundRobinEntryWindow::RoundRobinEntryWindow(QWidget* parent)
     for (const auto& name :
         { RoundRobinEntryForm::RoundSelect, RoundRobinEntryForm::PoolSelect, RoundRobinEntryForm::PhaseSelect }) {
         QComboBox* box = makeChoice(name);
-        lists->addWidget(makeLabel(QString(), name));
+        lists->addWidget(makeLabel(name));
         lists->addWidget(box);
     }
     lists->addStretch();
@@ -105,9 +112,16 @@ void RoundRobinEntryWindow::showGrid()
     const int col = m_grid->currentColumn();
     m_grid->setRowCount(n);
     m_grid->setColumnCount(n);
+    // The design's cells (names 100 pixels wide, results 30, rows 20 high)
+    // grow with the font, which the interface scale enlarges, and with what
+    // they hold.
+    const QFontMetrics fm(m_grid->font());
+    const double s = fm.height() / kDesignFontHeight;
+    constexpr int pad = 8; // the cell's margins and its grid line
+    int nameWidth = int(std::lround(100 * s));
+    int cellWidth = int(std::lround(30 * s));
+    const int rowHeight = std::max(int(std::lround(20 * s)), fm.height() + pad);
     for (int i = 0; i < n; ++i) {
-        m_grid->setRowHeight(i, 20);
-        m_grid->setColumnWidth(i, i == 0 ? 100 : 30);
         for (int j = 0; j < n; ++j) {
             QTableWidgetItem* item = m_grid->item(i, j);
             if (!item) {
@@ -115,15 +129,26 @@ void RoundRobinEntryWindow::showGrid()
                 m_grid->setItem(i, j, item);
             }
             item->setText(qtext(cells[size_t(i)][size_t(j)]));
+            int& width = j == 0 ? nameWidth : cellWidth;
+            width = std::max(width, fm.horizontalAdvance(item->text()) + pad);
         }
+    }
+    for (int i = 0; i < n; ++i) {
+        m_grid->setRowHeight(i, rowHeight);
+        m_grid->setColumnWidth(i, i == 0 ? nameWidth : cellWidth);
     }
     if (row >= 0 && row < n && col >= 0 && col < n)
         m_grid->setCurrentCell(row, col);
     else if (n > 1)
         m_grid->setCurrentCell(1, 1);
-    // The grid of at least six players; the players take the space they need.
+    // The grid of at least six players, whole (it has no scroll bars), as far
+    // as the screen holds it.
     const int shown = std::max(n - 1, 6);
-    m_grid->setMinimumSize(shown * 32 + 102, shown * 22 + 22);
+    const int frame = 2 * m_grid->frameWidth();
+    QSize whole(nameWidth + shown * cellWidth + frame, (shown + 1) * rowHeight + frame);
+    if (const QScreen* screen = this->screen())
+        whole = whole.boundedTo(screen->availableGeometry().size());
+    m_grid->setMinimumSize(whole);
 }
 
 void RoundRobinEntryWindow::showStates()

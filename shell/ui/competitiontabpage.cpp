@@ -5,10 +5,58 @@
 #include "dialogs/ui/widgetcast.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+// One line of a form: the label in front (null: none) and what follows it
+// on the line, in order.
+struct CompetitionTabPage::Line
+{
+    QString group;
+    QLabel* label = nullptr;
+    std::vector<QWidget*> parts;
+    bool buttons = false; // a button among the parts: they keep their own width
+    bool fills = false; // the memo: it takes the height of its page
+};
+
+namespace {
+
+// A sub-page of more lines than this shows them in two columns.
+constexpr int kOneColumnLines = 10;
+
+QFormLayout* newForm()
+{
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return form;
+}
+
+// Where the second column begins: where a group or the ungrouped lines begin
+// (or anywhere among ungrouped lines), as near the middle as that allows; n
+// (none) for a short page.
+size_t secondColumn(const std::vector<QString>& groups)
+{
+    const size_t n = groups.size();
+    if (n <= size_t(kOneColumnLines))
+        return n;
+    size_t best = n;
+    for (size_t i = 1; i < n; ++i) {
+        const bool parts = groups[i] != groups[i - 1] || groups[i].isEmpty();
+        const auto off = [n](size_t k) { return k * 2 > n ? k * 2 - n : n - k * 2; };
+        if (parts && (best == n || off(i) < off(best)))
+            best = i;
+    }
+    return best;
+}
+
+} // namespace
 
 CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placements, QWidget* parent)
     : QWidget(parent)
@@ -20,9 +68,10 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
     paramTabs->setObjectName("ParamTabs");
     column->addWidget(paramTabs);
 
-    // Pages and sub-pages in the order they first appear.
+    // Pages and sub-pages in the order they first appear; the lines of each.
     QHash<QString, QTabWidget*> subTabs;
-    QHash<QString, QFormLayout*> forms;
+    std::vector<QWidget*> holders;
+    QHash<QWidget*, std::vector<Line>> lines;
     for (const TabPlacement& p : placements) {
         const QString pageName = qtext(p.page);
         if (!pageWidgets.contains(pageName)) {
@@ -32,11 +81,10 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
             pageWidgets.insert(pageName, pageWidget);
             paramTabs->addTab(pageWidget, pageName);
         }
-        QString formKey = pageName;
         QWidget* holder = pageWidgets.value(pageName);
         if (!p.subPage.empty()) {
-            formKey = qtext(p.subPage);
-            if (!pageWidgets.contains(formKey)) {
+            const QString subName = qtext(p.subPage);
+            if (!pageWidgets.contains(subName)) {
                 QTabWidget* sub = subTabs.value(pageName);
                 if (!sub) {
                     QWidget* pageWidget = pageWidgets.value(pageName);
@@ -48,12 +96,12 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
                 auto* scroll = new QScrollArea(sub);
                 scroll->setWidgetResizable(true);
                 auto* subWidget = new QWidget(scroll);
-                subWidget->setObjectName(formKey);
+                subWidget->setObjectName(subName);
                 scroll->setWidget(subWidget);
-                sub->addTab(scroll, formKey);
-                pageWidgets.insert(formKey, subWidget);
+                sub->addTab(scroll, subName);
+                pageWidgets.insert(subName, subWidget);
             }
-            holder = pageWidgets.value(formKey);
+            holder = pageWidgets.value(subName);
         }
         if (p.name.empty()) {
             // A page entry: its label is the caption of its tab.
@@ -68,31 +116,97 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
             }
             continue;
         }
-        QFormLayout* form = forms.value(formKey);
-        if (!form) {
-            form = new QFormLayout;
-            if (auto* box = qobject_cast<QVBoxLayout*>(holder->layout()))
-                box->addLayout(form);
-            else
-                holder->setLayout(form);
-            forms.insert(formKey, form);
-        }
+        if (!lines.contains(holder))
+            holders.push_back(holder);
+        std::vector<Line>& own = lines[holder];
         QWidget* w = makeControl(p, holder);
+        QLabel* label = nullptr;
         const bool captioned = p.kind == ControlKind::CheckBox || p.kind == ControlKind::Button;
         if (!captioned && !p.label.empty() && p.kind != ControlKind::Label) {
-            auto* label = new QLabel(qtext(p.label), holder);
+            label = new QLabel(qtext(p.label), holder);
             label->setObjectName(qtext(p.name) + "Label");
             label->setBuddy(w);
             labels.insert(qtext(p.name), label);
-            form->addRow(label, w);
-        } else {
-            form->addRow(w);
         }
+        if (!p.beside || own.empty() || own.back().group != qtext(p.group)) {
+            own.push_back({ qtext(p.group), label, {}, false, false });
+            label = nullptr;
+        }
+        Line& line = own.back();
+        if (label)
+            line.parts.push_back(label);
+        line.parts.push_back(w);
+        line.buttons = line.buttons || p.kind == ControlKind::Button;
+        line.fills = line.fills || p.kind == ControlKind::RichEdit;
     }
-    // A page without sub-pages keeps its controls at the top.
-    for (auto it = pageWidgets.cbegin(); it != pageWidgets.cend(); ++it)
-        if (auto* box = qobject_cast<QVBoxLayout*>(it.value()->layout()); box && !subTabs.contains(it.key()))
-            box->addStretch();
+    for (QWidget* holder : holders)
+        layOut(holder, lines.value(holder));
+}
+
+void CompetitionTabPage::layOut(QWidget* holder, const std::vector<Line>& lines)
+{
+    auto* box = qobject_cast<QVBoxLayout*>(holder->layout());
+    if (!box)
+        box = new QVBoxLayout(holder);
+    auto* columns = new QHBoxLayout;
+    box->addLayout(columns, 1);
+    std::vector<QString> groups;
+    for (const Line& line : lines)
+        groups.push_back(line.group);
+    const size_t second = secondColumn(groups);
+
+    QVBoxLayout* column = nullptr;
+    QFormLayout* form = nullptr;
+    bool fills = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (i == 0 || i == second) {
+            if (column && !fills)
+                column->addStretch(1);
+            if (column)
+                columns->addSpacing(24);
+            column = new QVBoxLayout;
+            columns->addLayout(column, fills ? 1 : 0);
+            form = nullptr;
+        }
+        if (line.fills) {
+            for (QWidget* w : line.parts)
+                column->addWidget(w, 1);
+            fills = true;
+            form = nullptr;
+            continue;
+        }
+        if (!form || (i > 0 && line.group != lines[i - 1].group)) {
+            form = newForm();
+            if (line.group.isEmpty()) {
+                column->addLayout(form);
+            } else {
+                auto* group = new QGroupBox(line.group, holder);
+                group->setLayout(form);
+                column->addWidget(group);
+            }
+        }
+        QWidget* single = line.parts.size() == 1 && !line.buttons ? line.parts.front() : nullptr;
+        QHBoxLayout* row = nullptr;
+        if (!single) {
+            row = new QHBoxLayout;
+            for (QWidget* w : line.parts)
+                row->addWidget(w);
+            row->addStretch(1);
+        }
+        if (line.label && single)
+            form->addRow(line.label, single);
+        else if (line.label)
+            form->addRow(line.label, row);
+        else if (single)
+            form->addRow(single);
+        else
+            form->addRow(row);
+    }
+    if (column && !fills)
+        column->addStretch(1);
+    if (!fills)
+        columns->addStretch(1);
 }
 
 QWidget* CompetitionTabPage::makeControl(const TabPlacement& p, QWidget* parent)

@@ -6,26 +6,47 @@
 #include <QWidget>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QTabWidget;
 
 // Where a control of the Competition tab sits: its page and sub-page (empty:
 // the page has no sub-pages), its name, its label (empty: none; a check box or
-// button shows it as its caption) and its kind. A placement without a name
-// is the page or sub-page itself, its label the caption of its tab.
+// button shows it as its caption) and its kind; beside: on the line of the
+// placement before it; group: the caption of the box it sits in with its
+// neighbours of the same group ("": none). A placement without a name is the
+// page or sub-page itself, its label the caption of its tab.
 struct TabPlacement
 {
+    TabPlacement(std::string page, std::string subPage, std::string name, std::string label,
+        ControlKind kind = ControlKind::Edit, bool beside = false, std::string group = {})
+        : page(std::move(page))
+        , subPage(std::move(subPage))
+        , name(std::move(name))
+        , label(std::move(label))
+        , kind(kind)
+        , beside(beside)
+        , group(std::move(group))
+    {
+    }
+
     std::string page;
     std::string subPage;
     std::string name;
     std::string label;
     ControlKind kind = ControlKind::Edit;
+    bool beside = false;
+    std::string group;
 };
 
 // The Competition tab's pages and controls, made from their placements: a
-// page control `ParamTabs` of pages, each with a page control of sub-pages,
-// each sub-page a column of labelled controls. The widgets show the
+// page control `ParamTabs` of pages, each with a page control of sub-pages.
+// A sub-page is a form: each line a label beside its control, the controls
+// placed beside it after it on that line, every field and button at its own
+// width; a group's lines in a box of its caption; a sub-page of many lines
+// in two columns, parted where a group or the ungrouped lines begin where it
+// can. The widgets show the
 // controls' states (ControlStates) and give back what the user entered; the
 // form object behind decides everything else. Each control is named as its
 // placement, its label "<name>Label".
@@ -65,7 +86,9 @@ Q_SIGNALS:
     void controlChanged(const QString& name);
 
 private:
+    struct Line;
     QWidget* makeControl(const TabPlacement& p, QWidget* parent);
+    void layOut(QWidget* holder, const std::vector<Line>& lines);
     void report(const QString& name);
 
     QTabWidget* paramTabs = nullptr;

@@ -30,6 +30,14 @@ TabPlacement pagePlacement(const char* page, const char* subPage, ControlName na
     return { page, subPage, name.text, label, name.kind };
 }
 
+// One on the line of the placement before it.
+TabPlacement besidePlacement(const char* page, const char* subPage, ControlName name, const char* label)
+{
+    TabPlacement p = pagePlacement(page, subPage, name, label);
+    p.beside = true;
+    return p;
+}
+
 // The controls of the rank-order, layout and player-layout pages and of the
 // logo page, on the sub-pages the binding table names.
 const std::vector<TabPlacement>& extraPlacements()
@@ -39,52 +47,52 @@ const std::vector<TabPlacement>& extraPlacements()
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::OrderName, "Order name:"),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCrits, "Selected criteria"),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCritBtn, "<"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::DropCritBtn, ">"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::UpCritBtn, "Up"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::DownCritBtn, "Down"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RevCritBtn, "Reverse"),
+        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::DropCritBtn, ">"),
+        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::UpCritBtn, "Up"),
+        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::DownCritBtn, "Down"),
+        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::RevCritBtn, "Reverse"),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::AvailCrits, "Available criteria"),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SGCrits, "Score group crit:"),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RepeatCrits, "Repeat criteria"),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::AddRankOrderBtn, "&Add"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RemRankOrderBtn, "&Remove"),
+        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::RemRankOrderBtn, "&Remove"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::LayoutSelect, "Layout:"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::LayoutName, "Layoutname:"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumns, "Selected columns"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumnBtn, "<"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DropColumnBtn, ">"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::UpColumnBtn, "Up"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DownColumnBtn, "Down"),
+        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DropColumnBtn, ">"),
+        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::UpColumnBtn, "Up"),
+        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DownColumnBtn, "Down"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::AvailColumns, "Available columns"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RelOrder, "Rankingorder:"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankRange, "Range:"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGames, "Minimum games:"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGamesType, ""),
+        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGamesType, ""),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclGms, "Incl.games"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclAbs, "Incl.abs"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclStats, "Incl.stats"),
+        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclAbs, "Incl.abs"),
+        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclStats, "Incl.stats"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::useOnWebsite, "Use on website"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::AddRankLayoutBtn, "&Add"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RemRankLayoutBtn, "&Remove"),
+        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RemRankLayoutBtn, "&Remove"),
         pagePlacement("DisplayTab", "PlayerDataTab", RankControl::SelPlCol, "Selected columns"),
         pagePlacement("DisplayTab", "PlayerDataTab", RankControl::SelPlColBtn, "<"),
-        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::DropPlColBtn, ">"),
-        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::UpPlColBtn, "Up"),
-        pagePlacement("DisplayTab", "PlayerDataTab", RankControl::DownPlColBtn, "Down"),
+        besidePlacement("DisplayTab", "PlayerDataTab", RankControl::DropPlColBtn, ">"),
+        besidePlacement("DisplayTab", "PlayerDataTab", RankControl::UpPlColBtn, "Up"),
+        besidePlacement("DisplayTab", "PlayerDataTab", RankControl::DownPlColBtn, "Down"),
         pagePlacement("DisplayTab", "PlayerDataTab", RankControl::AvailPlCol, "Available columns"),
         pagePlacement("DisplayTab", "PlayerDataTab", RankControl::useCompression, "Use compression"),
         pagePlacement("DisplayTab", "PlayerDataTab", RankControl::resultBetweenPlayers, "Result between players"),
         pagePlacement("DisplayTab", "PlayerListTab", RankControl::SelPlListCol, "Selected columns"),
         pagePlacement("DisplayTab", "PlayerListTab", RankControl::SelPlListColBtn, "<"),
-        pagePlacement("DisplayTab", "PlayerListTab", RankControl::DropPlListColBtn, ">"),
-        pagePlacement("DisplayTab", "PlayerListTab", RankControl::UpPlListColBtn, "Up"),
-        pagePlacement("DisplayTab", "PlayerListTab", RankControl::DownPlListColBtn, "Down"),
+        besidePlacement("DisplayTab", "PlayerListTab", RankControl::DropPlListColBtn, ">"),
+        besidePlacement("DisplayTab", "PlayerListTab", RankControl::UpPlListColBtn, "Up"),
+        besidePlacement("DisplayTab", "PlayerListTab", RankControl::DownPlListColBtn, "Down"),
         pagePlacement("DisplayTab", "PlayerListTab", RankControl::AvailPlListCol, "Available columns"),
         pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PicturePanel, ""),
         pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureLoadBtn, "Load"),
-        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureSaveBtn, "Save"),
-        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureDropBtn, "Remove"),
-        pagePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureRefreshBtn, "Reload"),
+        besidePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureSaveBtn, "Save"),
+        besidePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureDropBtn, "Remove"),
+        besidePlacement("TournamentTab", "TournamentLogoTab", LogoControl::PictureRefreshBtn, "Reload"),
     };
     return placements;
 }
@@ -94,7 +102,7 @@ std::vector<TabPlacement> placements()
     std::vector<TabPlacement> all;
     for (const TabRow& r : competitionTabRows())
         if (*r.page != '\0')
-            all.push_back({ r.page, r.subPage, r.name, r.label, r.kind });
+            all.push_back({ r.page, r.subPage, r.name, r.label, r.kind, r.beside, r.group });
     for (const TabPlacement& p : extraPlacements())
         all.push_back(p);
     return all;

@@ -20,7 +20,7 @@ class InfoWindow : public QDialog, public TInfoForm
 public:
     explicit InfoWindow(QWidget* parent = nullptr);
 
-    // The window's own size; the size the next display asks for is
+    // The window's own size; the size the running display asks for is
     // TInfoForm::width and TInfoForm::height.
     using QWidget::height;
     using QWidget::width;

@@ -43,7 +43,9 @@ constexpr int messageButtonHeight = 25;
 } // namespace
 
 MessageWindow::MessageWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , m_icon(new QLabel(this))
     , m_message(new QLabel(this))
     , m_dontAskAgain(new QCheckBox(this))
@@ -91,7 +93,9 @@ void MessageWindow::answer(int k)
 
 void MessageWindow::reject()
 {
-    // No border icons and no Escape: the question waits for a button.
+    // Escape and the close button (QDialog's closeEvent comes here): the
+    // cancelling answer; without one the question waits for a button.
+    answer(m_cancel);
 }
 
 void MessageWindow::showEvent(QShowEvent* event)
@@ -153,6 +157,8 @@ int MessageWindow::showModal(DialogRequest& request)
         return -1;
     m_results.assign(request.results.begin(), request.results.begin() + n);
     m_default = defaultButtonIndex(request.dflt, n);
+    m_cancel = cancelButtonIndex(request.captions, n, txtCancel, txtNo);
+    setWindowFlag(Qt::WindowCloseButtonHint, m_cancel >= 0);
     if (request.showDontAskAgain) {
         m_dontAskAgain->setText(qtext(txtDontAskAgain));
         m_dontAskAgain->setChecked(request.dontAsk);

@@ -19,7 +19,9 @@ class QPushButton;
 // the program's DialogForm (AppObjects::installDialog) once it is made.
 //
 // Modal and not re-entrant, like the core form. Escape and the window's close
-// request do nothing: only a button answers.
+// button give the cancelling answer (cancelButtonIndex: Cancel, No, or the
+// one button of a notice); a question without one has no close button, and
+// Escape leaves it waiting for a button.
 class MessageWindow : public QDialog, public TDialogForm
 {
     Q_OBJECT
@@ -70,6 +72,7 @@ private:
     std::array<QPushButton*, 8> m_buttons {};
     std::vector<int> m_results;
     int m_default = 0;
+    int m_cancel = -1; // the button Escape and the close button answer; -1: none
     int m_answer = 0;
     bool m_answered = false;
     QWidget* m_mainWindow = nullptr;

@@ -3,7 +3,6 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/ui/qtext.h"
-#include "foundation/defaulttexts.h"
 #include "pairing/pairings.h"
 #include "records/plround.h"
 #include "shell/messagelayout.h"
@@ -71,7 +70,7 @@ void PairingProgressWindow::showEvent(QShowEvent* event)
     std::string round;
     if (m_rd >= 0 && m_rd < m_grp->nrrounds())
         round = m_grp->round(m_rd)->displayName();
-    setWindowTitle(qtext(txt(TXT_PAIRING_CAPTION) + " - " + round));
+    setWindowTitle(qtext(PairingProgressForm::caption(round)));
     m_form.resetValues(*m_pt);
     paintState();
     if (m_mainWindow) {

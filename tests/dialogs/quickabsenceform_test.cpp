@@ -157,6 +157,24 @@ TEST_F(QuickAbsenceTest, InFideModeTheLastRoundOffersNoWinBye)
     EXPECT_EQ(menuIndex(QuickAbsenceForm::MenuItem::Status, ABS_WIN_BYE), -1);
 }
 
+// Every item of the menu but its separator names what it does: a reason
+// without a name (28, "no result") is not offered.
+TEST_F(QuickAbsenceTest, EveryMenuItemHasACaption)
+{
+    for (bool fide : { false, true }) {
+        comp.fideMode = fide;
+        form.onShow();
+        for (const auto& item : form.menu()) {
+            if (item.kind != QuickAbsenceForm::MenuItem::Separator) {
+                EXPECT_FALSE(item.caption.empty()) << "reason " << item.reason << (fide ? " in FIDE mode" : "");
+            }
+        }
+        if (!fide) {
+            EXPECT_NE(menuIndex(QuickAbsenceForm::MenuItem::Status, ABS_NOT_APPLICABLE), -1) << "N/A stays";
+        }
+    }
+}
+
 TEST_F(QuickAbsenceTest, TheMenuRestoresCopiesDefaultsAndFollowsTheGames)
 {
     g.players[4]->defaultstatus = PDS_NO_MEMBER;

@@ -10,8 +10,10 @@
 #include "tests/shell/competitiontabfixture.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace competitiontab_test {
@@ -93,6 +95,71 @@ TEST_F(CompetitionTabTest, TableShape)
     EXPECT_EQ(competitionTabRows().back().name, std::string("CompMemo")); // the memo is stored last
     EXPECT_EQ(findTabRow("WinScore")->label, std::string("Score for win:"));
     EXPECT_EQ(findTabRow("nothing"), nullptr);
+}
+
+// The control that heads the line of each row: a row beside another sits
+// on the line of the last row before it that is not beside one.
+std::map<std::string, std::string> lineHeads()
+{
+    std::map<std::string, std::string> heads;
+    std::string head;
+    for (const TabRow& r : competitionTabRows()) {
+        if (r.isPageEntry()) {
+            head.clear();
+            continue;
+        }
+        if (!r.beside || head.empty())
+            head = r.name;
+        heads[r.name] = head;
+    }
+    return heads;
+}
+
+// A label that names no option by itself ("Min%:", "×", "at:", none at all)
+// sits on the line of the control it belongs to, right of it.
+TEST_F(CompetitionTabTest, LabelsThatContinueALineSitBesideTheirControl)
+{
+    const std::map<std::string, std::string> heads = lineHeads();
+    const std::pair<const char*, const char*> lines[] = {
+        { "AClubMin", "AClubScore" },
+        { "AclubMax", "AClubScore" },
+        { "AClubOtherMin", "AClubOtherScore" },
+        { "AClubOtherMax", "AClubOtherScore" },
+        { "AMsgMin", "AMsgScore" },
+        { "AMsgMax", "AMsgScore" },
+        { "AMsg2Min", "AMsg2Score" },
+        { "AMsg2Max", "AMsg2Score" },
+        { "ANoMsgMin", "ANoMsgScore" },
+        { "ANoMsgMax", "ANoMsgScore" },
+        { "MaxPercAbs", "MaxNrAbs" },
+        { "ByeMin", "ByeScore" },
+        { "ByeMax", "ByeScore" },
+        { "Other1Min", "Other1score" },
+        { "Other3Max", "Other3score" },
+        { "Other5Min", "Other5Score" },
+        { "Other5Max", "Other5Score" },
+        { "PresenceMult", "PresenceScore" },
+        { "DrawPlusScore", "DrawScore" },
+        { "TopRefValue", "TopValue" },
+        { "BottomRefValue", "BottomValue" },
+        { "ValueStepEvery", "ValueStep" },
+        { "MaxPosDifType", "maxPosDif" },
+        { "PosDifLimitType", "PosDifLimit" },
+        { "AcolPrefCol", "AcolSelect" },
+        { "AColFirstCol", "AcolSelect" },
+        { "ScoreRoundingDecimals", "ScoreRounding" },
+        { "ValueRoundingDecimals", "ValueRounding" },
+        { "PairOnPeriodMutual", "PairOnPeriod" },
+    };
+    for (const auto& [control, head] : lines)
+        EXPECT_EQ(heads.at(control), head) << control;
+    const std::set<std::string> continuing = { "", "Min%:", "Max%:", "×",
+        "at:", "every:", "Decimals:", "...gets:", "....first table gets:", "also for mutual plays" };
+    for (const TabRow& r : competitionTabRows()) {
+        if (!r.isPageEntry() && *r.page != '\0' && r.kind != ControlKind::RichEdit && continuing.count(r.label)) {
+            EXPECT_NE(heads.at(r.name), r.name) << r.name << " heads its line with the label \"" << r.label << '"';
+        }
+    }
 }
 
 // The names the tab's code uses are rows of the table, of the kind the code

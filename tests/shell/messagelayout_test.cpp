@@ -1,6 +1,7 @@
 #include "shell/messagelayout.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace messagelayout_test {
@@ -58,6 +59,30 @@ TEST(MessageLayout, ButtonsShownAndTheDefault)
     EXPECT_EQ(defaultButtonIndex(3, 4), 3);
     EXPECT_EQ(defaultButtonIndex(2, 2), 0);
     EXPECT_EQ(defaultButtonIndex(-1, 2), 0);
+}
+
+TEST(MessageLayout, EscapeAndCloseGiveTheCancelThenTheNoThenTheOnlyButton)
+{
+    struct Case
+    {
+        std::vector<std::string> captions;
+        int shown;
+        int cancel;
+    };
+    const std::vector<Case> cases = {
+        { { "&OK" }, 1, 0 }, // a notice closes with its answer
+        { { "&Yes", "&No" }, 2, 1 },
+        { { "&Save", "&Discard", "&Cancel" }, 3, 2 },
+        { { "To &extern", "To &absence", "&Select", "&Cancel" }, 4, 3 },
+        { { "&Yes", "Resize", "&No" }, 3, 2 },
+        { { "&No", "&Cancel" }, 2, 1 }, // Cancel before No
+        { { "Retry", "Skip" }, 2, -1 }, // nothing cancels: only a button answers
+        { { "&Yes", "&No" }, 1, 0 }, // only Yes is shown
+        { {}, 0, -1 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cancelButtonIndex(c.captions, c.shown, "&Cancel", "&No"), c.cancel)
+            << ::testing::PrintToString(c.captions) << " of " << c.shown;
 }
 
 TEST(MessageLayout, CentredOnTheMainWindow)

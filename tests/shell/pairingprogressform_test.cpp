@@ -1,3 +1,4 @@
+#include "foundation/defaulttexts.h"
 #include "pairing/pairingprogress.h"
 #include "pairing/pairingrun.h"
 #include "shell/pairingprogressform.h"
@@ -26,6 +27,16 @@ struct PairingProgressFormTest : PairingTest
         form.sleepMs = [this](int ms) { pauses.push_back(ms); };
     }
 };
+
+// The caption names the window before the round, also while no language
+// file gives its text.
+TEST_F(PairingProgressFormTest, TheCaptionIsTheMainCaptionAndTheRound)
+{
+    EXPECT_EQ(PairingProgressForm::caption("Round 1"), "Pairing Progress - Round 1");
+    setTextByNumber(2520, "Paarung"); // the language file's text
+    EXPECT_EQ(PairingProgressForm::caption("Runde 2"), "Paarung - Runde 2");
+    setText(TXT_PAIRING_CAPTION, "");
+}
 
 TEST_F(PairingProgressFormTest, ReportsRepaintAtMostEveryQuarterSecond)
 {

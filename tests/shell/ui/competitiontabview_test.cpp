@@ -21,11 +21,13 @@
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -119,6 +121,54 @@ TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsers
         window.commands().refresh(2);
     }
     EXPECT_GT(walked, 100);
+}
+
+// Each page is a form: a control placed beside another sits on that one's
+// line, right of it; fields and buttons keep their own width.
+TEST_F(CompetitionTabViewTest, PagesAreFormsOfLinesWithControlsAtTheirOwnWidth)
+{
+    window.commands().refresh(2);
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto at = [this](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const auto bringToFront = [this](const TabRow& r) {
+        QTabWidget* top = pages().pages();
+        top->setCurrentWidget(pages().page(r.page));
+        auto* sub = pages().page(r.page)->findChild<QTabWidget*>(QString(r.page) + "Pages");
+        for (int k = 0; sub && k < sub->count(); ++k)
+            if (sub->widget(k)->isAncestorOf(pages().page(r.subPage)))
+                sub->setCurrentIndex(k);
+        QApplication::processEvents();
+    };
+    const TabRow* head = nullptr;
+    int besideSeen = 0;
+    for (const TabRow& r : competitionTabRows()) {
+        if (r.isPageEntry() || !*r.page || r.kind == ControlKind::RichEdit) {
+            head = nullptr;
+            continue;
+        }
+        QWidget* w = pages().control(r.name);
+        ASSERT_TRUE(w) << r.name;
+        bringToFront(r);
+        SCOPED_TRACE(r.name);
+        if (!w->isVisible())
+            continue;
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+            EXPECT_LE(w->width(), w->sizeHint().width()) << "stretched";
+        }
+        if (r.beside && head && pages().control(head->name)->isVisible()) {
+            const QRect mine = at(w);
+            const QRect its = at(pages().control(head->name));
+            EXPECT_TRUE(mine.center().y() >= its.top() && mine.center().y() <= its.bottom())
+                << "not on the line of " << head->name;
+            EXPECT_GT(mine.left(), its.right()) << "not right of " << head->name;
+            ++besideSeen;
+        }
+        if (!r.beside)
+            head = &r;
+    }
+    EXPECT_GT(besideSeen, 30);
 }
 
 TEST_F(CompetitionTabViewTest, ANumberOutsideItsLimitsIsRefusedAndNotStored)

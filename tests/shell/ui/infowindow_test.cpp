@@ -1,4 +1,5 @@
 #include "foundation/dialogform.h"
+#include "reports/warningreport.h"
 #include "shell/ui/infowindow.h"
 #include "tests/foundation/testapp.h"
 #include "tests/qtapplication.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace infowindow_test {
 
@@ -107,14 +109,38 @@ TEST_F(InfoWindowTest, TheAskedSizeHoldsForOneDisplay)
 {
     const QSize before = w.size();
     w.setContents("Warnings", { "w" });
-    w.TInfoForm::width = 480;
-    w.TInfoForm::height = 320;
     whenShown([&] {
         EXPECT_EQ(w.size(), QSize(480, 320));
         QTest::keyClick(w.memo(), Qt::Key_Escape);
     });
-    EXPECT_EQ(w.display(false), 2);
+    EXPECT_EQ(w.display(480, 320), 2);
     EXPECT_EQ(w.size(), before);
+}
+
+// The warnings of a result file ask for 480 by 320; the information window
+// that comes next opens at its own size again.
+TEST_F(InfoWindowTest, AfterAWarningsReportTheNextWindowHasItsOwnSize)
+{
+    app->installInfo(&w);
+    const QSize own = w.size();
+    ASSERT_NE(own, QSize(480, 320));
+    std::vector<QSize> sizes;
+    const auto takeSize = [&] {
+        QTimer::singleShot(0, &w, [&] {
+            sizes.push_back(w.size());
+            w.done(1);
+        });
+    };
+    takeSize();
+    {
+        WarningReport warnings("Total %d warning(s).", "Warnings", "Check these:");
+        warnings.addMessage("No rating for A");
+    }
+    takeSize();
+    w.setContents("Errors found", { "Round 3: board 2 has no result" });
+    InfoForm->display(false);
+    app->installInfo(nullptr);
+    EXPECT_EQ(sizes, (std::vector<QSize> { QSize(480, 320), own }));
 }
 
 TEST_F(InfoWindowTest, WithDialogsOffNothingIsShownAndTheAnswerIsCancel)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace messagewindow_test {
@@ -128,16 +129,43 @@ TEST_F(MessageWindowTest, EnterAnswersTheDefaultButtonWhichHasTheFocus)
     }
 }
 
-TEST_F(MessageWindowTest, EscapeDoesNotAnswer)
+TEST_F(MessageWindowTest, EscapeAndTheCloseButtonGiveTheCancellingAnswer)
+{
+    // Cancel, No, or the one button of a notice, as each entry shows them.
+    const std::vector<int> cancelling = { 1, 5, 2, 1, 3, 2, 2, 2, 2, 2 };
+    ASSERT_EQ(cancelling.size(), entries().size());
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        { "escape", [this] { QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape); } },
+        { "close button", [this] { w.close(); } },
+    };
+    for (size_t i = 0; i < entries().size(); ++i) {
+        const Entry& e = entries()[i];
+        for (const auto& [way, act] : ways) {
+            bool closable = false;
+            whenShown([&, act = act] {
+                closable = w.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+                act();
+            });
+            EXPECT_EQ(e.run(w), cancelling[i]) << e.name << " by " << way;
+            EXPECT_TRUE(closable) << e.name;
+        }
+    }
+}
+
+TEST_F(MessageWindowTest, AQuestionWithoutACancellingButtonWaitsForAButton)
 {
     bool stillOpen = false;
+    bool closable = true;
     whenShown([&] {
+        closable = w.windowFlags().testFlag(Qt::WindowCloseButtonHint);
         QTest::keyClick(&w, Qt::Key_Escape);
+        w.close();
         stillOpen = w.isVisible();
         QTest::mouseClick(w.button(1), Qt::LeftButton);
     });
-    EXPECT_EQ(w.runYesNo("Really?", 0), 2);
+    EXPECT_EQ(w.run("WD_QUESTION", "Question", "Upload failed", { "Retry", "Skip" }, { 4, 5 }, 0), 5);
     EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(closable);
 }
 
 TEST_F(MessageWindowTest, AtMostEightButtonsAndNoMoreThanBothListsHold)

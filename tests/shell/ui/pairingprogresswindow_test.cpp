@@ -96,7 +96,7 @@ TEST_F(PairingWindowTest, TheWindowShowsTheEnginesProgressWhileTheMainWindowIsDi
     EXPECT_TRUE(mainDisabledDuringRun);
     EXPECT_TRUE(main.isEnabled());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.windowTitle().toStdString(), txt(TXT_PAIRING_CAPTION) + " - " + g.round(0)->displayName());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Pairing Progress - " + g.round(0)->displayName());
 }
 
 TEST_F(PairingWindowTest, CancelPairingFromTheEscapeMenuStopsTheRun)

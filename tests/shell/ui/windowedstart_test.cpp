@@ -59,6 +59,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -619,6 +620,16 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
             QTest::qWait(50);
             const QString name = folder + "/competition-" + pages->widget(i)->objectName() + ".png";
             ASSERT_TRUE(w.grab().toImage().save(name)) << name.toStdString();
+            // And each of its sub-pages, the tab alone.
+            auto* subPages = pages->widget(i)->findChild<QTabWidget*>(pages->widget(i)->objectName() + "Pages");
+            for (int k = 0; subPages && k < subPages->count(); ++k) {
+                subPages->setCurrentIndex(k);
+                QTest::qWait(50);
+                auto* scroll = qobject_cast<QScrollArea*>(subPages->widget(k));
+                ASSERT_TRUE(scroll && scroll->widget());
+                const QString subName = folder + "/competitionpage-" + scroll->widget()->objectName() + ".png";
+                ASSERT_TRUE(pages->grab().toImage().save(subName)) << subName.toStdString();
+            }
         }
         return;
     }
@@ -641,6 +652,7 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
     EXPECT_FALSE(QImage(QString(OVRANDO_TEST_ARTIFACTS) + "/mainwindow-popup.png").isNull());
     const QStringList pages = QDir(QString(OVRANDO_TEST_ARTIFACTS)).entryList({ "competition-*.png" });
     EXPECT_EQ(pages.size(), 8) << pages.join(' ').toStdString();
+    EXPECT_EQ(QDir(QString(OVRANDO_TEST_ARTIFACTS)).entryList({ "competitionpage-*.png" }).size(), 39);
 }
 
 } // namespace windowedstart_test
