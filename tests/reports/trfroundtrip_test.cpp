@@ -220,6 +220,42 @@ TEST_F(TrfRoundTripTest, ARoundAddedAfterAFileWithoutXxrCountsInTheWrittenXxr)
     EXPECT_EQ(status, 0) << output << readAll(fn);
 }
 
+// The start ranks of a FIDE result file are the pairing numbers, whatever
+// order the players were entered in: the rating federation's checker pairs
+// every round again from those ranks. Players entered in the reverse order
+// of their pairing numbers gave a file whose rounds the checker paired
+// otherwise.
+TEST_F(TrfRoundTripTest, AFideResultFileNumbersByPairingNumberAndItsRoundsCheckAsPaired)
+{
+    const std::string in = goldenFile("competition/trf/dutch8_noxxr.trf").string();
+    ASSERT_TRUE(comp.readCompTRF(in, {}));
+    comp.selection.groupItem = 0;
+    CompGroup& g = *comp.groups.front();
+    const int n = g.nrplayers();
+    std::vector<int> reversed(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j)
+        reversed[size_t(j)] = n - 1 - j;
+    g.sortPlayersToList(reversed);
+    ASSERT_EQ(g.players.front()->pairingnr, n - 1);
+
+    const std::string fn = path("fide.trf");
+    GroupReport::createRatingReport(
+        comp, &g, fn, rtFide, rrSelectedGroup, 0, g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0);
+    // Each start rank is the player's of the file read.
+    const std::map<int, std::string> read = playerLines(fileLines(readAll(in)));
+    const std::map<int, std::string> written = playerLines(fileLines(readAll(fn)));
+    ASSERT_EQ(written.size(), read.size());
+    for (const auto& [number, line] : read)
+        EXPECT_EQ(written.at(number).substr(14, 33), line.substr(14, 33)) << number;
+
+    const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the file was not checked by it";
+    const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("Checker pairings"), std::string::npos) << output << readAll(fn);
+}
+
 // A name without comma is read as the family name alone; written back it gets
 // no comma either, so the name field stays as it was.
 TEST_F(TrfRoundTripTest, NameFieldsAreWrittenBackAsTheyWereRead)
