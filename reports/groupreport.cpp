@@ -256,6 +256,7 @@ void GroupReport::report(const std::string& filename, CompGroup* group)
         for (CompGroup* grp : groups) {
             start += assignReportNumbers(*grp, start);
             checkGroup(*grp);
+            checkNames(*grp);
             checkGroupDiff(*groups.front(), *grp);
         }
         if (!groups.empty())
@@ -374,6 +375,18 @@ int GroupReport::assignReportNumbers(CompGroup& grp, int start)
         grp.nrRated = grp.assignGroupReportNumbers(start);
     }
     return grp.nrRated;
+}
+
+void GroupReport::checkNames(CompGroup& grp)
+{
+    for (Player* pl : reportOrder(grp)) {
+        if (!reportsMembers()) {
+            checkNameEncoding(*pl);
+            continue;
+        }
+        for (int m = 0; m < pl->nrIndividuals(); ++m)
+            checkNameEncoding(*pl->individual(m));
+    }
 }
 
 void GroupReport::startParticipant(Rated& pl)

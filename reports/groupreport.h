@@ -243,6 +243,13 @@ protected:
     void checkGroup(CompGroup& grp);
     void checkGroupDiff(CompGroup& refgrp, CompGroup& grp);
     void checkRated(Rated& pl);
+    // A participant's name that the file's encoding cannot hold is written
+    // with '?' for what it lacks: a warning names the participant, shows the
+    // name as written and points to UTF-8. Not for the engines' input.
+    // checkNames checks every participant of grp, whatever the writer's
+    // sections.
+    void checkNameEncoding(const Rated& pl);
+    void checkNames(CompGroup& grp);
     void checkRound(Plround& rd);
     void checkDuel(Duel* g);
 
