@@ -25,7 +25,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,15 +58,77 @@ bool boardOrderReadsRanks(const Plround& r, int pairingSystem)
     return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
+// Whether a player line read in encoding enc has its score where the format
+// puts it: a blank in column 80, the decimal point in 83, a digit in 84 and
+// a blank (or the end of the line) in 85. A line read in an encoding it was
+// not written in has its fields moved by the characters that the two count
+// differently.
+bool scoreInItsColumns(std::string_view line, int enc)
+{
+    constexpr size_t kFirst = 79, kLast = 84; // columns 80 to 85, from 0
+    std::u32string got;
+    size_t at = 0;
+    for (size_t column = 0; at < line.size() && column <= kLast; ++column) {
+        char32_t c = 0;
+        size_t used = 0;
+        if (decodeChar(line.data() + at, line.size() - at, enc, c, used) <= 0)
+            return false;
+        at += used;
+        if (column >= kFirst)
+            got += c;
+    }
+    if (got.size() == kLast - kFirst)
+        got += U' ';
+    return got.size() == kLast - kFirst + 1 && got[0] == U' ' && got[3] == U'.' && got[4] >= U'0' && got[4] <= U'9'
+        && (got[5] == U' ' || got[5] == U'\r');
+}
+
+// Text in Windows-1252 can be valid UTF-8 by chance: "Ü¯" is the bytes DC AF,
+// which UTF-8 reads as one Syriac letter, so a name the program wrote in its
+// 8-bit default read back as another. The player lines tell the two apart,
+// as their fields stand in fixed columns of characters: the bytes are
+// Windows-1252 when more of the lines holding other than ASCII have their
+// score in its columns read so than read as UTF-8. An event name alone
+// tells nothing: such a file still reads as UTF-8.
+bool playerLinesReadAsAnsi(const std::string& fname)
+{
+    std::string bytes;
+    if (memoryfiles::has(fname)) {
+        bytes = memoryfiles::bytes(fname);
+    } else {
+        std::ifstream in(fname, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    int ansi = 0, utf8 = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string_view line = std::string_view(bytes).substr(at, end - at);
+        at = end + 1;
+        if (line.compare(0, 3, "001") != 0
+            || std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            continue;
+        ansi += scoreInItsColumns(line, encAnsi);
+        utf8 += scoreInItsColumns(line, encUtf8NoBom);
+    }
+    return ansi > utf8;
+}
+
 // A TRF holds no declaration of its encoding. Files from other programs are
 // mostly UTF-8 (what the pairing engines write), older ones Windows-1252: a
-// byte-order mark or valid UTF-8 decides, otherwise the report setting.
+// byte-order mark or valid UTF-8 decides, otherwise the report setting. When
+// that setting is 8-bit (the program writes its own files so), valid UTF-8
+// whose player lines' columns show Windows-1252 is Windows-1252.
 int trfEncoding(const std::string& fname)
 {
     if (!theSettings->detectEncoding)
         return theSettings->encResRep;
     try {
         const int found = detectFileEncoding(fname, theSettings->detectEncodingTestSize);
+        const int setting = encodingOf(theSettings->encResRep);
+        if (found == encUtf8NoBom && (setting == encAnsi || setting == encAscii) && playerLinesReadAsAnsi(fname))
+            return encAnsi;
         return found == encAnsi ? theSettings->encResRep : found;
     } catch (const FileError&) {
         return theSettings->encResRep; // the reader reports what it cannot read

@@ -177,6 +177,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_WARN_GROUP_ROUNDS_DIFFER, 7122, "Group %d has a different number of rounds than the first group"),
     T(TXT_WARN_GROUP_ROUND_DATE_DIFFERS, 7123, "Group %d round %d has a different date than the same round in the first group"),
     T(TXT_WARN_TRF_FIELD_CUT, 7124, "Player %s: the %s \"%s\" is longer than its %d characters and was cut."),
+    T(TXT_WARN_NAME_NOT_ENCODED, 7125, "Player %s: the encoding %s cannot hold the name, which is written \"%s\". To keep it, choose UTF-8 for \"Result report/TRF:\" in the preferences (Encoding)."),
 
     // Base names of report files (also used in the XML dump)
     T(TXT_RNAME_GAMES, 5200, "Games"),

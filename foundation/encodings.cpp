@@ -364,6 +364,19 @@ std::string encodeText(const std::string& utf8, int enc)
     return out;
 }
 
+bool encodingHolds(const std::string& utf8, int enc)
+{
+    const int e = encodingOf(enc);
+    if (e != encAscii && e != encAnsi)
+        return true;
+    for (size_t pos = asciiRunEnd(utf8, 0); pos < utf8.size(); pos = asciiRunEnd(utf8, pos)) {
+        const char32_t c = nextUtf8(utf8, pos);
+        if (e == encAscii || unicodeToCp1252(c) < 0)
+            return false;
+    }
+    return true;
+}
+
 int decodeChar(const char* p, size_t avail, int enc, char32_t& c, size_t& used)
 {
     if (avail == 0)

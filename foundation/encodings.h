@@ -64,6 +64,9 @@ std::string byteOrderMark(int enc);
 // become '?'.
 std::string encodeText(const std::string& utf8, int enc);
 void appendEncodedText(std::string& out, const std::string& utf8, int enc); // encodeText appended to out
+// Every character of the UTF-8 text has bytes of its own in an encoding:
+// encodeText changes none to '?' (US-ASCII and ANSI lack most of Unicode).
+bool encodingHolds(const std::string& utf8, int enc);
 // Appends the bytes of one code point in an encoding ('?' when it has none).
 void encodeChar(std::string& out, char32_t c, int enc);
 // Decodes one character from the bytes [p, p + avail) of an encoding.

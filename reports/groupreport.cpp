@@ -184,6 +184,24 @@ bool GroupReport::reportsMembers() const
     return comp.isIndividualsTournament() && !usePairingNumbers();
 }
 
+bool GroupReport::numbersByPairing() const
+{
+    if (usePairingNumbers())
+        return true;
+    return (reporttype == rtFide || reporttype == rtNetherlands) && !reportsMembers();
+}
+
+std::vector<Player*> GroupReport::reportOrder(CompGroup& grp) const
+{
+    std::vector<Player*> out;
+    out.reserve(size_t(grp.nrplayers()));
+    const bool byPairing = numbersByPairing();
+    for (int i = 0; i < grp.nrplayers(); ++i)
+        if (Player* pl = byPairing ? grp.player(i < int(grp.pairingnr.size()) ? grp.pairingnr[i] : -1) : grp.player(i))
+            out.push_back(pl);
+    return out;
+}
+
 const std::vector<std::string>& GroupReport::warnings() const
 {
     return msg.messages();
@@ -238,6 +256,7 @@ void GroupReport::report(const std::string& filename, CompGroup* group)
         for (CompGroup* grp : groups) {
             start += assignReportNumbers(*grp, start);
             checkGroup(*grp);
+            checkNames(*grp);
             checkGroupDiff(*groups.front(), *grp);
         }
         if (!groups.empty())
@@ -345,8 +364,29 @@ bool GroupReport::includeRound(const Plround& rd) const
 
 int GroupReport::assignReportNumbers(CompGroup& grp, int start)
 {
-    grp.nrRated = reportsMembers() ? grp.assignIndividualNumbers(start) : grp.assignGroupReportNumbers(start);
+    if (reportsMembers()) {
+        grp.nrRated = grp.assignIndividualNumbers(start);
+    } else if (numbersByPairing()) {
+        int n = 0;
+        for (Player* pl : reportOrder(grp))
+            pl->reportIndex = start + n++;
+        grp.nrRated = n;
+    } else {
+        grp.nrRated = grp.assignGroupReportNumbers(start);
+    }
     return grp.nrRated;
+}
+
+void GroupReport::checkNames(CompGroup& grp)
+{
+    for (Player* pl : reportOrder(grp)) {
+        if (!reportsMembers()) {
+            checkNameEncoding(*pl);
+            continue;
+        }
+        for (int m = 0; m < pl->nrIndividuals(); ++m)
+            checkNameEncoding(*pl->individual(m));
+    }
 }
 
 void GroupReport::startParticipant(Rated& pl)
@@ -386,16 +426,12 @@ void GroupReport::finishParticipant()
 void GroupReport::reportByPlayer(CompGroup& grp, Document& doc)
 {
     doc.writestring(StartPlayers(grp));
-    const bool byPairing = usePairingNumbers();
     const GamesByPlayer gamesByPlayer(grp);
     // The current player's columns; the room is kept for the next. The
     // writers take about ten characters a column.
     std::string rounds;
     rounds.reserve(10 * size_t(std::max(subRoundCount, 0)));
-    for (int i = 0; i < grp.nrplayers(); ++i) {
-        Player* pl = byPairing ? grp.player(i < int(grp.pairingnr.size()) ? grp.pairingnr[i] : -1) : grp.player(i);
-        if (!pl)
-            continue;
+    for (Player* pl : reportOrder(grp)) {
         startParticipant(*pl);
         scr = pl->corr;
         pl->nrabs = 0;

@@ -14,6 +14,7 @@ class CompGroup;
 class Competition;
 class Document;
 class Duel;
+class Player;
 class Plround;
 class Rated;
 
@@ -139,6 +140,12 @@ public:
     // The participants are team members: a team competition with members
     // and usePairingNumbers() false.
     bool reportsMembers() const;
+    // The players are walked, and numbered from the group's start, in
+    // pairing-number order rather than in the order they were entered: with
+    // usePairingNumbers(), and in the TRF result files (types 0 and 10) of
+    // players, whose start ranks are the pairing numbers (the rating
+    // federation's checker pairs every round again from them).
+    bool numbersByPairing() const;
 
     // The warnings collected so far.
     const std::vector<std::string>& warnings() const;
@@ -215,9 +222,12 @@ protected:
     // (firstDate - 0.01 .. lastDate + 0.01), 4 by period; others always.
     bool includeRound(const Plround& rd) const;
     // Numbers the participants of grp from start (members when
-    // reportsMembers(), else players); the count is stored in the group's
-    // nrRated and returned.
+    // reportsMembers(), else players, in the order reportOrder gives); the
+    // count is stored in the group's nrRated and returned.
     int assignReportNumbers(CompGroup& grp, int start);
+    // The group's players in the order they are reported: pairing-number
+    // order when numbersByPairing(), else the player order.
+    std::vector<Player*> reportOrder(CompGroup& grp) const;
     // The start rating as decimal text when above 0 or asZero; else empty.
     std::string reportRating(const Rated& pl, bool asZero) const;
     std::string playerId(const Rated& pl) const; // the reported identifier
@@ -233,6 +243,13 @@ protected:
     void checkGroup(CompGroup& grp);
     void checkGroupDiff(CompGroup& refgrp, CompGroup& grp);
     void checkRated(Rated& pl);
+    // A participant's name that the file's encoding cannot hold is written
+    // with '?' for what it lacks: a warning names the participant, shows the
+    // name as written and points to UTF-8. Not for the engines' input.
+    // checkNames checks every participant of grp, whatever the writer's
+    // sections.
+    void checkNameEncoding(const Rated& pl);
+    void checkNames(CompGroup& grp);
     void checkRound(Plround& rd);
     void checkDuel(Duel* g);
 

@@ -2,6 +2,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
 #include "foundation/textbasics.h"
 #include "records/board.h"
 #include "records/game.h"
@@ -113,6 +114,20 @@ void GroupReport::checkRated(Rated& pl)
         msg.addMessage(formatText(txt(TXT_WARN_NO_BIRTHDAY), name));
     if (hasCheck(9) && !pl.hasReliableBirthday() && !pl.hasReliableID())
         msg.addMessage(formatText(txt(TXT_WARN_ID_OR_BIRTHDATE), name));
+}
+
+void GroupReport::checkNameEncoding(const Rated& pl)
+{
+    // An engine pairs by numbers: the names of its input change nothing.
+    if (reporttype == rtJavafo1 || reporttype == rtJavafo2 || reporttype == rtBbpPairings)
+        return;
+    const int enc = encoding();
+    if (encodingHolds(pl.firstName, enc) && encodingHolds(pl.prefix, enc) && encodingHolds(pl.famName, enc))
+        return;
+    const std::string name = pl.displayName();
+    std::string written;
+    decodeText(encodeText(name, enc), enc, written);
+    msg.addMessage(formatText(txt(TXT_WARN_NAME_NOT_ENCODED), name, encodingDisplayName(enc), written));
 }
 
 void GroupReport::checkRound(Plround&)

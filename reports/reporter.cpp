@@ -43,6 +43,27 @@ std::string firstChars(const std::string& s, size_t n)
     return s;
 }
 
+// The columns a printed standings table repeats on every page of a list
+// wider than the paper: the leading printed columns up to and including the
+// name, so that each further page says whose values it holds. None when the
+// layout prints no name, or a column of several cells stands before it.
+int standingsRepeatedColumns(const rankLayout& layout, int cat, int rgrp)
+{
+    constexpr int kNameColumn = 1;
+    int printed = 0;
+    for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos) {
+        const int col = layout.fields[size_t(pos)];
+        if (col < 0 || !layout.showFieldOnPrint(pos, cat, rgrp))
+            continue;
+        if (rankLayout::isMultiDataColumn(col))
+            return 0;
+        ++printed;
+        if (col == kNameColumn)
+            return printed;
+    }
+    return 0;
+}
+
 std::string baseFileName(const std::string& path)
 {
     return std::filesystem::path(path).filename().string();
@@ -364,9 +385,12 @@ void Reporter::getDefaultDestination(
         base = TXT_RNAME_RANKING;
         detail = roundDetail();
         int layout = value(values, RV_RANKING_LAYOUT);
-        if (layout >= 0 && layout < int(comp.rankLayouts.size()))
-            detail += "_" + theTools.friendlyName(comp.rankLayouts[size_t(layout)]->name);
         int cat = value(values, RV_RANKING_CATEGORY);
+        if (layout >= 0 && layout < int(comp.rankLayouts.size())) {
+            const rankLayout& l = *comp.rankLayouts[size_t(layout)];
+            detail += "_" + theTools.friendlyName(l.name);
+            repcol = standingsRepeatedColumns(l, cat, value(values, RV_RANKING_GROUPING));
+        }
         if (cat >= 0 && cat < int(comp.categories.size()))
             detail += "_" + theTools.friendlyName(comp.categories[size_t(cat)]->name);
         int period = value(values, RV_RANKING_PERIOD);

@@ -17,9 +17,14 @@ QString qs(const std::string& s)
 } // namespace
 
 QtNameCardCanvas::QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QString& fontFamily)
+    : QtNameCardCanvas(printer, painter, QFont(fontFamily))
+{
+}
+
+QtNameCardCanvas::QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QFont& printFont)
     : printer(printer)
     , painter(painter)
-    , font(fontFamily)
+    , font(printFont)
 {
     painter.setFont(font);
     painter.setPen(Qt::black);

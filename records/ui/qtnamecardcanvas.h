@@ -16,6 +16,9 @@ class QtNameCardCanvas : public NameCardCanvas
 {
 public:
     QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QString& fontFamily);
+    // The same with the caller's font (its size, stretch and the rest kept
+    // until setFontSize changes the size).
+    QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QFont& printFont);
 
     int pageWidth() const override;
     int pageHeight() const override;

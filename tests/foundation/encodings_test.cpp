@@ -84,22 +84,31 @@ TEST(Encode, CharactersOfEachEncoding)
     {
         int enc;
         std::string bytes;
+        bool holds; // every character kept
     } cases[] = {
-        { encAscii, "A???\r\n" },
-        { encAnsi, "A\xE9\x80?\r\n" },
-        { encUtf8, text },
-        { encUtf8NoBom, text },
-        { encUtf16LE, std::string("A\0\xE9\0\xAC\x20\x34\xD8\x1E\xDD\r\0\n\0", 14) },
-        { encUtf16BE, std::string("\0A\0\xE9\x20\xAC\xD8\x34\xDD\x1E\0\r\0\n", 14) },
+        { encAscii, "A???\r\n", false },
+        { encAnsi, "A\xE9\x80?\r\n", false },
+        { encUtf8, text, true },
+        { encUtf8NoBom, text, true },
+        { encUtf16LE, std::string("A\0\xE9\0\xAC\x20\x34\xD8\x1E\xDD\r\0\n\0", 14), true },
+        { encUtf16BE, std::string("\0A\0\xE9\x20\xAC\xD8\x34\xDD\x1E\0\r\0\n", 14), true },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encodeText(text, c.enc), c.bytes) << c.enc;
+        EXPECT_EQ(encodingHolds(text, c.enc), c.holds) << c.enc;
         std::string back;
         EXPECT_TRUE(decodeText(c.bytes, c.enc, back)) << c.enc;
         if (c.enc >= encUtf8) {
             EXPECT_EQ(back, text) << c.enc;
         }
     }
+    // What ANSI holds of Latin text: "Müller" and "€" but not "Łącki".
+    EXPECT_TRUE(encodingHolds("M\xC3\xBCller \xE2\x82\xAC", encAnsi));
+    EXPECT_FALSE(encodingHolds("\xC5\x81\xC4\x85"
+                               "cki",
+        encAnsi));
+    EXPECT_FALSE(encodingHolds("M\xC3\xBCller", encAscii));
+    EXPECT_TRUE(encodingHolds("Muller", encAscii));
     EXPECT_EQ(byteOrderMark(encUtf8), "\xEF\xBB\xBF");
     EXPECT_EQ(byteOrderMark(encUtf16LE), "\xFF\xFE");
     EXPECT_EQ(byteOrderMark(encUtf16BE), "\xFE\xFF");

@@ -112,6 +112,40 @@ TEST_F(ReporterTest, RepeatedRowsAndColumnsOfMatrices)
     EXPECT_EQ(std::make_tuple(reprow, repcol, subtype), std::make_tuple(0, 0, 5));
 }
 
+// A standings list wider than the paper repeats its leading columns up to
+// the name on every page; without a name, or behind a column of several
+// cells, nothing is repeated.
+TEST_F(ReporterTest, RepeatedColumnsOfStandingsRunToTheName)
+{
+    struct Case
+    {
+        std::vector<int> fields;
+        int repcol;
+    } cases[] = {
+        { {}, 2 }, // the default layout: position, name, ...
+        { { 1, 2 }, 1 },
+        { { 0, 23, 1, 2 }, 2 }, // the absolute position is not printed beside the position
+        { { 23, 1, 2 }, 2 },
+        { { 62, 1 }, 0 },
+        { { 2, 44 }, 0 },
+    };
+    for (const Case& c : cases) {
+        rankLayout& layout = *comp.rankLayouts[0];
+        if (!c.fields.empty()) {
+            layout.clearLayout();
+            for (int f : c.fields)
+                layout.addField(f);
+        }
+        Reporter r(comp, ui);
+        int reprow = -1;
+        int repcol = -1;
+        int subtype = -1;
+        std::string name;
+        r.getDefaultDestination(RC_RANKING, { 0, -1, -1, 0 }, reprow, repcol, subtype, name);
+        EXPECT_EQ(std::make_pair(reprow, repcol), std::make_pair(0, c.repcol)) << testing::PrintToString(c.fields);
+    }
+}
+
 TEST_F(ReporterTest, ContentsAllowedBySelection)
 {
     struct Case

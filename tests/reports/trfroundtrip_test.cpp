@@ -1,5 +1,7 @@
 // A TRF file read back: the competition's own export gives the same
 // tournament again, and a file in FIDE's published layout imports.
+#include "foundation/encodings.h"
+#include "foundation/infoform.h"
 #include "reports/trfxreport.h"
 #include "tests/competition/generate.h"
 #include "tests/golden.h"
@@ -218,6 +220,112 @@ TEST_F(TrfRoundTripTest, ARoundAddedAfterAFileWithoutXxrCountsInTheWrittenXxr)
         GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the file was not checked by it";
     const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
     EXPECT_EQ(status, 0) << output << readAll(fn);
+}
+
+// The start ranks of a FIDE result file are the pairing numbers, whatever
+// order the players were entered in: the rating federation's checker pairs
+// every round again from those ranks. Players entered in the reverse order
+// of their pairing numbers gave a file whose rounds the checker paired
+// otherwise.
+TEST_F(TrfRoundTripTest, AFideResultFileNumbersByPairingNumberAndItsRoundsCheckAsPaired)
+{
+    const std::string in = goldenFile("competition/trf/dutch8_noxxr.trf").string();
+    ASSERT_TRUE(comp.readCompTRF(in, {}));
+    comp.selection.groupItem = 0;
+    CompGroup& g = *comp.groups.front();
+    const int n = g.nrplayers();
+    std::vector<int> reversed(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j)
+        reversed[size_t(j)] = n - 1 - j;
+    g.sortPlayersToList(reversed);
+    ASSERT_EQ(g.players.front()->pairingnr, n - 1);
+
+    const std::string fn = path("fide.trf");
+    GroupReport::createRatingReport(
+        comp, &g, fn, rtFide, rrSelectedGroup, 0, g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0);
+    // Each start rank is the player's of the file read.
+    const std::map<int, std::string> read = playerLines(fileLines(readAll(in)));
+    const std::map<int, std::string> written = playerLines(fileLines(readAll(fn)));
+    ASSERT_EQ(written.size(), read.size());
+    for (const auto& [number, line] : read)
+        EXPECT_EQ(written.at(number).substr(14, 33), line.substr(14, 33)) << number;
+
+    const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the file was not checked by it";
+    const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("Checker pairings"), std::string::npos) << output << readAll(fn);
+}
+
+// A name the result file's encoding cannot hold is not changed silently:
+// the warnings name the player and show the name as written, in the FIDE
+// file and in the competition's export. In UTF-8 the name is kept, and the
+// rating federation's checker pairs every round as it was paired.
+TEST_F(TrfRoundTripTest, ANameTheEncodingCannotHoldIsNamedInTheWarningsAndUtf8KeepsIt)
+{
+    ASSERT_TRUE(comp.readCompTRF(goldenFile("competition/trf/dutch8_noxxr.trf").string(), {}));
+    comp.selection.groupItem = 0;
+    CompGroup& g = *comp.groups.front();
+    Player& jan = *g.players[2];
+    jan.firstName = "Jan";
+    jan.prefix.clear();
+    jan.famName = "Müller-Łącki";
+    const std::string fn = path("names.trf");
+    auto shownWarnings = [] {
+        std::string all;
+        for (const std::string& l : InfoForm->lines)
+            all += l + "\n";
+        return all;
+    };
+    const std::string warning = "Player Jan Müller-Łącki: the encoding ANSI cannot hold the name, which is written "
+                                "\"Jan Müller-??cki\".";
+    for (int type : { int(rtFide), int(rtCompetitionTrf) }) {
+        SCOPED_TRACE(type);
+        settings.encResRep = encAnsi;
+        InfoForm->lines.clear();
+        EXPECT_FALSE(GroupReport::createRatingReport(
+            comp, &g, fn, type, rrSelectedGroup, 0, g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0));
+        EXPECT_NE(readAll(fn).find("M\xFCller-??cki"), std::string::npos);
+        EXPECT_NE(shownWarnings().find(warning), std::string::npos) << shownWarnings();
+
+        settings.encResRep = encUtf8NoBom;
+        InfoForm->lines.clear();
+        GroupReport::createRatingReport(
+            comp, &g, fn, type, rrSelectedGroup, 0, g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0);
+        EXPECT_NE(readAll(fn).find("Müller-Łącki, Jan"), std::string::npos) << readAll(fn);
+        EXPECT_EQ(shownWarnings().find("cannot hold"), std::string::npos) << shownWarnings();
+    }
+
+    const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the file was not checked by it";
+    GroupReport::createRatingReport(
+        comp, &g, fn, rtFide, rrSelectedGroup, 0, g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0);
+    const auto [status, output] = run("'" + std::string(engine) + "' --dutch '" + fn + "' -c");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("Checker pairings"), std::string::npos) << output << readAll(fn);
+}
+
+// A file written in the 8-bit default reads back as written, also when its
+// bytes happen to be valid UTF-8: "Ü¯" is DC AF in Windows-1252, which UTF-8
+// reads as one Syriac letter, and the next export wrote "?".
+TEST_F(TrfRoundTripTest, AFileWrittenInTheEightBitDefaultReadsBackAsWritten)
+{
+    settings.encResRep = encAnsi;
+    CompGroup& g = *comp.groups[0];
+    addPlayer(g, "Ü¯", "", "Test", 2000, "nl");
+    addPlayer(g, "Bram", "", "Vries", 1900, "nl");
+    addGame(addRound(g, encodeDate(2024, 5, 10)), 0, 1, RES_WHITE_WINS);
+    const std::string first = path("first.trf");
+    const std::string second = path("second.trf");
+    ASSERT_TRUE(writeCompetitionTrf(comp, first));
+    ASSERT_NE(readAll(first).find("\xDC\xAF"), std::string::npos);
+    ASSERT_TRUE(back.readCompTRF(first, {}));
+    EXPECT_EQ(backGroup().players[0]->firstName, "Ü¯");
+    EXPECT_EQ(backGroup().players[0]->famName, "Test");
+    ASSERT_TRUE(writeCompetitionTrf(back, second));
+    EXPECT_EQ(readAll(second), readAll(first));
 }
 
 // A name without comma is read as the family name alone; written back it gets

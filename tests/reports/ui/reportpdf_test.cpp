@@ -9,8 +9,16 @@
 #include "tests/reports/reportfixture.h"
 #include "tests/reports/ui/pdftext.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QString>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +104,91 @@ TEST_F(ReportPdfTest, RepeatedRowsAndColumnsThroughQt)
     EXPECT_NE(second.find("Second part"), std::string::npos);
     EXPECT_EQ(second.find("First part"), std::string::npos);
     EXPECT_NE(second.find("End"), std::string::npos);
+}
+
+// A report of 16 players printed in the program's default font, Tahoma,
+// which this system lacks: the standings (Lay-out 1, 85 digit widths) and
+// the cross table (95) fit the width of one A4 page, as they do in Tahoma.
+// The system's replacement for it, as wide as Verdana, left the standings'
+// last column and four columns of the cross table for a second page.
+TEST_F(ReportPdfTest, SixteenPlayersFitOnePageWidthInTheDefaultFont)
+{
+    theSettings->fontName = "Tahoma";
+    for (int i = 6; i <= 16; ++i)
+        addPlayer("Player " + std::to_string(i), 1700 + i);
+    struct Case
+    {
+        int content;
+        std::vector<int> values;
+        const char* header; // the header line's last column
+        const char* lastRow; // the start and end of the last player's row
+        const char* lastCell;
+    } cases[] = {
+        { RC_RANKING, { 0, -1, -1, 0 }, "SRtg", " 16 Player 6", "1706" },
+        { RC_CROSSTABLE, { 1 }, " 16", " 16 Player 16", "\u00D7" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        PdfFrontEnd fe;
+        fe.pdf = path("sixteen.pdf");
+        Reporter r(comp, fe);
+        ASSERT_TRUE(r.createReport(RD_PRINTER, c.content, c.values));
+        EXPECT_EQ(fe.pages, 1);
+        ASSERT_EQ(renderedPages(fe.pdf, path("sixteen" + std::to_string(c.content))), fe.pages);
+        const std::string text = pageText(fe.pdf, 1);
+        std::istringstream lines(text);
+        std::string line, header, last;
+        while (std::getline(lines, line)) {
+            if (line.rfind("Pos ", 0) == 0)
+                header = line;
+            if (line.rfind(c.lastRow, 0) == 0)
+                last = line;
+        }
+        EXPECT_EQ(header.substr(header.find_last_not_of(' ') + 1 - std::string(c.header).size()), c.header) << text;
+        EXPECT_EQ(last.substr(last.find_last_not_of(' ') + 1 - std::string(c.lastCell).size()), c.lastCell) << text;
+    }
+}
+
+// A family the system lacks is narrowed to Tahoma's digit width at the size
+// asked; an installed one is printed as it is.
+TEST_F(ReportPdfTest, AMissingPrintFontIsNarrowedToTheDefaultFontsDigitWidth)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path("font.pdf")));
+    const double tahomaDigit = 1118.0 / 2048.0 * printer.logicalDpiX() / 72.0;
+    for (int points : { 8, 10, 12 }) {
+        SCOPED_TRACE(points);
+        const QFont missing = reportPrintFont(printer, "Tahoma", points);
+        EXPECT_LE(QFontMetrics(missing, &printer).horizontalAdvance('0'), std::lround(points * tahomaDigit));
+        EXPECT_EQ(QFontInfo(missing).pointSize(), points);
+
+        const QString installed = "DejaVu Sans Mono";
+        ASSERT_TRUE(QFontDatabase::hasFamily(installed));
+        QFont plain(installed);
+        plain.setPointSize(points);
+        const QFont kept = reportPrintFont(printer, installed, points);
+        EXPECT_EQ(kept, plain);
+        EXPECT_GT(QFontMetrics(kept, &printer).horizontalAdvance('0'), std::lround(points * tahomaDigit));
+    }
+}
+
+// Standings wider than the paper: each further page repeats the position and
+// the name, so that it says whose values it holds.
+TEST_F(ReportPdfTest, WideStandingsRepeatThePositionAndTheNameOnTheirSecondPage)
+{
+    PdfFrontEnd fe;
+    fe.pdf = path("wide.pdf");
+    theSettings->fontSize = 12;
+    Reporter r(comp, fe);
+    ASSERT_TRUE(r.createReport(RD_PRINTER, RC_RANKING, { 0, -1, -1, 0 }));
+    ASSERT_EQ(fe.pages, 2);
+    EXPECT_EQ(fe.printed[0].repcol, 2);
+    const std::string first = pageText(fe.pdf, 1);
+    const std::string second = pageText(fe.pdf, 2);
+    EXPECT_EQ(first.find("SRtg"), std::string::npos) << first;
+    for (const char* expected : { "Pos", "Name", "SRtg", "Aaltje", "Bakker", "Cohen", "2200" })
+        EXPECT_NE(second.find(expected), std::string::npos) << expected << " in\n" << second;
 }
 
 TEST_F(ReportPdfTest, MissingFileIsNoPrintJob)

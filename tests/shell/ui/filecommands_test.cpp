@@ -296,11 +296,16 @@ TEST_F(FileCommandsTest, ATrfFileOpensAsAnImportOrAsACompetitionOfItsOwn)
         const std::string ovd = folder.path("club.ovd");
         ASSERT_TRUE(commands().SaveComp2(ovd, SaveMode::Normal, true, false));
 
-        // The TRF export: written, and the competition keeps its name.
+        // The TRF export: written, and the competition keeps its name. Its
+        // warnings name the players the 8-bit default cannot hold.
         const std::string trf = folder.path("club.trf");
         dialogs.answers.push_back({ true, trf, 5 });
+        const int displays = InfoForm->displays;
+        InfoForm->setNextAnswer(1);
         trigger("SaveAs1");
         ASSERT_TRUE(std::filesystem::exists(trf));
+        ASSERT_EQ(InfoForm->displays, displays + 1);
+        EXPECT_NE(InfoForm->lines.at(1).find("cannot hold the name"), std::string::npos) << InfoForm->lines.at(1);
         EXPECT_EQ(comp().filename, ovd);
         EXPECT_TRUE(comp().nameKnown);
 
