@@ -8,9 +8,9 @@
 #include "libraries/common/errorcapture.h"
 #include "libraries/common/pathwalker.h"
 #include "libraries/common/textargs.h"
+#include "libraries/common/wildcard.h"
 #include "libraries/transfer.h"
 #include "libraries/tunnelcart/sftpclient.h"
-#include "libraries/tunnelcart/wildcard.h"
 
 #include <exception>
 #include <fstream>

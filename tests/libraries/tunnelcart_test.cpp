@@ -2,8 +2,8 @@
 // servers of sshpeer.h: host keys, every login mode, the time-out and cancel
 // of a connect, and the SFTP operations the library does not reach.
 
+#include "libraries/common/wildcard.h"
 #include "libraries/tunnelcart/sftpclient.h"
-#include "libraries/tunnelcart/wildcard.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/sshpeer.h"
 
