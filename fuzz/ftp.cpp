@@ -1,14 +1,16 @@
 // The FTP client's reading of a server's replies over any text: the lines of
 // a reply are the text's own lines, the last line taken as the reply is a
 // final reply, the folder of a PWD reply and the names of a listing come
-// from the text and hold no line break (a name no slash either), and the
-// date of an MDTM reply is 0 or a real date.
+// from the text, the names hold no control character and no slash, are
+// neither "." nor ".." and come out the same however the listing arrives in
+// pieces, and the date of an MDTM reply is 0 or a real date.
 
 #include "fuzz/fuzzsupport.h"
 #include "libraries/filecart/ftpreplies.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,12 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    // The first byte: whether the text was sent, and the pattern a listing
-    // is matched with.
+    // The first byte: whether the text was sent, and where a listing of it
+    // is cut into two pieces.
     const bool sent = data[0] & 1;
-    static const char* const patterns[] = { "", "*", "*.html", "[a-c]?", "*/*" };
-    const std::string pattern = patterns[(data[0] >> 1) % 5];
     const std::string text = fuzz::text(data + 1, size - 1);
+    const size_t cut = text.empty() ? 0 : (data[0] >> 1) % (text.size() + 1);
 
     std::vector<FtpExchange> exchanges;
     noteFtpExchange(exchanges, !sent, "USER anonymous\r\n");
@@ -49,10 +50,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string folder = ftpQuotedFolder(text);
     fuzz::check(folder.size() <= text.size(), "a folder longer than its reply", folder);
 
-    for (const std::string& name : ftpListingNames(text, pattern)) {
-        fuzz::check(!name.empty(), "an empty name in a listing");
-        fuzz::check(
-            name.find('/') == std::string::npos && !breaksLine(name), "a name with a slash or a line break", name);
+    std::vector<std::string> whole;
+    FtpListingReader reader([&whole](std::string name) { whole.push_back(std::move(name)); });
+    reader.read(text.data(), text.size());
+    reader.finish();
+    std::vector<std::string> pieces;
+    FtpListingReader cutReader([&pieces](std::string name) { pieces.push_back(std::move(name)); });
+    cutReader.read(text.data(), cut);
+    cutReader.read(text.data() + cut, text.size() - cut);
+    cutReader.finish();
+    fuzz::check(whole == pieces, "other names when the listing comes in two pieces");
+    for (const std::string& name : whole) {
+        fuzz::check(!name.empty() && name != "." && name != "..", "an empty or dot name in a listing", name);
+        fuzz::check(name.size() <= FtpListingReader::kMaxFtpName, "a name longer than the longest kept", name);
+        for (const char c : name)
+            fuzz::check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && c != '/',
+                "a name with a control character or a slash", name);
         fuzz::check(text.find(name) != std::string::npos, "a name the listing does not hold", name);
     }
 

@@ -84,7 +84,31 @@ OVRANDO_TRANSFER_EXPORT const char* postrunGetErrorText(void);
 
 /* Filecart (libfilecart.so): one FTP client for the process. Remote names are
  * relative to the current remote folder; paths given to ftpMkdir, ftpChdir and
- * ftpGodir are walked component by component ('/' and '\' separate). */
+ * ftpGodir are walked component by component ('/' and '\' separate).
+ *
+ * ftpExists and ftpMDelete take a name or a pattern for the last part of
+ * their argument: '*' stands for any text, '?' for one character, and every
+ * other character for itself, letter case included (so "report[1].html" is
+ * just that name; an empty one matches nothing). A folder's listing is read
+ * no further than its first 20000 names: past that ftpExists answers by
+ * those names and ftpMDelete deletes nothing, and both leave the failure for
+ * ftpGetErrorText. Listed names that no command could carry (".", "..", one
+ * with a control character) are never matched.
+ *
+ * Every call ends in bounded time. An exchange with the server fails once it
+ * has made no progress (a line on the control connection, or 1 KB of data:
+ * a server that trickles a byte now and then makes none) for the stall
+ * limit, 30 seconds by default. One that moves no file data (a login, a
+ * listing, a command and its reply: all but the transfers of ftpPut and
+ * ftpGet) also fails once it has taken the total limit, 60 seconds by
+ * default; a folder walk is held to it step by step, ftpMDelete listing by
+ * listing and file by file. A server that closed the connection on its own
+ * (after its idle time) costs no failure: the call is made once more on a
+ * new connection, logged in as before, in the same remote folder. */
+
+/* Sets the stall and the total limit, in seconds, for every later call; a
+ * limit of 0 or less is its default (30 and 60 seconds). */
+OVRANDO_TRANSFER_EXPORT void ftpSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds);
 
 OVRANDO_TRANSFER_EXPORT int32_t ftpGetErrorCode(void);
 OVRANDO_TRANSFER_EXPORT const char* ftpGetErrorText(void);

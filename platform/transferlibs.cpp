@@ -39,6 +39,7 @@ template <typename Visit> void eachExport(FTPExports& e, Visit visit)
     visit("ftpMDelete", e.ftpMDelete);
     visit("ftpPut", e.ftpPut);
     visit("ftpGet", e.ftpGet);
+    visit("ftpSetTimeLimits", e.ftpSetTimeLimits);
 }
 
 template <typename Visit> void eachExport(SFTPExports& e, Visit visit)

@@ -71,6 +71,7 @@ struct FTPExports
     decltype(&::ftpGet) ftpGet = nullptr;
     decltype(&::ftpGetErrorText) ftpGetErrorText = nullptr;
     decltype(&::ftpMDelete) ftpMDelete = nullptr;
+    decltype(&::ftpSetTimeLimits) ftpSetTimeLimits = nullptr;
 };
 
 // FTP (libfilecart.so).

@@ -89,6 +89,11 @@ void ftpSetPassive(transfer_bool passive)
     theClient.passive = passive != 0;
 }
 
+void ftpSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds)
+{
+    theClient.setTimeLimits(stallSeconds, totalSeconds);
+}
+
 int32_t ftpConnect(const char* host, int32_t port, const char* user, const char* password, int32_t proxyType,
     const char* proxyHost, int32_t proxyPort, const char* proxyUser, const char* proxyPassword)
 {

@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fnmatch.h>
+#include <utility>
 
 namespace {
 
@@ -38,7 +39,8 @@ void noteFtpExchange(std::vector<FtpExchange>& exchanges, bool sent, const std::
             exchanges.push_back({});
         if (isFinalFtpReply(line))
             exchanges.back().reply = line;
-        exchanges.back().lines.push_back(std::move(line));
+        if (exchanges.back().lines.size() < kMaxFtpReplyLines)
+            exchanges.back().lines.push_back(std::move(line));
     });
 }
 
@@ -87,16 +89,56 @@ double ftpReplyDate(const std::string& reply, bool asGMT)
     return static_cast<double>(seconds) / 86400.0 + 25569.0;
 }
 
-std::vector<std::string> ftpListingNames(const std::string& listing, const std::string& pattern)
+FtpListingReader::FtpListingReader(std::function<void(std::string name)> take)
+    : take(std::move(take))
 {
-    std::vector<std::string> names;
-    eachLine(listing, [&](const std::string& line) {
-        // Some servers list "folder/name".
-        const size_t cut = line.rfind('/');
-        std::string name = cut == std::string::npos ? line : line.substr(cut + 1);
-        if (name.empty() || (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) != 0))
+}
+
+void FtpListingReader::read(const char* data, size_t size)
+{
+    const char* end = data + size;
+    while (data < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(data, '\n', end - data));
+        const char* stop = lineEnd ? lineEnd : end;
+        if (!overlong) {
+            const size_t room = kMaxFtpListingLine - line.size();
+            if (static_cast<size_t>(stop - data) > room) {
+                overlong = true;
+                line.clear();
+            } else
+                line.append(data, stop);
+        }
+        if (!lineEnd)
             return;
-        names.push_back(std::move(name));
-    });
-    return names;
+        endLine();
+        data = lineEnd + 1;
+    }
+}
+
+void FtpListingReader::finish()
+{
+    if (!line.empty() || overlong)
+        endLine();
+}
+
+void FtpListingReader::endLine()
+{
+    ++lineCount;
+    std::string text;
+    text.swap(line);
+    const bool skip = overlong;
+    overlong = false;
+    if (skip)
+        return;
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    // Some servers list "folder/name".
+    const size_t cut = text.rfind('/');
+    std::string name = cut == std::string::npos ? std::move(text) : text.substr(cut + 1);
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxFtpName)
+        return;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return;
+    take(std::move(name));
 }

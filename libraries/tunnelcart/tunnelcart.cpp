@@ -11,9 +11,9 @@
 #include "libraries/common/pathwalker.h"
 #include "libraries/common/replacingfile.h"
 #include "libraries/common/textargs.h"
+#include "libraries/common/wildcard.h"
 #include "libraries/transfer.h"
 #include "libraries/tunnelcart/sftpclient.h"
-#include "libraries/tunnelcart/wildcard.h"
 
 #include <exception>
 #include <fstream>

@@ -3,8 +3,8 @@
 // every login mode, the time-out and cancel of a connect, and the SFTP
 // operations the library does not reach.
 
+#include "libraries/common/wildcard.h"
 #include "libraries/tunnelcart/sftpclient.h"
-#include "libraries/tunnelcart/wildcard.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/sshpeer.h"
 

@@ -147,6 +147,27 @@ TEST_F(TransferLibsTest, UploadsAndDownloadsAFolderThroughTheBinding)
     EXPECT_EQ(peer.commandsSince(mark, { "USER" }).size(), 1u);
 }
 
+// The time limits set through the binding hold for the library's calls: a
+// download from a server that stops sending ends after the stall limit set.
+TEST_F(TransferLibsTest, SetsTheFtpTimeLimitsThroughTheBinding)
+{
+    const FtpPeer& peer = hostileFtpPeer();
+    ASSERT_NE(peer.port, 0) << "the FTP server did not start";
+    TransferLibs libs(OVRANDO_LIB_DIR, report);
+    FTPLib& ftp = libs.ftp();
+    ASSERT_TRUE(ftp.available);
+    ftp.ftpSetPassive(1);
+    ftp.ftpSetTimeLimits(1, 2);
+    ASSERT_EQ(ftp.ftpConnect("127.0.0.1", peer.port, "stall", "any", 0, "", 0, "", ""), 0) << ftp.ftpGetErrorText();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ftp.ftpGet(folder.path("page.htm").c_str(), "page.htm"), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_STREQ(ftp.ftpGetErrorText(), "Timed out: no progress for 1 s.");
+    ftp.ftpSetTimeLimits(0, 0);
+    ftp.ftpClose();
+    ftp.ftpSetPassive(0);
+}
+
 // The program's way to the SFTP library: a folder of files goes up through
 // the binding and comes back identical, the server's key kept in the data
 // folder handed to the binding.

@@ -37,6 +37,9 @@ transfer_bool ftpGetPassive(void)
 void ftpSetPassive(transfer_bool)
 {
 }
+void ftpSetTimeLimits(int32_t, int32_t)
+{
+}
 int32_t ftpConnect(
     const char*, int32_t, const char*, const char*, int32_t, const char*, int32_t, const char*, const char*)
 {

@@ -1,4 +1,4 @@
-#include "libraries/tunnelcart/wildcard.h"
+#include "libraries/common/wildcard.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -46,15 +46,20 @@ std::string expressionOf(const std::string& pattern)
 
 } // namespace
 
-Wildcard::Wildcard(const std::string& pattern)
+Wildcard::Wildcard(const std::string& pattern, LetterCase letters)
     : compiled(std::make_unique<Compiled>())
 {
+    if (letters == LetterCase::Kept && pattern.find_first_of("*?") == std::string::npos) {
+        literal = pattern;
+        isLiteral = true;
+        return;
+    }
     const std::string expression = expressionOf(pattern);
     int error = 0;
     PCRE2_SIZE offset = 0;
     compiled->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.data()), expression.size(),
-        PCRE2_UTF | PCRE2_UCP | PCRE2_CASELESS | PCRE2_DOTALL | PCRE2_ANCHORED | PCRE2_ENDANCHORED
-            | PCRE2_MATCH_INVALID_UTF,
+        PCRE2_UTF | PCRE2_UCP | (letters == LetterCase::Ignored ? PCRE2_CASELESS : 0) | PCRE2_DOTALL | PCRE2_ANCHORED
+            | PCRE2_ENDANCHORED | PCRE2_MATCH_INVALID_UTF,
         &error, &offset, nullptr);
     if (compiled->code)
         compiled->match = pcre2_match_data_create_from_pattern(compiled->code, nullptr);
@@ -64,11 +69,13 @@ Wildcard::~Wildcard() = default;
 
 bool Wildcard::valid() const
 {
-    return compiled->code && compiled->match;
+    return isLiteral || (compiled->code && compiled->match);
 }
 
 bool Wildcard::matches(const std::string& name) const
 {
+    if (isLiteral)
+        return name == literal;
     if (!valid())
         return false;
     return pcre2_match(compiled->code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, PCRE2_NOTEMPTY,
