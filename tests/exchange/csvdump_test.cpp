@@ -223,6 +223,22 @@ struct PlainDumpTest : DumpTest
     {
         return std::filesystem::path(fn).filename().string();
     }
+
+    // Opens fn in LibreOffice with its default import and saves it as CSV
+    // into csv, as a user opening the file would see it.
+    ::testing::AssertionResult openInOffice(const std::string& fn, std::string& csv)
+    {
+        const std::string out = path("opened");
+        // The launcher script needs the usual tools on the path.
+        const std::string cmd = "/usr/bin/env PATH=/usr/bin:/bin HOME=" + readback::shellQuoted(path("home"))
+            + " /usr/bin/soffice -env:UserInstallation=file://" + path("profile")
+            + " --headless --convert-to csv --outdir " + readback::shellQuoted(out) + " " + readback::shellQuoted(fn)
+            + " > " + readback::shellQuoted(path("soffice.log")) + " 2>&1";
+        if (std::system(cmd.c_str()) != 0)
+            return ::testing::AssertionFailure() << cmd << "\n" << readBytes(path("soffice.log"));
+        csv = readBytes(out + "/" + std::filesystem::path(fn).stem().string() + ".csv");
+        return ::testing::AssertionSuccess();
+    }
 };
 
 struct PlainGoldenTest : PlainDumpTest, ::testing::WithParamInterface<plain_dump::PlainCase>
@@ -427,14 +443,8 @@ TEST_F(PlainDumpTest, LibreOfficeOpensTheWorkbook)
     o.dumpformat = 2;
     const std::vector<std::string> files = dump(o, "office");
     ASSERT_EQ(files.size(), 1u);
-    const std::string out = path("converted");
-    // The launcher script needs the usual tools on the path.
-    const std::string cmd = "/usr/bin/env PATH=/usr/bin:/bin HOME=" + readback::shellQuoted(path("home"))
-        + " /usr/bin/soffice -env:UserInstallation=file://" + path("profile") + " --headless --convert-to csv --outdir "
-        + readback::shellQuoted(out) + " " + readback::shellQuoted(files[0]) + " > "
-        + readback::shellQuoted(path("soffice.log")) + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << readBytes(path("soffice.log"));
-    const std::string csv = readBytes(out + "/office.csv");
+    std::string csv;
+    ASSERT_TRUE(openInOffice(files[0], csv));
     EXPECT_NE(csv.find("Competition,Filename,Groups"), std::string::npos) << csv;
 }
 
@@ -464,13 +474,8 @@ TEST_F(PlainDumpTest, TextsThatWouldBeFormulasAreDisarmed)
     EXPECT_EQ(readBytes(files[3]).find("\"'"), readBytes(files[3]).find("\"'=4000+321")) << "nothing else disarmed";
     if (!std::filesystem::exists("/usr/bin/soffice"))
         GTEST_SKIP() << "LibreOffice is not installed (/usr/bin/soffice)";
-    const std::string out = path("opened");
-    const std::string cmd = "/usr/bin/env PATH=/usr/bin:/bin HOME=" + readback::shellQuoted(path("home"))
-        + " /usr/bin/soffice -env:UserInstallation=file://" + path("profile") + " --headless --convert-to csv --outdir "
-        + readback::shellQuoted(out) + " " + readback::shellQuoted(files[3]) + " > "
-        + readback::shellQuoted(path("soffice.log")) + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << readBytes(path("soffice.log"));
-    const std::string opened = readBytes(out + "/" + fileName(files[3]));
+    std::string opened;
+    ASSERT_TRUE(openInOffice(files[3], opened));
     for (const char* value : { "4321", "4322", "-3677", "4324" })
         EXPECT_EQ(opened.find(value), std::string::npos) << value << " computed\n" << opened;
     EXPECT_NE(opened.find("=4000+321"), std::string::npos) << opened;
