@@ -494,7 +494,9 @@ public:
 
 private:
     // What every competition the list makes gets before anyone sees it: the
-    // save command and the pairing's services.
+    // save command, the pairing's services, its first group selected, and
+    // the built-in Dutch engine 17 in place of JaVaFo 2 when that is not
+    // installed.
     void prepare(Competition& c);
     void simulateRound(CompGroup& g, int rd);
     bool saveDialog(std::string& fn, SaveMode& mode);
