@@ -305,6 +305,7 @@ public:
     // Appends and pairs round-robin rounds up to the end of a cycle (at
     // least one round; in FIDE mode never beyond the planned rounds). A round
     // whose pairing fails or is cancelled is taken out again and ends it.
+    // The first new round becomes the selected one.
     void addRobinRounds();
     void addKeizerFinal();
     void generateScheveningen();
