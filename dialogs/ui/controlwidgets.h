@@ -18,7 +18,7 @@ class QWidget;
 //                TNumEdit (dialogs/ui/numedit.h): text, limits, decimals
 //   CheckBox     QCheckBox: checked; a caption that follows the text
 //   Choice       QComboBox: items (refilled only when they differ), index
-//   Date         QDateEdit with its calendar: date
+//   Date         QDateEdit with its calendar: date; 0 (no date) is shown blank
 //   RichEdit     QTextEdit (dialogs/ui/richedit.h): the lines as items; read-only
 //   List         TListViewEx over a QStandardItemModel: the columns as
 //                headers and the rows, or without columns the items in one
