@@ -156,10 +156,10 @@ public:
     // get the absence reason chosen in the absence dialog (rmstat, which
     // starts as 4 "No member"), 3 do not remove. A player without games is
     // removed (0) without asking unless the setting warnRemPlayer asks
-    // "Do you really want to delete %s?" (default Yes; No gives 3). A player
-    // with games is refused in FIDE mode (3, with the error); otherwise the
-    // question with "To extern", "To absence" (the default), "Select" and
-    // "Cancel".
+    // "Do you really want to delete %s?" (default No, which gives 3). A
+    // player with games is refused in FIDE mode (3, with the error);
+    // otherwise the question with "To extern", "To absence", "Select" and
+    // "Cancel" (the default).
     int askRemPlayer(int idx, int& rmstat);
     // Removes player idx (valid) by mode rmtp (askRemPlayer's 0..2; the
     // rounds give the opponents of any other mode pairing byes) and reason

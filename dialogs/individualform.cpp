@@ -79,7 +79,10 @@ bool IndividualForm::store()
     const bool added = !actIndividual;
     if (added)
         actIndividual = team->individual(team->addIndividual());
-    return storeShared(rows(), *actIndividual, formatText(txt(TXT_DFLT_INDIVIDUAL), actIdx + 1)) || added;
+    const bool differs = storeShared(rows(), *actIndividual, formatText(txt(TXT_DFLT_INDIVIDUAL), actIdx + 1));
+    // The members' ratings rate the team.
+    team->calcStartRating();
+    return differs || added;
 }
 
 bool IndividualForm::removeRecord()
@@ -88,6 +91,7 @@ bool IndividualForm::removeRecord()
         && DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), actIndividual->displayName()), 1) != 1)
         return false;
     team->remIndividual(actIdx);
+    team->calcStartRating();
     actIndividual = nullptr;
     return true;
 }

@@ -15,7 +15,8 @@ class Player;
 // dialog. It walks the team's members (Previous, Next), appends new ones
 // (Add) and removes them (Remove); every step refills the participant
 // dialog's member list (refreshList) at the member stored. Id is the
-// member's number, read-only. There is no validation.
+// member's number, read-only. There is no validation. Every store rates the
+// team by its rated members (Player::calcStartRating); so does a removal.
 class IndividualForm : public RatedForm
 {
 public:

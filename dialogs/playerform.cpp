@@ -107,6 +107,7 @@ void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
     controls.setText(Id, std::to_string(idx + 1));
     controls.show(PairingNrLbl, c.usePairingNumbers());
 
+    storedForMembers = false;
     Player fresh(g, idx);
     const Player* shown = pl;
     if (!pl) {
@@ -115,6 +116,10 @@ void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
             fresh.playerId = formatText("%.5d", idx + 1);
         fresh.countrycode = c.countrycode;
         fresh.postrun = true;
+        // No team until one is chosen: the first of the competition's teams
+        // is no choice the user made (in an individual event it is the
+        // "Team 1" every new competition has).
+        fresh.team = -1;
         shown = &fresh;
     }
     addSpace = pl ? 0 : 1;
@@ -161,15 +166,49 @@ void PlayerForm::clicked(const std::string& name)
     if (!picture.clicked(controls, name) && members.isTool(name) && controls.enabled(name)) {
         const int row = members.selected(*this, actPlayer);
         // The members belong to a stored team: a new one is stored first.
-        if (name == AddIndBtn && !actPlayer) {
-            storeRecord();
-            refresh(actIdx);
-            initAt(actIdx);
-        }
-        if (actPlayer)
+        if (name == AddIndBtn && !actPlayer)
+            storeForMembers();
+        if (actPlayer) {
+            const int rating = actPlayer->initrating;
             members.act(*this, *comp, *actPlayer, name, row);
+            // The members rate the team (Player::calcStartRating): the
+            // rating shown follows, so that OK does not put the old one back.
+            if (actPlayer->initrating != rating)
+                controls.setText(Rating, std::to_string(actPlayer->initrating));
+        }
     }
     enableButtons();
+}
+
+void PlayerForm::storeForMembers()
+{
+    const bool named = !trimmed(controls.text(FirstName)).empty() || !trimmed(controls.text(Prefix)).empty()
+        || !trimmed(controls.text(FamName)).empty();
+    changedBeforeMembers = comp->changed;
+    storeRecord();
+    refresh(actIdx);
+    initAt(actIdx);
+    storedForMembers = true;
+    // The name the store gives a team without one ("Player %d") is none the
+    // user typed: the edits stay empty for the name he types next, and a
+    // store without one gives that name again.
+    if (!named)
+        controls.setText(FirstName, "");
+}
+
+void PlayerForm::handleButton(DialogButton b)
+{
+    // Cancel keeps nothing of a new team, though it was stored for its
+    // members: the team goes again, with them.
+    if (b == DialogButton::Cancel && storedForMembers && actPlayer) {
+        group->remPlayer(actIdx, CompGroup::RemoveToAbsences, ABS_NO_MEMBER);
+        actPlayer = nullptr;
+        storedForMembers = false;
+        comp->changed = changedBeforeMembers;
+        retIdx = -1;
+        refresh(-1);
+    }
+    RatedForm::handleButton(b);
 }
 
 void PlayerForm::listDoubleClicked(const std::string& name)
@@ -272,6 +311,7 @@ bool PlayerForm::MemberList::mayRemove(PlayerForm& f, Player& team, int idx)
 void PlayerForm::MemberList::remove(Player& team, int idx)
 {
     team.remIndividual(idx);
+    team.calcStartRating();
 }
 
 void PlayerForm::MemberList::exchange(Player& team, int a, int b)
@@ -337,6 +377,7 @@ bool PlayerForm::validForm()
 
 bool PlayerForm::store()
 {
+    storedForMembers = false;
     const bool added = !actPlayer;
     if (added) {
         actPlayer = group->player(group->addplayer(false));
@@ -346,6 +387,10 @@ bool PlayerForm::store()
     Player& p = *actPlayer;
     const std::string sortName = p.famName + '\n' + p.firstName + '\n' + p.prefix;
     bool differs = storeShared(rows(), p, formatText(txt(TXT_DFLT_PLAYER), actIdx + 1));
+    // A team whose members are rated is rated by their average.
+    const int rating = p.initrating;
+    p.calcStartRating();
+    differs |= p.initrating != rating;
     differs |= rowwalk::update(p.defaultstatus, chosenStatus());
     for (int i = 0; i < comp->nrcategories() && i < int(catChecked.size()); ++i)
         if (p.catList.hasCat(i) != catChecked[size_t(i)]) {

@@ -81,6 +81,8 @@ public:
     void init(Competition& c, CompGroup& g, Player* pl, int idx);
 
     void onShow() override;
+    // Cancel takes a new team stored only for its members out again.
+    void handleButton(DialogButton b) override;
     void left(const std::string& name) override;
     void clicked(const std::string& name) override;
     void listDoubleClicked(const std::string& name) override;
@@ -100,7 +102,10 @@ public:
     // The team's members: one row per member (number, name, ID, start
     // rating); the tool bar adds, modifies, removes (asking first when the
     // member has played) and moves members. A new team is stored before its
-    // first member is added.
+    // first member is added (without the default name, which the name edits
+    // do not take over); Cancel takes it out again. Rated members rate the
+    // team by their average (Player::calcStartRating), after each change of
+    // the members and at each store.
     struct MemberList : ListTraitBase<MemberList>
     {
         using Form = PlayerForm;
@@ -138,6 +143,8 @@ protected:
 
 private:
     void fixLinkNames();
+    // A new team stored so that members can be added to it.
+    void storeForMembers();
     void showCategories();
     int chosenStatus() const;
     // The correction typed, 0 when it is no number.
@@ -145,4 +152,9 @@ private:
 
     CompGroup* group = nullptr;
     std::vector<bool> catChecked; // one per category of the competition
+    // The participant shown is a new team stored only for its members (no
+    // store of the dialog's own since); the competition's changed mark
+    // before that store.
+    bool storedForMembers = false;
+    bool changedBeforeMembers = false;
 };

@@ -66,6 +66,7 @@ void RatedForm::freshValues(Rated& fresh)
 void RatedForm::loadOwn(const Rated& shown, const Rated* stored)
 {
     countrychoice::fill(controls[CountrySelect], shown.countrycode);
+    controls[dateOfBirth].date = stored && stored->hasReliableBirthday() ? stored->dateOfBirth : 0;
     picture.load(controls, stored ? &stored->pict : nullptr);
 }
 
@@ -80,6 +81,11 @@ void RatedForm::trimNames(const std::string& defaultName)
 bool RatedForm::storeOwn(Rated& r)
 {
     bool differs = rowwalk::update(r.countrycode, countrychoice::chosenCode(controls.at(CountrySelect)));
+    const DateTime born = controls.at(dateOfBirth).date;
+    if (born > 0)
+        differs |= rowwalk::update(r.dateOfBirth, born);
+    else if (r.hasReliableBirthday())
+        differs |= rowwalk::update(r.dateOfBirth, dateToday());
     differs |= picture.storeInto(r.pict);
     return differs;
 }

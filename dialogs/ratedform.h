@@ -107,14 +107,15 @@ protected:
     {
         return dialogrows::field<R>(page, SubmitGames, "Report results", &R::submitGames);
     }
-    // Gender, country (the form's own: a code), date of birth and title.
+    // Gender, country (the form's own: a code), date of birth (the form's
+    // own: no date where the participant has none) and title.
     template <class R> static std::vector<DialogRow<R>> personRows(const char* page)
     {
         using namespace dialogrows;
         return {
             choice<R>(page, GenderSelect, "Gender:", &R::gender, TXT_GENDER),
             field<R>(page, CountrySelect, "Country:", {}),
-            field<R>(page, dateOfBirth, "Date of birth:", &R::dateOfBirth),
+            field<R>(page, dateOfBirth, "Date of birth:", {}),
             listed<R>(page, TitleSelect, "Title:", &R::title, titleNames),
         };
     }
@@ -131,19 +132,24 @@ protected:
         controls[Id].readOnly = true;
         keyRules.dropProhibited = true;
     }
-    // The values a new record shows: no first name, born today, reporting
-    // its results.
+    // The values a new record shows: no first name, reporting its results.
     static void freshValues(Rated& fresh);
     // Record shown (stored: the record itself, null for a new one) into the
-    // controls of rows, the country and the picture.
+    // controls of rows, the country, the date of birth and the picture. A
+    // participant without a birthday (a new one, or one whose date the
+    // competition's age limits do not take: Rated::hasReliableBirthday)
+    // shows no date.
     template <class R> void loadShared(const std::vector<DialogRow<R>>& rows, const R& shown, const R* stored)
     {
         loadRows(controls, rows, shown);
         loadOwn(shown, stored);
     }
     // The names trimmed (a record left without any gets defaultName), the
-    // controls of rows, the country and the picture stored into r; true when
-    // any of them differs.
+    // controls of rows, the country, the date of birth and the picture stored
+    // into r; true when any of them differs. No date keeps a record without a
+    // birthday as it is, and takes the birthday of one that had one (the
+    // date it then holds is today's, as the file readers give a participant
+    // without one).
     template <class R> bool storeShared(const std::vector<DialogRow<R>>& rows, R& r, const std::string& defaultName)
     {
         trimNames(defaultName);

@@ -157,7 +157,8 @@ bool RoundEditForm::removeRecord()
         DialogForm->runWarning(txt(TXT_FIDE_REMOVE_LATEST_ROUND_ONLY));
         return false;
     }
-    if ((actRound->hasGames() || actRound->hasAbsences()) && DialogForm->runYesNo(txt(TXT_ASK_DELETE_ROUND), 0) != 1)
+    // No is the default: Enter keeps the round's games and absences.
+    if ((actRound->hasGames() || actRound->hasAbsences()) && DialogForm->runYesNo(txt(TXT_ASK_DELETE_ROUND), 1) != 1)
         return false;
     group->remround(actIdx);
     actRound = nullptr;

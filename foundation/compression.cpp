@@ -343,7 +343,9 @@ UnpackingReader::~UnpackingReader() = default;
 
 void UnpackingReader::fail(const std::string& what) const
 {
-    throw FileError("Cannot read file \"" + fn + "\": " + what);
+    // In the words of every other refusal of a file: "Could not read file",
+    // its name, and why on a line of its own.
+    throw FileError("Could not read file " + fn + "\n" + what);
 }
 
 size_t UnpackingReader::read(char* buf, size_t n)

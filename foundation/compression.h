@@ -76,9 +76,10 @@ private:
 // A compressed file (one bzip2 stream) read while it unpacks: nothing is
 // written to disk, and the reader above stops at the first limit it meets
 // (a record too many) long before the whole stream is unpacked. Every error
-// raises FileError naming the file: it cannot be opened, its bytes are no
-// whole bzip2 stream (the library's code name), or it unpacks to more than
-// `ceiling` bytes. Bytes after the stream's end are ignored.
+// raises FileError naming the file: it cannot be opened, or it is refused
+// ("Could not read file", its name, and on a line of its own why: its bytes
+// are no whole bzip2 stream (the library's code name), or it unpacks to more
+// than `ceiling` bytes). Bytes after the stream's end are ignored.
 class UnpackingReader
 {
 public:

@@ -384,6 +384,8 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_ENGINE_PLAYER_UNAVAILABLE, 0, "the player with pairing number %d is not available in this round"),
     T(TXT_ENGINE_PLAYER_TWICE, 0, "pairing number %d is used twice"),
     T(TXT_ENGINE_STALE_PAIRINGS, 0, "The pairings file %s of an earlier run cannot be removed"),
+    T(TXT_ENGINE_LOOKED_FOR, 0, "Looked for: %s"),
+    T(TXT_ENGINE_IN_PATH, 0, "the folders of PATH"),
     T(TXT_TRF_BAD_ROUNDS, 0, "Line %d: \"%s\" is no possible number of rounds; line refused."),
     T(TXT_TRF_DATES_BEYOND, 0, "Line %d: round dates beyond round %d refused."),
     T(TXT_TRF_RANK_FAR, 0, "Line %d: start rank %d lies far beyond the players of the file; line refused."),

@@ -138,9 +138,79 @@ bool run(CompGroup& grp, Pairings& pt, const EngineRun& e)
     return ok;
 }
 
-std::string bbpMissing()
+// The places locateEngineFile tries for a setting, in its order.
+std::vector<std::string> enginePlaces(const std::string& setting, const std::string& name, const std::string& dflt)
 {
-    return formatText(txt(TXT_BBP_NOT_FOUND), theSettings->bbpName) + "\n" + hint(kNativeEngine);
+    std::vector<std::string> places;
+    if (!setting.empty() && setting[0] == '/') {
+        places.push_back(setting);
+        places.push_back(setting.back() == '/' ? setting + name : setting + "/" + name);
+    }
+    places.push_back(dflt);
+    return places;
+}
+
+// An outside engine that is not installed: what is missing, where it was
+// looked for and the engine to choose instead, alone; the run adds no
+// failure message to it.
+bool notInstalled(Pairings& pt, const std::string& missing, const std::vector<std::string>& places)
+{
+    std::string where;
+    for (const std::string& p : places)
+        where += (where.empty() ? "" : ", ") + p;
+    pt.failureText = missing + "\n" + formatText(txt(TXT_ENGINE_LOOKED_FOR), where) + "\n" + hint(kNativeEngine);
+    pt.state = PS_ENGINE_MISSING;
+    return false;
+}
+
+// The JaVaFo archive swissRtgAlg alg names: the setting, the file name and
+// the installed archive of its version; all empty for any other alg.
+struct ArchiveSetting
+{
+    std::string setting, name, dflt;
+};
+
+ArchiveSetting javafoSetting(int alg)
+{
+    const Settings& s = *theSettings;
+    if (alg == DUTCH_JAVAFO1)
+        return { trimmed(s.javafo1), s.javafo1name, s.javafo1dflt };
+    if (alg == DUTCH_JAVAFO2)
+        return { trimmed(s.javafo2), s.javafo2name, s.javafo2dflt };
+    return {};
+}
+
+std::string javafoArchive(const ArchiveSetting& a)
+{
+    return a.name.empty() ? std::string() : locateEngineFile(a.setting, a.name, a.dflt);
+}
+
+// The bbpPairings program: for the Dutch system the five steps from the
+// setting, for Burstein only a setting naming the program itself; then
+// the installed one, then the absolute folders of $PATH.
+std::string bbpProgram(bool dutch)
+{
+    const Settings& s = *theSettings;
+    const std::string located = dutch
+        ? locateEngineFile(trimmed(s.bbpPairings), s.bbpName, s.bbpDefault)
+        : (!s.bbpPairings.empty() && s.bbpPairings[0] == '/' && folders::fileExists(s.bbpPairings) ? s.bbpPairings
+                                                                                                   : s.bbpDefault);
+    return withPathFallback(located);
+}
+
+bool bbpMissing(Pairings& pt, bool dutch)
+{
+    const Settings& s = *theSettings;
+    std::vector<std::string> places;
+    if (dutch)
+        places = enginePlaces(trimmed(s.bbpPairings), s.bbpName, s.bbpDefault);
+    else {
+        if (!s.bbpPairings.empty() && s.bbpPairings[0] == '/')
+            places.push_back(s.bbpPairings);
+        places.push_back(s.bbpDefault);
+    }
+    places.push_back(txt(TXT_ENGINE_IN_PATH));
+    return notInstalled(pt, formatText(txt(TXT_BBP_NOT_FOUND), s.bbpName), places);
 }
 
 // Whether the player's absence in round r is a bye or a recorded win: a bye
@@ -334,25 +404,37 @@ bool ReadJaVaFoPairings(CompGroup& grp, Pairings& pt, const std::string& fname, 
     return true;
 }
 
+bool dutchEngineInstalled(int alg)
+{
+    switch (alg) {
+    case DUTCH_JAVAFO1:
+    case DUTCH_JAVAFO2: {
+        const std::string jar = javafoArchive(javafoSetting(alg));
+        return !jar.empty() && folders::fileExists(jar) && !theSettings->getJavaPath().empty();
+    }
+    case DUTCH_BBP:
+        return folders::isExecutableFile(bbpProgram(true));
+    default:
+        return true;
+    }
+}
+
 bool genGamesJVFRat(CompGroup& grp, Pairings& pt)
 {
     Competition& comp = grp.competition();
     const int alg = comp.swissRtgAlg;
-    std::string jar;
+    const ArchiveSetting archive = javafoSetting(alg);
+    const std::string jar = javafoArchive(archive);
     int type = DIALECT_NONE;
-    if (alg == DUTCH_JAVAFO1)
-        jar = locateEngineFile(trimmed(theSettings->javafo1), theSettings->javafo1name, theSettings->javafo1dflt);
-    else if (alg == DUTCH_JAVAFO2)
-        jar = locateEngineFile(trimmed(theSettings->javafo2), theSettings->javafo2name, theSettings->javafo2dflt);
     if (const SwissEngine* e = findSwissEngine(SWISS_DUTCH, alg))
         type = e->dialect;
-    if (jar.empty() || !folders::fileExists(jar)) {
-        pt.failureText = formatText(txt(TXT_NOT_FOUND), jar) + "\n" + hint(kNativeEngine);
-        return false;
-    }
+    if (jar.empty() || !folders::fileExists(jar))
+        return notInstalled(pt, formatText(txt(TXT_NOT_FOUND), archive.name),
+            enginePlaces(archive.setting, archive.name, archive.dflt));
     const std::string java = theSettings->getJavaPath();
     if (java.empty()) {
         pt.failureText = txt(TXT_NO_JAVA_EXE) + "\n" + txt(TXT_JAVA_SEARCH_HINT) + "\n" + hint(kNativeEngine);
+        pt.state = PS_ENGINE_MISSING;
         return false;
     }
     EngineRun e { "javafo", type, java, { "-jar", jar }, folders::dirName(java), comp.weightedMatching,
@@ -362,27 +444,18 @@ bool genGamesJVFRat(CompGroup& grp, Pairings& pt)
 
 bool genGamesBBPRat(CompGroup& grp, Pairings& pt)
 {
-    const std::string exe = withPathFallback(
-        locateEngineFile(trimmed(theSettings->bbpPairings), theSettings->bbpName, theSettings->bbpDefault));
-    if (!folders::isExecutableFile(exe)) {
-        pt.failureText = bbpMissing();
-        return false;
-    }
+    const std::string exe = bbpProgram(true);
+    if (!folders::isExecutableFile(exe))
+        return bbpMissing(pt, true);
     EngineRun e { "bbpdut", DIALECT_BBP, exe, { "--dutch" }, folders::dirName(exe), false, txt(TXT_NO_RESULTS_FOUND) };
     return run(grp, pt, e);
 }
 
 bool genGamesBBPBurst(CompGroup& grp, Pairings& pt)
 {
-    // Only a setting naming the program itself counts here; a folder is not
-    // searched.
-    const std::string& s = theSettings->bbpPairings;
-    const std::string exe
-        = withPathFallback(!s.empty() && s[0] == '/' && folders::fileExists(s) ? s : theSettings->bbpDefault);
-    if (!folders::isExecutableFile(exe)) {
-        pt.failureText = bbpMissing();
-        return false;
-    }
+    const std::string exe = bbpProgram(false);
+    if (!folders::isExecutableFile(exe))
+        return bbpMissing(pt, false);
     EngineRun e { "bbpbur", DIALECT_BBP, exe, { "--burstein" }, folders::dirName(exe), false,
         txt(TXT_NO_RESULTS_FOUND) };
     return run(grp, pt, e);

@@ -22,7 +22,10 @@
 // engine found it: a pairings file is checked whole before any game is made.
 // Exceptions: a cancel gives no text, and a file announcing no pairs while
 // pairs are expected answers false without one (the run's own failure
-// message follows).
+// message follows). An engine that is not installed (no archive, no Java
+// runtime, no program) says so with the places it was looked for and the
+// built-in engine to choose instead, and leaves the session in state
+// PS_ENGINE_MISSING: that text is all the user reads.
 
 class CompGroup;
 class Competition;
@@ -35,6 +38,11 @@ class Pairings;
 bool genGamesJVFRat(CompGroup& grp, Pairings& pt);
 bool genGamesBBPRat(CompGroup& grp, Pairings& pt);
 bool genGamesBBPBurst(CompGroup& grp, Pairings& pt);
+
+// Whether the Dutch engine swissRtgAlg alg names can run: the JaVaFo
+// archive of its version and a Java runtime, or the bbpPairings program,
+// found where the settings send the search; true for the built-in engines.
+bool dutchEngineInstalled(int alg);
 
 // The file an engine setting names: the setting itself when it is an
 // existing file, else name in the folder it names, else dflt. Only an

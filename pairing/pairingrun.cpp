@@ -160,6 +160,8 @@ bool byeSettingsAllowed(const CompGroup& grp, const Pairings& pt, int rd)
 
 void showFailure(int state)
 {
+    if (state == PS_ENGINE_MISSING)
+        return; // the engine's reason is the whole story
     std::string msg = txt(TXT_PAIRING_FAILED);
     switch (state) {
     case PS_NO_PAIRING:
@@ -192,6 +194,7 @@ bool isFailureState(int state)
     case PS_TAKEBACK_LIMIT:
     case PS_TIMEOUT:
     case PS_POOL_SIZE:
+    case PS_ENGINE_MISSING:
         return true;
     default:
         return false;

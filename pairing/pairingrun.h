@@ -18,7 +18,7 @@
 // it failed. Every refusal and failure is a message through DialogForm,
 // shown by the run: an engine hands its reason over in the session
 // (Pairings::failureText) and the run shows it before its own failure
-// message.
+// message; an outside engine that is not installed says so alone.
 
 class CompGroup;
 class Pairings;

@@ -36,6 +36,10 @@ enum PairingState : int
     PS_TAKEBACK_LIMIT = 14, // no engine sets it; the run's failure message knows it
     PS_TIMEOUT = 15,
     PS_POOL_SIZE = 22, // no pairing possible with the pool size (Amsterdams)
+    // The outside engine the competition names is not installed: the
+    // engine's reason says where it was looked for and what to choose
+    // instead, and the run adds no failure message of its own.
+    PS_ENGINE_MISSING = 30,
 };
 
 // A pairing session: everything one pairing of one round of one group needs.

@@ -223,7 +223,8 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
     rsn = 7;
     if (!c.allowTeamMatesPairing && i != j) {
         const int ti = pl(i).team;
-        if (ti == pl(j).team) {
+        // Two players without a team (-1) are no team mates.
+        if (ti >= 0 && ti == pl(j).team) {
             const bool weak = ti >= 0 && size_t(ti) < c.teams.size() && c.teams[size_t(ti)]->weakTeam;
             if (!weak)
                 return 6;

@@ -5,6 +5,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
+#include "pairing/extengine.h"
 #include "platform/folders.h"
 #include "platform/tempfile.h"
 #include "reports/trfxreport.h"
@@ -148,6 +149,16 @@ void MainCommands::prepare(Competition& c)
             selectComp(comp);
         return SaveComp(comp.filename, SaveMode::Normal, false);
     };
+    // A new competition shows its one group selected, as a file read shows
+    // the group it was saved with: the players and rounds pages work on it
+    // at once. A file read into the competition selects its own afterwards.
+    selectSavedGroup(c);
+    // The default Dutch engine is an outside program that may not be
+    // installed: a new competition then pairs with the built-in engine of
+    // the same rules, so that its first round can be paired as it is. A
+    // file read into the competition brings its own engine.
+    if (c.swissRtgAlg == DUTCH_JAVAFO2 && !dutchEngineInstalled(DUTCH_JAVAFO2))
+        c.swissRtgAlg = DUTCH_OVRANDO17;
 }
 
 void MainCommands::refresh(int mode)
@@ -222,7 +233,6 @@ void MainCommands::NewComp()
                 theCompetition = &list().addAndSelectComp();
             else
                 theCompetition = &list().recreate(current().index);
-            current().selection.groupItem = current().nrgroups() > 0 ? 0 : -1;
         }
     }
     activateComp();

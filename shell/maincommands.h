@@ -305,6 +305,7 @@ public:
     // Appends and pairs round-robin rounds up to the end of a cycle (at
     // least one round; in FIDE mode never beyond the planned rounds). A round
     // whose pairing fails or is cancelled is taken out again and ends it.
+    // The first new round becomes the selected one.
     void addRobinRounds();
     void addKeizerFinal();
     void generateScheveningen();
@@ -494,7 +495,9 @@ public:
 
 private:
     // What every competition the list makes gets before anyone sees it: the
-    // save command and the pairing's services.
+    // save command, the pairing's services, its first group selected, and
+    // the built-in Dutch engine 17 in place of JaVaFo 2 when that is not
+    // installed.
     void prepare(Competition& c);
     void simulateRound(CompGroup& g, int rd);
     bool saveDialog(std::string& fn, SaveMode& mode);

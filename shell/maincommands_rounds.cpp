@@ -235,6 +235,7 @@ void MainCommands::addRobinRounds()
         return;
     const int n = g->nrplayers();
     const int cycle = n % 2 == 0 ? n - 1 : n;
+    const int firstNew = g->nrrounds();
     do {
         if (c.fideMode && g->nrrounds() >= g->tgtrounds)
             break;
@@ -246,7 +247,9 @@ void MainCommands::addRobinRounds()
             break;
         }
     } while (g->nrrounds() % cycle != 0);
-    showRounds(*this, *g, -1);
+    // The first new round is selected, so that its games are at hand; when
+    // none could be added the selection stays.
+    showRounds(*this, *g, g->nrrounds() > firstNew ? firstNew : c.selectedRoundIndex());
     c.changed = true;
 }
 

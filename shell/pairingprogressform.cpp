@@ -60,6 +60,7 @@ void PairingProgressForm::hidePairingProgress(const Pairings& pt)
         case PS_CANCELLED:
         case PS_TIMEOUT:
         case PS_POOL_SIZE:
+        case PS_ENGINE_MISSING:
             pairs = 0;
             break;
         default:

@@ -8,6 +8,7 @@
 #include "dialogs/ui/widgetcast.h"
 #include "foundation/settings.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -176,22 +178,61 @@ void collectChoice(QWidget* w, ControlState& st)
 
 // --- Date
 
+// A date of 0 is no date: the edit shows its lowest date as a blank and
+// gives it back as 0, and its calendar opens on today's month rather than on
+// that date's.
+class DateEdit : public QDateEdit
+{
+public:
+    explicit DateEdit(QWidget* parent)
+        : QDateEdit(parent)
+    {
+        setCalendarPopup(true);
+        setSpecialValueText(QStringLiteral(" "));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QDateEdit::mousePressEvent(event);
+        pageOfToday();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QDateEdit::keyPressEvent(event);
+        pageOfToday();
+    }
+
+private:
+    // The calendar is made as it first opens: asked for before, it would
+    // be made for nothing.
+    void pageOfToday()
+    {
+        auto* calendar = findChild<QCalendarWidget*>();
+        if (calendar && calendar->isVisible() && date() == minimumDate()) {
+            const QDate today = QDate::currentDate();
+            calendar->setCurrentPage(today.year(), today.month());
+        }
+    }
+};
+
 QWidget* makeDate(const Making& m)
 {
-    auto* d = new QDateEdit(m.parent);
-    d->setCalendarPopup(true);
+    auto* d = new DateEdit(m.parent);
     reportFinished(d, m);
     return d;
 }
 
 void showDate(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
 {
-    widgetAs<QDateEdit>(w).setDate(toQDate(st.date));
+    auto& d = widgetAs<QDateEdit>(w);
+    d.setDate(st.date > 0 ? toQDate(st.date) : d.minimumDate());
 }
 
 void collectDate(QWidget* w, ControlState& st)
 {
-    st.date = fromQDate(widgetAs<QDateEdit>(w).date());
+    const auto& d = widgetAs<QDateEdit>(w);
+    st.date = d.date() == d.minimumDate() ? 0 : fromQDate(d.date());
 }
 
 // --- RichEdit

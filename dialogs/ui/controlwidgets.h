@@ -19,7 +19,7 @@ class QWidget;
 //   CheckBox     QCheckBox: checked; a caption that follows the text
 //   Choice       QComboBox: items (refilled only when they differ), index; as
 //                wide as its longest item
-//   Date         QDateEdit with its calendar: date
+//   Date         QDateEdit with its calendar: date; 0 (no date) is shown blank
 //   RichEdit     QTextEdit (dialogs/ui/richedit.h): the lines as items; read-only
 //   List         TListViewEx over a QStandardItemModel: the columns as
 //                headers and the rows, or without columns the items in one

@@ -55,7 +55,10 @@ TipsWindow::TipsWindow(Settings& s, QWidget* parent)
 
 void TipsWindow::prepare()
 {
-    showDelay.start();
+    // Without a tip to show there is nothing to open at the start; the Help
+    // menu's item still opens the window and says so.
+    if (!form.tips().empty())
+        showDelay.start();
 }
 
 void TipsWindow::run()

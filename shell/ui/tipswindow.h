@@ -20,7 +20,8 @@ public:
     // settings: the run's settings (showTips, tipindex, the tips file), kept.
     explicit TipsWindow(Settings& settings, QWidget* parent = nullptr);
 
-    // Opens the window 100 ms from now (just after the main window shows).
+    // Opens the window 100 ms from now (just after the main window shows),
+    // when the tips file holds a tip.
     void prepare();
     // Shows it modally unless it is already visible.
     void run();

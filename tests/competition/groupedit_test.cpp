@@ -155,7 +155,7 @@ TEST_F(GroupEditTest, TheRemovalQuestionDecidesTheMode)
         int player;
         bool warn;
         bool fide;
-        int dialogAnswer; // -1 none expected
+        int dialogAnswer; // -1 none expected; 0 asked and left to its default
         int reasonAnswer; // the absence dialog's answer, 0 none
         int mode;
         int rmstat;
@@ -170,13 +170,16 @@ TEST_F(GroupEditTest, TheRemovalQuestionDecidesTheMode)
         { "select", 1, false, false, 5, 1, 2, ABS_OTHER5 },
         { "select, cancelled", 1, false, false, 5, 2, 3, ABS_NO_MEMBER },
         { "cancel", 1, false, false, 2, 0, 3, ABS_NO_MEMBER },
+        // Enter removes no one.
+        { "no games, the default", 2, true, false, 0, 0, 3, ABS_NO_MEMBER },
+        { "games, the default", 0, true, false, 0, 0, 3, ABS_NO_MEMBER },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settings.warnRemPlayer = c.warn;
         comp.fideMode = c.fide;
         dialog.lastMessage.clear();
-        if (c.dialogAnswer >= 0)
+        if (c.dialogAnswer > 0)
             dialog.setNextAnswer(c.dialogAnswer);
         if (c.reasonAnswer)
             GenerateAbsenceForm->setNextAnswer(c.reasonAnswer, ABS_OTHER5);

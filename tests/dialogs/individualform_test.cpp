@@ -86,7 +86,7 @@ TEST_F(IndividualFormTest, ANewMemberStartsWithTheDefaultsAndTheNumberedIdUnderT
         EXPECT_FALSE(c.checked(F::ProtectPrivacy));
         EXPECT_EQ(c.index(F::GenderSelect), 0);
         EXPECT_EQ(c.index(F::TitleSelect), 0);
-        EXPECT_EQ(c.at(F::dateOfBirth).date, dateToday());
+        EXPECT_EQ(c.at(F::dateOfBirth).date, 0) << "no birthday: no date";
         EXPECT_EQ(c.index(F::CountrySelect), theCountryList->searchItemByCode(team->countrycode) + 1);
         EXPECT_EQ(c.text(F::PicturePanel), "No picture");
         EXPECT_FALSE(c.enabled(F::PictureDropBtn));
@@ -136,6 +136,25 @@ TEST_F(IndividualFormTest, StoringTrimsTheNamesAndNamesANamelessMemberByHisNumbe
         EXPECT_EQ(form.modalResult, ModalResult::Ok);
         EXPECT_TRUE(comp.changed);
     }
+}
+
+// In a tournament of team members the members' ratings rate the team: each
+// store and removal rates it again by the average of its rated members.
+TEST_F(IndividualFormTest, TheMembersRatingsRateTheTeam)
+{
+    comp.useminor = true;
+    ASSERT_TRUE(comp.isIndividualsTournament());
+    team->initrating = 0;
+    edit(0);
+    form.controls.setText(F::Rating, "2000");
+    form.handleButton(DialogButton::Next);
+    EXPECT_EQ(team->initrating, 2000);
+    form.controls.setText(F::Rating, "2101");
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(team->initrating, 2050) << "halves to the even neighbour";
+    edit(1);
+    form.handleButton(DialogButton::Remove);
+    EXPECT_EQ(team->initrating, 2000);
 }
 
 TEST_F(IndividualFormTest, TheNameEditsFollowTheNameInputOrder)

@@ -130,8 +130,8 @@ TEST_F(PlayerFormTest, ANewParticipantStartsWithTheDefaultsAndTheNumberedIdUnder
         EXPECT_EQ(c.index(F::CorrFactSelect), 0);
         EXPECT_EQ(c.index(F::GenderSelect), 0);
         EXPECT_EQ(c.index(F::TitleSelect), 0);
-        EXPECT_EQ(c.index(F::TeamSelect), 0);
-        EXPECT_EQ(c.at(F::dateOfBirth).date, dateToday());
+        EXPECT_EQ(c.index(F::TeamSelect), -1) << "no team until one is chosen";
+        EXPECT_EQ(c.at(F::dateOfBirth).date, 0) << "no birthday: no date";
         EXPECT_EQ(c.index(F::CountrySelect), theCountryList->searchItemByCode(comp.countrycode) + 1);
         EXPECT_TRUE(c.checked(F::Postrun));
         EXPECT_TRUE(c.checked(F::SubmitGames));
@@ -217,6 +217,52 @@ TEST_F(PlayerFormTest, StoringTrimsTheNamesNamesANamelessParticipantByHisNumberA
     type(F::FamName, "Aa");
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(g.getPlayerPos(2, 0), 3) << "sorted by the name stored, not by the empty one";
+}
+
+// The dialog shows what the participant has: no date without a birthday
+// (today's date, which the competition's age limits do not take, is how a
+// participant holds none) and no team without one; a store that changes
+// nothing keeps them so.
+TEST_F(PlayerFormTest, TheBirthdayAndTeamShownAreThoseStored)
+{
+    comp.addTeam();
+    Player& ann = *g.players[0];
+    ann.dateOfBirth = encodeDate(1990, 4, 3);
+    ann.team = 1;
+    Player& bob = *g.players[1];
+    bob.dateOfBirth = dateToday();
+    bob.team = -1;
+    ASSERT_FALSE(bob.hasReliableBirthday());
+    edit(0);
+    EXPECT_EQ(form.controls.at(F::dateOfBirth).date, encodeDate(1990, 4, 3));
+    EXPECT_EQ(form.controls.index(F::TeamSelect), 1);
+    edit(1);
+    EXPECT_EQ(form.controls.at(F::dateOfBirth).date, 0);
+    EXPECT_EQ(form.controls.index(F::TeamSelect), -1);
+    comp.changed = false;
+    form.handleButton(DialogButton::Ok);
+    EXPECT_FALSE(comp.changed);
+    EXPECT_EQ(bob.dateOfBirth, dateToday());
+    EXPECT_EQ(bob.team, -1);
+
+    // A date given is his birthday; taken away, he has none again.
+    edit(1);
+    form.controls[F::dateOfBirth].date = encodeDate(2001, 2, 3);
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(bob.dateOfBirth, encodeDate(2001, 2, 3));
+    edit(1);
+    EXPECT_EQ(form.controls.at(F::dateOfBirth).date, encodeDate(2001, 2, 3));
+    form.controls[F::dateOfBirth].date = 0;
+    form.handleButton(DialogButton::Ok);
+    EXPECT_FALSE(bob.hasReliableBirthday());
+
+    // A new participant stored as shown: no birthday, no team.
+    editNew();
+    type(F::FamName, "Eck");
+    form.handleButton(DialogButton::Ok);
+    ASSERT_EQ(g.nrplayers(), 4);
+    EXPECT_FALSE(g.players[3]->hasReliableBirthday());
+    EXPECT_EQ(g.players[3]->team, -1);
 }
 
 TEST_F(PlayerFormTest, TheStatusesOfferedInFideModeAreTheByesAndTheOwnOne)
@@ -702,6 +748,59 @@ TEST_F(TeamMembersTest, AddingAMemberToANewTeamStoresTheTeamFirst)
     EXPECT_EQ(list().index, 0);
     EXPECT_TRUE(comp.changed);
     EXPECT_EQ(form.addSpace, 0);
+}
+
+// Cancel keeps nothing of a new team, though it was stored for its first
+// member; and the name the store gave the nameless team is not taken for
+// part of the name typed afterwards.
+TEST_F(TeamMembersTest, ANewTeamStoredForItsMembersIsNamedAsTypedAndGoesOnCancel)
+{
+    stores = 1;
+    comp.changed = false;
+    editNew();
+    form.clicked(F::AddIndBtn);
+    ASSERT_EQ(g.nrplayers(), 4);
+    EXPECT_EQ(form.controls.text(F::FirstName), "") << "the default name is none the user typed";
+    EXPECT_EQ(form.controls.text(F::FamName), "");
+    form.handleButton(DialogButton::Cancel);
+    EXPECT_EQ(g.nrplayers(), 3) << "the new team went again";
+    EXPECT_EQ(form.retIdx, -1);
+    EXPECT_FALSE(comp.changed);
+
+    editNew();
+    form.clicked(F::AddIndBtn);
+    type(F::FamName, "Knights");
+    form.handleButton(DialogButton::Ok);
+    ASSERT_EQ(g.nrplayers(), 4);
+    EXPECT_EQ(g.players[3]->displayName(), "Knights");
+    EXPECT_EQ(g.players[3]->nrIndividuals(), 1);
+
+    // Once stored by the dialog, the team stays on Cancel.
+    edit(3);
+    form.clicked(F::AddIndBtn);
+    form.handleButton(DialogButton::Cancel);
+    EXPECT_EQ(g.nrplayers(), 4);
+}
+
+// In a tournament of team members rated members rate their team by their
+// average, after each change of the members and at each store; the rating
+// shown follows, so that OK keeps it.
+TEST_F(TeamMembersTest, RatedMembersRateTheTeam)
+{
+    Player& team = *g.players[0];
+    team.initrating = 0;
+    team.individual(1)->initrating = 2100;
+    edit(0);
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(team.initrating, 2050);
+    edit(0);
+    EXPECT_EQ(form.controls.text(F::Rating), "2050");
+    select(1);
+    form.clicked(F::RemoveIndBtn);
+    EXPECT_EQ(team.initrating, 2000);
+    EXPECT_EQ(form.controls.text(F::Rating), "2000");
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(team.initrating, 2000);
 }
 
 TEST_F(TeamMembersTest, RemovingAMemberWithBoardGamesAsksFirst)

@@ -202,13 +202,14 @@ TEST_F(RoundFormTest, RemovingARound)
         bool fide;
         int idx;
         int contents; // 0 nothing, 1 a game, 2 an absence
-        int answer; // 0 no question expected
+        int answer; // 0 no question expected; -1 asked and left to its default
         bool warned;
         bool removed;
     } cases[] = {
         { true, 2, 0, 0, true, false }, // FIDE mode: only the last round
         { true, 4, 1, 1, false, true }, { false, 2, 0, 0, false, true }, { false, 2, 1, 2, false, false },
         { false, 2, 2, 1, false, true }, { false, 4, 2, 1, false, true }, // the one before is shown then
+        { false, 2, 1, -1, false, false }, // Enter keeps the round
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fide << " " << c.idx << " " << c.contents);
@@ -224,7 +225,7 @@ TEST_F(RoundFormTest, RemovingARound)
             r.addabsence();
         refreshed.clear();
         DialogForm->lastMessage.clear();
-        if (c.answer)
+        if (c.answer > 0)
             DialogForm->setNextAnswer(c.answer);
         edit(c.idx);
         form.handleButton(DialogButton::Remove);

@@ -293,7 +293,7 @@ TEST_F(CompressionFiles, ReadingWhileUnpackingNamesTheFileOnEveryFailure)
             ADD_FAILURE() << "read whole";
         } catch (const FileError& e) {
             const std::string what = e.what();
-            EXPECT_NE(what.find(k.fn), std::string::npos) << what;
+            EXPECT_EQ(what.rfind("Could not read file " + k.fn + "\n", 0), 0u) << what;
             EXPECT_NE(what.find(k.message), std::string::npos) << what;
         }
     }

@@ -153,8 +153,8 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 589 texts with an English default, six that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 596);
+    // 591 texts with an English default, six that start empty, one derived.
+    EXPECT_EQ(TXT_COUNT, 598);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;

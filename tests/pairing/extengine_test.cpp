@@ -294,21 +294,33 @@ struct Missing
     const char* name;
     int variant, engine;
     const char* message;
+    // Where the message says the engine was looked for; empty: it names no
+    // places.
+    std::string (*places)(const ExtEngineTest&);
 };
 
 // The tests run with an empty $PATH and no JAVA_HOME: nothing is found
 // unless the settings name it.
 const Missing missing[] = {
-    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java\" found." },
-    { "NoBbpPairings", SWISS_DUTCH, 4, "bbpPairings not found." },
-    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, 4, "bbpPairings not found." },
+    { "NoJaVaFoArchive", SWISS_DUTCH, 3, "javafo22.jar not found",
+        [](const ExtEngineTest& t) {
+            return t.path("jafo") + ", " + t.path("jafo/javafo22.jar") + ", " + t.settings.javafo2dflt;
+        } },
+    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java\" found.", nullptr },
+    { "NoBbpPairings", SWISS_DUTCH, 4, "bbpPairings not found.",
+        [](const ExtEngineTest& t) { return t.settings.bbpDefault + ", the folders of PATH"; } },
+    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, 4, "bbpPairings not found.",
+        [](const ExtEngineTest& t) { return t.path("bin") + ", " + t.settings.bbpDefault + ", the folders of PATH"; } },
 };
 
 struct EngineMissing : ExtEngineTest, ::testing::WithParamInterface<Missing>
 {
 };
 
-TEST_P(EngineMissing, IsReportedAndWritesNoWorkFile)
+// An engine that is not installed is the whole story: one message saying
+// so, where it was looked for and what to choose instead, and no failure of
+// the pairing blamed on the players after it.
+TEST_P(EngineMissing, IsReportedOnceAndWritesNoWorkFile)
 {
     const Missing& c = GetParam();
     comp.swsvariant = c.variant;
@@ -316,6 +328,9 @@ TEST_P(EngineMissing, IsReportedAndWritesNoWorkFile)
     comp.swissBurstAlg = 1;
     std::ofstream(path("javafo14.jar")) << "jar";
     settings.javafo1 = path("javafo14.jar");
+    // A folder without the archive in it.
+    fs::create_directories(path("jafo"));
+    settings.javafo2 = path("jafo");
     // A folder holding the program counts for the Dutch command only.
     if (c.variant == SWISS_BURSTEIN) {
         script("bin/bbpPairings", kGood);
@@ -324,7 +339,15 @@ TEST_P(EngineMissing, IsReportedAndWritesNoWorkFile)
     const std::string before = saved();
     EXPECT_FALSE(run());
     EXPECT_TRUE(shown(c.message)) << console.str();
-    EXPECT_TRUE(shown("Swiss algorithm version to \"Ovrando 17\"")) << console.str();
+    EXPECT_TRUE(shown("Swiss algorithm version to \"Ovrando 17\".:")) << console.str();
+    if (c.places) {
+        EXPECT_TRUE(shown("\nLooked for: " + c.places(*this) + "\n")) << console.str();
+    }
+    EXPECT_FALSE(shown("Pairing process failed")) << console.str();
+    size_t messages = 0;
+    for (size_t at = console.str().find(":OK\n"); at != std::string::npos; at = console.str().find(":OK\n", at + 1))
+        ++messages;
+    EXPECT_EQ(messages, 1u) << console.str();
     EXPECT_EQ(saved(), before);
     EXPECT_TRUE(fs::is_empty(path("events")));
 }

@@ -344,11 +344,12 @@ TEST_F(DoorLimitsTest, ACompressedBombIsRefusedAtTheFirstLimitWhileItUnpacks)
     EXPECT_EQ(dialog.lastMessage, limitReadText(fn, FileLimit::EntriesPerRound, 1, 1, roundEntryBound(3, 1)));
     EXPECT_FALSE(fs::exists(settings.tmpfile)) << "nothing unpacked to disk";
 
-    // Past the ceiling the message names the file too.
+    // Past the ceiling it is refused as every file is: "Could not read
+    // file", its name and why.
     writeBytes(fn, packedZeros());
     dialog.lastMessage.clear();
     EXPECT_FALSE(c.readcomp(fn, SaveMode::Normal));
-    EXPECT_NE(dialog.lastMessage.find(fn), std::string::npos) << dialog.lastMessage;
+    EXPECT_EQ(dialog.lastMessage.rfind("Could not read file " + fn + "\n", 0), 0u) << dialog.lastMessage;
     EXPECT_NE(dialog.lastMessage.find("unpacks to more than 1 MB"), std::string::npos) << dialog.lastMessage;
 }
 

@@ -408,6 +408,33 @@ TEST_F(MainCommandsTest, TheListHoldsEightAndClosingTheLastLeavesAnEmptyOne)
     EXPECT_EQ(cmd.list().findFile(path("c2.ovd")), -1);
 }
 
+// A new competition opens on its one group, as a file opens on the group it
+// was saved with: the players and rounds pages have a group to work on.
+TEST_F(MainCommandsTest, EveryNewCompetitionHasItsGroupSelected)
+{
+    auto expectGroupSelected = [this](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(comp().nrgroups(), 1);
+        EXPECT_EQ(comp().selectedGroup(), comp().groups.front().get());
+        EXPECT_EQ(comp().activeGroup(), comp().groups.front().get());
+        EXPECT_EQ(comp().actGroup, 0);
+    };
+    expectGroupSelected("at the start");
+    cmd.NewComp();
+    expectGroupSelected("the unsaved one taken again");
+    saveAs(path("first.ovd"), "First");
+    cmd.NewComp();
+    ASSERT_EQ(cmd.list().nrCompetitions(), 2);
+    expectGroupSelected("a new one beside it");
+    ASSERT_TRUE(cmd.CloseComp());
+    ASSERT_TRUE(cmd.CloseComp());
+    expectGroupSelected("the new one after the last was closed");
+    settings.OneCompOpenAtStart = true;
+    saveAs(path("second.ovd"), "Second");
+    cmd.NewComp();
+    expectGroupSelected("in place of the only one");
+}
+
 // Every competition the program makes is served by the pairing: without it
 // the Scheveningen boards (and the colour optimisation) of its rounds would
 // silently do nothing.
@@ -492,6 +519,34 @@ TEST_F(MainCommandsTest, TheAutomaticBackupOfAnUnnamedCompetitionLivesInTheDataF
     EXPECT_EQ(MainCommands::automaticBackupName(comp()), path("club.oab"));
     EXPECT_FALSE(cmd.GenerateGames());
     EXPECT_EQ(dialog.lastMessage, "This round has already been generated!\nDo you want to generate again?");
+}
+
+// The default Dutch engine, JaVaFo 2, is an outside program: where it is not
+// installed a new competition pairs with the built-in engine of the same
+// rules, and its first round is paired as it stands.
+TEST_F(MainCommandsTest, ANewCompetitionPairsItsFirstRoundWithWhatIsInstalled)
+{
+    ASSERT_TRUE(fs::exists(settings.javafo2dflt) == false) << settings.javafo2dflt;
+    EXPECT_EQ(comp().swissRtgAlg, DUTCH_OVRANDO17);
+    std::mt19937 rng(7);
+    CompGroup& g = *comp().groups.front();
+    generate::players(g, 8, rng);
+    g.addround(true);
+    comp().selection.roundItem = 0;
+    dialog.lastMessage.clear();
+    ASSERT_TRUE(cmd.GenerateGames()) << dialog.lastMessage;
+    EXPECT_EQ(g.round(0)->nrgames(), 4);
+
+    // With the archive and a Java runtime where the settings say, a new
+    // competition keeps the default.
+    writeBytes(path("javafo22.jar"), "jar");
+    writeBytes(path("java"), "#!/bin/sh\n");
+    settings.javafo2 = path("javafo22.jar");
+    settings.javapath = path("java");
+    saveAs(path("first.ovd"), "First");
+    cmd.NewComp();
+    ASSERT_EQ(cmd.list().nrCompetitions(), 2);
+    EXPECT_EQ(comp().swissRtgAlg, DUTCH_JAVAFO2);
 }
 
 TEST_F(MainCommandsTest, SimulatingAGroupPairsAndFinishesEveryPlannedRound)

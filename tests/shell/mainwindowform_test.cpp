@@ -443,6 +443,9 @@ TEST_F(MainWindowFormTest, EnablingFollowsTheCompetition)
         std::mt19937 rng(5);
         switch (kind) {
         case NO_GROUP:
+            // A new competition has its group selected; this one lets it go.
+            c.selection = {};
+            c.actGroup = -1;
             break;
         case EMPTY_GROUP:
             c.selection.groupItem = 0;

@@ -299,7 +299,9 @@ TEST_F(RoundToolsTest, RoundRobinRoundsFillACycleWithinThePlan)
     for (int rd = 0; rd < 5; ++rd)
         EXPECT_EQ(g.round(rd)->nrgames(), 3) << rd;
     EXPECT_TRUE(comp().changed);
-    EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Rounds, -1 } }));
+    // The first new round is selected: the games page shows its games.
+    EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Rounds, 0 } }));
+    EXPECT_EQ(comp().selectedRound(), g.round(0));
 
     // A group that holds whole cycles gets one more, except in FIDE mode
     // beyond the planned rounds.
@@ -307,9 +309,11 @@ TEST_F(RoundToolsTest, RoundRobinRoundsFillACycleWithinThePlan)
     comp().fideMode = true;
     run([&] { cmd.addRobinRounds(); });
     EXPECT_EQ(g.nrrounds(), 5);
+    EXPECT_EQ(comp().selectedRound(), g.round(0)) << "nothing added: the selection stays";
     comp().fideMode = false;
     run([&] { cmd.addRobinRounds(); });
     EXPECT_EQ(g.nrrounds(), 10);
+    EXPECT_EQ(comp().selectedRound(), g.round(5));
 }
 
 TEST_F(RoundToolsTest, TheRoundCheckAddsTheByeCheckInFideMode)

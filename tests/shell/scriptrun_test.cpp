@@ -182,11 +182,12 @@ TEST_F(ScriptFilesTest, TrfSavedAndImportedAgain)
 TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)
 {
     // The rounds were not paired by the engine: the report lists differences.
+    comp().swissRtgAlg = DUTCH_JAVAFO2;
     line("verify ovd15 rounds=2-3 rempassed=y 'check.txt'");
     const std::string report = readBytes(path("check.txt"));
     EXPECT_NE(report.find("Existing"), std::string::npos) << report;
     EXPECT_EQ(comp().groups.front()->nrrounds(), 3);
-    EXPECT_EQ(comp().swissRtgAlg, 3);
+    EXPECT_EQ(comp().swissRtgAlg, DUTCH_JAVAFO2);
 }
 
 TEST_F(ScriptFilesTest, PairAddsTheNextRoundAndPlaysIt)

@@ -124,6 +124,26 @@ TEST_F(ControlWidgetsTest, EveryKindShowsItsStateAndGivesItBackInEitherWay)
     }
 }
 
+// A date of 0 is no date (a participant without a birthday): shown blank,
+// also where the widget showed a date before, and given back as 0.
+TEST_F(ControlWidgetsTest, ADateEditShowsNoDateBlankAndGivesItBack)
+{
+    for (const ControlWidgetStyle* style : { &kDialogs, &kTab }) {
+        auto* d = made<QDateEdit>(K::Date, *style);
+        for (DateTime date : { 0.0, encodeDate(2026, 7, 4), 0.0 }) {
+            SCOPED_TRACE(date);
+            ControlState st = state(K::Date);
+            st.date = date;
+            showControlWidget(K::Date, d, st, *style);
+            EXPECT_EQ(d->text().trimmed().isEmpty(), date == 0) << d->text().toStdString();
+            ControlState back = state(K::Date);
+            back.date = -1;
+            collectControlWidget(K::Date, d, back);
+            EXPECT_EQ(back.date, date);
+        }
+    }
+}
+
 TEST_F(ControlWidgetsTest, AListShowsColumnsAndRowsOrWithoutColumnsItsItems)
 {
     for (const ControlWidgetStyle* style : { &kDialogs, &kTab }) {

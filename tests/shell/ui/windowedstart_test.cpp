@@ -466,6 +466,30 @@ TEST_F(WindowedTest, TipsGoOnWhereTheLastRunStoppedAndEscapeKeepsTheChoice)
     none.hide();
 }
 
+// At the start the window opens only with a tip to show; the Help menu's
+// item opens it either way.
+TEST_F(WindowedTest, TipsOpenAtTheStartOnlyWithATipToShow)
+{
+    auto p = program({});
+    Settings& s = p->settings();
+    s.showTips = true;
+    for (bool withTips : { false, true }) {
+        SCOPED_TRACE(withTips);
+        s.tipsfile = folder.path(withTips ? "Ovrando.tip" : "missing.tip");
+        if (withTips)
+            writeBytes(s.tipsfile, "<First tip>\n");
+        TipsWindow tips(s);
+        bool opened = false;
+        QTimer::singleShot(500, &tips, [&] {
+            opened = tips.isVisible();
+            tips.reject();
+        });
+        tips.prepare();
+        QTest::qWait(700);
+        EXPECT_EQ(opened, withTips);
+    }
+}
+
 TEST_F(WindowedTest, TheAboutWindowNamesTheSettingsFile)
 {
     auto p = program({});
