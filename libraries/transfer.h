@@ -104,6 +104,16 @@ OVRANDO_TRANSFER_EXPORT transfer_bool postrunMessage(const char* host, int32_t p
     const char* cc, const char* bcc, const char* from, const char* replyTo, const char* body, const char* attachments);
 /* The text of the last failure of postrunMessage; empty before the first. */
 OVRANDO_TRANSFER_EXPORT const char* postrunGetErrorText(void);
+/* Sets the time limits of every later postrunMessage, in seconds; a value of
+ * 0 or less restores that limit's default:
+ * - the stall limit: the call fails when the server keeps it waiting that
+ *   long: connecting, a reply not complete within that time of what it
+ *   answers (the greeting included), no byte of the message taken for that
+ *   long while it is sent; default 30 s;
+ * - the overall limit: the call fails when it takes longer as a whole;
+ *   default 600 s.
+ * The failure's text says which limit ended the call. */
+OVRANDO_TRANSFER_EXPORT void postrunSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds);
 
 /* Filecart (libfilecart.so): one FTP client for the process. Remote names are
  * relative to the current remote folder; paths given to ftpMkdir, ftpChdir and
