@@ -16,6 +16,7 @@ the client goes away. Every request is logged on standard error.
     hostilehttp.py PORT
 """
 
+import socket
 import socketserver
 import sys
 import time
@@ -55,8 +56,13 @@ class Handler(socketserver.StreamRequestHandler):
         self.send(b"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
 
     def answer_silent(self, query, ctype, unit):
-        while self.running() and self.connection.recv(1):
-            pass
+        self.connection.settimeout(0.5)
+        while self.running():
+            try:
+                if not self.connection.recv(1):
+                    return
+            except socket.timeout:
+                pass
 
     def answer_drip_header(self, query, ctype, unit):
         self.send(b"HTTP/1.1 200 OK\r\nX-Drip: ")
