@@ -54,9 +54,9 @@ typedef uint8_t transfer_bool;
 /* Webpull (libwebpull.so)
  *
  * Every GET is bounded by the limits that webpullSetLimits sets:
- * - the stall limit: a GET fails when connecting takes longer, or when less
- *   than a byte a second arrives for that long (a server that answers
- *   nothing, or drips its reply); default 30 s;
+ * - the stall limit: a GET fails when nothing arrives for that long,
+ *   connecting included (a header line counts once it is complete, so a
+ *   server that drips its header stalls); default 30 s;
  * - the overall limit: a GET fails when it takes longer as a whole; default
  *   60 s for HTTPGet and 3600 s for HTTPGetFile;
  * - the size limit: a body larger than this many kilobytes (1024 bytes)
