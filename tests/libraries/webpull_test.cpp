@@ -294,8 +294,9 @@ TEST_F(WebpullTest, StalledTransfersEndAtTheirLimits)
 }
 
 // A download that breaks off, or passes its size limit (announced or not),
-// fails and keeps the old file; nothing else is left in the folder and no
-// more than the limit was written. A body of exactly the limit arrives.
+// fails at once and keeps the old file; an endless body stops at the limit,
+// and nothing else is left in the folder. A body of exactly the limit
+// arrives.
 TEST_F(WebpullTest, AFailedDownloadKeepsTheOldFile)
 {
     ASSERT_NE(hostileHttpPeer().port, 0) << "the misbehaving server did not start";
