@@ -7,6 +7,7 @@
 #include "platform/transferlibs.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <strings.h>
 #include <vector>
@@ -15,6 +16,16 @@ namespace {
 
 constexpr int kVersionTextLength = 2048;
 constexpr int kVersionBufferSize = 2058;
+// The HTTP library's limits for the version file (stall and overall in
+// seconds): the automatic check runs at the start, which a slow or
+// misbehaving server must not hold up for more than a few seconds; the
+// manual one, asked for and shown with the hourglass, waits longer on a slow
+// line. The file is small: a reply needs no more than a few kilobytes.
+constexpr int32_t kAutomaticStallSeconds = 3;
+constexpr int32_t kAutomaticTotalSeconds = 4;
+constexpr int32_t kManualStallSeconds = 10;
+constexpr int32_t kManualTotalSeconds = 15;
+constexpr int32_t kVersionFileKilobytes = 64;
 
 std::string trimmedVersionLine(const std::string& s)
 {
@@ -156,13 +167,13 @@ bool UpdateCheck::checkUpdateAuto()
 
 void UpdateCheck::checkForUpdate(bool automatic)
 {
-    const std::string info = getUpdateInfoFromWeb();
+    const std::string info = getUpdateInfoFromWeb(automatic);
     handleUpdateInfo(automatic, info);
     if (!info.empty())
         settings.lastUpdateCheck = dateToday();
 }
 
-std::string UpdateCheck::getUpdateInfoFromWeb()
+std::string UpdateCheck::getUpdateInfoFromWeb(bool automatic)
 {
     TransferLibs* libs = transferLibs();
     if (!libs || !libs->webpull().available) {
@@ -172,8 +183,12 @@ std::string UpdateCheck::getUpdateInfoFromWeb()
     if (busy)
         busy(true);
     std::vector<char> buffer(kVersionBufferSize, '\0');
-    libs->webpull().httpGet(settings.updateUrl.c_str(), buffer.data(), kVersionTextLength, settings.httpProxyType(),
+    WebpullLib& web = libs->webpull();
+    web.webpullSetLimits(automatic ? kAutomaticStallSeconds : kManualStallSeconds,
+        automatic ? kAutomaticTotalSeconds : kManualTotalSeconds, kVersionFileKilobytes);
+    web.httpGet(settings.updateUrl.c_str(), buffer.data(), kVersionTextLength, settings.httpProxyType(),
         settings.proxyServer.c_str(), settings.proxyPort, settings.proxyLogin.c_str(), settings.proxyPassword.c_str());
+    web.webpullSetLimits(0, 0, 0); // the defaults for every other download
     if (busy)
         busy(false);
     return std::string(buffer.data());

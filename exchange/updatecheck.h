@@ -63,7 +63,8 @@ bool updateCheckDue(const Settings& settings, DateTime today);
 // and opens its download page. Manual mode reports every outcome; automatic
 // mode only asks the question, and tells of a missing HTTP library.
 // Questions and messages go through the message dialog; the request blocks
-// the caller (the window shows the hourglass through `busy`).
+// the caller (the window shows the hourglass through `busy`), within the
+// limits of getUpdateInfoFromWeb.
 class UpdateCheck
 {
 public:
@@ -74,8 +75,10 @@ public:
     // One check; `automatic` keeps it quiet but for the question.
     void checkForUpdate(bool automatic);
     // The version file's text (at most its first 2048 bytes), empty when
-    // the request failed.
-    std::string getUpdateInfoFromWeb();
+    // the request failed. The request has short limits of its own, shortest
+    // for the automatic check: a stalled server holds the automatic check
+    // for at most 4 s, the manual one for at most 15 s.
+    std::string getUpdateInfoFromWeb(bool automatic);
     // Reads, compares, talks to the user and opens the page.
     void handleUpdateInfo(bool automatic, const std::string& info);
 

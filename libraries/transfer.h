@@ -51,18 +51,41 @@ extern "C" {
 
 typedef uint8_t transfer_bool;
 
-/* Webpull (libwebpull.so) */
+/* Webpull (libwebpull.so)
+ *
+ * Every GET is bounded by the limits that webpullSetLimits sets:
+ * - the stall limit: a GET fails when nothing arrives for that long,
+ *   connecting included (a header line counts once it is complete, so a
+ *   server that drips its header stalls); default 30 s;
+ * - the overall limit: a GET fails when it takes longer as a whole; default
+ *   60 s for HTTPGet and 3600 s for HTTPGetFile;
+ * - the size limit: a body larger than this many kilobytes (1024 bytes)
+ *   fails; default 524288 (512 MB). HTTPGet reads no more of a body than its
+ *   buffer needs, so for it the limit counts only when the buffer is larger.
+ * The failure's text says which limit ended the GET. */
 
+/* Sets the limits (above) of every later GET: the stall and overall limits
+ * in seconds, the size limit in kilobytes; a value of 0 or less restores
+ * that limit's default. */
+OVRANDO_TRANSFER_EXPORT void webpullSetLimits(int32_t stallSeconds, int32_t totalSeconds, int32_t maxKilobytes);
 /* GETs the URL and copies at most buflen bytes of the body, turned into UTF-8
  * from the character set its reply names, into buf, without a terminator and
- * never ending inside a character; returns the text's full length in bytes,
- * 0 on failure (buf untouched). Only a 2xx reply is a success: a redirect is
- * not followed but fails. */
+ * never ending inside a character. The body is read only until its text is
+ * longer than buflen: the rest is never fetched. Returns the length in bytes
+ * of the text read: the whole text's when it is no longer than buflen (or
+ * the body ended in the same piece); otherwise the body was cut, the buffer
+ * holds all it can, and the result is some length greater than buflen that
+ * says nothing of the body's full length. 0 on failure (buf untouched).
+ * Only a 2xx reply is a success: a redirect is not followed but fails. */
 OVRANDO_TRANSFER_EXPORT int32_t HTTPGet(const char* url, char* buf, int32_t buflen, int32_t proxyType,
     const char* proxyServer, int32_t proxyPort, const char* proxyLogin, const char* proxyPassword);
-/* GETs the URL into the file, created or emptied before the request (when it
- * cannot be, no request is sent); only the body of a 2xx reply is written,
- * byte for byte. 0 or -1; webpullGetErrorText tells why. */
+/* GETs the URL into the file; only the body of a 2xx reply is written, byte
+ * for byte. The body goes into a new file beside the named one (made before
+ * the request: when it cannot be, or the named file is there but is no file
+ * that may be written to, no request is sent), which replaces the named file
+ * once the whole body has arrived: on any failure the named file stays as it
+ * was (or absent), and nothing else is left behind. 0 or -1;
+ * webpullGetErrorText tells why. */
 OVRANDO_TRANSFER_EXPORT int32_t HTTPGetFile(const char* url, const char* filename, int32_t proxyType,
     const char* proxyServer, int32_t proxyPort, const char* proxyLogin, const char* proxyPassword);
 /* The text of the last failure of HTTPGet or HTTPGetFile; empty before the
@@ -81,6 +104,16 @@ OVRANDO_TRANSFER_EXPORT transfer_bool postrunMessage(const char* host, int32_t p
     const char* cc, const char* bcc, const char* from, const char* replyTo, const char* body, const char* attachments);
 /* The text of the last failure of postrunMessage; empty before the first. */
 OVRANDO_TRANSFER_EXPORT const char* postrunGetErrorText(void);
+/* Sets the time limits of every later postrunMessage, in seconds; a value of
+ * 0 or less restores that limit's default:
+ * - the stall limit: the call fails when the server keeps it waiting that
+ *   long: connecting, a reply not complete within that time of what it
+ *   answers (the greeting included), no byte of the message taken for that
+ *   long while it is sent; default 30 s;
+ * - the overall limit: the call fails when it takes longer as a whole;
+ *   default 600 s.
+ * The failure's text says which limit ended the call. */
+OVRANDO_TRANSFER_EXPORT void postrunSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds);
 
 /* Filecart (libfilecart.so): one FTP client for the process. Remote names are
  * relative to the current remote folder; paths given to ftpMkdir, ftpChdir and

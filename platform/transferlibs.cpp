@@ -17,6 +17,7 @@ template <typename Visit> void eachExport(WebpullExports& e, Visit visit)
     visit("HTTPGetFile", e.httpGetFile);
     visit("setOpenSSLPath", e.setOpenSSLPath);
     visit("webpullGetErrorText", e.webpullGetErrorText);
+    visit("webpullSetLimits", e.webpullSetLimits);
 }
 
 template <typename Visit> void eachExport(FTPExports& e, Visit visit)
@@ -76,6 +77,7 @@ template <typename Visit> void eachExport(PostrunExports& e, Visit visit)
     visit("postrunMessage", e.postrunMessage);
     visit("postrunGetErrorText", e.postrunGetErrorText);
     visit("setOpenSSLPath", e.setOpenSSLPath);
+    visit("postrunSetTimeLimits", e.postrunSetTimeLimits);
 }
 
 enum class Load

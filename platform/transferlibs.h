@@ -35,10 +35,13 @@ struct WebpullExports
     decltype(&::HTTPGetFile) httpGetFile = nullptr;
     decltype(&::setOpenSSLPath) setOpenSSLPath = nullptr;
     decltype(&::webpullGetErrorText) webpullGetErrorText = nullptr;
+    decltype(&::webpullSetLimits) webpullSetLimits = nullptr;
 };
 
 // HTTP downloads (libwebpull.so). A failed download leaves its text for
-// webpullGetErrorText; the caller shows it.
+// webpullGetErrorText; the caller shows it. Every download is bounded by the
+// limits webpullSetLimits sets (libraries/transfer.h); a caller that sets
+// its own restores the defaults afterwards.
 class WebpullLib : public WebpullExports
 {
 public:
@@ -133,10 +136,12 @@ struct PostrunExports
     decltype(&::postrunMessage) postrunMessage = nullptr;
     decltype(&::postrunGetErrorText) postrunGetErrorText = nullptr;
     decltype(&::setOpenSSLPath) setOpenSSLPath = nullptr;
+    decltype(&::postrunSetTimeLimits) postrunSetTimeLimits = nullptr;
 };
 
 // Mail over SMTP (libpostrun.so). A failed postrunMessage leaves its text
-// for postrunGetErrorText; the caller shows it.
+// for postrunGetErrorText; the caller shows it. Every message is bounded by
+// the time limits postrunSetTimeLimits sets (libraries/transfer.h).
 class PostrunLib : public PostrunExports
 {
 public:

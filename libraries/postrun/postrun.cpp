@@ -1,12 +1,13 @@
 // Postrun: mail over SMTP (libraries/transfer.h). Every call builds its
-// message and its client, sends, and frees both; only the OpenSSL path is
-// kept between calls. A failure is no message box: its text is kept for
-// postrunGetErrorText and the caller shows it.
+// message and its client, sends, and frees both; only the OpenSSL path and
+// the time limits are kept between calls. A failure is no message box: its
+// text is kept for postrunGetErrorText and the caller shows it.
 
 #include "libraries/common/errorcapture.h"
 #include "libraries/common/proxysetup.h"
 #include "libraries/common/textargs.h"
 #include "libraries/common/tlssetup.h"
+#include "libraries/common/watchedperform.h"
 #include "libraries/postrun/mailtext.h"
 #include "libraries/postrun/smtpdialogue.h"
 #include "libraries/transfer.h"
@@ -21,6 +22,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -30,10 +32,26 @@ using transfer::textArg;
 namespace {
 
 constexpr const char* kMailer = "Talvik Software Postrun";
-constexpr long kConnectTimeoutMs = 30000;
+// The limits of transfer.h's postrunSetTimeLimits, when none is set.
+constexpr int32_t kDefaultStallSeconds = 30;
+constexpr int32_t kDefaultTotalSeconds = 600;
 
 std::string openSSLFolder;
 transfer::ErrorCapture lastFailure;
+
+// The limits set by postrunSetTimeLimits; 0 where the default holds.
+int32_t stallLimit = 0;
+int32_t totalLimit = 0;
+
+long stallSeconds()
+{
+    return stallLimit > 0 ? stallLimit : kDefaultStallSeconds;
+}
+
+long totalSeconds()
+{
+    return totalLimit > 0 ? totalLimit : kDefaultTotalSeconds;
+}
 
 struct MailFailure : std::runtime_error
 {
@@ -65,32 +83,55 @@ struct Dialogue : SmtpDialogue
 {
     std::string body; // read out by readBody
     size_t bodyAt = 0;
+    curl_socket_t socket = CURL_SOCKET_BAD; // the connection's
+    curl_off_t received = 0; // bytes from the server: its replies, TLS
+    bool replyOwed = false; // the server has yet to answer what it was sent
 
     // Ready for another attempt on the same message.
     void restart()
     {
         SmtpDialogue::restart();
         bodyAt = 0;
+        replyOwed = false;
     }
 };
 
-// A line break in an address or a name would end its header line, or the
-// envelope's command, and start one of the sender's choosing.
-void refuseLineBreaks(const Mail& mail)
+// The name an attachment goes by: its file's, without the folder.
+std::string attachmentName(const std::string& path)
 {
-    auto check = [](const std::string& text) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A line break in an address, a name, the subject or an attachment's name
+// would end its header line (or the envelope's command) and start one of the
+// sender's choosing; any other control character (but the tab) has no place
+// in a header either, and encoded it would reach the reader's screen as the
+// control it is. Such a mail is refused, and so is an address longer than
+// SMTP allows (which could also outgrow a header line).
+void refuseUnsafeTexts(const Mail& mail)
+{
+    auto check = [](const std::string& text, const std::string& what) {
         if (transfer::breaksCommandLine(text))
-            throw MailFailure("Refused: an address, a name or the subject holds a line break.");
+            throw MailFailure("Refused: " + what + " holds a line break.");
+        if (postrun::holdsControl(text))
+            throw MailFailure("Refused: " + what + " holds a control character.");
     };
-    check(mail.subject);
-    check(mail.host);
+    constexpr size_t kLongestAddress = 254;
+    auto checkItem = [&check](const MailAddress& item) {
+        check(item.name, "a display name");
+        check(item.address, "an address");
+        if (item.address.size() > kLongestAddress)
+            throw MailFailure("Refused: an address is longer than " + std::to_string(kLongestAddress) + " characters.");
+    };
+    check(mail.subject, "the subject");
+    check(mail.host, "the server's name");
     for (const auto* list : { &mail.to, &mail.cc, &mail.bcc, &mail.replyTo })
-        for (const MailAddress& item : *list) {
-            check(item.name);
-            check(item.address);
-        }
-    check(mail.from.name);
-    check(mail.from.address);
+        for (const MailAddress& item : *list)
+            checkItem(item);
+    checkItem(mail.from);
+    for (const std::string& file : mail.attachments)
+        check(attachmentName(file), "the name of the attachment " + file);
 }
 
 std::string messageId(const MailAddress& from)
@@ -130,9 +171,32 @@ int seekBody(void* arg, curl_off_t offset, int origin)
 
 int noteExchange(CURL*, curl_infotype type, char* data, size_t size, void* arg)
 {
+    Dialogue& d = *static_cast<Dialogue*>(arg);
+    if (type == CURLINFO_HEADER_IN || type == CURLINFO_SSL_DATA_IN || type == CURLINFO_DATA_IN)
+        d.received += static_cast<curl_off_t>(size);
+    if (type == CURLINFO_HEADER_IN)
+        d.replyOwed = false;
+    if (type == CURLINFO_HEADER_OUT && std::string(data, std::min<size_t>(size, 4)) == "QUIT" && d.replyOwed
+        && d.socket != CURL_SOCKET_BAD) {
+        // The session failed on the server's silence: it would not answer the
+        // QUIT either, so the connection is shut now instead of waiting for
+        // the stall limit once more.
+        shutdown(d.socket, SHUT_RDWR);
+    }
+    if (type == CURLINFO_HEADER_OUT || type == CURLINFO_DATA_OUT)
+        d.replyOwed = true;
     if (type == CURLINFO_HEADER_OUT || type == CURLINFO_HEADER_IN)
-        static_cast<Dialogue*>(arg)->note(type == CURLINFO_HEADER_OUT, std::string(data, size));
+        d.note(type == CURLINFO_HEADER_OUT, std::string(data, size));
     return 0;
+}
+
+// Keeps the connection's socket, which owes the greeting at first.
+int noteSocket(void* arg, curl_socket_t socket, curlsocktype)
+{
+    Dialogue& d = *static_cast<Dialogue*>(arg);
+    d.socket = socket;
+    d.replyOwed = true;
+    return CURL_SOCKOPT_OK;
 }
 
 // Implicit TLS on 25 goes to 465, STARTTLS on 465 to 25.
@@ -147,7 +211,7 @@ int effectivePort(int port, int tlsMode)
 
 void send(const Mail& mail)
 {
-    refuseLineBreaks(mail);
+    refuseUnsafeTexts(mail);
     // Without a recipient libcurl would only ask the server for help and
     // call that a success.
     if (mail.to.empty() && mail.cc.empty() && mail.bcc.empty())
@@ -168,7 +232,13 @@ void send(const Mail& mail)
         throw MailFailure("Invalid host name or port: " + mail.host + ":" + port);
     curl_easy_setopt(h, CURLOPT_CURLU, url.get());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    // The stall limit bounds every wait for the server (performWatched and
+    // the server's replies); the overall limit the whole call.
+    const long stall = stallSeconds();
+    const long total = totalSeconds();
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, total);
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, stall);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, total);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
 
@@ -208,9 +278,13 @@ void send(const Mail& mail)
         if (!list->empty())
             lines.push_back(postrun::addressHeader(name, *list));
     if (!mail.subject.empty())
-        lines.push_back("Subject: " + postrun::headerText(mail.subject));
+        lines.push_back(postrun::textHeader("Subject", mail.subject));
     lines.push_back("Message-ID: " + messageId(mail.from));
     lines.push_back(std::string("X-Mailer: ") + kMailer);
+    // libcurl writes the message's type with its boundary after this value:
+    // ending in a fold puts "; boundary=..." on a line of its own, which
+    // keeps the line within 78 bytes.
+    lines.push_back("Content-Type: multipart/mixed\r\n ");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
     for (const std::string& line : lines)
         headers.reset(curl_slist_append(headers.release(), line.c_str()));
@@ -224,10 +298,21 @@ void send(const Mail& mail)
     curl_mime_data_cb(text, static_cast<curl_off_t>(dialogue.body.size()), readBody, seekBody, nullptr, &dialogue);
     curl_mime_type(text, "text/plain; charset=UTF-8");
     curl_mime_encoder(text, "quoted-printable");
+    // Each attachment's name goes into its headers encoded as the mail
+    // format asks (libcurl would write it raw); libcurl adds no name of its
+    // own.
     for (const std::string& file : mail.attachments) {
         curl_mimepart* part = curl_mime_addpart(mime.get());
-        if (curl_mime_filedata(part, file.c_str()) != CURLE_OK || curl_mime_encoder(part, "base64") != CURLE_OK)
+        const std::string name = attachmentName(file);
+        std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> partHeaders(
+            curl_slist_append(nullptr, postrun::attachmentDisposition(name).c_str()), curl_slist_free_all);
+        if (!partHeaders || curl_mime_filedata(part, file.c_str()) != CURLE_OK
+            || curl_mime_filename(part, nullptr) != CURLE_OK
+            || curl_mime_type(part, postrun::attachmentType(name).c_str()) != CURLE_OK
+            || curl_mime_headers(part, partHeaders.get(), 1) != CURLE_OK
+            || curl_mime_encoder(part, "base64") != CURLE_OK)
             throw MailFailure("Cannot attach " + file);
+        partHeaders.release(); // the part's now
     }
     curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
 
@@ -236,7 +321,11 @@ void send(const Mail& mail)
     curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(h, CURLOPT_DEBUGDATA, &dialogue);
     curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, noteExchange);
-    CURLcode rc = curl_easy_perform(h);
+    curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION, noteSocket);
+    curl_easy_setopt(h, CURLOPT_SOCKOPTDATA, &dialogue);
+    const auto progress = [&dialogue](CURL* c) { return transfer::transferredBytes(c) + dialogue.received; };
+    bool stalled = false;
+    CURLcode rc = transfer::performWatched(h, stall * 1000, stalled, progress);
     // A server whose AUTH offers no LOGIN is not logged in to: the mail goes
     // without a login (as to a server that offers no AUTH at all), the TLS
     // rule of the login kept.
@@ -246,12 +335,19 @@ void send(const Mail& mail)
         curl_easy_setopt(h, CURLOPT_USERNAME, nullptr);
         curl_easy_setopt(h, CURLOPT_PASSWORD, nullptr);
         curl_easy_setopt(h, CURLOPT_LOGIN_OPTIONS, nullptr);
-        rc = curl_easy_perform(h);
+        rc = transfer::performWatched(h, stall * 1000, stalled, progress);
     }
     if (!dialogue.starttlsRefusal.empty())
         throw MailFailure("STARTTLS refused: " + dialogue.starttlsRefusal);
     if (rc == CURLE_OK)
         return;
+    if (rc == CURLE_OPERATION_TIMEDOUT) {
+        double elapsed = 0;
+        curl_easy_getinfo(h, CURLINFO_TOTAL_TIME, &elapsed);
+        if (!stalled && elapsed + 0.5 >= static_cast<double>(total))
+            throw MailFailure("Timed out: sending took longer than its limit of " + std::to_string(total) + " s.");
+        throw MailFailure("Timed out: the server did not go on for " + std::to_string(stall) + " s.");
+    }
     // The server's refusal says most; without one, libcurl's account.
     const std::string& reply = dialogue.lastReply;
     if (!reply.empty() && (reply[0] == '4' || reply[0] == '5'))
@@ -283,6 +379,12 @@ void setOpenSSLPath(const char* path)
 const char* postrunGetErrorText(void)
 {
     return lastFailure.c_str();
+}
+
+void postrunSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds)
+{
+    stallLimit = std::max<int32_t>(stallSeconds, 0);
+    totalLimit = std::max<int32_t>(totalSeconds, 0);
 }
 
 transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAuth, int32_t tlsMode, const char* user,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
-#include <memory>
 #include <stdexcept>
 #include <strings.h>
 
@@ -44,29 +43,72 @@ std::string httpCharsetOf(const std::string& type)
     return {};
 }
 
-std::string httpBodyToUtf8(const std::string& body, const std::string& charset)
+namespace {
+
+bool takenAsItIs(const std::string& charset)
 {
-    if (charset.empty() || strcasecmp(charset.c_str(), "utf-8") == 0 || strcasecmp(charset.c_str(), "utf8") == 0
-        || body.empty())
-        return body;
+    return charset.empty() || strcasecmp(charset.c_str(), "utf-8") == 0 || strcasecmp(charset.c_str(), "utf8") == 0;
+}
+
+} // namespace
+
+HttpTextDecoder::HttpTextDecoder(const std::string& charset)
+    : charset(charset)
+{
+    if (takenAsItIs(charset))
+        return;
     iconv_t cd = iconv_open("UTF-8", charset.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error("Unknown character set: " + charset);
-    std::unique_ptr<void, decltype(&iconv_close)> closer(cd, iconv_close);
-    std::string out;
-    std::string in = body;
-    char* inAt = in.data();
-    size_t inLeft = in.size();
+    converter = cd;
+}
+
+HttpTextDecoder::~HttpTextDecoder()
+{
+    if (converter)
+        iconv_close(static_cast<iconv_t>(converter));
+}
+
+void HttpTextDecoder::feed(const char* data, size_t size, std::string& text)
+{
+    if (!converter) {
+        text.append(data, size);
+        return;
+    }
+    pending.append(data, size);
+    char* inAt = pending.data();
+    size_t inLeft = pending.size();
     char chunk[4096];
     while (inLeft > 0) {
         char* outAt = chunk;
         size_t outLeft = sizeof chunk;
-        const size_t rc = iconv(cd, &inAt, &inLeft, &outAt, &outLeft);
-        out.append(chunk, sizeof chunk - outLeft);
-        if (rc == static_cast<size_t>(-1) && errno != E2BIG)
+        const size_t rc = iconv(static_cast<iconv_t>(converter), &inAt, &inLeft, &outAt, &outLeft);
+        text.append(chunk, sizeof chunk - outLeft);
+        if (rc != static_cast<size_t>(-1))
+            continue;
+        if (errno == EINVAL) // a character cut by the piece's end
+            break;
+        if (errno != E2BIG)
             throw std::runtime_error("The reply is not in its character set " + charset + ".");
     }
-    return out;
+    pending.erase(0, pending.size() - inLeft);
+}
+
+void HttpTextDecoder::finish() const
+{
+    if (!pending.empty())
+        throw std::runtime_error("The reply is not in its character set " + charset + ".");
+}
+
+std::string httpBodyToUtf8(const std::string& body, const std::string& charset)
+{
+    if (body.empty())
+        return body;
+    HttpTextDecoder decoder(charset);
+    std::string text;
+    decoder.feed(body.data(), body.size(), text);
+    decoder.finish();
+    return text;
 }
 
 size_t httpFittingBytes(const std::string& text, size_t capacity)

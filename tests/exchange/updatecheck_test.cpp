@@ -6,6 +6,7 @@
 #include "tests/foundation/testapp.h"
 #include "tests/libraries/httppeer.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -157,6 +158,35 @@ TEST_F(UpdateCheckTest, ReadsTheFirst2048Bytes)
     DialogForm->setNextAnswer(2);
     UpdateCheck(settings).checkForUpdate(false);
     EXPECT_EQ(DialogForm->lastMessage, "New version available: 20.0.0\nYou have version 19.0.1\nGet it now?");
+}
+
+// A server that never answers, or drips its reply, holds the automatic check
+// (run at the start) no longer than its limit of 4 s plus a second: the
+// check stays quiet and does not count. The library's own defaults are back
+// afterwards: a reply larger than the check's size limit still arrives.
+TEST_F(UpdateCheckTest, AStalledServerHoldsTheStartOnlySeconds)
+{
+    const HttpPeer& hostile = hostileHttpPeer();
+    ASSERT_NE(hostile.port, 0) << "the misbehaving server did not start";
+    ASSERT_TRUE(libs.webpull().available);
+    settings.checkForUpdates = true;
+    settings.checkForUpdatesInterval = 7; // every start
+    for (const char* path : { "silent", "drip-body" }) {
+        SCOPED_TRACE(path);
+        settings.updateUrl = hostile.url(path);
+        DialogForm->lastMessage.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(UpdateCheck(settings).checkUpdateAuto());
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5);
+        EXPECT_EQ(DialogForm->lastMessage, "");
+        EXPECT_TRUE(plain.empty());
+        EXPECT_EQ(settings.lastUpdateCheck, encodeDate(2026, 1, 1));
+    }
+    std::vector<char> buffer(200000);
+    EXPECT_EQ(libs.webpull().httpGet(hostile.url("huge?size=100000").c_str(), buffer.data(),
+                  static_cast<int32_t>(buffer.size()), 0, "", 0, "", ""),
+        100000)
+        << libs.webpull().webpullGetErrorText();
 }
 
 // Without the HTTP library the check says so in both modes and does not

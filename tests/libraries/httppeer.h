@@ -88,6 +88,21 @@ inline HttpPeer startHttpPeer(bool tls)
     return p;
 }
 
+#ifdef OVRANDO_HOSTILE_HTTP
+// The misbehaving web server (tests/libraries/hostilehttp.py): silent,
+// dripping, cut short, huge and endless replies, each at a path of its own.
+inline const HttpPeer& hostileHttpPeer()
+{
+    static const HttpPeer peer = [] {
+        HttpPeer p;
+        p.log = httpPeerFolder() + "/hostile.log";
+        p.port = TestPeer::start({ "/usr/bin/python3", OVRANDO_HOSTILE_HTTP, "{port}" }, p.log);
+        return p;
+    }();
+    return peer;
+}
+#endif
+
 // The plain server and the one in TLS, over the same folder.
 inline const HttpPeer& httpPeer()
 {

@@ -2,8 +2,10 @@
 #include "tests/foundation/testsupport.h"
 #include "tests/libraries/smtppeer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,34 +190,128 @@ TEST_F(PostrunTest, BodySubjectAndAttachmentsArriveIntact)
     EXPECT_LE(longest, 998u);
 }
 
-// A line break in an address, a display name or the subject would start a
-// header or a command of its own: the mail is refused before any connection.
-TEST_F(PostrunTest, LineBreaksInAddressesNamesAndSubjectAreRefused)
+// The longest line of a message, and whether all of it is ASCII.
+std::pair<size_t, bool> linesOf(const std::string& raw)
 {
+    size_t longest = 0;
+    for (size_t at = 0, end; at < raw.size(); at = end + 1) {
+        end = raw.find('\n', at);
+        if (end == std::string::npos)
+            end = raw.size();
+        longest = std::max(longest, end - at - (end > at && raw[end - 1] == '\r' ? 1 : 0));
+    }
+    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return { longest, ascii };
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Attachment names that are not ASCII, long, or hold quotes or what reads as
+// an encoded word, long display names, and subjects long in words, long in
+// one word, not ASCII or with a tab: the mail goes out in ASCII with every
+// line within 78 bytes, and Python's parser reads back each attachment's
+// name (its file name and its type's "name"), the display name and the
+// subject exactly.
+TEST_F(PostrunTest, LongAndForeignHeaderTextsArriveExact)
+{
+    const Strings names = {
+        "Tabelle \xc3\x9c.csv",
+        repeated("\xc5\xa0"
+                 "achov\xc3\xbd klub Z\xc3\xbcrich \xe2\x80\x93 Tabelle ",
+            5)
+            + "\xd0\x90.htm",
+        "a \"quoted\" back\\slash.txt",
+        repeated("standings-round-", 8) + "final.txt",
+        "=?utf-8?q?x?=.txt",
+    };
+    std::string attachments;
+    Strings expected;
+    for (size_t i = 0; i < names.size(); ++i) {
+        writeBytes(folder.path(names[i]), "file " + std::to_string(i));
+        attachments += folder.path(names[i]) + ",";
+        expected.push_back(names[i]);
+    }
+    const std::string longName = repeated("Arbiter of the Open ", 5) + "(Chief)";
+    const Strings subjects = {
+        repeated("Standings after round 7 ", 50),
+        "Link " + std::string(1000, 'x') + " here",
+        repeated("Rundenbericht \xe2\x80\x93 \xc5\xa0"
+                 "achov\xc3\xbd klub Z\xc3\xbcrich ",
+            8),
+        "Round\t2 =?utf-8?q?x?=",
+    };
+    for (const std::string& subject : subjects) {
+        SCOPED_TRACE(subject.substr(0, 40));
+        Letter letter;
+        letter.to = longName + " <ann@example.org>";
+        letter.subject = subject;
+        letter.attachments = attachments;
+        const int before = peer.count();
+        ASSERT_TRUE(mail(letter)) << postrunGetErrorText();
+        ASSERT_EQ(peer.count(), before + 1);
+        const ReceivedMail m = peer.message(before + 1);
+        EXPECT_EQ(m.header("Subject"), Strings { subject });
+        EXPECT_EQ(m.addressesOf("To"), Strings { longName + "|ann@example.org" });
+        Strings fileNames;
+        for (const std::string& a : m.attachments)
+            fileNames.push_back(a.substr(0, a.find('|')));
+        EXPECT_EQ(fileNames, expected);
+        EXPECT_EQ(m.attachmentNames, expected);
+        const auto [longest, ascii] = linesOf(m.raw);
+        EXPECT_LE(longest, 78u) << m.raw;
+        EXPECT_TRUE(ascii);
+    }
+}
+
+// A line break in an address, a display name, the subject or an
+// attachment's file name would start a header or a command of its own, and
+// other control characters have no place in a header: the mail is refused
+// before any connection, its text saying why. A tab is a blank and goes.
+TEST_F(PostrunTest, LineBreaksAndControlsInHeaderTextsAreRefused)
+{
+    const std::string injected = folder.path("z\r\nX-A: 1\r\n\r\nbody.txt");
+    const std::string bell = folder.path("ring\a.txt");
+    writeBytes(injected, "injected");
+    writeBytes(bell, "bell");
     struct Case
     {
         const char* what;
         Letter letter;
+        std::string told;
     };
-    std::vector<Case> cases(6);
-    cases[0] = { "subject", {} };
+    std::vector<Case> cases(10);
+    cases[0] = { "subject", {}, "the subject holds a line break" };
     cases[0].letter.subject = "Standings\r\nBcc: evil@example.net";
-    cases[1] = { "display name in the list", {} };
+    cases[1] = { "display name in the list", {}, "a display name holds a line break" };
     cases[1].letter.to = "Ann\r\nBcc: evil@example.net <ann@example.org>";
-    cases[2] = { "address in the list", {} };
+    cases[2] = { "address in the list", {}, "an address holds a line break" };
     cases[2].letter.cc = "bo@example.org, <cy@example.org\nRCPT TO:evil@example.net>";
-    cases[3] = { "sender", {} };
+    cases[3] = { "sender", {}, "holds a line break" };
     cases[3].letter.from = "arbiter@club.example>\r\nRCPT TO:<evil@example.net";
-    cases[4] = { "reply-to", {} };
+    cases[4] = { "reply-to", {}, "a display name holds a line break" };
     cases[4].letter.replyTo = "Off\nice <office@club.example>";
-    cases[5] = { "blind copy", {} };
+    cases[5] = { "blind copy", {}, "a display name holds a line break" };
     cases[5].letter.bcc = "a\rb <x@example.org>";
+    cases[6] = { "attachment's name", {}, "the name of the attachment " + injected + " holds a line break" };
+    cases[6].letter.attachments = injected;
+    cases[7] = { "control in the subject", {}, "the subject holds a control character" };
+    cases[7].letter.subject = "Standings \x1b[2J\x7f";
+    cases[8] = { "control in a display name", {}, "a display name holds a control character" };
+    cases[8].letter.to = "An\x07n <ann@example.org>";
+    cases[9] = { "control in an attachment's name", {}, "holds a control character" };
+    cases[9].letter.attachments = bell;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t mark = peer.commands().size();
         const int before = peer.count();
         EXPECT_FALSE(mail(c.letter));
-        EXPECT_NE(std::string(postrunGetErrorText()).find("line break"), std::string::npos) << postrunGetErrorText();
+        EXPECT_NE(std::string(postrunGetErrorText()).find(c.told), std::string::npos) << postrunGetErrorText();
         EXPECT_EQ(peer.count(), before);
         EXPECT_EQ(peer.commands().substr(mark).find("EHLO"), std::string::npos);
     }

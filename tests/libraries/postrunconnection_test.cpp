@@ -3,6 +3,7 @@
 #include "tests/libraries/smtppeer.h"
 #include "tests/testpeer.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -32,6 +33,10 @@ protected:
     {
         ASSERT_NE(peer.port("tls"), 0) << "the SMTP server did not start";
         trustTestAuthority();
+    }
+    void TearDown() override
+    {
+        postrunSetTimeLimits(0, 0);
     }
 
     static void trustTestAuthority()
@@ -183,6 +188,42 @@ TEST_F(PostrunConnectionTest, StarttlsRuleHoldsForEveryServer)
     const ReceivedMail m = sent(c);
     EXPECT_TRUE(m.tls);
     EXPECT_EQ(m.login, "-");
+}
+
+// A server that stops answering (before its greeting, at RCPT, after the
+// message) is given up after the stall limit, and one that answers
+// everything late after the overall limit: each call ends within its limit
+// plus a second, and no message is taken.
+TEST_F(PostrunConnectionTest, SilentServersAreGivenUpAtTheLimits)
+{
+    struct Case
+    {
+        const char* listener;
+        int32_t stall;
+        int32_t total;
+        double limit; // when the call must have ended
+        std::string told;
+    };
+    const Case cases[] = {
+        { "mute", 1, 10, 1, "did not go on for 1 s" },
+        { "norcpt", 1, 10, 1, "did not go on for 1 s" },
+        { "noend", 1, 10, 1, "did not go on for 1 s" },
+        { "slow", 1, 2, 2, "longer than its limit of 2 s" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.listener);
+        postrunSetTimeLimits(k.stall, k.total);
+        const int before = peer.count();
+        Connection c;
+        c.port = peer.port(k.listener);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(send(c));
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_GE(took, k.limit - 0.1);
+        EXPECT_LT(took, k.limit + 1);
+        EXPECT_NE(std::string(postrunGetErrorText()).find(k.told), std::string::npos) << postrunGetErrorText();
+        EXPECT_EQ(peer.count(), before);
+    }
 }
 
 // A proxy of the test program, listening on 127.0.0.1 only, and its log.

@@ -30,6 +30,7 @@ struct ReceivedMail
     std::vector<std::string> body; // the text's lines
     std::string bodyType; // "text/plain utf-8"
     std::vector<std::string> attachments; // "file name|content type|bytes in hex"
+    std::vector<std::string> attachmentNames; // the "name" of each one's content type
     std::string raw; // as received
 
     // The decoded values of the named header, in order.
@@ -114,6 +115,8 @@ struct SmtpPeer
                 mail.bodyType = value;
             else if (kind == "attachment")
                 mail.attachments.push_back(value);
+            else if (kind == "attachment-name")
+                mail.attachmentNames.push_back(value);
         }
         return mail;
     }
@@ -185,13 +188,15 @@ inline SmtpPeer startSmtpPeer(const std::string& name, const std::vector<std::st
 
 // The shared servers: "starttls", "plain" (no TLS), "refuse" (STARTTLS
 // offered, then refused), "nologin" (STARTTLS, but no AUTH LOGIN),
-// "elsewhere" (TLS from the first byte with a certificate for another name)
-// and "tls" (TLS from the first byte).
+// "elsewhere" (TLS from the first byte with a certificate for another name),
+// "mute", "norcpt" and "noend" (silent before the greeting, at RCPT and after
+// the message), "slow" (every reply 0.6 s late) and "tls" (TLS from the
+// first byte).
 inline const SmtpPeer& smtpPeer()
 {
     static const SmtpPeer peer = startSmtpPeer("shared",
         { "starttls:0:starttls", "plain:0:plain", "refuse:0:refuse", "nologin:0:nologin", "elsewhere:0:tls:elsewhere",
-            "tls:{port}:tls" });
+            "mute:0:mute", "norcpt:0:norcpt", "noend:0:noend", "slow:0:slow", "tls:{port}:tls" });
     return peer;
 }
 

@@ -5,10 +5,18 @@
 #   refuse    STARTTLS offered, but refused when asked for (454)
 #   tls       TLS from the first byte, login offered
 #   nologin   as starttls, but AUTH offers PLAIN only
+#   mute      no TLS, and never a greeting
+#   norcpt    no TLS, and never an answer to RCPT
+#   noend     no TLS, and never an answer to the message's end (the message
+#             is not kept)
+#   slow      no TLS, every reply 0.6 s late
+# The silent ones keep a connection open for at most 60 s.
 # A fourth field names another certificate of the test authority
 # (CERTDIR/<that>.pem and .key) for the listener. The one login is "arbiter"
 # with the password "board-7". Every message taken becomes N.eml (as
-# received) and N.txt (what Python's email parser reads in it) in OUTDIR, N
+# received) and N.txt (what Python's email parser reads in it: headers,
+# addresses, the text, and each attachment's file name, type and bytes and
+# the "name" its type gives it) in OUTDIR, N
 # counting from 1; the listeners' ports are written to OUTDIR/ports ("name
 # port" lines) before the last listener starts, which is the one the test
 # waits for. Every connection ("connection to NAME") and command is logged to
@@ -16,6 +24,7 @@
 #   python3 smtppeer.py OUTDIR CERTDIR SPEC...
 # CERTDIR holds server.pem and server.key, the certificate of 127.0.0.1 and
 # localhost.
+import asyncio
 import email
 import email.policy
 import itertools
@@ -68,6 +77,7 @@ def summary(name, server, session, envelope):
         data = part.get_payload(decode=True)
         lines.append("attachment " + str(part.get_filename()) + "|" + part.get_content_type() + "|"
                      + data.hex())
+        lines.append("attachment-name " + str(part["Content-Type"].params.get("name")))
     return "\n".join(lines) + "\n"
 
 
@@ -92,6 +102,32 @@ class RefusingSMTP(SMTP):
         await self.push("454 4.7.0 TLS not available now")
 
 
+class Swallower:
+    async def handle_DATA(self, server, session, envelope):
+        await asyncio.sleep(60)
+        return "250 OK"
+
+
+class MuteSMTP(SMTP):
+    async def _handle_client(self):
+        await asyncio.sleep(60)
+
+
+class NoRcptSMTP(SMTP):
+    async def smtp_RCPT(self, arg):
+        await asyncio.sleep(60)
+
+
+class SlowSMTP(SMTP):
+    async def push(self, status):
+        if status[3:4] != "-":  # the last line of a reply
+            await asyncio.sleep(0.6)
+        await super().push(status)
+
+
+KINDS = {"refuse": RefusingSMTP, "mute": MuteSMTP, "norcpt": NoRcptSMTP, "slow": SlowSMTP}
+
+
 class Listener(Controller):
     def __init__(self, name, kind, *args, **kwargs):
         self.name = name
@@ -100,9 +136,17 @@ class Listener(Controller):
 
     def factory(self):
         logging.info("connection to " + self.name)
-        if self.kind == "refuse":
-            return RefusingSMTP(self.handler, **self.SMTP_kwargs)
+        if self.kind in KINDS:
+            return KINDS[self.kind](self.handler, **self.SMTP_kwargs)
         return super().factory()
+
+    def _trigger_server(self):
+        # The start waits for a greeting, which these give late or never: a
+        # connection is all the start needs.
+        if self.kind in ("mute", "slow"):
+            socket.create_connection((self.hostname, self.port), 1.0).close()
+        else:
+            super()._trigger_server()
 
 
 def free_port():
@@ -131,7 +175,7 @@ for i, spec in enumerate(specs):
     elif kind == "tls":
         options["ssl_context"] = server_context(cert)
         options["auth_require_tls"] = False  # the whole connection is TLS
-    controller = Listener(name, kind, Keeper(name), **options)
+    controller = Listener(name, kind, Swallower() if kind == "noend" else Keeper(name), **options)
     controller.start()
     listeners.append(controller)
 

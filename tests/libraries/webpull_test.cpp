@@ -4,10 +4,13 @@
 #include "tests/libraries/proxypeers.h"
 #include "tests/testpeer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -15,7 +18,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Strings = std::vector<std::string>;
+
 constexpr char kUntouched = 'Z';
+
+// The names in the folder, sorted.
+Strings filesIn(const TestFolder& folder)
+{
+    Strings names;
+    for (const auto& entry : fs::directory_iterator(folder.dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A body of `size` bytes that tells where each byte stands.
 std::string numbered(size_t size, const std::string& unit = "0123456789")
@@ -34,6 +49,10 @@ protected:
     {
         ASSERT_NE(peer.port, 0) << "the web server did not start";
         setOpenSSLPath("");
+    }
+    void TearDown() override
+    {
+        webpullSetLimits(0, 0, 0);
     }
     // Puts a file into the served folder.
     std::string serve(const std::string& name, const std::string& bytes)
@@ -128,10 +147,13 @@ TEST_F(WebpullTest, FailuresLeaveTheBufferUntouched)
         EXPECT_NE(error, "");
         for (const std::string& part : c.told)
             EXPECT_NE(error.find(part), std::string::npos) << error;
-        // The same for a file: nothing of the reply is written.
+        // The same for a file: the old one stays as it was, and a missing
+        // one is not made.
         writeBytes(local.path("out.txt"), "old contents");
         EXPECT_EQ(HTTPGetFile(c.url.c_str(), local.path("out.txt").c_str(), 0, "", 0, "", ""), -1);
-        EXPECT_EQ(readBytes(local.path("out.txt")), "");
+        EXPECT_EQ(readBytes(local.path("out.txt")), "old contents");
+        EXPECT_EQ(HTTPGetFile(c.url.c_str(), local.path("new.txt").c_str(), 0, "", 0, "", ""), -1);
+        EXPECT_EQ(filesIn(local), Strings { "out.txt" });
     }
 }
 
@@ -205,6 +227,147 @@ TEST_F(WebpullTest, HttpsIsVerified)
         EXPECT_NE(std::string(webpullGetErrorText()).find("certificate"), std::string::npos) << webpullGetErrorText();
         EXPECT_EQ(HTTPGetFile(url.c_str(), local.path("secure.txt").c_str(), 0, "", 0, "", ""), -1);
     }
+}
+
+// The misbehaving server's URL for a path.
+std::string hostile(const std::string& path)
+{
+    return hostileHttpPeer().url(path);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The peak of the process's resident memory so far, in KB.
+long peakKilobytes()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A server that answers nothing, or drips its header, is given up after the
+// stall limit; one that drips its body (progress, but slow) after the overall
+// limit. Each ends within its limit plus a second, and a file keeps its old
+// contents.
+TEST_F(WebpullTest, StalledTransfersEndAtTheirLimits)
+{
+    ASSERT_NE(hostileHttpPeer().port, 0) << "the misbehaving server did not start";
+    struct Case
+    {
+        std::string path;
+        int32_t stall;
+        int32_t total;
+        bool file; // HTTPGetFile, else HTTPGet
+        double limit; // when the call must have ended
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        { "silent", 1, 10, false, 1, "nothing came from the server for 1 s" },
+        { "drip-header", 1, 10, false, 1, "nothing came from the server for 1 s" },
+        { "drip-body", 1, 2, false, 2, "longer than its limit of 2 s" },
+        { "silent", 1, 10, true, 1, "nothing came from the server for 1 s" },
+        { "drip-body", 1, 2, true, 2, "longer than its limit of 2 s" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.file ? " into a file" : ""));
+        webpullSetLimits(c.stall, c.total, 0);
+        writeBytes(local.path("list.txt"), "old list");
+        std::string copied;
+        bool guard = false;
+        const auto start = std::chrono::steady_clock::now();
+        if (c.file) {
+            EXPECT_EQ(HTTPGetFile(hostile(c.path).c_str(), local.path("list.txt").c_str(), 0, "", 0, "", ""), -1);
+        } else {
+            EXPECT_EQ(get(hostile(c.path), 100, copied, guard), 0);
+        }
+        const double took = secondsSince(start);
+        EXPECT_GE(took, c.limit - 0.1);
+        EXPECT_LT(took, c.limit + 1);
+        EXPECT_NE(std::string(webpullGetErrorText()).find(c.told), std::string::npos) << webpullGetErrorText();
+        EXPECT_EQ(copied, "");
+        EXPECT_EQ(readBytes(local.path("list.txt")), "old list");
+        EXPECT_EQ(filesIn(local), Strings { "list.txt" });
+    }
+}
+
+// A download that breaks off, or passes its size limit (announced or not),
+// fails at once and keeps the old file; an endless body stops at the limit,
+// and nothing else is left in the folder. A body of exactly the limit
+// arrives.
+TEST_F(WebpullTest, AFailedDownloadKeepsTheOldFile)
+{
+    ASSERT_NE(hostileHttpPeer().port, 0) << "the misbehaving server did not start";
+    struct Case
+    {
+        std::string path;
+        bool arrives;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        { "cut", false, "" },
+        { "endless", false, "larger than the limit of 1024 KB" },
+        { "huge?size=1048577", false, "larger than the limit of 1024 KB" },
+        { "huge?size=1048576", true, "" },
+    };
+    webpullSetLimits(0, 10, 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        writeBytes(local.path("ratings.txt"), "old ratings");
+        const auto start = std::chrono::steady_clock::now();
+        const int32_t rc = HTTPGetFile(hostile(c.path).c_str(), local.path("ratings.txt").c_str(), 0, "", 0, "", "");
+        EXPECT_LT(secondsSince(start), 5);
+        EXPECT_EQ(filesIn(local), Strings { "ratings.txt" });
+        if (c.arrives) {
+            EXPECT_EQ(rc, 0) << webpullGetErrorText();
+            EXPECT_TRUE(readBytes(local.path("ratings.txt")) == numbered(1048576));
+            continue;
+        }
+        EXPECT_EQ(rc, -1);
+        EXPECT_NE(std::string(webpullGetErrorText()).find(c.told), std::string::npos) << webpullGetErrorText();
+        EXPECT_EQ(readBytes(local.path("ratings.txt")), "old ratings");
+    }
+}
+
+// HTTPGet reads only as much of a body as its buffer needs, also in another
+// character set and from a body without end: the memory it takes stays
+// small, and the buffer holds the text's start. The size limit fails a text
+// only when the buffer is larger.
+TEST_F(WebpullTest, ReadsNoMoreOfABodyThanTheBufferNeeds)
+{
+    ASSERT_NE(hostileHttpPeer().port, 0) << "the misbehaving server did not start";
+    struct Case
+    {
+        std::string path;
+        std::string text; // the text's start
+    };
+    const std::vector<Case> cases = {
+        { "huge?size=536870912", numbered(2048) },
+        { "endless", numbered(2048) },
+        { "endless?charset=ISO-8859-1&unit=e9", numbered(2048, "\xc3\xa9") },
+    };
+    webpullSetLimits(0, 10, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const long peakBefore = peakKilobytes();
+        std::string copied;
+        bool guard = false;
+        EXPECT_GT(get(hostile(c.path), 2048, copied, guard), 2048) << webpullGetErrorText();
+        EXPECT_EQ(copied, c.text);
+        EXPECT_TRUE(guard);
+        // Generous: AddressSanitizer's own bookkeeping grows too.
+        EXPECT_LT(peakKilobytes() - peakBefore, 64 * 1024);
+    }
+    webpullSetLimits(0, 10, 64);
+    std::string copied;
+    bool guard = false;
+    EXPECT_EQ(get(hostile("endless"), 1 << 20, copied, guard), 0);
+    EXPECT_NE(std::string(webpullGetErrorText()).find("larger than the limit of 64 KB"), std::string::npos)
+        << webpullGetErrorText();
+    EXPECT_EQ(copied, "");
+    EXPECT_GT(get(hostile("endless"), 2048, copied, guard), 2048) << webpullGetErrorText();
 }
 
 ProxyPeer tinyproxy(const std::string& name, const std::string& user = "", const std::string& password = "")

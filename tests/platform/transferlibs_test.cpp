@@ -260,6 +260,16 @@ TEST_F(TransferLibsTest, MailsThroughTheBinding)
         0);
     EXPECT_NE(std::string(mail.postrunGetErrorText()).find("535"), std::string::npos) << mail.postrunGetErrorText();
     EXPECT_EQ(peer.count(), before + 1);
+    // The time limits: a server silent at RCPT is given up after the stall
+    // limit set.
+    mail.postrunSetTimeLimits(1, 10);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(mail.postrunMessage("127.0.0.1", peer.port("norcpt"), 0, 0, "", "", 0, "", 0, "", "", "Pairings",
+                  "ann@example.org", "", "", "arbiter@club.example", "", "", ""),
+        0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2);
+    EXPECT_NE(std::string(mail.postrunGetErrorText()).find("for 1 s"), std::string::npos) << mail.postrunGetErrorText();
+    mail.postrunSetTimeLimits(0, 0);
 }
 
 // The program's way to the HTTP library: a file and a text come through the
@@ -279,6 +289,18 @@ TEST_F(TransferLibsTest, DownloadsThroughTheHttpBinding)
     EXPECT_EQ(readBytes(folder.path("list.txt")), "rating list");
     EXPECT_EQ(web.httpGetFile(peer.url("gone.txt").c_str(), folder.path("gone.txt").c_str(), 0, "", 0, "", ""), -1);
     EXPECT_NE(std::string(web.webpullGetErrorText()).find("404"), std::string::npos);
+    // The limits: a file over the size limit set fails and the old one
+    // stays; values of 0 or less bring the defaults back.
+    writeBytes(peer.root + "/big.txt", std::string(3000, 'x'));
+    web.webpullSetLimits(0, 0, 2);
+    EXPECT_EQ(web.httpGetFile(peer.url("big.txt").c_str(), folder.path("list.txt").c_str(), 0, "", 0, "", ""), -1);
+    EXPECT_NE(std::string(web.webpullGetErrorText()).find("limit of 2 KB"), std::string::npos)
+        << web.webpullGetErrorText();
+    EXPECT_EQ(readBytes(folder.path("list.txt")), "rating list");
+    web.webpullSetLimits(-1, 0, -5);
+    EXPECT_EQ(web.httpGetFile(peer.url("big.txt").c_str(), folder.path("list.txt").c_str(), 0, "", 0, "", ""), 0)
+        << web.webpullGetErrorText();
+    EXPECT_EQ(readBytes(folder.path("list.txt")), std::string(3000, 'x'));
 }
 
 } // namespace
