@@ -1,5 +1,6 @@
 #include "libraries/filecart/ftpclient.h"
 
+#include "libraries/common/replacingfile.h"
 #include "libraries/common/textargs.h"
 #include "libraries/common/wildcard.h"
 #include "libraries/filecart/ftpreplies.h"
@@ -601,20 +602,11 @@ int FtpClient::get(const std::string& localFile, const std::string& remoteFile)
         return -1;
     // Into a file of its own beside the target, which takes the target's place
     // only when the whole file has arrived: a failed download keeps the old one.
-    std::string temp = localFile + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        errorText.store("Cannot create " + localFile + ": " + std::strerror(errno));
-        return -1;
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "wb");
+    transfer::ReplacingFile replacing(localFile);
+    FILE* file = replacing.created() ? std::fopen(replacing.path().c_str(), "wb") : nullptr;
     if (!file) {
-        ::close(fd);
-        unlink(temp.c_str());
-        errorText.store("Cannot create " + localFile + ": " + std::strerror(errno));
+        errorText.store(
+            replacing.created() ? "Cannot create " + localFile + ": " + std::strerror(errno) : replacing.error());
         return -1;
     }
     const CURLcode rc = perform(
@@ -631,12 +623,15 @@ int FtpClient::get(const std::string& localFile, const std::string& remoteFile)
         },
         true, Span::FileData);
     const bool written = std::fclose(file) == 0;
-    if (rc == CURLE_OK && !written)
+    if (rc != CURLE_OK)
+        return -1;
+    if (!written) {
         errorText.store("Cannot write " + localFile + ": " + std::strerror(errno));
-    else if (rc == CURLE_OK && std::rename(temp.c_str(), localFile.c_str()) != 0)
-        errorText.store("Cannot replace " + localFile + ": " + std::strerror(errno));
-    else if (rc == CURLE_OK)
-        return 0;
-    unlink(temp.c_str());
-    return -1;
+        return -1;
+    }
+    if (!replacing.commit()) {
+        errorText.store(replacing.error());
+        return -1;
+    }
+    return 0;
 }
