@@ -9,7 +9,7 @@ OVRANDO_PACKAGES=(
     libbz2-dev bzip2
     libutf8proc-dev
     clang-format
-    qt6-base-dev qt6-image-formats-plugins xvfb xauth
+    qt6-base-dev qt6-image-formats-plugins xvfb xauth openbox
     libboost-math-dev libmuparser-dev
     libxlsxwriter-dev libminizip-dev
     libexpat1-dev

@@ -454,7 +454,7 @@ void ListPages::updateSelects()
 
 // --- the tab refresh
 
-void ListPages::updateTabCards(int mode)
+void ListPages::updateTabCards(int mode, bool turnedTo)
 {
     if (inUpdateTabCards) {
         if (theSettings->debug & 1)
@@ -479,23 +479,23 @@ void ListPages::updateTabCards(int mode)
         break;
     case TAB_PLAYERS:
         updateplayers(g, g ? g->actplayer : -1);
-        if (!g)
+        if (!g && turnedTo)
             DialogForm->runMessage(txt(TXT_NEED_GROUP_FOR_PLAYERS));
         break;
     case TAB_ROUNDS:
         updaterounds(g, g ? g->actRound : -1);
-        if (!g)
+        if (!g && turnedTo)
             DialogForm->runMessage(txt(TXT_NEED_GROUP_FOR_ROUNDS));
         break;
     case TAB_ABSENCES:
         updateabsences(rd, c.activeAbsenceIndex());
-        if (!rd)
+        if (!rd && turnedTo)
             DialogForm->runMessage(txt(TXT_NEED_ROUND_FOR_ABSENCES));
         break;
     case TAB_GAMES: {
         const int game = c.activeGameIndex();
         updategames(rd, rd && game >= 0 ? rd->listIdx(game) : -1);
-        if (!rd)
+        if (!rd && turnedTo)
             DialogForm->runMessage(txt(TXT_NEED_ROUND_FOR_GAMES));
         break;
     }

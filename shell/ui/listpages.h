@@ -42,7 +42,10 @@ public:
 
     // The tab refresh: the visible tab's list is refilled; mode 2 also
     // refills the selectors. A refresh asked for while one runs is refused.
-    void updateTabCards(int mode);
+    // When the user has just turned to the tab (turnedTo), a list that has
+    // nothing to show without a group or round says what to create first;
+    // a refresh after a command (a competition closed or made) says nothing.
+    void updateTabCards(int mode, bool turnedTo = false);
     // Refills every selector, each keeping its selected entry.
     void updateSelects();
     // One list refilled in full with row idx selected (-1 none).

@@ -122,6 +122,11 @@ void MainWindow::installHooks()
     h.refresh = [this](int mode) { updateTabCards(mode); };
     h.updateList = [this](MainList list, int idx) { listPages->updateList(list, idx); };
     h.activateComp = [this](Competition& c) {
+        // The lists let go of the records they showed: those of a competition
+        // just closed or read over are gone, and the refresh that follows
+        // measures the visible list's rows before it refills it.
+        if (listPages)
+            listPages->releaseAll();
         // The ranking shown starts from the competition's main order and
         // layout; the built menus follow as they open.
         c.resetRankingView();
@@ -480,13 +485,13 @@ void MainWindow::handleControlClick()
         theForm->dispatch(stdtext(s->objectName()));
 }
 
-void MainWindow::updateTabCards(int mode)
+void MainWindow::updateTabCards(int mode, bool turnedTo)
 {
     // The Competition tab shows the competition when it is the visible one,
     // and with every refresh that includes the selectors.
     if (compTab && (mode == 2 || tabWidget->currentIndex() == TAB_COMPETITION))
         compTab->showCompetition(core->current());
-    listPages->updateTabCards(mode);
+    listPages->updateTabCards(mode, turnedTo);
     enableComponents();
 }
 
@@ -497,7 +502,7 @@ void MainWindow::handleTabChange(int index)
         compTab->store(core->current());
     theForm->visibleTab = index;
     if (listPages)
-        updateTabCards(1);
+        updateTabCards(1, true);
     else
         enableComponents();
 }

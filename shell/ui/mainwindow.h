@@ -74,8 +74,9 @@ private:
     // refill, a competition made the current one.
     void installHooks();
     // The tab refresh: the Competition tab when visible or in mode 2, the
-    // visible list (mode 2 also the selectors), then the enabling.
-    void updateTabCards(int mode);
+    // visible list (mode 2 also the selectors), then the enabling; turnedTo
+    // when the user has just turned to the tab (ListPages::updateTabCards).
+    void updateTabCards(int mode, bool turnedTo = false);
     // The rating details of the player that tab's control names.
     void showRatingDetails(int tab);
     // The form's facts of the ranking and history lists' selected rows.
