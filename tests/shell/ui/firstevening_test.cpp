@@ -257,6 +257,10 @@ void FirstEveningTest::evening(const QString& shots)
     // The window manager frames the main window.
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry() != w.geometry(); }, 5000))
         << "no window manager framed the window";
+    // Typed text is stored when its field loses the focus, which a window
+    // gets only once the manager has made it the active one.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 5000)) << "the window manager never activated the window";
     const auto trigger = [&w](const char* name) {
         QAction* a = w.findChild<QAction*>(name);
         ASSERT_TRUE(a) << name;
