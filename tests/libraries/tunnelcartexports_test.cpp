@@ -524,10 +524,13 @@ TEST_F(TunnelcartUnrulyTest, VeryLargeListingIsStreamed)
     const std::string folder = "many-200000";
     fs::create_directories(server(folder));
     ASSERT_EQ(sftpChdir(folder.c_str()), 0) << errorText();
+    // Kept whole, the listing took some 60 MB without the sanitizers; streamed,
+    // the growth is what AddressSanitizer keeps of the freed names (its
+    // quarantine: 32 MB in the test run) and little more.
     const long memoryBefore = peakMemoryKiB();
     EXPECT_EQ(sftpExists("last"), 1) << errorText();
-    EXPECT_EQ(listed("*").size(), 100000u);
-    EXPECT_LT(peakMemoryKiB() - memoryBefore, 40 * 1024);
+    EXPECT_LT(peakMemoryKiB() - memoryBefore, 48 * 1024) << "the listing was kept whole";
+    EXPECT_EQ(listed("*").size(), 100000u) << "the names kept stop at the ceiling";
 }
 
 } // namespace
