@@ -33,6 +33,7 @@
 #include "shell/ui/recordlistmodel.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
+#include "tests/shell/ui/windowedrun.h"
 #include "tests/xserver.h"
 
 #include <QAction>
@@ -218,33 +219,8 @@ std::set<Played> playedGames(CompGroup& g, int rd)
     return games;
 }
 
-struct FirstEveningTest : ::testing::Test
+struct FirstEveningTest : WindowedRunTest
 {
-    TestFolder folder;
-    std::vector<std::string> plain;
-
-    FirstEveningTest()
-    {
-        testApplication();
-    }
-    ~FirstEveningTest() override
-    {
-        loadDefaultTexts();
-        fillEnumNames();
-    }
-    std::unique_ptr<WindowedProgram> program()
-    {
-        WindowedStart start;
-        start.options.args = { "-C", "-R" + folder.path("data") };
-        start.ratingFile = std::string(OVRANDO_INSTALL_DIR) + "/Ratings.dat";
-        start.options.readDataFiles = false;
-        start.options.formatsFromLocale = false;
-        start.options.plainMessages = [this](const std::string& text) { plain.push_back(text); };
-        auto p = std::make_unique<WindowedProgram>(start);
-        p->settings().showTips = false;
-        p->settings().checkForUpdates = false;
-        return p;
-    }
     void evening(const QString& shots);
 };
 

@@ -39,6 +39,7 @@
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
+#include "tests/shell/ui/windowedrun.h"
 #include "tests/xserver.h"
 
 #include <QAction>
@@ -107,38 +108,9 @@ private:
     std::optional<std::string> saved;
 };
 
-// A windowed run on a data folder of the test's own, without the settings
-// file and the installed data files; plain messages are caught.
-struct WindowedTest : ::testing::Test
+// Windowed runs, with competition files to open.
+struct WindowedTest : WindowedRunTest
 {
-    TestFolder folder;
-    std::vector<std::string> plain;
-
-    WindowedTest()
-    {
-        testApplication();
-    }
-    ~WindowedTest() override
-    {
-        loadDefaultTexts();
-        fillEnumNames();
-    }
-    std::unique_ptr<WindowedProgram> program(std::vector<std::string> args)
-    {
-        WindowedStart start;
-        args.insert(args.begin(), { "-C", "-R" + folder.path("data") });
-        start.options.args = args;
-        start.ratingFile = std::string(OVRANDO_INSTALL_DIR) + "/Ratings.dat";
-        start.options.readDataFiles = false;
-        start.options.formatsFromLocale = false;
-        start.options.plainMessages = [this](const std::string& text) { plain.push_back(text); };
-        auto p = std::make_unique<WindowedProgram>(start);
-        // The tips window would open modally just after the main window, and
-        // so would the automatic update check's messages.
-        p->settings().showTips = false;
-        p->settings().checkForUpdates = false;
-        return p;
-    }
     // A competition file named name holding one group.
     std::string competitionFile(const std::string& name)
     {
