@@ -56,4 +56,11 @@ CURLcode performWatched(CURL* curl, long stallMs, bool& stalled, const std::func
     return result;
 }
 
+bool overallLimitReached(CURL* curl, bool stalled, long totalSeconds)
+{
+    double elapsed = 0;
+    curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME, &elapsed);
+    return !stalled && elapsed + 0.5 >= static_cast<double>(totalSeconds);
+}
+
 } // namespace transfer

@@ -18,4 +18,9 @@ curl_off_t transferredBytes(CURL* curl);
 CURLcode performWatched(
     CURL* curl, long stallMs, bool& stalled, const std::function<curl_off_t(CURL*)>& progress = transferredBytes);
 
+// Of a transfer that ended in CURLE_OPERATION_TIMEDOUT: whether it ran into
+// its overall limit of `totalSeconds` (else it stalled), for the failure's
+// text.
+bool overallLimitReached(CURL* curl, bool stalled, long totalSeconds);
+
 } // namespace transfer

@@ -342,9 +342,7 @@ void send(const Mail& mail)
     if (rc == CURLE_OK)
         return;
     if (rc == CURLE_OPERATION_TIMEDOUT) {
-        double elapsed = 0;
-        curl_easy_getinfo(h, CURLINFO_TOTAL_TIME, &elapsed);
-        if (!stalled && elapsed + 0.5 >= static_cast<double>(total))
+        if (transfer::overallLimitReached(h, stalled, total))
             throw MailFailure("Timed out: sending took longer than its limit of " + std::to_string(total) + " s.");
         throw MailFailure("Timed out: the server did not go on for " + std::to_string(stall) + " s.");
     }

@@ -204,9 +204,7 @@ void pull(const std::string& url, const transfer::ProxyArgs& proxy, Reception& r
         throw PullFailure(
             "The reply is larger than the limit of " + std::to_string(reception.maxBytes / 1024) + " KB.");
     if (rc == CURLE_OPERATION_TIMEDOUT) {
-        double elapsed = 0;
-        curl_easy_getinfo(h, CURLINFO_TOTAL_TIME, &elapsed);
-        if (!stalled && elapsed + 0.5 >= static_cast<double>(total))
+        if (transfer::overallLimitReached(h, stalled, total))
             throw PullFailure("Timed out: the transfer took longer than its limit of " + std::to_string(total) + " s.");
         throw PullFailure("Timed out: nothing came from the server for " + std::to_string(stall) + " s.");
     }
