@@ -54,6 +54,19 @@ struct ChannelTest : ::testing::Test
     {
         return runtime + "/ovrando-" + std::to_string(getuid());
     }
+    // count clients connected to the channel that never send a whole message.
+    static std::vector<std::unique_ptr<QLocalSocket>> idleClients(const QString& name, int count)
+    {
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i < count; ++i) {
+            idle.push_back(std::make_unique<QLocalSocket>());
+            idle.back()->connectToServer(name);
+            EXPECT_TRUE(idle.back()->waitForConnected(2000)) << i;
+            idle.back()->write("\0\0", 2);
+            idle.back()->flush();
+        }
+        return idle;
+    }
 };
 
 // Waits for a second start of the program while this process, the running
@@ -203,14 +216,7 @@ TEST_F(ChannelTest, IdleClientsAreDroppedAndTheChannelKeepsListening)
     QSignalSpy handed(&first, &SingleInstance::fileHandedOver);
     const QString name = QString::fromStdString(folder() + "/instance");
 
-    std::vector<std::unique_ptr<QLocalSocket>> idle;
-    for (int i = 0; i < 3 * SingleInstance::kMostClients; ++i) {
-        idle.push_back(std::make_unique<QLocalSocket>());
-        idle.back()->connectToServer(name);
-        ASSERT_TRUE(idle.back()->waitForConnected(2000)) << i;
-        idle.back()->write("\0\0", 2); // never a whole message
-        idle.back()->flush();
-    }
+    const auto idle = idleClients(name, 3 * SingleInstance::kMostClients);
     QElapsedTimer clock;
     clock.start();
     auto connected = [&] {
@@ -246,12 +252,7 @@ TEST_F(ChannelTest, AChannelHeldFullStillTakesTheSecondStartsFile)
     ASSERT_EQ(first.start(""), SingleInstance::Start::first);
     QSignalSpy handed(&first, &SingleInstance::fileHandedOver);
     const QString name = QString::fromStdString(folder() + "/instance");
-    std::vector<std::unique_ptr<QLocalSocket>> idle;
-    for (int i = 0; i < SingleInstance::kMostClients; ++i) {
-        idle.push_back(std::make_unique<QLocalSocket>());
-        idle.back()->connectToServer(name);
-        ASSERT_TRUE(idle.back()->waitForConnected(2000)) << i;
-    }
+    const auto idle = idleClients(name, SingleInstance::kMostClients);
     QCoreApplication::processEvents();
 
     QProcess second;
