@@ -5,58 +5,138 @@
 #include "dialogs/recordlist.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A list with its own pair of windows: the list window shows the whole list
-// with its tool bar (add, edit, remove, move) and an OK button, and applies
-// everything at once (it has no Cancel: Escape closes it as OK); the entry
-// window edits one entry, walking the list with Previous and Next, adding
-// with Add and removing the entry shown with Remove. A list of this kind is
-// its trait (dialogs/recordlist.h, Form being ListDialogForm<Trait>) with
-// what the pair adds:
+// with its tool bar (add, edit, remove, move, purge) and an OK button, and
+// applies everything at once (it has no Cancel: Escape closes it as OK); the
+// entry window edits one entry, walking the list with Previous and Next,
+// adding with Add and removing the entry shown with Remove. A list of this
+// kind is its trait (dialogs/recordlist.h, Form being ListDialogForm<Trait>)
+// with what the pair adds:
 // - listWindowName, listCaption, entryWindowName, entryCaption: the two
 //   windows' object names and captions;
-// - owner(c): the list's owner in competition c;
+// - owner(c): the list's owner in competition c (null: none, as the rules of
+//   a group when no group is selected);
 // - rows(): the entry window's controls bound to an entry's fields, in form
 //   order (one page, or several as tabs);
 // - append(owner): a new default entry appended to the owner;
 // - fresh(owner, idx) (default Entry(idx)): the values a new entry shows
 //   before its first store.
+// What differs from list to list, each with a default in
+// StandaloneListTraitBase:
+// - the list window: mayAdd(form) and mayChange(form) (adding; removing,
+//   moving and purging); options(): rows bound to the competition's own
+//   options, shown on pages of their own beside the list and stored when
+//   the window closes, whichever way;
+// - the entry window: arrange(form) (the trait's controls shown and enabled;
+//   answers whether OK and Remove may be pressed), valid(form) (the check
+//   before every store, which shows its own error), loaded(form, entry)
+//   and stored(form, entry) (what the rows do not carry: true when the
+//   store changed something), shown(form) (each showing), left(form, name)
+//   (a control was left or changed).
+// A window of several lists (a tab each: page, pageCaption) is
+// ListDialogForm<First, Others...>; the first trait names the window.
 // Opening it from the main window is one registration line
 // (WindowRegistry::listEditor in dialogs/ui/windowregistry.h).
+
+// What the entry window's trait allows beside the family's rules.
+struct EntryRights
+{
+    bool ok = true; // OK (and with it Previous, Next and Add)
+    bool remove = true; // Remove, for an entry shown
+};
 
 // The rules the stand-alone lists share beside those of every list.
 template <class Trait> struct StandaloneListTraitBase : ListTraitBase<Trait>
 {
+    // The list's page in a window of several pages.
+    static constexpr const char* page = "List";
+    static constexpr const char* pageCaption = "";
+
     template <class Owner> static auto fresh(const Owner&, int idx)
     {
         return typename Trait::Entry(idx);
     }
+    static const std::vector<DialogRow<Competition>>& options()
+    {
+        static const std::vector<DialogRow<Competition>> none;
+        return none;
+    }
+    template <class Form> static bool mayAdd(const Form&)
+    {
+        return true;
+    }
+    template <class Form> static bool mayChange(const Form&)
+    {
+        return true;
+    }
+    template <class Form> static EntryRights arrange(Form&)
+    {
+        return {};
+    }
+    template <class Form> static bool valid(Form&)
+    {
+        return true;
+    }
+    template <class Form, class Entry> static void loaded(Form&, const Entry&)
+    {
+    }
+    template <class Form, class Entry> static bool stored(Form&, Entry&)
+    {
+        return false;
+    }
+    template <class Form> static void shown(Form&)
+    {
+    }
+    template <class Form> static void left(Form&, const std::string&)
+    {
+    }
+};
+
+// One list of a list window: its tool bar's operations and its owner.
+template <class Trait> struct ListPart
+{
+    RecordList<Trait> list;
+    typename Trait::Owner* owner = nullptr;
 };
 
 // The list window's form.
-template <class Trait> class ListDialogForm : public OkCancelForm
+template <class... Traits> class ListDialogForm : public OkCancelForm
 {
 public:
-    using Owner = typename Trait::Owner;
-    static constexpr const char* windowName = Trait::listWindowName;
+    using First = std::tuple_element_t<0, std::tuple<Traits...>>;
+    static constexpr const char* windowName = First::listWindowName;
 
-    // The entry window is list.edit (the window's).
-    RecordList<Trait> list;
-    Owner* owner = nullptr;
+    // Each list's entry window is part<T>().list.edit (the window's).
+    std::tuple<ListPart<Traits>...> parts;
+
+    template <class T> ListPart<T>& part()
+    {
+        return std::get<ListPart<T>>(parts);
+    }
+    template <class T> const ListPart<T>& part() const
+    {
+        return std::get<ListPart<T>>(parts);
+    }
 
     ListDialogForm()
     {
         controls.remove(CancelBtn);
-        list.declare(controls);
+        (RecordList<Traits>::declare(controls), ...);
+        declareRows(controls, First::options());
+        keyRules.enterInList = false;
     }
 
-    // The list of owner in c, with no row selected.
-    void init(Competition& c, Owner& o)
+    // The lists of c, with no row selected, and its options.
+    virtual void init(Competition& c)
     {
         comp = &c;
-        owner = &o;
-        list.fill(*this, owner, -1);
+        ((part<Traits>().owner = Traits::owner(c)), ...);
+        fillRowItems(controls, First::options(), c);
+        loadRows(controls, First::options(), c);
+        (RecordList<Traits>::fill(self(), part<Traits>().owner, -1), ...);
         enableButtons();
     }
 
@@ -67,26 +147,73 @@ public:
     }
     void clicked(const std::string& name) override
     {
-        if (owner && list.isTool(name) && controls.enabled(name))
-            list.act(*this, *comp, *owner, name, list.selected(*this, owner));
+        (clickedIn<Traits>(name), ...);
         enableButtons();
     }
     void listDoubleClicked(const std::string& name) override
     {
-        if (name == Trait::tools.list)
-            clicked(Trait::tools.edit);
+        ((name == Traits::tools.list ? clicked(Traits::tools.edit) : void()), ...);
     }
+    // Every key typed in a list is the list's: Enter edits the selected
+    // entry, Backspace and Delete remove it (as their buttons would), other
+    // characters go to the trait's key; keys that type nothing (the arrows)
+    // move in the list.
     bool listKey(const std::string& name, const DialogKey& key) override
     {
-        return name == Trait::tools.list && owner && list.key(*this, *comp, *owner, key);
+        return (keyIn<Traits>(name, key) || ...);
     }
     void enableButtons() override
     {
-        list.enable(*this, owner, owner != nullptr, true);
+        (RecordList<Traits>::enable(self(), part<Traits>().owner,
+             part<Traits>().owner != nullptr && Traits::mayAdd(self()), Traits::mayChange(self()), true),
+            ...);
     }
     void focus() override
     {
-        focusName = Trait::tools.list.text;
+        focusName = First::tools.list.text;
+    }
+
+protected:
+    // The options stored on every close.
+    bool store() override
+    {
+        return comp && storeRows(controls, First::options(), *comp);
+    }
+
+private:
+    // The trait's form: this very object (a window of its own derives from
+    // ListDialogForm, and its traits name the derived form).
+    typename First::Form& self()
+    {
+        return static_cast<typename First::Form&>(*this);
+    }
+    template <class T> void clickedIn(const std::string& name)
+    {
+        ListPart<T>& p = part<T>();
+        if (p.owner && p.list.isTool(name) && controls.enabled(name))
+            p.list.act(self(), *comp, *p.owner, name, p.list.selected(self(), p.owner));
+    }
+    template <class T> bool keyIn(const std::string& name, const DialogKey& key)
+    {
+        if (name != T::tools.list)
+            return false;
+        ListPart<T>& p = part<T>();
+        switch (key.kind) {
+        case DialogKey::Enter:
+            clicked(T::tools.edit);
+            return true;
+        case DialogKey::Backspace:
+        case DialogKey::Delete:
+            clicked(T::tools.remove);
+            return true;
+        case DialogKey::Character:
+        case DialogKey::Space:
+            if (p.owner)
+                p.list.key(self(), *comp, *p.owner, key);
+            return true;
+        default:
+            return false;
+        }
     }
 };
 
@@ -124,19 +251,39 @@ public:
         addSpace = e ? 0 : 1;
         controls.setText(Id, std::to_string(idx + 1));
         fillRowItems(controls, Trait::rows(), c);
-        if (e)
+        if (e) {
             loadRows(controls, Trait::rows(), *e);
-        else {
+            Trait::loaded(*this, *e);
+        } else {
             const Entry shown = Trait::fresh(o, idx);
             loadRows(controls, Trait::rows(), shown);
+            Trait::loaded(*this, shown);
         }
         enableButtons();
     }
 
+    void onShow() override
+    {
+        Trait::shown(*this);
+        RecordDialogForm::onShow();
+    }
     void enableButtons() override
     {
-        if (owner)
-            enableRecordButtons(true, true, actEntry != nullptr);
+        if (!owner)
+            return;
+        const EntryRights rights = Trait::arrange(*this);
+        const bool mayRemove = actEntry && rights.remove && (!Trait::keepsOne || Trait::count(*owner) > 1);
+        enableRecordButtons(rights.ok, rights.ok, mayRemove);
+    }
+    void changed(const std::string& name) override
+    {
+        Trait::left(*this, name);
+        enableButtons();
+    }
+    void left(const std::string& name) override
+    {
+        Trait::left(*this, name);
+        enableButtons();
     }
     // The first of the trait's rows.
     void focus() override
@@ -157,12 +304,17 @@ protected:
     {
         init(*comp, *owner, idx < Trait::count(*owner) ? Trait::entry(*owner, idx) : nullptr, idx);
     }
+    bool validForm() override
+    {
+        return Trait::valid(*this);
+    }
     bool store() override
     {
         const bool added = !actEntry;
         if (added)
             actEntry = &Trait::append(*owner);
-        return storeRows(controls, Trait::rows(), *actEntry) || added;
+        const bool fields = storeRows(controls, Trait::rows(), *actEntry);
+        return Trait::stored(*this, *actEntry) || fields || added;
     }
     bool removeRecord() override
     {

@@ -31,7 +31,8 @@ KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKey
 {
     switch (key.kind) {
     case DialogKey::Enter:
-        if (focus == FocusKind::RichEdit || (focus == FocusKind::DropDown && !rules.enterInDropDown))
+        if (focus == FocusKind::RichEdit || (focus == FocusKind::DropDown && !rules.enterInDropDown)
+            || (focus == FocusKind::List && !rules.enterInList))
             return KeyAction::Pass;
         return KeyAction::Ok;
     case DialogKey::LineFeed:
@@ -44,6 +45,8 @@ KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKey
         if (rules.dropProhibited && theTools.clearProhibitedKey(key.ch) == 0)
             return KeyAction::Drop;
         return KeyAction::Pass;
+    case DialogKey::Backspace:
+    case DialogKey::Delete:
     case DialogKey::Other:
         break;
     }
@@ -185,8 +188,11 @@ void RecordDialogForm::tabShown(const std::string& tab)
     currentTab = tab;
 }
 
-KeyAction RecordDialogForm::formKey(const DialogKey& key, FocusKind focus)
+KeyAction RecordDialogForm::formKey(const DialogKey& key, FocusKind focus, const std::string& focused)
 {
+    if (key.kind == DialogKey::Character && !focused.empty() && focused == keyRules.refusedIn && key.ch < 128
+        && keyRules.refusedChars.find(char(key.ch)) != std::string::npos)
+        return KeyAction::Drop;
     const KeyAction a = dialogKeyAction(key, focus, keyRules);
     if (a == KeyAction::Ok) {
         beforeEnter();

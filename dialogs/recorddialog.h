@@ -83,6 +83,8 @@ struct DialogKey
         Escape,
         Space,
         Character, // any other typed character (ch)
+        Backspace,
+        Delete,
         Other, // keys that type nothing (arrows, function keys ...)
     };
     Kind kind = Other;
@@ -101,14 +103,19 @@ enum class KeyAction
 };
 
 // The key rules every record dialog shares: Enter acts as OK unless a rich
-// edit has the focus (or a drop-down list, where enterInDropDown is off); a
-// line feed typed in a rich edit becomes a blank; Escape acts as Cancel; a
-// space in a drop-down list opens or closes it; with dropProhibited the
-// characters never accepted in names are swallowed.
+// edit has the focus (or a drop-down list, where enterInDropDown is off, or
+// a list view, where enterInList is off); a line feed typed in a rich edit
+// becomes a blank; Escape acts as Cancel; a space in a drop-down list opens
+// or closes it; with dropProhibited the characters never accepted in names
+// are swallowed, and so are the characters of refusedChars while control
+// refusedIn has the focus.
 struct DialogKeyRules
 {
     bool enterInDropDown = true;
+    bool enterInList = true;
     bool dropProhibited = false;
+    std::string refusedIn;
+    std::string refusedChars;
 };
 KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKeyRules& rules);
 
@@ -169,8 +176,9 @@ public:
     virtual void onShow();
     // A click on one of the buttons; ends with enableButtons.
     virtual void handleButton(DialogButton b);
-    // A key before the controls see it (the window reports what has the focus).
-    KeyAction formKey(const DialogKey& key, FocusKind focus);
+    // A key before the controls see it (the window reports what has the
+    // focus, and its control name when it is one of the form's).
+    KeyAction formKey(const DialogKey& key, FocusKind focus, const std::string& focused = {});
 
     // The controls' own events, by control name: a drop-down list or a
     // check box changed (OnChange, click), a control left (OnExit), a button

@@ -12,6 +12,9 @@ class Competition;
 
 // c marked changed (out of line: the lists' header needs no competition).
 void markCompetitionChanged(Competition& c);
+// The program's yes/no question with No as the default: 1 yes, 2 no (out of
+// line likewise).
+int askYesNo(const std::string& question);
 
 // A list of records with its tool bar, as the dialogs show them: the members
 // of a team in the participant editor, the boards of a match or of a team's
@@ -40,6 +43,12 @@ void markCompetitionChanged(Competition& c);
 // - key(owner, idx, key) (default none): a key typed in the list changes
 //   entry idx (true) or is not the list's (false); keyMovesTo(owner, idx)
 //   (default idx): the entry selected after such a change.
+// - keepsOne (default no): the last entry cannot be removed;
+//   selectsPastEnd (default no): removing the last row leaves no row
+//   selected (else the new last row is).
+// - purge: a list with a purge button names it in tools.purge and gives
+//   inUse(owner, idx), purgeQuestion() and refill(owner) (what an emptied
+//   list gets; default nothing).
 //
 // The list marks the competition changed for what it changes itself (a
 // removal, a move); the sub-editor marks its own stores.
@@ -61,11 +70,25 @@ struct ListTools
     ControlName remove;
     ControlName up;
     ControlName down;
+    ControlName purge { "", ControlKind::Button }; // "": the list has none
 };
 
 // The rules most lists share.
 template <class Trait> struct ListTraitBase
 {
+    static constexpr bool keepsOne = false;
+    static constexpr bool selectsPastEnd = false;
+    static std::string purgeQuestion()
+    {
+        return {};
+    }
+    template <class Owner> static bool inUse(const Owner&, int)
+    {
+        return false;
+    }
+    template <class Owner> static void refill(Owner&)
+    {
+    }
     // No question before a removal.
     template <class Form, class Owner> static bool mayRemove(Form&, Owner&, int)
     {
@@ -129,17 +152,28 @@ public:
         Trait::filled(form);
     }
     // The role buttons enabled: adding when mayAdd, editing and removing a
-    // selected entry and moving it within the list when mayChange.
+    // selected entry and moving it within the list when mayChange (editing:
+    // when mayEdit), purging when mayChange.
     static void enable(Form& form, const Owner* owner, bool mayAdd, bool mayChange)
+    {
+        enable(form, owner, mayAdd, mayChange, mayChange);
+    }
+    static void enable(Form& form, const Owner* owner, bool mayAdd, bool mayChange, bool mayEdit)
     {
         DialogControls& c = form.controls;
         const int row = selected(form, owner);
         const int n = owner ? Trait::count(*owner) : 0;
         c.enable(Trait::tools.add, mayAdd);
-        c.enable(Trait::tools.edit, mayChange && row >= 0);
-        c.enable(Trait::tools.remove, mayChange && row >= 0);
+        c.enable(Trait::tools.edit, mayEdit && row >= 0);
+        c.enable(Trait::tools.remove, mayChange && row >= 0 && (!Trait::keepsOne || n > 1));
         c.enable(Trait::tools.up, mayChange && row > 0);
         c.enable(Trait::tools.down, mayChange && row >= 0 && row + 1 < n);
+        if (hasPurge())
+            c.enable(Trait::tools.purge, mayChange && owner);
+    }
+    static bool hasPurge()
+    {
+        return *Trait::tools.purge.text != '\0';
     }
     // A key typed in the list that the form's key rules passed on: the
     // trait's key on the selected entry; a change marks the competition and
@@ -174,7 +208,9 @@ public:
                 return true;
             Trait::remove(owner, row);
             markCompetitionChanged(c);
-            fill(form, &owner, std::min(row, Trait::count(owner) - 1));
+            fill(form, &owner, std::min(row, Trait::count(owner) - (Trait::selectsPastEnd ? 0 : 1)));
+        } else if (hasPurge() && tool == Trait::tools.purge) {
+            purge(form, c, owner, row);
         } else if (tool == Trait::tools.up || tool == Trait::tools.down) {
             const int other = row + (tool == Trait::tools.up ? -1 : 1);
             if (row < 0 || other < 0 || other >= Trait::count(owner))
@@ -185,5 +221,23 @@ public:
         } else
             return false;
         return true;
+    }
+
+private:
+    // Every entry not in use removed, last first, after the question; an
+    // emptied list refilled; the row that was selected selected again as
+    // far as the list still reaches.
+    static void purge(Form& form, Competition& c, Owner& owner, int row)
+    {
+        if (askYesNo(Trait::purgeQuestion()) != 1)
+            return;
+        for (int i = Trait::count(owner) - 1; i >= 0; --i)
+            if (!Trait::inUse(owner, i)) {
+                Trait::remove(owner, i);
+                markCompetitionChanged(c);
+            }
+        if (Trait::count(owner) == 0)
+            Trait::refill(owner);
+        fill(form, &owner, std::min(row, Trait::count(owner) - 1));
     }
 };

@@ -8,30 +8,62 @@
 #include <set>
 
 // The two windows of a list that has its own (dialogs/listdialogs.h), made
-// from its trait alone: the list window (the list under its tool bar, OK
-// below) and the entry window (the entry's number, its rows on one page or
-// as tabs, the record buttons).
-template <class Trait> class ListWindow : public RecordWindow<ListDialogForm<Trait>>
+// from its traits alone: the list window (the list under its tool bar, OK
+// below; several lists, or a list with options, as tab pages) and the entry
+// window (the entry's number, its rows on one page or as tabs, the record
+// buttons). A list window whose form adds rules of its own derives from
+// ListWindowOf<ItsForm, Traits...> and adds its controls after the
+// constructor made the pages, before checkBinding.
+template <class Form, class... Traits> class ListWindowOf : public RecordWindow<Form>
 {
 public:
-    explicit ListWindow(QWidget* parent = nullptr)
-        : RecordWindow<ListDialogForm<Trait>>(RecordDialogWindow::tr(Trait::listCaption), parent)
+    using First = typename Form::First;
+
+    explicit ListWindowOf(QWidget* parent = nullptr)
+        : RecordWindow<Form>(RecordDialogWindow::tr(First::listCaption), parent)
     {
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(this->template makeListPage<Trait>(), 1);
+        if (sizeof...(Traits) == 1 && First::options().empty())
+            layout->addWidget(this->template makeListPage<First>(), 1);
+        else {
+            // A page per list, then the options' pages.
+            std::vector<DialogRow<Competition>> pages = { dialogrows::page<Competition>(
+                Traits::page, Traits::pageCaption)... };
+            pages.insert(pages.end(), First::options().begin(), First::options().end());
+            typename RecordDialogWindow::PageMaker makers[] = { [this] {
+                return this->template makeListPage<Traits>();
+            }... };
+            const char* names[] = { Traits::page... };
+            std::map<std::string, typename RecordDialogWindow::PageMaker> own;
+            for (size_t i = 0; i < sizeof...(Traits); ++i)
+                own[names[i]] = makers[i];
+            layout->addWidget(this->makeTabs(pages, own), 1);
+        }
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(this->makeButton(DialogButton::Ok, RecordDialogWindow::tr("OK")));
         layout->addLayout(buttons);
+    }
+};
+
+template <class... Traits> class ListWindow : public ListWindowOf<ListDialogForm<Traits...>, Traits...>
+{
+public:
+    explicit ListWindow(QWidget* parent = nullptr)
+        : ListWindowOf<ListDialogForm<Traits...>, Traits...>(parent)
+    {
         this->checkBinding();
     }
 };
 
-template <class Trait> class ListEntryWindow : public RecordWindow<ListEntryForm<Trait>>
+// An entry window whose form adds rules of its own derives from
+// ListEntryWindowOf<ItsForm, Trait> and adds its controls before
+// checkBinding.
+template <class Form, class Trait> class ListEntryWindowOf : public RecordWindow<Form>
 {
 public:
-    explicit ListEntryWindow(QWidget* parent = nullptr)
-        : RecordWindow<ListEntryForm<Trait>>(RecordDialogWindow::tr(Trait::entryCaption), parent)
+    explicit ListEntryWindowOf(QWidget* parent = nullptr)
+        : RecordWindow<Form>(RecordDialogWindow::tr(Trait::entryCaption), parent)
     {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(this->makePage({ ListEntryForm<Trait>::Id }));
@@ -44,6 +76,22 @@ public:
             layout->addWidget(this->makeTabs(Trait::rows()));
         layout->addStretch(1);
         layout->addLayout(this->recordButtons());
+    }
+};
+
+template <class Trait> class ListEntryWindow : public ListEntryWindowOf<ListEntryForm<Trait>, Trait>
+{
+public:
+    explicit ListEntryWindow(QWidget* parent = nullptr)
+        : ListEntryWindowOf<ListEntryForm<Trait>, Trait>(parent)
+    {
         this->checkBinding();
     }
+};
+
+// The entry window of a list: ListEntryWindow<Trait>, or the window of its
+// own that a list's header names by specialising this.
+template <class Trait> struct EntryWindow
+{
+    using type = ListEntryWindow<Trait>;
 };

@@ -35,9 +35,13 @@ DialogKey dialogKey(const QKeyEvent& e)
         k.kind = (e.modifiers() & Qt::ControlModifier) ? DialogKey::LineFeed : DialogKey::Enter;
     else if (e.key() == Qt::Key_Escape)
         k.kind = DialogKey::Escape;
+    else if (e.key() == Qt::Key_Backspace)
+        k.kind = DialogKey::Backspace;
+    else if (e.key() == Qt::Key_Delete)
+        k.kind = DialogKey::Delete;
     else if (text == " ")
         k.kind = DialogKey::Space;
-    else if (!text.isEmpty() && text[0].unicode() >= 32 && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    else if (!text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() != 127 && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         k.kind = DialogKey::Character;
         k.ch = text.toUcs4().value(0);
     }
@@ -451,7 +455,7 @@ bool RecordDialogWindow::eventFilter(QObject* watched, QEvent* event)
     const DialogKey key = dialogKey(*static_cast<QKeyEvent*>(event));
     const FocusKind kind = focusKind(w);
     collectStates();
-    const KeyAction a = m_form->formKey(key, kind);
+    const KeyAction a = m_form->formKey(key, kind, stdtext(w->objectName()));
     switch (a) {
     case KeyAction::Ok:
     case KeyAction::Cancel:

@@ -102,8 +102,33 @@ public:
     // being Outer's), and its steps refill the list.
     template <class Outer, class Inner, class List> void subEditor(RecordList<List> List::Form::*list)
     {
-        whenMade<Outer>([this, list](Outer& outer) {
-            (outer.form().*list).edit
+        editorOf<Outer, Inner, List>([list](typename List::Form& f) -> RecordList<List>& { return f.*list; });
+    }
+    // A list window Window of the lists Traits (dialogs/listdialogs.h; by
+    // default ListWindow<Traits...>): each list's entry window (EntryWindow<T>)
+    // made its sub-editor; answers what opens the list window on c, for a
+    // hook (or a table of them).
+    template <class... Traits> std::function<void(Competition&)> listEditor()
+    {
+        return listEditorIn<ListWindow<Traits...>, Traits...>();
+    }
+    template <class Window, class... Traits> std::function<void(Competition&)> listEditorIn()
+    {
+        (editorOf<Window, typename EntryWindow<Traits>::type, Traits>(
+             [](typename Traits::Form& f) -> RecordList<Traits>& { return f.template part<Traits>().list; }),
+            ...);
+        return [this](Competition& c) { window<Window>().run(c); };
+    }
+
+    void install();
+    void uninstall();
+
+private:
+    template <class Outer, class Inner, class List>
+    void editorOf(std::function<RecordList<List>&(typename List::Form&)> listOf)
+    {
+        whenMade<Outer>([this, listOf](Outer& outer) {
+            listOf(outer.form()).edit
                 = [this, &outer](typename List::Owner& owner, typename List::Entry* entry, int idx) {
                       Inner& w = window<Inner>();
                       w.form().init(*outer.form().competition(), owner, entry, idx);
@@ -115,19 +140,7 @@ public:
                   };
         });
     }
-    // A list with its own two windows (dialogs/listdialogs.h): the entry
-    // window made the list window's sub-editor; answers what opens the
-    // list window on Trait::owner(c), for a hook (or a table of them).
-    template <class Trait> std::function<void(Competition&)> listEditor()
-    {
-        subEditor<ListWindow<Trait>, ListEntryWindow<Trait>>(&ListDialogForm<Trait>::list);
-        return [this](Competition& c) { window<ListWindow<Trait>>().run(c, Trait::owner(c)); };
-    }
 
-    void install();
-    void uninstall();
-
-private:
     QWidget* find(std::type_index type) const;
     QWidget& adopt(std::type_index type, std::unique_ptr<QWidget> w);
     void addSetUp(std::type_index type, std::function<void(QWidget&)> setUp);

@@ -123,9 +123,9 @@ struct BookList : StandaloneListTraitBase<BookList>
         DialogForm->runError("The selected book is borrowed.");
         return false;
     }
-    static Shelf& owner(Competition&)
+    static Shelf* owner(Competition&)
     {
-        return theShelf();
+        return &theShelf();
     }
 
 private:

@@ -22,25 +22,26 @@ using booklist::Shelf;
 struct BookListTest : CompetitionTest
 {
     Competition comp;
-    Shelf shelf;
+    Shelf& shelf = booklist::theShelf();
     ListDialogForm<BookList> list;
     ListEntryForm<BookList> entry;
     std::vector<std::pair<int, int>> opened; // (book index or -1 for a new one, index) the entry window got
 
     BookListTest()
     {
+        shelf.books.clear();
         for (const char* t : { "Anna", "Bleak House", "Cranford" })
             BookList::append(shelf).title = t;
         // The entry window as the registration binds it: what it stores,
         // and the index it answers.
-        list.list.edit = [this](Shelf& s, Book* b, int idx) {
+        list.part<BookList>().list.edit = [this](Shelf& s, Book* b, int idx) {
             opened.emplace_back(b ? b->index : -1, idx);
             entry.init(comp, s, b, idx);
-            entry.refreshList = [this](int i) { RecordList<BookList>::fill(list, list.owner, i); };
+            entry.refreshList = [this](int i) { RecordList<BookList>::fill(list, &shelf, i); };
             entry.onShow();
             return runEntry ? runEntry() : entry.retIdx;
         };
-        list.init(comp, shelf);
+        list.init(comp);
         list.onShow();
         comp.changed = false;
     }
@@ -162,21 +163,38 @@ TEST_F(BookListTest, AddAndEditOpenTheEntryWindowAndSelectWhatItStored)
     EXPECT_EQ(rows().rows[0][2], "250");
 }
 
-TEST_F(BookListTest, OnlyAKeyThatChangesAnEntryMarksTheCompetition)
+TEST_F(BookListTest, EveryTypedKeyIsTheListsAndOnlyAChangeMarksTheCompetition)
 {
-    DialogKey b;
-    b.kind = DialogKey::Character;
-    b.ch = U'b';
-    DialogKey other = b;
-    other.ch = U'x';
-    EXPECT_FALSE(list.listKey(BookList::List, b)) << "no entry selected";
+    const auto key = [](DialogKey::Kind kind, char32_t ch = 0) {
+        DialogKey k;
+        k.kind = kind;
+        k.ch = ch;
+        return k;
+    };
+    // Typed keys are consumed, selected row or not (no search as one
+    // types); keys that type nothing move in the list.
+    EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Character, U'b'))) << "no entry selected";
+    EXPECT_FALSE(list.listKey(BookList::List, key(DialogKey::Other)));
+    EXPECT_EQ(dialogKeyAction(key(DialogKey::Enter), FocusKind::List, list.keyRules), KeyAction::Pass)
+        << "Enter in the list is the list's, not OK";
     select(1);
-    EXPECT_FALSE(list.listKey(BookList::List, other));
-    EXPECT_FALSE(comp.changed);
-    EXPECT_TRUE(list.listKey(BookList::List, b));
+    EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Character, U'x')));
+    EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Enter))) << "no entry window bound: nothing stored";
+    EXPECT_FALSE(comp.changed) << "keys that change nothing leave the mark";
+    EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Character, U'b')));
     EXPECT_TRUE(shelf.books[1]->borrowed);
     EXPECT_TRUE(comp.changed);
     EXPECT_EQ(rows().index, 1);
+
+    // Backspace and Delete remove as the button does, questions included.
+    comp.changed = false;
+    EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Delete)));
+    EXPECT_EQ(shelf.books.size(), 3u) << "a borrowed book stays";
+    EXPECT_FALSE(comp.changed);
+    shelf.books[1]->borrowed = false;
+    EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Backspace)));
+    EXPECT_EQ(titles(), (std::vector<std::string> { "Anna", "Cranford" }));
+    EXPECT_TRUE(comp.changed);
 }
 
 TEST_F(BookListTest, EscapeClosesTheListWindowAsOk)

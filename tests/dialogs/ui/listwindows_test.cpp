@@ -111,7 +111,7 @@ TEST_F(ListWindowsTest, UnderAnXServerTheListAndItsEntryWindowAreDrawn)
         // The run under Xvfb.
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         auto& list = window<ListWindow<BookList>>();
-        list.form().init(comp, booklist::theShelf());
+        list.form().init(comp);
         list.show();
         auto& entry = window<ListEntryWindow<BookList>>();
         entry.form().init(comp, booklist::theShelf(), booklist::theShelf().books[1].get(), 1);
