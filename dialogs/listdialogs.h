@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/bindingrow.h"
+#include "dialogs/checkpicker.h"
 #include "dialogs/recorddialog.h"
 #include "dialogs/recordlist.h"
 
@@ -35,7 +36,9 @@
 //   before every store, which shows its own error), loaded(form, entry)
 //   and stored(form, entry) (what the rows do not carry: true when the
 //   store changed something), shown(form) (each showing), left(form, name)
-//   (a control was left or changed).
+//   (a control was left or changed); picker (none by default): a set the
+//   entry window chooses from a list of names (dialogs/checkpicker.h), its
+//   form's `picker`, which loaded and stored fill and read.
 // A window of several lists (a tab each: page, pageCaption) is
 // ListDialogForm<First, Others...>; the first trait names the window.
 // Opening it from the main window is one registration line
@@ -228,8 +231,11 @@ public:
     static constexpr const char* windowName = Trait::entryWindowName;
     static constexpr ControlName Id { "Id", ControlKind::Edit };
 
+    static constexpr bool hasPicker = requires { Trait::picker; };
+
     Owner* owner = nullptr;
     Entry* actEntry = nullptr; // null while a new entry has not been stored
+    CheckPicker picker { pickerSpec() };
 
     ListEntryForm()
     {
@@ -237,6 +243,8 @@ public:
         id.label = "Number:";
         id.readOnly = true;
         declareRows(controls, Trait::rows());
+        if constexpr (hasPicker)
+            picker.declare(controls);
         keyRules.dropProhibited = true;
     }
 
@@ -296,6 +304,13 @@ public:
     }
 
 protected:
+    static constexpr CheckPickerSpec pickerSpec()
+    {
+        if constexpr (hasPicker)
+            return Trait::picker;
+        else
+            return { { "", ControlKind::Edit }, { "", ControlKind::Button }, "", "" };
+    }
     int recordCount() const override
     {
         return Trait::count(*owner);

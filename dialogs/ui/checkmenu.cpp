@@ -23,6 +23,7 @@ void CheckMenu::fill()
         QAction* a = addAction(qtext(items[i].name).replace(u'&', QStringLiteral("&&")));
         a->setCheckable(true);
         a->setChecked(items[i].checked);
+        a->setEnabled(items[i].enabled);
         connect(a, &QAction::triggered, this, [this, i] {
             m_toggle(int(i));
             // Again at the same point, once this menu has closed.

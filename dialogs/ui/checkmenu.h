@@ -27,6 +27,7 @@ public:
     {
         std::string name;
         bool checked = false;
+        bool enabled = true;
     };
     // The items as they are now; asked on every opening.
     using Items = std::function<std::vector<Item>()>;

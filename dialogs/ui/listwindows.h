@@ -74,6 +74,8 @@ public:
             layout->addWidget(this->makePage(Trait::rows(), pages.begin()->c_str()));
         else
             layout->addWidget(this->makeTabs(Trait::rows()));
+        if constexpr (ListEntryForm<Trait>::hasPicker)
+            layout->addLayout(this->makePicker(this->form().picker));
         layout->addStretch(1);
         layout->addLayout(this->recordButtons());
     }

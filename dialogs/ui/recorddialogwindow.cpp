@@ -1,5 +1,8 @@
 #include "dialogs/ui/recorddialogwindow.h"
 
+#include "dialogs/checkpicker.h"
+#include "dialogs/ui/checkmenu.h"
+
 #include "dialogs/ui/controlwidgets.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
@@ -8,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -16,6 +20,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -436,8 +441,38 @@ void RecordDialogWindow::reject()
         QDialog::reject();
 }
 
+QBoxLayout* RecordDialogWindow::makePicker(CheckPicker& picker)
+{
+    auto* menu = new CheckMenu(
+        QString::fromLatin1(picker.spec.menu),
+        [&picker] {
+            std::vector<CheckMenu::Item> items;
+            for (const CheckPicker::Item& i : picker.items())
+                items.push_back({ i.name, i.checked, i.enabled });
+            return items;
+        },
+        [this, &picker](int i) { act([this, &picker, i] { picker.toggle(m_form->controls, i); }); }, this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(makeLabel(picker.spec.field));
+    QLineEdit* field = makeEdit(picker.spec.field);
+    row->addWidget(field, 1);
+    QPushButton* button = makeButton(picker.spec.button, QStringLiteral("..."));
+    row->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [menu] { menu->popupAt(QCursor::pos()); });
+    pickerMenus[field] = menu;
+    field->installEventFilter(this);
+    return row;
+}
+
 bool RecordDialogWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto picker = pickerMenus.find(watched);
+        if (picker != pickerMenus.end()) {
+            picker->second->popupAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        }
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || showing)
         return QDialog::eventFilter(watched, event);

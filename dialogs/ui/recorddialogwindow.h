@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class CheckMenu;
+class CheckPicker;
 class PictureCopy;
 struct ControlEvents;
 struct NameInputLayout;
@@ -169,6 +171,10 @@ protected:
     // into the panel with its proportions kept; the panel's caption where
     // there is no picture or it cannot be decoded.
     void drawPicture(const PictureCopy& copy);
+    // A picker's label, field and "..." button on one line
+    // (dialogs/checkpicker.h); the button and a click on the field open its
+    // menu, whose clicks toggle the picker's items as steps of the form.
+    QBoxLayout* makePicker(CheckPicker& picker);
     // The row of record buttons: OK, Cancel, Previous, Next, Add, Remove.
     QBoxLayout* recordButtons();
     // OK and Cancel on a row of their own.
@@ -198,6 +204,8 @@ private:
     std::unique_ptr<RecordDialogForm> m_form;
     std::map<std::string, QWidget*> widgets;
     std::map<std::string, QWidget*> parts;
+    // The fields of the pickers, each with its menu.
+    std::map<QObject*, CheckMenu*> pickerMenus;
     std::vector<std::pair<QLabel*, std::string>> labels;
     QTabWidget* m_tabs = nullptr;
     bool showing = false; // states are being shown: the widgets' signals are ours
