@@ -2,7 +2,6 @@
 
 #include "dialogs/checkpicker.h"
 #include "dialogs/ui/checkmenu.h"
-
 #include "dialogs/ui/controlwidgets.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
@@ -46,7 +45,8 @@ DialogKey dialogKey(const QKeyEvent& e)
         k.kind = DialogKey::Delete;
     else if (text == " ")
         k.kind = DialogKey::Space;
-    else if (!text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() != 127 && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    else if (!text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() != 127
+        && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         k.kind = DialogKey::Character;
         k.ch = text.toUcs4().value(0);
     }
