@@ -12,3 +12,8 @@ int askYesNo(const std::string& question)
 {
     return DialogForm->runYesNo(question, 2);
 }
+
+void refuseEntry(const std::string& text)
+{
+    DialogForm->runError(text);
+}

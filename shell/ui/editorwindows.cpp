@@ -17,6 +17,7 @@
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/valuewindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -134,6 +135,8 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         c.updateLabels();
         cmd.refresh(2);
     });
+    // Nothing follows new value scores but the changed mark the dialog sets.
+    tabDialog<ValueWindow>("ValuesBtn", [](Competition&) {});
     hook(cmd.hooks, &MainWindowHooks::categoryAbsence, [this](Competition& c, int& category, int& reason) {
         CompGroup* g = c.selectedGroup();
         Plround* r = c.selectedRound();
