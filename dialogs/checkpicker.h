@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+class CategoryList;
+class Competition;
+
 // A set chosen from a list of names (the categories a category includes, or
 // a McMahon rule's): a read-only field showing the checked names joined by
 // "+", and a "..." button; the button, or a click on the field, opens a menu
@@ -54,3 +57,11 @@ private:
     void show(DialogControls& controls) const;
     std::vector<Item> list;
 };
+
+// The picker of a set of the competition's categories: one item per
+// category of c in list order, checked where set has it, the category at
+// `own` disabled (a category never includes itself).
+std::vector<CheckPicker::Item> categoryItems(const Competition& c, const CategoryList& set, int own = -1);
+// set made to hold the categories checked in picker, `own` never; true when
+// it changed.
+bool storeCategories(const CheckPicker& picker, const Competition& c, CategoryList& set, int own = -1);
