@@ -70,6 +70,19 @@ const SwissEngine* selectedSwissEngine(const CompOptions& o)
     return alg ? findSwissEngine(o.swsvariant, *alg) : nullptr;
 }
 
+SwissChoice swissChoice(const CompOptions& o)
+{
+    SwissChoice s;
+    s.swiss = o.pairingsyst == SYSTEM_SWISS;
+    s.dutch = s.swiss && o.swsvariant == SWISS_DUTCH;
+    s.dutch15 = s.dutch && o.swissRtgAlg == DUTCH_OVRANDO15;
+    s.dutch17 = s.dutch && o.swissRtgAlg == DUTCH_OVRANDO17;
+    const SwissEngine* engine = findSwissEngine(SWISS_DUTCH, o.swissRtgAlg);
+    s.outsideDutch = s.dutch && engine && engine->outside();
+    s.fide = s.swiss && o.fideMode;
+    return s;
+}
+
 const SwissEngine* dutchEngineOfCode(int code)
 {
     if (code == ENGINE_CODE_NONE)

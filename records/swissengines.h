@@ -89,3 +89,18 @@ const SwissEngine* dutchEngineOfCode(int code);
 // The value of the variant's engine option (swissRtgAlg, swissBhlzAlg or
 // swissBurstAlg) in o; null for a variant without engine choice.
 int* engineOption(CompOptions& o, int variant);
+
+// The Swiss pairing the options choose, as the rules that enable the
+// pairing options read it. Each fact holds only with the ones it narrows:
+// the Dutch variant only under the Swiss system, an engine of the Dutch
+// variant only with that variant.
+struct SwissChoice
+{
+    bool swiss = false; // the pairing system is Swiss
+    bool dutch = false; // ... with the Dutch (rating) variant
+    bool dutch15 = false; // ... paired by the built-in engine 15
+    bool dutch17 = false; // ... paired by the built-in engine 17
+    bool outsideDutch = false; // ... paired by an engine outside the program
+    bool fide = false; // Swiss in FIDE mode
+};
+SwissChoice swissChoice(const CompOptions& o);

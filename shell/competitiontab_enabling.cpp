@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "records/options_event.h"
 #include "records/options_systems.h"
+#include "records/swissengines.h"
 #include "shell/competitiontab_controls.h"
 
 #include <initializer_list>
@@ -119,7 +120,7 @@ bool never(const RuleInput&)
 }
 bool swiss(const RuleInput& in)
 {
-    return in.comp.pairingsyst == SYSTEM_SWISS;
+    return swissChoice(in.comp).swiss;
 }
 bool keizer(const RuleInput& in)
 {
@@ -151,7 +152,7 @@ bool knockOut(const RuleInput& in)
 }
 bool dutch(const RuleInput& in)
 {
-    return swiss(in) && in.comp.swsvariant == SWISS_DUTCH;
+    return swissChoice(in.comp).dutch;
 }
 bool buchholz(const RuleInput& in)
 {
@@ -167,20 +168,20 @@ bool burstein(const RuleInput& in)
 }
 bool dutch15(const RuleInput& in)
 {
-    return dutch(in) && in.comp.swissRtgAlg == DUTCH_OVRANDO15;
+    return swissChoice(in.comp).dutch15;
 }
 bool dutch17(const RuleInput& in)
 {
-    return dutch(in) && in.comp.swissRtgAlg == DUTCH_OVRANDO17;
+    return swissChoice(in.comp).dutch17;
 }
 // The Dutch variant paired by an engine outside the program.
 bool external(const RuleInput& in)
 {
-    return dutch(in) && oneOf(in.comp.swissRtgAlg, { DUTCH_JAVAFO1, DUTCH_JAVAFO2, DUTCH_BBP });
+    return swissChoice(in.comp).outsideDutch;
 }
 bool fideSwiss(const RuleInput& in)
 {
-    return swiss(in) && in.comp.fideMode;
+    return swissChoice(in.comp).fide;
 }
 // FIDE mode keeps the pairing system's fundamentals once play has begun.
 bool locked(const RuleInput& in)
