@@ -6,6 +6,8 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/advancedswisswindow.h"
+#include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -137,6 +139,10 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     });
     // Nothing follows new value scores but the changed mark the dialog sets.
     tabDialog<ValueWindow>("ValuesBtn", [](Competition&) {});
+    // The advanced TPR and Swiss options take effect in the next
+    // calculation and pairing; the tab shows none of them.
+    tabDialog<AdvancedTPRWindow>("AdvancedTPRBtn", [](Competition&) {});
+    tabDialog<AdvancedSwissWindow>("MoreSwissOptionsBtn", [](Competition&) {});
     hook(cmd.hooks, &MainWindowHooks::categoryAbsence, [this](Competition& c, int& category, int& reason) {
         CompGroup* g = c.selectedGroup();
         Plround* r = c.selectedRound();

@@ -231,8 +231,8 @@ TEST_F(CompetitionTabViewTest, AButtonWhoseDialogIsToComeSaysSo)
 {
     window.commands().refresh(2);
     comp().changed = false;
-    widget<QPushButton>(TabControl::MoreSwissOptionsBtn)->click();
-    EXPECT_EQ(dialog.lastMessage, "\"More options\" is not available yet.");
+    widget<QPushButton>(TabControl::KFactBtn)->click();
+    EXPECT_EQ(dialog.lastMessage, "\"K-Fact. rules\" is not available yet.");
     EXPECT_FALSE(comp().changed);
 }
 

@@ -1,9 +1,11 @@
 // The record editors as the main window opens them: its list commands show
 // them on the record of the list, the list follows the steps the dialog
 // takes, and the Competition tab's buttons open the board scores, the value
-// scores and the other-absence names.
+// scores, the other-absence names and the advanced TPR and Swiss options.
 
 #include "competition/compgroup.h"
+#include "dialogs/ui/advancedswisswindow.h"
+#include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
@@ -41,6 +43,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -303,6 +306,34 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
     });
     child<QPushButton>(window, "BoardsBtn")->click();
     EXPECT_EQ(comp().BoardWinScore, 2);
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
+{
+    window.tabs()->setCurrentIndex(TAB_COMPETITION);
+    window.competitionTab().showCompetition(comp());
+    comp().changed = false;
+    AdvancedTPRWindow& tpr = window.editors().window<AdvancedTPRWindow>();
+    whileShown(tpr, [&] {
+        child<QLineEdit>(tpr, "ChessMetrFact")->setText("430");
+        child<QPushButton>(tpr, "OkBtn")->click();
+    });
+    child<QPushButton>(window, "AdvancedTPRBtn")->click();
+    EXPECT_EQ(comp().chessMetrFact, 430);
+    EXPECT_TRUE(comp().changed);
+
+    comp().changed = false;
+    comp().swissRtgAlg = DUTCH_OVRANDO17;
+    comp().fideMode = false;
+    const bool hetero = comp().SwissQualHet;
+    AdvancedSwissWindow& swiss = window.editors().window<AdvancedSwissWindow>();
+    whileShown(swiss, [&] {
+        child<QCheckBox>(swiss, "SwissQualHet")->click();
+        child<QPushButton>(swiss, "OkBtn")->click();
+    });
+    child<QPushButton>(window, "MoreSwissOptionsBtn")->click();
+    EXPECT_EQ(comp().SwissQualHet, !hetero);
     EXPECT_TRUE(comp().changed);
 }
 

@@ -7,6 +7,8 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/advancedswisswindow.h"
+#include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -150,6 +152,12 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     ValueWindow values;
     values.form().init(c);
     expectBound("Values", values);
+    AdvancedTPRWindow tpr;
+    tpr.form().init(c);
+    expectBound("AdvancedTPR", tpr);
+    AdvancedSwissWindow swiss;
+    swiss.form().init(c);
+    expectBound("AdvancedSwiss", swiss);
     CatAbsenceWindow category;
     category.form().init(c, g, r);
     expectBound("CatAbsence", category);
