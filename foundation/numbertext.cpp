@@ -17,6 +17,17 @@ bool isSpace(char c)
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 } // namespace
 
 std::string generalNumberText(double value, char sep)
@@ -150,6 +161,28 @@ IntegerText parseDecimal(const std::string& text, int bits, int64_t& value)
     if (tooBig)
         return IntegerText::OutOfRange;
     value = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
+    return IntegerText::Valid;
+}
+
+IntegerText parseHexDigits(std::string_view digits, int bits, uint64_t& value)
+{
+    if (digits.empty())
+        return IntegerText::Invalid;
+    const uint64_t limit = bits == 64 ? std::numeric_limits<uint64_t>::max() : (uint64_t(1) << bits) - 1;
+    uint64_t v = 0;
+    bool tooBig = false;
+    for (const char c : digits) {
+        const int d = hexDigit(c);
+        if (d < 0)
+            return IntegerText::Invalid;
+        if (v > (limit >> 4))
+            tooBig = true;
+        else
+            v = (v << 4) | uint64_t(d);
+    }
+    if (tooBig)
+        return IntegerText::OutOfRange;
+    value = v;
     return IntegerText::Valid;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The program's one general number writer and its lenient number readers,
 // shared by the file layer and the rest of the program.
@@ -34,6 +35,11 @@ enum class IntegerText
 // characters of codes 0..32 around it are allowed. value is set only when
 // the result is Valid.
 IntegerText parseDecimal(const std::string& text, int bits, int64_t& value);
+
+// Hexadecimal digits alone (either case, leading zeros free; no sign, mark
+// or blank), their value within 32 (bits 32) or 64 bits; OutOfRange for
+// more bits. value is set only when the result is Valid.
+IntegerText parseHexDigits(std::string_view digits, int bits, uint64_t& value);
 
 // The number conversions of the text readers: parseDecimal in 32 bits and
 // parseReal, 0 when the text is no number.

@@ -6,6 +6,7 @@
 #include "foundation/xmlreader.h"
 
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -26,41 +27,6 @@ std::string txtTooLarge(const std::string& tag, const std::string& text, const s
     return "Number out of range for <" + tag + ">: " + text + " in \"" + file + "\". Value 0 used.";
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Hexadecimal digits only, their value within `bits` bits (leading zeros
-// free); OutOfRange for more bits.
-IntegerText parseHexDigits(const std::string& s, size_t from, int bits, uint64_t& value)
-{
-    if (from >= s.size())
-        return IntegerText::Invalid;
-    const uint64_t limit = bits == 64 ? std::numeric_limits<uint64_t>::max() : (uint64_t(1) << bits) - 1;
-    uint64_t v = 0;
-    bool tooBig = false;
-    for (size_t i = from; i < s.size(); ++i) {
-        const int d = hexDigit(s[i]);
-        if (d < 0)
-            return IntegerText::Invalid;
-        if (v > (limit >> 4))
-            tooBig = true;
-        else
-            v = (v << 4) | uint64_t(d);
-    }
-    if (tooBig)
-        return IntegerText::OutOfRange;
-    value = v;
-    return IntegerText::Valid;
-}
-
 // The bits of a hexadecimal tag text of at most `bits` bits, after any of
 // the marks '#', '$' and '&'. Text tokens come trimmed already.
 IntegerText parseHexTag(const std::string& s, int bits, uint64_t& value)
@@ -68,7 +34,7 @@ IntegerText parseHexTag(const std::string& s, int bits, uint64_t& value)
     size_t from = 0;
     while (from < s.size() && (s[from] == '#' || s[from] == '$' || s[from] == '&'))
         ++from;
-    return parseHexDigits(s, from, bits, value);
+    return parseHexDigits(std::string_view(s).substr(from), bits, value);
 }
 
 // An integer as the program's files hold it: optional blanks and sign, then
@@ -88,9 +54,9 @@ IntegerText parseInteger(const std::string& text, int bits, int64_t& out)
     uint64_t magnitude = 0;
     IntegerText result;
     if (digits < text.size() && text[digits] == '$')
-        result = parseHexDigits(text, digits + 1, bits, magnitude);
+        result = parseHexDigits(std::string_view(text).substr(digits + 1), bits, magnitude);
     else if (digits + 1 < text.size() && text[digits] == '0' && (text[digits + 1] == 'x' || text[digits + 1] == 'X'))
-        result = parseHexDigits(text, digits + 2, bits, magnitude);
+        result = parseHexDigits(std::string_view(text).substr(digits + 2), bits, magnitude);
     else
         return parseDecimal(text.substr(i), bits, out);
     if (result != IntegerText::Valid)

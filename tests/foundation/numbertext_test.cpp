@@ -140,6 +140,36 @@ TEST_F(NumberTexts, DecimalIntegersNeverWrap)
     EXPECT_EQ(textToIntOrZero("4294967300"), 0);
 }
 
+// Digits alone, filling at most the width; leading zeros take no room.
+TEST_F(NumberTexts, HexadecimalDigitsWithinTheirWidth)
+{
+    const struct
+    {
+        const char* text;
+        int bits;
+        IntegerText result;
+        uint64_t value;
+    } cases[] = {
+        { "ffFF", 32, IntegerText::Valid, 0xFFFF },
+        { "FFFFFFFF", 32, IntegerText::Valid, 0xFFFFFFFF },
+        { "000000001", 32, IntegerText::Valid, 1 },
+        { "100000000", 32, IntegerText::OutOfRange, 0 },
+        { "100000000", 64, IntegerText::Valid, 0x100000000 },
+        { "FFFFFFFFFFFFFFFF", 64, IntegerText::Valid, UINT64_MAX },
+        { "10000000000000000", 64, IntegerText::OutOfRange, 0 },
+        { "$10", 32, IntegerText::Invalid, 0 },
+        { " 10", 32, IntegerText::Invalid, 0 },
+        { "-1", 32, IntegerText::Invalid, 0 },
+        { "", 32, IntegerText::Invalid, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        uint64_t v = 7;
+        EXPECT_EQ(parseHexDigits(c.text, c.bits, v), c.result);
+        EXPECT_EQ(v, c.result == IntegerText::Valid ? c.value : 7);
+    }
+}
+
 TEST_F(NumberTexts, AsciiCaseLeavesEveryOtherByteAlone)
 {
     const std::string mixed = "Ab-z\xC3\x89\xC3\xA9";
