@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -63,6 +64,18 @@ inline bool operator==(const std::string& s, const ControlName& n)
 // The name, as messages and test reports show it.
 std::ostream& operator<<(std::ostream& out, const ControlName& n);
 
+// A stretch of a rich edit's text shown bold or italic: `length` bytes from
+// byte `start` of its lines joined by line breaks (UTF-8, whole characters).
+struct TextStyle
+{
+    size_t start = 0;
+    size_t length = 0;
+    bool bold = false;
+    bool italic = false;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
 // What one control holds and shows, as its widget would. The form object
 // keeps the window's rules over these states; the window shows the states
 // and writes the user's input back into them before each action, so the
@@ -77,6 +90,12 @@ struct ControlState
     std::vector<std::string> items; // Choice: entries; RichEdit: lines; List without columns: its entries
     std::vector<std::string> columns; // List: headers
     std::vector<std::vector<std::string>> rows; // List: cells
+    // List: the column whose cells the user types in (-1: none); what he
+    // typed comes back in rows. editing: the current row's cell of that
+    // column is open for typing.
+    int editColumn = -1;
+    bool editing = false;
+    std::vector<TextStyle> styles; // RichEdit: stretches shown bold or italic, the rest plain
     std::string hint; // tool tip; for an edit the grey text shown while it is empty
     bool hintShown = false;
     bool enabled = true;

@@ -31,14 +31,15 @@ KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKey
 {
     switch (key.kind) {
     case DialogKey::Enter:
-        if (focus == FocusKind::RichEdit || (focus == FocusKind::DropDown && !rules.enterInDropDown)
+        if (focus == FocusKind::RichEdit || focus == FocusKind::Cell
+            || (focus == FocusKind::DropDown && !rules.enterInDropDown)
             || (focus == FocusKind::List && !rules.enterInList))
             return KeyAction::Pass;
         return KeyAction::Ok;
     case DialogKey::LineFeed:
         return focus == FocusKind::RichEdit ? KeyAction::TypeBlank : KeyAction::Pass;
     case DialogKey::Escape:
-        return KeyAction::Cancel;
+        return focus == FocusKind::Cell ? KeyAction::Pass : KeyAction::Cancel;
     case DialogKey::Space:
         return focus == FocusKind::DropDown ? KeyAction::ToggleDropDown : KeyAction::Pass;
     case DialogKey::Character:
@@ -181,6 +182,10 @@ void RecordDialogForm::listDoubleClicked(const std::string&)
 bool RecordDialogForm::listKey(const std::string&, const DialogKey&)
 {
     return false;
+}
+
+void RecordDialogForm::cellEdited(const std::string&, int, bool)
+{
 }
 
 void RecordDialogForm::tabShown(const std::string& tab)

@@ -71,6 +71,7 @@ enum class FocusKind
     DropDown, // a drop-down list
     RichEdit, // a multi-line note
     List, // a list view
+    Cell, // a list's cell open for typing
 };
 
 // A key as the dialogs see it before their controls do.
@@ -108,7 +109,8 @@ enum class KeyAction
 // becomes a blank; Escape acts as Cancel; a space in a drop-down list opens
 // or closes it; with dropProhibited the characters never accepted in names
 // are swallowed, and so are the characters of refusedChars while control
-// refusedIn has the focus.
+// refusedIn has the focus. In a list's cell open for typing, Enter and
+// Escape end the typing (the list's cellEdited follows Enter).
 struct DialogKeyRules
 {
     bool enterInDropDown = true;
@@ -189,6 +191,11 @@ public:
     virtual void clicked(const std::string& name);
     virtual void listDoubleClicked(const std::string& name);
     virtual bool listKey(const std::string& name, const DialogKey& key);
+    // The user left a cell of list `name`'s edit column after typing in it
+    // (ControlState::editColumn): row is its row, byEnter whether he left it
+    // with Enter (else by moving elsewhere); the typed text is in the
+    // list's rows.
+    virtual void cellEdited(const std::string& name, int row, bool byEnter);
     // The user brought tab page `tab` to the front: currentTab := tab.
     virtual void tabShown(const std::string& tab);
 

@@ -21,10 +21,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace controlwidgets {
+
+// How a cell of a list's edit column opens for typing.
+constexpr QAbstractItemView::EditTriggers kCellEditTriggers = QAbstractItemView::DoubleClicked
+    | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
 
 // What making a widget takes.
 struct Making
@@ -254,6 +261,7 @@ void showRichEdit(QWidget* w, const ControlState& st, const ControlWidgetStyle&,
 {
     auto& t = widgetAs<QTextEdit>(w);
     setRichLines(t, st.items);
+    setRichStyles(t, st.items, st.styles);
     t.setReadOnly(st.readOnly);
 }
 
@@ -263,6 +271,48 @@ void collectRichEdit(QWidget* w, ControlState& st)
 }
 
 // --- List
+
+// The cell editors of a list, each shown to cellEditorMade as it is made.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    CellDelegate(QObject* parent, std::function<void(QWidget*)> made)
+        : QStyledItemDelegate(parent)
+        , made(std::move(made))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor && made)
+            made(editor);
+        return editor;
+    }
+
+private:
+    std::function<void(QWidget*)> made;
+};
+
+// The row of a typed cell is taken when its text goes back to the model
+// (the current cell then); it is reported when the editor closes, after
+// the view let go of it: by then Tab may have moved the current cell on.
+void reportCellEdits(TListViewEx* l, const Making& m)
+{
+    auto* delegate = new CellDelegate(l, m.events.cellEditorMade);
+    l->setItemDelegate(delegate);
+    if (!m.events.cellEdited)
+        return;
+    auto committed = std::make_shared<int>(-1);
+    QObject* context = m.events.context ? m.events.context : l;
+    QObject::connect(delegate, &QAbstractItemDelegate::commitData, context,
+        [l, committed](QWidget*) { *committed = l->currentIndex().row(); });
+    QObject::connect(delegate, &QAbstractItemDelegate::closeEditor, context,
+        [committed, call = m.events.cellEdited](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            const int row = std::exchange(*committed, -1);
+            if (row >= 0)
+                call(row, hint == QAbstractItemDelegate::SubmitModelCache);
+        });
+}
 
 QWidget* makeList(const Making& m)
 {
@@ -275,6 +325,7 @@ QWidget* makeList(const Making& m)
         l->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     report(l->selectionModel(), &QItemSelectionModel::currentRowChanged, m.events, m.events.changed);
     report(l, &QAbstractItemView::doubleClicked, m.events, m.events.doubleClicked);
+    reportCellEdits(l, m);
     return l;
 }
 
@@ -295,11 +346,16 @@ void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, Con
     } else {
         for (const auto& row : st.rows) {
             QList<QStandardItem*> cells;
-            for (const std::string& cell : row)
-                cells << new QStandardItem(qtext(cell));
+            for (const std::string& cell : row) {
+                auto* item = new QStandardItem(qtext(cell));
+                item->setEditable(int(cells.size()) == st.editColumn);
+                cells << item;
+            }
             m.appendRow(cells);
         }
     }
+    const bool typed = !items && st.editColumn >= 0 && st.editColumn < m.columnCount();
+    l.setEditTriggers(typed ? kCellEditTriggers : QAbstractItemView::NoEditTriggers);
     l.setHeaderHidden(items);
     l.header()->setStretchLastSection(items);
     // Refilled, the columns lost their widths: each takes its contents'.
@@ -309,16 +365,28 @@ void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, Con
     l.setGridLines(!items && theSettings->gridLines);
     l.verticalScrollBar()->setValue(top);
     if (st.index >= 0 && st.index < m.rowCount()) {
-        const QModelIndex at = m.index(st.index, 0);
+        // Where cells are typed in, the current cell is the row's in the
+        // edit column, which a key opens.
+        const QModelIndex at = m.index(st.index, typed ? st.editColumn : 0);
         l.selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         l.scrollTo(at);
+        if (typed && st.editing)
+            l.edit(at);
     }
 }
 
 void collectList(QWidget* w, ControlState& st)
 {
-    const QModelIndex at = widgetAs<TListViewEx>(w).currentIndex();
+    const auto& l = widgetAs<TListViewEx>(w);
+    const QModelIndex at = l.currentIndex();
     st.index = at.isValid() ? at.row() : -1;
+    st.editing = l.editing();
+    const QAbstractItemModel& m = *l.model();
+    if (st.editColumn < 0 || st.columns.empty() || st.editColumn >= m.columnCount())
+        return;
+    for (size_t r = 0; r < st.rows.size() && int(r) < m.rowCount(); ++r)
+        if (size_t(st.editColumn) < st.rows[r].size())
+            st.rows[r][size_t(st.editColumn)] = stdtext(m.index(int(r), st.editColumn).data().toString());
 }
 
 // --- Button

@@ -20,11 +20,15 @@ class QWidget;
 //   Choice       QComboBox: items (refilled only when they differ), index; as
 //                wide as its longest item
 //   Date         QDateEdit with its calendar: date; 0 (no date) is shown blank
-//   RichEdit     QTextEdit (dialogs/ui/richedit.h): the lines as items; read-only
+//   RichEdit     QTextEdit (dialogs/ui/richedit.h): the lines as items; read-only;
+//                the stretches of its styles bold or italic
 //   List         TListViewEx over a QStandardItemModel: the columns as
 //                headers and the rows, or without columns the items in one
 //                column without a header; index the current row; the scroll
-//                position kept; each column as wide as its header and cells
+//                position kept; each column as wide as its header and cells;
+//                the cells of the edit column open for typing (a key or a
+//                double click opens the current row's), their texts and
+//                whether one is open (editing) collected
 //   Button       QPushButton (never a dialog's default button)
 //   Label        QLabel: text, hint as tool tip while hintShown
 //   ShortcutKey  QKeySequenceEdit of one key with its modifiers: the text is
@@ -91,6 +95,13 @@ struct ControlEvents
     std::function<void()> changed;
     // A list's row double-clicked.
     std::function<void()> doubleClicked;
+    // A list's cell of its edit column left after typing (its text given
+    // back to the model): its row, and whether Enter left it. Escape, which
+    // drops what was typed, reports nothing.
+    std::function<void(int row, bool byEnter)> cellEdited;
+    // Each editor a list opens on a cell, as it is made (the window's key
+    // rules watch it).
+    std::function<void(QWidget* editor)> cellEditorMade;
 };
 
 // The widget of a control of kind `kind` made in parent. declared: the

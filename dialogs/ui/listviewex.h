@@ -43,6 +43,11 @@ public:
     {
         return m_gridLines;
     }
+    // A cell is open for typing.
+    bool editing() const
+    {
+        return state() == QAbstractItemView::EditingState;
+    }
 
 Q_SIGNALS:
     void beginColumnResize(int columnIndex, int columnWidth);

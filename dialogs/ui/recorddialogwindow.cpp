@@ -8,6 +8,8 @@
 #include "dialogs/ui/qtext.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -19,6 +21,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -144,6 +147,12 @@ QWidget* RecordDialogWindow::makeBound(ControlName name, ControlKind made, const
         if (!showing)
             act([this, name] { m_form->listDoubleClicked(name); });
     };
+    events.cellEdited = [this, name](int row, bool byEnter) {
+        if (!showing)
+            act([this, name, row, byEnter] { m_form->cellEdited(name, row, byEnter); });
+    };
+    // The keys typed in a cell pass the form's key rules too.
+    events.cellEditorMade = [this](QWidget* editor) { editor->installEventFilter(this); };
     return makeBound(name, made, caption, events);
 }
 
@@ -369,6 +378,31 @@ QBoxLayout* RecordDialogWindow::recordButtons()
     return row;
 }
 
+QMenu* RecordDialogWindow::makePopupMenu(
+    const char* name, const std::vector<PopupItem>& items, const std::vector<ControlName>& on)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const PopupItem& item : items) {
+        QAction* a = menu->addAction(item.caption);
+        const std::string itemName = item.name;
+        a->setObjectName(qtext(itemName));
+        connect(
+            a, &QAction::triggered, this, [this, itemName] { act([this, itemName] { m_form->clicked(itemName); }); });
+    }
+    for (ControlName control : on) {
+        QWidget* w = this->control(control);
+        if (!w)
+            throw std::logic_error(std::string("no widget for ") + control.text + " to hold menu " + name);
+        auto* area = qobject_cast<QAbstractScrollArea*>(w);
+        QWidget* surface = area ? area->viewport() : w;
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, menu,
+            [menu, surface](const QPoint& at) { menu->popup(surface->mapToGlobal(at)); });
+    }
+    return menu;
+}
+
 QBoxLayout* RecordDialogWindow::okCancelButtons()
 {
     auto* row = new QHBoxLayout;
@@ -433,6 +467,9 @@ void RecordDialogWindow::applyFocus()
 
 FocusKind RecordDialogWindow::focusKind(QWidget* w) const
 {
+    // A cell's editor stands on its list's viewport.
+    if (QWidget* viewport = w->parentWidget(); viewport && qobject_cast<QAbstractItemView*>(viewport->parentWidget()))
+        return FocusKind::Cell;
     if (qobject_cast<QComboBox*>(w))
         return FocusKind::DropDown;
     if (qobject_cast<QTextEdit*>(w))
@@ -521,6 +558,10 @@ bool RecordDialogWindow::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     const DialogKey key = dialogKey(*static_cast<QKeyEvent*>(event));
     const FocusKind kind = focusKind(w);
+    // A key a list's open cell left unused (Enter) passes on to the list: it
+    // is the cell's, whose rules it went through.
+    if (auto* list = qobject_cast<TListViewEx*>(w); list && list->editing())
+        return false;
     collectStates();
     const KeyAction a = m_form->formKey(key, kind, stdtext(w->objectName()));
     switch (a) {

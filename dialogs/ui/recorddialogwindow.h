@@ -23,6 +23,7 @@ class QDateEdit;
 class QKeySequenceEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
@@ -183,6 +184,15 @@ protected:
     // (dialogs/checkpicker.h); the button and a click on the field open its
     // menu, whose clicks toggle the picker's items as steps of the form.
     QBoxLayout* makePicker(CheckPicker& picker);
+    // A pop-up menu named `name` on the widgets of the controls `on` (their
+    // visible part, for a list its rows): each item, named and captioned,
+    // reaches the form's clicked(item's name) as a step.
+    struct PopupItem
+    {
+        const char* name;
+        QString caption;
+    };
+    QMenu* makePopupMenu(const char* name, const std::vector<PopupItem>& items, const std::vector<ControlName>& on);
     // The row of record buttons: OK, Cancel, Previous, Next, Add, Remove.
     QBoxLayout* recordButtons();
     // OK and Cancel on a row of their own.

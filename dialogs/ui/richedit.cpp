@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 void prepareRichEdit(QTextEdit& edit)
 {
@@ -54,6 +56,32 @@ std::vector<std::string> richLines(const QTextEdit& edit)
     for (const QString& line : text.split('\n'))
         lines.push_back(stdtext(line));
     return lines;
+}
+
+void setRichStyles(QTextEdit& edit, const std::vector<std::string>& lines, const std::vector<TextStyle>& styles)
+{
+    constexpr const char* kStyled = "richStyles";
+    if (styles.empty() && !edit.property(kStyled).toBool())
+        return;
+    edit.setProperty(kStyled, !styles.empty());
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\n" : "") + lines[i];
+    // The styles count bytes of UTF-8, the document characters of UTF-16.
+    const auto position = [&text](size_t bytes) {
+        return int(QString::fromUtf8(text.data(), qsizetype(std::min(bytes, text.size()))).size());
+    };
+    QTextCursor cursor(edit.document());
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(QTextCharFormat());
+    for (const TextStyle& style : styles) {
+        QTextCharFormat format;
+        format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(style.italic);
+        cursor.setPosition(position(style.start));
+        cursor.setPosition(position(style.start + style.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
 }
 
 QDate toQDate(DateTime d)

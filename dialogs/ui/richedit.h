@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/dialogcontrols.h"
 #include "foundation/datetime.h"
 
 #include <QDate>
@@ -15,6 +16,10 @@ class QTextEdit;
 void prepareRichEdit(QTextEdit& edit);
 void setRichLines(QTextEdit& edit, const std::vector<std::string>& lines);
 std::vector<std::string> richLines(const QTextEdit& edit);
+// The stretches of styles bold or italic and the rest of the text plain, the
+// text being lines as setRichLines shows them. An edit never given styles
+// is left as it is.
+void setRichStyles(QTextEdit& edit, const std::vector<std::string>& lines, const std::vector<TextStyle>& styles);
 
 // Dates between the program and the date fields; 0 is no date.
 QDate toQDate(DateTime d);

@@ -32,6 +32,10 @@ TEST(DialogKeys, TheSharedRulesOfEveryRecordDialog)
         { DialogKey::Character, U'|', FocusKind::RichEdit, true, true, KeyAction::Drop },
         { DialogKey::Character, U'<', FocusKind::Other, true, false, KeyAction::Pass },
         { DialogKey::Character, U'a', FocusKind::Other, true, true, KeyAction::Pass },
+        // A cell open for typing keeps Enter and Escape for itself.
+        { DialogKey::Enter, 0, FocusKind::Cell, true, false, KeyAction::Pass },
+        { DialogKey::Escape, 0, FocusKind::Cell, true, false, KeyAction::Pass },
+        { DialogKey::Character, U'$', FocusKind::Cell, true, true, KeyAction::Drop },
     };
     for (const KeyCase& c : cases) {
         DialogKey k;
