@@ -6,6 +6,7 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
@@ -172,6 +173,9 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
+    // The command refreshes the main window's tabs after it.
+    hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,
+        [this] { window<AdvancedSettingsWindow>().run(cmd.current()); });
     // The group model asks which absences a late entry gets and what a
     // removed player's opponents get through the program's absence question.
     absenceQuestion = std::make_unique<WindowedAbsenceQuestion>(

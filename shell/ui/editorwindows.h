@@ -17,8 +17,9 @@ class WindowedAbsenceQuestion;
 
 // The record editors of the main window, each made the first time it opens
 // and reused after: the game, board, round, group, participant and absence
-// dialogs, the board scores, the value scores and the other-absence names of
-// the Competition tab, the category question of the absences by category
+// dialogs, the board scores, the value scores, the other-absence names and
+// the advanced TPR and Swiss options of the Competition tab, the advanced
+// settings, the category question of the absences by category
 // and the team-member dialog (the participant and member dialogs with their
 // picture file dialogs). They are bound to the main window's commands (its list
 // commands open them and the lists follow their steps) and to one another

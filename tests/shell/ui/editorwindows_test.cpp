@@ -4,6 +4,7 @@
 // scores, the other-absence names and the advanced TPR and Swiss options.
 
 #include "competition/compgroup.h"
+#include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
@@ -52,6 +53,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -335,6 +337,57 @@ TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
     child<QPushButton>(window, "MoreSwissOptionsBtn")->click();
     EXPECT_EQ(comp().SwissQualHet, !hetero);
     EXPECT_TRUE(comp().changed);
+}
+
+// The command of the Tools menu opens the advanced settings in expert mode
+// only, and only after the user agreed (unless a flag of the settings skips
+// the question).
+TEST_F(EditorWindowsTest, AdvancedSettingsFromTheToolsMenu)
+{
+    AdvancedSettingsWindow& dialog = window.editors().window<AdvancedSettingsWindow>();
+    auto notShown = [&](const char* step) {
+        QTimer::singleShot(0, &dialog, [&dialog, step] {
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << step << ": the advanced settings were shown";
+                dialog.done(QDialog::Rejected);
+            }
+        });
+        window.commands().runAdvancedSettings();
+        QCoreApplication::processEvents();
+    };
+    settings.expertMode = false;
+    DialogForm->setNextAnswer(2);
+    notShown("no expert mode");
+    EXPECT_EQ(DialogForm->lastMessage, "You must enable expert mode in order to run this feature");
+    settings.expertMode = true;
+    DialogForm->lastMessage.clear();
+    DialogForm->setNextAnswer(2);
+    notShown("answered No");
+    EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_ADVANCED_SETTINGS));
+
+    const auto options = advancedOptions(AdvancedTable::Competition);
+    const int row = int(std::find_if(options.begin(), options.end(), [](const AdvancedOption& o) {
+        return std::string(o.name) == "Max age";
+    }) - options.begin());
+    for (const int flags : { 0, 0x4000 }) {
+        SCOPED_TRACE(flags);
+        settings.flags = flags;
+        comp().maxAge = 150;
+        DialogForm->lastMessage.clear();
+        if (!flags)
+            DialogForm->setNextAnswer(1);
+        whileShown(dialog, [&] {
+            auto* list = child<TListViewEx>(dialog, "CompValues");
+            auto& model = *list->model();
+            model.setData(model.index(row, AdvancedSettingsForm::valueColumn), "99");
+            // The cell left, as the list reports it.
+            dialog.act([&] { dialog.form().cellEdited(AdvancedSettingsForm::CompValues, row, false); });
+            child<QPushButton>(dialog, "CloseBtn")->click();
+        });
+        window.commands().runAdvancedSettings();
+        EXPECT_EQ(DialogForm->lastMessage, flags ? "" : txt(TXT_ASK_ADVANCED_SETTINGS));
+        EXPECT_EQ(comp().maxAge, 99);
+    }
 }
 
 TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)

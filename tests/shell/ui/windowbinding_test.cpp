@@ -7,6 +7,7 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
@@ -69,7 +70,12 @@ std::string shownValue(const ControlState& st)
     }
     case ControlKind::List: {
         const size_t count = st.columns.empty() ? st.items.size() : st.rows.size();
-        return std::to_string(st.index >= 0 && size_t(st.index) < count ? st.index : -1);
+        std::string shown = std::to_string(st.index >= 0 && size_t(st.index) < count ? st.index : -1);
+        // The cells typed in come back from the widget.
+        for (const auto& row : st.rows)
+            if (st.editColumn >= 0 && size_t(st.editColumn) < row.size())
+                shown += "|" + row[size_t(st.editColumn)];
+        return shown;
     }
     case ControlKind::Button:
     case ControlKind::Label:
@@ -158,6 +164,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     AdvancedSwissWindow swiss;
     swiss.form().init(c);
     expectBound("AdvancedSwiss", swiss);
+    AdvancedSettingsWindow advanced;
+    advanced.form().init(c);
+    expectBound("AdvancedSettings", advanced);
     CatAbsenceWindow category;
     category.form().init(c, g, r);
     expectBound("CatAbsence", category);
