@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/extopponentlist.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
@@ -154,6 +155,9 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         it->second(c);
         return true;
     });
+    baseDataList<ExtOpponentList>(BaseDataEditor::ExtOpponents);
+    // The Competition tab's button opens them as the Base data menu does.
+    tabDialogs["ExtOpponentsBtn"] = [this] { cmd.editBaseData(BaseDataEditor::ExtOpponents); };
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // The group model asks which absences a late entry gets and what a

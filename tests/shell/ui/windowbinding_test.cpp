@@ -3,6 +3,7 @@
 // its control's state (what the widgets give back after showing the states
 // is what the form holds).
 
+#include "dialogs/extopponentlist.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
@@ -13,6 +14,7 @@
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
+#include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
@@ -167,6 +169,13 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PlayerWindow participant;
     participant.form().init(c, g, &team, 1);
     expectBound("Player", participant);
+    c.addExtOpponent();
+    ListWindow<ExtOpponentList> extOpponents;
+    extOpponents.form().init(c);
+    expectBound("ExtOpponents", extOpponents);
+    ListEntryWindow<ExtOpponentList> extOpponent;
+    extOpponent.form().init(c, c, c.extOpponents[0].get(), 0);
+    expectBound("ExtOpponent", extOpponent);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest
