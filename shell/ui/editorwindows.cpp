@@ -16,6 +16,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
@@ -158,6 +159,15 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     baseDataList<ExtOpponentList>(BaseDataEditor::ExtOpponents);
     // The Competition tab's button opens them as the Base data menu does.
     tabDialogs["ExtOpponentsBtn"] = [this] { cmd.editBaseData(BaseDataEditor::ExtOpponents); };
+    // The prohibited pairings, opened on a game's pair from the games list.
+    const auto prohibiteds = listEditorIn<ProhibitedWindow, PlayerProhibitedList, TeamProhibitedList,
+        CategoryProhibitedList, CountryProhibitedList>();
+    hook(cmd.hooks, &MainWindowHooks::prohibitedPairs, [this, prohibiteds](Competition& c, Game* game) {
+        if (game)
+            window<ProhibitedWindow>().run(c, *game);
+        else
+            prohibiteds(c);
+    });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // The group model asks which absences a late entry gets and what a

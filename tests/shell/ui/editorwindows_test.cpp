@@ -16,6 +16,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
@@ -335,6 +336,33 @@ TEST_F(EditorWindowsTest, ExtOpponentsFromTheCompetitionTabPromotedFromTheListsP
     EXPECT_EQ(comp().extOpponents[0]->name, "Anders");
     EXPECT_EQ(comp().groups.front()->nrplayers(), players) << "never played: no player";
     EXPECT_EQ(comp().ERSWinScore, 2);
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
+{
+    CompGroup& g = *comp().groups.front();
+    window.commands().selectround(1);
+    const Game& game = *g.round(1)->games[1];
+    window.tabs()->setCurrentIndex(TAB_GAMES);
+    window.lists()
+        .list(MainList::Games)
+        ->setCurrentIndex(window.lists().model(MainList::Games)->index(g.round(1)->listIdx(1), 0));
+    comp().changed = false;
+    ProhibitedWindow& dialog = window.editors().window<ProhibitedWindow>();
+    int shownRow = -1;
+    whileShown(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Prohibiteds");
+        EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "PlayerProhibitedTab");
+        const QModelIndex at = child<TListViewEx>(dialog, "PlayerProhibitedList")->currentIndex();
+        shownRow = at.isValid() ? at.row() : -1;
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("ppAddProhibited"));
+    ASSERT_EQ(g.nrPlayerProhibiteds(), 1);
+    EXPECT_EQ(g.playerProhibiteds[0]->player1, game.whitenr);
+    EXPECT_EQ(g.playerProhibiteds[0]->player2, game.blacknr);
+    EXPECT_EQ(shownRow, 0);
     EXPECT_TRUE(comp().changed);
 }
 

@@ -18,6 +18,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
@@ -176,6 +177,18 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     ListEntryWindow<ExtOpponentList> extOpponent;
     extOpponent.form().init(c, c, c.extOpponents[0].get(), 0);
     expectBound("ExtOpponent", extOpponent);
+    g.addPlayerProhibited();
+    c.addCountryProhibited();
+    c.selection.groupItem = 0;
+    ProhibitedWindow prohibiteds;
+    prohibiteds.form().init(c);
+    expectBound("Prohibiteds", prohibiteds);
+    ListEntryWindow<PlayerProhibitedList> playerPair;
+    playerPair.form().init(c, g, g.playerProhibiteds[0].get(), 0);
+    expectBound("PlayerProhibited", playerPair);
+    ListEntryWindow<CountryProhibitedList> countryPair;
+    countryPair.form().init(c, c, c.countryProhibiteds[0].get(), 0);
+    expectBound("CountryProhibited", countryPair);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest
