@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "dialogs/extopponentlist.h"
+#include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
@@ -149,6 +150,13 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         };
     });
     // The Base data menu's lists, each registered by its kind.
+    baseDataList<PeriodsList>(BaseDataEditor::Periods);
+    baseDataList<CategoriesList>(BaseDataEditor::Categories);
+    baseDataList<GameTypesList>(BaseDataEditor::GameTypes);
+    baseDataList<TeamsList>(BaseDataEditor::Teams);
+    baseDataList<TitlesList>(BaseDataEditor::Titles);
+    baseDataList<VenuesList>(BaseDataEditor::Venues);
+    baseDataList<ExtOpponentList>(BaseDataEditor::ExtOpponents);
     hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {
         const auto it = baseDataEditors.find(kind);
         if (it == baseDataEditors.end())
@@ -156,7 +164,6 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         it->second(c);
         return true;
     });
-    baseDataList<ExtOpponentList>(BaseDataEditor::ExtOpponents);
     // The Competition tab's button opens them as the Base data menu does.
     tabDialogs["ExtOpponentsBtn"] = [this] { cmd.editBaseData(BaseDataEditor::ExtOpponents); };
     // The prohibited pairings, opened on a game's pair from the games list.

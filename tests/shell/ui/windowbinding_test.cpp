@@ -4,6 +4,7 @@
 // is what the form holds).
 
 #include "dialogs/extopponentlist.h"
+#include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
@@ -103,6 +104,20 @@ template <class W> void expectBound(const char* name, W& w)
     EXPECT_EQ(unshown(name, held, w.form().controls.all()), std::vector<std::string>());
 }
 
+// The list window of a list of the competition's own, and its entry window
+// on the list's first entry.
+template <class Trait> void expectListBound(Competition& c)
+{
+    if (Trait::count(c) == 0)
+        Trait::append(c);
+    ListWindow<Trait> list;
+    list.form().init(c);
+    expectBound(Trait::listWindowName, list);
+    typename EntryWindow<Trait>::type entry;
+    entry.form().init(c, c, Trait::entry(c, 0), 0);
+    expectBound(Trait::entryWindowName, entry);
+}
+
 struct DialogWindowsTest : ::testing::Test, GameFormFixture
 {
     QApplication& qt = testApplication();
@@ -170,13 +185,14 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PlayerWindow participant;
     participant.form().init(c, g, &team, 1);
     expectBound("Player", participant);
-    c.addExtOpponent();
-    ListWindow<ExtOpponentList> extOpponents;
-    extOpponents.form().init(c);
-    expectBound("ExtOpponents", extOpponents);
-    ListEntryWindow<ExtOpponentList> extOpponent;
-    extOpponent.form().init(c, c, c.extOpponents[0].get(), 0);
-    expectBound("ExtOpponent", extOpponent);
+    c.categories[0]->hotkey = 0x4000 | 'K';
+    expectListBound<PeriodsList>(c);
+    expectListBound<CategoriesList>(c);
+    expectListBound<GameTypesList>(c);
+    expectListBound<TeamsList>(c);
+    expectListBound<TitlesList>(c);
+    expectListBound<VenuesList>(c);
+    expectListBound<ExtOpponentList>(c);
     g.addPlayerProhibited();
     c.addCountryProhibited();
     c.selection.groupItem = 0;
