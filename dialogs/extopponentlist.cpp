@@ -1,8 +1,5 @@
 #include "dialogs/extopponentlist.h"
 
-#include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
-
 namespace {
 
 // The score types by their index (ExtOpp::extScoreType).
@@ -21,14 +18,7 @@ constexpr double kEntryLimit = 9999999;
 
 const std::vector<ListToolButton>& ExtOpponentList::toolBar()
 {
-    static const std::vector<ListToolButton> bar = {
-        { AddOppBtn, "Add opponent" },
-        { EditOppBtn, "Edit opponent" },
-        { RemOppBtn, "Remove opponent" },
-        { PurgeBtn, "Purge", "Remove every opponent nobody has played" },
-        { MoveUpBtn, "Move up" },
-        { MoveDownBtn, "Move down" },
-    };
+    static const auto bar = masterBar(tools, "Add opponent", "Edit opponent", "Remove opponent");
     return bar;
 }
 
@@ -61,7 +51,7 @@ const std::vector<DialogRow<ExtOpp>>& ExtOpponentList::rows()
 {
     using namespace dialogrows;
     static const std::vector<DialogRow<ExtOpp>> table = {
-        field<ExtOpp>("", Name, "Name:", &ExtOpp::name),
+        field<ExtOpp>("", mastertools::Name, "Name:", &ExtOpp::name),
         number<ExtOpp>("", Value, "Value:", &ExtOpp::value, 2, -kEntryLimit, kEntryLimit, 0),
         whole<ExtOpp>("", Rating, "Rating:", &ExtOpp::rating, 0, kWordMax, 0),
         choice<ExtOpp>("", ExtScoreType, "Score type:", &ExtOpp::extScoreType, scoreTypes()),
@@ -78,25 +68,10 @@ std::vector<std::string> ExtOpponentList::columns(const Form&, const Competition
     return { "Number", "Ext Opponent", "Value", "Rating", "Score" };
 }
 
-std::vector<std::string> ExtOpponentList::cells(const Competition& c, int idx)
+std::vector<std::string> ExtOpponentList::columnsOf(const Competition&, const ExtOpp& o)
 {
-    const ExtOpp& o = *c.extOpponents[size_t(idx)];
-    return { std::to_string(idx + 1), o.name, DialogControls::numberText(o.value), std::to_string(o.rating),
+    return { o.name, DialogControls::numberText(o.value), std::to_string(o.rating),
         o.extScoreType == kFixedScore ? DialogControls::numberText(o.score) : std::string() };
-}
-
-std::string ExtOpponentList::purgeQuestion()
-{
-    return txt(TXT_ASK_PURGE_EXTOPPS);
-}
-
-bool ExtOpponentList::removable(const Competition& c, int idx)
-{
-    if (c.extOpponentInUse(idx)) {
-        DialogForm->runError(txt(TXT_EXTOPP_IN_USE));
-        return false;
-    }
-    return askYesNo(txt(TXT_ASK_DELETE_EXTOPP)) == 1;
 }
 
 bool ExtOpponentList::promote(Competition& c, int idx)

@@ -232,7 +232,7 @@ TEST_F(ExtOpponentListTest, PurgingKeepsThoseInUseAndMayEmptyTheList)
     Absence& game = played(g, 0, 1, ERS_WIN, MCOL_WHITE);
     select(2);
     DialogForm->setNextAnswer(1);
-    list.clicked(L::PurgeBtn);
+    list.clicked(L::tools.purge);
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_PURGE_EXTOPPS));
     EXPECT_EQ(names(), (std::vector<std::string> { "Berit" }));
     EXPECT_EQ(game.extopponent, 0) << "his games follow him";
@@ -241,7 +241,7 @@ TEST_F(ExtOpponentListTest, PurgingKeepsThoseInUseAndMayEmptyTheList)
 
     game.reason = ABS_OTHER1;
     DialogForm->setNextAnswer(1);
-    list.clicked(L::PurgeBtn);
+    list.clicked(L::tools.purge);
     EXPECT_EQ(comp.nrextopponents(), 0) << "an empty list gets no new opponent";
     EXPECT_EQ(rows().index, -1);
     EXPECT_FALSE(list.controls.enabled(L::EditOppBtn));
@@ -251,7 +251,7 @@ TEST_F(ExtOpponentListTest, TheEntryWindowTakesTheScoreOnlyForAFixedScoreAndNoNu
 {
     comp.extScoreType = 0;
     inEntry = [this] {
-        EXPECT_EQ(entry.controls.text(L::Name), "Extern opponent 4");
+        EXPECT_EQ(entry.controls.text(mastertools::Name), "Extern opponent 4");
         EXPECT_EQ(entry.controls.index(L::ExtScoreType), 0) << "the competition's score type";
         EXPECT_TRUE(entry.controls.checked(L::adjColorBalance));
         EXPECT_FALSE(entry.controls.checked(L::countAsGame));
@@ -267,7 +267,7 @@ TEST_F(ExtOpponentListTest, TheEntryWindowTakesTheScoreOnlyForAFixedScoreAndNoNu
         enter.kind = DialogKey::Enter;
         EXPECT_EQ(entry.formKey(enter, FocusKind::DropDown, L::ExtScoreType.text), KeyAction::Pass);
         EXPECT_EQ(comp.nrextopponents(), 3);
-        EXPECT_EQ(entry.formKey(enter, FocusKind::Other, L::Name.text), KeyAction::Ok);
+        EXPECT_EQ(entry.formKey(enter, FocusKind::Other, mastertools::Name.text), KeyAction::Ok);
     };
     list.clicked(L::AddOppBtn);
     ASSERT_EQ(comp.nrextopponents(), 4);
