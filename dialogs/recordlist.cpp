@@ -14,3 +14,8 @@ int askYesNo(const std::string& question)
     constexpr int noButton = 1;
     return DialogForm->runYesNo(question, noButton);
 }
+
+void refuseEntry(const std::string& text)
+{
+    DialogForm->runError(text);
+}

@@ -19,6 +19,7 @@
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/valuewindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -136,6 +137,8 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         c.updateLabels();
         cmd.refresh(2);
     });
+    // Nothing follows new value scores but the changed mark the dialog sets.
+    tabDialog<ValueWindow>("ValuesBtn", [](Competition&) {});
     hook(cmd.hooks, &MainWindowHooks::categoryAbsence, [this](Competition& c, int& category, int& reason) {
         CompGroup* g = c.selectedGroup();
         Plround* r = c.selectedRound();
@@ -164,7 +167,8 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         it->second(c);
         return true;
     });
-    // The Competition tab's button opens them as the Base data menu does.
+    // The Competition tab's button opens the external opponents as the Base
+    // data menu does.
     tabDialogs["ExtOpponentsBtn"] = [this] { cmd.editBaseData(BaseDataEditor::ExtOpponents); };
     // The prohibited pairings, opened on a game's pair from the games list.
     const auto prohibiteds = listEditorIn<ProhibitedWindow, PlayerProhibitedList, TeamProhibitedList,
