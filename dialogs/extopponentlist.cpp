@@ -1,5 +1,7 @@
 #include "dialogs/extopponentlist.h"
 
+#include "foundation/dialogform.h"
+
 namespace {
 
 // The score types by their index (ExtOpp::extScoreType).
@@ -76,6 +78,10 @@ std::vector<std::string> ExtOpponentList::columnsOf(const Competition&, const Ex
 
 bool ExtOpponentList::promote(Competition& c, int idx)
 {
+    if (const std::string refusal = c.extOpponents[size_t(idx)]->promotionRefusal(c); !refusal.empty()) {
+        DialogForm->runError(refusal);
+        return false;
+    }
     c.extOpponents[size_t(idx)]->promoteToPlayer(c);
     c.remExtOpponent(idx);
     return true;

@@ -196,6 +196,28 @@ TEST_F(ExtOpponentListTest, PromotingAnOpponentNeverPlayedRemovesHimWithoutAPlay
     EXPECT_EQ(rows().index, 1);
 }
 
+// A group that holds the most players a file keeps takes no promoted
+// opponent: the limit's text, and nothing changes.
+TEST_F(ExtOpponentListTest, PromotingIntoAFullGroupIsRefused)
+{
+    CompGroup& g = *comp.groups[0];
+    const int most = fileLimit(FileLimit::PlayersPerGroup);
+    while (g.nrplayers() < most - 1)
+        g.addplayer(false);
+    played(g, 0, 1, ERS_WIN, MCOL_WHITE);
+    select(1);
+    list.clicked(L::ppPromote);
+    EXPECT_EQ(g.nrplayers(), most) << "one short of the limit: promoted";
+    played(g, 1, 0, ERS_WIN, MCOL_WHITE);
+    comp.changed = false;
+    select(0);
+    list.clicked(L::ppPromote);
+    EXPECT_EQ(DialogForm->lastMessage, limitText(FileLimit::PlayersPerGroup, 1));
+    EXPECT_EQ(g.nrplayers(), most);
+    EXPECT_EQ(names(), (std::vector<std::string> { "Anders", "Carl" }));
+    EXPECT_FALSE(comp.changed);
+}
+
 TEST_F(ExtOpponentListTest, AnOpponentInUseIsNotRemovedAndAnotherOnlyWhenTheUserSaysYes)
 {
     CompGroup& g = *comp.groups[0];
