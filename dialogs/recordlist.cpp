@@ -10,5 +10,6 @@ void markCompetitionChanged(Competition& c)
 
 int askYesNo(const std::string& question)
 {
-    return DialogForm->runYesNo(question, 2);
+    constexpr int noButton = 1; // the default is a button's position: Yes, No
+    return DialogForm->runYesNo(question, noButton);
 }
