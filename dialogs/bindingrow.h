@@ -116,6 +116,13 @@ DialogRow<R> number(const char* page, ControlName n, const char* label, double R
     return r;
 }
 
+// r on the line of the row before it, after that row's control.
+template <class R> DialogRow<R> beside(DialogRow<R> r)
+{
+    r.beside = true;
+    return r;
+}
+
 // A page of the dialog that has no row of its own (it is made by the
 // window), or a caption of its own for a page: its place in the page order.
 template <class R> DialogRow<R> page(const char* page, const char* caption = "")

@@ -231,7 +231,10 @@ public:
     static constexpr const char* windowName = Trait::entryWindowName;
     static constexpr ControlName Id { "Id", ControlKind::Edit };
 
-    static constexpr bool hasPicker = requires { Trait::picker; };
+    static constexpr bool hasPicker = requires
+    {
+        Trait::picker;
+    };
 
     Owner* owner = nullptr;
     Entry* actEntry = nullptr; // null while a new entry has not been stored

@@ -4,6 +4,7 @@
 #include "dialogs/ui/recorddialogwindow.h"
 
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <set>
 
@@ -27,12 +28,11 @@ public:
             layout->addWidget(this->template makeListPage<First>(), 1);
         else {
             // A page per list, then the options' pages.
-            std::vector<DialogRow<Competition>> pages = { dialogrows::page<Competition>(
-                Traits::page, Traits::pageCaption)... };
+            std::vector<DialogRow<Competition>> pages
+                = { dialogrows::page<Competition>(Traits::page, Traits::pageCaption)... };
             pages.insert(pages.end(), First::options().begin(), First::options().end());
-            typename RecordDialogWindow::PageMaker makers[] = { [this] {
-                return this->template makeListPage<Traits>();
-            }... };
+            typename RecordDialogWindow::PageMaker makers[]
+                = { [this] { return this->template makeListPage<Traits>(); }... };
             const char* names[] = { Traits::page... };
             std::map<std::string, typename RecordDialogWindow::PageMaker> own;
             for (size_t i = 0; i < sizeof...(Traits); ++i)

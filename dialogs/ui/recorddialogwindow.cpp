@@ -2,7 +2,6 @@
 
 #include "dialogs/checkpicker.h"
 #include "dialogs/ui/checkmenu.h"
-
 #include "dialogs/ui/controlwidgets.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
@@ -46,7 +45,8 @@ DialogKey dialogKey(const QKeyEvent& e)
         k.kind = DialogKey::Delete;
     else if (text == " ")
         k.kind = DialogKey::Space;
-    else if (!text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() != 127 && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    else if (!text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() != 127
+        && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         k.kind = DialogKey::Character;
         k.ch = text.toUcs4().value(0);
     }
@@ -223,7 +223,7 @@ QWidget* RecordDialogWindow::makeControl(ControlName name)
     return makeBound(name, name.kind, caption);
 }
 
-QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
+QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names, const std::vector<bool>& beside)
 {
     auto* page = new QWidget;
     if (names.size() == 1 && m_form->controls.at(names.front()).label.empty()) {
@@ -231,13 +231,35 @@ QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
         alone->addWidget(makeControl(names.front()));
         return page;
     }
+    const auto isBeside = [&beside](size_t i) { return i > 0 && i < beside.size() && beside[i]; };
+    const auto labelled = [this](ControlName name) {
+        return name.kind != ControlKind::CheckBox && !m_form->controls.at(name).label.empty();
+    };
     auto* form = new QFormLayout(page);
-    for (ControlName name : names) {
+    QHBoxLayout* line = nullptr; // the line the next row beside joins
+    for (size_t i = 0; i < names.size(); ++i) {
+        const ControlName name = names[i];
         QWidget* w = makeControl(name);
-        if (name.kind == ControlKind::CheckBox || m_form->controls.at(name).label.empty())
-            form->addRow(w);
+        QLabel* label = labelled(name) ? makeLabel(name) : nullptr;
+        if (isBeside(i) && line) {
+            if (label)
+                line->addWidget(label);
+            line->addWidget(w, 1);
+            continue;
+        }
+        line = nullptr;
+        if (isBeside(i + 1)) {
+            line = new QHBoxLayout;
+            line->addWidget(w, 1);
+        }
+        if (label && line)
+            form->addRow(label, line);
+        else if (label)
+            form->addRow(label, w);
+        else if (line)
+            form->addRow(line);
         else
-            form->addRow(makeLabel(name), w);
+            form->addRow(w);
     }
     return page;
 }
