@@ -15,6 +15,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
@@ -147,6 +148,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         };
     });
     // The Base data menu's lists, each registered by its kind.
+    baseDataListIn<RatingRulesWindow, KFactRules, McMahonRules>(BaseDataEditor::RatingRules);
     hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {
         const auto it = baseDataEditors.find(kind);
         if (it == baseDataEditors.end())

@@ -17,6 +17,7 @@
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "records/absboard.h"
@@ -167,6 +168,17 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PlayerWindow participant;
     participant.form().init(c, g, &team, 1);
     expectBound("Player", participant);
+    c.selection.groupItem = 0;
+    g.addMcMahon();
+    RatingRulesWindow ratingRules;
+    ratingRules.form().init(c);
+    expectBound("RatingRules", ratingRules);
+    ListEntryWindow<KFactRules> kfact;
+    kfact.form().init(c, c, c.kfacts[size_t(c.addKFact())].get(), 0);
+    expectBound("KFact", kfact);
+    ListEntryWindow<McMahonRules> mcMahon;
+    mcMahon.form().init(c, g, g.mcMahonRules[0].get(), 0);
+    expectBound("McMahon", mcMahon);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest
