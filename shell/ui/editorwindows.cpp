@@ -5,6 +5,7 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -149,6 +150,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     });
     // The Base data menu's lists, each registered by its kind.
     baseDataListIn<RatingRulesWindow, KFactRules, McMahonRules>(BaseDataEditor::RatingRules);
+    baseDataListIn<AccelerationWindow, AccelerationRules>(BaseDataEditor::Accelerations);
     hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {
         const auto it = baseDataEditors.find(kind);
         if (it == baseDataEditors.end())

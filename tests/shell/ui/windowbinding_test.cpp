@@ -6,6 +6,7 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -179,6 +180,13 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     ListEntryWindow<McMahonRules> mcMahon;
     mcMahon.form().init(c, g, g.mcMahonRules[0].get(), 0);
     expectBound("McMahon", mcMahon);
+    c.setSimpleAcceleration();
+    AccelerationWindow acceleration;
+    acceleration.form().init(c);
+    expectBound("Acceleration", acceleration);
+    ListEntryWindow<AccelerationRules> accelerationRule;
+    accelerationRule.form().init(c, c, c.accelerations[0].get(), 0);
+    expectBound("AccelerationRule", accelerationRule);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest
