@@ -49,6 +49,7 @@ struct AccelerationRules : StandaloneListTraitBase<AccelerationRules>
     static constexpr const char* entryCaption = "Acceleration rule";
     static constexpr const char* page = "AccelRules";
     static constexpr const char* pageCaption = "Acceleration rules";
+    static constexpr const char* focusRow = FirstRound.text;
 
     static const std::vector<ListToolButton>& toolBar();
     static const std::vector<DialogRow<Acceleration>>& rows();

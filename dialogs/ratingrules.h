@@ -35,6 +35,7 @@ template <class Trait> struct RatingRuleTraitBase : StandaloneListTraitBase<Trai
     static constexpr ControlName MinRating { "MinRating", ControlKind::WholeNumber };
     static constexpr ControlName MaxRating { "MaxRating", ControlKind::WholeNumber };
     static constexpr ControlName Formula { "Formula", ControlKind::Edit };
+    static constexpr const char* focusRow = MinRating.text;
 
     // The first value shows for a constant or linear rule, the second for a
     // linear one only, the formula (in their place) for a formula rule.

@@ -139,6 +139,7 @@ TEST_F(AccelerationRulesTest, ANewRuleGoesOnAfterTheLastOne)
 {
     inEntry = [&] {
         EXPECT_EQ(shown(), (std::vector<std::string> { "1", "2", "2", "1" })) << "without rules";
+        EXPECT_EQ(entry.focusName, T::FirstRound);
         type("1", "2", "3", "1.5");
         entry.handleButton(DialogButton::Add);
         EXPECT_EQ(shown(), (std::vector<std::string> { "3", "3", "3", "1.5" }));

@@ -124,6 +124,7 @@ TEST_F(RatingRulesTest, ANewKFactorRuleStartsFromTheCompetitionsKFactor)
 {
     comp.kfactor = 15;
     inK = [&] {
+        EXPECT_EQ(kEntry.focusName, KFactRules::MinRating);
         const DialogControls& c = kEntry.controls;
         EXPECT_EQ(c.index(KFactRules::RuleType), KFactRules::ConstantRule);
         EXPECT_EQ(c.text(KFactRules::KFactor), "15");
