@@ -83,6 +83,7 @@ struct ControlState
     bool visible = true;
     bool readOnly = false;
     bool tabStop = true;
+    int maxLength = 0; // Edit: the most characters it takes (0: no limit of its own)
     double low = 0; // number fields: the limits (low == high: none)
     double high = 0;
     int decimals = 0; // Number, Percentage: the shown precision

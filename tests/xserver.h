@@ -7,11 +7,34 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Pictures of windows side by side on white, `gap` pixels apart, as one
+// screenshot.
+inline QImage sideBySide(const std::vector<QImage>& images, int gap = 0)
+{
+    int width = 0, height = 0;
+    for (const QImage& i : images) {
+        width += i.width() + (width ? gap : 0);
+        height = std::max(height, i.height());
+    }
+    QImage all(width, height, QImage::Format_RGB32);
+    all.fill(Qt::white);
+    QPainter p(&all);
+    int x = 0;
+    for (const QImage& i : images) {
+        p.drawImage(x, 0, i);
+        x += i.width() + gap;
+    }
+    return all;
+}
 
 class XServer
 {

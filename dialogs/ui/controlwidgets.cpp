@@ -78,6 +78,10 @@ void showEdit(QWidget* w, const ControlState& st, const ControlWidgetStyle& styl
         e.setText(text);
     e.setPlaceholderText(qtext(st.hint));
     e.setReadOnly(st.readOnly);
+    // Set only when it differs: setting it moves the caret.
+    const int most = st.maxLength > 0 ? st.maxLength : 32767;
+    if (e.maxLength() != most)
+        e.setMaxLength(most);
 }
 
 void collectText(QWidget* w, ControlState& st)

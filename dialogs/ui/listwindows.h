@@ -6,7 +6,10 @@
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 // The two windows of a list that has its own (dialogs/listdialogs.h), made
 // from its traits alone: the list window (the list under its tool bar, OK

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
@@ -149,6 +150,12 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         };
     });
     // The Base data menu's lists, each registered by its kind.
+    baseDataList<PeriodsList>(BaseDataEditor::Periods);
+    baseDataList<CategoriesList>(BaseDataEditor::Categories);
+    baseDataList<GameTypesList>(BaseDataEditor::GameTypes);
+    baseDataList<TeamsList>(BaseDataEditor::Teams);
+    baseDataList<TitlesList>(BaseDataEditor::Titles);
+    baseDataList<VenuesList>(BaseDataEditor::Venues);
     baseDataListIn<RatingRulesWindow, KFactRules, McMahonRules>(BaseDataEditor::RatingRules);
     baseDataListIn<AccelerationWindow, AccelerationRules>(BaseDataEditor::Accelerations);
     hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {

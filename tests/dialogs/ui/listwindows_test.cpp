@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -117,14 +116,8 @@ TEST_F(ListWindowsTest, UnderAnXServerTheListAndItsEntryWindowAreDrawn)
         entry.form().init(comp, booklist::theShelf(), booklist::theShelf().books[1].get(), 1);
         entry.show();
         QTest::qWait(300);
-        const QImage left = list.grab().toImage(), right = entry.grab().toImage();
-        QImage both(left.width() + right.width() + 10, std::max(left.height(), right.height()), QImage::Format_RGB32);
-        both.fill(Qt::white);
-        QPainter p(&both);
-        p.drawImage(0, 0, left);
-        p.drawImage(left.width() + 10, 0, right);
-        p.end();
-        ASSERT_TRUE(both.save(QString::fromLocal8Bit(shot)));
+        ASSERT_TRUE(
+            sideBySide({ list.grab().toImage(), entry.grab().toImage() }, 10).save(QString::fromLocal8Bit(shot)));
         entry.hide();
         list.hide();
         return;

@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -286,15 +285,7 @@ TEST_F(PlayerWindowTest, UnderAnXServerATeamWithMembersAndAPictureIsDrawn)
         QTest::qWait(200);
         const QImage picture = w.grab().toImage();
         // The three pages side by side in one screenshot.
-        QImage both(general.width() + members.width() + picture.width(),
-            std::max({ general.height(), members.height(), picture.height() }), QImage::Format_RGB32);
-        both.fill(Qt::white);
-        QPainter painter(&both);
-        painter.drawImage(0, 0, general);
-        painter.drawImage(general.width(), 0, members);
-        painter.drawImage(general.width() + members.width(), 0, picture);
-        painter.end();
-        ASSERT_TRUE(both.save(QString::fromLocal8Bit(shot)));
+        ASSERT_TRUE(sideBySide({ general, members, picture }).save(QString::fromLocal8Bit(shot)));
         // The picture is drawn: the panel holds the dark red of the picture.
         auto* panel = find<QLabel>(F::PicturePanel);
         const QImage drawn = panel->grab().toImage();

@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <random>
@@ -140,8 +141,16 @@ TEST_F(MainWindowTest, ControlsFollowTheCompetitionAsItChanges)
     window.tabs()->setCurrentIndex(TAB_ROUNDS);
     EXPECT_FALSE(action("CopyButton")->isEnabled()) << "the rounds list is not copied";
 
+    // The Base data menu opens the list windows.
+    std::string opened;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_TRUE(w);
+        opened = w->objectName().toStdString();
+        w->close();
+    });
     action("Teams1")->trigger();
-    EXPECT_EQ(dialog.lastMessage, "\"Teams\" is not available yet.");
+    EXPECT_EQ(opened, "TeamForm");
 
     // Every ranking sub-menu lists the rank layouts as the Reports menu opens.
     emit window.findChild<QMenu*>("Reports1")->aboutToShow();

@@ -3,6 +3,7 @@
 // its control's state (what the widgets give back after showing the states
 // is what the form holds).
 
+#include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
@@ -14,6 +15,7 @@
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
+#include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
@@ -102,6 +104,20 @@ template <class W> void expectBound(const char* name, W& w)
     EXPECT_EQ(unshown(name, held, w.form().controls.all()), std::vector<std::string>());
 }
 
+// The list window of a list of the competition's own, and its entry window
+// on the list's first entry.
+template <class Trait> void expectListBound(Competition& c)
+{
+    if (Trait::count(c) == 0)
+        Trait::append(c);
+    ListWindow<Trait> list;
+    list.form().init(c);
+    expectBound(Trait::listWindowName, list);
+    typename EntryWindow<Trait>::type entry;
+    entry.form().init(c, c, Trait::entry(c, 0), 0);
+    expectBound(Trait::entryWindowName, entry);
+}
+
 struct DialogWindowsTest : ::testing::Test, GameFormFixture
 {
     QApplication& qt = testApplication();
@@ -169,6 +185,13 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PlayerWindow participant;
     participant.form().init(c, g, &team, 1);
     expectBound("Player", participant);
+    c.categories[0]->hotkey = 0x4000 | 'K';
+    expectListBound<PeriodsList>(c);
+    expectListBound<CategoriesList>(c);
+    expectListBound<GameTypesList>(c);
+    expectListBound<TeamsList>(c);
+    expectListBound<TitlesList>(c);
+    expectListBound<VenuesList>(c);
     c.selection.groupItem = 0;
     g.addMcMahon();
     RatingRulesWindow ratingRules;
