@@ -1,5 +1,7 @@
 #include "dialogs/checkpicker.h"
 
+#include "competition/competition.h"
+
 void CheckPicker::declare(DialogControls& controls) const
 {
     ControlState& field = controls.add(spec.field);
@@ -29,4 +31,25 @@ void CheckPicker::show(DialogControls& controls) const
         if (item.checked)
             text += (text.empty() ? "" : "+") + item.name;
     controls.setText(spec.field, text);
+}
+
+std::vector<CheckPicker::Item> categoryPickerItems(const Competition& c, const CategoryList& set, int own)
+{
+    std::vector<CheckPicker::Item> items;
+    for (int i = 0; i < c.nrcategories(); ++i)
+        items.push_back({ c.categories[size_t(i)]->name, set.hasCat(i), i != own });
+    return items;
+}
+
+bool storePickedCategories(const Competition& c, const CheckPicker& picker, CategoryList& set, int own)
+{
+    bool changed = false;
+    for (int i = 0; i < c.nrcategories(); ++i) {
+        const bool member = picker.checked(i) && i != own;
+        if (set.hasCat(i) != member) {
+            set.setCat(c.categoryOwner(), i, member);
+            changed = true;
+        }
+    }
+    return changed;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+class CategoryList;
+class Competition;
+
 // A set chosen from a list of names (the categories a category includes, or
 // a McMahon rule's): a read-only field showing the checked names joined by
 // "+", and a "..." button; the button, or a click on the field, opens a menu
@@ -54,3 +57,11 @@ private:
     void show(DialogControls& controls) const;
     std::vector<Item> list;
 };
+
+// The commonest set: categories of a competition. One item per category of
+// c, in list order, checked where set holds it; item `own` (a category's
+// own index, -1 none) disabled.
+std::vector<CheckPicker::Item> categoryPickerItems(const Competition& c, const CategoryList& set, int own = -1);
+// set holds the categories checked in picker, never category `own`; true
+// when that differs from what it held.
+bool storePickedCategories(const Competition& c, const CheckPicker& picker, CategoryList& set, int own = -1);

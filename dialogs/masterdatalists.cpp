@@ -141,25 +141,12 @@ bool CategoriesList::valid(EntryForm& f)
 // One item per category, checked where cat includes it; cat's own disabled.
 void CategoriesList::loaded(EntryForm& f, const Category& cat)
 {
-    const Competition& c = *f.competition();
-    std::vector<CheckPicker::Item> items;
-    for (int i = 0; i < c.nrcategories(); ++i)
-        items.push_back({ c.categories[size_t(i)]->name, cat.subCats.hasCat(i), i != f.actIdx });
-    f.picker.set(f.controls, std::move(items));
+    f.picker.set(f.controls, categoryPickerItems(*f.competition(), cat.subCats, f.actIdx));
 }
 
 bool CategoriesList::stored(EntryForm& f, Category& cat)
 {
-    const Competition& c = *f.competition();
-    bool changed = false;
-    for (int i = 0; i < c.nrcategories(); ++i) {
-        const bool member = f.picker.checked(i) && i != cat.index;
-        if (cat.subCats.hasCat(i) != member) {
-            cat.subCats.setCat(c.categoryOwner(), i, member);
-            changed = true;
-        }
-    }
-    return changed;
+    return storePickedCategories(*f.competition(), f.picker, cat.subCats, cat.index);
 }
 
 // ---------------------------------------------------------------- game types

@@ -120,25 +120,6 @@ bool McMahonRules::askRemove()
     return askYesNo(txt(TXT_ASK_DELETE_MCMAHON_RULE)) == 1;
 }
 
-std::vector<CheckPicker::Item> McMahonRules::categoryItems(const Competition& c, const CategoryList& cats)
-{
-    std::vector<CheckPicker::Item> items;
-    for (int i = 0; i < c.nrcategories(); ++i)
-        items.push_back({ c.categories[size_t(i)]->name, cats.hasCat(i), true });
-    return items;
-}
-
-bool McMahonRules::storeCategories(const Competition& c, const CheckPicker& picker, CategoryList& cats)
-{
-    bool changed = false;
-    for (int i = 0; i < c.nrcategories(); ++i)
-        if (cats.hasCat(i) != picker.checked(i)) {
-            cats.setCat(c.categoryOwner(), i, picker.checked(i));
-            changed = true;
-        }
-    return changed;
-}
-
 // ---------------------------------------------------------------- the list window
 
 RatingRulesForm::RatingRulesForm()

@@ -217,17 +217,13 @@ struct McMahonRules : RatingRuleTraitBase<McMahonRules>
     // holds it.
     template <class F> static void loaded(F& f, const McMahonRule& r)
     {
-        f.picker.set(f.controls, categoryItems(*f.competition(), r.catList));
+        f.picker.set(f.controls, categoryPickerItems(*f.competition(), r.catList));
     }
     template <class F> static bool stored(F& f, McMahonRule& r)
     {
         RatingRuleTraitBase::stored(f, r);
-        return storeCategories(*f.competition(), f.picker, r.catList);
+        return storePickedCategories(*f.competition(), f.picker, r.catList);
     }
-    static std::vector<CheckPicker::Item> categoryItems(const Competition& c, const CategoryList& cats);
-    // The rule's categories as the menu's check marks; true when they
-    // differ from what it held.
-    static bool storeCategories(const Competition& c, const CheckPicker& picker, CategoryList& cats);
 };
 
 // The list window of the two: the McMahon page shows the selected group's
