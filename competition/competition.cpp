@@ -218,10 +218,9 @@ void Competition::update(std::string& v, const std::string& nv)
 
 void Competition::updateLabels() const
 {
-    const std::string* labels[] = { &other1lbl, &other2lbl, &other3lbl, &other4lbl, &other5lbl };
     for (int i = 0; i < 5; ++i) {
-        TXT_ABS[size_t(10 + i)] = *labels[i];
-        TXT_AVAIL[size_t(6 + i)] = *labels[i];
+        TXT_ABS[size_t(10 + i)] = otherLabel(i);
+        TXT_AVAIL[size_t(6 + i)] = otherLabel(i);
     }
 }
 

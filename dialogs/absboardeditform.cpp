@@ -1,6 +1,7 @@
 #include "dialogs/absboardeditform.h"
 
 #include "competition/competition.h"
+#include "dialogs/absenceeditform.h"
 #include "dialogs/bindingrow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
@@ -56,6 +57,7 @@ void AbsBoardEditForm::init(Competition& c, Absence& ab, AbsBoard* bd, int bidx)
     absence = &ab;
     actBoard = bd;
     actIdx = bidx;
+    addSpace = bd ? 0 : 1;
     const AbsBoard fresh(ab, bidx);
     const AbsBoard& shown = bd ? *bd : fresh;
     fillMembers(PlayerSelect, absence->player(), shown.playernr);
@@ -67,7 +69,7 @@ void AbsBoardEditForm::init(Competition& c, Absence& ab, AbsBoard* bd, int bidx)
 
 void AbsBoardEditForm::enableButtons()
 {
-    enableBoardButtons();
+    enableBoardButtons(RecordList<AbsenceEditForm::BoardList>::addRefusal(*absence, addSpace).empty());
     const bool minors = comp->isAbsMinorTournament() && comp->useBoardsMinor;
     controls.show(MinorFor, minors);
     controls.show(MinorAgainst, minors);

@@ -4,6 +4,7 @@
 #include "foundation/memo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -116,7 +117,15 @@ DialogRow<R> number(const char* page, ControlName n, const char* label, double R
     return r;
 }
 
-// r on the line of the row before it, after that row's control.
+// A fraction (0 to 1, the field's unit) in a Percentage control: shown with
+// two decimals as the setting showTruePerc says (DialogControls::
+// percentageFactor), typed back the same way.
+template <class R> DialogRow<R> percentage(const char* page, ControlName n, const char* label, double R::*f)
+{
+    return number<R>(page, n, label, f, 2, 0, 1);
+}
+
+// The row placed on the line of the row before it.
 template <class R> DialogRow<R> beside(DialogRow<R> r)
 {
     r.beside = true;
@@ -195,6 +204,19 @@ template <class Field> bool fieldSuits(const Field&, ControlKind)
     return true;
 }
 
+namespace rowwalk {
+
+// The limits a control shows: the row's, for a percentage times the
+// setting's factor (the row's limits are in the field's unit, fractions).
+template <class Row> void shownLimits(ControlState& st, const Row& r)
+{
+    const double factor = r.kind == ControlKind::Percentage ? DialogControls::percentageFactor() : 1;
+    st.low = r.low * factor;
+    st.high = r.high * factor;
+}
+
+} // namespace rowwalk
+
 // Every row's control made in controls: its kind, label, limits and
 // decimals; a button's or label's caption is its label. A row whose field
 // its control cannot show throws std::logic_error.
@@ -211,8 +233,7 @@ void declareRows(DialogControls& controls, const std::vector<BindingRow<Field, I
         st.label = r.label;
         if (r.kind == ControlKind::Button || r.kind == ControlKind::Label || r.kind == ControlKind::CheckBox)
             st.text = r.label;
-        st.low = r.low;
-        st.high = r.high;
+        rowwalk::shownLimits(st, r);
         st.decimals = r.decimals;
     }
 }
@@ -300,12 +321,15 @@ inline int itemIndex(int v, size_t n)
     return v >= 0 && size_t(v) < n ? v : -1;
 }
 
-// The number a field's text stores: the text's number, or the row's
-// fallback when it is no number; kept within the limits (low == high: none)
-// or, with keep, none beyond them. An int field takes no number beyond int.
+// The number a field's text stores: the text's number (a percentage's
+// divided by the setting's factor), or the row's fallback when it is no
+// number; kept within the limits (low == high: none) or, with keep, none
+// beyond them. An int field takes no number beyond int.
 template <class Row> std::optional<double> typedNumber(const ControlState& st, const Row& r, bool keep, bool whole)
 {
     std::optional<double> v = DialogControls::parsedNumber(st.text, r.kind);
+    if (v && r.kind == ControlKind::Percentage)
+        *v /= DialogControls::percentageFactor();
     if (!v)
         v = r.fallback;
     if (v && r.low < r.high) {
@@ -320,6 +344,17 @@ template <class Row> std::optional<double> typedNumber(const ControlState& st, c
         v = std::clamp(*v, lo, hi);
     }
     return v;
+}
+
+// A fraction typed as a percentage written into field when it differs by
+// 10^-12 or more; true then. The text shown for a fraction may have lost its
+// last digits: what comes back from it is no change.
+inline bool updateFraction(double& field, double v)
+{
+    if (std::abs(field - v) < 1e-12)
+        return false;
+    field = v;
+    return true;
 }
 
 } // namespace rowwalk
@@ -346,7 +381,11 @@ void loadRowsWith(
         else if (const auto* v = Access::template get<double>(r.field, record)) {
             if (r.kind == ControlKind::Date)
                 st.date = *v;
-            else
+            else if (r.kind == ControlKind::Percentage) {
+                // The limits follow the setting each time, as the value does.
+                rowwalk::shownLimits(st, r);
+                st.text = DialogControls::numberText(*v * DialogControls::percentageFactor());
+            } else
                 st.text = DialogControls::numberText(*v);
         } else if (const auto* v = Access::template get<Memo>(r.field, record))
             st.items = v->controlLines();
@@ -379,7 +418,8 @@ bool storeRowsWith(
             if (r.kind == ControlKind::Date)
                 changed |= rowwalk::update(*v, st.date);
             else if (const auto n = rowwalk::typedNumber(st, r, keep, false))
-                changed |= rowwalk::update(*v, *n);
+                changed
+                    |= r.kind == ControlKind::Percentage ? rowwalk::updateFraction(*v, *n) : rowwalk::update(*v, *n);
         } else if (auto* v = Access::template get<Memo>(r.field, record))
             changed |= rowwalk::takeLines(*v, st.items);
     }

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "dialogs/bindingrow.h"
+#include "dialogs/gameeditform.h"
 #include "foundation/defaulttexts.h"
 #include "records/board.h"
 #include "records/game.h"
@@ -73,6 +74,7 @@ void BoardEditForm::init(Competition& c, Game& gm, Board* bd, int bidx)
     match = &gm;
     actBoard = bd;
     actIdx = bidx;
+    addSpace = bd ? 0 : 1;
     const Board fresh(gm, bidx);
     const Board& shown = bd ? *bd : fresh;
     fillMembers(WhiteSelect, match->whitePlayer(), shown.whitenr);
@@ -100,7 +102,7 @@ void BoardEditForm::showIdentifier()
 
 void BoardEditForm::enableButtons()
 {
-    enableBoardButtons();
+    enableBoardButtons(RecordList<GameEditForm::BoardList>::addRefusal(*match, addSpace).empty());
     controls.show(WhiteMinor, comp->useBoardsMinor);
     controls.show(BlackMinor, comp->useBoardsMinor);
     controls.show(ColReversed, comp->boardColor == manualBoardColor);

@@ -103,9 +103,9 @@ void BoardFormBase::left(const std::string& name)
     }
 }
 
-void BoardFormBase::enableBoardButtons()
+void BoardFormBase::enableBoardButtons(bool roomForAnother)
 {
-    enableRecordButtons(chosenResult() >= 0, true, existingBoard());
+    enableRecordButtons(chosenResult() >= 0, roomForAnother, existingBoard());
     controls.enable(resultName, true);
 }
 

@@ -42,7 +42,8 @@ int resultByMinors(const BoardResultRules& rules, int result, double first, doub
 // stored at once: a new board is appended on its first store, Remove asks
 // nothing, and every step refreshes the owner dialog's board list
 // (refreshList). OK, Previous, Next and Add need a result; Previous and Next
-// also a board before or after this one; Remove an existing board.
+// also a board before or after this one; Add room for another board (the
+// board list's limit); Remove an existing board.
 class BoardFormBase : public RecordDialogForm
 {
 public:
@@ -95,8 +96,9 @@ protected:
     void fillMinors(double first, double second);
     double minor(const std::string& name) const;
     // The enabled record buttons: OK, Previous, Next and Add need a result,
-    // Remove a stored board.
-    void enableBoardButtons();
+    // Add also room for another board (roomForAnother: the board list's
+    // addRefusal with addSpace is empty), Remove a stored board.
+    void enableBoardButtons(bool roomForAnother);
     // The focus on the first member list still at "-", else on the result
     // list while no result is set, else on OK.
     void focusFirstOpen(const std::vector<std::string>& memberLists);

@@ -2,6 +2,9 @@
 
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/recordlist.h"
+#include "records/groupbase.h"
+
+#include <optional>
 
 // The buttons over a list of boards, in the absence dialog and the game
 // dialog alike.
@@ -22,7 +25,8 @@ int boardAfterResultKey(int idx, int count);
 
 // What a list of boards shares (dialogs/recordlist.h), a match's or a team
 // absence's alike: the owner's operations (both keep their boards in
-// `boards`) and the move after a result typed.
+// `boards`), the boards a file holds for one owner and the move after a
+// result typed.
 template <class Trait, class Owner, class Entry> struct BoardListOps : ListTraitBase<Trait>
 {
     static int count(const Owner& owner)
@@ -40,6 +44,10 @@ template <class Trait, class Owner, class Entry> struct BoardListOps : ListTrait
     static void exchange(Owner& owner, int a, int b)
     {
         owner.swapBoards(a, b);
+    }
+    static std::optional<EntryLimit> limit(const Owner& owner)
+    {
+        return EntryLimit { FileLimit::BoardsPerMatch, owner.pGroup().index + 1 };
     }
     // A result typed in the list moves on to the next board where the
     // settings say so (autoMoveDown).

@@ -2,6 +2,7 @@
 
 #include "foundation/numbertext.h"
 #include "foundation/numformat.h"
+#include "foundation/settings.h"
 
 #include <cstdint>
 #include <ostream>
@@ -69,6 +70,11 @@ std::optional<double> DialogControls::parsedNumber(const std::string& text, Cont
 std::string DialogControls::numberText(double v)
 {
     return generalNumberText(v, formatSettings().decimalSeparator);
+}
+
+double DialogControls::percentageFactor()
+{
+    return theSettings && theSettings->showTruePerc ? 100 : 1;
 }
 
 const char* controlKindName(ControlKind k)

@@ -176,6 +176,10 @@ public:
     static std::optional<double> parsedNumber(const std::string& text, ControlKind k);
     // The decimal text of a number as the dialogs show it ("2.5", "0").
     static std::string numberText(double v);
+    // What a Percentage control shows of the fraction it stands for: 100
+    // times it while the setting showTruePerc is on (1 shows as 100), else
+    // the fraction itself.
+    static double percentageFactor();
 
 private:
     ControlStates states;

@@ -4,6 +4,7 @@
 #include "dialogs/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/filelimits.h"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +25,8 @@ const std::vector<DialogRow<CompGroup>>& GroupEditForm::rows()
     static const std::vector<DialogRow<G>> table = {
         field<G>("General", F::GroupNumber, "Group:", {}),
         field<G>("General", F::GroupName, "Name:", &G::groupName),
-        whole<G>("General", F::Boards, "Boards per game:", &G::boards, 1, kWordMax),
+        // Fill makes a match's boards up to this count: no more than a file holds.
+        whole<G>("General", F::Boards, "Boards per game:", &G::boards, 1, fileLimit(FileLimit::BoardsPerMatch)),
         whole<G>("General", F::TgtRounds, "Number of rounds:", &G::tgtrounds, 0, kWordMax),
         field<G>("Memo", F::GroupMemo, "", &G::groupMemo),
     };

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/playerform.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
@@ -40,6 +41,7 @@ void IndividualForm::init(Competition& c, Player& t, Individual* ind, int idx)
     team = &t;
     actIndividual = ind;
     actIdx = idx;
+    addSpace = ind ? 0 : 1;
     fillRowItems(controls, rows(), c);
     controls.setText(Id, std::to_string(idx + 1));
 
@@ -60,7 +62,10 @@ void IndividualForm::enableButtons()
 {
     if (!comp)
         return;
-    enableRecordButtons(true, true, actIndividual != nullptr);
+    // Add stores this member and goes on with another: the team must have
+    // room for both.
+    const bool room = RecordList<PlayerForm::MemberList>::addRefusal(*team, addSpace).empty();
+    enableRecordButtons(true, room, actIndividual != nullptr);
     enableShared(actIndividual == nullptr);
 }
 

@@ -13,7 +13,8 @@ class Player;
 // ratings, K factor, report flag, birthday, country, gender, title, privacy
 // flag and picture of one member of the team open in the participant
 // dialog. It walks the team's members (Previous, Next), appends new ones
-// (Add) and removes them (Remove); every step refills the participant
+// (Add, while the team has room for one more: the member list's limit)
+// and removes them (Remove); every step refills the participant
 // dialog's member list (refreshList) at the member stored. Id is the
 // member's number, read-only. There is no validation. Every store rates the
 // team by its rated members (Player::calcStartRating); so does a removal.

@@ -308,6 +308,11 @@ bool PlayerForm::MemberList::mayRemove(PlayerForm& f, Player& team, int idx)
         || DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), m.displayName()), 1) == 1;
 }
 
+std::optional<EntryLimit> PlayerForm::MemberList::limit(const Player& team)
+{
+    return EntryLimit { FileLimit::MembersPerTeam, team.pGroup().index + 1 };
+}
+
 void PlayerForm::MemberList::remove(Player& team, int idx)
 {
     team.remIndividual(idx);

@@ -4,6 +4,7 @@
 #include "dialogs/recordlist.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ public:
         static int count(const Player& team);
         static Individual* entry(Player& team, int idx);
         static bool mayRemove(PlayerForm& f, Player& team, int idx);
+        // The members a team file holds.
+        static std::optional<EntryLimit> limit(const Player& team);
         static void remove(Player& team, int idx);
         static void exchange(Player& team, int a, int b);
     };

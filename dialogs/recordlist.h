@@ -2,9 +2,12 @@
 
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/recorddialog.h"
+#include "foundation/filelimits.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@ void markCompetitionChanged(Competition& c);
 // The program's yes/no question with No as the default: 1 yes, 2 no (out of
 // line likewise).
 int askYesNo(const std::string& question);
+// A list's refusal of another entry shown to the user (an error).
+void refuseEntry(const std::string& text);
 
 // A list of records with its tool bar, as the dialogs show them: the members
 // of a team in the participant editor, the boards of a match or of a team's
@@ -49,6 +54,10 @@ int askYesNo(const std::string& question);
 // - purge: a list with a purge button names it in tools.purge and gives
 //   inUse(owner, idx), purgeQuestion() and refill(owner) (what an emptied
 //   list gets; default nothing).
+// - limit(owner) (default none): the file limit the owner's entries are held
+//   to (EntryLimit). Add refuses with its text once the owner holds that
+//   many, and a sub-editor offers Add only while addRefusal(owner,
+//   addSpace) is empty, so that no edit makes a file the reader refuses.
 //
 // The list marks the competition changed for what it changes itself (a
 // removal, a move); the sub-editor marks its own stores.
@@ -73,6 +82,14 @@ struct ListTools
     ControlName purge { "", ControlKind::Button }; // "": the list has none
 };
 
+// The limit of foundation/filelimits.h that holds a list's entries, and the
+// group (from 1) its text names.
+struct EntryLimit
+{
+    FileLimit kind;
+    int group = 0;
+};
+
 // The rules most lists share.
 template <class Trait> struct ListTraitBase
 {
@@ -88,6 +105,11 @@ template <class Trait> struct ListTraitBase
     }
     template <class Owner> static void refill(Owner&)
     {
+    }
+    // Any number of entries.
+    template <class Owner> static std::optional<EntryLimit> limit(const Owner&)
+    {
+        return std::nullopt;
     }
     // No question before a removal.
     template <class Form, class Owner> static bool mayRemove(Form&, Owner&, int)
@@ -131,6 +153,15 @@ public:
     {
         const auto& bar = Trait::toolBar();
         return std::any_of(bar.begin(), bar.end(), [&](const ListToolButton& b) { return name == b.name; });
+    }
+    // Why owner takes no entry more while `pending` new ones are on their
+    // way (a new entry shown in the sub-editor and not yet stored, its
+    // addSpace): the text of the trait's limit once one more would pass it;
+    // empty while there is room.
+    static std::string addRefusal(const Owner& owner, int pending = 0)
+    {
+        const std::optional<EntryLimit> l = Trait::limit(owner);
+        return l ? limitRefusal(l->kind, int64_t(Trait::count(owner)) + pending + 1, l->group) : std::string();
     }
     // The selected entry of owner, -1 when none (or no owner).
     static int selected(const Form& form, const Owner* owner)
@@ -191,10 +222,15 @@ public:
     // A role button of the list clicked, owner being the list's owner (the
     // form stored it first where it must be) and row the entry that was
     // selected when the button was clicked (selected, read before the form
-    // stored anything); true when it was a role button.
+    // stored anything); true when it was a role button. Add is refused with
+    // the limit's text (addRefusal) while owner holds all it may.
     bool act(Form& form, Competition& c, Owner& owner, const std::string& tool, int row) const
     {
         if (tool == Trait::tools.add) {
+            if (const std::string refusal = addRefusal(owner); !refusal.empty()) {
+                refuseEntry(refusal);
+                return true;
+            }
             const int r = edit ? edit(owner, nullptr, Trait::count(owner)) : -1;
             if (r >= 0)
                 fill(form, &owner, r);

@@ -51,6 +51,12 @@ public:
     // reasons the FIDE rules know (6 and 7; 8 and 9 only before the last
     // round).
     static bool isAvailable(int reason, int rd, int nrrds, bool fideMode);
+    // Whether the score of an absence for reason is held between the Min%
+    // and Max% of its scoring-table row (a percentage function of the
+    // player's own percentage) under score formula scoreFormula: 3 and 4
+    // for every reason the table scores with bounds, 5 for the two club
+    // absences alone.
+    static bool heldBetweenBounds(int scoreFormula, int reason);
     // In FIDE mode the reasons 9, 17, 22 and 24 are allowed but need the
     // user's confirmation.
     static bool questionResult(const CompOptions& comp, int reason);

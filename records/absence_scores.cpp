@@ -41,15 +41,6 @@ double percentageFunction(int formula, double par, double prc)
     }
 }
 
-bool usesPercentageFunction(int scoreFormula, int reason)
-{
-    const bool tableReason = (reason >= ABS_WITH_MSG && reason <= ABS_MANUAL_BYE) || isSpecialAbsence(reason);
-    if (!tableReason)
-        return false;
-    return scoreFormula == 3 || scoreFormula == 4
-        || (scoreFormula == 5 && (reason == ABS_FOR_CLUB || reason == ABS_CLUB_OTHER_DAY));
-}
-
 bool isMinorizableReason(int reason, int extresult)
 {
     return (reason >= ABS_WIN && reason <= ABS_FORF_LOSS)
@@ -65,6 +56,15 @@ double Absence::absperc() const
     if (reason != ABS_EXTERN)
         return 0.5;
     return extresult == ERS_WIN ? 1 : extresult == ERS_LOSS ? 0 : 0.5;
+}
+
+bool Absence::heldBetweenBounds(int scoreFormula, int reason)
+{
+    const bool tableReason = (reason >= ABS_WITH_MSG && reason <= ABS_MANUAL_BYE) || isSpecialAbsence(reason);
+    if (!tableReason)
+        return false;
+    return scoreFormula == 3 || scoreFormula == 4
+        || (scoreFormula == 5 && (reason == ABS_FOR_CLUB || reason == ABS_CLUB_OTHER_DAY));
 }
 
 double Absence::plainScore() const
@@ -156,7 +156,7 @@ double Absence::barescore(const CompScores& cs, bool withPres, int nrabs) const
     const CompetitionView& c = pGroup().comp();
     const ReasonScore r = tableScore(*this, cs, nrabs);
     double s = r.s;
-    if (usesPercentageFunction(c.ScoreFormula, reason)) {
+    if (heldBetweenBounds(c.ScoreFormula, reason)) {
         const Player* pl = player();
         const double p = (pl ? pl->percFormulaPerc(cs) : c.zeroGamesPerc) / 100;
         const double w = cs.winscore;

@@ -152,6 +152,13 @@ bool CompOptions::scoresDependOnFixedVals() const
     return isOneOf(ScoreFormula, { 3, 4, 5 });
 }
 
+const std::string& CompOptions::otherLabel(int k) const
+{
+    static const std::string none;
+    const std::string* labels[] = { &other1lbl, &other2lbl, &other3lbl, &other4lbl, &other5lbl };
+    return k >= 0 && k < 5 ? *labels[k] : none;
+}
+
 bool CompOptions::useSimpleValuation(int, const CompScores& cs) const
 {
     if (!useValues())

@@ -81,6 +81,12 @@ struct CompOptions : EventOptions, ScoringOptions, SystemOptions, RatingOptions,
     bool useForceExtremeTPRs() const;
     bool ratingsDependOnFixedVals() const; // the same test
 
+    // --- absences
+    // The name of special absence k (0..4: other1lbl .. other5lbl), as the
+    // text tables, the Competition tab and the value table name it; empty
+    // for any other k.
+    const std::string& otherLabel(int k) const;
+
     // --- dates
     // The display date format: entry displayDateFormat of TXT_DATEFORMAT, or
     // the settings' date format when that option is 0 (or out of the table).

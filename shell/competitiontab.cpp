@@ -6,14 +6,12 @@
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "foundation/languagelist.h"
-#include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
 #include "records/swissengines.h"
 
 #include <algorithm>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -39,13 +37,6 @@ namespace {
     template <class T, class C> auto valueOf(const TabField& f, C& comp)
     {
         return TabAccess::get<T>(f, comp);
-    }
-
-    // What a percentage edit shows of a fraction: the percentage itself when the
-    // setting showTruePerc is on.
-    double percentageFactor()
-    {
-        return theSettings && theSettings->showTruePerc ? 100 : 1;
     }
 
     const std::vector<std::string>* swissEngineNames(int variant)
@@ -135,31 +126,21 @@ void CompetitionTabForm::comptoparams(const Competition& comp)
     loadRowsWith<tabform::TabAccess>(controls, competitionTabRows(), comp,
         RowRules<TabRow> { true, [&](const TabRow& r) { return showOwn(r, comp); } });
     // The scores of the "Other" absences are labelled with their names.
-    const std::pair<ControlName, const std::string*> others[] = { { TabControl::Other1score, &comp.other1lbl },
-        { TabControl::Other2Score, &comp.other2lbl }, { TabControl::Other3score, &comp.other3lbl },
-        { TabControl::Other4Score, &comp.other4lbl }, { TabControl::Other5Score, &comp.other5lbl } };
-    for (const auto& [name, label] : others)
-        control(name).label = *label + ":";
+    const ControlName others[] = { TabControl::Other1score, TabControl::Other2Score, TabControl::Other3score,
+        TabControl::Other4Score, TabControl::Other5Score };
+    for (int k = 0; k < 5; ++k)
+        control(others[k]).label = comp.otherLabel(k) + ":";
     if (updatePicture)
         updatePicture();
 }
 
-// The rows the walker cannot fill by their option alone: the percentages
-// (shown as the setting says), the memo and the choices whose items come
-// from elsewhere. Every choice gets its items here first; true when the row
-// is filled.
+// The rows the walker cannot fill by their option alone: the memo and the
+// choices whose items come from elsewhere. Every choice gets its items here
+// first; true when the row is filled.
 bool CompetitionTabForm::showOwn(const TabRow& r, const Competition& comp)
 {
     ControlState& c = control(r.name);
     switch (r.kind) {
-    case ControlKind::Percentage: {
-        // The limits follow the setting each time, as the shown value does.
-        const double factor = tabform::percentageFactor();
-        c.low = 0;
-        c.high = factor;
-        c.text = DialogControls::numberText(*tabform::valueOf<double>(r.field, comp) * factor);
-        return true;
-    }
     case ControlKind::RichEdit:
         c.items = comp.Compmemo.controlLines();
         return true;
@@ -264,20 +245,6 @@ bool CompetitionTabForm::storeOwn(const TabRow& r, Competition& comp, const std:
 {
     const ControlState& c = control(r.name);
     switch (r.kind) {
-    case ControlKind::Percentage: {
-        // A real change marks the competition changed like any other option,
-        // so that closing asks to save it.
-        const std::optional<double> typed = rowwalk::typedNumber(c, r, true, false);
-        if (!typed || (c.low != c.high && (*typed < c.low || *typed > c.high)))
-            return true;
-        double& stored = *tabform::valueOf<double>(r.field, comp);
-        const double v = *typed / tabform::percentageFactor();
-        if (theTools.cmp(v, stored, -12, false) != 0) {
-            stored = v;
-            comp.changed = true;
-        }
-        return true;
-    }
     case ControlKind::RichEdit: {
         const std::vector<std::string> before = comp.Compmemo.Lines;
         comp.Compmemo.takeControlLines(c.items);

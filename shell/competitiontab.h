@@ -59,8 +59,9 @@ inline constexpr double kNoLowerLimit = -1.7976931348623157e308;
 // control: the tournament name above it and the games page's "Show
 // unfinished games only" box, which comptoparams and updateCompSettings also
 // handle. items says where a choice's items come from (table: TabItems::Table);
-// low and high are the limits of WholeNumber and Number (see kNoLowerLimit),
-// Percentage takes them by setting.
+// low and high are the limits of WholeNumber and Number (see kNoLowerLimit)
+// and of Percentage in the option's unit, fractions of 0 to 1 that the
+// control shows times the setting's factor (DialogControls::percentageFactor).
 using TabRow = BindingRow<TabField, TabItems>;
 
 // Every page entry and control of the tab in form order.

@@ -117,9 +117,12 @@ namespace {
         return r;
     }
 
+    // A fraction of 0 to 1, shown as the setting showTruePerc says.
     TabRow perc(RowName name, const char* label, double S::*f)
     {
-        return row(name, label, K::Percentage, f);
+        TabRow r = row(name, label, K::Percentage, f);
+        r.high = 1;
+        return r;
     }
 
     TabRow button(RowName name, const char* caption)

@@ -109,7 +109,9 @@ QWidget* makeNumber(const Making& m)
 
 void showNumber(QWidget* w, const ControlState& st, const ControlWidgetStyle& style, ControlKind kind)
 {
-    if (style.limitsWhenShown) {
+    // A percentage's limits follow the setting showTruePerc, which may change
+    // while a dialog's window is kept: it takes them from every state shown.
+    if (style.limitsWhenShown || kind == ControlKind::Percentage) {
         auto& e = widgetAs<TNumEdit>(w);
         if (st.low != st.high) {
             e.setMin(st.low);

@@ -42,7 +42,7 @@ struct ControlWidgetStyle
     // Number fields take their limits, decimals and checking from every
     // state shown (the Competition tab, where they follow the competition);
     // false: from the state they are made with (the dialogs: as the form
-    // declared them).
+    // declared them), except a percentage, whose limits follow a setting.
     bool limitsWhenShown = false;
     // Edits, number fields, dates and shortcut keys report editingFinished
     // as a change (the tab); false: none (a dialog reports leaving a control

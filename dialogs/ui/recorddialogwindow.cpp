@@ -223,43 +223,53 @@ QWidget* RecordDialogWindow::makeControl(ControlName name)
     return makeBound(name, name.kind, caption);
 }
 
-QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names, const std::vector<bool>& beside)
+QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
 {
-    auto* page = new QWidget;
-    if (names.size() == 1 && m_form->controls.at(names.front()).label.empty()) {
-        auto* alone = new QVBoxLayout(page);
-        alone->addWidget(makeControl(names.front()));
-        return page;
-    }
-    const auto isBeside = [&beside](size_t i) { return i > 0 && i < beside.size() && beside[i]; };
+    std::vector<std::vector<ControlName>> lines;
+    for (ControlName name : names)
+        lines.push_back({ name });
+    return makePageLines(lines);
+}
+
+QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<ControlName>>& lines)
+{
+    // A check box's label is its caption.
     const auto labelled = [this](ControlName name) {
         return name.kind != ControlKind::CheckBox && !m_form->controls.at(name).label.empty();
     };
+    auto* page = new QWidget;
+    if (lines.size() == 1 && lines.front().size() == 1 && m_form->controls.at(lines.front().front()).label.empty()) {
+        auto* alone = new QVBoxLayout(page);
+        alone->addWidget(makeControl(lines.front().front()));
+        return page;
+    }
     auto* form = new QFormLayout(page);
-    QHBoxLayout* line = nullptr; // the line the next row beside joins
-    for (size_t i = 0; i < names.size(); ++i) {
-        const ControlName name = names[i];
-        QWidget* w = makeControl(name);
-        QLabel* label = labelled(name) ? makeLabel(name) : nullptr;
-        if (isBeside(i) && line) {
-            if (label)
-                line->addWidget(label);
-            line->addWidget(w, 1);
-            continue;
+    for (const std::vector<ControlName>& line : lines) {
+        const ControlName first = line.front();
+        QWidget* lead = makeControl(first);
+        QLabel* caption = labelled(first) ? makeLabel(first) : nullptr;
+        const bool leads = first.kind == ControlKind::Label && !caption && line.size() > 1;
+        QWidget* field = lead;
+        if (line.size() > 1) {
+            field = new QWidget;
+            auto* row = new QHBoxLayout(field);
+            row->setContentsMargins(0, 0, 0, 0);
+            if (!leads)
+                row->addWidget(lead);
+            for (size_t i = 1; i < line.size(); ++i) {
+                QWidget* w = makeControl(line[i]);
+                if (labelled(line[i]))
+                    row->addWidget(makeLabel(line[i]));
+                row->addWidget(w);
+            }
+            row->addStretch(1);
         }
-        line = nullptr;
-        if (isBeside(i + 1)) {
-            line = new QHBoxLayout;
-            line->addWidget(w, 1);
-        }
-        if (label && line)
-            form->addRow(label, line);
-        else if (label)
-            form->addRow(label, w);
-        else if (line)
-            form->addRow(line);
+        if (leads)
+            form->addRow(lead, field);
+        else if (caption)
+            form->addRow(caption, field);
         else
-            form->addRow(w);
+            form->addRow(field);
     }
     return page;
 }

@@ -113,23 +113,24 @@ protected:
     void bindPart(ControlName name, QWidget* part);
     // The controls of page `page` of rows made and laid out in a form:
     // label and control on a line (a check box on its own line), a row
-    // marked beside on the line of the row before it, its label in front of
-    // it ("K Factor: [20] - [10]"); a page of a single unlabelled control (a
-    // note) holds that control alone.
+    // placed beside the one before it on that row's line after it, with its
+    // own label in front of it; a Label control without a label that leads
+    // a line stands where the line's label would. A page of a single
+    // unlabelled control (a note) holds that control alone.
     template <class Rows> QWidget* makePage(const Rows& rows, const char* page)
     {
-        std::vector<ControlName> names;
-        std::vector<bool> beside;
+        std::vector<std::vector<ControlName>> lines;
         for (const auto& r : rows)
             if (std::string(r.page) == page && !r.isPageEntry()) {
-                names.push_back(r.control());
-                beside.push_back(r.beside);
+                if (!r.beside || lines.empty())
+                    lines.emplace_back();
+                lines.back().push_back(r.control());
             }
-        return makePage(names, beside);
+        return makePageLines(lines);
     }
-    // beside[i]: control i sits on the line of control i - 1 (none: each on
-    // a line of its own).
-    QWidget* makePage(const std::vector<ControlName>& names, const std::vector<bool>& beside = {});
+    // Each control on a line of its own.
+    QWidget* makePage(const std::vector<ControlName>& names);
+    QWidget* makePageLines(const std::vector<std::vector<ControlName>>& lines);
     // The window's tab pages, in the order the rows first name them (a page
     // entry names a page that has no row): page P is captioned P (its page
     // entry's label where it has one), its widget is named "<P>Tab" and made

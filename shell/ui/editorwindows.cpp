@@ -19,6 +19,7 @@
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/valuewindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -136,6 +137,8 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         c.updateLabels();
         cmd.refresh(2);
     });
+    // Nothing follows new value scores but the changed mark the dialog sets.
+    tabDialog<ValueWindow>("ValuesBtn", [](Competition&) {});
     hook(cmd.hooks, &MainWindowHooks::categoryAbsence, [this](Competition& c, int& category, int& reason) {
         CompGroup* g = c.selectedGroup();
         Plround* r = c.selectedRound();

@@ -1,15 +1,25 @@
 // The one table of file limits, kept by every way into a competition: the
-// reader, the TRF import, the script's SIMUL and the window's commands. At
-// the limit each passes; one past it each refuses with the reader's text and
-// the competition stays as it was.
+// reader, the TRF import, the script's SIMUL, the window's commands and the
+// dialogs' lists of members and boards. At the limit each passes; one past
+// it each refuses with the reader's text and the competition stays as it
+// was.
 
 #include "competition/competition.h"
+#include "dialogs/absboardeditform.h"
+#include "dialogs/boardeditform.h"
+#include "dialogs/gameeditform.h"
+#include "dialogs/groupeditform.h"
+#include "dialogs/individualform.h"
+#include "dialogs/playerform.h"
 #include "foundation/compression.h"
 #include "foundation/filelimits.h"
+#include "records/absence.h"
 #include "records/game.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/resultcodes.h"
 #include "shell/maincommands.h"
+#include "tests/competition/generate.h"
 #include "tests/shell/scriptfixture.h"
 
 #include <chrono>
@@ -17,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -307,6 +318,163 @@ TEST_F(DoorLimitsTest, TheWindowCommandsStopAtTheLimit)
     choice.CopyMode = 0;
     EXPECT_FALSE(cmd.movePlayers(choice));
     EXPECT_EQ(c.nrgroups(), fileLimit(FileLimit::Groups));
+}
+
+// A team competition recording members: two teams, a round with a match
+// between them and an absence of the second, for the dialogs that add a
+// team's members and a match's boards.
+struct TeamLimitsTest : DoorLimitsTest
+{
+    Competition c;
+    CompGroup& g = *c.groups[0];
+    int opened = 0; // the sub-editors opened on a new entry
+
+    TeamLimitsTest()
+    {
+        c.useminor = c.useIndividuals = true;
+        addPlayers(g, 2);
+        generate::addRound(g);
+    }
+    Player& team()
+    {
+        return *g.players[0];
+    }
+    // The competition written and read back: none of the reader's limits
+    // refuses it.
+    std::unique_ptr<Competition> reopened()
+    {
+        const std::string fn = path("limits.ovd");
+        EXPECT_TRUE(c.writecomp(fn, SaveMode::Normal));
+        auto back = std::make_unique<Competition>();
+        EXPECT_TRUE(back->readcomp(fn, SaveMode::Normal)) << dialog.lastMessage;
+        return back;
+    }
+    // owner's entries added or removed at the end until it holds n.
+    template <class Owner> static void boardsUpTo(Owner& owner, int n)
+    {
+        while (owner.nrBoards() > n)
+            owner.remBoard(owner.nrBoards() - 1);
+        while (owner.nrBoards() < n)
+            owner.addBoard();
+    }
+    void membersUpTo(int n)
+    {
+        while (team().nrIndividuals() > n)
+            team().remIndividual(team().nrIndividuals() - 1);
+        while (team().nrIndividuals() < n)
+            team().addIndividual();
+    }
+};
+
+// The record dialog's Add stores the record shown and goes on with a new
+// one: it is offered only while the owner has room for both.
+struct SubEditorCase
+{
+    int count; // entries the owner holds
+    bool fresh; // a new entry is shown (else the first one)
+    bool mayAdd;
+};
+
+// The participant dialog's member list adds up to the limit and refuses one
+// more with its text; the member dialog offers Add while there is room for
+// the member shown and another; the team saved full opens again.
+TEST_F(TeamLimitsTest, TheMemberDialogsAddUpToTheLimit)
+{
+    const int members = fileLimit(FileLimit::MembersPerTeam);
+    PlayerForm players;
+    players.members.edit = [this](Player& t, Individual*, int) {
+        ++opened;
+        return t.addIndividual();
+    };
+    membersUpTo(members - 1);
+    players.init(c, g, &team(), 0);
+    players.clicked(PlayerForm::AddIndBtn);
+    EXPECT_EQ(team().nrIndividuals(), members);
+    dialog.lastMessage.clear();
+    players.clicked(PlayerForm::AddIndBtn);
+    EXPECT_EQ(opened, 1) << "the member dialog opened past the limit";
+    EXPECT_EQ(team().nrIndividuals(), members);
+    EXPECT_EQ(dialog.lastMessage, limitText(FileLimit::MembersPerTeam, 1));
+
+    const SubEditorCase cases[] = {
+        { members - 2, true, true },
+        { members - 1, true, false },
+        { members - 1, false, true },
+        { members, false, false },
+    };
+    IndividualForm member;
+    for (const SubEditorCase& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.count << (k.fresh ? " new" : ""));
+        membersUpTo(k.count);
+        member.init(c, team(), k.fresh ? nullptr : team().individual(0), k.fresh ? k.count : 0);
+        EXPECT_EQ(member.controls.enabled(RecordDialogForm::AddBtn), k.mayAdd);
+    }
+    membersUpTo(members - 1);
+    member.init(c, team(), nullptr, members - 1);
+    member.handleButton(DialogButton::Ok);
+    EXPECT_EQ(team().nrIndividuals(), members);
+
+    EXPECT_EQ(reopened()->groups[0]->players[0]->nrIndividuals(), members);
+}
+
+// The same for a match's boards in the game dialog's list and the board
+// dialogs of a match and of a team's absence; the group's boards per game,
+// which Fill makes a match's boards up to, are held to the limit too.
+TEST_F(TeamLimitsTest, TheBoardDialogsAddUpToTheLimit)
+{
+    const int boards = fileLimit(FileLimit::BoardsPerMatch);
+    GroupEditForm group;
+    group.init(c, &g, 0);
+    group.controls.setText(GroupEditForm::Boards, std::to_string(boards + 50));
+    group.handleButton(DialogButton::Ok);
+    EXPECT_EQ(g.boards, boards);
+
+    Plround& r = *g.rounds[0];
+    Game& match = generate::addGame(r, 0, 1, RES_WHITE_WINS);
+    GameEditForm games;
+    games.boards.edit = [this](Game& m, Board*, int) {
+        ++opened;
+        return m.addBoard();
+    };
+    games.init(c, r, &match, 0);
+    games.clicked(GameEditForm::FillBoardsBtn);
+    EXPECT_EQ(match.nrBoards(), boards);
+    match.remBoard(boards - 1);
+    games.clicked(GameEditForm::AddBoardBtn);
+    EXPECT_EQ(match.nrBoards(), boards);
+    dialog.lastMessage.clear();
+    games.clicked(GameEditForm::AddBoardBtn);
+    EXPECT_EQ(opened, 1) << "the board dialog opened past the limit";
+    EXPECT_EQ(match.nrBoards(), boards);
+    EXPECT_EQ(dialog.lastMessage, limitText(FileLimit::BoardsPerMatch, 1));
+
+    Absence& absent = generate::addAbsence(r, 1, ABS_WITH_MSG);
+    const SubEditorCase cases[] = {
+        { boards - 2, true, true },
+        { boards - 1, true, false },
+        { boards - 1, false, true },
+        { boards, false, false },
+    };
+    BoardEditForm board;
+    AbsBoardEditForm absBoard;
+    for (const SubEditorCase& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.count << (k.fresh ? " new" : ""));
+        boardsUpTo(match, k.count);
+        boardsUpTo(absent, k.count);
+        board.init(c, match, k.fresh ? nullptr : match.boards[0].get(), k.fresh ? k.count : 0);
+        EXPECT_EQ(board.controls.enabled(RecordDialogForm::AddBtn), k.mayAdd);
+        absBoard.init(c, absent, k.fresh ? nullptr : absent.boards[0].get(), k.fresh ? k.count : 0);
+        EXPECT_EQ(absBoard.controls.enabled(RecordDialogForm::AddBtn), k.mayAdd);
+    }
+    boardsUpTo(match, boards - 1);
+    board.init(c, match, nullptr, boards - 1);
+    board.handleButton(DialogButton::Ok);
+    EXPECT_EQ(match.nrBoards(), boards);
+
+    const std::unique_ptr<Competition> back = reopened();
+    EXPECT_EQ(back->groups[0]->rounds[0]->games[0]->nrBoards(), boards);
+    EXPECT_EQ(back->groups[0]->rounds[0]->absences[0]->nrBoards(), boards);
+    EXPECT_EQ(back->groups[0]->boards, boards);
 }
 
 // A few kilobytes of bzip2 holding a round of two hundred thousand games:

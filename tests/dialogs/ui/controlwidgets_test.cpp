@@ -233,6 +233,14 @@ TEST_F(ControlWidgetsTest, ANumberFieldTakesItsLimitsWhenMadeOrWhenShown)
     other.high = 5;
     showControlWidget(K::Number, dialog, other, kDialogs);
     EXPECT_EQ(dialog->field().max(), 10) << "a dialog's limits are the declared ones";
+    // A percentage's follow the setting that says how it is shown, in a
+    // dialog kept from one showing to the next too.
+    ControlState percentage = declared;
+    percentage.kind = K::Percentage;
+    auto* cap = made<TNumEdit>(K::Percentage, kDialogs, percentage);
+    showControlWidget(K::Percentage, cap, other, kDialogs);
+    EXPECT_EQ(cap->field().min(), 0);
+    EXPECT_EQ(cap->field().max(), 5);
 
     auto* tab = made<TNumEdit>(K::Number, kTab, declared);
     EXPECT_EQ(tab->field().dataType(), dtDouble);

@@ -1,7 +1,7 @@
 // The record editors as the main window opens them: its list commands show
 // them on the record of the list, the list follows the steps the dialog
-// takes, and the Competition tab's buttons open the board scores and the
-// other-absence names.
+// takes, and the Competition tab's buttons open the board scores, the value
+// scores and the other-absence names.
 
 #include "competition/compgroup.h"
 #include "dialogs/ui/accelerationwindow.h"
@@ -17,6 +17,7 @@
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/valuewindow.h"
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
@@ -304,6 +305,23 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
     });
     child<QPushButton>(window, "BoardsBtn")->click();
     EXPECT_EQ(comp().BoardWinScore, 2);
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)
+{
+    comp().ScoreFormula = 3;
+    comp().other1lbl = "Ill";
+    comp().changed = false;
+    settings.showTruePerc = true;
+    ValueWindow& dialog = window.editors().window<ValueWindow>();
+    whileShown(dialog, [&] {
+        EXPECT_EQ(child<QLabel>(dialog, "Other1ScoreLbl")->text(), "Ill:");
+        child<QLineEdit>(dialog, "AClubMin")->setText("40");
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.editors().openTabDialog("ValuesBtn"));
+    EXPECT_EQ(comp().valueScores.aclubmin, 0.4);
     EXPECT_TRUE(comp().changed);
 }
 

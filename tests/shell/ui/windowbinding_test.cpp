@@ -23,6 +23,7 @@
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/valuewindow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
@@ -148,6 +149,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     BoardScoreWindow scores;
     scores.form().init(c);
     expectBound("BoardScores", scores);
+    ValueWindow values;
+    values.form().init(c);
+    expectBound("Values", values);
     CatAbsenceWindow category;
     category.form().init(c, g, r);
     expectBound("CatAbsence", category);
