@@ -51,6 +51,36 @@ TEST_F(RuleWindowsTest, TheMcMahonPageIsHeadedByTheSelectedGroup)
     EXPECT_EQ(label->text(), "");
 }
 
+// The K factor's line, both values on it, goes with them: the formula takes
+// its place and no empty line stays behind.
+TEST_F(RuleWindowsTest, TheFormulaTakesThePlaceOfTheValues)
+{
+    KFact& rule = KFactRules::append(comp);
+    ListEntryWindow<KFactRules> w;
+    w.form().init(comp, comp, &rule, 0);
+    auto* value = w.findChild<QWidget*>("KFactor");
+    auto* value2 = w.findChild<QWidget*>("KFactor2");
+    auto* formula = w.findChild<QWidget*>("Formula");
+    ASSERT_TRUE(value && value2 && formula);
+    ASSERT_EQ(value->parentWidget(), value2->parentWidget()) << "both values on one line";
+    QWidget* line = value->parentWidget();
+    struct Case
+    {
+        int type;
+        bool line, value2, formula;
+    } cases[] = { { KFactRules::LinearRule, true, true, false }, { KFactRules::FormulaRule, false, false, true },
+        { KFactRules::ConstantRule, true, false, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        w.form().controls[KFactRules::RuleType].index = c.type;
+        w.form().changed(KFactRules::RuleType);
+        w.showStates();
+        EXPECT_EQ(line->isVisibleTo(&w), c.line);
+        EXPECT_EQ(value2->isVisibleTo(&w), c.value2);
+        EXPECT_EQ(formula->isVisibleTo(&w), c.formula);
+    }
+}
+
 TEST_F(RuleWindowsTest, TheQuickSettingsMenuAppliesAPresetAndShowsWhichIsSet)
 {
     AccelerationWindow w;
