@@ -33,7 +33,7 @@ void CheckPicker::show(DialogControls& controls) const
     controls.setText(spec.field, text);
 }
 
-std::vector<CheckPicker::Item> categoryPickerItems(const Competition& c, const CategoryList& set, int own)
+std::vector<CheckPicker::Item> categoryItems(const Competition& c, const CategoryList& set, int own)
 {
     std::vector<CheckPicker::Item> items;
     for (int i = 0; i < c.nrcategories(); ++i)
@@ -41,7 +41,7 @@ std::vector<CheckPicker::Item> categoryPickerItems(const Competition& c, const C
     return items;
 }
 
-bool storePickedCategories(const Competition& c, const CheckPicker& picker, CategoryList& set, int own)
+bool storeCategories(const CheckPicker& picker, const Competition& c, CategoryList& set, int own)
 {
     bool changed = false;
     for (int i = 0; i < c.nrcategories(); ++i) {

@@ -58,10 +58,10 @@ private:
     std::vector<Item> list;
 };
 
-// The commonest set: categories of a competition. One item per category of
-// c, in list order, checked where set holds it; item `own` (a category's
-// own index, -1 none) disabled.
-std::vector<CheckPicker::Item> categoryPickerItems(const Competition& c, const CategoryList& set, int own = -1);
-// set holds the categories checked in picker, never category `own`; true
-// when that differs from what it held.
-bool storePickedCategories(const Competition& c, const CheckPicker& picker, CategoryList& set, int own = -1);
+// The picker of a set of the competition's categories: one item per
+// category of c in list order, checked where set has it, the category at
+// `own` disabled (a category never includes itself).
+std::vector<CheckPicker::Item> categoryItems(const Competition& c, const CategoryList& set, int own = -1);
+// set made to hold the categories checked in picker, `own` never; true when
+// it changed.
+bool storeCategories(const CheckPicker& picker, const Competition& c, CategoryList& set, int own = -1);

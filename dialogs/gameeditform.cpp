@@ -122,7 +122,6 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
     for (const auto& v : c.venues)
         venues.push_back(v->name);
     controls[VenueSelect].items = venues;
-    gmtpChecked.assign(size_t(c.nrGameTypes()), false);
 
     controls.setText(GameNumber, std::to_string(gidx + 1));
     // A new game shows what a new record holds, fixed and with automatic
@@ -142,11 +141,12 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
     controls[VenueSelect].index
         = g ? (g->venue >= 0 && g->venue < c.nrVenues() ? g->venue : -1) : (c.nrVenues() > 0 ? 0 : -1);
     controls[SubmitGame].enabled = !(shown.submitGame && c.fideMode);
-    for (int i = 0; g && i < c.nrGameTypes(); ++i)
-        gmtpChecked[size_t(i)] = g->hasGmtp(i);
+    std::vector<CheckPicker::Item> types;
+    for (int i = 0; i < c.nrGameTypes(); ++i)
+        types.push_back({ c.gameTypes[size_t(i)]->name, g && g->hasGmtp(i) });
     controls[MoveList].items = shown.movelist.controlLines();
     controls[GameMemo].items = g && g->gameMemo ? g->gameMemo->controlLines() : std::vector<std::string> {};
-    showGameTypes();
+    gameTypes.set(controls, std::move(types));
     showPGNIdentifier();
     pairingLock.allowEdits = false;
     updateBoards(g, -1);
@@ -381,7 +381,7 @@ bool GameEditForm::store()
     differs |= rowwalk::update(g.gametype, controls.checked(Fixed) ? 0 : 1);
     for (int i = 0; i < comp->nrGameTypes(); ++i) {
         const bool had = g.hasGmtp(i);
-        differs |= g.setGmtp(i, gmtpChecked[size_t(i)]) != had;
+        differs |= g.setGmtp(i, gameTypes.checked(i)) != had;
     }
     differs |= rowwalk::update(g.venue, controls.index(VenueSelect));
     // The identifier and the memo of a light game are made when first
@@ -451,31 +451,4 @@ void GameEditForm::clicked(const std::string& name)
     if (boards.isTool(name))
         boardTool(name);
     enableButtons();
-}
-
-std::vector<GameEditForm::GameTypeItem> GameEditForm::gameTypeItems() const
-{
-    std::vector<GameTypeItem> items;
-    if (!comp)
-        return items;
-    for (int i = 0; i < comp->nrGameTypes(); ++i)
-        items.push_back({ comp->gameTypes[size_t(i)]->name, i < int(gmtpChecked.size()) && gmtpChecked[size_t(i)] });
-    return items;
-}
-
-void GameEditForm::toggleGameType(int idx)
-{
-    if (idx < 0 || idx >= int(gmtpChecked.size()))
-        return;
-    gmtpChecked[size_t(idx)] = !gmtpChecked[size_t(idx)];
-    showGameTypes();
-}
-
-void GameEditForm::showGameTypes()
-{
-    std::string text;
-    for (const GameTypeItem& item : gameTypeItems())
-        if (item.checked)
-            text += (text.empty() ? "" : "+") + item.name;
-    controls.setText(GmtpList, text);
 }

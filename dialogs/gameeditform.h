@@ -2,6 +2,7 @@
 
 #include "dialogs/bindingrow.h"
 #include "dialogs/boardtoolbar.h"
+#include "dialogs/checkpicker.h"
 #include "dialogs/pairinglock.h"
 #include "dialogs/recorddialog.h"
 #include "dialogs/recordlist.h"
@@ -131,16 +132,9 @@ public:
     // for every later board. Marks the competition changed; refreshes nothing.
     static void SwapColors(Game& gm);
 
-    // The game types of the competition for the pop-up menu, in list order,
-    // checked as the dialog holds them; a toggle flips one and rewrites the
-    // GmtpList text (the checked names joined by "+").
-    struct GameTypeItem
-    {
-        std::string name;
-        bool checked = false;
-    };
-    std::vector<GameTypeItem> gameTypeItems() const;
-    void toggleGameType(int idx);
+    // The game's types, picked from the competition's in the pop-up menu
+    // (GmtpList shows the checked names joined by "+").
+    CheckPicker gameTypes { { GmtpList, GmtpEditBtn, "Game types:", "GmtpEditList" } };
 
     void onShow() override;
     void handleButton(DialogButton b) override;
@@ -171,7 +165,6 @@ private:
     int chosenPlayer(const std::string& list) const; // player index, -1 none
     int playerEntry(int player) const; // the list entry of a player, -1 none
     void showPGNIdentifier();
-    void showGameTypes(); // the GmtpList text from the checked game types
     bool minorsFitResult();
     bool acceptPresence(int player);
     void teamChanged(bool white);
@@ -182,5 +175,4 @@ private:
     int selectedBoard() const; // the selected row, -1 none
 
     Plround* round = nullptr;
-    std::vector<bool> gmtpChecked; // one per game type of the competition
 };

@@ -226,7 +226,8 @@ private:
 
 // The entry window's form: Id (the entry's number, read-only) and the
 // trait's rows. A new entry is appended on its first store; a store counts
-// as a change when a field differs.
+// as a change when a field differs. Enter acts as OK except in a drop-down
+// list, where it is the list's.
 template <class Trait> class ListEntryForm : public RecordDialogForm
 {
 public:
@@ -253,6 +254,7 @@ public:
         if constexpr (hasPicker)
             picker.declare(controls);
         keyRules.dropProhibited = true;
+        keyRules.enterInDropDown = false;
     }
 
     // Fills the window from entry e of o; null: a new entry to be appended

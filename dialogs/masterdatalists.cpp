@@ -28,15 +28,13 @@ bool symbolIsUnique(const std::string& typed, const std::vector<std::string>& st
     return true;
 }
 
-namespace {
-
-// The tool bar of a master list: its own add, edit and remove buttons, then
-// the purge and the moves.
 std::vector<ListToolButton> masterBar(const ListTools& t, const char* add, const char* edit, const char* remove)
 {
     return { { t.add, add }, { t.edit, edit }, { t.remove, remove }, { t.purge, "Purge", "Remove the unused entries" },
         { t.up, "Move up" }, { t.down, "Move down" } };
 }
+
+namespace {
 
 // The symbols of a list's entries, as stored.
 template <class L> std::vector<std::string> symbols(const L& list)
@@ -141,12 +139,12 @@ bool CategoriesList::valid(EntryForm& f)
 // One item per category, checked where cat includes it; cat's own disabled.
 void CategoriesList::loaded(EntryForm& f, const Category& cat)
 {
-    f.picker.set(f.controls, categoryPickerItems(*f.competition(), cat.subCats, f.actIdx));
+    f.picker.set(f.controls, categoryItems(*f.competition(), cat.subCats, f.actIdx));
 }
 
 bool CategoriesList::stored(EntryForm& f, Category& cat)
 {
-    return storePickedCategories(*f.competition(), f.picker, cat.subCats, cat.index);
+    return storeCategories(f.picker, *f.competition(), cat.subCats, cat.index);
 }
 
 // ---------------------------------------------------------------- game types

@@ -128,10 +128,7 @@ void PlayerForm::init(Competition& c, CompGroup& g, Player* pl, int idx)
     const auto status = std::find(statusList.begin(), statusList.end(), current);
     statuses.index = status != statusList.end() ? int(status - statusList.begin()) : -1;
     controls.setText(PairingNrLbl, pl ? formatText(pairingNumberText, pl->pairingnr + 1) : std::string());
-    catChecked.assign(size_t(c.nrcategories()), false);
-    for (int i = 0; i < c.nrcategories(); ++i)
-        catChecked[size_t(i)] = shown->catList.hasCat(i);
-    showCategories();
+    categories.set(controls, categoryItems(c, shown->catList));
     members.fill(*this, pl, -1);
     enableButtons();
 }
@@ -215,33 +212,6 @@ void PlayerForm::listDoubleClicked(const std::string& name)
 {
     if (name == Individuals && members.selected(*this, actPlayer) >= 0)
         clicked(ModifyIndBtn);
-}
-
-std::vector<PlayerForm::CategoryItem> PlayerForm::categoryItems() const
-{
-    std::vector<CategoryItem> items;
-    if (!comp)
-        return items;
-    for (int i = 0; i < comp->nrcategories(); ++i)
-        items.push_back({ comp->categories[size_t(i)]->name, i < int(catChecked.size()) && catChecked[size_t(i)] });
-    return items;
-}
-
-void PlayerForm::toggleCategory(int idx)
-{
-    if (idx < 0 || idx >= int(catChecked.size()))
-        return;
-    catChecked[size_t(idx)] = !catChecked[size_t(idx)];
-    showCategories();
-}
-
-void PlayerForm::showCategories()
-{
-    std::string text;
-    for (const CategoryItem& item : categoryItems())
-        if (item.checked)
-            text += (text.empty() ? "" : "+") + item.name;
-    controls.setText(CategoryList, text);
 }
 
 int PlayerForm::chosenStatus() const
@@ -397,11 +367,7 @@ bool PlayerForm::store()
     p.calcStartRating();
     differs |= p.initrating != rating;
     differs |= rowwalk::update(p.defaultstatus, chosenStatus());
-    for (int i = 0; i < comp->nrcategories() && i < int(catChecked.size()); ++i)
-        if (p.catList.hasCat(i) != catChecked[size_t(i)]) {
-            p.catList.setCat(comp->categoryOwner(), i, catChecked[size_t(i)]);
-            differs = true;
-        }
+    differs |= storeCategories(categories, *comp, p.catList);
     // The players list shows the names in order: a new name takes its place.
     if (added || sortName != p.famName + '\n' + p.firstName + '\n' + p.prefix)
         group->sortnames();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/checkpicker.h"
 #include "dialogs/ratedform.h"
 #include "dialogs/recordlist.h"
 
@@ -89,16 +90,9 @@ public:
     void listDoubleClicked(const std::string& name) override;
     void enableButtons() override;
 
-    // The categories of the competition for the category menu, in list
-    // order, checked as the dialog holds them; a toggle flips one and
-    // rewrites the CategoryList text (the checked names joined by "+").
-    struct CategoryItem
-    {
-        std::string name;
-        bool checked = false;
-    };
-    std::vector<CategoryItem> categoryItems() const;
-    void toggleCategory(int idx);
+    // The participant's categories, picked from the competition's in the
+    // category menu (CategoryList shows the checked names joined by "+").
+    CheckPicker categories { { CategoryList, CatEditBtn, "Categories:", "CatEditList" } };
 
     // The team's members: one row per member (number, name, ID, start
     // rating); the tool bar adds, modifies, removes (asking first when the
@@ -148,13 +142,11 @@ private:
     void fixLinkNames();
     // A new team stored so that members can be added to it.
     void storeForMembers();
-    void showCategories();
     int chosenStatus() const;
     // The correction typed, 0 when it is no number.
     double typedCorrection() const;
 
     CompGroup* group = nullptr;
-    std::vector<bool> catChecked; // one per category of the competition
     // The participant shown is a new team stored only for its members (no
     // store of the dialog's own since); the competition's changed mark
     // before that store.

@@ -217,12 +217,12 @@ struct McMahonRules : RatingRuleTraitBase<McMahonRules>
     // holds it.
     template <class F> static void loaded(F& f, const McMahonRule& r)
     {
-        f.picker.set(f.controls, categoryPickerItems(*f.competition(), r.catList));
+        f.picker.set(f.controls, categoryItems(*f.competition(), r.catList));
     }
     template <class F> static bool stored(F& f, McMahonRule& r)
     {
         RatingRuleTraitBase::stored(f, r);
-        return storePickedCategories(*f.competition(), f.picker, r.catList);
+        return storeCategories(f.picker, *f.competition(), r.catList);
     }
 };
 

@@ -10,7 +10,8 @@ void markCompetitionChanged(Competition& c)
 
 int askYesNo(const std::string& question)
 {
-    constexpr int noButton = 1; // the default is a button's position: Yes, No
+    // The default button by its position: the second, No.
+    constexpr int noButton = 1;
     return DialogForm->runYesNo(question, noButton);
 }
 

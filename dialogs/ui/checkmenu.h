@@ -13,11 +13,9 @@
 // items are toggled in a row. The names show as they are: an '&' makes no
 // shortcut.
 //
-// A record dialog's window makes one over its form, the toggle a step of
-// the form:
-//   new CheckMenu("CatEditList", [this] { return CheckMenu::itemsOf(form().categoryItems()); },
-//       [this](int i) { act([this, i] { form().toggleCategory(i); }); }, this);
-// and opens it with popupAt(mouse).
+// A record dialog's window makes one over a picker of its form
+// (dialogs/checkpicker.h) with RecordDialogWindow::makePicker, the toggle a
+// step of the form, and opens it with popupAt(mouse).
 class CheckMenu : public QMenu
 {
     Q_OBJECT

@@ -29,8 +29,8 @@ GameWindow::GameWindow(QWidget* parent)
             { "Moves", [this] { return movesTab(); } }, { "Memo", [this] { return memoTab(); } } });
 
     m_gmtpMenu = new CheckMenu(
-        "GmtpEditList", [this] { return CheckMenu::itemsOf(form().gameTypeItems()); },
-        [this](int i) { act([this, i] { form().toggleGameType(i); }); }, this);
+        "GmtpEditList", [this] { return CheckMenu::itemsOf(form().gameTypes.items()); },
+        [this](int i) { act([this, i] { form().gameTypes.toggle(form().controls, i); }); }, this);
     auto* edit = static_cast<QPushButton*>(control(GameEditForm::GmtpEditBtn));
     connect(edit, &QPushButton::clicked, this, [this] {
         m_gmtpMenu->popupAt(m_pressed ? m_pressPoint : QCursor::pos());

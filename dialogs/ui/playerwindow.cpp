@@ -6,13 +6,10 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCursor>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -34,17 +31,15 @@ PlayerWindow::PlayerWindow(QWidget* parent)
             { "Picture", [this] { return makePicturePage(); } },
             { "Individuals", [this] { return makeListPage<PlayerForm::MemberList>(); } } });
 
-    m_catMenu = new CheckMenu(
-        "CatEditList", [this] { return CheckMenu::itemsOf(form().categoryItems()); },
-        [this](int i) { act([this, i] { form().toggleCategory(i); }); }, this);
-    connect(static_cast<QPushButton*>(control(F::CatEditBtn)), &QPushButton::clicked, this,
-        [this] { m_catMenu->popupAt(QCursor::pos()); });
-    control(F::CategoryList)->installEventFilter(this);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(recordButtons());
     checkBinding();
+}
+
+CheckMenu* PlayerWindow::categoryMenu() const
+{
+    return findChild<CheckMenu*>("CatEditList");
 }
 
 QWidget* PlayerWindow::detailsTab()
@@ -55,11 +50,7 @@ QWidget* PlayerWindow::detailsTab()
     box->addWidget(
         makePage({ F::GenderSelect, F::CountrySelect, F::dateOfBirth, F::TitleSelect, F::TeamSelect, F::City }));
     // The categories and the button of their menu on one line.
-    auto* cats = new QHBoxLayout;
-    cats->addWidget(makeLabel(F::CategoryList));
-    cats->addWidget(makeEdit(F::CategoryList), 1);
-    cats->addWidget(makeButton(F::CatEditBtn, QStringLiteral("...")));
-    box->addLayout(cats);
+    box->addLayout(makePicker(form().categories));
     box->addWidget(makeCheck(F::ProtectPrivacy, labelText(F::ProtectPrivacy)));
     box->addStretch();
     return page;
@@ -79,13 +70,4 @@ QWidget* PlayerWindow::contactTab()
     box->addLayout(links);
     box->addStretch();
     return page;
-}
-
-bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress && watched == control(PlayerForm::CategoryList)) {
-        m_catMenu->popupAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
-    }
-    return RatedWindow::eventFilter(watched, event);
 }

@@ -22,17 +22,9 @@ public:
     explicit PlayerWindow(QWidget* parent = nullptr);
 
     // The categories' menu; its popupPoint is where it opened last.
-    CheckMenu* categoryMenu() const
-    {
-        return m_catMenu;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    CheckMenu* categoryMenu() const;
 
 private:
     QWidget* detailsTab();
     QWidget* contactTab();
-
-    CheckMenu* m_catMenu = nullptr;
 };

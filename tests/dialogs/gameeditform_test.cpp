@@ -379,11 +379,11 @@ TEST_F(GameForm, StoringWritesEveryFieldThroughTheNameOrder)
     f.controls[GameEditForm::Fixed].checked = false;
     f.controls.setText(GameEditForm::GameTime, "19:30");
     f.controls[GameEditForm::RatedGame].checked = false;
-    f.toggleGameType(1);
-    f.toggleGameType(0);
+    f.gameTypes.toggle(f.controls, 1);
+    f.gameTypes.toggle(f.controls, 0);
     EXPECT_EQ(f.controls.text(GameEditForm::GmtpList), "Blitz+Rapid");
-    f.toggleGameType(0);
-    EXPECT_EQ(f.gameTypeItems()[1].checked, true);
+    f.gameTypes.toggle(f.controls, 0);
+    EXPECT_EQ(f.gameTypes.checked(1), true);
     f.controls[GameEditForm::MoveList].items = { "1. e4 e5" };
     f.controls[GameEditForm::GameMemo].items = { "a note" };
     f.handleButton(DialogButton::Ok);

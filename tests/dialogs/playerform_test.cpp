@@ -597,10 +597,10 @@ TEST_F(PlayerFormTest, CategoriesAreToggledAndStoredAsFlags)
     g.players[0]->catList.setCat(comp.categoryOwner(), 1, true);
     edit(0);
     EXPECT_EQ(form.controls.text(F::CategoryList), "Senior");
-    form.toggleCategory(2);
-    form.toggleCategory(0);
+    form.categories.toggle(form.controls, 2);
+    form.categories.toggle(form.controls, 0);
     EXPECT_EQ(form.controls.text(F::CategoryList), "U18+Senior+Women");
-    form.toggleCategory(1);
+    form.categories.toggle(form.controls, 1);
     EXPECT_EQ(form.controls.text(F::CategoryList), "U18+Women");
     comp.changed = false;
     form.handleButton(DialogButton::Next);

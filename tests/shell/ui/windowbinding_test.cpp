@@ -3,6 +3,7 @@
 // its control's state (what the widgets give back after showing the states
 // is what the form holds).
 
+#include "dialogs/extopponentlist.h"
 #include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
@@ -19,6 +20,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
@@ -196,7 +198,19 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     expectListBound<TeamsList>(c);
     expectListBound<TitlesList>(c);
     expectListBound<VenuesList>(c);
+    expectListBound<ExtOpponentList>(c);
+    g.addPlayerProhibited();
+    c.addCountryProhibited();
     c.selection.groupItem = 0;
+    ProhibitedWindow prohibiteds;
+    prohibiteds.form().init(c);
+    expectBound("Prohibiteds", prohibiteds);
+    ListEntryWindow<PlayerProhibitedList> playerPair;
+    playerPair.form().init(c, g, g.playerProhibiteds[0].get(), 0);
+    expectBound("PlayerProhibited", playerPair);
+    ListEntryWindow<CountryProhibitedList> countryPair;
+    countryPair.form().init(c, c, c.countryProhibiteds[0].get(), 0);
+    expectBound("CountryProhibited", countryPair);
     g.addMcMahon();
     RatingRulesWindow ratingRules;
     ratingRules.form().init(c);
