@@ -38,7 +38,9 @@
 //   store changed something), shown(form) (each showing), left(form, name)
 //   (a control was left or changed); picker (none by default): a set the
 //   entry window chooses from a list of names (dialogs/checkpicker.h), its
-//   form's `picker`, which loaded and stored fill and read.
+//   form's `picker`, which loaded and stored fill and read; focusRow (""
+//   by default: the first row): the control that has the focus when the
+//   entry window shows an entry.
 // A window of several lists (a tab each: page, pageCaption) is
 // ListDialogForm<First, Others...>; the first trait names the window.
 // Opening it from the main window is one registration line
@@ -57,6 +59,8 @@ template <class Trait> struct StandaloneListTraitBase : ListTraitBase<Trait>
     // The list's page in a window of several pages.
     static constexpr const char* page = "List";
     static constexpr const char* pageCaption = "";
+    // The entry window's control that takes the focus ("": the first row's).
+    static constexpr const char* focusRow = "";
 
     template <class Owner> static auto fresh(const Owner&, int idx)
     {
@@ -298,9 +302,13 @@ public:
         Trait::left(*this, name);
         enableButtons();
     }
-    // The first of the trait's rows.
+    // The trait's focusRow, else the first of its rows.
     void focus() override
     {
+        if (*Trait::focusRow) {
+            focusName = Trait::focusRow;
+            return;
+        }
         for (const auto& r : Trait::rows())
             if (!r.isPageEntry()) {
                 focusName = r.name;

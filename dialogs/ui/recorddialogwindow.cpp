@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -271,6 +272,10 @@ QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<Control
                 row->addWidget(w);
             }
             row->addStretch(1);
+            std::vector<std::string> names;
+            for (ControlName n : line)
+                names.push_back(n.text);
+            lineFields.emplace_back(field, std::move(names));
         }
         if (leads)
             form->addRow(lead, field);
@@ -444,6 +449,11 @@ void RecordDialogWindow::showStates()
         label->setEnabled(st.enabled);
         label->setVisible(st.visible);
     }
+    // A line shows while any of its controls does: a line of hidden
+    // controls leaves no gap where it was (a formula in place of values).
+    for (const auto& [field, names] : lineFields)
+        field->setVisible(std::any_of(names.begin(), names.end(),
+            [this](const std::string& n) { return !m_form->controls.has(n) || m_form->controls.at(n).visible; }));
     showing = false;
     applyFocus();
 }

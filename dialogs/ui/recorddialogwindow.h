@@ -223,6 +223,8 @@ private:
     // The fields of the pickers, each with its menu.
     std::map<QObject*, CheckMenu*> pickerMenus;
     std::vector<std::pair<QLabel*, std::string>> labels;
+    // The fields of the page lines of several controls, with their controls.
+    std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;
     bool showing = false; // states are being shown: the widgets' signals are ours
 };

@@ -7,6 +7,7 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -18,6 +19,7 @@
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "platform/folders.h"
@@ -160,6 +162,8 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     baseDataList<TitlesList>(BaseDataEditor::Titles);
     baseDataList<VenuesList>(BaseDataEditor::Venues);
     baseDataList<ExtOpponentList>(BaseDataEditor::ExtOpponents);
+    baseDataListIn<RatingRulesWindow, KFactRules, McMahonRules>(BaseDataEditor::RatingRules);
+    baseDataListIn<AccelerationWindow, AccelerationRules>(BaseDataEditor::Accelerations);
     hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {
         const auto it = baseDataEditors.find(kind);
         if (it == baseDataEditors.end())

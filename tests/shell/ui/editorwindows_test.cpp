@@ -5,6 +5,7 @@
 
 #include "competition/compgroup.h"
 #include "dialogs/extopponentlist.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
@@ -17,6 +18,7 @@
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "foundation/category.h"
@@ -524,6 +526,37 @@ TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
     ASSERT_EQ(reports.saveDialogs.size(), 1u);
     EXPECT_EQ(reports.saveDialogs[0].defaultExt, "trf");
     EXPECT_EQ(ReportTest::readFile(reports.saveAs).substr(0, 4), "012 ");
+}
+
+// The Base data menu's rule windows: the rating rules with the entry window
+// their Add opens, and the acceleration rules with their quick settings.
+TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
+{
+    comp().deleteKFactors();
+    comp().changed = false;
+    auto& rating = window.editors().window<RatingRulesWindow>();
+    auto& kfact = window.editors().window<ListEntryWindow<KFactRules>>();
+    whileShown(rating, [&] {
+        whileShown(kfact, [&] {
+            child<QLineEdit>(kfact, "KFactor")->setText("32");
+            child<QPushButton>(kfact, "OkBtn")->click();
+        });
+        child<QPushButton>(rating, "AddKFactBtn")->click();
+        EXPECT_EQ(child<TListViewEx>(rating, "KFactList")->model()->rowCount(), 1);
+        child<QPushButton>(rating, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("RatingRules1"));
+    ASSERT_EQ(comp().nrKFacts(), 1);
+    EXPECT_DOUBLE_EQ(comp().kfacts[0]->kfactor, 32);
+    EXPECT_TRUE(comp().changed);
+
+    auto& acceleration = window.editors().window<AccelerationWindow>();
+    whileShown(acceleration, [&] {
+        child<QAction>(acceleration, "mmSimple")->trigger();
+        child<QPushButton>(acceleration, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("mnAcceleration"));
+    EXPECT_TRUE(comp().isSimpleAcceleration());
 }
 
 } // namespace editorwindows_test

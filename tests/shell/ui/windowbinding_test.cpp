@@ -8,6 +8,7 @@
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -21,6 +22,7 @@
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
@@ -209,6 +211,23 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     ListEntryWindow<CountryProhibitedList> countryPair;
     countryPair.form().init(c, c, c.countryProhibiteds[0].get(), 0);
     expectBound("CountryProhibited", countryPair);
+    g.addMcMahon();
+    RatingRulesWindow ratingRules;
+    ratingRules.form().init(c);
+    expectBound("RatingRules", ratingRules);
+    ListEntryWindow<KFactRules> kfact;
+    kfact.form().init(c, c, c.kfacts[size_t(c.addKFact())].get(), 0);
+    expectBound("KFact", kfact);
+    ListEntryWindow<McMahonRules> mcMahon;
+    mcMahon.form().init(c, g, g.mcMahonRules[0].get(), 0);
+    expectBound("McMahon", mcMahon);
+    c.setSimpleAcceleration();
+    AccelerationWindow acceleration;
+    acceleration.form().init(c);
+    expectBound("Acceleration", acceleration);
+    ListEntryWindow<AccelerationRules> accelerationRule;
+    accelerationRule.form().init(c, c, c.accelerations[0].get(), 0);
+    expectBound("AccelerationRule", accelerationRule);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest
