@@ -243,7 +243,7 @@ public:
 
     Owner* owner = nullptr;
     Entry* actEntry = nullptr; // null while a new entry has not been stored
-    CheckPicker picker { pickerSpec() };
+    CheckPicker picker { pickerControls() };
 
     ListEntryForm()
     {
@@ -317,7 +317,7 @@ public:
     }
 
 protected:
-    static constexpr CheckPickerSpec pickerSpec()
+    static constexpr PickerControls pickerControls()
     {
         if constexpr (hasPicker)
             return Trait::picker;

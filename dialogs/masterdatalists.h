@@ -144,7 +144,7 @@ struct CategoriesList : MasterList<CategoriesList, Category>
     static constexpr ControlName RankingCat { "RankingCat", ControlKind::CheckBox };
     static constexpr ListTools tools { List, AddCatBtn, EditCatBtn, RemCatBtn, mastertools::MoveUpBtn,
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
-    static constexpr CheckPickerSpec picker { Included, CatEditBtn, "Included categories:", "CatEditList" };
+    static constexpr PickerControls picker { Included, CatEditBtn, "Included categories:", "CatEditList" };
     static constexpr const char* listWindowName = "CategoryForm";
     static constexpr const char* listCaption = "Categories";
     static constexpr const char* entryWindowName = "CategoryEditForm";

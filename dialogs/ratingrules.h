@@ -171,7 +171,7 @@ struct McMahonRules : RatingRuleTraitBase<McMahonRules>
     static constexpr const char* entryCaption = "McMahon rule";
     static constexpr const char* page = "McMahon";
     static constexpr const char* pageCaption = "McMahon";
-    static constexpr CheckPickerSpec picker { { "CategoryList", ControlKind::Edit },
+    static constexpr PickerControls picker { { "CategoryList", ControlKind::Edit },
         { "CatEditBtn", ControlKind::Button }, "Categories:", "CatEditList" };
 
     static const std::vector<ListToolButton>& toolBar();

@@ -520,7 +520,7 @@ void RecordDialogWindow::reject()
 QBoxLayout* RecordDialogWindow::makePicker(CheckPicker& picker)
 {
     auto* menu = new CheckMenu(
-        QString::fromLatin1(picker.spec.menu),
+        QString::fromLatin1(picker.names.menu),
         [&picker] {
             std::vector<CheckMenu::Item> items;
             for (const CheckPicker::Item& i : picker.items())
@@ -529,10 +529,10 @@ QBoxLayout* RecordDialogWindow::makePicker(CheckPicker& picker)
         },
         [this, &picker](int i) { act([this, &picker, i] { picker.toggle(m_form->controls, i); }); }, this);
     auto* row = new QHBoxLayout;
-    row->addWidget(makeLabel(picker.spec.field));
-    QLineEdit* field = makeEdit(picker.spec.field);
+    row->addWidget(makeLabel(picker.names.field));
+    QLineEdit* field = makeEdit(picker.names.field);
     row->addWidget(field, 1);
-    QPushButton* button = makeButton(picker.spec.button, QStringLiteral("..."));
+    QPushButton* button = makeButton(picker.names.button, QStringLiteral("..."));
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this, [menu] { menu->popupAt(QCursor::pos()); });
     pickerMenus[field] = menu;
