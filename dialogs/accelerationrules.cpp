@@ -47,9 +47,7 @@ bool accelerationChangesAllowed(const Competition& c)
 
 const std::vector<ListToolButton>& AccelerationRules::toolBar()
 {
-    static const std::vector<ListToolButton> bar
-        = { { AddAccelBtn, "Add acceleration" }, { EditAccelBtn, "Edit acceleration" },
-              { RemAccelBtn, "Remove acceleration" }, { MoveUpBtn, "Move up" }, { MoveDownBtn, "Move down" } };
+    static const auto bar = listToolBar(tools, "Add acceleration", "Edit acceleration", "Remove acceleration");
     return bar;
 }
 

@@ -20,7 +20,7 @@ constexpr double kEntryLimit = 9999999;
 
 const std::vector<ListToolButton>& ExtOpponentList::toolBar()
 {
-    static const auto bar = masterBar(tools, "Add opponent", "Edit opponent", "Remove opponent");
+    static const auto bar = listToolBar(tools, "Add opponent", "Edit opponent", "Remove opponent");
     return bar;
 }
 

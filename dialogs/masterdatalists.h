@@ -25,9 +25,6 @@
 
 // Whether an entry may be removed, after the questions above.
 bool askRemoval(bool inUse, bool removableInUse, TextId inUseText, TextId deleteQuestion);
-// The tool bar of a master list: its own add, edit and remove buttons, then
-// the purge and the moves.
-std::vector<ListToolButton> masterBar(const ListTools& t, const char* add, const char* edit, const char* remove);
 // Whether typed, without its surrounding blanks, is a symbol that is filled
 // and that no entry of `stored` has, the entry at `skip` aside (-1: none).
 bool symbolIsUnique(const std::string& typed, const std::vector<std::string>& stored, int skip);

@@ -30,9 +30,7 @@ template <class Trait> struct PairListTraitBase : StandaloneListTraitBase<Trait>
 
     static const std::vector<ListToolButton>& toolBar()
     {
-        static const std::vector<ListToolButton> bar = { { Trait::tools.add, "Add prohibited" },
-            { Trait::tools.edit, "Edit prohibited" }, { Trait::tools.remove, "Remove prohibited" },
-            { Trait::tools.up, "Move up" }, { Trait::tools.down, "Move down" } };
+        static const auto bar = listToolBar(Trait::tools, "Add prohibited", "Edit prohibited", "Remove prohibited");
         return bar;
     }
     template <class F> static EntryRights arrange(F& form)

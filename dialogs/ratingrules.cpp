@@ -39,8 +39,7 @@ bool checkRuleFormula(const std::string& formula)
 
 const std::vector<ListToolButton>& KFactRules::toolBar()
 {
-    static const std::vector<ListToolButton> bar = { { AddKFactBtn, "Add rule" }, { EditKFactBtn, "Edit rule" },
-        { RemKFactBtn, "Remove rule" }, { MoveUpBtn, "Move up" }, { MoveDownBtn, "Move down" } };
+    static const auto bar = listToolBar(tools, "Add rule", "Edit rule", "Remove rule");
     return bar;
 }
 
@@ -82,8 +81,7 @@ bool KFactRules::askRemove()
 
 const std::vector<ListToolButton>& McMahonRules::toolBar()
 {
-    static const std::vector<ListToolButton> bar = { { AddMcMahonBtn, "Add rule" }, { EditMcMahonBtn, "Edit rule" },
-        { RemMcMahonBtn, "Remove rule" }, { McMahonUpBtn, "Move up" }, { McMahonDownBtn, "Move down" } };
+    static const auto bar = listToolBar(tools, "Add rule", "Edit rule", "Remove rule");
     return bar;
 }
 

@@ -96,6 +96,10 @@ struct EntryLimit
     int group = 0;
 };
 
+// The tool bar most lists have: add, edit and remove with their captions,
+// the purge button when the list has one, then the moves.
+std::vector<ListToolButton> listToolBar(const ListTools& t, const char* add, const char* edit, const char* remove);
+
 // The rules most lists share.
 template <class Trait> struct ListTraitBase
 {

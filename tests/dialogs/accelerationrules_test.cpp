@@ -8,6 +8,7 @@
 #include "records/game.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/listformsfixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,14 +31,7 @@ struct AccelerationRulesTest : CompetitionTest
     {
         for (const auto& g : comp.groups)
             g->tgtrounds = 11;
-        list.part<T>().list.edit = [this](Competition& c, Acceleration* a, int idx) {
-            entry.init(comp, c, a, idx);
-            entry.refreshList = [this](int i) { RecordList<T>::fill(list, &comp, i); };
-            entry.onShow();
-            if (inEntry)
-                inEntry();
-            return entry.retIdx;
-        };
+        bindEntryForm<T>(list, entry, comp, inEntry);
         open();
     }
     ~AccelerationRulesTest() override
@@ -52,8 +46,7 @@ struct AccelerationRulesTest : CompetitionTest
     }
     void select(int row)
     {
-        list.controls[T::List].index = row;
-        list.changed(T::List);
+        selectRow<T>(list, row);
     }
     void type(const char* first, const char* last, const char* groups, const char* score)
     {

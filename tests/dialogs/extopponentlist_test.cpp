@@ -12,6 +12,7 @@
 #include "records/resultcodes.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/listformsfixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -32,14 +33,7 @@ struct ExtOpponentListTest : CompetitionTest
     {
         for (const char* name : { "Anders", "Berit", "Carl" })
             L::append(comp).name = name;
-        list.part<L>().list.edit = [this](Competition& c, ExtOpp* o, int idx) {
-            entry.init(c, c, o, idx);
-            entry.refreshList = [this](int i) { RecordList<L>::fill(list, &comp, i); };
-            entry.onShow();
-            if (inEntry)
-                inEntry();
-            return entry.retIdx;
-        };
+        bindEntryForm<L>(list, entry, comp, inEntry);
         open();
     }
     ~ExtOpponentListTest() override
@@ -54,8 +48,7 @@ struct ExtOpponentListTest : CompetitionTest
     }
     void select(int row)
     {
-        list.controls[L::List].index = row;
-        list.changed(L::List);
+        selectRow<L>(list, row);
     }
     const ControlState& rows() const
     {

@@ -11,6 +11,7 @@
 #include "records/resultcodes.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/listformsfixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,8 +93,7 @@ struct ProhibitedFormTest : CompetitionTest
     }
     template <class T> void select(int row)
     {
-        list.controls[T::List].index = row;
-        list.changed(T::List);
+        selectRow<T>(list, row);
     }
     template <class T> const ControlState& rows() const
     {

@@ -7,6 +7,7 @@
 #include "foundation/dialogform.h"
 #include "records/player.h"
 #include "tests/competition/competitionfixture.h"
+#include "tests/dialogs/listformsfixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,14 +42,7 @@ struct RatingRulesTest : CompetitionTest
     // The entry window as the registration binds it.
     template <class T> void bindEntry(ListEntryForm<T>& entry, std::function<void()>& user)
     {
-        list.part<T>().list.edit = [this, &entry, &user](typename T::Owner& o, typename T::Entry* e, int idx) {
-            entry.init(comp, o, e, idx);
-            entry.refreshList = [this, &o](int i) { RecordList<T>::fill(list, &o, i); };
-            entry.onShow();
-            if (user)
-                user();
-            return entry.retIdx;
-        };
+        bindEntryForm<T>(list, entry, comp, user);
     }
     // The list window shown again (the main window's selection may differ).
     void open()
@@ -59,8 +53,7 @@ struct RatingRulesTest : CompetitionTest
     }
     template <class T> void select(int row)
     {
-        list.controls[T::tools.list].index = row;
-        list.changed(T::tools.list);
+        selectRow<T>(list, row);
     }
     template <class Form> static void type(Form& entry, int ruleType)
     {
