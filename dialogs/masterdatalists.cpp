@@ -28,15 +28,13 @@ bool symbolIsUnique(const std::string& typed, const std::vector<std::string>& st
     return true;
 }
 
-namespace {
-
-// The tool bar of a master list: its own add, edit and remove buttons, then
-// the purge and the moves.
 std::vector<ListToolButton> masterBar(const ListTools& t, const char* add, const char* edit, const char* remove)
 {
     return { { t.add, add }, { t.edit, edit }, { t.remove, remove }, { t.purge, "Purge", "Remove the unused entries" },
         { t.up, "Move up" }, { t.down, "Move down" } };
 }
+
+namespace {
 
 // The symbols of a list's entries, as stored.
 template <class L> std::vector<std::string> symbols(const L& list)

@@ -10,7 +10,9 @@ void markCompetitionChanged(Competition& c)
 
 int askYesNo(const std::string& question)
 {
-    return DialogForm->runYesNo(question, 2);
+    // The default button by its position: the second, No.
+    constexpr int noButton = 1;
+    return DialogForm->runYesNo(question, noButton);
 }
 
 void refuseEntry(const std::string& text)

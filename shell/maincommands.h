@@ -135,6 +135,9 @@ struct MainWindowHooks
     // marks the competition changed when it stores a change. False: there is
     // no editor of that kind.
     std::function<bool(Competition&, BaseDataEditor)> editBaseData;
+    // The prohibited pairings window, modal; with a game (the games list's
+    // "Add to prohibited") on the pair of the game's two players.
+    std::function<void(Competition&, Game* game)> prohibitedPairs;
     // A command whose editor is missing names its caption here ("Edit
     // group" ...); empty: nothing is said.
     std::function<void(const std::string& caption)> notAvailable;

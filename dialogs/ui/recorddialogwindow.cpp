@@ -8,6 +8,7 @@
 #include "dialogs/ui/qtext.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -20,6 +21,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -88,6 +91,12 @@ QWidget* RecordDialogWindow::control(const std::string& name) const
     return it == widgets.end() ? nullptr : it->second;
 }
 
+QAction* RecordDialogWindow::menuItem(const std::string& name) const
+{
+    auto it = menuItems.find(name);
+    return it == menuItems.end() ? nullptr : it->second;
+}
+
 void RecordDialogWindow::bind(ControlName name, ControlKind made, QWidget* w)
 {
     const std::string key = name.text;
@@ -98,7 +107,7 @@ void RecordDialogWindow::bind(ControlName name, ControlKind made, QWidget* w)
     if (declared != made && !numbers)
         throw std::logic_error(
             "control " + key + " is made as " + controlKindName(made) + ", declared as " + controlKindName(declared));
-    if (widgets.count(key) || parts.count(key))
+    if (widgets.count(key) || parts.count(key) || menuItems.count(key))
         throw std::logic_error("control " + key + " is made twice");
     w->setObjectName(qtext(key));
     widgets[key] = w;
@@ -117,7 +126,7 @@ std::vector<std::string> RecordDialogWindow::bindingProblems() const
 {
     std::vector<std::string> problems;
     for (const auto& [name, st] : m_form->controls.all())
-        if (!widgets.count(name) && !parts.count(name))
+        if (!widgets.count(name) && !parts.count(name) && !menuItems.count(name))
             problems.push_back("no widget for " + name);
     return problems;
 }
@@ -279,6 +288,10 @@ QWidget* RecordDialogWindow::makePageLines(
                 row->addWidget(w);
             }
             row->addStretch(1);
+            std::vector<std::string> names;
+            for (ControlName n : line)
+                names.push_back(n.text);
+            lineFields.emplace_back(field, std::move(names));
         }
         if (leads)
             form->addRow(lead, field);
@@ -290,7 +303,8 @@ QWidget* RecordDialogWindow::makePageLines(
     return page;
 }
 
-QWidget* RecordDialogWindow::makeListPage(ControlName list, const std::vector<ListToolButton>& bar)
+QWidget* RecordDialogWindow::makeListPage(
+    ControlName list, const std::vector<ListToolButton>& bar, const std::vector<ListToolButton>& popup)
 {
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
@@ -303,7 +317,27 @@ QWidget* RecordDialogWindow::makeListPage(ControlName list, const std::vector<Li
     }
     tools->addStretch(1);
     box->addLayout(tools);
-    box->addWidget(makeList(list), 1);
+    TListViewEx* view = makeList(list);
+    box->addWidget(view, 1);
+    if (!popup.empty()) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(qtext(std::string(list.text) + "Menu"));
+        for (const ListToolButton& b : popup) {
+            const std::string key = b.name.text;
+            if (!m_form->controls.has(key) || m_form->controls.at(key).kind != ControlKind::Button)
+                throw std::logic_error("the form declares no command " + key);
+            if (widgets.count(key) || parts.count(key) || menuItems.count(key))
+                throw std::logic_error("control " + key + " is made twice");
+            QAction* item = menu->addAction(tr(b.caption));
+            item->setObjectName(qtext(key));
+            menuItems[key] = item;
+            connect(item, &QAction::triggered, this, [this, key] { act([this, key] { m_form->clicked(key); }); });
+        }
+        // A right click selects the row under it first (the view's own press).
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+            [view, menu](const QPoint& at) { menu->popup(view->viewport()->mapToGlobal(at)); });
+    }
     return page;
 }
 
@@ -419,6 +453,11 @@ void RecordDialogWindow::showStates()
     for (const auto& [name, w] : widgets)
         if (m_form->controls.has(name))
             showState(w, m_form->controls.at(name));
+    for (const auto& [name, item] : menuItems)
+        if (m_form->controls.has(name)) {
+            item->setEnabled(m_form->controls.at(name).enabled);
+            item->setVisible(m_form->controls.at(name).visible);
+        }
     for (const auto& [label, forControl] : labels) {
         if (!m_form->controls.has(forControl))
             continue;
@@ -426,6 +465,11 @@ void RecordDialogWindow::showStates()
         label->setEnabled(st.enabled);
         label->setVisible(st.visible);
     }
+    // A line shows while any of its controls does: a line of hidden
+    // controls leaves no gap where it was (a formula in place of values).
+    for (const auto& [field, names] : lineFields)
+        field->setVisible(std::any_of(names.begin(), names.end(),
+            [this](const std::string& n) { return !m_form->controls.has(n) || m_form->controls.at(n).visible; }));
     showing = false;
     applyFocus();
 }
@@ -492,7 +536,7 @@ void RecordDialogWindow::reject()
 QBoxLayout* RecordDialogWindow::makePicker(CheckPicker& picker)
 {
     auto* menu = new CheckMenu(
-        QString::fromLatin1(picker.spec.menu),
+        QString::fromLatin1(picker.names.menu),
         [&picker] {
             std::vector<CheckMenu::Item> items;
             for (const CheckPicker::Item& i : picker.items())
@@ -501,10 +545,10 @@ QBoxLayout* RecordDialogWindow::makePicker(CheckPicker& picker)
         },
         [this, &picker](int i) { act([this, &picker, i] { picker.toggle(m_form->controls, i); }); }, this);
     auto* row = new QHBoxLayout;
-    row->addWidget(makeLabel(picker.spec.field));
-    QLineEdit* field = makeEdit(picker.spec.field);
+    row->addWidget(makeLabel(picker.names.field));
+    QLineEdit* field = makeEdit(picker.names.field);
     row->addWidget(field, 1);
-    QPushButton* button = makeButton(picker.spec.button, QStringLiteral("..."));
+    QPushButton* button = makeButton(picker.names.button, QStringLiteral("..."));
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this, [menu] { menu->popupAt(QCursor::pos()); });
     pickerMenus[field] = menu;

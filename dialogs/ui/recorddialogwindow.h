@@ -12,6 +12,7 @@
 #include <vector>
 
 class CheckMenu;
+class QAction;
 class CheckPicker;
 class PictureCopy;
 struct ControlEvents;
@@ -54,6 +55,8 @@ public:
 
     // The control of that name (null when there is none).
     QWidget* control(const std::string& name) const;
+    // The pop-up menu item of that name (null when there is none).
+    QAction* menuItem(const std::string& name) const;
     // Runs a step of the form between writing the input back and showing the
     // states again; closes the window when the form has a modal result.
     void act(const std::function<void()>& step);
@@ -165,12 +168,14 @@ protected:
     }
     // A list of the family of dialogs/recordlist.h with its tool bar
     // above it: the buttons of the trait's toolBar in order, with their
-    // captions and hints, then the list.
+    // captions and hints, then the list; the trait's pop-up commands, when
+    // it has any, are the items of the list's context menu ("<list>Menu").
     template <class Trait> QWidget* makeListPage()
     {
-        return makeListPage(Trait::tools.list, Trait::toolBar());
+        return makeListPage(Trait::tools.list, Trait::toolBar(), Trait::popup());
     }
-    QWidget* makeListPage(ControlName list, const std::vector<ListToolButton>& bar);
+    QWidget* makeListPage(
+        ControlName list, const std::vector<ListToolButton>& bar, const std::vector<ListToolButton>& popup = {});
     // The three name edits (NameEdits) on one row, followed by the label of
     // the name input order's code (dialogs/ui/namerow.cpp).
     QBoxLayout* makeNameRow();
@@ -219,9 +224,14 @@ private:
     std::unique_ptr<RecordDialogForm> m_form;
     std::map<std::string, QWidget*> widgets;
     std::map<std::string, QWidget*> parts;
+    // The items of the lists' pop-up menus, each a Button control: shown
+    // enabled or not, a click is the form's clicked.
+    std::map<std::string, QAction*> menuItems;
     // The fields of the pickers, each with its menu.
     std::map<QObject*, CheckMenu*> pickerMenus;
     std::vector<std::pair<QLabel*, std::string>> labels;
+    // The fields of the page lines of several controls, with their controls.
+    std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;
     bool showing = false; // states are being shown: the widgets' signals are ours
 };

@@ -2,10 +2,12 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/extopponentlist.h"
 #include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -17,6 +19,8 @@
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/preferenceswindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "platform/folders.h"
@@ -158,12 +162,27 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     baseDataList<TeamsList>(BaseDataEditor::Teams);
     baseDataList<TitlesList>(BaseDataEditor::Titles);
     baseDataList<VenuesList>(BaseDataEditor::Venues);
+    baseDataList<ExtOpponentList>(BaseDataEditor::ExtOpponents);
+    baseDataListIn<RatingRulesWindow, KFactRules, McMahonRules>(BaseDataEditor::RatingRules);
+    baseDataListIn<AccelerationWindow, AccelerationRules>(BaseDataEditor::Accelerations);
     hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {
         const auto it = baseDataEditors.find(kind);
         if (it == baseDataEditors.end())
             return false;
         it->second(c);
         return true;
+    });
+    // The Competition tab's button opens the external opponents as the Base
+    // data menu does.
+    tabDialogs["ExtOpponentsBtn"] = [this] { cmd.editBaseData(BaseDataEditor::ExtOpponents); };
+    // The prohibited pairings, opened on a game's pair from the games list.
+    const auto prohibiteds = listEditorIn<ProhibitedWindow, PlayerProhibitedList, TeamProhibitedList,
+        CategoryProhibitedList, CountryProhibitedList>();
+    hook(cmd.hooks, &MainWindowHooks::prohibitedPairs, [this, prohibiteds](Competition& c, Game* game) {
+        if (game)
+            window<ProhibitedWindow>().run(c, *game);
+        else
+            prohibiteds(c);
     });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });

@@ -37,7 +37,9 @@ class WindowedAbsenceQuestion;
 //    MainWindowHooks that the command's handler calls
 //    (shell/commandtable.h). install() fills it, uninstall() empties it.
 // 3. A list with its edit window (dialogs/listdialogs.h): a list of the
-//    Base data menu is baseDataList<Trait>(BaseDataEditor::Kind); another,
+//    Base data menu is baseDataList<Trait>(BaseDataEditor::Kind), or
+//    baseDataListIn<Window, Traits...>(kind) for a window of several lists
+//    or of rules of its own; another,
 //    opened by a menu command of its own, is hook(cmd.hooks,
 //    &MainWindowHooks::slot, listEditor<Trait>()).
 // 4. A sub-editor, opened from a list inside another dialog
@@ -70,6 +72,11 @@ private:
     template <class Trait> void baseDataList(BaseDataEditor kind)
     {
         baseDataEditors[kind] = listEditor<Trait>();
+    }
+    // A list window of several lists, or with rules of its own (its Window).
+    template <class Window, class... Traits> void baseDataListIn(BaseDataEditor kind)
+    {
+        baseDataEditors[kind] = listEditorIn<Window, Traits...>();
     }
 
     MainCommands& cmd;

@@ -4,6 +4,8 @@
 // scores and the other-absence names.
 
 #include "competition/compgroup.h"
+#include "dialogs/extopponentlist.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
@@ -11,10 +13,13 @@
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/preferenceswindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "foundation/category.h"
@@ -308,6 +313,64 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
     EXPECT_TRUE(comp().changed);
 }
 
+TEST_F(EditorWindowsTest, ExtOpponentsFromTheCompetitionTabPromotedFromTheListsPopUp)
+{
+    for (const char* name : { "Anders", "Berit" })
+        comp().extOpponents[size_t(comp().addExtOpponent())]->name = name;
+    const int players = comp().groups.front()->nrplayers();
+    window.tabs()->setCurrentIndex(TAB_COMPETITION);
+    window.competitionTab().showCompetition(comp());
+    comp().changed = false;
+    using W = ListWindow<ExtOpponentList>;
+    W& dialog = window.editors().window<W>();
+    whileShown(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Extern Opponents");
+        QAction* promote = dialog.menuItem("ppPromote");
+        ASSERT_TRUE(promote);
+        auto* view = child<TListViewEx>(dialog, "ExtOpponentList");
+        view->setCurrentIndex(view->model()->index(1, 0));
+        EXPECT_TRUE(promote->isEnabled());
+        promote->trigger();
+        EXPECT_EQ(view->model()->rowCount(), 1);
+        // The scores of the other tab are stored by Escape as well.
+        child<QLineEdit>(dialog, "WinScore")->setText("2");
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    child<QPushButton>(window, "ExtOpponentsBtn")->click();
+    ASSERT_EQ(comp().nrextopponents(), 1);
+    EXPECT_EQ(comp().extOpponents[0]->name, "Anders");
+    EXPECT_EQ(comp().groups.front()->nrplayers(), players) << "never played: no player";
+    EXPECT_EQ(comp().ERSWinScore, 2);
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
+{
+    CompGroup& g = *comp().groups.front();
+    window.commands().selectround(1);
+    const Game& game = *g.round(1)->games[1];
+    window.tabs()->setCurrentIndex(TAB_GAMES);
+    window.lists()
+        .list(MainList::Games)
+        ->setCurrentIndex(window.lists().model(MainList::Games)->index(g.round(1)->listIdx(1), 0));
+    comp().changed = false;
+    ProhibitedWindow& dialog = window.editors().window<ProhibitedWindow>();
+    int shownRow = -1;
+    whileShown(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Prohibiteds");
+        EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "PlayerProhibitedTab");
+        const QModelIndex at = child<TListViewEx>(dialog, "PlayerProhibitedList")->currentIndex();
+        shownRow = at.isValid() ? at.row() : -1;
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("ppAddProhibited"));
+    ASSERT_EQ(g.nrPlayerProhibiteds(), 1);
+    EXPECT_EQ(g.playerProhibiteds[0]->player1, game.whitenr);
+    EXPECT_EQ(g.playerProhibiteds[0]->player2, game.blacknr);
+    EXPECT_EQ(shownRow, 0);
+    EXPECT_TRUE(comp().changed);
+}
+
 TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)
 {
     comp().ScoreFormula = 3;
@@ -510,6 +573,37 @@ TEST_F(EditorWindowsTest, ThePreferencesOpenOnTheTabAskedFor)
         child<QPushButton>(dialog, "CancelBtn")->click();
     });
     window.commands().hooks.settingsWindow(PreferencesForm::MailTab);
+}
+
+// The Base data menu's rule windows: the rating rules with the entry window
+// their Add opens, and the acceleration rules with their quick settings.
+TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
+{
+    comp().deleteKFactors();
+    comp().changed = false;
+    auto& rating = window.editors().window<RatingRulesWindow>();
+    auto& kfact = window.editors().window<ListEntryWindow<KFactRules>>();
+    whileShown(rating, [&] {
+        whileShown(kfact, [&] {
+            child<QLineEdit>(kfact, "KFactor")->setText("32");
+            child<QPushButton>(kfact, "OkBtn")->click();
+        });
+        child<QPushButton>(rating, "AddKFactBtn")->click();
+        EXPECT_EQ(child<TListViewEx>(rating, "KFactList")->model()->rowCount(), 1);
+        child<QPushButton>(rating, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("RatingRules1"));
+    ASSERT_EQ(comp().nrKFacts(), 1);
+    EXPECT_DOUBLE_EQ(comp().kfacts[0]->kfactor, 32);
+    EXPECT_TRUE(comp().changed);
+
+    auto& acceleration = window.editors().window<AccelerationWindow>();
+    whileShown(acceleration, [&] {
+        child<QAction>(acceleration, "mmSimple")->trigger();
+        child<QPushButton>(acceleration, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("mnAcceleration"));
+    EXPECT_TRUE(comp().isSimpleAcceleration());
 }
 
 } // namespace editorwindows_test
