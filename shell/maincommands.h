@@ -106,8 +106,9 @@ struct MainWindowHooks
     std::function<void()> plainDumpWindow;
     // The result-submission window, run modally on the competition.
     std::function<void(Competition&)> resultSubmissionWindow;
-    // The preferences and the advanced-settings windows, run modally.
-    std::function<void()> settingsWindow;
+    // The preferences, run modally on their tab `tab` ("MailTab" ...;
+    // empty: the tab last shown), and the advanced-settings window.
+    std::function<void(const std::string& tab)> settingsWindow;
     std::function<void()> advancedSettingsWindow;
     // The main window's caption made again (after the preferences).
     std::function<void()> updateMainCap;

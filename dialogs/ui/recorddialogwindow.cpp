@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
@@ -240,11 +241,13 @@ QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
     return makePageLines(lines);
 }
 
-QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<ControlName>>& lines)
+QWidget* RecordDialogWindow::makePageLines(
+    const std::vector<std::vector<ControlName>>& lines, const std::vector<std::string>& groups)
 {
-    // A check box's label is its caption.
+    // A check box's and a button's label is its caption.
     const auto labelled = [this](ControlName name) {
-        return name.kind != ControlKind::CheckBox && !m_form->controls.at(name).label.empty();
+        return name.kind != ControlKind::CheckBox && name.kind != ControlKind::Button
+            && !m_form->controls.at(name).label.empty();
     };
     auto* page = new QWidget;
     if (lines.size() == 1 && lines.front().size() == 1 && m_form->controls.at(lines.front().front()).label.empty()) {
@@ -252,8 +255,21 @@ QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<Control
         alone->addWidget(makeControl(lines.front().front()));
         return page;
     }
-    auto* form = new QFormLayout(page);
-    for (const std::vector<ControlName>& line : lines) {
+    auto* pageForm = new QFormLayout(page);
+    QFormLayout* form = pageForm;
+    std::string group;
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::vector<ControlName>& line = lines[at];
+        const std::string lineGroup = at < groups.size() ? groups[at] : std::string();
+        if (lineGroup != group) {
+            group = lineGroup;
+            form = pageForm;
+            if (!group.empty()) {
+                auto* box = new QGroupBox(tr(group.c_str()));
+                form = new QFormLayout(box);
+                pageForm->addRow(box);
+            }
+        }
         const ControlName first = line.front();
         QWidget* lead = makeControl(first);
         QLabel* caption = labelled(first) ? makeLabel(first) : nullptr;

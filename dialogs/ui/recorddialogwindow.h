@@ -115,25 +115,32 @@ protected:
     // the derived window shows or hides it by that state.
     void bindPart(ControlName name, QWidget* part);
     // The controls of page `page` of rows made and laid out in a form:
-    // label and control on a line (a check box on its own line), a row
+    // label and control on a line (a check box on its own line; a check
+    // box's and a button's label is their caption), a row
     // placed beside the one before it on that row's line after it, with its
     // own label in front of it; a Label control without a label that leads
-    // a line stands where the line's label would. A page of a single
-    // unlabelled control (a note) holds that control alone.
+    // a line stands where the line's label would; the lines of rows next to
+    // each other with the same group sit in a box captioned with it. A page
+    // of a single unlabelled control (a note) holds that control alone.
     template <class Rows> QWidget* makePage(const Rows& rows, const char* page)
     {
         std::vector<std::vector<ControlName>> lines;
+        std::vector<std::string> groups;
         for (const auto& r : rows)
             if (std::string(r.page) == page && !r.isPageEntry()) {
-                if (!r.beside || lines.empty())
+                if (!r.beside || lines.empty()) {
                     lines.emplace_back();
+                    groups.emplace_back(r.group);
+                }
                 lines.back().push_back(r.control());
             }
-        return makePageLines(lines);
+        return makePageLines(lines, groups);
     }
     // Each control on a line of its own.
     QWidget* makePage(const std::vector<ControlName>& names);
-    QWidget* makePageLines(const std::vector<std::vector<ControlName>>& lines);
+    // groups: the group of each line ("" or missing: none).
+    QWidget* makePageLines(
+        const std::vector<std::vector<ControlName>>& lines, const std::vector<std::string>& groups = {});
     // The window's tab pages, in the order the rows first name them (a page
     // entry names a page that has no row): page P is captioned P (its page
     // entry's label where it has one), its widget is named "<P>Tab" and made

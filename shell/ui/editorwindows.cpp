@@ -18,6 +18,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/preferenceswindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
@@ -185,6 +186,20 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
+    // The preferences pick their text files in the program's file dialogs,
+    // give every window its label hints when those are allowed, and have
+    // the menus follow the recent files that "&Defaults" emptied.
+    hook(cmd.hooks, &MainWindowHooks::settingsWindow,
+        [this](const std::string& tab) { window<PreferencesWindow>().run(tab); });
+    whenMade<PreferencesWindow>([this](PreferencesWindow& w) {
+        PreferencesForm& f = w.form();
+        f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
+        f.addLabelHints = addLabelHintsEverywhere;
+        f.recentFilesChanged = [this] {
+            if (cmd.hooks.namesChanged)
+                cmd.hooks.namesChanged();
+        };
+    });
     // The group model asks which absences a late entry gets and what a
     // removed player's opponents get through the program's absence question.
     absenceQuestion = std::make_unique<WindowedAbsenceQuestion>(

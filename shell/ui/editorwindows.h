@@ -18,9 +18,9 @@ class WindowedAbsenceQuestion;
 // The record editors of the main window, each made the first time it opens
 // and reused after: the game, board, round, group, participant and absence
 // dialogs, the board scores, the value scores and the other-absence names of
-// the Competition tab, the category question of the absences by category
-// and the team-member dialog (the participant and member dialogs with their
-// picture file dialogs). They are bound to the main window's commands (its list
+// the Competition tab, the category question of the absences by category,
+// the team-member dialog (the participant and member dialogs with their
+// picture file dialogs) and the preferences. They are bound to the main window's commands (its list
 // commands open them and the lists follow their steps) and to one another
 // (the game and absence dialogs open their board dialogs, the participant
 // dialog its member dialog). The windows, their set-ups and the hooks' life

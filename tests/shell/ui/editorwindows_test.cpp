@@ -17,6 +17,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/preferenceswindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
@@ -24,6 +25,7 @@
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
+#include "foundation/textloaders.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/individual.h"
@@ -526,6 +528,51 @@ TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
     ASSERT_EQ(reports.saveDialogs.size(), 1u);
     EXPECT_EQ(reports.saveDialogs[0].defaultExt, "trf");
     EXPECT_EQ(ReportTest::readFile(reports.saveAs).substr(0, 4), "012 ");
+}
+
+TEST_F(EditorWindowsTest, ThePreferencesFromTheToolsMenuPickTheirFilesInTheProgramsFileDialogs)
+{
+    const std::string before = settings.language;
+    const std::string chosen = (dir / "nederlands.lang").string();
+    FileDialogs::Script files;
+    files.answers.push_back({ true, chosen, 1 });
+    files.answers.push_back({ true, chosen, 1 });
+    FileDialogs::setScript(&files);
+    QAction* preferences = window.findChild<QAction*>("Preferences1");
+    ASSERT_TRUE(preferences);
+    PreferencesWindow& dialog = window.editors().window<PreferencesWindow>();
+    // A file chosen and then cancelled changes nothing.
+    whileShown(dialog, [&] {
+        child<QPushButton>(dialog, "LanguageButton")->click();
+        EXPECT_EQ(child<QLineEdit>(dialog, "Language")->text(), "nederlands.lang");
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    preferences->trigger();
+    EXPECT_EQ(settings.language, before);
+    EXPECT_EQ(loadedTextFiles().language, "");
+    whileShown(dialog, [&] {
+        child<QPushButton>(dialog, "LanguageButton")->click();
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    preferences->trigger();
+    FileDialogs::setScript(nullptr);
+    EXPECT_EQ(settings.language, chosen);
+    EXPECT_EQ(loadedTextFiles().language, chosen) << "the new language is read at once";
+    ASSERT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(files.saving, (std::vector<bool> { false, false }));
+    EXPECT_EQ(files.shown[0].filter, "Language files|*.lang|Old language files|*.lng");
+    EXPECT_EQ(files.shown[0].fileName, before);
+    EXPECT_EQ(files.shown[1].fileName, before) << "the cancelled choice was forgotten";
+}
+
+TEST_F(EditorWindowsTest, ThePreferencesOpenOnTheTabAskedFor)
+{
+    PreferencesWindow& dialog = window.editors().window<PreferencesWindow>();
+    whileShown(dialog, [&] {
+        EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "MailTab");
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    window.commands().hooks.settingsWindow(PreferencesForm::MailTab);
 }
 
 // The Base data menu's rule windows: the rating rules with the entry window

@@ -20,6 +20,7 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/preferenceswindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
 #include "dialogs/ui/ratingruleswindow.h"
@@ -191,6 +192,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PlayerWindow participant;
     participant.form().init(c, g, &team, 1);
     expectBound("Player", participant);
+    PreferencesWindow preferences;
+    preferences.form().init();
+    expectBound("Preferences", preferences);
     c.categories[0]->hotkey = 0x4000 | 'K';
     expectListBound<PeriodsList>(c);
     expectListBound<CategoriesList>(c);
