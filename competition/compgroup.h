@@ -236,6 +236,9 @@ public:
     int addPlayerProhibited(); // an empty pair with the next index
     int remPlayerProhibited(int idx); // later pairs move down; returns idx
     void swapPlayerProhibiteds(int x, int y); // nothing for x == y or an invalid index
+    // The last pair with the same two players as p in either order, -1 when
+    // none.
+    int findPlayerProhibited(const PlayerProhibited& p) const;
     // Whether players a and b must not be paired: a group pair of the two,
     // or a team, category or country pair of the competition that holds for
     // them (country codes compared without regard to case).

@@ -490,6 +490,14 @@ void CompGroup::swapPlayerProhibiteds(int x, int y)
     playerProhibiteds[size_t(y)]->index = y;
 }
 
+int CompGroup::findPlayerProhibited(const PlayerProhibited& p) const
+{
+    for (int i = nrPlayerProhibiteds() - 1; i >= 0; --i)
+        if (playerProhibiteds[size_t(i)]->samePair(p))
+            return i;
+    return -1;
+}
+
 bool CompGroup::isProhibited(int a, int b) const
 {
     const Player* pa = player(a);

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/filelimits.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/absence.h"
@@ -84,6 +85,24 @@ double ExtOpp::effRating() const
 double ExtOpp::effTPR() const
 {
     return rating;
+}
+
+std::string ExtOpp::promotionRefusal(const Competition& comp) const
+{
+    const auto met = [this](const CompGroup& g) {
+        for (const auto& r : g.rounds)
+            for (const auto& a : r->absences)
+                if (a->reason == ABS_EXTERN && a->extopponent == index)
+                    return true;
+        return false;
+    };
+    for (const auto& g : comp.groups)
+        if (met(*g))
+            if (std::string refusal
+                = limitRefusal(FileLimit::PlayersPerGroup, int64_t(g->nrplayers()) + 1, g->index + 1);
+                !refusal.empty())
+                return refusal;
+    return {};
 }
 
 void ExtOpp::promoteToPlayer(Competition& comp) const

@@ -41,6 +41,9 @@ public:
     // opponent stays in the competition's list; removing him is the caller's.
     // comp is marked changed when the opponent was met anywhere.
     void promoteToPlayer(Competition& comp) const;
+    // Why the opponent cannot be promoted: a group he was met in already
+    // holds the most players a file keeps (limitRefusal); empty when he can.
+    std::string promotionRefusal(const Competition& comp) const;
 
     int index;
     std::string name;

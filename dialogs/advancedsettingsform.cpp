@@ -108,6 +108,8 @@ AdvancedSettingsForm::AdvancedSettingsForm()
     declareRows(controls, rows());
     controls.add(DebugTab);
     controls.add(CloseBtn).label = "Close";
+    controls.add(ppOK).label = "OK";
+    controls.add(ppClose).label = "Close";
     controls.setText(DebugWarningLbl, "Don't change debug settings unless explicitly adviced by Talvik Software!");
     ControlState& memo = controls[StartMemo];
     memo.readOnly = true;

@@ -38,8 +38,8 @@ public:
     static constexpr ControlName CloseBtn { "CloseBtn", ControlKind::Button };
     // The tables' pop-up menu and its items: OK does nothing, Close closes.
     static constexpr const char* popupMenu = "AdvancedSettingsPopUp";
-    static constexpr const char* ppOK = "ppOK";
-    static constexpr const char* ppClose = "ppClose";
+    static constexpr ControlName ppOK { "ppOK", ControlKind::Button };
+    static constexpr ControlName ppClose { "ppClose", ControlKind::Button };
     // The column of a table's names and of its values.
     static constexpr int nameColumn = 0;
     static constexpr int valueColumn = 1;

@@ -4,10 +4,10 @@
 
 void CheckPicker::declare(DialogControls& controls) const
 {
-    ControlState& field = controls.add(spec.field);
-    field.label = spec.label;
+    ControlState& field = controls.add(names.field);
+    field.label = names.label;
     field.readOnly = true;
-    controls.add(spec.button).text = "...";
+    controls.add(names.button).text = "...";
 }
 
 void CheckPicker::set(DialogControls& controls, std::vector<Item> items)
@@ -30,7 +30,7 @@ void CheckPicker::show(DialogControls& controls) const
     for (const Item& item : list)
         if (item.checked)
             text += (text.empty() ? "" : "+") + item.name;
-    controls.setText(spec.field, text);
+    controls.setText(names.field, text);
 }
 
 std::vector<CheckPicker::Item> categoryItems(const Competition& c, const CategoryList& set, int own)

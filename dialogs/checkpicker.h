@@ -13,7 +13,7 @@ class Competition;
 // "+", and a "..." button; the button, or a click on the field, opens a menu
 // of the names with check marks (dialogs/ui/checkmenu.h), each click
 // toggling one. An item may be disabled (a category cannot include itself).
-struct CheckPickerSpec
+struct PickerControls
 {
     ControlName field;
     ControlName button;
@@ -31,8 +31,8 @@ public:
         bool enabled = true;
     };
 
-    explicit CheckPicker(const CheckPickerSpec& spec)
-        : spec(spec)
+    explicit CheckPicker(const PickerControls& names)
+        : names(names)
     {
     }
 
@@ -51,7 +51,7 @@ public:
         return list;
     }
 
-    const CheckPickerSpec spec;
+    const PickerControls names;
 
 private:
     void show(DialogControls& controls) const;

@@ -103,6 +103,7 @@ struct ControlState
     bool readOnly = false;
     bool tabStop = true;
     int maxLength = 0; // Edit: the most characters it takes (0: no limit of its own)
+    bool masked = false; // Edit: a secret, each typed character shown as '*'
     double low = 0; // number fields: the limits (low == high: none)
     double high = 0;
     int decimals = 0; // Number, Percentage: the shown precision

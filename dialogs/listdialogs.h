@@ -38,7 +38,9 @@
 //   store changed something), shown(form) (each showing), left(form, name)
 //   (a control was left or changed); picker (none by default): a set the
 //   entry window chooses from a list of names (dialogs/checkpicker.h), its
-//   form's `picker`, which loaded and stored fill and read.
+//   form's `picker`, which loaded and stored fill and read; focusRow (""
+//   by default: the first row): the control that has the focus when the
+//   entry window shows an entry.
 // A window of several lists (a tab each: page, pageCaption) is
 // ListDialogForm<First, Others...>; the first trait names the window.
 // Opening it from the main window is one registration line
@@ -57,6 +59,8 @@ template <class Trait> struct StandaloneListTraitBase : ListTraitBase<Trait>
     // The list's page in a window of several pages.
     static constexpr const char* page = "List";
     static constexpr const char* pageCaption = "";
+    // The entry window's control that takes the focus ("": the first row's).
+    static constexpr const char* focusRow = "";
 
     template <class Owner> static auto fresh(const Owner&, int idx)
     {
@@ -222,7 +226,8 @@ private:
 
 // The entry window's form: Id (the entry's number, read-only) and the
 // trait's rows. A new entry is appended on its first store; a store counts
-// as a change when a field differs.
+// as a change when a field differs. Enter acts as OK except in a drop-down
+// list, where it is the list's.
 template <class Trait> class ListEntryForm : public RecordDialogForm
 {
 public:
@@ -238,7 +243,7 @@ public:
 
     Owner* owner = nullptr;
     Entry* actEntry = nullptr; // null while a new entry has not been stored
-    CheckPicker picker { pickerSpec() };
+    CheckPicker picker { pickerControls() };
 
     ListEntryForm()
     {
@@ -249,6 +254,7 @@ public:
         if constexpr (hasPicker)
             picker.declare(controls);
         keyRules.dropProhibited = true;
+        keyRules.enterInDropDown = false;
     }
 
     // Fills the window from entry e of o; null: a new entry to be appended
@@ -296,9 +302,13 @@ public:
         Trait::left(*this, name);
         enableButtons();
     }
-    // The first of the trait's rows.
+    // The trait's focusRow, else the first of its rows.
     void focus() override
     {
+        if (*Trait::focusRow) {
+            focusName = Trait::focusRow;
+            return;
+        }
         for (const auto& r : Trait::rows())
             if (!r.isPageEntry()) {
                 focusName = r.name;
@@ -307,7 +317,7 @@ public:
     }
 
 protected:
-    static constexpr CheckPickerSpec pickerSpec()
+    static constexpr PickerControls pickerControls()
     {
         if constexpr (hasPicker)
             return Trait::picker;

@@ -30,14 +30,6 @@ bool symbolIsUnique(const std::string& typed, const std::vector<std::string>& st
 
 namespace {
 
-// The tool bar of a master list: its own add, edit and remove buttons, then
-// the purge and the moves.
-std::vector<ListToolButton> masterBar(const ListTools& t, const char* add, const char* edit, const char* remove)
-{
-    return { { t.add, add }, { t.edit, edit }, { t.remove, remove }, { t.purge, "Purge", "Remove the unused entries" },
-        { t.up, "Move up" }, { t.down, "Move down" } };
-}
-
 // The symbols of a list's entries, as stored.
 template <class L> std::vector<std::string> symbols(const L& list)
 {
@@ -71,7 +63,7 @@ template <class Form> void defaultSymbol(Form& f, const std::string& left)
 
 const std::vector<ListToolButton>& PeriodsList::toolBar()
 {
-    static const auto bar = masterBar(tools, "Add period", "Edit period", "Remove period");
+    static const auto bar = listToolBar(tools, "Add period", "Edit period", "Remove period");
     return bar;
 }
 
@@ -96,7 +88,7 @@ const std::vector<DialogRow<Period>>& PeriodsList::rows()
 
 const std::vector<ListToolButton>& CategoriesList::toolBar()
 {
-    static const auto bar = masterBar(tools, "Add category", "Edit category", "Remove category");
+    static const auto bar = listToolBar(tools, "Add category", "Edit category", "Remove category");
     return bar;
 }
 
@@ -153,7 +145,7 @@ bool CategoriesList::stored(EntryForm& f, Category& cat)
 
 const std::vector<ListToolButton>& GameTypesList::toolBar()
 {
-    static const auto bar = masterBar(tools, "Add game type", "Edit game type", "Remove game type");
+    static const auto bar = listToolBar(tools, "Add game type", "Edit game type", "Remove game type");
     return bar;
 }
 
@@ -196,7 +188,7 @@ bool GameTypesList::valid(EntryForm& f)
 
 const std::vector<ListToolButton>& TeamsList::toolBar()
 {
-    static const auto bar = masterBar(tools, "Add team", "Edit team", "Remove team");
+    static const auto bar = listToolBar(tools, "Add team", "Edit team", "Remove team");
     return bar;
 }
 
@@ -224,7 +216,7 @@ const std::vector<DialogRow<Team>>& TeamsList::rows()
 
 const std::vector<ListToolButton>& TitlesList::toolBar()
 {
-    static const auto bar = masterBar(tools, "Add title", "Edit title", "Remove title");
+    static const auto bar = listToolBar(tools, "Add title", "Edit title", "Remove title");
     return bar;
 }
 
@@ -256,7 +248,7 @@ void TitlesList::refill(Competition& c)
 
 const std::vector<ListToolButton>& VenuesList::toolBar()
 {
-    static const auto bar = masterBar(tools, "Add venue", "Edit venue", "Remove venue");
+    static const auto bar = listToolBar(tools, "Add venue", "Edit venue", "Remove venue");
     return bar;
 }
 

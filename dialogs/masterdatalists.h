@@ -20,7 +20,8 @@
 // questions: an entry in use is refused with the list's text, except where
 // the list lets an entry in use go (categories and game types: the in-use
 // text and the delete question asked together); otherwise the delete
-// question, No by default.
+// question, No by default. The external opponents (dialogs/extopponentlist.h)
+// share it too, an emptied list of theirs staying empty.
 
 // Whether an entry may be removed, after the questions above.
 bool askRemoval(bool inUse, bool removableInUse, TextId inUseText, TextId deleteQuestion);
@@ -140,7 +141,7 @@ struct CategoriesList : MasterList<CategoriesList, Category>
     static constexpr ControlName RankingCat { "RankingCat", ControlKind::CheckBox };
     static constexpr ListTools tools { List, AddCatBtn, EditCatBtn, RemCatBtn, mastertools::MoveUpBtn,
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
-    static constexpr CheckPickerSpec picker { Included, CatEditBtn, "Included categories:", "CatEditList" };
+    static constexpr PickerControls picker { Included, CatEditBtn, "Included categories:", "CatEditList" };
     static constexpr const char* listWindowName = "CategoryForm";
     static constexpr const char* listCaption = "Categories";
     static constexpr const char* entryWindowName = "CategoryEditForm";

@@ -54,13 +54,19 @@ void refuseEntry(const std::string& text);
 // - purge: a list with a purge button names it in tools.purge and gives
 //   inUse(owner, idx), purgeQuestion() and refill(owner) (what an emptied
 //   list gets; default nothing).
+// - movesMark (default yes): a move marks the competition changed; off for
+//   a list whose order means nothing.
+// - popup() (default none): the commands of the list's pop-up menu, each
+//   on the selected entry (enabled only while one is selected), and
+//   command(form, owner, name, idx): what the command of that name does to
+//   entry idx, true when it changed something.
 // - limit(owner) (default none): the file limit the owner's entries are held
 //   to (EntryLimit). Add refuses with its text once the owner holds that
 //   many, and a sub-editor offers Add only while addRefusal(owner,
 //   addSpace) is empty, so that no edit makes a file the reader refuses.
 //
 // The list marks the competition changed for what it changes itself (a
-// removal, a move); the sub-editor marks its own stores.
+// removal, a move, a pop-up command); the sub-editor marks its own stores.
 
 // A button of a list's tool bar.
 struct ListToolButton
@@ -90,11 +96,25 @@ struct EntryLimit
     int group = 0;
 };
 
+// The tool bar most lists have: add, edit and remove with their captions,
+// the purge button when the list has one, then the moves.
+std::vector<ListToolButton> listToolBar(const ListTools& t, const char* add, const char* edit, const char* remove);
+
 // The rules most lists share.
 template <class Trait> struct ListTraitBase
 {
     static constexpr bool keepsOne = false;
     static constexpr bool selectsPastEnd = false;
+    static constexpr bool movesMark = true;
+    static const std::vector<ListToolButton>& popup()
+    {
+        static const std::vector<ListToolButton> none;
+        return none;
+    }
+    template <class Form, class Owner> static bool command(Form&, Owner&, const std::string&, int)
+    {
+        return false;
+    }
     static std::string purgeQuestion()
     {
         return {};
@@ -147,12 +167,13 @@ public:
         controls.add(Trait::tools.list);
         for (const ListToolButton& b : Trait::toolBar())
             controls.add(b.name).label = b.caption;
+        for (const ListToolButton& b : Trait::popup())
+            controls.add(b.name).label = b.caption;
     }
-    // A button of the list's tool bar.
+    // A button of the list's tool bar or a command of its pop-up menu.
     static bool isTool(const std::string& name)
     {
-        const auto& bar = Trait::toolBar();
-        return std::any_of(bar.begin(), bar.end(), [&](const ListToolButton& b) { return name == b.name; });
+        return isIn(Trait::toolBar(), name) || isIn(Trait::popup(), name);
     }
     // Why owner takes no entry more while `pending` new ones are on their
     // way (a new entry shown in the sub-editor and not yet stored, its
@@ -201,6 +222,8 @@ public:
         c.enable(Trait::tools.down, mayChange && row >= 0 && row + 1 < n);
         if (hasPurge())
             c.enable(Trait::tools.purge, mayChange && owner);
+        for (const ListToolButton& b : Trait::popup())
+            c.enable(b.name, mayChange && row >= 0);
     }
     static bool hasPurge()
     {
@@ -252,14 +275,24 @@ public:
             if (row < 0 || other < 0 || other >= Trait::count(owner))
                 return true;
             Trait::exchange(owner, row, other);
-            markCompetitionChanged(c);
+            if (Trait::movesMark)
+                markCompetitionChanged(c);
             fill(form, &owner, other);
+        } else if (isIn(Trait::popup(), tool)) {
+            if (row < 0 || row >= Trait::count(owner) || !Trait::command(form, owner, tool, row))
+                return true;
+            markCompetitionChanged(c);
+            fill(form, &owner, std::min(row, Trait::count(owner) - 1));
         } else
             return false;
         return true;
     }
 
 private:
+    static bool isIn(const std::vector<ListToolButton>& buttons, const std::string& name)
+    {
+        return std::any_of(buttons.begin(), buttons.end(), [&](const ListToolButton& b) { return name == b.name; });
+    }
     // Every entry not in use removed, last first, after the question; an
     // emptied list refilled; the row that was selected selected again as
     // far as the list still reaches.

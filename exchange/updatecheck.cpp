@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <strings.h>
 #include <vector>
 
@@ -136,8 +137,8 @@ std::string downloadPage(const VersionFileInfo& info, bool development, const st
 
 int updateCheckIntervalDays(int index)
 {
-    static const int days[] = { 3, 7, 14, 30, 60, 90, 180, -1 };
-    return index >= 0 && index < 8 ? days[index] : days[3];
+    const auto& days = Settings::updateIntervalDays;
+    return index >= 0 && index < int(std::size(days)) ? days[index] : days[3];
 }
 
 bool updateCheckDue(const Settings& settings, DateTime today)

@@ -3,6 +3,7 @@
 #include "foundation/numbertext.h"
 #include "foundation/numformat.h"
 #include "foundation/textbasics.h"
+#include "foundation/textloaders.h"
 
 #include <algorithm>
 #include <charconv>
@@ -115,6 +116,7 @@ void setText(TextId id, const std::string& text)
 void loadDefaultTexts()
 {
     fillDefaults(store());
+    loadedTextFiles() = {};
 }
 
 void makeReportFilter()

@@ -216,7 +216,8 @@ void setText(TextId id, const std::string& text);
 
 // Gives every text its English default, in catalogue order: the five texts
 // without a default (three free About lines, the two PGN identifier hints)
-// become empty, and the report-file filter is joined anew from the defaults.
+// become empty, and the report-file filter is joined anew from the defaults;
+// the text files the loaders were given are forgotten (textloaders.h).
 // Called first when the main window is created.
 void loadDefaultTexts();
 

@@ -286,10 +286,15 @@ public:
     bool closeWebFormWhenFinished = true;
     int emailChunkSize = 0;
     bool checkForUpdates = true;
-    int checkForUpdatesInterval = 3; // 0 3 days, 1 7, 2 14, 3 30, 4 60, 5 90, 6 180, 7 every start
+    int checkForUpdatesInterval = 3; // an index of updateIntervalDays
+    // The days between automatic update checks by checkForUpdatesInterval;
+    // -1: at every start.
+    static constexpr int updateIntervalDays[] = { 3, 7, 14, 30, 60, 90, 180, -1 };
     bool checkForBeta = false;
     bool scaleHighDpi = true;
-    int scaleIndex = 0; // 100, 112.5, 125, 137.5, 150, 175, 200 percent
+    int scaleIndex = 0; // an index of scaleSteps
+    // The interface scale by scaleIndex, in percent.
+    static constexpr double scaleSteps[] = { 100, 112.5, 125, 137.5, 150, 175, 200 };
     bool fixHighDpi = false;
     DateTime lastUpdateCheck = 0;
     std::string updateUrl = "https://ovrando.example/res/ovrando/ovrando.vsn";

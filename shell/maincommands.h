@@ -106,8 +106,9 @@ struct MainWindowHooks
     std::function<void()> plainDumpWindow;
     // The result-submission window, run modally on the competition.
     std::function<void(Competition&)> resultSubmissionWindow;
-    // The preferences and the advanced-settings windows, run modally.
-    std::function<void()> settingsWindow;
+    // The preferences, run modally on their tab `tab` ("MailTab" ...;
+    // empty: the tab last shown), and the advanced-settings window.
+    std::function<void(const std::string& tab)> settingsWindow;
     std::function<void()> advancedSettingsWindow;
     // The main window's caption made again (after the preferences).
     std::function<void()> updateMainCap;
@@ -134,6 +135,9 @@ struct MainWindowHooks
     // marks the competition changed when it stores a change. False: there is
     // no editor of that kind.
     std::function<bool(Competition&, BaseDataEditor)> editBaseData;
+    // The prohibited pairings window, modal; with a game (the games list's
+    // "Add to prohibited") on the pair of the game's two players.
+    std::function<void(Competition&, Game* game)> prohibitedPairs;
     // A command whose editor is missing names its caption here ("Edit
     // group" ...); empty: nothing is said.
     std::function<void(const std::string& caption)> notAvailable;

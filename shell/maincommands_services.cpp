@@ -19,7 +19,7 @@ bool MainCommands::editSettings()
 {
     if (!hooks.settingsWindow)
         return false;
-    hooks.settingsWindow();
+    hooks.settingsWindow({});
     if (hooks.updateMainCap)
         hooks.updateMainCap();
     refresh(1);

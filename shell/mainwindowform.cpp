@@ -335,6 +335,20 @@ void MainWindowForm::addCoreHandlers()
         else
             notAvailable(r.caption);
     });
+    // The prohibited pairings, from the Base data menu and the Games tab, and
+    // on the selected game's pair from the games list's pop-up.
+    setHandler("showProhibited", [this, &cmd](const ControlRow& r) {
+        if (cmd.hooks.prohibitedPairs)
+            cmd.hooks.prohibitedPairs(cmd.current(), nullptr);
+        else
+            notAvailable(r.caption);
+    });
+    setHandler("addProhibitedGame", [this, &cmd](const ControlRow& r) {
+        if (!cmd.hooks.prohibitedPairs)
+            notAvailable(r.caption);
+        else if (Game* game = cmd.current().activeGame())
+            cmd.hooks.prohibitedPairs(cmd.current(), game);
+    });
     setHandler("activateTab", [this](const ControlRow& r) {
         visibleTab = r.args.tab;
         if (tabActivated)

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -94,7 +95,7 @@ bool isTrfName(const std::string& fn)
 
 double uiScalePercent(int scaleIndex)
 {
-    static constexpr double steps[] = { 100, 112.5, 125, 137.5, 150, 175, 200 };
+    const auto& steps = Settings::scaleSteps;
     return scaleIndex >= 0 && scaleIndex < int(std::size(steps)) ? steps[scaleIndex] : 100;
 }
 

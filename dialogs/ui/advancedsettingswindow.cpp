@@ -11,8 +11,8 @@ AdvancedSettingsWindow::AdvancedSettingsWindow(QWidget* parent)
     using F = AdvancedSettingsForm;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeTabs(F::rows()), 1);
-    makePopupMenu(F::popupMenu, { { F::ppOK, tr("OK") }, { F::ppClose, tr("Close") } },
-        { F::CompValues, F::CfgValues, F::DebugValues });
+    makePopupMenu(
+        F::popupMenu, { { F::ppOK, "OK" }, { F::ppClose, "Close" } }, { F::CompValues, F::CfgValues, F::DebugValues });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(makeButton(F::CloseBtn, tr("Close")));

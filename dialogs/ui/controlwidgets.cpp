@@ -85,6 +85,12 @@ void showEdit(QWidget* w, const ControlState& st, const ControlWidgetStyle& styl
         e.setText(text);
     e.setPlaceholderText(qtext(st.hint));
     e.setReadOnly(st.readOnly);
+    const auto echo = st.masked ? QLineEdit::Password : QLineEdit::Normal;
+    if (e.echoMode() != echo) {
+        e.setEchoMode(echo);
+        // The mask character is the same '*' whatever the style draws.
+        e.setStyleSheet(st.masked ? QStringLiteral("QLineEdit { lineedit-password-character: 42; }") : QString());
+    }
     // Set only when it differs: setting it moves the caret.
     const int most = st.maxLength > 0 ? st.maxLength : 32767;
     if (e.maxLength() != most)

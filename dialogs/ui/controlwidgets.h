@@ -13,7 +13,8 @@ class QWidget;
 // tab): how it is made, how it shows a state and how the user's entry goes
 // back into the state.
 //
-//   Edit         QLineEdit: text; hint as grey text; read-only
+//   Edit         QLineEdit: text; hint as grey text; read-only; a masked one
+//                shows "*" for each character (a password)
 //   WholeNumber, Number, Percentage
 //                TNumEdit (dialogs/ui/numedit.h): text, limits, decimals
 //   CheckBox     QCheckBox: checked; a caption that follows the text

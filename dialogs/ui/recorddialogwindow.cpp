@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -90,6 +92,12 @@ QWidget* RecordDialogWindow::control(const std::string& name) const
     return it == widgets.end() ? nullptr : it->second;
 }
 
+QAction* RecordDialogWindow::menuItem(const std::string& name) const
+{
+    auto it = menuItems.find(name);
+    return it == menuItems.end() ? nullptr : it->second;
+}
+
 void RecordDialogWindow::bind(ControlName name, ControlKind made, QWidget* w)
 {
     const std::string key = name.text;
@@ -100,7 +108,7 @@ void RecordDialogWindow::bind(ControlName name, ControlKind made, QWidget* w)
     if (declared != made && !numbers)
         throw std::logic_error(
             "control " + key + " is made as " + controlKindName(made) + ", declared as " + controlKindName(declared));
-    if (widgets.count(key) || parts.count(key))
+    if (widgets.count(key) || parts.count(key) || menuItems.count(key))
         throw std::logic_error("control " + key + " is made twice");
     w->setObjectName(qtext(key));
     widgets[key] = w;
@@ -119,7 +127,7 @@ std::vector<std::string> RecordDialogWindow::bindingProblems() const
 {
     std::vector<std::string> problems;
     for (const auto& [name, st] : m_form->controls.all())
-        if (!widgets.count(name) && !parts.count(name))
+        if (!widgets.count(name) && !parts.count(name) && !menuItems.count(name))
             problems.push_back("no widget for " + name);
     return problems;
 }
@@ -240,11 +248,13 @@ QWidget* RecordDialogWindow::makePage(const std::vector<ControlName>& names)
     return makePageLines(lines);
 }
 
-QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<ControlName>>& lines)
+QWidget* RecordDialogWindow::makePageLines(
+    const std::vector<std::vector<ControlName>>& lines, const std::vector<std::string>& groups)
 {
-    // A check box's label is its caption.
+    // A check box's and a button's label is its caption.
     const auto labelled = [this](ControlName name) {
-        return name.kind != ControlKind::CheckBox && !m_form->controls.at(name).label.empty();
+        return name.kind != ControlKind::CheckBox && name.kind != ControlKind::Button
+            && !m_form->controls.at(name).label.empty();
     };
     auto* page = new QWidget;
     if (lines.size() == 1 && lines.front().size() == 1 && m_form->controls.at(lines.front().front()).label.empty()) {
@@ -252,8 +262,21 @@ QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<Control
         alone->addWidget(makeControl(lines.front().front()));
         return page;
     }
-    auto* form = new QFormLayout(page);
-    for (const std::vector<ControlName>& line : lines) {
+    auto* pageForm = new QFormLayout(page);
+    QFormLayout* form = pageForm;
+    std::string group;
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::vector<ControlName>& line = lines[at];
+        const std::string lineGroup = at < groups.size() ? groups[at] : std::string();
+        if (lineGroup != group) {
+            group = lineGroup;
+            form = pageForm;
+            if (!group.empty()) {
+                auto* box = new QGroupBox(tr(group.c_str()));
+                form = new QFormLayout(box);
+                pageForm->addRow(box);
+            }
+        }
         const ControlName first = line.front();
         QWidget* lead = makeControl(first);
         QLabel* caption = labelled(first) ? makeLabel(first) : nullptr;
@@ -272,6 +295,10 @@ QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<Control
                 row->addWidget(w);
             }
             row->addStretch(1);
+            std::vector<std::string> names;
+            for (ControlName n : line)
+                names.push_back(n.text);
+            lineFields.emplace_back(field, std::move(names));
         }
         if (leads)
             form->addRow(lead, field);
@@ -283,7 +310,8 @@ QWidget* RecordDialogWindow::makePageLines(const std::vector<std::vector<Control
     return page;
 }
 
-QWidget* RecordDialogWindow::makeListPage(ControlName list, const std::vector<ListToolButton>& bar)
+QWidget* RecordDialogWindow::makeListPage(
+    ControlName list, const std::vector<ListToolButton>& bar, const std::vector<ListToolButton>& popup)
 {
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
@@ -296,7 +324,10 @@ QWidget* RecordDialogWindow::makeListPage(ControlName list, const std::vector<Li
     }
     tools->addStretch(1);
     box->addLayout(tools);
-    box->addWidget(makeList(list), 1);
+    TListViewEx* view = makeList(list);
+    box->addWidget(view, 1);
+    if (!popup.empty())
+        makePopupMenu(std::string(list.text) + "Menu", popup, { list });
     return page;
 }
 
@@ -379,25 +410,33 @@ QBoxLayout* RecordDialogWindow::recordButtons()
 }
 
 QMenu* RecordDialogWindow::makePopupMenu(
-    const char* name, const std::vector<PopupItem>& items, const std::vector<ControlName>& on)
+    const std::string& name, const std::vector<ListToolButton>& items, const std::vector<ControlName>& on)
 {
     auto* menu = new QMenu(this);
-    menu->setObjectName(QString::fromLatin1(name));
-    for (const PopupItem& item : items) {
-        QAction* a = menu->addAction(item.caption);
-        const std::string itemName = item.name;
-        a->setObjectName(qtext(itemName));
-        connect(
-            a, &QAction::triggered, this, [this, itemName] { act([this, itemName] { m_form->clicked(itemName); }); });
+    menu->setObjectName(qtext(name));
+    for (const ListToolButton& b : items) {
+        const std::string key = b.name.text;
+        if (!m_form->controls.has(key) || m_form->controls.at(key).kind != ControlKind::Button)
+            throw std::logic_error("the form declares no command " + key);
+        if (widgets.count(key) || parts.count(key) || menuItems.count(key))
+            throw std::logic_error("control " + key + " is made twice");
+        QAction* item = menu->addAction(tr(b.caption));
+        item->setObjectName(qtext(key));
+        if (*b.hint)
+            item->setToolTip(tr(b.hint));
+        menuItems[key] = item;
+        connect(item, &QAction::triggered, this, [this, key] { act([this, key] { m_form->clicked(key); }); });
     }
     for (ControlName control : on) {
         QWidget* w = this->control(control);
         if (!w)
-            throw std::logic_error(std::string("no widget for ") + control.text + " to hold menu " + name);
+            throw std::logic_error("no widget for " + std::string(control.text) + " to hold menu " + name);
+        // A list's right click selects the row under it first (the view's
+        // own press); the menu opens where the click was.
         auto* area = qobject_cast<QAbstractScrollArea*>(w);
         QWidget* surface = area ? area->viewport() : w;
         w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, menu,
+        connect(w, &QWidget::customContextMenuRequested, this,
             [menu, surface](const QPoint& at) { menu->popup(surface->mapToGlobal(at)); });
     }
     return menu;
@@ -437,6 +476,11 @@ void RecordDialogWindow::showStates()
     for (const auto& [name, w] : widgets)
         if (m_form->controls.has(name))
             showState(w, m_form->controls.at(name));
+    for (const auto& [name, item] : menuItems)
+        if (m_form->controls.has(name)) {
+            item->setEnabled(m_form->controls.at(name).enabled);
+            item->setVisible(m_form->controls.at(name).visible);
+        }
     for (const auto& [label, forControl] : labels) {
         if (!m_form->controls.has(forControl))
             continue;
@@ -444,6 +488,11 @@ void RecordDialogWindow::showStates()
         label->setEnabled(st.enabled);
         label->setVisible(st.visible);
     }
+    // A line shows while any of its controls does: a line of hidden
+    // controls leaves no gap where it was (a formula in place of values).
+    for (const auto& [field, names] : lineFields)
+        field->setVisible(std::any_of(names.begin(), names.end(),
+            [this](const std::string& n) { return !m_form->controls.has(n) || m_form->controls.at(n).visible; }));
     showing = false;
     applyFocus();
 }
@@ -513,7 +562,7 @@ void RecordDialogWindow::reject()
 QBoxLayout* RecordDialogWindow::makePicker(CheckPicker& picker)
 {
     auto* menu = new CheckMenu(
-        QString::fromLatin1(picker.spec.menu),
+        QString::fromLatin1(picker.names.menu),
         [&picker] {
             std::vector<CheckMenu::Item> items;
             for (const CheckPicker::Item& i : picker.items())
@@ -522,10 +571,10 @@ QBoxLayout* RecordDialogWindow::makePicker(CheckPicker& picker)
         },
         [this, &picker](int i) { act([this, &picker, i] { picker.toggle(m_form->controls, i); }); }, this);
     auto* row = new QHBoxLayout;
-    row->addWidget(makeLabel(picker.spec.field));
-    QLineEdit* field = makeEdit(picker.spec.field);
+    row->addWidget(makeLabel(picker.names.field));
+    QLineEdit* field = makeEdit(picker.names.field);
     row->addWidget(field, 1);
-    QPushButton* button = makeButton(picker.spec.button, QStringLiteral("..."));
+    QPushButton* button = makeButton(picker.names.button, QStringLiteral("..."));
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this, [menu] { menu->popupAt(QCursor::pos()); });
     pickerMenus[field] = menu;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CheckMenu;
+class QAction;
 class CheckPicker;
 class PictureCopy;
 struct ControlEvents;
@@ -55,6 +56,8 @@ public:
 
     // The control of that name (null when there is none).
     QWidget* control(const std::string& name) const;
+    // The pop-up menu item of that name (null when there is none).
+    QAction* menuItem(const std::string& name) const;
     // Runs a step of the form between writing the input back and showing the
     // states again; closes the window when the form has a modal result.
     void act(const std::function<void()>& step);
@@ -113,25 +116,32 @@ protected:
     // the derived window shows or hides it by that state.
     void bindPart(ControlName name, QWidget* part);
     // The controls of page `page` of rows made and laid out in a form:
-    // label and control on a line (a check box on its own line), a row
+    // label and control on a line (a check box on its own line; a check
+    // box's and a button's label is their caption), a row
     // placed beside the one before it on that row's line after it, with its
     // own label in front of it; a Label control without a label that leads
-    // a line stands where the line's label would. A page of a single
-    // unlabelled control (a note) holds that control alone.
+    // a line stands where the line's label would; the lines of rows next to
+    // each other with the same group sit in a box captioned with it. A page
+    // of a single unlabelled control (a note) holds that control alone.
     template <class Rows> QWidget* makePage(const Rows& rows, const char* page)
     {
         std::vector<std::vector<ControlName>> lines;
+        std::vector<std::string> groups;
         for (const auto& r : rows)
             if (std::string(r.page) == page && !r.isPageEntry()) {
-                if (!r.beside || lines.empty())
+                if (!r.beside || lines.empty()) {
                     lines.emplace_back();
+                    groups.emplace_back(r.group);
+                }
                 lines.back().push_back(r.control());
             }
-        return makePageLines(lines);
+        return makePageLines(lines, groups);
     }
     // Each control on a line of its own.
     QWidget* makePage(const std::vector<ControlName>& names);
-    QWidget* makePageLines(const std::vector<std::vector<ControlName>>& lines);
+    // groups: the group of each line ("" or missing: none).
+    QWidget* makePageLines(
+        const std::vector<std::vector<ControlName>>& lines, const std::vector<std::string>& groups = {});
     // The window's tab pages, in the order the rows first name them (a page
     // entry names a page that has no row): page P is captioned P (its page
     // entry's label where it has one), its widget is named "<P>Tab" and made
@@ -159,12 +169,14 @@ protected:
     }
     // A list of the family of dialogs/recordlist.h with its tool bar
     // above it: the buttons of the trait's toolBar in order, with their
-    // captions and hints, then the list.
+    // captions and hints, then the list; the trait's pop-up commands, when
+    // it has any, are the items of the list's context menu ("<list>Menu").
     template <class Trait> QWidget* makeListPage()
     {
-        return makeListPage(Trait::tools.list, Trait::toolBar());
+        return makeListPage(Trait::tools.list, Trait::toolBar(), Trait::popup());
     }
-    QWidget* makeListPage(ControlName list, const std::vector<ListToolButton>& bar);
+    QWidget* makeListPage(
+        ControlName list, const std::vector<ListToolButton>& bar, const std::vector<ListToolButton>& popup = {});
     // The three name edits (NameEdits) on one row, followed by the label of
     // the name input order's code (dialogs/ui/namerow.cpp).
     QBoxLayout* makeNameRow();
@@ -185,14 +197,11 @@ protected:
     // menu, whose clicks toggle the picker's items as steps of the form.
     QBoxLayout* makePicker(CheckPicker& picker);
     // A pop-up menu named `name` on the widgets of the controls `on` (their
-    // visible part, for a list its rows): each item, named and captioned,
-    // reaches the form's clicked(item's name) as a step.
-    struct PopupItem
-    {
-        const char* name;
-        QString caption;
-    };
-    QMenu* makePopupMenu(const char* name, const std::vector<PopupItem>& items, const std::vector<ControlName>& on);
+    // visible part, for a list its rows): its items are Button controls of
+    // the form, shown enabled and visible as their states say, each click a
+    // step of the form's clicked.
+    QMenu* makePopupMenu(
+        const std::string& name, const std::vector<ListToolButton>& items, const std::vector<ControlName>& on);
     // The row of record buttons: OK, Cancel, Previous, Next, Add, Remove.
     QBoxLayout* recordButtons();
     // OK and Cancel on a row of their own.
@@ -222,9 +231,14 @@ private:
     std::unique_ptr<RecordDialogForm> m_form;
     std::map<std::string, QWidget*> widgets;
     std::map<std::string, QWidget*> parts;
+    // The items of the lists' pop-up menus, each a Button control: shown
+    // enabled or not, a click is the form's clicked.
+    std::map<std::string, QAction*> menuItems;
     // The fields of the pickers, each with its menu.
     std::map<QObject*, CheckMenu*> pickerMenus;
     std::vector<std::pair<QLabel*, std::string>> labels;
+    // The fields of the page lines of several controls, with their controls.
+    std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;
     bool showing = false; // states are being shown: the widgets' signals are ours
 };

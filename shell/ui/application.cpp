@@ -312,8 +312,7 @@ void WindowedProgram::start()
     splashWindow->setStatusLine("Starting.....");
     settings().warnchecks.checkAll();
     if (settings().allowLabelHints)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            addLabelHints(*w);
+        addLabelHintsEverywhere();
     window->setWindowTitle(mainCaption());
     placeMainWindow();
     if (settings().recovering && settings().showRecoverWarning && !settings().scriptmode)

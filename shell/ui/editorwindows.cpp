@@ -2,10 +2,12 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/extopponentlist.h"
 #include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
@@ -19,6 +21,9 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/preferenceswindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "platform/folders.h"
@@ -164,6 +169,9 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     baseDataList<TeamsList>(BaseDataEditor::Teams);
     baseDataList<TitlesList>(BaseDataEditor::Titles);
     baseDataList<VenuesList>(BaseDataEditor::Venues);
+    baseDataList<ExtOpponentList>(BaseDataEditor::ExtOpponents);
+    baseDataListIn<RatingRulesWindow, KFactRules, McMahonRules>(BaseDataEditor::RatingRules);
+    baseDataListIn<AccelerationWindow, AccelerationRules>(BaseDataEditor::Accelerations);
     hook(cmd.hooks, &MainWindowHooks::editBaseData, [this](Competition& c, BaseDataEditor kind) {
         const auto it = baseDataEditors.find(kind);
         if (it == baseDataEditors.end())
@@ -171,11 +179,37 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         it->second(c);
         return true;
     });
+    // The Competition tab's button opens the external opponents as the Base
+    // data menu does.
+    tabDialogs["ExtOpponentsBtn"] = [this] { cmd.editBaseData(BaseDataEditor::ExtOpponents); };
+    // The prohibited pairings, opened on a game's pair from the games list.
+    const auto prohibiteds = listEditorIn<ProhibitedWindow, PlayerProhibitedList, TeamProhibitedList,
+        CategoryProhibitedList, CountryProhibitedList>();
+    hook(cmd.hooks, &MainWindowHooks::prohibitedPairs, [this, prohibiteds](Competition& c, Game* game) {
+        if (game)
+            window<ProhibitedWindow>().run(c, *game);
+        else
+            prohibiteds(c);
+    });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // The command refreshes the main window's tabs after it.
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,
         [this] { window<AdvancedSettingsWindow>().run(cmd.current()); });
+    // The preferences pick their text files in the program's file dialogs,
+    // give every window its label hints when those are allowed, and have
+    // the menus follow the recent files that "&Defaults" emptied.
+    hook(cmd.hooks, &MainWindowHooks::settingsWindow,
+        [this](const std::string& tab) { window<PreferencesWindow>().run(tab); });
+    whenMade<PreferencesWindow>([this](PreferencesWindow& w) {
+        PreferencesForm& f = w.form();
+        f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
+        f.addLabelHints = addLabelHintsEverywhere;
+        f.recentFilesChanged = [this] {
+            if (cmd.hooks.namesChanged)
+                cmd.hooks.namesChanged();
+        };
+    });
     // The group model asks which absences a late entry gets and what a
     // removed player's opponents get through the program's absence question.
     absenceQuestion = std::make_unique<WindowedAbsenceQuestion>(

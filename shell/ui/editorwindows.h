@@ -18,10 +18,10 @@ class WindowedAbsenceQuestion;
 // The record editors of the main window, each made the first time it opens
 // and reused after: the game, board, round, group, participant and absence
 // dialogs, the board scores, the value scores, the other-absence names and
-// the advanced TPR and Swiss options of the Competition tab, the advanced
-// settings, the category question of the absences by category
-// and the team-member dialog (the participant and member dialogs with their
-// picture file dialogs). They are bound to the main window's commands (its list
+// the advanced TPR and Swiss options of the Competition tab, the category
+// question of the absences by category, the team-member dialog (the
+// participant and member dialogs with their picture file dialogs), the
+// preferences and the advanced settings. They are bound to the main window's commands (its list
 // commands open them and the lists follow their steps) and to one another
 // (the game and absence dialogs open their board dialogs, the participant
 // dialog its member dialog). The windows, their set-ups and the hooks' life
@@ -38,7 +38,9 @@ class WindowedAbsenceQuestion;
 //    MainWindowHooks that the command's handler calls
 //    (shell/commandtable.h). install() fills it, uninstall() empties it.
 // 3. A list with its edit window (dialogs/listdialogs.h): a list of the
-//    Base data menu is baseDataList<Trait>(BaseDataEditor::Kind); another,
+//    Base data menu is baseDataList<Trait>(BaseDataEditor::Kind), or
+//    baseDataListIn<Window, Traits...>(kind) for a window of several lists
+//    or of rules of its own; another,
 //    opened by a menu command of its own, is hook(cmd.hooks,
 //    &MainWindowHooks::slot, listEditor<Trait>()).
 // 4. A sub-editor, opened from a list inside another dialog
@@ -71,6 +73,11 @@ private:
     template <class Trait> void baseDataList(BaseDataEditor kind)
     {
         baseDataEditors[kind] = listEditor<Trait>();
+    }
+    // A list window of several lists, or with rules of its own (its Window).
+    template <class Window, class... Traits> void baseDataListIn(BaseDataEditor kind)
+    {
+        baseDataEditors[kind] = listEditorIn<Window, Traits...>();
     }
 
     MainCommands& cmd;

@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 #include "shell/ui/splashwindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <cmath>
 
@@ -27,4 +28,10 @@ void addLabelHints(QWidget& root)
     for (QLabel* label : labels)
         if (label->toolTip().isEmpty())
             label->setToolTip("[" + label->text() + "]");
+}
+
+void addLabelHintsEverywhere()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        addLabelHints(*w);
 }

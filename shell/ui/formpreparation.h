@@ -22,3 +22,6 @@ int uiRowHeight();
 // square brackets as one; a label with its own tip keeps it. At start for
 // every window when the settings' allowLabelHints is set.
 void addLabelHints(QWidget& root);
+// addLabelHints on every top-level window of the program (at start, and
+// when the preferences allow the label hints).
+void addLabelHintsEverywhere();

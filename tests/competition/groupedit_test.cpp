@@ -505,4 +505,23 @@ TEST_F(GroupEditTest, ProhibitedPairListKeepsItsIndices)
     EXPECT_EQ(g.remPlayerProhibited(5), -1);
 }
 
+TEST_F(GroupEditTest, AProhibitedPairIsFoundInEitherOrderTheLastOfSeveral)
+{
+    addPlayers({ "A", "B", "C" });
+    addProhibited(0, 1);
+    addProhibited(2, 1);
+    addProhibited(1, 0);
+    addProhibited(1, 2);
+    const auto find = [this](int a, int b) {
+        PlayerProhibited p(0);
+        p.player1 = a;
+        p.player2 = b;
+        return g.findPlayerProhibited(p);
+    };
+    EXPECT_EQ(find(0, 1), 2);
+    EXPECT_EQ(find(2, 1), 3);
+    EXPECT_EQ(find(0, 2), -1);
+    EXPECT_EQ(find(-1, -1), -1);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "records/player.h"
 #include "records/plround.h"
 #include "tests/competition/competitionfilefixture.h"
+#include "tests/dialogs/listformsfixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -92,22 +93,13 @@ template <class Trait> struct Lists
     explicit Lists(Competition& c)
         : comp(c)
     {
-        list.template part<Trait>().list.edit = [this](Competition& owner, typename Trait::Entry* e, int idx) {
-            entry.init(owner, owner, e, idx);
-            entry.refreshList = [this](int i) { RecordList<Trait>::fill(list, &comp, i); };
-            entry.onShow();
-            if (inEntry)
-                inEntry();
-            return entry.retIdx;
-        };
+        bindEntryForm<Trait>(list, entry, comp, inEntry);
         list.init(c);
         list.onShow();
     }
     void select(int row)
     {
-        list.controls[Trait::tools.list].index = row;
-        list.changed(Trait::tools.list);
-        list.enableButtons();
+        selectRow<Trait>(list, row);
     }
     void click(const ControlName& tool)
     {

@@ -89,6 +89,21 @@ TEST_P(BuchholzBothEngines, FoldingSkipsAForbiddenOpponent)
     EXPECT_EQ(pairs(0), "A-E B-F C-D");
 }
 
+// The competition's pairs hold in every group: players of two countries
+// that may not meet are kept apart as a pair of players is (the codes
+// compared without regard to case).
+TEST_P(BuchholzBothEngines, FoldingSkipsAnOpponentOfAProhibitedCountry)
+{
+    players(6);
+    g.players[A]->countrycode = "NED";
+    g.players[F]->countrycode = "BEL";
+    CountryProhibited& countries = *comp.countryProhibiteds[size_t(comp.addCountryProhibited())];
+    countries.country1 = "bel";
+    countries.country2 = "NED";
+    ASSERT_TRUE(pair(0, GetParam().alg));
+    EXPECT_EQ(pairs(0), "A-E B-F C-D");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Engines, BuchholzBothEngines, ::testing::Values(EngineCase { "Engine70", 0 }, EngineCase { "Engine150", 1 }));
 

@@ -210,7 +210,7 @@ TEST_F(ServiceCommandsTest, WindowsOpenThroughTheirHooks)
     cmd.hooks.xmlDumpWindow = [&opened] { opened.push_back("xml"); };
     cmd.hooks.plainDumpWindow = [&opened] { opened.push_back("plain"); };
     cmd.hooks.resultSubmissionWindow = [&opened](Competition&) { opened.push_back("submission"); };
-    cmd.hooks.settingsWindow = [&opened] { opened.push_back("settings"); };
+    cmd.hooks.settingsWindow = [&opened](const std::string& tab) { opened.push_back("settings" + tab); };
     cmd.hooks.updateMainCap = [&opened] { opened.push_back("caption"); };
     for (const char* control : { "XMLdump1", "PlainDataDump1", "mnResultSubmission", "Preferences1" })
         ASSERT_TRUE(form.dispatch(control));

@@ -163,13 +163,14 @@ TEST_F(AdvancedSettingsWindowTest, TabsFirstStartThenTheLastUsedTheDebugTabByIts
         EXPECT_TRUE(
             memo->toPlainText().startsWith("ADVANCED SETTINGS.\n\nThis function is available in English only."));
         showTab("PreferencesTab");
-        w.findChild<QMenu*>(F::popupMenu)->findChild<QAction*>(F::ppClose)->trigger();
+        ASSERT_TRUE(w.findChild<QMenu*>(F::popupMenu));
+        w.menuItem(F::ppClose)->trigger();
     });
     settings.showDebugTab = true;
     run([&] {
         EXPECT_EQ(w.tabs()->currentWidget()->objectName(), "PreferencesTab");
         EXPECT_TRUE(debugShown());
-        QAction* ok = w.findChild<QMenu*>(F::popupMenu)->findChild<QAction*>(F::ppOK);
+        QAction* ok = w.menuItem(F::ppOK);
         ok->trigger();
         EXPECT_TRUE(w.isVisible());
         QTest::mouseClick(qobject_cast<QPushButton*>(w.control(F::CloseBtn)), Qt::LeftButton);

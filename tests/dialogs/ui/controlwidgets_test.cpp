@@ -272,6 +272,24 @@ TEST_F(ControlWidgetsTest, TheDialogsKeepTheCaretWhereTheTextStaysAndShowHintAnd
     }
 }
 
+TEST_F(ControlWidgetsTest, AMaskedEditShowsStarsAndGivesBackWhatWasTyped)
+{
+    ControlState st = state(K::Edit);
+    st.masked = true;
+    st.maxLength = 6;
+    auto* e = made<QLineEdit>(K::Edit, kDialogs);
+    showControlWidget(K::Edit, e, st, kDialogs);
+    EXPECT_EQ(e->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(e, "s3cret!!");
+    EXPECT_EQ(e->displayText(), "******");
+    collectControlWidget(K::Edit, e, st);
+    EXPECT_EQ(st.text, "s3cret") << "the secret comes back in clear, cut at its length";
+    st.masked = false;
+    showControlWidget(K::Edit, e, st, kDialogs);
+    EXPECT_EQ(e->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(e->displayText(), "s3cret");
+}
+
 TEST_F(ControlWidgetsTest, CaptionsFollowTheTextOnlyOnTheTab)
 {
     ControlState text = state(K::Button);

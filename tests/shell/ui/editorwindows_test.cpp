@@ -4,6 +4,8 @@
 // scores, the other-absence names and the advanced TPR and Swiss options.
 
 #include "competition/compgroup.h"
+#include "dialogs/extopponentlist.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
@@ -14,14 +16,19 @@
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/preferenceswindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
+#include "foundation/textloaders.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/individual.h"
@@ -311,6 +318,64 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
     EXPECT_TRUE(comp().changed);
 }
 
+TEST_F(EditorWindowsTest, ExtOpponentsFromTheCompetitionTabPromotedFromTheListsPopUp)
+{
+    for (const char* name : { "Anders", "Berit" })
+        comp().extOpponents[size_t(comp().addExtOpponent())]->name = name;
+    const int players = comp().groups.front()->nrplayers();
+    window.tabs()->setCurrentIndex(TAB_COMPETITION);
+    window.competitionTab().showCompetition(comp());
+    comp().changed = false;
+    using W = ListWindow<ExtOpponentList>;
+    W& dialog = window.editors().window<W>();
+    whileShown(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Extern Opponents");
+        QAction* promote = dialog.menuItem("ppPromote");
+        ASSERT_TRUE(promote);
+        auto* view = child<TListViewEx>(dialog, "ExtOpponentList");
+        view->setCurrentIndex(view->model()->index(1, 0));
+        EXPECT_TRUE(promote->isEnabled());
+        promote->trigger();
+        EXPECT_EQ(view->model()->rowCount(), 1);
+        // The scores of the other tab are stored by Escape as well.
+        child<QLineEdit>(dialog, "WinScore")->setText("2");
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    child<QPushButton>(window, "ExtOpponentsBtn")->click();
+    ASSERT_EQ(comp().nrextopponents(), 1);
+    EXPECT_EQ(comp().extOpponents[0]->name, "Anders");
+    EXPECT_EQ(comp().groups.front()->nrplayers(), players) << "never played: no player";
+    EXPECT_EQ(comp().ERSWinScore, 2);
+    EXPECT_TRUE(comp().changed);
+}
+
+TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
+{
+    CompGroup& g = *comp().groups.front();
+    window.commands().selectround(1);
+    const Game& game = *g.round(1)->games[1];
+    window.tabs()->setCurrentIndex(TAB_GAMES);
+    window.lists()
+        .list(MainList::Games)
+        ->setCurrentIndex(window.lists().model(MainList::Games)->index(g.round(1)->listIdx(1), 0));
+    comp().changed = false;
+    ProhibitedWindow& dialog = window.editors().window<ProhibitedWindow>();
+    int shownRow = -1;
+    whileShown(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Prohibiteds");
+        EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "PlayerProhibitedTab");
+        const QModelIndex at = child<TListViewEx>(dialog, "PlayerProhibitedList")->currentIndex();
+        shownRow = at.isValid() ? at.row() : -1;
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("ppAddProhibited"));
+    ASSERT_EQ(g.nrPlayerProhibiteds(), 1);
+    EXPECT_EQ(g.playerProhibiteds[0]->player1, game.whitenr);
+    EXPECT_EQ(g.playerProhibiteds[0]->player2, game.blacknr);
+    EXPECT_EQ(shownRow, 0);
+    EXPECT_TRUE(comp().changed);
+}
+
 TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
 {
     window.tabs()->setCurrentIndex(TAB_COMPETITION);
@@ -547,6 +612,82 @@ TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
     ASSERT_EQ(reports.saveDialogs.size(), 1u);
     EXPECT_EQ(reports.saveDialogs[0].defaultExt, "trf");
     EXPECT_EQ(ReportTest::readFile(reports.saveAs).substr(0, 4), "012 ");
+}
+
+TEST_F(EditorWindowsTest, ThePreferencesFromTheToolsMenuPickTheirFilesInTheProgramsFileDialogs)
+{
+    const std::string before = settings.language;
+    const std::string chosen = (dir / "nederlands.lang").string();
+    FileDialogs::Script files;
+    files.answers.push_back({ true, chosen, 1 });
+    files.answers.push_back({ true, chosen, 1 });
+    FileDialogs::setScript(&files);
+    QAction* preferences = window.findChild<QAction*>("Preferences1");
+    ASSERT_TRUE(preferences);
+    PreferencesWindow& dialog = window.editors().window<PreferencesWindow>();
+    // A file chosen and then cancelled changes nothing.
+    whileShown(dialog, [&] {
+        child<QPushButton>(dialog, "LanguageButton")->click();
+        EXPECT_EQ(child<QLineEdit>(dialog, "Language")->text(), "nederlands.lang");
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    preferences->trigger();
+    EXPECT_EQ(settings.language, before);
+    EXPECT_EQ(loadedTextFiles().language, "");
+    whileShown(dialog, [&] {
+        child<QPushButton>(dialog, "LanguageButton")->click();
+        child<QPushButton>(dialog, "OkBtn")->click();
+    });
+    preferences->trigger();
+    FileDialogs::setScript(nullptr);
+    EXPECT_EQ(settings.language, chosen);
+    EXPECT_EQ(loadedTextFiles().language, chosen) << "the new language is read at once";
+    ASSERT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(files.saving, (std::vector<bool> { false, false }));
+    EXPECT_EQ(files.shown[0].filter, "Language files|*.lang|Old language files|*.lng");
+    EXPECT_EQ(files.shown[0].fileName, before);
+    EXPECT_EQ(files.shown[1].fileName, before) << "the cancelled choice was forgotten";
+}
+
+TEST_F(EditorWindowsTest, ThePreferencesOpenOnTheTabAskedFor)
+{
+    PreferencesWindow& dialog = window.editors().window<PreferencesWindow>();
+    whileShown(dialog, [&] {
+        EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "MailTab");
+        child<QPushButton>(dialog, "CancelBtn")->click();
+    });
+    window.commands().hooks.settingsWindow(PreferencesForm::MailTab);
+}
+
+// The Base data menu's rule windows: the rating rules with the entry window
+// their Add opens, and the acceleration rules with their quick settings.
+TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
+{
+    comp().deleteKFactors();
+    comp().changed = false;
+    auto& rating = window.editors().window<RatingRulesWindow>();
+    auto& kfact = window.editors().window<ListEntryWindow<KFactRules>>();
+    whileShown(rating, [&] {
+        whileShown(kfact, [&] {
+            child<QLineEdit>(kfact, "KFactor")->setText("32");
+            child<QPushButton>(kfact, "OkBtn")->click();
+        });
+        child<QPushButton>(rating, "AddKFactBtn")->click();
+        EXPECT_EQ(child<TListViewEx>(rating, "KFactList")->model()->rowCount(), 1);
+        child<QPushButton>(rating, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("RatingRules1"));
+    ASSERT_EQ(comp().nrKFacts(), 1);
+    EXPECT_DOUBLE_EQ(comp().kfacts[0]->kfactor, 32);
+    EXPECT_TRUE(comp().changed);
+
+    auto& acceleration = window.editors().window<AccelerationWindow>();
+    whileShown(acceleration, [&] {
+        child<QAction>(acceleration, "mmSimple")->trigger();
+        child<QPushButton>(acceleration, "OkBtn")->click();
+    });
+    EXPECT_TRUE(window.form().dispatch("mnAcceleration"));
+    EXPECT_TRUE(comp().isSimpleAcceleration());
 }
 
 } // namespace editorwindows_test

@@ -3,10 +3,12 @@
 // its control's state (what the widgets give back after showing the states
 // is what the form holds).
 
+#include "dialogs/extopponentlist.h"
 #include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
 #include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
@@ -21,7 +23,10 @@
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/preferenceswindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/quickabsencewindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
@@ -204,6 +209,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PlayerWindow participant;
     participant.form().init(c, g, &team, 1);
     expectBound("Player", participant);
+    PreferencesWindow preferences;
+    preferences.form().init();
+    expectBound("Preferences", preferences);
     c.categories[0]->hotkey = 0x4000 | 'K';
     expectListBound<PeriodsList>(c);
     expectListBound<CategoriesList>(c);
@@ -211,6 +219,36 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     expectListBound<TeamsList>(c);
     expectListBound<TitlesList>(c);
     expectListBound<VenuesList>(c);
+    expectListBound<ExtOpponentList>(c);
+    g.addPlayerProhibited();
+    c.addCountryProhibited();
+    c.selection.groupItem = 0;
+    ProhibitedWindow prohibiteds;
+    prohibiteds.form().init(c);
+    expectBound("Prohibiteds", prohibiteds);
+    ListEntryWindow<PlayerProhibitedList> playerPair;
+    playerPair.form().init(c, g, g.playerProhibiteds[0].get(), 0);
+    expectBound("PlayerProhibited", playerPair);
+    ListEntryWindow<CountryProhibitedList> countryPair;
+    countryPair.form().init(c, c, c.countryProhibiteds[0].get(), 0);
+    expectBound("CountryProhibited", countryPair);
+    g.addMcMahon();
+    RatingRulesWindow ratingRules;
+    ratingRules.form().init(c);
+    expectBound("RatingRules", ratingRules);
+    ListEntryWindow<KFactRules> kfact;
+    kfact.form().init(c, c, c.kfacts[size_t(c.addKFact())].get(), 0);
+    expectBound("KFact", kfact);
+    ListEntryWindow<McMahonRules> mcMahon;
+    mcMahon.form().init(c, g, g.mcMahonRules[0].get(), 0);
+    expectBound("McMahon", mcMahon);
+    c.setSimpleAcceleration();
+    AccelerationWindow acceleration;
+    acceleration.form().init(c);
+    expectBound("Acceleration", acceleration);
+    ListEntryWindow<AccelerationRules> accelerationRule;
+    accelerationRule.form().init(c, c, c.accelerations[0].get(), 0);
+    expectBound("AccelerationRule", accelerationRule);
 }
 
 struct CompetitionTabBindingTest : CompetitionTest

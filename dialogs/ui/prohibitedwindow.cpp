@@ -1,0 +1,7 @@
+#include "dialogs/ui/prohibitedwindow.h"
+
+ProhibitedWindow::ProhibitedWindow(QWidget* parent)
+    : ListWindowOf(parent)
+{
+    checkBinding();
+}

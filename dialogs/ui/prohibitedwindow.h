@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dialogs/prohibitedform.h"
+#include "dialogs/ui/listwindows.h"
+
+// The window "Prohibiteds": the four lists of pairs on their tabs, over the
+// form that can open it on a game's pair (run(competition, game)).
+class ProhibitedWindow : public ListWindowOf<ProhibitedForm, PlayerProhibitedList, TeamProhibitedList,
+                             CategoryProhibitedList, CountryProhibitedList>
+{
+public:
+    explicit ProhibitedWindow(QWidget* parent = nullptr);
+};

@@ -1,0 +1,116 @@
+// What the rule windows add to the list windows of their family: the
+// group's name heading the McMahon page, and the acceleration window's
+// "Quick settings" menu and its lock.
+
+#include "dialogs/ui/accelerationwindow.h"
+#include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/ratingruleswindow.h"
+#include "records/game.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/competition/generate.h"
+#include "tests/qtapplication.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace rulewindows_test {
+
+using QuickSetting = AccelerationForm::QuickSetting;
+
+struct RuleWindowsTest : CompetitionTest
+{
+    QApplication& qt = testApplication();
+    Competition comp;
+
+    template <class W> static void show(W& w, Competition& c)
+    {
+        w.form().init(c);
+        w.form().onShow();
+        w.showStates();
+    }
+};
+
+TEST_F(RuleWindowsTest, TheMcMahonPageIsHeadedByTheSelectedGroup)
+{
+    comp.groups.front()->groupName = "Open";
+    comp.selection.groupItem = 0;
+    RatingRulesWindow w;
+    show(w, comp);
+    auto* label = w.findChild<QLabel*>("GroupLbl");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Open");
+    QWidget* page = w.tabs()->findChild<QWidget*>("McMahonTab");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isAncestorOf(label));
+    EXPECT_TRUE(page->isAncestorOf(w.findChild<TListViewEx*>("McMahonList")));
+    comp.selection.groupItem = -1;
+    show(w, comp);
+    EXPECT_EQ(label->text(), "");
+}
+
+// The K factor's line, both values on it, goes with them: the formula takes
+// its place and no empty line stays behind.
+TEST_F(RuleWindowsTest, TheFormulaTakesThePlaceOfTheValues)
+{
+    KFact& rule = KFactRules::append(comp);
+    ListEntryWindow<KFactRules> w;
+    w.form().init(comp, comp, &rule, 0);
+    auto* value = w.findChild<QWidget*>("KFactor");
+    auto* value2 = w.findChild<QWidget*>("KFactor2");
+    auto* formula = w.findChild<QWidget*>("Formula");
+    ASSERT_TRUE(value && value2 && formula);
+    ASSERT_EQ(value->parentWidget(), value2->parentWidget()) << "both values on one line";
+    QWidget* line = value->parentWidget();
+    struct Case
+    {
+        int type;
+        bool line, value2, formula;
+    } cases[] = { { KFactRules::LinearRule, true, true, false }, { KFactRules::FormulaRule, false, false, true },
+        { KFactRules::ConstantRule, true, false, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        w.form().controls[KFactRules::RuleType].index = c.type;
+        w.form().changed(KFactRules::RuleType);
+        w.showStates();
+        EXPECT_EQ(line->isVisibleTo(&w), c.line);
+        EXPECT_EQ(value2->isVisibleTo(&w), c.value2);
+        EXPECT_EQ(formula->isVisibleTo(&w), c.formula);
+    }
+}
+
+TEST_F(RuleWindowsTest, TheQuickSettingsMenuAppliesAPresetAndShowsWhichIsSet)
+{
+    AccelerationWindow w;
+    show(w, comp);
+    QAction* none = w.findChild<QAction*>("mmNoAccel");
+    QAction* simple = w.findChild<QAction*>("mmSimple");
+    ASSERT_TRUE(none && simple);
+    EXPECT_TRUE(none->isChecked());
+    simple->trigger();
+    EXPECT_TRUE(comp.isSimpleAcceleration());
+    EXPECT_TRUE(simple->isChecked());
+    EXPECT_FALSE(none->isChecked());
+    EXPECT_EQ(w.findChild<TListViewEx*>("AccelerationList")->model()->rowCount(), 1);
+
+    // A started competition in FIDE mode: the presets locked, Close not.
+    comp.fideMode = true;
+    CompGroup& g = *comp.groups.front();
+    generate::addPlayer(g);
+    generate::addPlayer(g);
+    generate::addGame(generate::addRound(g), 0, 1, 0).gametype = 1;
+    show(w, comp);
+    EXPECT_FALSE(simple->isEnabled());
+    EXPECT_FALSE(none->isEnabled());
+    EXPECT_TRUE(w.quickSettingAction(QuickSetting::Close)->isEnabled());
+    auto* locked = w.findChild<QLabel*>("ReadOnlyLbl");
+    ASSERT_TRUE(locked);
+    EXPECT_TRUE(locked->isVisibleTo(&w));
+    EXPECT_EQ(locked->text(), "No changes allowed");
+    none->trigger();
+    EXPECT_TRUE(comp.isSimpleAcceleration());
+}
+
+} // namespace rulewindows_test
