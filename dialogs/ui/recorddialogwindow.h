@@ -197,7 +197,7 @@ protected:
     // menu, whose clicks toggle the picker's items as steps of the form.
     QBoxLayout* makePicker(CheckPicker& picker);
     // A pop-up menu named `name` on the widgets of the controls `on` (their
-    // visible part, for a list its rows): its items are Button controls of
+    // shown area, for a list its rows): its items are Button controls of
     // the form, shown enabled and visible as their states say, each click a
     // step of the form's clicked.
     QMenu* makePopupMenu(

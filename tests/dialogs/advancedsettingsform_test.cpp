@@ -378,11 +378,11 @@ TEST_F(AdvancedSettingsFormTest, TheWarningIsShownWithoutItsMarksInItsStyles)
     for (const std::string& line : memo.items)
         text += line + "\n";
     EXPECT_EQ(text.find_first_of("*/"), std::string::npos);
-    auto styled = [&](const std::string& part) {
-        const size_t at = text.find(part);
-        EXPECT_NE(at, std::string::npos) << part;
+    auto styled = [&](const std::string& phrase) {
+        const size_t at = text.find(phrase);
+        EXPECT_NE(at, std::string::npos) << phrase;
         for (const TextStyle& s : memo.styles)
-            if (s.start <= at && at + part.size() <= s.start + s.length)
+            if (s.start <= at && at + phrase.size() <= s.start + s.length)
                 return s;
         return TextStyle {};
     };
