@@ -167,6 +167,10 @@ void AdvancedSettingsForm::processChange(AdvancedTable table, int row)
     cell = advancedValueText(option, own);
     if (changed && option.owner == AdvancedOwner::Competition)
         comp->changed = true;
+    // The country list's priority is read from the settings at every start:
+    // they keep what was typed, or it would last only until the program ends.
+    if (changed && option.owner == AdvancedOwner::Countries)
+        theSettings->fedCodePrio = theCountryList->priority;
     enableButtons();
 }
 

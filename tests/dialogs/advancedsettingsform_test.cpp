@@ -325,6 +325,17 @@ TEST_F(AdvancedSettingsFormTest, TheCompetitionIsMarkedChangedOnlyWhenItsValueCh
     EXPECT_EQ(settings.hintDelay, 100);
 }
 
+// The federation-code priority the country list uses now is also the one
+// the settings file keeps for the next start.
+TEST_F(AdvancedSettingsFormTest, TheFederationCodePriorityOutlastsTheRun)
+{
+    const std::string before = theCountryList->priority;
+    EXPECT_EQ(type(AdvancedTable::Preferences, "Fed code prio", "I,O"), "I,O");
+    EXPECT_EQ(theCountryList->priority, "I,O");
+    EXPECT_EQ(settings.fedCodePrio, "I,O");
+    theCountryList->priority = before;
+}
+
 TEST_F(AdvancedSettingsFormTest, EnterStoresTheCurrentRowAndKeepsItOpen)
 {
     const int row = rowOf(AdvancedTable::Competition, "Min age");
