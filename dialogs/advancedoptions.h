@@ -73,6 +73,8 @@ struct AdvancedOption
 // The rows of a table, in the order shown; the names of a table are all
 // different.
 std::span<const AdvancedOption> advancedOptions(AdvancedTable table);
+// The row of the option named `name` in table, -1 when it has none.
+int advancedOptionRow(AdvancedTable table, const std::string& name);
 
 // The value of row `option` as the table shows it: a flag "1" or "0", a
 // whole number in decimals, or in upper-case hexadecimal with at least its

@@ -268,3 +268,12 @@ std::span<const AdvancedOption> advancedOptions(AdvancedTable table)
     }
     return {};
 }
+
+int advancedOptionRow(AdvancedTable table, const std::string& name)
+{
+    const auto options = advancedOptions(table);
+    for (size_t r = 0; r < options.size(); ++r)
+        if (name == options[r].name)
+            return int(r);
+    return -1;
+}

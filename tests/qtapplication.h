@@ -7,6 +7,9 @@
 // program whose tests make their own application object reuses that one.
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 inline QApplication*& testApplicationSlot()
@@ -35,4 +38,18 @@ inline QApplication& testApplication()
     static char* argv[] = { name, nullptr };
     testApplicationSlot() = new QApplication(argc, argv);
     return *testApplicationSlot();
+}
+
+// steps run once modal dialog w is shown (at the next turn of the event
+// loop that showing it starts); a w still open after them is a failure, and
+// it is closed as rejected so that the test goes on.
+inline void stepsWhileShown(QDialog& w, std::function<void()> steps)
+{
+    QTimer::singleShot(0, &w, [&w, steps = std::move(steps)] {
+        steps();
+        if (w.isVisible()) {
+            ADD_FAILURE() << "the window is still open";
+            w.done(QDialog::Rejected);
+        }
+    });
 }

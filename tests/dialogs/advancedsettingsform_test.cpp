@@ -4,6 +4,7 @@
 #include "foundation/settings.h"
 #include "tests/competition/competitionfixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,12 +42,9 @@ struct AdvancedSettingsFormTest : CompetitionTest
     }
     static int rowOf(AdvancedTable t, const std::string& name)
     {
-        const auto options = advancedOptions(t);
-        for (size_t r = 0; r < options.size(); ++r)
-            if (name == options[r].name)
-                return int(r);
-        ADD_FAILURE() << "no row " << name;
-        return 0;
+        const int row = advancedOptionRow(t, name);
+        EXPECT_GE(row, 0) << "no row " << name;
+        return std::max(row, 0);
     }
     std::string& cell(AdvancedTable t, int row)
     {

@@ -33,13 +33,7 @@ template <class W> struct OptionWindowTest : CompetitionTest
     bool run(std::function<void()> steps)
     {
         comp.changed = false;
-        QTimer::singleShot(0, &w, [this, steps = std::move(steps)] {
-            steps();
-            if (w.isVisible()) {
-                ADD_FAILURE() << "the window is still open";
-                w.done(QDialog::Rejected);
-            }
-        });
+        stepsWhileShown(w, std::move(steps));
         return w.run(comp);
     }
     // The text of a number field replaced by typing.

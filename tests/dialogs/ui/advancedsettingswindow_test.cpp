@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -32,14 +33,10 @@ struct AdvancedSettingsWindowTest : CompetitionTest
     // Runs the window on comp; steps run while it is shown and must close it.
     void run(std::function<void()> steps)
     {
-        QTimer::singleShot(0, &w, [this, steps = std::move(steps)] {
+        stepsWhileShown(w, [this, steps = std::move(steps)] {
             QApplication::setActiveWindow(&w);
             EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
             steps();
-            if (w.isVisible()) {
-                ADD_FAILURE() << "the window is still open";
-                w.done(QDialog::Rejected);
-            }
         });
         w.run(comp);
     }
@@ -51,12 +48,9 @@ struct AdvancedSettingsWindowTest : CompetitionTest
     }
     static int rowOf(AdvancedTable t, const std::string& name)
     {
-        const auto options = advancedOptions(t);
-        for (size_t r = 0; r < options.size(); ++r)
-            if (name == options[r].name)
-                return int(r);
-        ADD_FAILURE() << "no row " << name;
-        return 0;
+        const int row = advancedOptionRow(t, name);
+        EXPECT_GE(row, 0) << "no row " << name;
+        return std::max(row, 0);
     }
     void showTab(const char* tab) const
     {

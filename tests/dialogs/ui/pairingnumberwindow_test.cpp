@@ -56,13 +56,7 @@ struct PairingNumberWindowTest : CompetitionTest
     // Runs the window on comp; steps run while it is shown.
     bool run(std::function<void()> steps)
     {
-        QTimer::singleShot(0, &w, [this, steps = std::move(steps)] {
-            steps();
-            if (w.isVisible()) {
-                ADD_FAILURE() << "the window is still open";
-                w.done(QDialog::Rejected);
-            }
-        });
+        stepsWhileShown(w, std::move(steps));
         return w.run(comp);
     }
 };

@@ -51,13 +51,7 @@ struct QuickAbsenceWindowTest : CompetitionTest
     }
     bool run(std::function<void()> steps)
     {
-        QTimer::singleShot(0, &w, [this, steps = std::move(steps)] {
-            steps();
-            if (w.isVisible()) {
-                ADD_FAILURE() << "the window is still open";
-                w.done(QDialog::Rejected);
-            }
-        });
+        stepsWhileShown(w, std::move(steps));
         return w.runAbsences(g, *r);
     }
 };
