@@ -16,7 +16,7 @@
 // downwards. Rotations are in degrees counter-clockwise as the card is seen
 // (0, 90, 180, 270).
 
-// A printer page as a card is drawn onto it.
+// A printer page as a card, a printed report or a form is drawn onto it.
 class NameCardCanvas
 {
 public:
@@ -42,6 +42,19 @@ public:
     // An image turned by rot, as large as fits into the box with its
     // proportions kept.
     virtual void scaleInto(const imaging::Bitmap& img, int rot, int left, int top, int width, int height) = 0;
+
+    // What printed forms add (cutting lines, barcodes, bold names):
+    // A black dotted line one dot wide.
+    virtual void drawDottedLine(int x1, int y1, int x2, int y2) = 0;
+    // A rectangle filled black (a bar) or white (a text's background).
+    enum class Fill
+    {
+        Black,
+        White,
+    };
+    virtual void fillRect(int left, int top, int width, int height, Fill fill) = 0;
+    // Bold or normal style of the next texts (normal at the start).
+    virtual void setBold(bool bold) = 0;
 };
 
 namespace namecard {

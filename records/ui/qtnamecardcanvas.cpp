@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 
@@ -26,8 +27,26 @@ QtNameCardCanvas::QtNameCardCanvas(QPrinter& printer, QPainter& painter, const Q
     , painter(painter)
     , font(printFont)
 {
+    if (painter.isActive()) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+    }
+}
+
+bool QtNameCardCanvas::ready()
+{
+    if (painter.isActive())
+        return true;
+    if (!painter.begin(&printer))
+        return false;
     painter.setFont(font);
     painter.setPen(Qt::black);
+    return true;
+}
+
+bool QtNameCardCanvas::begun() const
+{
+    return painter.isActive();
 }
 
 int QtNameCardCanvas::pageWidth() const
@@ -52,11 +71,14 @@ int QtNameCardCanvas::dpiY() const
 
 void QtNameCardCanvas::newPage()
 {
-    printer.newPage();
+    if (ready())
+        printer.newPage();
 }
 
 void QtNameCardCanvas::drawLine(int x1, int y1, int x2, int y2, int penWidth)
 {
+    if (!ready())
+        return;
     painter.save();
     painter.setPen(QPen(Qt::black, penWidth));
     painter.drawLine(x1, y1, x2, y2);
@@ -66,7 +88,8 @@ void QtNameCardCanvas::drawLine(int x1, int y1, int x2, int y2, int penWidth)
 void QtNameCardCanvas::setFontSize(int points)
 {
     font.setPointSize(points > 0 ? points : 1);
-    painter.setFont(font);
+    if (painter.isActive())
+        painter.setFont(font);
 }
 
 int QtNameCardCanvas::textWidth(const std::string& s)
@@ -81,10 +104,37 @@ int QtNameCardCanvas::textHeight(const std::string&)
 
 void QtNameCardCanvas::rotateText(const std::string& s, int rot, int x, int y)
 {
-    drawtools::rotateText(painter, qs(s), x, y, rot);
+    if (ready())
+        drawtools::rotateText(painter, qs(s), x, y, rot);
 }
 
 void QtNameCardCanvas::scaleInto(const imaging::Bitmap& img, int rot, int left, int top, int width, int height)
 {
-    drawtools::scaleInto(painter, drawtools::toQImage(img), left, top, width, height, rot);
+    if (ready())
+        drawtools::scaleInto(painter, drawtools::toQImage(img), left, top, width, height, rot);
+}
+
+void QtNameCardCanvas::drawDottedLine(int x1, int y1, int x2, int y2)
+{
+    if (!ready())
+        return;
+    painter.save();
+    // One dot is too fine to see at a printer's resolution: about a sixth
+    // of a millimetre, dotted.
+    painter.setPen(QPen(Qt::black, std::max(1, printer.logicalDpiX() / 150), Qt::DotLine));
+    painter.drawLine(x1, y1, x2, y2);
+    painter.restore();
+}
+
+void QtNameCardCanvas::fillRect(int left, int top, int width, int height, Fill fill)
+{
+    if (ready())
+        painter.fillRect(left, top, width, height, fill == Fill::Black ? Qt::black : Qt::white);
+}
+
+void QtNameCardCanvas::setBold(bool bold)
+{
+    font.setBold(bold);
+    if (painter.isActive())
+        painter.setFont(font);
 }

@@ -69,6 +69,17 @@ public:
     {
         images.push_back({ { left, top, width, height }, rot });
     }
+    void drawDottedLine(int, int, int, int) override
+    {
+        ADD_FAILURE() << "a name card draws no dotted line";
+    }
+    void fillRect(int, int, int, int, Fill) override
+    {
+        ADD_FAILURE() << "a name card fills no rectangle";
+    }
+    void setBold(bool) override
+    {
+    }
 
     int dx = 300;
     int dy = 300;

@@ -90,6 +90,17 @@ public:
     {
         ADD_FAILURE() << "a report draws no picture";
     }
+    void drawDottedLine(int, int, int, int) override
+    {
+        ADD_FAILURE() << "a report draws no dotted line";
+    }
+    void fillRect(int, int, int, int, Fill) override
+    {
+        ADD_FAILURE() << "a report fills no rectangle";
+    }
+    void setBold(bool) override
+    {
+    }
 
     int page = 1;
     int fontSize = 0;
