@@ -72,8 +72,13 @@ void BarcodeResultForm::onShow()
 
 KeyAction BarcodeResultForm::controlKey(const std::string& name, const DialogKey& key)
 {
-    if (name != Barcode)
-        return KeyAction::Pass;
+    if (name != Barcode) {
+        // Enter on a button the user tabbed to presses it, as a space does.
+        if (key.kind != DialogKey::Enter || controls.at(name).kind != ControlKind::Button)
+            return KeyAction::Pass;
+        clicked(name);
+        return KeyAction::Used;
+    }
     switch (key.kind) {
     case DialogKey::Tab:
         // Without a code Tab walks the buttons as in any dialog.
@@ -119,7 +124,7 @@ void BarcodeResultForm::selectGame(const std::string& v)
 void BarcodeResultForm::setGameResult(int res)
 {
     auto* board = dynamic_cast<Board*>(gm);
-    const int count = board ? BRES_COUNT : RES_COUNT;
+    const int count = board ? int(BRES_COUNT) : int(RES_COUNT);
     if (gm && comp && res >= 0 && res < count && res != gm->reslt) {
         // FIDE mode refuses here what the game and board dialogs never offer
         // or store.

@@ -12,8 +12,7 @@ class Duel;
 // a game, or of one board of a team match, printed on its result form, then
 // either scans a result barcode or presses one of the three result buttons;
 // each result is written into the game at once, so the dialog has no OK or
-// Cancel: Close, Enter outside the scan field and Escape all close it with
-// OK.
+// Cancel: Close and Escape close it with OK. Enter on a button presses it.
 //
 // A scanner types its code into Barcode and ends it with Tab, Enter or a
 // line feed (controlKey). The text is read in the alphabet of the
@@ -78,7 +77,7 @@ public:
     // The result buttons, after a code still in the field selected its
     // game; Close closes with OK.
     void clicked(const std::string& name) override;
-    // OK (Enter) and Cancel (Escape) close with OK: every result is stored
+    // OK and Cancel (Escape) close with OK: every result is stored
     // already.
     void handleButton(DialogButton b) override;
     void focus() override;
