@@ -475,7 +475,9 @@ void RecordDialogWindow::showState(QWidget* w, const ControlState& st)
 {
     showControlWidget(st.kind, w, st, ControlWidgetStyle::dialogs);
     w->setEnabled(st.enabled);
-    w->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    // A label only shows: Tab passes it by.
+    if (st.kind != ControlKind::Label)
+        w->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (w->isVisibleTo(this) != st.visible)
         w->setVisible(st.visible);
 }
