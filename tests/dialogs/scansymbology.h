@@ -1,27 +1,24 @@
 #pragma once
 
-// A barcode list of one symbology whose game-id texts are written in the
-// radix-36 alphabet ("0"-"9", "A"-"Z"; lower case read too), as Code 39's
-// are: what a scanner types for a game's slip is the text the result forms
-// print for it (BarcodeData::getBarCodeString), and a result slip carries
-// the code's own symbols.
+// The program's installed symbologies (install/Barcodes.dat) and the one a
+// new competition reads its codes with (entry 0, Code 39, whose game-id
+// texts are written in the radix-36 alphabet "0"-"9", "A"-"Z"). What a
+// scanner types for a game's slip is the text the result forms print for
+// it (BarcodeData::getBarCodeString), and a result slip carries the code's
+// own symbols. Reading the file needs the run's objects (a TestApp).
 
 #include "reports/barcodes.h"
 
-#include <memory>
 #include <string>
 
 struct ScanSymbology
 {
     BarCodeList list;
-    BarCode& bc;
+    const BarCode& bc;
 
     ScanSymbology()
-        : bc(*list.barcodes.emplace_back(std::make_unique<BarCode>(&list, 0)))
+        : bc(installed(list))
     {
-        bc.name = "Code 39";
-        bc.BarcodeID = "Code39";
-        bc.symbologyType = int(SymbologyType::Alphanumeric);
     }
 
     // The text on the slip of a game or board.
@@ -33,5 +30,12 @@ struct ScanSymbology
     std::string resultCode(int code) const
     {
         return BarcodeData::getBarcodeSymbol(bc, code, 1);
+    }
+
+private:
+    static const BarCode& installed(BarCodeList& list)
+    {
+        list.readBarCodes(std::string(OVRANDO_INSTALL_DIR) + "/Barcodes.dat");
+        return *list.barcode(0);
     }
 };

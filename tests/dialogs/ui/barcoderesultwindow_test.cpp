@@ -1,15 +1,17 @@
 // The barcode result entry's window: codes typed into the scan field end
 // with Tab, Enter or a line feed as a scanner sends them, the result buttons
 // carry the competition's notations and take a code still in the field,
-// Escape closes the modal window with OK, and under a real X server (Xvfb)
-// a selected board of a team match is drawn and kept as a screenshot
-// beside the tests.
+// Escape closes the modal window with OK, slips printed with the installed
+// Code 39 and read by a real reader enter their result, and under a real X
+// server (Xvfb) a selected board of a team match is drawn and kept as a
+// screenshot beside the tests.
 
 #include "dialogs/barcoderesultform.h"
 #include "dialogs/ui/barcoderesultwindow.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/resultcodes.h"
+#include "records/ui/qtnamecardcanvas.h"
 #include "tests/dialogs/gameformfixture.h"
 #include "tests/dialogs/scansymbology.h"
 #include "tests/qtapplication.h"
@@ -19,6 +21,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
@@ -167,6 +172,57 @@ TEST_F(BarcodeResultWindowTest, TheButtonsTakeTheCodeStillInTheFieldAndEscapeClo
     EXPECT_TRUE(w.run(c, scan.bc)) << "Escape closes with OK";
     EXPECT_TRUE(shown);
     EXPECT_TRUE(c.changed);
+}
+
+// What a real reader (zbarimg) gets from a slip printed as the result forms
+// print it: the symbology drawn through the printer canvas into a PDF,
+// rendered by pdftoppm. Empty when a tool failed.
+std::string readPrintedSlip(const BarCode& bc, const std::string& text, const std::string& stem)
+{
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(stem + ".pdf"));
+        QPainter painter;
+        QtNameCardCanvas canvas(printer, painter, QStringLiteral("Sans"));
+        bc.drawAbsolute(text, canvas, canvas.dpiX() / 2, canvas.dpiY() / 2, canvas.dpiY() / 2, canvas.dpiX(), false);
+        painter.end();
+    }
+    QProcess render;
+    render.start("/usr/bin/pdftoppm",
+        { "-r", "300", "-gray", "-singlefile", QString::fromStdString(stem + ".pdf"), QString::fromStdString(stem) });
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    QProcess reader;
+    reader.start("/usr/bin/zbarimg",
+        { "--raw", "-q", "-Sdisable", "-Scode39.enable", "-Scode39.min-length=1",
+            QString::fromStdString(stem + ".pgm") });
+    if (!reader.waitForFinished(60000))
+        return {};
+    return reader.readAllStandardOutput().trimmed().toStdString();
+}
+
+TEST_F(BarcodeResultWindowTest, WhatARealReaderGetsFromPrintedSlipsEntersTheirResult)
+{
+    if (access("/usr/bin/zbarimg", X_OK) != 0 || access("/usr/bin/pdftoppm", X_OK) != 0)
+        GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
+    for (int i = 0; i < 5; ++i)
+        generate::addGame(round(0), 0, 3, RES_WHITE_WINS);
+    Game& game = generate::addGame(round(0), 1, 2, RES_NONE);
+    ASSERT_GE(game.GameID, 1005);
+    const std::string gameSlip = readPrintedSlip(scan.bc, scan.gameCode(game), path("game"));
+    const std::string resultSlip = readPrintedSlip(scan.bc, scan.resultCode(RES_DRAW), path("result"));
+    ASSERT_FALSE(gameSlip.empty());
+    ASSERT_FALSE(resultSlip.empty());
+    open();
+    for (const std::string& read : { gameSlip, resultSlip }) {
+        QTest::keyClicks(field(), QString::fromStdString(read));
+        QTest::keyClick(field(), Qt::Key_Return);
+    }
+    EXPECT_EQ(w.form().selected(), &game);
+    EXPECT_EQ(game.reslt, RES_DRAW);
+    EXPECT_EQ(lines()[2], "Alpha - Mike  ½-½");
+    w.hide();
 }
 
 TEST_F(BarcodeResultWindowTest, UnderAnXServerASelectedBoardOfATeamMatchIsDrawn)

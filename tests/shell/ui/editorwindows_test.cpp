@@ -505,7 +505,7 @@ TEST_F(EditorWindowsTest, BarcodeResultsFromTheRoundToolsMenuReachTheGamesList)
         row << list.index(r.listIdx(1), col).data().toString();
     EXPECT_TRUE(row.contains("0-1")) << row.join('|').toStdString();
 
-    comp().barcodenr = 1; // the list has no second symbology
+    comp().barcodenr = scan.list.nrBarcodes(); // past the list
     DialogForm->lastMessage.clear();
     entry->trigger();
     EXPECT_EQ(DialogForm->lastMessage, notAvailable);
