@@ -102,6 +102,10 @@ struct ControlState
     bool visible = true;
     bool readOnly = false;
     bool tabStop = true;
+    // Button: its caption is its text wherever it has one, in the dialogs
+    // too (a caption that follows the competition, such as a result's
+    // notation); false: as the window's style says.
+    bool captionFollowsText = false;
     int maxLength = 0; // Edit: the most characters it takes (0: no limit of its own)
     bool masked = false; // Edit: a secret, each typed character shown as '*'
     double low = 0; // number fields: the limits (low == high: none)

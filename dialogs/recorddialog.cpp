@@ -46,6 +46,7 @@ KeyAction dialogKeyAction(const DialogKey& key, FocusKind focus, const DialogKey
         if (rules.dropProhibited && theTools.clearProhibitedKey(key.ch) == 0)
             return KeyAction::Drop;
         return KeyAction::Pass;
+    case DialogKey::Tab:
     case DialogKey::Backspace:
     case DialogKey::Delete:
     case DialogKey::Other:
@@ -184,6 +185,11 @@ bool RecordDialogForm::listKey(const std::string&, const DialogKey&)
     return false;
 }
 
+KeyAction RecordDialogForm::controlKey(const std::string&, const DialogKey&)
+{
+    return KeyAction::Pass;
+}
+
 void RecordDialogForm::cellEdited(const std::string&, int, bool)
 {
 }
@@ -195,6 +201,9 @@ void RecordDialogForm::tabShown(const std::string& tab)
 
 KeyAction RecordDialogForm::formKey(const DialogKey& key, FocusKind focus, const std::string& focused)
 {
+    if (!focused.empty() && controls.has(focused))
+        if (const KeyAction own = controlKey(focused, key); own != KeyAction::Pass)
+            return own;
     if (key.kind == DialogKey::Character && !focused.empty() && focused == keyRules.refusedIn && key.ch < 128
         && keyRules.refusedChars.find(char(key.ch)) != std::string::npos)
         return KeyAction::Drop;

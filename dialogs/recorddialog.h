@@ -80,7 +80,8 @@ struct DialogKey
     enum Kind
     {
         Enter, // Return or Enter without Ctrl
-        LineFeed, // Ctrl+Enter: the line-feed character
+        LineFeed, // the line-feed character: Ctrl+Enter, or typed as such (a scanner's)
+        Tab, // Tab without Shift, Ctrl or Alt
         Escape,
         Space,
         Character, // any other typed character (ch)
@@ -101,6 +102,7 @@ enum class KeyAction
     ToggleDropDown, // opens or closes the focused drop-down list
     TypeBlank, // a blank is typed in its place
     Drop, // swallowed
+    Used, // the form acted on it (consumed): the window shows the states again
 };
 
 // The key rules every record dialog shares: Enter acts as OK unless a rich
@@ -110,7 +112,8 @@ enum class KeyAction
 // or closes it; with dropProhibited the characters never accepted in names
 // are swallowed, and so are the characters of refusedChars while control
 // refusedIn has the focus. In a list's cell open for typing, Enter and
-// Escape end the typing (the list's cellEdited follows Enter).
+// Escape end the typing (the list's cellEdited follows Enter). Tab moves
+// the focus on, as the controls do.
 struct DialogKeyRules
 {
     bool enterInDropDown = true;
@@ -179,7 +182,9 @@ public:
     // A click on one of the buttons; ends with enableButtons.
     virtual void handleButton(DialogButton b);
     // A key before the controls see it (the window reports what has the
-    // focus, and its control name when it is one of the form's).
+    // focus, and its control name when it is one of the form's). The form's
+    // controlKey has the first word on a key typed in one of its controls;
+    // the family's key rules decide what it passes.
     KeyAction formKey(const DialogKey& key, FocusKind focus, const std::string& focused = {});
 
     // The controls' own events, by control name: a drop-down list or a
@@ -191,6 +196,12 @@ public:
     virtual void clicked(const std::string& name);
     virtual void listDoubleClicked(const std::string& name);
     virtual bool listKey(const std::string& name, const DialogKey& key);
+    // A key typed in control `name`, before the key rules: Pass leaves it to
+    // them; Used when the form acted on it (the window shows the states
+    // again, the key goes no further); Drop swallows it. Any control, an
+    // edit's Tab, Enter and line feed included (a field that takes a
+    // scanner's codes ends each code on them).
+    virtual KeyAction controlKey(const std::string& name, const DialogKey& key);
     // The user left a cell of list `name`'s edit column after typing in it
     // (ControlState::editColumn): row is its row, byEnter whether he left it
     // with Enter (else by moving elsewhere); the typed text is in the

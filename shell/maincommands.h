@@ -106,6 +106,9 @@ struct MainWindowHooks
     std::function<void()> plainDumpWindow;
     // The result-submission window, run modally on the competition.
     std::function<void(Competition&)> resultSubmissionWindow;
+    // The barcode result entry, run modally on the competition; false when
+    // it cannot be shown (no symbology reads the competition's codes).
+    std::function<bool(Competition&)> barcodeResultWindow;
     // The preferences, run modally on their tab `tab` ("MailTab" ...;
     // empty: the tab last shown), and the advanced-settings window.
     std::function<void(const std::string& tab)> settingsWindow;

@@ -406,6 +406,7 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("ReportXmlDump", [&win](const ControlRow&) { return win.ReportXmlDump(); });
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
+    serviceCommand("getBarCodeResults", [&win](const ControlRow&) { return win.getBarCodeResults(); });
     serviceCommand("editSettings", [&cmd](const ControlRow&) { return cmd.editSettings(); });
     serviceCommand("runAdvancedSettings", [&cmd](const ControlRow&) { return cmd.runAdvancedSettings(); });
     setHandler("SearchJava", [&cmd](const ControlRow&) { cmd.SearchFile(theSettings->javaname); });

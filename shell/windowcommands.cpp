@@ -107,3 +107,20 @@ bool WindowCommands::CreateSubmission()
         cmd.hooks.resultSubmissionWindow(cmd.current());
     return true;
 }
+
+bool WindowCommands::getBarCodeResults()
+{
+    if (!cmd.hooks.barcodeResultWindow)
+        return false;
+    Competition& c = cmd.current();
+    // Minor scores of their own could not be scanned: a result alone would
+    // leave them behind.
+    if (!c.canUseBarcodes()) {
+        DialogForm->runError(txt(TXT_NO_BARCODES_MINOR));
+        return true;
+    }
+    if (!cmd.hooks.barcodeResultWindow(c))
+        return false;
+    cmd.updateList(MainList::Games, c.selection.gameRow);
+    return true;
+}

@@ -5,11 +5,11 @@
 class MainCommands;
 
 // The family of main-window commands that hand their work to a window of
-// their own: the printer-only forms and the dump and result-submission
-// windows today; the transfers, imports and the web site join here. Each
-// works on the current competition of `commands` through the window hooks
-// there (MainWindowHooks), and is reached from the command table through
-// MainWindowForm's handlers. A command whose window hook is empty returns
+// their own: the printer-only forms, the dump and result-submission
+// windows and the barcode result entry today; the transfers, imports and
+// the web site join here. Each works on the current competition of
+// `commands` through the window hooks there (MainWindowHooks), and is
+// reached from the command table through MainWindowForm's handlers. A command whose window hook is empty returns
 // false, having done nothing (the caller says "not available yet"); true
 // otherwise.
 class WindowCommands
@@ -37,6 +37,11 @@ public:
     // The result-submission window, when the competition passes its FIDE
     // mode check (which shows its own findings).
     bool CreateSubmission();
+    // The barcode result entry, when the competition can use barcodes
+    // (else the error "Results cannot be entered with barcodes in minor
+    // tournaments."); afterwards the games list is rebuilt, its selected
+    // row kept. False also when the window cannot be shown.
+    bool getBarCodeResults();
 
 private:
     MainCommands& cmd;

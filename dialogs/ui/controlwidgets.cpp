@@ -407,7 +407,7 @@ QWidget* makeButton(const Making& m)
 
 void showButton(QWidget* w, const ControlState& st, const ControlWidgetStyle& style, ControlKind)
 {
-    if (style.captionsFollowText && !st.text.empty())
+    if ((style.captionsFollowText || st.captionFollowsText) && !st.text.empty())
         widgetAs<QPushButton>(w).setText(qtext(st.text));
 }
 

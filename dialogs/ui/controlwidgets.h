@@ -61,7 +61,8 @@ struct ControlWidgetStyle
     bool keepSameText = false;
     // A button's and a label's caption follow the state's text where it has
     // one (the tab); false: a label shows the state's text whatever it is,
-    // a button keeps the caption it was made with (the dialogs).
+    // a button keeps the caption it was made with (the dialogs) unless its
+    // state's captionFollowsText says otherwise.
     bool captionsFollowText = false;
     // A list asks for the room its columns and up to TListViewEx's most
     // shown rows take (the dialogs, which open at the size their contents

@@ -40,8 +40,14 @@ DialogKey dialogKey(const QKeyEvent& e)
 {
     DialogKey k;
     const QString text = e.text();
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
+    // A scanner may end its code with a line feed of its own, which no key
+    // of the keyboard gives but Ctrl+Enter.
+    if (text == QLatin1String("\n"))
+        k.kind = DialogKey::LineFeed;
+    else if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
         k.kind = (e.modifiers() & Qt::ControlModifier) ? DialogKey::LineFeed : DialogKey::Enter;
+    else if (e.key() == Qt::Key_Tab && !(e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        k.kind = DialogKey::Tab;
     else if (e.key() == Qt::Key_Escape)
         k.kind = DialogKey::Escape;
     else if (e.key() == Qt::Key_Backspace)
@@ -455,6 +461,11 @@ void RecordDialogWindow::act(const std::function<void()>& step)
 {
     collectStates();
     step();
+    settle();
+}
+
+void RecordDialogWindow::settle()
+{
     showStates();
     if (m_form->modalResult != ModalResult::None && isVisible())
         done(m_form->modalResult == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
@@ -464,7 +475,9 @@ void RecordDialogWindow::showState(QWidget* w, const ControlState& st)
 {
     showControlWidget(st.kind, w, st, ControlWidgetStyle::dialogs);
     w->setEnabled(st.enabled);
-    w->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    // A label only shows: Tab passes it by.
+    if (st.kind != ControlKind::Label)
+        w->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (w->isVisibleTo(this) != st.visible)
         w->setVisible(st.visible);
 }
@@ -617,6 +630,12 @@ bool RecordDialogWindow::eventFilter(QObject* watched, QEvent* event)
     case KeyAction::Ok:
     case KeyAction::Cancel:
         act([] {});
+        return true;
+    case KeyAction::Used:
+        // The form changed what the controls hold (an emptied edit): the
+        // widgets' input was collected before it acted and is not taken
+        // again.
+        settle();
         return true;
     case KeyAction::ToggleDropDown: {
         auto* c = static_cast<QComboBox*>(w);

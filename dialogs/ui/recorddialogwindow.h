@@ -216,6 +216,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The states shown, and the window closed when the form has a modal
+    // result: the end of every step.
+    void settle();
     void addTabPage(QWidget* page, const std::string& name, const std::string& caption);
     void showTabs();
     // The widget of control name made as kind `made` (dialogs/ui/controlwidgets.h)

@@ -11,6 +11,7 @@
 #include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
+#include "dialogs/ui/barcoderesultwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -32,6 +33,7 @@
 #include "records/individual.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "reports/barcodes.h"
 #include "reports/reporter.h"
 #include "shell/listkinds.h"
 #include "shell/maincommands.h"
@@ -193,6 +195,15 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
+    // Codes are read in the alphabet of the competition's symbology: without
+    // one no scan could be read.
+    hook(cmd.hooks, &MainWindowHooks::barcodeResultWindow, [this](Competition& c) {
+        const BarCode* bc = barcodes ? BarcodeData::symbologyOf(c, *barcodes) : nullptr;
+        if (!bc)
+            return false;
+        window<BarcodeResultWindow>().run(c, *bc);
+        return true;
+    });
     // The command refreshes the main window's tabs after it.
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,
         [this] { window<AdvancedSettingsWindow>().run(cmd.current()); });

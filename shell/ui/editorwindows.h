@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class BarCodeList;
 class Competition;
 enum class BaseDataEditor;
 class MainCommands;
@@ -21,10 +22,11 @@ class WindowedAbsenceQuestion;
 // the advanced TPR and Swiss options of the Competition tab, the category
 // question of the absences by category, the team-member dialog (the
 // participant and member dialogs with their picture file dialogs), the
-// preferences and the advanced settings. They are bound to the main window's commands (its list
-// commands open them and the lists follow their steps) and to one another
-// (the game and absence dialogs open their board dialogs, the participant
-// dialog its member dialog). The windows, their set-ups and the hooks' life
+// preferences, the advanced settings and the barcode result entry. They
+// are bound to the main window's commands (its list commands open them and
+// the lists follow their steps) and to one another (the game and absence
+// dialogs open their board dialogs, the participant dialog its member
+// dialog). The windows, their set-ups and the hooks' life
 // cycle are the WindowRegistry's (dialogs/ui/windowregistry.h); each window
 // is prepared (prepareForm, with the splash) when it is made.
 //
@@ -66,6 +68,10 @@ public:
     // The report front end the dialogs that make reports hand them to (the
     // result submission); null: their OK reports nothing.
     ReportFrontEnd* reports = nullptr;
+    // The program's barcode symbologies (the program's start sets them; not
+    // owned). The barcode result entry reads a competition's codes with its
+    // entry barcodenr; without the list or that entry it does not open.
+    const BarCodeList* barcodes = nullptr;
 
 private:
     template <class Record, class W> void recordEditor();

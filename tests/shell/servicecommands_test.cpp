@@ -1,9 +1,10 @@
 // The main window's print, report and service commands without a window: the
 // "Selected tab" report of each tab, the printer-only forms with their print
 // dialog, round and barcode question, the commands whose windows are still
-// to come, the advanced settings' guard, the search for the Java program,
-// which looks only where a runtime is installed and survives link loops, and
-// the help pages shipped with the program.
+// to come, the barcode result entry's guard, the advanced settings' guard,
+// the search for the Java program, which looks only where a runtime is
+// installed and survives link loops, and the help pages shipped with the
+// program.
 
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
@@ -216,6 +217,60 @@ TEST_F(ServiceCommandsTest, WindowsOpenThroughTheirHooks)
         ASSERT_TRUE(form.dispatch(control));
     EXPECT_EQ(opened, std::vector<std::string>({ "xml", "plain", "submission", "settings", "caption" }));
     EXPECT_EQ(refreshes, std::vector<int>({ 1 })) << "the preferences refresh the visible list";
+}
+
+// The barcode result entry opens only where a scanned result can stand
+// alone (no minor scores, or team members without board minor scores);
+// afterwards the games list is rebuilt on its selected row. A window that
+// cannot be shown (no symbology) is not available.
+TEST_F(ServiceCommandsTest, BarcodeResultsOpenWhereBarcodesCanBeUsedAndTheGamesListFollows)
+{
+    twoRounds();
+    comp().selection.gameRow = 1;
+    std::vector<std::pair<MainList, int>> refills;
+    cmd.hooks.updateList = [&refills](MainList list, int idx) { refills.emplace_back(list, idx); };
+    ASSERT_TRUE(form.dispatch("BarCodeResults"));
+    EXPECT_EQ(dialog.lastMessage, notAvailable("BarCodeResults"));
+
+    int opened = 0;
+    bool shows = true;
+    cmd.hooks.barcodeResultWindow = [&](Competition& c) {
+        EXPECT_EQ(&c, &comp());
+        ++opened;
+        return shows;
+    };
+    struct Case
+    {
+        bool minor, members, boardMinor;
+        bool opens;
+    };
+    const Case cases[] = {
+        { false, false, false, true },
+        { true, false, false, false },
+        { true, true, false, true },
+        { true, true, true, false },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.minor << k.members << k.boardMinor);
+        comp().useminor = k.minor;
+        comp().useIndividuals = k.members;
+        comp().useBoardsMinor = k.boardMinor;
+        opened = 0;
+        refills.clear();
+        dialog.lastMessage.clear();
+        ASSERT_TRUE(form.dispatch("BarCodeResults"));
+        EXPECT_EQ(opened, k.opens ? 1 : 0);
+        EXPECT_EQ(dialog.lastMessage, k.opens ? "" : "Results cannot be entered with barcodes in minor tournaments.");
+        EXPECT_EQ(refills,
+            (k.opens ? std::vector<std::pair<MainList, int>> { { MainList::Games, 1 } }
+                     : std::vector<std::pair<MainList, int>> {}));
+    }
+    comp().useminor = false;
+    shows = false;
+    refills.clear();
+    ASSERT_TRUE(form.dispatch("BarCodeResults"));
+    EXPECT_EQ(dialog.lastMessage, notAvailable("BarCodeResults"));
+    EXPECT_TRUE(refills.empty());
 }
 
 TEST_F(ServiceCommandsTest, AdvancedSettingsNeedExpertModeAndConsent)

@@ -1,7 +1,8 @@
 // The record editors as the main window opens them: its list commands show
 // them on the record of the list, the list follows the steps the dialog
 // takes, and the Competition tab's buttons open the board scores, the value
-// scores, the other-absence names and the advanced TPR and Swiss options.
+// scores, the other-absence names and the advanced TPR and Swiss options,
+// and the Round tools menu opens the barcode result entry.
 
 #include "competition/compgroup.h"
 #include "dialogs/extopponentlist.h"
@@ -9,6 +10,7 @@
 #include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
+#include "dialogs/ui/barcoderesultwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/gamewindow.h"
@@ -46,9 +48,11 @@
 #include "shell/ui/recordlistmodel.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/scansymbology.h"
 #include "tests/qtapplication.h"
 #include "tests/reports/reportfixture.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +61,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -453,6 +458,58 @@ TEST_F(EditorWindowsTest, AdvancedSettingsFromTheToolsMenu)
         EXPECT_EQ(DialogForm->lastMessage, flags ? "" : txt(TXT_ASK_ADVANCED_SETTINGS));
         EXPECT_EQ(comp().maxAge, 99);
     }
+}
+
+// "Enter barcode results" of the Round tools menu: without the program's
+// barcode list, or without the competition's symbology in it, it is not
+// available; otherwise the window reads the competition's codes, and
+// afterwards the games list shows what was scanned, its selected row kept.
+TEST_F(EditorWindowsTest, BarcodeResultsFromTheRoundToolsMenuReachTheGamesList)
+{
+    CompGroup& g = *comp().groups.front();
+    window.commands().selectround(1);
+    Plround& r = *g.round(1);
+    Game& game = *r.games[1];
+    game.reslt = RES_NONE;
+    window.tabs()->setCurrentIndex(TAB_GAMES);
+    window.lists()
+        .list(MainList::Games)
+        ->setCurrentIndex(window.lists().model(MainList::Games)->index(r.listIdx(0), 0));
+    auto* entry = child<QAction>(window, "BarCodeResults");
+    const std::string notAvailable = "\"Enter barcode results\" is not available yet.";
+    DialogForm->lastMessage.clear();
+    entry->trigger();
+    EXPECT_EQ(DialogForm->lastMessage, notAvailable);
+
+    ScanSymbology scan;
+    window.editors().barcodes = &scan.list;
+    comp().barcodenr = 0;
+    comp().changed = false;
+    auto& dialog = window.editors().window<BarcodeResultWindow>();
+    whileShown(dialog, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* field = child<QLineEdit>(dialog, "Barcode");
+        QTest::keyClicks(field, QString::fromStdString(scan.gameCode(game)));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::keyClicks(field, QString::fromStdString(scan.resultCode(RES_BLACK_WINS)));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    entry->trigger();
+    EXPECT_EQ(game.reslt, RES_BLACK_WINS);
+    EXPECT_TRUE(comp().changed);
+    EXPECT_EQ(selectedRow(MainList::Games), r.listIdx(0));
+    const QAbstractItemModel& list = *window.lists().model(MainList::Games);
+    QStringList row;
+    for (int col = 0; col < list.columnCount(); ++col)
+        row << list.index(r.listIdx(1), col).data().toString();
+    EXPECT_TRUE(row.contains("0-1")) << row.join('|').toStdString();
+
+    comp().barcodenr = scan.list.nrBarcodes(); // past the list
+    DialogForm->lastMessage.clear();
+    entry->trigger();
+    EXPECT_EQ(DialogForm->lastMessage, notAvailable);
+    window.editors().barcodes = nullptr;
 }
 
 TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)

@@ -12,6 +12,7 @@
 #include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/advancedswisswindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
+#include "dialogs/ui/barcoderesultwindow.h"
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
@@ -41,6 +42,7 @@
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
 #include "tests/dialogs/gameformfixture.h"
+#include "tests/dialogs/scansymbology.h"
 #include "tests/qtapplication.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +189,10 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     RoundRobinEntryWindow grid;
     grid.form().init(c);
     expectBound("RoundRobinEntry", grid);
+    const ScanSymbology scan;
+    BarcodeResultWindow barcodes;
+    barcodes.form().init(c, scan.bc);
+    expectBound("BarcodeResult", barcodes);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);

@@ -1,0 +1,263 @@
+// The barcode result entry's window: codes typed into the scan field end
+// with Tab, Enter or a line feed as a scanner sends them, the result buttons
+// carry the competition's notations and take a code still in the field,
+// Escape closes the modal window with OK, slips printed with the installed
+// Code 39 and read by a real reader enter their result, and under a real X
+// server (Xvfb) a selected board of a team match is drawn and kept as a
+// screenshot beside the tests.
+
+#include "dialogs/barcoderesultform.h"
+#include "dialogs/ui/barcoderesultwindow.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "records/resultcodes.h"
+#include "records/ui/qtnamecardcanvas.h"
+#include "tests/dialogs/gameformfixture.h"
+#include "tests/dialogs/scansymbology.h"
+#include "tests/qtapplication.h"
+#include "tests/xserver.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace barcoderesultwindow_test {
+
+using F = BarcodeResultForm;
+using Strings = std::vector<std::string>;
+
+// The Xvfb test runs this program again under the X server with this
+// variable naming the screenshot to write; only that case runs there.
+constexpr const char* kShotVariable = "OVRANDO_TEST_BARCODEWINDOW_SHOT";
+
+struct BarcodeResultWindowTest : ::testing::Test, GameFormFixture
+{
+    QApplication& app = testApplication();
+    ScanSymbology scan;
+    BarcodeResultWindow w;
+    Strings sounds;
+
+    BarcodeResultWindowTest()
+    {
+        theTools.soundPlayer = [this](const std::string& name) { sounds.push_back(name); };
+        round(0).name = "First";
+        g.groupName = "Top";
+    }
+    ~BarcodeResultWindowTest() override
+    {
+        theTools.soundPlayer = nullptr;
+    }
+    void open()
+    {
+        w.form().init(c, scan.bc);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    template <class T> T* find(ControlName name)
+    {
+        T* widget = w.findChild<T*>(name.text);
+        EXPECT_TRUE(widget) << name;
+        return widget;
+    }
+    QLineEdit* field()
+    {
+        return find<QLineEdit>(F::Barcode);
+    }
+    // What the four lines show.
+    Strings lines()
+    {
+        Strings shown;
+        for (ControlName name : { F::LGroup, F::LRound, F::LGame, F::LBoard })
+            shown.push_back(find<QLabel>(name)->text().toStdString());
+        return shown;
+    }
+    std::string caption(ControlName button)
+    {
+        return find<QPushButton>(button)->text().toStdString();
+    }
+};
+
+TEST_F(BarcodeResultWindowTest, AScannerEndsItsCodesWithTabEnterOrALineFeed)
+{
+    teamCompetition(2);
+    Game& match = teamMatch(RES_NONE, { BRES_NONE, BRES_DRAW });
+    settings.confirmBarCodeScan = true;
+    open();
+    EXPECT_EQ(lines(), Strings(4, "*****"));
+    EXPECT_EQ(QApplication::focusWidget(), field());
+
+    struct Case
+    {
+        std::string typed;
+        Qt::Key end; // Qt::Key_unknown: the line feed is typed as a character
+        const Duel* selected;
+        Strings shown;
+    };
+    const Board& board = *match.boards[0];
+    std::string spaced = scan.gameCode(board);
+    spaced.insert(2, " ");
+    const Strings onBoard = { "Top", "First", "Alpha - Mike  Board 1", "Alpha 1 - Mike 1  0-1" };
+    const Strings onMatch = { "Top", "First", "Alpha - Mike  0-1", "" };
+    const Case cases[] = {
+        { scan.gameCode(board), Qt::Key_Tab, &board,
+            { "Top", "First", "Alpha - Mike  Board 1", "Alpha 1 - Mike 1  " } },
+        { "3", Qt::Key_Return, &board, onBoard }, // the match follows its boards: 0.5-1.5
+        { scan.gameCode(match), Qt::Key_unknown, &match, onMatch },
+        { "1-0", Qt::Key_Enter, &match, onMatch }, // unreadable
+        { spaced, Qt::Key_Tab, &board, onBoard }, // a space is never typed
+        { scan.gameCode(board) + "1", Qt::Key_Return, nullptr, Strings(4, "*****") }, // no such game
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        QTest::keyClicks(field(), QString::fromStdString(k.typed));
+        // A line feed: the character Ctrl+J types.
+        if (k.end == Qt::Key_unknown)
+            QTest::sendKeyEvent(QTest::Click, field(), Qt::Key_J, QStringLiteral("\n"), Qt::ControlModifier);
+        else
+            QTest::keyClick(field(), k.end);
+        EXPECT_EQ(field()->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), field()) << "the scanner goes on in the field";
+        EXPECT_EQ(w.form().selected(), k.selected);
+        EXPECT_EQ(lines(), k.shown);
+    }
+    EXPECT_EQ(board.reslt, BRES_BLACK_WINS);
+    EXPECT_EQ(match.reslt, RES_BLACK_WINS);
+    EXPECT_EQ(sounds, Strings(5, "DINGDONG")) << "every code but the unreadable one";
+    w.hide();
+}
+
+TEST_F(BarcodeResultWindowTest, TheButtonsTakeTheCodeStillInTheFieldAndEscapeClosesWithOk)
+{
+    Game& game = generate::addGame(round(0), 1, 2, RES_NONE);
+    Game& other = generate::addGame(round(0), 3, 0, RES_NONE);
+    c.reprDraw = "=";
+    c.updateRepresentations();
+    bool shown = false;
+    stepsWhileShown(w, [&] {
+        shown = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(caption(F::WhiteWinBtn), "1-0");
+        EXPECT_EQ(caption(F::DrawBtn), "=-=");
+        EXPECT_EQ(caption(F::BlackWinBtn), "0-1");
+        // A code the scanner did not end, then the button.
+        QTest::keyClicks(field(), QString::fromStdString(scan.gameCode(game)));
+        QTest::mouseClick(find<QPushButton>(F::DrawBtn), Qt::LeftButton);
+        EXPECT_EQ(game.reslt, RES_DRAW);
+        EXPECT_EQ(lines()[2], "Alpha - Mike  =-=");
+        EXPECT_EQ(field()->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), field());
+        // Without a code Tab leaves the field for the buttons, where Enter
+        // presses the one it reached.
+        QTest::keyClicks(field(), QString::fromStdString(scan.gameCode(other)));
+        QTest::keyClick(field(), Qt::Key_Return);
+        QTest::keyClick(field(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>(F::WhiteWinBtn)) << "the lines pass it by";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(other.reslt, RES_WHITE_WINS);
+        EXPECT_EQ(QApplication::focusWidget(), field());
+        QTest::keyClick(field(), Qt::Key_Escape);
+    });
+    c.changed = false;
+    EXPECT_TRUE(w.run(c, scan.bc)) << "Escape closes with OK";
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(c.changed);
+}
+
+// What a real reader (zbarimg) gets from a slip printed as the result forms
+// print it: the symbology drawn through the printer canvas into a PDF,
+// rendered by pdftoppm. Empty when a tool failed.
+std::string readPrintedSlip(const BarCode& bc, const std::string& text, const std::string& stem)
+{
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(stem + ".pdf"));
+        QPainter painter;
+        QtNameCardCanvas canvas(printer, painter, QStringLiteral("Sans"));
+        bc.drawAbsolute(text, canvas, canvas.dpiX() / 2, canvas.dpiY() / 2, canvas.dpiY() / 2, canvas.dpiX(), false);
+        painter.end();
+    }
+    QProcess render;
+    render.start("/usr/bin/pdftoppm",
+        { "-r", "300", "-gray", "-singlefile", QString::fromStdString(stem + ".pdf"), QString::fromStdString(stem) });
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    QProcess reader;
+    reader.start("/usr/bin/zbarimg",
+        { "--raw", "-q", "-Sdisable", "-Scode39.enable", "-Scode39.min-length=1",
+            QString::fromStdString(stem + ".pgm") });
+    if (!reader.waitForFinished(60000))
+        return {};
+    return reader.readAllStandardOutput().trimmed().toStdString();
+}
+
+TEST_F(BarcodeResultWindowTest, WhatARealReaderGetsFromPrintedSlipsEntersTheirResult)
+{
+    if (access("/usr/bin/zbarimg", X_OK) != 0 || access("/usr/bin/pdftoppm", X_OK) != 0)
+        GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
+    for (int i = 0; i < 5; ++i)
+        generate::addGame(round(0), 0, 3, RES_WHITE_WINS);
+    Game& game = generate::addGame(round(0), 1, 2, RES_NONE);
+    ASSERT_GE(game.GameID, 1005);
+    const std::string gameSlip = readPrintedSlip(scan.bc, scan.gameCode(game), path("game"));
+    const std::string resultSlip = readPrintedSlip(scan.bc, scan.resultCode(RES_DRAW), path("result"));
+    ASSERT_FALSE(gameSlip.empty());
+    ASSERT_FALSE(resultSlip.empty());
+    open();
+    for (const std::string& read : { gameSlip, resultSlip }) {
+        QTest::keyClicks(field(), QString::fromStdString(read));
+        QTest::keyClick(field(), Qt::Key_Return);
+    }
+    EXPECT_EQ(w.form().selected(), &game);
+    EXPECT_EQ(game.reslt, RES_DRAW);
+    EXPECT_EQ(lines()[2], "Alpha - Mike  ½-½");
+    w.hide();
+}
+
+TEST_F(BarcodeResultWindowTest, UnderAnXServerASelectedBoardOfATeamMatchIsDrawn)
+{
+    if (const char* shot = std::getenv(kShotVariable)) {
+        // The run under Xvfb.
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        teamCompetition(4);
+        Game& match = teamMatch(RES_NONE, { BRES_WHITE_WINS, BRES_DRAW, BRES_NONE, BRES_NONE });
+        open();
+        QTest::keyClicks(field(), QString::fromStdString(scan.gameCode(*match.boards[1])));
+        QTest::keyClick(field(), Qt::Key_Tab);
+        ASSERT_EQ(w.form().selected(), match.boards[1].get());
+        QTest::keyClicks(field(), "2");
+        QTest::qWait(200);
+        const QImage image = w.grab().toImage();
+        ASSERT_TRUE(image.save(QString::fromLocal8Bit(shot)));
+        w.hide();
+        return;
+    }
+    if (access("/usr/bin/Xvfb", X_OK) != 0)
+        GTEST_SKIP() << "no Xvfb";
+    XServer server;
+    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
+    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/barcodeentry.png";
+    QFile::remove(shot);
+    std::string out;
+    ASSERT_EQ(server.runTest("BarcodeResultWindowTest.UnderAnXServerASelectedBoardOfATeamMatchIsDrawn",
+                  { { kShotVariable, shot } }, out),
+        0)
+        << out;
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << out;
+    EXPECT_GE(image.width(), 300);
+    EXPECT_GE(image.height(), 120);
+}
+
+} // namespace barcoderesultwindow_test
