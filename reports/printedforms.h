@@ -7,6 +7,7 @@ class CompGroup;
 class Competition;
 class NameCardCanvas;
 class Rated;
+class formPrinter;
 
 // The paper an arbiter prints for a group straight to the printer: barcode
 // result slips (one per game or board of a round, to be scanned back),
@@ -21,6 +22,16 @@ class Rated;
 // job; the canvas's font is the job's) and returns false when nothing was
 // drawn: a form larger than the page (its error is shown through
 // DialogForm), or nothing to print. rd is a round index from 0.
+
+// What a form shows for a missing name: a line to write it on.
+inline constexpr const char* formNoName = "..................";
+
+// Prints nrforms forms through p (form items 0 .. nrforms - 1). In their
+// natural order, or stacked: page k (of P = p.getNrPages(nrforms)) holds in
+// slot a the form k + a * P, and an empty slot (-1) where that is past the
+// last form, so that the cut pages laid on each other give stacks in natural
+// order.
+void printFormsInOrder(formPrinter& p, int nrforms, bool stacked);
 
 // Barcode slips of round rd in the symbology bc.
 bool printBarcodeForms(NameCardCanvas& cvs, CompGroup& g, int rd, const BarCode& bc);
