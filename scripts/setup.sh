@@ -20,7 +20,7 @@ OVRANDO_PACKAGES=(
     python3-aiosmtpd openssl
     openssh-server vsftpd libpam-wrapper
     python3-openpyxl
-    poppler-utils
+    poppler-utils zbar-tools
     clang libclang-rt-14-dev
 )
 
