@@ -10,6 +10,7 @@
 #include "records/namecardprinter.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -154,6 +155,25 @@ public:
         std::vector<Line> found;
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [](const Line& l) { return l.width > 0; });
         return found;
+    }
+
+    // The filled rectangles of page `page` inside the box at (x0, y0) of
+    // w x h dots, painted on white and written as a binary PGM file: the
+    // barcodes as a reader sees them (texts are left out).
+    void writePgm(const std::string& fn, int page_, int x0, int y0, int width, int height) const
+    {
+        std::vector<unsigned char> pixels(size_t(width) * size_t(height), 255);
+        for (const Rect& r : rects) {
+            if (r.page != page_)
+                continue;
+            const unsigned char v = r.fill == Fill::Black ? 0 : 255;
+            for (int y = std::max(r.top - y0, 0); y < std::min(r.top + r.height - y0, height); ++y)
+                for (int x = std::max(r.left - x0, 0); x < std::min(r.left + r.width - x0, width); ++x)
+                    pixels[size_t(y) * size_t(width) + size_t(x)] = v;
+        }
+        std::ofstream out(fn, std::ios::binary);
+        out << "P5\n" << width << " " << height << "\n255\n";
+        out.write(reinterpret_cast<const char*>(pixels.data()), std::streamsize(pixels.size()));
     }
 
     int w, h, dpi;
