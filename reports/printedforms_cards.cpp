@@ -4,6 +4,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
+#include "records/competitionview.h"
 #include "records/game.h"
 #include "records/namecardprinter.h"
 #include "records/plround.h"
