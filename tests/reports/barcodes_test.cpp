@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -662,13 +663,16 @@ TEST(Barcodes, EncodingRulesAddTheStandardsCheckCharacters)
         { "2of5I", "12345", "012345" },
         { "2of5I", "1234", "1234" },
         { "2of5I", "", "" },
-        // Code 128 (ISO/IEC 15417's example): 104 + 48 + 2x42 + 3x42 + 4x17 + 5x18 + 6x19 + 7x35 = 879,
-        // 879 mod 103 = 55, "W".
+        // Code 128, the usual worked example of its check (ISO/IEC 15417's
+        // weighting): 104 + 48 + 2x42 + 3x42 + 4x17 + 5x18 + 6x19 + 7x35 =
+        // 879, mod 103 = 55, "W".
         { "Code128", "PJJ123C", "PJJ123CW" },
         { "Code128", "", "!" }, // 104 mod 103 = 1
-        // Code 93 (AIM USS-93's example): C = "+" (41), K = "6".
+        // Code 93, the usual worked example of its two checks (AIM USS-93):
+        // C = "+" (41), K = "6".
         { "Code93", "TEST93", "TEST93+6" },
-        // EAN-13: check 1; leading 4: odd, even, odd, odd, even, even.
+        // EAN-13 4006381333931, the usual example of the check digit (1);
+        // leading 4: odd, even, odd, odd, even, even.
         { "EAN13", "400638133393", "AaGDib-DDDJDB" },
         { "EAN13", "4006381333931", "AaGDib-DDDJDB" },
         { "EAN13", "590123412345", "JabCDe-BCDEFH" }, // check 7; leading 5: O E E O O E
@@ -741,10 +745,8 @@ TEST(Barcodes, CharactersWithoutAnEntryAddNothingToTheCheck)
     // Code 93: C = 3 + 2 x 9 = 21 ("L"); K = 21 + 2 x 3 + 3 x 9 = 54, mod 47 = 7.
     EXPECT_EQ(installedSymbology("Code93").encodeBarcode("test93"), "test93L7");
     // Code 128: 104 + 2 x 33 = 170, mod 103 = 67 ("c").
-    EXPECT_EQ(installedSymbology("Code128").encodeBarcode("\xC3\xA9"
-                                                          "A"),
-        "\xC3\xA9"
-        "Ac");
+    const std::string eAcute = "\xC3\xA9";
+    EXPECT_EQ(installedSymbology("Code128").encodeBarcode(eAcute + "A"), eAcute + "Ac");
 }
 
 // ------------------------------------------------------------------ widths
