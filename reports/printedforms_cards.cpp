@@ -63,7 +63,7 @@ std::string cardFloatArrow(const CompGroup& g, int pl, int opp, int u)
     return c > 0 ? txt(TXT_ARROW_DOWN) : c < 0 ? txt(TXT_ARROW_UP) : std::string();
 }
 
-RoundEntry roundEntry(const CompGroup& g, int pl, int u)
+RoundEntry cardRoundEntry(const CompGroup& g, int pl, int u)
 {
     RoundEntry e;
     const Plround* rd = g.round(u);
@@ -133,7 +133,7 @@ void largeCardRound(formPrinter& p, const CompGroup& g, int pl, int u)
     row(1, std::to_string(u + 1));
     if (u > g.ppcRounds)
         return;
-    const RoundEntry e = roundEntry(g, pl, u);
+    const RoundEntry e = cardRoundEntry(g, pl, u);
     if (e.opponent >= 0)
         row(2, std::to_string(e.opponent + 1));
     else if (e.absent)
@@ -217,7 +217,7 @@ void compactCardRound(formPrinter& p, const CompGroup& g, int pl, int u)
     p.textc(0.5, y, std::to_string(u + 1));
     if (u > g.ppcRounds)
         return;
-    const RoundEntry e = roundEntry(g, pl, u);
+    const RoundEntry e = cardRoundEntry(g, pl, u);
     if (e.opponent >= 0) {
         const Player* opp = g.player(e.opponent);
         p.text(1.3, y, formatText("%d %s", e.opponent + 1, opp ? opp->displayName() : std::string()));
