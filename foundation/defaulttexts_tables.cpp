@@ -280,6 +280,9 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_PROCESS_READY, 4134, "Process ready!"),
     T(TXT_SIGNATURE, 4135, "Signature %s"),
     T(TXT_SIGNATURE_BOTH, 4136, "Signature vovavaz"),
+    // The colour label of each side of a board on a result form
+    T(TXT_FORM_WHITE_SIDE, 0, "(w)"),
+    T(TXT_FORM_BLACK_SIDE, 0, "(b)"),
     T(TXT_ASK_IMPORT_ALL_OR_SELECTED, 4137, "Import all or selected players?"),
 
     // The printed pairing card
