@@ -100,6 +100,8 @@ struct MainWindowHooks
     // The writer of a printer-only form: the form, the selected group, the
     // round index (-1 for name cards) and the menu's repno.
     std::function<void(PrinterForm form, CompGroup& grp, int round, int repno)> printForm;
+    // The writer of the barcode result chart of the competition.
+    std::function<void(Competition&)> printBarCodeResultChart;
     // The dump options window (XML, JSON or PHP dump) and the plain dump
     // window, each run modally.
     std::function<void()> xmlDumpWindow;

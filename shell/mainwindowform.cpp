@@ -403,6 +403,8 @@ void MainWindowForm::addCoreHandlers()
         [&win, printDialog](const ControlRow& r) { return win.PrintPairingCards(r.args.repno, printDialog); });
     serviceCommand("PrintNameCards",
         [&win, printDialog](const ControlRow& r) { return win.PrintNameCards(r.args.repno, printDialog); });
+    serviceCommand("PrintBarCodeResultChart",
+        [&win, printDialog](const ControlRow&) { return win.PrintBarCodeResultChart(printDialog); });
     serviceCommand("ReportXmlDump", [&win](const ControlRow&) { return win.ReportXmlDump(); });
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });

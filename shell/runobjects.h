@@ -2,6 +2,7 @@
 
 #include "platform/transferlibs.h"
 #include "records/ratingtable.h"
+#include "reports/barcodes.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,9 @@
 // the program then); and the bindings of the transfer libraries, loaded from
 // the LIB folder at once (their start-up messages are plain messages; the
 // HTTP library is given the settings' OpenSSL folder, the SFTP library the
-// settings' data folder for the keys of the SSH servers it meets). The
+// settings' data folder for the keys of the SSH servers it meets); and the
+// barcode symbologies, read when the windowed program starts (readBarcodes;
+// a script prints and scans nothing, so it leaves them unread). The
 // program makes one, once, after AppObjects (whose settings name the rating
 // file); a test's fixture may make its own.
 //
@@ -34,6 +37,17 @@ public:
     {
         return table;
     }
+    // Reads the barcode symbologies from file; a missing file ends the
+    // program (ProgramAbort) with its message.
+    void readBarcodes(const std::string& file)
+    {
+        barcodeList.readBarCodes(file);
+    }
+    // The symbologies read; empty before readBarcodes.
+    const BarCodeList& barcodes() const
+    {
+        return barcodeList;
+    }
     // The transfer libraries' bindings; null for a run without them.
     TransferLibs* transfers()
     {
@@ -44,4 +58,5 @@ private:
     ratingtable table;
     UseRatingTable useTable { table };
     std::unique_ptr<TransferLibs> transferBindings;
+    BarCodeList barcodeList;
 };

@@ -81,6 +81,15 @@ bool WindowCommands::PrintNameCards(int repno, const PrintDialog& printDialog)
     return true;
 }
 
+bool WindowCommands::PrintBarCodeResultChart(const PrintDialog& printDialog)
+{
+    if (!cmd.hooks.printBarCodeResultChart)
+        return false;
+    if (printDialog && printDialog())
+        cmd.hooks.printBarCodeResultChart(cmd.current());
+    return true;
+}
+
 bool WindowCommands::ReportXmlDump()
 {
     if (!cmd.hooks.xmlDumpWindow)

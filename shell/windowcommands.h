@@ -30,6 +30,9 @@ public:
     bool PrintPairingCards(int repno, const PrintDialog& printDialog);
     // repno 0 players in group, 1 individuals in group, 2 selected player.
     bool PrintNameCards(int repno, const PrintDialog& printDialog);
+    // The chart of the result codes in the competition's barcode symbology,
+    // through the printBarCodeResultChart hook after printDialog.
+    bool PrintBarCodeResultChart(const PrintDialog& printDialog);
     // The dump options window (XML, JSON or PHP dump) and the plain dump
     // window.
     bool ReportXmlDump();

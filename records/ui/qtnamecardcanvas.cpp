@@ -28,6 +28,7 @@ QtNameCardCanvas::QtNameCardCanvas(QPrinter& printer, QPainter& painter, const Q
     , font(printFont)
 {
     if (painter.isActive()) {
+        pagesBegun = 1;
         painter.setFont(font);
         painter.setPen(Qt::black);
     }
@@ -39,6 +40,7 @@ bool QtNameCardCanvas::ready()
         return true;
     if (!painter.begin(&printer))
         return false;
+    pagesBegun = 1;
     painter.setFont(font);
     painter.setPen(Qt::black);
     return true;
@@ -71,8 +73,8 @@ int QtNameCardCanvas::dpiY() const
 
 void QtNameCardCanvas::newPage()
 {
-    if (ready())
-        printer.newPage();
+    if (ready() && printer.newPage())
+        ++pagesBegun;
 }
 
 void QtNameCardCanvas::drawLine(int x1, int y1, int x2, int y2, int penWidth)

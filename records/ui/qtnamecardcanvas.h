@@ -42,6 +42,11 @@ public:
     // Whether anything was drawn (the painter is active); false also when
     // the printer could not be opened.
     bool begun() const;
+    // The pages this canvas began (0 before the first drawing).
+    int pages() const
+    {
+        return pagesBegun;
+    }
 
 private:
     // Begins the painter when it is not active; false when the printer
@@ -51,4 +56,5 @@ private:
     QPrinter& printer;
     QPainter& painter;
     QFont font;
+    int pagesBegun = 0;
 };

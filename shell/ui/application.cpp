@@ -1,5 +1,6 @@
 #include "shell/ui/application.h"
 
+#include "competition/competition.h"
 #include "dialogs/ui/qtext.h"
 #include "exchange/ui/updatecheckform.h"
 #include "foundation/appinfo.h"
@@ -15,6 +16,7 @@
 #include "reports/ui/qtreportfrontend.h"
 #include "reports/ui/screenreportwindow.h"
 #include "shell/commandtable.h"
+#include "shell/competitiontab.h"
 #include "shell/mainwindowform.h"
 #include "shell/messagelayout.h"
 #include "shell/servicecommands.h"
@@ -23,6 +25,7 @@
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/formprints.h"
 #include "shell/ui/mmindwindow.h"
 #include "shell/ui/singleinstance.h"
 
@@ -168,10 +171,18 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     splashWindow->setStatusLine("Configuring.....");
     // Each window's name shows in the splash window's status line as it is
     // made, so the status line tells how far start-up has come.
-    window = std::make_unique<MainWindow>();
+    // The symbologies come first: a new competition takes its default one
+    // from them, and the main window makes the first competition.
+    runObjects.readBarcodes(start.barcodeFile.empty() ? settings().barcodedata : start.barcodeFile);
+    CompetitionDefaults defaults;
+    defaults.barcodenr = runObjects.barcodes().defaultIndex();
+    window = std::make_unique<MainWindow>(defaults);
     window->setObjectName("MainForm");
     prepareForm(*window, splashWindow.get());
     window->editors().splash = splashWindow.get();
+    window->editors().barcodes = &runObjects.barcodes();
+    for (const auto& bc : runObjects.barcodes().barcodes)
+        window->competitionTab().form().barcodeNames.push_back(bc->name);
     // From here on questions and messages show in the message window (before,
     // in plain message boxes), and a pairing run shows its progress window.
     messageWindow = std::make_unique<MessageWindow>();
@@ -221,6 +232,8 @@ WindowedProgram::~WindowedProgram()
     aboutWindow.reset();
     updateCheckForm.reset();
     window->editors().reports = nullptr;
+    commands().hooks.printForm = nullptr;
+    commands().hooks.printBarCodeResultChart = nullptr;
     reportFrontEnd.reset();
     appObjects.installInfo(nullptr);
     infoWindow.reset();
@@ -259,6 +272,13 @@ void WindowedProgram::makeReportFrontEnd()
     form.setReportFrontEnd(fe);
     form.setHandler("ViewLast", [&fe](const ControlRow&) { fe.screenWindow().viewLast(); });
     window->editors().reports = &fe;
+    MainWindowHooks& hooks = commands().hooks;
+    hooks.printForm = [this](PrinterForm f, CompGroup& grp, int round, int repno) {
+        printFormOn(reportFrontEnd->printer(), f, commands().current(), grp, round, repno, runObjects.barcodes());
+    };
+    hooks.printBarCodeResultChart = [this](Competition& comp) {
+        printBarCodeResultChartOn(reportFrontEnd->printer(), comp, runObjects.barcodes());
+    };
 }
 
 AboutWindow& WindowedProgram::about()

@@ -30,8 +30,9 @@ struct WindowedStart
     // (options.args, without the program name); plain messages without a
     // handler of their own show in a message box.
     AppOptions options;
-    std::string imageModule;
-    std::string ratingFile; // empty: the settings' ratingdata // the image codec's module file
+    std::string imageModule; // the image codec's module file
+    std::string ratingFile; // empty: the settings' ratingdata
+    std::string barcodeFile; // empty: the settings' barcodedata
     std::string libDir; // the transfer libraries' folder (absolute); empty: none
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(); // the process's start
 };

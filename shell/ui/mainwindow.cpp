@@ -49,8 +49,13 @@ QString literalCaption(const std::string& s)
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
+    : MainWindow(CompetitionDefaults(), parent)
+{
+}
+
+MainWindow::MainWindow(const CompetitionDefaults& defaults, QWidget* parent)
     : QMainWindow(parent)
-    , core(std::make_unique<MainCommands>())
+    , core(std::make_unique<MainCommands>(MainWindowHooks(), defaults))
     , theForm(std::make_unique<MainWindowForm>(*core))
 {
     setObjectName("MainForm");

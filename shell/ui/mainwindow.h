@@ -5,6 +5,7 @@
 #include <memory>
 
 class CompetitionTabView;
+struct CompetitionDefaults;
 class EditorWindows;
 class ListPages;
 class PopupMenus;
@@ -29,6 +30,8 @@ class MainWindow : public QMainWindow
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // defaults: what a new competition takes from outside it.
+    explicit MainWindow(const CompetitionDefaults& defaults, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MainCommands& commands();

@@ -166,6 +166,19 @@ TEST_F(PrinterFormsTest, EachFormPrintsTheSelectedRoundAfterThePrintDialog)
     EXPECT_EQ(printed, std::vector<Printed>({ { PrinterForm::NameCards, 0, -1, 0 } }));
 }
 
+TEST_F(PrinterFormsTest, TheBarcodeResultChartPrintsTheCompetitionAfterThePrintDialog)
+{
+    std::vector<const Competition*> charts;
+    cmd.hooks.printBarCodeResultChart = [&charts](Competition& c) { charts.push_back(&c); };
+    comp().selection.roundItem = -1; // the chart needs no round
+    frontEnd.printOk = false;
+    ASSERT_TRUE(form.dispatch("PrBarCodeResultChart"));
+    EXPECT_TRUE(charts.empty());
+    frontEnd.printOk = true;
+    ASSERT_TRUE(form.dispatch("PrBarCodeResultChart"));
+    EXPECT_EQ(charts, std::vector<const Competition*>({ &comp() }));
+}
+
 TEST_F(PrinterFormsTest, BarcodeFormsWithBoardScoresAskFirst)
 {
     comp().useminor = true;

@@ -11,7 +11,9 @@
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/resultcodes.h"
-#include "records/ui/qtnamecardcanvas.h"
+#include "reports/printedforms.h"
+#include "reports/ui/formprinting.h"
+#include "tests/barcodereader.h"
 #include "tests/dialogs/gameformfixture.h"
 #include "tests/dialogs/scansymbology.h"
 #include "tests/qtapplication.h"
@@ -21,11 +23,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -174,49 +174,34 @@ TEST_F(BarcodeResultWindowTest, TheButtonsTakeTheCodeStillInTheFieldAndEscapeClo
     EXPECT_TRUE(c.changed);
 }
 
-// What a real reader (zbarimg) gets from a slip printed as the result forms
-// print it: the symbology drawn through the printer canvas into a PDF,
-// rendered by pdftoppm. Empty when a tool failed.
-std::string readPrintedSlip(const BarCode& bc, const std::string& text, const std::string& stem)
+// What a real reader gets from the slips of round 0 of g, printed as the
+// program prints them.
+std::vector<std::string> readPrintedSlips(CompGroup& g, const BarCode& bc, const std::string& stem)
 {
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(stem + ".pdf"));
-        QPainter painter;
-        QtNameCardCanvas canvas(printer, painter, QStringLiteral("Sans"));
-        bc.drawAbsolute(text, canvas, canvas.dpiX() / 2, canvas.dpiY() / 2, canvas.dpiY() / 2, canvas.dpiX(), false);
-        painter.end();
-    }
-    QProcess render;
-    render.start("/usr/bin/pdftoppm",
-        { "-r", "300", "-gray", "-singlefile", QString::fromStdString(stem + ".pdf"), QString::fromStdString(stem) });
-    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+    const std::string pdf = stem + ".pdf";
+    if (printFormJobToPdf(pdf, "Forms", [&](NameCardCanvas& cvs) { return printBarcodeForms(cvs, g, 0, bc); }) <= 0)
         return {};
-    QProcess reader;
-    reader.start("/usr/bin/zbarimg",
-        { "--raw", "-q", "-Sdisable", "-Scode39.enable", "-Scode39.min-length=1",
-            QString::fromStdString(stem + ".pgm") });
-    if (!reader.waitForFinished(60000))
-        return {};
-    return reader.readAllStandardOutput().trimmed().toStdString();
+    return readBarcodesInPdf(pdf, stem);
 }
 
 TEST_F(BarcodeResultWindowTest, WhatARealReaderGetsFromPrintedSlipsEntersTheirResult)
 {
-    if (access("/usr/bin/zbarimg", X_OK) != 0 || access("/usr/bin/pdftoppm", X_OK) != 0)
+    if (!haveBarcodeReader())
         GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
     for (int i = 0; i < 5; ++i)
         generate::addGame(round(0), 0, 3, RES_WHITE_WINS);
     Game& game = generate::addGame(round(0), 1, 2, RES_NONE);
     ASSERT_GE(game.GameID, 1005);
-    const std::string gameSlip = readPrintedSlip(scan.bc, scan.gameCode(game), path("game"));
-    const std::string resultSlip = readPrintedSlip(scan.bc, scan.resultCode(RES_DRAW), path("result"));
-    ASSERT_FALSE(gameSlip.empty());
-    ASSERT_FALSE(resultSlip.empty());
+    const std::vector<std::string> read = readPrintedSlips(g, scan.bc, path("slips"));
+    // The game's own code, and the draw's among the result codes beside it.
+    const auto gameSlip = std::find(read.begin(), read.end(), scan.gameCode(game));
+    const auto drawSlip = std::find_if(read.begin(), read.end(),
+        [this](const std::string& s) { return BarcodeData::getBarCodeValue(scan.bc, s) == RES_DRAW; });
+    ASSERT_NE(gameSlip, read.end());
+    ASSERT_NE(drawSlip, read.end());
     open();
-    for (const std::string& read : { gameSlip, resultSlip }) {
-        QTest::keyClicks(field(), QString::fromStdString(read));
+    for (const std::string& code : { *gameSlip, *drawSlip }) {
+        QTest::keyClicks(field(), QString::fromStdString(code));
         QTest::keyClick(field(), Qt::Key_Return);
     }
     EXPECT_EQ(w.form().selected(), &game);

@@ -62,6 +62,7 @@ struct FileCommandsTest : ::testing::Test
         WindowedStart start;
         start.options.args = { "-C", "-R" + folder.path("data") };
         start.ratingFile = std::string(OVRANDO_INSTALL_DIR) + "/Ratings.dat";
+        start.barcodeFile = std::string(OVRANDO_INSTALL_DIR) + "/Barcodes.dat";
         start.options.readDataFiles = false;
         start.options.formatsFromLocale = false;
         start.options.plainMessages = [](const std::string& text) { ADD_FAILURE() << text; };

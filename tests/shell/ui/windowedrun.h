@@ -17,6 +17,7 @@ struct WindowedRunTest : ::testing::Test
 {
     TestFolder folder;
     std::vector<std::string> plain;
+    std::string barcodeFile = std::string(OVRANDO_INSTALL_DIR) + "/Barcodes.dat";
 
     WindowedRunTest()
     {
@@ -33,6 +34,7 @@ struct WindowedRunTest : ::testing::Test
         args.insert(args.begin(), { "-C", "-R" + folder.path("data") });
         start.options.args = args;
         start.ratingFile = std::string(OVRANDO_INSTALL_DIR) + "/Ratings.dat";
+        start.barcodeFile = barcodeFile;
         start.options.readDataFiles = false;
         start.options.formatsFromLocale = false;
         start.options.plainMessages = [this](const std::string& text) { plain.push_back(text); };

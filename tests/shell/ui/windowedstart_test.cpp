@@ -15,6 +15,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
+#include "foundation/programabort.h"
 #include "platform/folders.h"
 #include "records/options_systems.h"
 #include "records/plround.h"
@@ -22,12 +23,14 @@
 #include "reports/ui/qtreportfrontend.h"
 #include "reports/ui/screenreportwindow.h"
 #include "reports/warningreport.h"
+#include "shell/competitiontab.h"
 #include "shell/enabling.h"
 #include "shell/inputvalueform.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "shell/servicecommands.h"
 #include "shell/ui/application.h"
+#include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/formpreparation.h"
 #include "shell/ui/inputvaluewindow.h"
@@ -284,6 +287,37 @@ TEST_F(WindowedTest, TheUpdateCheckRunsAtStartWhenDue)
 }
 
 // Help topics without the help file beside the program say so.
+// The barcode symbologies are read at start: the Competition tab offers
+// them, a new competition takes Code 39 wherever the file puts it, and
+// without the file the program does not start.
+TEST_F(WindowedTest, TheBarcodeSymbologiesAreReadAtStart)
+{
+    {
+        auto p = program({});
+        const std::vector<std::string>& names = p->mainWindow().competitionTab().form().barcodeNames;
+        ASSERT_EQ(names.size(), 7u);
+        EXPECT_EQ(names.front(), "Code 39");
+        EXPECT_EQ(p->commands().current().barcodenr, 0);
+    }
+    barcodeFile = folder.path("Barcodes.dat");
+    writeBytes(barcodeFile,
+        "<Barcodes><Barcode><Name>Code 128</Name><BarcodeID>Code128</BarcodeID></Barcode>"
+        "<Barcode><Name>Code 39</Name><BarcodeID>Code39</BarcodeID></Barcode></Barcodes>");
+    {
+        auto p = program({});
+        EXPECT_EQ(p->commands().current().barcodenr, 1);
+        p->commands().NewComp();
+        EXPECT_EQ(p->commands().current().barcodenr, 1) << "every new competition";
+    }
+    barcodeFile = folder.path("none.dat");
+    try {
+        program({});
+        ADD_FAILURE() << "started without its barcode file";
+    } catch (const ProgramAbort& abort) {
+        EXPECT_EQ(abort.message(), "File \"" + barcodeFile + "\" is missing.");
+    }
+}
+
 TEST_F(WindowedTest, AMissingHelpFileIsSaid)
 {
     auto p = program({});
