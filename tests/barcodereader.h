@@ -12,11 +12,16 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+inline bool haveZbarimg()
+{
+    return std::filesystem::exists("/usr/bin/zbarimg");
+}
 inline bool haveBarcodeReader()
 {
-    return std::filesystem::exists("/usr/bin/zbarimg") && std::filesystem::exists("/usr/bin/pdftoppm");
+    return haveZbarimg() && std::filesystem::exists("/usr/bin/pdftoppm");
 }
 
 // The output of command.
@@ -33,6 +38,19 @@ inline std::string barcodeToolOutput(const std::string& command)
     return out;
 }
 
+// The texts zbarimg reads in an image file (PNG, PGM ...), one a symbol, with
+// the reader's configuration options (such as "-Sdisable -Scode39.enable").
+inline std::vector<std::string> readBarcodeImage(const std::string& image, const std::string& config = {})
+{
+    std::istringstream lines(
+        barcodeToolOutput("/usr/bin/zbarimg -q --raw --nodbus " + config + " '" + image + "' 2>/dev/null"));
+    std::vector<std::string> symbols;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            symbols.push_back(line);
+    return symbols;
+}
+
 // The texts read on the pages of pdf, page by page; dir receives the images.
 inline std::vector<std::string> readBarcodesInPdf(const std::string& pdf, const std::string& dir, int heightCm = 30)
 {
@@ -46,12 +64,8 @@ inline std::vector<std::string> readBarcodesInPdf(const std::string& pdf, const 
             pages.push_back(e.path());
     std::sort(pages.begin(), pages.end());
     std::vector<std::string> symbols;
-    for (const auto& page : pages) {
-        std::istringstream lines(
-            barcodeToolOutput("/usr/bin/zbarimg -q --raw --nodbus -Si25.min-length=2 '" + page.string() + "'"));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty())
-                symbols.push_back(line);
-    }
+    for (const auto& page : pages)
+        for (std::string& s : readBarcodeImage(page.string(), "-Si25.min-length=2"))
+            symbols.push_back(std::move(s));
     return symbols;
 }

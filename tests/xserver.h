@@ -7,12 +7,14 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -81,3 +83,39 @@ public:
     QProcess server;
     std::string name; // ":N"; empty when it did not start
 };
+
+#ifdef OVRANDO_TEST_ARTIFACTS
+// The outer half of a screenshot test: test `test` (its full name) of this
+// program run again under a new Xvfb with `variable` naming the artifact's
+// file, and the picture that run saved there. The picture is null when the
+// run failed (`output` says why); noServer when there is no Xvfb to run it
+// under, and the caller skips.
+struct Screenshot
+{
+    bool noServer = false;
+    QImage image;
+    std::string output;
+};
+
+inline Screenshot screenshotUnderXvfb(const QString& test, const char* variable, const QString& artifact)
+{
+    Screenshot shot;
+    if (access("/usr/bin/Xvfb", X_OK) != 0) {
+        shot.noServer = true;
+        return shot;
+    }
+    XServer server;
+    if (server.name.empty()) {
+        shot.output = "Xvfb did not start";
+        return shot;
+    }
+    const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/" + artifact;
+    QFile::remove(file);
+    const int code = server.runTest(test, { { variable, file } }, shot.output);
+    if (code != 0)
+        shot.output = "the run under Xvfb ended with " + std::to_string(code) + "\n" + shot.output;
+    else
+        shot.image = QImage(file);
+    return shot;
+}
+#endif

@@ -2,6 +2,7 @@
 #include "foundation/programabort.h"
 #include "records/namecardprinter.h"
 #include "reports/barcodes.h"
+#include "tests/barcodereader.h"
 #include "tests/competition/standingsfixture.h"
 #include "tests/foundation/testsupport.h"
 
@@ -965,42 +966,6 @@ TEST(Barcodes, MsiBarsCarryTheDigitsInBinary)
 
 // ------------------------------------------------------------------ a real reader
 
-std::string findProgram(const std::string& name)
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const std::string fn = (dir.empty() ? "." : dir) + "/" + name;
-        if (::access(fn.c_str(), X_OK) == 0)
-            return fn;
-    }
-    return {};
-}
-
-// What zbarimg reads in the file: one line a symbol, sorted.
-std::vector<std::string> readWithZbar(const std::string& zbarimg, const std::string& config, const std::string& fn)
-{
-    const std::string cmd = "'" + zbarimg + "' --raw -q -Sdisable " + config + " '" + fn + "' 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p)
-        return lines;
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    ::pclose(p);
-    std::stringstream s(out);
-    std::string line;
-    while (std::getline(s, line))
-        if (!line.empty())
-            lines.push_back(line);
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
 struct ReaderCase
 {
     std::string id;
@@ -1017,8 +982,7 @@ struct BarcodeReaderTest : ::testing::Test
 
 TEST_F(BarcodeReaderTest, DrawnBarcodesAreReadBackByARealReader)
 {
-    const std::string zbarimg = findProgram("zbarimg");
-    if (zbarimg.empty())
+    if (!haveZbarimg())
         GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
 
     auto idText = [](const std::string& id, int64_t gameId) {
@@ -1099,7 +1063,7 @@ TEST_F(BarcodeReaderTest, DrawnBarcodesAreReadBackByARealReader)
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         const std::string fn = folder.path(c.id + ".pgm");
         cvs.writePgm(fn);
-        std::vector<std::string> read = readWithZbar(zbarimg, c.config, fn);
+        std::vector<std::string> read = readBarcodeImage(fn, "-Sdisable " + c.config);
         if (c.id == "EAN13") // a leading 0 may be reported as UPC-A's twelve digits
             for (std::string& r : read)
                 if (r.size() == 12)

@@ -3,6 +3,7 @@
 #include "records/individual.h"
 #include "reports/barcodes.h"
 #include "reports/printedforms.h"
+#include "tests/barcodereader.h"
 #include "tests/competition/standingsfixture.h"
 #include "tests/reports/formcanvas.h"
 
@@ -25,46 +26,11 @@ namespace {
 
 using namespace formtest;
 
-// The search path as the program started: the test fixtures pin the
-// environment and clear it.
-const std::string startPath = [] {
-    const char* p = std::getenv("PATH");
-    return std::string(p ? p : "/usr/bin:/bin");
-}();
-
-std::string zbarimg()
-{
-    std::stringstream dirs(startPath);
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const std::string fn = (dir.empty() ? "." : dir) + "/zbarimg";
-        if (::access(fn.c_str(), X_OK) == 0)
-            return fn;
-    }
-    return {};
-}
-
 // The Code 39 symbols zbarimg reads in the image, each once.
 std::set<std::string> readCode39(const std::string& fn)
 {
-    const std::string cmd
-        = "'" + zbarimg() + "' --raw -q -Sdisable -Scode39.enable -Scode39.min-length=1 '" + fn + "' 2>/dev/null";
-    std::set<std::string> read;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p)
-        return read;
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    ::pclose(p);
-    std::stringstream s(out);
-    std::string line;
-    while (std::getline(s, line))
-        if (!line.empty())
-            read.insert(line);
-    return read;
+    const std::vector<std::string> read = readBarcodeImage(fn, "-Sdisable -Scode39.enable -Scode39.min-length=1");
+    return std::set<std::string>(read.begin(), read.end());
 }
 
 // One drawn barcode: its bars' left end, their height and the narrowest bar
@@ -190,7 +156,7 @@ TEST_F(SlipTest, TheSlipsHeadingAndNames)
 
 TEST_F(SlipTest, SlipsAreReadBackByARealReader)
 {
-    if (zbarimg().empty())
+    if (!haveZbarimg())
         GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
     const std::string id = BarcodeData::getBarCodeString(*code39, *g.rounds[0]->games[0]);
     for (bool simple : { false, true }) {
@@ -300,7 +266,7 @@ TEST_F(BarcodePrintTest, TheChartHasTwoColumnsOfCodes)
         EXPECT_EQ(*lefts.begin(), dots(5));
         EXPECT_TRUE(lefts.count(dots(14)));
 
-        if (zbarimg().empty())
+        if (!haveZbarimg())
             continue;
         std::set<std::string> expected;
         for (int v = 0; v < k.codes; ++v)

@@ -238,19 +238,12 @@ TEST_F(GameWindowTest, UnderAnXServerTheBoardsOfATeamMatchAreDrawn)
         w.hide();
         return;
     }
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    const Screenshot shot = screenshotUnderXvfb(
+        "GameWindowTest.UnderAnXServerTheBoardsOfATeamMatchAreDrawn", kShotVariable, "gamewindow-boards.png");
+    if (shot.noServer)
         GTEST_SKIP() << "no Xvfb";
-    XServer server;
-    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/gamewindow-boards.png";
-    QFile::remove(shot);
-    std::string out;
-    ASSERT_EQ(
-        server.runTest("GameWindowTest.UnderAnXServerTheBoardsOfATeamMatchAreDrawn", { { kShotVariable, shot } }, out),
-        0)
-        << out;
-    const QImage image(shot);
-    ASSERT_FALSE(image.isNull()) << out;
+    const QImage& image = shot.image;
+    ASSERT_FALSE(image.isNull()) << shot.output;
     EXPECT_GE(image.width(), 400);
     EXPECT_GE(image.height(), 300);
 }

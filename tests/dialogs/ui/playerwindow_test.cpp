@@ -293,19 +293,12 @@ TEST_F(PlayerWindowTest, UnderAnXServerATeamWithMembersAndAPictureIsDrawn)
         w.hide();
         return;
     }
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    const Screenshot shot = screenshotUnderXvfb(
+        "PlayerWindowTest.UnderAnXServerATeamWithMembersAndAPictureIsDrawn", kShotVariable, "playerwindow-team.png");
+    if (shot.noServer)
         GTEST_SKIP() << "no Xvfb";
-    XServer server;
-    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/playerwindow-team.png";
-    QFile::remove(shot);
-    std::string out;
-    ASSERT_EQ(server.runTest("PlayerWindowTest.UnderAnXServerATeamWithMembersAndAPictureIsDrawn",
-                  { { kShotVariable, shot } }, out),
-        0)
-        << out;
-    const QImage image(shot);
-    ASSERT_FALSE(image.isNull()) << out;
+    const QImage& image = shot.image;
+    ASSERT_FALSE(image.isNull()) << shot.output;
     EXPECT_GE(image.width(), 900);
     EXPECT_GE(image.height(), 300);
 }

@@ -198,18 +198,12 @@ TEST_F(PreferencesWindowTest, UnderAnXServerTheEmailTabIsDrawn)
         cancel();
         return;
     }
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    const Screenshot shot = screenshotUnderXvfb(
+        "PreferencesWindowTest.UnderAnXServerTheEmailTabIsDrawn", kShotVariable, "preferences-mail.png");
+    if (shot.noServer)
         GTEST_SKIP() << "no Xvfb";
-    XServer server;
-    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/preferences-mail.png";
-    QFile::remove(shot);
-    std::string out;
-    ASSERT_EQ(
-        server.runTest("PreferencesWindowTest.UnderAnXServerTheEmailTabIsDrawn", { { kShotVariable, shot } }, out), 0)
-        << out;
-    const QImage image(shot);
-    ASSERT_FALSE(image.isNull()) << out;
+    const QImage& image = shot.image;
+    ASSERT_FALSE(image.isNull()) << shot.output;
     EXPECT_GE(image.width(), 300);
 }
 

@@ -130,17 +130,12 @@ TEST_F(UpdateCheckFormTest, UnderAnXServerTheDialogIsDrawn)
         form.hide();
         return;
     }
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    const Screenshot shot
+        = screenshotUnderXvfb("UpdateCheckFormTest.UnderAnXServerTheDialogIsDrawn", kShotVariable, "updatecheck.png");
+    if (shot.noServer)
         GTEST_SKIP() << "no Xvfb";
-    XServer server;
-    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/updatecheck.png";
-    QFile::remove(shot);
-    std::string out;
-    ASSERT_EQ(server.runTest("UpdateCheckFormTest.UnderAnXServerTheDialogIsDrawn", { { kShotVariable, shot } }, out), 0)
-        << out;
-    const QImage image(shot);
-    ASSERT_FALSE(image.isNull()) << out;
+    const QImage& image = shot.image;
+    ASSERT_FALSE(image.isNull()) << shot.output;
     EXPECT_GE(image.width(), 200);
     EXPECT_GE(image.height(), 50);
 }

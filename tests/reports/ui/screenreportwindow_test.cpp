@@ -187,19 +187,12 @@ TEST_F(ScreenReportWindowTest, UnderAnXServerTheReportWindowShowsACrossTable)
         ASSERT_TRUE(saved);
         return;
     }
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    const Screenshot shot = screenshotUnderXvfb("ScreenReportWindowTest.UnderAnXServerTheReportWindowShowsACrossTable",
+        kShotVariable, "reportwindow-crosstable.png");
+    if (shot.noServer)
         GTEST_SKIP() << "no Xvfb";
-    XServer server;
-    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    const QString shot = QString(OVRANDO_TEST_ARTIFACTS) + "/reportwindow-crosstable.png";
-    QFile::remove(shot);
-    std::string out;
-    ASSERT_EQ(server.runTest("ScreenReportWindowTest.UnderAnXServerTheReportWindowShowsACrossTable",
-                  { { kShotVariable, shot } }, out),
-        0)
-        << out;
-    const QImage image(shot);
-    ASSERT_FALSE(image.isNull()) << out;
+    const QImage& image = shot.image;
+    ASSERT_FALSE(image.isNull()) << shot.output;
     EXPECT_GE(image.width(), 400);
     EXPECT_GE(image.height(), 300);
 }
