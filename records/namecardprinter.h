@@ -9,8 +9,8 @@
 // printer page, where each item of the card goes when the card is turned,
 // how a text item shrinks to fit, and the page counters that let a batch of
 // cards fill each page. The printer itself is a NameCardCanvas: the Qt-linked
-// printing layer implements it over the printer's painter; a test records
-// what is drawn.
+// printing layer implements it over a painter on the printer (or on any
+// other paint device); a test records what is drawn.
 //
 // Page coordinates are the printer's device units, x to the right and y
 // downwards. Rotations are in degrees counter-clockwise as the card is seen

@@ -4,6 +4,7 @@
 #include "records/ui/qtnamecardcanvas.h"
 #include "reports/ui/formprinting.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
