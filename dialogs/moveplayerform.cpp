@@ -360,7 +360,7 @@ void MovePlayerForm::handleMove()
     // Only absences that are added need the confirmation: the reason's
     // choice is enabled exactly then.
     const int reason = chosenReason();
-    if (comp->fideMode && controls.enabled(NewAbsenceType) && reason == ABS_WIN_BYE
+    if (comp && comp->fideMode && controls.enabled(NewAbsenceType) && reason == ABS_WIN_BYE
         && DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), absenceText(reason)), 1) != 1)
         return;
     closeScreen();
