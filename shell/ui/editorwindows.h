@@ -24,13 +24,13 @@ class WindowedAbsenceQuestion;
 // question of the absences by category, the team-member dialog (the
 // participant and member dialogs with their picture file dialogs), the
 // preferences, the advanced settings, the barcode result entry and the
-// progress chart (its printing on printDialog). They
-// are bound to the main window's commands (its list commands open them and
-// the lists follow their steps) and to one another (the game and absence
-// dialogs open their board dialogs, the participant dialog its member
-// dialog). The windows, their set-ups and the hooks' life
-// cycle are the WindowRegistry's (dialogs/ui/windowregistry.h); each window
-// is prepared (prepareForm, with the splash) when it is made.
+// progress chart (which prints on printDialog). They are bound to the main
+// window's commands (its list commands open them and the lists follow their
+// steps) and to one another (the game and absence dialogs open their board
+// dialogs, the participant dialog its member dialog). The windows, their
+// set-ups and the hooks' life cycle are the WindowRegistry's
+// (dialogs/ui/windowregistry.h); each window is prepared (prepareForm, with
+// the splash) when it is made.
 //
 // Adding a dialog here: one line in the constructor.
 // 1. A record editor of one of the main lists: recordEditor<Record,
