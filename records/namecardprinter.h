@@ -9,14 +9,16 @@
 // printer page, where each item of the card goes when the card is turned,
 // how a text item shrinks to fit, and the page counters that let a batch of
 // cards fill each page. The printer itself is a NameCardCanvas: the Qt-linked
-// printing layer implements it over the printer's painter; a test records
-// what is drawn.
+// printing layer implements it over a painter on the printer (or on any
+// other paint device); a test records what is drawn.
 //
 // Page coordinates are the printer's device units, x to the right and y
 // downwards. Rotations are in degrees counter-clockwise as the card is seen
 // (0, 90, 180, 270).
 
-// A printer page as a card, a printed report or a form is drawn onto it.
+// A page as a card, a printed report, a form or a chart is drawn onto it: a
+// printer's page, or for a chart also a window's drawing box or a picture.
+// Everything is drawn in black until setColor chooses another colour.
 class NameCardCanvas
 {
 public:
@@ -27,7 +29,7 @@ public:
     virtual int dpiX() const = 0; // dots per inch across
     virtual int dpiY() const = 0; // dots per inch down
     virtual void newPage() = 0;
-    // A black line of width penWidth.
+    // A line of width penWidth in the current colour.
     virtual void drawLine(int x1, int y1, int x2, int y2, int penWidth) = 0;
     // The size of the font of the next texts (the font's name is set by the
     // caller of the print job).
@@ -36,25 +38,44 @@ public:
     // the page's x and y axes (device units).
     virtual int textWidth(const std::string& s) = 0;
     virtual int textHeight(const std::string& s) = 0;
-    // A text with its top-left corner (as the text sees it) at (x, y),
-    // turned by rot around that point.
+    // A text in the current colour on a transparent background, with its
+    // top-left corner (as the text sees it) at (x, y), turned by rot around
+    // that point.
     virtual void rotateText(const std::string& s, int rot, int x, int y) = 0;
     // An image turned by rot, as large as fits into the box with its
     // proportions kept.
     virtual void scaleInto(const imaging::Bitmap& img, int rot, int left, int top, int width, int height) = 0;
 
     // What printed forms add (cutting lines, barcodes, bold names):
-    // A black dotted line one dot wide.
+    // A dotted line in the current colour, about a sixth of a millimetre
+    // wide (one dot on a screen).
     virtual void drawDottedLine(int x1, int y1, int x2, int y2) = 0;
-    // A rectangle filled black (a bar) or white (a text's background).
+    // A rectangle filled black (a bar), white (a text's background) or in
+    // the current colour (a chart's background).
     enum class Fill
     {
         Black,
         White,
+        Current,
     };
     virtual void fillRect(int left, int top, int width, int height, Fill fill) = 0;
     // Bold or normal style of the next texts (normal at the start).
     virtual void setBold(bool bold) = 0;
+
+    // What charts add (coloured lines and names, grids, absences dotted):
+    // A colour by its red, green and blue parts, each 0 to 255.
+    struct Rgb
+    {
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        bool operator==(const Rgb&) const = default;
+    };
+    // The colour of the lines, texts and Fill::Current rectangles drawn
+    // next.
+    virtual void setColor(Rgb color) = 0;
+    // A dotted line of width penWidth (device units) in the current colour.
+    virtual void drawDottedLine(int x1, int y1, int x2, int y2, int penWidth) = 0;
 };
 
 namespace namecard {

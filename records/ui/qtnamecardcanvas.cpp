@@ -3,9 +3,9 @@
 #include "records/ui/drawtools.h"
 
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
 #include <algorithm>
 
 namespace {
@@ -17,32 +17,35 @@ QString qs(const std::string& s)
 
 } // namespace
 
-QtNameCardCanvas::QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QString& fontFamily)
-    : QtNameCardCanvas(printer, painter, QFont(fontFamily))
+QtNameCardCanvas::QtNameCardCanvas(QPaintDevice& device, QPainter& painter, const QString& fontFamily)
+    : QtNameCardCanvas(device, painter, QFont(fontFamily))
 {
 }
 
-QtNameCardCanvas::QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QFont& printFont)
-    : printer(printer)
+QtNameCardCanvas::QtNameCardCanvas(QPaintDevice& device, QPainter& painter, const QFont& printFont)
+    : device(device)
+    , paged(dynamic_cast<QPagedPaintDevice*>(&device))
     , painter(painter)
     , font(printFont)
 {
-    if (painter.isActive()) {
-        pagesBegun = 1;
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-    }
+    if (painter.isActive())
+        startPainter();
+}
+
+void QtNameCardCanvas::startPainter()
+{
+    pagesBegun = 1;
+    painter.setFont(font);
+    painter.setPen(color);
 }
 
 bool QtNameCardCanvas::ready()
 {
     if (painter.isActive())
         return true;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    pagesBegun = 1;
-    painter.setFont(font);
-    painter.setPen(Qt::black);
+    startPainter();
     return true;
 }
 
@@ -53,27 +56,27 @@ bool QtNameCardCanvas::begun() const
 
 int QtNameCardCanvas::pageWidth() const
 {
-    return printer.width();
+    return device.width();
 }
 
 int QtNameCardCanvas::pageHeight() const
 {
-    return printer.height();
+    return device.height();
 }
 
 int QtNameCardCanvas::dpiX() const
 {
-    return printer.logicalDpiX();
+    return device.logicalDpiX();
 }
 
 int QtNameCardCanvas::dpiY() const
 {
-    return printer.logicalDpiY();
+    return device.logicalDpiY();
 }
 
 void QtNameCardCanvas::newPage()
 {
-    if (ready() && printer.newPage())
+    if (ready() && paged && paged->newPage())
         ++pagesBegun;
 }
 
@@ -82,7 +85,7 @@ void QtNameCardCanvas::drawLine(int x1, int y1, int x2, int y2, int penWidth)
     if (!ready())
         return;
     painter.save();
-    painter.setPen(QPen(Qt::black, penWidth));
+    painter.setPen(QPen(color, penWidth));
     painter.drawLine(x1, y1, x2, y2);
     painter.restore();
 }
@@ -96,12 +99,12 @@ void QtNameCardCanvas::setFontSize(int points)
 
 int QtNameCardCanvas::textWidth(const std::string& s)
 {
-    return QFontMetrics(font, &printer).horizontalAdvance(qs(s));
+    return QFontMetrics(font, &device).horizontalAdvance(qs(s));
 }
 
 int QtNameCardCanvas::textHeight(const std::string&)
 {
-    return QFontMetrics(font, &printer).height();
+    return QFontMetrics(font, &device).height();
 }
 
 void QtNameCardCanvas::rotateText(const std::string& s, int rot, int x, int y)
@@ -118,20 +121,27 @@ void QtNameCardCanvas::scaleInto(const imaging::Bitmap& img, int rot, int left, 
 
 void QtNameCardCanvas::drawDottedLine(int x1, int y1, int x2, int y2)
 {
+    // One dot is too fine to see at a printer's resolution: about a sixth
+    // of a millimetre, dotted.
+    drawDottedLine(x1, y1, x2, y2, std::max(1, device.logicalDpiX() / 150));
+}
+
+void QtNameCardCanvas::drawDottedLine(int x1, int y1, int x2, int y2, int penWidth)
+{
     if (!ready())
         return;
     painter.save();
-    // One dot is too fine to see at a printer's resolution: about a sixth
-    // of a millimetre, dotted.
-    painter.setPen(QPen(Qt::black, std::max(1, printer.logicalDpiX() / 150), Qt::DotLine));
+    painter.setPen(QPen(color, std::max(1, penWidth), Qt::DotLine));
     painter.drawLine(x1, y1, x2, y2);
     painter.restore();
 }
 
 void QtNameCardCanvas::fillRect(int left, int top, int width, int height, Fill fill)
 {
-    if (ready())
-        painter.fillRect(left, top, width, height, fill == Fill::Black ? Qt::black : Qt::white);
+    if (!ready())
+        return;
+    const QColor c = fill == Fill::Black ? QColor(Qt::black) : fill == Fill::White ? QColor(Qt::white) : color;
+    painter.fillRect(left, top, width, height, c);
 }
 
 void QtNameCardCanvas::setBold(bool bold)
@@ -139,4 +149,12 @@ void QtNameCardCanvas::setBold(bool bold)
     font.setBold(bold);
     if (painter.isActive())
         painter.setFont(font);
+}
+
+void QtNameCardCanvas::setColor(Rgb rgb)
+{
+    color = QColor(rgb.red, rgb.green, rgb.blue);
+    // Texts are drawn with the pen.
+    if (painter.isActive())
+        painter.setPen(color);
 }

@@ -2,27 +2,31 @@
 
 #include "records/namecardprinter.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
+class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
-class QPrinter;
 
-// The name-card canvas on a Qt printer (a real printer or a PDF file): the
-// page in the printer's device units and dots per inch, texts in the job's
-// font family at the sizes the core asks for. The painter is the caller's.
-// When it is not yet active, the canvas begins it on the printer at the
-// first drawing (or new page), so that a job that draws nothing prints
+// The name-card canvas on a Qt paint device: a printer (a real printer or a
+// PDF file), a widget while it paints, or a picture. The page is the
+// device's size in its device units at its dots per inch; texts are in the
+// job's font family at the sizes the core asks for. The painter is the
+// caller's. When it is not yet active, the canvas begins it on the device at
+// the first drawing (or new page), so that a job that draws nothing prints
 // nothing: a form that does not fit on the page leaves no empty page
 // behind. The page's size and resolution and the text metrics need no
-// active painter.
+// active painter. Only a paged device (a printer) has more than one page:
+// on any other newPage draws on the one page there is.
 class QtNameCardCanvas : public NameCardCanvas
 {
 public:
-    QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QString& fontFamily);
+    QtNameCardCanvas(QPaintDevice& device, QPainter& painter, const QString& fontFamily);
     // The same with the caller's font (its size, stretch and the rest kept
     // until setFontSize changes the size).
-    QtNameCardCanvas(QPrinter& printer, QPainter& painter, const QFont& printFont);
+    QtNameCardCanvas(QPaintDevice& device, QPainter& painter, const QFont& printFont);
 
     int pageWidth() const override;
     int pageHeight() const override;
@@ -38,9 +42,11 @@ public:
     void drawDottedLine(int x1, int y1, int x2, int y2) override;
     void fillRect(int left, int top, int width, int height, Fill fill) override;
     void setBold(bool bold) override;
+    void setColor(Rgb color) override;
+    void drawDottedLine(int x1, int y1, int x2, int y2, int penWidth) override;
 
     // Whether anything was drawn (the painter is active); false also when
-    // the printer could not be opened.
+    // the device could not be opened.
     bool begun() const;
     // The pages this canvas began (0 before the first drawing).
     int pages() const
@@ -49,12 +55,16 @@ public:
     }
 
 private:
-    // Begins the painter when it is not active; false when the printer
+    // Begins the painter when it is not active; false when the device
     // cannot be opened (nothing is drawn then).
     bool ready();
+    // The painter's font and text colour, after it began.
+    void startPainter();
 
-    QPrinter& printer;
+    QPaintDevice& device;
+    QPagedPaintDevice* paged; // the device when it has pages; else null
     QPainter& painter;
     QFont font;
+    QColor color = Qt::black;
     int pagesBegun = 0;
 };

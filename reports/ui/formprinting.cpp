@@ -11,14 +11,19 @@
 #include <QPrinter>
 #include <QString>
 
-int printFormJob(QPrinter& printer, const std::string& title, const FormDrawing& draw)
+QFont formPrintFont(QPaintDevice& device)
 {
-    printer.setDocName(QString::fromStdString(title));
     const bool ownFont = theSettings && !theSettings->defaultPrinterSettings;
     const QString family
         = ownFont && !theSettings->fontName.empty() ? QString::fromStdString(theSettings->fontName) : QFont().family();
+    return reportPrintFont(device, family, ownFont ? theSettings->fontSize : 0);
+}
+
+int printFormJob(QPrinter& printer, const std::string& title, const FormDrawing& draw)
+{
+    printer.setDocName(QString::fromStdString(title));
     QPainter painter;
-    QtNameCardCanvas canvas(printer, painter, reportPrintFont(printer, family, ownFont ? theSettings->fontSize : 0));
+    QtNameCardCanvas canvas(printer, painter, formPrintFont(printer));
     const bool drawn = draw(canvas);
     if (!painter.isActive())
         return drawn ? -1 : 0;

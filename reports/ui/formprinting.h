@@ -4,6 +4,8 @@
 #include <string>
 
 class NameCardCanvas;
+class QFont;
+class QPaintDevice;
 class QPrinter;
 
 // Print jobs of forms (barcode slips, result forms, pairing cards, the
@@ -13,6 +15,12 @@ class QPrinter;
 // that draws nothing (a form larger than the page) prints nothing.
 //
 // Needs a QGuiApplication (fonts); headless with QT_QPA_PLATFORM=offscreen.
+
+// The font forms are drawn in on device: the settings' printing font (name
+// and size) unless theSettings.defaultPrinterSettings leaves the device's
+// default font, narrowed as reports narrow a missing family
+// (reportPrintFont).
+QFont formPrintFont(QPaintDevice& device);
 
 // What a job draws on its canvas; false when it drew nothing.
 using FormDrawing = std::function<bool(NameCardCanvas&)>;

@@ -232,6 +232,7 @@ WindowedProgram::~WindowedProgram()
     aboutWindow.reset();
     updateCheckForm.reset();
     window->editors().reports = nullptr;
+    window->editors().printDialog = nullptr;
     commands().hooks.printForm = nullptr;
     commands().hooks.printBarCodeResultChart = nullptr;
     reportFrontEnd.reset();
@@ -272,6 +273,7 @@ void WindowedProgram::makeReportFrontEnd()
     form.setReportFrontEnd(fe);
     form.setHandler("ViewLast", [&fe](const ControlRow&) { fe.screenWindow().viewLast(); });
     window->editors().reports = &fe;
+    window->editors().printDialog = [&fe]() -> QPrinter* { return fe.runPrintDialog() ? &fe.printer() : nullptr; };
     MainWindowHooks& hooks = commands().hooks;
     hooks.printForm = [this](PrinterForm f, CompGroup& grp, int round, int repno) {
         printFormOn(reportFrontEnd->printer(), f, commands().current(), grp, round, repno, runObjects.barcodes());

@@ -15,6 +15,7 @@
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
+#include "dialogs/ui/diagramwindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
@@ -228,6 +229,10 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
             return false;
         takeMoveChoice(w.form(), choice);
         return true;
+    });
+    // The chart prints on the printer of the main window's print dialog.
+    whenMade<DiagramWindow>([this](DiagramWindow& w) {
+        w.printDialog = [this]() -> QPrinter* { return printDialog ? printDialog() : nullptr; };
     });
     // The command refreshes the main window's tabs after it.
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,

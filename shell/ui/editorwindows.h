@@ -12,6 +12,7 @@ class BarCodeList;
 class Competition;
 enum class BaseDataEditor;
 class MainCommands;
+class QPrinter;
 class ReportFrontEnd;
 class SplashWindow;
 class WindowedAbsenceQuestion;
@@ -22,13 +23,14 @@ class WindowedAbsenceQuestion;
 // the advanced TPR and Swiss options of the Competition tab, the category
 // question of the absences by category, the team-member dialog (the
 // participant and member dialogs with their picture file dialogs), the
-// preferences, the advanced settings and the barcode result entry. They
-// are bound to the main window's commands (its list commands open them and
-// the lists follow their steps) and to one another (the game and absence
-// dialogs open their board dialogs, the participant dialog its member
-// dialog). The windows, their set-ups and the hooks' life
-// cycle are the WindowRegistry's (dialogs/ui/windowregistry.h); each window
-// is prepared (prepareForm, with the splash) when it is made.
+// preferences, the advanced settings, the barcode result entry and the
+// progress chart (which prints on printDialog). They are bound to the main
+// window's commands (its list commands open them and the lists follow their
+// steps) and to one another (the game and absence dialogs open their board
+// dialogs, the participant dialog its member dialog). The windows, their
+// set-ups and the hooks' life cycle are the WindowRegistry's
+// (dialogs/ui/windowregistry.h); each window is prepared (prepareForm, with
+// the splash) when it is made.
 //
 // Adding a dialog here: one line in the constructor.
 // 1. A record editor of one of the main lists: recordEditor<Record,
@@ -68,6 +70,10 @@ public:
     // The report front end the dialogs that make reports hand them to (the
     // result submission); null: their OK reports nothing.
     ReportFrontEnd* reports = nullptr;
+    // The main window's print dialog, on which the windows that print their
+    // own drawings (the progress chart) print: the printer chosen, null on
+    // Cancel. Empty: they print nothing.
+    std::function<QPrinter*()> printDialog;
     // The program's barcode symbologies (the program's start sets them; not
     // owned). The barcode result entry reads a competition's codes with its
     // entry barcodenr; without the list or that entry it does not open.

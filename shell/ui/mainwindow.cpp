@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "dialogs/ui/diagramwindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/qtext.h"
 #include "dialogs/ui/quickabsencewindow.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -166,6 +168,14 @@ void MainWindow::installHooks()
     theForm->setHandler("doRoundRobinEntry", [this](const ControlRow&) {
         editorWindows->window<RoundRobinEntryWindow>().run(core->current());
         core->refresh(1);
+    });
+    // The progress chart of the selected group up to the selected round,
+    // under the rank order the history page shows.
+    theForm->setHandler("showDiagram", [this](const ControlRow&) {
+        Competition& c = core->current();
+        if (CompGroup* g = c.selectedGroup(); g && c.selectedRound())
+            editorWindows->window<DiagramWindow>().run(
+                *g, c.selectedRoundIndex(), listPages->HistRankingSelect->currentIndex());
     });
     connect(listPages, &ListPages::selectionChanged, this, &MainWindow::enableComponents);
     // Each list opens its pop-up menu where it is clicked with the right

@@ -80,6 +80,14 @@ public:
     void setBold(bool) override
     {
     }
+    void setColor(Rgb) override
+    {
+        ADD_FAILURE() << "a name card is drawn in black";
+    }
+    void drawDottedLine(int, int, int, int, int) override
+    {
+        ADD_FAILURE() << "a name card draws no wide dotted line";
+    }
 
     int dx = 300;
     int dy = 300;

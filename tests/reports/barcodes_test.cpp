@@ -117,6 +117,14 @@ public:
     void setBold(bool) override
     {
     }
+    void setColor(Rgb) override
+    {
+        ADD_FAILURE() << "a barcode is drawn in black";
+    }
+    void drawDottedLine(int, int, int, int, int) override
+    {
+        ADD_FAILURE() << "a barcode draws no wide dotted line";
+    }
 
     // The black rectangles as (left, width).
     std::vector<std::pair<int, int>> bars() const

@@ -101,6 +101,14 @@ public:
     void setBold(bool) override
     {
     }
+    void setColor(Rgb) override
+    {
+        ADD_FAILURE() << "a report is drawn in black";
+    }
+    void drawDottedLine(int, int, int, int, int) override
+    {
+        ADD_FAILURE() << "a report draws no wide dotted line";
+    }
 
     int page = 1;
     int fontSize = 0;

@@ -124,6 +124,14 @@ public:
     {
         bold = b;
     }
+    void setColor(Rgb) override
+    {
+        ADD_FAILURE() << "a form is drawn in black";
+    }
+    void drawDottedLine(int, int, int, int, int) override
+    {
+        ADD_FAILURE() << "a form draws no wide dotted line";
+    }
 
     // Whether anything at all was drawn.
     bool empty() const

@@ -17,6 +17,7 @@
 #include "dialogs/ui/boardscorewindow.h"
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
+#include "dialogs/ui/diagramwindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
@@ -194,6 +195,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     RoundRobinEntryWindow grid;
     grid.form().init(c);
     expectBound("RoundRobinEntry", grid);
+    DiagramWindow diagram;
+    diagram.form().init(g, 0, 0);
+    expectBound("Diagram", diagram);
     const ScanSymbology scan;
     BarcodeResultWindow barcodes;
     barcodes.form().init(c, scan.bc);
