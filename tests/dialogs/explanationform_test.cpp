@@ -36,6 +36,7 @@ constexpr uint32_t black = 0x000000, red = 0xE82020;
 struct ExplanationTest : PairingTest
 {
     ExplanationForm form;
+    int pairingRound = -1; // the round shown
 
     ExplanationTest()
     {
@@ -54,10 +55,10 @@ struct ExplanationTest : PairingTest
             for (const G& x : games)
                 game(r, x.w, x.b, x.res);
         }
-        const int rd = round().index;
+        pairingRound = round().index;
         if (setup)
             setup(*this);
-        form.init(comp, g, rd, p1, p2);
+        form.init(comp, g, pairingRound, p1, p2);
         form.onShow();
     }
     std::string text() const
@@ -86,6 +87,9 @@ struct RefusalCase
     Rounds history;
     std::function<void(ExplanationTest&)> setup;
     const char* reason; // the line after "A Zulu and B Yankee cannot be paired"
+    // The same asked the other way round: the sides of a rule swap, so the
+    // same player is named (null: the same text).
+    const char* reversed = nullptr;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os)
@@ -112,7 +116,8 @@ const RefusalCase refusalCases[] = {
             replays(t);
             t.comp.playsBetwSamePairing = 1;
         },
-        "A Zulu has played insufficient games since their last play" },
+        "A Zulu has played insufficient games since their last play",
+        "B Yankee has played insufficient games since their last play" },
     { "B sat out since", { { { A, B } }, { { C, A } } },
         [](ExplanationTest& t) {
             replays(t);
@@ -177,10 +182,14 @@ TEST_P(RefusalTest, RefusedPairSaysWhyInRed)
 {
     const RefusalCase& c = GetParam();
     const bool distant = std::string(c.name) == "too far apart in the rating order";
-    show(c.history, c.setup, A, distant ? E : B);
-    EXPECT_EQ(text(),
-        std::string(distant ? "A Zulu and E Victor" : "A Zulu and B Yankee") + " cannot be paired\n" + c.reason);
+    const int other = distant ? E : B;
+    show(c.history, c.setup, A, other);
+    const std::string name = distant ? "E Victor" : "B Yankee";
+    EXPECT_EQ(text(), "A Zulu and " + name + " cannot be paired\n" + c.reason);
     EXPECT_EQ(form.explanationColor(), red);
+    form.init(comp, g, pairingRound, other, A);
+    form.onShow();
+    EXPECT_EQ(text(), name + " and A Zulu cannot be paired\n" + (c.reversed ? c.reversed : c.reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RefusalTest, testing::ValuesIn(refusalCases));
