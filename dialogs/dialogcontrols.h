@@ -95,6 +95,11 @@ struct ControlState
     // column is open for typing.
     int editColumn = -1;
     bool editing = false;
+    // List: any number of rows selected at once (Ctrl and Shift clicks, a
+    // drag, Space); selected holds one flag per row (missing: unselected),
+    // index stays the current row. Declared before the window is made.
+    bool multiSelect = false;
+    std::vector<bool> selected;
     std::vector<TextStyle> styles; // RichEdit: stretches shown bold or italic, the rest plain
     std::string hint; // tool tip; for an edit the grey text shown while it is empty
     bool hintShown = false;

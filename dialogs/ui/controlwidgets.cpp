@@ -324,21 +324,73 @@ QWidget* makeList(const Making& m)
 {
     auto* l = new TListViewEx(m.parent);
     l->setModel(new QStandardItemModel(l));
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setSelectionMode(
+        m.declared.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (m.style.listsShowContents)
         l->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     report(l->selectionModel(), &QItemSelectionModel::currentRowChanged, m.events, m.events.changed);
+    // A Ctrl+click changes the selection but not always the current row.
+    if (m.declared.multiSelect)
+        report(l->selectionModel(), &QItemSelectionModel::selectionChanged, m.events, m.events.changed);
     report(l, &QAbstractItemView::doubleClicked, m.events, m.events.doubleClicked);
     reportCellEdits(l, m);
     return l;
+}
+
+// Whether the model shows st's items or rows already.
+bool showsContents(const QStandardItemModel& m, const ControlState& st)
+{
+    const auto cell = [&m](size_t r, size_t c) { return stdtext(m.index(int(r), int(c)).data().toString()); };
+    if (st.columns.empty()) {
+        if (m.columnCount() != 1 || m.rowCount() != int(st.items.size()))
+            return false;
+        for (size_t r = 0; r < st.items.size(); ++r)
+            if (cell(r, 0) != st.items[r])
+                return false;
+        return true;
+    }
+    if (m.columnCount() != int(st.columns.size()) || m.rowCount() != int(st.rows.size()))
+        return false;
+    for (size_t r = 0; r < st.rows.size(); ++r)
+        for (size_t c = 0; c < st.rows[r].size() && c < st.columns.size(); ++c)
+            if (cell(r, c) != st.rows[r][c])
+                return false;
+    return true;
+}
+
+// The rows st flags selected, the others not, and st's current row, without
+// scrolling: the user's view of a long list stays where he left it.
+void showSelectedRows(TListViewEx& l, const ControlState& st)
+{
+    QItemSelectionModel& sm = *l.selectionModel();
+    const QAbstractItemModel& m = *l.model();
+    if (st.index >= 0 && st.index < m.rowCount() && l.currentIndex().row() != st.index)
+        sm.setCurrentIndex(m.index(st.index, 0), QItemSelectionModel::NoUpdate);
+    QItemSelection rows;
+    bool differs = false;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const bool on = size_t(r) < st.selected.size() && st.selected[size_t(r)];
+        differs = differs || on != sm.isRowSelected(r, QModelIndex());
+        if (on)
+            rows.select(m.index(r, 0), m.index(r, m.columnCount() - 1));
+    }
+    if (differs)
+        sm.select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
 void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
 {
     auto& l = widgetAs<TListViewEx>(w);
     auto& m = *static_cast<QStandardItemModel*>(l.model());
+    // A list of several selected rows is filled again only when its contents
+    // differ: a refill in the middle of a click would lose the anchor of a
+    // Shift+click and the start of a drag.
+    if (st.multiSelect && showsContents(m, st)) {
+        showSelectedRows(l, st);
+        return;
+    }
     const int top = l.verticalScrollBar()->value();
     m.clear();
     const bool items = st.columns.empty(); // a list of items: one column, no header
@@ -370,6 +422,10 @@ void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, Con
     l.updateGeometry();
     l.setGridLines(!items && theSettings->gridLines);
     l.verticalScrollBar()->setValue(top);
+    if (st.multiSelect) {
+        showSelectedRows(l, st);
+        return;
+    }
     if (st.index >= 0 && st.index < m.rowCount()) {
         // Where cells are typed in, the current cell is the row's in the
         // edit column, which a key opens.
@@ -388,6 +444,11 @@ void collectList(QWidget* w, ControlState& st)
     st.index = at.isValid() ? at.row() : -1;
     st.editing = l.editing();
     const QAbstractItemModel& m = *l.model();
+    if (st.multiSelect) {
+        st.selected.assign(size_t(m.rowCount()), false);
+        for (int r = 0; r < m.rowCount(); ++r)
+            st.selected[size_t(r)] = l.selectionModel()->isRowSelected(r, QModelIndex());
+    }
     if (st.editColumn < 0 || st.columns.empty() || st.editColumn >= m.columnCount())
         return;
     for (size_t r = 0; r < st.rows.size() && int(r) < m.rowCount(); ++r)

@@ -29,7 +29,10 @@ class QWidget;
 //                position kept; each column as wide as its header and cells;
 //                the cells of the edit column open for typing (a key or a
 //                double click opens the current row's), their texts and
-//                whether one is open (editing) collected
+//                whether one is open (editing) collected; with multiSelect
+//                (declared) any number of rows selected (Ctrl, Shift, a
+//                drag), each change reported, refilled only when its
+//                contents differ and never scrolled to its current row
 //   Button       QPushButton (never a dialog's default button)
 //   Label        QLabel: text, hint as tool tip while hintShown
 //   ShortcutKey  QKeySequenceEdit of one key with its modifiers: the text is

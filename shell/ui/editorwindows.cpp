@@ -20,6 +20,7 @@
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
+#include "dialogs/ui/moveplayerwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
@@ -83,6 +84,21 @@ void pictureFiles(PictureCopy& picture, QWidget& w, MainCommands& cmd)
         file = state.fileName;
         return true;
     };
+}
+
+// What the copy/move window collected, as the command takes it.
+void takeMoveChoice(const MovePlayerForm& f, MovePlayerChoice& choice)
+{
+    choice.oldCompetition = f.oldCompetition;
+    choice.ogrp = f.ogrp;
+    choice.CopyTo = f.chosen.CopyTo;
+    choice.ngrp = f.ngrp;
+    choice.CopyMode = f.chosen.CopyMode;
+    choice.sellist = f.sellist;
+    choice.ConvertExisting = f.chosen.ConvertExisting;
+    choice.AddAbsences = f.chosen.AddAbsences;
+    choice.NewAbsenceType = f.newAbsenceType;
+    choice.reasonList = f.reasonList;
 }
 
 } // namespace
@@ -211,6 +227,15 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     });
     hook(cmd.hooks, &MainWindowHooks::swapPairingWindow,
         [this](Competition& c, CompGroup& g, int rd) { window<SwapPairingWindow>().run(c, g, rd); });
+    // The window collects the players and how they go; the command copies,
+    // translates and removes.
+    hook(cmd.hooks, &MainWindowHooks::movePlayerForm, [this](MovePlayerChoice& choice) {
+        MovePlayerWindow& w = window<MovePlayerWindow>();
+        if (!w.run(cmd.list(), cmd.current()))
+            return false;
+        takeMoveChoice(w.form(), choice);
+        return true;
+    });
     // The command refreshes the main window's tabs after it.
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,
         [this] { window<AdvancedSettingsWindow>().run(cmd.current()); });

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -183,6 +184,49 @@ TEST_F(ControlWidgetsTest, AListShowsColumnsAndRowsOrWithoutColumnsItsItems)
         EXPECT_EQ(back.index, -1);
     }
     EXPECT_EQ(doubleClicks, 2);
+}
+
+// A list declared for several selected rows: each row's mark shown and
+// given back, a selection change reported even where the current row stays,
+// and the rows refilled only when the items differ (a refill would lose the
+// anchor of the user's Shift+click).
+TEST_F(ControlWidgetsTest, AListOfSeveralSelectedRowsShowsAndGivesBackEachMark)
+{
+    ControlState st = state(K::List);
+    st.multiSelect = true;
+    auto* list = made<TListViewEx>(K::List, kDialogs, st);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(made<TListViewEx>(K::List, kDialogs)->selectionMode(), QAbstractItemView::SingleSelection);
+    st.items = { "Adler", "Berg", "Cohn", "Dahl", "Ernst" };
+    st.selected = { false, true, false, true };
+    st.index = 3;
+    showControlWidget(K::List, list, st, kDialogs);
+    const auto* model = static_cast<const QStandardItemModel*>(list->model());
+    const QStandardItem* first = model->item(0);
+    ControlState back = st;
+    back.selected.clear();
+    collectControlWidget(K::List, list, back);
+    EXPECT_EQ(back.selected, (std::vector<bool> { false, true, false, true, false }));
+    EXPECT_EQ(back.index, 3);
+
+    changes = 0;
+    list->selectionModel()->select(model->index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(changes, 1);
+    collectControlWidget(K::List, list, back);
+    EXPECT_EQ(back.selected, (std::vector<bool> { false, true, false, true, true }));
+    EXPECT_EQ(back.index, 3);
+
+    st.selected = { true };
+    showControlWidget(K::List, list, st, kDialogs);
+    EXPECT_EQ(model->item(0), first) << "the same items are not filled again";
+    collectControlWidget(K::List, list, back);
+    EXPECT_EQ(back.selected, (std::vector<bool> { true, false, false, false, false }));
+
+    st.items[0] = "Abel";
+    showControlWidget(K::List, list, st, kDialogs);
+    EXPECT_EQ(model->item(0)->text(), "Abel");
+    collectControlWidget(K::List, list, back);
+    EXPECT_EQ(back.selected, (std::vector<bool> { true, false, false, false, false }));
 }
 
 TEST_F(ControlWidgetsTest, EachWayReportsTheChangesOfItsOwnSignals)

@@ -3,6 +3,7 @@
 // its control's state (what the widgets give back after showing the states
 // is what the form holds).
 
+#include "competition/competitionlist.h"
 #include "dialogs/extopponentlist.h"
 #include "dialogs/masterdatalists.h"
 #include "dialogs/ui/absboardwindow.h"
@@ -22,6 +23,7 @@
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/listwindows.h"
+#include "dialogs/ui/moveplayerwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
@@ -80,6 +82,9 @@ std::string shownValue(const ControlState& st)
     case ControlKind::List: {
         const size_t count = st.columns.empty() ? st.items.size() : st.rows.size();
         std::string shown = std::to_string(st.index >= 0 && size_t(st.index) < count ? st.index : -1);
+        // So do the rows selected, where several may be.
+        for (size_t row = 0; st.multiSelect && row < count; ++row)
+            shown += row < st.selected.size() && st.selected[row] ? "+" : "-";
         // The cells typed in come back from the widget.
         for (const auto& row : st.rows)
             if (st.editColumn >= 0 && size_t(st.editColumn) < row.size())
@@ -201,6 +206,12 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     SwapPairingWindow exchange;
     exchange.form().init(c, g, 0);
     expectBound("SwapPairing", exchange);
+    CompetitionList open;
+    Competition& source = *open.competition(open.addCompetition());
+    generate::competition(source, 5, 1);
+    MovePlayerWindow move;
+    move.form().init(open, source);
+    expectBound("MovePlayer", move);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
