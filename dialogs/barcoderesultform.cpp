@@ -32,7 +32,7 @@ static_assert(int(RES_WHITE_WINS) == int(BRES_WHITE_WINS) && int(RES_DRAW) == in
     && int(RES_BLACK_WINS) == int(BRES_BLACK_WINS));
 
 // "white - black  result", the sides' display names.
-std::string pairing(const Duel& d, const std::string& tail)
+std::string duelLine(const Duel& d, const std::string& tail)
 {
     return d.whiteName("") + " - " + d.blackName("") + "  " + tail;
 }
@@ -155,10 +155,10 @@ void BarcodeResultForm::updateGameInfo()
     controls.setText(LGroup, gm->pGroup().groupName);
     controls.setText(LRound, gm->pRound().displayName());
     if (auto* board = dynamic_cast<const Board*>(gm)) {
-        controls.setText(LBoard, pairing(*board, boardResultText(board->reslt)));
-        controls.setText(LGame, pairing(*board->gm, formatText(txtBoard, board->index + 1)));
+        controls.setText(LBoard, duelLine(*board, boardResultText(board->reslt)));
+        controls.setText(LGame, duelLine(*board->gm, formatText(txtBoard, board->index + 1)));
     } else {
-        controls.setText(LGame, pairing(*gm, resultText(gm->reslt)));
+        controls.setText(LGame, duelLine(*gm, resultText(gm->reslt)));
         controls.setText(LBoard, "");
     }
 }

@@ -182,12 +182,12 @@ public:
 
     // --- pair levels and colours (the pair rules)
     // The level of the cell (i, j): 0..8, the two may meet only at 8; sets
-    // the cell's badcol. rsn is the rule that stopped the climb.
+    // the cell's badcol. rsn: why the climb stopped there, a RefusalReason
+    // (pairing/pairreasons.h; RR_NONE at 8).
     int determinecritlevel(int i, int j, int& rsn);
     // The colour of a against b: 1 white, 2 black, 0 open (only with prep).
     // gidx: the index the game will get in the round. rsn: the rule that
-    // decided (1 mutual preference, 2 colour break, 3 balance, 4 history,
-    // 5 system, 6 position, 10 settings).
+    // decided, a ColourReason (pairing/pairreasons.h; CR_NONE when open).
     int determineColorPref(int a, int b, bool prep, int gidx, int& rsn);
     int pickColorOnMutualPref(int a, int b, int& rsn) const;
     int pickColorOnColBreak(int a, int b, int& rsn) const;
@@ -389,6 +389,9 @@ private:
     bool passesDifferenceRule(int i, int j) const;
     bool ignoresColorRules(int i, int j) const;
     int colorLevel(int i, int j, int cp, int rsn) const;
+    // The RefusalReason of a failed colour-difference (run false) or
+    // same-colour rule (run true), with mp the mutual preference.
+    int colourRefusal(int i, int j, int mp, bool run) const;
 
     Competition* m_comp; // the group's competition: its options steer every rule
     int m_pairinground;

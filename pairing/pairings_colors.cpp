@@ -5,6 +5,7 @@
 #include "foundation/random.h"
 #include "foundation/tools.h"
 #include "pairing/pairings.h"
+#include "pairing/pairreasons.h"
 #include "records/options_event.h"
 
 #include <algorithm>
@@ -18,21 +19,17 @@ constexpr int BLACK = 2;
 constexpr int DUBOV = 2;
 constexpr int BURSTEIN = 5;
 
-// The reasons a colour was chosen.
-constexpr int BY_MUTUAL = 1;
-constexpr int BY_COLBREAK = 2;
-constexpr int BY_BALANCE = 3;
-constexpr int BY_HISTORY = 4;
-constexpr int BY_SYSTEM = 5;
-constexpr int BY_POSITION = 6;
-constexpr int BY_SETTINGS = 10;
-
 // The tiles of the table, as for the pair levels.
 constexpr int COLOUR_TILE = 64;
 
 int opposite(int c)
 {
     return c == WHITE ? BLACK : c == BLACK ? WHITE : 0;
+}
+
+bool byMutualGames(int rsn)
+{
+    return rsn == CR_ALTERNATE || rsn == CR_MUTUAL_BALANCE;
 }
 
 // The limit step of the balance rule for one pair of balances x (a) and y (b)
@@ -123,7 +120,7 @@ int Pairings::colorLevel(int i, int j, int cp, int rsn) const
     const int wj = pi[size_t(j)].wantColor;
     const int ai = std::abs(wi);
     const int aj = std::abs(wj);
-    if (cp != 0 && rsn == BY_MUTUAL) {
+    if (cp != 0 && byMutualGames(rsn)) {
         if (cp == WHITE) {
             if (wi <= 0)
                 return wj <= 0 ? ai : std::max(ai, aj);
@@ -160,27 +157,18 @@ int Pairings::pickColorOnMutualPref(int a, int b, int& rsn) const
     const pairing& cell = p(a, b);
     if (cell.nrplays <= 0)
         return 0;
-    int c = 0;
-    auto byBalance = [&] { return cell.balance < 0 ? WHITE : cell.balance > 0 ? BLACK : 0; };
-    auto alternate = [&] { return cell.lastwhite ? BLACK : WHITE; };
-    switch (competition().mutualpref) {
-    case 1:
-        c = byBalance();
-        break;
-    case 2:
-        c = alternate();
-        break;
-    case 3:
-        c = byBalance();
-        if (c == 0)
-            c = alternate();
-        break;
-    default:
-        break;
+    const int byBalance = cell.balance < 0 ? WHITE : cell.balance > 0 ? BLACK : 0;
+    const int alternate = cell.lastwhite ? BLACK : WHITE;
+    const int pref = competition().mutualpref;
+    if ((pref == 1 || pref == 3) && byBalance != 0) {
+        rsn = CR_MUTUAL_BALANCE;
+        return byBalance;
     }
-    if (c != 0)
-        rsn = BY_MUTUAL;
-    return c;
+    if (pref == 2 || pref == 3) {
+        rsn = CR_ALTERNATE;
+        return alternate;
+    }
+    return 0;
 }
 
 int Pairings::pickColorOnColBreak(int a, int b, int& rsn) const
@@ -193,7 +181,7 @@ int Pairings::pickColorOnColBreak(int a, int b, int& rsn) const
     const bool bb = breaker(b);
     if (ba == bb)
         return 0;
-    rsn = BY_COLBREAK;
+    rsn = CR_COLOUR_BREAK;
     // The one who keeps to the limits gets the colour he wants.
     if (!ba)
         return pi[size_t(a)].wantColor < 0 ? BLACK : WHITE;
@@ -203,19 +191,21 @@ int Pairings::pickColorOnColBreak(int a, int b, int& rsn) const
 int Pairings::pickColorOnBalance(int a, int b, int& rsn) const
 {
     const Competition& c = competition();
-    int col = 0;
+    auto decided = [&rsn](int col, int why) {
+        if (col != 0)
+            rsn = why;
+        return col != 0;
+    };
     if (!c.pickOnStrength) {
-        col = limitRule(cbal(a), cbal(b), c.maxcoldif);
-        if (col == 0)
-            col = limitRule(rbal(a), rbal(b), c.maxsamecolor);
+        if (const int col = limitRule(cbal(a), cbal(b), c.maxcoldif); decided(col, CR_COLOUR_BALANCE))
+            return col;
+        if (const int col = limitRule(rbal(a), rbal(b), c.maxsamecolor); decided(col, CR_RECENT_COLOURS))
+            return col;
     }
-    if (col == 0 && c.useColorPerc) {
+    if (c.useColorPerc) {
         const int r = theTools.cmp(pl(a).whitePerc(), pl(b).whitePerc(), -4, false);
-        col = r < 0 ? WHITE : r > 0 ? BLACK : 0;
-    }
-    if (col != 0) {
-        rsn = BY_BALANCE;
-        return col;
+        if (const int col = r < 0 ? WHITE : r > 0 ? BLACK : 0; decided(col, CR_WHITE_PERCENTAGE))
+            return col;
     }
     return c.pickOnStrength ? pickColorOnWantLevel(a, b, rsn) : pickColorOnBalanceLevel(a, b, rsn);
 }
@@ -224,20 +214,18 @@ int Pairings::pickColorOnWantLevel(int a, int b, int& rsn) const
 {
     const int wa = pi[size_t(a)].wantColor;
     const int wb = pi[size_t(b)].wantColor;
-    int col = 0;
     if (wa * wb < 0) {
-        col = wa > 0 ? WHITE : BLACK;
-    } else {
-        const int fa = std::min(std::abs(wa), 3);
-        const int fb = std::min(std::abs(wb), 3);
-        if (fb > fa)
-            col = wb < 0 ? WHITE : BLACK;
-        else if (fa > fb)
-            col = wa < 0 ? BLACK : WHITE;
+        rsn = CR_BOTH_PREFER;
+        return wa > 0 ? WHITE : BLACK;
     }
-    if (col != 0)
-        rsn = BY_BALANCE;
-    return col;
+    const int fa = std::min(std::abs(wa), 3);
+    const int fb = std::min(std::abs(wb), 3);
+    if (fa == fb)
+        return 0;
+    rsn = CR_STRONGER_PREFERENCE;
+    if (fb > fa)
+        return wb < 0 ? WHITE : BLACK;
+    return wa < 0 ? BLACK : WHITE;
 }
 
 int Pairings::pickColorOnBalanceLevel(int a, int b, int& rsn) const
@@ -246,10 +234,15 @@ int Pairings::pickColorOnBalanceLevel(int a, int b, int& rsn) const
     const int cb = cbal(b);
     const int ra = rbal(a);
     const int rb = rbal(b);
-    int col = ca < cb ? WHITE : ca > cb ? BLACK : ra < rb ? WHITE : ra > rb ? BLACK : 0;
-    if (col != 0)
-        rsn = BY_BALANCE;
-    return col;
+    if (ca != cb) {
+        rsn = CR_LOWER_BALANCE;
+        return ca < cb ? WHITE : BLACK;
+    }
+    if (ra != rb) {
+        rsn = CR_FEWER_RECENT_WHITES;
+        return ra < rb ? WHITE : BLACK;
+    }
+    return 0;
 }
 
 namespace {
@@ -281,7 +274,7 @@ int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
             return 0;
         const int ga = int(pa >> (2 * k)) & 3;
         const int gb = int(pb >> (2 * k)) & 3;
-        rsn = BY_HISTORY;
+        rsn = CR_HISTORY;
         return colourAtDifference(ga, gb);
     }
     const std::vector<uint8_t>& ha = pi[size_t(a)].colors;
@@ -302,7 +295,7 @@ int Pairings::pickColorOnHistory(int a, int b, int& rsn) const
         const int ga = ea ? 0 : ha[size_t(ia)];
         const int gb = eb ? 0 : hb[size_t(ib)];
         if (ga != gb) {
-            rsn = BY_HISTORY;
+            rsn = CR_HISTORY;
             return colourAtDifference(ga, gb);
         }
         --ia;
@@ -319,13 +312,16 @@ int Pairings::pickColorOnSystem(int a, int b, int& rsn) const
     if (c.swsvariant == DUBOV) {
         const int r = theTools.cmp(pl(a).avgopprtg(), pl(b).avgopprtg(), -3, false);
         if (r != 0) {
-            col = r > 0 ? WHITE : BLACK;
-        } else {
-            const int da = pl(a).dubovrating();
-            const int db = pl(b).dubovrating();
-            col = da < db ? WHITE : da > db ? BLACK : 0;
+            rsn = CR_OPPONENT_RATING;
+            return r > 0 ? WHITE : BLACK;
         }
-    } else if (c.swsvariant == BURSTEIN) {
+        const int da = pl(a).dubovrating();
+        const int db = pl(b).dubovrating();
+        if (da != db)
+            rsn = CR_RATING;
+        return da < db ? WHITE : da > db ? BLACK : 0;
+    }
+    if (c.swsvariant == BURSTEIN) {
         int r = 0;
         for (int crit : { 24, 23, 25 })
             if ((r = cgrp->playerCmpCrit(a, b, crit)) != 0)
@@ -338,7 +334,7 @@ int Pairings::pickColorOnSystem(int a, int b, int& rsn) const
             col = wb > 0 ? WHITE : wb < 0 ? BLACK : 0;
     }
     if (col != 0)
-        rsn = BY_SYSTEM;
+        rsn = CR_TIEBREAK;
     return col;
 }
 
@@ -359,7 +355,7 @@ int Pairings::pickColorOnPosition(int a, int b, int& rsn) const
         col = ca > 0 ? WHITE : ca < 0 ? BLACK : ra > 0 ? WHITE : ra < 0 ? BLACK : 0;
     }
     if (col != 0)
-        rsn = BY_POSITION;
+        rsn = CR_POSITION;
     return col;
 }
 
@@ -423,6 +419,6 @@ int Pairings::pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn)
             = (c.pairingsyst == SYSTEM_KEIZER || c.pairingsyst == SYSTEM_AMALFI) ? gidx % 2 != 0 : d % 2 != 0;
         col = odd != baseWhite ? WHITE : BLACK;
     }
-    rsn = BY_SETTINGS;
+    rsn = CR_SETTINGS;
     return col;
 }

@@ -4,6 +4,7 @@
 #include "competition/compgroup.h"
 #include "competition/masterdata.h"
 #include "pairing/pairings.h"
+#include "pairing/pairreasons.h"
 #include "records/game.h"
 #include "records/plround.h"
 
@@ -184,19 +185,22 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
     const Competition& c = competition();
     pairing& cell = p(i, j);
     cell.badcol = 0;
-    rsn = 1;
+    rsn = RR_MAX_PAIRINGS;
     if (cell.nrplays >= c.maxsamepairing)
         return 0;
-    rsn = 2;
+    rsn = RR_MAX_PAIRINGS_PERIOD;
     if (cell.nrplaysPeriod >= c.maxSamePairingPerPeriod)
         return 1;
-    rsn = 3;
     if (cell.nrplays > 0) {
         const pairing& back = p(j, i);
-        const bool spaced = cell.lastround + c.roundsBetwSamePairing < m_pairinground
-            && cell.lastGame + c.playsBetwSamePairing <= pi[size_t(i)].gameCount
-            && back.lastGame + c.playsBetwSamePairing <= pi[size_t(j)].gameCount;
-        if (!spaced)
+        rsn = RR_ROUNDS_BETWEEN;
+        if (cell.lastround + c.roundsBetwSamePairing >= m_pairinground)
+            return 2;
+        rsn = RR_GAMES_SINCE_FIRST;
+        if (cell.lastGame + c.playsBetwSamePairing > pi[size_t(i)].gameCount)
+            return 2;
+        rsn = RR_GAMES_SINCE_SECOND;
+        if (back.lastGame + c.playsBetwSamePairing > pi[size_t(j)].gameCount)
             return 2;
     }
     int mrsn = 0;
@@ -209,18 +213,21 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
     if (diffFails || sameFails)
         cell.badcol = 1;
     const bool ignore = (diffFails || sameFails) && ignoresColorRules(i, j);
-    rsn = 4;
-    if (diffFails && !ignore)
+    if (diffFails && !ignore) {
+        rsn = colourRefusal(i, j, mp, false);
         return 3;
-    rsn = 5;
-    if (sameFails && !ignore)
+    }
+    if (sameFails && !ignore) {
+        rsn = colourRefusal(i, j, mp, true);
         return 4;
-    rsn = 6;
+    }
+    rsn = RR_PROHIBITED;
     if (m_anyProhibited && cgrp->isProhibited(i, j))
         return 5;
+    rsn = RR_FUTURE_PAIRING;
     if (!m_futurePairs.empty() && std::binary_search(m_futurePairs.begin(), m_futurePairs.end(), pairKey(i, j)))
         return 5;
-    rsn = 7;
+    rsn = RR_TEAM_MATES;
     if (!c.allowTeamMatesPairing && i != j) {
         const int ti = pl(i).team;
         // Two players without a team (-1) are no team mates.
@@ -230,11 +237,43 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
                 return 6;
         }
     }
-    rsn = 8;
+    rsn = RR_POSITION_DIFFERENCE;
     if (!passesDifferenceRule(i, j))
         return 7;
-    rsn = 0;
+    rsn = RR_NONE;
     return 8;
+}
+
+// Only asked once a colour rule has failed, so the table's climb pays
+// nothing for it. When both sides fail, the side the mutual colour binds is
+// named.
+int Pairings::colourRefusal(int i, int j, int mp, bool run) const
+{
+    const int D = competition().maxcoldif;
+    const int S = competition().maxsamecolor;
+    const int ci = cbal(i);
+    const int cj = cbal(j);
+    // A limit of the rule that failed: the balance, or for the run rule the
+    // run (the balance limit counts there too when no mutual colour binds).
+    auto needsBlack = [&](int c, int r) { return run ? r >= S : c >= D; };
+    const int ri = rbal(i);
+    const int rj = rbal(j);
+    switch (mp) {
+    case 1:
+        if (needsBlack(ci, ri))
+            return run ? RR_MUTUAL_FIRST_OWN_RUN : RR_MUTUAL_FIRST_OWN_BALANCE;
+        return run ? RR_MUTUAL_FIRST_OTHER_RUN : RR_MUTUAL_FIRST_OTHER_BALANCE;
+    case 2:
+        if (needsBlack(cj, rj))
+            return run ? RR_MUTUAL_SECOND_OWN_RUN : RR_MUTUAL_SECOND_OWN_BALANCE;
+        return run ? RR_MUTUAL_SECOND_OTHER_RUN : RR_MUTUAL_SECOND_OTHER_BALANCE;
+    default: {
+        auto noBlack = [&](int c, int r) { return c <= -D || (run && r <= -S); };
+        if (noBlack(ci, ri) && noBlack(cj, rj))
+            return run ? RR_BOTH_WHITE_RUN : RR_BOTH_WHITE_BALANCE;
+        return run ? RR_BOTH_BLACK_RUN : RR_BOTH_BLACK_BALANCE;
+    }
+    }
 }
 
 bool Pairings::failsColorDifference(int i, int j, int mp) const

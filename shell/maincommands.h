@@ -111,6 +111,12 @@ struct MainWindowHooks
     // The barcode result entry, run modally on the competition; false when
     // it cannot be shown (no symbology reads the competition's codes).
     std::function<bool(Competition&)> barcodeResultWindow;
+    // The pairing explanation of round `round` of group grp, run modally on
+    // the pair pl1, pl2 (player indexes, -1 for none); it changes nothing.
+    std::function<void(Competition&, CompGroup& grp, int round, int pl1, int pl2)> explanationWindow;
+    // The exchange of two players in the pairing of group grp, round `round`
+    // selected, run modally; each exchange is made at once.
+    std::function<void(Competition&, CompGroup& grp, int round)> swapPairingWindow;
     // The preferences, run modally on their tab `tab` ("MailTab" ...;
     // empty: the tab last shown), and the advanced-settings window.
     std::function<void(const std::string& tab)> settingsWindow;

@@ -409,6 +409,9 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
     serviceCommand("getBarCodeResults", [&win](const ControlRow&) { return win.getBarCodeResults(); });
+    serviceCommand("explainPairing", [&win](const ControlRow&) { return win.explainPairing(-1, -1); });
+    serviceCommand("explainGame", [&win](const ControlRow&) { return win.explainGame(); });
+    serviceCommand("exchangePairings", [&win](const ControlRow&) { return win.exchangePairings(); });
     serviceCommand("editSettings", [&cmd](const ControlRow&) { return cmd.editSettings(); });
     serviceCommand("runAdvancedSettings", [&cmd](const ControlRow&) { return cmd.runAdvancedSettings(); });
     setHandler("SearchJava", [&cmd](const ControlRow&) { cmd.SearchFile(theSettings->javaname); });

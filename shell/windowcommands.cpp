@@ -4,6 +4,7 @@
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "records/game.h"
 #include "records/plround.h"
 #include "shell/maincommands.h"
 
@@ -131,5 +132,38 @@ bool WindowCommands::getBarCodeResults()
     if (!cmd.hooks.barcodeResultWindow(c))
         return false;
     cmd.updateList(MainList::Games, c.selection.gameRow);
+    return true;
+}
+
+bool WindowCommands::explainPairing(int pl1, int pl2)
+{
+    if (!cmd.hooks.explanationWindow)
+        return false;
+    Competition& c = cmd.current();
+    CompGroup* g = c.selectedGroup();
+    if (g && c.selectedRound())
+        cmd.hooks.explanationWindow(c, *g, c.selectedRoundIndex(), pl1, pl2);
+    return true;
+}
+
+bool WindowCommands::explainGame()
+{
+    if (!cmd.hooks.explanationWindow)
+        return false;
+    if (const Game* game = cmd.current().activeGame())
+        return explainPairing(game->whitenr, game->blacknr);
+    return true;
+}
+
+bool WindowCommands::exchangePairings()
+{
+    if (!cmd.hooks.swapPairingWindow)
+        return false;
+    Competition& c = cmd.current();
+    CompGroup* g = c.selectedGroup();
+    if (!g || !c.selectedRound() || g->nrplayers() == 0)
+        return true;
+    cmd.hooks.swapPairingWindow(c, *g, c.selectedRoundIndex());
+    cmd.refresh(1);
     return true;
 }

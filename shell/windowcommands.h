@@ -45,6 +45,17 @@ public:
     // tournaments."); afterwards the games list is rebuilt, its selected
     // row kept. False also when the window cannot be shown.
     bool getBarCodeResults();
+    // The pairing explanation of the selected group and round for players
+    // pl1 and pl2 (player indexes, -1 for none); without a selected group
+    // and round nothing opens.
+    bool explainPairing(int pl1, int pl2);
+    // The same for the white and black player of the active game; nothing
+    // without one.
+    bool explainGame();
+    // The exchange of two players in the pairing of the selected group and
+    // round, when the group has players; afterwards the visible list is
+    // refreshed (refresh 1).
+    bool exchangePairings();
 
 private:
     MainCommands& cmd;

@@ -16,6 +16,7 @@
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/diagramwindow.h"
+#include "dialogs/ui/explanationwindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
@@ -28,6 +29,7 @@
 #include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
@@ -221,6 +223,11 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         window<BarcodeResultWindow>().run(c, *bc);
         return true;
     });
+    hook(cmd.hooks, &MainWindowHooks::explanationWindow, [this](Competition& c, CompGroup& g, int rd, int p1, int p2) {
+        window<ExplanationWindow>().run(c, g, rd, p1, p2);
+    });
+    hook(cmd.hooks, &MainWindowHooks::swapPairingWindow,
+        [this](Competition& c, CompGroup& g, int rd) { window<SwapPairingWindow>().run(c, g, rd); });
     // The window collects the players and how they go; the command copies,
     // translates and removes.
     hook(cmd.hooks, &MainWindowHooks::movePlayerForm, [this](MovePlayerChoice& choice) {

@@ -3,6 +3,7 @@
 // teams, rating limits, prohibitions and the colour choices of a pair.
 
 #include "competition/masterdata.h"
+#include "pairing/pairreasons.h"
 #include "tests/pairing/pairingfixture.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ struct LevelCase
     std::function<void(LevelTest&)> setup;
     int level; // of (A, B) and (B, A)
     bool badcol;
+    // The RefusalReason of (A, B) and of (B, A): the sides of a rule swap.
+    int reasonAB, reasonBA;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os)
@@ -64,21 +67,22 @@ void replays(LevelTest& t)
 }
 
 const LevelCase levelCases[] = {
-    { "strangers", { { { A, C }, { D, B } } }, {}, 8, false },
-    { "met once, one meeting allowed", { { { A, B } } }, {}, 0, false },
-    { "met in the previous round, no spacing", { { { A, C }, { D, B } }, { { B, A } } }, replays, 8, false },
+    { "strangers", { { { A, C }, { D, B } } }, {}, 8, false, RR_NONE, RR_NONE },
+    { "met once, one meeting allowed", { { { A, B } } }, {}, 0, false, RR_MAX_PAIRINGS, RR_MAX_PAIRINGS },
+    { "met in the previous round, no spacing", { { { A, C }, { D, B } }, { { B, A } } }, replays, 8, false, RR_NONE,
+        RR_NONE },
     { "met in the previous round, one round between", { { { A, C }, { D, B } }, { { B, A } } },
         [](LevelTest& t) {
             replays(t);
             t.comp.roundsBetwSamePairing = 1;
         },
-        2, false },
+        2, false, RR_ROUNDS_BETWEEN, RR_ROUNDS_BETWEEN },
     { "met in the previous round, one game between", { { { A, C }, { D, B } }, { { B, A } } },
         [](LevelTest& t) {
             replays(t);
             t.comp.playsBetwSamePairing = 1;
         },
-        2, false },
+        2, false, RR_GAMES_SINCE_FIRST, RR_GAMES_SINCE_FIRST },
     // A had black against B and two whites since: alternation gives him
     // white again, beyond the colour difference of 2.
     { "replay would pass the colour difference",
@@ -88,7 +92,7 @@ const LevelCase levelCases[] = {
             replays(t);
             t.comp.maxsamecolor = 5;
         },
-        3, true },
+        3, true, RR_MUTUAL_FIRST_OWN_BALANCE, RR_MUTUAL_SECOND_OWN_BALANCE },
     { "the same in the last round, A may break the limits",
         { { { B, A, RES_BLACK_WINS } }, { { A, C, RES_WHITE_WINS }, { D, B, RES_WHITE_WINS } },
             { { A, D, RES_WHITE_WINS }, { B, E, RES_BLACK_WINS } },
@@ -98,7 +102,7 @@ const LevelCase levelCases[] = {
             t.comp.maxsamecolor = 5;
             t.g.tgtrounds = 5;
         },
-        8, true },
+        8, true, RR_NONE, RR_NONE },
     { "the same when both must be allowed to break",
         { { { B, A, RES_BLACK_WINS } }, { { A, C, RES_WHITE_WINS }, { D, B, RES_WHITE_WINS } },
             { { A, D, RES_WHITE_WINS }, { B, E, RES_BLACK_WINS } },
@@ -109,38 +113,77 @@ const LevelCase levelCases[] = {
             t.g.tgtrounds = 5;
             t.comp.wideColBreak = false;
         },
-        3, true },
+        3, true, RR_MUTUAL_FIRST_OWN_BALANCE, RR_MUTUAL_SECOND_OWN_BALANCE },
     { "strangers both at the colour difference", { { { A, C }, { B, D } }, { { A, E }, { B, F } } },
-        [](LevelTest& t) { t.comp.maxsamecolor = 5; }, 3, true },
+        [](LevelTest& t) { t.comp.maxsamecolor = 5; }, 3, true, RR_BOTH_BLACK_BALANCE, RR_BOTH_BLACK_BALANCE },
     { "strangers both at the same-colour run", { { { A, C }, { B, D } }, { { A, E }, { B, F } } },
-        [](LevelTest& t) { t.comp.maxcoldif = 5; }, 4, true },
-    { "one at the run, one due the other colour", { { { A, C }, { D, B } }, { { A, E }, { F, B } } }, {}, 8, false },
+        [](LevelTest& t) { t.comp.maxcoldif = 5; }, 4, true, RR_BOTH_BLACK_RUN, RR_BOTH_BLACK_RUN },
+    { "one at the run, one due the other colour", { { { A, C }, { D, B } }, { { A, E }, { F, B } } }, {}, 8, false,
+        RR_NONE, RR_NONE },
+    { "met once, one meeting per period", { { { A, B } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.maxSamePairingPerPeriod = 1;
+        },
+        1, false, RR_MAX_PAIRINGS_PERIOD, RR_MAX_PAIRINGS_PERIOD },
+    { "B sat out since they met, one game between", { { { A, B } }, { { C, A } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.playsBetwSamePairing = 1;
+        },
+        2, false, RR_GAMES_SINCE_SECOND, RR_GAMES_SINCE_FIRST },
+    // Alternation gives A white; B's balance of -1 asks for white too.
+    { "replay against the other's colour difference", { { { B, A } }, { { A, C }, { D, B } }, { { F, B } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.maxcoldif = 1;
+            t.comp.maxsamecolor = 5;
+        },
+        3, true, RR_MUTUAL_FIRST_OTHER_BALANCE, RR_MUTUAL_SECOND_OTHER_BALANCE },
+    { "strangers both due white by the colour difference", { { { C, A }, { D, B } }, { { E, A }, { F, B } } },
+        [](LevelTest& t) { t.comp.maxsamecolor = 5; }, 3, true, RR_BOTH_WHITE_BALANCE, RR_BOTH_WHITE_BALANCE },
+    { "strangers both due white by the run", { { { C, A }, { D, B } }, { { E, A }, { F, B } } },
+        [](LevelTest& t) { t.comp.maxcoldif = 5; }, 4, true, RR_BOTH_WHITE_RUN, RR_BOTH_WHITE_RUN },
+    // Alternation gives A white after two whites of his own ...
+    { "replay would pass the same-colour run", { { { B, A } }, { { A, C }, { D, B } }, { { A, E }, { B, F } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.maxcoldif = 5;
+        },
+        4, true, RR_MUTUAL_FIRST_OWN_RUN, RR_MUTUAL_SECOND_OWN_RUN },
+    // ... or after B's two blacks.
+    { "replay against the other's run", { { { B, A } }, { { A, C }, { D, B } }, { { E, A }, { F, B } } },
+        [](LevelTest& t) {
+            replays(t);
+            t.comp.maxcoldif = 5;
+        },
+        4, true, RR_MUTUAL_FIRST_OTHER_RUN, RR_MUTUAL_SECOND_OTHER_RUN },
     { "prohibited pair", { { { A, C }, { D, B } } },
         [](LevelTest& t) {
             auto& pp = *t.g.playerProhibiteds[size_t(t.g.addPlayerProhibited())];
             pp.player1 = B;
             pp.player2 = A;
         },
-        5, false },
+        5, false, RR_PROHIBITED, RR_PROHIBITED },
     { "meet in a later round, future pairings forbidden", { { { A, C }, { D, B } } },
         [](LevelTest& t) {
             t.comp.forbidFuturePairings = true;
             t.round();
             t.game(t.round(), B, A, RES_NONE);
         },
-        5, false },
+        5, false, RR_FUTURE_PAIRING, RR_FUTURE_PAIRING },
     { "meet in a later round, allowed", { { { A, C }, { D, B } } },
         [](LevelTest& t) {
             t.round();
             t.game(t.round(), B, A, RES_NONE);
         },
-        8, false },
+        8, false, RR_NONE, RR_NONE },
     { "team mates", {},
         [](LevelTest& t) {
             t.comp.allowTeamMatesPairing = false;
             t.g.players[A]->team = t.g.players[B]->team = t.comp.addTeam();
         },
-        6, false },
+        6, false, RR_TEAM_MATES, RR_TEAM_MATES },
     { "team mates of a weak team", {},
         [](LevelTest& t) {
             t.comp.allowTeamMatesPairing = false;
@@ -149,7 +192,7 @@ const LevelCase levelCases[] = {
             t.g.players[A]->team = t.g.players[B]->team = team;
             t.g.players[C]->team = team;
         },
-        8, false },
+        8, false, RR_NONE, RR_NONE },
     { "start ratings 250 apart, limit 200", {},
         [](LevelTest& t) {
             t.comp.maxPosDifType = 3;
@@ -157,7 +200,7 @@ const LevelCase levelCases[] = {
             t.g.players[A]->initrating = 2100;
             t.g.players[B]->initrating = 1850;
         },
-        7, false },
+        7, false, RR_POSITION_DIFFERENCE, RR_POSITION_DIFFERENCE },
     { "unrated against a limit of 200", {},
         [](LevelTest& t) {
             t.comp.maxPosDifType = 3;
@@ -165,7 +208,7 @@ const LevelCase levelCases[] = {
             t.g.players[A]->initrating = 2100;
             t.g.players[B]->initrating = 0;
         },
-        8, false },
+        8, false, RR_NONE, RR_NONE },
     { "rating limit lifted from round 1 on", { { { A, C }, { D, B } } },
         [](LevelTest& t) {
             t.comp.maxPosDifType = 3;
@@ -173,7 +216,7 @@ const LevelCase levelCases[] = {
             t.comp.posDifLimitType = 1;
             t.comp.posDifLimit = 1;
         },
-        8, false },
+        8, false, RR_NONE, RR_NONE },
 };
 
 struct LevelCaseTest : LevelTest, testing::WithParamInterface<LevelCase>
@@ -192,8 +235,11 @@ TEST_P(LevelCaseTest, PairLevelsClimbTheRulesInOrder)
     EXPECT_EQ(pt->p(B, A).critlevel, c.level);
     EXPECT_EQ(bool(pt->p(A, B).badcol), c.badcol);
     EXPECT_EQ(pt->canPair(A, B), c.level == 8);
-    int rsn = 0;
+    int rsn = -1;
     EXPECT_EQ(pt->determinecritlevel(A, B, rsn), c.level);
+    EXPECT_EQ(rsn, c.reasonAB);
+    EXPECT_EQ(pt->determinecritlevel(B, A, rsn), c.level);
+    EXPECT_EQ(rsn, c.reasonBA);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LevelCaseTest, testing::ValuesIn(levelCases));
@@ -364,8 +410,6 @@ void PrintTo(const ColourCase& c, std::ostream* os)
     *os << c.name;
 }
 
-constexpr int MUTUAL = 1, COLBREAK = 2, BALANCE = 3, POSITION = 6, SETTINGS = 10;
-
 void tieToSettings(LevelTest& t)
 {
     t.comp.preferredPlayer = 0;
@@ -378,32 +422,32 @@ const ColourCase colourCases[] = {
             tieToSettings(t);
             t.comp.acolprefcol = 1;
         },
-        1, SETTINGS },
+        1, CR_SETTINGS },
     { "all equal, the selected player gets black", {},
         [](LevelTest& t) {
             tieToSettings(t);
             t.comp.acolprefcol = 2;
         },
-        2, SETTINGS },
+        2, CR_SETTINGS },
     { "all equal, alternating: open until the game is made", {},
         [](LevelTest& t) {
             tieToSettings(t);
             t.comp.acolprefcol = 0;
         },
         0, 0 },
-    { "lower balance gets white", { { { A, C }, { D, B } } }, {}, 2, BALANCE },
+    { "lower balance gets white", { { { A, C }, { D, B } } }, {}, 2, CR_LOWER_BALANCE },
     { "the player at the limit gets the other colour", { { { A, C }, { B, D } }, { { A, E }, { F, B } } }, {}, 2,
-        BALANCE },
+        CR_COLOUR_BALANCE },
     { "the player at the limit gets the other colour, by strength", { { { A, C }, { B, D } }, { { A, E }, { F, B } } },
-        [](LevelTest& t) { t.comp.pickOnStrength = true; }, 2, BALANCE },
-    { "replay alternates", { { { A, B } } }, {}, 2, MUTUAL },
+        [](LevelTest& t) { t.comp.pickOnStrength = true; }, 2, CR_BOTH_PREFER },
+    { "replay alternates", { { { A, B } } }, {}, 2, CR_ALTERNATE },
     { "replay balanced: alternation", { { { A, B } }, { { B, A } } }, [](LevelTest& t) { t.comp.mutualpref = 3; }, 1,
-        MUTUAL },
+        CR_ALTERNATE },
     { "replay balanced, balance only: the runs decide", { { { A, B } }, { { B, A } } },
-        [](LevelTest& t) { t.comp.mutualpref = 1; }, 1, BALANCE },
+        [](LevelTest& t) { t.comp.mutualpref = 1; }, 1, CR_FEWER_RECENT_WHITES },
     { "equal balances: the better score gets his due colour", { { { C, A, RES_BLACK_WINS }, { D, B } } }, {}, 1,
-        POSITION },
-    { "equal balances, B scored more", { { { C, A }, { D, B, RES_BLACK_WINS } } }, {}, 2, POSITION },
+        CR_POSITION },
+    { "equal balances, B scored more", { { { C, A }, { D, B, RES_BLACK_WINS } } }, {}, 2, CR_POSITION },
     // A won twice with white and may break the limits in the last round;
     // B, who lost twice with white, gets the black he must have.
     { "colour breaker blamed",
@@ -414,7 +458,7 @@ const ColourCase colourCases[] = {
             t.comp.blameColBreaker = true;
             t.g.tgtrounds = 3;
         },
-        1, COLBREAK },
+        1, CR_COLOUR_BREAK },
 };
 
 struct ColourCaseTest : LevelTest, testing::WithParamInterface<ColourCase>
@@ -499,7 +543,7 @@ TEST_F(LevelTest, HistoryRuleSkipsRoundsWithoutAGame)
     auto pt = pair({ { { A, C }, { B, D } }, { { E, B } } });
     int rsn = 0;
     EXPECT_EQ(pt->pickColorOnHistory(A, B, rsn), 2);
-    EXPECT_EQ(rsn, 4);
+    EXPECT_EQ(rsn, CR_HISTORY);
 }
 
 TEST_F(LevelTest, ColourLevelsMeasureHowMuchTheColoursHurt)

@@ -18,6 +18,7 @@
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/diagramwindow.h"
+#include "dialogs/ui/explanationwindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
@@ -33,6 +34,7 @@
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundrobinentrywindow.h"
 #include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
@@ -202,6 +204,12 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     BarcodeResultWindow barcodes;
     barcodes.form().init(c, scan.bc);
     expectBound("BarcodeResult", barcodes);
+    ExplanationWindow explanation;
+    explanation.form().init(c, g, 0, 1, 2);
+    expectBound("Explanation", explanation);
+    SwapPairingWindow exchange;
+    exchange.form().init(c, g, 0);
+    expectBound("SwapPairing", exchange);
     CompetitionList open;
     Competition& source = *open.competition(open.addCompetition());
     generate::competition(source, 5, 1);
