@@ -246,13 +246,13 @@ std::vector<int> MovePlayerForm::playerOrder(int order) const
     // are, and so do its pairing numbers, which only the pairing-number
     // dialog changes.
     switch (order) {
-    case SORT_BY_NAME:
+    case LIST_BY_NAME:
         g->qsort(list, 0, n - 1, SORT_NAME, 0);
         break;
-    case SORT_BY_RATING:
+    case LIST_BY_RATING:
         g->qsort(list, 0, n - 1, SORT_START_RATING, moveplayer::kCritPlayerNumber);
         break;
-    case SORT_BY_PAIRING_NR:
+    case LIST_BY_PAIRING_NR:
         g->qsort(list, 0, n - 1, SORT_PAIRING_NUMBER, 0);
         break;
     default:

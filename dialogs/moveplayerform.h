@@ -72,10 +72,10 @@ public:
     static constexpr int ADD_ALL = 2;
     enum SortOrder : int
     {
-        SORT_BY_NAME = 0,
-        SORT_BY_INDEX = 1,
-        SORT_BY_RATING = 2, // initial rating, title, player number
-        SORT_BY_PAIRING_NR = 3, // pairing number, then index
+        LIST_BY_NAME = 0,
+        LIST_BY_INDEX = 1,
+        LIST_BY_RATING = 2, // initial rating, title, player number
+        LIST_BY_PAIRING_NR = 3, // pairing number, then index
     };
 
     // The fixed choices, as the rows bind them; the names are the command's
@@ -86,7 +86,7 @@ public:
         int CopyMode = MODE_COPY;
         int ConvertExisting = 0; // 0 absences, 1 external opponents
         int AddAbsences = ADD_COMPLETED;
-        int SortSelect = SORT_BY_NAME;
+        int SortSelect = LIST_BY_NAME;
     };
     // The controls with their labels and pages, in form order.
     static const std::vector<DialogRow<Choices>>& rows();
@@ -148,7 +148,7 @@ public:
 
     // --- the state kept between shows
     bool first = true; // until the first show
-    int lastSortOrder = SORT_BY_NAME; // the order the list was last built in
+    int lastSortOrder = LIST_BY_NAME; // the order the list was last built in
     int lastAbs = 4; // the absence reason chosen last ("No member")
 
     // --- the results the main window reads after OK

@@ -128,7 +128,7 @@ TEST_F(MovePlayerFormTest, TheFirstShowStartsFromTheCurrentCompetitionAndItsSele
     EXPECT_EQ(c.at("CopyMode").index, F::MODE_COPY);
     EXPECT_EQ(c.at("ConvertExisting").index, 0);
     EXPECT_EQ(c.at("AddAbsences").index, F::ADD_COMPLETED);
-    EXPECT_EQ(c.at("SortSelect").index, F::SORT_BY_NAME);
+    EXPECT_EQ(c.at("SortSelect").index, F::LIST_BY_NAME);
     EXPECT_EQ(form.reasonList[size_t(c.at("NewAbsenceType").index)], ABS_NO_MEMBER);
     EXPECT_EQ(form.currentTab, F::OptionsTab);
     EXPECT_EQ(form.focusName, "OldGroup");
@@ -269,11 +269,11 @@ TEST_F(MovePlayerFormTest, ReSortingKeepsTheSamePlayersSelected)
         int order;
         std::vector<int> players;
     } orders[] = {
-        { F::SORT_BY_NAME, { 1, 5, 3, 4, 2, 0 } },
-        { F::SORT_BY_RATING, { 3, 1, 4, 0, 5, 2 } },
-        { F::SORT_BY_PAIRING_NR, { 1, 5, 0, 3, 2, 4 } },
-        { F::SORT_BY_INDEX, { 0, 1, 2, 3, 4, 5 } },
-        { F::SORT_BY_NAME, { 1, 5, 3, 4, 2, 0 } },
+        { F::LIST_BY_NAME, { 1, 5, 3, 4, 2, 0 } },
+        { F::LIST_BY_RATING, { 3, 1, 4, 0, 5, 2 } },
+        { F::LIST_BY_PAIRING_NR, { 1, 5, 0, 3, 2, 4 } },
+        { F::LIST_BY_INDEX, { 0, 1, 2, 3, 4, 5 } },
+        { F::LIST_BY_NAME, { 1, 5, 3, 4, 2, 0 } },
     };
     EXPECT_EQ(form.shownPlayers(), orders[0].players);
     selectPlayers({ 0, 2, 5 });
@@ -307,9 +307,9 @@ TEST_F(MovePlayerFormTest, ListingInPairingNumberOrderRenumbersNothing)
         const IntArray ranking = g.ranking;
         show();
         choose(F::OldComp, c->index);
-        for (int order : { F::SORT_BY_PAIRING_NR, F::SORT_BY_RATING, F::SORT_BY_NAME })
+        for (int order : { F::LIST_BY_PAIRING_NR, F::LIST_BY_RATING, F::LIST_BY_NAME })
             choose(F::SortSelect, order);
-        choose(F::SortSelect, F::SORT_BY_PAIRING_NR);
+        choose(F::SortSelect, F::LIST_BY_PAIRING_NR);
         std::vector<int> listed;
         for (int p : form.shownPlayers())
             listed.push_back(g.players[size_t(p)]->pairingnr);
@@ -331,7 +331,7 @@ TEST_F(MovePlayerFormTest, ListingInPairingNumberOrderRenumbersNothing)
 TEST_F(MovePlayerFormTest, StartGivesTheSelectedPlayersByIndex)
 {
     show();
-    choose(F::SortSelect, F::SORT_BY_RATING);
+    choose(F::SortSelect, F::LIST_BY_RATING);
     selectPlayers({ 5, 2 });
     choose(F::CopyMode, F::MODE_MOVE);
     choose(F::CopyTo, F::TO_EXISTING_GROUP);
@@ -365,7 +365,7 @@ TEST_F(MovePlayerFormTest, StartGivesTheSelectedPlayersByIndex)
     EXPECT_EQ(form.controls.index(F::CopyMode), F::MODE_COPY);
     EXPECT_EQ(form.controls.index(F::ConvertExisting), 1);
     EXPECT_EQ(form.controls.index(F::AddAbsences), F::ADD_NONE) << "a round robin adds no absences";
-    EXPECT_EQ(form.controls.index(F::SortSelect), F::SORT_BY_RATING);
+    EXPECT_EQ(form.controls.index(F::SortSelect), F::LIST_BY_RATING);
     EXPECT_EQ(form.reasonList[size_t(form.controls.index(F::NewAbsenceType))], ABS_LOSS_BYE);
     EXPECT_TRUE(selectedPlayers().empty());
     EXPECT_EQ(form.shownPlayers(), (std::vector<int> { 3, 1, 4, 0, 5, 2 }));

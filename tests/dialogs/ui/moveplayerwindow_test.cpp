@@ -102,7 +102,7 @@ TEST_F(MovePlayerWindowTest, PlayersPickedWithTheMouseStayPickedInEveryOrderAndG
         picked = { rows[2], rows[4], rows[5], rows[30] };
         EXPECT_EQ(selectedInView(), picked);
         EXPECT_TRUE(child<QPushButton>("MoveBtn")->isEnabled());
-        for (int order : { F::SORT_BY_RATING, F::SORT_BY_PAIRING_NR, F::SORT_BY_INDEX }) {
+        for (int order : { F::LIST_BY_RATING, F::LIST_BY_PAIRING_NR, F::LIST_BY_INDEX }) {
             child<QComboBox>("SortSelect")->setCurrentIndex(order);
             EXPECT_EQ(selectedInView(), picked) << order;
         }

@@ -165,7 +165,7 @@ struct CopyMovePlayersTest : CompetitionTest
     {
         auto* tabs = dialog().findChild<QTabWidget*>("Tabs");
         tabs->setCurrentWidget(dialog().findChild<QWidget*>("PlayersTab"));
-        combo("SortSelect")->setCurrentIndex(F::SORT_BY_INDEX);
+        combo("SortSelect")->setCurrentIndex(F::LIST_BY_INDEX);
         auto* list = dialog().findChild<TListViewEx*>("PlayerList");
         for (int p : players) {
             const QModelIndex at = list->model()->index(p, 0);
