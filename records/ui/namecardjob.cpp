@@ -34,11 +34,7 @@ bool printNameCardsToPdf(const std::string& fn, const std::vector<const Rated*>&
     const imaging::Bitmap& logo)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(fn));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
+    printIntoA4Pdf(printer, fn);
     NameCardJob job(printer, layout);
     if (!job.active())
         return false;

@@ -3,9 +3,12 @@
 #include "records/ui/drawtools.h"
 
 #include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPrinter>
 #include <algorithm>
 
 namespace {
@@ -157,4 +160,13 @@ void QtNameCardCanvas::setColor(Rgb rgb)
     // Texts are drawn with the pen.
     if (painter.isActive())
         painter.setPen(color);
+}
+
+void printIntoA4Pdf(QPrinter& printer, const std::string& pdf)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
 }

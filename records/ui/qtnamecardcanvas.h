@@ -5,10 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <string>
 
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QPrinter;
 
 // The name-card canvas on a Qt paint device: a printer (a real printer or a
 // PDF file), a widget while it paints, or a picture. The page is the
@@ -68,3 +70,8 @@ private:
     QColor color = Qt::black;
     int pagesBegun = 0;
 };
+
+// Sets printer up to print into the PDF file pdf: A4 portrait pages, the
+// whole sheet as the page (the layouts measure the paper themselves). Make
+// the printer at high resolution (1200 dots per inch) for the printed look.
+void printIntoA4Pdf(QPrinter& printer, const std::string& pdf);

@@ -34,10 +34,6 @@ int printFormJob(QPrinter& printer, const std::string& title, const FormDrawing&
 int printFormJobToPdf(const std::string& pdf, const std::string& title, const FormDrawing& draw)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
+    printIntoA4Pdf(printer, pdf);
     return printFormJob(printer, title, draw);
 }

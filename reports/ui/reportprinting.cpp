@@ -68,10 +68,6 @@ int printReportFile(QPrinter& printer, const PrintJob& job)
 int printReportFileToPdf(const PrintJob& job, const std::string& pdf)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
+    printIntoA4Pdf(printer, pdf);
     return printReportFile(printer, job);
 }

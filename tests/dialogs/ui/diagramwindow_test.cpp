@@ -8,6 +8,7 @@
 #include "dialogs/diagramform.h"
 #include "dialogs/ui/diagramwindow.h"
 #include "foundation/settings.h"
+#include "records/ui/qtnamecardcanvas.h"
 #include "tests/competition/standingsfixture.h"
 #include "tests/qtapplication.h"
 #include "tests/reports/ui/pdftext.h"
@@ -147,11 +148,7 @@ TEST_F(DiagramWindowTest, OnePrintedPageCarriesTheSameLines)
     fs::create_directories(dir);
     const std::string pdf = (dir / "diagram.pdf").string();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
+    printIntoA4Pdf(printer, pdf);
     int dialogs = 0;
     bool cancel = true;
     w.printDialog = [&]() -> QPrinter* {

@@ -7,6 +7,7 @@
 #include "competition/rankorder.h"
 #include "dialogs/diagramform.h"
 #include "dialogs/ui/diagramwindow.h"
+#include "records/ui/qtnamecardcanvas.h"
 #include "shell/maincommands.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/listpages.h"
@@ -56,10 +57,7 @@ TEST_F(DiagramCommandTest, TheChartOpensOnTheMainWindowsChoicesAndPrintsOnItsPri
     window.lists().HistRankingSelect->setCurrentIndex(1);
     const std::string pdf = path("diagram.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printIntoA4Pdf(printer, pdf);
     window.editors().printDialog = [&printer]() -> QPrinter* { return &printer; };
     comp().changed = false;
 
