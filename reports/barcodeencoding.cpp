@@ -43,11 +43,22 @@ char32_t eanCheckDigit(const std::u32string& s)
     return char32_t(U'0' + (10 - sum % 10) % 10);
 }
 
-void eanDigitsOnly(std::u32string& s)
+// The digits an EAN of `digits` places carries: zeros put in front up to
+// one place short, a longer text cut, the check digit added to a text one
+// place short, and every other character written as 0.
+std::u32string eanDigits(const std::string& seq, size_t digits)
 {
+    std::u32string s = barcodetext::decode(seq);
+    while (s.size() < digits - 1)
+        s.insert(s.begin(), U'0');
+    if (s.size() > digits)
+        s.resize(digits);
+    if (s.size() == digits - 1)
+        s += eanCheckDigit(s);
     for (char32_t& c : s)
         if (!isEanDigit(c))
             c = U'0';
+    return s;
 }
 
 // Code 93's check: the values weighted from the right 1, 2, ... maxWeight
@@ -106,14 +117,7 @@ std::string encodeCode93(const BarCode& bcd, const std::string& seq)
 
 std::string encodeEAN8(const BarCode& /*bcd*/, const std::string& seq)
 {
-    std::u32string s = barcodetext::decode(seq);
-    while (s.size() <= 6)
-        s.insert(s.begin(), U'0');
-    if (s.size() > 8)
-        s.resize(8);
-    if (s.size() == 7)
-        s += eanCheckDigit(s);
-    eanDigitsOnly(s);
+    std::u32string s = eanDigits(seq, 8);
     s.insert(4, 1, U'-'); // the centre guard
     return barcodetext::encode(s);
 }
@@ -124,14 +128,7 @@ std::string encodeEAN13(const BarCode& /*bcd*/, const std::string& seq)
     // (EAN-13: O odd parity, set A; E even parity, set B).
     static constexpr std::array<const char*, 10> parity
         = { "OOOOOO", "OOEOEE", "OOEEOE", "OOEEEO", "OEOOEE", "OEEOOE", "OEEEOO", "OEOEOE", "OEOEEO", "OEEOEO" };
-    std::u32string s = barcodetext::decode(seq);
-    while (s.size() <= 11)
-        s.insert(s.begin(), U'0');
-    if (s.size() > 13)
-        s.resize(13);
-    if (s.size() == 12)
-        s += eanCheckDigit(s);
-    eanDigitsOnly(s);
+    std::u32string s = eanDigits(seq, 13);
     const char* pattern = parity[size_t(s[0] - U'0')];
     std::u32string out;
     for (size_t i = 1; i <= 6; ++i)
