@@ -49,6 +49,21 @@ struct ScreenReport
     int encoding = 2;
 };
 
+// The values of the upload connection dialog ("FTP Connect"), as the user
+// typed them: the port is the number field's text.
+struct FtpConnectValues
+{
+    std::string server;
+    std::string port = "21";
+    std::string remoteDir;
+    std::string user;
+    std::string password; // a secret: never logged or shown in the clear
+    bool passive = false;
+    bool sftp = false;
+
+    bool operator==(const FtpConnectValues&) const = default;
+};
+
 // What the report dispatcher asks of the user and hands the written reports
 // to: the print, save and mail dialogs and the printer, mail, report window
 // and viewers behind them. The windows implement it with the real dialogs;
@@ -89,6 +104,24 @@ public:
         (void)players;
         (void)copies;
         return true;
+    }
+
+    // The upload connection dialog over values (filled from the competition
+    // by the caller); on "Connect" the values typed are left there and the
+    // answer is true. Without such a dialog: false.
+    virtual bool runFtpForm(FtpConnectValues& values)
+    {
+        (void)values;
+        return false;
+    }
+    // The input dialog's password question (a masked field 120 wide) with
+    // answer shown first; the typed text is left in answer. False for
+    // Cancel, and where no question can be shown.
+    virtual bool askPassword(const std::string& question, std::string& answer)
+    {
+        (void)question;
+        (void)answer;
+        return false;
     }
 
     // Starts a program with an argument list (never through a shell); false

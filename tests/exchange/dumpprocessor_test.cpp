@@ -1,7 +1,7 @@
 // The file destination of the dumps: the save dialog it asks and the folder
 // and base name the dump then writes to.
 
-#include "exchange/dumpprocessor.h"
+#include "reports/dumpprocessor.h"
 #include "exchange/xmldump.h"
 #include "tests/exchange/dumpfixture.h"
 #include "tests/reports/reportfixture.h"

@@ -1,4 +1,4 @@
-#include "exchange/dumpprocessor.h"
+#include "reports/dumpprocessor.h"
 
 #include "platform/folders.h"
 #include "reports/reportfrontend.h"
@@ -51,4 +51,24 @@ std::string FileDumpProcessor::getLocalPath() const
 std::string FileDumpProcessor::getBaseName() const
 {
     return baseName;
+}
+
+namespace {
+
+FtpDumpProcessorMaker& ftpMaker()
+{
+    static FtpDumpProcessorMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void installFtpDumpProcessorMaker(FtpDumpProcessorMaker maker)
+{
+    ftpMaker() = std::move(maker);
+}
+
+std::unique_ptr<DumpProcessor> makeFtpDumpProcessor(Competition& comp, ReportFrontEnd& frontEnd)
+{
+    return ftpMaker() ? ftpMaker()(comp, frontEnd) : nullptr;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+class Competition;
 class ReportFrontEnd;
 
 // Where the files of a dump go: the dump options dialogs start a destination,
@@ -55,3 +58,12 @@ private:
     std::string localPath;
     std::string baseName;
 };
+
+// The upload destination (FTP or SFTP) lives beside the upload session in
+// the data exchange, which installs its maker here when the program starts;
+// the report batches make their upload destinations through it.
+using FtpDumpProcessorMaker
+    = std::function<std::unique_ptr<DumpProcessor>(Competition& comp, ReportFrontEnd& frontEnd)>;
+void installFtpDumpProcessorMaker(FtpDumpProcessorMaker maker);
+// A new upload destination for comp; null while no maker is installed.
+std::unique_ptr<DumpProcessor> makeFtpDumpProcessor(Competition& comp, ReportFrontEnd& frontEnd);
