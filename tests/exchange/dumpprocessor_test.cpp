@@ -1,8 +1,8 @@
 // The file destination of the dumps: the save dialog it asks and the folder
 // and base name the dump then writes to.
 
-#include "reports/dumpprocessor.h"
 #include "exchange/xmldump.h"
+#include "reports/dumpprocessor.h"
 #include "tests/exchange/dumpfixture.h"
 #include "tests/reports/reportfixture.h"
 
