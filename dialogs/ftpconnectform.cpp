@@ -65,7 +65,17 @@ void FtpConnectForm::init(FtpConnectValues& v)
 
 void FtpConnectForm::clicked(const std::string& name)
 {
-    if (name == ConnectBtn && validForm()) {
+    if (name == ConnectBtn)
+        handleButton(DialogButton::Ok);
+}
+
+void FtpConnectForm::handleButton(DialogButton b)
+{
+    if (b != DialogButton::Ok) {
+        OkCancelForm::handleButton(b);
+        return;
+    }
+    if (validForm()) {
         storeRecord();
         modalResult = ModalResult::Ok;
     }

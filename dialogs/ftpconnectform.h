@@ -37,6 +37,8 @@ public:
     void init(FtpConnectValues& v);
     // "Connect": OK.
     void clicked(const std::string& name) override;
+    // OK (Enter) acts as "Connect", which stands in for the OK button.
+    void handleButton(DialogButton b) override;
     void focus() override;
 
     // The competition's seven connection values (the port as its decimal
