@@ -268,6 +268,10 @@ void WindowedProgram::makeReportFrontEnd()
         copies = inputWindow->answers[1];
         return ok;
     };
+    fe.emailForm = [this](Competition& c, const std::string& subject, bool freeFormat, int& formatIndex) {
+        return window->editors().showEmailForm(c, subject, freeFormat, formatIndex);
+    };
+    fe.mailSender = [this](const std::string& fileName) { return window->editors().mailFile(fileName); };
     MainWindowForm& form = window->form();
     fe.notAvailable = [&form](const std::string& caption) { form.notAvailable(caption); };
     form.setReportFrontEnd(fe);
