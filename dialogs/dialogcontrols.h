@@ -113,6 +113,9 @@ struct ControlState
     bool captionFollowsText = false;
     int maxLength = 0; // Edit: the most characters it takes (0: no limit of its own)
     bool masked = false; // Edit: a secret, each typed character shown as '*'
+    // CheckBox: drawn as a radio button of a choice of several; the form
+    // keeps exactly one of them checked (a click never unchecks one itself).
+    bool radio = false;
     double low = 0; // number fields: the limits (low == high: none)
     double high = 0;
     int decimals = 0; // Number, Percentage: the shown precision

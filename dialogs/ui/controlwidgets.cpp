@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -141,6 +142,13 @@ void showNumber(QWidget* w, const ControlState& st, const ControlWidgetStyle& st
 
 QWidget* makeCheck(const Making& m)
 {
+    if (m.declared.radio) {
+        auto* r = new QRadioButton(m.caption, m.parent);
+        // The form decides which one is checked, across boxes too.
+        r->setAutoExclusive(false);
+        report(r, &QRadioButton::clicked, m.events, m.events.changed);
+        return r;
+    }
     auto* c = new QCheckBox(m.caption, m.parent);
     report(c, &QCheckBox::clicked, m.events, m.events.changed);
     return c;
@@ -148,7 +156,7 @@ QWidget* makeCheck(const Making& m)
 
 void showCheck(QWidget* w, const ControlState& st, const ControlWidgetStyle&, ControlKind)
 {
-    auto& c = widgetAs<QCheckBox>(w);
+    auto& c = widgetAs<QAbstractButton>(w);
     c.setChecked(st.checked);
     if (!st.text.empty())
         c.setText(qtext(st.text));
@@ -156,7 +164,7 @@ void showCheck(QWidget* w, const ControlState& st, const ControlWidgetStyle&, Co
 
 void collectCheck(QWidget* w, ControlState& st)
 {
-    st.checked = widgetAs<QCheckBox>(w).isChecked();
+    st.checked = widgetAs<QAbstractButton>(w).isChecked();
 }
 
 // --- Choice

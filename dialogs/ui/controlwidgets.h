@@ -17,7 +17,8 @@ class QWidget;
 //                shows "*" for each character (a password)
 //   WholeNumber, Number, Percentage
 //                TNumEdit (dialogs/ui/numedit.h): text, limits, decimals
-//   CheckBox     QCheckBox: checked; a caption that follows the text
+//   CheckBox     QCheckBox (QRadioButton when declared radio): checked; a
+//                caption that follows the text
 //   Choice       QComboBox: items (refilled only when they differ), index; as
 //                wide as its longest item
 //   Date         QDateEdit with its calendar: date; 0 (no date) is shown blank

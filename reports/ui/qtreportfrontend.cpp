@@ -76,16 +76,18 @@ bool QtReportFrontEnd::runSaveDialog(SaveDialogState& dlg)
     return saveDialog && saveDialog(dlg);
 }
 
-bool QtReportFrontEnd::showEmailForm(const std::string&, bool, int&)
+bool QtReportFrontEnd::showEmailForm(const std::string& subject, bool freeFormat, int& formatIndex)
 {
+    if (emailForm)
+        return emailForm(current(), subject, freeFormat, formatIndex);
     if (notAvailable)
         notAvailable("E-Mail");
     return false;
 }
 
-bool QtReportFrontEnd::mailFile(const std::string&)
+bool QtReportFrontEnd::mailFile(const std::string& fileName)
 {
-    return false;
+    return mailSender && mailSender(fileName);
 }
 
 void QtReportFrontEnd::printFile(const PrintJob& job)

@@ -37,8 +37,10 @@ public:
     // The printer chosen last (at first the system's default printer).
     bool runPrintDialog() override;
     bool runSaveDialog(SaveDialogState& dlg) override;
-    // Mail is not built yet: says so through notAvailable and answers Cancel.
+    // The mail dialog through emailForm on the current competition; without
+    // it says so through notAvailable and answers Cancel.
     bool showEmailForm(const std::string& subject, bool freeFormat, int& formatIndex) override;
+    // Through mailSender; false without it.
     bool mailFile(const std::string& fileName) override;
     void printFile(const PrintJob& job) override;
     void showOnScreen(const ScreenReport& report) override;
@@ -60,6 +62,11 @@ public:
     // password question (masked).
     std::function<bool(FtpConnectValues&)> ftpForm;
     std::function<bool(const std::string& question, std::string& answer)> passwordQuestion;
+    // The mail dialog on competition c (showEmailForm's contract: the format
+    // position preset in formatIndex, the chosen one left there); true on OK.
+    std::function<bool(Competition& c, const std::string& subject, bool freeFormat, int& formatIndex)> emailForm;
+    // Sends the mail prepared in that dialog with the file attached.
+    std::function<bool(const std::string& fileName)> mailSender;
     // Tells that a destination's window is not available yet (its caption).
     std::function<void(const std::string& caption)> notAvailable;
     // The print dialog on the printer; empty: Qt's print dialog. Tests

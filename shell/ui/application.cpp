@@ -275,6 +275,10 @@ void WindowedProgram::makeReportFrontEnd()
     fe.passwordQuestion = [this](const std::string& question, std::string& answer) {
         return inputWindow->runPassWord(question, 120, answer);
     };
+    fe.emailForm = [this](Competition& c, const std::string& subject, bool freeFormat, int& formatIndex) {
+        return window->editors().showEmailForm(c, subject, freeFormat, formatIndex);
+    };
+    fe.mailSender = [this](const std::string& fileName) { return window->editors().mailFile(fileName); };
     MainWindowForm& form = window->form();
     fe.notAvailable = [&form](const std::string& caption) { form.notAvailable(caption); };
     form.setReportFrontEnd(fe);

@@ -16,6 +16,7 @@
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/diagramwindow.h"
+#include "dialogs/ui/emailwindow.h"
 #include "dialogs/ui/explanationwindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupreportwindow.h"
@@ -258,12 +259,33 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
                 cmd.hooks.namesChanged();
         };
     });
+    // Mail not configured yet is configured on the preferences' mail tab.
+    whenMade<EmailWindow>([this](EmailWindow& w) {
+        w.form().configureMail = [this] {
+            if (cmd.hooks.settingsWindow)
+                cmd.hooks.settingsWindow("MailTab");
+        };
+    });
     // The group model asks which absences a late entry gets and what a
     // removed player's opponents get through the program's absence question.
     absenceQuestion = std::make_unique<WindowedAbsenceQuestion>(
         [this]() -> AbsenceQuestionWindow& { return window<AbsenceQuestionWindow>(); },
         [this] { return cmd.current().fideMode; });
     replace(GenerateAbsenceForm, absenceQuestion.get());
+}
+
+bool EditorWindows::showEmailForm(Competition& c, const std::string& subject, bool freeFormat, int& formatIndex)
+{
+    EmailForm& f = window<EmailWindow>().form();
+    if (f.showEmailForm(c, subject, freeFormat, formatIndex) != ModalResult::Ok)
+        return false;
+    formatIndex = f.chosenFormat();
+    return true;
+}
+
+bool EditorWindows::mailFile(const std::string& fileName)
+{
+    return window<EmailWindow>().form().mailFile(fileName);
 }
 
 bool EditorWindows::openTabDialog(const std::string& button)

@@ -64,6 +64,12 @@ public:
     // A Competition-tab button whose dialog is here: shown (true), else false.
     bool openTabDialog(const std::string& button);
 
+    // The mail dialog on competition c, as the report front end shows it
+    // (ReportFrontEnd::showEmailForm: formatIndex preset in, chosen out);
+    // true on OK. mailFile sends what it prepared.
+    bool showEmailForm(Competition& c, const std::string& subject, bool freeFormat, int& formatIndex);
+    bool mailFile(const std::string& fileName);
+
     // The splash window whose status line names each window as it is made
     // (null: none).
     SplashWindow* splash = nullptr;

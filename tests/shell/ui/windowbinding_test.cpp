@@ -18,6 +18,7 @@
 #include "dialogs/ui/boardwindow.h"
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/diagramwindow.h"
+#include "dialogs/ui/emailwindow.h"
 #include "dialogs/ui/explanationwindow.h"
 #include "dialogs/ui/ftpconnectwindow.h"
 #include "dialogs/ui/gamewindow.h"
@@ -218,6 +219,8 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     CompetitionList open;
     Competition& source = *open.competition(open.addCompetition());
     generate::competition(source, 5, 1);
+    EmailWindow mail;
+    expectBound("Email", mail);
     MovePlayerWindow move;
     move.form().init(open, source);
     expectBound("MovePlayer", move);

@@ -1,0 +1,270 @@
+#include "dialogs/emailform.h"
+
+#include "competition/competition.h"
+#include "dialogs/bindingrow.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+
+#include <algorithm>
+
+namespace {
+
+using F = EmailForm;
+using S = Settings;
+
+// The controls in form order; the SMTP login, the password and the copy
+// options show the settings (loaded on each show, never stored: what is
+// typed serves one sending).
+const std::vector<DialogRow<S>>& emailRows()
+{
+    using namespace dialogrows;
+    static const std::vector<DialogRow<S>> rows = {
+        field<S>("", F::UserDataBox, "SMTP", {}),
+        field<S>("", F::LoginLbl, "Login:", {}),
+        field<S>("", F::SmtpLogin, "", &S::smtpLogin),
+        field<S>("", F::PasswordLbl, "Password:", {}),
+        field<S>("", F::SmtpPassword, "", &S::smtpPassword),
+        field<S>("", F::MessageBox, "Message", {}),
+        field<S>("", F::SubjectLbl, "Subject:", {}),
+        field<S>("", F::Subject, "", {}),
+        field<S>("", F::BodyLbl, "Remarks:", {}),
+        field<S>("", F::Body, "", {}),
+        field<S>("", F::FormatLbl, "Report format:", {}),
+        field<S>("", F::FormatSelect, "", {}),
+        field<S>("", F::MailtoBox, "Mail to:", {}),
+        field<S>("", F::RBComp, "Everyone in competition", {}),
+        field<S>("", F::RBGroup, "Everyone in selected group", {}),
+        field<S>("", F::RBPlayer, "Currently selected player", {}),
+        field<S>("", F::RBCustom, "Custom", {}),
+        field<S>("", F::CustomAddresses, "", {}),
+        field<S>("", F::RBOrganisation, "Organisation", {}),
+        field<S>("", F::CCFrom, "CC Sender", &S::ccfrom),
+        field<S>("", F::CCOrg, "CC organization", &S::ccorg),
+        field<S>("", F::UseBCC, "Use BCC", &S::usebcc),
+        field<S>("", F::useAtt, "Use attachments", {}),
+        field<S>("", F::MailAll, "Mail all", {}),
+    };
+    return rows;
+}
+
+constexpr ControlName radioButtons[] = { F::RBComp, F::RBGroup, F::RBPlayer, F::RBCustom, F::RBOrganisation };
+
+// The SMTP login fields, which only authentication uses.
+constexpr ControlName loginControls[] = { F::UserDataBox, F::LoginLbl, F::SmtpLogin, F::PasswordLbl, F::SmtpPassword };
+
+} // namespace
+
+EmailForm::EmailForm()
+{
+    declareRows(controls, emailRows());
+    controls[SmtpPassword].masked = true;
+    for (ControlName rb : radioButtons)
+        controls[rb].radio = true;
+    controls[RBComp].checked = true;
+    controls[useAtt].checked = true;
+}
+
+bool EmailForm::eMailSetup()
+{
+    return !theSettings->smtpServer.empty() && !theSettings->smtpSender.empty();
+}
+
+ModalResult EmailForm::showEmailForm(
+    Competition& c, const std::string& defaultSubject, bool chooseType, int formatPreset)
+{
+    comp = &c;
+    this->formatPreset = formatPreset;
+    controls.enable(FormatSelect, chooseType);
+    controls.enable(FormatLbl, chooseType);
+    controls.enable(useAtt, chooseType);
+    controls.setText(Subject, trimmed(defaultSubject).empty() ? c.name : defaultSubject);
+    while (!eMailSetup()) {
+        if (DialogForm->runYesNo(txt(TXT_EMAIL_NOT_CONFIGURED), 0) != 1)
+            return ModalResult::Cancel;
+        if (configureMail)
+            configureMail();
+        if (!configureMail && !eMailSetup())
+            return ModalResult::Cancel;
+    }
+    modalResult = ModalResult::Cancel;
+    if (runDialog)
+        runDialog();
+    hideForm();
+    return modalResult == ModalResult::Ok ? ModalResult::Ok : ModalResult::Cancel;
+}
+
+void EmailForm::onShow()
+{
+    controls.enable(RBComp, true);
+    controls.enable(RBCustom, true);
+    const CompGroup* grp = comp ? comp->selectedGroup() : nullptr;
+    controls.enable(RBGroup, grp != nullptr);
+    controls.setText(RBGroup, formatText(RBGroupFormat, grp ? grp->groupName : std::string("-")));
+    const Player* pl = comp ? comp->selectedPlayer() : nullptr;
+    controls.enable(RBPlayer, pl != nullptr);
+    controls.setText(RBPlayer, formatText(RBPlayerFormat, pl ? pl->displayName() : std::string("-")));
+    const std::string org = organisationEMail();
+    controls.enable(RBOrganisation, !org.empty());
+    controls.setText(RBOrganisation, formatText(RBOrganisationFormat, org));
+
+    loadRows(controls, emailRows(), *theSettings);
+    handleRBChange();
+    controls[FormatSelect].items = TXT_REPFORMAT;
+    controls[FormatSelect].index = std::clamp(theSettings->reportIndex - 1, 0, int(TXT_REPFORMAT.size()) - 1);
+    enableComponents();
+    RecordDialogForm::onShow();
+}
+
+void EmailForm::hideForm()
+{
+    if (modalResult != ModalResult::Cancel && controls.index(FormatSelect) >= 0)
+        theSettings->reportIndex = controls.index(FormatSelect) + 1;
+}
+
+void EmailForm::changed(const std::string& name)
+{
+    for (ControlName rb : radioButtons)
+        if (name == rb) {
+            choose(rb);
+            handleRBChange();
+        }
+}
+
+void EmailForm::enableComponents()
+{
+    for (ControlName name : loginControls)
+        controls.enable(name, theSettings->smtpAuthenticate);
+}
+
+void EmailForm::handleRBChange()
+{
+    const ControlName on = chosen();
+    controls.show(CustomAddresses, on == RBCustom);
+    for (ControlName rb : radioButtons)
+        controls[rb].tabStop = rb == on;
+    controls.enable(MailAll, on == RBGroup || on == RBComp);
+    controls.enable(OkBtn, controls.enabled(on));
+}
+
+void EmailForm::focus()
+{
+    focusName = Subject;
+}
+
+ControlName EmailForm::chosen() const
+{
+    for (ControlName rb : radioButtons)
+        if (controls.checked(rb))
+            return rb;
+    return RBComp;
+}
+
+void EmailForm::choose(ControlName name)
+{
+    for (ControlName rb : radioButtons)
+        controls[rb].checked = rb == name;
+}
+
+void EmailForm::addAddressToList(const std::string& name, const std::string& mail, std::string& list)
+{
+    std::string all = mail;
+    std::replace(all.begin(), all.end(), ';', ',');
+    const std::string who = trimmed(name);
+    size_t from = 0;
+    while (from <= all.size()) {
+        size_t to = all.find(',', from);
+        if (to == std::string::npos)
+            to = all.size();
+        const std::string address = trimmed(all.substr(from, to - from));
+        from = to + 1;
+        if (address.empty())
+            continue;
+        if (!list.empty())
+            list += ", ";
+        list += who.empty() ? address : who + " <" + address + ">";
+    }
+}
+
+void EmailForm::addMailPlayer(const Player& pl, int start, int size, int& count, std::string& list) const
+{
+    if (trimmed(pl.emailAddress).empty())
+        return;
+    if (!pl.postrun && !controls.checked(MailAll) && chosen() != RBPlayer)
+        return;
+    if (size == 0 || (start <= count && count < start + size))
+        addAddressToList(pl.displayName(), pl.emailAddress, list);
+    ++count;
+}
+
+void EmailForm::addMailGroup(const CompGroup& grp, int start, int size, int& count, std::string& list) const
+{
+    for (const auto& pl : grp.players)
+        addMailPlayer(*pl, start, size, count, list);
+}
+
+void EmailForm::addMailComp(int start, int size, int& count, std::string& list) const
+{
+    if (!comp)
+        return;
+    for (const auto& grp : comp->groups)
+        addMailGroup(*grp, start, size, count, list);
+}
+
+void EmailForm::addSender(std::string& list)
+{
+    addAddressToList("", theSettings->smtpSender, list);
+}
+
+void EmailForm::getIntendedRecipients(int start, int size, std::string& list) const
+{
+    int count = 0;
+    const ControlName on = chosen();
+    if (on == RBCustom)
+        addAddressToList("", controls.text(CustomAddresses), list);
+    else if (on == RBOrganisation)
+        addAddressToList("", organisationEMail(), list);
+    else if (on == RBComp)
+        addMailComp(start, size, count, list);
+    else if (on == RBGroup) {
+        if (const CompGroup* grp = comp ? comp->selectedGroup() : nullptr)
+            addMailGroup(*grp, start, size, count, list);
+    } else if (const Player* pl = comp ? comp->selectedPlayer() : nullptr)
+        addMailPlayer(*pl, start, size, count, list);
+}
+
+std::string EmailForm::getRecipients(int start, int size) const
+{
+    std::string list;
+    if (controls.checked(UseBCC))
+        addSender(list);
+    else
+        getIntendedRecipients(start, size, list);
+    return list;
+}
+
+std::string EmailForm::getCC(int, int) const
+{
+    std::string list;
+    if (controls.checked(CCFrom))
+        addSender(list);
+    if (controls.checked(CCOrg) && comp)
+        addAddressToList("", comp->organisationEMail, list);
+    return list;
+}
+
+std::string EmailForm::getBCC(int start, int size) const
+{
+    std::string list;
+    if (controls.checked(UseBCC))
+        getIntendedRecipients(start, size, list);
+    return list;
+}
+
+std::string EmailForm::organisationEMail() const
+{
+    const std::string own = comp ? trimmed(comp->organisationEMail) : std::string();
+    return own.empty() ? theSettings->smtpSender : own;
+}
