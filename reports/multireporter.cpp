@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "platform/folders.h"

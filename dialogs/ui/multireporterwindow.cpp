@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
