@@ -143,9 +143,9 @@ struct PresentationOptions
     // never goes into a copy, whatever its bits say: the competition file writes it only into the user's own file.
     int sensitiveData = 0x0B13;
 
-    // Upload of the web site. FTPUser and FTPPassword are secrets: never log
-    // or show them; FTPPassword is held in the clear here and scrambled only
-    // in the file.
+    // Upload of the web site. FTPPassword is a secret: never log it or show
+    // it in the clear; it is held in the clear here and scrambled only in the
+    // file. Neither it nor FTPUser goes into a copy of the competition.
     std::string FTPSite; // FTP server of the web site
     int FTPPort = 21; // FTP port
     std::string FTPDir; // FTP folder

@@ -1,3 +1,4 @@
+#include "exchange/ftpdumpprocessor.h"
 #include "foundation/appinfo.h"
 #include "foundation/appobjects.h"
 #include "foundation/defaulttexts.h"
@@ -40,6 +41,7 @@ int run(const std::vector<std::string>& args, const std::string& imageModule)
     // once its message is shown (on the console when there is no window); a
     // damaged one is reported when read, and used.
     RunObjects objects(imageModule, settings.ratingdata);
+    installFtpDelivery();
 
     // Configuration states that are legal but usually unwanted are offered
     // their fix, unless the user answered once and for all.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <netinet/in.h>
 #include <string>
 #include <sys/prctl.h>
@@ -72,8 +73,10 @@ public:
         (void)stopAtExit;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < until) {
-            if (accepts(port))
+            if (accepts(port)) {
+                byPort()[port] = pid;
                 return port;
+            }
             if (waitpid(pid, nullptr, WNOHANG) == pid) // it gave up
                 return 0;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -82,7 +85,25 @@ public:
         return 0;
     }
 
+    // Stops the server that start answered `port` for, before the program
+    // ends (a test of a server that goes away in the middle).
+    static void stopServer(int port)
+    {
+        const auto found = byPort().find(port);
+        if (found == byPort().end())
+            return;
+        stop(found->second);
+        std::erase(running(), found->second);
+        byPort().erase(found);
+    }
+
 private:
+    static std::map<int, pid_t>& byPort()
+    {
+        static std::map<int, pid_t> pids;
+        return pids;
+    }
+
     static std::vector<pid_t>& running()
     {
         static std::vector<pid_t> pids;

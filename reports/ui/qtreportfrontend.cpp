@@ -118,3 +118,13 @@ bool QtReportFrontEnd::askSchemaSize(std::string& players, std::string& copies)
 {
     return !schemaQuestion || schemaQuestion(players, copies);
 }
+
+bool QtReportFrontEnd::runFtpForm(FtpConnectValues& values)
+{
+    return ftpForm && ftpForm(values);
+}
+
+bool QtReportFrontEnd::askPassword(const std::string& question, std::string& answer)
+{
+    return passwordQuestion && passwordQuestion(question, answer);
+}

@@ -45,6 +45,10 @@ public:
     // Two whole numbers asked through schemaQuestion; the presets stand
     // without it.
     bool askSchemaSize(std::string& players, std::string& copies) override;
+    // The upload connection dialog and the password question through
+    // ftpForm and passwordQuestion; without them: Cancel.
+    bool runFtpForm(FtpConnectValues& values) override;
+    bool askPassword(const std::string& question, std::string& answer) override;
 
     // --- hooks of the shell; each may be empty
     // The save dialogs (the report's and the report window's); empty: Cancel.
@@ -52,6 +56,10 @@ public:
     // The input window's question of two whole numbers, "Number of
     // players:" and "Number of copies:", preset and answered in the texts.
     std::function<bool(std::string& players, std::string& copies)> schemaQuestion;
+    // The upload connection window over the values, and the input window's
+    // password question (masked).
+    std::function<bool(FtpConnectValues&)> ftpForm;
+    std::function<bool(const std::string& question, std::string& answer)> passwordQuestion;
     // Tells that a destination's window is not available yet (its caption).
     std::function<void(const std::string& caption)> notAvailable;
     // The print dialog on the printer; empty: Qt's print dialog. Tests

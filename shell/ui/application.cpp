@@ -1,7 +1,9 @@
 #include "shell/ui/application.h"
 
 #include "competition/competition.h"
+#include "dialogs/ui/ftpconnectwindow.h"
 #include "dialogs/ui/qtext.h"
+#include "exchange/ftpdumpprocessor.h"
 #include "exchange/ui/updatecheckform.h"
 #include "foundation/appinfo.h"
 #include "foundation/defaulttexts.h"
@@ -201,6 +203,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     infoWindow = std::make_unique<InfoWindow>(window.get());
     prepareForm(*infoWindow, splashWindow.get());
     appObjects.installInfo(infoWindow.get());
+    installFtpDelivery();
     makeReportFrontEnd();
     // Every event passes here: the main window's first paint and close, and
     // each dialog's show, to be centred on the main window.
@@ -267,6 +270,10 @@ void WindowedProgram::makeReportFrontEnd()
         players = inputWindow->answers[0];
         copies = inputWindow->answers[1];
         return ok;
+    };
+    fe.ftpForm = [this](FtpConnectValues& values) { return window->editors().window<FtpConnectWindow>().run(values); };
+    fe.passwordQuestion = [this](const std::string& question, std::string& answer) {
+        return inputWindow->runPassWord(question, 120, answer);
     };
     MainWindowForm& form = window->form();
     fe.notAvailable = [&form](const std::string& caption) { form.notAvailable(caption); };

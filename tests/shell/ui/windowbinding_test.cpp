@@ -19,6 +19,7 @@
 #include "dialogs/ui/catabsencewindow.h"
 #include "dialogs/ui/diagramwindow.h"
 #include "dialogs/ui/explanationwindow.h"
+#include "dialogs/ui/ftpconnectwindow.h"
 #include "dialogs/ui/gamewindow.h"
 #include "dialogs/ui/groupreportwindow.h"
 #include "dialogs/ui/groupwindow.h"
@@ -212,6 +213,10 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     SwapPairingWindow exchange;
     exchange.form().init(c, g, 0);
     expectBound("SwapPairing", exchange);
+    FtpConnectWindow upload;
+    FtpConnectValues uploadValues;
+    upload.form().init(uploadValues);
+    expectBound("FtpConnect", upload);
     CompetitionList open;
     Competition& source = *open.competition(open.addCompetition());
     generate::competition(source, 5, 1);
