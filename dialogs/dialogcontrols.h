@@ -100,6 +100,11 @@ struct ControlState
     // index stays the current row. Declared before the window is made.
     bool multiSelect = false;
     std::vector<bool> selected;
+    // List without columns: each entry carries a check box the user ticks;
+    // checks holds one flag per entry (missing: unticked), and a tick is a
+    // change of the list. Declared before the window is made.
+    bool checkable = false;
+    std::vector<bool> checks;
     std::vector<TextStyle> styles; // RichEdit: stretches shown bold or italic, the rest plain
     std::string hint; // tool tip; for an edit the grey text shown while it is empty
     bool hintShown = false;

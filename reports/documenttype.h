@@ -14,6 +14,10 @@ enum DocumentType : int
     docPrinting = 6, // text with column directives and escape lines for the printer, cells joined by "|"
 };
 
+// The number of formats the user picks from (positions 0 to 4, document
+// types 1 to 5).
+inline constexpr int REPORT_FORMAT_COUNT = docExcel;
+
 // The alignment of a cell; any other value (0) means none.
 enum CellAlignment : int
 {

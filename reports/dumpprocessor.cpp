@@ -1,9 +1,15 @@
 #include "reports/dumpprocessor.h"
 
+#include "competition/competition.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
 #include "platform/folders.h"
+#include "reports/documenttype.h"
 #include "reports/reportfrontend.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 FileDumpProcessor::FileDumpProcessor(ReportFrontEnd& frontEnd, const std::string& dumpPath, bool promptOverwrite,
     const std::string& filter, const std::string& ext, const std::string& dumpName)
@@ -49,6 +55,60 @@ std::string FileDumpProcessor::getLocalPath() const
 }
 
 std::string FileDumpProcessor::getBaseName() const
+{
+    return baseName;
+}
+
+MailDumpProcessor::MailDumpProcessor(
+    ReportFrontEnd& frontEnd, const Competition& comp, const std::string& title, bool canChoose)
+    : frontEnd(frontEnd)
+    , localDir(theSettings->tempdir)
+    , title(title)
+    , baseName(theTools.friendlyName(comp.name))
+    , canChoose(canChoose)
+{
+}
+
+bool MailDumpProcessor::start()
+{
+    // The format list offers the same five formats as the report filter,
+    // one position lower.
+    format = std::clamp(theSettings->reportIndex - 1, 0, REPORT_FORMAT_COUNT - 1);
+    if (!frontEnd.showEmailForm(title, canChoose, format))
+        return false;
+    if (format < 0 || format >= REPORT_FORMAT_COUNT)
+        format = 0;
+    return true;
+}
+
+bool MailDumpProcessor::finish()
+{
+    std::string joined;
+    for (const std::string& a : atts)
+        joined += (joined.empty() ? "" : ",") + a;
+    const bool sent = frontEnd.mailFile(joined);
+    // The files were made for this mail only: a failed one leaves none
+    // behind in the temporary folder either.
+    for (const std::string& a : atts) {
+        std::error_code ec;
+        std::filesystem::remove(a, ec);
+    }
+    atts.clear();
+    return sent;
+}
+
+bool MailDumpProcessor::dumpFile(const std::string& filename)
+{
+    atts.push_back(filename);
+    return true;
+}
+
+std::string MailDumpProcessor::getLocalPath() const
+{
+    return localDir;
+}
+
+std::string MailDumpProcessor::getBaseName() const
 {
     return baseName;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Competition;
 class ReportFrontEnd;
@@ -57,6 +58,47 @@ private:
     const std::string dumpName;
     std::string localPath;
     std::string baseName;
+};
+
+// One mail with every file attached, sent when the destination finishes.
+// The files are written into the program's private temporary folder
+// (theSettings->tempdir, taken when the destination is made) under the
+// file-name-safe competition name; start shows the mail dialog with title
+// as its subject (its format list and attachment switch enabled only with
+// canChoose), preselecting the settings' report format. finish hands the
+// files over in one mailFile call, joined by ",", and deletes them whether
+// the mail went or not. The competition and the front end must outlive it.
+class MailDumpProcessor : public DumpProcessor
+{
+public:
+    MailDumpProcessor(ReportFrontEnd& frontEnd, const Competition& comp, const std::string& title, bool canChoose);
+
+    bool start() override;
+    bool finish() override;
+    bool dumpFile(const std::string& filename) override;
+    std::string getLocalPath() const override;
+    std::string getBaseName() const override;
+
+    // The position chosen in the mail dialog's format list (0 "Text" to 4
+    // "Excel"); valid after start answered true.
+    int mailFormat() const
+    {
+        return format;
+    }
+    // The files taken so far, in order.
+    const std::vector<std::string>& attachments() const
+    {
+        return atts;
+    }
+
+private:
+    ReportFrontEnd& frontEnd;
+    const std::string localDir;
+    const std::string title;
+    const std::string baseName;
+    const bool canChoose;
+    std::vector<std::string> atts;
+    int format = 0;
 };
 
 // The upload destination (FTP or SFTP) lives beside the upload session in

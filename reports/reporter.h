@@ -90,6 +90,13 @@ public:
     // selected or the writer fails (then no file is left).
     bool createReportFile(
         int destination, int contentType, const std::string& filename, const std::vector<int>& values);
+    // The mail dialog's format position (0 to 4) the mailed reports are
+    // written in, for a caller that showed the mail dialog itself (a report
+    // batch); getReportDestination sets it from the dialog.
+    void setMailFormat(int format)
+    {
+        mailFormat = format;
+    }
     // Writes the content for group index grp and round index rd (-1 none)
     // into filename. False, leaving no file, when grp is no group, the
     // content is unknown or its writer fails. A rating report with warnings

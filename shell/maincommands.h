@@ -131,6 +131,9 @@ struct MainWindowHooks
     // with the current competition and its selected group; true on OK with
     // the user's choice left in it.
     std::function<bool(MovePlayerChoice&)> movePlayerForm;
+    // The report batch dialog, run modally on the competition; it remembers
+    // the ticked documents in the competition (without marking it changed).
+    std::function<void(Competition&)> multiReporterWindow;
     // --- the record editors of the list commands (maincommands_listedit.cpp).
     // Each shows its dialog modally for record idx of its list, or for a new
     // record (null, idx the number of records), and answers the index of the

@@ -408,6 +408,7 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("ReportXmlDump", [&win](const ControlRow&) { return win.ReportXmlDump(); });
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
+    serviceCommand("GenerateMultiple", [&win](const ControlRow&) { return win.GenerateMultiple(); });
     serviceCommand("getBarCodeResults", [&win](const ControlRow&) { return win.getBarCodeResults(); });
     serviceCommand("explainPairing", [&win](const ControlRow&) { return win.explainPairing(-1, -1); });
     serviceCommand("explainGame", [&win](const ControlRow&) { return win.explainGame(); });

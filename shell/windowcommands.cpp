@@ -167,3 +167,11 @@ bool WindowCommands::exchangePairings()
     cmd.refresh(1);
     return true;
 }
+
+bool WindowCommands::GenerateMultiple()
+{
+    if (!cmd.hooks.multiReporterWindow)
+        return false;
+    cmd.hooks.multiReporterWindow(cmd.current());
+    return true;
+}

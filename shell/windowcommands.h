@@ -56,6 +56,8 @@ public:
     // round, when the group has players; afterwards the visible list is
     // refreshed (refresh 1).
     bool exchangePairings();
+    // The report batch dialog (Reports > Multiple documents).
+    bool GenerateMultiple();
 
 private:
     MainCommands& cmd;

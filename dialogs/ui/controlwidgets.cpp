@@ -343,8 +343,24 @@ QWidget* makeList(const Making& m)
     if (m.declared.multiSelect)
         report(l->selectionModel(), &QItemSelectionModel::selectionChanged, m.events, m.events.changed);
     report(l, &QAbstractItemView::doubleClicked, m.events, m.events.doubleClicked);
+    if (m.declared.checkable)
+        report(
+            static_cast<QStandardItemModel*>(l->model()), &QStandardItemModel::itemChanged, m.events, m.events.changed);
     reportCellEdits(l, m);
     return l;
+}
+
+// The ticks of a check list as st flags them (a tick the user just made
+// stays as it is: the model is not refilled under it).
+void showChecks(QStandardItemModel& m, const ControlState& st)
+{
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const bool on = size_t(r) < st.checks.size() && st.checks[size_t(r)];
+        QStandardItem* item = m.item(r);
+        item->setCheckable(true);
+        if ((item->checkState() == Qt::Checked) != on)
+            item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 // Whether the model shows st's items or rows already.
@@ -399,6 +415,10 @@ void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, Con
         showSelectedRows(l, st);
         return;
     }
+    if (st.checkable && showsContents(m, st)) {
+        showChecks(m, st);
+        return;
+    }
     const int top = l.verticalScrollBar()->value();
     m.clear();
     const bool items = st.columns.empty(); // a list of items: one column, no header
@@ -430,6 +450,8 @@ void showList(QWidget* w, const ControlState& st, const ControlWidgetStyle&, Con
     l.updateGeometry();
     l.setGridLines(!items && theSettings->gridLines);
     l.verticalScrollBar()->setValue(top);
+    if (st.checkable && items)
+        showChecks(m, st);
     if (st.multiSelect) {
         showSelectedRows(l, st);
         return;
@@ -456,6 +478,11 @@ void collectList(QWidget* w, ControlState& st)
         st.selected.assign(size_t(m.rowCount()), false);
         for (int r = 0; r < m.rowCount(); ++r)
             st.selected[size_t(r)] = l.selectionModel()->isRowSelected(r, QModelIndex());
+    }
+    if (st.checkable) {
+        st.checks.assign(size_t(m.rowCount()), false);
+        for (int r = 0; r < m.rowCount(); ++r)
+            st.checks[size_t(r)] = m.index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
     }
     if (st.editColumn < 0 || st.columns.empty() || st.editColumn >= m.columnCount())
         return;

@@ -23,11 +23,13 @@
 #include "dialogs/ui/groupwindow.h"
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/moveplayerwindow.h"
+#include "dialogs/ui/multireporterwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/preferenceswindow.h"
 #include "dialogs/ui/prohibitedwindow.h"
+#include "dialogs/ui/qtext.h"
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/swappairingwindow.h"
@@ -40,11 +42,13 @@
 #include "records/plround.h"
 #include "reports/barcodes.h"
 #include "reports/reporter.h"
+#include "shell/commandtable.h"
 #include "shell/listkinds.h"
 #include "shell/maincommands.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
 
+#include <QAction>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -212,6 +216,20 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
             window<ProhibitedWindow>().run(c, *game);
         else
             prohibiteds(c);
+    });
+    // The batch writes through the windowed program's report front end. Its
+    // lines are named as the main window's menu items read when it opens,
+    // the control table's captions where the window has no such item.
+    hook(cmd.hooks, &MainWindowHooks::multiReporterWindow, [this, parent](Competition& c) {
+        if (!reports)
+            return;
+        window<MultiReporterWindow>().run(c, *reports, [parent](const std::string& item) {
+            const QAction* shown = parent ? parent->findChild<QAction*>(qtext(item)) : nullptr;
+            if (shown)
+                return stdtext(shown->text());
+            const ControlRow* row = findControl(item);
+            return row ? row->caption : item;
+        });
     });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });

@@ -27,6 +27,7 @@
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/moveplayerwindow.h"
+#include "dialogs/ui/multireporterwindow.h"
 #include "dialogs/ui/otherlabelswindow.h"
 #include "dialogs/ui/pairingnumberwindow.h"
 #include "dialogs/ui/playerwindow.h"
@@ -41,6 +42,7 @@
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
+#include "reports/consolereportfrontend.h"
 #include "shell/competitiontab.h"
 #include "shell/maincommands.h"
 #include "shell/ui/competitiontabpage.h"
@@ -224,6 +226,10 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     MovePlayerWindow move;
     move.form().init(open, source);
     expectBound("MovePlayer", move);
+    ConsoleReportFrontEnd reports(c);
+    MultiReporterWindow batch;
+    batch.form().init(c, reports, {});
+    expectBound("MultiReporter", batch);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
