@@ -162,3 +162,42 @@ function(ovrando_test_runs_program)
         endif()
     endforeach()
 endfunction()
+
+# ovrando_test_peers(<program> LIBRARIES <transfer libraries...> PEERS
+# <peers...>): the program talks through those transfer libraries of the
+# runnable tree's LIB folder (OVRANDO_LIB_DIR) to the servers of
+# tests/libraries it starts itself: SMTP, FTP, HOSTILE_FTP, SSH, HTTP,
+# HOSTILE_HTTP, each script's path in OVRANDO_<peer>_PEER (the misbehaving
+# HTTP server's in OVRANDO_HOSTILE_HTTP). Nothing when the build lacks the
+# program or one of the libraries.
+function(ovrando_test_peers program)
+    cmake_parse_arguments(ARG "" "" "LIBRARIES;PEERS" ${ARGN})
+    if(NOT TARGET ${program})
+        return()
+    endif()
+    foreach(lib IN LISTS ARG_LIBRARIES)
+        if(NOT TARGET ${lib})
+            return()
+        endif()
+    endforeach()
+    set(scripts_SMTP smtppeer.py)
+    set(scripts_FTP ftppeer.py)
+    set(scripts_HOSTILE_FTP hostileftp.py)
+    set(scripts_SSH sshpeer.py)
+    set(scripts_HTTP httppeer.py)
+    set(scripts_HOSTILE_HTTP hostilehttp.py)
+    list(GET ARG_LIBRARIES 0 first)
+    add_dependencies(${program} ${ARG_LIBRARIES})
+    target_compile_definitions(${program} PRIVATE OVRANDO_LIB_DIR="$<TARGET_FILE_DIR:${first}>")
+    foreach(peer IN LISTS ARG_PEERS)
+        if(NOT DEFINED scripts_${peer})
+            message(FATAL_ERROR "ovrando_test_peers: no test server ${peer}")
+        endif()
+        set(macro OVRANDO_${peer}_PEER)
+        if(peer STREQUAL "HOSTILE_HTTP")
+            set(macro OVRANDO_HOSTILE_HTTP)
+        endif()
+        target_compile_definitions(${program} PRIVATE
+            ${macro}="${PROJECT_SOURCE_DIR}/tests/libraries/${scripts_${peer}}")
+    endforeach()
+endfunction()

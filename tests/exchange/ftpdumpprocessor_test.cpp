@@ -10,6 +10,7 @@
 #include "reports/dumpprocessor.h"
 #include "reports/reportfrontend.h"
 #include "tests/exchange/ftpsessionfixture.h"
+#include "tests/reports/reportfixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 // The connection dialog answers with `typed` (or Cancel), the password
 // question with `password`.
-struct UploadFrontEnd : ReportFrontEnd
+struct UploadFrontEnd : RecordingFrontEnd
 {
     bool connect = true;
     FtpConnectValues typed;
@@ -30,28 +31,6 @@ struct UploadFrontEnd : ReportFrontEnd
     std::string password;
     int passwordQuestions = 0;
 
-    bool runPrintDialog() override
-    {
-        return false;
-    }
-    bool runSaveDialog(SaveDialogState&) override
-    {
-        return false;
-    }
-    bool showEmailForm(const std::string&, bool, int&) override
-    {
-        return false;
-    }
-    bool mailFile(const std::string&) override
-    {
-        return false;
-    }
-    void printFile(const PrintJob&) override
-    {
-    }
-    void showOnScreen(const ScreenReport&) override
-    {
-    }
     bool runFtpForm(FtpConnectValues& values) override
     {
         shown.push_back(values);
