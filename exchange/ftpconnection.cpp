@@ -192,7 +192,15 @@ bool FTPConnection::againAfter(PublishChoice choice, bool& result)
         return false;
     case PublishChoice::Reconnect:
         result = false;
-        return ftpReconnect();
+        if (!ftpReconnect())
+            return false;
+        // The reconnection went on locally: nothing more is sent, and the
+        // step counts as done.
+        if (!active) {
+            result = true;
+            return false;
+        }
+        return true;
     case PublishChoice::Local:
         active = false;
         result = true;

@@ -190,6 +190,31 @@ TEST_F(FtpConnectionTest, ReconnectReturnsToTheKeptFolderInOneChange)
     EXPECT_TRUE(c->ftpDisconnect());
 }
 
+// "Reconnect" to a server that has gone: its farewell fails ("Skip"), then
+// the connect ("Generate local"): the upload counts as done and is not
+// tried again.
+TEST_F(FtpConnectionTest, ReconnectThatGoesLocalEndsTheUpload)
+{
+    const std::string dir = path("gone-server");
+    fs::create_directories(dir + "/root");
+    const int port = TestPeer::start({ "/usr/bin/python3", OVRANDO_FTP_PEER, "{port}", dir + "/root", dir + "/log" });
+    ASSERT_NE(port, 0);
+    auto c = ftpSession(FtpPeer::password, port);
+    ASSERT_TRUE(c->ftpConnect("site"));
+    TestPeer::stopServer(port);
+    questions.answers = { C::Reconnect, C::Skip, C::Local };
+    const std::string logBefore = logText();
+    EXPECT_TRUE(c->ftpWriteFile(localFile("late.txt", "late"), "late.txt"));
+    ASSERT_EQ(questions.asked.size(), 3u);
+    EXPECT_EQ(captions(1), (Strings { "Retry", "Skip", "&Cancel" }));
+    EXPECT_EQ(captions(2), (Strings { "Retry", "Enter again", "Generate local", "&Cancel" }));
+    EXPECT_FALSE(c->isActive());
+    const std::string logged = logText().substr(logBefore.size());
+    EXPECT_EQ(countOf(logged, "FTP write file loop"), 1u) << logged;
+    EXPECT_TRUE(c->ftpDisconnect());
+    EXPECT_EQ(questions.asked.size(), 3u);
+}
+
 // A folder change that fails (its name is taken by a file) asks with the
 // folder buttons; "Generate local" goes on without the server.
 TEST_F(FtpConnectionTest, FailedFolderChangeAsksWithTheFolderButtons)
