@@ -34,9 +34,9 @@ private:
 
 } // namespace
 
-DumpRow dumpListRow(const char* page, ControlName n, const char* label, const std::vector<std::string>& items)
+DumpDialogRow dumpListRow(const char* page, ControlName n, const char* label, const std::vector<std::string>& items)
 {
-    DumpRow r = dialogrows::field<DumpChoices>(page, n, label, {});
+    DumpDialogRow r = dialogrows::field<DumpChoices>(page, n, label, {});
     r.table = &items;
     return r;
 }
@@ -57,7 +57,7 @@ void DumpDialogForm::init(Competition& c, ReportFrontEnd& frontEnd)
     reports = &frontEnd;
     modalResult = ModalResult::None;
     // The tables' texts may have been translated since the last showing.
-    for (const DumpRow& r : rows())
+    for (const DumpDialogRow& r : rows())
         if (r.table)
             controls[r.name].items = *r.table;
     afterRefill();
@@ -127,8 +127,7 @@ std::unique_ptr<DumpProcessor> DumpDialogForm::makeProcessor(const DumpFileKind&
     case DumpDestination::File:
         break;
     }
-    return std::make_unique<FileDumpProcessor>(
-        *reports, basePath, promptOverwrite(), kind.filter, kind.ext, baseName);
+    return std::make_unique<FileDumpProcessor>(*reports, basePath, promptOverwrite(), kind.filter, kind.ext, baseName);
 }
 
 void DumpDialogForm::runDump()

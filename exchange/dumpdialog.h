@@ -18,10 +18,10 @@ class ReportFrontEnd;
 struct DumpChoices
 {
 };
-using DumpRow = DialogRow<DumpChoices>;
+using DumpDialogRow = DialogRow<DumpChoices>;
 // A drop-down list of fixed items (an enumeration table, refilled at each
 // showing).
-DumpRow dumpListRow(const char* page, ControlName n, const char* label, const std::vector<std::string>& items);
+DumpDialogRow dumpListRow(const char* page, ControlName n, const char* label, const std::vector<std::string>& items);
 
 // Where a dump goes: DumpType's positions.
 enum class DumpDestination
@@ -86,7 +86,7 @@ public:
     std::function<void(bool on)> hourglass;
 
     // The dialog's controls, in form order by page.
-    virtual const std::vector<DumpRow>& rows() const = 0;
+    virtual const std::vector<DumpDialogRow>& rows() const = 0;
 
     // Before each showing: the lists refilled from their tables (their
     // positions kept), the proposals, the defaults on the first showing, the

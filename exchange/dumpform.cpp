@@ -7,20 +7,15 @@
 #include "foundation/tools.h"
 #include "reports/dumpprocessor.h"
 
-namespace {
-
-const char* const kGeneral = "General";
-const char* const kOptions = "Options";
-const char* const kExtra = "Extra";
-
-} // namespace
-
-const std::vector<DumpRow>& DumpForm::table()
+const std::vector<DumpDialogRow>& DumpForm::table()
 {
     using namespace dialogrows;
     using C = DumpChoices;
     using F = DumpForm;
-    static const std::vector<DumpRow> rows = {
+    static const char* const kGeneral = "General";
+    static const char* const kOptions = "Options";
+    static const char* const kExtra = "Extra";
+    static const std::vector<DumpDialogRow> rows = {
         // clang-format off
         dumpListRow(kGeneral, F::DumpType, "Dump to:", TXT_DUMPDEST),
         beside(dumpListRow(kGeneral, F::DumpFormat, "", TXT_PLAINDUMP)),

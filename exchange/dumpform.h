@@ -35,11 +35,11 @@ public:
 
     // dumpformvalues, element by element.
     static const std::vector<StoredPosition>& positions();
-    static const std::vector<DumpRow>& table();
+    static const std::vector<DumpDialogRow>& table();
 
     DumpForm();
 
-    const std::vector<DumpRow>& rows() const override
+    const std::vector<DumpDialogRow>& rows() const override
     {
         return table();
     }

@@ -4,19 +4,14 @@
 #include "foundation/enumtables.h"
 #include "reports/dumpprocessor.h"
 
-namespace {
-
-const char* const kGeneral = "General";
-const char* const kOptions = "Options";
-
-} // namespace
-
-const std::vector<DumpRow>& XmlOptionsForm::table()
+const std::vector<DumpDialogRow>& XmlOptionsForm::table()
 {
     using namespace dialogrows;
     using C = DumpChoices;
     using F = XmlOptionsForm;
-    static const std::vector<DumpRow> rows = {
+    static const char* const kGeneral = "General";
+    static const char* const kOptions = "Options";
+    static const std::vector<DumpDialogRow> rows = {
         // clang-format off
         dumpListRow(kGeneral, F::DumpType, "Dump to:", TXT_DUMPDEST),
         beside(dumpListRow(kGeneral, F::DumpFormat, "", TXT_DUMPFORMAT)),

@@ -27,11 +27,11 @@ public:
 
     // xmlFormValues, position by position.
     static const std::vector<StoredPosition>& positions();
-    static const std::vector<DumpRow>& table();
+    static const std::vector<DumpDialogRow>& table();
 
     XmlOptionsForm();
 
-    const std::vector<DumpRow>& rows() const override
+    const std::vector<DumpDialogRow>& rows() const override
     {
         return table();
     }
