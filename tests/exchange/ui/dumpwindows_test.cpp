@@ -276,50 +276,40 @@ TEST_F(DumpWindowsTest, ARefusedLoginOrAnUnwritableFolderLeavesTheDialogOpen)
     }
 }
 
-// The screenshot runs: each dialog drawn by a real X server.
-template <class W> void drawUnder(const char* variable, Competition& comp, ReportFrontEnd& ui)
+// Under a real X server (this program run again under Xvfb with `variable`
+// naming the file) the dialog is drawn and saved; outside it, that run is
+// started and its picture kept as a test artifact.
+template <class W>
+void screenshot(
+    const QString& test, const char* variable, const QString& artifact, Competition& comp, ReportFrontEnd& ui)
 {
-    const char* shot = std::getenv(variable);
-    if (!shot)
-        GTEST_SKIP() << "run under Xvfb by the screenshot test";
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    W w;
-    w.form().init(comp, ui);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(200);
-    ASSERT_TRUE(w.grab().toImage().save(QString::fromLocal8Bit(shot)));
-    w.hide();
+    if (const char* shot = std::getenv(variable)) {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        W w;
+        w.form().init(comp, ui);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(200);
+        ASSERT_TRUE(w.grab().toImage().save(QString::fromLocal8Bit(shot)));
+        w.hide();
+        return;
+    }
+    const Screenshot shot = screenshotUnderXvfb("DumpWindowsTest." + test, variable, artifact);
+    if (shot.noServer)
+        GTEST_SKIP() << "no Xvfb";
+    ASSERT_FALSE(shot.image.isNull()) << shot.output;
+    EXPECT_GE(shot.image.width(), 250);
+    EXPECT_GE(shot.image.height(), 200);
 }
 
 TEST_F(DumpWindowsTest, UnderAnXServerTheOptionsDialogIsDrawn)
 {
-    drawUnder<XmlOptionsWindow>(kXmlShot, comp, ui);
+    screenshot<XmlOptionsWindow>("UnderAnXServerTheOptionsDialogIsDrawn", kXmlShot, "xmloptions.png", comp, ui);
 }
 
 TEST_F(DumpWindowsTest, UnderAnXServerThePlainDumpDialogIsDrawn)
 {
-    drawUnder<DumpWindow>(kPlainShot, comp, ui);
-}
-
-TEST(DumpWindowsShots, EachDialogIsKeptAsAScreenshot)
-{
-    struct Case
-    {
-        const char* test;
-        const char* variable;
-        const char* file;
-    };
-    for (const Case& c : { Case { "DumpWindowsTest.UnderAnXServerTheOptionsDialogIsDrawn", kXmlShot, "xmloptions.png" },
-             Case { "DumpWindowsTest.UnderAnXServerThePlainDumpDialogIsDrawn", kPlainShot, "plaindump.png" } }) {
-        SCOPED_TRACE(c.file);
-        const Screenshot shot = screenshotUnderXvfb(c.test, c.variable, c.file);
-        if (shot.noServer)
-            GTEST_SKIP() << "no Xvfb";
-        ASSERT_FALSE(shot.image.isNull()) << shot.output;
-        EXPECT_GE(shot.image.width(), 250);
-        EXPECT_GE(shot.image.height(), 200);
-    }
+    screenshot<DumpWindow>("UnderAnXServerThePlainDumpDialogIsDrawn", kPlainShot, "plaindump.png", comp, ui);
 }
 
 } // namespace dumpwindows_test
