@@ -171,6 +171,7 @@ TEST_F(DumpDialogsTest, EveryStoredPositionRoundTripsThroughTheCompetitionFile)
         ASSERT_EQ(c.form.modalResult, ModalResult::Ok) << DialogForm->lastMessage;
         const std::vector<std::string> written = values(comp.*c.stored);
         ASSERT_EQ(written.size(), c.table.size());
+        EXPECT_EQ(written.size(), &c.form == &xml ? 18u : 23u) << "the competition file's format";
         EXPECT_EQ(written, values(c.form.choicesText()));
 
         ASSERT_TRUE(comp.writecomp(comp.filename, SaveMode::Normal));
