@@ -121,22 +121,8 @@ void DumpForm::enableControls()
 
 std::string DumpForm::fldsep() const
 {
-    switch (controls.index(FieldSeparator)) {
-    case 0:
-        return " ";
-    case 1:
-        return "\t";
-    case 2:
-        return "|";
-    case 3:
-        return ";";
-    case 4:
-        return ",";
-    case otherSeparator:
-        return trimmed(controls.text(AuxSep));
-    default:
-        return "";
-    }
+    // "Other" is the last choice: the typed text without its outer blanks.
+    return Settings::separatorText(controls.index(FieldSeparator), trimmed(controls.text(AuxSep)));
 }
 
 DumpFileKind DumpForm::fileKind() const
