@@ -104,20 +104,6 @@ TEST_F(ScriptTest, ScriptNameWithBlanksInQuotes)
     EXPECT_EQ(console.str(), "ZORK!!!\n");
 }
 
-struct ScriptFilesTest : ScriptTest
-{
-    ScriptFilesTest()
-    {
-        generate::competition(comp(), 10, 3);
-        comp().filename = path("open.ovd");
-        fs::current_path(env.root);
-    }
-    ~ScriptFilesTest() override
-    {
-        fs::current_path(fs::temp_directory_path());
-    }
-};
-
 TEST_F(ScriptFilesTest, ReportsOfOneAndOfSeveralGroups)
 {
     EXPECT_EQ(line("report games round=3"), "");
