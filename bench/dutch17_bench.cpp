@@ -9,11 +9,13 @@
 // BM_Dutch15RoundScan pairs, with engine 15, every hNN.trf below the folder
 // DUTCH15_ROUNDS_DIR (the histories scripts/compare-reference.sh keeps, NN
 // the round to pair), e.g. after FORFEITS=2-5 SLOW=0 of that script.
+// DUTCH15_STEPS sets the engine's step budget (Dutch15::searchSteps).
 // Counters: max_round_s (the slowest round), slowest (its file, by its
 // position in the sorted list), rounds, failed_rounds (not paired).
 #include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "pairing/dutch15.h"
 #include "pairing/pairingoptions.h"
 #include "pairing/pairingrun.h"
 #include "records/plround.h"
@@ -103,6 +105,8 @@ void scanRounds(benchmark::State& state)
             files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
+    if (const char* steps = std::getenv("DUTCH15_STEPS"))
+        Dutch15::searchSteps = std::atoll(steps);
     double slowest = 0;
     int which = -1, failed = 0;
     for (auto _ : state)

@@ -145,13 +145,17 @@ public:
     int totalPairs = 0;
 
     // The steps the search of a round of up to 100 players may take
-    // (Pairings::stepBudget; a larger round, proportionally more): some
-    // 1.2 seconds where the steps are dearest (a merged last bracket of a
-    // round with many forfeits), far less elsewhere. Past them the search's games are taken
-    // back and the round is paired by matchings (pairing/dutchmatching.h)
-    // where their pairing keeps the colour limit as this engine does, else
-    // it is not paired; -1 never.
+    // (Pairings::stepBudget; a larger round, proportionally more, up to
+    // three times as many): some 1.2 seconds where the steps are dearest (a
+    // merged last bracket of a round with many forfeits), far less
+    // elsewhere. Past them the search's games are taken back and a round of
+    // up to matchingPlayers players is paired by matchings (pairing/
+    // dutchmatching.h) where their pairing keeps the colour limit as this
+    // engine does; otherwise the round is not paired. The matchings of a
+    // larger round take from seconds (500 players) to half a minute (1,000
+    // players). searchSteps -1: never.
     static inline int64_t searchSteps = 3000000;
+    static inline int matchingPlayers = 250;
 
     // When set, every search walks its candidates, also where a matching
     // has already settled its outcome (the tests compare the two).

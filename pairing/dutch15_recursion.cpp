@@ -76,8 +76,10 @@ bool keepsColourLimits(Pairings& pt)
 bool genGamesKRat150(CompGroup& grp, Pairings& pt)
 {
     const int64_t budget = pt.stepBudget;
-    // Larger rounds take proportionally more steps.
-    const int64_t per = std::max<int64_t>(1, pt.nravail() / 100);
+    const int players = pt.nravail();
+    // Larger rounds take proportionally more steps, up to three times as
+    // many: beyond that the steps alone would take seconds.
+    const int64_t per = std::clamp<int64_t>(players / 100, 1, 3);
     pt.stepBudget = Dutch15::searchSteps < 0 ? -1 : Dutch15::searchSteps * per;
     pt.stepsTaken = 0;
     pt.budgetSpent = false;
@@ -98,6 +100,10 @@ bool genGamesKRat150(CompGroup& grp, Pairings& pt)
     swissLog(
         LOG_PAIRING, "Search stopped after %lld steps; pairing by matching", static_cast<long long>(pt.stepsTaken));
     pt.resetPairings();
+    if (players > Dutch15::matchingPlayers) {
+        swissLog(LOG_PAIRING, "Too many players for pairing by matching; the round is not paired");
+        return false;
+    }
     if (!pairDutchByMatching(grp, pt)) {
         swissLog(LOG_PAIRING, "No pairing by matching either; the round is not paired");
         return false;

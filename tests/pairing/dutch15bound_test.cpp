@@ -145,4 +145,19 @@ TEST_F(Dutch15Bound, RoundWithinTheBudgetIsTheSearchs)
     }
 }
 
+// Past the budget, a round with more players than the matchings pair
+// quickly is not paired, and none of the search's games stay.
+TEST_F(Dutch15Bound, RoundTooLargeForTheMatchingsIsNotPaired)
+{
+    constexpr int64_t budget = 20000;
+    BudgetOf steps(budget);
+    const int saved = std::exchange(Dutch15::matchingPlayers, 20);
+    const Outcome o = pair("p30_r12_forfeits", 12, engine15);
+    Dutch15::matchingPlayers = saved;
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.games.empty());
+    EXPECT_GT(o.steps, budget);
+    EXPECT_LE(o.steps, budget + budget / 50);
+}
+
 } // namespace dutch15bound_test
