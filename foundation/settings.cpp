@@ -414,7 +414,12 @@ void Settings::fixfn(int i)
 
 std::string Settings::sep() const
 {
-    switch (sepcd) {
+    return separatorText(sepcd, auxsep);
+}
+
+std::string Settings::separatorText(int code, const std::string& other)
+{
+    switch (code) {
     case 0:
         return " ";
     case 1:
@@ -426,7 +431,7 @@ std::string Settings::sep() const
     case 4:
         return ",";
     default:
-        return auxsep;
+        return other;
     }
 }
 

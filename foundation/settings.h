@@ -164,6 +164,9 @@ public:
 
     // Field separator of plain-text output by sepcd (5: auxsep).
     std::string sep() const;
+    // The separator a choice of the separator lists stands for: 0 space,
+    // 1 tab, 2 "|", 3 ";", 4 ",", any other `other`.
+    static std::string separatorText(int code, const std::string& other);
 
     // --- the resource file
     // The installed resource file, then the user's one when it differs.

@@ -20,7 +20,7 @@ scripts/check-format.sh
 ovrando_release_build
 smoke=$(mktemp -d)
 trap 'rm -rf "$smoke"' EXIT
-"$RELEASE_DIR/bin/ovrando" -R "$smoke" "@!echo started" >/dev/null
+"$RELEASE_DIR/bin/ovrando" -R "$smoke" "@!echo on" >/dev/null
 test -s "$smoke/Ovrando.set"
 echo "Release build starts and writes its settings: OK"
 (cd "$RELEASE_DIR" && ctest -L property --output-on-failure --parallel "$(nproc)")

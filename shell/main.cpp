@@ -48,9 +48,9 @@ int run(const std::vector<std::string>& args, const std::string& imageModule)
     settings.warnchecks.checkAll();
     if (settings.recovering && settings.showRecoverWarning && !settings.scriptmode)
         DialogForm->runWarning(txt(TXT_ABNORMAL_END));
-    runMainLoop();
+    const int status = runMainLoop();
     resumeParentConsole();
-    return 0;
+    return status;
 }
 
 } // namespace

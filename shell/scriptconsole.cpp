@@ -51,13 +51,13 @@ ScriptBreakHandler::~ScriptBreakHandler()
     sigaction(SIGHUP, &oldHup, nullptr);
 }
 
-void runMainLoop()
+int runMainLoop()
 {
     if (!theSettings || !theSettings->scriptmode)
-        return;
+        return 0;
     ScriptBreakHandler handler;
     ScriptCompetition competition;
-    ScriptProcessor::execScriptMode(competition.services(), theSettings->scriptcmd);
+    return ScriptProcessor::execScriptMode(competition.services(), theSettings->scriptcmd);
 }
 
 void resumeParentConsole()

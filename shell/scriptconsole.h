@@ -18,9 +18,10 @@ bool consoleScriptMode();
 
 // The program's main loop: in script mode (the settings' scriptmode) runs
 // the settings' scriptcmd with the break handler installed, and returns
-// when the script has ended. Without script mode there is no window to run
-// yet, and it returns at once.
-void runMainLoop();
+// when the script has ended, with the program's exit status (0, or
+// kScriptCommandFailed of shell/scriptprocessor.h when a command failed).
+// Without script mode there is no window to run yet, and it returns 0 at once.
+int runMainLoop();
 
 // Nothing to do: no parent process was suspended. Kept so that the
 // program's entry reads as its start and stop do.

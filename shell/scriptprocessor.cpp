@@ -140,6 +140,7 @@ ScriptProcessor::ScriptProcessor(ScriptServices& services, const std::string& co
     if (!F.is_open()) {
         out() << "File " << filename << " not found" << std::endl;
         running = false;
+        failures = 1;
     }
 }
 
@@ -189,12 +190,13 @@ bool ScriptProcessor::stopRequested()
     return stopFlag;
 }
 
-void ScriptProcessor::execScriptMode(ScriptServices& services, const std::string& cmd)
+int ScriptProcessor::execScriptMode(ScriptServices& services, const std::string& cmd)
 {
     ScriptProcessor proc(services, cmd, nullptr);
     topLevel = &proc;
     proc.run();
     topLevel = nullptr;
+    return proc.failures > 0 ? kScriptCommandFailed : 0;
 }
 
 void ScriptProcessor::terminate()
@@ -209,8 +211,8 @@ void ScriptProcessor::terminate()
 
 void ScriptProcessor::run()
 {
-    if (!parent && running)
-        cmdNew();
+    if (!parent && running && !cmdNew())
+        failures++;
     while (running && !stopFlag) {
         const std::string line = getCommand();
         processLine(line);
@@ -263,7 +265,7 @@ std::string ScriptProcessor::getCommand()
     return line;
 }
 
-void ScriptProcessor::processLine(const std::string& line)
+bool ScriptProcessor::processLine(const std::string& line)
 {
     stopFlag = false;
     DialogForm->beginCommand();
@@ -272,22 +274,21 @@ void ScriptProcessor::processLine(const std::string& line)
     while (sym == TOK_AT)
         sym = s.scan();
     if (sym == TOK_BANG) {
-        cmdCmd(s); // the user's own command keeps the terminal as it is
-        out() << std::flush;
-        return;
+        return counted(cmdCmd(s)); // the user's own command keeps the terminal as it is
     }
     // Keys typed during a command (Esc ends a sleep, P pauses a pairing).
     ConsoleKeys keys;
+    bool ok = true;
     switch (sym) {
     case TOK_END:
         break;
     case KW_DEFAULT:
-        cmdDefault(s);
+        ok = cmdDefault(s);
         break;
     case KW_DIALOG:
     case KW_ECHO:
     case KW_PROGRESS:
-        cmdSwitch(s, sym);
+        ok = cmdSwitch(s, sym);
         break;
     case KW_EXIT:
         running = false;
@@ -300,61 +301,68 @@ void ScriptProcessor::processLine(const std::string& line)
         cmdHede();
         break;
     case KW_INFO:
-        cmdInfo();
+        ok = cmdInfo();
         break;
     case KW_LOAD:
-        cmdLoad(s);
+        ok = cmdLoad(s);
         break;
     case KW_MSG:
         cmdMsg(s);
         break;
     case KW_NEW:
-        cmdNew();
+        ok = cmdNew();
         break;
     case KW_PAIR:
-        cmdPair(s);
+        ok = cmdPair(s);
         break;
     case KW_RANK:
-        cmdRank();
+        ok = cmdRank();
         break;
     case KW_REM:
         break;
     case KW_REPORT:
-        cmdReport(s);
+        ok = cmdReport(s);
         break;
     case KW_RUN:
-        cmdRun(s);
+        ok = cmdRun(s);
         break;
     case KW_SAVE:
-        cmdSave(s);
+        ok = cmdSave(s);
         break;
     case KW_SIMUL:
-        cmdSimul(s);
+        ok = cmdSimul(s);
         break;
     case KW_SLEEP:
-        cmdSleep(s);
+        ok = cmdSleep(s);
         break;
     case KW_TIME:
         cmdTime();
         break;
     case KW_VERIFY:
-        cmdVerify(s);
+        ok = cmdVerify(s);
         break;
     case KW_ZORK:
-        out() << "ZORK!!!"
-              << "\n";
+        out() << "ZORK!!!\n";
         break;
     default:
         out() << "Bad command: " << line << "\n";
+        ok = false;
     }
+    return counted(ok);
+}
+
+bool ScriptProcessor::counted(bool ok)
+{
     out() << std::flush;
+    if (!ok)
+        failures++;
+    return ok;
 }
 
 bool ScriptProcessor::getarg(ScriptLex& s, std::string& value, int& errcnt)
 {
     if (s.scan() != TOK_EQUALS) {
-        out() << "Argument syntax error. No '='"
-              << "\n";
+        out() << "Argument syntax error. No '='\n";
         errcnt++;
         return false;
     }
@@ -453,19 +461,20 @@ bool ScriptProcessor::boolArg(const std::string& value)
     return toBool(value);
 }
 
-void ScriptProcessor::cmdCmd(ScriptLex& s)
+bool ScriptProcessor::cmdCmd(ScriptLex& s)
 {
     s.scanall();
     out() << std::flush;
+    // The command's exit status is its own: CMD promises only that it ran.
     try {
-        runShellCommand(s.scanval);
+        return runShellCommand(s.scanval) >= 0;
     } catch (...) {
-        out() << "Error executing external process"
-              << "\n";
+        out() << "Error executing external process\n";
+        return false;
     }
 }
 
-void ScriptProcessor::cmdDefault(ScriptLex& s)
+bool ScriptProcessor::cmdDefault(ScriptLex& s)
 {
     int mode = defaultMode;
     int lim = defaultLim;
@@ -516,7 +525,7 @@ void ScriptProcessor::cmdDefault(ScriptLex& s)
     }
     if (err) {
         writeUsage(out(), useDefault);
-        return;
+        return false;
     }
     defaultMode = mode;
     defaultLim = lim;
@@ -526,15 +535,16 @@ void ScriptProcessor::cmdDefault(ScriptLex& s)
     defaultFast = fast;
     defaultRemovePassed = rempassed;
     defaultRateRange = std::max(100, range);
+    return true;
 }
 
-void ScriptProcessor::cmdSwitch(ScriptLex& s, int command)
+bool ScriptProcessor::cmdSwitch(ScriptLex& s, int command)
 {
     const int sym = s.scan();
     const char* use = command == KW_DIALOG ? useDialog : command == KW_ECHO ? useEcho : useProgress;
     if (!isOn(sym) && !isOff(sym)) {
         writeUsage(out(), use);
-        return;
+        return false;
     }
     const bool on = isOn(sym);
     if (command == KW_DIALOG)
@@ -543,6 +553,7 @@ void ScriptProcessor::cmdSwitch(ScriptLex& s, int command)
         echoCmd = on;
     else
         showProgress = on;
+    return true;
 }
 
 void ScriptProcessor::cmdTime()
@@ -560,16 +571,17 @@ void ScriptProcessor::cmdHede()
     out() << (theRandom().uniformInt(0, 1) == 0 ? "Ach du liebe" : "Hede hede hede") << "\n";
 }
 
-void ScriptProcessor::cmdSleep(ScriptLex& s)
+bool ScriptProcessor::cmdSleep(ScriptLex& s)
 {
     if (s.scan() != TOK_NUMBER) {
         writeUsage(out(), useSleep);
-        return;
+        return false;
     }
     out() << std::flush;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(toInt(s.scanval, 0));
     while (std::chrono::steady_clock::now() < end && !stopFlag && !consoleKeyPressed(ConsoleKeys::VkEscape))
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return true; // a wait cut short by the user was what the user wanted
 }
 
 void ScriptProcessor::cmdMsg(ScriptLex& s)
@@ -582,8 +594,9 @@ void ScriptProcessor::cmdMsg(ScriptLex& s)
     DialogForm->runMessage(text);
 }
 
-void ScriptProcessor::cmdRun(ScriptLex& s)
+bool ScriptProcessor::cmdRun(ScriptLex& s)
 {
     ScriptProcessor nested(services, s.restAfterCurrent(), this);
     nested.run();
+    return nested.failures == 0;
 }

@@ -12,12 +12,21 @@ class CompGroup;
 class Competition;
 struct ScriptServices;
 
+// The exit status of a script run one of whose commands failed (0 when
+// none did). A run the program had to abort keeps ProgramAbort's own status.
+inline constexpr int kScriptCommandFailed = 1;
+
 // One level of the console script interpreter: a script file with its
 // arguments, a single command, or the console. Each line is split by a
 // ScriptLex and carried out by its command; every complaint is a line on the
-// console and no error ends a script. RUN nests a level inside the current
-// one. The commands work on the current competition and the main window's
-// tools through the services the level is given (shell/scriptservices.h).
+// console and no error ends a script, but each failed command is counted so
+// that a batch caller learns of it from the exit status. A command has failed
+// when what it is documented to do did not happen: a file not loaded or not
+// saved, a round not paired, a report not written, an unknown command or bad
+// arguments. A question answered with its default is no failure. RUN nests a
+// level inside the current one. The commands work on the current competition
+// and the main window's tools through the services the level is given
+// (shell/scriptservices.h).
 // Main thread only, except for terminate(), which a signal handler may call.
 class ScriptProcessor : public ScriptArguments
 {
@@ -30,8 +39,8 @@ public:
     // An interactive session (the console) also ends when its input does.
     // A named script file that does not exist or is no regular file (a
     // folder, a device, a pipe) is reported ("File <name> not found") and the
-    // level does not run. services: not owned, outlives the level; a nested
-    // level works with its parent's.
+    // level does not run, which counts as its one failed command. services:
+    // not owned, outlives the level; a nested level works with its parent's.
     ScriptProcessor(ScriptServices& services, const std::string& cmd, ScriptProcessor* parent);
     ~ScriptProcessor();
     ScriptProcessor(const ScriptProcessor&) = delete;
@@ -44,8 +53,9 @@ public:
     // lines joined where one ends with "\" (from the script file, or from the
     // console with a prompt); echoed when it comes from a file.
     std::string getCommand();
-    // Carries out one line.
-    void processLine(const std::string& cmd);
+    // Carries out one line; false (and counted in failedCommands) when its
+    // command failed. An empty line does nothing and succeeds.
+    bool processLine(const std::string& cmd);
 
     // Reads "=" (or ":") and a value after an argument name: a number, a
     // random number n-m, a word or string; the Boolean words give "0" or "1".
@@ -70,8 +80,10 @@ public:
     void copySettings(const ScriptProcessor& from);
 
     // Runs a top-level interpreter on cmd (the script command line) and
-    // keeps it as the current one while it runs.
-    static void execScriptMode(ScriptServices& services, const std::string& cmd);
+    // keeps it as the current one while it runs. Returns the program's exit
+    // status: 0, or kScriptCommandFailed when a command failed (also one
+    // carried out before a break ended the script).
+    static int execScriptMode(ScriptServices& services, const std::string& cmd);
     // The console break: writes "Break" and ends the current script after
     // its current command. Safe in a signal handler.
     static void terminate();
@@ -90,6 +102,12 @@ public:
     {
         return running;
     }
+    // The commands of this level that failed so far; a RUN whose nested
+    // level had a failure is one of them.
+    int failedCommands() const
+    {
+        return failures;
+    }
 
     // --- the level's defaults for the commands
     int defaultLim = 0;
@@ -103,24 +121,29 @@ public:
     bool echoCmd = true;
 
 private:
-    // The commands, the tokenizer standing after the command word.
-    void cmdCmd(ScriptLex& s);
-    void cmdDefault(ScriptLex& s);
-    void cmdSwitch(ScriptLex& s, int command);
-    void cmdInfo();
+    // The commands, the tokenizer standing after the command word; each
+    // returns false when it failed (see the class comment).
+    bool cmdCmd(ScriptLex& s);
+    bool cmdDefault(ScriptLex& s);
+    bool cmdSwitch(ScriptLex& s, int command);
+    bool cmdInfo();
     void cmdTime();
     void cmdHede();
-    void cmdSleep(ScriptLex& s);
+    bool cmdSleep(ScriptLex& s);
     void cmdMsg(ScriptLex& s);
-    void cmdNew();
-    void cmdLoad(ScriptLex& s);
-    void cmdSave(ScriptLex& s);
-    void cmdRank();
-    void cmdRun(ScriptLex& s);
-    void cmdReport(ScriptLex& s);
-    void cmdPair(ScriptLex& s);
-    void cmdSimul(ScriptLex& s);
-    void cmdVerify(ScriptLex& s);
+    bool cmdNew();
+    bool cmdLoad(ScriptLex& s);
+    bool cmdSave(ScriptLex& s);
+    bool cmdRank();
+    bool cmdRun(ScriptLex& s);
+    bool cmdReport(ScriptLex& s);
+    bool cmdPair(ScriptLex& s);
+    bool cmdSimul(ScriptLex& s);
+    bool cmdVerify(ScriptLex& s);
+
+    // The end of a line: flushes the console and counts the command when it
+    // failed (ok false); returns ok.
+    bool counted(bool ok);
 
     // Loads fn with kind 1 (load), 2 (template: settings only) or 3 (use:
     // settings only unless a competition or TRF file); false when nothing
@@ -146,6 +169,7 @@ private:
     std::string cmd;
     bool single = false; // cmd is the level's one command
     bool cmdDone = false;
+    int failures = 0;
     std::string filename;
     std::ifstream F;
 };

@@ -70,15 +70,16 @@ void ScriptProcessor::fillEventFields(Competition& comp)
         comp.site = theSettings->simulSite;
 }
 
-void ScriptProcessor::cmdNew()
+bool ScriptProcessor::cmdNew()
 {
     Competition* comp = services.recreate ? services.recreate() : nullptr;
     if (!comp) {
         out() << "No competition is open"
               << "\n";
-        return;
+        return false;
     }
     fillEventFields(*comp);
+    return true;
 }
 
 bool ScriptProcessor::loadFile(const std::string& fn, int kind)
@@ -146,46 +147,48 @@ void ScriptProcessor::viewFile(Competition& comp, const std::string& file)
     Reporter::viewReport(frontEnd, file);
 }
 
-void ScriptProcessor::cmdLoad(ScriptLex& s)
+bool ScriptProcessor::cmdLoad(ScriptLex& s)
 {
     const int sym = s.scan();
     if (sym != TOK_WORD && sym != TOK_STRING) {
         writeUsage(out(), useLoad);
-        return;
+        return false;
     }
-    loadFile(s.scanval, 3);
+    return loadFile(s.scanval, 3);
 }
 
-void ScriptProcessor::cmdSave(ScriptLex& s)
+bool ScriptProcessor::cmdSave(ScriptLex& s)
 {
     const int sym = s.scan();
     if (sym != TOK_WORD && sym != TOK_STRING) {
         writeUsage(out(), useSave);
-        return;
+        return false;
     }
-    saveFile(s.scanval);
+    return saveFile(s.scanval);
 }
 
-void ScriptProcessor::cmdInfo()
+bool ScriptProcessor::cmdInfo()
 {
     Competition* comp = competition();
     if (!comp)
-        return;
+        return false;
     out() << "File: " << comp->filename << "\n";
     out() << "Groups: " << comp->nrgroups() << "\n";
     for (int g = 0; g < comp->nrgroups(); ++g) {
         const CompGroup& grp = *comp->groups[size_t(g)];
         out() << formatText("Group %2d %4d players %3d rounds", g + 1, grp.nrplayers(), grp.nrrounds()) << "\n";
     }
+    return true;
 }
 
-void ScriptProcessor::cmdRank()
+bool ScriptProcessor::cmdRank()
 {
     Competition* comp = competition();
     if (!comp)
-        return;
+        return false;
     for (auto& g : comp->groups)
         g->calcranking(g->nrrounds() - 1, {}, comp->mainorder, -1);
+    return true;
 }
 
 namespace {
@@ -244,7 +247,7 @@ int reportContent(int type, int layout, bool reverse, std::vector<int>& values)
 
 } // namespace
 
-void ScriptProcessor::cmdReport(ScriptLex& s)
+bool ScriptProcessor::cmdReport(ScriptLex& s)
 {
     int group = 0; // 0 all, else the group number; -1 invalid
     int type = 0;
@@ -307,25 +310,29 @@ void ScriptProcessor::cmdReport(ScriptLex& s)
     }
     if (err) {
         writeUsage(out(), useReport);
-        return;
+        return false;
     }
     Competition* comp = competition();
     if (!comp)
-        return;
+        return false;
     if (group > comp->nrgroups()) {
         out() << formatText("Group %d does not exist", group) << "\n";
-        return;
+        return false;
     }
+    // Every group asked for gets its file, or the command failed.
+    bool written = true;
     for (int g = 0; g < comp->nrgroups(); ++g) {
         if (group != 0 && g != group - 1)
             continue;
         const CompGroup& grp = *comp->groups[size_t(g)];
         if (round < 1 || round > grp.nrrounds()) {
             out() << formatText("Round %d does not exist in group %d", round, g + 1) << "\n";
+            written = false;
             continue;
         }
         if (layout < 1 || layout > comp->nrRankLayouts()) {
             out() << formatText("Ranking layout %d does not exist", layout) << "\n";
+            written = false;
             continue;
         }
         std::string file = fs::path(fn).replace_extension().string();
@@ -338,10 +345,12 @@ void ScriptProcessor::cmdReport(ScriptLex& s)
         // as if the report were there.
         if (!Reporter::ReportFromConsole(*comp, RD_FILE, content, g, round - 1, file, values)) {
             out() << "Could not write report " << file << "\n";
+            written = false;
             continue;
         }
         std::error_code ec;
         if (view && fs::exists(file, ec))
             viewFile(*comp, file);
     }
+    return written;
 }

@@ -9,8 +9,6 @@
 #include "foundation/textbasics.h"
 #include "pairing/consolepairingprogress.h"
 #include "pairing/pairingrun.h"
-#include "platform/normaldist.h"
-#include "records/individual.h"
 #include "records/options_event.h"
 #include "records/plround.h"
 #include "records/swissengines.h"
@@ -19,6 +17,7 @@
 #include "shell/scriptprocessor.h"
 #include "shell/scriptservices.h"
 #include "shell/scripttexts.h"
+#include "shell/simulatedplayers.h"
 
 #include <algorithm>
 #include <climits>
@@ -128,60 +127,6 @@ void selectRound(Competition& comp, int rd)
     comp.selection.roundItem = comp.selection.roundRow = rd;
 }
 
-// A rating drawn around `rating` with spread sigma, kept within 3.5 sigma
-// and the competition's rating range.
-int randomRating(const Competition& comp, double rating, double sigma)
-{
-    const double d = normaldist::ndtri(theRandom().uniformReal());
-    const double lo = std::max<double>(comp.ratmin, rating - 3.5 * sigma);
-    const double hi = std::min<double>(comp.ratmax, rating + 3.5 * sigma);
-    double r = rating + d * sigma;
-    if (std::isnan(r))
-        r = rating;
-    return int(std::lround(std::clamp(r, lo, std::max(lo, hi))));
-}
-
-// New players (teams of `boards` members when boards > 0) with random
-// ratings around `rating`, in the order of their strength, named, numbered and
-// given pairing numbers in that order.
-void addSimulatedPlayers(
-    const Competition& comp, CompGroup& grp, int players, int rating, int sigma, int boards, bool indrelrtg)
-{
-    for (int i = 0; i < players; ++i) {
-        Player& p = *grp.players[size_t(grp.addplayer(false))];
-        p.initrating = randomRating(comp, rating, sigma);
-        if (boards <= 0)
-            continue;
-        for (int b = 0; b < boards; ++b) {
-            Individual& ind = *p.individuals[size_t(p.addIndividual())];
-            ind.initrating = randomRating(comp, indrelrtg ? p.initrating : rating, sigma);
-        }
-        std::stable_sort(p.individuals.begin(), p.individuals.end(),
-            [](const auto& a, const auto& b) { return a->initrating > b->initrating; });
-        for (size_t b = 0; b < p.individuals.size(); ++b) {
-            p.individuals[b]->index = int(b);
-            p.individuals[b]->firstName = formatText(txt(TXT_DFLT_INDIVIDUAL), int(b) + 1);
-            p.individuals[b]->famName.clear();
-        }
-        p.calcStartRating();
-    }
-    std::vector<int> order(size_t(grp.nrplayers()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-        [&](int a, int b) { return grp.players[size_t(a)]->initrating > grp.players[size_t(b)]->initrating; });
-    grp.sortPlayersToList(order);
-    for (int i = 0; i < grp.nrplayers(); ++i) {
-        Player& p = *grp.players[size_t(i)];
-        p.firstName = formatText(txt(TXT_DFLT_PLAYER), i + 1);
-        p.famName.clear();
-        p.playerId = formatText("%.5d", i + 1);
-        p.pairingnr = i;
-    }
-    grp.rebuildPairingNr();
-    grp.sortnames();
-}
-
 } // namespace
 
 void ScriptProcessor::selectEngine(Competition& comp, int code, bool simul)
@@ -210,11 +155,11 @@ void ScriptProcessor::applyDefaults(Competition& comp, int eng)
     comp.swissRtgAlg = before;
 }
 
-void ScriptProcessor::cmdPair(ScriptLex& s)
+bool ScriptProcessor::cmdPair(ScriptLex& s)
 {
     Competition* comp = competition();
     if (!comp)
-        return;
+        return false;
     int eng = defaultMode;
     int round = -1; // unset
     int group = 0;
@@ -264,12 +209,12 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
     }
     if (err) {
         writeUsage(out(), usePair);
-        return;
+        return false;
     }
     if (group > comp->nrgroups()) {
         out() << "Group " << group << " does not exist"
               << "\n";
-        return;
+        return false;
     }
     CommandLog commandLog(log, comp->filename);
     const int oldTimeOut = comp->pairingTimeOut;
@@ -279,6 +224,7 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
     comp->pairingTimeOut = lim;
     rates.toCompetition(*comp);
     selectEngine(*comp, eng, false);
+    bool played = true; // every group asked for paired and simulated
     for (int g = 0; g < comp->nrgroups(); ++g) {
         if (group != 0 && g != group - 1)
             continue;
@@ -289,6 +235,7 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
             grp.addround(true);
         if (round > grp.nrrounds()) {
             out() << formatText("Round %d out of range", round) << "\n";
+            played = false;
             continue;
         }
         selectRound(*comp, round - 1);
@@ -317,22 +264,27 @@ void ScriptProcessor::cmdPair(ScriptLex& s)
             grp.remround(round - 1);
             selectRound(*comp, round - 2);
         }
+        // A round without games was not paired, whatever the reason.
+        played = played && withGames;
         if (!withGames)
             continue;
-        if (services.simulateResults)
+        if (services.simulateResults) {
             services.simulateResults(*comp, 2, false, 0);
-        else
+        } else {
             out() << "Simulation of results is not available"
                   << "\n";
+            played = false;
+        }
     }
     comp->pairingTimeOut = oldTimeOut;
+    return played;
 }
 
-void ScriptProcessor::cmdVerify(ScriptLex& s)
+bool ScriptProcessor::cmdVerify(ScriptLex& s)
 {
     Competition* comp = competition();
     if (!comp)
-        return;
+        return false;
     int eng = defaultMode;
     int group = 0;
     std::string useFile;
@@ -388,28 +340,31 @@ void ScriptProcessor::cmdVerify(ScriptLex& s)
     }
     if (err) {
         writeUsage(out(), useVerify);
-        return;
+        return false;
     }
     if (!useFile.empty()) {
         if (!loadFile(useFile, useKind))
-            return;
+            return false;
         comp = competition();
         if (!comp)
-            return;
+            return false;
     }
     if (applydefaults)
         applyDefaults(*comp, eng);
     if (group > comp->nrgroups()) {
         out() << "Group " << group << " does not exist"
               << "\n";
-        return;
+        return false;
     }
     if (!services.testverify) {
         out() << "Pairing verification is not available"
               << "\n";
-        return;
+        return false;
     }
     const bool oldFideMode = comp->fideMode;
+    // Rounds that pair otherwise are the verification's finding, not a
+    // failure; a tool that could not run is.
+    bool reported = true;
     for (int g = 0; g < comp->nrgroups(); ++g) {
         if (group != 0 && g != group - 1)
             continue;
@@ -424,14 +379,15 @@ void ScriptProcessor::cmdVerify(ScriptLex& s)
         std::string file = report;
         if (comp->nrgroups() > 1)
             file += "-" + std::to_string(g + 1);
-        bool passed = false;
+        ScriptServices::Verified verified = ScriptServices::Verified::NotRun;
         {
             CommandLog commandLog(log, file + ".log");
             file += ".txt";
-            passed = services.testverify(grp, file, " ", 1, eng, first - 1, last - 1);
+            verified = services.testverify(grp, file, " ", 1, eng, first - 1, last - 1);
         }
         std::error_code ec;
-        if (passed && rempassed)
+        reported = reported && verified != ScriptServices::Verified::NotRun;
+        if (verified == ScriptServices::Verified::Agreed && rempassed)
             fs::remove(file, ec);
         else if (view && fs::exists(file, ec))
             viewFile(*comp, file);
@@ -439,9 +395,10 @@ void ScriptProcessor::cmdVerify(ScriptLex& s)
         comp->pairingTimeOut = oldTimeOut;
     }
     comp->fideMode = oldFideMode;
+    return reported;
 }
 
-void ScriptProcessor::cmdSimul(ScriptLex& s)
+bool ScriptProcessor::cmdSimul(ScriptLex& s)
 {
     int eng = defaultMode;
     int players = theRandom().uniformInt(20, 200);
@@ -506,7 +463,7 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
     }
     if (err) {
         writeUsage(out(), useSimul);
-        return;
+        return false;
     }
     // What the competition file could not hold is refused before the
     // competition is made anew: the simulation would save a file that no
@@ -517,20 +474,20 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
             limitRefusal(FileLimit::BoardsPerMatch, boards, 1), limitRefusal(FileLimit::MembersPerTeam, boards, 1) })
         if (!refusal.empty()) {
             out() << refusal << "\n";
-            return;
+            return false;
         }
     Competition* comp = services.recreate ? services.recreate() : nullptr;
     if (!comp) {
         competition();
-        return;
+        return false;
     }
     const bool fileUsed = !useFile.empty();
     if (fileUsed) {
         if (!loadFile(useFile, useKind))
-            return;
+            return false;
         comp = competition();
         if (!comp)
-            return;
+            return false;
     }
     if (reset)
         for (auto& g : comp->groups)
@@ -577,7 +534,8 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
     selectGroup(*comp, 0);
     out() << std::flush;
     int stoppedAt = -1;
-    if (services.simulateResults)
+    const bool simulated = static_cast<bool>(services.simulateResults);
+    if (simulated)
         stoppedAt = services.simulateResults(*comp, 1, saveeachround, period);
     else
         out() << "Simulation of results is not available"
@@ -585,10 +543,10 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
     comp->pairingTimeOut = loadedTimeOut;
     if (stoppedAt >= 0)
         out() << formatText("Simulation stopped at round %d: the round could not be paired", stoppedAt + 1) << "\n";
-    if (stoppedAt != 0) {
-        saveFile(comp->filename);
-        return;
-    }
+    // The rounds that were played are saved even when a later one failed;
+    // the command failed all the same.
+    if (stoppedAt != 0)
+        return saveFile(comp->filename) && simulated && stoppedAt < 0;
     // Nothing was played: a file of players without rounds is no simulated
     // tournament, and whatever the name held stays (unless saveeachround
     // wrote it before the pairing, as it was asked to).
@@ -597,4 +555,5 @@ void ScriptProcessor::cmdSimul(ScriptLex& s)
     if (saveeachround)
         out() << "(" << comp->filename << " holds what saveeachround wrote before round 1 was paired)"
               << "\n";
+    return false;
 }

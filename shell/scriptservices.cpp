@@ -27,7 +27,9 @@ ScriptCompetition::ScriptCompetition()
         const TestVerifyResult r = ::testverify(grp, open, eng, first, last, progress.get(), nullptr, withEngines);
         if (!r.error.empty())
             DialogForm->runError(r.error);
-        return r.agreed;
+        return !r.ran  ? ScriptServices::Verified::NotRun
+            : r.agreed ? ScriptServices::Verified::Agreed
+                       : ScriptServices::Verified::Differs;
     };
     c.hooks.addRandomAbsences = [](CompGroup& grp, int rd) { PairingVerification(grp).addRandomAbsences(rd); };
     sv.current = [] { return theCompetition; };

@@ -34,8 +34,16 @@ struct ScriptServices
     // (opt 2): the index of the round whose pairing failed, -1 when none.
     std::function<int(Competition& comp, int opt, bool saveEachRound, int periodlen)> simulateResults;
     // The verification and simulation tool of a group: writes its report to
-    // fn and tells whether every compared round agreed.
-    std::function<bool(
+    // fn and tells whether every compared round agreed, or that the tool did
+    // not run (the report could not be opened or the code is unknown; the
+    // reason has been shown).
+    enum class Verified
+    {
+        NotRun,
+        Differs,
+        Agreed
+    };
+    std::function<Verified(
         CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last)>
         testverify;
 };

@@ -7,8 +7,10 @@
 #include "competition/competition.h"
 #include "shell/scriptprocessor.h"
 #include "shell/scriptservices.h"
+#include "tests/competition/generate.h"
 #include "tests/foundation/testapp.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -31,12 +33,15 @@ struct ScriptTest : AppTest
         return *current.get();
     }
 
+    // Whether the command of the last line() did what it was asked.
+    bool lineOk = false;
+
     // What one line writes, carried out by a console level.
     std::string line(const std::string& text)
     {
         ScriptProcessor proc(current.services(), "", nullptr);
         console.str("");
-        proc.processLine(text);
+        lineOk = proc.processLine(text);
         return console.str();
     }
 
@@ -49,5 +54,21 @@ struct ScriptTest : AppTest
         ScriptProcessor proc(current.services(), path("job.ovs") + (args.empty() ? "" : " " + args), nullptr);
         proc.run();
         return console.str();
+    }
+};
+
+// A competition of one group (10 players, 3 rounds played) named open.ovd in
+// the test's folder, which is the current folder while the test runs.
+struct ScriptFilesTest : ScriptTest
+{
+    ScriptFilesTest()
+    {
+        generate::competition(comp(), 10, 3);
+        comp().filename = path("open.ovd");
+        std::filesystem::current_path(env.root);
+    }
+    ~ScriptFilesTest() override
+    {
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
     }
 };

@@ -78,8 +78,11 @@ TEST_F(ScriptTest, UsageAndErrorLines)
         { "verify jvf1 template='" + trf + "'", "Can't import settings from a .trf file\n" },
         { "verify jvf1 group=3", "Group 3 does not exist\n" },
     };
-    for (const LineCase& c : cases)
+    for (const LineCase& c : cases) {
         EXPECT_EQ(line(c.line), c.expected) << c.line;
+        // Every line here that complains has failed; the others succeed.
+        EXPECT_EQ(lineOk, c.expected.empty() || c.expected == "ZORK!!!\n") << c.line;
+    }
 }
 
 TEST_F(ScriptTest, HelpInEveryCase)
@@ -137,6 +140,7 @@ TEST_F(ScriptTest, MissingScriptFile)
     ScriptProcessor proc(current.services(), path("nothing.ovs"), nullptr);
     EXPECT_FALSE(proc.isRunning());
     EXPECT_EQ(console.str(), "File " + path("nothing.ovs") + " not found\n");
+    EXPECT_EQ(proc.failedCommands(), 1); // the script did not run
 }
 
 TEST_F(ScriptTest, SingleCommandLevel)

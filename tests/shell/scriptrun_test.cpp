@@ -104,20 +104,6 @@ TEST_F(ScriptTest, ScriptNameWithBlanksInQuotes)
     EXPECT_EQ(console.str(), "ZORK!!!\n");
 }
 
-struct ScriptFilesTest : ScriptTest
-{
-    ScriptFilesTest()
-    {
-        generate::competition(comp(), 10, 3);
-        comp().filename = path("open.ovd");
-        fs::current_path(env.root);
-    }
-    ~ScriptFilesTest() override
-    {
-        fs::current_path(fs::temp_directory_path());
-    }
-};
-
 TEST_F(ScriptFilesTest, ReportsOfOneAndOfSeveralGroups)
 {
     EXPECT_EQ(line("report games round=3"), "");
@@ -134,6 +120,7 @@ TEST_F(ScriptFilesTest, ReportsOfOneAndOfSeveralGroups)
     generate::players(second, 6, rng);
     generate::rounds(second, 2, rng);
     EXPECT_EQ(line("report type=games round=3 'games'"), "Round 3 does not exist in group 2\n");
+    EXPECT_FALSE(lineOk); // one of the reports asked for is missing
     EXPECT_TRUE(fs::exists(path("games-1.txt")));
     EXPECT_FALSE(fs::exists(path("games-2.txt")));
     EXPECT_EQ(line("report ranking round=2 group=2 'st'"), "");
