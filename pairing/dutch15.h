@@ -146,7 +146,7 @@ public:
 
     // The steps the search of a round of up to 100 players may take
     // (Pairings::stepBudget; a larger round, proportionally more, up to
-    // three times as many): some 1.2 seconds where the steps are dearest (a
+    // five times as many): some 1.2 seconds where the steps are dearest (a
     // merged last bracket of a round with many forfeits), far less
     // elsewhere. Past them the search's games are taken back and a round of
     // up to matchingPlayers players is paired by matchings (pairing/

@@ -77,9 +77,9 @@ bool genGamesKRat150(CompGroup& grp, Pairings& pt)
 {
     const int64_t budget = pt.stepBudget;
     const int players = pt.nravail();
-    // Larger rounds take proportionally more steps, up to three times as
-    // many: beyond that the steps alone would take seconds.
-    const int64_t per = std::clamp<int64_t>(players / 100, 1, 3);
+    // Larger rounds take proportionally more steps, up to five times as
+    // many: beyond that the steps alone take seconds.
+    const int64_t per = std::clamp<int64_t>(players / 100, 1, 5);
     pt.stepBudget = Dutch15::searchSteps < 0 ? -1 : Dutch15::searchSteps * per;
     pt.stepsTaken = 0;
     pt.budgetSpent = false;
