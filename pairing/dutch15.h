@@ -144,6 +144,19 @@ public:
     // Sum of the pairs of the brackets accepted so far on the way back up.
     int totalPairs = 0;
 
+    // The steps the search of a round of up to 100 players may take
+    // (Pairings::stepBudget; a larger round, proportionally more, up to
+    // five times as many): some 1.2 seconds where the steps are dearest (a
+    // merged last bracket of a round with many forfeits), far less
+    // elsewhere. Past them the search's games are taken back and a round of
+    // up to matchingPlayers players is paired by matchings (pairing/
+    // dutchmatching.h) where their pairing keeps the colour limit as this
+    // engine does; otherwise the round is not paired. The matchings of a
+    // larger round take from seconds (500 players) to half a minute (1,000
+    // players). searchSteps -1: never.
+    static inline int64_t searchSteps = 3000000;
+    static inline int matchingPlayers = 250;
+
     // When set, every search walks its candidates, also where a matching
     // has already settled its outcome (the tests compare the two).
     static inline bool walkEverySearch = false;
@@ -170,6 +183,11 @@ protected:
         bool exchangeByDifference = false; // exchanges ordered by SRZSplitGroupRat
         bool saveBeforeSubset = false; // hetSave takes the bracket before every floater subset but the first
         bool roomVerdicts = true; // refusals kept per room across remainder searches (prepareRooms)
+        // Each floater subset and each remainder search also counts its
+        // players as steps of the session's budget: their estimates and
+        // prunes cost many loop tests each, and a round walking hundreds of
+        // thousands of them would otherwise spend seconds within the budget.
+        bool weighSearches = true;
     } rules;
 
     // Whether the bracket being paired (handDown.g) would refuse a

@@ -79,6 +79,8 @@ int Dutch15::SRKPairFloaters(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGr
 
 int Dutch15::SRKPairFloatSet(PlayerGroup& owrm, PlayerGroup& f, scoreGroup& g)
 {
+    if (rules.weighSearches)
+        pt.stepsTaken += f.len() + g.len();
     const int pmx = pt.estMaxTarget(f, g, g.hetTarget, g.hetTarget, g.score, nullptr);
     const int a = pt.estMaxColTarget(f, g, 0, g.hetColTarget, pmx, g.hetcw, g.hetcb);
     const int b = pt.estMaxColTarget(f, g, 1, g.hetStrTarget, pmx, g.hetcws, g.hetcbs);
@@ -100,6 +102,8 @@ int Dutch15::SRKPairFloatSet(PlayerGroup& owrm, PlayerGroup& f, scoreGroup& g)
 
 int Dutch15::SRKPairRemainders(PlayerGroup& wrm, scoreGroup& r)
 {
+    if (rules.weighSearches)
+        pt.stepsTaken += r.len();
     RemainderEstimates& e = remEst;
     if (e.members != r.elem || e.mainTarget != r.mainTarget || e.mainColTarget != r.mainColTarget
         || e.mainStrTarget != r.mainStrTarget) {

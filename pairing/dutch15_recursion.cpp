@@ -3,10 +3,13 @@
 #include "foundation/tools.h"
 #include "pairing/bracketquality.h"
 #include "pairing/dutch15.h"
+#include "pairing/dutchmatching.h"
 #include "pairing/pairings.h"
 #include "pairing/scoregroup.h"
 #include "pairing/scoregroups.h"
 #include "pairing/swisslog.h"
+#include "records/game.h"
+#include "records/plround.h"
 
 #include <algorithm>
 #include <numeric>
@@ -46,10 +49,70 @@ struct Dutch15::Level
     bool ok = true, relaxNext = false;
 };
 
+namespace {
+
+// Whether the games the session made this round keep the colour limit as
+// engine 15 does: a pair that breaks it (allowed only because its players
+// may break the colour rules) only where the B2 limit may be relaxed, and
+// no more of them than the round's absolute colour preferences allow.
+bool keepsColourLimits(Pairings& pt)
+{
+    const Plround* r = pt.round();
+    if (!r)
+        return true;
+    scoreGroup players;
+    int broken = 0;
+    for (int k = pt.nrFixed; k < r->nrgames(); ++k) {
+        const Game& x = *r->games[size_t(k)];
+        players.addv(x.whitenr);
+        players.addv(x.blacknr);
+        broken += pt.p(x.whitenr, x.blacknr).badcol;
+    }
+    return broken == 0 || broken <= pt.MaxB2Violations(nullptr, players);
+}
+
+} // namespace
+
 bool genGamesKRat150(CompGroup& grp, Pairings& pt)
 {
-    Dutch15 engine(grp, pt);
-    return engine.run();
+    const int64_t budget = pt.stepBudget;
+    const int players = pt.nravail();
+    // Larger rounds take proportionally more steps, up to five times as
+    // many: beyond that the steps alone take seconds.
+    const int64_t per = std::clamp<int64_t>(players / 100, 1, 5);
+    pt.stepBudget = Dutch15::searchSteps < 0 ? -1 : Dutch15::searchSteps * per;
+    pt.stepsTaken = 0;
+    pt.budgetSpent = false;
+    bool ok = false;
+    {
+        Dutch15 engine(grp, pt);
+        ok = engine.run();
+    }
+    const bool spent = pt.budgetSpent || (pt.stepBudget >= 0 && pt.stepsTaken > pt.stepBudget);
+    pt.stepBudget = budget;
+    pt.budgetSpent = false;
+    if (!spent)
+        return ok;
+    // The search ran too long: its games go, and the matchings' pairing
+    // stands where it keeps what engine 15 never relaxes (who may meet, the
+    // bye, the colour limit outside the last round); otherwise the round is
+    // not paired.
+    swissLog(
+        LOG_PAIRING, "Search stopped after %lld steps; pairing by matching", static_cast<long long>(pt.stepsTaken));
+    pt.resetPairings();
+    if (players > Dutch15::matchingPlayers) {
+        swissLog(LOG_PAIRING, "Too many players for pairing by matching; the round is not paired");
+        return false;
+    }
+    if (!pairDutchByMatching(grp, pt)) {
+        swissLog(LOG_PAIRING, "No pairing by matching either; the round is not paired");
+        return false;
+    }
+    if (keepsColourLimits(pt))
+        return true;
+    pt.resetPairings();
+    swissLog(LOG_PAIRING, "The matching breaks the colour limit; the round is not paired");
+    return false;
 }
 
 Dutch15::Dutch15(CompGroup& g, Pairings& session)
@@ -57,6 +120,9 @@ Dutch15::Dutch15(CompGroup& g, Pairings& session)
     , pt(session)
     , comp(g.competition())
 {
+    // The exact searches' steps count against the session's step budget.
+    exactPasses.sharedSteps = &session.stepsTaken;
+    exactPasses.sharedLimit = session.stepBudget;
     // The bracket order is a total order fixed for the run (score group,
     // then pairing number, then index): rank it once so that the
     // transposition walk compares integers.

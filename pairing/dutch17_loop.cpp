@@ -52,9 +52,8 @@ Dutch17::Dutch17(CompGroup& g, Pairings& session)
     // A refusal reads the bracket's quality vectors and best values, which
     // change with every candidate the bracket keeps as its best.
     rules.roomVerdicts = false;
-    // The exact searches' steps count against the session's step budget.
-    exactPasses.sharedSteps = &session.stepsTaken;
-    exactPasses.sharedLimit = session.stepBudget;
+    // Its step budget was sized on the loop tests alone.
+    rules.weighSearches = false;
 }
 
 bool Dutch17::run()

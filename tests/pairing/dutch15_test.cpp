@@ -11,6 +11,8 @@
 #include "tests/pairing/systemfixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -167,6 +169,25 @@ TEST_P(DutchEngineTest, NothingPairableFails)
     const SwissRound res = pairSwissRound(g, 1);
     EXPECT_FALSE(res.ok);
     EXPECT_EQ(g.round(1)->nrgames(), 0);
+}
+
+// A search stopped at its step budget leaves the round to the matchings;
+// where they cannot pair it either, the round is not paired and the log says
+// why.
+TEST_F(DutchTest, SearchStoppedAtItsBudgetWithoutAMatchingLeavesTheRoundUnpaired)
+{
+    settings.logConfig = LOG_PAIRING;
+    players(2);
+    Plround& r = round();
+    game(r, 0, 1, RES_DRAW);
+    const int64_t saved = std::exchange(Dutch15::searchSteps, 0);
+    const SwissRound res = pairSwissRound(g, 1);
+    Dutch15::searchSteps = saved;
+    EXPECT_FALSE(res.ok);
+    EXPECT_EQ(g.round(1)->nrgames(), 0);
+    const std::string log = logText();
+    EXPECT_NE(log.find("Search stopped after 1 steps; pairing by matching"), std::string::npos) << log;
+    EXPECT_NE(log.find("No pairing by matching either; the round is not paired"), std::string::npos) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DutchEngineTest, ::testing::Values(0, 2),
