@@ -274,6 +274,13 @@ private:
         return m_g[size_t(u) * m_stride + size_t(v)];
     }
     W delta(const Edge& e);
+    // delta of x's least-slack edge, read from the copy kept beside m_slack:
+    // the edge's own row is far from the rows being scanned.
+    W slackDelta(int x) const
+    {
+        const Edge& e = m_slackEdge[size_t(x)];
+        return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;
+    }
     void updateSlack(int u, int x);
     void setSlack(int x);
     void push(int x);
@@ -292,6 +299,7 @@ private:
     std::vector<Edge> m_g; // [u * m_stride + v], u and v up to 2n
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
+    std::vector<Edge> m_slackEdge; // edge(m_slack[x], x) where m_slack[x] is set
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
     size_t m_queueHead = 0;

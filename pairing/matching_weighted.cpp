@@ -21,6 +21,7 @@ BasicWeightedMatching<W>::BasicWeightedMatching(int n)
     , m_pa(m_stride, 0)
     , m_s(m_stride, -1)
     , m_vis(m_stride, 0)
+    , m_slackEdge(m_stride)
     , m_floFrom(m_stride, std::vector<int>(size_t(n + 1), 0))
     , m_flo(m_stride)
 {
@@ -53,16 +54,21 @@ template <class W> void BasicWeightedMatching<W>::solve()
     while (augmentOnce()) { }
 }
 
+// An edge of a blossom's row or column is a copy of the edge between two
+// vertices, and those never change while solving: its own weight is theirs.
 template <class W> W BasicWeightedMatching<W>::delta(const Edge& e)
 {
-    return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - edge(e.u, e.v).w * 2;
+    return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;
 }
 
 template <class W> void BasicWeightedMatching<W>::updateSlack(int u, int x)
 {
     int& s = m_slack[size_t(x)];
-    if (!s || delta(edge(u, x)) < delta(edge(s, x)))
+    const Edge& e = edge(u, x);
+    if (!s || delta(e) < slackDelta(x)) {
         s = u;
+        m_slackEdge[size_t(x)] = e;
+    }
 }
 
 template <class W> void BasicWeightedMatching<W>::setSlack(int x)
@@ -257,15 +263,21 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
             const int u = m_queue[m_queueHead++];
             if (m_s[size_t(m_st[size_t(u)])] == 1)
                 continue;
-            for (int v = 1; v <= m_n; ++v)
-                if (edge(u, v).w > 0 && m_st[size_t(u)] != m_st[size_t(v)]) {
-                    if (delta(edge(u, v)) == 0) {
-                        if (foundEdge(edge(u, v)))
+            for (int v = 1; v <= m_n; ++v) {
+                const Edge& e = edge(u, v);
+                if (e.w > 0 && m_st[size_t(u)] != m_st[size_t(v)]) {
+                    const W d = delta(e);
+                    if (d == 0) {
+                        if (foundEdge(e))
                             return true;
-                    } else {
-                        updateSlack(u, m_st[size_t(v)]);
+                    } else if (const int x = m_st[size_t(v)]; x != v) {
+                        updateSlack(u, x);
+                    } else if (!m_slack[size_t(x)] || d < slackDelta(x)) {
+                        m_slack[size_t(x)] = u;
+                        m_slackEdge[size_t(x)] = e;
                     }
                 }
+            }
         }
         // The least dual step: no step yet while none is set.
         W d = 0;
@@ -282,9 +294,9 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)]) {
                 if (m_s[size_t(x)] == -1)
-                    lower(delta(edge(m_slack[size_t(x)], x)));
+                    lower(slackDelta(x));
                 else if (m_s[size_t(x)] == 0)
-                    lower(delta(edge(m_slack[size_t(x)], x)) / 2);
+                    lower(slackDelta(x) / 2);
             }
         if (!haveD)
             return false;
@@ -311,7 +323,7 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
         m_queueHead = 0;
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)] && m_st[size_t(m_slack[size_t(x)])] != x
-                && delta(edge(m_slack[size_t(x)], x)) == 0)
+                && slackDelta(x) == 0)
                 if (foundEdge(edge(m_slack[size_t(x)], x)))
                     return true;
         for (int b = m_n + 1; b <= m_nx; ++b)
