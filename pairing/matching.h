@@ -302,6 +302,11 @@ private:
     std::vector<Edge> m_slackEdge; // edge(m_slack[x], x) where m_slack[x] is set
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
+    // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]
+    // .. m_adjStart[u + 1]) for u in 1..n, set when solving starts. Most of a
+    // bracket's edges are gone once its first pairs are settled.
+    std::vector<size_t> m_adjStart;
+    std::vector<int> m_adj;
     size_t m_queueHead = 0;
 };
 

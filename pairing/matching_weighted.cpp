@@ -41,14 +41,21 @@ template <class W> void BasicWeightedMatching<W>::solve()
     m_nx = m_n;
     std::fill(m_match.begin(), m_match.end(), 0);
     W wMax = 0;
+    m_adjStart.assign(size_t(m_n) + 2, 0);
+    m_adj.clear();
     for (int u = 1; u <= m_n; ++u) {
         m_st[size_t(u)] = u;
         m_flo[size_t(u)].clear();
+        m_adjStart[size_t(u)] = m_adj.size();
         for (int v = 1; v <= m_n; ++v) {
             m_floFrom[size_t(u)][size_t(v)] = u == v ? u : 0;
-            wMax = std::max(wMax, edge(u, v).w);
+            const W& w = edge(u, v).w;
+            wMax = std::max(wMax, w);
+            if (w > 0)
+                m_adj.push_back(v);
         }
     }
+    m_adjStart[size_t(m_n) + 1] = m_adj.size();
     for (int u = 1; u <= m_n; ++u)
         m_lab[size_t(u)] = wMax;
     while (augmentOnce()) { }
@@ -74,6 +81,15 @@ template <class W> void BasicWeightedMatching<W>::updateSlack(int u, int x)
 template <class W> void BasicWeightedMatching<W>::setSlack(int x)
 {
     m_slack[size_t(x)] = 0;
+    if (x <= m_n) {
+        // A vertex's edges are symmetric: its neighbours, in the same order.
+        for (size_t k = m_adjStart[size_t(x)]; k < m_adjStart[size_t(x) + 1]; ++k) {
+            const int u = m_adj[k];
+            if (m_st[size_t(u)] != x && m_s[size_t(m_st[size_t(u)])] == 0)
+                updateSlack(u, x);
+        }
+        return;
+    }
     for (int u = 1; u <= m_n; ++u)
         if (edge(u, x).w > 0 && m_st[size_t(u)] != x && m_s[size_t(m_st[size_t(u)])] == 0)
             updateSlack(u, x);
@@ -263,9 +279,10 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
             const int u = m_queue[m_queueHead++];
             if (m_s[size_t(m_st[size_t(u)])] == 1)
                 continue;
-            for (int v = 1; v <= m_n; ++v) {
+            for (size_t k = m_adjStart[size_t(u)]; k < m_adjStart[size_t(u) + 1]; ++k) {
+                const int v = m_adj[k];
                 const Edge& e = edge(u, v);
-                if (e.w > 0 && m_st[size_t(u)] != m_st[size_t(v)]) {
+                if (m_st[size_t(u)] != m_st[size_t(v)]) {
                     const W d = delta(e);
                     if (d == 0) {
                         if (foundEdge(e))
