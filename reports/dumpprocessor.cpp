@@ -69,6 +69,20 @@ MailDumpProcessor::MailDumpProcessor(
 {
 }
 
+MailDumpProcessor::~MailDumpProcessor()
+{
+    removeAttachments();
+}
+
+void MailDumpProcessor::removeAttachments()
+{
+    for (const std::string& a : atts) {
+        std::error_code ec;
+        std::filesystem::remove(a, ec);
+    }
+    atts.clear();
+}
+
 bool MailDumpProcessor::start()
 {
     // The format list offers the same five formats as the report filter,
@@ -89,11 +103,7 @@ bool MailDumpProcessor::finish()
     const bool sent = frontEnd.mailFile(joined);
     // The files were made for this mail only: a failed one leaves none
     // behind in the temporary folder either.
-    for (const std::string& a : atts) {
-        std::error_code ec;
-        std::filesystem::remove(a, ec);
-    }
-    atts.clear();
+    removeAttachments();
     return sent;
 }
 

@@ -72,6 +72,9 @@ class MailDumpProcessor : public DumpProcessor
 {
 public:
     MailDumpProcessor(ReportFrontEnd& frontEnd, const Competition& comp, const std::string& title, bool canChoose);
+    // Files taken but never mailed (the run stopped before finish) are
+    // deleted: they were made for this mail only.
+    ~MailDumpProcessor() override;
 
     bool start() override;
     bool finish() override;
@@ -92,6 +95,8 @@ public:
     }
 
 private:
+    void removeAttachments();
+
     ReportFrontEnd& frontEnd;
     const std::string localDir;
     const std::string title;

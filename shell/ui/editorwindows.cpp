@@ -34,6 +34,8 @@
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
+#include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/xmloptionswindow.h"
 #include "platform/folders.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -230,6 +232,16 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
             const ControlRow* row = findControl(item);
             return row ? row->caption : item;
         });
+    });
+    // The dumps of the current competition go through the windowed report
+    // front end's destinations.
+    hook(cmd.hooks, &MainWindowHooks::xmlDumpWindow, [this] {
+        if (reports)
+            window<XmlOptionsWindow>().run(cmd.current(), *reports);
+    });
+    hook(cmd.hooks, &MainWindowHooks::plainDumpWindow, [this] {
+        if (reports)
+            window<DumpWindow>().run(cmd.current(), *reports);
     });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });

@@ -24,7 +24,8 @@ class WindowedAbsenceQuestion;
 // question of the absences by category, the team-member dialog (the
 // participant and member dialogs with their picture file dialogs), the
 // preferences, the advanced settings, the barcode result entry, the report
-// batch and the progress chart (which prints on printDialog). They are bound to the main
+// batch, the progress chart (which prints on printDialog) and the two dump
+// dialogs. They are bound to the main
 // window's commands (its list commands open them and the lists follow their
 // steps) and to one another (the game and absence dialogs open their board
 // dialogs, the participant dialog its member dialog). The windows, their

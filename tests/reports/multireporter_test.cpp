@@ -7,6 +7,7 @@
 #include "tests/reports/reportfixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -175,6 +176,21 @@ TEST_F(MultiReporterTest, MailedFilesGoInOneMailAndAreDeleted)
     EXPECT_EQ(ui.mailFreeFormat[0], true);
     EXPECT_TRUE(ui.saveDialogs.empty());
     EXPECT_TRUE(filesIn(out).empty());
+}
+
+// A mail destination dropped before finish (the dump writing its files
+// failed) leaves none of the files it took in the temporary folder.
+TEST_F(MultiReporterTest, MailDestinationDroppedUnsentDeletesItsFiles)
+{
+    const std::string file = theSettings->tempdir + "/Club_Cup-1.csv";
+    {
+        MailDumpProcessor mail(ui, comp, "Dump files for Club Cup", false);
+        ASSERT_TRUE(mail.start());
+        std::ofstream(file) << "1;2\n";
+        EXPECT_TRUE(mail.dumpFile(file));
+    }
+    EXPECT_FALSE(exists(file));
+    EXPECT_TRUE(ui.mailed.empty());
 }
 
 TEST_F(MultiReporterTest, FixedFormatContentsKeepTheirOwnExtensions)

@@ -27,6 +27,8 @@
 #include "dialogs/ui/ratingruleswindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/valuewindow.h"
+#include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/xmloptionswindow.h"
 #include "foundation/category.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
@@ -669,6 +671,39 @@ TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
     ASSERT_EQ(reports.saveDialogs.size(), 1u);
     EXPECT_EQ(reports.saveDialogs[0].defaultExt, "trf");
     EXPECT_EQ(ReportTest::readFile(reports.saveAs).substr(0, 4), "012 ");
+}
+
+// The Reports menu's two dump commands open their dialogs on the current
+// competition; without the report front end they open nothing.
+TEST_F(EditorWindowsTest, TheDumpCommandsOpenTheirDialogs)
+{
+    RecordingFrontEnd reports;
+    window.editors().reports = &reports;
+    struct Case
+    {
+        const char* command;
+        QDialog& dialog;
+        const char* name;
+        const char* caption;
+    };
+    for (const Case& c :
+        { Case { "XMLdump1", window.editors().window<XmlOptionsWindow>(), "XmlOptionsForm", "XML/JSON report options" },
+            Case { "PlainDataDump1", window.editors().window<DumpWindow>(), "DumpForm", "Plain dump" } }) {
+        SCOPED_TRACE(c.command);
+        bool shown = false;
+        whileShown(c.dialog, [&] {
+            shown = true;
+            EXPECT_EQ(c.dialog.objectName(), c.name);
+            EXPECT_EQ(c.dialog.windowTitle(), c.caption);
+            child<QPushButton>(c.dialog, "CancelBtn")->click();
+        });
+        EXPECT_TRUE(window.form().dispatch(c.command));
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(reports.saveDialogs.empty());
+    window.editors().reports = nullptr;
+    EXPECT_TRUE(window.form().dispatch("XMLdump1"));
+    EXPECT_FALSE(window.editors().window<XmlOptionsWindow>().isVisible());
 }
 
 TEST_F(EditorWindowsTest, ThePreferencesFromTheToolsMenuPickTheirFilesInTheProgramsFileDialogs)

@@ -39,6 +39,8 @@
 #include "dialogs/ui/roundwindow.h"
 #include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
+#include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/xmloptionswindow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"
@@ -230,6 +232,12 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     MultiReporterWindow batch;
     batch.form().init(c, reports, {});
     expectBound("MultiReporter", batch);
+    XmlOptionsWindow xmlDump;
+    xmlDump.form().init(c, reports);
+    expectBound("XmlOptions", xmlDump);
+    DumpWindow plainDump;
+    plainDump.form().init(c, reports);
+    expectBound("Dump", plainDump);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
