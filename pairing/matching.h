@@ -273,10 +273,16 @@ private:
     {
         return m_g[size_t(u) * m_stride + size_t(v)];
     }
-    W delta(const Edge& e);
+    // An edge of a blossom's row or column is a copy of the edge between two
+    // vertices, and those never change while solving: its own weight is
+    // theirs. Inline: the searches spend most of their time here.
+    [[gnu::always_inline]] W delta(const Edge& e) const
+    {
+        return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;
+    }
     // delta of x's least-slack edge, read from the copy kept beside m_slack:
     // the edge's own row is far from the rows being scanned.
-    W slackDelta(int x) const
+    [[gnu::always_inline]] W slackDelta(int x) const
     {
         const Edge& e = m_slackEdge[size_t(x)];
         return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;

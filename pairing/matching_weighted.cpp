@@ -61,13 +61,6 @@ template <class W> void BasicWeightedMatching<W>::solve()
     while (augmentOnce()) { }
 }
 
-// An edge of a blossom's row or column is a copy of the edge between two
-// vertices, and those never change while solving: its own weight is theirs.
-template <class W> W BasicWeightedMatching<W>::delta(const Edge& e)
-{
-    return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;
-}
-
 template <class W> void BasicWeightedMatching<W>::updateSlack(int u, int x)
 {
     int& s = m_slack[size_t(x)];
