@@ -273,7 +273,20 @@ private:
     {
         return m_g[size_t(u) * m_stride + size_t(v)];
     }
-    W delta(const Edge& e);
+    // An edge of a blossom's row or column is a copy of the edge between two
+    // vertices, and those never change while solving: its own weight is
+    // theirs. Inline: the searches spend most of their time here.
+    [[gnu::always_inline]] W delta(const Edge& e) const
+    {
+        return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;
+    }
+    // delta of x's least-slack edge, read from the copy kept beside m_slack:
+    // the edge's own row is far from the rows being scanned.
+    [[gnu::always_inline]] W slackDelta(int x) const
+    {
+        const Edge& e = m_slackEdge[size_t(x)];
+        return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;
+    }
     void updateSlack(int u, int x);
     void setSlack(int x);
     void push(int x);
@@ -292,8 +305,14 @@ private:
     std::vector<Edge> m_g; // [u * m_stride + v], u and v up to 2n
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
+    std::vector<Edge> m_slackEdge; // edge(m_slack[x], x) where m_slack[x] is set
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
+    // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]
+    // .. m_adjStart[u + 1]) for u in 1..n, set when solving starts. Most of a
+    // bracket's edges are gone once its first pairs are settled.
+    std::vector<size_t> m_adjStart;
+    std::vector<int> m_adj;
     size_t m_queueHead = 0;
 };
 

@@ -21,6 +21,7 @@ BasicWeightedMatching<W>::BasicWeightedMatching(int n)
     , m_pa(m_stride, 0)
     , m_s(m_stride, -1)
     , m_vis(m_stride, 0)
+    , m_slackEdge(m_stride)
     , m_floFrom(m_stride, std::vector<int>(size_t(n + 1), 0))
     , m_flo(m_stride)
 {
@@ -40,34 +41,48 @@ template <class W> void BasicWeightedMatching<W>::solve()
     m_nx = m_n;
     std::fill(m_match.begin(), m_match.end(), 0);
     W wMax = 0;
+    m_adjStart.assign(size_t(m_n) + 2, 0);
+    m_adj.clear();
     for (int u = 1; u <= m_n; ++u) {
         m_st[size_t(u)] = u;
         m_flo[size_t(u)].clear();
+        m_adjStart[size_t(u)] = m_adj.size();
         for (int v = 1; v <= m_n; ++v) {
             m_floFrom[size_t(u)][size_t(v)] = u == v ? u : 0;
-            wMax = std::max(wMax, edge(u, v).w);
+            const W& w = edge(u, v).w;
+            wMax = std::max(wMax, w);
+            if (w > 0)
+                m_adj.push_back(v);
         }
     }
+    m_adjStart[size_t(m_n) + 1] = m_adj.size();
     for (int u = 1; u <= m_n; ++u)
         m_lab[size_t(u)] = wMax;
     while (augmentOnce()) { }
 }
 
-template <class W> W BasicWeightedMatching<W>::delta(const Edge& e)
-{
-    return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - edge(e.u, e.v).w * 2;
-}
-
 template <class W> void BasicWeightedMatching<W>::updateSlack(int u, int x)
 {
     int& s = m_slack[size_t(x)];
-    if (!s || delta(edge(u, x)) < delta(edge(s, x)))
+    const Edge& e = edge(u, x);
+    if (!s || delta(e) < slackDelta(x)) {
         s = u;
+        m_slackEdge[size_t(x)] = e;
+    }
 }
 
 template <class W> void BasicWeightedMatching<W>::setSlack(int x)
 {
     m_slack[size_t(x)] = 0;
+    if (x <= m_n) {
+        // A vertex's edges are symmetric: its neighbours, in the same order.
+        for (size_t k = m_adjStart[size_t(x)]; k < m_adjStart[size_t(x) + 1]; ++k) {
+            const int u = m_adj[k];
+            if (m_st[size_t(u)] != x && m_s[size_t(m_st[size_t(u)])] == 0)
+                updateSlack(u, x);
+        }
+        return;
+    }
     for (int u = 1; u <= m_n; ++u)
         if (edge(u, x).w > 0 && m_st[size_t(u)] != x && m_s[size_t(m_st[size_t(u)])] == 0)
             updateSlack(u, x);
@@ -257,15 +272,22 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
             const int u = m_queue[m_queueHead++];
             if (m_s[size_t(m_st[size_t(u)])] == 1)
                 continue;
-            for (int v = 1; v <= m_n; ++v)
-                if (edge(u, v).w > 0 && m_st[size_t(u)] != m_st[size_t(v)]) {
-                    if (delta(edge(u, v)) == 0) {
-                        if (foundEdge(edge(u, v)))
+            for (size_t k = m_adjStart[size_t(u)]; k < m_adjStart[size_t(u) + 1]; ++k) {
+                const int v = m_adj[k];
+                const Edge& e = edge(u, v);
+                if (m_st[size_t(u)] != m_st[size_t(v)]) {
+                    const W d = delta(e);
+                    if (d == 0) {
+                        if (foundEdge(e))
                             return true;
-                    } else {
-                        updateSlack(u, m_st[size_t(v)]);
+                    } else if (const int x = m_st[size_t(v)]; x != v) {
+                        updateSlack(u, x);
+                    } else if (!m_slack[size_t(x)] || d < slackDelta(x)) {
+                        m_slack[size_t(x)] = u;
+                        m_slackEdge[size_t(x)] = e;
                     }
                 }
+            }
         }
         // The least dual step: no step yet while none is set.
         W d = 0;
@@ -282,9 +304,9 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)]) {
                 if (m_s[size_t(x)] == -1)
-                    lower(delta(edge(m_slack[size_t(x)], x)));
+                    lower(slackDelta(x));
                 else if (m_s[size_t(x)] == 0)
-                    lower(delta(edge(m_slack[size_t(x)], x)) / 2);
+                    lower(slackDelta(x) / 2);
             }
         if (!haveD)
             return false;
@@ -311,7 +333,7 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
         m_queueHead = 0;
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)] && m_st[size_t(m_slack[size_t(x)])] != x
-                && delta(edge(m_slack[size_t(x)], x)) == 0)
+                && slackDelta(x) == 0)
                 if (foundEdge(edge(m_slack[size_t(x)], x)))
                     return true;
         for (int b = m_n + 1; b <= m_nx; ++b)

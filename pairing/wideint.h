@@ -60,25 +60,25 @@ public:
         return 0;
     }
 
+    // The carry chains go through 128-bit sums: the compiler turns them into
+    // add-with-carry instructions, where the matching spends most of its time.
     WideInt& operator+=(const WideInt& o)
     {
-        unsigned carry = 0;
+        unsigned __int128 acc = 0;
         for (size_t i = 0; i < N; ++i) {
-            const uint64_t a = m_w[i], s = a + o.m_w[i];
-            const uint64_t t = s + carry;
-            carry = unsigned(s < a) + unsigned(t < s);
-            m_w[i] = t;
+            acc += static_cast<unsigned __int128>(m_w[i]) + o.m_w[i];
+            m_w[i] = uint64_t(acc);
+            acc >>= 64;
         }
         return *this;
     }
     WideInt& operator-=(const WideInt& o)
     {
-        unsigned borrow = 0;
+        uint64_t borrow = 0;
         for (size_t i = 0; i < N; ++i) {
-            const uint64_t a = m_w[i], d = a - o.m_w[i];
-            const uint64_t t = d - borrow;
-            borrow = unsigned(a < o.m_w[i]) + unsigned(d < borrow);
-            m_w[i] = t;
+            const unsigned __int128 d = static_cast<unsigned __int128>(m_w[i]) - o.m_w[i] - borrow;
+            m_w[i] = uint64_t(d);
+            borrow = uint64_t(d >> 64) & 1;
         }
         return *this;
     }

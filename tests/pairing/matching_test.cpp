@@ -301,6 +301,9 @@ TEST(MatchingTest, WideIntegersCarryAcrossWords)
     EXPECT_EQ(bit(64) - W(1) + W(1), bit(64));
     EXPECT_EQ((bit(64) - W(1)).word(0), ~uint64_t(0));
     EXPECT_EQ((bit(64) - W(1)).word(1), 0u);
+    EXPECT_EQ((bit(128) - W(1)).word(1), ~uint64_t(0));
+    EXPECT_EQ(bit(128) - W(1) + W(1), bit(128));
+    EXPECT_EQ(W(0) - bit(70), W(-1) - bit(70) + W(1));
     EXPECT_EQ((bit(130) + bit(130)).width(), 132);
     EXPECT_EQ(W(-7) / 2, W(-3));
     EXPECT_EQ(bit(129) / 2, bit(128));
