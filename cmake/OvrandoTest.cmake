@@ -1,5 +1,5 @@
 # ovrando_add_test(<name> SOURCES <files...> LIBS <targets...>
-#                  [LABELS <labels...>] [TIMEOUT <seconds>] [SHARDS <n>])
+#                  [LABELS <labels...>] [TIMEOUT <seconds>] [SHARDS <n>] [COST <n>])
 #
 # Builds one GoogleTest executable from the given sources, links it with the
 # given subsystem targets and registers it with CTest as ONE test: GoogleTest
@@ -60,7 +60,7 @@ function(ovrando_test_wanted out)
 endfunction()
 
 function(ovrando_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS;COST" "SOURCES;LIBS;LABELS" ${ARGN})
     ovrando_test_wanted(wanted ${ARG_LABELS})
     if(NOT wanted OR NOT ARG_SOURCES)
         return()
@@ -101,6 +101,12 @@ function(ovrando_add_test name)
         endforeach()
     endif()
     set_tests_properties(${tests} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    # A clean tree has no timings of its own: CTest then starts the tests of
+    # the highest COST (about their seconds each) first, so that the longest
+    # do not begin last and run alone at the end.
+    if(ARG_COST)
+        set_tests_properties(${tests} PROPERTIES COST ${ARG_COST})
+    endif()
     if(ARG_LABELS)
         set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
