@@ -75,31 +75,19 @@ bool keepsColourLimits(Pairings& pt)
 
 bool genGamesKRat150(CompGroup& grp, Pairings& pt)
 {
-    const int64_t budget = pt.stepBudget;
     const int players = pt.nravail();
     // Larger rounds take proportionally more steps, up to five times as
-    // many: beyond that the steps alone take seconds.
-    const int64_t per = std::clamp<int64_t>(players / 100, 1, 5);
-    pt.stepBudget = Dutch15::searchSteps < 0 ? -1 : Dutch15::searchSteps * per;
-    pt.stepsTaken = 0;
-    pt.budgetSpent = false;
+    // many: beyond that the steps alone take seconds. A search that runs
+    // too long gives way to the matchings' pairing where it keeps what
+    // engine 15 never relaxes (who may meet, the bye, the colour limit
+    // outside the last round); otherwise the round is not paired.
     bool ok = false;
-    {
+    const auto search = [&] {
         Dutch15 engine(grp, pt);
-        ok = engine.run();
-    }
-    const bool spent = pt.budgetSpent || (pt.stepBudget >= 0 && pt.stepsTaken > pt.stepBudget);
-    pt.stepBudget = budget;
-    pt.budgetSpent = false;
-    if (!spent)
+        return engine.run();
+    };
+    if (!searchWithinStepBudget(pt, Dutch15::searchSteps, 5, search, ok))
         return ok;
-    // The search ran too long: its games go, and the matchings' pairing
-    // stands where it keeps what engine 15 never relaxes (who may meet, the
-    // bye, the colour limit outside the last round); otherwise the round is
-    // not paired.
-    swissLog(
-        LOG_PAIRING, "Search stopped after %lld steps; pairing by matching", static_cast<long long>(pt.stepsTaken));
-    pt.resetPairings();
     if (players > Dutch15::matchingPlayers) {
         swissLog(LOG_PAIRING, "Too many players for pairing by matching; the round is not paired");
         return false;

@@ -17,27 +17,16 @@ bool genGamesZRat170(CompGroup& grp, Pairings& pt)
 {
     if (Dutch17::matchingOnly)
         return pairDutchByMatching(grp, pt);
-    const int64_t budget = pt.stepBudget;
     // Larger rounds take proportionally more steps (and would take the
-    // matchings longer).
-    const int64_t per = std::max<int64_t>(1, pt.nravail() / 100);
-    pt.stepBudget = Dutch17::searchSteps < 0 ? -1 : Dutch17::searchSteps * per;
-    pt.stepsTaken = 0;
-    pt.budgetSpent = false;
+    // matchings longer); a search that runs too long gives way to the
+    // matchings.
     bool ok = false;
-    {
+    const auto search = [&] {
         Dutch17 engine(grp, pt);
-        ok = engine.run();
-    }
-    const bool spent = pt.budgetSpent || (pt.stepBudget >= 0 && pt.stepsTaken > pt.stepBudget);
-    pt.stepBudget = budget;
-    pt.budgetSpent = false;
-    if (!spent)
+        return engine.run();
+    };
+    if (!searchWithinStepBudget(pt, Dutch17::searchSteps, 0, search, ok))
         return ok;
-    // The search ran too long: its games go and the matchings pair the round.
-    swissLog(
-        LOG_PAIRING, "Search stopped after %lld steps; pairing by matching", static_cast<long long>(pt.stepsTaken));
-    pt.resetPairings();
     return pairDutchByMatching(grp, pt);
 }
 

@@ -645,3 +645,25 @@ bool pairDutchByMatching(CompGroup& grp, Pairings& pt)
     DutchMatcher matcher(grp, pt);
     return matcher.run();
 }
+
+bool searchWithinStepBudget(
+    Pairings& pt, int64_t steps, int64_t maxScale, const std::function<bool()>& search, bool& ok)
+{
+    const int64_t budget = pt.stepBudget;
+    int64_t per = std::max<int64_t>(1, pt.nravail() / 100);
+    if (maxScale > 0)
+        per = std::min(per, maxScale);
+    pt.stepBudget = steps < 0 ? -1 : steps * per;
+    pt.stepsTaken = 0;
+    pt.budgetSpent = false;
+    ok = search();
+    const bool spent = pt.budgetSpent || (pt.stepBudget >= 0 && pt.stepsTaken > pt.stepBudget);
+    pt.stepBudget = budget;
+    pt.budgetSpent = false;
+    if (!spent)
+        return false;
+    swissLog(
+        LOG_PAIRING, "Search stopped after %lld steps; pairing by matching", static_cast<long long>(pt.stepsTaken));
+    pt.resetPairings();
+    return true;
+}

@@ -33,9 +33,21 @@
 // (Pairings::canBye). The games are made at the end with the session's
 // colour rules; a player left over is left for the bye.
 
+#include <cstdint>
+#include <functional>
+
 class CompGroup;
 class Pairings;
 
 // Pairs round pt.pairinground() of grp by matchings; true when pt.adjtarget
 // pairs were made (else no game of the call is left in the round).
 bool pairDutchByMatching(CompGroup& grp, Pairings& pt);
+
+// Runs a Dutch engine's search (`search`, answering the engine's result
+// into ok) within a step budget of `steps` per 100 available players
+// (scaled at least once and, with maxScale above 0, at most maxScale
+// times; steps below 0: no budget). True when the budget was spent: the
+// search's games are then gone again and the caller pairs otherwise. The
+// session's own budget is put back either way.
+bool searchWithinStepBudget(
+    Pairings& pt, int64_t steps, int64_t maxScale, const std::function<bool()>& search, bool& ok);
