@@ -16,6 +16,15 @@
 #include <unistd.h>
 #include <vector>
 
+// The build names the windows program and the image codec module it lays
+// beside this program; these are the names it gives them.
+#ifndef OVRANDO_WINDOWS_PROGRAM
+#define OVRANDO_WINDOWS_PROGRAM "ovrando-windows"
+#endif
+#ifndef OVRANDO_IMAGE_MODULE
+#define OVRANDO_IMAGE_MODULE "LIB/ovrando_qtimage.so"
+#endif
+
 namespace {
 
 // Whether there is a screen to show windows on: an X or Wayland display, or a
