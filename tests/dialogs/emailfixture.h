@@ -8,6 +8,7 @@
 #include "competition/compgroup.h"
 #include "dialogs/emailform.h"
 #include "foundation/logfile.h"
+#include "foundation/settings.h"
 #include "platform/transferlibs.h"
 #include "records/player.h"
 #include "tests/competition/competitionfixture.h"
@@ -20,6 +21,20 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+
+// Settings s send plain mail from `sender` to the plain listener of the
+// test server, without a login and without copies.
+inline void mailThroughTestServer(Settings& s, const SmtpPeer& peer, const std::string& sender)
+{
+    s.smtpServer = "127.0.0.1";
+    s.smtpPort = peer.port("plain");
+    s.smtpSender = sender;
+    s.smtpConnectionType = 0;
+    s.smtpAuthenticate = false;
+    s.ccfrom = false;
+    s.ccorg = false;
+    s.usebcc = false;
+}
 
 // Started before the fixture pins the environment.
 struct SmtpPeerFirst
@@ -39,14 +54,7 @@ struct EmailFixture : SmtpPeerFirst, CompetitionTest
     explicit EmailFixture(const std::string& libDir = OVRANDO_LIB_DIR)
     {
         libs = std::make_unique<TransferLibs>(libDir, [](const std::string&) {});
-        settings.smtpServer = "127.0.0.1";
-        settings.smtpPort = peer.port("plain");
-        settings.smtpSender = sender;
-        settings.smtpConnectionType = 0;
-        settings.smtpAuthenticate = false;
-        settings.ccfrom = false;
-        settings.ccorg = false;
-        settings.usebcc = false;
+        mailThroughTestServer(settings, peer, sender);
         settings.emailChunkSize = 0;
         settings.logConfig |= LOG_WEB;
         c.name = "Club Open";

@@ -10,6 +10,7 @@
 #include "platform/transferlibs.h"
 #include "reports/dumpprocessor.h"
 #include "reports/multireporter.h"
+#include "tests/dialogs/emailfixture.h"
 #include "tests/libraries/ftppeer.h"
 #include "tests/libraries/smtppeer.h"
 #include "tests/reports/reportfixture.h"
@@ -93,13 +94,7 @@ struct BatchDeliveryTest : PeersFirst, ReportTest
         libs = std::make_unique<TransferLibs>(
             OVRANDO_LIB_DIR, [](const std::string&) {}, settings.datadir);
         theSettings->descriptiveNames = false;
-        settings.smtpServer = "127.0.0.1";
-        settings.smtpPort = smtp.port("plain");
-        settings.smtpSender = "arbiter@club.example";
-        settings.smtpAuthenticate = false;
-        settings.ccfrom = false;
-        settings.ccorg = false;
-        settings.usebcc = false;
+        mailThroughTestServer(settings, smtp, "arbiter@club.example");
         comp.FTPSite = "127.0.0.1";
         comp.FTPPort = ftp.port;
         comp.FTPUser = FtpPeer::user;

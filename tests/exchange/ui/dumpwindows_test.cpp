@@ -15,6 +15,7 @@
 #include "foundation/tools.h"
 #include "platform/transferlibs.h"
 #include "reports/ui/qtreportfrontend.h"
+#include "tests/dialogs/emailfixture.h"
 #include "tests/exchange/dumpfixture.h"
 #include "tests/libraries/ftppeer.h"
 #include "tests/libraries/smtppeer.h"
@@ -95,13 +96,7 @@ struct DumpWindowsTest : PeersFirst, DumpTest
             values = FtpConnectForm::getValues(comp);
             return true;
         };
-        settings.smtpServer = "127.0.0.1";
-        settings.smtpPort = smtp.port("plain");
-        settings.smtpSender = "arbiter@club.example";
-        settings.smtpAuthenticate = false;
-        settings.ccfrom = false;
-        settings.ccorg = false;
-        settings.usebcc = false;
+        mailThroughTestServer(settings, smtp, "arbiter@club.example");
         mailsBefore = smtp.count();
         installFtpDelivery();
     }

@@ -14,6 +14,7 @@
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
+#include "tests/dialogs/emailfixture.h"
 #include "tests/libraries/smtppeer.h"
 #include "tests/shell/ui/windowedrun.h"
 
@@ -44,14 +45,8 @@ TEST(ReportWindowMailTest, TheMailButtonMailsTheReportWithItsFile)
     auto p = run.program();
     TransferLibs libs(OVRANDO_LIB_DIR, [](const std::string&) {});
     Settings& s = p->settings();
-    s.smtpServer = "127.0.0.1";
-    s.smtpPort = peer.port("plain");
-    s.smtpSender = "arbiter@club.example";
-    s.smtpConnectionType = 0;
-    s.smtpAuthenticate = false;
+    mailThroughTestServer(s, peer, "arbiter@club.example");
     s.descriptiveNames = false;
-    s.usebcc = false;
-    s.ccfrom = false;
     s.reportIndex = 1;
     Competition& c = p->commands().current();
     generate::competition(c, 6, 1);
