@@ -3,17 +3,12 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/logfile.h"
 #include "foundation/programabort.h"
+#include "foundation/textbasics.h"
 
 #include <algorithm>
 #include <iostream>
 
 namespace {
-
-std::string withoutAccelerator(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
-    return s;
-}
 
 // Messages come with the line breaks of their source ("\r" alone among them);
 // on a terminal a bare carriage return would write the next line over the
@@ -87,7 +82,7 @@ int TDialogForm::answer(DialogRequest& request)
     }
     const size_t d = request.dflt >= 0 && size_t(request.dflt) < n ? size_t(request.dflt) : 0;
     const std::string line
-        = withLineBreaks(request.message, "\n") + ":" + (n ? withoutAccelerator(request.captions[d]) : std::string());
+        = withLineBreaks(request.message, "\n") + ":" + (n ? withoutAmpersands(request.captions[d]) : std::string());
     if (!oncePerCommand || writtenThisCommand.insert(line).second) {
         // The blanks and carriage return clear a progress line the console may show.
         *console << std::string(25, ' ') << '\r' << std::flush;

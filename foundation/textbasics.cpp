@@ -1,5 +1,7 @@
 #include "foundation/textbasics.h"
 
+#include <algorithm>
+
 char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -96,6 +98,12 @@ std::string fileUrl(const std::string& path)
     if (!out.empty() && out[0] == '/')
         out.erase(0, 1);
     return "file://localhost/" + out;
+}
+
+std::string withoutAmpersands(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+    return s;
 }
 
 std::string controlsAsBlanks(std::string s)

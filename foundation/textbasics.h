@@ -46,6 +46,9 @@ std::string_view trimmedView(std::string_view s);
 // s with every control character below 32 (line breaks and tabs included) as
 // a blank: a field of a line-oriented file never ends its line or its field.
 std::string controlsAsBlanks(std::string s);
+// A caption without its accelerator marks: every '&' removed ("&Games" ->
+// "Games").
+std::string withoutAmpersands(std::string s);
 
 // "file://localhost/" and the path with '\' as '/' and blanks as "%20" (the
 // leading '/' of an absolute path dropped, so the host has one slash after it).

@@ -46,12 +46,6 @@ std::string formatFilter(int f)
     }
 }
 
-std::string withoutAmpersands(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
-    return s;
-}
-
 } // namespace
 
 std::string MultiReporterItem::stringId() const

@@ -7,6 +7,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
+#include "foundation/textbasics.h"
 #include "pairing/pairingverification.h"
 #include "reports/reportcontent.h"
 #include "reports/reporter.h"
@@ -20,12 +21,6 @@
 #include <set>
 
 namespace {
-
-std::string withoutAmpersands(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
-    return s;
-}
 
 // Marks the window busy for as long as a command runs.
 class RunningCommand
