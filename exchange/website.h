@@ -1,0 +1,204 @@
+#pragma once
+
+#include "exchange/ftpconnection.h"
+#include "exchange/htmlwriter.h"
+#include "exchange/weboptions.h"
+#include "foundation/picturewrapper.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CompGroup;
+class Competition;
+class Game;
+class Memo;
+class Plround;
+class Rated;
+class TransferLibs;
+class WebViewer;
+class WebViewerSet;
+
+// What a run shows while it writes: the progress window's bar, counter and
+// message line (a window of the shell; a test or a script passes its own).
+class WebProgress
+{
+public:
+    virtual ~WebProgress() = default;
+    virtual void setTarget(const std::string& caption, int target) = 0;
+    virtual void updateForm(const std::string& msg, int pos) = 0;
+    virtual int getPosition() const = 0;
+    virtual void forceUpdate() = 0;
+};
+
+// The decoration of a participant's name (smallDec, normalDec, largeDec).
+enum class Decoration
+{
+    None = 0,
+    Flag = 1,
+    SmallPicture = 2,
+    NormalPicture = 3,
+    LargePicture = 4,
+};
+
+// The web site of a competition: one run writes every file of the site into
+// the local folder values.baseDirectory and, with FTPPublish, uploads each
+// file as soon as it is closed through an FTP or SFTP session
+// (exchange/ftpconnection.h), so the site is never held in memory and a
+// cancelled run leaves a consistent prefix of it.
+//
+// The options are the WebValues the Webtool dialog edits, read while the
+// pages are written; the texts are the page texts. Questions, warnings and
+// errors go through the message dialog (DialogForm); the session asks its
+// own failure questions (retry, skip, reconnect, go on locally, cancel).
+//
+// Life: made for a run over a competition that outlives it. generate() is
+// the whole run; a window splits it into prepare() (target folder, target
+// rounds, page count, decorations) and publishPages() inside its progress
+// window.
+//
+// Folders of the site, locally and remotely: the folder itself (pages,
+// style sheet, PGN files, the competition file copy), "Pictures", "Flags",
+// "Script" (vertical.js) and "Script/<ViewerDir>" (the chosen viewer).
+class WebSiteGenerator : public SitePublisher
+{
+public:
+    // programFolder: where CSS, Script, Img and the viewers are installed
+    // (the program's folder; a test passes the source tree's install folder).
+    // libs: the transfer bindings (null: the run's). prompt: the password
+    // question of the session.
+    WebSiteGenerator(Competition& comp, const WebValues& values, const WebTexts& texts, const WebViewerSet& viewers,
+        std::string programFolder, PasswordPrompt prompt = {}, TransferLibs* libs = nullptr);
+    ~WebSiteGenerator() override;
+
+    // The whole run: prepare, then publishPages. False when prepare stopped
+    // or the run was aborted.
+    bool generate(WebProgress& progress);
+    // The target folder (asking to create it), the competition file copy's
+    // flag, the groups' target rounds, the page count and the decorations.
+    // False: no run.
+    bool prepare();
+    // The run proper, in the order of the site's files. False when aborted.
+    bool publishPages(WebProgress& progress);
+
+    // --- publishing (website.cpp)
+    bool PublishFile(const std::string& localname, const std::string& remotename, bool overwrite = true) override;
+    bool doPublish() const;
+    void setGroupTargetRounds();
+    int targetRound(const CompGroup& grp) const;
+    int targetRoundOrMax(const CompGroup& grp) const;
+    bool needRound(const Plround& rd) const;
+    int neededRounds(const CompGroup& grp) const;
+    bool useLogo() const;
+    int publishPGNType() const;
+    int htmlOptions() const;
+    // The relative URL of the participant's flag ("Flags/<file>"), copying
+    // the picture into the site once per run; empty when none.
+    std::string getPlayerFlag(const Rated* participant);
+    const PictureWrapper& playerPicture(const Rated& participant) const;
+    int calculateNumberOfPages() const;
+    void setDecorations();
+    // Loads DefaultBoy.jpg and DefaultGirl.jpg from <program>/Img; a failure
+    // leaves the picture empty.
+    void loadDefaultPictures();
+
+    // --- names and the first page (webpagenames.cpp)
+    std::string rankingURL(const CompGroup& grp, int layout) const;
+    std::string roundURL(const CompGroup& grp, int rd) const;
+    std::string roundPGNURL(const CompGroup& grp, int rd) const;
+    std::string playerURL(const CompGroup& grp, int pl) const;
+    std::string pairingsURL(const CompGroup& grp) const;
+    std::string periodURL(const CompGroup& grp, int per) const;
+    std::string categoriesURL(const CompGroup& grp) const;
+    std::string TeamsURL(const CompGroup& grp) const;
+    std::string CountriesURL(const CompGroup& grp) const;
+    std::string aggTeamsURL(const CompGroup& grp) const;
+    std::string aggCountriesURL(const CompGroup& grp) const;
+    std::string indRankingURL(const CompGroup& grp) const;
+    std::string PlayerListURL(const CompGroup& grp) const;
+    std::string XTableURL(const CompGroup& grp) const;
+    std::string progressURL(const CompGroup& grp) const;
+    std::string PoolURL(const CompGroup& grp) const;
+    std::string gameFileURL(const CompGroup& grp) const;
+    std::string ColorChartURL(const CompGroup& grp) const;
+    // Games and boards by their group, round, game and board positions.
+    std::string GameURL(const CompGroup& grp, int rd, int game) const;
+    std::string BoardURL(const CompGroup& grp, int rd, int game, int board) const;
+    std::string GamePGNURL(const CompGroup& grp, int rd, int game) const;
+    std::string BoardPGNURL(const CompGroup& grp, int rd, int game, int board) const;
+    // ".pdn" or ".pgn" by the chosen viewer's game kind.
+    std::string pgnext() const;
+    std::string CompPictURL() const;
+    // grp and pl: the participant's group and player position; member: the
+    // team member's index, -1 for the player itself.
+    std::string playerPictURL(const Rated& participant, const CompGroup& grp, int pl, int member = -1) const;
+    std::string firstPageURL() const;
+    void generateIndexPage(int pagetype);
+
+    // --- the page frame (webpageframe.cpp)
+    // The standard layout of a group page around its content: opens the
+    // page (title: the document title), the body, the header, the menu and
+    // the content cell; closeGroupPage closes them, writes the footer and
+    // frees the page.
+    std::unique_ptr<html> openGroupPage(const std::string& filename, const std::string& docTitle,
+        const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount = 0);
+    bool closeGroupPage(std::unique_ptr<html> page);
+    void generateCommonHeader(html& page, const std::string& title, const CompGroup* grp);
+    void generateMainTitle(html& page, const std::string& title);
+    void generateGroupInfo(html& page, const CompGroup* grp);
+    void generateMemo(html& page, const Memo& memo, int breakpos);
+    // The competition memo at position pos when the option puts it there.
+    void memoAt(html& page, MemoPosition pos);
+    void generateMenu(html& page, const CompGroup& grp);
+    void generateFootText(html& page);
+    void generateSingleLineBox(
+        html& page, const std::string& htmlText, const std::string& tableClass, const std::string& rowClass);
+    void writeVerticalScript(html& page, int count);
+    bool generateOvdFile();
+    std::string OvdFileURL() const;
+
+    // --- the group pages (website_groups.cpp): each group's pages in their
+    // fixed order.
+    void generateGroupPages(CompGroup& grp);
+
+    // State of the last run, for the caller and the tests.
+    bool processAbort = false;
+    bool doSaveCompFile = false;
+    int gentarget = 0;
+    std::string ViewerDir;
+    int smallDec = 0, normalDec = 0, largeDec = 0; // Decoration
+    int groupRounds = 0;
+    std::vector<std::string> Flags; // full local paths copied this run
+    PictureWrapper defaultBoy, defaultGirl;
+
+    Competition& comp;
+    const WebValues& values;
+    const WebTexts& texts;
+    const WebViewerSet& viewers;
+    const std::string programFolder;
+
+private:
+    // Steps of the run (website.cpp).
+    bool generateDirectory();
+    void startPublish();
+    void endPublish();
+    void generateStyleSheet();
+    void deleteExistingHtml();
+    void deleteExistingGames();
+    void deleteExistingPictures();
+    void deleteLocal(const std::string& path, const std::string& pattern);
+    int countWebItems(const WebViewer* viewer) const;
+    void publishWebItems(const WebViewer* viewer, int count);
+    void publishWebFile(const std::string& sourcedir, const std::string& targetdir, const std::string& filename);
+    void publishFlags();
+    void publishPictures();
+    void publishPicture(const PictureWrapper& pict, const std::string& name);
+    void addFlagToList(const std::string& source, const std::string& target);
+    // A change of the remote folder when publishing; a failure aborts.
+    void goRemote(const std::string& dir);
+
+    PasswordPrompt prompt;
+    TransferLibs* libs;
+    std::unique_ptr<FTPConnection> conn;
+    WebProgress* progress = nullptr;
+};
