@@ -66,6 +66,8 @@ bool WebtoolWindow::generate(Competition& c, const WebValues& values)
     WebSiteGenerator generator(c, values, form().texts, viewers,
         programFolder.empty() ? folders::programDir() : programFolder, passwordPrompt, libs);
     generator.loadDefaultPictures();
+    if (pauseMs >= 0)
+        generator.pauseMs = pauseMs;
     setEnabled(false);
     bool finished = generator.prepare();
     if (finished) {
