@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
