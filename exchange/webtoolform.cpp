@@ -31,6 +31,9 @@ WebtoolForm::WebtoolForm()
     controls.add(GenerateBtn).text = "Generate";
     controls.add(ExitBtn).text = "Close";
     controls[DecorateLbl].text = "Decorate:";
+    // The characters a site's names and pages cannot carry ($ % & < > { | } ~)
+    // are never typed.
+    keyRules.dropProhibited = true;
     // The three file fields are filled by their buttons only.
     for (const ControlName n : { baseDirectory, indexFile, stylesheetFile })
         controls[n].readOnly = true;

@@ -174,6 +174,14 @@ TEST_F(WebtoolFormTest, ShowingFillsTheListsWithTheDefaultsTheFirstTime)
     EXPECT_TRUE(form.controls.at(F::baseDirectory).readOnly);
 }
 
+TEST_F(WebtoolFormTest, TheProhibitedCharactersAreNeverTyped)
+{
+    form.init(comp);
+    for (const char32_t ch : { U'~', U'<', U'|', U'$' })
+        EXPECT_EQ(form.formKey(DialogKey { DialogKey::Character, ch }, FocusKind::Other, F::FTPDir), KeyAction::Drop);
+    EXPECT_EQ(form.formKey(DialogKey { DialogKey::Character, U'a' }, FocusKind::Other, F::FTPDir), KeyAction::Pass);
+}
+
 TEST_F(WebtoolFormTest, CloseStoresTheOptionsAndTheTargetFolder)
 {
     form.init(comp);
