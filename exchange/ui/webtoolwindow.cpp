@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
