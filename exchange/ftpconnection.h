@@ -15,6 +15,11 @@ enum class PublishStep
     Disconnect = 3, // Retry, Skip, Cancel
 };
 
+// Bits of the competition's ftpOptions that a session's SFTP connection
+// takes (setUseKeepAlive, setUseIPV6).
+constexpr int ftpKeepAliveBit = 0x100;
+constexpr int ftpIPV6Bit = 0x400;
+
 // The answers of the failure question. "Reconnect" and "Enter again" share
 // their value: no question offers both.
 enum class PublishChoice

@@ -9,14 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace {
-
-// Bits of the competition's ftpOptions that the SFTP connection takes.
-constexpr int kFtpKeepAliveBit = 0x100;
-constexpr int kFtpIPV6Bit = 0x400;
-
-} // namespace
-
 FtpDumpProcessor::FtpDumpProcessor(Competition& comp, ReportFrontEnd& frontEnd, TransferLibs* libs)
     : comp(comp)
     , frontEnd(frontEnd)
@@ -38,8 +30,8 @@ bool FtpDumpProcessor::start()
     conn.setConnection(values.server, values.remoteDir, values.user, values.password, port, values.passive);
     const Settings& s = *theSettings;
     conn.setProxy(s.ftpProxyType(), s.proxyServer, s.proxyPort, s.proxyLogin, s.proxyPassword);
-    conn.setUseKeepAlive((comp.ftpOptions & kFtpKeepAliveBit) != 0);
-    conn.setUseIPV6((comp.ftpOptions & kFtpIPV6Bit) != 0);
+    conn.setUseKeepAlive((comp.ftpOptions & ftpKeepAliveBit) != 0);
+    conn.setUseIPV6((comp.ftpOptions & ftpIPV6Bit) != 0);
     return conn.ftpConnect(values.remoteDir);
 }
 

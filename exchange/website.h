@@ -170,6 +170,9 @@ public:
     int groupRounds = 0;
     std::vector<std::string> Flags; // full local paths copied this run
     PictureWrapper defaultBoy, defaultGirl;
+    // The pause after a run that keeps the progress window's last state in
+    // sight, in ms; a tenth of it after an abort. Tests set 0.
+    int pauseMs = 1000;
 
     Competition& comp;
     const WebValues& values;
@@ -192,7 +195,7 @@ private:
     void publishWebFile(const std::string& sourcedir, const std::string& targetdir, const std::string& filename);
     void publishFlags();
     void publishPictures();
-    void publishPicture(const PictureWrapper& pict, const std::string& name);
+    void publishPicture(PictureWrapper& pict, const std::string& name);
     void addFlagToList(const std::string& source, const std::string& target);
     // A change of the remote folder when publishing; a failure aborts.
     void goRemote(const std::string& dir);
