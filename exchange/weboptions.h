@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <variant>
+#include <vector>
 
 class Competition;
 class WebViewerSet;
@@ -261,6 +263,34 @@ struct WebTexts
 
     WebTexts();
 };
+
+// How a position of the stored list holds its option. Booleans are "1" or
+// "0" (read back true for any trimmed text but "" and "0"), numbers and
+// choices their decimal text.
+enum class WebValueKind
+{
+    Folder, // baseDirectory when SaveTargetDir, else empty; read last, only an existing folder
+    Text,
+    Bool,
+    Number, // a whole number within low..high; another text or number keeps the value
+    Choice, // an entry's position below range; beyond it the choice stays
+    Layout, // a ranking layout's position; beyond the competition's layouts it stays
+    Viewer, // the chosen viewer's ViewerIndex, -1 for none; read by WebViewerSet::find
+    Empty, // written empty, never read
+};
+
+// One position of Competition.webValues, bound to its option in WebValues.
+struct WebValuePosition
+{
+    int position;
+    WebValueKind kind;
+    std::variant<std::monostate, std::string WebValues::*, bool WebValues::*, int WebValues::*> field;
+    int low = 0; // Number: the limits; Choice: high is the number of entries
+    int high = 0;
+};
+
+// The 84 positions in order, 0 to 83 without a gap.
+const std::vector<WebValuePosition>& webValuePositions();
 
 // The defaults of a new competition into v: every option as in WebValues,
 // the three ranking layouts the competition's main layout, GameType the

@@ -47,8 +47,9 @@ class WebViewer
 public:
     // Looks the package up: the folder ("/" and "\" alike) under the program
     // folder; an absolute folder as it is. A relative folder is never looked
-    // up under the current folder. Never fails: check valid.
-    explicit WebViewer(const std::string& folder);
+    // up under the current folder. programFolder: where the program is
+    // installed (empty: folders::programDir()). Never fails: check valid.
+    explicit WebViewer(const std::string& folder, const std::string& programFolder = {});
 
     // Reads viewer.ini into the fields; true when there is a Name and a
     // ViewerIndex of 0 or more.
@@ -98,8 +99,11 @@ public:
     }
 
     // Binds the set to the settings' resource section "Viewers" (clear on the
-    // header, one package per line).
-    void registerResourceSection(Settings& s);
+    // header, one package per line, looked up under programFolder as the
+    // constructor of WebViewer does). The set must outlive the binding:
+    // unregisterResourceSection before it goes.
+    void registerResourceSection(Settings& s, const std::string& programFolder = {});
+    static void unregisterResourceSection(Settings& s);
 
 private:
     std::vector<std::unique_ptr<WebViewer>> viewers;

@@ -358,6 +358,17 @@ void RecordDialogWindow::addTabPage(QWidget* page, const std::string& name, cons
     m_tabs->addTab(page, tr(caption.c_str()));
 }
 
+QWidget* RecordDialogWindow::subPageControl(const std::string& page, const std::vector<SubPage>& subs)
+{
+    auto* control = new QTabWidget(this);
+    control->setObjectName(qtext(page + "Pages"));
+    for (const SubPage& s : subs) {
+        s.page->setObjectName(qtext(s.name + "Tab"));
+        control->addTab(s.page, tr(s.caption.c_str()));
+    }
+    return control;
+}
+
 void RecordDialogWindow::showTabs()
 {
     if (!m_tabs)

@@ -123,12 +123,13 @@ protected:
     // a line stands where the line's label would; the lines of rows next to
     // each other with the same group sit in a box captioned with it. A page
     // of a single unlabelled control (a note) holds that control alone.
-    template <class Rows> QWidget* makePage(const Rows& rows, const char* page)
+    // subPage: only the rows of that sub-page of the page (null: all of them).
+    template <class Rows> QWidget* makePage(const Rows& rows, const char* page, const char* subPage = nullptr)
     {
         std::vector<std::vector<ControlName>> lines;
         std::vector<std::string> groups;
         for (const auto& r : rows)
-            if (std::string(r.page) == page && !r.isPageEntry()) {
+            if (std::string(r.page) == page && !r.isPageEntry() && (!subPage || std::string(r.subPage) == subPage)) {
                 if (!r.beside || lines.empty()) {
                     lines.emplace_back();
                     groups.emplace_back(r.group);
@@ -145,7 +146,9 @@ protected:
     // The window's tab pages, in the order the rows first name them (a page
     // entry names a page that has no row): page P is captioned P (its page
     // entry's label where it has one), its widget is named "<P>Tab" and made
-    // by own[P] where given, else by makePage; a Label control "<P>Tab" the
+    // by own[P] where given, else by makePage, or, when its rows name
+    // sub-pages, a page control "<P>Pages" of them in the order the rows
+    // name them (captioned by their page entries, named "<S>Tab"); a Label control "<P>Tab" the
     // form declares shows or hides it. While the states are shown the
     // form's currentTab is the page in front, when it is shown; a hidden
     // page gives way to the first shown one; a page the user brings to the
@@ -163,9 +166,30 @@ protected:
         }
         for (const auto& [name, caption] : pages) {
             const auto maker = own.find(name);
-            addTabPage(maker != own.end() ? maker->second() : makePage(rows, name.c_str()), name, caption);
+            QWidget* page = maker != own.end() ? maker->second() : makeSubPages(rows, name);
+            addTabPage(page ? page : makePage(rows, name.c_str()), name, caption);
         }
         return m_tabs;
+    }
+    // The page control of page's sub-pages; null when its rows name none.
+    template <class Rows> QWidget* makeSubPages(const Rows& rows, const std::string& page)
+    {
+        std::vector<std::pair<std::string, std::string>> subs; // name, caption
+        for (const auto& r : rows) {
+            if (r.page != page || !*r.subPage)
+                continue;
+            auto it = std::find_if(subs.begin(), subs.end(), [&](const auto& p) { return p.first == r.subPage; });
+            if (it == subs.end())
+                it = subs.insert(subs.end(), { r.subPage, r.subPage });
+            if (r.isPageEntry() && *r.label)
+                it->second = r.label;
+        }
+        if (subs.empty())
+            return nullptr;
+        std::vector<SubPage> made;
+        for (const auto& [name, caption] : subs)
+            made.push_back({ makePage(rows, page.c_str(), name.c_str()), name, caption });
+        return subPageControl(page, made);
     }
     // A list of the family of dialogs/recordlist.h with its tool bar
     // above it: the buttons of the trait's toolBar in order, with their
@@ -216,6 +240,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct SubPage
+    {
+        QWidget* page;
+        std::string name;
+        std::string caption;
+    };
+    QWidget* subPageControl(const std::string& page, const std::vector<SubPage>& subs);
     // The states shown, and the window closed when the form has a modal
     // result: the end of every step.
     void settle();

@@ -1,0 +1,85 @@
+#include "exchange/ui/webtoolwindow.h"
+
+#include "exchange/website.h"
+#include "platform/folders.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The progress of a run without a progress window: the position is kept,
+// as the run reads it back, and nothing is shown.
+class SilentProgress : public WebProgress
+{
+public:
+    void setTarget(const std::string&, int) override
+    {
+        pos = 0;
+    }
+    void updateForm(const std::string&, int p) override
+    {
+        pos = p;
+    }
+    int getPosition() const override
+    {
+        return pos;
+    }
+    void forceUpdate() override
+    {
+    }
+
+private:
+    int pos = 0;
+};
+
+const WebViewerSet kNoViewers;
+
+} // namespace
+
+WebtoolWindow::WebtoolWindow(QWidget* parent)
+    : RecordWindow<WebtoolForm>(tr("Webtool"), parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeTabs(WebtoolForm::table()));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeButton(WebtoolForm::GenerateBtn, tr("Generate")));
+    buttons->addWidget(makeButton(WebtoolForm::ExitBtn, tr("Close")));
+    layout->addLayout(buttons);
+    form().generate = [this](Competition& c, const WebValues& values) { return generate(c, values); };
+    checkBinding();
+}
+
+void WebtoolWindow::hideEvent(QHideEvent* event)
+{
+    collectStates();
+    form().hidden();
+    RecordWindow<WebtoolForm>::hideEvent(event);
+}
+
+bool WebtoolWindow::generate(Competition& c, const WebValues& values)
+{
+    const WebViewerSet& viewers = form().viewers ? *form().viewers : kNoViewers;
+    WebSiteGenerator generator(c, values, form().texts, viewers,
+        programFolder.empty() ? folders::programDir() : programFolder, passwordPrompt, libs);
+    generator.loadDefaultPictures();
+    setEnabled(false);
+    bool finished = generator.prepare();
+    if (finished) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::function<void(WebProgress&)> job
+            = [&generator, &finished](WebProgress& progress) { finished = generator.publishPages(progress); };
+        if (runInProgress)
+            runInProgress(this, job);
+        else {
+            SilentProgress silent;
+            job(silent);
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    setEnabled(true);
+    return finished;
+}

@@ -1,0 +1,195 @@
+#include "exchange/webtoolform.h"
+
+#include "competition/competition.h"
+#include "foundation/settings.h"
+#include "platform/folders.h"
+#include "records/options_event.h"
+#include "reports/reportfrontend.h"
+
+namespace {
+
+const WebViewerSet kNoViewers;
+
+// The folder and file parts of a chosen file ("" folder for a bare name).
+std::pair<std::string, std::string> splitFile(const std::string& file)
+{
+    const size_t slash = file.find_last_of('/');
+    if (slash == std::string::npos)
+        return { {}, file };
+    return { slash == 0 ? "/" : file.substr(0, slash), file.substr(slash + 1) };
+}
+
+} // namespace
+
+WebtoolForm::WebtoolForm()
+{
+    declareRows(controls, table());
+    controls.add(GenerateBtn).text = "Generate";
+    controls.add(ExitBtn).text = "Close";
+    controls[DecorateLbl].text = "Decorate:";
+    // The three file fields are filled by their buttons only.
+    for (const ControlName n : { baseDirectory, indexFile, stylesheetFile })
+        controls[n].readOnly = true;
+    controls[FTPPassword].masked = true;
+    controls[FTPPassword].maxLength = 1023;
+    controls[VerticalText].items = verticalTextItems();
+}
+
+const WebViewerSet& WebtoolForm::viewerSet() const
+{
+    return viewers ? *viewers : kNoViewers;
+}
+
+void WebtoolForm::init(Competition& c)
+{
+    comp = &c;
+    modalResult = ModalResult::None;
+    retIdx = -1;
+    // A competition without options yet is a new one: it shows the
+    // defaults, not what the last competition left in the dialog.
+    if (first || c.webValues.empty())
+        resetValues(values, c, viewerSet());
+    setDefaultValues(c);
+    getValues(values, c, viewerSet());
+    showValues();
+    enableComponents();
+    focusName = GenerateBtn;
+}
+
+void WebtoolForm::setDefaultValues(Competition& c)
+{
+    fillRowItems(controls, table(), c);
+    std::vector<std::string> names;
+    const WebViewerSet& set = viewerSet();
+    for (int i = 0; i < set.nrViewers(); ++i)
+        names.push_back(set.viewer(i).getName());
+    controls[GameType].items = names;
+    if (first || values.GameType >= set.nrViewers())
+        values.GameType = set.find(int(GameKind::Chess), -1);
+    for (int WebValues::*layout :
+        { &WebValues::LayoutRoundRanking, &WebValues::PeriodRankingLayout, &WebValues::OtherRankingLayout })
+        if (first || values.*layout < 0 || values.*layout >= c.nrRankLayouts())
+            values.*layout = c.mainRanking();
+    first = false;
+    if (theSettings) {
+        theSettings->webSiteDirectory = theSettings->getWebSiteDir();
+        values.baseDirectory = theSettings->webSiteDirectory;
+    }
+}
+
+void WebtoolForm::showValues()
+{
+    loadRows(controls, table(), values);
+}
+
+void WebtoolForm::collect()
+{
+    storeRows(controls, table(), values);
+}
+
+void WebtoolForm::hidden()
+{
+    collect();
+    if (comp)
+        saveValues(values, *comp, viewerSet());
+}
+
+void WebtoolForm::enableComponents()
+{
+    const Competition* c = comp;
+    applyWebtoolRules(controls,
+        WebtoolRuleInput { controls, c && c->pict.format != PictureWrapper::NONE, c && c->isIndividualsTournament(),
+            c && c->pairingsyst == SYSTEM_AMSTERDAM, c && c->useRoundLayouts() });
+}
+
+void WebtoolForm::enableButtons()
+{
+    enableComponents();
+}
+
+void WebtoolForm::handleButton(DialogButton b)
+{
+    if (b == DialogButton::Cancel) {
+        clicked(ExitBtn);
+        return;
+    }
+    OkCancelForm::handleButton(b);
+}
+
+void WebtoolForm::clicked(const std::string& name)
+{
+    if (name == TargetDirBtn)
+        SelectTargetDirectory();
+    else if (name == StyleSheetBtn)
+        SelectStyleSheet();
+    else if (name == GenerateBtn)
+        GenerateWebSite();
+    else if (name == ExitBtn) {
+        collect();
+        if (theSettings)
+            theSettings->webSiteDirectory = values.baseDirectory;
+        modalResult = ModalResult::Cancel;
+    }
+    enableComponents();
+}
+
+void WebtoolForm::changed(const std::string&)
+{
+    enableComponents();
+}
+
+void WebtoolForm::left(const std::string& name)
+{
+    if (name == stylesheetFile)
+        values.stylesheetFile = controls.text(stylesheetFile);
+    enableComponents();
+}
+
+void WebtoolForm::SelectTargetDirectory()
+{
+    if (!saveDialog)
+        return;
+    collect();
+    SaveDialogState state;
+    state.filter = "Html files|*.html;*.htm|All files|*.*";
+    state.defaultExt = "html";
+    state.initialDir = values.baseDirectory;
+    state.fileName = folders::joinPath(values.baseDirectory, values.indexFile);
+    state.promptOverwrite = false;
+    if (!saveDialog(state))
+        return;
+    auto [folder, file] = splitFile(state.fileName);
+    values.baseDirectory = folder;
+    values.indexFile = file;
+    showValues();
+}
+
+void WebtoolForm::SelectStyleSheet()
+{
+    if (!openDialog)
+        return;
+    collect();
+    SaveDialogState state;
+    state.filter = "Style sheets|*.css|All files|*.*";
+    state.defaultExt = "css";
+    state.initialDir = values.StyleSheetSrcPath;
+    state.fileName = folders::joinPath(values.StyleSheetSrcPath, values.stylesheetFile);
+    if (!openDialog(state))
+        return;
+    auto [folder, file] = splitFile(state.fileName);
+    values.StyleSheetSrcPath = folder;
+    values.stylesheetFile = file;
+    showValues();
+}
+
+void WebtoolForm::GenerateWebSite()
+{
+    collect();
+    if (!comp || !generate)
+        return;
+    const bool finished = generate(*comp, values);
+    if (theSettings)
+        theSettings->webSiteDirectory = values.baseDirectory;
+    if (finished && theSettings && theSettings->closeWebFormWhenFinished)
+        modalResult = ModalResult::Ok;
+}
