@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const kHtml5Doctype = "<!DOCTYPE html>";
-
 std::vector<std::string> splitChain(const std::string& tag)
 {
     std::vector<std::string> parts;

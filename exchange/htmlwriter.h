@@ -16,6 +16,9 @@ public:
     virtual bool PublishFile(const std::string& localname, const std::string& remotename, bool overwrite = true) = 0;
 };
 
+// The document type of every page but the frameset first page.
+inline constexpr const char* kHtml5Doctype = "<!DOCTYPE html>";
+
 // The page options (HtmlOptions): bits of an int.
 enum HtmlOption : int
 {

@@ -134,6 +134,12 @@ public:
     std::string playerPictURL(const Rated& participant, const CompGroup& grp, int pl, int member = -1) const;
     std::string firstPageURL() const;
     void generateIndexPage(int pagetype);
+    // The titles of the group pages: groupText with the group's name (G),
+    // "G - text", and the round page's "G - roundText" with the round's name
+    // and date (rd a round of grp).
+    std::string groupTitle(const CompGroup& grp) const;
+    std::string pageTitle(const CompGroup& grp, const std::string& text) const;
+    std::string roundPageTitle(const CompGroup& grp, int rd) const;
 
     // --- the page frame (webpageframe.cpp)
     // The standard layout of a group page around its content: opens the
@@ -150,6 +156,11 @@ public:
     // The competition memo at position pos when the option puts it there.
     void memoAt(html& page, MemoPosition pos);
     void generateMenu(html& page, const CompGroup& grp);
+    // The menu's entry of group g on a page of group pageGrp; the lists of
+    // the page group's ranking pages and of its rounds wanted on the site.
+    void generateMenuGroup(html& page, const CompGroup& g, const CompGroup& pageGrp);
+    void generateAllRankingsList(html& page, const CompGroup& grp);
+    void generateHistoryList(html& page, const CompGroup& grp);
     void generateFootText(html& page);
     void generateSingleLineBox(
         html& page, const std::string& htmlText, const std::string& tableClass, const std::string& rowClass);
