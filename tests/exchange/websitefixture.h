@@ -22,18 +22,21 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 // What the progress window was shown: its captions with their targets, and
-// every message with its position.
+// every message with its position. onFile sees the name of each file as its
+// upload begins.
 struct RecordingProgress : WebProgress
 {
     std::vector<std::pair<std::string, int>> targets;
     std::vector<std::pair<std::string, int>> updates;
     int position = 0;
+    std::function<void(const std::string&)> onFile;
 
     void setTarget(const std::string& caption, int target) override
     {
@@ -42,6 +45,8 @@ struct RecordingProgress : WebProgress
     }
     void updateForm(const std::string& msg, int pos) override
     {
+        if (onFile && (updates.empty() || updates.back().first != msg || updates.back().second != pos - 1))
+            onFile(msg);
         updates.emplace_back(msg, pos);
         position = pos;
     }
@@ -76,6 +81,7 @@ struct WebSiteTest : WebPeersFirst, CompetitionTest
     RecordingProgress progress;
     std::string site = path("site");
     std::string program = std::string(OVRANDO_INSTALL_DIR);
+    WebSiteGenerator* running = nullptr; // the last one made
 
     WebSiteTest()
     {
@@ -106,6 +112,13 @@ struct WebSiteTest : WebPeersFirst, CompetitionTest
         values.FTPDir = "web-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
         values.RoundSelect = int(TargetRound::Last);
         viewers.add(std::make_unique<WebViewer>(program + "/Viewers/Chess"));
+        // The player list shows every player's flag: the pages take their
+        // flags through the generator while they are written.
+        progress.onFile = [this](const std::string& name) {
+            if (running && running->normalDec == int(Decoration::Flag) && name == "Grp1-PLst.html")
+                for (const auto& p : g.players)
+                    running->getPlayerFlag(p.get());
+        };
     }
     ~WebSiteTest() override
     {
@@ -116,6 +129,7 @@ struct WebSiteTest : WebPeersFirst, CompetitionTest
     {
         auto gen = std::make_unique<WebSiteGenerator>(comp, values, texts, viewers, program, prompt(), libs.get());
         gen->pauseMs = 0;
+        running = gen.get();
         return gen;
     }
     static PasswordPrompt prompt()
@@ -125,7 +139,9 @@ struct WebSiteTest : WebPeersFirst, CompetitionTest
     // The whole run over the generator; its result.
     bool run()
     {
-        return generator()->generate(progress);
+        const bool done = generator()->generate(progress);
+        running = nullptr;
+        return done;
     }
 
     // The server's folder of the site.
@@ -158,6 +174,14 @@ struct WebSiteTest : WebPeersFirst, CompetitionTest
     static size_t count(const std::vector<std::string>& names, const std::string& name)
     {
         return size_t(std::count(names.begin(), names.end(), name));
+    }
+    // The regular files under a folder, its sub-folders' included.
+    static size_t filesUnder(const std::string& folder)
+    {
+        size_t n = 0;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+            n += e.is_regular_file() ? 1 : 0;
+        return n;
     }
     static size_t position(const std::vector<std::string>& names, const std::string& name)
     {

@@ -207,7 +207,7 @@ TEST_F(PublishTest, DeleteExistingDataClearsTheEarlierRun)
     }
 }
 
-// A page the server refuses (its name is a folder there). Skip goes on with
+// A round page the server refuses (its name is a folder there). Skip goes on with
 // the next file; "Generate local" finishes the site locally without further
 // uploads; Cancel stops: nothing more is written and the session is closed.
 TEST_F(PublishTest, AFailedUploadIsSkippedGoneLocalOrCancelled)
@@ -230,7 +230,7 @@ TEST_F(PublishTest, AFailedUploadIsSkippedGoneLocalOrCancelled)
         fs::remove_all(site);
         fs::remove_all(remote());
         fs::create_directories(site);
-        fs::create_directories(remote("Grp1-Pl1.html"));
+        fs::create_directories(remote("Grp1-Rd1.html"));
         questions.asked.clear();
         questions.answers = { c.answer };
         const size_t mark = ftp.mark();
@@ -239,15 +239,15 @@ TEST_F(PublishTest, AFailedUploadIsSkippedGoneLocalOrCancelled)
         EXPECT_EQ(gen->processAbort, !c.result);
         EXPECT_EQ(questions.asked.size(), 1u);
         const Names up = stored(mark);
-        const size_t failed = position(up, "Grp1-Pl1.html");
+        const size_t failed = position(up, "Grp1-Rd1.html");
         ASSERT_LT(failed, up.size());
         EXPECT_EQ(up.size() > failed + 1, c.moreUploads);
-        EXPECT_EQ(fs::exists(site + "/Grp1-Pl2.html"), c.finishedLocally);
+        EXPECT_EQ(fs::exists(site + "/Grp1-PLst.html"), c.finishedLocally);
         EXPECT_EQ(fs::exists(site + "/Script/vertical.js"), c.finishedLocally);
         if (c.finishedLocally) {
             EXPECT_TRUE(fs::exists(site + "/Flags/de.gif"));
         }
-        EXPECT_EQ(fs::exists(remote("Grp1-Pl2.html")), c.moreUploads);
+        EXPECT_EQ(fs::exists(remote("Grp1-PLst.html")), c.moreUploads);
         EXPECT_EQ(fs::exists(remote("Script/vertical.js")), c.moreUploads);
         const Names last = ftp.commandsSince(mark, { "QUIT" });
         EXPECT_EQ(last.size(), 1u); // the session is closed whatever the answer
@@ -270,7 +270,7 @@ TEST_F(PublishTest, FailedConnectWritesNothingUnpublishedWritesAll)
     EXPECT_TRUE(stored(mark).empty());
 
     values.FTPPublish = false;
-    progress = RecordingProgress {};
+    progress.updates.clear();
     ASSERT_TRUE(run());
     EXPECT_TRUE(stored(mark).empty());
     const Names written = filesIn(site);
@@ -286,7 +286,7 @@ TEST_F(PublishTest, FailedConnectWritesNothingUnpublishedWritesAll)
     }
     EXPECT_EQ(progress.updates.front(), std::make_pair(std::string("ovrando.css"), 0));
     EXPECT_EQ(progress.updates.back(), std::make_pair(std::string("de.gif"), 2));
-    EXPECT_GE(files, 7); // style sheet, first page, one round, three players, two flags
+    EXPECT_EQ(size_t(files), filesUnder(site));
 }
 
 TEST_F(PublishTest, TheTargetFolderIsCreatedOnlyWhenTheUserSaysSo)
