@@ -24,6 +24,10 @@ std::pair<std::string, std::string> splitFile(const std::string& file)
 WebtoolForm::WebtoolForm()
 {
     declareRows(controls, table());
+    // "Close" stands for Cancel (Escape reaches it through handleButton);
+    // there is no OK.
+    controls.remove(OkBtn);
+    controls.remove(CancelBtn);
     controls.add(GenerateBtn).text = "Generate";
     controls.add(ExitBtn).text = "Close";
     controls[DecorateLbl].text = "Decorate:";

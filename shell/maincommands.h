@@ -106,6 +106,8 @@ struct MainWindowHooks
     // window, each run modally.
     std::function<void()> xmlDumpWindow;
     std::function<void()> plainDumpWindow;
+    // The web site's dialog, run modally on the competition.
+    std::function<void(Competition&)> webtoolWindow;
     // The result-submission window, run modally on the competition.
     std::function<void(Competition&)> resultSubmissionWindow;
     // The barcode result entry, run modally on the competition; false when

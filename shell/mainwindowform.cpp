@@ -402,6 +402,7 @@ void MainWindowForm::addCoreHandlers()
         [&win, printDialog](const ControlRow&) { return win.PrintBarCodeResultChart(printDialog); });
     serviceCommand("ReportXmlDump", [&win](const ControlRow&) { return win.ReportXmlDump(); });
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
+    serviceCommand("GenerateWebsite", [&win](const ControlRow&) { return win.GenerateWebsite(); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
     serviceCommand("GenerateMultiple", [&win](const ControlRow&) { return win.GenerateMultiple(); });
     serviceCommand("getBarCodeResults", [&win](const ControlRow&) { return win.getBarCodeResults(); });

@@ -21,6 +21,10 @@ RunObjects::RunObjects(const std::string& imageModule, const std::string& rating
             return codec;
         });
     table.readRatingTableOnUse(ratingFile);
+    if (theSettings) {
+        viewers.registerResourceSection(*theSettings);
+        theSettings->processResources();
+    }
     if (!libDir.empty()) {
         transferBindings = std::make_unique<TransferLibs>(
             libDir, showPlainMessage, theSettings ? theSettings->datadir : std::string());
@@ -33,5 +37,7 @@ RunObjects::RunObjects(const std::string& imageModule, const std::string& rating
 
 RunObjects::~RunObjects()
 {
+    if (theSettings)
+        WebViewerSet::unregisterResourceSection(*theSettings);
     imaging::installImageCodec(nullptr);
 }

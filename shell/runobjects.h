@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/webviewer.h"
 #include "platform/transferlibs.h"
 #include "records/ratingtable.h"
 #include "reports/barcodes.h"
@@ -53,10 +54,18 @@ public:
     {
         return transferBindings.get();
     }
+    // The installed viewers of the web site's game pages: the resource
+    // files' "Viewers" section, read again when the set is made (the
+    // settings read the resource files before there was a set to fill).
+    const WebViewerSet& webViewers() const
+    {
+        return viewers;
+    }
 
 private:
     ratingtable table;
     UseRatingTable useTable { table };
     std::unique_ptr<TransferLibs> transferBindings;
     BarCodeList barcodeList;
+    WebViewerSet viewers;
 };

@@ -99,6 +99,14 @@ bool WindowCommands::ReportXmlDump()
     return true;
 }
 
+bool WindowCommands::GenerateWebsite()
+{
+    if (!cmd.hooks.webtoolWindow)
+        return false;
+    cmd.hooks.webtoolWindow(cmd.current());
+    return true;
+}
+
 bool WindowCommands::ReportPlainDataDump()
 {
     if (!cmd.hooks.plainDumpWindow)

@@ -37,6 +37,8 @@ public:
     // window.
     bool ReportXmlDump();
     bool ReportPlainDataDump();
+    // The web site's dialog on the current competition.
+    bool GenerateWebsite();
     // The result-submission window, when the competition passes its FIDE
     // mode check (which shows its own findings).
     bool CreateSubmission();

@@ -361,7 +361,7 @@ void RecordDialogWindow::addTabPage(QWidget* page, const std::string& name, cons
 QWidget* RecordDialogWindow::subPageControl(const std::string& page, const std::vector<SubPage>& subs)
 {
     auto* control = new QTabWidget(this);
-    control->setObjectName(qtext(page + "Pages"));
+    control->setObjectName(qtext(page + "Tab"));
     for (const SubPage& s : subs) {
         s.page->setObjectName(qtext(s.name + "Tab"));
         control->addTab(s.page, tr(s.caption.c_str()));

@@ -147,8 +147,8 @@ protected:
     // entry names a page that has no row): page P is captioned P (its page
     // entry's label where it has one), its widget is named "<P>Tab" and made
     // by own[P] where given, else by makePage, or, when its rows name
-    // sub-pages, a page control "<P>Pages" of them in the order the rows
-    // name them (captioned by their page entries, named "<S>Tab"); a Label control "<P>Tab" the
+    // sub-pages, by a page control of them in the order the rows name them
+    // (captioned by their page entries, named "<S>Tab"); a Label control "<P>Tab" the
     // form declares shows or hides it. While the states are shown the
     // form's currentTab is the page in front, when it is shown; a hidden
     // page gives way to the first shown one; a page the user brings to the
@@ -161,7 +161,7 @@ protected:
             auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.first == r.page; });
             if (it == pages.end())
                 it = pages.insert(pages.end(), { r.page, r.page });
-            if (r.isPageEntry() && *r.label)
+            if (r.isPageEntry() && *r.label && !*r.subPage)
                 it->second = r.label;
         }
         for (const auto& [name, caption] : pages) {

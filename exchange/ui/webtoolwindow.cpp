@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,6 +67,8 @@ bool WebtoolWindow::generate(Competition& c, const WebValues& values)
     WebSiteGenerator generator(c, values, form().texts, viewers,
         programFolder.empty() ? folders::programDir() : programFolder, passwordPrompt, libs);
     generator.loadDefaultPictures();
+    if (pauseMs >= 0)
+        generator.pauseMs = pauseMs;
     setEnabled(false);
     bool finished = generator.prepare();
     if (finished) {

@@ -37,6 +37,8 @@ public:
     // Where CSS, Script, Img and the viewers are installed; empty: the
     // program's folder.
     std::string programFolder;
+    // The pause after a run in ms; -1: the generator's own.
+    int pauseMs = -1;
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -183,6 +183,8 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     prepareForm(*window, splashWindow.get());
     window->editors().splash = splashWindow.get();
     window->editors().barcodes = &runObjects.barcodes();
+    window->editors().webViewers = &runObjects.webViewers();
+    window->editors().transfers = runObjects.transfers();
     for (const auto& bc : runObjects.barcodes().barcodes)
         window->competitionTab().form().barcodeNames.push_back(bc->name);
     // From here on questions and messages show in the message window (before,

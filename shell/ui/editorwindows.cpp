@@ -35,7 +35,10 @@
 #include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
+#include "exchange/website.h"
+#include "foundation/settings.h"
 #include "platform/folders.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -49,6 +52,7 @@
 #include "shell/maincommands.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
+#include "shell/ui/progresswindow.h"
 
 #include <QAction>
 #include <memory>
@@ -56,6 +60,61 @@
 #include <vector>
 
 namespace {
+
+// A run of the web site inside the progress window: the window is the
+// run's progress, the job its actor. Modal as the settings say; either way
+// the invoker is disabled while the job runs.
+class WebProgressInvoker : public ProgressInvoker, public WebProgress
+{
+public:
+    WebProgressInvoker(ProgressWindow& window, QWidget* invoker, const std::function<void(WebProgress&)>& job)
+        : window(window)
+        , invoker(invoker)
+        , job(job)
+    {
+    }
+    QWidget* invokerWindow() override
+    {
+        return invoker;
+    }
+    bool progressActor(int) override
+    {
+        job(*this);
+        return true;
+    }
+    void setTarget(const std::string& caption, int target) override
+    {
+        window.setTarget(caption, target);
+    }
+    void updateForm(const std::string& msg, int pos) override
+    {
+        window.updateForm(msg, pos);
+    }
+    int getPosition() const override
+    {
+        return window.getPosition();
+    }
+    void forceUpdate() override
+    {
+        window.forceUpdate();
+    }
+
+private:
+    ProgressWindow& window;
+    QWidget* invoker;
+    const std::function<void(WebProgress&)>& job;
+};
+
+void runWebJob(ProgressWindow& window, QWidget* invoker, const std::function<void(WebProgress&)>& job)
+{
+    WebProgressInvoker run(window, invoker, job);
+    if (theSettings && !theSettings->modalProgressForm) {
+        window.runForm(run);
+        job(run);
+        window.hideForm();
+    } else
+        window.runModal(run);
+}
 
 // The picture buttons of a participant or member dialog pick their files
 // in the program's file dialogs: loading offers every picture format from
@@ -243,6 +302,23 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         if (reports)
             window<DumpWindow>().run(cmd.current(), *reports);
     });
+    // The web site's dialog: its file dialogs are the program's, its run
+    // shows in the progress window, its session asks for a missing password
+    // as the reports' sessions do.
+    hook(cmd.hooks, &MainWindowHooks::webtoolWindow, [this](Competition& c) { window<WebtoolWindow>().run(c); });
+    whenMade<WebtoolWindow>([this](WebtoolWindow& w) {
+        WebtoolForm& f = w.form();
+        f.viewers = webViewers;
+        f.saveDialog = [&w](SaveDialogState& state) { return FileDialogs::save(state, &w); };
+        f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
+        w.libs = transfers;
+        w.passwordPrompt = [this](const std::string& question, std::string& answer) {
+            return reports && reports->askPassword(question, answer);
+        };
+        w.runInProgress = [this](QWidget* invoker, const std::function<void(WebProgress&)>& job) {
+            runWebJob(progressWindow(), invoker, job);
+        };
+    });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // Codes are read in the alphabet of the competition's symbology: without
@@ -316,6 +392,15 @@ bool EditorWindows::showEmailForm(Competition& c, const std::string& subject, bo
 bool EditorWindows::mailFile(const std::string& fileName)
 {
     return window<EmailWindow>().form().mailFile(fileName);
+}
+
+ProgressWindow& EditorWindows::progressWindow()
+{
+    if (!progress) {
+        progress = std::make_unique<ProgressWindow>();
+        prepareForm(*progress, splash);
+    }
+    return *progress;
 }
 
 bool EditorWindows::openTabDialog(const std::string& button)

@@ -9,6 +9,9 @@
 #include <string>
 
 class BarCodeList;
+class ProgressWindow;
+class TransferLibs;
+class WebViewerSet;
 class Competition;
 enum class BaseDataEditor;
 class MainCommands;
@@ -24,8 +27,9 @@ class WindowedAbsenceQuestion;
 // question of the absences by category, the team-member dialog (the
 // participant and member dialogs with their picture file dialogs), the
 // preferences, the advanced settings, the barcode result entry, the report
-// batch, the progress chart (which prints on printDialog) and the two dump
-// dialogs. They are bound to the main
+// batch, the progress chart (which prints on printDialog), the two dump
+// dialogs and the web site's dialog (whose runs show in a progress window
+// of its own). They are bound to the main
 // window's commands (its list commands open them and the lists follow their
 // steps) and to one another (the game and absence dialogs open their board
 // dialogs, the participant dialog its member dialog). The windows, their
@@ -85,6 +89,11 @@ public:
     // owned). The barcode result entry reads a competition's codes with its
     // entry barcodenr; without the list or that entry it does not open.
     const BarCodeList* barcodes = nullptr;
+    // The installed viewers of the web site and the transfer libraries its
+    // upload session uses (the program's start sets them; not owned; null:
+    // none).
+    const WebViewerSet* webViewers = nullptr;
+    TransferLibs* transfers = nullptr;
 
 private:
     template <class Record, class W> void recordEditor();
@@ -99,7 +108,11 @@ private:
         baseDataEditors[kind] = listEditorIn<Window, Traits...>();
     }
 
+    // The progress window of the web site's runs, made on first use.
+    ProgressWindow& progressWindow();
+
     MainCommands& cmd;
+    std::unique_ptr<ProgressWindow> progress;
     // The group model's absence question while installed.
     std::unique_ptr<WindowedAbsenceQuestion> absenceQuestion;
     std::map<std::string, std::function<void()>> tabDialogs;

@@ -40,6 +40,7 @@
 #include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
@@ -238,6 +239,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     DumpWindow plainDump;
     plainDump.form().init(c, reports);
     expectBound("Dump", plainDump);
+    WebtoolWindow webtool;
+    webtool.form().init(c);
+    expectBound("Webtool", webtool);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
