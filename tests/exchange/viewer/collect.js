@@ -1,7 +1,8 @@
 // Reads the viewer pages of the index's frames once all have loaded: each
 // frame's errors, occupied squares, highlighted move and unread rest go into
 // a <div class="result"> of the index, which the test finds in the dumped
-// DOM. A frame's data-clicks ("|"-separated selectors) are clicked first.
+// DOM. A frame's data-clicks ("|"-separated) are done first: a selector is
+// clicked, "key:<name>" pressed on the frame's document.
 window.addEventListener("load", function () {
     "use strict";
     var frames = document.getElementsByTagName("iframe");
@@ -17,6 +18,10 @@ window.addEventListener("load", function () {
         }
         var clicks = (frame.getAttribute("data-clicks") || "").split("|").filter(function (s) { return s !== ""; });
         clicks.forEach(function (selector) {
+            if (selector.indexOf("key:") === 0) {
+                doc.dispatchEvent(new frame.contentWindow.KeyboardEvent("keydown", { key: selector.slice(4), bubbles: true }));
+                return;
+            }
             var target = doc.querySelector(selector);
             if (target === null)
                 errors += "nothing to click at " + selector + "; ";

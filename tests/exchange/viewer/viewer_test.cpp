@@ -32,7 +32,7 @@ struct ViewerCase
     const char* moveFormat;
     const char* inpCodes;
     const char* dispCodes;
-    const char* clicks; // "|"-separated selectors clicked after "#last"
+    const char* clicks; // after "#last": "|"-separated selectors to click or "key:<name>" to press
     const char* placement; // the board expected, as a FEN's first field
     const char* current; // the highlighted move's text expected
     const char* rest; // the unread rest of the main line expected
@@ -44,7 +44,7 @@ const char* const kFigurines = "\\u2659,\\u2658,\\u2657,\\u2656,\\u2655,\\u2654"
 
 // clang-format off
 const ViewerCase kCases[] = {
-    {"castling", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O d6 5. d3 Be6 6. Nc3 Qd7 7. Be3 O-O-O 1-0", "",
+    {"castling", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. 0-0 d6 5. d3 Be6 6. Nc3 Qd7 7. Be3 O-O-O 1/2-1/2", "",
      "table", "short", kEnglish, kEnglish, "",
      "2kr2nr/pppq1ppp/2npb3/2b1p3/2B1P3/2NPBN2/PPP2PPP/R2Q1RK1", "O-O-O", "", "a8"},
     {"enpassant", "1. e4 Nf6 2. e5 d5 3. exd6 e.p. *", "",
@@ -86,6 +86,9 @@ const ViewerCase kCases[] = {
     {"first and next", "1. e4 e5 2. Nf3 Nc6", "",
      "table", "short", kEnglish, kEnglish, ".gv-first|.gv-next|.gv-next|.gv-flip",
      "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR", "e5", "", "h1"},
+    {"keyboard", "1. e4 e5 2. Nf3 Nc6", "",
+     "text", "short", kEnglish, kEnglish, "key:Home|key:ArrowRight|key:ArrowRight|key:ArrowRight|key:ArrowLeft",
+     "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR", "e5", "", "a8"},
     {"unreadable move", "1. e4 e5 2. Nf3 Nc7 3. Bb5 a6 1-0", "",
      "text", "short", kEnglish, kEnglish, "",
      "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R", "Nf3", "Nc7 3. Bb5 a6 1-0", "a8"},
