@@ -43,6 +43,7 @@ function openGame(frameName, fileName) {
 }
 
 // Hides the frame openGame showed (the game page's Close button).
+// A game page that may not call us (one read from disk) posts "closeGame".
 function closeGame() {
     var frame = gameFrameName !== "" ? findGameFrame(gameFrameName) : document.getElementById("gframe");
     if (frame === null)
@@ -50,3 +51,9 @@ function closeGame() {
     frame.classList.remove("ShowBoard");
     frame.classList.add("HideBoard");
 }
+
+window.addEventListener("message", function (e) {
+    var frame = gameFrameName !== "" ? findGameFrame(gameFrameName) : null;
+    if (e.data === "closeGame" && frame !== null && e.source === frame.contentWindow)
+        closeGame();
+});

@@ -178,12 +178,18 @@ GameViewer.prototype.flip = function () {
 GameViewer.prototype.close = function () {
     // The round or player page that opened us in its frame hides it
     // (display.js); a page read on its own has no one to ask.
+    if (!window.parent || window.parent === window)
+        return;
     try {
-        if (window.parent && window.parent !== window && typeof window.parent.closeGame === "function")
+        if (typeof window.parent.closeGame === "function") {
             window.parent.closeGame();
+            return;
+        }
     } catch (e) {
-        // A parent of another origin: nothing to close.
+        // Browsers keep pages read from disk apart as if of other origins:
+        // ask by message, which display.js also answers.
     }
+    window.parent.postMessage("closeGame", "*");
 };
 
 GameViewer.prototype.goTo = function (index) {

@@ -2,7 +2,14 @@
 // frame's errors, occupied squares, highlighted move and unread rest go into
 // a <div class="result"> of the index, which the test finds in the dumped
 // DOM. A frame's data-clicks ("|"-separated) are done first: a selector is
-// clicked, "key:<name>" pressed on the frame's document.
+// clicked, "key:<name>" pressed on the frame's document. The frame's Close
+// button calls closeGame here, as a round page's display.js.
+var closeCalls = 0;
+
+function closeGame() {
+    closeCalls++;
+}
+
 window.addEventListener("load", function () {
     "use strict";
     var frames = document.getElementsByTagName("iframe");
@@ -16,6 +23,7 @@ window.addEventListener("load", function () {
             document.body.appendChild(out);
             continue;
         }
+        closeCalls = 0;
         var clicks = (frame.getAttribute("data-clicks") || "").split("|").filter(function (s) { return s !== ""; });
         clicks.forEach(function (selector) {
             if (selector.indexOf("key:") === 0) {
@@ -39,6 +47,7 @@ window.addEventListener("load", function () {
         };
         out.setAttribute("data-errors", (doc.documentElement.getAttribute("data-errors") || "") + errors);
         out.setAttribute("data-squares", squares.join(" "));
+        out.setAttribute("data-closed", String(closeCalls));
         out.setAttribute("data-current", text(".gv-current"));
         out.setAttribute("data-rest", text(".gv-rest"));
         out.setAttribute("data-header", text(".gv-header"));

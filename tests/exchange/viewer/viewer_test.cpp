@@ -3,8 +3,9 @@
 // package's viewer.ini, are loaded by headless Chromium, stepped to their
 // last move through the "#last" address and read back from the dumped DOM.
 // One Chromium run reads every case (an index page with a frame per game,
-// collect.js), a second one the round page with display.js (round.html);
-// both run at once, since each costs seconds to start.
+// collect.js), a second one the round page with display.js (round.html) as
+// a browser reads a site from disk; both run at once, since each costs
+// seconds to start.
 #include "tests/foundation/testsupport.h"
 
 #include <array>
@@ -84,7 +85,7 @@ const ViewerCase kCases[] = {
      "cont", "short", kEnglish, kEnglish, ".gv-variation [data-node=\"7\"]",
      "r1bqkb1r/pppp1ppp/2n2n2/1B2p3/4P3/5N2/PPPP1PPP/RNBQ1RK1", "O-O", "", "a8"},
     {"first and next", "1. e4 e5 2. Nf3 Nc6", "",
-     "table", "short", kEnglish, kEnglish, ".gv-first|.gv-next|.gv-next|.gv-flip",
+     "table", "short", kEnglish, kEnglish, ".gv-first|.gv-next|.gv-next|.gv-flip|.gv-close",
      "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR", "e5", "", "h1"},
     {"keyboard", "1. e4 e5 2. Nf3 Nc6", "",
      "text", "short", kEnglish, kEnglish, "key:Home|key:ArrowRight|key:ArrowRight|key:ArrowRight|key:ArrowLeft",
@@ -187,16 +188,20 @@ void writeSite(const fs::path& site)
     writeBytes(site / "index.html", index);
     fs::copy_file(kFixtures / "collect.js", site / "collect.js");
     fs::copy_file(kFixtures / "round.html", site / "round.html");
-    writeBytes(site / "game.html", gamePage(kCases[0]));
+    std::string closing = gamePage(kCases[0]);
+    closing.insert(closing.rfind("</body>"),
+        "<script type=\"text/javascript\">document.querySelector(\".gv-close\").click();</script>\n");
+    writeBytes(site / "closing.html", closing);
 }
 
 // Starts Chromium dumping the page's DOM once it has loaded and its timers
-// had their (virtual) time; read the output with dumpedDom.
-FILE* startChromium(const fs::path& page, const fs::path& profile)
+// had their (virtual) time; read the output with dumpedDom. crossFrames:
+// pages may reach into their frames' documents (the test's readers do).
+FILE* startChromium(const fs::path& page, const fs::path& profile, bool crossFrames = true)
 {
-    std::string command = std::string(kChromium)
-        + " --headless --no-sandbox --disable-gpu --allow-file-access-from-files --virtual-time-budget=5000"
-        + " --user-data-dir='" + profile.string() + "' --dump-dom 'file://" + page.string() + "' 2>/dev/null";
+    std::string command = std::string(kChromium) + " --headless --no-sandbox --disable-gpu --virtual-time-budget=5000"
+        + (crossFrames ? " --allow-file-access-from-files" : "") + " --user-data-dir='" + profile.string()
+        + "' --dump-dom 'file://" + page.string() + "' 2>/dev/null";
     return popen(command.c_str(), "r");
 }
 
@@ -272,7 +277,7 @@ protected:
         fs::remove_all(site);
         writeSite(site);
         FILE* index = startChromium(site / "index.html", site / "profile-index");
-        FILE* round = startChromium(site / "round.html", site / "profile-round");
+        FILE* round = startChromium(site / "round.html", site / "profile-round", false);
         indexDom = dumpedDom(index);
         roundDom = dumpedDom(round);
     }
@@ -309,6 +314,8 @@ TEST_F(ViewerTest, EveryGameEndsInItsFinalPosition)
         EXPECT_EQ(attribute(indexDom, at, "data-current"), c.current);
         EXPECT_EQ(trimmed(attribute(indexDom, at, "data-rest")), c.rest);
         EXPECT_EQ(attribute(indexDom, at, "data-corner"), c.corner);
+        bool closes = std::string(c.clicks).find(".gv-close") != std::string::npos;
+        EXPECT_EQ(attribute(indexDom, at, "data-closed"), closes ? "1" : "0");
     }
 }
 
@@ -328,10 +335,8 @@ TEST_F(ViewerTest, RoundPageOpensTheGameInItsFrameAndCloseHidesIt)
     ASSERT_NE(at, std::string::npos) << roundDom;
     EXPECT_EQ(attribute(roundDom, at, "data-before"), "none");
     EXPECT_EQ(attribute(roundDom, at, "data-image"), "16");
-    EXPECT_EQ(attribute(roundDom, at, "data-src"), "game.html");
-    EXPECT_EQ(attribute(roundDom, at, "data-opened"), "block");
-    EXPECT_EQ(attribute(roundDom, at, "data-viewer"), "yes");
-    EXPECT_EQ(attribute(roundDom, at, "data-closed"), "none");
+    EXPECT_EQ(attribute(roundDom, at, "data-src"), "closing.html");
+    EXPECT_EQ(attribute(roundDom, at, "data-states"), "block none");
 }
 
 } // namespace
