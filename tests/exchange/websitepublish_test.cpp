@@ -43,14 +43,16 @@ TEST_F(PublishTest, FilesGoUpInTheRunsOrderIntoTheSitesFolders)
     EXPECT_TRUE(questions.asked.empty());
 
     const Names up = stored(mark);
-    ASSERT_GE(up.size(), 7u);
+    ASSERT_GE(up.size(), 11u);
     EXPECT_EQ(up[0], "ovrando.css");
     EXPECT_EQ(up[1], "index.html");
-    const Names tail(up.end() - 5, up.end());
+    // The viewer's files in the order of its viewer.ini.
+    const Names tail(up.end() - 9, up.end());
     EXPECT_EQ(tail,
-        (Names { "Script/vertical.js", "Script/Chess/chessviewer.js", "Script/Chess/chessviewer.css", "Flags/nl.gif",
-            "Flags/de.gif" }));
-    for (size_t i = 2; i + 5 < up.size(); ++i)
+        (Names { "Script/vertical.js", "Script/chess/gameviewer.css", "Script/chess/chessrules.js",
+            "Script/chess/movetext.js", "Script/chess/gameviewer.js", "Script/chess/display.js",
+            "Script/chess/gamelink.gif", "Flags/nl.gif", "Flags/de.gif" }));
+    for (size_t i = 2; i + 9 < up.size(); ++i)
         EXPECT_NE(up[i].find(".htm"), std::string::npos) << up[i]; // the pages between
     // Three players, two of one country: one copy and one upload per flag.
     EXPECT_EQ(count(up, "Flags/nl.gif"), 1u);
@@ -59,9 +61,11 @@ TEST_F(PublishTest, FilesGoUpInTheRunsOrderIntoTheSitesFolders)
     for (const std::string& root : { site, remote() }) {
         SCOPED_TRACE(root);
         EXPECT_EQ(readBytes(root + "/ovrando.css"), "body { color: black; }\n");
-        EXPECT_EQ(filesIn(root + "/Script"), (Names { "Chess/", "vertical.js" }));
+        EXPECT_EQ(filesIn(root + "/Script"), (Names { "chess/", "vertical.js" }));
         EXPECT_EQ(readBytes(root + "/Script/vertical.js"), readBytes(program + "/Script/vertical.js"));
-        EXPECT_EQ(filesIn(root + "/Script/Chess"), (Names { "chessviewer.css", "chessviewer.js" }));
+        EXPECT_EQ(filesIn(root + "/Script/chess"),
+            (Names {
+                "chessrules.js", "display.js", "gamelink.gif", "gameviewer.css", "gameviewer.js", "movetext.js" }));
         EXPECT_EQ(readBytes(root + "/Flags/nl.gif"), "GIF89a prog/Flags/nl.gif");
         EXPECT_FALSE(fs::exists(root + "/Pictures"));
     }
@@ -75,7 +79,7 @@ TEST_F(PublishTest, ScriptsOnlyWhenTheOptionsAskForThem)
     const size_t mark = ftp.mark();
     ASSERT_TRUE(run());
     const Names up = stored(mark);
-    EXPECT_EQ(count(up, "Script/Chess/chessviewer.js") + count(up, "Script/vertical.js"), 0u);
+    EXPECT_EQ(count(up, "Script/chess/gameviewer.js") + count(up, "Script/vertical.js"), 0u);
     EXPECT_FALSE(fs::exists(site + "/Script"));
     EXPECT_FALSE(fs::exists(remote("Script")));
 }
@@ -336,7 +340,7 @@ TEST_F(SftpPublishTest, TheSiteHasTheSameLayoutOverSftp)
     const std::string root = ssh.root + "/" + values.FTPDir;
     EXPECT_EQ(readBytes(root + "/ovrando.css"), readBytes(site + "/ovrando.css"));
     EXPECT_EQ(readBytes(root + "/index.html"), readBytes(site + "/index.html"));
-    for (const char* folder : { "/Script", "/Script/Chess", "/Pictures" })
+    for (const char* folder : { "/Script", "/Script/chess", "/Pictures" })
         EXPECT_EQ(filesIn(root + folder), filesIn(site + folder)) << folder;
     EXPECT_EQ(filesIn(root + "/Pictures"), (Names { "DefaultBoy.jpg", "DefaultGirl.jpg" }));
 }
