@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +45,10 @@ WebtoolWindow::WebtoolWindow(QWidget* parent)
     : RecordWindow<WebtoolForm>(tr("Webtool"), parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeTabs(WebtoolForm::table()));
+    QTabWidget* pages = makeTabs(WebtoolForm::table());
+    // All six pages' tabs in view: the window is as wide as they need.
+    pages->tabBar()->setUsesScrollButtons(false);
+    layout->addWidget(pages);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(makeButton(WebtoolForm::GenerateBtn, tr("Generate")));
@@ -66,7 +70,6 @@ bool WebtoolWindow::generate(Competition& c, const WebValues& values)
     const WebViewerSet& viewers = form().viewers ? *form().viewers : kNoViewers;
     WebSiteGenerator generator(c, values, form().texts, viewers,
         programFolder.empty() ? folders::programDir() : programFolder, passwordPrompt, libs);
-    generator.loadDefaultPictures();
     if (pauseMs >= 0)
         generator.pauseMs = pauseMs;
     setEnabled(false);
