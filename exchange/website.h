@@ -31,6 +31,31 @@ public:
     virtual void forceUpdate() = 0;
 };
 
+// The progress of a run that shows nothing: the position is kept, as the
+// run reads it back.
+class SilentWebProgress : public WebProgress
+{
+public:
+    void setTarget(const std::string&, int) override
+    {
+        pos = 0;
+    }
+    void updateForm(const std::string&, int p) override
+    {
+        pos = p;
+    }
+    int getPosition() const override
+    {
+        return pos;
+    }
+    void forceUpdate() override
+    {
+    }
+
+private:
+    int pos = 0;
+};
+
 // The decoration of a participant's name (smallDec, normalDec, largeDec).
 enum class Decoration
 {

@@ -12,31 +12,6 @@
 
 namespace {
 
-// The progress of a run without a progress window: the position is kept,
-// as the run reads it back, and nothing is shown.
-class SilentProgress : public WebProgress
-{
-public:
-    void setTarget(const std::string&, int) override
-    {
-        pos = 0;
-    }
-    void updateForm(const std::string&, int p) override
-    {
-        pos = p;
-    }
-    int getPosition() const override
-    {
-        return pos;
-    }
-    void forceUpdate() override
-    {
-    }
-
-private:
-    int pos = 0;
-};
-
 const WebViewerSet kNoViewers;
 
 } // namespace
@@ -81,7 +56,7 @@ bool WebtoolWindow::generate(Competition& c, const WebValues& values)
         if (runInProgress)
             runInProgress(this, job);
         else {
-            SilentProgress silent;
+            SilentWebProgress silent;
             job(silent);
         }
         QApplication::restoreOverrideCursor();

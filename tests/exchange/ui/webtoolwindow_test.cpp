@@ -161,25 +161,7 @@ TEST_F(WebtoolWindowTest, GenerateWritesTheSiteIntoTheTargetFolder)
         EXPECT_EQ(invoker, &w);
         EXPECT_FALSE(w.isEnabled());
         ranInProgress = true;
-        struct Quiet : WebProgress
-        {
-            int pos = 0;
-            void setTarget(const std::string&, int) override
-            {
-                pos = 0;
-            }
-            void updateForm(const std::string&, int p) override
-            {
-                pos = p;
-            }
-            int getPosition() const override
-            {
-                return pos;
-            }
-            void forceUpdate() override
-            {
-            }
-        } quiet;
+        SilentWebProgress quiet;
         job(quiet);
     };
     click(F::PublishMoves); // the chosen viewer's files go with the site
