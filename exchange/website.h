@@ -194,8 +194,23 @@ public:
     std::string OvdFileURL() const;
 
     // --- the group pages (website_groups.cpp): each group's pages in their
-    // fixed order.
+    // fixed order, the page writers of the family and the name cell.
     void generateGroupPages(CompGroup& grp);
+    // (group pages: more declarations here)
+
+    // --- round contents, game lists, viewer pages and game files
+    // (webgames.cpp)
+    // (games: declarations here)
+
+    // --- player data, player games, team members and player lists
+    // (webplayers.cpp)
+    // (players: declarations here)
+
+    // --- ranking tables (webrankings.cpp)
+    // (rankings: declarations here)
+
+    // --- cross-table and matrix pages (webmatrix.cpp)
+    // (matrices: declarations here)
 
     // State of the last run, for the caller and the tests.
     bool processAbort = false;
