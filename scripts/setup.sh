@@ -13,7 +13,7 @@ OVRANDO_PACKAGES=(
     libboost-math-dev libmuparser-dev
     libxlsxwriter-dev libminizip-dev
     libexpat1-dev
-    php-cli libxml2-utils chromium
+    php-cli libxml2-utils chromium pgn-extract
     libreoffice-calc-nogui ccache
     libcurl4-openssl-dev python3-pyftpdlib tinyproxy microsocks dante-server
     libssh2-1-dev libpcre2-dev python3-asyncssh openssh-client
