@@ -117,6 +117,24 @@ TEST_P(WholeSiteTest, EveryGameFileIsReadByPgnExtractWithItsGames)
 INSTANTIATE_TEST_SUITE_P(Kinds, WholeSiteTest, ::testing::ValuesIn(kAllKinds),
     [](const ::testing::TestParamInfo<SiteKind>& info) { return std::string(kindName(info.param)); });
 
+// The hostile texts as the pages hold them, before any browser: the names
+// never as markup, the script link never as a link.
+TEST_F(SiteTest, HostileTextsStayTextInThePagesAndGameFiles)
+{
+    build(SiteKind::Hostile);
+    ASSERT_TRUE(generate());
+    for (const std::string& f : siteFiles(".html")) {
+        const std::string page = readBytes(sitePath(f));
+        EXPECT_EQ(page.find("onclick=\"z"), std::string::npos) << f;
+        EXPECT_EQ(page.find("<script>document.title"), std::string::npos) << f;
+        EXPECT_EQ(page.find("href=\"javascript:"), std::string::npos) << f;
+        EXPECT_EQ(page.find("href=\" JavaScript:"), std::string::npos) << f;
+    }
+    // A PGN tag value keeps its quote escaped.
+    for (const std::string& f : siteFiles(gen->pgnext()))
+        EXPECT_EQ(readBytes(sitePath(f)).find("\"X\" onclick"), std::string::npos) << f;
+}
+
 // The pages a visitor of a Swiss site sees most, byte for byte.
 TEST_F(SiteTest, RepresentativePagesAreTheGoldenOnes)
 {

@@ -32,7 +32,7 @@ namespace {
     {
         std::string page; // the page's name in the site
         bool last = false; // a viewer page: click Last, read the board
-        bool vertical = false; // count the vertical headers without a size
+        bool vertical = false; // read the vertical header cells
     };
 
     // page -> key -> value, as sitecheck.js reported.
@@ -162,7 +162,8 @@ TEST_F(SiteBrowserTest, MainPagesLoadWithoutScriptErrorsAndTheViewerReachesTheLa
     // The first page's frame holds the round page.
     EXPECT_EQ(found.at(values.indexFile).at("frames"), "2");
     if (fs::exists(sitePath(gen->XTableURL(g)))) {
-        EXPECT_EQ(found.at(gen->XTableURL(g)).at("unsized"), "0");
+        const std::string vertical = found.at(gen->XTableURL(g)).at("vertical");
+        EXPECT_TRUE(vertical.ends_with(" 0") && !vertical.starts_with("0 ")) << "header cells, unsized: " << vertical;
     }
     if (fs::exists(sitePath(game))) {
         const std::string pgn = gen->GamePGNURL(g, 0, 0);

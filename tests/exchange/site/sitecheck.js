@@ -7,8 +7,8 @@
 //   and a changed title, anywhere in the page or its frames;
 // - board: after a click on the viewer's Last button (frames marked
 //   data-last), the board as a FEN's first field;
-// - vertical: the vertical headers without a size (frames marked
-//   data-vertical).
+// - vertical: the vertical header cells and how many of them got no
+//   height (frames marked data-vertical).
 (function () {
     "use strict";
     var FIGURINES = { "\u2654": "K", "\u2655": "Q", "\u2656": "R", "\u2657": "B", "\u2658": "N", "\u2659": "P",
@@ -81,14 +81,13 @@
         return fen;
     }
 
-    function unsized(doc) {
-        var n = 0, cells = doc.querySelectorAll("[class*='Vertical'], [class*='vertical']");
-        for (var i = 0; i < cells.length; i++) {
-            var r = cells[i].getBoundingClientRect();
-            if (r.width === 0 || r.height === 0)
-                n++;
-        }
-        return n;
+    // The vertical header cells ("TDA<i>") as "<cells> <without height>".
+    function vertical(doc) {
+        var cells = doc.querySelectorAll("[id^='TDA']"), unsized = 0;
+        for (var i = 0; i < cells.length; i++)
+            if (cells[i].style.height === "" || cells[i].getBoundingClientRect().height === 0)
+                unsized++;
+        return cells.length + " " + unsized;
     }
 
     window.addEventListener("load", function () {
@@ -118,7 +117,7 @@
                 report(page, "injected", found.join(" | "));
                 report(page, "frames", docs.length);
                 if (frame.hasAttribute("data-vertical"))
-                    report(page, "unsized", unsized(doc));
+                    report(page, "vertical", vertical(doc));
             }
             document.getElementById("out").textContent = lines.join("\n") + "\n";
         }, 200);
