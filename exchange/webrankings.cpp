@@ -405,7 +405,7 @@ void WebSiteGenerator::generateIndividualRanking(html& page, CompGroup& grp)
     // The members' figures are those of the last standings computed, which
     // on the site may be a period's or a filtered table's: the ranking of
     // the members is that of the whole group after its target round.
-    grp.calcranking(targetRoundOrMax(grp), {}, comp.mainorder, -1);
+    grp.calcranking(grp.webTgtRndOrMax, {}, comp.mainorder, -1);
     IndPointers members(grp);
     members.fill();
     std::vector<int> list(size_t(members.size()));

@@ -233,7 +233,8 @@ public:
     // value the teams.
     void generateAggregatedInfo(html& page, CompGroup& grp, const std::string& title, int kind, int rd);
     // The ranking of the team members with a game, after the group's target
-    // round (targetRoundOrMax), by the main rank order over all periods.
+    // round of the run (webTgtRndOrMax), by the main rank order over all
+    // periods.
     void generateIndividualRanking(html& page, CompGroup& grp);
 
     // --- cross-table and matrix pages (webmatrix.cpp)

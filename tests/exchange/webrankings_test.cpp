@@ -307,8 +307,10 @@ TEST_F(WebRankingsTest, AggregatedRankingsOfTeamsAndCountries)
         int kind;
         std::vector<std::string> names;
     } cases[] = {
-        { 0, { "Rooks", "Knights", "Pawns of the Royal Utrecht Chess Society" } },
-        { 1, { "Netherlands", "Germany", "Belgium" } },
+        // Game points of the two best-placed players: Pawns' Gert and Dirk
+        // have 2.0 each in the standings but 0.5 and 1.0 in games.
+        { 0, { "1 Rooks 5.0", "2 Knights 2.5", "3 Pawns of the Royal Utrecht Chess Society 1.5" } },
+        { 1, { "1 Netherlands 5.0", "2 Germany 2.5", "3 Belgium 0.5" } },
     };
     for (const auto& c : cases) {
         const std::string page
@@ -318,7 +320,7 @@ TEST_F(WebRankingsTest, AggregatedRankingsOfTeamsAndCountries)
         static const std::regex row("Line\"><td>([0-9]+)</td><td align=\"left\">([^<]*)</td><td>([0-9.]+)</td>");
         std::vector<std::string> names;
         for (std::sregex_iterator it(page.begin(), page.end(), row), end; it != end; ++it)
-            names.push_back((*it)[2]);
+            names.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str());
         EXPECT_EQ(names, c.names) << page;
     }
 }
@@ -334,9 +336,29 @@ TEST_F(WebRankingsTest, TeamMembersWithGamesAreRanked)
     EXPECT_EQ(page.find("Benchwarmer"), std::string::npos);
     EXPECT_NE(page.find("<table id=\"IndividualRankingTable\" class=\"RankingTable\">"), std::string::npos);
     EXPECT_NE(page.find("<td align=\"left\">Team</td><td>Nr</td></tr>"), std::string::npos) << page;
-    EXPECT_EQ(firstCells(page), numbers(1, int(countOf(page, "Line\">"))));
+    // By score, then fewer games, then performance rating, then the index:
+    // name, score, games, team, number in the team.
+    static const std::regex row(
+        "Line\"><td>[0-9]+</td><td align=\"left\">([^<]*)</td><td align=\"right\">([0-9.]+)</td>"
+        "<td>([0-9]+)</td>.*?<a href=\"[^\"]*\">([^<]*)</a></td><td>([0-9]+)</td></tr>");
+    std::vector<std::string> rows;
+    for (std::sregex_iterator it(page.begin(), page.end(), row), end; it != end; ++it)
+        rows.push_back(
+            (*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str() + " " + (*it)[5].str());
+    const std::vector<std::string> expected
+        = { "Ada&nbsp;Appel 2.0 2 Utrecht&nbsp;1 1", "Fay&nbsp;Frank 1.0 1 Delft 2", "Dea&nbsp;Dijk 0.5 1 Leiden 2",
+              "Bob&nbsp;Bakker 0.5 2 Utrecht&nbsp;1 2", "Cas&nbsp;Claes 0.0 1 Leiden 1", "Eli&nbsp;Eck 0.0 1 Delft 1" };
+    EXPECT_EQ(rows, expected) << page;
+    EXPECT_EQ(firstCells(page), numbers(1, 6));
     // The team cell links to the team's page; the member's own cell not.
     EXPECT_EQ(countOf(page, "<a href="), countOf(page, "Line\">"));
+
+    // After the first round only: Eli and Fay have not played yet.
+    g.webTgtRndOrMax = 0;
+    const std::string first = body([&](html& p) { gen->generateIndividualRanking(p, g); });
+    EXPECT_EQ(countOf(first, "Line\">"), 4u);
+    EXPECT_EQ(first.find("Eli&nbsp;Eck"), std::string::npos);
+    EXPECT_NE(first.find("Ada&nbsp;Appel</td><td align=\"right\">1.0</td><td>1</td>"), std::string::npos) << first;
 
     Competition none;
     const std::string empty = body([&](html& p) { gen->generateIndividualRanking(p, *none.groups[0]); });
