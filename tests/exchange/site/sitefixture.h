@@ -72,6 +72,13 @@ inline const std::string kScriptLink = "javascript:z";
 inline const char* const kRuyLopez = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 1-0";
 inline const char* const kScandinavian = "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5 4. d4 Nf6 5. Bd2 Bf5 6. Bc4 e6 1/2-1/2";
 
+// A picture of one white pixel.
+inline const std::string kOnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                                      "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
+                                      "\x00\x02\x02"
+                                      "D\x01\x00;",
+    43);
+
 // The output of a command (its standard output; 2>&1 in cmd for both).
 inline std::string commandOutput(const std::string& cmd)
 {
@@ -104,6 +111,11 @@ struct SiteTest : ResultReportTest
         settings.encWebsite = 3; // UTF-8
         settings.iso639code = "en";
         viewers.add(std::make_unique<WebViewer>(std::string(OVRANDO_INSTALL_DIR) + "/Viewers/Chess"));
+        // The flags of the fixture's countries: a real picture each, since
+        // the browser reports one it cannot decode.
+        settings.programPath = folder.path("prog");
+        for (const char* flag : { "nl", "de", "be" })
+            writeBytes(folder.path(std::string("prog/Flags/") + flag + ".gif"), kOnePixelGif);
         std::filesystem::create_directories(site);
         values.baseDirectory = site;
         values.FTPPublish = false;
