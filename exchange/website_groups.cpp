@@ -125,15 +125,16 @@ void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)
             const Game& game = *round.games[size_t(g)];
             if (!game.publishMoves())
                 continue;
-            generateGamePage(grp, rd, g);
+            generateGamePage(game);
             if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
-                generateGamePGN(grp, rd, g);
+                generateGamePGN(game);
             for (int b = 0; b < game.nrBoards() && !processAbort; ++b) {
                 if (!game.boards[size_t(b)]->publishMoves())
                     continue;
-                generateGamePage(grp, rd, g, b);
+                const Board& board = *game.boards[size_t(b)];
+                generateGamePage(board);
                 if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
-                    generateGamePGN(grp, rd, g, b);
+                    generateGamePGN(board);
             }
         }
     if (publishPGNType() == int(PublishPgn::PerRound) && !processAbort)

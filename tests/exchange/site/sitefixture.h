@@ -69,8 +69,8 @@ inline const std::string kScriptLink = "javascript:z";
 
 // A game of moves that ends in a known position, and one whose moves stop
 // after a capture and a check.
-inline const char* const kRuyLopez = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 1-0";
-inline const char* const kScandinavian = "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5 4. d4 Nf6 5. Bd2 Bf5 6. Bc4 e6 1/2-1/2";
+inline const char* const kRuyLopez = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7";
+inline const char* const kScandinavian = "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5 4. d4 Nf6 5. Bd2 Bf5 6. Bc4 e6";
 
 // A picture of one white pixel.
 inline const std::string kOnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
