@@ -236,6 +236,45 @@ TEST_F(WebMatrixTest, ColourChartLeavesStandingsAndSessionAsTheyWere)
     EXPECT_NE(logText().find("Pairing process complete"), std::string::npos);
 }
 
+// The progress table leaves out who is no member any more, the colour chart
+// who is absent in its round other than by the pairing bye; both number the
+// rest without gaps, while the cross table lists everyone.
+TEST_F(WebMatrixTest, ProgressAndColourChartListOnlyWhoCounts)
+{
+    buildSwiss();
+    comp.reportNomemAbs = false;
+    comp.repAbsInColCh = false;
+    addAbs(*g().round(3), 5, ABS_NO_MEMBER);
+    gen->generateProgressPage(g(), 3);
+    gen->generateColorChartPage(g(), 2);
+    gen->generateXTablePage(g(), 3);
+    const struct
+    {
+        const char* file;
+        const char* table;
+        std::vector<int> left;
+    } cases[] = {
+        { "Grp1-Progr.html", "ProgressTable", { 5 } },
+        { "Grp1-Colch.html", "ColorChartTable", { 6, 7, 8 } },
+        { "Grp1-Xref.html", "XRefTable", {} },
+    };
+    for (const auto& c : cases) {
+        const std::string text = page(c.file);
+        const size_t at = text.find(std::string("id=\"") + c.table + "\"");
+        ASSERT_NE(at, std::string::npos) << c.file;
+        const std::string table = text.substr(at, text.find("</table>", at) - at);
+        const int rows = g().nrplayers() - int(c.left.size());
+        EXPECT_EQ(countOf(table, "<tr"), size_t(rows + 1)) << c.file;
+        for (int n = 1; n <= rows; ++n)
+            EXPECT_NE(table.find(">" + std::to_string(n) + "</td>"), std::string::npos) << c.file << n;
+        for (int pl : c.left)
+            EXPECT_EQ(
+                table.find(html::escapedContent(g().players[size_t(pl)]->privacyName(1), false)), std::string::npos)
+                << c.file << pl;
+        EXPECT_EQ(lint(c.file), "") << c.file;
+    }
+}
+
 // With vertical text, Chromium runs vertical.js after load: in both styles
 // every header cell is as tall as the tallest name, which stands upright.
 // One browser run reads both pages through a harness: per header cell its
