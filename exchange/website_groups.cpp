@@ -156,8 +156,8 @@ void WebSiteGenerator::generateRoundPage(CompGroup& grp, int rd)
     const Plround& round = *grp.round(rd);
     if (!needRound(round))
         return;
-    auto page
-        = openGroupPage(roundURL(grp, rd), round.displayName(), roundPageTitle(grp, rd), "RoundPage", grp, 0, true);
+    auto page = openGroupPage(
+        roundURL(grp, rd), round.displayName(), roundPageTitle(grp, rd), "RoundPage", grp, 0, "body", true, true);
     generateRoundInfo(*page, grp, rd <= grp.webTgtRnd, rd);
     if (!closeGroupPage(std::move(page)))
         processAbort = true;
@@ -165,8 +165,8 @@ void WebSiteGenerator::generateRoundPage(CompGroup& grp, int rd)
 
 void WebSiteGenerator::generatePairingsPage(CompGroup& grp)
 {
-    auto page = openGroupPage(
-        pairingsURL(grp), grp.groupName, pageTitle(grp, texts.pairingsText), "PairingsPage", grp, 0, true);
+    auto page = openGroupPage(pairingsURL(grp), grp.groupName, pageTitle(grp, texts.pairingsText), "PairingsPage", grp,
+        0, "body", true, true);
     generateRoundInfo(*page, grp, false, grp.webTgtRnd + 1);
     if (!closeGroupPage(std::move(page)))
         processAbort = true;
