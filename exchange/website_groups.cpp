@@ -123,11 +123,14 @@ void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)
     if (values.PublishMoves)
         for (int g = 0; g < round.nrgames() && !processAbort; ++g) {
             const Game& game = *round.games[size_t(g)];
-            if (!game.publishMoves())
-                continue;
-            generateGamePage(game);
-            if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
-                generateGamePGN(game);
+            // A match's boards carry the moves, rarely the match itself:
+            // its boards are written whether or not it has moves of its own,
+            // as the round page links them.
+            if (game.publishMoves()) {
+                generateGamePage(game);
+                if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
+                    generateGamePGN(game);
+            }
             for (int b = 0; b < game.nrBoards() && !processAbort; ++b) {
                 if (!game.boards[size_t(b)]->publishMoves())
                     continue;

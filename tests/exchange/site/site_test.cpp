@@ -114,6 +114,29 @@ TEST_P(WholeSiteTest, EveryGameFileIsReadByPgnExtractWithItsGames)
     }
 }
 
+// Every address a page names inside the site (links, pictures, scripts,
+// style sheets, the games the viewer opens) is a file of the site.
+TEST_P(WholeSiteTest, EveryLocalAddressIsAFileOfTheSite)
+{
+    static const std::regex address("(?:href|src)=\"([^\"]*)\"|openGame\\([^)]*?'([^']+)'\\)");
+    static const std::regex outside("^(?:[a-z]+:|#|$)", std::regex::icase);
+    for (const std::string& f : siteFiles(".html")) {
+        std::string page = readBytes(sitePath(f));
+        for (auto [entity, text] : { std::pair { "&#x27;", "'" }, { "&#39;", "'" }, { "&amp;", "&" } })
+            for (size_t at = page.find(entity); at != std::string::npos; at = page.find(entity, at + 1))
+                page.replace(at, std::string(entity).size(), text);
+        for (std::sregex_iterator m(page.begin(), page.end(), address), end; m != end; ++m) {
+            std::string target = (*m)[1].matched ? (*m)[1].str() : (*m)[2].str();
+            if (std::regex_search(target, outside))
+                continue;
+            target = target.substr(0, target.find_first_of("#?"));
+            for (size_t at = target.find("%20"); at != std::string::npos; at = target.find("%20"))
+                target.replace(at, 3, " ");
+            EXPECT_TRUE(std::filesystem::exists(sitePath(target))) << f << " names " << target;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, WholeSiteTest, ::testing::ValuesIn(kAllKinds),
     [](const ::testing::TestParamInfo<SiteKind>& info) { return std::string(kindName(info.param)); });
 
@@ -135,34 +158,52 @@ TEST_F(SiteTest, HostileTextsStayTextInThePagesAndGameFiles)
         EXPECT_EQ(readBytes(sitePath(f)).find("\"X\" onclick"), std::string::npos) << f;
 }
 
-// The pages a visitor of a Swiss site sees most, byte for byte.
-TEST_F(SiteTest, RepresentativePagesAreTheGoldenOnes)
+// Representative pages of each kind of competition, byte for byte: a Swiss
+// visitor's most seen pages, a match with its boards, the pools.
+struct GoldenPagesTest : SiteTest, ::testing::WithParamInterface<SiteKind>
 {
-    build(SiteKind::Swiss);
+};
+
+TEST_P(GoldenPagesTest, RepresentativePagesAreTheGoldenOnes)
+{
+    build(GetParam());
     ASSERT_TRUE(generate());
     const CompGroup& g = *comp.groups[0];
-    const std::vector<std::pair<std::string, const char*>> pages = {
-        { gen->roundURL(g, 2), "round" },
-        { gen->playerURL(g, 0), "player" },
-        { gen->PlayerListURL(g), "playerlist" },
-        { gen->XTableURL(g), "crosstable" },
-        { gen->rankingURL(g, 0), "ranking" },
-        { gen->GameURL(g, 0, 0), "game" },
-    };
+    std::vector<std::pair<std::string, const char*>> pages;
+    switch (GetParam()) {
+    case SiteKind::Swiss:
+        pages = { { gen->roundURL(g, 2), "round" }, { gen->playerURL(g, 0), "player" },
+            { gen->PlayerListURL(g), "playerlist" }, { gen->XTableURL(g), "crosstable" },
+            { gen->rankingURL(g, 0), "ranking" }, { gen->GameURL(g, 0, 0), "game" } };
+        break;
+    case SiteKind::Teams:
+        pages = { { gen->roundURL(g, 0), "round" }, { gen->playerURL(g, 0), "player" },
+            { gen->indRankingURL(g), "members" } };
+        break;
+    case SiteKind::Amsterdam:
+        pages = { { gen->PoolURL(g), "pools" } };
+        break;
+    default:
+        break;
+    }
     std::string missing;
     for (const auto& [file, name] : pages) {
         if (!std::filesystem::exists(sitePath(file))) {
             missing += " " + file;
             continue;
         }
-        const auto golden = goldenFile(std::string("web/swiss-") + name + ".expected");
+        const auto golden = goldenFile(std::string("web/") + kindName(GetParam()) + "-" + name + ".expected");
         const std::string page = masked(readBytes(sitePath(file)));
         if (std::getenv("OVRANDO_WRITE_GOLDEN"))
             writeBytes(golden, page);
         EXPECT_TRUE(sameLines(page, readBytes(golden))) << golden;
     }
     if (!missing.empty())
-        GTEST_SKIP() << "waits for the pages" << missing << " (web-groups, web-games, web-rankings, web-matrix)";
+        GTEST_SKIP() << "waits for the pages" << missing;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GoldenPagesTest,
+    ::testing::Values(SiteKind::Swiss, SiteKind::Teams, SiteKind::Amsterdam),
+    [](const ::testing::TestParamInfo<SiteKind>& info) { return std::string(kindName(info.param)); });
 
 } // namespace site_test
