@@ -192,6 +192,20 @@ TEST_F(GroupPagesTest, ColourChartOfTheRoundAfterTheLastLeavesTheRoundsAsTheyWer
     EXPECT_EQ(page("Grp1-Pl1.html").find("Grp1-Rd3.html"), std::string::npos);
 }
 
+// A cancelled upload of the first round page stops the run; the pairings
+// of the next round are still written.
+TEST_F(GroupPagesTest, PairingsPageIsWrittenAfterAnAbort)
+{
+    values.FTPPublish = true;
+    values.GeneratePairings = values.Progress = true;
+    fs::create_directories(remote("Grp1-Rd1.html"));
+    questions.answers = { PublishChoice::Cancel };
+    EXPECT_FALSE(run());
+    EXPECT_EQ(written, (std::vector<std::string> { "Grp1-Layout1.html", "Grp1-Rd1.html", "Grp1-Pairs.html" }));
+    EXPECT_TRUE(fs::exists(site + "/Grp1-Pairs.html"));
+    EXPECT_FALSE(fs::exists(site + "/Grp1-PLst.html"));
+}
+
 TEST_F(GroupPagesTest, TeamMemberCellHasNoLinkAndAPlayersHas)
 {
     comp.useminor = comp.useIndividuals = true;
