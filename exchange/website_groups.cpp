@@ -152,9 +152,9 @@ void WebSiteGenerator::generateRankingPage(CompGroup& grp, int layout)
 
 void WebSiteGenerator::generateRoundPage(CompGroup& grp, int rd)
 {
+    // Every round has its page; only the menu's history leaves out the
+    // rounds not wanted on the site.
     const Plround& round = *grp.round(rd);
-    if (!needRound(round))
-        return;
     auto page
         = openGroupPage(roundURL(grp, rd), round.displayName(), roundPageTitle(grp, rd), "RoundPage", grp, 0, true);
     generateRoundInfo(*page, grp, rd <= grp.webTgtRnd, rd);

@@ -75,7 +75,6 @@ struct GroupPagesTest : WebSiteTest
         g.tgtrounds = 3;
         values.RoundSelect = int(TargetRound::Selected);
         g.actRound = 0;
-        values.generateEmptyRounds = true;
         values.Xtbl = values.Progress = values.GameFile = false;
         progress.onFile = [this](const std::string& name) {
             if (name.rfind("Grp", 0) == 0)
