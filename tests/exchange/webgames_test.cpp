@@ -98,6 +98,8 @@ struct WebGamesTest : WebSiteTest
                 member.famName = team.famName + "-member" + std::to_string(m + 1);
             }
         Game& match = addGame(0, 1, RES_WHITE_WINS);
+        match.whiteminor = 1.5;
+        match.blackminor = 0.5;
         for (int b = 0; b < 2; ++b) {
             Board& board = *match.boards[size_t(match.addBoard())];
             board.whitenr = board.blacknr = b;
