@@ -16,6 +16,7 @@ class Competition;
 class Duel;
 class Game;
 class Memo;
+class Player;
 class Plround;
 class Rated;
 class TransferLibs;
@@ -173,9 +174,11 @@ public:
     // The standard layout of a group page around its content: opens the
     // page (title: the document title), the body, the header, the menu and
     // the content cell; closeGroupPage closes them, writes the footer and
-    // frees the page.
+    // frees the page. gameLinks: the viewer link script right after the
+    // body's start (pages that list games).
     std::unique_ptr<html> openGroupPage(const std::string& filename, const std::string& docTitle,
-        const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount = 0);
+        const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount = 0,
+        bool gameLinks = false);
     bool closeGroupPage(std::unique_ptr<html> page);
     void generateCommonHeader(html& page, const std::string& title, const CompGroup* grp);
     void generateMainTitle(html& page, const std::string& title);
@@ -198,12 +201,38 @@ public:
 
     // --- the group pages (website_groups.cpp): each group's pages in their
     // fixed order, the page writers of the family and the name cell.
+    // groupRounds is set from grp; the run's abort skips what follows
+    // (the pairings page excepted). A colour chart of the round after the
+    // last adds a round for its page and removes it again.
     void generateGroupPages(CompGroup& grp);
-    // (group pages: more declarations here)
-    // The name cell of a participant: "-" for none; the decoration
-    // (Decoration) when decorate; linked to the player's page when withLink
-    // and the participant is a player.
+    // The round page of round rd (0-based), then its viewer pages and PGN
+    // files as the options ask.
+    void generateRoundPages(CompGroup& grp, int rd);
+    // The page writers: each writes and publishes one page; a failed
+    // publication sets processAbort. rd and per are 0-based indices, layout
+    // a position in the competition's ranking layouts.
+    void generateRankingPage(CompGroup& grp, int layout);
+    void generateRoundPage(CompGroup& grp, int rd);
+    void generatePairingsPage(CompGroup& grp);
+    void generatePeriodPage(CompGroup& grp, int rd, int per);
+    void generateCategoriesPage(CompGroup& grp, int rd);
+    void generateTeamsPage(CompGroup& grp, int rd);
+    void generateCountriesPage(CompGroup& grp, int rd);
+    void generateAggTeamsPage(CompGroup& grp, int rd);
+    void generateAggCountriesPage(CompGroup& grp, int rd);
+    void generateIndRankingPage(CompGroup& grp);
+    void generatePlayerListPage(CompGroup& grp);
+    // The page of player pl with his games up to round t; reads the
+    // group's standings as generateGroupPages left them.
+    void generatePlayerPage(CompGroup& grp, int pl, int t);
+    // The name cell of a participant (a player or a team member; null: "-")
+    // with its Decoration when decorate, linked to the player page when
+    // withLink and the participant is a player.
     void writePlayerData(html& page, const Rated* participant, int decoration, bool decorate, bool withLink);
+    // The decoration tags of writePlayerData; empty when the participant
+    // has no flag, resp. no picture (neither his own nor a default one).
+    std::string flagTag(const Rated& participant);
+    std::string pictureTag(const Rated& participant, int decoration) const;
 
     // --- round contents, game lists, viewer pages and game files
     // (webgames.cpp)
@@ -260,17 +289,58 @@ public:
 
     // --- player data, player games, team members and player lists
     // (webplayers.cpp)
-    // (players: declarations here)
+    void generatePlayerData(html& page, const Player& player);
+    // The games and reported absences of player pl in every round of the
+    // group (groupRounds).
+    void generatePlayerInfo(html& page, const CompGroup& grp, int pl);
+    // The members of team player with their results in rounds
+    // 0..lastRound; nothing unless the competition records members and
+    // GenerateBoards is on.
+    void generateIndividualsDetails(html& page, const CompGroup& grp, int lastRound, const Player& team);
+    void writeIndividualsDetailsHeader(html& page, const CompGroup& grp, int lastRound);
+    // The players the unfiltered standings admit, numbered without gaps,
+    // in the player-list layout's columns when PlayerList is on.
+    void generatePlayerList(html& page, const CompGroup& grp);
+    std::string PlayerListTitle(const CompGroup& grp) const;
+    // Whether a player's web address may be a link: http, https, mailto,
+    // ftp or no scheme at all (a relative address). Others, javascript:
+    // and data: among them, are shown as text.
+    static bool linkableAddress(const std::string& address);
 
     // --- ranking tables (webrankings.cpp)
     // (rankings: declarations here)
-    // One ranking table of grp after round rd in layout (-1: the standard
-    // table); country, team, category and period filter it, -1 for none.
+    // One ranking table of grp after round rd (from 0): the standings of the
+    // rank layout `layout` (a position in the competition's rankLayouts;
+    // -1, or a position that names none, for the standard columns), split
+    // into RankColumns side-by-side columns unless a filter is given.
+    // country (a position of the country list), team, category (the
+    // competition's) and period: -1 for none. Computes the group's
+    // standings once (CompGroup::calcranking), overwriting its players'
+    // standings fields.
     void generateRankingTable(html& page, CompGroup& grp, const std::string& title, int country, int team, int category,
         int period, int layout, int rd);
+    // The ranking of period per after round rd; then a br.
+    void generatePeriodInfo(html& page, CompGroup& grp, int per, int rd);
+    // One table, each followed by a br, per ranking category of the
+    // competition, per team used in grp, per country used in grp.
+    void generateCategoriesInfo(html& page, CompGroup& grp, int rd);
+    void generateTeamsInfo(html& page, CompGroup& grp, int rd);
+    void generateCountriesInfo(html& page, CompGroup& grp, int rd);
+    // The aggregated ranking after rd: kind 1 the countries, any other
+    // value the teams.
+    void generateAggregatedInfo(html& page, CompGroup& grp, const std::string& title, int kind, int rd);
+    // The ranking of the team members with a game, after the group's target
+    // round of the run (webTgtRndOrMax), by the main rank order over all
+    // periods.
+    void generateIndividualRanking(html& page, CompGroup& grp);
 
     // --- cross-table and matrix pages (webmatrix.cpp)
     // (matrices: declarations here)
+    void generateXTablePage(CompGroup& grp, int rd);
+    void generatePoolPage(CompGroup& grp, int rd);
+    void generateGameFilePage(CompGroup& grp, int rd);
+    void generateProgressPage(CompGroup& grp, int rd);
+    void generateColorChartPage(CompGroup& grp, int rd);
 
     // State of the last run, for the caller and the tests.
     bool processAbort = false;

@@ -378,7 +378,9 @@ TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
     // The page as written, with a listener first in its head that records
     // every error, a failed script load included.
     std::string probe = readBytes(site + "/Gm1-1-1.html");
-    probe.insert(probe.find("<head>") + 6,
+    const size_t head = probe.find("<head");
+    ASSERT_NE(head, std::string::npos);
+    probe.insert(probe.find('>', head) + 1,
         "<script>window.addEventListener('error', function (e) { var r = document.documentElement;"
         " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'load') + '; ');"
         " }, true);</script>");
