@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+class Absence;
+class Board;
 class CompGroup;
 class Competition;
-class Absence;
+class Duel;
 class Game;
 class Memo;
 class Player;
@@ -235,21 +237,55 @@ public:
     // --- round contents, game lists, viewer pages and game files
     // (webgames.cpp)
     // (games: declarations here)
-    // withRanking: the round's ranking table below its games.
+    // A game list's mode: 0 on a round page (rows numbered in the list, game
+    // data and player-card columns possible), 1 on a player page (rows
+    // numbered by round and linked to the round page, W-We possible, one
+    // name cell per side). player: the page's own player in mode 1 (never
+    // linked), nullptr on a round page. k: the row's number from 1.
+    //
+    // The content of round rd's page: memo, games, the ranking table when
+    // withRanking, the round PGN link and the absences.
     void generateRoundInfo(html& page, CompGroup& grp, bool withRanking, int rd);
-    // The viewer's display script and frame of a page that lists games.
-    void generateGameLinkHtml(html& page);
-    // mode 1: the game list of a player page. player: null but there.
     void writeGameListHeader(html& page, int mode);
-    void writeGame(html& page, const CompGroup& grp, int mode, int k, const Game& game, const Player* player);
+    void writeAbsenceListHeader(html& page, int mode);
+    // One game row and, in a competition of team members with
+    // GenerateBoards, its board rows.
+    void writeGame(html& page, const CompGroup& grp, int mode, int k, const Game& game, const Rated* player);
     void writeAbsenceAsGame(
-        html& page, const CompGroup& grp, int mode, int k, const Absence& abs, const Player* player);
-    void writeAbsence(
-        html& page, const CompGroup& grp, bool movesColumn, int mode, int k, const Absence& abs, const Player* player);
-    // Game `game` of round rd; board -1 for the game itself.
-    void generateGamePage(const CompGroup& grp, int rd, int game, int board = -1);
-    void generateGamePGN(const CompGroup& grp, int rd, int game, int board = -1);
+        html& page, const CompGroup& grp, int mode, int k, const Absence& absence, const Rated* player);
+    // movesColumn: the list has the viewer-link column.
+    void writeAbsence(html& page, const CompGroup& grp, bool movesColumn, int mode, int k, const Absence& absence,
+        const Rated* player);
+    // id: the cell's class when the side has one cell.
+    void writePlayerHeader(html& page, const std::string& id, int mode, const std::string& text);
+    void writeGamePlayer(html& page, const Rated* participant, int mode, bool decorated, bool withLink);
+    void writeAbsReason(html& page, const std::string& text, int mode);
+    // The viewer link's image, or a blank when the moves are not published.
+    void writegameLink(html& page, const Game& game);
+    void writeboardLink(html& page, const Board& board);
+    // The viewer's display script and the frame it opens games into; nothing
+    // unless PublishMoves.
+    void generateGameLinkHtml(html& page);
+    // The viewer page of a game or a board; nothing unless a viewer is
+    // chosen.
+    void generateGamePage(const Duel& duel);
+    // The PGN file of a game or a board (tags and moves), published.
+    void generateGamePGN(const Duel& duel);
+    // The PGN file of round rd's games, published as roundPGNURL.
     void generateRoundPGN(const CompGroup& grp, int rd);
+    // "Script", or "Script/<ViewerDir>" when a viewer is chosen.
+    std::string scriptFolder() const;
+    // The text as the inside of a script's quoted string: \ " ' CR LF
+    // escaped and "</" as "<\/", so that no value ends the string or the
+    // script element.
+    static std::string scriptString(const std::string& text);
+    // The captions of the main window's game and absence lists, which the
+    // site's lists repeat.
+    struct GameListCaptions
+    {
+        std::string gameIndex = "Index", gameWhite = "White", gameBlack = "Black", gameResult = "Result";
+        std::string absenceIndex = "Index", absencePlayer = "Player", absenceReason = "Absence Reason";
+    } gameListCaptions;
 
     // --- player data, player games, team members and player lists
     // (webplayers.cpp)

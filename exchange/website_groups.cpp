@@ -123,17 +123,20 @@ void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)
     if (values.PublishMoves)
         for (int g = 0; g < round.nrgames() && !processAbort; ++g) {
             const Game& game = *round.games[size_t(g)];
-            if (!game.publishMoves())
-                continue;
-            generateGamePage(grp, rd, g);
-            if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
-                generateGamePGN(grp, rd, g);
+            // A match rarely has moves of its own; its boards, which the
+            // round page links, get their pages all the same.
+            if (game.publishMoves()) {
+                generateGamePage(game);
+                if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
+                    generateGamePGN(game);
+            }
             for (int b = 0; b < game.nrBoards() && !processAbort; ++b) {
                 if (!game.boards[size_t(b)]->publishMoves())
                     continue;
-                generateGamePage(grp, rd, g, b);
+                const Board& board = *game.boards[size_t(b)];
+                generateGamePage(board);
                 if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
-                    generateGamePGN(grp, rd, g, b);
+                    generateGamePGN(board);
             }
         }
     if (publishPGNType() == int(PublishPgn::PerRound) && !processAbort)
