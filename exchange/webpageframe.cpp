@@ -101,12 +101,14 @@ void writeLink(html& page, const std::string& url, const std::string& text)
 } // namespace
 
 std::unique_ptr<html> WebSiteGenerator::openGroupPage(const std::string& filename, const std::string& docTitle,
-    const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount,
+    const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount, bool gameLinks,
     const std::string& bodyTag, bool mainMemo)
 {
     auto page = std::make_unique<html>(folders::joinPath(values.baseDirectory, filename), htmlOptions(),
         values.stylesheetFile, docTitle, kHtml5Doctype, *this);
     page->writeOpenTag(bodyTag);
+    if (gameLinks)
+        generateGameLinkHtml(*page);
     if (verticalCount > 0 && values.VerticalText != int(VerticalText::None))
         writeVerticalScript(*page, verticalCount);
     generateCommonHeader(*page, pageTitle, &grp);

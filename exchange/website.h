@@ -11,8 +11,10 @@
 
 class CompGroup;
 class Competition;
+class Absence;
 class Game;
 class Memo;
+class Player;
 class Plround;
 class Rated;
 class TransferLibs;
@@ -170,14 +172,15 @@ public:
     // The standard layout of a group page around its content: opens the
     // page (title: the document title), the body, the header, the menu and
     // the content cell; closeGroupPage closes them, writes the footer and
-    // frees the page.
-    // verticalCount: the header cells vertical.js sizes (0: no script);
-    // bodyTag: the whole body tag; mainMemo off leaves out the competition
-    // memo's positions AboveMainSection and BelowMainSection (pass the same
-    // to closeGroupPage).
+    // frees the page. gameLinks: the viewer link script right after the
+    // body's start (pages that list games). verticalCount: the header cells
+    // vertical.js sizes (0: no script); bodyTag: the whole body tag;
+    // mainMemo off leaves out the competition memo's positions
+    // AboveMainSection and BelowMainSection (pass the same to
+    // closeGroupPage).
     std::unique_ptr<html> openGroupPage(const std::string& filename, const std::string& docTitle,
         const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount = 0,
-        const std::string& bodyTag = "body", bool mainMemo = true);
+        bool gameLinks = false, const std::string& bodyTag = "body", bool mainMemo = true);
     bool closeGroupPage(std::unique_ptr<html> page, bool mainMemo = true);
     void generateCommonHeader(html& page, const std::string& title, const CompGroup* grp);
     void generateMainTitle(html& page, const std::string& title);
@@ -200,23 +203,90 @@ public:
 
     // --- the group pages (website_groups.cpp): each group's pages in their
     // fixed order, the page writers of the family and the name cell.
+    // groupRounds is set from grp; the run's abort skips what follows
+    // (the pairings page excepted). A colour chart of the round after the
+    // last adds a round for its page and removes it again.
     void generateGroupPages(CompGroup& grp);
-    // (group pages: more declarations here)
-    // The name cell of a participant: "-" for none; with decorate its flag
-    // (decoration 1) or picture (2 to 4) first; with withLink a player's
-    // (not a team member's) privacy name links to his page.
+    // The round page of round rd (0-based), then its viewer pages and PGN
+    // files as the options ask.
+    void generateRoundPages(CompGroup& grp, int rd);
+    // The page writers: each writes and publishes one page; a failed
+    // publication sets processAbort. rd and per are 0-based indices, layout
+    // a position in the competition's ranking layouts.
+    void generateRankingPage(CompGroup& grp, int layout);
+    void generateRoundPage(CompGroup& grp, int rd);
+    void generatePairingsPage(CompGroup& grp);
+    void generatePeriodPage(CompGroup& grp, int rd, int per);
+    void generateCategoriesPage(CompGroup& grp, int rd);
+    void generateTeamsPage(CompGroup& grp, int rd);
+    void generateCountriesPage(CompGroup& grp, int rd);
+    void generateAggTeamsPage(CompGroup& grp, int rd);
+    void generateAggCountriesPage(CompGroup& grp, int rd);
+    void generateIndRankingPage(CompGroup& grp);
+    void generatePlayerListPage(CompGroup& grp);
+    // The page of player pl with his games up to round t; reads the
+    // group's standings as generateGroupPages left them.
+    void generatePlayerPage(CompGroup& grp, int pl, int t);
+    // The name cell of a participant (a player or a team member; null: "-")
+    // with its Decoration when decorate, linked to the player page when
+    // withLink and the participant is a player.
     void writePlayerData(html& page, const Rated* participant, int decoration, bool decorate, bool withLink);
+    // The decoration tags of writePlayerData; empty when the participant
+    // has no flag, resp. no picture (neither his own nor a default one).
+    std::string flagTag(const Rated& participant);
+    std::string pictureTag(const Rated& participant, int decoration) const;
 
     // --- round contents, game lists, viewer pages and game files
     // (webgames.cpp)
     // (games: declarations here)
+    // withRanking: the round's ranking table below its games.
+    void generateRoundInfo(html& page, CompGroup& grp, bool withRanking, int rd);
+    // The viewer's display script and frame of a page that lists games.
+    void generateGameLinkHtml(html& page);
+    // mode 1: the game list of a player page. player: null but there.
+    void writeGameListHeader(html& page, int mode);
+    void writeGame(html& page, const CompGroup& grp, int mode, int k, const Game& game, const Player* player);
+    void writeAbsenceAsGame(
+        html& page, const CompGroup& grp, int mode, int k, const Absence& abs, const Player* player);
+    void writeAbsence(
+        html& page, const CompGroup& grp, bool movesColumn, int mode, int k, const Absence& abs, const Player* player);
+    // Game `game` of round rd; board -1 for the game itself.
+    void generateGamePage(const CompGroup& grp, int rd, int game, int board = -1);
+    void generateGamePGN(const CompGroup& grp, int rd, int game, int board = -1);
+    void generateRoundPGN(const CompGroup& grp, int rd);
 
     // --- player data, player games, team members and player lists
     // (webplayers.cpp)
-    // (players: declarations here)
+    void generatePlayerData(html& page, const Player& player);
+    // The games and reported absences of player pl in every round of the
+    // group (groupRounds).
+    void generatePlayerInfo(html& page, const CompGroup& grp, int pl);
+    // The members of team player with their results in rounds
+    // 0..lastRound; nothing unless the competition records members and
+    // GenerateBoards is on.
+    void generateIndividualsDetails(html& page, const CompGroup& grp, int lastRound, const Player& team);
+    void writeIndividualsDetailsHeader(html& page, const CompGroup& grp, int lastRound);
+    // The players the unfiltered standings admit, numbered without gaps,
+    // in the player-list layout's columns when PlayerList is on.
+    void generatePlayerList(html& page, const CompGroup& grp);
+    std::string PlayerListTitle(const CompGroup& grp) const;
+    // Whether a player's web address may be a link: http, https, mailto,
+    // ftp or no scheme at all (a relative address). Others, javascript:
+    // and data: among them, are shown as text.
+    static bool linkableAddress(const std::string& address);
 
     // --- ranking tables (webrankings.cpp)
     // (rankings: declarations here)
+    // Filters country, team, category, period: -1 for none.
+    void generateRankingTable(html& page, CompGroup& grp, const std::string& title, int country, int team, int category,
+        int period, int layout, int rd);
+    void generatePeriodInfo(html& page, CompGroup& grp, int per, int rd);
+    void generateCategoriesInfo(html& page, CompGroup& grp, int rd);
+    void generateTeamsInfo(html& page, CompGroup& grp, int rd);
+    void generateCountriesInfo(html& page, CompGroup& grp, int rd);
+    // kind 1: countries; any other: teams.
+    void generateAggregatedInfo(html& page, CompGroup& grp, const std::string& title, int kind, int rd);
+    void generateIndividualRanking(html& page, CompGroup& grp);
 
     // --- cross-table and matrix pages (webmatrix.cpp)
     // (matrices: declarations here)
