@@ -277,15 +277,29 @@ public:
 
     // --- ranking tables (webrankings.cpp)
     // (rankings: declarations here)
-    // Filters country, team, category, period: -1 for none.
+    // One ranking table of grp after round rd (from 0): the standings of the
+    // rank layout `layout` (a position in the competition's rankLayouts;
+    // -1, or a position that names none, for the standard columns), split
+    // into RankColumns side-by-side columns unless a filter is given.
+    // country (a position of the country list), team, category (the
+    // competition's) and period: -1 for none. Computes the group's
+    // standings once (CompGroup::calcranking), overwriting its players'
+    // standings fields.
     void generateRankingTable(html& page, CompGroup& grp, const std::string& title, int country, int team, int category,
         int period, int layout, int rd);
+    // The ranking of period per after round rd; then a br.
     void generatePeriodInfo(html& page, CompGroup& grp, int per, int rd);
+    // One table, each followed by a br, per ranking category of the
+    // competition, per team used in grp, per country used in grp.
     void generateCategoriesInfo(html& page, CompGroup& grp, int rd);
     void generateTeamsInfo(html& page, CompGroup& grp, int rd);
     void generateCountriesInfo(html& page, CompGroup& grp, int rd);
-    // kind 1: countries; any other: teams.
+    // The aggregated ranking after rd: kind 1 the countries, any other
+    // value the teams.
     void generateAggregatedInfo(html& page, CompGroup& grp, const std::string& title, int kind, int rd);
+    // The ranking of the team members with a game, after the group's target
+    // round of the run (webTgtRndOrMax), by the main rank order over all
+    // periods.
     void generateIndividualRanking(html& page, CompGroup& grp);
 
     // --- cross-table and matrix pages (webmatrix.cpp)
