@@ -101,11 +101,12 @@ void writeLink(html& page, const std::string& url, const std::string& text)
 } // namespace
 
 std::unique_ptr<html> WebSiteGenerator::openGroupPage(const std::string& filename, const std::string& docTitle,
-    const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount, bool gameLinks)
+    const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount, bool gameLinks,
+    const std::string& bodyTag, bool mainMemo)
 {
     auto page = std::make_unique<html>(folders::joinPath(values.baseDirectory, filename), htmlOptions(),
         values.stylesheetFile, docTitle, kHtml5Doctype, *this);
-    page->writeOpenTag("body");
+    page->writeOpenTag(bodyTag);
     if (gameLinks)
         generateGameLinkHtml(*page);
     if (verticalCount > 0 && values.VerticalText != int(VerticalText::None))
@@ -116,13 +117,15 @@ std::unique_ptr<html> WebSiteGenerator::openGroupPage(const std::string& filenam
     generateMenu(*page, grp);
     page->writeCloseTag();
     page->writeOpenTag("td class=\"MainTable\"");
-    memoAt(*page, MemoPosition::AboveMainSection);
+    if (mainMemo)
+        memoAt(*page, MemoPosition::AboveMainSection);
     return page;
 }
 
-bool WebSiteGenerator::closeGroupPage(std::unique_ptr<html> page)
+bool WebSiteGenerator::closeGroupPage(std::unique_ptr<html> page, bool mainMemo)
 {
-    memoAt(*page, MemoPosition::BelowMainSection);
+    if (mainMemo)
+        memoAt(*page, MemoPosition::BelowMainSection);
     page->writeCloseTag();
     page->writeCloseTag();
     generateFootText(*page);

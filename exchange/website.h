@@ -175,11 +175,15 @@ public:
     // page (title: the document title), the body, the header, the menu and
     // the content cell; closeGroupPage closes them, writes the footer and
     // frees the page. gameLinks: the viewer link script right after the
-    // body's start (pages that list games).
+    // body's start (pages that list games). verticalCount: the header cells
+    // vertical.js sizes (0: no script); bodyTag: the whole body tag;
+    // mainMemo off leaves out the competition memo's positions
+    // AboveMainSection and BelowMainSection (pass the same to
+    // closeGroupPage).
     std::unique_ptr<html> openGroupPage(const std::string& filename, const std::string& docTitle,
         const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount = 0,
-        bool gameLinks = false);
-    bool closeGroupPage(std::unique_ptr<html> page);
+        bool gameLinks = false, const std::string& bodyTag = "body", bool mainMemo = true);
+    bool closeGroupPage(std::unique_ptr<html> page, bool mainMemo = true);
     void generateCommonHeader(html& page, const std::string& title, const CompGroup* grp);
     void generateMainTitle(html& page, const std::string& title);
     void generateGroupInfo(html& page, const CompGroup* grp);
@@ -336,11 +340,30 @@ public:
 
     // --- cross-table and matrix pages (webmatrix.cpp)
     // (matrices: declarations here)
+    // The five matrix pages of a group (rd a round index of grp), each
+    // written and closed: cross table, progress table, Amsterdam pools,
+    // game file and colour chart (of round rd, which the caller may have
+    // appended for the page). Each ranks the group after rd and leaves those
+    // standings, except the colour chart, which puts them back.
     void generateXTablePage(CompGroup& grp, int rd);
+    void generateProgressPage(CompGroup& grp, int rd);
     void generatePoolPage(CompGroup& grp, int rd);
     void generateGameFilePage(CompGroup& grp, int rd);
-    void generateProgressPage(CompGroup& grp, int rd);
     void generateColorChartPage(CompGroup& grp, int rd);
+    // "<group> - <text>"; rd is not used.
+    std::string XTableTitle(const CompGroup& grp, int rd) const;
+    std::string progressTitle(const CompGroup& grp, int rd) const;
+    std::string poolTitle(const CompGroup& grp, int rd) const;
+    std::string gameFileTitle(const CompGroup& grp, int rd) const;
+    std::string ColorChartTitle(const CompGroup& grp, int rd) const;
+    // The matrices themselves, into an open page. generatePoolInfo ignores
+    // rd: it shows the last started round (the first when none has started)
+    // and nothing when the group has no round.
+    void generateXTableInfo(html& page, CompGroup& grp, int rd);
+    void generateProgressInfo(html& page, CompGroup& grp, int rd);
+    void generatePoolInfo(html& page, CompGroup& grp, int rd);
+    void generateGameFileInfo(html& page, CompGroup& grp, int rd);
+    void generateColorChartInfo(html& page, CompGroup& grp, int rd);
 
     // State of the last run, for the caller and the tests.
     bool processAbort = false;

@@ -127,6 +127,8 @@ void Pairings::close()
             restoreScores();
         }
     }
+    if (m_quietEnd)
+        return;
     logResult();
     if (swissLogs(LOG_PAIRING)) {
         theLogFile->log(
@@ -135,6 +137,12 @@ void Pairings::close()
     }
     if (theLogFile)
         theLogFile->fflush();
+}
+
+void Pairings::release()
+{
+    m_quietEnd = true;
+    close();
 }
 
 void Pairings::releaseGroup() noexcept

@@ -99,6 +99,10 @@ public:
     // the result of the pairing is logged, the tables are emptied, the
     // group's ptref is released and the log is flushed.
     void close();
+    // close() without the log lines that end a pairing run (its result, the
+    // running time, "Pairing process complete"): the end of a read-only
+    // session that only answered questions, as a web page's colour chart.
+    void release();
     bool closed() const
     {
         return m_closed;
@@ -448,6 +452,7 @@ private:
     PairingView* m_prevRef = nullptr; // the group's ptref before this session
     int m_uncaught = 0; // exceptions in flight when the session was made
     bool m_closed = false;
+    bool m_quietEnd = false; // release(): no end-of-run log lines
     uint32_t m_loggedStates = 0; // bit s: the failure of state s was logged
     void logOnce(int st, const char* text);
     // Gives the group back on every path: the dummy out, the standings of a

@@ -1,14 +1,14 @@
 // Upright column headers of the cross table and the colour chart.
 //
 // sizeHeader(count, tableId, style): the header cells "TDA<i>" of the table
-// tableId hold a div "HDA<i>" (the text) and may hold a div "HDB<i>" (a
+// tableId (the id of the table, or the class of its header row) hold a div "HDA<i>" (the text) and may hold a div "HDB<i>" (a
 // second line). Style 1 turns the text a quarter to the left, read from
 // bottom to top; style 2 stacks the letters one above the other. Every
 // header cell gets the height of the longest text, so the row stays level.
 // Cells are numbered from 0; missing numbers are skipped, so a caller may
 // also count from 1.
 function sizeHeader(count, tableId, style) {
-    var table = document.getElementById(tableId);
+    var table = document.getElementById(tableId) || document.getElementsByClassName(tableId)[0];
     if (!table || (style !== 1 && style !== 2))
         return;
     var cells = [];

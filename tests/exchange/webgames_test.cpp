@@ -382,9 +382,11 @@ TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
     ASSERT_NE(head, std::string::npos);
     probe.insert(probe.find('>', head) + 1,
         "<script>window.addEventListener('error', function (e) { var r = document.documentElement;"
-        " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'load') + '; ');"
+        " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'cannot load ' + "
+        "(e.target.src || e.target.href)) + '; ');"
         " }, true);</script>");
     writeBytes(site + "/probe.html", probe);
+    writeBytes(site + "/" + values.stylesheetFile, "");
     fs::copy_file(fs::path(OVRANDO_TEST_DATA).parent_path() / "exchange" / "viewer" / "collect.js",
         fs::path(site) / "collect.js");
     writeBytes(site + "/index.html",
