@@ -181,6 +181,20 @@ TEST_F(WebGamesTest, ViewerPageMatchesGolden)
     EXPECT_TRUE(sameLines(text, readBytes(golden))) << golden;
 }
 
+// A match without moves of its own: its published board still gets the
+// viewer page and the game file that the round page links.
+TEST_F(WebGamesTest, RoundPagesWriteTheBoardsTheyLink)
+{
+    values.PublishPGN = int(PublishPgn::PerGame);
+    teamRound();
+    gen->generateRoundPages(g, 0);
+    EXPECT_TRUE(fs::exists(site + "/Grp1-Rd1.html"));
+    EXPECT_TRUE(fs::exists(site + "/Gm1-1-1-1.html"));
+    EXPECT_TRUE(fs::exists(site + "/Gm1-1-1-1.pgn"));
+    for (const char* absent : { "Gm1-1-1.html", "Gm1-1-1.pgn", "Gm1-1-1-2.html", "Gm1-1-1-2.pgn" })
+        EXPECT_FALSE(fs::exists(site + "/" + absent)) << absent;
+}
+
 TEST_F(WebGamesTest, ViewerLinksOnlyWhereMovesArePublished)
 {
     teamRound();
