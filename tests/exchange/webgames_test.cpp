@@ -181,6 +181,20 @@ TEST_F(WebGamesTest, ViewerPageMatchesGolden)
     EXPECT_TRUE(sameLines(text, readBytes(golden))) << golden;
 }
 
+// A match without moves of its own: its published board still gets the
+// viewer page and the game file that the round page links.
+TEST_F(WebGamesTest, RoundPagesWriteTheBoardsTheyLink)
+{
+    values.PublishPGN = int(PublishPgn::PerGame);
+    teamRound();
+    gen->generateRoundPages(g, 0);
+    EXPECT_TRUE(fs::exists(site + "/Grp1-Rd1.html"));
+    EXPECT_TRUE(fs::exists(site + "/Gm1-1-1-1.html"));
+    EXPECT_TRUE(fs::exists(site + "/Gm1-1-1-1.pgn"));
+    for (const char* absent : { "Gm1-1-1.html", "Gm1-1-1.pgn", "Gm1-1-1-2.html", "Gm1-1-1-2.pgn" })
+        EXPECT_FALSE(fs::exists(site + "/" + absent)) << absent;
+}
+
 TEST_F(WebGamesTest, ViewerLinksOnlyWhereMovesArePublished)
 {
     teamRound();
@@ -382,9 +396,11 @@ TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
     ASSERT_NE(head, std::string::npos);
     probe.insert(probe.find('>', head) + 1,
         "<script>window.addEventListener('error', function (e) { var r = document.documentElement;"
-        " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'load') + '; ');"
+        " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'cannot load ' + "
+        "(e.target.src || e.target.href)) + '; ');"
         " }, true);</script>");
     writeBytes(site + "/probe.html", probe);
+    writeBytes(site + "/" + values.stylesheetFile, "");
     fs::copy_file(fs::path(OVRANDO_TEST_DATA).parent_path() / "exchange" / "viewer" / "collect.js",
         fs::path(site) / "collect.js");
     writeBytes(site + "/index.html",
