@@ -28,7 +28,7 @@ constexpr int kBreakAfterMemo = 4; // generateMemo's line break below the memo
 
 const char* const kRight = " style=\"text-align:right;\"";
 
-std::string rowClass(int k)
+std::string gameRowTag(int k)
 {
     return k % 2 == 1 ? "tr class=\"GameListOddLine\"" : "tr class=\"GameListEvenLine\"";
 }
@@ -279,7 +279,7 @@ void writeTrailingBlanks(const WebSiteGenerator& gen, html& page, const Rated* p
 void WebSiteGenerator::writeGame(
     html& page, const CompGroup& grp, int mode, int k, const Game& game, const Rated* player)
 {
-    const std::string row = rowClass(k);
+    const std::string row = gameRowTag(k);
     page.writeOpenTag(row);
     writeNumberCell(*this, page, grp, mode, k, game.pool, game.subround);
     const bool decorate = values.DecorGames && values.DecorPlayers;
@@ -331,7 +331,7 @@ void WebSiteGenerator::writeAbsenceAsGame(
             opponent = ext;
     }
     const bool black = absence.abscolor == MCOL_BLACK;
-    const std::string row = rowClass(k);
+    const std::string row = gameRowTag(k);
     page.writeOpenTag(row);
     writeNumberCell(*this, page, grp, mode, k, absence.pool, absence.subround);
     const Rated* absent = absence.playerRated();
@@ -368,7 +368,7 @@ void WebSiteGenerator::writeAbsenceAsGame(
 void WebSiteGenerator::writeAbsence(
     html& page, const CompGroup& grp, bool movesColumn, int mode, int k, const Absence& absence, const Rated* player)
 {
-    const std::string row = rowClass(k);
+    const std::string row = gameRowTag(k);
     page.writeOpenTag(row);
     writeNumberCell(*this, page, grp, mode, k, absence.pool, absence.subround);
     const Rated* absent = absence.playerRated();

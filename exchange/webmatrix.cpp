@@ -119,7 +119,8 @@ std::string WebSiteGenerator::ColorChartTitle(const CompGroup& grp, int) const
 void WebSiteGenerator::generateXTablePage(CompGroup& grp, int rd)
 {
     const std::string title = XTableTitle(grp, rd);
-    auto page = openGroupPage(XTableURL(grp), title, title, "XRefPage", grp, grp.nrplayers(), "body id=\"body\"");
+    auto page
+        = openGroupPage(XTableURL(grp), title, title, "XRefPage", grp, grp.nrplayers(), false, "body id=\"body\"");
     generateXTableInfo(*page, grp, rd);
     if (!closeGroupPage(std::move(page)))
         processAbort = true;
@@ -137,7 +138,7 @@ void WebSiteGenerator::generateProgressPage(CompGroup& grp, int rd)
 void WebSiteGenerator::generatePoolPage(CompGroup& grp, int rd)
 {
     const std::string title = poolTitle(grp, rd);
-    auto page = openGroupPage(PoolURL(grp), title, title, "PoolPage", grp, 0, "body", false);
+    auto page = openGroupPage(PoolURL(grp), title, title, "PoolPage", grp, 0, false, "body", false);
     generatePoolInfo(*page, grp, rd);
     if (!closeGroupPage(std::move(page), false))
         processAbort = true;
@@ -156,7 +157,8 @@ void WebSiteGenerator::generateColorChartPage(CompGroup& grp, int rd)
 {
     const std::string title = ColorChartTitle(grp, rd);
     const int count = grp.rankingSize(nullptr, rd, -1, -1, -1, 1);
-    auto page = openGroupPage(ColorChartURL(grp), title, title, "ColorChartPage", grp, count, "body id=\"body\"");
+    auto page
+        = openGroupPage(ColorChartURL(grp), title, title, "ColorChartPage", grp, count, false, "body id=\"body\"");
     generateColorChartInfo(*page, grp, rd);
     if (!closeGroupPage(std::move(page)))
         processAbort = true;

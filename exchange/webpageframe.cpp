@@ -101,8 +101,8 @@ void writeLink(html& page, const std::string& url, const std::string& text)
 } // namespace
 
 std::unique_ptr<html> WebSiteGenerator::openGroupPage(const std::string& filename, const std::string& docTitle,
-    const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount,
-    const std::string& bodyTag, bool mainMemo, bool gameLinks)
+    const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount, bool gameLinks,
+    const std::string& bodyTag, bool mainMemo)
 {
     auto page = std::make_unique<html>(folders::joinPath(values.baseDirectory, filename), htmlOptions(),
         values.stylesheetFile, docTitle, kHtml5Doctype, *this);

@@ -13,7 +13,6 @@ class Absence;
 class Board;
 class CompGroup;
 class Competition;
-class Absence;
 class Duel;
 class Game;
 class Memo;
@@ -175,15 +174,15 @@ public:
     // The standard layout of a group page around its content: opens the
     // page (title: the document title), the body, the header, the menu and
     // the content cell; closeGroupPage closes them, writes the footer and
-    // frees the page.
-    // verticalCount: the header cells vertical.js sizes (0: no script);
-    // bodyTag: the whole body tag; mainMemo off leaves out the competition
-    // memo's positions AboveMainSection and BelowMainSection (pass the same
-    // to closeGroupPage); gameLinks: the viewer link script right after the
-    // body's start (pages that list games).
+    // frees the page. gameLinks: the viewer link script right after the
+    // body's start (pages that list games). verticalCount: the header cells
+    // vertical.js sizes (0: no script); bodyTag: the whole body tag;
+    // mainMemo off leaves out the competition memo's positions
+    // AboveMainSection and BelowMainSection (pass the same to
+    // closeGroupPage).
     std::unique_ptr<html> openGroupPage(const std::string& filename, const std::string& docTitle,
         const std::string& pageTitle, const std::string& pageId, const CompGroup& grp, int verticalCount = 0,
-        const std::string& bodyTag = "body", bool mainMemo = true, bool gameLinks = false);
+        bool gameLinks = false, const std::string& bodyTag = "body", bool mainMemo = true);
     bool closeGroupPage(std::unique_ptr<html> page, bool mainMemo = true);
     void generateCommonHeader(html& page, const std::string& title, const CompGroup* grp);
     void generateMainTitle(html& page, const std::string& title);

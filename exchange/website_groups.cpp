@@ -123,9 +123,8 @@ void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)
     if (values.PublishMoves)
         for (int g = 0; g < round.nrgames() && !processAbort; ++g) {
             const Game& game = *round.games[size_t(g)];
-            // A match's boards carry the moves, rarely the match itself:
-            // its boards are written whether or not it has moves of its own,
-            // as the round page links them.
+            // A match rarely has moves of its own; its boards, which the
+            // round page links, get their pages all the same.
             if (game.publishMoves()) {
                 generateGamePage(game);
                 if (publishPGNType() == int(PublishPgn::PerGame) && !processAbort)
@@ -156,11 +155,11 @@ void WebSiteGenerator::generateRankingPage(CompGroup& grp, int layout)
 
 void WebSiteGenerator::generateRoundPage(CompGroup& grp, int rd)
 {
+    // Every round has its page; only the menu's history leaves out the
+    // rounds not wanted on the site.
     const Plround& round = *grp.round(rd);
-    if (!needRound(round))
-        return;
-    auto page = openGroupPage(
-        roundURL(grp, rd), round.displayName(), roundPageTitle(grp, rd), "RoundPage", grp, 0, "body", true, true);
+    auto page
+        = openGroupPage(roundURL(grp, rd), round.displayName(), roundPageTitle(grp, rd), "RoundPage", grp, 0, true);
     generateRoundInfo(*page, grp, rd <= grp.webTgtRnd, rd);
     if (!closeGroupPage(std::move(page)))
         processAbort = true;
@@ -168,8 +167,8 @@ void WebSiteGenerator::generateRoundPage(CompGroup& grp, int rd)
 
 void WebSiteGenerator::generatePairingsPage(CompGroup& grp)
 {
-    auto page = openGroupPage(pairingsURL(grp), grp.groupName, pageTitle(grp, texts.pairingsText), "PairingsPage", grp,
-        0, "body", true, true);
+    auto page = openGroupPage(
+        pairingsURL(grp), grp.groupName, pageTitle(grp, texts.pairingsText), "PairingsPage", grp, 0, true);
     generateRoundInfo(*page, grp, false, grp.webTgtRnd + 1);
     if (!closeGroupPage(std::move(page)))
         processAbort = true;

@@ -1,10 +1,12 @@
 // The games of the site: a round page's game and absence lists (golden
 // files), the viewer pages in headless Chromium with our chess viewer, and
 // the PGN files of games, boards and rounds read back by pgn-extract.
+#include "foundation/columntables.h"
 #include "records/absence.h"
 #include "records/board.h"
 #include "records/game.h"
 #include "records/individual.h"
+#include "records/options_event.h"
 #include "records/resultcodes.h"
 #include "tests/exchange/websitefixture.h"
 #include "tests/golden.h"
@@ -96,6 +98,8 @@ struct WebGamesTest : WebSiteTest
                 member.famName = team.famName + "-member" + std::to_string(m + 1);
             }
         Game& match = addGame(0, 1, RES_WHITE_WINS);
+        match.whiteminor = 1.5;
+        match.blackminor = 0.5;
         for (int b = 0; b < 2; ++b) {
             Board& board = *match.boards[size_t(match.addBoard())];
             board.whitenr = board.blacknr = b;
@@ -177,6 +181,20 @@ TEST_F(WebGamesTest, ViewerPageMatchesGolden)
     EXPECT_TRUE(sameLines(text, readBytes(golden))) << golden;
 }
 
+// A match without moves of its own: its published board still gets the
+// viewer page and the game file that the round page links.
+TEST_F(WebGamesTest, RoundPagesWriteTheBoardsTheyLink)
+{
+    values.PublishPGN = int(PublishPgn::PerGame);
+    teamRound();
+    gen->generateRoundPages(g, 0);
+    EXPECT_TRUE(fs::exists(site + "/Grp1-Rd1.html"));
+    EXPECT_TRUE(fs::exists(site + "/Gm1-1-1-1.html"));
+    EXPECT_TRUE(fs::exists(site + "/Gm1-1-1-1.pgn"));
+    for (const char* absent : { "Gm1-1-1.html", "Gm1-1-1.pgn", "Gm1-1-1-2.html", "Gm1-1-1-2.pgn" })
+        EXPECT_FALSE(fs::exists(site + "/" + absent)) << absent;
+}
+
 TEST_F(WebGamesTest, ViewerLinksOnlyWhereMovesArePublished)
 {
     teamRound();
@@ -184,6 +202,108 @@ TEST_F(WebGamesTest, ViewerLinksOnlyWhereMovesArePublished)
     EXPECT_EQ(countOf(text, "openGame("), 1u) << text;
     EXPECT_NE(text.find("onclick=\"openGame(&#x27;gframe&#x27;, &#x27;Gm1-1-1-1.html&#x27;)\""), std::string::npos)
         << text;
+}
+
+// Amsterdam rounds: a table per pool, numbered by pool letter and
+// sub-round; the byes shown as games open one more.
+TEST_F(WebGamesTest, AmsterdamPoolsGetTablesOfTheirOwn)
+{
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
+    for (const char* name : { "Player-be", "Player-fr", "Player-lu", "Player-at", "Player-ch" })
+        addPlayer(name);
+    const int pools[] = { 0, 0, 1, 2 };
+    for (int i = 0; i < 4; ++i) {
+        Game& game = addGame(2 * i, 2 * i + 1, RES_DRAW);
+        game.pool = pools[i];
+        game.subround = i == 1 ? 1 : 0;
+    }
+    addAbsence(7, ABS_PAIRING_BYE).pool = 2;
+    const std::string text = page("Grp1-Rd1.html", [&](html& p) { gen->generateRoundInfo(p, g, false, 0); });
+    EXPECT_EQ(countOf(text, "<table id=\"GamesTable\""), 4u) << text;
+    EXPECT_EQ(countOf(text, "<tr class=\"GameListHeader\">"), 5u) << text; // and the absences'
+    std::vector<std::string> numbers;
+    const std::regex number("<td style=\"text-align:right;\">([^<]*)</td>");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back((*it)[1]);
+    EXPECT_EQ(numbers, (std::vector<std::string> { "A1", "A2", "B1", "C1", "C1" })) << text;
+}
+
+// A player whose results are disregarded: gone from the round page when the
+// web's result type is masked, still on his own page.
+TEST_F(WebGamesTest, DisregardedGamesLeaveTheRoundPageOnly)
+{
+    swissRound();
+    g.players[0]->disregardResults = true;
+    comp.disRegardResultsMask |= 256;
+    const std::string roundPage = page("Grp1-Rd1.html", [&](html& p) { gen->generateRoundInfo(p, g, false, 0); });
+    EXPECT_EQ(countOf(roundPage, "Grp1-Pl1.html"), 0u) << roundPage;
+    const std::string playerPage = page("Grp1-Pl1.html", [&](html& p) {
+        gen->writeGameListHeader(p, 1);
+        gen->writeGame(p, g, 1, 1, *round.games[0], g.players[0].get());
+    });
+    EXPECT_NE(playerPage.find("<a href=\"Grp1-Rd1.html\">1</a>"), std::string::npos) << playerPage;
+    // The page's own player is not linked, the opponent is.
+    EXPECT_EQ(countOf(playerPage, "Grp1-Pl1.html"), 0u) << playerPage;
+    EXPECT_EQ(countOf(playerPage, "Grp1-Pl2.html"), 1u) << playerPage;
+}
+
+// The W-We column of a player page: empty for a game not rated for both.
+TEST_F(WebGamesTest, WinsMinusExpectedOnlyForGamesRatedForBoth)
+{
+    values.WWeInHist = true;
+    swissRound();
+    for (int p : { 0, 1 })
+        g.players[size_t(p)]->initrating = 2000; // white's win scores 1 against an expected 0.5
+    const std::string header = "<td class=\"GM_WWe_Hist\" style=\"text-align:right;\">";
+    for (bool rated : { true, false }) {
+        SCOPED_TRACE(rated);
+        round.games[0]->ratedGame = rated;
+        const std::string text = page("Grp1-Pl1.html", [&](html& p) {
+            gen->writeGameListHeader(p, 1);
+            gen->writeGame(p, g, 1, 1, *round.games[0], g.players[0].get());
+        });
+        EXPECT_EQ(countOf(text, header), 1u) << text;
+        EXPECT_EQ(countOf(text, "<td style=\"text-align:right;\">0.50</td>"), rated ? 1u : 0u) << text;
+        EXPECT_EQ(countOf(text, "<td style=\"text-align:right;\"></td>"), rated ? 0u : 1u) << text;
+    }
+}
+
+// With player columns, a round page's sides get a cell per card column
+// classed by its type; a player page keeps one cell a side.
+TEST_F(WebGamesTest, PlayerColumnsOnRoundPagesOnly)
+{
+    values.PlayerColumns = true;
+    comp.plLayout.clearLayout();
+    comp.plLayout.addField(0);
+    comp.plLayout.addField(1);
+    swissRound();
+    const auto list = [&](int mode) {
+        return page("list.html", [&](html& p) {
+            gen->writeGameListHeader(p, mode);
+            gen->writeGame(p, g, mode, 1, *round.games[0], mode == 1 ? g.players[0].get() : nullptr);
+        });
+    };
+    const std::string roundList = list(0), playerList = list(1);
+    EXPECT_EQ(countOf(roundList, "<td class=\"" + CODE_PLT[0] + "\">"), 2u) << roundList;
+    EXPECT_EQ(countOf(roundList, "<td class=\"" + CODE_PLT[1] + "\""), 2u) << roundList;
+    EXPECT_EQ(countOf(roundList, "<td class=\"GM_White\">"), 0u) << roundList;
+    EXPECT_EQ(countOf(roundList, "<td"), 2u * (1 + 2 + 2 + 1 + 1)) << roundList;
+    EXPECT_EQ(countOf(playerList, "<td class=\"GM_White\">White</td>"), 1u) << playerList;
+    EXPECT_EQ(countOf(playerList, "<td"), 2u * (1 + 1 + 1 + 1 + 1)) << playerList;
+}
+
+TEST_F(WebGamesTest, ViewerFrameOnlyWhenMovesArePublished)
+{
+    for (bool publish : { true, false }) {
+        values.PublishMoves = publish;
+        const std::string text = page("frame.html", [&](html& p) { gen->generateGameLinkHtml(p); });
+        EXPECT_EQ(countOf(text, "<script type=\"text/javascript\" src=\"Script/chess/display.js\"></script>"),
+            publish ? 1u : 0u)
+            << text;
+        EXPECT_EQ(countOf(text, "<iframe class=\"HideBoard GameFrame\" id=\"gframe\" name=\"gframe\"></iframe>"),
+            publish ? 1u : 0u)
+            << text;
+    }
 }
 
 // --- the viewer page in the browser
@@ -272,11 +392,15 @@ TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
     // The page as written, with a listener first in its head that records
     // every error, a failed script load included.
     std::string probe = readBytes(site + "/Gm1-1-1.html");
-    probe.insert(probe.find("<head>") + 6,
+    const size_t head = probe.find("<head");
+    ASSERT_NE(head, std::string::npos);
+    probe.insert(probe.find('>', head) + 1,
         "<script>window.addEventListener('error', function (e) { var r = document.documentElement;"
-        " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'load') + '; ');"
+        " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'cannot load ' + "
+        "(e.target.src || e.target.href)) + '; ');"
         " }, true);</script>");
     writeBytes(site + "/probe.html", probe);
+    writeBytes(site + "/" + values.stylesheetFile, "");
     fs::copy_file(fs::path(OVRANDO_TEST_DATA).parent_path() / "exchange" / "viewer" / "collect.js",
         fs::path(site) / "collect.js");
     writeBytes(site + "/index.html",

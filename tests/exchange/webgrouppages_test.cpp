@@ -4,8 +4,8 @@
 // written page read back by Python's HTML parser and xmllint.
 
 #include "exchange/website.h"
-#include "foundation/tools.h"
 #include "records/individual.h"
+#include "records/resultcodes.h"
 #include "tests/exchange/websitefixture.h"
 
 #include <cstdio>
@@ -75,7 +75,6 @@ struct GroupPagesTest : WebSiteTest
         g.tgtrounds = 3;
         values.RoundSelect = int(TargetRound::Selected);
         g.actRound = 0;
-        values.generateEmptyRounds = true;
         values.Xtbl = values.Progress = values.GameFile = false;
         progress.onFile = [this](const std::string& name) {
             if (name.rfind("Grp", 0) == 0)
@@ -95,18 +94,25 @@ struct GroupPagesTest : WebSiteTest
                 names.push_back(site + "/" + name);
         return names;
     }
-    // A written name cell: a page of its own around it.
-    std::string nameCell(const Rated* participant, int decoration, bool decorate, bool withLink)
+    // What write puts into a page of its own: the text after the head.
+    std::string partOfPage(const std::function<void(html&, WebSiteGenerator&)>& write)
     {
         auto gen = generator();
-        const std::string file = path("cell.html");
+        gen->setDecorations();
+        const std::string file = path("part.html");
         {
-            html p(file, 0, "x.css", "cell", kHtml5Doctype, *gen);
-            gen->writePlayerData(p, participant, decoration, decorate, withLink);
+            html p(file, 0, "x.css", "part", kHtml5Doctype, *gen);
+            write(p, *gen);
             p.free();
         }
         const std::string text = groupPageText(file);
-        return text.substr(text.find("<body") == std::string::npos ? text.find("</head>") : text.find("<body"));
+        return text.substr(text.find("</head>"));
+    }
+    std::string nameCell(const Rated* participant, int decoration, bool decorate, bool withLink)
+    {
+        return partOfPage([&](html& p, WebSiteGenerator& gen) {
+            gen.writePlayerData(p, participant, decoration, decorate, withLink);
+        });
     }
 };
 
@@ -183,6 +189,20 @@ TEST_F(GroupPagesTest, ColourChartOfTheRoundAfterTheLastLeavesTheRoundsAsTheyWer
     EXPECT_EQ(count(written, "Grp1-Colch.html"), 1u);
     // The player pages after it list the group's two rounds, not three.
     EXPECT_EQ(page("Grp1-Pl1.html").find("Grp1-Rd3.html"), std::string::npos);
+}
+
+// A cancelled upload of the first round page stops the run; the pairings
+// of the next round are still written.
+TEST_F(GroupPagesTest, PairingsPageIsWrittenAfterAnAbort)
+{
+    values.FTPPublish = true;
+    values.GeneratePairings = values.Progress = true;
+    fs::create_directories(remote("Grp1-Rd1.html"));
+    questions.answers = { PublishChoice::Cancel };
+    EXPECT_FALSE(run());
+    EXPECT_EQ(written, (std::vector<std::string> { "Grp1-Layout1.html", "Grp1-Rd1.html", "Grp1-Pairs.html" }));
+    EXPECT_TRUE(fs::exists(site + "/Grp1-Pairs.html"));
+    EXPECT_FALSE(fs::exists(site + "/Grp1-PLst.html"));
 }
 
 TEST_F(GroupPagesTest, TeamMemberCellHasNoLinkAndAPlayersHas)
@@ -280,6 +300,82 @@ TEST_F(GroupPagesTest, HostileNamesAndAddressesInjectNothing)
     EXPECT_NE(page("Grp1-Pl1.html").find("javascript:z"), std::string::npos);
     const std::string lint = groupPageCommand("/usr/bin/xmllint --html --noout" + args + " 2>&1");
     EXPECT_EQ(lint, "");
+}
+
+TEST_F(GroupPagesTest, DataBoxHoldsTheChosenRowsAndTheSetAddresses)
+{
+    values.IncludeID = values.IncludeRating = values.IncludeCategory = false;
+    Player& p = *g.players[0];
+    p.link1 = "   ";
+    p.link2 = "  http://example.org/p";
+    const std::string bare = partOfPage([&](html& page, WebSiteGenerator& gen) { gen.generatePlayerData(page, p); });
+    EXPECT_EQ(groupPageCount(bare, "<tr"), 2u) << bare;
+    EXPECT_NE(bare.find("<td colspan=\"2\" class=\"PlayerDataHeader\">Player&nbsp;1&nbsp;Player&minus;nl</td>"),
+        std::string::npos)
+        << bare;
+    // The address as stored, its blanks included; the label is the
+    // competition's.
+    EXPECT_NE(
+        bare.find("<a href=\"  http://example.org/p\" target=\"_blank\">" + html::escapedContent(comp.link2, false)),
+        std::string::npos)
+        << bare;
+    values.IncludeCategory = true;
+    const std::string cats = partOfPage([&](html& page, WebSiteGenerator& gen) { gen.generatePlayerData(page, p); });
+    EXPECT_NE(cats.find("<td>Categories:</td>\r\n<td></td>"), std::string::npos) << cats;
+}
+
+TEST_F(GroupPagesTest, PlayerListNumbersTheListedPlayersWithoutGaps)
+{
+    comp.useminor = comp.useIndividuals = true;
+    comp.reportNomemAbs = false;
+    g.players[1]->defaultstatus = PDS_NO_MEMBER;
+    Player& team = *g.players[2];
+    team.individual(team.addIndividual())->famName = "Member";
+    for (const bool layout : { false, true }) {
+        SCOPED_TRACE(layout);
+        values.PlayerList = layout;
+        if (layout) {
+            comp.plListLayout.fields = { 0, 1 };
+            comp.plListLayout.nrfields = 2;
+        }
+        const std::string list
+            = partOfPage([&](html& page, WebSiteGenerator& gen) { gen.generatePlayerList(page, g); });
+        EXPECT_EQ(list.find("Player&minus;de"), std::string::npos) << list;
+        EXPECT_NE(list.find(">2</td>"), std::string::npos) << list;
+        EXPECT_EQ(list.find(">3</td>"), std::string::npos) << list;
+        // The member's row follows its team's with the team's class, and
+        // holds no link.
+        const size_t teamRow = list.find("<tr class=\"PlayerListEvenLine\">");
+        const size_t memberRow = list.find("<tr class=\"PlayerListEvenLine\">", teamRow + 1);
+        ASSERT_NE(memberRow, std::string::npos) << list;
+        const std::string member = list.substr(memberRow, list.find("</tr>", memberRow) - memberRow);
+        EXPECT_NE(member.find("Member"), std::string::npos);
+        EXPECT_EQ(member.find("<a "), std::string::npos);
+        EXPECT_EQ(member.find(">2</td>"), std::string::npos) << member;
+    }
+}
+
+TEST_F(GroupPagesTest, MemberTableTitleSpansTheGroupsRoundsWhateverIsShown)
+{
+    comp.useminor = comp.useIndividuals = true;
+    Player& team = *g.players[0];
+    team.addIndividual();
+    team.addIndividual();
+    const std::string table = partOfPage([&](html& page, WebSiteGenerator& gen) {
+        gen.groupRounds = g.nrrounds();
+        gen.generateIndividualsDetails(page, g, 0, team);
+    });
+    EXPECT_NE(table.find("colspan=\"9\""), std::string::npos) << table;
+    EXPECT_NE(table.find("class=GameListTable"), std::string::npos);
+    EXPECT_EQ(groupPageCount(table, "GameListOddLine"), 1u);
+    EXPECT_EQ(groupPageCount(table, "GameListEvenLine"), 1u);
+    EXPECT_NE(table.find("<td>1</td>"), std::string::npos);
+    EXPECT_EQ(table.find("<td>2</td>"), std::string::npos) << table;
+    values.GenerateBoards = false;
+    EXPECT_EQ(partOfPage([&](html& page, WebSiteGenerator& gen) {
+        gen.generateIndividualsDetails(page, g, 0, team);
+    }).find("<table"),
+        std::string::npos);
 }
 
 TEST(WebLinkAddress, OnlyWebMailAndRelativeAddressesAreLinked)
