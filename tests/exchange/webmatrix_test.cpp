@@ -1,8 +1,10 @@
 // The matrix pages of a group: cross tables of a Swiss and of a double
 // round robin, progress and game file against golden files (the
-// generated-by line masked), the Amsterdam pools with the layout of their
-// name index, the colour chart's read-only pairing session, the vertical
-// headers as Chromium sizes them, and every page read by xmllint.
+// generated-by line masked), the rank order under round layouts, who the
+// progress table and colour chart leave out, the Amsterdam pools with the
+// layout of their name index, the colour chart's read-only pairing session,
+// the vertical headers as Chromium sizes them, and every page read by
+// xmllint.
 
 #include "competition/ranklayout.h"
 #include "competition/rankorder.h"
