@@ -149,10 +149,15 @@ TEST_F(SiteTest, HostileTextsStayTextInThePagesAndGameFiles)
     for (const std::string& f : siteFiles(".html")) {
         const std::string page = readBytes(sitePath(f));
         EXPECT_EQ(page.find("onclick=\"z"), std::string::npos) << f;
-        EXPECT_EQ(page.find("<script>document.title"), std::string::npos) << f;
+        EXPECT_EQ(page.find("</script><script>document.title"), std::string::npos) << f;
         EXPECT_EQ(page.find("href=\"javascript:"), std::string::npos) << f;
         EXPECT_EQ(page.find("href=\" JavaScript:"), std::string::npos) << f;
     }
+    // The viewer page of the two hostile players holds their names as script
+    // strings.
+    const std::string viewer = readBytes(sitePath(gen->GameURL(*comp.groups[0], 1, 0)));
+    EXPECT_NE(viewer.find("<\\/script><script>document.title=\\'z\\'<\\/script>"), std::string::npos) << viewer;
+    EXPECT_NE(viewer.find("X\\\" onclick=\\\"z"), std::string::npos) << viewer;
     // A PGN tag value keeps its quote escaped.
     for (const std::string& f : siteFiles(gen->pgnext()))
         EXPECT_EQ(readBytes(sitePath(f)).find("\"X\" onclick"), std::string::npos) << f;

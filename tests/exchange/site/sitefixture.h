@@ -11,8 +11,10 @@
 // - Amsterdam: eight players in two pools of four, one round each;
 // - Teams: the result reports' team competition (three teams of two members,
 //   boards with results) with moves on two boards;
-// - Hostile: the Swiss, whose participants' names and web link try to break
-//   out of the attribute, the script and the link they are written into.
+// - Hostile: the Swiss, whose participants' names and web link, and the
+//   event's name and place, try to break out of the attribute, the script
+//   and the link they are written into; the two hostile players' game has
+//   moves, so their names stand in a viewer page's script.
 //
 // The run's target is the last round; the moves are published with the
 // chess viewer of the source tree's install folder.
@@ -187,6 +189,11 @@ struct SiteTest : ResultReportTest
             g.players[1]->prefix.clear();
             g.players[2]->link1 = kScriptLink;
             g.players[3]->link1 = " JavaScript:z"; // the scheme in other case, after a blank
+            // Both names in one viewer page's script, and the event and its
+            // place as hostile as they.
+            g.round(1)->games[0]->movelist.addLine(kRuyLopez);
+            comp.name = "Open " + kScriptBreaker;
+            comp.city = kAttributeBreaker;
         }
     }
 
