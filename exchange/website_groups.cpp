@@ -7,7 +7,6 @@
 #include "exchange/website.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/settings.h"
-#include "platform/folders.h"
 #include "records/game.h"
 #include "records/individual.h"
 #include "records/player.h"
@@ -255,18 +254,10 @@ void WebSiteGenerator::generatePlayerPage(CompGroup& grp, int pl, int t)
 {
     const Player& player = *grp.player(pl);
     const std::string name = player.privacyName(1);
-    // Not the standard layout: the competition memo stays off player pages
-    // and the data box may stand beside the games.
-    auto page = std::make_unique<html>(folders::joinPath(values.baseDirectory, playerURL(grp, pl)), htmlOptions(),
-        values.stylesheetFile, name, kHtml5Doctype, *this);
-    page->writeOpenTag("body");
-    generateGameLinkHtml(*page);
-    generateCommonHeader(*page, pageTitle(grp, formatText(texts.playerText, name)), &grp);
-    page->writeOpenTag("table id=\"PlayerPage\"|tr class=\"MainTable\"");
-    page->writeOpenTag("td class=\"MainTable\"");
-    generateMenu(*page, grp);
-    page->writeCloseTag();
-    page->writeOpenTag("td class=\"MainTable\"");
+    // The competition memo stays off player pages, which carry the
+    // player's own.
+    auto page = openGroupPage(playerURL(grp, pl), name, pageTitle(grp, formatText(texts.playerText, name)),
+        "PlayerPage", grp, 0, true, "body", false);
     generatePlayerData(*page, player);
     if (values.IncludePlayerMemo)
         generateMemo(*page, player.playerMemo, 3);
@@ -278,11 +269,7 @@ void WebSiteGenerator::generatePlayerPage(CompGroup& grp, int pl, int t)
     }
     generatePlayerInfo(*page, grp, pl);
     generateIndividualsDetails(*page, grp, t, player);
-    page->writeCloseTag();
-    page->writeCloseTag();
-    generateFootText(*page);
-    page->writeCloseTag();
-    if (!page->free())
+    if (!closeGroupPage(std::move(page), false))
         processAbort = true;
 }
 

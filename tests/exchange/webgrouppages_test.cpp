@@ -243,8 +243,14 @@ TEST_F(GroupPagesTest, DecorationTagsOfTheNameCell)
     EXPECT_EQ(nameCell(&girl, int(Decoration::Flag), false, false).find("<img"), std::string::npos);
 }
 
+// The player's memo stands under his data; the competition memo of the
+// content cell, which the other pages carry, stays off player pages.
 TEST_F(GroupPagesTest, PlayerInfoAboveTheResultsOrBesideThem)
 {
+    comp.Compmemo.Lines = { "CompetitionMemo" };
+    values.MainMemo = int(MemoPosition::AboveMainSection);
+    g.players[0]->playerMemo.Lines = { "OwnMemo" };
+    values.IncludePlayerMemo = true;
     for (const bool above : { true, false }) {
         SCOPED_TRACE(above);
         values.writePlayerInfoAboveResults = above;
@@ -258,6 +264,9 @@ TEST_F(GroupPagesTest, PlayerInfoAboveTheResultsOrBesideThem)
         ASSERT_LT(data, games);
         const std::string between = main.substr(data, games - data);
         EXPECT_EQ(groupPageCount(between, "<td class=\"MainTable\">"), above ? 0u : 1u);
+        EXPECT_NE(between.find("OwnMemo"), std::string::npos);
+        EXPECT_EQ(text.find("CompetitionMemo"), std::string::npos);
+        EXPECT_NE(page("Grp1-PLst.html").find("CompetitionMemo"), std::string::npos);
     }
 }
 
