@@ -4,6 +4,9 @@
 // written page read back by Python's HTML parser and xmllint.
 
 #include "exchange/website.h"
+#include "records/absence.h"
+#include "records/board.h"
+#include "records/game.h"
 #include "records/individual.h"
 #include "records/resultcodes.h"
 #include "tests/exchange/websitefixture.h"
@@ -385,6 +388,49 @@ TEST_F(GroupPagesTest, MemberTableTitleSpansTheGroupsRoundsWhateverIsShown)
         gen.generateIndividualsDetails(page, g, 0, team);
     }).find("<table"),
         std::string::npos);
+}
+
+// A team competition whose members play boards, its site written whole:
+// each team's page lists its match and its members' table, the player list
+// carries the members, and every page passes xmllint's HTML parser.
+TEST_F(GroupPagesTest, TeamCompetitionSiteWithMembersReadsBack)
+{
+    comp.useminor = comp.useIndividuals = true;
+    g.boards = 2;
+    for (auto& team : g.players)
+        for (int m = 0; m < 2; ++m)
+            team->individual(team->addIndividual())->famName = team->famName + "-m" + std::to_string(m + 1);
+    Plround& first = *g.round(0);
+    Game& match = *first.games[size_t(first.addgame())];
+    match.whitenr = 0;
+    match.blacknr = 1;
+    match.reslt = RES_WHITE_WINS;
+    for (int b = 0; b < 2; ++b) {
+        Board& board = *match.boards[size_t(match.addBoard())];
+        board.whitenr = board.blacknr = b;
+        board.reslt = b == 0 ? BRES_WHITE_WINS : BRES_DRAW;
+    }
+    Absence& absent = *first.absences[size_t(first.addabsence())];
+    absent.playernr = 2;
+    absent.reason = ABS_WITH_MSG;
+    values.AddFlag = values.PlayerList = true;
+    values.RoundSelect = int(TargetRound::Last);
+    ASSERT_TRUE(run());
+    const std::string team = page("Grp1-Pl1.html");
+    const size_t games = team.find("id=\"PlayerInfoTable\""), members = team.find("id=\"IndividualDetailsTable\"");
+    ASSERT_NE(games, std::string::npos);
+    ASSERT_NE(members, std::string::npos);
+    const std::string gameList = team.substr(games, members - games);
+    EXPECT_NE(gameList.find("Player&minus;de"), std::string::npos) << gameList;
+    EXPECT_NE(team.find("Player&minus;nl&minus;m2", members), std::string::npos);
+    EXPECT_NE(page("Grp1-Pl3.html").find("id=\"PlayerInfoTable\""), std::string::npos);
+    const std::string list = page("Grp1-PLst.html");
+    EXPECT_EQ(groupPageCount(list, "&minus;m1"), 3u) << list;
+    EXPECT_NE(list.find("src=\"Flags/de.gif\""), std::string::npos);
+    std::string args;
+    for (const auto& f : pages())
+        args += " '" + f + "'";
+    EXPECT_EQ(groupPageCommand("/usr/bin/xmllint --html --noout" + args + " 2>&1"), "");
 }
 
 TEST(WebLinkAddress, OnlyWebMailAndRelativeAddressesAreLinked)
