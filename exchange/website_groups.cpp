@@ -73,16 +73,8 @@ void WebSiteGenerator::generateGroupPages(CompGroup& grp)
         // upload still leaves them written locally.
         if (values.GeneratePairings && grp.webNeedPairings)
             generatePairingsPage(grp);
-        if (!processAbort && values.ColorChart) {
-            // The chart shows the next round's colour situation, which needs
-            // a round to stand on; the group keeps exactly its rounds.
-            const int added = t + 1 >= groupRounds ? grp.addround(false) : -1;
-            if (added >= 0)
-                grp.round(added)->roundLayout = grp.round(t)->roundLayout;
-            generateColorChartPage(grp, t + 1);
-            if (added >= 0)
-                grp.remround(added);
-        }
+        if (!processAbort && values.ColorChart)
+            generateNextColorChart(grp, t);
         const struct
         {
             bool on;
@@ -113,6 +105,27 @@ void WebSiteGenerator::generateGroupPages(CompGroup& grp)
     generatePlayerListPage(grp);
     for (int pl = 0; pl < grp.nrplayers() && !processAbort; ++pl)
         generatePlayerPage(grp, pl, t);
+}
+
+void WebSiteGenerator::generateNextColorChart(CompGroup& grp, int t)
+{
+    if (t + 1 < groupRounds) {
+        generateColorChartPage(grp, t + 1);
+        return;
+    }
+    // The chart shows the next round's colour situation, which needs a round
+    // to stand on. Removing that round again drops the players' acceleration
+    // entry at its index, which may hold a value set ahead for the round to
+    // come: the histories are put back as they were.
+    std::vector<RealArray> accel;
+    for (const auto& p : grp.players)
+        accel.push_back(p->accelhist);
+    const int added = grp.addround(false);
+    grp.round(added)->roundLayout = grp.round(t)->roundLayout;
+    generateColorChartPage(grp, added);
+    grp.remround(added);
+    for (size_t i = 0; i < accel.size(); ++i)
+        grp.players[i]->accelhist = std::move(accel[i]);
 }
 
 void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)

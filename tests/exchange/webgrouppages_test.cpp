@@ -187,8 +187,11 @@ TEST_F(GroupPagesTest, ColourChartOfTheRoundAfterTheLastLeavesTheRoundsAsTheyWer
 {
     values.ColorChart = true;
     values.RoundSelect = int(TargetRound::Last);
+    // An acceleration set ahead for the round to come stays.
+    g.players[0]->saveAccelHist(2, 0.5);
     ASSERT_TRUE(run());
     EXPECT_EQ(g.nrrounds(), 2);
+    EXPECT_EQ(g.players[0]->getAccelHist(2), 0.5);
     EXPECT_EQ(count(written, "Grp1-Colch.html"), 1u);
     // The player pages after it list the group's two rounds, not three.
     EXPECT_EQ(page("Grp1-Pl1.html").find("Grp1-Rd3.html"), std::string::npos);
