@@ -69,8 +69,8 @@ void WebSiteGenerator::generateGroupPages(CompGroup& grp)
             generateGameFilePage(grp, t);
         if (!processAbort && values.Progress)
             generateProgressPage(grp, t);
-        // The pairings are what a visitor looks for first: an aborted
-        // upload still leaves them written locally.
+        // Written even after an abort: a cancelled upload still leaves the
+        // next round's pairings in the local site.
         if (values.GeneratePairings && grp.webNeedPairings)
             generatePairingsPage(grp);
         if (!processAbort && values.ColorChart)
