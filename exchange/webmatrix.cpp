@@ -259,27 +259,32 @@ void WebSiteGenerator::generatePoolInfo(html& page, CompGroup& grp, int)
     const Plround& round = *grp.round(std::max(grp.lastStartedRound(), 0));
     std::vector<std::string> names;
     for (int p = 0; round.getAmstPlayer(p, 0) >= 0; p += 3) {
-        int pools = 0; // the block's pools with a player, from p on
-        while (pools < 3 && round.getAmstPlayer(p + pools, 0) >= 0)
-            ++pools;
+        // A pool exists when it has a player at place 0.
+        bool exists[3];
+        for (int k = 0; k < 3; ++k)
+            exists[k] = round.getAmstPlayer(p + k, 0) >= 0;
         // Ids stay unique: the first block is "PoolTable", the next ones
         // "PoolTable2", "PoolTable3", ...
         const std::string id = p == 0 ? "PoolTable" : "PoolTable" + std::to_string(p / 3 + 1);
         page.writeOpenTag("table" + html::attr("id", id) + " class=\"XRefTable\"");
         page.writeOpenTag("tr class=\"XRefHeader\"");
         page.writeTag(kRightCell, texts.gameIndexText, false);
-        for (int k = 0; k < pools; ++k)
-            page.writeTag("td", formatText(txt(TXT_REP_POOL), theTools.inttopool(p + k)), false);
+        for (int k = 0; k < 3; ++k)
+            if (exists[k])
+                page.writeTag("td", formatText(txt(TXT_REP_POOL), theTools.inttopool(p + k)), false);
         page.writeCloseTag();
         for (int r = 0; r < round.preferredPoolSize; ++r) {
             page.writeOpenTag("tr class=\"XRefOddLine\"");
             page.writeIntTag(kRightCell, r + 1);
-            for (int k = 0; k < pools; ++k) {
+            for (int k = 0; k < 3; ++k) {
                 const Player* pl = grp.player(round.getAmstPlayer(p + k, r));
-                page.writeTag("td", pl ? pl->privacyName(1) : " ", false);
-                if (pl)
+                if (pl) {
+                    page.writeTag("td", pl->privacyName(1), false);
                     names.push_back(
                         pl->sortNameWithComma() + " - " + theTools.inttopool(p + k) + std::to_string(r + 1));
+                } else if (exists[k]) {
+                    page.writeTag("td", " ", false);
+                }
             }
             page.writeCloseTag();
         }

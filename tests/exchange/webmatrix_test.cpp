@@ -1,10 +1,13 @@
 // The matrix pages of a group: cross tables of a Swiss and of a double
 // round robin, progress and game file against golden files (the
-// generated-by line masked), the Amsterdam pools with the layout of their
-// name index, the colour chart's read-only pairing session, the vertical
-// headers as Chromium sizes them, and every page read by xmllint.
+// generated-by line masked), the rank order under round layouts, who the
+// progress table and colour chart leave out, the Amsterdam pools with the
+// layout of their name index, the colour chart's read-only pairing session,
+// the vertical headers as Chromium sizes them, and every page read by
+// xmllint.
 
-#include "competition/groupstandings.h"
+#include "competition/ranklayout.h"
+#include "competition/rankorder.h"
 #include "exchange/website.h"
 #include "exchange/webviewer.h"
 #include "foundation/settings.h"
@@ -153,6 +156,35 @@ TEST_F(WebMatrixTest, DoubleRoundRobinCellsHoldBothGames)
     EXPECT_TRUE(golden("Grp1-Xref.html", "web_doubleroundrobin_xref.expected"));
     EXPECT_EQ(lint("Grp1-Xref.html"), "");
     EXPECT_TRUE(g().scores.empty());
+}
+
+// Under round layouts the matrix ranks by the round's layout's order (here
+// the start rating) when the site asks for it, else by the main order.
+TEST_F(WebMatrixTest, RoundLayoutDecidesTheOrderWhenTheSiteUsesIt)
+{
+    buildDoubleRoundRobin();
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
+    const int order = comp.addRankOrder();
+    comp.rankOrders[size_t(order)]->clearOrder();
+    comp.rankOrders[size_t(order)]->addCrit(35);
+    const int layout = comp.addRankLayout();
+    comp.rankLayouts[size_t(layout)]->rankorder = order;
+    g().round(5)->roundLayout = layout;
+    const struct
+    {
+        bool useRoundLayouts;
+        const char* initials;
+    } cases[] = { { true, "AB BdV CJ DM " }, { false, "CJ AB DM BdV " } };
+    for (const auto& c : cases) {
+        values.useRoundLayouts = c.useRoundLayouts;
+        gen->generateXTablePage(g(), 5);
+        const std::string text = page("Grp1-Xref.html");
+        std::string initials;
+        const std::regex header("<td class=\"XRefHeader\" title=\"[^\"]*\">([^<]*)</td>");
+        for (std::sregex_iterator it(text.begin(), text.end(), header), end; it != end; ++it)
+            initials += (*it)[1].str() + " ";
+        EXPECT_EQ(initials, c.initials) << c.useRoundLayouts;
+    }
 }
 
 TEST_F(WebMatrixTest, GroupWithoutPlayersGetsTheLeadingHeaderCellsOnly)
