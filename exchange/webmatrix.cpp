@@ -30,7 +30,7 @@ constexpr const char* kTitleCell = "td style=\"text-align:left;vertical-align:bo
 constexpr int kMaxIndexColumns = 5;
 constexpr int kEntriesPerIndexColumn = 8;
 
-std::string xrefRowClass(int n)
+std::string rowClass(int n)
 {
     return n % 2 == 0 ? " class=\"XRefOddLine\"" : " class=\"XRefEvenLine\"";
 }
@@ -174,7 +174,7 @@ void WebSiteGenerator::generateXTableInfo(html& page, CompGroup& grp, int rd)
     writePlayerHeaderRow(page, values.VerticalText, texts.XTableText, grp, players);
     for (size_t i = 0; i < players.size(); ++i) {
         const Player& r = *grp.player(players[i]);
-        page.writeOpenTag(kCentredRow + xrefRowClass(int(i)));
+        page.writeOpenTag(kCentredRow + rowClass(int(i)));
         page.writeIntTag(kRightCell, int(i) + 1);
         page.writeOpenTag(kLeftCell);
         writePlayerData(page, &r, 0, false, true);
@@ -207,7 +207,7 @@ void WebSiteGenerator::generateGameFileInfo(html& page, CompGroup& grp, int rd)
     page.writeCloseTag();
     const std::vector<int> players = rankingPlayers(grp);
     for (size_t i = 0; i < players.size(); ++i) {
-        page.writeOpenTag(kCentredRow + xrefRowClass(int(i)));
+        page.writeOpenTag(kCentredRow + rowClass(int(i)));
         page.writeIntTag(kRightCell, int(i) + 1);
         page.writeOpenTag(kLeftCell);
         writePlayerData(page, grp.player(players[i]), 0, false, true);
@@ -240,7 +240,7 @@ void WebSiteGenerator::generateProgressInfo(html& page, CompGroup& grp, int rd)
         const Player& p = *grp.player(pl);
         if (!p.useInCalc(nullptr, rd, -1, -1, -1, 0))
             continue;
-        page.writeOpenTag(rightRow + xrefRowClass(m));
+        page.writeOpenTag(rightRow + rowClass(m));
         page.writeIntTag("td", ++m);
         page.writeOpenTag(kLeftCell);
         writePlayerData(page, &p, 0, false, true);
@@ -337,7 +337,7 @@ void WebSiteGenerator::generateColorChartInfo(html& page, CompGroup& grp, int rd
     writePlayerHeaderRow(page, values.VerticalText, texts.colorChartText, grp, players);
     for (size_t n = 0; n < players.size(); ++n) {
         const Player& r = *grp.player(players[n]);
-        page.writeOpenTag(kCentredRow + xrefRowClass(int(n)));
+        page.writeOpenTag(kCentredRow + rowClass(int(n)));
         page.writeIntTag(kRightCell, int(n) + 1);
         page.writeOpenTag(kLeftCell);
         writePlayerData(page, &r, 0, false, true);

@@ -218,8 +218,11 @@ void WebSiteGenerator::generatePlayerList(html& page, const CompGroup& grp)
 {
     const PlayerListLayout& layout = comp.plListLayout;
     const bool withLayout = values.PlayerList;
-    const int columns = withLayout ? layout.nrfields : 5;
-    const std::vector<int> types(layout.fields.begin(), layout.fields.begin() + std::max(0, layout.nrfields));
+    // The layout's columns: nrfields of its field types, as far as it has
+    // them.
+    const size_t fieldCount = std::min(layout.fields.size(), size_t(std::max(0, layout.nrfields)));
+    const std::vector<int> types(layout.fields.begin(), layout.fields.begin() + std::ptrdiff_t(fieldCount));
+    const int columns = withLayout ? int(types.size()) : 5;
     page.writeOpenTag("table id=\"PlayerListTable\" class=\"PlayerListTable\"");
     page.writeTag(
         "tr|td class=\"PlayerListTitle\"" + html::attr("colspan", std::to_string(columns)), grp.groupName, true);

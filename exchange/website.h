@@ -212,6 +212,9 @@ public:
     // The round page of round rd (0-based), then its viewer pages and PGN
     // files as the options ask.
     void generateRoundPages(CompGroup& grp, int rd);
+    // The colour chart of round t + 1, on a round added for the page (and
+    // removed again) when t is the group's last.
+    void generateNextColorChart(CompGroup& grp, int t);
     // The page writers: each writes and publishes one page; a failed
     // publication sets processAbort. rd and per are 0-based indices, layout
     // a position in the competition's ranking layouts.

@@ -7,7 +7,6 @@
 #include "exchange/website.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/settings.h"
-#include "platform/folders.h"
 #include "records/game.h"
 #include "records/individual.h"
 #include "records/player.h"
@@ -70,20 +69,12 @@ void WebSiteGenerator::generateGroupPages(CompGroup& grp)
             generateGameFilePage(grp, t);
         if (!processAbort && values.Progress)
             generateProgressPage(grp, t);
-        // The pairings are what a visitor looks for first: an aborted
-        // upload still leaves them written locally.
+        // Written even after an abort: a cancelled upload still leaves the
+        // next round's pairings in the local site.
         if (values.GeneratePairings && grp.webNeedPairings)
             generatePairingsPage(grp);
-        if (!processAbort && values.ColorChart) {
-            // The chart shows the next round's colour situation, which needs
-            // a round to stand on; the group keeps exactly its rounds.
-            const int added = t + 1 >= groupRounds ? grp.addround(false) : -1;
-            if (added >= 0)
-                grp.round(added)->roundLayout = grp.round(t)->roundLayout;
-            generateColorChartPage(grp, t + 1);
-            if (added >= 0)
-                grp.remround(added);
-        }
+        if (!processAbort && values.ColorChart)
+            generateNextColorChart(grp, t);
         const struct
         {
             bool on;
@@ -114,6 +105,27 @@ void WebSiteGenerator::generateGroupPages(CompGroup& grp)
     generatePlayerListPage(grp);
     for (int pl = 0; pl < grp.nrplayers() && !processAbort; ++pl)
         generatePlayerPage(grp, pl, t);
+}
+
+void WebSiteGenerator::generateNextColorChart(CompGroup& grp, int t)
+{
+    if (t + 1 < groupRounds) {
+        generateColorChartPage(grp, t + 1);
+        return;
+    }
+    // The chart shows the next round's colour situation, which needs a round
+    // to stand on. Removing that round again drops the players' acceleration
+    // entry at its index, which may hold a value set ahead for the round to
+    // come: the histories are put back as they were.
+    std::vector<RealArray> accel;
+    for (const auto& p : grp.players)
+        accel.push_back(p->accelhist);
+    const int added = grp.addround(false);
+    grp.round(added)->roundLayout = grp.round(t)->roundLayout;
+    generateColorChartPage(grp, added);
+    grp.remround(added);
+    for (size_t i = 0; i < accel.size(); ++i)
+        grp.players[i]->accelhist = std::move(accel[i]);
 }
 
 void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)
@@ -255,18 +267,10 @@ void WebSiteGenerator::generatePlayerPage(CompGroup& grp, int pl, int t)
 {
     const Player& player = *grp.player(pl);
     const std::string name = player.privacyName(1);
-    // Not the standard layout: the competition memo stays off player pages
-    // and the data box may stand beside the games.
-    auto page = std::make_unique<html>(folders::joinPath(values.baseDirectory, playerURL(grp, pl)), htmlOptions(),
-        values.stylesheetFile, name, kHtml5Doctype, *this);
-    page->writeOpenTag("body");
-    generateGameLinkHtml(*page);
-    generateCommonHeader(*page, pageTitle(grp, formatText(texts.playerText, name)), &grp);
-    page->writeOpenTag("table id=\"PlayerPage\"|tr class=\"MainTable\"");
-    page->writeOpenTag("td class=\"MainTable\"");
-    generateMenu(*page, grp);
-    page->writeCloseTag();
-    page->writeOpenTag("td class=\"MainTable\"");
+    // The competition memo stays off player pages, which carry the
+    // player's own.
+    auto page = openGroupPage(playerURL(grp, pl), name, pageTitle(grp, formatText(texts.playerText, name)),
+        "PlayerPage", grp, 0, true, "body", false);
     generatePlayerData(*page, player);
     if (values.IncludePlayerMemo)
         generateMemo(*page, player.playerMemo, 3);
@@ -278,11 +282,7 @@ void WebSiteGenerator::generatePlayerPage(CompGroup& grp, int pl, int t)
     }
     generatePlayerInfo(*page, grp, pl);
     generateIndividualsDetails(*page, grp, t, player);
-    page->writeCloseTag();
-    page->writeCloseTag();
-    generateFootText(*page);
-    page->writeCloseTag();
-    if (!page->free())
+    if (!closeGroupPage(std::move(page), false))
         processAbort = true;
 }
 

@@ -4,6 +4,9 @@
 // written page read back by Python's HTML parser and xmllint.
 
 #include "exchange/website.h"
+#include "records/absence.h"
+#include "records/board.h"
+#include "records/game.h"
 #include "records/individual.h"
 #include "records/resultcodes.h"
 #include "tests/exchange/websitefixture.h"
@@ -184,8 +187,11 @@ TEST_F(GroupPagesTest, ColourChartOfTheRoundAfterTheLastLeavesTheRoundsAsTheyWer
 {
     values.ColorChart = true;
     values.RoundSelect = int(TargetRound::Last);
+    // An acceleration set ahead for the round to come stays.
+    g.players[0]->saveAccelHist(2, 0.5);
     ASSERT_TRUE(run());
     EXPECT_EQ(g.nrrounds(), 2);
+    EXPECT_EQ(g.players[0]->getAccelHist(2), 0.5);
     EXPECT_EQ(count(written, "Grp1-Colch.html"), 1u);
     // The player pages after it list the group's two rounds, not three.
     EXPECT_EQ(page("Grp1-Pl1.html").find("Grp1-Rd3.html"), std::string::npos);
@@ -243,8 +249,14 @@ TEST_F(GroupPagesTest, DecorationTagsOfTheNameCell)
     EXPECT_EQ(nameCell(&girl, int(Decoration::Flag), false, false).find("<img"), std::string::npos);
 }
 
+// The player's memo stands under his data; the competition memo of the
+// content cell, which the other pages carry, stays off player pages.
 TEST_F(GroupPagesTest, PlayerInfoAboveTheResultsOrBesideThem)
 {
+    comp.Compmemo.Lines = { "CompetitionMemo" };
+    values.MainMemo = int(MemoPosition::AboveMainSection);
+    g.players[0]->playerMemo.Lines = { "OwnMemo" };
+    values.IncludePlayerMemo = true;
     for (const bool above : { true, false }) {
         SCOPED_TRACE(above);
         values.writePlayerInfoAboveResults = above;
@@ -258,6 +270,9 @@ TEST_F(GroupPagesTest, PlayerInfoAboveTheResultsOrBesideThem)
         ASSERT_LT(data, games);
         const std::string between = main.substr(data, games - data);
         EXPECT_EQ(groupPageCount(between, "<td class=\"MainTable\">"), above ? 0u : 1u);
+        EXPECT_NE(between.find("OwnMemo"), std::string::npos);
+        EXPECT_EQ(text.find("CompetitionMemo"), std::string::npos);
+        EXPECT_NE(page("Grp1-PLst.html").find("CompetitionMemo"), std::string::npos);
     }
 }
 
@@ -376,6 +391,49 @@ TEST_F(GroupPagesTest, MemberTableTitleSpansTheGroupsRoundsWhateverIsShown)
         gen.generateIndividualsDetails(page, g, 0, team);
     }).find("<table"),
         std::string::npos);
+}
+
+// A team competition whose members play boards, its site written whole:
+// each team's page lists its match and its members' table, the player list
+// carries the members, and every page passes xmllint's HTML parser.
+TEST_F(GroupPagesTest, TeamCompetitionSiteWithMembersReadsBack)
+{
+    comp.useminor = comp.useIndividuals = true;
+    g.boards = 2;
+    for (auto& team : g.players)
+        for (int m = 0; m < 2; ++m)
+            team->individual(team->addIndividual())->famName = team->famName + "-m" + std::to_string(m + 1);
+    Plround& first = *g.round(0);
+    Game& match = *first.games[size_t(first.addgame())];
+    match.whitenr = 0;
+    match.blacknr = 1;
+    match.reslt = RES_WHITE_WINS;
+    for (int b = 0; b < 2; ++b) {
+        Board& board = *match.boards[size_t(match.addBoard())];
+        board.whitenr = board.blacknr = b;
+        board.reslt = b == 0 ? BRES_WHITE_WINS : BRES_DRAW;
+    }
+    Absence& absent = *first.absences[size_t(first.addabsence())];
+    absent.playernr = 2;
+    absent.reason = ABS_WITH_MSG;
+    values.AddFlag = values.PlayerList = true;
+    values.RoundSelect = int(TargetRound::Last);
+    ASSERT_TRUE(run());
+    const std::string team = page("Grp1-Pl1.html");
+    const size_t games = team.find("id=\"PlayerInfoTable\""), members = team.find("id=\"IndividualDetailsTable\"");
+    ASSERT_NE(games, std::string::npos);
+    ASSERT_NE(members, std::string::npos);
+    const std::string gameList = team.substr(games, members - games);
+    EXPECT_NE(gameList.find("Player&minus;de"), std::string::npos) << gameList;
+    EXPECT_NE(team.find("Player&minus;nl&minus;m2", members), std::string::npos);
+    EXPECT_NE(page("Grp1-Pl3.html").find("id=\"PlayerInfoTable\""), std::string::npos);
+    const std::string list = page("Grp1-PLst.html");
+    EXPECT_EQ(groupPageCount(list, "&minus;m1"), 3u) << list;
+    EXPECT_NE(list.find("src=\"Flags/de.gif\""), std::string::npos);
+    std::string args;
+    for (const auto& f : pages())
+        args += " '" + f + "'";
+    EXPECT_EQ(groupPageCommand("/usr/bin/xmllint --html --noout" + args + " 2>&1"), "");
 }
 
 TEST(WebLinkAddress, OnlyWebMailAndRelativeAddressesAreLinked)
