@@ -81,8 +81,7 @@ TEST_P(WholeSiteTest, EveryPageParsesInXmllint)
 TEST_P(WholeSiteTest, EveryGameFileIsReadByPgnExtractWithItsGames)
 {
     const std::vector<std::string> files = siteFiles(gen->pgnext());
-    if (files.empty())
-        GTEST_SKIP() << "waits for the game files (web-games)";
+    ASSERT_FALSE(files.empty());
     const CompGroup& g = *comp.groups[0];
     for (const std::string& f : files) {
         const std::string out = folder.path("back.pgn");
@@ -191,20 +190,13 @@ TEST_P(GoldenPagesTest, RepresentativePagesAreTheGoldenOnes)
     default:
         break;
     }
-    std::string missing;
     for (const auto& [file, name] : pages) {
-        if (!std::filesystem::exists(sitePath(file))) {
-            missing += " " + file;
-            continue;
-        }
         const auto golden = goldenFile(std::string("web/") + kindName(GetParam()) + "-" + name + ".expected");
         const std::string page = masked(readBytes(sitePath(file)));
         if (std::getenv("OVRANDO_WRITE_GOLDEN"))
             writeBytes(golden, page);
         EXPECT_TRUE(sameLines(page, readBytes(golden))) << golden;
     }
-    if (!missing.empty())
-        GTEST_SKIP() << "waits for the pages" << missing;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GoldenPagesTest,

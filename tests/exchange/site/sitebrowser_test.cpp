@@ -122,21 +122,9 @@ TEST_F(SiteBrowserTest, MainPagesLoadWithoutScriptErrorsAndTheViewerReachesTheLa
     build(SiteKind::Swiss);
     ASSERT_TRUE(generate());
     const CompGroup& g = *comp.groups[0];
-    std::vector<Probe> probes = { { values.indexFile }, { gen->roundURL(g, 0) }, { gen->playerURL(g, 0) } };
-    std::string waiting;
-    if (fs::exists(sitePath(gen->XTableURL(g))))
-        probes.push_back({ gen->XTableURL(g), false, true });
-    else
-        waiting += " the cross table (web-matrix)";
     const std::string game = gen->GameURL(g, 0, 0);
-    if (fs::exists(sitePath(game)))
-        probes.push_back({ game, true });
-    else
-        waiting += " the viewer pages (web-games)";
-    if (!fs::exists(sitePath(probes[2].page))) {
-        waiting += " the player pages (web-groups)";
-        probes.erase(probes.begin() + 2);
-    }
+    std::vector<Probe> probes = { { values.indexFile }, { gen->roundURL(g, 0) }, { gen->playerURL(g, 0) },
+        { gen->XTableURL(g), false, true }, { game, true } };
     // A planted page shows that the collector sees what it looks for.
     writeBytes(sitePath("planted.html"),
         "<!DOCTYPE html><html><head><title>T</title></head><body><a href=\" javascript:z\" onclick=\"z\">a</a>"
@@ -161,18 +149,12 @@ TEST_F(SiteBrowserTest, MainPagesLoadWithoutScriptErrorsAndTheViewerReachesTheLa
     }
     // The first page's frame holds the round page (with the viewer's frame).
     EXPECT_GE(std::stoi(found.at(values.indexFile).at("frames")), 2);
-    if (fs::exists(sitePath(gen->XTableURL(g)))) {
-        const std::string vertical = found.at(gen->XTableURL(g)).at("vertical");
-        EXPECT_TRUE(vertical.ends_with(" 0") && !vertical.starts_with("0 ")) << "header cells, unsized: " << vertical;
-    }
-    if (fs::exists(sitePath(game))) {
-        const std::string pgn = gen->GamePGNURL(g, 0, 0);
-        ASSERT_TRUE(fs::exists(sitePath(pgn)));
-        EXPECT_EQ(found.at(game).at("board"), finalPlacement(pgn));
-        EXPECT_EQ(found.at(game).at("board"), "r1bqk2r/1pppbppp/p1n2n2/4p3/B3P3/5N2/PPPP1PPP/RNBQ1RK1");
-    }
-    if (!waiting.empty())
-        GTEST_SKIP() << "the other checks passed; waits for" << waiting;
+    const std::string vertical = found.at(gen->XTableURL(g)).at("vertical");
+    EXPECT_TRUE(vertical.ends_with(" 0") && !vertical.starts_with("0 ")) << "header cells, unsized: " << vertical;
+    const std::string pgn = gen->GamePGNURL(g, 0, 0);
+    ASSERT_TRUE(fs::exists(sitePath(pgn)));
+    EXPECT_EQ(found.at(game).at("board"), finalPlacement(pgn));
+    EXPECT_EQ(found.at(game).at("board"), "r1bqk2r/1pppbppp/p1n2n2/4p3/B3P3/5N2/PPPP1PPP/RNBQ1RK1");
 }
 
 TEST_F(SiteBrowserTest, HostileNamesAndLinksInjectNothingOnAnyPage)
@@ -186,8 +168,7 @@ TEST_F(SiteBrowserTest, HostileNamesAndLinksInjectNothingOnAnyPage)
     for (const Probe& p : probes)
         names += readBytes(sitePath(p.page));
     // The names must stand on the pages for the check to read anything.
-    if (names.find("onclick=") == std::string::npos)
-        GTEST_SKIP() << "waits for the participants' names on the pages (web-groups, web-games)";
+    ASSERT_NE(names.find("onclick="), std::string::npos);
     const Findings found = inChromium(probes);
     for (const Probe& p : probes) {
         ASSERT_TRUE(found.count(p.page)) << p.page << " was not read";
