@@ -8,6 +8,7 @@
 #include "records/individual.h"
 #include "records/options_event.h"
 #include "records/resultcodes.h"
+#include "tests/commandoutput.h"
 #include "tests/exchange/websitefixture.h"
 #include "tests/golden.h"
 
@@ -20,20 +21,6 @@
 namespace webgames_test {
 
 namespace fs = std::filesystem;
-
-std::string shellOutput(const std::string& cmd, int* status = nullptr)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        const int rc = pclose(p);
-        if (status)
-            *status = rc;
-    }
-    return out;
-}
 
 size_t countOf(const std::string& text, const std::string& part)
 {
@@ -151,7 +138,7 @@ void expectGolden(WebGamesTest& t, const std::string& name)
         writeBytes(golden, text);
     EXPECT_TRUE(sameLines(text, readBytes(golden))) << golden;
     if (fs::exists("/usr/bin/xmllint")) {
-        EXPECT_EQ(shellOutput("/usr/bin/xmllint --html --noout '" + t.site + "/Grp1-Rd1.html' 2>&1"), "");
+        EXPECT_EQ(commandOutput("/usr/bin/xmllint --html --noout '" + t.site + "/Grp1-Rd1.html' 2>&1"), "");
     }
 }
 
@@ -412,7 +399,7 @@ TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
         " out.setAttribute('data-injected', String(Array.prototype.filter.call(d.scripts, function (s) {"
         " return s.textContent.indexOf('document.title') === 0; }).length));"
         " document.body.appendChild(out); });</script></body></html>");
-    const std::string dom = shellOutput(std::string(kChromium)
+    const std::string dom = commandOutput(std::string(kChromium)
         + " --headless --no-sandbox --disable-gpu --virtual-time-budget=5000 --allow-file-access-from-files"
           " --user-data-dir='"
         + site + "/profile' --dump-dom 'file://" + site + "/index.html' 2>/dev/null");
@@ -441,8 +428,8 @@ struct PgnReading
 PgnReading readPgn(const std::string& file, const std::string& out)
 {
     PgnReading r;
-    r.errors = shellOutput("/usr/games/pgn-extract -r -s '" + file + "' 2>&1");
-    shellOutput("/usr/games/pgn-extract -s -7 -C -N -V -o '" + out + "' '" + file + "' 2>&1");
+    r.errors = commandOutput("/usr/games/pgn-extract -r -s '" + file + "' 2>&1");
+    commandOutput("/usr/games/pgn-extract -s -7 -C -N -V -o '" + out + "' '" + file + "' 2>&1");
     r.games = readBytes(out);
     return r;
 }

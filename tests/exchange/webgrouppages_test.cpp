@@ -9,6 +9,7 @@
 #include "records/game.h"
 #include "records/individual.h"
 #include "records/resultcodes.h"
+#include "tests/commandoutput.h"
 #include "tests/exchange/websitefixture.h"
 
 #include <cstdio>
@@ -25,18 +26,6 @@ std::string groupPageText(const std::string& file)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string groupPageCommand(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
 }
 
 size_t groupPageCount(const std::string& text, const std::string& what)
@@ -294,7 +283,7 @@ TEST_F(GroupPagesTest, HostileNamesAndAddressesInjectNothing)
     for (const auto& f : files)
         args += " '" + f + "'";
     std::ofstream(path("lister.py")) << kGroupPageAttributes;
-    const std::string attributes = groupPageCommand("/usr/bin/python3 '" + path("lister.py") + "'" + args);
+    const std::string attributes = commandOutput("/usr/bin/python3 '" + path("lister.py") + "'" + args);
     ASSERT_NE(attributes.find("Grp1-Pl1.html\ta\thref\thttp://example.org/a\"onmouseover=\"y"), std::string::npos)
         << attributes;
     // No attribute that runs script, no hostile address as a link.
@@ -313,7 +302,7 @@ TEST_F(GroupPagesTest, HostileNamesAndAddressesInjectNothing)
     EXPECT_EQ(page("Grp1-Pl1.html").find("<script>z"), std::string::npos);
     // The refused addresses stay readable as text.
     EXPECT_NE(page("Grp1-Pl1.html").find("javascript:z"), std::string::npos);
-    const std::string lint = groupPageCommand("/usr/bin/xmllint --html --noout" + args + " 2>&1");
+    const std::string lint = commandOutput("/usr/bin/xmllint --html --noout" + args + " 2>&1");
     EXPECT_EQ(lint, "");
 }
 
@@ -433,7 +422,7 @@ TEST_F(GroupPagesTest, TeamCompetitionSiteWithMembersReadsBack)
     std::string args;
     for (const auto& f : pages())
         args += " '" + f + "'";
-    EXPECT_EQ(groupPageCommand("/usr/bin/xmllint --html --noout" + args + " 2>&1"), "");
+    EXPECT_EQ(commandOutput("/usr/bin/xmllint --html --noout" + args + " 2>&1"), "");
 }
 
 TEST(WebLinkAddress, OnlyWebMailAndRelativeAddressesAreLinked)

@@ -12,6 +12,7 @@
 #include "exchange/webviewer.h"
 #include "foundation/settings.h"
 #include "pairing/pairings.h"
+#include "tests/commandoutput.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/golden.h"
 #include "tests/reports/resultreportfixture.h"
@@ -26,18 +27,6 @@
 namespace webmatrix_test {
 
 namespace fs = std::filesystem;
-
-std::string shell(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 struct WebMatrixTest : ResultReportTest
 {
@@ -73,7 +62,7 @@ struct WebMatrixTest : ResultReportTest
     // xmllint's complaints about the page; empty when it reads cleanly.
     std::string lint(const std::string& name)
     {
-        return shell("/usr/bin/xmllint --html --noout '" + folder.path(name) + "' 2>&1");
+        return commandOutput("/usr/bin/xmllint --html --noout '" + folder.path(name) + "' 2>&1");
     }
     // A double round robin of four: every pair meets with each colour once.
     CompGroup& buildDoubleRoundRobin()
@@ -335,8 +324,8 @@ TEST_F(WebMatrixTest, VerticalHeadersAreSizedInChromium)
         "+ getComputedStyle(d.getElementById('HDA' + i)).writingMode + '\\n'; } });"
         "document.getElementById('out').textContent = s; }, 100); });"
         "</script></body></html>");
-    const std::string dom = shell("/usr/bin/chromium --headless --no-sandbox --allow-file-access-from-files "
-                                  "--virtual-time-budget=2000 --dump-dom 'file://"
+    const std::string dom = commandOutput("/usr/bin/chromium --headless --no-sandbox --allow-file-access-from-files "
+                                          "--virtual-time-budget=2000 --dump-dom 'file://"
         + folder.path("harness.html") + "' 2>/dev/null");
     for (const char* style : { "v1", "v2" }) {
         const std::regex line(std::string(style) + " (\\d+) (\\d+) (\\S+)\n");

@@ -6,6 +6,7 @@
 #include "exchange/webviewer.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
+#include "tests/commandoutput.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/reports/resultreportfixture.h"
 
@@ -242,18 +243,6 @@ TEST_F(WebPagesTest, GroupPagesAreWrittenForEveryWantedRoundAndThePlayerList)
 
 // --- in the browser
 
-std::string run(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 // A stand-in for the target page that tells the harness it was reached.
 const char* const kProbe = "<!DOCTYPE html><html><body><script>var f = location.pathname.split('/');"
                            "top.document.documentElement.setAttribute('data-arrived-' + f[f.length - 2], "
@@ -328,8 +317,8 @@ TEST_F(WebPagesTest, FirstPagesArriveAndNamesStayWholeInChromium)
         "document.getElementById('hdr').contentDocument.documentElement.outerHTML; }, 100); });"
         "</script></body></html>");
     writeBytes(folder.path("reader.py"), kReader);
-    const std::string out = run("/usr/bin/chromium --headless --no-sandbox --allow-file-access-from-files "
-                                "--virtual-time-budget=2000 --dump-dom 'file://"
+    const std::string out = commandOutput("/usr/bin/chromium --headless --no-sandbox --allow-file-access-from-files "
+                                          "--virtual-time-budget=2000 --dump-dom 'file://"
         + folder.path("harness.html") + "' 2>/dev/null | /usr/bin/python3 '" + folder.path("reader.py") + "'");
     for (int kind = 0; kind < 3; ++kind)
         EXPECT_NE(out.find("arrived-kind" + std::to_string(kind) + "\tGrp1-Rd2.html\n"), std::string::npos) << out;

@@ -10,6 +10,7 @@
 #include "exchange/webviewer.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
+#include "tests/commandoutput.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/golden.h"
 #include "tests/reports/resultreportfixture.h"
@@ -132,19 +133,6 @@ std::vector<std::string> numbers(int from, int to)
     for (int i = from; i <= to; ++i)
         n.push_back(std::to_string(i));
     return n;
-}
-
-// The output of a command.
-std::string run(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* f = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;)
-            out.append(buf, n);
-        pclose(f);
-    }
-    return out;
 }
 
 TEST_F(WebRankingsTest, SideColumnsShareTheRowsAndRepeatTitleAndHeader)
@@ -383,7 +371,7 @@ TEST_F(WebRankingsTest, PagesMatchTheirGoldenFilesAndParse)
         EXPECT_TRUE(matchesGolden(
             folder.path(std::string(name) + ".masked"), goldenFile("exchange/ranking_" + std::string(name) + ".html")));
         const std::string lint
-            = run("/usr/bin/xmllint --html --noout '" + folder.path(std::string(name) + ".html") + "' 2>&1");
+            = commandOutput("/usr/bin/xmllint --html --noout '" + folder.path(std::string(name) + ".html") + "' 2>&1");
         EXPECT_EQ(lint, "") << name;
     }
 }
@@ -409,17 +397,17 @@ TEST_F(WebRankingsTest, HostileNamesStayText)
     });
     // Every attribute name Python's parser sees, and the texts that hold
     // the hostile name whole.
-    const std::string out = run("/usr/bin/python3 -c '"
-                                "import sys, html.parser, collections\n"
-                                "seen = []\n"
-                                "class P(html.parser.HTMLParser):\n"
-                                "  def handle_starttag(self, t, a):\n"
-                                "    [seen.append(\"attr \" + n) for n, v in a]\n"
-                                "    self.t = t\n"
-                                "  def handle_data(self, d):\n"
-                                "    seen.append(\"text \" + d)\n"
-                                "P().feed(open(sys.argv[1], encoding=\"utf-8\").read())\n"
-                                "[print(n, k) for k, n in sorted(collections.Counter(seen).items())]' '"
+    const std::string out = commandOutput("/usr/bin/python3 -c '"
+                                          "import sys, html.parser, collections\n"
+                                          "seen = []\n"
+                                          "class P(html.parser.HTMLParser):\n"
+                                          "  def handle_starttag(self, t, a):\n"
+                                          "    [seen.append(\"attr \" + n) for n, v in a]\n"
+                                          "    self.t = t\n"
+                                          "  def handle_data(self, d):\n"
+                                          "    seen.append(\"text \" + d)\n"
+                                          "P().feed(open(sys.argv[1], encoding=\"utf-8\").read())\n"
+                                          "[print(n, k) for k, n in sorted(collections.Counter(seen).items())]' '"
         + folder.path("evil.html") + "'");
     for (const char* bad : { "attr onmouseover", "attr onclick", "attr y()<b>" })
         EXPECT_EQ(out.find(bad), std::string::npos) << out;

@@ -21,6 +21,7 @@
 // Each server's log notes its (re)starts; restart() restarts it on its port,
 // restartWithKeys() with host keys of other types.
 
+#include "tests/commandoutput.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/testpeer.h"
 
@@ -36,20 +37,6 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-// The output of a command run by the shell; the words are quoted by the caller.
-inline std::string commandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, got);
-        pclose(pipe);
-    }
-    return out;
-}
 
 // A new key pair of the type ("ed25519", "ecdsa", "rsa") without a pass
 // phrase at `path` (".pub" beside it).

@@ -12,6 +12,7 @@
 #include "reports/groupreports.h"
 #include "reports/reporter.h"
 #include "reports/textdocument.h"
+#include "tests/commandoutput.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/golden.h"
 #include "tests/reports/reportfixture.h"
@@ -154,21 +155,6 @@ TEST_F(ReportFilesTest, CompetitionHistoryAndPgnRunOverEveryGroupInOrder)
         ++games;
     EXPECT_EQ(games, 5u);
     EXPECT_LT(pgn.find("Aaltje"), pgn.find("Zeeman"));
-}
-
-// The output of a command line made of fixed words and the test's own
-// file names; empty when it cannot be run.
-std::string commandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
 }
 
 // A program in the usual folders (the tests run with an empty PATH); empty

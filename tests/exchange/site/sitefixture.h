@@ -25,6 +25,7 @@
 #include "foundation/tools.h"
 #include "records/board.h"
 #include "records/game.h"
+#include "tests/commandoutput.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/reports/resultreportfixture.h"
 
@@ -80,19 +81,6 @@ inline const std::string kOnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xf
                                       "\x00\x02\x02"
                                       "D\x01\x00;",
     43);
-
-// The output of a command (its standard output; 2>&1 in cmd for both).
-inline std::string commandOutput(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 inline std::string quoted(const std::string& path)
 {
