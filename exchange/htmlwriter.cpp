@@ -62,7 +62,11 @@ html::html(const std::string& filename, int options, const std::string& styleshe
     : options(options)
     , publisher(publisher)
 {
-    x = std::make_unique<FileWriter>(filename, theSettings->encWebsite);
+    // A page is rebuilt on every run: replaced whole, but not synced to the
+    // disk one by one (a site has thousands of pages).
+    FileOptions pageOptions = fileOptions();
+    pageOptions.durable = false;
+    x = std::make_unique<FileWriter>(filename, theSettings->encWebsite, pageOptions);
     m_fullname = filename;
     m_shortname = filename.substr(filename.find_last_of("/\\") + 1);
 

@@ -48,6 +48,10 @@ struct FileOptions
     // XML reading problems go to the log; with this also to a plain message.
     bool showXmlProblems = false;
     size_t maxTokenBytes = kMaxTokenBytes;
+    // Whole-file saves reach the disk (fsync) before they replace their file.
+    // Off for files rebuilt on every run, such as the web site's pages, where
+    // thousands of syncs would cost more than a power cut could.
+    bool durable = true;
     // Where problems go; with none set they are dropped.
     std::function<void(FileReport, const std::string&)> report;
 };

@@ -19,6 +19,7 @@ FileWriter::FileWriter(const std::string& fn, int enc, const FileOptions& option
     : fn(fn)
     , encoding(encodingOf(enc))
     , Imp(fileImplementationOf(encoding, options))
+    , durable(options.durable)
 {
     openTemporary();
 }
@@ -27,6 +28,7 @@ FileWriter::FileWriter(const std::string& fn, bool fappend, int enc, const FileO
     : fn(fn)
     , encoding(encodingOf(enc))
     , Imp(fileImplementationOf(encoding, options))
+    , durable(options.durable)
 {
     openDirect(fappend);
 }
@@ -230,7 +232,7 @@ void FileWriter::finish()
         return;
     }
     if (temp) {
-        const int err = temp->commit();
+        const int err = temp->commit(durable);
         temp.reset();
         if (err != 0)
             throw FileError("Cannot write file \"" + fn + "\": " + std::strerror(err));

@@ -70,6 +70,7 @@ public:
     const std::string fn;
     const int encoding;
     const int Imp; // 0 stream, 1 text file
+    const bool durable; // FileOptions::durable
 
 private:
     void openDirect(bool fappend);

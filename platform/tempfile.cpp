@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -67,6 +70,106 @@ namespace {
         return ::kill(pid, 0) != 0 && errno == ESRCH;
     }
 
+    // A name of the form "<base>.<pid>-<n>.tmp" or "<base>.<pid>.lnk": its
+    // base and process number; false for any other name.
+    bool splitLeftover(std::string_view name, std::string_view& base, std::string_view& pid)
+    {
+        const size_t dot = name.rfind('.');
+        if (dot == std::string_view::npos || dot == 0)
+            return false;
+        const std::string_view ext = name.substr(dot);
+        std::string_view rest = name.substr(0, dot);
+        if (ext == ".tmp") {
+            const size_t dash = rest.rfind('-');
+            if (dash == std::string_view::npos || !allDigits(rest.substr(dash + 1)))
+                return false;
+            rest = rest.substr(0, dash);
+        } else if (ext != ".lnk") {
+            return false;
+        }
+        const size_t pidDot = rest.rfind('.');
+        if (pidDot == std::string_view::npos || pidDot == 0 || !allDigits(rest.substr(pidDot + 1)))
+            return false;
+        base = rest.substr(0, pidDot);
+        pid = rest.substr(pidDot + 1);
+        return true;
+    }
+
+    // What this process last saw of a folder it saves into: the folder's
+    // change time then, and the names in it that look like leftovers of
+    // some file. While the change time stays, only this process changed the
+    // folder (it notes its own changes), so a save needs no new listing:
+    // listing a folder of thousands of files for each of them made writing
+    // them grow with the square of their number.
+    struct FolderLook
+    {
+        timespec changed {};
+        std::vector<std::string> leftovers;
+    };
+    std::mutex looksMutex;
+    std::map<std::string, FolderLook> looks;
+
+    bool sameTime(const timespec& a, const timespec& b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+
+    // After a change of this process in folder: the look stays valid.
+    void noteOwnChange(const std::string& folder)
+    {
+        struct stat st
+        {
+        };
+        const std::lock_guard<std::mutex> lock(looksMutex);
+        const auto it = looks.find(folder);
+        if (it == looks.end())
+            return;
+        if (::stat(folder.c_str(), &st) == 0)
+            it->second.changed = st.st_mtim;
+        else
+            looks.erase(it);
+    }
+
+    // removeStaleLeftovers through the folder's look, listing the folder
+    // again only when someone else changed it.
+    void sweepLeftovers(const std::string& target)
+    {
+        const size_t slash = target.find_last_of('/');
+        const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+        const std::string folder = folderOf(target);
+        struct stat st
+        {
+        };
+        if (base.empty() || ::stat(folder.c_str(), &st) != 0)
+            return;
+        const std::lock_guard<std::mutex> lock(looksMutex);
+        FolderLook& look = looks[folder];
+        if (!sameTime(look.changed, st.st_mtim)) {
+            look.leftovers.clear();
+            DIR* dir = ::opendir(folder.c_str());
+            if (!dir) {
+                looks.erase(folder);
+                return;
+            }
+            std::string_view b, pid;
+            while (const dirent* e = ::readdir(dir))
+                if (splitLeftover(e->d_name, b, pid))
+                    look.leftovers.emplace_back(e->d_name);
+            ::closedir(dir);
+            look.changed = st.st_mtim;
+        }
+        bool removed = false;
+        std::erase_if(look.leftovers, [&](const std::string& name) {
+            const std::string_view pid = leftoverPid(name, base);
+            if (pid.empty() || !processGone(pid))
+                return false;
+            removed = ::unlink((folder + "/" + name).c_str()) == 0 || removed;
+            return true;
+        });
+        if (removed && ::stat(folder.c_str(), &st) == 0)
+            look.changed = st.st_mtim;
+    }
+
 } // namespace
 
 void removeStaleLeftovers(const std::string& target)
@@ -99,7 +202,7 @@ TempFile::~TempFile()
 int TempFile::create(const std::string& target)
 {
     discard();
-    removeStaleLeftovers(target);
+    sweepLeftovers(target);
     struct stat st
     {
     };
@@ -115,6 +218,7 @@ int TempFile::create(const std::string& target)
             fd = f;
             tmpPath = std::move(name);
             targetPath = target;
+            noteOwnChange(folderOf(target));
             return 0;
         }
         if (errno != EEXIST)
@@ -142,12 +246,12 @@ int TempFile::write(const char* data, size_t size)
     return 0;
 }
 
-int TempFile::commit()
+int TempFile::commit(bool durable)
 {
     if (fd < 0)
         return EBADF;
     int err = 0;
-    if (::fsync(fd) != 0)
+    if (durable && ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
@@ -159,7 +263,9 @@ int TempFile::commit()
         tmpPath.clear();
         return err;
     }
-    syncFolder(targetPath);
+    if (durable)
+        syncFolder(targetPath);
+    noteOwnChange(folderOf(targetPath));
     tmpPath.clear();
     return 0;
 }

@@ -21,7 +21,9 @@ namespace platform {
 // (pendingLinkName) of a backup being put in place. Removes those whose
 // process is gone (kill(pid, 0) fails with ESRCH). A file of a living
 // process, this one included, and every other name stay, and so does a file
-// that cannot be removed. TempFile::create calls it for its target.
+// that cannot be removed. TempFile::create does the same for its target,
+// listing the folder again only when another process changed it since this
+// one last looked.
 void removeStaleLeftovers(const std::string& target);
 
 // The name under which a hard link is made before it is renamed onto
@@ -43,8 +45,10 @@ public:
     // Writes all `size` bytes.
     int write(const char* data, size_t size);
     // fsync, close, rename onto the target, fsync of the target's folder
-    // (its error is ignored: the rename has happened).
-    int commit();
+    // (its error is ignored: the rename has happened). Without durable the
+    // two fsyncs are left out: the target is still replaced in one step, but
+    // a power cut may lose the new content (for files rebuilt on every run).
+    int commit(bool durable = true);
     // Closes and deletes the temporary file; the target is left as it is.
     void discard();
 

@@ -119,6 +119,16 @@ TEST_F(TempFiles, CreateRemovesTheLeftoversOfDeadProcessesOnly)
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(names(), kept);
 
+    // A leftover that appears after this process looked at the folder is
+    // still found by the next save there.
+    ASSERT_EQ(t.create(path("other.ovd")), 0);
+    ASSERT_EQ(t.commit(false), 0);
+    writeBytes(path("data.ovd." + dead + "-5.tmp"), "left");
+    ASSERT_EQ(t.create(path("data.ovd")), 0);
+    t.discard();
+    EXPECT_FALSE(fs::exists(path("data.ovd." + dead + "-5.tmp")));
+    EXPECT_TRUE(fs::exists(path("other.ovd"))) << "committed without syncing, still in place";
+
     kill(alive, SIGKILL);
     waitpid(alive, nullptr, 0);
     platform::removeStaleLeftovers(path("data.ovd"));
