@@ -11,6 +11,7 @@
 #include "exchange/webviewer.h"
 #include "foundation/appobjects.h"
 #include "tests/competition/generate.h"
+#include "tests/exchange/site/everypagekind.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -18,32 +19,6 @@
 #include <string>
 
 namespace {
-
-// Every page kind and every part of a page the options can switch on.
-void everyPageKind(WebValues& v)
-{
-    v.RoundSelect = int(TargetRound::Last);
-    v.PublishMoves = true;
-    v.GameType = 0;
-    v.PublishPGN = int(PublishPgn::PerGame);
-    v.CreateAllRankings = true;
-    v.RoundResInRank = true;
-    v.StdRoundRanking = true;
-    v.PeriodRanking = int(PeriodRankingKind::All);
-    v.AggTeamRanking = true;
-    v.AggCountryRanking = true;
-    v.CategoryRanking = true;
-    v.TeamRankingCB = true;
-    v.CountryRankingCB = true;
-    v.ColorChart = true;
-    v.GeneratePairings = true;
-    v.AddFlag = true;
-    v.IncludeCountry = true;
-    v.IncludeTeam = true;
-    v.IncludeGameData = true;
-    v.PlayerList = true;
-    v.VerticalText = int(VerticalText::Style1);
-}
 
 void websiteOfSwiss(benchmark::State& state)
 {
