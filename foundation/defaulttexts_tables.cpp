@@ -305,6 +305,7 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_ODD_PLAYERS_PICK_BYE, 4158, "Odd number of players. Pick a pairing bye."),
     T(TXT_TOO_MANY_PABS, 4159, "Too many PABs in this round"),
     T(TXT_NO_GROUP_HAS_BEEN_SELECTED, 4160, "No group has been selected."),
+    T(TXT_NO_ROUND_HAS_BEEN_SELECTED, 0, "No round has been selected."),
     T(TXT_TRF_ONLY_SELECTED_GROUP, 4161, "Only the selected group can be saved in a TRF file."),
     T(TXT_TRF_OTHER_GROUPS_NOT_SAVED, 4162, "Other groups will not be saved."),
     T(TXT_GAMEID, 4163, "GameID"),
