@@ -108,6 +108,9 @@ struct MainWindowHooks
     std::function<void()> plainDumpWindow;
     // The web site's dialog, run modally on the competition.
     std::function<void(Competition&)> webtoolWindow;
+    // The Excel exchange's dialog, run modally on the competition; true
+    // when an import there changed a result.
+    std::function<bool(Competition&)> excelExchWindow;
     // The result-submission window, run modally on the competition.
     std::function<void(Competition&)> resultSubmissionWindow;
     // The barcode result entry, run modally on the competition; false when

@@ -403,6 +403,7 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("ReportXmlDump", [&win](const ControlRow&) { return win.ReportXmlDump(); });
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
     serviceCommand("GenerateWebsite", [&win](const ControlRow&) { return win.GenerateWebsite(); });
+    serviceCommand("ExcelExch", [&win](const ControlRow&) { return win.ExcelExch(); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
     serviceCommand("GenerateMultiple", [&win](const ControlRow&) { return win.GenerateMultiple(); });
     serviceCommand("getBarCodeResults", [&win](const ControlRow&) { return win.getBarCodeResults(); });

@@ -107,6 +107,18 @@ bool WindowCommands::GenerateWebsite()
     return true;
 }
 
+bool WindowCommands::ExcelExch()
+{
+    if (!cmd.hooks.excelExchWindow)
+        return false;
+    Competition& c = cmd.current();
+    if (cmd.hooks.excelExchWindow(c)) {
+        cmd.refresh(1);
+        c.changed = true;
+    }
+    return true;
+}
+
 bool WindowCommands::ReportPlainDataDump()
 {
     if (!cmd.hooks.plainDumpWindow)

@@ -39,6 +39,10 @@ public:
     bool ReportPlainDataDump();
     // The web site's dialog on the current competition.
     bool GenerateWebsite();
+    // The Excel exchange's dialog on the current competition; when an
+    // import there changed a result, the window is refreshed (refresh 1)
+    // and the competition marked changed.
+    bool ExcelExch();
     // The result-submission window, when the competition passes its FIDE
     // mode check (which shows its own findings).
     bool CreateSubmission();

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -321,20 +322,32 @@ QWidget* RecordDialogWindow::makeListPage(
 {
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
+    box->addLayout(toolButtons(bar));
+    TListViewEx* view = makeList(list);
+    box->addWidget(view, 1);
+    if (!popup.empty())
+        makePopupMenu(std::string(list.text) + "Menu", popup, { list });
+    return page;
+}
+
+QBoxLayout* RecordDialogWindow::toolButtons(const std::vector<ListToolButton>& bar)
+{
     auto* tools = new QHBoxLayout;
     for (const ListToolButton& b : bar) {
+        if (!*b.name.text) {
+            auto* line = new QFrame(this);
+            line->setFrameShape(QFrame::VLine);
+            line->setFrameShadow(QFrame::Sunken);
+            tools->addWidget(line);
+            continue;
+        }
         QPushButton* button = makeButton(b.name, tr(b.caption));
         if (*b.hint)
             button->setToolTip(tr(b.hint));
         tools->addWidget(button);
     }
     tools->addStretch(1);
-    box->addLayout(tools);
-    TListViewEx* view = makeList(list);
-    box->addWidget(view, 1);
-    if (!popup.empty())
-        makePopupMenu(std::string(list.text) + "Menu", popup, { list });
-    return page;
+    return tools;
 }
 
 void RecordDialogWindow::addTabPage(QWidget* page, const std::string& name, const std::string& caption)

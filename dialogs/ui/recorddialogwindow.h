@@ -226,6 +226,10 @@ protected:
     // step of the form's clicked.
     QMenu* makePopupMenu(
         const std::string& name, const std::vector<ListToolButton>& items, const std::vector<ControlName>& on);
+    // A row of tool buttons in order, with their captions and hints (a
+    // hint shown as the button's tool tip), left-aligned; an entry whose
+    // name is "" stands for a separator line.
+    QBoxLayout* toolButtons(const std::vector<ListToolButton>& bar);
     // The row of record buttons: OK, Cancel, Previous, Next, Add, Remove.
     QBoxLayout* recordButtons();
     // OK and Cancel on a row of their own.

@@ -35,6 +35,7 @@
 #include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/excelexchwindow.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "exchange/website.h"
@@ -318,6 +319,16 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         w.runInProgress = [this](QWidget* invoker, const std::function<void(WebProgress&)>& job) {
             runWebJob(progressWindow(), invoker, job);
         };
+    });
+    // The Excel exchange: the program's file dialogs; the main window's
+    // pages shown again after every import.
+    hook(cmd.hooks, &MainWindowHooks::excelExchWindow,
+        [this](Competition& c) { return window<ExcelExchWindow>().run(c); });
+    whenMade<ExcelExchWindow>([this](ExcelExchWindow& w) {
+        ExcelExchForm& f = w.form();
+        f.saveDialog = [&w](SaveDialogState& state) { return FileDialogs::save(state, &w); };
+        f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
+        f.refreshPages = [this] { cmd.refresh(1); };
     });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });

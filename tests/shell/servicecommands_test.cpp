@@ -200,7 +200,7 @@ TEST_F(ServiceCommandsTest, CommandsWithoutTheirWindowAreNotAvailable)
     settings.expertMode = true;
     for (const char* control : { "PrBarcodeForms", "PrResultForms", "PrBarCodeResultChart", "PrPairingCards",
              "prNameCardsGroup", "mnResultSubmission", "XMLdump1", "PlainDataDump1", "Preferences1", "OptionsButton",
-             "mmAdvancedSettings" }) {
+             "mmAdvancedSettings", "mmExcelExch" }) {
         SCOPED_TRACE(control);
         dialog.lastMessage.clear();
         frontEnd.dialogs = 0;
@@ -230,6 +230,28 @@ TEST_F(ServiceCommandsTest, WindowsOpenThroughTheirHooks)
         ASSERT_TRUE(form.dispatch(control));
     EXPECT_EQ(opened, std::vector<std::string>({ "xml", "plain", "submission", "settings", "caption" }));
     EXPECT_EQ(refreshes, std::vector<int>({ 1 })) << "the preferences refresh the visible list";
+}
+
+// The Excel exchange's dialog: when an import there changed a result, the
+// visible list is refreshed and the competition marked changed; else
+// nothing follows.
+TEST_F(ServiceCommandsTest, TheExcelExchangeMarksTheCompetitionOnlyWhenResultsChanged)
+{
+    twoRounds();
+    for (const bool changedResults : { false, true }) {
+        SCOPED_TRACE(changedResults);
+        comp().changed = false;
+        refreshes.clear();
+        Competition* shown = nullptr;
+        cmd.hooks.excelExchWindow = [&](Competition& c) {
+            shown = &c;
+            return changedResults;
+        };
+        ASSERT_TRUE(form.dispatch("mmExcelExch"));
+        EXPECT_EQ(shown, &comp());
+        EXPECT_EQ(comp().changed, changedResults);
+        EXPECT_EQ(refreshes, changedResults ? std::vector<int>({ 1 }) : std::vector<int>());
+    }
 }
 
 // The barcode result entry opens only where a scanned result can stand
