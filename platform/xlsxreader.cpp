@@ -456,13 +456,13 @@ namespace {
                     s != XlsxReadStatus::Ok)
                     return s;
             }
-            for (const auto& [name, id] : book.sheets) {
-                auto rel = std::find_if(
-                    rels.relations.begin(), rels.relations.end(), [&](const Relation& r) { return r.id == id; });
+            for (const auto& named : book.sheets) {
+                auto rel = std::find_if(rels.relations.begin(), rels.relations.end(),
+                    [&](const Relation& r) { return r.id == named.second; });
                 if (rel == rels.relations.end())
                     return XlsxReadStatus::MissingPart;
                 XlsxSheetData& sheet = sheets.emplace_back();
-                sheet.name = name;
+                sheet.name = named.first;
                 SheetHandler handler(sheet, shared, budget);
                 if (const XlsxReadStatus s = part(resolveTarget(workbook, rel->target), handler);
                     s != XlsxReadStatus::Ok)

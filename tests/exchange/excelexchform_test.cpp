@@ -2,8 +2,10 @@
 // table, the presets and stored choices, Exit's result, and Export and
 // Import through the file dialogs' hooks.
 #include "exchange/excelexchform.h"
+#include "platform/xlsxreader.h"
 #include "reports/reportfrontend.h"
 #include "tests/exchange/excelfixture.h"
+#include "tests/platform/xlsxparts.h"
 
 #include <filesystem>
 
@@ -208,6 +210,60 @@ TEST_F(ExcelExchDialog, ImportReportsAChangeOnlyWhenAResultChanged)
     EXPECT_EQ(comp.groups[0]->rounds[0]->games[0]->reslt, RES_BLACK_WINS);
     EXPECT_EQ(messages.shown.size(), 4u);
     EXPECT_EQ(refreshed, 5);
+}
+
+// A workbook read in part is never imported: a hostile or damaged sheet
+// after a sound one leaves every result as it was, and says nothing.
+TEST_F(ExcelExchDialog, HostileWorkbooksChangeNothing)
+{
+    swissGroup(0, "Swiss", 2, 1);
+    comp.resetGameIDs();
+    Game& game = *comp.groups[0]->rounds[0]->games[0];
+    const std::string sound = inlineSheet({ { "GameID", "Result" }, { "1001", "0-1" } });
+    std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char e = 'b'; e <= 'k'; ++e)
+        laughs += std::string("<!ENTITY ") + e + " \"" + [&] {
+            std::string ten;
+            for (int i = 0; i < 10; ++i)
+                ten += std::string("&") + char(e - 1) + ";";
+            return ten;
+        }() + "\">";
+    laughs += "]>";
+    writeBytes(path("secret.txt"), "0-1");
+    const std::string external
+        = "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY x SYSTEM \"file://" + path("secret.txt") + "\">]>";
+    const struct
+    {
+        const char* name;
+        std::vector<ZipMember> members;
+    } cases[] = {
+        { "entity expansion",
+            xlsxPackage({ sound, inlineSheet({ { "GameID", "Result" }, { "1001", "&k;" } }, laughs) }) },
+        { "external entity", xlsxPackage({ inlineSheet({ { "GameID", "Result" }, { "1001", "&x;" } }, external) }) },
+        { "oversized sheet", xlsxPackage({ sound, std::string(platform::kMaxPartBytes + 1, ' ') }) },
+        { "missing sheet", xlsxPackage({ sound, "" }) },
+        { "damaged sheet", xlsxPackage({ sound, "<worksheet><sheetData><row>" }) },
+    };
+    form.init(comp);
+    form.tabShown(F::importTab);
+    form.controls[F::OverwriteResults].checked = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string book = path("hostile.xlsx");
+        fs::remove(book);
+        ASSERT_TRUE(makeZip(book, c.members));
+        chosen = book;
+        form.clicked(F::ImportBtn);
+        EXPECT_EQ(game.reslt, RES_WHITE_WINS);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    // The sound sheet alone imports.
+    fs::remove(path("hostile.xlsx"));
+    ASSERT_TRUE(makeZip(path("hostile.xlsx"), xlsxPackage({ sound })));
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(game.reslt, RES_BLACK_WINS);
+    form.clicked(F::ExitBtn);
+    EXPECT_EQ(form.modalResult, ModalResult::Ok);
 }
 
 } // namespace
