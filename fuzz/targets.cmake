@@ -12,3 +12,4 @@ ovrando_fuzz_target(http SOURCES http.cpp ${PROJECT_SOURCE_DIR}/libraries/webpul
 ovrando_fuzz_target(smtp SOURCES smtp.cpp ${PROJECT_SOURCE_DIR}/libraries/postrun/smtpdialogue.cpp)
 ovrando_fuzz_target(sftp SOURCES sftp.cpp ${PROJECT_SOURCE_DIR}/libraries/tunnelcart/sftpentry.cpp)
 ovrando_fuzz_target(enginepairs SOURCES enginepairs.cpp LIBS pairing)
+ovrando_fuzz_target(xlsx SOURCES xlsx.cpp LIBS platform)
