@@ -305,9 +305,27 @@ std::string workbookFileName(const std::string& base, int counter, bool numbered
     return base + number + ".xlsx";
 }
 
+bool exportChoiceFits(const ExcelExportChoice& choice, bool amsterdam, bool boardsMinor)
+{
+    const int e = int(choice.scope);
+    const int d = int(choice.document);
+    const int s = int(choice.sheet);
+    const auto within = [](int v, int low, int high) { return v >= low && v <= high; };
+    const int last = kExchLevelCount - 1;
+    const bool documentFits = within(e, 0, int(ExchLevel::Round)) && within(d, e, last);
+    const bool sheetFits = within(s, 0, last) && (d == 0 || within(s, d, last));
+    const auto uses = [&](ExchLevel l) { return e == int(l) || d == int(l) || s == int(l); };
+    return documentFits && sheetFits && (amsterdam || !uses(ExchLevel::Pool))
+        && (boardsMinor || !uses(ExchLevel::Game));
+}
+
 ExportOutcome exportToExcel(
     const Competition& c, const ExcelExportChoice& choice, const std::string& base, std::vector<std::string>* written)
 {
+    // Games as units are a choice of the dialog's; every competition has
+    // them, so only the rest is checked here.
+    if (!exportChoiceFits(choice, c.pairingsyst == SYSTEM_AMSTERDAM, true))
+        return ExportOutcome::Unfit;
     Exporter exporter(c, choice, base, written);
     switch (choice.scope) {
     case ExchLevel::Group:

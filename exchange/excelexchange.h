@@ -62,14 +62,23 @@ struct ExcelExportChoice
     ExchLevel sheet = ExchLevel::Round;
 };
 
+// Whether an export may run with these levels: the scope at most "Round",
+// the workbook level between the scope and "Game", the sheet level between
+// the workbook level and "Game" (any level in a single workbook), pools only
+// in the Amsterdam system, games as units only where the minor scores come
+// from the boards. Any other choice would write rows outside every sheet.
+bool exportChoiceFits(const ExcelExportChoice& choice, bool amsterdam, bool boardsMinor);
+
 enum class ExportOutcome
 {
     Written,
+    Unfit, // the levels do not fit (exportChoiceFits): nothing is written
     NoGroup, // the scope is the selected group, and none is selected
     NoRound, // the scope is the selected round, and none is selected
 };
 
-// Writes the workbooks of the choice under base (see exportBaseName). The
+// Writes the workbooks of the choice under base (see exportBaseName), when
+// its levels fit (exportChoiceFits, games as units allowed). The
 // files written are appended to written when given. A workbook that cannot
 // be written raises FileError (the workbooks before it stay written).
 ExportOutcome exportToExcel(const Competition& c, const ExcelExportChoice& choice, const std::string& base,

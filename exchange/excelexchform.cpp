@@ -57,31 +57,11 @@ const std::vector<ExcelExchRow>& rows()
     return table;
 }
 
-bool within(int v, int low, int high)
-{
-    return v >= low && v <= high;
-}
-
-// The workbook level is never above the scope.
-bool documentFitsScope(int e, int d)
-{
-    return within(e, 0, kScopeLevels - 1) && within(d, e, kExchLevelCount - 1);
-}
-
-// The sheet level is never above the workbook level.
-bool sheetFitsDocument(int d, int s)
-{
-    return d == 0 || (within(d, 1, kExchLevelCount - 1) && within(s, d, kExchLevelCount - 1));
-}
-
 bool exportAllowed(const ExcelExchRuleInput& in)
 {
-    const int e = in.controls.index(F::ExportSelect);
-    const int d = in.controls.index(F::DocumentSelect);
-    const int s = in.controls.index(F::SheetSelect);
-    const auto uses = [&](ExchLevel l) { return e == int(l) || d == int(l) || s == int(l); };
-    return !in.importPage && documentFitsScope(e, d) && sheetFitsDocument(d, s)
-        && (in.amsterdam || !uses(ExchLevel::Pool)) && (in.boardsMinor || !uses(ExchLevel::Game));
+    const ExcelExportChoice choice { ExchLevel(in.controls.index(F::ExportSelect)),
+        ExchLevel(in.controls.index(F::DocumentSelect)), ExchLevel(in.controls.index(F::SheetSelect)) };
+    return !in.importPage && exportChoiceFits(choice, in.amsterdam, in.boardsMinor);
 }
 
 constexpr EnableRule<ExcelExchRuleInput> kRules[] = {
@@ -258,6 +238,8 @@ void ExcelExchForm::ExportToExcel(const std::string& base)
             return;
         case ExportOutcome::NoRound:
             DialogForm->runError(txt(TXT_NO_ROUND_HAS_BEEN_SELECTED));
+            return;
+        case ExportOutcome::Unfit: // the button is disabled then
             return;
         case ExportOutcome::Written:
             break;

@@ -63,8 +63,9 @@ TEST_F(ExcelExchDialog, ExportAndImportAreEnabledByTabAndLists)
         { 0, 0, 4, false, false, false, false }, // games as units without board scores
         { 0, 4, 4, false, true, false, true }, { 0, 3, 4, true, true, false, true },
         { 0, -1, 0, false, false, false, false }, // nothing chosen
-        { 0, 0, -1, false, false, false, true }, // a single workbook takes any sheet level
-        { 1, 1, -1, false, false, false, false }, { 0, 0, 0, false, false, true, false }, // the import page in front
+        { 0, 0, 1, false, false, false, true }, // a single workbook takes any sheet level
+        { 0, 0, -1, false, false, false, false }, { 1, 1, -1, false, false, false, false },
+        { 0, 0, 0, false, false, true, false }, // the import page in front
     };
     for (const auto& c : cases) {
         comp.pairingsyst = c.amsterdam ? SYSTEM_AMSTERDAM : SYSTEM_SWISS;

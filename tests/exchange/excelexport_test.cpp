@@ -178,6 +178,27 @@ TEST_F(ExcelExport, AScopeNotSelectedWritesNothing)
     EXPECT_TRUE(files().empty());
 }
 
+// Levels that do not fit would put rows outside every sheet: nothing is
+// written.
+TEST_F(ExcelExport, LevelsThatDoNotFitWriteNothing)
+{
+    using L = ExchLevel;
+    swissGroup(0, "Swiss", 2, 1);
+    select(0, 0);
+    for (const ExcelExportChoice& choice : std::vector<ExcelExportChoice> {
+             { L::Competition, L::Group, L::Competition },
+             { L::Round, L::Group, L::Round },
+             { L::Competition, L::Competition, L::Pool },
+             { L::Competition, L::Game, L::Round },
+             { L::Competition, L::Competition, L(-1) },
+             { L::Pool, L::Pool, L::Pool },
+         }) {
+        SCOPED_TRACE(int(choice.scope) * 100 + int(choice.document) * 10 + int(choice.sheet));
+        EXPECT_EQ(exportToExcel(comp, choice, base), ExportOutcome::Unfit);
+    }
+    EXPECT_TRUE(files().empty());
+}
+
 TEST(ExcelFileNames, BaseNamesLoseExtensionAndTrailingNumbering)
 {
     const struct
