@@ -13,21 +13,25 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each workbook as "== file", each sheet as "# title freeze", each row as
-// its cells joined by '|', a number cell marked "#".
+// its cells joined by '|', a number cell marked "#"; the workbooks of each
+// folder given after a line "@@" (one run of Python for all cases).
 const char* const kDump = R"(
-for f in sys.argv[1:]:
-    wb = openpyxl.load_workbook(f)
-    print('==', f.rsplit('/', 1)[-1])
-    for ws in wb.worksheets:
-        print('#', ws.title, ws.freeze_panes)
-        for row in ws.iter_rows(values_only=True):
-            cells = []
-            for v in row:
-                if isinstance(v, (int, float)) and not isinstance(v, bool):
-                    cells.append('#' + str(v))
-                else:
-                    cells.append('' if v is None else str(v))
-            print('|'.join(cells))
+import os
+for d in sys.argv[1:]:
+    print('@@')
+    for name in sorted(os.listdir(d)):
+        wb = openpyxl.load_workbook(os.path.join(d, name))
+        print('==', name)
+        for ws in wb.worksheets:
+            print('#', ws.title, ws.freeze_panes)
+            for row in ws.iter_rows(values_only=True):
+                cells = []
+                for v in row:
+                    if isinstance(v, (int, float)) and not isinstance(v, bool):
+                        cells.append('#' + str(v))
+                    else:
+                        cells.append('' if v is None else str(v))
+                print('|'.join(cells))
 )";
 
 const std::string kHeader = "GameID|Group|Round|Game|White|Black|Result\n";
@@ -40,20 +44,25 @@ struct ExcelExport : ExcelTest
         fs::create_directories(path("out"));
     }
     // The workbooks in the folder, by name.
-    std::vector<std::string> files() const
+    std::vector<std::string> files(const std::string& folder) const
     {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(path("out")))
+        for (const auto& e : fs::directory_iterator(folder))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::string dump()
+    // The dumps of the folders, in order.
+    std::vector<std::string> dumps(const std::vector<std::string>& folders)
     {
-        std::vector<std::string> args;
-        for (const std::string& f : files())
-            args.push_back(path("out/" + f));
-        return python(kDump, args);
+        const std::string out = python(kDump, folders);
+        std::vector<std::string> parts;
+        for (size_t at = out.find("@@\n"); at != std::string::npos;) {
+            const size_t next = out.find("@@\n", at + 3);
+            parts.push_back(out.substr(at + 3, next == std::string::npos ? std::string::npos : next - at - 3));
+            at = next;
+        }
+        return parts;
     }
 };
 
@@ -128,10 +137,12 @@ TEST_F(ExcelExport, ScopesAndSplittingsGiveTheirWorkbooks)
             "== club.xlsx\n# R1_A A2\n" + kHeader + "#1001|Pools|R1|A1|P1|P2|\n# R1_B A2\n" + kHeader
                 + "#1002|Pools|R1|B1|P3|P4|\n" },
     };
+    std::vector<std::string> folders;
     for (const ExportCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(path("out"));
-        fs::create_directories(path("out"));
+        const std::string folder = path("case" + std::to_string(folders.size()));
+        folders.push_back(folder);
+        fs::create_directories(folder);
         comp.groups.clear();
         comp.addgroup();
         comp.pairingsyst = SYSTEM_SWISS;
@@ -141,11 +152,14 @@ TEST_F(ExcelExport, ScopesAndSplittingsGiveTheirWorkbooks)
         comp.resetGameIDs();
         EXPECT_EQ(neededDocuments(comp, c.choice.scope, c.choice.document), int(c.files.size()));
         std::vector<std::string> written;
-        EXPECT_EQ(exportToExcel(comp, c.choice, base, &written), ExportOutcome::Written);
-        EXPECT_EQ(files(), c.files);
+        EXPECT_EQ(exportToExcel(comp, c.choice, folder + "/club", &written), ExportOutcome::Written);
+        EXPECT_EQ(files(folder), c.files);
         EXPECT_EQ(written.size(), c.files.size());
-        EXPECT_EQ(dump(), c.dump);
     }
+    const std::vector<std::string> read = dumps(folders);
+    ASSERT_EQ(read.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(read[i], cases[i].dump) << cases[i].name;
 }
 
 // The layout's column widths (in characters, the writer adding its margin of
@@ -175,7 +189,7 @@ TEST_F(ExcelExport, AScopeNotSelectedWritesNothing)
     select(0, -1);
     EXPECT_EQ(
         exportToExcel(comp, { ExchLevel::Round, ExchLevel::Round, ExchLevel::Round }, base), ExportOutcome::NoRound);
-    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(files(path("out")).empty());
 }
 
 // Levels that do not fit would put rows outside every sheet: nothing is
@@ -196,7 +210,7 @@ TEST_F(ExcelExport, LevelsThatDoNotFitWriteNothing)
         SCOPED_TRACE(int(choice.scope) * 100 + int(choice.document) * 10 + int(choice.sheet));
         EXPECT_EQ(exportToExcel(comp, choice, base), ExportOutcome::Unfit);
     }
-    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(files(path("out")).empty());
 }
 
 TEST(ExcelFileNames, BaseNamesLoseExtensionAndTrailingNumbering)
