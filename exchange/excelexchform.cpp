@@ -172,8 +172,9 @@ void ExcelExchForm::enableButtons()
 
 void ExcelExchForm::handleButton(DialogButton b)
 {
-    // Escape reaches here as Cancel: it leaves as Exit does.
-    if (b == DialogButton::Cancel || b == DialogButton::Ok)
+    // Escape reaches here as Cancel: it leaves as Exit does. Enter reaches
+    // it as Ok: the dialog has no OK, so it does nothing.
+    if (b == DialogButton::Cancel)
         closeForm();
 }
 

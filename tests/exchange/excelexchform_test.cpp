@@ -125,8 +125,10 @@ TEST_F(ExcelExchDialog, ExitStoresTheChoicesWithoutMarkingAChange)
     EXPECT_EQ(comp.excelExchValues, "0~2~4~~0~0");
     EXPECT_FALSE(comp.changed);
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
-    // Escape leaves the same way.
+    // Enter does not close the dialog; Escape leaves as Exit does.
     form.init(comp);
+    form.handleButton(DialogButton::Ok);
+    EXPECT_EQ(form.modalResult, ModalResult::None);
     form.handleButton(DialogButton::Cancel);
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
 }
