@@ -88,18 +88,20 @@ std::string convertedListPath(const PlayerResource& res, const Settings& setting
 // written in the settings' import and export encoding (settings.encImpExp).
 // progress gets the count of players converted so far (FIDE: the first and
 // every 5000th after it). False when the list cannot be read or the
-// converted list cannot be written (then it stays as it was).
-bool convertResource(const PlayerResource& res, const Settings& settings, const std::function<void(int)>& progress);
+// converted list cannot be written (then it stays as it was); the reason,
+// ready to show, goes to *error when given.
+bool convertResource(const PlayerResource& res, const Settings& settings, const std::function<void(int)>& progress,
+    std::string* error = nullptr);
 
 // The world list: the "player" children of the root, read as they come (the
 // memory needed does not grow with the file); one line each: fideid; name
 // (';' made blank); country; birthday; sex; title; rating; games; k. enc:
 // the EncodingIndex of the lines written.
-bool convertFideList(
-    const std::string& xmlPath, const std::string& destPath, int enc, const std::function<void(int)>& progress);
+bool convertFideList(const std::string& xmlPath, const std::string& destPath, int enc,
+    const std::function<void(int)>& progress, std::string* error = nullptr);
 // The national list, read as ANSI: one converted line per line of eight or
 // more fields (convertKnsbLine).
-bool convertKnsbList(const std::string& csvPath, const std::string& destPath, int enc);
+bool convertKnsbList(const std::string& csvPath, const std::string& destPath, int enc, std::string* error = nullptr);
 // A line of the national list (ID; name; title code; country; rating; rated
 // games; birth date; marks) as ID; name; country; birth date; gender ("w"
 // when a mark is "w", else "m"); title; rating; rated games. Empty for a
@@ -122,7 +124,7 @@ struct RatingListOutcome
 // extracted member is deleted after the conversion; the download stays in
 // the temporary folder after a success and is deleted after a failure.
 // Errors: "Error downloading %s" with the URL, "Error extracting %s" with
-// res.local.
+// res.local, and the reason of a failed conversion.
 RatingListOutcome runResourceDownload(
     PlayerResource& res, const Settings& settings, RatingListProgress& progress, const RatingListTexts& texts = {});
 
