@@ -69,7 +69,7 @@ void RatingList_ConvertWorld(benchmark::State& state)
     for (auto _ : state) {
         const double before = statusMB("VmRSS");
         resetPeakRss();
-        const bool ok = convertFideList(xml, converted, encAnsi, {});
+        const bool ok = ratinglist::convertFideList(xml, converted, encAnsi, {});
         growth = statusMB("VmHWM") - before;
         if (!ok)
             state.SkipWithError("conversion failed");
