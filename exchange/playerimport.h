@@ -11,6 +11,7 @@ class Competition;
 class ImportList;
 class ImportListItem;
 class Imports;
+class Player;
 class Rated;
 
 // The engine of the player import: turns the lines of an ImportList into
@@ -76,8 +77,24 @@ struct PlayerImportSettings
 {
     std::string genderSymbols = "Nn;FfVvWw;HhMm;CcPpSs;Tt;Zz;Oo"; // Imports::genderSymbols
     bool oneLetterCats = false; // the competition's categories are all one letter (taken at showing)
-    int listColumns = 0; // columns of the list shown; a field mapped beyond them is not used
-    std::string logFileName; // named in the report when lines were not matched
+    // Columns of the list shown; a field mapped beyond them is not used. 0:
+    // the runs take the widest line of their list (importLine alone: no limit).
+    int listColumns = 0;
+    std::string logFileName; // named in the report; empty: the open log's file
+};
+
+// The program's texts of a run (catalogue texts, replaced by a translation).
+struct PlayerImportTexts
+{
+    std::string allOrSelected = "Import all or selected players?";
+    std::string importThis = "Import this player?";
+    std::string similar
+        = "A similar player is already present\nImport line: %s\nPlayer ID: %s, Name: %s\nImport anyway?";
+    std::string imported = "%d players imported";
+    std::string notMatched = "%d lines were not matched - see logfile\n%s";
+    std::string logNoMatch = "Import: No match for ";
+    std::string logGroupFull = "Import: Group full for ";
+    std::string logCannotAdd = "Import: Can't add for ";
 };
 
 // What a run did, for the dialog to show and act on.
@@ -143,14 +160,35 @@ public:
     static int correctionfactorcd(const std::string& name);
 
     AcceptMode acceptMode = AcceptMode::askAll;
+    PlayerImportTexts texts;
 
 private:
-    struct Impl;
+    // The field's text in line s; empty when the field is not used.
+    std::string field(const ImportListItem& s, ImportField f) const;
+    bool askAcceptance(const ImportListItem& s);
+    const Rated* similarParticipant(const ImportListItem& s) const;
+    bool agrees(const Rated& r, const ImportListItem& s) const;
+    Player* uniquePlayer(const ImportListItem& s) const;
+    Player* uniqueTeam(const std::string& playerId) const;
+    CompGroup* targetGroup(CompGroup* cgrp, const ImportListItem& s);
+    void lateEntry(CompGroup& g, int plnr);
+    // Modes 1 and 2 (player) and 3 (member: player null, the subset).
+    void fillRated(Rated& r, Player* player, const ImportListItem& s);
+    void fillNames(Rated& r, const ImportListItem& s);
+    void fillPlayerOnly(Player& p, const ImportListItem& s); // city, categories, team
+    void fillPlayerStatus(Player& p, const ImportListItem& s); // status, contacts, links, corrections
+    void clearPlayer(Player& p);
+    // Counts and logs a line's outcome; true when the run must stop.
+    bool tally(ImportOutcome o, const ImportListItem& s, ImportRunResult& r) const;
+    void finishReport(ImportRunResult& r) const;
+    int columnLimit(const ImportList& list) const;
+
     Competition& comp;
     const ImportMapping& map;
     ImportMode mode;
     const PlayerImportSettings& settings;
     LateEntryState& late;
+    int columns = 0; // the column limit of useField; 0 none
 };
 
 // Remembers an import after a run that imported at least one line: the
