@@ -198,6 +198,26 @@ TEST_F(PlayerImportTest, ModeTwoMatchesNamesIgnoringCaseAndNeverOverwritesThem)
     EXPECT_EQ(player(1).city, "");
 }
 
+// A match field that another column overwrites (a full name split into the
+// names) identifies the player by its new value for the rest of the run.
+TEST_F(PlayerImportTest, ModeTwoFollowsMatchFieldsChangedDuringTheRun)
+{
+    addPlayer(group(), "Jan", "Berg");
+    addPlayer(group(), "Piet", "Berg");
+    addPlayer(group(), "Kees", "Dam");
+    columns({ { F::lastName, 1 }, { F::firstName, 2 }, { F::fullName, 3 } });
+    map.setMatch(F::lastName, true);
+    map.setMatch(F::firstName, true);
+    map.fullNameFormat = NF_FIRST_LAST;
+    lines({ "berg;PIET;Ad Smit", "Smit;Ad;Bo Vos", "Berg;Piet;x y", "Dam;Kees;Kim Dam" });
+    const ImportRunResult r = runAll(ImportMode::appendData);
+    EXPECT_EQ(r.imported, 3);
+    EXPECT_EQ(r.notMatched, 1);
+    EXPECT_EQ(player(0).famName, "Berg");
+    EXPECT_EQ(player(1).firstName + " " + player(1).famName, "Bo Vos");
+    EXPECT_EQ(player(2).firstName, "Kim");
+}
+
 TEST_F(PlayerImportTest, AllImportsEveryLineAfterOneQuestion)
 {
     columns({ { F::lastName, 1 } });
