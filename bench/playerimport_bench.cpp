@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kPlayers = 5000;
+constexpr int kImportPlayers = 5000;
 
-void fillList(ImportList& list, int lines, int step)
+void fillImportList(ImportList& list, int lines, int step)
 {
     for (int i = 0; i < lines; ++i)
         list.addItem(std::to_string(i * step) + ";Player" + std::to_string(i) + ";" + std::to_string(1500 + i % 1000));
@@ -29,7 +29,7 @@ void BM_PlayerImportRatingList(benchmark::State& state)
     o.console = &console;
     AppObjects app(o);
     ImportList list(';');
-    fillList(list, kPlayers * 20, 1);
+    fillImportList(list, kImportPlayers * 20, 1);
     ImportMapping map;
     map.column(ImportField::id) = 1;
     map.column(ImportField::rating) = 3;
@@ -40,14 +40,14 @@ void BM_PlayerImportRatingList(benchmark::State& state)
         state.PauseTiming();
         Competition c;
         CompGroup& g = *c.groups.front();
-        g.reservePlayers(kPlayers);
-        for (int i = 0; i < kPlayers; ++i)
+        g.reservePlayers(kImportPlayers);
+        for (int i = 0; i < kImportPlayers; ++i)
             g.players[size_t(g.addplayer(false))]->playerId = std::to_string(i * 20);
         DialogForm->setNextAnswer(int(ImportAnswer::all));
         state.ResumeTiming();
         PlayerImport engine(c, map, ImportMode::appendData, set, late);
         const ImportRunResult r = engine.importFromFile(list);
-        if (r.imported != kPlayers)
+        if (r.imported != kImportPlayers)
             state.SkipWithError("not every player was matched");
     }
 }
@@ -60,7 +60,7 @@ void BM_PlayerImportNewPlayers(benchmark::State& state)
     o.console = &console;
     AppObjects app(o);
     ImportList list(';');
-    fillList(list, kPlayers, 1);
+    fillImportList(list, kImportPlayers, 1);
     ImportMapping map;
     map.column(ImportField::id) = 1;
     map.column(ImportField::lastName) = 2;
@@ -75,7 +75,7 @@ void BM_PlayerImportNewPlayers(benchmark::State& state)
         state.ResumeTiming();
         PlayerImport engine(c, map, ImportMode::importPlayers, set, late);
         const ImportRunResult r = engine.importFromFile(list);
-        if (r.imported != kPlayers)
+        if (r.imported != kImportPlayers)
             state.SkipWithError("not every player was added");
     }
 }
