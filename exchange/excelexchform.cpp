@@ -79,10 +79,9 @@ bool storedIndex(const std::string& text, int& index)
 
 } // namespace excelexch
 
-using namespace excelexch;
-
 std::string storeExcelExchValues(const ExcelExchValues& v)
 {
+    using namespace excelexch;
     std::vector<std::string> fields(fieldCount);
     fields[fieldExport] = std::to_string(v.exportLevel);
     fields[fieldDocument] = std::to_string(v.documentLevel);
@@ -94,6 +93,7 @@ std::string storeExcelExchValues(const ExcelExchValues& v)
 
 void applyExcelExchValues(const std::string& stored, ExcelExchValues& v)
 {
+    using namespace excelexch;
     std::vector<std::string> fields;
     theTools.str2ar(stored, fields, *kSeparator);
     const struct
@@ -120,7 +120,7 @@ void applyExcelExchValues(const std::string& stored, ExcelExchValues& v)
 
 const std::vector<ExcelExchRow>& ExcelExchForm::table()
 {
-    return rows();
+    return excelexch::rows();
 }
 
 ExcelExchForm::ExcelExchForm()
@@ -167,7 +167,7 @@ ExcelExchRuleInput ExcelExchForm::ruleInput() const
 
 void ExcelExchForm::enableButtons()
 {
-    applyEnableRules(controls, kRules, ruleInput());
+    applyEnableRules(controls, excelexch::kRules, ruleInput());
 }
 
 void ExcelExchForm::handleButton(DialogButton b)
@@ -220,7 +220,7 @@ void ExcelExchForm::doExport()
     if (!saveDialog || !comp)
         return;
     SaveDialogState state;
-    state.filter = kFilter;
+    state.filter = excelexch::kFilter;
     state.defaultExt = "xlsx";
     if (!saveDialog(state))
         return;
@@ -257,7 +257,7 @@ void ExcelExchForm::doImport()
     if (!openDialog || !comp)
         return;
     SaveDialogState state;
-    state.filter = kFilter;
+    state.filter = excelexch::kFilter;
     state.defaultExt = "xlsx";
     state.promptOverwrite = false;
     if (openDialog(state))

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace excelexchform_test {
 
 namespace fs = std::filesystem;
 using F = ExcelExchForm;
@@ -269,4 +269,4 @@ TEST_F(ExcelExchDialog, HostileWorkbooksChangeNothing)
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
 }
 
-} // namespace
+} // namespace excelexchform_test

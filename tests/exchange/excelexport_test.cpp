@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace {
+namespace excelexport_test {
 
 namespace fs = std::filesystem;
 
@@ -235,4 +235,4 @@ TEST(ExcelFileNames, BaseNamesLoseExtensionAndTrailingNumbering)
     EXPECT_EQ(workbookFileName("/r/club", 1, false), "/r/club.xlsx");
 }
 
-} // namespace
+} // namespace excelexport_test

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace excelimport_test {
 
 using platform::XlsxSheetData;
 
@@ -278,4 +278,4 @@ TEST_F(ExcelImport, LibreOfficeWorkbook)
     EXPECT_EQ(game(1).reslt, RES_FORF_DRAW);
 }
 
-} // namespace
+} // namespace excelimport_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace xlsxreader_test {
 
 using platform::readXlsx;
 using platform::XlsxReadStatus;
@@ -227,4 +227,4 @@ TEST_F(XlsxReading, TooManyCellsAreRefused)
     EXPECT_TRUE(sheets.empty());
 }
 
-} // namespace
+} // namespace xlsxreader_test
