@@ -11,9 +11,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 ImportPlayerForm::ImportPlayerForm()
 {
+    // "Import" and "Close" stand where OK and Cancel would; Enter and
+    // Escape still act as they do.
+    controls.remove(OkBtn);
+    controls.remove(CancelBtn);
     declareRows(controls, table());
     controls[SearchType].items = searchTypeItems();
     controls[FileName].readOnly = true;
@@ -44,7 +50,7 @@ std::string& ImportPlayerForm::modeValues()
     }
 }
 
-void ImportPlayerForm::open(Competition& c, Settings& settings, ImportMode mode)
+void ImportPlayerForm::init(Competition& c, Settings& settings, ImportMode mode)
 {
     comp = &c;
     m_settings = &settings;
@@ -135,6 +141,8 @@ void ImportPlayerForm::updateSelectList(int encoding)
         listColumns = list.maxSplitCount();
     }
     rereadFile = false;
+    ++listVersion;
+    ++selectionVersion;
     selected.assign(size_t(list.count()), false);
     currentRow = -1;
     topRow = 0;
@@ -175,13 +183,16 @@ std::vector<int> ImportPlayerForm::selection() const
 
 void ImportPlayerForm::select(int row, bool on)
 {
-    if (row >= 0 && size_t(row) < selected.size())
+    if (row >= 0 && size_t(row) < selected.size()) {
         selected[size_t(row)] = on;
+        ++selectionVersion;
+    }
 }
 
 void ImportPlayerForm::clearSelection()
 {
     std::fill(selected.begin(), selected.end(), false);
+    ++selectionVersion;
 }
 
 // --- events
@@ -215,6 +226,12 @@ void ImportPlayerForm::clicked(const std::string& name)
         m_settings->imp.clearCache(m_settings->datadir);
     else if (name == ForgetItem)
         m_settings->imp.clear(true, m_settings->datadir);
+    else if (name == FideXmlItem)
+        localList(LocalListKind::fide);
+    else if (name == KnsbItem)
+        localList(LocalListKind::knsb);
+    else if (name.rfind("Resource", 0) == 0)
+        downloadResource(std::atoi(name.c_str() + std::strlen("Resource")) - 1);
     else if (name == SearchUpBtn)
         searchString(ImportSearchStep::Up);
     else if (name == SearchDownBtn)
@@ -394,6 +411,72 @@ void ImportPlayerForm::searchString(ImportSearchStep step)
         clearSelection();
         currentRow = hit;
         topRow = importScrollTop(hit, list.count(), visibleRows);
+    }
+    recomputeEnabled();
+}
+
+// --- rating lists
+
+namespace importformcmd {
+
+// Shows nothing: the runs of a form without a window.
+class SilentProgress : public ImportProgress
+{
+public:
+    void showProgress(const std::string&, const std::string&) override
+    {
+    }
+    void updateProgress(const std::string&) override
+    {
+    }
+    void hideProgress() override
+    {
+    }
+};
+
+} // namespace importformcmd
+
+std::string ImportPlayerForm::resourceItemName(int index)
+{
+    return "Resource" + std::to_string(index + 1);
+}
+
+void ImportPlayerForm::declareResources(int count)
+{
+    for (int i = 0; i < count; ++i)
+        controls.add(resourceItemName(i), ControlKind::Button);
+}
+
+void ImportPlayerForm::downloadResource(int index)
+{
+    if (index < 0 || index >= m_settings->nrPlayerResources())
+        return;
+    importformcmd::SilentProgress silent;
+    ImportProgress& shown = progress ? *progress : silent;
+    takeRatingList(runResourceDownload(*m_settings->playerResources[size_t(index)], *m_settings, shown));
+}
+
+void ImportPlayerForm::localList(LocalListKind kind)
+{
+    if (!openDialog)
+        return;
+    const std::vector<std::string> types = localListFileTypes(kind);
+    SaveDialogState state;
+    state.filter = types[0] + "|" + types[1];
+    state.promptOverwrite = false;
+    if (!openDialog(state))
+        return;
+    importformcmd::SilentProgress silent;
+    ImportProgress& shown = progress ? *progress : silent;
+    takeRatingList(runLocalList(kind, state.fileName, state.filterIndex == 2, *m_settings, shown));
+}
+
+void ImportPlayerForm::takeRatingList(const RatingListOutcome& outcome)
+{
+    if (outcome.ok) {
+        mapping = outcome.mapping;
+        loadRows(controls, table(), mapping);
+        takeConvertedFile(outcome.convertedFile);
     }
     recomputeEnabled();
 }

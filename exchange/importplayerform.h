@@ -7,6 +7,7 @@
 #include "exchange/importmapping.h"
 #include "exchange/importsearch.h"
 #include "exchange/playerimport.h"
+#include "exchange/ratinglists.h"
 
 #include <array>
 #include <functional>
@@ -17,16 +18,14 @@ class Competition;
 class Settings;
 struct SaveDialogState;
 
-// The text progress of a long step of the dialog (reading the file): a
-// caption and one line. The window layer hands one in; without it nothing
-// is shown.
-class ImportProgress
+// The text progress window of the dialog's long steps (reading the file,
+// the rating lists' runs): a caption and one line. The window layer hands
+// one in; without it nothing is shown.
+class ImportProgress : public RatingListProgress
 {
 public:
-    virtual ~ImportProgress() = default;
-    virtual void showProgress(const std::string& caption, const std::string& text) = 0;
+    // The line changed while the window is shown.
     virtual void updateProgress(const std::string& text) = 0;
-    virtual void hideProgress() = 0;
 };
 
 using ImportPlayerRow = DialogRow<ImportMapping>;
@@ -51,7 +50,7 @@ struct ImportRuleInput
 // separator, filter, date and name formats, the search, and the import runs
 // of PlayerImport over the lines.
 //
-// Life: made once. open(c, settings, mode) before each showing takes the
+// Life: made once. init(c, settings, mode) before each showing takes the
 // mode's saved values (Settings::importPlayerFormValues and its two
 // siblings), its file and the competition's choices, reads the file when the
 // mode or file changed, and recomputes the controls. closed() after every
@@ -112,7 +111,7 @@ public:
 
     // ImportData, AppendData, ImpIndData before the modal showing (see the
     // class comment). c and settings must outlive the showing.
-    void open(Competition& c, Settings& settings, ImportMode mode);
+    void init(Competition& c, Settings& settings, ImportMode mode);
     // The dialog went away: the mode's file and validity kept, the values
     // written back into the mode's settings text, lastFormMode := formMode.
     void closed();
@@ -158,6 +157,18 @@ public:
     // remembered import's cache) or a remembered import's file.
     void takeConvertedFile(const std::string& file);
 
+    // The rating lists: "Download" of resource index (0-based, the
+    // settings' order) and "From local file" of a kind; on success the
+    // converted list becomes the dialog's file (takeConvertedFile) with the
+    // kind's mapping.
+    void downloadResource(int index);
+    void localList(LocalListKind kind);
+    // The menu item of resource index: "Resource" and its 1-based position.
+    static std::string resourceItemName(int index);
+    // The resources' menu items declared as buttons of the form (the window
+    // makes them once, from the settings' resources).
+    void declareResources(int count);
+
     // The selected lines of the list (indexes, ascending).
     std::vector<int> selection() const;
     void select(int row, bool on);
@@ -189,6 +200,10 @@ public:
     int currentRow = -1;
     int topRow = 0; // first line shown
     int visibleRows = 20; // lines the list shows at once (the window's)
+    // Raised when the lines were read or split again, and when the form
+    // changed the selection: the window shows them again then.
+    int listVersion = 0;
+    int selectionVersion = 0;
 
     // Hooks of the window layer. The open dialog: true on OK with the
     // chosen file in the state; empty: "..." does nothing.
@@ -216,6 +231,7 @@ private:
     void runImport(bool onlySelection);
     void remember();
     void recomputeEnabled();
+    void takeRatingList(const RatingListOutcome& outcome);
     PlayerImportSettings runSettings() const;
 
     Settings* m_settings = nullptr;

@@ -108,6 +108,10 @@ struct MainWindowHooks
     std::function<void()> plainDumpWindow;
     // The web site's dialog, run modally on the competition.
     std::function<void(Competition&)> webtoolWindow;
+    // The player import dialog, run modally on the competition in import
+    // mode 1 (players), 2 (additional player data) or 3 (team members);
+    // true when an import closed it.
+    std::function<bool(Competition&, int mode)> importPlayerWindow;
     // The result-submission window, run modally on the competition.
     std::function<void(Competition&)> resultSubmissionWindow;
     // The barcode result entry, run modally on the competition; false when

@@ -403,6 +403,9 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("ReportXmlDump", [&win](const ControlRow&) { return win.ReportXmlDump(); });
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
     serviceCommand("GenerateWebsite", [&win](const ControlRow&) { return win.GenerateWebsite(); });
+    serviceCommand("ImportPlayersFromFile", [&win](const ControlRow&) { return win.ImportPlayers(1); });
+    serviceCommand("AppendPlayersFromFile", [&win](const ControlRow&) { return win.ImportPlayers(2); });
+    serviceCommand("ImportIndividualsFromFile", [&win](const ControlRow&) { return win.ImportPlayers(3); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
     serviceCommand("GenerateMultiple", [&win](const ControlRow&) { return win.GenerateMultiple(); });
     serviceCommand("getBarCodeResults", [&win](const ControlRow&) { return win.getBarCodeResults(); });

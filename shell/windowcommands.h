@@ -39,6 +39,9 @@ public:
     bool ReportPlainDataDump();
     // The web site's dialog on the current competition.
     bool GenerateWebsite();
+    // The player import dialog in mode 1, 2 or 3; after an import the
+    // competition is marked changed and the window refreshed in full.
+    bool ImportPlayers(int mode);
     // The result-submission window, when the competition passes its FIDE
     // mode check (which shows its own findings).
     bool CreateSubmission();

@@ -37,7 +37,7 @@ struct ImportFormTest : CompetitionTest
     void show(ImportMode mode, const std::string& file = {})
     {
         form.modeFiles[size_t(mode)] = { file, !file.empty() && std::ifstream(file).good() };
-        form.open(comp, settings, mode);
+        form.init(comp, settings, mode);
     }
 };
 

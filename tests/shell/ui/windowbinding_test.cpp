@@ -40,6 +40,8 @@
 #include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/importplayerwindow.h"
+#include "exchange/ui/rememberedimportswindow.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "records/absboard.h"
@@ -242,6 +244,12 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     WebtoolWindow webtool;
     webtool.form().init(c);
     expectBound("Webtool", webtool);
+    ImportPlayerWindow importPlayers;
+    importPlayers.form().init(c, *theSettings, ImportMode::appendData);
+    expectBound("ImportPlayer", importPlayers);
+    RememberedImportsWindow remembered;
+    remembered.form().init(*theSettings, ImportMode::appendData);
+    expectBound("RememberedImports", remembered);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
