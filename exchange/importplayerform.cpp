@@ -67,6 +67,7 @@ void ImportPlayerForm::showFormState()
 {
     fillRowItems(controls, table(), *comp);
     if (firstshow) {
+        importEncoding = m_settings->encImpExp;
         controls[SepSelect].index = m_settings->sepcd;
         controls[ImportDateFormatSelect].index = 0;
         controls[FilterType].index = 0;

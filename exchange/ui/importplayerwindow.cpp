@@ -213,6 +213,7 @@ void ImportPlayerWindow::showStates()
         seenSelection = -1;
     }
     model->headersChanged();
+    view->setShowGrid(!theSettings || theSettings->gridLines);
     for (size_t c = 0; c < f.headers.widths.size(); ++c)
         view->setColumnWidth(int(c), f.headers.widths[c]);
     setWindowTitle(QString::fromUtf8(ImportPlayerForm::modeCaption(f.formMode).c_str()));

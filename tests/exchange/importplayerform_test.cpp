@@ -10,6 +10,7 @@
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,6 +18,7 @@
 
 namespace importplayerform_test {
 
+namespace fs = std::filesystem;
 using F = ImportPlayerForm;
 using IF = ImportField;
 
@@ -413,6 +415,131 @@ TEST(ImportSearchKey, CaseAndDiacritics)
 {
     EXPECT_EQ(importSearchKey("ÉLodie", false), "élodie");
     EXPECT_EQ(importSearchKey("ÉLodie", true), "elodie");
+}
+
+} // namespace importplayerform_test
+
+namespace importplayerform_test {
+
+// What the progress window was told, in order.
+struct RecordedProgress : ImportProgress
+{
+    std::vector<std::string> said;
+    void showProgress(const std::string& caption, const std::string& text) override
+    {
+        said.push_back(caption + ": " + text);
+    }
+    void updateProgress(const std::string& text) override
+    {
+        said.push_back(text);
+    }
+    void hideProgress() override
+    {
+        said.push_back("hidden");
+    }
+};
+
+TEST_F(ImportFormTest, FillingTheListShowsItsProgressEveryTenThousandLines)
+{
+    std::string lines;
+    for (int i = 0; i < 20001; ++i)
+        lines += "1;x\n";
+    RecordedProgress progress;
+    form.progress = &progress;
+    show(ImportMode::importPlayers, writeFile("big.csv", lines));
+    EXPECT_EQ(progress.said,
+        (std::vector<std::string> { "Filling list: Determining encoding", "Reading file 0", "Reading file 1",
+            "Reading file 10001", "Reading file 20001", "hidden" }));
+    EXPECT_EQ(form.list.count(), 20001);
+}
+
+TEST_F(ImportFormTest, ImportWithASelectionAsksAllOrSelection)
+{
+    const std::string file = writeFile("sel.csv", "1;Berg;A\n2;Smith;A\n3;Jones;A\n");
+    show(ImportMode::importPlayers, file);
+    for (auto [caption, column] : { std::pair { "ID", 1 }, { "Last name", 2 }, { "Group", 3 } })
+        for (const ImportMenuItem& i : form.columnMenu(column))
+            if (i.caption == caption)
+                form.columnMenuChosen(i);
+    form.select(1, true);
+    form.enableButtons();
+    ASSERT_TRUE(form.controls.enabled(F::ImportBtn));
+
+    DialogForm->setNextAnswer(int(ImportAnswer::cancel));
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "Import all or selected players?");
+    EXPECT_EQ(form.modalResult, ModalResult::None) << "cancelled: nothing done, the dialog stays";
+    EXPECT_EQ(comp.nrgroups(), 1);
+
+    DialogForm->setNextAnswer(int(ImportAnswer::selection));
+    DialogForm->setNextAnswer(1); // "Import this player?" asked yes or no for a single line
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(form.modalResult, ModalResult::Ok);
+    ASSERT_EQ(comp.nrgroups(), 2);
+    EXPECT_EQ(comp.groups[1]->nrplayers(), 1);
+    EXPECT_EQ(settings.importPlayerFormValues, std::string()) << "kept in the settings when the dialog closes";
+    form.closed();
+    EXPECT_EQ(settings.importPlayerFormValues, form.savestr);
+    ASSERT_EQ(settings.imp.count(1), 1);
+    EXPECT_EQ(settings.imp.Imp[0].values, form.savestr);
+}
+
+TEST_F(ImportFormTest, ARememberedImportFallsBackToItsCacheCopy)
+{
+    settings.datadir = folder.path("data");
+    fs::create_directories(settings.datadir);
+    const int i = settings.imp.addImport();
+    Import& entry = settings.imp.Imp[size_t(i)];
+    entry.importType = 2;
+    entry.name = "rating";
+    entry.fileName = folder.path("rating.csv");
+    ImportMapping m;
+    resetImportMapping(m, 3, ";", 0);
+    m.column(IF::id) = 1;
+    m.setMatch(IF::id, true);
+    entry.values = importValuesText(m);
+    writeFile("data/rating.imp", "7;Cached\n");
+    show(ImportMode::appendData);
+    EXPECT_TRUE(form.controls.enabled(F::RememberedBtn));
+    form.selectRemembered = [](ImportMode mode) {
+        EXPECT_EQ(mode, ImportMode::appendData);
+        return 0;
+    };
+    form.clicked(F::RememberedBtn);
+    EXPECT_EQ(form.readFile, folder.path("data/rating.imp"));
+    ASSERT_EQ(form.list.count(), 1);
+    EXPECT_EQ(form.list.item(0).get(2), "Cached");
+    EXPECT_EQ(form.headers.captions[0], "\u00D7 ID");
+    EXPECT_TRUE(form.controls.enabled(F::ImportBtn));
+
+    // Both gone: nothing to read.
+    fs::remove(folder.path("data/rating.imp"));
+    form.clicked(F::RememberedBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "File does not exist");
+    EXPECT_EQ(form.list.count(), 0);
+    EXPECT_FALSE(form.controls.enabled(F::ImportBtn));
+
+    // "Purge remembered imports" drops it.
+    form.clicked(F::PurgeItem);
+    EXPECT_EQ(settings.imp.ImpCount(), 0);
+    EXPECT_FALSE(form.controls.enabled(F::RememberedBtn));
+}
+
+TEST_F(ImportFormTest, AConvertedListBecomesTheFileIsRememberedAndDeleted)
+{
+    settings.datadir = folder.path("data");
+    fs::create_directories(settings.datadir);
+    show(ImportMode::importPlayers);
+    const std::string converted = writeFile("data/fide.txt", "1;Carlsen, Magnus;NOR\n2;Firouzja, Alireza;FRA\n");
+    form.mapping.column(IF::id) = 1;
+    form.takeConvertedFile(converted);
+    EXPECT_EQ(form.readFile, converted);
+    EXPECT_EQ(form.list.count(), 2);
+    EXPECT_FALSE(fs::exists(converted)) << "its data lives on in the list and the cache";
+    ASSERT_EQ(settings.imp.count(1), 1);
+    EXPECT_EQ(settings.imp.Imp[0].name, "fide");
+    EXPECT_TRUE(fs::exists(folder.path("data/fide.imp")));
+    EXPECT_EQ(settings.imp.Imp[0].values, form.savestr);
 }
 
 } // namespace importplayerform_test

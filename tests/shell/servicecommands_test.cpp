@@ -232,6 +232,34 @@ TEST_F(ServiceCommandsTest, WindowsOpenThroughTheirHooks)
     EXPECT_EQ(refreshes, std::vector<int>({ 1 })) << "the preferences refresh the visible list";
 }
 
+// The three import commands open the import dialog in their mode; only an
+// import (the dialog closed with OK) marks the competition changed and
+// refreshes the window in full.
+TEST_F(ServiceCommandsTest, ImportCommandsOpenTheDialogInTheirModeAndMarkOnlyAnImport)
+{
+    ASSERT_TRUE(form.dispatch("ImportPlayerData"));
+    EXPECT_EQ(dialog.lastMessage, notAvailable("ImportPlayerData"));
+
+    std::vector<int> modes;
+    bool imported = false;
+    cmd.hooks.importPlayerWindow = [&](Competition& c, int mode) {
+        EXPECT_EQ(&c, &comp());
+        modes.push_back(mode);
+        return imported;
+    };
+    comp().changed = false;
+    for (const char* control : { "ImportPlayerData", "AppendPlayerData", "ImportIndividualData" })
+        ASSERT_TRUE(form.dispatch(control));
+    EXPECT_EQ(modes, std::vector<int>({ 1, 2, 3 }));
+    EXPECT_FALSE(comp().changed) << "closed without an import";
+    EXPECT_TRUE(refreshes.empty());
+    imported = true;
+    ASSERT_TRUE(form.dispatch("ppAppendPlayerData"));
+    EXPECT_EQ(modes.back(), 2);
+    EXPECT_TRUE(comp().changed);
+    EXPECT_EQ(refreshes, std::vector<int>({ 2 }));
+}
+
 // The barcode result entry opens only where a scanned result can stand
 // alone (no minor scores, or team members without board minor scores);
 // afterwards the games list is rebuilt on its selected row. A window that
