@@ -222,6 +222,7 @@ ImportOutcome PlayerImport::importLine(CompGroup* cgrp, const ImportListItem& s)
         if (!acceptLine(s))
             return ImportOutcome::refused;
         fillRated(*p, p, s);
+        rekey(*p);
         return ImportOutcome::imported;
     }
     case ImportMode::importIndividuals: {

@@ -3,6 +3,7 @@
 #include "exchange/importmapping.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,9 @@ public:
     // outlive the engine.
     PlayerImport(Competition& comp, const ImportMapping& mapping, ImportMode mode, const PlayerImportSettings& settings,
         LateEntryState& late);
+    ~PlayerImport();
+    PlayerImport(const PlayerImport&) = delete;
+    PlayerImport& operator=(const PlayerImport&) = delete;
 
     // The dialog's whole "Import" command: with lines selected, asks "Import
     // all or selected players?" ("All", "Selection" default, "&Cancel":
@@ -183,12 +187,20 @@ private:
     void finishReport(ImportRunResult& r) const;
     int columnLimit(const ImportList& list) const;
 
+    // Mode 2 runs find the matching player among those that share one match
+    // field's value instead of testing every player for every line (a rating
+    // list of a million lines against thousands of players).
+    struct MatchIndex;
+    void buildMatchIndex();
+    void rekey(Player& p);
+
     Competition& comp;
     const ImportMapping& map;
     ImportMode mode;
     const PlayerImportSettings& settings;
     LateEntryState& late;
     int columns = 0; // the column limit of useField; 0 none
+    std::unique_ptr<MatchIndex> index; // during a mode 2 run, when a plain match field can key it
 };
 
 // Remembers an import after a run that imported at least one line: the

@@ -54,19 +54,6 @@ bool PlayerImport::agrees(const Rated& r, const ImportListItem& s) const
         && check(F::initials, r.initials) && check(F::altId, r.altId);
 }
 
-Player* PlayerImport::uniquePlayer(const ImportListItem& s) const
-{
-    Player* found = nullptr;
-    for (const auto& g : comp.groups)
-        for (const auto& p : g->players)
-            if (agrees(*p, s)) {
-                if (found)
-                    return nullptr;
-                found = p.get();
-            }
-    return found;
-}
-
 Player* PlayerImport::uniqueTeam(const std::string& playerId) const
 {
     Player* found = nullptr;

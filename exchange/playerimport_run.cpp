@@ -56,11 +56,13 @@ ImportRunResult PlayerImport::importFromFile(const ImportList& list)
     columns = columnLimit(list);
     acceptMode = AcceptMode::askAll;
     CompGroup* cgrp = comp.selectedGroup();
+    buildMatchIndex();
     for (const ImportListItem& s : list.items) {
         r.processed.push_back(s.index);
         if (tally(importLine(cgrp, s), s, r))
             break;
     }
+    index.reset();
     finishReport(r);
     return r;
 }
@@ -79,6 +81,7 @@ ImportRunResult PlayerImport::importFromSelection(
     r.selected = int(lines.size());
     acceptMode = r.selected < 2 ? AcceptMode::askYesNo : AcceptMode::askAll;
     CompGroup* cgrp = comp.selectedGroup();
+    buildMatchIndex();
     for (int i : lines) {
         const ImportListItem& s = list.item(i);
         const bool stop = tally(importLine(cgrp, s), s, r);
@@ -88,6 +91,7 @@ ImportRunResult PlayerImport::importFromSelection(
         if (stop)
             break;
     }
+    index.reset();
     finishReport(r);
     // One line imported without trouble needs no message.
     r.showReport = r.selected > 1 || r.imported < r.selected;
