@@ -144,6 +144,8 @@ bool knsbWoman(std::string_view marks)
 
 } // namespace
 
+namespace ratinglist {
+
 bool convertFideList(const std::string& xmlPath, const std::string& destPath, int enc,
     const std::function<void(int)>& progress, std::string* error)
 {
@@ -207,3 +209,5 @@ bool convertKnsbList(const std::string& csvPath, const std::string& destPath, in
     }
     return out.commit(error);
 }
+
+} // namespace ratinglist

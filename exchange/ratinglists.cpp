@@ -66,7 +66,40 @@ bool extractMember(PlayerResource& res, const Settings& settings, const ZipArchi
     return true;
 }
 
-bool unzipMember(PlayerResource& res, const Settings& settings, const std::string& filename)
+// Steps 3 and 4 of both commands: extract, convert, map, and delete the
+// extracted member. False after "Error extracting %s" or a failed
+// conversion.
+bool extractAndConvert(PlayerResource& res, const Settings& settings, RatingListProgress& progress,
+    const RatingListTexts& texts, RatingListOutcome& outcome)
+{
+    progress.showProgress(res.name, texts.extracting);
+    if (!ratinglist::extractResource(res, settings)) {
+        DialogForm->runError(formatText(texts.errorExtracting, res.local));
+        return false;
+    }
+    progress.showProgress(res.name, formatText(texts.converting, 0));
+    std::string error;
+    const bool converted = ratinglist::convert(
+        res, settings, [&](int count) { progress.showProgress(res.name, formatText(texts.converting, count)); },
+        &error);
+    if (!sameTextIgnoringAsciiCase(res.extractPath, res.local) && fileExists(res.extractPath))
+        removeFile(res.extractPath);
+    if (!converted) {
+        DialogForm->runError(error);
+        return false;
+    }
+    progress.showProgress(res.name, texts.applyingSettings);
+    ratinglist::applySettings(res, outcome.mapping);
+    outcome.convertedFile = ratinglist::convertedListPath(res, settings);
+    outcome.ok = true;
+    return true;
+}
+
+} // namespace
+
+namespace ratinglist {
+
+bool unzip(PlayerResource& res, const Settings& settings, const std::string& filename)
 {
     ZipArchive zip;
     if (!zip.open(res.local))
@@ -75,7 +108,7 @@ bool unzipMember(PlayerResource& res, const Settings& settings, const std::strin
     return index >= 0 && extractMember(res, settings, zip, index) && fileExists(res.extractPath);
 }
 
-bool unzipExtension(PlayerResource& res, const Settings& settings, const std::string& ext)
+bool unzipExt(PlayerResource& res, const Settings& settings, const std::string& ext)
 {
     ZipArchive zip;
     if (!zip.open(res.local))
@@ -97,38 +130,7 @@ bool unzipExtension(PlayerResource& res, const Settings& settings, const std::st
     return false;
 }
 
-// Steps 3 and 4 of both commands: extract, convert, map, and delete the
-// extracted member. False after "Error extracting %s" or a failed
-// conversion.
-bool extractAndConvert(PlayerResource& res, const Settings& settings, RatingListProgress& progress,
-    const RatingListTexts& texts, RatingListOutcome& outcome)
-{
-    progress.showProgress(res.name, texts.extracting);
-    if (!extractResource(res, settings)) {
-        DialogForm->runError(formatText(texts.errorExtracting, res.local));
-        return false;
-    }
-    progress.showProgress(res.name, formatText(texts.converting, 0));
-    std::string error;
-    const bool converted = convertResource(
-        res, settings, [&](int count) { progress.showProgress(res.name, formatText(texts.converting, count)); },
-        &error);
-    if (!sameTextIgnoringAsciiCase(res.extractPath, res.local) && fileExists(res.extractPath))
-        removeFile(res.extractPath);
-    if (!converted) {
-        DialogForm->runError(error);
-        return false;
-    }
-    progress.showProgress(res.name, texts.applyingSettings);
-    outcome.mapping = resourceMapping(res);
-    outcome.convertedFile = convertedListPath(res, settings);
-    outcome.ok = true;
-    return true;
-}
-
-} // namespace
-
-bool downloadResource(PlayerResource& res, const Settings& settings, const RatingListTexts& texts)
+bool download(PlayerResource& res, const Settings& settings, const RatingListTexts& texts)
 {
     TransferLibs* libs = transferLibs();
     if (!libs || !libs->webpull().available) {
@@ -155,9 +157,9 @@ bool extractResource(PlayerResource& res, const Settings& settings)
         res.extractPath = res.local;
         return true;
     case extractByName:
-        return unzipMember(res, settings, res.extract);
+        return unzip(res, settings, res.extract);
     case extractByExtension:
-        return unzipExtension(res, settings, res.extract);
+        return unzipExt(res, settings, res.extract);
     default:
         return false;
     }
@@ -168,7 +170,7 @@ std::string convertedListPath(const PlayerResource& res, const Settings& setting
     return settings.datadir + "/" + res.dest;
 }
 
-bool convertResource(
+bool convert(
     const PlayerResource& res, const Settings& settings, const std::function<void(int)>& progress, std::string* error)
 {
     const std::string dest = convertedListPath(res, settings);
@@ -177,10 +179,10 @@ bool convertResource(
     return convertKnsbList(res.extractPath, dest, settings.encImpExp, error);
 }
 
-ImportMapping resourceMapping(const PlayerResource& res)
+void applySettings(const PlayerResource& res, ImportMapping& m)
 {
     const bool fide = isFide(res);
-    ImportMapping m;
+    m = ImportMapping();
     const ImportField order[] = { ImportField::id, ImportField::fullName, ImportField::country, ImportField::birthday,
         ImportField::gender, ImportField::title, ImportField::rating, ImportField::ratedGames, ImportField::kFactor };
     for (size_t i = 0; i < std::size(order); ++i)
@@ -193,7 +195,6 @@ ImportMapping resourceMapping(const PlayerResource& res)
     m.dateFormat = int(ImportDateFormat::ymd);
     m.fullNameFormat = fide ? NF_LAST_FIRST : NF_PREFIX_LAST_FIRST;
     m.clearExisting = true;
-    return m;
 }
 
 RatingListOutcome runResourceDownload(
@@ -201,7 +202,7 @@ RatingListOutcome runResourceDownload(
 {
     RatingListOutcome outcome;
     progress.showProgress(res.name, texts.downloading);
-    if (!downloadResource(res, settings, texts)) {
+    if (!download(res, settings, texts)) {
         DialogForm->runError(formatText(texts.errorDownloading, res.url));
     } else if (!extractAndConvert(res, settings, progress, texts, outcome) && fileExists(res.local)) {
         removeFile(res.local);
@@ -240,3 +241,5 @@ RatingListOutcome runLocalList(LocalListKind kind, const std::string& chosenFile
     progress.hideProgress();
     return outcome;
 }
+
+} // namespace ratinglist

@@ -19,12 +19,14 @@ class Settings;
 // the user already has on disk.
 //
 // The resources live in the foundation, which sees neither the HTTP library
-// nor the import mapping, so the operations that differ by kind (converting,
-// the mapping) are chosen here by PlayerResource::kind().
+// nor the import mapping, so their operations (download, extractResource,
+// convert, applySettings) are the functions of namespace ratinglist below,
+// which choose by PlayerResource::kind() where the kinds differ.
 //
 // How the import dialog's window uses it: it implements RatingListProgress
-// over its text progress window and calls runResourceDownload (a resource's
-// "Download" item) or runLocalList ("From local file"). Messages go through
+// over its text progress window and calls ratinglist::runResourceDownload (a
+// resource's "Download" item) or ratinglist::runLocalList ("From local
+// file"). Messages go through
 // the message dialog (DialogForm). On success the window makes
 // outcome.convertedFile the dialog's file with outcome.mapping, reads it,
 // stores the dialog's values, remembers the import under that file and then
@@ -34,9 +36,6 @@ class Settings;
 // The most bytes a member taken out of a rating-list archive may unpack to:
 // the world list unpacks to well under half of it, and a zip bomb stops here.
 inline constexpr std::uint64_t kMaxRatingListBytes = std::uint64_t(2) << 30;
-
-// The name of the download in the temporary folder.
-inline constexpr const char* kDownloadFileName = "download.tmp";
 
 // The texts of the runs (catalogue texts; English defaults).
 struct RatingListTexts
@@ -63,13 +62,29 @@ public:
     virtual void hideProgress() = 0;
 };
 
+struct RatingListOutcome
+{
+    bool ok = false;
+    std::string convertedFile; // the converted list, on success; the caller deletes it
+    ImportMapping mapping; // the mapping for it
+};
+
+// "From local file": the two kinds of list the user may pick.
+enum class LocalListKind
+{
+    fide,
+    knsb,
+};
+// The operations of a resource, chosen here by its kind where they differ.
+namespace ratinglist {
+
 // --- the steps, each usable on its own
 
 // Fetches res.url into res.local through the HTTP library of the run
 // (transferLibs()) with the settings' HTTP proxy. Without the library
 // "Webpull not available" is shown; a failed download shows the library's
 // error text and leaves no res.local behind. True on success.
-bool downloadResource(PlayerResource& res, const Settings& settings, const RatingListTexts& texts = {});
+bool download(PlayerResource& res, const Settings& settings, const RatingListTexts& texts = {});
 
 // Prepares res.extractPath by res.extractMethod: 0 the file res.local itself
 // (res.extract becomes its file name); 1 the member named res.extract; 2 the
@@ -80,6 +95,9 @@ bool downloadResource(PlayerResource& res, const Settings& settings, const Ratin
 // is refused. False when the archive cannot be read, the member is missing,
 // refused or damaged, or the method is unknown; nothing is written then.
 bool extractResource(PlayerResource& res, const Settings& settings);
+// Methods 1 and 2 of extractResource.
+bool unzip(PlayerResource& res, const Settings& settings, const std::string& filename);
+bool unzipExt(PlayerResource& res, const Settings& settings, const std::string& ext);
 
 // data folder / res.dest
 std::string convertedListPath(const PlayerResource& res, const Settings& settings);
@@ -90,7 +108,7 @@ std::string convertedListPath(const PlayerResource& res, const Settings& setting
 // every 5000th after it). False when the list cannot be read or the
 // converted list cannot be written (then it stays as it was); the reason,
 // ready to show, goes to *error when given.
-bool convertResource(const PlayerResource& res, const Settings& settings, const std::function<void(int)>& progress,
+bool convert(const PlayerResource& res, const Settings& settings, const std::function<void(int)>& progress,
     std::string* error = nullptr);
 
 // The world list: the "player" children of the root, read as they come (the
@@ -108,17 +126,12 @@ bool convertKnsbList(const std::string& csvPath, const std::string& destPath, in
 // line of fewer than eight fields.
 std::string convertKnsbLine(const std::string& line);
 
-// The import dialog's mapping for a converted list of the resource's kind.
-ImportMapping resourceMapping(const PlayerResource& res);
+// Sets the import dialog's mapping for a converted list of the resource's
+// kind: columns, match flags, separator, filter, date and name formats and
+// "Clear fields to be overwritten".
+void applySettings(const PlayerResource& res, ImportMapping& mapping);
 
 // --- the commands
-
-struct RatingListOutcome
-{
-    bool ok = false;
-    std::string convertedFile; // the converted list, on success; the caller deletes it
-    ImportMapping mapping; // the mapping for it
-};
 
 // A resource's "Download" item: download, extract, convert, map. The
 // extracted member is deleted after the conversion; the download stays in
@@ -128,12 +141,6 @@ struct RatingListOutcome
 RatingListOutcome runResourceDownload(
     PlayerResource& res, const Settings& settings, RatingListProgress& progress, const RatingListTexts& texts = {});
 
-// "From local file": the two kinds of list the user may pick.
-enum class LocalListKind
-{
-    fide,
-    knsb,
-};
 // The file types of the open-file dialog as "caption|pattern", the list
 // first and the zip archive second.
 std::vector<std::string> localListFileTypes(LocalListKind kind);
@@ -147,3 +154,5 @@ std::unique_ptr<PlayerResource> makeLocalResource(
 // itself is never deleted. Errors: "Error extracting %s" with the file.
 RatingListOutcome runLocalList(LocalListKind kind, const std::string& chosenFile, bool zipTypeChosen,
     const Settings& settings, RatingListProgress& progress, const RatingListTexts& texts = {});
+
+} // namespace ratinglist

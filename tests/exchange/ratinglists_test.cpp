@@ -20,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace ratinglist;
 
 // Keeps every message shown, answering each with its default button.
 struct ListMessages : TDialogForm
@@ -129,8 +130,14 @@ TEST_F(RatingLists, MappingsOfTheTwoKinds)
     const KnsbResource knsb("National", "", "", "national.txt");
     const ImportField mapped[] = { ImportField::id, ImportField::fullName, ImportField::country, ImportField::birthday,
         ImportField::gender, ImportField::title, ImportField::rating, ImportField::ratedGames, ImportField::kFactor };
-    const ImportMapping fm = resourceMapping(fide);
-    const ImportMapping km = resourceMapping(knsb);
+    // Whatever the dialog held before is replaced.
+    ImportMapping fm;
+    fm.column(ImportField::email) = 4;
+    fm.setMatch(ImportField::id, true);
+    fm.filterValue1 = "x";
+    ImportMapping km = fm;
+    applySettings(fide, fm);
+    applySettings(knsb, km);
     for (int f = 0; f < importFieldCount; ++f) {
         const auto field = ImportField(f);
         const auto at = std::find(std::begin(mapped), std::end(mapped), field);
