@@ -454,14 +454,14 @@ void ImportPlayerForm::downloadResource(int index)
         return;
     importformcmd::SilentProgress silent;
     ImportProgress& shown = progress ? *progress : silent;
-    takeRatingList(runResourceDownload(*m_settings->playerResources[size_t(index)], *m_settings, shown));
+    takeRatingList(ratinglist::runResourceDownload(*m_settings->playerResources[size_t(index)], *m_settings, shown));
 }
 
 void ImportPlayerForm::localList(LocalListKind kind)
 {
     if (!openDialog)
         return;
-    const std::vector<std::string> types = localListFileTypes(kind);
+    const std::vector<std::string> types = ratinglist::localListFileTypes(kind);
     SaveDialogState state;
     state.filter = types[0] + "|" + types[1];
     state.promptOverwrite = false;
@@ -469,7 +469,7 @@ void ImportPlayerForm::localList(LocalListKind kind)
         return;
     importformcmd::SilentProgress silent;
     ImportProgress& shown = progress ? *progress : silent;
-    takeRatingList(runLocalList(kind, state.fileName, state.filterIndex == 2, *m_settings, shown));
+    takeRatingList(ratinglist::runLocalList(kind, state.fileName, state.filterIndex == 2, *m_settings, shown));
 }
 
 void ImportPlayerForm::takeRatingList(const RatingListOutcome& outcome)
