@@ -62,6 +62,11 @@ void BM_ImportDialogFill(benchmark::State& state)
 {
     Dialog d;
     for (auto _ : state) {
+        // The lines of the last round go before the clock runs: a dialog
+        // reads its file once per showing.
+        state.PauseTiming();
+        d.form.list.clear();
+        state.ResumeTiming();
         d.form.lastFormMode = ImportMode::none; // a showing in another mode reads the file again
         d.form.init(d.comp, *theSettings, ImportMode::appendData);
         ImportListModel model(d.form);

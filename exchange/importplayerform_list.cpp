@@ -4,9 +4,10 @@
 #include "foundation/fileerror.h"
 #include "foundation/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <string_view>
 
 namespace importlistread {
 
@@ -22,8 +23,24 @@ std::string readingText(int lines)
 // The bytes of the file; empty when it cannot be read.
 std::string fileBytes(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    const std::streamoff size = in.tellg();
+    std::string bytes(size > 0 ? size_t(size) : 0, '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), std::streamsize(bytes.size())))
+        bytes.resize(size_t(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+// Bytes below 0x80 only: the same text in every 8-bit encoding and UTF-8.
+bool plainAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 // Calls line(text) for each line of bytes in encoding enc, without its line
@@ -49,13 +66,15 @@ template <class Line> void forEachLine(std::string bytes, int enc, Line&& line)
             end = bytes.size();
         if (end > start && bytes[end - 1] == '\r')
             --end;
-        std::string raw = bytes.substr(start, end - start);
+        const std::string_view raw(bytes.data() + start, end - start);
+        // Most lists are ASCII: such a line is its own text in any of the
+        // byte encodings, and so is valid UTF-8 in a UTF-8 file.
         text.clear();
-        if (utf8 && decodeText(raw, enc, text))
-            line(std::move(raw)); // valid UTF-8 is its own text
+        if (plainAscii(raw) || (utf8 && decodeText(std::string(raw), enc, text)))
+            line(std::string(raw));
         else {
             if (!utf8)
-                decodeText(raw, enc, text);
+                decodeText(std::string(raw), enc, text);
             line(std::move(text));
         }
         start = next;
@@ -86,7 +105,11 @@ void ImportPlayerForm::fillList(int encoding)
     if (progress)
         progress->updateProgress(readingText(0));
     int lines = 0;
-    forEachLine(fileBytes(readFile), enc, [&](std::string text) {
+    std::string bytes = fileBytes(readFile);
+    // One allocation for the lines instead of a copy of every line at each
+    // growth of a list of a million.
+    list.items.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    forEachLine(std::move(bytes), enc, [&](std::string text) {
         const int idx = list.addItem(std::move(text));
         listColumns = std::max(listColumns, list.item(idx).splitCount);
         if (progress && ++lines % progressStep == 1)
