@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using IPF = ImportPlayerForm;
 
@@ -24,6 +25,9 @@ ImportPlayerWindow::ImportPlayerWindow(QWidget* parent)
     : RecordWindow<ImportPlayerForm>(tr("Import player data"), parent)
 {
     form().declareResources(theSettings ? theSettings->nrPlayerResources() : 0);
+    // The header widths are design pixels at 96 dots per inch.
+    constexpr double designDpi = 96;
+    form().appScale = std::max(1.0, logicalDpiX() / designDpi);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(makeMenus());
     layout->addWidget(makeControlsArea());
