@@ -365,6 +365,12 @@ public:
     // offered ("Found file %s.\nAccept?") and the first accepted is taken.
     // Nothing found or accepted: "%s not found", and nothing changes.
     void SearchFile(const std::string& filename);
+    // "Import PGN": a PGN file chosen in the open dialog fills the move
+    // lists of the current competition's games and boards that it names
+    // (exchange/pgnimporter.h), then "Process ready!" and the competition
+    // is marked changed. A file that cannot be read is said and changes
+    // nothing; a cancelled dialog does nothing.
+    void importPGNFile();
     // --- group and player tools (maincommands_tools.cpp): the Tools menu's
     // commands on a whole group or on all its players. Each does nothing
     // without the selected group (or round) it needs; questions default to

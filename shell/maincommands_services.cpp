@@ -1,7 +1,9 @@
 #include "competition/compgroup.h"
+#include "exchange/pgnimporter.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/filecodes.h"
+#include "foundation/filemessages.h"
 #include "foundation/settings.h"
 #include "records/plround.h"
 #include "shell/maincommands.h"
@@ -72,4 +74,20 @@ void MainCommands::SearchFile(const std::string& filename)
     if (result.empty())
         return;
     theSettings->javapath = result == "*" ? std::string() : result;
+}
+
+void MainCommands::importPGNFile()
+{
+    SaveDialogState state;
+    state.filter = txt(TXT_FILTER_PGN) + "|" + txt(TXT_FILTER_PDN) + "|" + txt(TXT_FILTER_ALL);
+    state.defaultExt = "pgn";
+    if (!hooks.openDialog || !hooks.openDialog(state))
+        return;
+    Competition& c = current();
+    if (const int err = PGNImporter::Import(c, state.fileName, c.pgnIdentifierTag)) {
+        DialogForm->runError(fileReadErrorText(state.fileName, err));
+        return;
+    }
+    DialogForm->runMessage(txt(TXT_PROCESS_READY));
+    c.changed = true;
 }
