@@ -40,6 +40,7 @@
 #include "dialogs/ui/swappairingwindow.h"
 #include "dialogs/ui/valuewindow.h"
 #include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/searchfilewindow.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "records/absboard.h"
@@ -242,6 +243,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     WebtoolWindow webtool;
     webtool.form().init(c);
     expectBound("Webtool", webtool);
+    TSearchFileForm search;
+    search.form().init("java", {});
+    expectBound("SearchFile", search);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
