@@ -5,11 +5,9 @@
 #include "reports/reportcontent.h"
 #include "shell/enabling.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <utility>
 
 namespace {
 
