@@ -243,9 +243,6 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     WebtoolWindow webtool;
     webtool.form().init(c);
     expectBound("Webtool", webtool);
-    TSearchFileForm search;
-    search.form().init("java", {});
-    expectBound("SearchFile", search);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
@@ -271,6 +268,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PreferencesWindow preferences;
     preferences.form().init();
     expectBound("Preferences", preferences);
+    TSearchFileForm search;
+    search.form().init("java", {});
+    expectBound("SearchFile", search);
     c.categories[0]->hotkey = 0x4000 | 'K';
     expectListBound<PeriodsList>(c);
     expectListBound<CategoriesList>(c);
