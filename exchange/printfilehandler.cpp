@@ -45,7 +45,8 @@ bool printFileHandler::handleDirEnd(const std::string&)
 bool printFileHandler::handleFile(const std::string& filename)
 {
     form.LatestName = filename;
-    const bool hit = theTools.cmp(std::filesystem::path(filename).filename().string(), SearchFile) == 0;
+    const bool hit = theTools.cmp(std::filesystem::path(filename).filename().string(), SearchFile) == 0
+        && form.firstOffer(filename);
     const auto now = std::chrono::steady_clock::now();
     if (!hit && now - form.lastTick <= SearchFileForm::refreshInterval)
         return true;

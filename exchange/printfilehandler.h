@@ -8,8 +8,9 @@ class SearchFileForm;
 
 // The visitor of the file search: every file it is told about becomes the
 // dialog's LatestName; a file whose name (without its folder) is SearchFile,
-// ignoring case, is offered to the user, and the first one accepted ends the
-// walk. The dialog refreshes its display at every hit and otherwise at most
+// ignoring case, is offered to the user unless the search offered it before
+// under another name (SearchFileForm::firstOffer), and the first one
+// accepted ends the walk. The dialog refreshes its display at every hit and otherwise at most
 // every SearchFileForm::refreshInterval. The dialog outlives the visitor.
 class printFileHandler : public FileHandler
 {

@@ -4,6 +4,8 @@
 #include "exchange/printfilehandler.h"
 #include "foundation/dialogform.h"
 
+#include <filesystem>
+
 SearchFileForm::SearchFileForm()
 {
     controls.remove(OkBtn);
@@ -70,6 +72,13 @@ void SearchFileForm::tick()
         refreshDisplay();
 }
 
+bool SearchFileForm::firstOffer(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(path, ec);
+    return offered.insert(ec ? path : real.string()).second;
+}
+
 void SearchFileForm::startSearch()
 {
     Cancel = false;
@@ -77,6 +86,7 @@ void SearchFileForm::startSearch()
     enableButtons();
     ResultFile.clear();
     ticknr = 0;
+    offered.clear();
     lastTick = std::chrono::steady_clock::now();
     const std::string name = controls.text(SearchFileEdit);
     for (const std::string& root : roots) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     void cancel();
     // FileLbl shows LatestName, then refreshDisplay.
     void tick();
+    // True the first time the running search meets this file: a file
+    // reached under several names (a link on the path to a runtime below
+    // the system's Java folder) is offered once, under the first.
+    bool firstOffer(const std::string& path);
 
     // Shows the states and processes pending window messages; empty: no
     // window.
@@ -59,6 +64,7 @@ public:
     int ticknr = 0; // display refreshes of the running search
     std::chrono::steady_clock::time_point lastTick;
     std::vector<std::string> roots;
+    std::set<std::string> offered; // the real paths of the hits of the running search
 
     std::string txtCancel = "Cancel";
     std::string txtClose = "Close";

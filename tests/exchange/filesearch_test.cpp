@@ -60,8 +60,9 @@ struct RecordingHandler : FileHandler
     }
 };
 
-// The tree: a/bin/java, a/up -> .. (the loop), b/java -> ../a/bin/java, a
-// folder c/JAVA holding a file, and an empty folder d.
+// The tree: a/bin/java, a/up -> .. (the loop), b/java -> ../opt/jre/java (a
+// runtime on the path that is also below the system folder), a folder
+// c/JAVA holding a file, an empty folder d and opt/jre/java.
 struct FileSearchTest : CompetitionTest
 {
     TestFolder folder;
@@ -73,7 +74,8 @@ struct FileSearchTest : CompetitionTest
         writeBytes(root + "/a/bin/java", "#!/bin/sh\n");
         fs::create_directory_symlink("..", root + "/a/up");
         fs::create_directories(root + "/b");
-        fs::create_symlink("../a/bin/java", root + "/b/java");
+        writeBytes(root + "/opt/jre/java", "#!/bin/sh\n");
+        fs::create_symlink("../opt/jre/java", root + "/b/java");
         writeBytes(root + "/c/JAVA/readme", "not a program\n");
         fs::create_directories(root + "/d");
     }
@@ -85,9 +87,10 @@ TEST_F(FileSearchTest, TheWalkPassesLinkedFoldersByAndOffersLinkedFiles)
     h.base = root + "/";
     FileRunner runner(h);
     EXPECT_TRUE(runner.run(root + "///", "*.*")) << "trailing separators name the same folder";
-    const std::vector<std::string> walk = { "start", "enter a", "enter a/bin", "file a/bin/java", "leave a/bin",
-        "leave a", "enter b", "file b/java", "leave b", "enter c", "enter c/JAVA", "file c/JAVA/readme", "leave c/JAVA",
-        "leave c", "enter d", "leave d", "end" };
+    const std::vector<std::string> walk
+        = { "start", "enter a", "enter a/bin", "file a/bin/java", "leave a/bin", "leave a", "enter b", "file b/java",
+              "leave b", "enter c", "enter c/JAVA", "file c/JAVA/readme", "leave c/JAVA", "leave c", "enter d",
+              "leave d", "enter opt", "enter opt/jre", "file opt/jre/java", "leave opt/jre", "leave opt", "end" };
     EXPECT_EQ(h.steps, walk);
 
     // The mask picks among the first level only; below it everything is
@@ -143,10 +146,11 @@ TEST_F(FileSearchTest, TheFirstHitAcceptedIsTheAnswer)
     EXPECT_EQ(form.controls.text(SearchFileForm::FileLbl), "");
     EXPECT_TRUE(form.controls.enabled(SearchFileForm::StartBtn));
 
-    // Nothing accepted: "Not found." and "*"; the hits of both roots were
-    // offered (c/JAVA is a folder, never offered).
+    // Nothing accepted: "Not found." and "*". Each file was offered once:
+    // opt/jre/java is b/java, the second root's a/bin/java was offered
+    // below the first; c/JAVA is a folder, never offered.
     form.onShow();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         dialog.setNextAnswer(2);
     dialog.setNextAnswer(1);
     form.clicked(SearchFileForm::StartBtn);

@@ -24,7 +24,7 @@ namespace searchfilewindow_test {
 
 constexpr const char* kShotVariable = "OVRANDO_TEST_SEARCHFILE_SHOT";
 
-// The tree: a/bin/java, a/up -> .. (the loop) and b/java -> ../a/bin/java.
+// The tree: a/bin/java, a/up -> .. (the loop) and b/java -> ../opt/java.
 struct SearchFileWindowTest : CompetitionTest
 {
     QApplication& qt = testApplication();
@@ -38,7 +38,8 @@ struct SearchFileWindowTest : CompetitionTest
         writeBytes(root + "/a/bin/java", "#!/bin/sh\n");
         fs::create_directory_symlink("..", root + "/a/up");
         fs::create_directories(root + "/b");
-        fs::create_symlink("../a/bin/java", root + "/b/java");
+        writeBytes(root + "/opt/java", "#!/bin/sh\n");
+        fs::create_symlink("../opt/java", root + "/b/java");
     }
 
     QPushButton* button(const char* name)
