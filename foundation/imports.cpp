@@ -77,7 +77,7 @@ void Imports::writeImports(XmlWriter& x) const
         entry.writeImport(x);
 }
 
-int Imports::gendercd(const std::string& name) const
+int gendercd(const std::string& name, const std::string& genderSymbols)
 {
     const std::string text = name.empty() ? std::string("$") : name;
     // The first character, whole: a sex letter outside ASCII takes several bytes.

@@ -39,6 +39,9 @@ public:
     // Two literals would otherwise go to cmp(bool, bool).
     int cmp(const char* a, const char* b) const;
     int cmpx(const std::string& a, const std::string& b) const; // ignores case and diacritics
+    // The text case-folded (Unicode, composed form; ASCII lower case for
+    // invalid UTF-8): texts that cmp finds equal fold to the same bytes.
+    std::string foldCase(const std::string& s) const;
 
     // --- numbers
     std::string flform(int a, int b) const; // "%a.0f" when b <= 0, else "%(a+b+1).bf"

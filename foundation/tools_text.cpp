@@ -179,6 +179,11 @@ int tools::cmpx(const std::string& a, const std::string& b) const
     return compareBytes(foldWithoutMarks(a), foldWithoutMarks(b));
 }
 
+std::string tools::foldCase(const std::string& s) const
+{
+    return fold(s);
+}
+
 // --- conversions
 
 double tools::str2float(const std::string& s, double dflt) const
