@@ -37,6 +37,7 @@
 #include "exchange/ui/dumpwindow.h"
 #include "exchange/ui/importplayerwindow.h"
 #include "exchange/ui/rememberedimportswindow.h"
+#include "exchange/ui/searchfilewindow.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "exchange/website.h"
@@ -405,6 +406,10 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     whenMade<DiagramWindow>([this](DiagramWindow& w) {
         w.printDialog = [this]() -> QPrinter* { return printDialog ? printDialog() : nullptr; };
     });
+    hook(cmd.hooks, &MainWindowHooks::searchFileWindow,
+        [this](const std::string& fn, const std::vector<std::string>& roots) {
+            return window<TSearchFileForm>().searchFile(fn, roots);
+        });
     // The command refreshes the main window's tabs after it.
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,
         [this] { window<AdvancedSettingsWindow>().run(cmd.current()); });

@@ -42,6 +42,7 @@
 #include "exchange/ui/dumpwindow.h"
 #include "exchange/ui/importplayerwindow.h"
 #include "exchange/ui/rememberedimportswindow.h"
+#include "exchange/ui/searchfilewindow.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "records/absboard.h"
@@ -275,6 +276,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PreferencesWindow preferences;
     preferences.form().init();
     expectBound("Preferences", preferences);
+    TSearchFileForm search;
+    search.form().init("java", {});
+    expectBound("SearchFile", search);
     c.categories[0]->hotkey = 0x4000 | 'K';
     expectListBound<PeriodsList>(c);
     expectListBound<CategoriesList>(c);
