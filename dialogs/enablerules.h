@@ -24,3 +24,12 @@ void applyEnableRules(DialogControls& controls, const EnableRule<In> (&rules)[N]
     for (const EnableRule<In>& r : rules)
         controls.enable(r.control, r.holds(in));
 }
+
+// Every row's control shown or hidden as its condition says over in (the
+// parts of a dialog that only some choices need).
+template <class In, std::size_t N>
+void applyShowRules(DialogControls& controls, const EnableRule<In> (&rules)[N], const In& in)
+{
+    for (const EnableRule<In>& r : rules)
+        controls.show(r.control, r.holds(in));
+}

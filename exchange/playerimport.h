@@ -192,6 +192,7 @@ private:
     // list of a million lines against thousands of players).
     struct MatchIndex;
     void buildMatchIndex();
+    void dropMatchIndex(); // where MatchIndex is complete
     void rekey(Player& p);
 
     Competition& comp;

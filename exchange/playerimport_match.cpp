@@ -51,6 +51,11 @@ struct PlayerImport::MatchIndex
 
 PlayerImport::~PlayerImport() = default;
 
+void PlayerImport::dropMatchIndex()
+{
+    index.reset();
+}
+
 void PlayerImport::buildMatchIndex()
 {
     index.reset();

@@ -62,7 +62,7 @@ ImportRunResult PlayerImport::importFromFile(const ImportList& list)
         if (tally(importLine(cgrp, s), s, r))
             break;
     }
-    index.reset();
+    dropMatchIndex();
     finishReport(r);
     return r;
 }
@@ -91,7 +91,7 @@ ImportRunResult PlayerImport::importFromSelection(
         if (stop)
             break;
     }
-    index.reset();
+    dropMatchIndex();
     finishReport(r);
     // One line imported without trouble needs no message.
     r.showReport = r.selected > 1 || r.imported < r.selected;

@@ -246,6 +246,9 @@ public:
     int maxRecentLength = 5;
     std::vector<std::string> Recent; // most recent first
     Imports imp;
+    // The import dialog's saved values of each import mode (1, 2, 3) for the
+    // rest of the run; empty at start and never written to the settings file.
+    std::string importPlayerFormValues, appendPlayerFormValues, importIndividualFormValues;
     std::vector<std::shared_ptr<PlayerResource>> playerResources;
     IConDBase Icons; // the icon store, filled by loadIcons
     DrawItemList nameCardItems; // the name-card layout, section "NameCards"

@@ -111,6 +111,10 @@ struct MainWindowHooks
     // The Excel exchange's dialog, run modally on the competition; true
     // when an import there changed a result.
     std::function<bool(Competition&)> excelExchWindow;
+    // The player import dialog, run modally on the competition in import
+    // mode 1 (players), 2 (additional player data) or 3 (team members);
+    // true when an import closed it.
+    std::function<bool(Competition&, int mode)> importPlayerWindow;
     // The result-submission window, run modally on the competition.
     std::function<void(Competition&)> resultSubmissionWindow;
     // The barcode result entry, run modally on the competition; false when
@@ -128,10 +132,11 @@ struct MainWindowHooks
     std::function<void()> advancedSettingsWindow;
     // The main window's caption made again (after the preferences).
     std::function<void()> updateMainCap;
-    // The file search window: shows the files found for filename and gives
-    // the user's choice: a file, "*" for none (the default search), "" for
-    // no change. Empty: the first file found is taken.
-    std::function<std::string(const std::string& filename, const std::vector<std::string>& found)> searchFileWindow;
+    // The file search window (exchange/ui/searchfilewindow.h): searches
+    // the folders roots for filename and gives the user's choice: a file,
+    // "*" for none, "" for no change. Empty: the same search runs without
+    // a window.
+    std::function<std::string(const std::string& filename, const std::vector<std::string>& roots)> searchFileWindow;
     // The copy/move players window, shown modally with the choice filled in
     // with the current competition and its selected group; true on OK with
     // the user's choice left in it.
@@ -361,13 +366,18 @@ public:
     // (default No) unless bit 0x4000 of the settings' flags is set, the
     // window and a full refresh.
     bool runAdvancedSettings();
-    // "Search Java": the files filename found by searchProgramFiles (on
-    // $PATH, in JAVA_HOME, below the system's Java folder), chosen in the
-    // file search window; the choice becomes the setting javapath ("*"
-    // clears it, "" changes nothing). Without the window each file found is
-    // offered ("Found file %s.\nAccept?") and the first accepted is taken.
-    // Nothing found or accepted: "%s not found", and nothing changes.
+    // "Search Java": the file search (exchange/searchfileform.h) for
+    // filename in the folders of javaSearchRoots ($PATH, JAVA_HOME, the
+    // system's Java folder); the choice becomes the setting javapath ("*",
+    // nothing found or accepted, clears it; "", no search, changes
+    // nothing).
     void SearchFile(const std::string& filename);
+    // "Import PGN": a PGN file chosen in the open dialog fills the move
+    // lists of the current competition's games and boards that it names
+    // (exchange/pgnimporter.h), then "Process ready!" and the competition
+    // is marked changed. A file that cannot be read is said and changes
+    // nothing; a cancelled dialog does nothing.
+    void importPGNFile();
     // --- group and player tools (maincommands_tools.cpp): the Tools menu's
     // commands on a whole group or on all its players. Each does nothing
     // without the selected group (or round) it needs; questions default to

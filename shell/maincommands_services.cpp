@@ -1,7 +1,10 @@
 #include "competition/compgroup.h"
+#include "exchange/pgnimporter.h"
+#include "exchange/searchfileform.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/filecodes.h"
+#include "foundation/filemessages.h"
 #include "foundation/settings.h"
 #include "records/plround.h"
 #include "shell/maincommands.h"
@@ -42,34 +45,38 @@ bool MainCommands::runAdvancedSettings()
     return true;
 }
 
-namespace {
-
-// The question for each file the search found.
-constexpr const char* kAcceptFoundFile = "Found file %s.\nAccept?";
-
-} // namespace
-
 void MainCommands::SearchFile(const std::string& filename)
 {
-    const std::vector<std::string> found = searchProgramFiles(filename, { SYSTEM_JAVA_DIR });
+    const std::vector<std::string> roots = javaSearchRoots({ SYSTEM_JAVA_DIR });
     std::string result;
     if (hooks.searchFileWindow) {
-        result = hooks.searchFileWindow(filename, found);
+        result = hooks.searchFileWindow(filename, roots);
     } else {
-        // Each file found is offered in turn, as the search window offers
-        // its hits; the first one accepted is taken.
-        for (const std::string& f : found) {
-            if (DialogForm->runYesNo(formatText(kAcceptFoundFile, f), 0) == 1) {
-                result = f;
-                break;
-            }
-        }
-        if (result.empty()) {
-            DialogForm->runMessage(formatText(txt(TXT_NOT_FOUND), filename));
-            return;
-        }
+        // The window's search without the window: its questions and its
+        // message go through the message dialog all the same.
+        SearchFileForm form;
+        form.init(filename, roots);
+        form.onShow();
+        form.startSearch();
+        result = form.ResultFile;
     }
     if (result.empty())
         return;
     theSettings->javapath = result == "*" ? std::string() : result;
+}
+
+void MainCommands::importPGNFile()
+{
+    SaveDialogState state;
+    state.filter = txt(TXT_FILTER_PGN) + "|" + txt(TXT_FILTER_PDN) + "|" + txt(TXT_FILTER_ALL);
+    state.defaultExt = "pgn";
+    if (!hooks.openDialog || !hooks.openDialog(state))
+        return;
+    Competition& c = current();
+    if (const int err = PGNImporter::Import(c, state.fileName, c.pgnIdentifierTag)) {
+        DialogForm->runError(fileReadErrorText(state.fileName, err));
+        return;
+    }
+    DialogForm->runMessage(txt(TXT_PROCESS_READY));
+    c.changed = true;
 }

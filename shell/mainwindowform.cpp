@@ -404,6 +404,9 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("ReportPlainDataDump", [&win](const ControlRow&) { return win.ReportPlainDataDump(); });
     serviceCommand("GenerateWebsite", [&win](const ControlRow&) { return win.GenerateWebsite(); });
     serviceCommand("ExcelExch", [&win](const ControlRow&) { return win.ExcelExch(); });
+    serviceCommand("ImportPlayersFromFile", [&win](const ControlRow&) { return win.ImportPlayers(1); });
+    serviceCommand("AppendPlayersFromFile", [&win](const ControlRow&) { return win.ImportPlayers(2); });
+    serviceCommand("ImportIndividualsFromFile", [&win](const ControlRow&) { return win.ImportPlayers(3); });
     serviceCommand("CreateSubmission", [&win](const ControlRow&) { return win.CreateSubmission(); });
     serviceCommand("GenerateMultiple", [&win](const ControlRow&) { return win.GenerateMultiple(); });
     serviceCommand("getBarCodeResults", [&win](const ControlRow&) { return win.getBarCodeResults(); });
@@ -413,10 +416,10 @@ void MainWindowForm::addCoreHandlers()
     serviceCommand("editSettings", [&cmd](const ControlRow&) { return cmd.editSettings(); });
     serviceCommand("runAdvancedSettings", [&cmd](const ControlRow&) { return cmd.runAdvancedSettings(); });
     setHandler("SearchJava", [&cmd](const ControlRow&) { cmd.SearchFile(theSettings->javaname); });
+    setHandler("importPGNFile", [&cmd](const ControlRow&) { cmd.importPGNFile(); });
     // --- group and player tools. The twelve Re-arrange entries share one
     // command that tells them apart by the entry's name; the copy/move
-    // window is still to come. "Import PGN" has no handler: there is no PGN
-    // importer yet, so the command says it is not available.
+    // window is still to come.
     setHandler("shufflePlayers", [&cmd](const ControlRow&) { cmd.shufflePlayers(); });
     setHandler("sortMenu", [&cmd](const ControlRow& r) { cmd.sortMenu(r.name); });
     setHandler("movePlayer", [this, &cmd](const ControlRow& r) {

@@ -39,17 +39,13 @@ enum class PrinterForm : int
 // The system's folder of Java runtimes.
 inline constexpr const char* SYSTEM_JAVA_DIR = "/usr/lib/jvm";
 
-// The executable files called `name` where a Java runtime may live, in this
-// order: each absolute folder of $PATH, the "bin" folder of $JAVA_HOME and of
-// $JAVAHOME (when absolute), then anywhere below each of systemDirs (names in
-// sorted order). Nothing else of the disk is looked at: a relative PATH entry
-// is skipped (the current folder never decides which program runs), the walk
-// below a system folder goes at most eight folders deep and follows a linked
-// folder only when it leads to a place inside that system folder that it has
-// not been to before, so a link loop or a link to "/" ends the walk there.
-// One file reached under several names (a link, a runtime's alias folder) is
-// listed once, under the first. Empty when none is found; never throws.
-std::vector<std::string> searchProgramFiles(const std::string& name, const std::vector<std::string>& systemDirs);
+// The folders "Search Java" walks (exchange/filerunner.h), in this order:
+// each absolute folder of $PATH, $JAVA_HOME and $JAVAHOME (when absolute),
+// then systemDirs. A relative PATH entry is skipped (the current folder
+// never decides which program runs); only existing folders are given, and
+// one folder reached under several names once, under the first. Never
+// throws.
+std::vector<std::string> javaSearchRoots(const std::vector<std::string>& systemDirs);
 
 // The program's help: HTML pages in the folder "help" beside the program
 // (install/help in the sources), one per area of the main window. A topic

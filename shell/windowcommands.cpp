@@ -119,6 +119,20 @@ bool WindowCommands::ExcelExch()
     return true;
 }
 
+bool WindowCommands::ImportPlayers(int mode)
+{
+    if (!cmd.hooks.importPlayerWindow)
+        return false;
+    Competition& c = cmd.current();
+    // The import engine never marks the competition: its changes are whole
+    // runs, and only a run that went (the dialog closed with OK) counts.
+    if (cmd.hooks.importPlayerWindow(c, mode)) {
+        c.changed = true;
+        cmd.refresh(2);
+    }
+    return true;
+}
+
 bool WindowCommands::ReportPlainDataDump()
 {
     if (!cmd.hooks.plainDumpWindow)

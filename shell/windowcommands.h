@@ -43,6 +43,9 @@ public:
     // import there changed a result, the window is refreshed (refresh 1)
     // and the competition marked changed.
     bool ExcelExch();
+    // The player import dialog in mode 1, 2 or 3; after an import the
+    // competition is marked changed and the window refreshed in full.
+    bool ImportPlayers(int mode);
     // The result-submission window, when the competition passes its FIDE
     // mode check (which shows its own findings).
     bool CreateSubmission();

@@ -36,6 +36,9 @@
 #include "dialogs/ui/valuewindow.h"
 #include "exchange/ui/dumpwindow.h"
 #include "exchange/ui/excelexchwindow.h"
+#include "exchange/ui/importplayerwindow.h"
+#include "exchange/ui/rememberedimportswindow.h"
+#include "exchange/ui/searchfilewindow.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "exchange/website.h"
@@ -49,11 +52,13 @@
 #include "reports/barcodes.h"
 #include "reports/reporter.h"
 #include "shell/commandtable.h"
+#include "shell/inputvalueform.h"
 #include "shell/listkinds.h"
 #include "shell/maincommands.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/formpreparation.h"
 #include "shell/ui/progresswindow.h"
+#include "shell/ui/textprogresswindow.h"
 
 #include <QAction>
 #include <memory>
@@ -116,6 +121,38 @@ void runWebJob(ProgressWindow& window, QWidget* invoker, const std::function<voi
     } else
         window.runModal(run);
 }
+
+// The import dialog's progress in the program's text progress window, over
+// the dialog while it is shown; owned by the dialog's window.
+class ImportTextProgress : public QObject, public ImportProgress
+{
+public:
+    explicit ImportTextProgress(QWidget* over)
+        : QObject(over)
+        , over(over)
+    {
+    }
+    void showProgress(const std::string& caption, const std::string& text) override
+    {
+        if (window.isVisible()) {
+            window.setWindowTitle(qtext(caption));
+            window.updateText(text);
+        } else
+            window.showForm(over, caption, text);
+    }
+    void updateProgress(const std::string& text) override
+    {
+        window.updateText(text);
+    }
+    void hideProgress() override
+    {
+        window.hideForm();
+    }
+
+private:
+    QWidget* over;
+    TextProgressWindow window;
+};
 
 // The picture buttons of a participant or member dialog pick their files
 // in the program's file dialogs: loading offers every picture format from
@@ -330,6 +367,27 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
         f.refreshPages = [this] { cmd.refresh(1); };
     });
+    // The player import dialog: its file dialogs are the program's, its
+    // remembered imports are chosen in their window (renamed through the
+    // input window's file-name question), its long steps show in the text
+    // progress window.
+    hook(cmd.hooks, &MainWindowHooks::importPlayerWindow, [this](Competition& c, int mode) {
+        return window<ImportPlayerWindow>().run(c, *theSettings, ImportMode(mode));
+    });
+    whenMade<ImportPlayerWindow>([this](ImportPlayerWindow& w) {
+        ImportPlayerForm& f = w.form();
+        f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
+        f.selectRemembered = [this](ImportMode mode) {
+            return window<RememberedImportsWindow>().selectRemembered(*theSettings, mode);
+        };
+        f.refreshMain = [this] { cmd.refresh(2); };
+        f.progress = new ImportTextProgress(&w);
+    });
+    whenMade<RememberedImportsWindow>([this](RememberedImportsWindow& w) {
+        w.form().askFileName = [this](const std::string& question, int width, std::string& answer) {
+            return cmd.hooks.inputForm && cmd.hooks.inputForm->runFilename(question, width, answer);
+        };
+    });
     hook(cmd.hooks, &MainWindowHooks::resultSubmissionWindow,
         [this](Competition& c) { window<GroupReportWindow>().run(c); });
     // Codes are read in the alphabet of the competition's symbology: without
@@ -359,6 +417,10 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     whenMade<DiagramWindow>([this](DiagramWindow& w) {
         w.printDialog = [this]() -> QPrinter* { return printDialog ? printDialog() : nullptr; };
     });
+    hook(cmd.hooks, &MainWindowHooks::searchFileWindow,
+        [this](const std::string& fn, const std::vector<std::string>& roots) {
+            return window<TSearchFileForm>().searchFile(fn, roots);
+        });
     // The command refreshes the main window's tabs after it.
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,
         [this] { window<AdvancedSettingsWindow>().run(cmd.current()); });

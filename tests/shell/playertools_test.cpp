@@ -4,6 +4,7 @@
 // their changed flag, and the rating tools with exact numbers.
 
 #include "competition/masterdata.h"
+#include "foundation/filemessages.h"
 #include "foundation/random.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
@@ -19,6 +20,7 @@
 #include "tests/foundation/testsupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -743,6 +745,43 @@ TEST_F(PlayerToolsTest, GenerateRatingsAveragesTheRatedMembersOnlyWhereMembersAr
 
 // ---------------------------------------------------------------- the menu
 
+// "Import PGN" reads the chosen file into the games it names; a file that
+// cannot be read is said and leaves the competition as it was.
+TEST_F(PlayerToolsTest, ImportPgnFillsTheMovesOrSaysTheFileCannotBeRead)
+{
+    MainWindowForm form(cmd);
+    CompGroup& g = played(comp(), 4, 1, 0);
+    Game& gm = *g.rounds[0]->games[0];
+    gm.movelist.Lines = { "1. e4" };
+    TestFolder folder;
+    std::string chosen;
+    SaveDialogState offered;
+    cmd.hooks.openDialog = [&](SaveDialogState& st) {
+        offered = st;
+        st.fileName = chosen;
+        return !chosen.empty();
+    };
+    run([&] { form.dispatch("ImportPGN"); });
+    EXPECT_EQ(offered.filter, "PGN Files|*.pgn|PDN Files|*.pdn|All files|*.*");
+    EXPECT_EQ(offered.filterIndex, 1);
+    EXPECT_EQ(offered.defaultExt, "pgn");
+    EXPECT_EQ(dialog.lastMessage, "") << "cancelled";
+    EXPECT_FALSE(comp().changed);
+
+    chosen = folder.path("games.pgn");
+    run([&] { form.dispatch("ImportPGN"); });
+    EXPECT_EQ(dialog.lastMessage, fileReadErrorText(chosen, ENOENT));
+    EXPECT_NE(dialog.lastMessage.find("games.pgn"), std::string::npos);
+    EXPECT_FALSE(comp().changed);
+    EXPECT_EQ(gm.movelist.Lines, std::vector<std::string> { "1. e4" });
+
+    writeBytes(chosen, "[Event \"x\"]\n[Annotator \"Group 1 Round 1 Game 1\"]\n\n1. d4 d5 1-0\n");
+    run([&] { form.dispatch("ImportPGN"); });
+    EXPECT_EQ(gm.movelist.Lines, std::vector<std::string> { "1. d4 d5" });
+    EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
+    EXPECT_TRUE(comp().changed);
+}
+
 TEST_F(PlayerToolsTest, TheMenuRunsTheToolsAndSaysWhatIsNotThereYet)
 {
     MainWindowForm form(cmd);
@@ -752,8 +791,6 @@ TEST_F(PlayerToolsTest, TheMenuRunsTheToolsAndSaysWhatIsNotThereYet)
 
     run([&] { form.dispatch("MovePlayer1"); });
     EXPECT_EQ(dialog.lastMessage, "\"Copy/move players\" is not available yet.");
-    run([&] { form.dispatch("ImportPGN"); });
-    EXPECT_EQ(dialog.lastMessage, "\"Import PGN\" is not available yet.");
 
     // The entry's name says which sort runs.
     CompGroup& g = *comp().groups.front();

@@ -254,6 +254,34 @@ TEST_F(ServiceCommandsTest, TheExcelExchangeMarksTheCompetitionOnlyWhenResultsCh
     }
 }
 
+// The three import commands open the import dialog in their mode; only an
+// import (the dialog closed with OK) marks the competition changed and
+// refreshes the window in full.
+TEST_F(ServiceCommandsTest, ImportCommandsOpenTheDialogInTheirModeAndMarkOnlyAnImport)
+{
+    ASSERT_TRUE(form.dispatch("ImportPlayerData"));
+    EXPECT_EQ(dialog.lastMessage, notAvailable("ImportPlayerData"));
+
+    std::vector<int> modes;
+    bool imported = false;
+    cmd.hooks.importPlayerWindow = [&](Competition& c, int mode) {
+        EXPECT_EQ(&c, &comp());
+        modes.push_back(mode);
+        return imported;
+    };
+    comp().changed = false;
+    for (const char* control : { "ImportPlayerData", "AppendPlayerData", "ImportIndividualData" })
+        ASSERT_TRUE(form.dispatch(control));
+    EXPECT_EQ(modes, std::vector<int>({ 1, 2, 3 }));
+    EXPECT_FALSE(comp().changed) << "closed without an import";
+    EXPECT_TRUE(refreshes.empty());
+    imported = true;
+    ASSERT_TRUE(form.dispatch("ppAppendPlayerData"));
+    EXPECT_EQ(modes.back(), 2);
+    EXPECT_TRUE(comp().changed);
+    EXPECT_EQ(refreshes, std::vector<int>({ 2 }));
+}
+
 // The barcode result entry opens only where a scanned result can stand
 // alone (no minor scores, or team members without board minor scores);
 // afterwards the games list is rebuilt on its selected row. A window that
@@ -365,51 +393,43 @@ struct JavaSearchTest : ServiceCommandsTest
     }
 };
 
-TEST_F(JavaSearchTest, LooksOnThePathInJavaHomeAndBelowTheSystemFolderOnly)
+TEST_F(JavaSearchTest, WalksThePathJavaHomeAndTheSystemFolderOnly)
 {
     const std::string jvm = root + "/jvm";
-    const std::string onPath = program("bin/java");
-    program("notexec/java", false);
-    const std::string home = program("home/jdk/bin/java");
-    const std::string jdk21 = program("jvm/jdk-21/bin/java");
-    const std::string alias = jvm + "/default-java/bin/java";
-    const std::string jre8 = program("jvm/jre-8/jre/bin/java");
-    program("jvm/jre-8/lib/java.so");
-    // An alias of a runtime, a loop back up, a link to the whole disk and one
-    // out of the system folder to a runtime nobody installed there.
-    link("jdk-21", "jvm/default-java");
-    link("..", "jvm/jdk-21/bin/up");
-    link(jvm, "jvm/jre-8/jre/loop");
-    link("/", "jvm/jre-8/root");
-    program("elsewhere/bin/java");
-    link(root + "/elsewhere", "jvm/zz-outside");
-    env.set("PATH", "relative/bin:" + root + "/notexec:" + root + "/bin::" + root + "/nonexistent");
+    program("bin/java");
+    program("home/jdk/bin/java");
+    program("jvm/jdk-21/bin/java");
+    fs::create_directories(root + "/other");
+    link(root + "/bin", "binlink");
+    env.set("PATH",
+        "relative/bin:" + root + "/bin::" + root + "/nonexistent:" + root + "/binlink:" + root + "/home/jdk/bin");
     env.set("JAVA_HOME", root + "/home/jdk");
-
-    const std::vector<std::string> found = searchProgramFiles("java", { jvm, root + "/none" });
-    EXPECT_EQ(found, std::vector<std::string>({ onPath, home, alias, jre8 }));
-
-    // A runtime on the path that also lies below the system folder counts once.
-    env.set("PATH", jvm + "/jdk-21/bin");
+    env.set("JAVAHOME", "relative/jdk");
+    // A relative entry is no root, a folder reached again under another
+    // name is walked once, one that does not exist not at all.
+    EXPECT_EQ(javaSearchRoots({ jvm, root + "/none", root + "/bin" }),
+        std::vector<std::string>({ root + "/bin", root + "/home/jdk/bin", root + "/home/jdk", jvm }));
     env.unset("JAVA_HOME");
-    EXPECT_EQ(searchProgramFiles("java", { jvm }), std::vector<std::string>({ jdk21, jre8 }));
-    EXPECT_TRUE(searchProgramFiles("../java", { jvm }).empty());
+    env.set("PATH", "");
+    EXPECT_EQ(javaSearchRoots({ jvm }), std::vector<std::string>({ jvm }));
 }
 
 TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
 {
     const std::string onPath = program("bin/ovrando-test-java");
     env.set("PATH", root + "/bin");
-    std::vector<std::string> offered;
+    env.unset("JAVA_HOME");
+    env.unset("JAVAHOME");
+    std::vector<std::string> searched;
     std::string choice;
-    cmd.hooks.searchFileWindow = [&](const std::string& fn, const std::vector<std::string>& found) {
+    cmd.hooks.searchFileWindow = [&](const std::string& fn, const std::vector<std::string>& roots) {
         EXPECT_EQ(fn, "ovrando-test-java");
-        offered = found;
+        searched = roots;
         return choice;
     };
     settings.javapath = "/opt/old/java";
     cmd.SearchFile("ovrando-test-java");
-    EXPECT_EQ(offered, std::vector<std::string>({ onPath }));
+    EXPECT_EQ(searched.front(), root + "/bin");
     EXPECT_EQ(settings.javapath, "/opt/old/java") << "an empty choice changes nothing";
     choice = onPath;
     cmd.SearchFile("ovrando-test-java");
@@ -418,12 +438,12 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
     cmd.SearchFile("ovrando-test-java");
     EXPECT_EQ(settings.javapath, "");
 
-    // Without the window each file found is offered; the one accepted is
-    // taken, and none found or accepted is said.
+    // Without the window the same search asks its questions through the
+    // message dialog: the one accepted is taken, none accepted clears the
+    // path as the window's "*" does.
     cmd.hooks.searchFileWindow = nullptr;
     const std::string second = program("more/ovrando-test-java");
     env.set("PATH", root + "/bin:" + root + "/more");
-    settings.javapath.clear();
     dialog.setNextAnswer(2); // No
     dialog.setNextAnswer(1); // Yes
     cmd.SearchFile("ovrando-test-java");
@@ -431,18 +451,16 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
     EXPECT_EQ(settings.javapath, second);
     dialog.setNextAnswer(2);
     dialog.setNextAnswer(2);
+    dialog.setNextAnswer(1);
     cmd.SearchFile("ovrando-test-java");
-    EXPECT_EQ(dialog.lastMessage, "ovrando-test-java not found");
-    EXPECT_EQ(settings.javapath, second) << "nothing accepted changes nothing";
-    cmd.SearchFile("ovrando-no-such-program");
-    EXPECT_EQ(dialog.lastMessage, "ovrando-no-such-program not found");
-    EXPECT_EQ(settings.javapath, second);
+    EXPECT_EQ(dialog.lastMessage, "Not found.");
+    EXPECT_EQ(settings.javapath, "");
     EXPECT_EQ(dialog.pendingAnswers(), 0u);
     env.set("PATH", root + "/bin");
 
     // The menu item searches the settings' Java program.
     settings.javaname = "ovrando-test-java";
-    settings.javapath.clear();
+    dialog.setNextAnswer(1);
     ASSERT_TRUE(form.dispatch("mmSearchJava"));
     EXPECT_EQ(settings.javapath, onPath);
 }

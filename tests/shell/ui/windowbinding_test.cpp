@@ -41,6 +41,9 @@
 #include "dialogs/ui/valuewindow.h"
 #include "exchange/ui/dumpwindow.h"
 #include "exchange/ui/excelexchwindow.h"
+#include "exchange/ui/importplayerwindow.h"
+#include "exchange/ui/rememberedimportswindow.h"
+#include "exchange/ui/searchfilewindow.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "records/absboard.h"
@@ -246,6 +249,12 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     ExcelExchWindow excelExch;
     excelExch.form().init(c);
     expectBound("ExcelExch", excelExch);
+    ImportPlayerWindow importPlayers;
+    importPlayers.form().init(c, *theSettings, ImportMode::appendData);
+    expectBound("ImportPlayer", importPlayers);
+    RememberedImportsWindow remembered;
+    remembered.form().init(*theSettings, ImportMode::appendData);
+    expectBound("RememberedImports", remembered);
     AbsenceWindow absent;
     absent.form().init(c, r, &absence, 0);
     expectBound("Absence", absent);
@@ -271,6 +280,9 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PreferencesWindow preferences;
     preferences.form().init();
     expectBound("Preferences", preferences);
+    TSearchFileForm search;
+    search.form().init("java", {});
+    expectBound("SearchFile", search);
     c.categories[0]->hotkey = 0x4000 | 'K';
     expectListBound<PeriodsList>(c);
     expectListBound<CategoriesList>(c);

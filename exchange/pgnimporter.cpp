@@ -1,0 +1,299 @@
+#include "exchange/pgnimporter.h"
+
+#include "competition/competition.h"
+#include "foundation/encodings.h"
+#include "foundation/fileerror.h"
+#include "foundation/filereader.h"
+#include "foundation/memoryfiles.h"
+#include "foundation/settings.h"
+#include "foundation/textbasics.h"
+#include "foundation/tools.h"
+#include "platform/folders.h"
+#include "records/board.h"
+#include "records/game.h"
+#include "records/plround.h"
+
+#include <charconv>
+#include <vector>
+
+namespace {
+
+// A line of move text takes another word while it stays within this many
+// characters plus the blank before the word.
+constexpr size_t kMoveLineLength = 60;
+
+bool isAsciiLetterOrDigit(char32_t c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+constexpr char32_t kOneHalf = 0xBD; // "½", as in the result ½-½
+
+bool startsWord(char32_t c)
+{
+    return isAsciiLetterOrDigit(c) || c == '_' || c == kOneHalf || c == '$' || c == '!' || c == '?';
+}
+
+bool continuesWord(char32_t c)
+{
+    static constexpr std::u32string_view more = U"_/:-.=$!?#+";
+    return isAsciiLetterOrDigit(c) || c == kOneHalf || more.find(c) != std::u32string_view::npos;
+}
+
+bool isResult(const std::string& w)
+{
+    return w == "1-0" || w == "0-1" || w == "1/2-1/2" || w == "*";
+}
+
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string w;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!w.empty())
+                words.push_back(std::move(w));
+            w.clear();
+        } else {
+            w += c;
+        }
+    }
+    if (!w.empty())
+        words.push_back(std::move(w));
+    return words;
+}
+
+// A word read as a 32-bit whole number; 0 (ignored, as any number below 1)
+// when it is none.
+int wholeNumber(const std::string& w)
+{
+    int n = 0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
+    return ec == std::errc() && end == w.data() + w.size() ? n : 0;
+}
+
+int pgnEncoding(const std::string& filename)
+{
+    if (!theSettings->detectEncoding)
+        return theSettings->encPGN;
+    try {
+        return detectFileEncoding(filename, theSettings->detectEncodingTestSize);
+    } catch (const FileError&) {
+        return theSettings->encPGN; // the reader reports what it cannot read
+    }
+}
+
+} // namespace
+
+int PGNImporter::Import(Competition& comp, const std::string& filename, const std::string& triggerTag)
+{
+    if (const int err = memoryfiles::has(filename) ? 0 : folders::fileReadError(filename))
+        return err;
+    PGNImporter importer(comp, filename, triggerTag);
+    importer.parse();
+    return 0;
+}
+
+PGNImporter::PGNImporter(Competition& comp, const std::string& filename, const std::string& triggerTag)
+    : filename(filename)
+    , triggertag(triggerTag)
+    , comp(comp)
+{
+}
+
+PGNImporter::~PGNImporter() = default;
+
+void PGNImporter::nextChar()
+{
+    scanch = F ? F->read() : 0;
+}
+
+void PGNImporter::scanBalanced(char32_t open, char32_t close)
+{
+    int depth = 1;
+    nextChar();
+    while (scanch != 0) {
+        if (scanch == open)
+            ++depth;
+        else if (scanch == close && --depth == 0) {
+            nextChar();
+            return;
+        }
+        appendUtf8(scanval, scanch);
+        nextChar();
+    }
+}
+
+int PGNImporter::scan()
+{
+    scansym = symNone;
+    scanval.clear();
+    while (scanch != 0 && isFileBlank(scanch))
+        nextChar();
+    if (scanch == 0) {
+        scansym = symEnd;
+    } else if (startsWord(scanch)) {
+        while (scanch != 0 && continuesWord(scanch)) {
+            appendUtf8(scanval, scanch);
+            nextChar();
+        }
+        scansym = symWord;
+    } else if (scanch == '"') {
+        nextChar();
+        while (scanch != 0 && scanch != '"') {
+            appendUtf8(scanval, scanch);
+            nextChar();
+        }
+        if (scanch == '"')
+            nextChar();
+        scansym = symString;
+    } else if (scanch == '(') {
+        scanBalanced('(', ')');
+        scansym = symVariation;
+    } else if (scanch == '{') {
+        scanBalanced('{', '}');
+        scansym = symComment;
+    } else {
+        scansym = scanch == '[' ? symOpenBracket : scanch == ']' ? symCloseBracket : symOther;
+        nextChar();
+    }
+    return scansym;
+}
+
+void PGNImporter::moveText(const std::string& text)
+{
+    if (tagsection) {
+        if (g)
+            g->movelist.clear();
+        tagsection = false;
+    }
+    if (g && !text.empty())
+        addMoveText(*g, text);
+}
+
+void PGNImporter::parse()
+{
+    F = std::make_unique<FileReader>(filename, pgnEncoding(filename), false);
+    scanch = ' ';
+    scansym = symNone;
+    tagsection = false;
+    g = nullptr;
+    scan();
+    while (scansym != symEnd) {
+        switch (scansym) {
+        case symOpenBracket:
+            scan();
+            if (!tagsection)
+                g = nullptr; // a new game begins
+            tagsection = true;
+            if (scansym == symWord) {
+                const std::string name = scanval;
+                if (scan() == symString) {
+                    if (theTools.cmp(name, triggertag) == 0)
+                        g = findRecord(comp, scanval);
+                    if (scan() == symCloseBracket)
+                        scan();
+                }
+            }
+            break;
+        case symWord:
+            moveText(scanval);
+            scan();
+            break;
+        case symComment: {
+            const std::string text = escapeProcessing(scanval);
+            moveText(text.empty() ? text : "{" + text + "}");
+            scan();
+            break;
+        }
+        case symVariation:
+            moveText(scanval.empty() ? scanval : "(" + scanval + ")");
+            scan();
+            break;
+        default:
+            scan();
+            break;
+        }
+    }
+    F.reset();
+}
+
+std::string PGNImporter::escapeProcessing(const std::string& text)
+{
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = text.find("[%", pos);
+        if (start == std::string::npos) {
+            out += text.substr(pos);
+            break;
+        }
+        out += text.substr(pos, start - pos);
+        const size_t end = text.find(']', start + 2);
+        const std::string command
+            = text.substr(start + 2, end == std::string::npos ? std::string::npos : end - start - 2);
+        pos = end == std::string::npos ? text.size() : end + 1;
+        const size_t blank = command.find(' ');
+        // A command without an argument ([%clk]) never names a record and is
+        // kept whole, as a reader of the move text expects it.
+        if (blank != std::string::npos && command.substr(0, blank) == comp.PGNEscapeString)
+            g = findRecord(comp, command.substr(blank + 1));
+        else
+            out += "[%" + command + "]";
+    }
+    return out;
+}
+
+Duel* PGNImporter::findRecord(const Competition& comp, const std::string& value)
+{
+    std::string text = value;
+    for (char& c : text)
+        if (c == '"')
+            c = ' ';
+    std::string keyword = "GameID";
+    CompGroup* group = nullptr;
+    Plround* round = nullptr;
+    Game* game = nullptr;
+    Duel* result = nullptr;
+    for (const std::string& w : wordsOf(trimmed(text))) {
+        bool isKeyword = false;
+        for (const char* k : { "Group", "Round", "Game", "Board", "GameID" })
+            if (sameTextIgnoringAsciiCase(w, k)) {
+                keyword = k;
+                isKeyword = true;
+            }
+        const int n = isKeyword ? 0 : wholeNumber(w);
+        if (n < 1)
+            continue;
+        if (keyword == "GameID") {
+            result = comp.getGameByGameID(n);
+        } else if (keyword == "Group") {
+            if (n <= comp.nrgroups())
+                group = comp.groups[n - 1].get();
+        } else if (keyword == "Round") {
+            if (group && n <= group->nrrounds())
+                round = group->round(n - 1);
+        } else if (keyword == "Game") {
+            if (round && n <= round->nrgames()) {
+                game = round->games[n - 1].get();
+                result = game;
+            }
+        } else if (game && n <= game->nrBoards()) {
+            result = game->boards[n - 1].get();
+        }
+    }
+    return result;
+}
+
+void PGNImporter::addMoveText(Duel& d, const std::string& text)
+{
+    std::vector<std::string>& lines = d.movelist.Lines;
+    for (const std::string& w : wordsOf(text)) {
+        if (isResult(w))
+            continue;
+        if (lines.empty() || codePointCount(lines.back()) + codePointCount(w) > kMoveLineLength)
+            lines.push_back(w);
+        else
+            lines.back() += " " + w;
+    }
+}

@@ -1,0 +1,29 @@
+#include "exchange/ui/rememberedimportswindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using RIF = RememberedImportsForm;
+
+RememberedImportsWindow::RememberedImportsWindow(QWidget* parent)
+    : RecordWindow<RememberedImportsForm>(tr("Select remembered import"), parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeControl(RIF::RememberedLbl));
+    QWidget* box = makeControl(RIF::RememberedSelect);
+    layout->addWidget(makeLabel(RIF::RememberedSelect));
+    layout->addWidget(box);
+    auto* row = new QHBoxLayout;
+    row->addWidget(makeControl(RIF::DeleteBtn));
+    row->addWidget(makeControl(RIF::RenameBtn));
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addLayout(okCancelButtons());
+    checkBinding();
+}
+
+int RememberedImportsWindow::selectRemembered(Settings& settings, ImportMode mode)
+{
+    return run(settings, mode) ? form().chosen : -1;
+}

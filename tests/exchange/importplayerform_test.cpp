@@ -1,0 +1,545 @@
+// The player import dialog without its window: the saved values, the
+// headers and the column menu, the enabling rules, the search and the
+// reading of the file.
+#include "competition/competition.h"
+#include "exchange/importplayerform.h"
+#include "exchange/importvalues.h"
+#include "foundation/settings.h"
+#include "foundation/tools.h"
+#include "reports/reportfrontend.h"
+#include "tests/competition/competitionfixture.h"
+#include "tests/foundation/testsupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace importplayerform_test {
+
+namespace fs = std::filesystem;
+using F = ImportPlayerForm;
+using IF = ImportField;
+
+struct ImportFormTest : CompetitionTest
+{
+    TestFolder folder;
+    Competition comp;
+    ImportPlayerForm form;
+
+    std::string writeFile(const std::string& name, const std::string& text)
+    {
+        const std::string path = folder.path(name);
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // The form shown in mode with file read (valid when it exists).
+    void show(ImportMode mode, const std::string& file = {})
+    {
+        form.modeFiles[size_t(mode)] = { file, !file.empty() && std::ifstream(file).good() };
+        form.init(comp, settings, mode);
+    }
+};
+
+// --- saved values
+
+// Every position of the saved text with a value no other position holds:
+// a swapped pair of positions reads back wrong.
+TEST(ImportValues, EveryPositionRoundTripsInItsOwnPlace)
+{
+    ImportMapping m;
+    for (int f = 0; f < importFieldCount; ++f)
+        m.columns[size_t(f)] = 10 + f;
+    for (int f = 0; f < importMatchCount; ++f)
+        m.matches[size_t(f)] = f % 2 == 0;
+    m.separatorIndex = 5;
+    m.ownSeparator = "#";
+    m.filterOp = 7;
+    m.filterValue1 = "a~b^c";
+    m.filterValue2 = "z";
+    m.dateFormat = 2;
+    m.fullNameFormat = 4;
+    m.clearExisting = true;
+
+    const std::string text = importValuesText(m);
+    std::vector<std::string> parts;
+    theTools.str2ar(text, parts, '~');
+    ASSERT_EQ(parts.size(), size_t(importValueCount));
+    // Positions of the written text, as the dialog's saved values keep them.
+    const struct
+    {
+        int pos;
+        std::string value;
+    } expected[] = { { 0, "10" }, { 1, "11" }, { 2, "12" }, { 3, "13" }, { 4, "14" }, { 5, "19" }, { 6, "20" },
+        { 7, "21" }, { 8, "22" }, { 9, "23" }, { 10, "24" }, { 11, "25" }, { 12, "26" }, { 13, "27" }, { 14, "29" },
+        { 15, "30" }, { 16, "31" }, { 17, "32" }, { 18, "5" }, { 19, "#" }, { 20, "39" }, { 21, "7" }, { 22, "a~b^c" },
+        { 23, "z" }, { 24, "40" }, { 25, "2" }, { 26, "1" }, { 27, "0" }, { 28, "1" }, { 29, "0" }, { 30, "1" },
+        { 31, "4" }, { 32, "1" }, { 33, "37" }, { 34, "38" }, { 35, "17" }, { 36, "0" }, { 37, "18" }, { 38, "1" },
+        { 39, "33" }, { 40, "34" }, { 41, "35" }, { 42, "36" }, { 43, "28" }, { 44, "15" }, { 45, "0" }, { 46, "16" },
+        { 47, "1" } };
+    for (const auto& e : expected)
+        EXPECT_EQ(parts[size_t(e.pos)], e.value) << "position " << e.pos;
+
+    ImportMapping back;
+    resetImportMapping(back, 3, ";", 0);
+    readImportValues(text, back);
+    EXPECT_EQ(back.columns, m.columns);
+    EXPECT_EQ(back.matches, m.matches);
+    EXPECT_EQ(importValuesText(back), text);
+}
+
+TEST(ImportValues, MissingPositionsKeepTheClearedValuesAndAChoiceKeepsItsIndex)
+{
+    ImportMapping m;
+    resetImportMapping(m, 4, "|x", 5);
+    EXPECT_EQ(m.ownSeparator, "|");
+    // Only the first three positions; the separator index (18) is no number.
+    std::vector<std::string> parts(19, "");
+    parts[0] = "3";
+    parts[1] = "4";
+    parts[2] = "5";
+    parts[18] = "Tab";
+    readImportValues(theTools.ar2str(parts, '~'), m);
+    EXPECT_EQ(m.column(IF::id), 3);
+    EXPECT_EQ(m.column(IF::fullName), 4);
+    EXPECT_EQ(m.column(IF::firstName), 5);
+    EXPECT_EQ(m.column(IF::lastName), 0); // blank: no number
+    EXPECT_EQ(m.separatorIndex, 4);
+    EXPECT_EQ(m.fullNameFormat, 5); // missing
+    EXPECT_EQ(m.column(IF::playerIDMF), 0);
+    EXPECT_EQ(m.ownSeparator, "|");
+}
+
+// --- headers and the column menu
+
+TEST(ImportHeaders, MatchMarkAndJoinedFields)
+{
+    ImportMapping m;
+    m.column(IF::id) = 2;
+    m.setMatch(IF::id, true);
+    m.column(IF::rating) = 2;
+    m.column(IF::lastName) = 1;
+    m.column(IF::firstName) = 1;
+    ImportColumnContext ctx;
+    ctx.mode = 2;
+    ctx.listColumns = 3;
+    ctx.appScale = 1.5;
+    const ImportHeaders h = importColumnHeaders(m, ctx, -1);
+    ASSERT_EQ(h.captions.size(), 3u);
+    EXPECT_EQ(h.captions[0], "First name+Last name");
+    EXPECT_EQ(h.captions[1], "\u00D7 ID+Rating");
+    EXPECT_EQ(h.captions[2], "Don't use");
+    EXPECT_EQ(h.widths[0], 98); // 65 × 1.5
+    EXPECT_EQ(h.widths[1], 75); // 50 × 1.5
+    EXPECT_EQ(h.widths[2], 75);
+
+    // In mode 1 the flag shows no mark.
+    ctx.mode = 1;
+    EXPECT_EQ(importColumnHeaders(m, ctx, -1).captions[1], "ID+Rating");
+}
+
+TEST(ImportHeaders, KFactorAndCorrectionsFollowTheCompetition)
+{
+    ImportMapping m;
+    m.column(IF::kFactor) = 1;
+    m.column(IF::correction) = 2;
+    ImportColumnContext ctx;
+    ctx.listColumns = 2;
+    ctx.fideMode = true;
+    ImportHeaders h = importColumnHeaders(m, ctx, -1);
+    EXPECT_EQ(h.captions, (std::vector<std::string> { "Don't use", "Don't use" }));
+    ctx.fideMode = false;
+    ctx.kFactorPerPlayer = true;
+    h = importColumnHeaders(m, ctx, -1);
+    EXPECT_EQ(h.captions, (std::vector<std::string> { "K-Factor", "Correction" }));
+    // Only the requested column gets its width again.
+    h = importColumnHeaders(m, ctx, 2, { 200, 10 });
+    EXPECT_EQ(h.widths, (std::vector<int> { 200, 50 }));
+}
+
+std::vector<std::string> menuCaptions(const std::vector<ImportMenuItem>& items)
+{
+    std::vector<std::string> out;
+    for (const ImportMenuItem& i : items)
+        out.push_back(i.caption);
+    return out;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& s)
+{
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+TEST(ImportMenu, ItemsPerMode)
+{
+    const ImportMapping m;
+    const struct
+    {
+        int mode;
+        std::vector<std::string> shown;
+        std::vector<std::string> absent;
+    } cases[] = {
+        { 1, { "Don't use", "Filter", "ID", "Group", "City", "Correction", "K-Factor", "Web link 1" },
+            { "Match", "PlayerID" } },
+        { 2, { "Don't use", "Match", "City", "Phone", "Correction factor" }, { "Group", "PlayerID" } },
+        { 3, { "Don't use", "PlayerID", "Rating", "Alt. rating", "Prefix/Last name" },
+            { "Match", "Group", "City", "Team", "E-mail", "Web link 2", "Correction" } },
+    };
+    for (const auto& c : cases) {
+        ImportColumnContext ctx;
+        ctx.mode = c.mode;
+        const auto captions = menuCaptions(importColumnMenu(m, ctx, 1));
+        for (const auto& s : c.shown)
+            EXPECT_TRUE(has(captions, s)) << c.mode << " " << s;
+        for (const auto& s : c.absent)
+            EXPECT_FALSE(has(captions, s)) << c.mode << " " << s;
+    }
+}
+
+TEST(ImportMenu, ChecksEnablingAndToggles)
+{
+    ImportMapping m;
+    ImportColumnContext ctx;
+    ctx.mode = 2;
+    ctx.fideMode = true;
+    m.column(IF::correction) = 3;
+    const auto item = [&](const std::string& caption) {
+        for (const ImportMenuItem& i : importColumnMenu(m, ctx, 3))
+            if (i.caption == caption)
+                return i;
+        ADD_FAILURE() << caption;
+        return ImportMenuItem {};
+    };
+    // A disabled item never carries the mark.
+    EXPECT_FALSE(item("Correction").enabled);
+    EXPECT_FALSE(item("Correction").checked);
+    EXPECT_FALSE(item("K-Factor").enabled);
+
+    applyImportMenuItem(m, item("Last name"), 3);
+    EXPECT_EQ(m.column(IF::lastName), 3);
+    EXPECT_TRUE(item("Last name").checked);
+    applyImportMenuItem(m, item("Last name"), 3);
+    EXPECT_EQ(m.column(IF::lastName), 0);
+
+    m.column(IF::firstName) = 3;
+    m.column(IF::prefix) = 3;
+    m.column(IF::id) = 1;
+    applyImportMenuItem(m, item("Match"), 3);
+    EXPECT_TRUE(m.match(IF::firstName));
+    EXPECT_TRUE(m.match(IF::prefix));
+    EXPECT_FALSE(m.match(IF::id));
+    applyImportMenuItem(m, item("Don't use"), 3);
+    EXPECT_EQ(m.column(IF::firstName), 0);
+    EXPECT_EQ(m.column(IF::prefix), 0);
+    EXPECT_EQ(m.column(IF::id), 1);
+}
+
+TEST(ImportMenu, LinkCaptionsFromTheCompetitionsLabels)
+{
+    const auto c = importLinkCaptions("FIDE", "", " ");
+    EXPECT_EQ(c[0], "FIDE");
+    EXPECT_EQ(c[1], "Web link 2");
+    EXPECT_EQ(c[2], "Web link 3");
+}
+
+// --- enabling rules
+
+TEST(ImportRules, EnableAsTheStateSays)
+{
+    struct Case
+    {
+        const char* what;
+        int mode;
+        bool valid;
+        int lines, selected;
+        bool anyMatch, playerID, searchable, remembered;
+        std::string searchText;
+        bool import, importSel, search, step, remember;
+    };
+    const Case cases[] = {
+        { "mode 1, valid file", 1, true, 3, 0, false, false, false, false, "", true, false, false, false, false },
+        { "no file", 1, false, 3, 2, false, false, true, true, "x", false, false, true, true, true },
+        { "mode 2 without match", 2, true, 3, 1, false, true, true, false, "", false, false, true, false, false },
+        { "mode 2 with match", 2, true, 3, 1, true, false, true, false, "a", true, true, true, true, false },
+        { "mode 3 without PlayerID", 3, true, 3, 0, true, false, false, false, "", false, false, false, false, false },
+        { "mode 3 with PlayerID", 3, true, 3, 1, false, true, false, true, "", true, true, false, false, true },
+        { "search without lines", 1, true, 0, 0, false, false, true, false, "a", true, false, false, false, false },
+    };
+    for (const Case& c : cases) {
+        ImportPlayerForm form;
+        form.controls.setText(F::SearchField, c.searchText);
+        applyImportPlayerRules(form.controls,
+            { form.controls, c.mode, c.valid, c.lines, c.selected, c.anyMatch, c.playerID, c.searchable,
+                c.remembered });
+        EXPECT_EQ(form.controls.enabled(F::ImportBtn), c.import) << c.what;
+        EXPECT_EQ(form.controls.enabled(F::ImportItem), c.import) << c.what;
+        EXPECT_EQ(form.controls.enabled(F::ImportSelBtn), c.importSel) << c.what;
+        EXPECT_EQ(form.controls.enabled(F::SearchField), c.search) << c.what;
+        EXPECT_EQ(form.controls.enabled(F::SearchType), c.search) << c.what;
+        EXPECT_EQ(form.controls.enabled(F::SearchDownBtn), c.step) << c.what;
+        EXPECT_EQ(form.controls.enabled(F::SearchUpBtn), c.step) << c.what;
+        EXPECT_EQ(form.controls.enabled(F::RememberedBtn), c.remember) << c.what;
+        EXPECT_EQ(form.controls.at(F::ClearExistingData).visible, c.mode == 2) << c.what;
+    }
+}
+
+TEST(ImportRules, OwnSeparatorAndSecondFilterValueShownByTheirChoices)
+{
+    for (int sep = 0; sep <= 5; ++sep)
+        for (int op = 0; op <= 9; ++op) {
+            ImportPlayerForm form;
+            form.controls[F::SepSelect].index = sep;
+            form.controls[F::FilterType].index = op;
+            applyImportPlayerRules(form.controls, { form.controls, 1, true, 0, 0, false, false, false, false });
+            EXPECT_EQ(form.controls.at(F::AuxSep).visible, sep == 5);
+            EXPECT_EQ(form.controls.at(F::FilterValue2).visible, op == 6 || op == 7);
+        }
+}
+
+// --- the form over a file
+
+TEST_F(ImportFormTest, FileDoesNotExistLeavesTheListEmptyAndImportDisabled)
+{
+    form.openDialog = [&](SaveDialogState& s) {
+        s.fileName = folder.path("gone.csv");
+        return true;
+    };
+    show(ImportMode::importPlayers);
+    DialogForm->setNextAnswer(1);
+    form.clicked(F::FileDialogBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "File does not exist");
+    EXPECT_FALSE(form.validFile);
+    EXPECT_EQ(form.list.count(), 0);
+    EXPECT_FALSE(form.controls.enabled(F::ImportBtn));
+}
+
+TEST_F(ImportFormTest, OpeningModeTwoAfterModeOneReadsTheFileAgain)
+{
+    const std::string file = writeFile("players.csv", "1;Ann\n2;Bob\n");
+    show(ImportMode::importPlayers, file);
+    ASSERT_EQ(form.list.count(), 2);
+    form.closed();
+    writeFile("players.csv", "1;Ann\n2;Bob\n3;Cy;x\n");
+    show(ImportMode::importPlayers, file);
+    EXPECT_EQ(form.list.count(), 2) << "same mode: no new read";
+    form.closed();
+    show(ImportMode::appendData, file);
+    EXPECT_EQ(form.list.count(), 3);
+    EXPECT_EQ(form.listColumns, 3);
+}
+
+TEST_F(ImportFormTest, OtherWithAnEmptyOwnSeparatorSplitsAtBlanks)
+{
+    const std::string file = writeFile("blank.txt", "a b c\nd e\n");
+    show(ImportMode::importPlayers, file);
+    EXPECT_EQ(form.listColumns, 1);
+    form.controls[F::SepSelect].index = int(SeparatorChoice::other);
+    form.controls.setText(F::AuxSep, "");
+    form.changed(F::SepSelect);
+    EXPECT_EQ(form.listColumns, 3);
+    EXPECT_EQ(form.list.item(1).get(2), "e");
+}
+
+TEST_F(ImportFormTest, ValuesAreKeptPerModeWithoutMarkingTheCompetition)
+{
+    const std::string file = writeFile("p.csv", "1;Ann\n");
+    show(ImportMode::appendData, file);
+    form.columnMenu(2);
+    for (const ImportMenuItem& i : form.columnMenu(2))
+        if (i.caption == "Last name")
+            form.columnMenuChosen(i);
+    comp.changed = false;
+    form.clicked(F::CloseBtn);
+    EXPECT_EQ(form.modalResult, ModalResult::Cancel);
+    form.closed();
+    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(settings.appendPlayerFormValues.empty());
+    EXPECT_TRUE(settings.importPlayerFormValues.empty());
+    show(ImportMode::appendData, file);
+    EXPECT_EQ(form.mapping.column(IF::lastName), 2);
+    EXPECT_EQ(form.headers.captions[1], "Last name");
+}
+
+TEST_F(ImportFormTest, EscapeClosesWithoutStoring)
+{
+    show(ImportMode::importPlayers, writeFile("p.csv", "1;Ann\n"));
+    form.mapping.column(IF::id) = 1;
+    form.handleButton(DialogButton::Cancel);
+    form.closed();
+    EXPECT_EQ(form.modalResult, ModalResult::Cancel);
+    EXPECT_TRUE(settings.importPlayerFormValues.empty());
+}
+
+TEST_F(ImportFormTest, SearchContainsFromTheTopDownWrapAndUp)
+{
+    const std::string file
+        = writeFile("s.csv", "1;Berg;Anna\n2;Smith;Bert\n3;Jones;Carl\n4;Ruberg;Dora\n5;Bergman;Eva\n");
+    show(ImportMode::importPlayers, file);
+    form.mapping.column(IF::lastName) = 2;
+    form.mapping.column(IF::firstName) = 3;
+    form.controls[F::SearchType].index = 1; // contains
+    form.controls.setText(F::SearchField, "BER");
+    form.changed(F::SearchField);
+    EXPECT_EQ(form.currentRow, 0);
+    form.clicked(F::SearchDownBtn);
+    EXPECT_EQ(form.currentRow, 1); // "Bert" as first name
+    form.clicked(F::SearchDownBtn);
+    EXPECT_EQ(form.currentRow, 3);
+    form.clicked(F::SearchDownBtn);
+    EXPECT_EQ(form.currentRow, 4);
+    form.clicked(F::SearchDownBtn);
+    EXPECT_EQ(form.currentRow, 0); // wrapped
+    form.clicked(F::SearchUpBtn);
+    EXPECT_EQ(form.currentRow, 4);
+    // "starts with" passes over "Ruberg".
+    form.controls[F::SearchType].index = 0;
+    form.currentRow = 2;
+    form.clicked(F::SearchDownBtn);
+    EXPECT_EQ(form.currentRow, 4);
+}
+
+TEST(ImportSearchScroll, ThreeRowsBelowTheTopWherePossible)
+{
+    const struct
+    {
+        int hit, rows, visible, top;
+    } cases[] = { { 0, 100, 10, 0 }, { 2, 100, 10, 0 }, { 3, 100, 10, 0 }, { 4, 100, 10, 1 }, { 50, 100, 10, 47 },
+        { 95, 100, 10, 90 }, { 99, 100, 10, 90 }, { 5, 6, 10, 0 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(importScrollTop(c.hit, c.rows, c.visible), c.top) << c.hit << " of " << c.rows;
+}
+
+TEST(ImportSearchKey, CaseAndDiacritics)
+{
+    EXPECT_EQ(importSearchKey("ÉLodie", false), "élodie");
+    EXPECT_EQ(importSearchKey("ÉLodie", true), "elodie");
+}
+
+} // namespace importplayerform_test
+
+namespace importplayerform_test {
+
+// What the progress window was told, in order.
+struct RecordedProgress : ImportProgress
+{
+    std::vector<std::string> said;
+    void showProgress(const std::string& caption, const std::string& text) override
+    {
+        said.push_back(caption + ": " + text);
+    }
+    void updateProgress(const std::string& text) override
+    {
+        said.push_back(text);
+    }
+    void hideProgress() override
+    {
+        said.push_back("hidden");
+    }
+};
+
+TEST_F(ImportFormTest, FillingTheListShowsItsProgressEveryTenThousandLines)
+{
+    std::string lines;
+    for (int i = 0; i < 20001; ++i)
+        lines += "1;x\n";
+    RecordedProgress progress;
+    form.progress = &progress;
+    show(ImportMode::importPlayers, writeFile("big.csv", lines));
+    EXPECT_EQ(progress.said,
+        (std::vector<std::string> { "Filling list: Determining encoding", "Reading file 0", "Reading file 1",
+            "Reading file 10001", "Reading file 20001", "hidden" }));
+    EXPECT_EQ(form.list.count(), 20001);
+}
+
+TEST_F(ImportFormTest, ImportWithASelectionAsksAllOrSelection)
+{
+    const std::string file = writeFile("sel.csv", "1;Berg;A\n2;Smith;A\n3;Jones;A\n");
+    show(ImportMode::importPlayers, file);
+    for (auto [caption, column] : { std::pair { "ID", 1 }, { "Last name", 2 }, { "Group", 3 } })
+        for (const ImportMenuItem& i : form.columnMenu(column))
+            if (i.caption == caption)
+                form.columnMenuChosen(i);
+    form.select(1, true);
+    form.enableButtons();
+    ASSERT_TRUE(form.controls.enabled(F::ImportBtn));
+
+    DialogForm->setNextAnswer(int(ImportAnswer::cancel));
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "Import all or selected players?");
+    EXPECT_EQ(form.modalResult, ModalResult::None) << "cancelled: nothing done, the dialog stays";
+    EXPECT_EQ(comp.nrgroups(), 1);
+
+    DialogForm->setNextAnswer(int(ImportAnswer::selection));
+    DialogForm->setNextAnswer(1); // "Import this player?" asked yes or no for a single line
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(form.modalResult, ModalResult::Ok);
+    ASSERT_EQ(comp.nrgroups(), 2);
+    EXPECT_EQ(comp.groups[1]->nrplayers(), 1);
+    EXPECT_EQ(settings.importPlayerFormValues, std::string()) << "kept in the settings when the dialog closes";
+    form.closed();
+    EXPECT_EQ(settings.importPlayerFormValues, form.savestr);
+    ASSERT_EQ(settings.imp.count(1), 1);
+    EXPECT_EQ(settings.imp.Imp[0].values, form.savestr);
+}
+
+TEST_F(ImportFormTest, ARememberedImportFallsBackToItsCacheCopy)
+{
+    settings.datadir = folder.path("data");
+    fs::create_directories(settings.datadir);
+    const int i = settings.imp.addImport();
+    Import& entry = settings.imp.Imp[size_t(i)];
+    entry.importType = 2;
+    entry.name = "rating";
+    entry.fileName = folder.path("rating.csv");
+    ImportMapping m;
+    resetImportMapping(m, 3, ";", 0);
+    m.column(IF::id) = 1;
+    m.setMatch(IF::id, true);
+    entry.values = importValuesText(m);
+    writeFile("data/rating.imp", "7;Cached\n");
+    show(ImportMode::appendData);
+    EXPECT_TRUE(form.controls.enabled(F::RememberedBtn));
+    form.selectRemembered = [](ImportMode mode) {
+        EXPECT_EQ(mode, ImportMode::appendData);
+        return 0;
+    };
+    form.clicked(F::RememberedBtn);
+    EXPECT_EQ(form.readFile, folder.path("data/rating.imp"));
+    ASSERT_EQ(form.list.count(), 1);
+    EXPECT_EQ(form.list.item(0).get(2), "Cached");
+    EXPECT_EQ(form.headers.captions[0], "\u00D7 ID");
+    EXPECT_TRUE(form.controls.enabled(F::ImportBtn));
+
+    // Both gone: nothing to read.
+    fs::remove(folder.path("data/rating.imp"));
+    form.clicked(F::RememberedBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "File does not exist");
+    EXPECT_EQ(form.list.count(), 0);
+    EXPECT_FALSE(form.controls.enabled(F::ImportBtn));
+
+    // "Purge remembered imports" drops it.
+    form.clicked(F::PurgeItem);
+    EXPECT_EQ(settings.imp.ImpCount(), 0);
+    EXPECT_FALSE(form.controls.enabled(F::RememberedBtn));
+}
+
+TEST_F(ImportFormTest, AConvertedListBecomesTheFileIsRememberedAndDeleted)
+{
+    settings.datadir = folder.path("data");
+    fs::create_directories(settings.datadir);
+    show(ImportMode::importPlayers);
+    const std::string converted = writeFile("data/fide.txt", "1;Carlsen, Magnus;NOR\n2;Firouzja, Alireza;FRA\n");
+    form.mapping.column(IF::id) = 1;
+    form.takeConvertedFile(converted);
+    EXPECT_EQ(form.readFile, converted);
+    EXPECT_EQ(form.list.count(), 2);
+    EXPECT_FALSE(fs::exists(converted)) << "its data lives on in the list and the cache";
+    ASSERT_EQ(settings.imp.count(1), 1);
+    EXPECT_EQ(settings.imp.Imp[0].name, "fide");
+    EXPECT_TRUE(fs::exists(folder.path("data/fide.imp")));
+    EXPECT_EQ(settings.imp.Imp[0].values, form.savestr);
+}
+
+} // namespace importplayerform_test
