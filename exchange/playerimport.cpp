@@ -9,17 +9,6 @@
 #include "foundation/tools.h"
 #include "records/resultcodes.h"
 
-PlayerImport::PlayerImport(Competition& c, const ImportMapping& mapping, ImportMode m,
-    const PlayerImportSettings& runSettings, LateEntryState& lateState)
-    : comp(c)
-    , map(mapping)
-    , mode(m)
-    , settings(runSettings)
-    , late(lateState)
-    , columns(runSettings.listColumns)
-{
-}
-
 bool PlayerImport::useField(ImportField f) const
 {
     const int col = map.column(f);

@@ -49,6 +49,19 @@ struct PlayerImport::MatchIndex
     }
 };
 
+// Made and dropped where MatchIndex is complete: the member that holds it
+// is destroyed by both.
+PlayerImport::PlayerImport(Competition& c, const ImportMapping& mapping, ImportMode m,
+    const PlayerImportSettings& runSettings, LateEntryState& lateState)
+    : comp(c)
+    , map(mapping)
+    , mode(m)
+    , settings(runSettings)
+    , late(lateState)
+    , columns(runSettings.listColumns)
+{
+}
+
 PlayerImport::~PlayerImport() = default;
 
 void PlayerImport::dropMatchIndex()
