@@ -6,6 +6,7 @@
 #include "exchange/ui/excelexchwindow.h"
 #include "reports/reportfrontend.h"
 #include "tests/exchange/excelfixture.h"
+#include "tests/exchange/ui/windowdriver.h"
 #include "tests/qtapplication.h"
 #include "tests/xserver.h"
 
@@ -24,13 +25,14 @@ using F = ExcelExchForm;
 
 constexpr const char* kShotVariable = "OVRANDO_TEST_EXCELEXCH_SHOT";
 
-struct ExcelExchWindowTest : ExcelTest
+struct ExcelExchWindowTest : ExcelTest, WindowDriver<ExcelExchWindow>
 {
     QApplication& qt = testApplication();
     ExcelExchWindow w;
     std::string chosen; // what the file dialogs answer
 
     ExcelExchWindowTest()
+        : WindowDriver(w)
     {
         const auto answer = [this](SaveDialogState& st) {
             st.fileName = chosen;
@@ -47,19 +49,7 @@ struct ExcelExchWindowTest : ExcelTest
     }
     void open()
     {
-        w.form().init(comp);
-        w.show();
-        w.showStates();
-    }
-    template <class T> T* control(ControlName n)
-    {
-        return qobject_cast<T*>(w.control(n));
-    }
-    void click(ControlName n)
-    {
-        QWidget* c = w.control(n);
-        ASSERT_NE(c, nullptr) << n;
-        QTest::mouseClick(c, Qt::LeftButton);
+        openOn(comp);
     }
     void page(const char* tab)
     {

@@ -8,6 +8,7 @@
 #include "exchange/website.h"
 #include "foundation/settings.h"
 #include "tests/competition/competitionfixture.h"
+#include "tests/exchange/ui/windowdriver.h"
 #include "tests/exchange/webviewerfixture.h"
 #include "tests/qtapplication.h"
 #include "tests/xserver.h"
@@ -30,7 +31,7 @@ using F = WebtoolForm;
 
 constexpr const char* kShotVariable = "OVRANDO_TEST_WEBTOOL_SHOT";
 
-struct WebtoolWindowTest : CompetitionTest
+struct WebtoolWindowTest : CompetitionTest, WindowDriver<WebtoolWindow>
 {
     QApplication& qt = testApplication();
     TestFolder folder;
@@ -39,6 +40,7 @@ struct WebtoolWindowTest : CompetitionTest
     WebtoolWindow w;
 
     WebtoolWindowTest()
+        : WindowDriver(w)
     {
         writeSimpleViewer(folder.dir / "chess", "Board", 1);
         addViewers(viewers, { folder.dir / "chess" });
@@ -56,22 +58,7 @@ struct WebtoolWindowTest : CompetitionTest
 
     void open()
     {
-        w.form().init(comp);
-        w.show();
-        w.showStates();
-    }
-    template <class T> T* control(ControlName n)
-    {
-        return qobject_cast<T*>(w.control(n));
-    }
-    void click(ControlName n)
-    {
-        QWidget* c = w.control(n);
-        ASSERT_NE(c, nullptr) << n;
-        if (auto* box = qobject_cast<QCheckBox*>(c))
-            box->click();
-        else
-            QTest::mouseClick(c, Qt::LeftButton);
+        openOn(comp);
     }
 };
 
