@@ -1,16 +1,60 @@
 // The texts of the user's language in the windowed program: a language file
 // read at start shows in the main window (the games and absences lists'
-// headings, the web-link labels, the date formats, a catalogue text), a
-// window made later shows the texts applied before it, the preferences' OK
-// applies the language file chosen and ends with the competition's result
-// notations, which the barcode window's buttons show; and under a real X
-// server (Xvfb) the main window in that language is kept as a screenshot
-// beside the tests.
+// headings, the web-link labels, the date formats, a catalogue text), every
+// window row of the text tables finds its target once every window of the
+// program is made, a window made later shows the texts applied before it,
+// the preferences' OK applies the language file chosen and ends with the
+// competition's result notations, which the barcode window's buttons show;
+// and under a real X server (Xvfb) the main window in that language is kept
+// as a screenshot beside the tests.
 
 #include "competition/competition.h"
+#include "dialogs/accelerationrules.h"
+#include "dialogs/extopponentlist.h"
+#include "dialogs/masterdatalists.h"
+#include "dialogs/ratingrules.h"
+#include "dialogs/ui/absboardwindow.h"
+#include "dialogs/ui/absencequestionwindow.h"
+#include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/accelerationwindow.h"
+#include "dialogs/ui/advancedsettingswindow.h"
+#include "dialogs/ui/advancedswisswindow.h"
+#include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/barcoderesultwindow.h"
+#include "dialogs/ui/boardscorewindow.h"
+#include "dialogs/ui/boardwindow.h"
+#include "dialogs/ui/catabsencewindow.h"
+#include "dialogs/ui/diagramwindow.h"
+#include "dialogs/ui/emailwindow.h"
+#include "dialogs/ui/explanationwindow.h"
+#include "dialogs/ui/ftpconnectwindow.h"
+#include "dialogs/ui/gamewindow.h"
+#include "dialogs/ui/groupreportwindow.h"
+#include "dialogs/ui/groupwindow.h"
+#include "dialogs/ui/individualwindow.h"
+#include "dialogs/ui/listviewex.h"
+#include "dialogs/ui/listwindows.h"
+#include "dialogs/ui/moveplayerwindow.h"
+#include "dialogs/ui/multireporterwindow.h"
+#include "dialogs/ui/otherlabelswindow.h"
+#include "dialogs/ui/pairingnumberwindow.h"
+#include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/preferenceswindow.h"
+#include "dialogs/ui/prohibitedwindow.h"
 #include "dialogs/ui/qtext.h"
+#include "dialogs/ui/quickabsencewindow.h"
+#include "dialogs/ui/ratingruleswindow.h"
+#include "dialogs/ui/roundrobinentrywindow.h"
+#include "dialogs/ui/roundwindow.h"
+#include "dialogs/ui/swappairingwindow.h"
+#include "dialogs/ui/valuewindow.h"
+#include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/excelexchwindow.h"
+#include "exchange/ui/importplayerwindow.h"
+#include "exchange/ui/rememberedimportswindow.h"
+#include "exchange/ui/searchfilewindow.h"
+#include "exchange/ui/webtoolwindow.h"
+#include "exchange/ui/xmloptionswindow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
 #include "records/resultcodes.h"
@@ -38,6 +82,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace windowedtexts_test {
@@ -137,6 +182,54 @@ TEST_F(WindowedTextsTest, ALanguageFileReadAtStartShowsInTheMainWindow)
     EXPECT_EQ(localTexts().txtRevCrit, "(umgekehrt)");
     // Every window row of the main window found its target.
     EXPECT_TRUE(p->windowTexts().unresolvedRows().empty());
+}
+
+// Every window the program has, made (the dialogs as they would be made on
+// first use), for the check that every window row of the text tables finds
+// its target: a row whose window the program lacks, or whose target its
+// window lacks, is listed.
+template <class... W> void makeWindows(EditorWindows& e)
+{
+    (e.window<W>(), ...);
+}
+
+void makeEveryWindow(WindowedProgram& p)
+{
+    p.about();
+    p.tips();
+    p.brainGame();
+    EditorWindows& e = p.mainWindow().editors();
+    makeWindows<AbsBoardWindow, AbsenceQuestionWindow, AbsenceWindow, AdvancedSettingsWindow, AdvancedSwissWindow,
+        AdvancedTPRWindow, BarcodeResultWindow, BoardScoreWindow, BoardWindow, CatAbsenceWindow, DiagramWindow,
+        EmailWindow, ExplanationWindow, FtpConnectWindow, GameWindow, GroupReportWindow, GroupWindow, IndividualWindow,
+        MovePlayerWindow, MultiReporterWindow, OtherLabelsWindow, PairingNumberWindow, PlayerWindow, PreferencesWindow,
+        ProhibitedWindow, QuickAbsenceWindow, RoundRobinEntryWindow, RoundWindow, SwapPairingWindow, ValueWindow>(e);
+    makeWindows<DumpWindow, ExcelExchWindow, ImportPlayerWindow, RememberedImportsWindow, TSearchFileForm,
+        WebtoolWindow, XmlOptionsWindow>(e);
+    makeWindows<RatingRulesWindow, AccelerationWindow, ListWindow<PeriodsList>, ListWindow<CategoriesList>,
+        ListWindow<GameTypesList>, ListWindow<TeamsList>, ListWindow<TitlesList>, ListWindow<VenuesList>,
+        ListWindow<ExtOpponentList>>(e);
+    makeWindows<EntryWindow<PeriodsList>::type, EntryWindow<CategoriesList>::type, EntryWindow<GameTypesList>::type,
+        EntryWindow<TeamsList>::type, EntryWindow<TitlesList>::type, EntryWindow<VenuesList>::type,
+        EntryWindow<ExtOpponentList>::type, EntryWindow<KFactRules>::type, EntryWindow<McMahonRules>::type,
+        EntryWindow<AccelerationRules>::type>(e);
+}
+
+TEST_F(WindowedTextsTest, EveryWindowRowFindsItsTargetInItsWindow)
+{
+    auto p = started(folder.path("missing.lang"));
+    makeEveryWindow(*p);
+    const WindowTextTargets& targets = p->windowTexts();
+    std::string notMade;
+    for (std::string_view name : targets.windowsNotMade())
+        notMade += " " + std::string(name);
+    EXPECT_EQ(notMade, "") << "windows that no window of the program is named as";
+    std::string unresolved;
+    for (std::size_t r : targets.unresolvedRows()) {
+        const TextTargetRow& row = targets.targetRows()[r];
+        unresolved += "\n" + std::to_string(row.number) + " " + std::string(row.window) + "." + std::string(row.target);
+    }
+    EXPECT_EQ(unresolved, "") << "rows whose target their window lacks";
 }
 
 TEST_F(WindowedTextsTest, WithoutALanguageFileTheWindowIsEnglish)
