@@ -30,6 +30,7 @@ public:
 // - TableEntry: setEnumText, the entry's number slot bound when the
 //   dispatcher was made;
 // - LocalText: the field of localTexts();
+// - SettingsString: no number names one yet; nothing is applied;
 // - the window kinds: WindowTexts::applyWindowText, skipped without a log
 //   line while no windows are set;
 // - PatternLabels (1758): the text formatted with each label's index; a text

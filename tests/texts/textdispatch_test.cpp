@@ -251,6 +251,40 @@ TEST_F(TextDispatchTest, TableEntriesAndWindowKindsOfOtherRows)
     fillEnumNames();
 }
 
+// Every row of the program's table reaches its own target.
+TEST_F(TextDispatchTest, EveryRowReachesItsTarget)
+{
+    RecordingWindows windows;
+    texts.setWindows(&windows);
+    const auto rows = textTargetRows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const TextTargetRow& row = rows[r];
+        SCOPED_TRACE(row.number);
+        const std::string text = std::string(row.englishDefault) + " #" + std::to_string(row.number);
+        windows.calls.clear();
+        const std::string log = logOf([&] { texts.setText(std::to_string(row.number), text); });
+        EXPECT_EQ(log, "");
+        switch (row.kind) {
+        case TextTargetKind::Catalogue:
+            EXPECT_EQ(txt(static_cast<TextId>(row.index)), text);
+            break;
+        case TextTargetKind::LocalText:
+            EXPECT_EQ(localTextField(localTexts(), static_cast<LocalTextField>(row.index)), text);
+            break;
+        case TextTargetKind::PatternLabels:
+            ASSERT_FALSE(windows.calls.empty());
+            EXPECT_EQ(windows.calls.front().first, r);
+            r += windows.calls.size() - 1; // the pattern's other rows were applied with it
+            break;
+        default:
+            ASSERT_TRUE(isWindowKind(row.kind)) << "a kind the table has no rows of yet";
+            ASSERT_EQ(windows.calls.size(), 1u);
+            EXPECT_EQ(windows.calls.front(), std::make_pair(r, text));
+            break;
+        }
+    }
+}
+
 TEST_F(TextDispatchTest, RepeatedNumberKeepsTheLaterText)
 {
     texts.setText("4905", "eerst");

@@ -151,7 +151,11 @@ TEST_F(ReadTextsTest, StartUpAppliesLanguageHintsAndCountryNamesAfterTheListsRea
     EXPECT_EQ(countries.getItemName("de"), "Duitsland");
     EXPECT_EQ(countries.getItemName("fr"), "France");
     expectSortedByName();
-    EXPECT_NE(logText().find("Dubious key <toolong> in 'nl.cty'"), std::string::npos);
+    const std::string log = logText();
+    EXPECT_NE(log.find("Dubious key <toolong> in 'nl.cty'"), std::string::npos) << log;
+    EXPECT_NE(log.find("Dubious key <Holland> in 'nl.cty'"), std::string::npos) << "logged, and applied as an alias";
+    for (int i = 0; i < countries.nrItems(); ++i)
+        EXPECT_NE(countries.item(i)->name, "Nergens") << "no country has that code";
 }
 
 TEST_F(ReadTextsTest, CountryNamesAreReadWithoutTheLanguageFileAndHintsOnlyWhenAllowed)
