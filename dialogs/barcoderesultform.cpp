@@ -53,6 +53,11 @@ BarcodeResultForm::BarcodeResultForm()
     controls.remove(CancelBtn);
 }
 
+std::map<std::string_view, std::string*> BarcodeResultForm::windowStrings()
+{
+    return { { "txtBoard", &txtBoard } };
+}
+
 void BarcodeResultForm::init(Competition& c, const BarCode& bc)
 {
     comp = &c;

@@ -90,6 +90,7 @@ public:
 
     // "Board %d" after the match's teams: replaceable by the language file.
     std::string txtBoard = "Board %d";
+    std::map<std::string_view, std::string*> windowStrings() override;
 
 private:
     Duel* gm = nullptr;

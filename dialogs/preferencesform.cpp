@@ -6,8 +6,8 @@
 #include "foundation/numformat.h"
 #include "foundation/settings.h"
 #include "foundation/settingsfileoptions.h"
-#include "foundation/textloaders.h"
 #include "platform/folders.h"
+#include "texts/textloading.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -252,9 +252,10 @@ bool PreferencesForm::store()
     // The new options reach the file layer, and the texts are read again
     // from the files now chosen.
     setFileOptionsFromSettings(s);
-    loadLanguage(s.language);
-    if (s.allowHints)
-        loadHints(s.hints);
+    if (textDispatcher)
+        loadLanguage(*textDispatcher, s.language, s, currentCompetition ? currentCompetition() : nullptr);
+    if (s.allowHints && hintDispatcher)
+        loadHints(*hintDispatcher, s.hints, s);
     if (s.allowLabelHints && addLabelHints)
         addLabelHints();
     return changed;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+class Competition;
+class HintDispatcher;
 class Settings;
+class TextDispatcher;
 
 // The preferences: the program-wide settings of theSettings on ten tabs
 // (language and text files, printing, display, saving, file encodings, mail
@@ -166,6 +169,14 @@ public:
     // The font dialog, shown with the name and point size given; true on OK
     // with the chosen ones in them. Empty: nothing is chosen.
     std::function<bool(std::string& name, int& size)> chooseFont;
+    // After OK: the language file is applied through textDispatcher (null:
+    // not read) with the competition currentCompetition gives (empty or null:
+    // none), then the hints file, when hints are allowed, through
+    // hintDispatcher (null: not read). The creator's objects; they must
+    // outlive the form.
+    TextDispatcher* textDispatcher = nullptr;
+    HintDispatcher* hintDispatcher = nullptr;
+    std::function<const Competition*()> currentCompetition;
     // After OK with label hints allowed: every window's labels get their
     // hints.
     std::function<void()> addLabelHints;

@@ -199,6 +199,11 @@ void RecordDialogForm::tabShown(const std::string& tab)
     currentTab = tab;
 }
 
+std::map<std::string_view, std::string*> RecordDialogForm::windowStrings()
+{
+    return {};
+}
+
 KeyAction RecordDialogForm::formKey(const DialogKey& key, FocusKind focus, const std::string& focused)
 {
     if (!focused.empty() && controls.has(focused))

@@ -35,7 +35,9 @@
 #include "dialogs/dialogcontrols.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Competition;
@@ -209,6 +211,10 @@ public:
     virtual void cellEdited(const std::string& name, int row, bool byEnter);
     // The user brought tab page `tab` to the front: currentTab := tab.
     virtual void tabShown(const std::string& tab);
+    // The form's string fields that the texts of a language file replace,
+    // by the names the text tables give them; the window exposes them when
+    // it is made. None unless the form has such fields.
+    virtual std::map<std::string_view, std::string*> windowStrings();
 
     virtual void enableButtons() = 0;
     virtual void focus() = 0;

@@ -268,7 +268,7 @@ void WebSiteGenerator::generatePoolInfo(html& page, CompGroup& grp, int)
         const std::string id = p == 0 ? "PoolTable" : "PoolTable" + std::to_string(p / 3 + 1);
         page.writeOpenTag("table" + html::attr("id", id) + " class=\"XRefTable\"");
         page.writeOpenTag("tr class=\"XRefHeader\"");
-        page.writeTag(kRightCell, texts.gameIndexText, false);
+        page.writeTag(kRightCell, gameListCaptions.gameIndex, false);
         for (int k = 0; k < 3; ++k)
             if (exists[k])
                 page.writeTag("td", formatText(txt(TXT_REP_POOL), theTools.inttopool(p + k)), false);

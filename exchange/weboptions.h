@@ -257,9 +257,6 @@ struct WebTexts
     std::string progressWebItemsText = "Publishing scripts and images",
                 progressStyleSheetText = "Publishing style sheet";
     std::string txtPoolsByPlayer = "Pools by player name";
-    // The caption of the first column of the main window's game list, over
-    // the place numbers of the pool tables.
-    std::string gameIndexText = "Index";
     // Raw HTML: the generated-by line with the maker's link.
     std::string footerText;
     std::string framename = "ovrando_frame_";

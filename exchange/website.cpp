@@ -41,6 +41,12 @@ WebSiteGenerator::WebSiteGenerator(Competition& comp, const WebValues& values, c
 
 WebSiteGenerator::~WebSiteGenerator() = default;
 
+WebSiteGenerator::GameListCaptions WebSiteGenerator::listCaptionsOf(const LocalTexts& texts)
+{
+    return { texts.txtGameListIndex, texts.txtGameListWhite, texts.txtGameListBlack, texts.txtGameListResult,
+        texts.txtAbsenceListIndex, texts.txtAbsenceListPlayer, texts.txtAbsenceListReason };
+}
+
 bool WebSiteGenerator::generate(WebProgress& progress)
 {
     if (!prepare())

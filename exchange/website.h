@@ -4,6 +4,7 @@
 #include "exchange/htmlwriter.h"
 #include "exchange/weboptions.h"
 #include "foundation/picturewrapper.h"
+#include "texts/localtexts.h"
 
 #include <memory>
 #include <string>
@@ -286,13 +287,16 @@ public:
     // escaped and "</" as "<\/", so that no value ends the string or the
     // script element.
     static std::string scriptString(const std::string& text);
-    // The captions of the main window's game and absence lists, which the
-    // site's lists repeat.
+    // The headings of the main window's game and absence lists, which the
+    // site's lists and pool tables repeat: the main window's texts as they
+    // are when the generator is made, unless its maker gives others.
     struct GameListCaptions
     {
-        std::string gameIndex = "Index", gameWhite = "White", gameBlack = "Black", gameResult = "Result";
-        std::string absenceIndex = "Index", absencePlayer = "Player", absenceReason = "Absence Reason";
-    } gameListCaptions;
+        std::string gameIndex, gameWhite, gameBlack, gameResult;
+        std::string absenceIndex, absencePlayer, absenceReason;
+    };
+    static GameListCaptions listCaptionsOf(const LocalTexts& texts);
+    GameListCaptions gameListCaptions = listCaptionsOf(localTexts());
 
     // --- player data, player games, team members and player lists
     // (webplayers.cpp)

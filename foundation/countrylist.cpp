@@ -5,6 +5,7 @@
 #include "foundation/filewriter.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
+#include "foundation/textbasics.h"
 #include "foundation/textreader.h"
 #include "foundation/xmlreader.h"
 
@@ -18,12 +19,6 @@ bool fileExists(const std::string& fn)
 {
     std::error_code ec;
     return !fn.empty() && std::filesystem::is_regular_file(fn, ec);
-}
-
-void logText(const std::string& line)
-{
-    if (theLogFile)
-        theLogFile->log(LOG_TEXT, line);
 }
 
 } // namespace
@@ -214,6 +209,11 @@ void CountryList::loadTranslation(const std::string& filename)
     sortItems();
 }
 
+void CountryList::loadTranslationOnUse(const std::string& filename)
+{
+    afterRead([this, filename] { loadTranslation(filename); });
+}
+
 void CountryList::loadAuxCodes(const std::string& filename)
 {
     loadPairs(filename, true);
@@ -273,13 +273,19 @@ void CountryList::load(const std::string& listFile, const std::string& prio, con
     loadAuxCodes(auxFile);
 }
 
+std::string CountryList::listFileOf(const Settings& s)
+{
+    const std::string own = trimmed(s.countrydata);
+    return fileExists(own) ? own : s.defaultCountryData;
+}
+
 void CountryList::loadFromSettingsOnUse(const Settings& s)
 {
     if (s.flags & 4096) {
         loadFromSettings(s);
         return;
     }
-    const std::string listFile = fileExists(s.countrydata) ? s.countrydata : s.defaultCountryData;
+    const std::string listFile = listFileOf(s);
     checkListFile(listFile);
     readLater([this, listFile, prio = s.fedCodePrio, auxFile = s.auxCodes.empty() ? s.defaultAuxCodes : s.auxCodes] {
         load(listFile, prio, auxFile);
@@ -288,8 +294,7 @@ void CountryList::loadFromSettingsOnUse(const Settings& s)
 
 void CountryList::loadFromSettings(const Settings& s)
 {
-    load(fileExists(s.countrydata) ? s.countrydata : s.defaultCountryData, s.fedCodePrio,
-        s.auxCodes.empty() ? s.defaultAuxCodes : s.auxCodes);
+    load(listFileOf(s), s.fedCodePrio, s.auxCodes.empty() ? s.defaultAuxCodes : s.auxCodes);
     if (s.flags & 4096) {
         std::string fn = (std::filesystem::path(s.datadir) / "Countries.txt").string();
         try {

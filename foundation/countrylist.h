@@ -87,13 +87,17 @@ public:
     // their encLanguage. loadTranslation replaces the names and sorts the
     // list again; loadAuxCodes replaces the auxiliary codes.
     void loadTranslation(const std::string& filename);
+    // loadTranslation made right after the list's pending read (at once when
+    // none is pending): the start-up's country names, without reading the
+    // list before it is used.
+    void loadTranslationOnUse(const std::string& filename);
     void loadAuxCodes(const std::string& filename);
     // Writes the list as ';'-separated UTF-8 text with byte-order mark;
     // raises FileError when the file cannot be written.
     void saveAsList(const std::string& filename) const;
 
-    // Start-up: the countries from s.countrydata (s.defaultCountryData when
-    // that is blank or missing), the priority from s.fedCodePrio, the
+    // Start-up: the countries from s.countrydata without surrounding blanks
+    // (s.defaultCountryData when that is empty or missing), the priority from s.fedCodePrio, the
     // auxiliary codes from s.auxCodes (s.defaultAuxCodes when blank), and,
     // with bit 4096 of s.flags, "Countries.txt" written into s.datadir
     // (a write failure is logged, not raised).
@@ -110,6 +114,7 @@ public:
 private:
     void loadPairs(const std::string& filename, bool auxCodes);
     void load(const std::string& listFile, const std::string& prio, const std::string& auxFile);
+    static std::string listFileOf(const Settings& s);
 };
 
 // The program's country list; never null (an empty list until start-up

@@ -3,7 +3,6 @@
 #include "foundation/numbertext.h"
 #include "foundation/numformat.h"
 #include "foundation/textbasics.h"
-#include "foundation/textloaders.h"
 
 #include <algorithm>
 #include <charconv>
@@ -116,7 +115,6 @@ void setText(TextId id, const std::string& text)
 void loadDefaultTexts()
 {
     fillDefaults(store());
-    loadedTextFiles() = {};
 }
 
 void makeReportFilter()
@@ -374,6 +372,37 @@ int readNumber(std::string_view fmt, std::size_t& pos)
     return n;
 }
 
+// What a '%' at fmt[pos] begins.
+enum class Directive
+{
+    Percent, // "%%", a percent sign
+    Placeholder, // a placeholder that takes an argument
+    Unknown, // not a placeholder we know: kept as written
+};
+
+// Reads the directive that begins with the '%' at fmt[pos]; pos ends past
+// it. ph is filled for a placeholder.
+Directive readDirective(std::string_view fmt, std::size_t& pos, Placeholder& ph)
+{
+    ++pos;
+    if (pos < fmt.size() && fmt[pos] == '%') {
+        ++pos;
+        return Directive::Percent;
+    }
+    while (pos < fmt.size() && isFlag(fmt[pos]))
+        ph.flags += fmt[pos++];
+    if (pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9')
+        ph.width = readNumber(fmt, pos);
+    if (pos < fmt.size() && fmt[pos] == '.') {
+        ++pos;
+        ph.precision = readNumber(fmt, pos);
+    }
+    if (pos >= fmt.size() || !(fmt[pos] == 's' || isIntConversion(fmt[pos]) || isRealConversion(fmt[pos])))
+        return Directive::Unknown;
+    ph.conversion = fmt[pos++];
+    return Directive::Placeholder;
+}
+
 // Appends fmt to out with its placeholders filled.
 void formatInto(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args)
 {
@@ -387,31 +416,44 @@ void formatInto(std::string& out, std::string_view fmt, std::initializer_list<Fo
             pos = end;
             continue;
         }
-        std::size_t start = pos++;
-        if (pos < fmt.size() && fmt[pos] == '%') {
-            out += '%';
-            ++pos;
-            continue;
-        }
+        const std::size_t start = pos;
         Placeholder ph;
-        while (pos < fmt.size() && isFlag(fmt[pos]))
-            ph.flags += fmt[pos++];
-        if (pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9')
-            ph.width = readNumber(fmt, pos);
-        if (pos < fmt.size() && fmt[pos] == '.') {
-            ++pos;
-            ph.precision = readNumber(fmt, pos);
-        }
-        if (pos >= fmt.size() || !(fmt[pos] == 's' || isIntConversion(fmt[pos]) || isRealConversion(fmt[pos]))) {
-            // Not a placeholder we know: keep it as written.
+        switch (readDirective(fmt, pos, ph)) {
+        case Directive::Percent:
+            out += '%';
+            break;
+        case Directive::Unknown:
             out.append(fmt.substr(start, pos - start));
-            continue;
+            break;
+        case Directive::Placeholder:
+            if (next != args.end())
+                appendOne(out, ph, *next++);
+            break;
         }
-        ph.conversion = fmt[pos++];
-        if (next == args.end())
-            continue;
-        appendOne(out, ph, *next++);
     }
+}
+
+// The conversions of fmt in order, "%" standing for "%%"; unknown
+// directives are left out (they take no argument and print as written).
+std::string conversions(std::string_view fmt)
+{
+    std::string kinds;
+    std::size_t pos = fmt.find('%');
+    while (pos < fmt.size()) {
+        Placeholder ph;
+        switch (readDirective(fmt, pos, ph)) {
+        case Directive::Percent:
+            kinds += '%';
+            break;
+        case Directive::Placeholder:
+            kinds += ph.conversion;
+            break;
+        case Directive::Unknown:
+            break;
+        }
+        pos = fmt.find('%', pos);
+    }
+    return kinds;
 }
 
 } // namespace
@@ -432,4 +474,17 @@ std::string formatTextArgs(std::string_view fmt, std::initializer_list<FormatArg
 void appendFormatTextArgs(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args)
 {
     formatInto(out, fmt, args);
+}
+
+int placeholderCount(std::string_view fmt)
+{
+    int count = 0;
+    for (char c : conversions(fmt))
+        count += c != '%';
+    return count;
+}
+
+bool samePlaceholders(std::string_view translated, std::string_view english)
+{
+    return conversions(translated) == conversions(english);
 }

@@ -218,8 +218,7 @@ void setText(TextId id, const std::string& text);
 
 // Gives every text its English default, in catalogue order: the five texts
 // without a default (three free About lines, the two PGN identifier hints)
-// become empty, and the report-file filter is joined anew from the defaults;
-// the text files the loaders were given are forgotten (textloaders.h).
+// become empty, and the report-file filter is joined anew from the defaults.
 // Called first when the main window is created.
 void loadDefaultTexts();
 
@@ -319,4 +318,26 @@ void appendFormatTextArgs(std::string& out, std::string_view fmt, std::initializ
 template <typename... Args> void appendFormatText(std::string& out, std::string_view fmt, const Args&... args)
 {
     appendFormatTextArgs(out, fmt, { FormatArg(args)... });
+}
+
+// Texts from language files are patterns the program formats; a translation
+// whose placeholders are not the English text's would take the program's
+// arguments in the wrong order or as the wrong kind. These tests use the
+// placeholder rules of formatTextArgs.
+//
+// The placeholders of fmt that take an argument ("%%" and unknown directives
+// such as "%q" take none).
+int placeholderCount(std::string_view fmt);
+// Whether translated has the placeholders of english: the same conversion
+// letters in the same order, "%%" counted where it stands; flags, width and
+// precision may differ ("%-5d" matches "%d"), and so may the text around
+// them. Unknown directives are ignored on both sides.
+bool samePlaceholders(std::string_view translated, std::string_view english);
+
+// formatText with a translated pattern that may not fit: the English pattern
+// is formatted instead when the translation's placeholders differ.
+template <typename... Args>
+std::string formatChecked(std::string_view translated, std::string_view english, const Args&... args)
+{
+    return formatTextArgs(samePlaceholders(translated, english) ? translated : english, { FormatArg(args)... });
 }

@@ -20,11 +20,11 @@ namespace {
 // clang-format off
 constexpr DefaultText kMessageTable[] = {
     // Names of the five user-defined absence kinds
-    T(TXT_OTHER1_LBL, 0, "Other 1"),
-    T(TXT_OTHER2_LBL, 0, "Other 2"),
-    T(TXT_OTHER3_LBL, 0, "Other 3"),
-    T(TXT_OTHER4_LBL, 0, "Other 4"),
-    T(TXT_OTHER5_LBL, 0, "Other 5"),
+    T(TXT_OTHER1_LBL, 3206, "Other 1"),
+    T(TXT_OTHER2_LBL, 3207, "Other 2"),
+    T(TXT_OTHER3_LBL, 3208, "Other 3"),
+    T(TXT_OTHER4_LBL, 3223, "Other 4"),
+    T(TXT_OTHER5_LBL, 3224, "Other 5"),
 
     // The two names of the Ladder/Keizer pairing system (by its score formula), and the first part of the pairing
     // progress caption (empty unless a language file sets it)

@@ -129,18 +129,28 @@ void encodeUtf16(std::string& out, char32_t c, bool bigEndian)
 
 } // namespace
 
+namespace {
+
+const std::vector<std::string> kFileImplEnglish { "Stream", "TextFile (8 bit)" };
+
+} // namespace
+
+std::vector<std::string> TXT_FILEIMPL = kFileImplEnglish;
+
 void initEncodings()
 {
+    TXT_FILEIMPL = kFileImplEnglish;
 }
 
 void finalizeEncodings()
 {
+    // A language file read in this run must not outlive it.
+    TXT_FILEIMPL = kFileImplEnglish;
 }
 
 const std::vector<std::string>& fileImpClassNames()
 {
-    static const std::vector<std::string> names { "Stream", "TextFile (8 bit)" };
-    return names;
+    return TXT_FILEIMPL;
 }
 
 int fileImplementationOf(int enc, const FileOptions& options)

@@ -20,12 +20,18 @@ enum EncodingIndex : int
     encUtf16BE = 5, // mark FE FF
 };
 
-// Kept for the start-up and shut-down order; the conversions need no state.
+// The names of the text-file implementations, indexed by the option
+// fileImpClass: "Stream", "TextFile (8 bit)". An enumeration table translated
+// by the language file (see enumtables.h), filled here rather than with the
+// other tables.
+extern std::vector<std::string> TXT_FILEIMPL;
+
+// Start-up and shut-down of the encoding services: both give TXT_FILEIMPL its
+// English entries; the conversions need no state.
 void initEncodings();
 void finalizeEncodings();
 
-// The entries of the preferences' file-implementation list, indexed by the
-// option fileImpClass: "Stream", "TextFile (8 bit)".
+// The entries of the preferences' file-implementation list: TXT_FILEIMPL.
 const std::vector<std::string>& fileImpClassNames();
 // The implementation a text file of an encoding gets: 1 (8-bit text file)
 // when the option fileImpClass is 1 and the encoding is ANSI or ASCII, else

@@ -1,6 +1,7 @@
 #include "foundation/enumtables.h"
 
 #include "foundation/columntables.h"
+#include "foundation/encodings.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -124,6 +125,9 @@ Register& theRegister()
         { "TXT_MAILSEC", &TXT_MAILSEC, nullptr, EnumTranslation::None },
         { "TXT_PROXY", &TXT_PROXY, nullptr, EnumTranslation::Language },
         { "TXT_SEPARATOR", &TXT_SEPARATOR, nullptr, EnumTranslation::Language },
+        { "TXT_VERTTEXT", &TXT_VERTTEXT, nullptr, EnumTranslation::Language },
+        { "TXT_EXCHLEVEL", &TXT_EXCHLEVEL, nullptr, EnumTranslation::Language },
+        { "TXT_FILEIMPL", &TXT_FILEIMPL, nullptr, EnumTranslation::Language },
         { "TXT_COPYMODE", &TXT_COPYMODE, nullptr, EnumTranslation::Language },
         { "TXT_COPYTO", &TXT_COPYTO, nullptr, EnumTranslation::Language },
         { "TXT_MOVESORT", &TXT_MOVESORT, nullptr, EnumTranslation::Twin },

@@ -239,6 +239,10 @@ extern std::vector<std::string> TXT_MAILSEC;
 extern std::vector<std::string> TXT_PROXY;
 // 6 entries, translated: field separators of text exports, by the settings' sep codes 0 to 5.
 extern std::vector<std::string> TXT_SEPARATOR;
+// 3 entries, translated: vertical text of the web site's table headers.
+extern std::vector<std::string> TXT_VERTTEXT;
+// 5 entries, translated: units of the Excel exchange (competition, group, round, pool, game).
+extern std::vector<std::string> TXT_EXCHLEVEL;
 
 // ---- Dialog choices and warnings ----
 // 2 entries, translated: move-player dialog: copy or move.
@@ -323,7 +327,8 @@ struct EnumTableInfo
 
 // Every table, enumeration tables first, then the column and criterion tables.
 // TXT_CRIT is Language although its entries 6 and 7 are also copied from
-// TXT_RCOL by setAdditionalTexts.
+// TXT_RCOL by setAdditionalTexts. TXT_FILEIMPL (encodings.h) is in the
+// register too, though the encoding services fill it, not fillEnumNames.
 const std::vector<EnumTableInfo>& enumTables();
 
 // The table of that name (exact case), nullptr when there is none.

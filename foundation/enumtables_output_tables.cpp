@@ -40,6 +40,8 @@ std::vector<std::string> TXT_TEXTFILTEROP;
 std::vector<std::string> TXT_MAILSEC;
 std::vector<std::string> TXT_PROXY;
 std::vector<std::string> TXT_SEPARATOR;
+std::vector<std::string> TXT_VERTTEXT;
+std::vector<std::string> TXT_EXCHLEVEL;
 std::vector<std::string> TXT_COPYMODE;
 std::vector<std::string> TXT_COPYTO;
 std::vector<std::string> TXT_MOVESORT;
@@ -102,6 +104,8 @@ void fillOutputTables()
     TXT_MAILSEC = { "Regular", "STARTTLS", "TLS" };
     TXT_PROXY = { "None", "HTTP", "SOCKS4", "SOCKS5" };
     TXT_SEPARATOR = { "Space", "Tab", "|", ";", ",", "Other" };
+    TXT_VERTTEXT = { "None", "Bottom-up left aligned", "Top-down right aligned" };
+    TXT_EXCHLEVEL = { "Competition", "Group", "Round", "Pool", "Game" };
 }
 
 void fillDialogTables()

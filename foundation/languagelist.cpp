@@ -64,13 +64,26 @@ bool LanguageList::canInput(int index) const
     return it && it->hasFlag('I');
 }
 
+void LanguageList::readWithEnglish(const std::string& filename)
+{
+    readItems(filename);
+    // The interface's own language is always offered.
+    if (searchItemByCode("en") >= 0)
+        return;
+    Language* en = language(addItem());
+    en->code = "en";
+    en->name = "English";
+    en->englishName = "English";
+    sortItems();
+}
+
 void LanguageList::loadFromSettings(const Settings& s)
 {
-    readItems(s.languagedata);
+    readWithEnglish(s.languagedata);
 }
 
 void LanguageList::loadFromSettingsOnUse(const Settings& s)
 {
     checkListFile(s.languagedata);
-    readLater([this, file = s.languagedata] { readItems(file); });
+    readLater([this, file = s.languagedata] { readWithEnglish(file); });
 }

@@ -37,11 +37,16 @@ public:
     bool canDisplay(int index) const;
     bool canInput(int index) const;
 
-    // Start-up: the languages from s.languagedata.
+    // Start-up: the languages from s.languagedata; a list without the code
+    // "en" (ASCII case ignored) gets English (code "en", name and English
+    // name "English"), sorted in by name.
     void loadFromSettings(const Settings& s);
     // The same, made when the list is first reached through theLanguageList
     // (PendingRead); a missing file ends the program here, as a read would.
     void loadFromSettingsOnUse(const Settings& s);
+
+private:
+    void readWithEnglish(const std::string& filename);
 };
 
 // The program's language list; never null (an empty list until start-up

@@ -9,6 +9,12 @@
 
 LogFile* theLogFile = nullptr;
 
+void logText(const std::string& line) noexcept
+{
+    if (theLogFile)
+        theLogFile->log(LOG_TEXT, line);
+}
+
 namespace {
 
 // Lines reach the file in blocks of about this size between flushes, as

@@ -95,3 +95,8 @@ private:
 
 // The run's log; null while none is open.
 extern LogFile* theLogFile;
+
+// One line under TEXT (the category of the interface-text files' complaints)
+// to theLogFile; nothing while no log is open. Written only when the TEXT bit
+// is in the settings' logConfig mask.
+void logText(const std::string& line) noexcept;

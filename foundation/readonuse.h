@@ -16,6 +16,20 @@ public:
     {
         pending = std::move(read);
     }
+    // `more` runs right after the pending read when one is pending, else at
+    // once: work on the file's contents (a translation of its names) that
+    // must follow the read without forcing it.
+    void afterRead(std::function<void()> more)
+    {
+        if (!pending) {
+            more();
+            return;
+        }
+        pending = [first = std::move(pending), more = std::move(more)] {
+            first();
+            more();
+        };
+    }
     // Makes the pending read, if any. The read is dropped before it runs: an
     // exception from it (a damaged file ending the program) leaves none.
     void readPending()

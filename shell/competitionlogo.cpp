@@ -5,6 +5,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/picturewrapper.h"
 #include "platform/folders.h"
+#include "texts/localtexts.h"
 
 #include <iterator>
 
@@ -142,7 +143,7 @@ void CompetitionLogo::updatePicture(const Competition& c)
         drawPicture(c.pict);
     ControlState& panel = controls[LogoControl::PicturePanel];
     panel.kind = LogoControl::PicturePanel.kind;
-    panel.text = c.pict.format != PictureWrapper::NONE ? std::string() : txtNoPicture;
+    panel.text = c.pict.format != PictureWrapper::NONE ? std::string() : localTexts().noPictureCaption;
 }
 
 void CompetitionLogo::enableButtons(const Competition& c)

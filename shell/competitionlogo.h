@@ -24,8 +24,8 @@ struct LogoControl
 // or read again from the file it came from. The page's controls are states
 // in a ControlStates map: the buttons PictureLoadBtn, PictureSaveBtn,
 // PictureDropBtn and PictureRefreshBtn, and the panel PicturePanel, whose
-// caption says "No picture" while there is none. The picture itself is drawn
-// by the window (drawPicture).
+// caption is the main window's text noPictureCaption ("No picture") while
+// there is none. The picture itself is drawn by the window (drawPicture).
 //
 // The open and save dialogs keep their state (folder, name, filter) between
 // uses, as the window's general file dialogs do. A file that cannot be read
@@ -43,9 +43,6 @@ public:
     std::function<bool(SaveDialogState&)> saveDialog;
     // Draws the picture (nothing for format 0) into the page's image.
     std::function<void(const PictureWrapper&)> drawPicture;
-
-    // The main window's text of the panel without a picture.
-    std::string txtNoPicture = "No picture";
 
     // Makes the page's controls that `controls` lacks.
     void addControls();

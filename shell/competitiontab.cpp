@@ -10,6 +10,7 @@
 #include "records/absence.h"
 #include "records/resultcodes.h"
 #include "records/swissengines.h"
+#include "texts/localtexts.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -188,7 +189,7 @@ bool CompetitionTabForm::showOwn(const TabRow& r, const Competition& comp)
         return false;
     case TabItems::DateFormats:
         for (size_t k = 0; k < TXT_DATEFORMAT.size(); ++k)
-            c.items.push_back(k == 0 || !dateString ? TXT_DATEFORMAT[k] : dateString(TXT_DATEFORMAT[k]));
+            c.items.push_back(k == 0 ? TXT_DATEFORMAT[k] : setDateString(TXT_DATEFORMAT[k]));
         return false;
     case TabItems::None:
         return true;

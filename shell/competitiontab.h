@@ -42,7 +42,7 @@ enum class TabItems
     RankOrders, // the names of the competition's rank orders
     DefaultAbsences, // "-", then the absence reasons that may be the default (CompetitionTabForm::defaultAbsences)
     Barcodes, // the names of the barcode symbologies (CompetitionTabForm::barcodeNames)
-    DateFormats, // the display date formats, shown with the user's letters for day, month and year
+    DateFormats, // the display date formats: entry 0 as it is, the patterns with the user's letters (setDateString)
 };
 
 // Limits of a numeric edit: a row with only an upper limit has this as its
@@ -96,9 +96,6 @@ public:
     std::function<void(const std::string& sender)> applyDefaults; // the default sets a choice brings
     std::function<void()> refreshRoundSelect; // the round selector, after "Date as round name" changed
     std::function<void()> checkCountry; // the player dialog's check of the country, before a country store
-    // A date pattern with the user's letters for day, month and year; the
-    // pattern unchanged when empty.
-    std::function<std::string(const std::string&)> dateString;
 
     ControlState& control(const std::string& name); // the state of an existing control
 

@@ -7,6 +7,9 @@
 #include "platform/folders.h"
 #include "shell/runobjects.h"
 #include "shell/scriptconsole.h"
+#include "texts/localtexts.h"
+#include "texts/textdispatch.h"
+#include "texts/textloading.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -51,6 +54,13 @@ int run(const std::vector<std::string>& args, const std::string& imageModule)
     // damaged one is reported when read, and used.
     RunObjects objects(imageModule, settings.ratingdata);
     installFtpDelivery();
+    // The texts of the user's language, as the windowed program reads them,
+    // for the reports and messages: the catalogue's, the tables' and the
+    // main window's own texts (no window takes the rest here).
+    initLocalTexts();
+    TextDispatcher texts;
+    HintDispatcher hints;
+    readTexts(texts, hints, settings, *theCountryList);
 
     // Configuration states that are legal but usually unwanted are offered
     // their fix, unless the user answered once and for all.

@@ -251,16 +251,16 @@ private:
 class AbsenceList : public FixedList
 {
 public:
-    AbsenceList(const Competition& comp, Plround* rd, const MainListTexts& texts)
+    AbsenceList(const Competition& comp, Plround* rd, const LocalTexts& texts)
         : comp(comp)
         , card(comp, rd)
         , rd(rd)
     {
-        add(texts.absenceIndex, scaledColumnWidth(kIndexWidth), true);
-        card.addColumns(cols, texts.absencePlayer);
-        add(texts.absenceReason, scaledColumnWidth(kReasonWidth), false);
-        add(texts.absenceExtra, scaledColumnWidth(kExtraWidth), false);
-        add(texts.absenceExtra2, scaledColumnWidth(kExtraWidth), false);
+        add(texts.txtAbsenceListIndex, scaledColumnWidth(kIndexWidth), true);
+        card.addColumns(cols, texts.txtAbsenceListPlayer);
+        add(texts.txtAbsenceListReason, scaledColumnWidth(kReasonWidth), false);
+        add(texts.txtAbsenceListExtra, scaledColumnWidth(kExtraWidth), false);
+        add(texts.txtAbsenceListExtra2, scaledColumnWidth(kExtraWidth), false);
         rows = rd ? rd->nrabsences() : 0;
     }
     std::string cell(int row, int col) const override
@@ -312,17 +312,19 @@ private:
 class GameList : public FixedList
 {
 public:
-    GameList(const Competition& comp, Plround* rd, const MainListTexts& texts)
+    GameList(const Competition& comp, Plround* rd, const LocalTexts& texts)
         : card(comp, rd)
         , rd(rd)
     {
-        addColumn(ColumnRole::Number, 0, ListColumn { texts.gameIndex, scaledColumnWidth(kIndexWidth), true });
-        addSide(ColumnRole::White, texts.gameWhite);
+        addColumn(ColumnRole::Number, 0, ListColumn { texts.txtGameListIndex, scaledColumnWidth(kIndexWidth), true });
+        addSide(ColumnRole::White, texts.txtGameListWhite);
         if (card.layout().resultBetweenPlayers)
-            addColumn(ColumnRole::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
-        addSide(ColumnRole::Black, texts.gameBlack);
+            addColumn(
+                ColumnRole::Result, 0, ListColumn { texts.txtGameListResult, scaledColumnWidth(kResultWidth), false });
+        addSide(ColumnRole::Black, texts.txtGameListBlack);
         if (!card.layout().resultBetweenPlayers)
-            addColumn(ColumnRole::Result, 0, ListColumn { texts.gameResult, scaledColumnWidth(kResultWidth), false });
+            addColumn(
+                ColumnRole::Result, 0, ListColumn { texts.txtGameListResult, scaledColumnWidth(kResultWidth), false });
         for (int type : { comp.gameData1, comp.gameData2, comp.gameData3 })
             if (type > 0 && type < GAME_DETAIL_COLUMN_COUNT)
                 addColumn(ColumnRole::Data, type,
@@ -413,12 +415,12 @@ std::unique_ptr<ListSource> makeRoundList(const Competition& comp, const CompGro
     return std::make_unique<RoundList>(comp, grp);
 }
 
-std::unique_ptr<ListSource> makeAbsenceList(const Competition& comp, Plround* rd, const MainListTexts& texts)
+std::unique_ptr<ListSource> makeAbsenceList(const Competition& comp, Plround* rd, const LocalTexts& texts)
 {
     return std::make_unique<AbsenceList>(comp, rd, texts);
 }
 
-std::unique_ptr<ListSource> makeGameList(const Competition& comp, Plround* rd, const MainListTexts& texts)
+std::unique_ptr<ListSource> makeGameList(const Competition& comp, Plround* rd, const LocalTexts& texts)
 {
     return std::make_unique<GameList>(comp, rd, texts);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/listsource.h"
+#include "texts/localtexts.h"
 
 #include <memory>
 #include <string>
@@ -26,21 +27,6 @@ class Plround;
 // written here, the column types' as their tables hold them (the program
 // scales those tables once at start).
 
-// The captions of the absences and games lists, which a language file may
-// replace; English by default.
-struct MainListTexts
-{
-    std::string gameIndex = "Index";
-    std::string gameWhite = "White";
-    std::string gameBlack = "Black";
-    std::string gameResult = "Result";
-    std::string absenceIndex = "Index";
-    std::string absencePlayer = "Player";
-    std::string absenceReason = "Absence Reason";
-    std::string absenceExtra = "Details"; // the elaboration's column
-    std::string absenceExtra2 = "External opponent"; // the external opponent's column
-};
-
 // --- the lists
 // Groups: "Nr", "Group name", "Rounds", "Boards"; one row per group, its
 // record the group's index.
@@ -58,15 +44,18 @@ std::unique_ptr<ListSource> makeRoundList(const Competition& comp, const CompGro
 // reason, its elaboration and, for a game against an external opponent, the
 // opponent's name (empty when none is set). When the card shows figures of
 // the standings, the group is ranked on the rounds before rd, and rd's
-// accelerations loaded, once here. Record: the absence's index.
-std::unique_ptr<ListSource> makeAbsenceList(const Competition& comp, Plround* rd, const MainListTexts& texts = {});
+// accelerations loaded, once here. The headings are the main window's texts
+// (txtAbsenceList...), read as the list is made. Record: the absence's index.
+std::unique_ptr<ListSource> makeAbsenceList(
+    const Competition& comp, Plround* rd, const LocalTexts& texts = localTexts());
 // Games of rd, or with the competition's showUnfinishedGamesOnly only those
 // without a result: the game number, white's card columns, the result
 // (between the players when the card says so, else after them), black's
 // card columns, then one column for each game-data option that is set.
-// Ranked as the absences. Record: the game's index in the round (a row is
-// the position Plround::listIdx gives for it).
-std::unique_ptr<ListSource> makeGameList(const Competition& comp, Plround* rd, const MainListTexts& texts = {});
+// Ranked as the absences; headed by the main window's texts
+// (txtGameList...), read as the list is made. Record: the game's index in
+// the round (a row is the position Plround::listIdx gives for it).
+std::unique_ptr<ListSource> makeGameList(const Competition& comp, Plround* rd, const LocalTexts& texts = localTexts());
 // Whether a refill of the games list in mode (2 full, 3 one row) must make a
 // new source: always for mode 2, and for any mode while only unfinished games
 // are listed (a result entered takes its row out of the list).

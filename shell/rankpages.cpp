@@ -6,6 +6,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/numbertext.h"
 #include "shell/competitiontab.h"
+#include "texts/localtexts.h"
 
 #include <algorithm>
 #include <array>
@@ -220,7 +221,7 @@ void RankPages::showRankOrder(const Competition& c, int order)
     for (int k = 0; k < int(o.crits.size()); ++k) {
         std::string name = nameOfCode(TXT_CRIT, o.crits[size_t(k)]);
         if (o.isReversed(k))
-            name += " " + txtReversed;
+            name += " " + localTexts().txtRevCrit;
         chosen.push_back(std::move(name));
     }
     setListItems(control(RankControl::SelCrits), std::move(chosen), -1);

@@ -114,15 +114,14 @@ public:
     // `selected` chosen.
     std::function<void(const std::vector<std::string>& names, int selected)> fillHistoryRankings;
 
-    // The main window's text behind a reversed criterion's name.
-    std::string txtReversed = "(reversed)";
-
     // Makes the pages' controls that `controls` lacks, with their kind and
     // limits; controls already there stay as they are.
     void addControls();
 
     // --- showing
-    // Rank order `order` (an index; nothing outside the list) on "Order".
+    // Rank order `order` (an index; nothing outside the list) on "Order";
+    // a reversed criterion is listed as its name, a blank and the main
+    // window's text txtRevCrit.
     void showRankOrder(const Competition& c, int order);
     // Ranking layout `layout` (an index; nothing outside the list) on
     // "Layout".

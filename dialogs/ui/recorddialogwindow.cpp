@@ -6,6 +6,7 @@
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
 #include "dialogs/ui/qtext.h"
+#include "texts/ui/windowstrings.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -75,6 +76,7 @@ RecordDialogWindow::RecordDialogWindow(std::unique_ptr<RecordDialogForm> f, cons
 {
     setWindowTitle(caption);
     setModal(true);
+    exposeWindowStrings(*this, m_form->windowStrings());
 }
 
 RecordDialogWindow::~RecordDialogWindow()

@@ -172,7 +172,9 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     splashWindow->splash(settings().scriptmode, settings().showTalviklogo);
     splashWindow->setStatusLine("Configuring.....");
     // Each window's name shows in the splash window's status line as it is
-    // made, so the status line tells how far start-up has come.
+    // made, so the status line tells how far start-up has come, and each
+    // window shows the texts of its rows applied so far.
+    textDispatcher.setWindows(&windowTargets);
     // The symbologies come first: a new competition takes its default one
     // from them, and the main window makes the first competition.
     runObjects.readBarcodes(start.barcodeFile.empty() ? settings().barcodedata : start.barcodeFile);
@@ -180,8 +182,11 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     defaults.barcodenr = runObjects.barcodes().defaultIndex();
     window = std::make_unique<MainWindow>(defaults);
     window->setObjectName("MainForm");
-    prepareForm(*window, splashWindow.get());
+    prepareForm(*window, splashWindow.get(), &windowTargets);
     window->editors().splash = splashWindow.get();
+    window->editors().windowTexts = &windowTargets;
+    window->editors().textDispatcher = &textDispatcher;
+    window->editors().hintDispatcher = &hintDispatcher;
     window->editors().barcodes = &runObjects.barcodes();
     window->editors().webViewers = &runObjects.webViewers();
     window->editors().transfers = runObjects.transfers();
@@ -190,20 +195,20 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     // From here on questions and messages show in the message window (before,
     // in plain message boxes), and a pairing run shows its progress window.
     messageWindow = std::make_unique<MessageWindow>();
-    prepareForm(*messageWindow, splashWindow.get());
+    prepareForm(*messageWindow, splashWindow.get(), &windowTargets);
     messageWindow->setMainWindow(window.get());
     appObjects.installDialog(messageWindow.get());
     pairingWindow = std::make_unique<PairingProgressWindow>();
-    prepareForm(*pairingWindow, splashWindow.get());
+    prepareForm(*pairingWindow, splashWindow.get(), &windowTargets);
     pairingWindow->setMainWindow(window.get());
     commands().hooks.progress = pairingWindow.get();
     inputWindow = std::make_unique<InputValueWindow>();
-    prepareForm(*inputWindow, splashWindow.get());
+    prepareForm(*inputWindow, splashWindow.get(), &windowTargets);
     commands().hooks.inputForm = inputWindow.get();
     updateCheckForm = std::make_unique<TUpdateCheckForm>(settings(), window.get());
-    prepareForm(*updateCheckForm, splashWindow.get());
+    prepareForm(*updateCheckForm, splashWindow.get(), &windowTargets);
     infoWindow = std::make_unique<InfoWindow>(window.get());
-    prepareForm(*infoWindow, splashWindow.get());
+    prepareForm(*infoWindow, splashWindow.get(), &windowTargets);
     appObjects.installInfo(infoWindow.get());
     installFtpDelivery();
     makeReportFrontEnd();
@@ -261,7 +266,7 @@ void WindowedProgram::makeReportFrontEnd()
     reportFrontEnd
         = std::make_unique<QtReportFrontEnd>([this]() -> Competition& { return commands().current(); }, window.get());
     QtReportFrontEnd& fe = *reportFrontEnd;
-    prepareForm(fe.screenWindow(), splashWindow.get());
+    prepareForm(fe.screenWindow(), splashWindow.get(), &windowTargets);
     fe.saveDialog = [this](SaveDialogState& state) { return FileDialogs::save(state, window.get()); };
     // The empty schemas' size: two whole numbers, each field 65 wide.
     fe.schemaQuestion = [this](std::string& players, std::string& copies) {
@@ -300,7 +305,7 @@ AboutWindow& WindowedProgram::about()
 {
     if (!aboutWindow) {
         aboutWindow = std::make_unique<AboutWindow>(window.get());
-        prepareForm(*aboutWindow, splashWindow.get());
+        prepareForm(*aboutWindow, splashWindow.get(), &windowTargets);
         aboutWindow->setSources(mainCaption(), settings().cfgfile);
     }
     return *aboutWindow;
@@ -310,7 +315,7 @@ TipsWindow& WindowedProgram::tips()
 {
     if (!tipsWindow) {
         tipsWindow = std::make_unique<TipsWindow>(settings(), window.get());
-        prepareForm(*tipsWindow, splashWindow.get());
+        prepareForm(*tipsWindow, splashWindow.get(), &windowTargets);
     }
     return *tipsWindow;
 }
@@ -319,7 +324,7 @@ MMindWindow& WindowedProgram::brainGame()
 {
     if (!brainGameWindow) {
         brainGameWindow = new MMindWindow(settings(), theRandom(), window.get());
-        prepareForm(*brainGameWindow, splashWindow.get());
+        prepareForm(*brainGameWindow, splashWindow.get(), &windowTargets);
     }
     return *brainGameWindow;
 }
@@ -345,6 +350,17 @@ void WindowedProgram::applyInterfaceScale()
 void WindowedProgram::start()
 {
     splashWindow->setStatusLine("Starting.....");
+    // The country and language lists are read when first used; the barcode
+    // definitions and the rating table were read as the program was made.
+    // The country names of the language apply to the country list right
+    // after its read.
+    readTexts(textDispatcher, hintDispatcher, settings(), *theCountryList);
+    // The first competition was made with the main window, before the
+    // texts: its result notations win over the language file's, as a
+    // competition made now would have them, and the main window shows the
+    // texts.
+    commands().current().updateRepresentations();
+    commands().refresh(2);
     settings().warnchecks.checkAll();
     if (settings().allowLabelHints)
         addLabelHintsEverywhere();

@@ -11,6 +11,9 @@
 #include "shell/ui/pairingprogresswindow.h"
 #include "shell/ui/splashwindow.h"
 #include "shell/ui/tipswindow.h"
+#include "texts/textdispatch.h"
+#include "texts/textloading.h"
+#include "texts/ui/windowtexttargets.h"
 
 #include <QObject>
 #include <chrono>
@@ -46,12 +49,14 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start);
 
 // The objects of a windowed run, made in the program's start-up order and
 // kept to its end: the process-wide objects (AppObjects, RunObjects), the
-// splash window, the open competitions with their commands (MainCommands,
-// one empty competition), the main window and the windows the core asks
-// through (message, pairing progress, input, information). The other
-// windows (about, tips, the brain game, the record editors) are made the
-// first time they open. Every dialog opens centred on the main window while
-// that is shown. A QApplication must exist.
+// text and hint dispatchers with the windows' side of the texts, the splash
+// window, the open competitions with their commands (MainCommands, one empty
+// competition), the main window and the windows the core asks through
+// (message, pairing progress, input, information). The other windows
+// (about, tips, the brain game, the record editors) are made the first time
+// they open; each shows the texts applied so far as it is made
+// (prepareForm). Every dialog opens centred on the main window while that is
+// shown. A QApplication must exist.
 class WindowedProgram : public QObject
 {
     Q_OBJECT
@@ -60,11 +65,14 @@ public:
     explicit WindowedProgram(const WindowedStart& start);
     ~WindowedProgram() override;
 
-    // The second stage of start-up: the don't-warn-again checks, the window's
-    // caption and saved place, the recovery message, the start file, then the
-    // main window is shown. The time from the process's start to the main
-    // window's first paint is written to the log ("Main window shown after
-    // %d ms").
+    // The second stage of start-up: the texts of the user's language
+    // (readTexts: the language, custom-texts, hints and country-name files;
+    // the current competition's result notations win over the language
+    // file's, and the main window shows the texts), the don't-warn-again
+    // checks, the label hints, the window's caption and saved place, the
+    // recovery message, the start file, then the main window is shown. The
+    // time from the process's start to the main window's first paint is
+    // written to the log ("Main window shown after %d ms").
     void start();
 
     // A second start handed over a file name (empty: a new competition): the
@@ -128,6 +136,16 @@ public:
     {
         return *updateCheckForm;
     }
+    // The processor of language and custom-texts files, and the windows'
+    // side of it: the texts of window targets, kept for windows made later.
+    TextDispatcher& texts()
+    {
+        return textDispatcher;
+    }
+    WindowTextTargets& windowTexts()
+    {
+        return windowTargets;
+    }
     // "Ovrando " and the version: the main window's caption.
     QString mainCaption();
     // Milliseconds from the process's start to the main window's first
@@ -158,6 +176,9 @@ private:
     std::chrono::steady_clock::time_point started;
     AppObjects appObjects;
     RunObjects runObjects;
+    WindowTextTargets windowTargets;
+    TextDispatcher textDispatcher;
+    HintDispatcher hintDispatcher;
     std::unique_ptr<SplashWindow> splashWindow;
     std::unique_ptr<MessageWindow> messageWindow;
     std::unique_ptr<PairingProgressWindow> pairingWindow;

@@ -38,6 +38,8 @@ struct TabPlacement
     ControlKind kind = ControlKind::Edit;
     bool beside = false;
     std::string group;
+    // The object name of the label; empty: "<name>Label".
+    std::string labelName;
 };
 
 // The Competition tab's pages and controls, made from their placements: a
@@ -49,7 +51,7 @@ struct TabPlacement
 // can. The widgets show the
 // controls' states (ControlStates) and give back what the user entered; the
 // form object behind decides everything else. Each control is named as its
-// placement, its label "<name>Label".
+// placement, its label as the placement says ("<name>Label" by default).
 class CompetitionTabPage : public QWidget
 {
     Q_OBJECT

@@ -18,8 +18,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -97,12 +99,22 @@ const std::vector<TabPlacement>& extraPlacements()
     return placements;
 }
 
+// The labels that the texts of a language file name by names of their own.
+const std::map<std::string_view, std::string_view> kLabelNames = {
+    { TabControl::WebLink1.text, "WebLink1Lbl" },
+    { TabControl::Weblink2.text, "Weblink2Lbl" },
+    { TabControl::Weblink3.text, "Weblink3Lbl" },
+};
+
 std::vector<TabPlacement> placements()
 {
     std::vector<TabPlacement> all;
     for (const TabRow& r : competitionTabRows())
-        if (*r.page != '\0')
+        if (*r.page != '\0') {
             all.push_back({ r.page, r.subPage, r.name, r.label, r.kind, r.beside, r.group });
+            if (const auto it = kLabelNames.find(r.name); it != kLabelNames.end())
+                all.back().labelName = it->second;
+        }
     for (const TabPlacement& p : extraPlacements())
         all.push_back(p);
     return all;

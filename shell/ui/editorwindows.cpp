@@ -242,7 +242,7 @@ template <class W> void EditorWindows::tabDialog(const std::string& button, std:
 }
 
 EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
-    : WindowRegistry(parent, [this](QWidget& w) { prepareForm(w, splash); })
+    : WindowRegistry(parent, [this](QWidget& w) { prepareForm(w, splash, windowTexts); })
     , cmd(commands)
 {
     recordEditor<Game, GameWindow>();
@@ -425,13 +425,18 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,
         [this] { window<AdvancedSettingsWindow>().run(cmd.current()); });
     // The preferences pick their text files in the program's file dialogs,
-    // give every window its label hints when those are allowed, and have
-    // the menus follow the recent files that "&Defaults" emptied.
+    // apply the language (ending with the current competition's result
+    // notations) and hints files chosen, give every window its label hints
+    // when those are allowed, and have the menus follow the recent files
+    // that "&Defaults" emptied.
     hook(cmd.hooks, &MainWindowHooks::settingsWindow,
         [this](const std::string& tab) { window<PreferencesWindow>().run(tab); });
     whenMade<PreferencesWindow>([this](PreferencesWindow& w) {
         PreferencesForm& f = w.form();
         f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
+        f.textDispatcher = textDispatcher;
+        f.hintDispatcher = hintDispatcher;
+        f.currentCompetition = [this]() -> const Competition* { return &cmd.current(); };
         f.addLabelHints = addLabelHintsEverywhere;
         f.recentFilesChanged = [this] {
             if (cmd.hooks.namesChanged)
@@ -471,7 +476,7 @@ ProgressWindow& EditorWindows::progressWindow()
 {
     if (!progress) {
         progress = std::make_unique<ProgressWindow>();
-        prepareForm(*progress, splash);
+        prepareForm(*progress, splash, windowTexts);
     }
     return *progress;
 }

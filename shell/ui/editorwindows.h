@@ -17,7 +17,10 @@ enum class BaseDataEditor;
 class MainCommands;
 class QPrinter;
 class ReportFrontEnd;
+class HintDispatcher;
 class SplashWindow;
+class TextDispatcher;
+class WindowTextTargets;
 class WindowedAbsenceQuestion;
 
 // The record editors of the main window, each made the first time it opens
@@ -35,7 +38,7 @@ class WindowedAbsenceQuestion;
 // dialogs, the participant dialog its member dialog). The windows, their
 // set-ups and the hooks' life cycle are the WindowRegistry's
 // (dialogs/ui/windowregistry.h); each window is prepared (prepareForm, with
-// the splash) when it is made.
+// the splash and the window texts) when it is made.
 //
 // Adding a dialog here: one line in the constructor.
 // 1. A record editor of one of the main lists: recordEditor<Record,
@@ -78,6 +81,13 @@ public:
     // The splash window whose status line names each window as it is made
     // (null: none).
     SplashWindow* splash = nullptr;
+    // The program's window texts, which each window shows as it is made, and
+    // the text and hint dispatchers with which the preferences apply the
+    // language and hints files on OK (the program's start sets them; not
+    // owned; null: none).
+    WindowTextTargets* windowTexts = nullptr;
+    TextDispatcher* textDispatcher = nullptr;
+    HintDispatcher* hintDispatcher = nullptr;
     // The report front end the dialogs that make reports hand them to (the
     // result submission); null: their OK reports nothing.
     ReportFrontEnd* reports = nullptr;

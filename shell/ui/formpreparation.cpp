@@ -3,15 +3,18 @@
 #include "foundation/settings.h"
 #include "shell/startup.h"
 #include "shell/ui/splashwindow.h"
+#include "texts/ui/windowtexttargets.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <cmath>
 
-void prepareForm(QWidget& window, SplashWindow* splash)
+void prepareForm(QWidget& window, SplashWindow* splash, WindowTextTargets* texts)
 {
     if (splash)
         splash->setStatusLine(window.objectName());
+    if (texts)
+        texts->windowMade(window);
 }
 
 int uiRowHeight()

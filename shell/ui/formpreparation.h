@@ -2,6 +2,7 @@
 
 class QWidget;
 class SplashWindow;
+class WindowTextTargets;
 
 // What every window does when it is made, and the interface scale's share
 // that is not the fonts'. The screen's density is Qt's own (every window is
@@ -9,10 +10,12 @@ class SplashWindow;
 // (Settings::scaleIndex) enlarges the application font once at start, and
 // the layouts follow it.
 
-// Called first when a window is made: the status line of the program's
-// splash window (null: none) shows the window's name, so that it tells how
-// far start-up has come.
-void prepareForm(QWidget& window, SplashWindow* splash);
+// Called first when a window is made, the one place every window passes:
+// the status line of the program's splash window (null: none) shows the
+// window's name, so that it tells how far start-up has come, and the window
+// shows the texts applied to it so far (texts: the program's window texts;
+// null: none).
+void prepareForm(QWidget& window, SplashWindow* splash, WindowTextTargets* texts = nullptr);
 
 // The row height of grids and owner-drawn lists: 24 pixels at 100 percent,
 // scaled by the settings' step and rounded.

@@ -258,14 +258,14 @@ void ListPages::updateabsences(Plround* rd, int idx)
 {
     Competition& c = comp();
     c.selection.absenceRow = idx;
-    refill(MainList::Absences, makeAbsenceList(c, rd, texts), idx, c.wthAbsences);
+    refill(MainList::Absences, makeAbsenceList(c, rd), idx, c.wthAbsences);
 }
 
 void ListPages::updategames(Plround* rd, int idx)
 {
     Competition& c = comp();
     c.selection.gameRow = idx;
-    refill(MainList::Games, makeGameList(c, rd, texts), idx, c.wthGames);
+    refill(MainList::Games, makeGameList(c, rd), idx, c.wthGames);
 }
 
 void ListPages::UpdateRanking(Plround* rd, int layout, int cat)

@@ -78,10 +78,6 @@ public:
     // selection kept.
     void refreshRoundSelect();
 
-    // The captions of the absences and games lists (English until a
-    // language file replaces them).
-    MainListTexts texts;
-
     // The selectors.
     QComboBox* GroupSelect = nullptr;
     QComboBox* RoundSelect = nullptr;

@@ -21,6 +21,7 @@
 #include "shell/ui/flowlayout.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/recordlistmodel.h"
+#include "texts/localtexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,6 +62,10 @@ MainWindow::MainWindow(const CompetitionDefaults& defaults, QWidget* parent)
     , theForm(std::make_unique<MainWindowForm>(*core))
 {
     setObjectName("MainForm");
+    // The window's own texts in English, until a language file replaces
+    // them (the catalogue's and the tables' defaults are the process-wide
+    // objects' own).
+    initLocalTexts();
     buildMenus();
     buildToolbar();
     buildTabs();

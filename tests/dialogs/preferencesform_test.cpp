@@ -2,9 +2,12 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileoptions.h"
+#include "foundation/logfile.h"
 #include "foundation/numformat.h"
-#include "foundation/textloaders.h"
 #include "tests/foundation/testapp.h"
+#include "texts/localtexts.h"
+#include "texts/textdispatch.h"
+#include "texts/textloading.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,11 +22,15 @@ using F = PreferencesForm;
 struct PreferencesFormTest : AppTest
 {
     PreferencesForm form;
+    TextDispatcher texts;
+    HintDispatcher hints;
     std::vector<SaveDialogState> dialogs; // every open dialog shown
     std::vector<std::string> answers; // the files the dialogs choose, in turn; none left: cancelled
 
     PreferencesFormTest()
     {
+        form.textDispatcher = &texts;
+        form.hintDispatcher = &hints;
         form.openDialog = [this](SaveDialogState& state) {
             dialogs.push_back(state);
             if (answers.empty())
@@ -33,9 +40,35 @@ struct PreferencesFormTest : AppTest
             return true;
         };
     }
+    ~PreferencesFormTest() override
+    {
+        initLocalTexts();
+    }
     ControlState& control(ControlName name)
     {
         return form.controls[name];
+    }
+    // A language file that sets text 4905 ("Are you sure?") and a hints file
+    // with one hint number, in the test's folder; their full paths.
+    std::string languageFile()
+    {
+        writeBytes(path("nederlands.lang"), "<4905> <Weet je het zeker?>\r\n<0> <>");
+        return path("nederlands.lang");
+    }
+    std::string hintsFile()
+    {
+        writeBytes(path("nederlands.hint"), "<7> <Een tip>\r\n<0> <>");
+        return path("nederlands.hint");
+    }
+    // How often the hints file was read, as its number's log line counts.
+    int hintReads()
+    {
+        const std::string log = logText();
+        int count = 0;
+        for (std::size_t at = log.find("Hint 7 is not"); at != std::string::npos;
+             at = log.find("Hint 7 is not", at + 1))
+            ++count;
+        return count;
     }
     void set(ControlName name, int value)
     {
@@ -123,7 +156,7 @@ TEST_F(PreferencesFormTest, CancelAfterChoosingFilesAndFontChangesNothing)
 {
     const Settings before = settings;
     form.init();
-    answers = { "/lang/nederlands.lang" };
+    answers = { languageFile() };
     form.clicked(F::LanguageButton);
     EXPECT_EQ(form.controls.text(F::Language), "nederlands.lang");
     form.chooseFont = [](std::string& name, int& size) {
@@ -143,7 +176,7 @@ TEST_F(PreferencesFormTest, CancelAfterChoosingFilesAndFontChangesNothing)
     EXPECT_EQ(settings.fontSize, before.fontSize);
     EXPECT_EQ(settings.smtpServer, before.smtpServer);
     EXPECT_EQ(settings.gridLines, before.gridLines);
-    EXPECT_EQ(loadedTextFiles().language, "") << "no texts are read again";
+    EXPECT_EQ(txt(TXT_ARE_YOU_SURE), "Are you sure?") << "no texts are read again";
 }
 
 TEST_F(PreferencesFormTest, EachFileIsChosenFromItsFolderAndTheBoxShowsItsName)
@@ -200,13 +233,15 @@ TEST_F(PreferencesFormTest, OkReadsTheTextsAgainAndHandsTheFileOptionsOn)
         { false, true, false, false },
         { false, false, false, false },
     };
+    settings.logConfig = LOG_TEXT;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hints) + std::to_string(c.labelHints));
-        loadedTextFiles() = {};
+        loadDefaultTexts();
+        const int hintsBefore = hintReads();
         int labelHints = 0;
         form.addLabelHints = [&labelHints] { ++labelHints; };
         form.init();
-        answers = { "/lang/nederlands.lang", "/lang/nederlands.hint" };
+        answers = { languageFile(), hintsFile() };
         form.clicked(F::LanguageButton);
         form.clicked(F::HintsBtn);
         control(F::allowHints).checked = c.hints;
@@ -214,8 +249,8 @@ TEST_F(PreferencesFormTest, OkReadsTheTextsAgainAndHandsTheFileOptionsOn)
         control(F::upperCaseElements).checked = c.hints;
         control(F::FileImpClass).index = c.labelHints ? 1 : 0;
         form.handleButton(DialogButton::Ok);
-        EXPECT_EQ(loadedTextFiles().language, "/lang/nederlands.lang") << "the language is read again always";
-        EXPECT_EQ(loadedTextFiles().hints, c.hintsRead ? "/lang/nederlands.hint" : "");
+        EXPECT_EQ(txt(TXT_ARE_YOU_SURE), "Weet je het zeker?") << "the language is read again always";
+        EXPECT_EQ(hintReads() - hintsBefore, c.hintsRead ? 1 : 0);
         EXPECT_EQ(labelHints, c.labelHintsAdded ? 1 : 0);
         EXPECT_EQ(fileOptions().upperCaseElements, c.hints);
         EXPECT_EQ(fileOptions().fileImpClass, c.labelHints ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "tests/commandoutput.h"
 #include "tests/exchange/websitefixture.h"
 #include "tests/golden.h"
+#include "texts/localtexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -213,6 +214,37 @@ TEST_F(WebGamesTest, AmsterdamPoolsGetTablesOfTheirOwn)
     for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
         numbers.push_back((*it)[1]);
     EXPECT_EQ(numbers, (std::vector<std::string> { "A1", "A2", "B1", "C1", "C1" })) << text;
+}
+
+// The headings of the game and absence lists are the main window's, as a
+// language file left them when the site is made.
+TEST_F(WebGamesTest, ListHeadingsAreTheMainWindowsTexts)
+{
+    struct Restore
+    {
+        ~Restore()
+        {
+            initLocalTexts();
+        }
+    } restore;
+    LocalTexts& t = localTexts();
+    t.txtGameListIndex = "Nr.";
+    t.txtGameListWhite = "Weiss";
+    t.txtGameListBlack = "Schwarz";
+    t.txtGameListResult = "Ergebnis";
+    t.txtAbsenceListIndex = "Lfd.";
+    t.txtAbsenceListPlayer = "Spieler";
+    t.txtAbsenceListReason = "Grund";
+    gen = generator();
+    const std::string text = page("list.html", [&](html& p) {
+        gen->writeGameListHeader(p, 1);
+        gen->writeAbsenceListHeader(p, 1);
+    });
+    for (const char* cell : { "<td class=\"GM_Nr\" style=\"text-align:right;\">Nr.</td>",
+             "<td class=\"GM_White\">Weiss</td>", "<td class=\"GM_Black\">Schwarz</td>",
+             "<td class=\"GM_Result\">Ergebnis</td>", "<td class=\"AB_Nr\" style=\"text-align:right;\">Lfd.</td>",
+             "<td class=\"AB_Player\">Spieler</td>", "<td class=\"AB_Reason\">Grund</td>" })
+        EXPECT_EQ(countOf(text, cell), 1u) << cell << "\n" << text;
 }
 
 // A player whose results are disregarded: gone from the round page when the

@@ -314,6 +314,33 @@ TEST_F(CountryListTest, AuxiliaryCodesFromAUsersFile)
     EXPECT_EQ(log.find("Dubious key"), std::string::npos) << log;
 }
 
+TEST_F(CountryListTest, CountryDataWithSurroundingBlanksNamesTheListFile)
+{
+    settings.countrydata = " \t" + writeList({ { "nl", "Netherlands", "NLD", "NED", "NED", "NED", "", "" } }) + "  ";
+    settings.defaultCountryData = path("nowhere.dat");
+    settings.auxCodes = path("none.aux");
+    list.loadFromSettings(settings);
+    EXPECT_EQ(list.getItemName("nl"), "Netherlands");
+    CountryList onUse;
+    onUse.loadFromSettingsOnUse(settings);
+    onUse.readPending();
+    EXPECT_EQ(onUse.getItemName("nl"), "Netherlands");
+}
+
+TEST_F(CountryListTest, TranslationOnUseFollowsThePendingRead)
+{
+    settings.countrydata = writeList({ { "nl", "Netherlands", "NLD", "NED", "NED", "NED", "", "" },
+        { "de", "Germany", "DEU", "GER", "GER", "GER", "", "" } });
+    settings.auxCodes = path("none.aux");
+    list.loadFromSettingsOnUse(settings);
+    list.loadTranslationOnUse(writeText("nl.cty", "<de> <Duitsland> <nl> <Nederland> <0> <>"));
+    EXPECT_EQ(list.nrItems(), 0) << "nothing is read before the list is used";
+    list.readPending();
+    ASSERT_EQ(list.nrItems(), 2);
+    EXPECT_EQ(list.item(0)->name, "Duitsland");
+    EXPECT_EQ(list.item(1)->name, "Nederland");
+}
+
 TEST_F(CountryListTest, SaveAsListWritesSeparatedUtf8Text)
 {
     list.readItems(writeList({

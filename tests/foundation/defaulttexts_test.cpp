@@ -38,8 +38,8 @@ struct Expected
 // Texts other code compares or parses by value, and the first, a middle and
 // the last text of each subject group, with their text numbers.
 const Expected kExpected[] = {
-    { TXT_OTHER1_LBL, 0, "Other 1" },
-    { TXT_OTHER5_LBL, 0, "Other 5" },
+    { TXT_OTHER1_LBL, 3206, "Other 1" },
+    { TXT_OTHER5_LBL, 3224, "Other 5" },
     { TXT_KEIZER, 166, "Keizer" },
     { TXT_LADDER, 167, "Ladder" },
     { TXT_CONFIG_FILE, 21, "Configuration file: %s" },
@@ -372,6 +372,58 @@ TEST_F(DefaultTextsTest, MismatchedTranslationsAreFormattedSafely)
         EXPECT_EQ(c.result, c.expected);
     EXPECT_EQ(formatText("%99999999d", 1).size(), 1000u);
     EXPECT_EQ(formatText("%.99999999f", 1.0).size(), 1002u);
+}
+
+// A translated pattern fits when it has the English placeholders in order;
+// formatChecked formats the English pattern when it does not.
+TEST(PlaceholderCheckTest, TranslatedPatternsAgainstTheirEnglishText)
+{
+    struct Case
+    {
+        const char* translated;
+        const char* english;
+        bool same;
+    };
+    const Case cases[] = {
+        { "Ronde %d", "Round %d", true },
+        { "%5d. ronde", "Round %d", true }, // width and flags may differ
+        { "%-08.3f punten", "%.1f points", true },
+        { "%s: %d", "%s: %d", true },
+        { "%d: %s", "%s: %d", false }, // order
+        { "%s", "%d", false }, // kind
+        { "%i", "%d", false },
+        { "Ronde", "Round %d", false }, // count
+        { "Ronde %d %d", "Round %d", false },
+        { "100%% %d", "%d 100%%", false }, // "%%" counts where it stands
+        { "%d 100%%", "%d 100%%", true },
+        { "%d 100%", "%d 100%%", false },
+        { "%q %d %y", "%d", true }, // unknown directives take no argument
+        { "Ronde %d", "Round", false },
+        { "", "", true },
+        { "%", "", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.translated) + " / " + c.english);
+        EXPECT_EQ(samePlaceholders(c.translated, c.english), c.same);
+        EXPECT_EQ(formatChecked(c.translated, c.english, 7, "x"),
+            c.same ? formatText(c.translated, 7, "x") : formatText(c.english, 7, "x"));
+    }
+    EXPECT_EQ(formatChecked("Ronde %d", "Round %d", 3), "Ronde 3");
+    EXPECT_EQ(formatChecked("Ronde %s", "Round %d", 3), "Round 3");
+    EXPECT_EQ(formatChecked("%s-%s", "%d-%d", 1, 2), "1-2");
+}
+
+TEST(PlaceholderCheckTest, CountsPlaceholdersThatTakeAnArgument)
+{
+    struct Case
+    {
+        const char* fmt;
+        int count;
+    };
+    const Case cases[] = { { "", 0 }, { "Web link %d:", 1 }, { "100%%", 0 }, { "%q %", 0 },
+        { "rd:%d-%d grps:%d acc:%.1f", 4 }, { "%-5s|%05.2f|%%|%x", 3 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeholderCount(c.fmt), c.count) << c.fmt;
 }
 
 } // namespace

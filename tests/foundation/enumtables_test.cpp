@@ -1,5 +1,6 @@
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "tests/foundation/testapp.h"
 
@@ -126,6 +127,9 @@ const SizedTable kSizes[] = {
     { "TXT_MAILSEC", &TXT_MAILSEC, 3 },
     { "TXT_PROXY", &TXT_PROXY, 4 },
     { "TXT_SEPARATOR", &TXT_SEPARATOR, 6 },
+    { "TXT_VERTTEXT", &TXT_VERTTEXT, 3 },
+    { "TXT_EXCHLEVEL", &TXT_EXCHLEVEL, 5 },
+    { "TXT_FILEIMPL", &TXT_FILEIMPL, 2 },
     { "TXT_COPYMODE", &TXT_COPYMODE, 2 },
     { "TXT_COPYTO", &TXT_COPYTO, 2 },
     { "TXT_MOVESORT", &TXT_MOVESORT, 4 },
@@ -365,6 +369,7 @@ TEST_F(EnumTables, BuildingAgainRestoresEveryEnglishEntryAndWidth)
     setSpecialAbsenceLabels({ "a", "b", "c", "d", "e" });
 
     fillEnumNames();
+    initEncodings(); // TXT_FILEIMPL is the encoding services' own
     EXPECT_EQ(snapshot(), english);
 }
 

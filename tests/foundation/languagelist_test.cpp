@@ -137,4 +137,43 @@ TEST_F(LanguageListTest, ListElementMustFollowTheHeader)
     EXPECT_EQ(console.str(), "");
 }
 
+TEST_F(LanguageListTest, EnglishIsAddedWhenTheListLacksIt)
+{
+    struct Case
+    {
+        const char* code;
+        int size;
+    };
+    const Case cases[] = { { "nl", 3 }, { "EN", 2 }, { "en", 2 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        settings.languagedata = writeText(kHeader + "<LanguageList><Name>Langs</Name>" + "<Language><ItemCode>" + c.code
+            + "</ItemCode><ItemName>Nederlands</ItemName></Language>"
+            + "<Language><ItemCode>fr</ItemCode><ItemName>Fran\xC3\xA7"
+              "ais</ItemName></Language>"
+            + "</LanguageList></OVDLANGLST>");
+        for (const bool onUse : { false, true }) {
+            SCOPED_TRACE(onUse);
+            LanguageList langs;
+            if (onUse) {
+                langs.loadFromSettingsOnUse(settings);
+                EXPECT_EQ(langs.nrItems(), 0);
+                langs.readPending();
+            } else {
+                langs.loadFromSettings(settings);
+            }
+            ASSERT_EQ(langs.nrItems(), c.size);
+            const int en = langs.searchItemByCode("en");
+            ASSERT_GE(en, 0);
+            if (c.size == 3) {
+                EXPECT_EQ(langs.item(en)->name, "English");
+                EXPECT_EQ(langs.language(en)->englishName, "English");
+                EXPECT_EQ(langs.item(en)->code, "en");
+            }
+            for (int i = 1; i < langs.nrItems(); ++i)
+                EXPECT_LE(theTools.cmp(langs.item(i - 1)->name, langs.item(i)->name), 0) << "sorted by name";
+        }
+    }
+}
+
 } // namespace languagelist_test

@@ -7,6 +7,7 @@
 #include "shell/competitionlogo.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
+#include "texts/localtexts.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -82,6 +83,11 @@ TEST_F(CompetitionLogoTest, WithoutAPictureOnlyLoadingCanBeDone)
     EXPECT_EQ(controls.at("PicturePanel").text, "No picture");
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(enabling(), (std::vector<bool> { true, false, false, false }));
+    // The caption as the main window's texts hold it now.
+    localTexts().noPictureCaption = "Kein Bild";
+    logo.updatePicture(c);
+    EXPECT_EQ(controls.at("PicturePanel").text, "Kein Bild");
+    initLocalTexts();
 
     // Saving without a picture asks nothing.
     chosen = folder.path("out.png");

@@ -8,6 +8,7 @@
 #include "foundation/enumtables.h"
 #include "records/options_event.h"
 #include "tests/shell/competitiontabfixture.h"
+#include "texts/localtexts.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -507,12 +508,34 @@ TEST_F(CompetitionTabTest, DefaultAbsenceList)
 
 TEST_F(CompetitionTabTest, DisplayDateFormatsThroughTheLettersOfTheLanguage)
 {
-    form.comptoparams(comp);
-    EXPECT_EQ(c("DisplayDateFormat").items, TXT_DATEFORMAT);
-    form.dateString = [](const std::string& s) { return "<" + s + ">"; };
-    form.comptoparams(comp);
-    EXPECT_EQ(c("DisplayDateFormat").items[0], "System default");
-    EXPECT_EQ(c("DisplayDateFormat").items[2], "<dd-MM-yyyy>");
+    struct Case
+    {
+        const char* dmy;
+        std::vector<std::string> shown; // entries 1, 2, 10 and 17
+    };
+    const Case cases[] = {
+        { "DMY", { "YYYY-MM-DD", "DD-MM-YYYY", "YYYY/M/D", "D.M.YYYY" } },
+        { "TMJ", { "JJJJ-MM-TT", "TT-MM-JJJJ", "JJJJ/M/T", "T.M.JJJJ" } },
+        { "dm", { "yyyy-mm-dd", "dd-mm-yyyy", "yyyy/m/d", "d.m.yyyy" } },
+        { "", { "yyyy-MM-dd", "dd-MM-yyyy", "yyyy/M/d", "d.M.yyyy" } },
+    };
+    struct Restore
+    {
+        ~Restore()
+        {
+            initLocalTexts();
+            fillEnumNames();
+        }
+    } restore;
+    for (const Case& k : cases) {
+        localTexts().dmy = k.dmy;
+        TXT_DATEFORMAT[0] = "Systeem";
+        form.comptoparams(comp);
+        const std::vector<std::string>& items = c("DisplayDateFormat").items;
+        ASSERT_EQ(items.size(), TXT_DATEFORMAT.size());
+        EXPECT_EQ(items[0], "Systeem") << "entry 0 is shown as the table holds it";
+        EXPECT_EQ((std::vector<std::string> { items[1], items[2], items[10], items[17] }), k.shown) << k.dmy;
+    }
 }
 
 TEST_F(CompetitionTabTest, HooksAroundFillingAndStoring)

@@ -181,13 +181,13 @@ TEST_F(MainListsTest, AbsenceListColumnsAreIndexCardReasonAndTwoExtras)
         std::vector<bool> right;
     };
     const Case cases[] = {
-        { { 0 }, false, { "Index", "Player", "Absence Reason", "Details", "External opponent" },
-            { 30, 120, 150, 100, 100 }, { true, false, false, false, false } },
-        { { 1, 0, 7 }, false, { "Index", "Nr", "Player", "Rank", "Absence Reason", "Details", "External opponent" },
+        { { 0 }, false, { "Index", "Player", "Absence Reason", "", "" }, { 30, 120, 150, 100, 100 },
+            { true, false, false, false, false } },
+        { { 1, 0, 7 }, false, { "Index", "Nr", "Player", "Rank", "Absence Reason", "", "" },
             { 30, 30, 120, 30, 150, 100, 100 }, { true, true, false, true, false, false, false } },
         // With compression the card is one column, holding the name.
-        { { 1, 0 }, true, { "Index", "Player", "Absence Reason", "Details", "External opponent" },
-            { 30, 151, 150, 100, 100 }, { true, false, false, false, false } },
+        { { 1, 0 }, true, { "Index", "Player", "Absence Reason", "", "" }, { 30, 151, 150, 100, 100 },
+            { true, false, false, false, false } },
     };
     for (const Case& c : cases) {
         comp.plLayout.clearLayout();
@@ -200,9 +200,10 @@ TEST_F(MainListsTest, AbsenceListColumnsAreIndexCardReasonAndTwoExtras)
         EXPECT_EQ(rightAligned(*list), c.right);
         EXPECT_EQ(list->rowCount(), 0);
     }
-    MainListTexts texts;
-    texts.absenceIndex = "#";
-    texts.absenceExtra2 = "Opponent";
+    LocalTexts texts = localTexts();
+    texts.txtAbsenceListIndex = "#";
+    texts.txtAbsenceListExtra = "Details";
+    texts.txtAbsenceListExtra2 = "Opponent";
     comp.plLayout.setDefaultLayout();
     comp.plLayout.useCompression = false;
     EXPECT_EQ(captions(*makeAbsenceList(comp, nullptr, texts)),

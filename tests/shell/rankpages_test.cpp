@@ -8,6 +8,7 @@
 #include "records/plround.h"
 #include "shell/rankpages.h"
 #include "tests/competition/competitionfixture.h"
+#include "texts/localtexts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -111,6 +112,12 @@ TEST_F(RankPagesTest, TheOrderPageShowsTheOrderItsAvailableCriteriaAndTheOrderNa
     EXPECT_EQ(historySelected, 0);
     EXPECT_EQ(enablings, 1);
     EXPECT_FALSE(c.changed);
+
+    // The mark as a language file left the main window's text.
+    localTexts().txtRevCrit = "(umgekehrt)";
+    pages.showRankOrder(c, second);
+    EXPECT_EQ(ctl("SelCrits").items[1], TXT_CRIT[58] + " (umgekehrt)");
+    initLocalTexts();
 }
 
 TEST_F(RankPagesTest, TheLayoutPageShowsTheLayoutItsOptionsAndCaptionsItsMenuItems)

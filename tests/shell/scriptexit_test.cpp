@@ -152,6 +152,28 @@ TEST(ScriptExit, AFailedCommandMakesTheExitStatusAndTheScriptGoesOn)
     EXPECT_EQ(runProgram(env.root, "@missing.ovs").status, kScriptCommandFailed);
 }
 
+// A script run reads the texts of the user's language as the windows do:
+// the language file the settings name (by default "english.lang" beside the
+// program) translates the catalogue's texts of its reports.
+TEST(ScriptTexts, TheLanguageFileTranslatesTheReports)
+{
+    PinnedEnvironment env;
+    installProgram(env.root);
+    writeBytes(env.root + "/two.trf",
+        "XXR 3\r\n" + trfPlayer(1, 2400, "1.0", { "   2 w 1" }) + trfPlayer(2, 2300, "0.0", { "   1 b 0" }));
+    writeBytes(env.root + "/job.ovs", "load 'two.trf'\nreport games round=1 'games.txt'\n");
+    const ProgramRun english = runProgram(env.root, "@job.ovs");
+    ASSERT_EQ(english.status, 0) << english.output;
+    const std::string englishReport = readBytes(env.root + "/games.txt");
+    EXPECT_NE(englishReport.find("Games in Round 1"), std::string::npos) << englishReport;
+    writeBytes(env.root + "/prog/english.lang", "<4700><Partien in %s - %s.> <0><>");
+    const ProgramRun german = runProgram(env.root, "@job.ovs");
+    ASSERT_EQ(german.status, 0) << german.output;
+    const std::string germanReport = readBytes(env.root + "/games.txt");
+    EXPECT_NE(germanReport.find("Partien in Round 1"), std::string::npos) << germanReport;
+    EXPECT_EQ(germanReport.find("Games in"), std::string::npos) << germanReport;
+}
+
 #endif
 
 } // namespace

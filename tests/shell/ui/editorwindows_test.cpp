@@ -30,9 +30,9 @@
 #include "exchange/ui/dumpwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "foundation/category.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
-#include "foundation/textloaders.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/individual.h"
@@ -53,6 +53,7 @@
 #include "tests/dialogs/scansymbology.h"
 #include "tests/qtapplication.h"
 #include "tests/reports/reportfixture.h"
+#include "texts/textdispatch.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -717,6 +718,12 @@ TEST_F(EditorWindowsTest, ThePreferencesFromTheToolsMenuPickTheirFilesInTheProgr
     QAction* preferences = window.findChild<QAction*>("Preferences1");
     ASSERT_TRUE(preferences);
     PreferencesWindow& dialog = window.editors().window<PreferencesWindow>();
+    // The chosen language file sets one catalogue text, applied on OK.
+    {
+        std::ofstream(chosen) << "<4905> <Weet je het zeker?> <0> <>";
+    }
+    TextDispatcher texts;
+    dialog.form().textDispatcher = &texts;
     // A file chosen and then cancelled changes nothing.
     whileShown(dialog, [&] {
         child<QPushButton>(dialog, "LanguageButton")->click();
@@ -725,7 +732,7 @@ TEST_F(EditorWindowsTest, ThePreferencesFromTheToolsMenuPickTheirFilesInTheProgr
     });
     preferences->trigger();
     EXPECT_EQ(settings.language, before);
-    EXPECT_EQ(loadedTextFiles().language, "");
+    EXPECT_EQ(txt(TXT_ARE_YOU_SURE), "Are you sure?");
     whileShown(dialog, [&] {
         child<QPushButton>(dialog, "LanguageButton")->click();
         child<QPushButton>(dialog, "OkBtn")->click();
@@ -733,7 +740,8 @@ TEST_F(EditorWindowsTest, ThePreferencesFromTheToolsMenuPickTheirFilesInTheProgr
     preferences->trigger();
     FileDialogs::setScript(nullptr);
     EXPECT_EQ(settings.language, chosen);
-    EXPECT_EQ(loadedTextFiles().language, chosen) << "the new language is read at once";
+    EXPECT_EQ(txt(TXT_ARE_YOU_SURE), "Weet je het zeker?") << "the new language is read at once";
+    loadDefaultTexts();
     ASSERT_EQ(files.shown.size(), 2u);
     EXPECT_EQ(files.saving, (std::vector<bool> { false, false }));
     EXPECT_EQ(files.shown[0].filter, "Language files|*.lang|Old language files|*.lng");

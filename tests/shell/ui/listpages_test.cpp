@@ -280,7 +280,7 @@ TEST_F(ListPagesTest, ColumnWidthsGoWithTheCompetitionWithoutMarkingItChanged)
 
 // Without stored widths every column is as wide as its caption and the
 // texts of its rows on screen ("Index" is no "ndex"); the absences list's two
-// last columns are captioned.
+// last columns have the main window's texts as captions, empty in English.
 TEST_F(ListPagesTest, ColumnsWithoutStoredWidthsFitTheirCaptionsAndCells)
 {
     ASSERT_TRUE(window.commands().OpenComp2(saved("Fit", 8, 2), SaveMode::Normal, 0, comp().index));
@@ -306,8 +306,8 @@ TEST_F(ListPagesTest, ColumnsWithoutStoredWidthsFitTheirCaptionsAndCells)
     showTab(TAB_ABSENCES);
     const auto& columns = shown(MainList::Absences).columns();
     ASSERT_GE(columns.size(), 2u);
-    EXPECT_EQ(columns[columns.size() - 2].caption, "Details");
-    EXPECT_EQ(columns.back().caption, "External opponent");
+    EXPECT_EQ(columns[columns.size() - 2].caption, "");
+    EXPECT_EQ(columns.back().caption, "");
     window.hide();
 }
 

@@ -1,0 +1,214 @@
+#include "foundation/encodings.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "tests/foundation/testapp.h"
+#include "texts/textfiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace textfiles_test {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+struct TextFilesTest : AppTest
+{
+    // The pairs a file hands on, in order.
+    Pairs read(const std::string& fn)
+    {
+        Pairs pairs;
+        const bool existed = processWordFile(
+            fn, [&pairs](const std::string& key, const std::string& value) { pairs.emplace_back(key, value); },
+            settings);
+        EXPECT_TRUE(existed) << fn;
+        return pairs;
+    }
+    Pairs readBytesAs(const std::string& bytes)
+    {
+        writeBytes(path("test.lang"), bytes);
+        return read(path("test.lang"));
+    }
+};
+
+TEST_F(TextFilesTest, TokenRules)
+{
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        Pairs pairs;
+    };
+    const Case cases[] = {
+        { "comments before, between and after tokens; line breaks mean nothing",
+            "Language file\r\n<100> comment <A>\r\nmore <101>\r\n\r\n<B> after\r\n<0> <> the end",
+            { { "100", "A" }, { "101", "B" }, { "0", "" } } },
+        { "white space runs become one blank, none at the start, one before '>'",
+            "<100> <  two\r\n      lines  > <0> <>", { { "100", "two lines " }, { "0", "" } } },
+        { "a tab in the file is a blank", "<100> <a\t\tb> <0> <>", { { "100", "a b" }, { "0", "" } } },
+        { "escapes", "<100> <a\\nb\\hc\\>d\\\\e\\rf\\qg> <0> <>", { { "100", "a\nb-c>d\\e\rfqg" }, { "0", "" } } },
+        { "an escaped tab drops the blank after it", "<100> <a\\t  b> <0> <>", { { "100", "a\tb" }, { "0", "" } } },
+        { "an escaped line feed drops the blank after it", "<100> <a\\n b> <0> <>",
+            { { "100", "a\nb" }, { "0", "" } } },
+        { "a backslash before a line break of the file keeps it", "<100> <a\\\nb> <0> <>",
+            { { "100", "a\nb" }, { "0", "" } } },
+        { "an unescaped '<' is an ordinary character", "<100> <a<b> <0> <>", { { "100", "a<b" }, { "0", "" } } },
+        { "\\z keeps the current text: the pair is not handed on", "<100> <\\z> <101> <B> <0> <>",
+            { { "101", "B" }, { "0", "" } } },
+        { "\\z inside a longer value is the character 26", "<100> <a\\z> <0> <>", { { "100", "a\x1a" }, { "0", "" } } },
+        { "an empty value is handed on", "<100> <> <0> <>", { { "100", "" }, { "0", "" } } },
+        { "pairs after the key 0 are not read", "<100> <A> <0> <zero> <101> <B>", { { "100", "A" }, { "0", "zero" } } },
+        { "without a final 0 the file is read to its end, closed by an empty pair", "<100> <A>",
+            { { "100", "A" }, { "", "" } } },
+        { "a final key without its value", "<100> <A> <101>", { { "100", "A" }, { "101", "" }, { "", "" } } },
+        { "a last value cut off by the end of the file loses its last character", "<100> <abc",
+            { { "100", "ab" }, { "", "" } } },
+        { "a '<' as the file's last character gives an empty token", "<100> <", { { "100", "" }, { "", "" } } },
+        { "a key with a blank before its '>' is handed on as read", "<100 > <A> <0> <>",
+            { { "100 ", "A" }, { "0", "" } } },
+        { "an empty file", "", { { "", "" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(readBytesAs(c.file), c.pairs);
+    }
+}
+
+// "<100> <Grüße> <0> <>" in the bytes of an encoding; code points below 256.
+std::string encoded(int enc)
+{
+    const std::u32string text = U"<100> <Gr\u00fc\u00dfe> <0> <>";
+    std::string out;
+    switch (enc) {
+    case encUtf8:
+        out = "\xEF\xBB\xBF";
+        [[fallthrough]];
+    case encUtf8NoBom:
+        out += "<100> <Gr\xC3\xBC\xC3\x9F"
+               "e> <0> <>";
+        return out;
+    case encUtf16LE:
+    case encUtf16BE: {
+        const bool le = enc == encUtf16LE;
+        out = le ? "\xFF\xFE" : "\xFE\xFF";
+        for (char32_t c : text) {
+            const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+            out += le ? lo : hi;
+            out += le ? hi : lo;
+        }
+        return out;
+    }
+    default:
+        for (char32_t c : text)
+            out += static_cast<char>(c);
+        return out;
+    }
+}
+
+TEST_F(TextFilesTest, EveryEncodingWithAndWithoutByteOrderMark)
+{
+    const Pairs expected = { { "100",
+                                 "Gr\xC3\xBC\xC3\x9F"
+                                 "e" },
+        { "0", "" } };
+    struct Case
+    {
+        int enc;
+        bool detect;
+    };
+    const Case cases[] = {
+        { encUtf8, true },
+        { encUtf8NoBom, true },
+        { encUtf16LE, true },
+        { encUtf16BE, true },
+        { encAnsi, true }, // not valid UTF-8: detected as ANSI
+        { encAnsi, false }, // the settings' encoding
+        { encUtf8NoBom, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enc) + (c.detect ? " detected" : " from the settings"));
+        settings.detectEncoding = c.detect;
+        settings.encLanguage = c.enc;
+        EXPECT_EQ(readBytesAs(encoded(c.enc)), expected);
+    }
+}
+
+TEST_F(TextFilesTest, DubiousKeysAreLoggedWithTheFileNameOnlyUnderText)
+{
+    std::filesystem::create_directories(path("lang/sub"));
+    const std::string fn = path("lang/sub/nl.lang");
+    writeBytes(fn, "<abc> <x> <-1> <y> <100 > <z> <+5> <a> <-0> <b> <007> <c> <100> <d>");
+    const Pairs all = { { "abc", "x" }, { "-1", "y" }, { "100 ", "z" }, { "+5", "a" }, { "-0", "b" }, { "007", "c" },
+        { "100", "d" }, { "", "" } };
+    for (const int64_t mask : { int64_t(0), int64_t(LOG_XML), int64_t(LOG_TEXT) }) {
+        SCOPED_TRACE(mask);
+        settings.logConfig = mask;
+        const std::string before = logText();
+        EXPECT_EQ(read(fn), all) << "every pair is handed on";
+        const std::string log = logText().substr(before.size());
+        const bool shown = mask == LOG_TEXT;
+        for (const char* key : { "<abc>", "<-1>", "<100 >", "<>" })
+            EXPECT_EQ(
+                log.find(std::string(key) + " is a dubious text key value in 'nl.lang'") != std::string::npos, shown)
+                << key << "\n"
+                << log;
+        for (const char* key : { "<+5>", "<-0>", "<007>", "<100>" })
+            EXPECT_EQ(log.find(std::string(key) + " is a dubious"), std::string::npos) << key;
+        EXPECT_EQ(log.find("lang/sub"), std::string::npos) << log;
+    }
+}
+
+TEST_F(TextFilesTest, MissingFileIsNotReadAndNotReported)
+{
+    settings.logConfig = LOG_TEXT;
+    int calls = 0;
+    const auto count = [&calls](const std::string&, const std::string&) { ++calls; };
+    EXPECT_FALSE(processWordFile(path("none.lang"), count, settings));
+    EXPECT_FALSE(processWordFile("", count, settings));
+    std::filesystem::create_directories(path("folder.lang"));
+    EXPECT_FALSE(processWordFile(path("folder.lang"), count, settings)) << "a folder is no file";
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(logText().find("dubious"), std::string::npos);
+}
+
+TEST_F(TextFilesTest, WholeNumberKeys)
+{
+    struct Case
+    {
+        const char* key;
+        bool whole;
+        int number;
+    };
+    const Case cases[] = {
+        { "100", true, 100 },
+        { "0", true, 0 },
+        { "+7", true, 7 },
+        { "-1", true, -1 },
+        { "007", true, 7 },
+        { "2147483647", true, 2147483647 },
+        { "-2147483648", true, -2147483647 - 1 },
+        { "2147483648", false, 0 },
+        { "99999999999", false, 0 },
+        { "100 ", false, 0 },
+        { " 100", false, 0 },
+        { "", false, 0 },
+        { "+", false, 0 },
+        { "-", false, 0 },
+        { "+-1", false, 0 },
+        { "1e3", false, 0 },
+        { "0x10", false, 0 },
+        { "abc", false, 0 },
+        { "12a", false, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        int number = 12345;
+        EXPECT_EQ(wholeTextKey(c.key, number), c.whole);
+        EXPECT_EQ(number, c.whole ? c.number : 12345) << "set only for a whole number";
+        EXPECT_EQ(textKeyNumber(c.key), c.number);
+    }
+}
+
+} // namespace textfiles_test

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "texts/texttargets.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+// The windows' side of the text dispatcher: implemented by the windows layer,
+// absent in tests and in script mode.
+class WindowTexts
+{
+public:
+    virtual ~WindowTexts() = default;
+    // Row `row` of textTargetRows() is a window kind; apply text to it (now or when its window is made).
+    virtual void applyWindowText(std::size_t row, const std::string& text) = 0;
+};
+
+// The processor of language and custom-texts files: gives each pair's text to
+// the target its number names (textTargetRows()).
+//
+// setText converts the key (textKeyNumber: a key that is not a whole number
+// is 0). 0 and kSilentTextNumber do nothing. A number below 0 or above
+// kLastTextNumber, or one without a row, logs (TEXT) "Text %d is not a valid
+// text number" and does nothing else. Any other number's text goes, exactly
+// as it came (not trimmed), to its target:
+// - Catalogue: setTextByNumber (which pads the game-file words to five
+//   characters);
+// - TableEntry: setEnumText, the entry's number slot bound when the
+//   dispatcher was made;
+// - LocalText: the field of localTexts();
+// - SettingsString: no number names one yet; nothing is applied;
+// - the window kinds: WindowTexts::applyWindowText, skipped without a log
+//   line while no windows are set;
+// - PatternLabels (1758): the text formatted with each label's index; a text
+//   without placeholders gives every label the same caption.
+// Texts are patterns the program formats: a target whose English default
+// holds placeholders keeps to them. A translation whose placeholders differ
+// (samePlaceholders) is not stored: the target takes its English default,
+// and the log (TEXT) gets "Text %d does not have the placeholders of its
+// English text". Nothing is reset between files: a number a later file
+// leaves out keeps its text.
+//
+// GUI thread only; the tables and the catalogue must have their defaults
+// (fillEnumNames) before the dispatcher is made.
+class TextDispatcher
+{
+public:
+    TextDispatcher(); // binds once: number -> first row, table rows' number slots
+    // Over other rows, sorted by number (a test's own); the row numbers given
+    // to WindowTexts are then positions in `rows`, which must outlive the
+    // dispatcher.
+    explicit TextDispatcher(std::span<const TextTargetRow> rows);
+    void setWindows(WindowTexts* windows); // null: window rows skipped without a log line
+    void setText(const std::string& txtid, const std::string& txt); // the processor of language and custom-text files
+
+private:
+    void apply(std::size_t row, const std::string& txt);
+    void applyPattern(std::size_t row, const std::string& txt);
+
+    std::span<const TextTargetRow> rows;
+    std::vector<int> firstRow; // per number 0..kLastTextNumber: its first row, -1 none
+    WindowTexts* windows = nullptr;
+};

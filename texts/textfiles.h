@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Settings;
+
+// Numbered-text files: the language file (".lang"), the custom-texts file
+// ("Custom.dat"), the hints file (".hint") and the country-name file
+// (".cty") share one format, read by TextReader::readString: tokens between
+// '<' and '>' (everything outside them is comment), taken two at a time as a
+// key and a value. In the first three the key is a text or hint number in
+// decimal digits. A key of exactly "0" ends the file after its pair, and so
+// does the end of the file (read as an empty token).
+//
+// Every file is read in one encoding: detected from its bytes (a byte-order
+// mark, else a UTF-8 test of Settings::detectEncodingTestSize bytes) when
+// Settings::detectEncoding is set, else Settings::encLanguage.
+
+// The processor of a file's pairs: the text dispatcher for language and
+// custom-texts files, the hint dispatcher for hints files. It gets the key as
+// read and converts it itself (textKeyNumber).
+using TextIdProcessor = std::function<void(const std::string& txtid, const std::string& txt)>;
+
+// A key is a whole number when it is an optional '+' or '-' followed by one
+// or more decimal digits and nothing else, within the range of int: "100",
+// "+7", "-1" and "007" are; "100 " (a blank kept before the '>'), " 5", "",
+// "1e3", "0x10" and "99999999999" are not. number is set only when it is.
+bool wholeTextKey(std::string_view key, int& number);
+// The key's number; 0 for a key that is not a whole number.
+int textKeyNumber(std::string_view key);
+
+// The encoding (an EncodingIndex) a numbered-text file is read in. A file
+// that cannot be opened for the detection gives Settings::encLanguage.
+int textFileEncoding(const std::string& filename, const Settings& s);
+
+// Reads one numbered-text file and hands its pairs to proc in file order.
+// False, with no message, when no file of that name exists; true when it
+// was read, whatever it held (a file that exists but cannot be opened reads
+// as empty). A key that is not a whole number, or is -1, is logged (TEXT)
+// as "<key> is a dubious text key value in 'name'", name being the file's
+// name without its folder; its pair is handed on all the same. A value that
+// is the single character 26 ("\z" in the file: keep the current text) is
+// not handed on. Reading stops after the pair whose key is empty or "0";
+// that pair is handed on too (its number 0 is ignored by the processors).
+bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const Settings& s);

@@ -1,0 +1,66 @@
+#include "texts/textloading.h"
+
+#include "competition/competition.h"
+#include "foundation/countrylist.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
+#include "foundation/logfile.h"
+#include "foundation/settings.h"
+#include "texts/textdispatch.h"
+#include "texts/textfiles.h"
+
+#include <filesystem>
+
+namespace {
+
+// A hint number some hints files carry that has no target and is not logged.
+constexpr int kSilentHintNumber = 4051;
+
+} // namespace
+
+void HintDispatcher::setHint(const std::string& txtid, const std::string&)
+{
+    const int number = textKeyNumber(txtid);
+    if (number == 0 || number == kSilentHintNumber)
+        return;
+    logText(formatText("Hint %d is not a valid hint number", number));
+}
+
+void copyAppliedTexts()
+{
+    setAdditionalTexts();
+}
+
+bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings& s, const Competition* current)
+{
+    const TextIdProcessor proc
+        = [&texts](const std::string& txtid, const std::string& txt) { texts.setText(txtid, txt); };
+    if (!processWordFile(lang, proc, s))
+        return false;
+    if (s.readCustomTexts)
+        processWordFile(s.customTexts, proc, s);
+    copyAppliedTexts();
+    if (current)
+        current->updateRepresentations();
+    return true;
+}
+
+bool loadHints(HintDispatcher& hints, const std::string& lang, const Settings& s)
+{
+    return processWordFile(
+        lang, [&hints](const std::string& txtid, const std::string& txt) { hints.setHint(txtid, txt); }, s);
+}
+
+std::string countryNamesFile(const std::string& languageFile)
+{
+    return std::filesystem::path(languageFile).replace_extension(".cty").string();
+}
+
+void readTexts(TextDispatcher& texts, HintDispatcher& hints, const Settings& s, CountryList& countries)
+{
+    loadLanguage(texts, s.language, s, nullptr);
+    const std::string countryNames = countryNamesFile(s.language);
+    if (s.allowHints)
+        loadHints(hints, s.hints, s);
+    countries.loadTranslationOnUse(countryNames);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+class Competition;
+class CountryList;
+class Settings;
+class TextDispatcher;
+
+// Applying the numbered-text files (texts/textfiles.h) in the program's
+// order. At start-up (readTexts): the language file, then the custom texts,
+// the copies and the current competition's result texts; the hints file; the
+// country names. After the preferences are confirmed: the language file and
+// the hints file again (loadLanguage, loadHints), never the country names.
+// Nothing is reset before a file: each pair overwrites the text of its
+// number, and numbers a file leaves out keep what an earlier file or the
+// default gave them.
+
+// The processor of hints files. Until the controls' hint targets come, every
+// number is one without a target: setHint logs (TEXT) "Hint %d is not a
+// valid hint number" for any number but 0 (also a key that is not a whole
+// number) and 4051, which are ignored silently.
+class HintDispatcher
+{
+public:
+    void setHint(const std::string& txtid, const std::string& txt);
+};
+
+// After a language file: the texts that are kept in two places (twin tables)
+// are copied from the ones the file set.
+void copyAppliedTexts();
+
+// Applies the language file `lang` through texts. When it exists: the
+// custom-texts file s.customTexts when s.readCustomTexts is set (its texts
+// win over the language file's), then copyAppliedTexts, then the result
+// texts of `current` (null: no competition) are rebuilt from its own
+// notations. False, with nothing changed or read further, when `lang` does
+// not exist.
+bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings& s, const Competition* current);
+
+// Applies the hints file `lang` through hints; false when it does not exist.
+bool loadHints(HintDispatcher& hints, const std::string& lang, const Settings& s);
+
+// The country-name file of a language file: its name with the extension
+// replaced by ".cty" (added when it has none).
+std::string countryNamesFile(const std::string& languageFile);
+
+// The start-up sequence: loadLanguage(s.language) with no competition,
+// loadHints(s.hints) when s.allowHints is set, then the country names of
+// countryNamesFile(s.language) into `countries` (whether or not the language
+// file exists) and the list sorted by the new names. The names are applied
+// right after the list's own read, which stays pending until the list is
+// first used.
+void readTexts(TextDispatcher& texts, HintDispatcher& hints, const Settings& s, CountryList& countries);

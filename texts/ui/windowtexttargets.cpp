@@ -1,0 +1,269 @@
+#include "texts/ui/windowtexttargets.h"
+
+#include "texts/ui/windowstrings.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace {
+
+QString qtextOf(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The tab widget that shows `w` (or a widget `w` lies on: a page may sit in
+// a scroll area) as a page, with that page; none when no tab shows it.
+std::pair<QTabWidget*, QWidget*> tabOf(QWidget* w)
+{
+    for (QWidget* page = w; page; page = page->parentWidget()) {
+        if (page->isWindow())
+            break;
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(page) >= 0)
+            return { tabs, page };
+    }
+    return { nullptr, nullptr };
+}
+
+} // namespace
+
+// The named objects of one window, by object name, in the order a search
+// from the window meets them. The windows it owns (dialogs made with it as
+// parent) have their own rows and are left out; its menus, which are windows
+// of their own kind, belong to it.
+class WindowTextTargets::ObjectIndex
+{
+public:
+    explicit ObjectIndex(QWidget& window)
+    {
+        add(window);
+    }
+
+    const QList<QObject*>& named(std::string_view name) const
+    {
+        static const QList<QObject*> none;
+        const auto it = objects.constFind(qtextOf(name));
+        return it == objects.cend() ? none : *it;
+    }
+
+private:
+    void add(QObject& parent)
+    {
+        for (QObject* child : parent.children()) {
+            if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && !qobject_cast<QMenu*>(w))
+                continue;
+            if (!child->objectName().isEmpty())
+                objects[child->objectName()].append(child);
+            add(*child);
+        }
+    }
+
+    QHash<QString, QList<QObject*>> objects;
+};
+
+WindowTextTargets::WindowTextTargets()
+    : WindowTextTargets(textTargetRows())
+{
+}
+
+WindowTextTargets::WindowTextTargets(std::span<const TextTargetRow> rows)
+    : rows(rows)
+    , texts(rows.size())
+    , bindings(rows.size())
+{
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (isWindowKind(rows[r].kind))
+            rowsOfWindow[rows[r].window].push_back(r);
+}
+
+WindowTextTargets::~WindowTextTargets() = default;
+
+void WindowTextTargets::applyWindowText(std::size_t row, const std::string& text)
+{
+    if (row >= rows.size() || !isWindowKind(rows[row].kind))
+        return;
+    texts[row] = text;
+    show(row);
+}
+
+void WindowTextTargets::windowMade(QWidget& window)
+{
+    const std::string name = window.objectName().toStdString();
+    const auto it = rowsOfWindow.find(name);
+    if (it == rowsOfWindow.end())
+        return;
+    made.insert(name);
+    const ObjectIndex objects(window);
+    for (const std::size_t r : it->second) {
+        bindings[r] = bind(rows[r], window, objects);
+        show(r);
+    }
+}
+
+const std::string* WindowTextTargets::textOf(std::size_t row) const
+{
+    return row < texts.size() && texts[row] ? &*texts[row] : nullptr;
+}
+
+std::vector<std::size_t> WindowTextTargets::unresolvedRows() const
+{
+    std::vector<std::size_t> found;
+    for (const auto& [window, windowRows] : rowsOfWindow)
+        if (made.contains(window))
+            for (const std::size_t r : windowRows)
+                if (bindings[r].setter == Setter::None)
+                    found.push_back(r);
+    return found;
+}
+
+std::vector<std::string_view> WindowTextTargets::windowsNotMade() const
+{
+    std::vector<std::string_view> names;
+    for (const auto& entry : rowsOfWindow)
+        if (!made.contains(entry.first))
+            names.push_back(entry.first);
+    return names;
+}
+
+WindowTextTargets::Binding WindowTextTargets::bind(
+    const TextTargetRow& row, QWidget& window, const ObjectIndex& objects) const
+{
+    Binding b;
+    auto take = [&b](QObject* target, Setter setter) {
+        b.target = target;
+        b.setter = setter;
+        return b;
+    };
+    switch (row.kind) {
+    case TextTargetKind::WindowCaption:
+        return take(&window, Setter::WindowTitle);
+    case TextTargetKind::WindowString:
+        if (const WindowStringFields* fields = windowStringsOf(window)) {
+            if (const auto it = fields->find(row.target); it != fields->end() && it->second) {
+                b.field = it->second;
+                return take(&window, Setter::StringField);
+            }
+        }
+        return b;
+    default:
+        break;
+    }
+    for (QObject* o : objects.named(row.target)) {
+        switch (row.kind) {
+        case TextTargetKind::ControlText:
+        case TextTargetKind::PatternLabels:
+            if (qobject_cast<QLabel*>(o))
+                return take(o, Setter::LabelText);
+            if (qobject_cast<QAbstractButton*>(o))
+                return take(o, Setter::ButtonText);
+            if (qobject_cast<QGroupBox*>(o))
+                return take(o, Setter::GroupTitle);
+            if (qobject_cast<QMenu*>(o))
+                return take(o, Setter::MenuTitle);
+            if (qobject_cast<QAction*>(o))
+                return take(o, Setter::ActionText);
+            if (auto* w = qobject_cast<QWidget*>(o)) {
+                if (const auto [tabs, page] = tabOf(w); tabs) {
+                    b.page = page;
+                    return take(tabs, Setter::TabText);
+                }
+            }
+            break;
+        case TextTargetKind::MenuItem:
+            if (qobject_cast<QAction*>(o))
+                return take(o, Setter::ActionText);
+            if (qobject_cast<QMenu*>(o))
+                return take(o, Setter::MenuTitle);
+            break;
+        case TextTargetKind::ControlHint:
+            if (qobject_cast<QWidget*>(o))
+                return take(o, Setter::WidgetToolTip);
+            if (qobject_cast<QAction*>(o))
+                return take(o, Setter::ActionToolTip);
+            break;
+        case TextTargetKind::ListColumn:
+            if (row.index < 0)
+                return b;
+            if (auto* tree = qobject_cast<QTreeWidget*>(o)) {
+                if (row.index < tree->columnCount())
+                    return take(o, Setter::TreeHeader);
+            } else if (qobject_cast<QAbstractItemView*>(o)) {
+                return take(o, Setter::ModelHeader);
+            }
+            break;
+        default:
+            return b;
+        }
+    }
+    return b;
+}
+
+void WindowTextTargets::show(std::size_t row)
+{
+    const Binding& b = bindings[row];
+    if (!b.target || !texts[row])
+        return;
+    const QString text = QString::fromStdString(*texts[row]);
+    QObject* o = b.target.data();
+    const int index = rows[row].index;
+    switch (b.setter) {
+    case Setter::None:
+        return;
+    case Setter::WindowTitle:
+        static_cast<QWidget*>(o)->setWindowTitle(text);
+        return;
+    case Setter::LabelText:
+        static_cast<QLabel*>(o)->setText(text);
+        return;
+    case Setter::ButtonText:
+        static_cast<QAbstractButton*>(o)->setText(text);
+        return;
+    case Setter::GroupTitle:
+        static_cast<QGroupBox*>(o)->setTitle(text);
+        return;
+    case Setter::TabText:
+        if (b.page) {
+            auto* tabs = static_cast<QTabWidget*>(o);
+            if (const int at = tabs->indexOf(b.page); at >= 0)
+                tabs->setTabText(at, text);
+        }
+        return;
+    case Setter::ActionText:
+        static_cast<QAction*>(o)->setText(text);
+        return;
+    case Setter::MenuTitle:
+        static_cast<QMenu*>(o)->setTitle(text);
+        return;
+    case Setter::WidgetToolTip:
+        static_cast<QWidget*>(o)->setToolTip(text);
+        return;
+    case Setter::ActionToolTip:
+        static_cast<QAction*>(o)->setToolTip(text);
+        return;
+    case Setter::TreeHeader: {
+        auto* tree = static_cast<QTreeWidget*>(o);
+        if (index < tree->columnCount())
+            tree->headerItem()->setText(index, text);
+        return;
+    }
+    case Setter::ModelHeader:
+        if (QAbstractItemModel* m = static_cast<QAbstractItemView*>(o)->model(); m && index < m->columnCount())
+            m->setHeaderData(index, Qt::Horizontal, text);
+        return;
+    case Setter::StringField:
+        *b.field = *texts[row];
+        return;
+    }
+}

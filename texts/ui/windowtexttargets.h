@@ -1,0 +1,118 @@
+#pragma once
+
+#include "texts/textdispatch.h"
+#include "texts/texttargets.h"
+
+#include <QPointer>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+// The windows' side of the text dispatcher: the texts of the rows whose
+// targets are windows' captions, controls, menu items, list columns, tool
+// tips and string fields (isWindowKind).
+//
+// The program makes its windows when they are first needed, so a text may
+// come before its window. Each row keeps the last text applied to it; a text
+// applied while the row's window lives shows at once, and when a window is
+// made (windowMade, from the one place that prepares every window) all texts
+// its rows hold so far show on it. Between the two nothing is reset: a
+// target keeps the last text given.
+//
+// A window is known by its object name, the `window` of its rows
+// ("MainForm"). When it is made its rows are bound once: each target is
+// looked up by its object name among the window's objects (the windows it
+// owns left out) and kept as a guarded pointer, so applying a text is one
+// look-up in an array of bindings. How each kind takes its text:
+// - WindowCaption: the window's title;
+// - ControlText and PatternLabels (the dispatcher has formatted the pattern
+//   for the label): the caption of a label, button (check box, radio
+//   button, push or tool button), group box, menu or menu item, or the text
+//   of the tab that shows the named page;
+// - MenuItem: the caption of a menu item (QAction) or of a sub-menu;
+// - ListColumn: the header of column `index` (from 0) of an item view: the
+//   header item of a tree widget, else the model's header data, while the
+//   column exists;
+// - ControlHint: the tool tip of the widget or menu item;
+// - WindowString: the string field the window exposed under that name
+//   (texts/ui/windowstrings.h).
+// A row whose target cannot be found in its window is skipped without a
+// message; unresolvedRows lists such rows for the checks of the tables.
+// A window that is made again (after its object went) is bound again; a
+// gone window's texts stay kept for the next one. GUI thread only.
+class WindowTextTargets : public WindowTexts
+{
+public:
+    // The program's rows: textTargetRows().
+    WindowTextTargets();
+    // Rows of one's own (a test's); row numbers given to applyWindowText are
+    // positions in `rows`, which must outlive the object.
+    explicit WindowTextTargets(std::span<const TextTargetRow> rows);
+    ~WindowTextTargets() override;
+    WindowTextTargets(const WindowTextTargets&) = delete;
+    WindowTextTargets& operator=(const WindowTextTargets&) = delete;
+
+    // Keeps text as row `row`'s and shows it when the row's window lives. A
+    // row outside the rows or of a kind without a window is ignored.
+    void applyWindowText(std::size_t row, const std::string& text) override;
+    // `window` has been made: its rows are bound to its objects and show
+    // the texts they hold. Nothing for a window without rows.
+    void windowMade(QWidget& window);
+
+    // The last text applied to row `row`; null when none was.
+    const std::string* textOf(std::size_t row) const;
+
+    // --- the checks of the tables
+    // The rows of every window made so far whose target was not found in it.
+    std::vector<std::size_t> unresolvedRows() const;
+    // The windows that have rows here but were not made so far.
+    std::vector<std::string_view> windowsNotMade() const;
+    std::span<const TextTargetRow> targetRows() const
+    {
+        return rows;
+    }
+
+private:
+    // How a bound target takes its text.
+    enum class Setter : unsigned char
+    {
+        None, // not found
+        WindowTitle,
+        LabelText,
+        ButtonText,
+        GroupTitle,
+        TabText, // `target` the tab widget, `page` its page
+        ActionText,
+        MenuTitle,
+        WidgetToolTip,
+        ActionToolTip,
+        TreeHeader, // a QTreeWidget's header item
+        ModelHeader, // the header data of an item view's model
+        StringField,
+    };
+    struct Binding
+    {
+        QPointer<QObject> target;
+        QPointer<QWidget> page;
+        std::string* field = nullptr;
+        Setter setter = Setter::None;
+    };
+    class ObjectIndex;
+
+    Binding bind(const TextTargetRow& row, QWidget& window, const ObjectIndex& objects) const;
+    void show(std::size_t row);
+
+    std::span<const TextTargetRow> rows;
+    std::vector<std::optional<std::string>> texts; // per row: the last text applied
+    std::vector<Binding> bindings; // per row
+    std::map<std::string_view, std::vector<std::size_t>> rowsOfWindow; // the window rows by window name
+    std::set<std::string, std::less<>> made; // the windows made so far, by name
+};
