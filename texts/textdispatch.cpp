@@ -69,6 +69,11 @@ void TextDispatcher::apply(std::size_t r, const std::string& txt)
         logText(formatText("Text %d does not have the placeholders of its English text", row.number));
         text = row.englishDefault;
     }
+    if (isWindowKind(row.kind)) {
+        if (windows)
+            windows->applyWindowText(r, text);
+        return;
+    }
     switch (row.kind) {
     case TextTargetKind::Catalogue:
         setTextByNumber(row.number, text);
@@ -82,15 +87,7 @@ void TextDispatcher::apply(std::size_t r, const std::string& txt)
     case TextTargetKind::SettingsString:
         // No text number names a settings string yet.
         return;
-    case TextTargetKind::WindowCaption:
-    case TextTargetKind::ControlText:
-    case TextTargetKind::MenuItem:
-    case TextTargetKind::ListColumn:
-    case TextTargetKind::ControlHint:
-    case TextTargetKind::WindowString:
-    case TextTargetKind::PatternLabels:
-        if (windows)
-            windows->applyWindowText(r, text);
+    default: // the window kinds, above
         return;
     }
 }
