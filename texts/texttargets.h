@@ -53,3 +53,4 @@ bool isWindowKind(TextTargetKind k);
 // The rows of the target table alone, without the catalogue's (for the
 // table's own checks).
 std::span<const TextTargetRow> tableTextTargetRows();
+std::span<const TextTargetRow> catalogueTextTargetRows(); // its block of 4000 to 4826, beside the catalogue's own

@@ -5,7 +5,9 @@
 #include "texts/localtexts.h"
 #include "texts/texttargets.h"
 
-#include <iterator>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -41,9 +43,21 @@ constexpr TextTargetRow kRows[] = {
 };
 // clang-format on
 
+// The blocks as one table; a stable sort keeps the rows of one number in their block's order.
+std::vector<TextTargetRow> joinedInNumberOrder(std::initializer_list<std::span<const TextTargetRow>> blocks)
+{
+    std::vector<TextTargetRow> all;
+    for (std::span<const TextTargetRow> block : blocks)
+        all.insert(all.end(), block.begin(), block.end());
+    std::stable_sort(
+        all.begin(), all.end(), [](const TextTargetRow& a, const TextTargetRow& b) { return a.number < b.number; });
+    return all;
+}
+
 } // namespace
 
 std::span<const TextTargetRow> tableTextTargetRows()
 {
-    return { std::begin(kRows), std::end(kRows) };
+    static const std::vector<TextTargetRow> rows = joinedInNumberOrder({ kRows, catalogueTextTargetRows() });
+    return rows;
 }

@@ -95,6 +95,11 @@ TEST_F(TextDispatchTest, CatalogueTextsTakeTheTextAsItComes)
         { "3224", "Anders 5", TXT_OTHER5_LBL, "Anders 5" },
         // The game-file words are padded to five characters, a longer one kept whole.
         { "4821", "ab", TXT_GF_ABS_NO_MSG, "ab   " },
+        { "4821", "", TXT_GF_ABS_NO_MSG, "     " },
+        { "4821", "afwez", TXT_GF_ABS_NO_MSG, "afwez" },
+        { "4821", "afwezig", TXT_GF_ABS_NO_MSG, "afwezig" },
+        { "4825", "bye", TXT_GF_PAB, "bye  " }, // left-justified, unlike the English "  pab"
+        { "4072", "", TXT_NO_ERRORS_FOUND, "" },
         { "4826", "\xC3\xA9t\xC3\xA9", TXT_GF_NO_MEMBER, "\xC3\xA9t\xC3\xA9  " },
         { "4834", "verloren", TXT_GF_LOSS, "verloren" },
     };
@@ -270,6 +275,10 @@ TEST_F(TextDispatchTest, EveryRowReachesItsTarget)
             break;
         case TextTargetKind::LocalText:
             EXPECT_EQ(localTextField(localTexts(), static_cast<LocalTextField>(row.index)), text);
+            break;
+        case TextTargetKind::TableEntry:
+            ASSERT_TRUE(findEnumTable(row.target) && findEnumTable(row.target)->texts);
+            EXPECT_EQ(findEnumTable(row.target)->texts->at(static_cast<std::size_t>(row.index)), text);
             break;
         case TextTargetKind::PatternLabels:
             ASSERT_FALSE(windows.calls.empty());
