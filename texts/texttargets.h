@@ -53,3 +53,5 @@ bool isWindowKind(TextTargetKind k);
 // The rows of the target table alone, without the catalogue's (for the
 // table's own checks).
 std::span<const TextTargetRow> tableTextTargetRows();
+// The table's blocks, each sorted by number.
+std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries

@@ -5,7 +5,10 @@
 #include "texts/localtexts.h"
 #include "texts/texttargets.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -41,9 +44,23 @@ constexpr TextTargetRow kRows[] = {
 };
 // clang-format on
 
+std::vector<TextTargetRow> joinedInNumberOrder(std::initializer_list<std::span<const TextTargetRow>> blocks)
+{
+    std::vector<TextTargetRow> all;
+    for (const auto& block : blocks)
+        all.insert(all.end(), block.begin(), block.end());
+    std::stable_sort(
+        all.begin(), all.end(), [](const TextTargetRow& a, const TextTargetRow& b) { return a.number < b.number; });
+    return all;
+}
+
 } // namespace
 
 std::span<const TextTargetRow> tableTextTargetRows()
 {
-    return { std::begin(kRows), std::end(kRows) };
+    static const std::vector<TextTargetRow> rows = joinedInNumberOrder({
+        { std::begin(kRows), std::end(kRows) },
+        optionsTextTargetRows(),
+    });
+    return rows;
 }
