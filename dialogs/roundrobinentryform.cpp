@@ -257,7 +257,7 @@ void RoundRobinEntryForm::loadGridValue(int col, int row)
     }
     const int res = games.back()->playerResult(grp->players[size_t(rp)].get());
     if (res == ABS_ADJOURNED || res == ABS_FINISHED || res == ABS_RESUMED)
-        cell = TXT_ADJ;
+        cell = txt(TXT_ADJ);
     else if (res == ABS_NO_RESULT)
         cell.clear();
     else

@@ -22,6 +22,8 @@
 enum TextId : int {
     // Names of the five user-defined absence kinds
     TXT_OTHER1_LBL, TXT_OTHER2_LBL, TXT_OTHER3_LBL, TXT_OTHER4_LBL, TXT_OTHER5_LBL,
+    // Short mark of the round-robin result grid for a result that is adjourned, finished or resumed
+    TXT_ADJ,
     // The two names of the Ladder/Keizer pairing system (by its score formula), and the first part of the pairing
     // progress caption (empty unless a language file sets it)
     TXT_KEIZER, TXT_LADDER, TXT_PAIRING_CAPTION,

@@ -26,6 +26,9 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_OTHER4_LBL, 3223, "Other 4"),
     T(TXT_OTHER5_LBL, 3224, "Other 5"),
 
+    // Short mark of the round-robin result grid for a result that is adjourned, finished or resumed
+    T(TXT_ADJ, 3230, "Adj"),
+
     // The two names of the Ladder/Keizer pairing system (by its score formula), and the first part of the pairing
     // progress caption (empty unless a language file sets it)
     T(TXT_KEIZER, 166, "Keizer"),

@@ -1,14 +1,13 @@
 #include "foundation/enumtables.h"
 
 #include "foundation/columntables.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
-
-std::string TXT_ADJ;
 
 namespace {
 
@@ -207,7 +206,7 @@ void fillEnumNames()
     fillRecordEnumTables();
     fillOutputEnumTables();
     fillColumnTables();
-    TXT_ADJ = "Adj";
+    setText(TXT_ADJ, defaultText(TXT_ADJ).english);
 }
 
 void setAdditionalTexts()

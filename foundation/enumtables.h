@@ -260,10 +260,6 @@ extern std::vector<std::string> TXT_COMPWARN;
 // 5 entries, translated: texts of the settings' don't-warn-again messages, by message number.
 extern std::vector<std::string> TXT_SETTINGSWARN;
 
-// Short mark of the knock-out result entry for a player whose result is
-// adjourned, finished or resumed; set by fillEnumNames, translatable.
-extern std::string TXT_ADJ;
-
 // Three-letter code of each report content (ReportContentType 0 to 25). A
 // batch of reports names an item by this code immediately followed by the
 // item's integer parameters, separated by ",". Constant: never translated and
@@ -276,8 +272,9 @@ inline constexpr std::array<std::string_view, 26> CODE_REPCONTENT = {
 // clang-format on
 
 // Builds every enumeration, column and criterion table with its English
-// entries and sets TXT_ADJ; the special-absence entries of TXT_ABS and
-// TXT_AVAIL take the current catalogue texts TXT_OTHER1_LBL to TXT_OTHER5_LBL.
+// entries and puts back the English default of the catalogue's TXT_ADJ; the
+// special-absence entries of TXT_ABS and TXT_AVAIL take the current
+// catalogue texts TXT_OTHER1_LBL to TXT_OTHER5_LBL.
 // Called once at start, right after the default texts are set; running it
 // again restores the English entries and the unscaled screen widths (text
 // numbers given by setEnumTextNumber are kept).

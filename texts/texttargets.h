@@ -53,4 +53,6 @@ bool isWindowKind(TextTargetKind k);
 // The rows of the target table alone, without the catalogue's (for the
 // table's own checks).
 std::span<const TextTargetRow> tableTextTargetRows();
-std::span<const TextTargetRow> catalogueTextTargetRows(); // its block of 4000 to 4826, beside the catalogue's own
+// The table's blocks, each sorted by number.
+std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries
+std::span<const TextTargetRow> catalogueTextTargetRows(); // 4000-4826: the block beside the catalogue's own texts

@@ -58,6 +58,10 @@ std::vector<TextTargetRow> joinedInNumberOrder(std::initializer_list<std::span<c
 
 std::span<const TextTargetRow> tableTextTargetRows()
 {
-    static const std::vector<TextTargetRow> rows = joinedInNumberOrder({ kRows, catalogueTextTargetRows() });
+    static const std::vector<TextTargetRow> rows = joinedInNumberOrder({
+        kRows,
+        optionsTextTargetRows(),
+        catalogueTextTargetRows(),
+    });
     return rows;
 }

@@ -216,7 +216,7 @@ TEST_F(EnumTables, CodesAndFormatsWrittenIntoOutput)
     EXPECT_EQ(TXT_QUOTE[2], "\"");
     EXPECT_EQ(TXT_DECSEP[2], ",");
     EXPECT_EQ(TXT_SEPARATOR[2], "|");
-    EXPECT_EQ(TXT_ADJ, "Adj");
+    EXPECT_EQ(txt(TXT_ADJ), "Adj");
 }
 
 TEST_F(EnumTables, ReportContentCodesAreDistinctThreeLetterCodes)
@@ -348,7 +348,7 @@ Snapshot snapshot()
             for (int w : *t.widths)
                 v.push_back(std::to_string(w));
     }
-    s["TXT_ADJ"] = { TXT_ADJ };
+    s["TXT_ADJ"] = { txt(TXT_ADJ) };
     s["TXT_FLOATS"] = { TXT_FLOATS };
     return s;
 }
@@ -363,7 +363,7 @@ TEST_F(EnumTables, BuildingAgainRestoresEveryEnglishEntryAndWidth)
         else
             t.widths->push_back(1);
     }
-    TXT_ADJ = "Vert";
+    setText(TXT_ADJ, "Vert");
     TXT_FLOATS = "Flotteurs";
     scaleColumnWidths(150);
     setSpecialAbsenceLabels({ "a", "b", "c", "d", "e" });

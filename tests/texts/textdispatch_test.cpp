@@ -276,10 +276,12 @@ TEST_F(TextDispatchTest, EveryRowReachesItsTarget)
         case TextTargetKind::LocalText:
             EXPECT_EQ(localTextField(localTexts(), static_cast<LocalTextField>(row.index)), text);
             break;
-        case TextTargetKind::TableEntry:
-            ASSERT_TRUE(findEnumTable(row.target) && findEnumTable(row.target)->texts);
-            EXPECT_EQ(findEnumTable(row.target)->texts->at(static_cast<std::size_t>(row.index)), text);
+        case TextTargetKind::TableEntry: {
+            const EnumTableInfo* table = findEnumTable(row.target);
+            ASSERT_TRUE(table && table->texts);
+            EXPECT_EQ(table->texts->at(static_cast<std::size_t>(row.index)), text);
             break;
+        }
         case TextTargetKind::PatternLabels:
             ASSERT_FALSE(windows.calls.empty());
             EXPECT_EQ(windows.calls.front().first, r);

@@ -71,6 +71,7 @@
 #include "texts/localtexts.h"
 #include "texts/ui/windowtexttargets.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -240,6 +241,28 @@ TEST_F(WindowedTextsTest, WithoutALanguageFileTheWindowIsEnglish)
     EXPECT_EQ(webLinkCaptions(w), (Strings { "Web link 1:", "Web link 2:", "Web link 3:" }));
     EXPECT_EQ(dateFormats(w).at(2), "DD-MM-YYYY");
     EXPECT_EQ(txt(TXT_ARE_YOU_SURE), "Are you sure?");
+}
+
+// The option lists take their entries' texts, and the main window's check box
+// its caption, from the language file.
+TEST_F(WindowedTextsTest, OptionListsAndTheirCheckBoxInTheLanguage)
+{
+    auto caption = [](MainWindow& w) {
+        const auto* box = w.findChild<QAbstractButton*>("AbsPerPeriod");
+        return box ? stdtext(box->text()) : std::string("(no AbsPerPeriod)");
+    };
+    auto firstSystem = [](MainWindow& w) {
+        const auto* list = w.findChild<QComboBox*>("PairingSystemSelect");
+        return list && list->count() > 0 ? stdtext(list->itemText(0)) : std::string("(no PairingSystemSelect)");
+    };
+    {
+        auto p = started(folder.path("missing.lang"));
+        EXPECT_EQ(caption(p->mainWindow()), "Max per period");
+        EXPECT_EQ(firstSystem(p->mainWindow()), "Swiss");
+    }
+    auto p = started(languageFile("nl.lang", "<3010><Zwitsers> <3231><Max. per periode> <0><>"));
+    EXPECT_EQ(caption(p->mainWindow()), "Max. per periode");
+    EXPECT_EQ(firstSystem(p->mainWindow()), "Zwitsers");
 }
 
 // A window the program makes when it is first needed shows the texts of its

@@ -267,7 +267,9 @@ TEST_F(ProgramRowsTest, TheWebLinkPatternGivesEachLabelItsNumber)
 {
     dispatcher.setText("1758", "Lien web %d :");
     targets.windowMade(window);
-    EXPECT_TRUE(targets.unresolvedRows().empty());
+    // The window here has the three labels alone; the main window's other rows find nothing in it.
+    for (const std::size_t r : targets.unresolvedRows())
+        EXPECT_NE(targets.targetRows()[r].number, 1758) << "a web-link label not found";
     EXPECT_EQ(captions(), (std::vector<std::string> { "Lien web 1 :", "Lien web 2 :", "Lien web 3 :" }));
     dispatcher.setText("1758", "Link");
     EXPECT_EQ(captions(), (std::vector<std::string> { "Link", "Link", "Link" })) << "no placeholder: one caption";
