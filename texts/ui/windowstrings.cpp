@@ -10,13 +10,13 @@ namespace {
 class WindowStringsHolder : public QObject
 {
 public:
-    WindowStringsHolder(QWidget& window, WindowStringFields fields)
+    explicit WindowStringsHolder(QWidget& window)
         : QObject(&window)
-        , fields(std::move(fields))
     {
     }
 
     WindowStringFields fields;
+    FormTexts* form = nullptr;
 };
 
 WindowStringsHolder* holderOf(const QWidget& window)
@@ -27,14 +27,28 @@ WindowStringsHolder* holderOf(const QWidget& window)
     return nullptr;
 }
 
+WindowStringsHolder& madeHolderOf(QWidget& window)
+{
+    WindowStringsHolder* holder = holderOf(window);
+    return holder ? *holder : *new WindowStringsHolder(window);
+}
+
 } // namespace
 
 void exposeWindowStrings(QWidget& window, WindowStringFields fields)
 {
-    if (WindowStringsHolder* holder = holderOf(window))
-        holder->fields = std::move(fields);
-    else
-        new WindowStringsHolder(window, std::move(fields));
+    madeHolderOf(window).fields = std::move(fields);
+}
+
+void exposeFormTexts(QWidget& window, FormTexts& texts)
+{
+    madeHolderOf(window).form = &texts;
+}
+
+FormTexts* formTextsOf(const QWidget& window)
+{
+    const WindowStringsHolder* holder = holderOf(window);
+    return holder ? holder->form : nullptr;
 }
 
 const WindowStringFields* windowStringsOf(const QWidget& window)

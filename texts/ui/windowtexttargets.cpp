@@ -160,6 +160,10 @@ WindowTextTargets::Binding WindowTextTargets::bind(
     default:
         break;
     }
+    if (FormTexts* form = formTextsOf(window); form && form->keepsText(row)) {
+        b.form = form;
+        return take(&window, Setter::FormText);
+    }
     for (QObject* o : objects.named(row.target)) {
         switch (row.kind) {
         case TextTargetKind::ControlText:
@@ -264,6 +268,9 @@ void WindowTextTargets::show(std::size_t row)
         return;
     case Setter::StringField:
         *b.field = *texts[row];
+        return;
+    case Setter::FormText:
+        b.form->takeText(rows[row], *texts[row]);
         return;
     }
 }

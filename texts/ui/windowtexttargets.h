@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class FormTexts;
 class QObject;
 class QWidget;
 
@@ -44,6 +45,8 @@ class QWidget;
 // - ControlHint: the tool tip of the widget or menu item;
 // - WindowString: the string field the window exposed under that name
 //   (texts/ui/windowstrings.h).
+// A target whose text the window's own form keeps (FormTexts, exposed by the
+// window) takes its text through the form instead, whatever its kind.
 // A row whose target cannot be found in its window is skipped without a
 // message; unresolvedRows lists such rows for the checks of the tables.
 // A window that is made again (after its object went) is bound again; a
@@ -97,12 +100,14 @@ private:
         TreeHeader, // a QTreeWidget's header item
         ModelHeader, // the header data of an item view's model
         StringField,
+        FormText, // a target whose text the window's form keeps (texts/ui/windowstrings.h)
     };
     struct Binding
     {
         QPointer<QObject> target;
         QPointer<QWidget> page;
         std::string* field = nullptr;
+        FormTexts* form = nullptr;
         Setter setter = Setter::None;
     };
     class ObjectIndex;

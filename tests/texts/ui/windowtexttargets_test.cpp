@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -226,6 +227,60 @@ TEST_F(WindowTextTargetsTest, AWindowMadeAgainShowsTheLastTextsAndAGoneOneIsLeft
     targets.windowMade(again);
     EXPECT_EQ(again.name->text(), "second");
     EXPECT_EQ(again.txtBoard, "Bord %d");
+}
+
+// A window whose form keeps its label's caption and one list header, and
+// puts them on the widgets again at every refresh, as the dialogs do.
+class FormWindow : public QDialog, public FormTexts
+{
+public:
+    FormWindow()
+    {
+        setObjectName("TestForm");
+        auto* layout = new QVBoxLayout(this);
+        label = new QLabel(this);
+        label->setObjectName("NameLbl");
+        layout->addWidget(label);
+        hint = new QLabel("Hint", this);
+        hint->setObjectName("LinkLbl");
+        layout->addWidget(hint);
+        exposeFormTexts(*this, *this);
+        refresh();
+    }
+    bool keepsText(const TextTargetRow& row) const override
+    {
+        return (row.kind == K::ControlText && row.target == "NameLbl")
+            || (row.kind == K::ListColumn && row.target == "PlayerList");
+    }
+    void takeText(const TextTargetRow& row, const std::string& text) override
+    {
+        (row.kind == K::ControlText ? caption : header) = text;
+        refresh();
+    }
+    void refresh()
+    {
+        label->setText(QString::fromStdString(caption));
+    }
+
+    QLabel* label;
+    QLabel* hint;
+    std::string caption = "Name:";
+    std::string header = "Rating";
+};
+
+TEST_F(WindowTextTargetsTest, TextsTheFormKeepsGoToTheFormAndOutliveARefresh)
+{
+    FormWindow w;
+    targets.windowMade(w);
+    targets.applyWindowText(1, "Naam:");
+    targets.applyWindowText(8, "Rating (NL)");
+    targets.applyWindowText(10, "tip");
+    w.refresh();
+    EXPECT_EQ(w.label->text(), "Naam:");
+    EXPECT_EQ(w.header, "Rating (NL)") << "a list the window does not hold as a widget";
+    EXPECT_EQ(w.label->toolTip(), "tip") << "a target the form does not keep goes to the widget";
+    const std::vector<std::size_t> unresolved = targets.unresolvedRows();
+    EXPECT_EQ(std::count(unresolved.begin(), unresolved.end(), std::size_t(8)), 0);
 }
 
 // The program's rows: text 1758 formatted for each web-link label of the
