@@ -98,3 +98,8 @@ void RememberedImportsForm::enableButtons()
     controls.enable(DeleteBtn, any);
     controls.enable(RenameBtn, any);
 }
+
+std::map<std::string_view, std::string*> RememberedImportsForm::windowStrings()
+{
+    return { { "txtRename", &txtRename } };
+}
