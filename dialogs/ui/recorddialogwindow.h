@@ -2,6 +2,7 @@
 
 #include "dialogs/recorddialog.h"
 #include "dialogs/recordlist.h"
+#include "texts/ui/windowstrings.h"
 
 #include <QDialog>
 #include <algorithm>
@@ -42,7 +43,14 @@ class TNumEdit;
 // The window owns its form: made before any widget, dropped after every
 // widget's connection to it was cut. A window of a form type derives from
 // RecordWindow<Form>.
-class RecordDialogWindow : public QDialog
+//
+// A language file's text for a caption, list header or tip that the form's
+// states carry (and the window puts on the widgets again at every showing)
+// goes into the form (RecordDialogForm::keepText): a label control's text, a
+// check box's caption, a list's column header, a label control's tip. Any
+// other target (a button's caption, a tab, a menu item, a field's label)
+// keeps the text its widget is given.
+class RecordDialogWindow : public QDialog, public FormTexts
 {
     Q_OBJECT
 
@@ -74,6 +82,9 @@ public:
     // Throws std::logic_error naming the problems when there are any; the
     // last step of building a window.
     void checkBinding() const;
+
+    bool keepsText(const TextTargetRow& row) const override;
+    void takeText(const TextTargetRow& row, const std::string& text) override;
 
     // The tab pages made by makeTabs; null in a window without them.
     QTabWidget* tabs() const
