@@ -132,6 +132,7 @@ constexpr TextTargetRow kDialogsRows[] = {
     control(2661, "SettingsForm", "ANMACompleteOnly", "Only to completed rounds"),
     control(2662, "SettingsForm", "readMostRecent", "Read most recent competition at startup"),
     control(2663, "SettingsForm", "AutoMoveDown", "Auto move down"),
+    control(2664, "SettingsForm", "CreateOab", "Automatic backup before pairing"),
     control(2665, "SettingsForm", "ConfirmBarcodeScan", "Audio confirm successful barcode scan"),
     control(2666, "SettingsForm", "saveColumnWidths", "Save column widths"),
     control(2668, "SettingsForm", "ViewReports", "View reports after report generation"),
