@@ -17,7 +17,7 @@ RememberedImportsForm::RememberedImportsForm()
         if (n.kind != ControlKind::Choice)
             st.text = caption;
     };
-    declare(RememberedLbl, "Remembered imports");
+    declare(RememberedImportsLbl, "Remembered imports");
     declare(RememberedSelect, "Select remembered settings:");
     declare(DeleteBtn, "Delete");
     declare(RenameBtn, "Rename");

@@ -22,7 +22,7 @@ class RememberedImportsForm : public OkCancelForm
 public:
     static constexpr const char* windowName = "RememberedImportsForm";
 
-    static constexpr ControlName RememberedLbl { "RememberedLbl", ControlKind::Label };
+    static constexpr ControlName RememberedImportsLbl { "RememberedImportsLbl", ControlKind::Label };
     static constexpr ControlName RememberedSelect { "RememberedSelect", ControlKind::Choice };
     static constexpr ControlName DeleteBtn { "DeleteBtn", ControlKind::Button };
     static constexpr ControlName RenameBtn { "RenameBtn", ControlKind::Button };

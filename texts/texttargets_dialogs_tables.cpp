@@ -82,10 +82,14 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // DiagramForm: the progress diagram
     caption(2550, "DiagramForm", "Diagram"),
+    control(2551, "DiagramForm", "GraphTypeLabel", "Graph:"),
+    control(2552, "DiagramForm", "PlayersLabel", "Select players:"),
+    control(2553, "DiagramForm", "RoundLabel", "Round:"),
     control(2555, "DiagramForm", "OKBtn", "&OK"),
     control(2557, "DiagramForm", "PrintBtn", "&Print"),
     control(2558, "DiagramForm", "CopyBtn", "&Copy"),
     control(2561, "DiagramForm", "showGrid", "Show grid"),
+    control(2562, "DiagramForm", "RankingLbl", "Ranking:"),
 
     // DiagramForm: the diagram's axis titles
     field(2570, "DiagramForm", "txtRound", "Round"),
@@ -159,6 +163,8 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // RememberedImportsForm: the remembered-imports selector
     caption(2740, "RememberedImportsForm", "Select remembered import"),
+    control(2741, "RememberedImportsForm", "RememberedImportsLbl", "Remembered imports"),
+    control(2742, "RememberedImportsForm", "RememberedSelectLbl", "Select remembered settings:"),
     control(2744, "RememberedImportsForm", "CancelBtn", "&Cancel"),
     field(2745, "RememberedImportsForm", "txtRename", "Rename to:"),
     control(2746, "RememberedImportsForm", "DeleteBtn", "Delete"),
@@ -202,6 +208,9 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // CatAbsenceForm: one absence for a whole category (inside the category editor's block)
     caption(2860, "CatAbsenceForm", "Category absences"),
+    control(2861, "CatAbsenceForm", "CatAbsenceLbl", "Create absence for category"),
+    control(2862, "CatAbsenceForm", "CatSelectLbl", "Category:"),
+    control(2863, "CatAbsenceForm", "AbsSelectLbl", "Absence:"),
     control(2865, "CatAbsenceForm", "CancelBtn", "&Cancel"),
 
     // CategoryEditForm: its buttons
