@@ -462,9 +462,23 @@ void RecordDialogWindow::showTabs()
     }
 }
 
+void RecordDialogWindow::nameLabels(std::map<std::string, std::string> names)
+{
+    labelNames = std::move(names);
+}
+
+QLabel* RecordDialogWindow::makeHeader(const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
 QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forControl)
 {
     auto* l = new QLabel(text, this);
+    if (const auto named = labelNames.find(forControl.text); named != labelNames.end())
+        l->setObjectName(qtext(named->second));
     labels.emplace_back(l, forControl);
     if (QWidget* w = control(forControl))
         l->setBuddy(w);

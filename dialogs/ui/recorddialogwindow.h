@@ -120,6 +120,12 @@ protected:
     // a text its caption is the label the form declared.
     QLabel* makeLabel(const QString& text, ControlName forControl);
     QLabel* makeLabel(ControlName forControl);
+    // The object names of the labels that makeLabel makes for controls, by
+    // control ("Rating" -> "RatingLabel"): texts of a language file find
+    // them by those names. Given before the labels are made.
+    void nameLabels(std::map<std::string, std::string> names);
+    // A label named `name` that heads the window, showing text.
+    QLabel* makeHeader(const char* name, const QString& text);
     // The label the form declared for control name, translated.
     QString labelText(ControlName name) const;
     QLabel* makeLabel(ControlName name, const QString& text);
@@ -286,6 +292,7 @@ private:
     // The fields of the pickers, each with its menu.
     std::map<QObject*, CheckMenu*> pickerMenus;
     std::vector<std::pair<QLabel*, std::string>> labels;
+    std::map<std::string, std::string> labelNames; // by control
     // The fields of the page lines of several controls, with their controls.
     std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;
