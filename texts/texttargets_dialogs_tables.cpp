@@ -10,37 +10,41 @@
 #include <iterator>
 
 namespace {
+// Named, so that a unity batch that joins the blocks keeps each block's helpers apart.
+namespace dialogtexts {
 
-using K = TextTargetKind;
+    using K = TextTargetKind;
 
-constexpr TextTargetRow caption(int number, std::string_view window, std::string_view english)
-{
-    return { number, K::WindowCaption, window, {}, 0, english };
-}
+    constexpr TextTargetRow caption(int number, std::string_view window, std::string_view english)
+    {
+        return { number, K::WindowCaption, window, {}, 0, english };
+    }
 
-constexpr TextTargetRow control(int number, std::string_view window, std::string_view target, std::string_view english)
-{
-    return { number, K::ControlText, window, target, 0, english };
-}
+    constexpr TextTargetRow control(
+        int number, std::string_view window, std::string_view target, std::string_view english)
+    {
+        return { number, K::ControlText, window, target, 0, english };
+    }
 
-constexpr TextTargetRow menuItem(int number, std::string_view window, std::string_view target, std::string_view english)
-{
-    return { number, K::MenuItem, window, target, 0, english };
-}
+    constexpr TextTargetRow menuItem(
+        int number, std::string_view window, std::string_view target, std::string_view english)
+    {
+        return { number, K::MenuItem, window, target, 0, english };
+    }
 
-constexpr TextTargetRow column(
-    int number, std::string_view window, std::string_view list, int index, std::string_view english)
-{
-    return { number, K::ListColumn, window, list, index, english };
-}
+    constexpr TextTargetRow column(
+        int number, std::string_view window, std::string_view list, int index, std::string_view english)
+    {
+        return { number, K::ListColumn, window, list, index, english };
+    }
 
-// A string field of the window, read when the window builds what shows it.
-constexpr TextTargetRow field(int number, std::string_view window, std::string_view name, std::string_view english)
-{
-    return { number, K::WindowString, window, name, 0, english };
-}
+    // A string field of the window, read when the window builds what shows it.
+    constexpr TextTargetRow field(int number, std::string_view window, std::string_view name, std::string_view english)
+    {
+        return { number, K::WindowString, window, name, 0, english };
+    }
 
-// clang-format off
+    // clang-format off
 constexpr TextTargetRow kDialogsRows[] = {
     // InputValueForm: the value-input dialog
     caption(2500, "InputValueForm", ""),
@@ -104,17 +108,30 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // SettingsForm: the preferences
     caption(2600, "SettingsForm", "Preferences"),
+    control(2602, "SettingsForm", "FontLabel", "Font:"),
+    control(2603, "SettingsForm", "LanguageLabel", "Language:"),
     control(2604, "SettingsForm", "FontButton", "Choose Font"),
     control(2605, "SettingsForm", "LanguageButton", "Choose Language"),
+    control(2606, "SettingsForm", "ColumnSepLabel", "Column separator:"),
+    control(2607, "SettingsForm", "LineSpaceLabel", "Line Space:"),
+    control(2609, "SettingsForm", "HintsLbl", "Hints:"),
     control(2610, "SettingsForm", "HintsBtn", "Choose hints"),
+    control(2611, "SettingsForm", "TipsLbl", "Tips:"),
     control(2612, "SettingsForm", "TipsBtn", "Choose tips"),
     control(2613, "SettingsForm", "ReadCustomTexts", "Use custom texts"),
     control(2614, "SettingsForm", "CustomBtn", "Choose Custom."),
+    control(2615, "SettingsForm", "CustomLbl", "Custom texts:"),
     control(2616, "SettingsForm", "DefaultPrinterSettings", "Use default font"),
     control(2618, "SettingsForm", "RestDefaultBtn", "&Defaults"),
     control(2621, "SettingsForm", "DisplayTab", "Display"),
+    control(2622, "SettingsForm", "ScaleIndexLbl", "Scale:"),
     control(2623, "SettingsForm", "ExpertMode", "Enable expert mode"),
     control(2624, "SettingsForm", "ProxyTab", "Proxy"),
+    control(2625, "SettingsForm", "ProxyTypeLbl", "Proxy type:"),
+    control(2626, "SettingsForm", "ProxyServerLbl", "Proxy server:"),
+    control(2627, "SettingsForm", "ProxyPortLbl", "Port:"),
+    control(2628, "SettingsForm", "ProxyLoginLbl", "Login:"),
+    control(2629, "SettingsForm", "ProxyPasswordLbl", "Password:"),
     control(2634, "SettingsForm", "ScaleHighDPI", "Correct scale for High DPI"),
     control(2641, "SettingsForm", "LanguageTab", "Language"),
     control(2642, "SettingsForm", "PrintingTab", "Printing"),
@@ -141,14 +158,28 @@ constexpr TextTargetRow kDialogsRows[] = {
     control(2666, "SettingsForm", "saveColumnWidths", "Save column widths"),
     control(2668, "SettingsForm", "ViewReports", "View reports after report generation"),
     control(2669, "SettingsForm", "ShowTruePerc", "Show true percentages"),
+    control(2671, "SettingsForm", "SMTPServerLbl", "SMTP Server:"),
     control(2672, "SettingsForm", "SMTPUseAuthentication", "Use authentication"),
+    control(2673, "SettingsForm", "LoginLbl", "Login:"),
+    control(2674, "SettingsForm", "PasswordLbl", "Password:"),
+    control(2675, "SettingsForm", "SmtpSenderLbl", "E-mail of sender:"),
     control(2676, "SettingsForm", "CCFrom", "CC sender"),
+    control(2677, "SettingsForm", "emailChunkSizeLbl", "Chunk size:"),
+    control(2678, "SettingsForm", "SmtpPortLbl", "Port:"),
     control(2679, "SettingsForm", "CCOrg", "CC organization"),
     control(2680, "SettingsForm", "UseBCC", "Use BCC"),
     control(2681, "SettingsForm", "InclPrivateData", "Allow confidential data"),
     control(2682, "SettingsForm", "OneCompOpen", "Allow only one competition open at a time"),
     control(2684, "SettingsForm", "DescriptiveNames", "Verbose report names"),
+    control(2685, "SettingsForm", "ConnectionTypeLbl", "Connection type:"),
     control(2690, "SettingsForm", "EncodingTab", "Encoding"),
+    control(2691, "SettingsForm", "EncTournamentLbl", "Tournament files:"),
+    control(2692, "SettingsForm", "EncWebsiteLbl", "Web site:"),
+    control(2693, "SettingsForm", "EncReportLbl", "Reports:"),
+    control(2694, "SettingsForm", "EncLanguageLbl", "Translations:"),
+    control(2695, "SettingsForm", "encPGNlbl", "PGN:"),
+    control(2696, "SettingsForm", "encImpExpLbl", "Import/Export:"),
+    control(2697, "SettingsForm", "encResRepLbl", "Result report/TRF:"),
     control(2698, "SettingsForm", "DetectEncoding", "Detect encoding"),
 
     // AboutForm
@@ -184,6 +215,9 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // PeriodEditForm: the period editor
     caption(2800, "PeriodEditForm", "Period"),
+    control(2801, "PeriodEditForm", "PeriodLbl", "Period"),
+    control(2802, "PeriodEditForm", "NumberLbl", "Number:"),
+    control(2803, "PeriodEditForm", "NameLbl", "Name:"),
     control(2819, "PeriodEditForm", "OkBtn", "&OK"),
     control(2820, "PeriodEditForm", "CancelBtn", "&Cancel"),
     control(2821, "PeriodEditForm", "PrevBtn", "&Previous"),
@@ -204,7 +238,12 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // CategoryEditForm: the category editor
     caption(2850, "CategoryEditForm", "Category"),
+    control(2851, "CategoryEditForm", "CategoryLbl", "Category"),
+    control(2852, "CategoryEditForm", "NumberLbl", "Number:"),
+    control(2853, "CategoryEditForm", "NameLbl", "Name:"),
+    control(2855, "CategoryEditForm", "ShortNameLbl", "Symbol:"),
     control(2856, "CategoryEditForm", "RankingCat", "Use for rankings"),
+    control(2857, "CategoryEditForm", "HotKeyLbl", "Hotkey:"),
 
     // CatAbsenceForm: one absence for a whole category (inside the category editor's block)
     caption(2860, "CatAbsenceForm", "Category absences"),
@@ -236,6 +275,10 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // TeamEditForm: the team editor
     caption(2900, "TeamEditForm", "Team"),
+    control(2901, "TeamEditForm", "TeamLbl", "Team"),
+    control(2902, "TeamEditForm", "NumberLbl", "Number:"),
+    control(2903, "TeamEditForm", "NameLbl", "Name:"),
+    control(2904, "TeamEditForm", "TeamCodeLbl", "Team code:"),
     control(2905, "TeamEditForm", "WeakTeam", "Weak team"),
     control(2919, "TeamEditForm", "OkBtn", "&OK"),
     control(2920, "TeamEditForm", "CancelBtn", "&Cancel"),
@@ -259,6 +302,18 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // PlayerProhibitedEditForm: the editor of a prohibited pair of players
     caption(2950, "PlayerProhibitedEditForm", "Prohibited"),
+    control(2951, "PlayerProhibitedEditForm", "ProhibitedLbl", "Prohibited"),
+    control(2952, "PlayerProhibitedEditForm", "NumberLbl", "Number:"),
+    control(2953, "PlayerProhibitedEditForm", "Player1Lbl", "Player 1:"),
+    control(2954, "PlayerProhibitedEditForm", "Player2Lbl", "Player 2:"),
+
+    // The editors of prohibited pairs of teams, countries and categories: their own two labels
+    control(2955, "TeamProhibitedEditForm", "Team1Lbl", "Team 1:"),
+    control(2956, "TeamProhibitedEditForm", "Team2Lbl", "Team 2:"),
+    control(2957, "CountryProhibitedEditForm", "Country1Lbl", "Country 1:"),
+    control(2958, "CountryProhibitedEditForm", "Country2Lbl", "Country 2:"),
+    control(2959, "CategoryProhibitedEditForm", "Category1Lbl", "Category 1:"),
+    control(2960, "CategoryProhibitedEditForm", "Category2Lbl", "Category 2:"),
 
     // PlayerProhibitedEditForm: its buttons
     control(2969, "PlayerProhibitedEditForm", "OkBtn", "&OK"),
@@ -292,11 +347,12 @@ constexpr TextTargetRow kDialogsRows[] = {
     column(2997, "ProhibitedForm", "CountryProhibitedList", 1, "Country 1"),
     column(2998, "ProhibitedForm", "CountryProhibitedList", 2, "Country 2"),
 };
-// clang-format on
+    // clang-format on
 
+} // namespace dialogtexts
 } // namespace
 
 std::span<const TextTargetRow> dialogsTextTargetRows()
 {
-    return { std::begin(kDialogsRows), std::end(kDialogsRows) };
+    return { std::begin(dialogtexts::kDialogsRows), std::end(dialogtexts::kDialogsRows) };
 }
