@@ -523,3 +523,8 @@ bool AbsenceEditForm::listKey(const std::string& name, const DialogKey& key)
 {
     return name == Boards && actAbs && boards.key(*this, *comp, *actAbs, key);
 }
+
+std::map<std::string_view, std::string*> AbsenceEditForm::windowStrings()
+{
+    return { { "PlayerDefaultText", &PlayerDefaultText } };
+}

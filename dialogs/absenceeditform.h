@@ -123,6 +123,7 @@ public:
     void listDoubleClicked(const std::string& name) override;
     bool listKey(const std::string& name, const DialogKey& key) override;
     void enableButtons() override;
+    std::map<std::string_view, std::string*> windowStrings() override;
     void focus() override;
 
     // The AbsBoardScore a key typed in the board list sets; -1 for a key

@@ -214,3 +214,9 @@ void DiagramForm::paint(NameCardCanvas& canvas, int areaType, bool deepScreen) c
     progresschart::paintGraph(
         progresschart::surfaceArea(canvas, areaType, deepScreen, theSettings->blackandwhite), chart());
 }
+
+std::map<std::string_view, std::string*> DiagramForm::windowStrings()
+{
+    return { { "txtRound", &txtRound }, { "txtScore", &txtAxis[SCORE] }, { "txtPosition", &txtAxis[RANKING] },
+        { "txtPerc", &txtAxis[PERCENTAGE] } };
+}

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CompGroup;
@@ -116,6 +118,7 @@ public:
     // the y axis's of each graph type.
     std::string txtRound = "Round";
     std::array<std::string, 3> txtAxis { "Score", "Position", "Perc" };
+    std::map<std::string_view, std::string*> windowStrings() override;
 
     // --- the state of the chart
     CompGroup* grp = nullptr;

@@ -10,6 +10,7 @@
 #include "competition/competition.h"
 #include "dialogs/masterdatalists.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ struct ExtOpponentList : MasterList<ExtOpponentList, ExtOpp>
     static constexpr const char* listCaption = "Extern Opponents";
     static constexpr const char* entryWindowName = "ExtOpponentEditForm";
     static constexpr const char* entryCaption = "Ext opponent";
+    static constexpr HeaderLabel entryHeader { "ExtOpponentLbl", "External opponent" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { "Name", "NameLbl" }, { Value, "ValueLbl" }, { Rating, "RatingLbl" },
+            { Score, "ScoreLbl" }, { ExtScoreType, "ExtScoreTypeLbl" } };
+    }
     static constexpr const char* page = "ExtOpp";
     static constexpr const char* pageCaption = "Extern opponents";
     static constexpr auto list = &Competition::extOpponents;

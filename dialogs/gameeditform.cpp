@@ -452,3 +452,8 @@ void GameEditForm::clicked(const std::string& name)
         boardTool(name);
     enableButtons();
 }
+
+std::map<std::string_view, std::string*> GameEditForm::windowStrings()
+{
+    return { { "HomeDefaultText", &HomeDefaultText }, { "AwayDefaultText", &AwayDefaultText } };
+}

@@ -146,6 +146,7 @@ public:
     // Result keys typed in the board list set the selected board's result.
     bool listKey(const std::string& name, const DialogKey& key) override;
     void enableButtons() override;
+    std::map<std::string_view, std::string*> windowStrings() override;
     void focus() override;
 
     // The BoardResultCode a key of the board list enters; -1 for other keys.

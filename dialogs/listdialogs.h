@@ -40,11 +40,20 @@
 //   entry window chooses from a list of names (dialogs/checkpicker.h), its
 //   form's `picker`, which loaded and stored fill and read; focusRow (""
 //   by default: the first row): the control that has the focus when the
-//   entry window shows an entry.
+//   entry window shows an entry; entryLabels() (none by default): the
+//   object names of the labels of the entry window's controls, by control;
+//   entryHeader (none by default): the entry window's heading label.
 // A window of several lists (a tab each: page, pageCaption) is
 // ListDialogForm<First, Others...>; the first trait names the window.
 // Opening it from the main window is one registration line
 // (WindowRegistry::listEditor in dialogs/ui/windowregistry.h).
+
+// A label that heads a window: its object name and its text.
+struct HeaderLabel
+{
+    const char* name;
+    const char* text;
+};
 
 // What the entry window's trait allows beside the family's rules.
 struct EntryRights

@@ -194,7 +194,7 @@ const std::vector<ListToolButton>& TeamsList::toolBar()
 
 std::vector<std::string> TeamsList::columns(const Form&, const Competition*)
 {
-    return { "Number", "Teamname", "Code", "" };
+    return { "Number", "Teamname", "Code", " " };
 }
 
 std::vector<std::string> TeamsList::columnsOf(const Competition&, const Team& t)

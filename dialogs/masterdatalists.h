@@ -4,6 +4,7 @@
 #include "dialogs/listdialogs.h"
 #include "foundation/defaulttexts.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,11 @@ struct PeriodsList : MasterList<PeriodsList, Period>
     static constexpr const char* listCaption = "Periods";
     static constexpr const char* entryWindowName = "PeriodEditForm";
     static constexpr const char* entryCaption = "Period";
+    static constexpr HeaderLabel entryHeader { "PeriodLbl", "Period" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" } };
+    }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::periods;
     static constexpr auto add = &Competition::addPeriod;
@@ -146,6 +152,12 @@ struct CategoriesList : MasterList<CategoriesList, Category>
     static constexpr const char* listCaption = "Categories";
     static constexpr const char* entryWindowName = "CategoryEditForm";
     static constexpr const char* entryCaption = "Category";
+    static constexpr HeaderLabel entryHeader { "CategoryLbl", "Category" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" },
+            { mastertools::ShortName.text, "ShortNameLbl" }, { mastertools::HotKey.text, "HotKeyLbl" } };
+    }
     static constexpr bool selectsPastEnd = true;
     static constexpr auto list = &Competition::categories;
     static constexpr auto add = &Competition::addCategory;
@@ -218,6 +230,11 @@ struct TeamsList : MasterList<TeamsList, Team>
     static constexpr const char* listCaption = "Teams";
     static constexpr const char* entryWindowName = "TeamEditForm";
     static constexpr const char* entryCaption = "Team";
+    static constexpr HeaderLabel entryHeader { "TeamLbl", "Team" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" }, { TeamCode.text, "TeamCodeLbl" } };
+    }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::teams;
     static constexpr auto add = &Competition::addTeam;

@@ -51,9 +51,9 @@ public:
     static constexpr ControlName SortSelect { "SortSelect", ControlKind::Choice };
     static constexpr ControlName PlayerList { "PlayerList", ControlKind::List };
     // The items of the list's pop-up menu.
-    static constexpr ControlName SelectAll { "SelectAll", ControlKind::Button };
-    static constexpr ControlName SelectNone { "SelectNone", ControlKind::Button };
-    static constexpr ControlName ReverseSelection { "ReverseSelection", ControlKind::Button };
+    static constexpr ControlName SelectAll { "PPSelectAll", ControlKind::Button };
+    static constexpr ControlName SelectNone { "PPSelectNone", ControlKind::Button };
+    static constexpr ControlName ReverseSelection { "PPReverseSelection", ControlKind::Button };
     // "&Start"; the Cancel button is the family's CancelBtn.
     static constexpr ControlName MoveBtn { "MoveBtn", ControlKind::Button };
 

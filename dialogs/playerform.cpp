@@ -384,3 +384,8 @@ bool PlayerForm::removeRecord()
     actPlayer = nullptr;
     return true;
 }
+
+std::map<std::string_view, std::string*> PlayerForm::windowStrings()
+{
+    return { { "noPictureCaption", &picture.noPictureCaption }, { "PairingNumberText", &pairingNumberText } };
+}

@@ -89,6 +89,7 @@ public:
     void clicked(const std::string& name) override;
     void listDoubleClicked(const std::string& name) override;
     void enableButtons() override;
+    std::map<std::string_view, std::string*> windowStrings() override;
 
     // The participant's categories, picked from the competition's in the
     // category menu (CategoryList shows the checked names joined by "+").

@@ -72,7 +72,7 @@ public:
     static constexpr ControlName alwaysConfirmQuit { "alwaysConfirmQuit", ControlKind::CheckBox };
     static constexpr ControlName saveWindowSize { "saveWindowSize", ControlKind::CheckBox };
     static constexpr ControlName readMostRecent { "readMostRecent", ControlKind::CheckBox };
-    static constexpr ControlName CreateSab { "CreateSab", ControlKind::CheckBox };
+    static constexpr ControlName CreateOab { "CreateOab", ControlKind::CheckBox };
     static constexpr ControlName saveColumnWidths { "saveColumnWidths", ControlKind::CheckBox };
     static constexpr ControlName OneCompOpen { "OneCompOpen", ControlKind::CheckBox };
     static constexpr ControlName upperCaseElements { "upperCaseElements", ControlKind::CheckBox };

@@ -11,6 +11,7 @@
 #include "competition/competition.h"
 #include "dialogs/listdialogs.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ template <class Trait> struct PairListTraitBase : StandaloneListTraitBase<Trait>
     static constexpr const char* listWindowName = "ProhibitedForm";
     static constexpr const char* listCaption = "Prohibiteds";
     static constexpr const char* entryCaption = "Prohibited";
+    static constexpr HeaderLabel entryHeader { "ProhibitedLbl", "Prohibited" };
+    // The number's label and each side's ("Player1Lbl").
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { Trait::Side1.text, std::string(Trait::Side1.text) + "Lbl" },
+            { Trait::Side2.text, std::string(Trait::Side2.text) + "Lbl" } };
+    }
 
     static const std::vector<ListToolButton>& toolBar()
     {

@@ -12,6 +12,7 @@
 #include "competition/compgroup.h"
 #include "dialogs/listdialogs.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,12 @@ struct KFactRules : RatingRuleTraitBase<KFactRules>
     static constexpr const char* listCaption = "Rating rules";
     static constexpr const char* entryWindowName = "KFactEditForm";
     static constexpr const char* entryCaption = "K Factor rule";
+    static constexpr HeaderLabel entryHeader { "KFactHdrLbl", "K factor rule" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { MinGames, "MinGamesLbl" }, { KFactor, "KFactorLbl" },
+            { RuleType, "RuleTypeLbl" }, { MinRating, "RatingLbl" }, { Formula, "FormulaLbl" } };
+    }
     static constexpr const char* page = "KFactor";
     static constexpr const char* pageCaption = "K factor rules";
 
@@ -169,6 +176,12 @@ struct McMahonRules : RatingRuleTraitBase<McMahonRules>
     static constexpr const char* listCaption = "Rating rules";
     static constexpr const char* entryWindowName = "McMahonEditForm";
     static constexpr const char* entryCaption = "McMahon rule";
+    static constexpr HeaderLabel entryHeader { "McMahonHdrLbl", "McMahon rule" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { Correction, "CorrectionLbl" }, { "CategoryList", "CategoryListLbl" },
+            { RuleType, "RuleTypeLbl" }, { MinRating, "RatingLbl" }, { Formula, "FormulaLbl" } };
+    }
     static constexpr const char* page = "McMahon";
     static constexpr const char* pageCaption = "McMahon";
     static constexpr PickerControls picker { { "CategoryList", ControlKind::Edit },

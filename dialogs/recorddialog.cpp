@@ -70,6 +70,37 @@ OkCancelForm::OkCancelForm()
         controls.remove(buttonName(b));
 }
 
+void RecordDialogForm::keepText(const std::string& name, TextPart part, int index, const std::string& text)
+{
+    for (KeptText& k : keptTexts)
+        if (k.name == name && k.part == part && k.index == index) {
+            k.text = text;
+            return;
+        }
+    keptTexts.push_back({ name, part, index, text });
+}
+
+void RecordDialogForm::putKeptTexts()
+{
+    for (const KeptText& k : keptTexts) {
+        if (!controls.has(k.name))
+            continue;
+        ControlState& st = controls[k.name];
+        switch (k.part) {
+        case TextPart::Caption:
+            st.text = k.text;
+            break;
+        case TextPart::Column:
+            if (k.index >= 0 && size_t(k.index) < st.columns.size())
+                st.columns[size_t(k.index)] = k.text;
+            break;
+        case TextPart::Hint:
+            st.hint = k.text;
+            break;
+        }
+    }
+}
+
 void RecordDialogForm::onShow()
 {
     retIdx = -1;

@@ -216,6 +216,21 @@ public:
     // it is made. None unless the form has such fields.
     virtual std::map<std::string_view, std::string*> windowStrings();
 
+    // Texts of a language file for the captions, list headers and tips that
+    // the form's states carry (a label's text, a check box's caption, a
+    // list's column headers, a label's tip): the form builds such states
+    // anew when it fills them, so each kept text is put on its control's
+    // state again by putKeptTexts, which the window runs before it shows
+    // the states. The last text kept for a part stays.
+    enum class TextPart
+    {
+        Caption, // the control's text
+        Column, // header `index` (from 0) of a list, while the list has that column
+        Hint, // the control's tip
+    };
+    void keepText(const std::string& name, TextPart part, int index, const std::string& text);
+    void putKeptTexts();
+
     virtual void enableButtons() = 0;
     virtual void focus() = 0;
 
@@ -275,6 +290,16 @@ protected:
     void enableRecordButtons(bool ok, bool mayAdd, bool mayRemove);
 
     Competition* comp = nullptr;
+
+private:
+    struct KeptText
+    {
+        std::string name;
+        TextPart part;
+        int index;
+        std::string text;
+    };
+    std::vector<KeptText> keptTexts;
 };
 
 // A dialog of OK and Cancel only, on the same pattern: no records to walk

@@ -3,6 +3,9 @@
 #include "exchange/csvdump.h"
 #include "exchange/dumpdialog.h"
 
+#include <map>
+#include <string>
+
 // The plain dump's dialog ("Plain dump"): format, destination, selections,
 // separators and options of a plain dump (exchange/csvdump.h), remembered
 // per competition in dumpformvalues. The family's contract is
@@ -36,6 +39,12 @@ public:
     // dumpformvalues, element by element.
     static const std::vector<StoredPosition>& positions();
     static const std::vector<DumpDialogRow>& table();
+    // The object names of the controls' labels, by control.
+    static std::map<std::string, std::string> labelNames()
+    {
+        return { { DecSepSelect, "DecSepLbl" }, { DelimiterSelect, "DelimiterLbl" },
+            { FieldSeparator, "FieldSeparatorLbl" } };
+    }
 
     DumpForm();
 

@@ -101,6 +101,89 @@ std::array<std::string, 3> importLinkCaptions(
     return { pick(label1, "Web link 1"), pick(label2, "Web link 2"), pick(label3, "Web link 3") };
 }
 
+std::string_view importMenuItemName(ImportField f)
+{
+    switch (f) {
+    case HdrF::id:
+        return "PPID";
+    case HdrF::fullName:
+        return "PPFullName";
+    case HdrF::firstName:
+        return "PPFirstName";
+    case HdrF::prefix:
+        return "PPPrefix";
+    case HdrF::lastName:
+        return "PPLastName";
+    case HdrF::initials:
+        return "PPInitials";
+    case HdrF::altId:
+        return "ppAltId";
+    case HdrF::gender:
+        return "PPGender";
+    case HdrF::title:
+        return "PPTitle";
+    case HdrF::birthday:
+        return "PPBirthday";
+    case HdrF::country:
+        return "PPCountry";
+    case HdrF::city:
+        return "PPCity";
+    case HdrF::category:
+        return "PPCategory";
+    case HdrF::team:
+        return "PPTeam";
+    case HdrF::rating:
+        return "PPRating";
+    case HdrF::ratedGames:
+        return "PPRatedGames";
+    case HdrF::kFactor:
+        return "ppKFactor";
+    case HdrF::altRating:
+        return "PPAltRating";
+    case HdrF::status:
+        return "PPStatus";
+    case HdrF::group:
+        return "PPGroup";
+    case HdrF::email:
+        return "PPEmail";
+    case HdrF::phone:
+        return "ppPhone";
+    case HdrF::correction:
+        return "PPCorrection";
+    case HdrF::correctionFactor:
+        return "PPCorrectionFactor";
+    case HdrF::filter:
+        return "PPFilter";
+    case HdrF::playerIDMF:
+        return "PPPlayerID";
+    default:
+        return {};
+    }
+}
+
+bool isImportMenuItemName(std::string_view name)
+{
+    if (name.empty())
+        return false;
+    if (name == kDontUseItemName || name == kMatchItemName)
+        return true;
+    for (int f = 0; f < importFieldCount; ++f)
+        if (importMenuItemName(ImportField(f)) == name)
+            return true;
+    return false;
+}
+
+namespace {
+
+// A language's caption of menu item `name`, else dflt.
+std::string menuCaption(const ImportColumnContext& ctx, std::string_view name, std::string_view dflt)
+{
+    const auto it = name.empty() ? ctx.menuCaptions.end() : ctx.menuCaptions.find(name);
+    return std::string(it != ctx.menuCaptions.end() ? std::string_view(it->second) : dflt);
+}
+
+} // namespace
+
 std::string importFieldCaption(ImportField f, const ImportColumnContext& ctx)
 {
     switch (f) {
@@ -111,7 +194,7 @@ std::string importFieldCaption(ImportField f, const ImportColumnContext& ctx)
     case HdrF::link3:
         return ctx.linkCaptions[2];
     default:
-        return importFieldInfo(f).caption;
+        return menuCaption(ctx, importMenuItemName(f), importFieldInfo(f).caption);
     }
 }
 
@@ -141,16 +224,16 @@ ImportHeaders importColumnHeaders(
             continue;
         std::string& caption = h.captions[size_t(c - 1)];
         if (!caption.empty())
-            caption += ConcatStr;
+            caption += ctx.concat;
         if (ctx.mode == int(ImportMode::appendData) && m.match(f))
-            caption += std::string(MatchStr) + " ";
+            caption += ctx.match + " ";
         caption += importFieldCaption(f, ctx);
         if (requested(c))
             widths[size_t(c - 1)] = std::max(widths[size_t(c - 1)], scaled(importFieldInfo(f).minWidth, ctx.appScale));
     }
     for (std::string& caption : h.captions)
         if (caption.empty())
-            caption = "Don't use";
+            caption = menuCaption(ctx, kDontUseItemName, "Don't use");
     h.widths = std::move(widths);
     return h;
 }
@@ -158,9 +241,10 @@ ImportHeaders importColumnHeaders(
 std::vector<ImportMenuItem> importColumnMenu(const ImportMapping& m, const ImportColumnContext& ctx, int column)
 {
     std::vector<ImportMenuItem> items;
-    items.push_back({ ImportMenuItem::DontUse, HdrF::id, "Don't use", true, false });
+    items.push_back(
+        { ImportMenuItem::DontUse, HdrF::id, menuCaption(ctx, kDontUseItemName, "Don't use"), true, false });
     if (ctx.mode == int(ImportMode::appendData))
-        items.push_back({ ImportMenuItem::Match, HdrF::id, "Match", true, false });
+        items.push_back({ ImportMenuItem::Match, HdrF::id, menuCaption(ctx, kMatchItemName, "Match"), true, false });
     for (HdrF f : menuOrder) {
         if (!(importFieldInfo(f).modes & (1u << ctx.mode)))
             continue;

@@ -3,11 +3,17 @@
 #include "exchange/importmapping.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 // The import dialog's column headers and the column menu on them, as pure
 // functions of the mapping: the window shows what they give.
+
+// "×" marks a match field in a header, "+" joins the fields of one column.
+inline constexpr const char* MatchStr = "\u00D7";
+inline constexpr const char* ConcatStr = "+";
 
 // What the headers and the menu depend on besides the mapping.
 struct ImportColumnContext
@@ -17,6 +23,11 @@ struct ImportColumnContext
     bool fideMode = false; // the competition's: "Correction" and "Correction factor" neither shown nor offered
     bool kFactorPerPlayer = false; // the competition's: "K-Factor" shown and offered only then
     double appScale = 1; // display scale percent / 100
+    std::string concat = ConcatStr; // joins the fields of one column in its header
+    std::string match = MatchStr; // marks a matching field in a header
+    // Captions a language gives the column menu's items, by the items' names
+    // (importMenuItemName); the headers show them too.
+    std::map<std::string, std::string, std::less<>> menuCaptions;
     // The menu captions of the three web links: the competition's labels,
     // "Web link 1".."3" where those are blank (importLinkCaptions).
     std::array<std::string, 3> linkCaptions { "Web link 1", "Web link 2", "Web link 3" };
@@ -26,11 +37,17 @@ struct ImportColumnContext
 std::array<std::string, 3> importLinkCaptions(
     const std::string& label1, const std::string& label2, const std::string& label3);
 
-// "×" marks a match field in a header, "+" joins the fields of one column.
-inline constexpr const char* MatchStr = "\u00D7";
-inline constexpr const char* ConcatStr = "+";
+// The names of the column menu's items that a language may caption: a
+// field's ("PPID" ...; empty for the fields captioned otherwise: the web
+// links, the joint name fields), "PPDontUse" and "PPMatch".
+std::string_view importMenuItemName(ImportField f);
+inline constexpr std::string_view kDontUseItemName = "PPDontUse";
+inline constexpr std::string_view kMatchItemName = "PPMatch";
+// True for a name importMenuItemName gives or one of the two above.
+bool isImportMenuItemName(std::string_view name);
 
-// A field's caption in the menu and the headers (the link captions of ctx).
+// A field's caption in the menu and the headers (the link captions of ctx,
+// a language's caption of its menu item).
 std::string importFieldCaption(ImportField f, const ImportColumnContext& ctx);
 
 // Whether f takes part in the headers and the import at all: "Correction"

@@ -23,19 +23,43 @@ ImportPlayerForm::ImportPlayerForm()
     declareRows(controls, table());
     controls[SearchType].items = searchTypeItems();
     controls[FileName].readOnly = true;
+    // The import buttons are captioned as the mode says.
+    for (ControlName b : { ImportBtn, ImportSelBtn })
+        controls[b].captionFollowsText = true;
+    controls.setText(ImportBtn, importButtonCaption(formMode));
+    controls.setText(ImportSelBtn, importSelectionCaption(formMode));
     keyRules.enterInList = true;
 }
 
-std::string ImportPlayerForm::modeCaption(ImportMode mode)
+std::string ImportPlayerForm::modeCaption(ImportMode mode) const
 {
     switch (mode) {
     case ImportMode::appendData:
-        return "Import additional player data";
+        return AppendCaption;
     case ImportMode::importIndividuals:
-        return "Import individual data";
+        return ImpIndCaption;
     default:
-        return "Import player data";
+        return ImportCaption;
     }
+}
+
+std::string ImportPlayerForm::importButtonCaption(ImportMode mode) const
+{
+    return mode == ImportMode::appendData ? AppendBtnCaption : ImportBtnCaption;
+}
+
+std::string ImportPlayerForm::importSelectionCaption(ImportMode mode) const
+{
+    return mode == ImportMode::appendData ? AppendSelCaption : ImportSelCaption;
+}
+
+std::map<std::string_view, std::string*> ImportPlayerForm::windowStrings()
+{
+    return { { "ImportCaption", &ImportCaption }, { "AppendCaption", &AppendCaption },
+        { "ImpIndCaption", &ImpIndCaption }, { "ImportBtnCaption", &ImportBtnCaption },
+        { "AppendBtnCaption", &AppendBtnCaption }, { "ImportSelCaption", &ImportSelCaption },
+        { "AppendSelCaption", &AppendSelCaption }, { "ConcatStr", &ConcatStr }, { "MatchStr", &MatchStr },
+        { "txtSimilar", &txtSimilar } };
 }
 
 std::string& ImportPlayerForm::modeValues()
@@ -57,6 +81,8 @@ void ImportPlayerForm::init(Competition& c, Settings& settings, ImportMode mode)
     formMode = mode;
     savestr = modeValues();
     controls.setText(TitleLbl, modeCaption(mode));
+    controls.setText(ImportBtn, importButtonCaption(mode));
+    controls.setText(ImportSelBtn, importSelectionCaption(mode));
     readFile = modeFiles[size_t(mode)].file;
     validFile = modeFiles[size_t(mode)].valid;
     modalResult = ModalResult::None;
@@ -99,6 +125,9 @@ ImportColumnContext ImportPlayerForm::columnContext() const
     ctx.mode = int(formMode);
     ctx.listColumns = listColumns;
     ctx.appScale = appScale;
+    ctx.concat = ConcatStr;
+    ctx.menuCaptions = menuCaptions;
+    ctx.match = MatchStr;
     if (comp) {
         ctx.fideMode = comp->fideMode;
         ctx.kFactorPerPlayer = comp->kfactperpl;
@@ -148,6 +177,12 @@ void ImportPlayerForm::updateSelectList(int encoding)
     currentRow = -1;
     topRow = 0;
     headers = {};
+    setColumnHeaders(-1);
+}
+
+void ImportPlayerForm::setMenuCaption(const std::string& name, const std::string& text)
+{
+    menuCaptions[name] = text;
     setColumnHeaders(-1);
 }
 
@@ -218,7 +253,7 @@ void ImportPlayerForm::clicked(const std::string& name)
         closeDialog();
     else if (name == RememberedBtn || name == RememberedItem)
         useRemembered();
-    else if (name == ClearFieldsBtn) {
+    else if (name == ClearFieldsBtn || name == ClearFieldsItem) {
         resetFields();
         setColumnHeaders(-1);
     } else if (name == PurgeItem)
@@ -364,6 +399,7 @@ void ImportPlayerForm::runImport(bool onlySelection)
     storeRows(controls, table(), mapping);
     const PlayerImportSettings settings = runSettings();
     PlayerImport engine(*comp, mapping, formMode, settings, late);
+    engine.texts.similar = txtSimilar;
     const auto deselect = [this](int row) { select(row, false); };
     const ImportRunResult r = onlySelection ? engine.importFromSelection(list, selection(), deselect)
                                             : engine.import(list, selection(), deselect);

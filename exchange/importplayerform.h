@@ -84,28 +84,53 @@ public:
     static constexpr ControlName SearchDownBtn { "SearchDownBtn", ControlKind::Button };
     static constexpr ControlName ImportBtn { "ImportBtn", ControlKind::Button };
     static constexpr ControlName ImportSelBtn { "ImportSelBtn", ControlKind::Button };
-    static constexpr ControlName RememberedBtn { "RememberedBtn", ControlKind::Button };
+    static constexpr ControlName RememberedBtn { "UseRememberedBtn", ControlKind::Button };
     static constexpr ControlName ClearFieldsBtn { "ClearFieldsBtn", ControlKind::Button };
     static constexpr ControlName CloseBtn { "CloseBtn", ControlKind::Button };
-    // The menu items, each a button of the form.
-    static constexpr ControlName ImportItem { "ImportItem", ControlKind::Button };
-    static constexpr ControlName CloseItem { "CloseItem", ControlKind::Button };
-    static constexpr ControlName RememberedItem { "RememberedItem", ControlKind::Button };
-    static constexpr ControlName PurgeItem { "PurgeItem", ControlKind::Button };
-    static constexpr ControlName ClearCacheItem { "ClearCacheItem", ControlKind::Button };
-    static constexpr ControlName ForgetItem { "ForgetItem", ControlKind::Button };
+    // The menu items, each a button of the form, named as the language files
+    // know them.
+    static constexpr ControlName ImportItem { "mmDoImport", ControlKind::Button };
+    static constexpr ControlName CloseItem { "mmClose", ControlKind::Button };
+    static constexpr ControlName ClearFieldsItem { "mmClearFields", ControlKind::Button };
+    static constexpr ControlName RememberedItem { "mmUseRemembered", ControlKind::Button };
+    static constexpr ControlName PurgeItem { "mmPurgeRemembered", ControlKind::Button };
+    static constexpr ControlName ClearCacheItem { "mmClearRememberedCache", ControlKind::Button };
+    static constexpr ControlName ForgetItem { "mmForgetRemembered", ControlKind::Button };
     static constexpr ControlName FideXmlItem { "FideXmlItem", ControlKind::Button };
     static constexpr ControlName KnsbItem { "KnsbItem", ControlKind::Button };
-    static constexpr ControlName ImportSelItem { "ImportSelItem", ControlKind::Button };
+    static constexpr ControlName ImportSelItem { "PPImportSelection", ControlKind::Button };
 
     // The controls bound to the mapping's options, in form order.
     static const std::vector<ImportPlayerRow>& table();
     // "Locale", "yyyy-mm-dd", "mm-dd-yyyy", "dd-mm-yyyy"; "starts with", "contains".
     static const std::vector<std::string>& dateFormatItems();
     static const std::vector<std::string>& searchTypeItems();
-    // The window's and title's caption of a mode; the caption of the two
-    // import buttons.
-    static std::string modeCaption(ImportMode mode);
+    // The window's and title's caption of a mode.
+    std::string modeCaption(ImportMode mode) const;
+    // The captions of the two import buttons in a mode.
+    std::string importButtonCaption(ImportMode mode) const;
+    std::string importSelectionCaption(ImportMode mode) const;
+
+    // The texts a language file replaces: the three modes' captions, the
+    // import buttons' captions of each mode, the joint of two fields in a
+    // column header and the mark of a matching field there, and the
+    // question asked before a line like a present player is imported (the
+    // import line, the player ID, the name).
+    std::string ImportCaption = "Import player data";
+    std::string AppendCaption = "Import additional player data";
+    std::string ImpIndCaption = "Import individual data";
+    std::string ImportBtnCaption = "Import";
+    std::string AppendBtnCaption = "Import";
+    std::string ImportSelCaption = "Import sel";
+    std::string AppendSelCaption = "Import sel";
+    std::string ConcatStr = ::ConcatStr;
+    std::string MatchStr = ::MatchStr;
+    std::string txtSimilar = PlayerImportTexts {}.similar;
+    std::map<std::string_view, std::string*> windowStrings() override;
+    // A language's captions of the column menu's items, by item name
+    // (importMenuItemName): the menu and the headers show them.
+    std::map<std::string, std::string, std::less<>> menuCaptions;
+    void setMenuCaption(const std::string& name, const std::string& text);
 
     ImportPlayerForm();
 

@@ -100,6 +100,7 @@ const std::vector<ImportPlayerRow>& ImportPlayerForm::table()
         field<PMap>("", PForm::CloseBtn, "Close", {}),
         field<PMap>("", PForm::ImportItem, "Import", {}),
         field<PMap>("", PForm::CloseItem, "Close", {}),
+        field<PMap>("", PForm::ClearFieldsItem, "Clear fields", {}),
         field<PMap>("", PForm::RememberedItem, "Use remembered import", {}),
         field<PMap>("", PForm::PurgeItem, "Purge remembered imports", {}),
         field<PMap>("", PForm::ClearCacheItem, "Clear remembered imports cache", {}),

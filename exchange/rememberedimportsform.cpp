@@ -17,7 +17,7 @@ RememberedImportsForm::RememberedImportsForm()
         if (n.kind != ControlKind::Choice)
             st.text = caption;
     };
-    declare(RememberedLbl, "Remembered imports");
+    declare(RememberedImportsLbl, "Remembered imports");
     declare(RememberedSelect, "Select remembered settings:");
     declare(DeleteBtn, "Delete");
     declare(RenameBtn, "Rename");
@@ -97,4 +97,9 @@ void RememberedImportsForm::enableButtons()
     controls.enable(OkBtn, any);
     controls.enable(DeleteBtn, any);
     controls.enable(RenameBtn, any);
+}
+
+std::map<std::string_view, std::string*> RememberedImportsForm::windowStrings()
+{
+    return { { "txtRename", &txtRename } };
 }

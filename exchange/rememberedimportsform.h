@@ -4,7 +4,9 @@
 #include "exchange/importmapping.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 class Settings;
 
@@ -20,7 +22,7 @@ class RememberedImportsForm : public OkCancelForm
 public:
     static constexpr const char* windowName = "RememberedImportsForm";
 
-    static constexpr ControlName RememberedLbl { "RememberedLbl", ControlKind::Label };
+    static constexpr ControlName RememberedImportsLbl { "RememberedImportsLbl", ControlKind::Label };
     static constexpr ControlName RememberedSelect { "RememberedSelect", ControlKind::Choice };
     static constexpr ControlName DeleteBtn { "DeleteBtn", ControlKind::Button };
     static constexpr ControlName RenameBtn { "RenameBtn", ControlKind::Button };
@@ -42,6 +44,7 @@ public:
     int chosen = -1; // index into the settings' imports; -1 none
     ImportMode importtype = ImportMode::none;
     std::string txtRename = "Rename to:";
+    std::map<std::string_view, std::string*> windowStrings() override;
 
 private:
     void refill();

@@ -3,6 +3,9 @@
 #include "exchange/dumpdialog.h"
 #include "exchange/xmldump.h"
 
+#include <map>
+#include <string>
+
 // The XML/JSON/PHP dump's options dialog ("XML/JSON report options"): the
 // format, the destination and what the dump covers (exchange/xmldump.h),
 // remembered per competition in xmlFormValues. The family's contract is
@@ -28,6 +31,13 @@ public:
     // xmlFormValues, position by position.
     static const std::vector<StoredPosition>& positions();
     static const std::vector<DumpDialogRow>& table();
+    // The object names of the controls' labels, by control.
+    static std::map<std::string, std::string> labelNames()
+    {
+        return { { GroupsSelect, "GroupsLbl" }, { RankingsSelect, "RankingsLbl" }, { HistoriesSelect, "HistoriesLbl" },
+            { RoundsSelect, "RoundsSelectLbl" }, { PeriodsSelect, "PeriodsLbl" },
+            { RankingRoundsSelect, "RankingRoundsSelectLbl" } };
+    }
 
     XmlOptionsForm();
 

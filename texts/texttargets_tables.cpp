@@ -60,6 +60,8 @@ std::span<const TextTargetRow> tableTextTargetRows()
 {
     static const std::vector<TextTargetRow> rows = joinedInNumberOrder({
         kRows,
+        editorsTextTargetRows(),
+        dialogsTextTargetRows(),
         optionsTextTargetRows(),
         catalogueTextTargetRows(),
     });

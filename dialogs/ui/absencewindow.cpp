@@ -18,12 +18,17 @@
 AbsenceWindow::AbsenceWindow(QWidget* parent)
     : RecordWindow(tr("Absence Form"), parent)
 {
+    using F = AbsenceEditForm;
+    nameLabels({ { F::Number, "NumberLabel" }, { F::PlayerSelect, "PlayerLabel" }, { F::ReasonSelect, "ReasonLabel" },
+        { F::Pool, "PSLabel" }, { F::ExtOpponent, "ExtOpponentLbl" }, { F::ExtColor, "ExtColorLbl" },
+        { F::ExtResult, "ExtResultLbl" }, { F::MinorFor, "MinorResultLabel" } });
     QTabWidget* tabs = makeTabs(AbsenceEditForm::rows(),
         { { "General", [this] { return generalPage(); } }, { "Details", [this] { return detailsPage(); } },
             { "Boards", [this] { return makeListPage<AbsenceEditForm::BoardList>(); } } });
 
     auto* edit = makeButton(DialogButton::Edit, tr("Edit"));
     auto* top = new QVBoxLayout(this);
+    top->addWidget(makeHeader("AbsenceDataLabel", tr("Absence data")));
     top->addWidget(tabs);
     auto* editRow = new QHBoxLayout;
     editRow->addStretch();
@@ -66,7 +71,7 @@ QWidget* AbsenceWindow::detailsPage()
 {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    grid->addWidget(makeLabel(tr("Pool:"), AbsenceEditForm::Pool), 0, 0);
+    grid->addWidget(makeLabel(tr("Pool/Subrnd:"), AbsenceEditForm::Pool), 0, 0);
     grid->addWidget(makeEdit(AbsenceEditForm::Pool), 0, 1);
     grid->addWidget(makeLabel(tr("Subround:"), AbsenceEditForm::Subround), 1, 0);
     grid->addWidget(makeNumber(AbsenceEditForm::Subround), 1, 1);

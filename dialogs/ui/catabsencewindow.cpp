@@ -9,12 +9,18 @@ CatAbsenceWindow::CatAbsenceWindow(QWidget* parent)
     : RecordWindow(tr("Category absences"), parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Create absence for category"), this));
+    auto* heading = new QLabel(tr("Create absence for category"), this);
+    heading->setObjectName("CatAbsenceLbl");
+    layout->addWidget(heading);
     auto* lists = new QFormLayout;
     QWidget* categories = makeChoice(CatAbsenceForm::CatSelect);
-    lists->addRow(makeLabel(tr("Category:"), CatAbsenceForm::CatSelect), categories);
+    QLabel* categoryLabel = makeLabel(tr("Category:"), CatAbsenceForm::CatSelect);
+    categoryLabel->setObjectName("CatSelectLbl");
+    lists->addRow(categoryLabel, categories);
     QWidget* reasons = makeChoice(CatAbsenceForm::AbsSelect);
-    lists->addRow(makeLabel(tr("Absence:"), CatAbsenceForm::AbsSelect), reasons);
+    QLabel* reasonLabel = makeLabel(tr("Absence:"), CatAbsenceForm::AbsSelect);
+    reasonLabel->setObjectName("AbsSelectLbl");
+    lists->addRow(reasonLabel, reasons);
     layout->addLayout(lists);
     layout->addLayout(okCancelButtons());
     form().showModal = [this] {

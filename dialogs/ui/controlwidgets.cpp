@@ -377,6 +377,10 @@ bool showsContents(const QStandardItemModel& m, const ControlState& st)
     }
     if (m.columnCount() != int(st.columns.size()) || m.rowCount() != int(st.rows.size()))
         return false;
+    // A header given anew (a language's) is shown by a refill too.
+    for (size_t c = 0; c < st.columns.size(); ++c)
+        if (stdtext(m.headerData(int(c), Qt::Horizontal).toString()) != st.columns[c])
+            return false;
     for (size_t r = 0; r < st.rows.size(); ++r)
         for (size_t c = 0; c < st.rows[r].size() && c < st.columns.size(); ++c)
             if (cell(r, c) != st.rows[r][c])

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -79,7 +80,10 @@ DiagramWindow::DiagramWindow(QWidget* parent)
     setMinimumSize(kMinWidth, kMinHeight);
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
-    side->addWidget(makeLabel(F::Player1));
+    // The labels under the names their texts find them by.
+    QLabel* players = makeLabel(F::Player1);
+    players->setObjectName("PlayersLabel");
+    side->addWidget(players);
     auto* lists = new QGridLayout;
     for (size_t i = 0; i < F::playerLists.size(); ++i) {
         lists->addWidget(makeSwatch(int(i)), int(i), 0);
@@ -87,8 +91,12 @@ DiagramWindow::DiagramWindow(QWidget* parent)
     }
     lists->setColumnStretch(1, 1);
     side->addLayout(lists);
-    for (ControlName name : { F::GraphList, F::RoundList, F::RankingList }) {
-        side->addWidget(makeLabel(name));
+    const std::pair<ControlName, const char*> choices[]
+        = { { F::GraphList, "GraphTypeLabel" }, { F::RoundList, "RoundLabel" }, { F::RankingList, "RankingLbl" } };
+    for (const auto& [name, labelName] : choices) {
+        QLabel* label = makeLabel(name);
+        label->setObjectName(labelName);
+        side->addWidget(label);
         side->addWidget(makeChoice(name));
     }
     side->addWidget(makeCheck(F::showGrid, tr("Show grid")));

@@ -23,6 +23,11 @@
 GameWindow::GameWindow(QWidget* parent)
     : RecordWindow(tr("Game"), parent)
 {
+    using F = GameEditForm;
+    nameLabels({ { F::GameNumber, "NumberLabel" }, { F::WhiteSelect, "WhiteLabel" }, { F::BlackSelect, "BlackLabel" },
+        { F::ResultSelect, "ResultLabel" }, { F::WhiteMinor, "MinorResultLabel" }, { F::Pool, "PSLabel" },
+        { F::VenueSelect, "VenueLbl" }, { F::GameTime, "GameTimeLbl" }, { F::WhiteAlt, "AltResultLbl" },
+        { F::StartPos, "StartPosLbl" } });
     QTabWidget* tabs = makeTabs(GameEditForm::rows(),
         { { "General", [this] { return generalTab(); } }, { "Details", [this] { return detailsTab(); } },
             { "Boards", [this] { return makeListPage<GameEditForm::BoardList>(); } },
@@ -38,6 +43,7 @@ GameWindow::GameWindow(QWidget* parent)
     });
 
     auto* main = new QVBoxLayout(this);
+    main->addWidget(makeHeader("GameDataLabel", tr("Game data")));
     main->addWidget(tabs);
     auto* buttons = recordButtons();
     buttons->insertWidget(2, makeButton(DialogButton::Swap, tr("&Swap")));

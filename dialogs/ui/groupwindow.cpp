@@ -6,7 +6,11 @@
 GroupWindow::GroupWindow(QWidget* parent)
     : RecordWindow(tr("Group"), parent)
 {
+    using F = GroupEditForm;
+    nameLabels({ { F::GroupNumber, "GroupNumberLabel" }, { F::GroupName, "GroupNameLabel" }, { F::Boards, "BoardsLbl" },
+        { F::TgtRounds, "TgtRoundsLbl" } });
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeader("GroupDataLabel", tr("Group data")));
     layout->addWidget(makeTabs(GroupEditForm::rows()));
     layout->addLayout(recordButtons());
     checkBinding();

@@ -68,7 +68,12 @@ public:
     explicit ListEntryWindowOf(QWidget* parent = nullptr)
         : RecordWindow<Form>(RecordDialogWindow::tr(Trait::entryCaption), parent)
     {
+        if constexpr (requires { Trait::entryLabels(); })
+            this->nameLabels(Trait::entryLabels());
         auto* layout = new QVBoxLayout(this);
+        if constexpr (requires { Trait::entryHeader; })
+            layout->addWidget(
+                this->makeHeader(Trait::entryHeader.name, RecordDialogWindow::tr(Trait::entryHeader.text)));
         layout->addWidget(this->makePage({ ListEntryForm<Trait>::Id }));
         std::set<std::string> pages;
         for (const auto& r : Trait::rows())

@@ -19,19 +19,27 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     : RatedWindow(tr("Player"), parent)
 {
     using F = PlayerForm;
+    nameLabels({ { F::Id, "NumberLabel" }, { F::GenderSelect, "GenderLabel" }, { F::Rating, "RatingLabel" },
+        { F::Corr, "CorrLbl" }, { F::DefaultStatusSelect, "DefaultStatusLabel" },
+        { F::CategoryList, "CategoryListLbl" }, { F::TeamSelect, "TeamLbl" }, { F::playerId, "PlayerIdLbl" },
+        { F::dateOfBirth, "dateOfBirthLbl" }, { F::CountrySelect, "CountryLbl" }, { F::RatedGames, "RatedGamesLbl" },
+        { F::TitleSelect, "TitleLbl" }, { F::AltRating, "AltRatingLbl" }, { F::emailAddress, "emailAddressLbl" },
+        { F::KFact, "KFactLbl" }, { F::Initials, "InitialsLbl" }, { F::City, "CityLbl" }, { F::AltID, "AltIDLbl" },
+        { F::PhoneNumber, "PhoneNumberLbl" } });
     QTabWidget* tabs = makeTabs(F::rows(),
         { { "General",
               [this] {
                   return makeGeneralPage({ F::playerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames,
                                              F::KFact, F::DefaultStatusSelect, F::Corr, F::CorrFactSelect,
                                              F::DisregardResults, F::ProtectAgainstBye, F::SubmitGames },
-                      makeLabel(F::PairingNrLbl, QString()));
+                      makeLabel(F::PairingNrLbl, QString()), "NameLabel");
               } },
             { "Details", [this] { return detailsTab(); } }, { "Contact", [this] { return contactTab(); } },
             { "Picture", [this] { return makePicturePage(); } },
             { "Individuals", [this] { return makeListPage<PlayerForm::MemberList>(); } } });
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeader("PlayerDataLabel", tr("Player data")));
     layout->addWidget(tabs);
     layout->addLayout(recordButtons());
     checkBinding();

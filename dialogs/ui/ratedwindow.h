@@ -32,7 +32,10 @@ public:
 protected:
     // The General page: the head (beside: a widget next to the number, or
     // null), then the controls `rest` in a form.
-    QWidget* makeGeneralPage(const std::vector<ControlName>& rest, QWidget* beside = nullptr)
+    // nameLabel: the object name of a "Name:" label in front of the names
+    // (null: none).
+    QWidget* makeGeneralPage(
+        const std::vector<ControlName>& rest, QWidget* beside = nullptr, const char* nameLabel = nullptr)
     {
         auto* page = new QWidget(this);
         auto* box = new QVBoxLayout(page);
@@ -43,7 +46,13 @@ protected:
         top->addStretch();
         box->addLayout(top);
         m_nameRow = this->makeNameRow();
-        box->addLayout(m_nameRow);
+        if (nameLabel) {
+            auto* named = new QHBoxLayout;
+            named->addWidget(this->makeHeader(nameLabel, RecordDialogWindow::tr("Name:")));
+            named->addLayout(m_nameRow, 1);
+            box->addLayout(named);
+        } else
+            box->addLayout(m_nameRow);
         box->addWidget(this->makePage(rest));
         box->addStretch();
         return page;

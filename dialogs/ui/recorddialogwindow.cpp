@@ -6,6 +6,7 @@
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
 #include "dialogs/ui/qtext.h"
+#include "texts/texttargets.h"
 #include "texts/ui/windowstrings.h"
 
 #include <QAbstractItemView>
@@ -33,7 +34,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -77,6 +80,7 @@ RecordDialogWindow::RecordDialogWindow(std::unique_ptr<RecordDialogForm> f, cons
     setWindowTitle(caption);
     setModal(true);
     exposeWindowStrings(*this, m_form->windowStrings());
+    exposeFormTexts(*this, *this);
 }
 
 RecordDialogWindow::~RecordDialogWindow()
@@ -86,6 +90,59 @@ RecordDialogWindow::~RecordDialogWindow()
     for (QObject* child : findChildren<QObject*>()) {
         child->disconnect(this);
         child->removeEventFilter(this);
+    }
+}
+
+namespace {
+
+// The part of a control's state that a row's text replaces where the form
+// keeps it; none where the widget keeps what it is given.
+std::optional<RecordDialogForm::TextPart> keptPart(const TextTargetRow& row, ControlKind declared)
+{
+    using P = RecordDialogForm::TextPart;
+    switch (row.kind) {
+    case TextTargetKind::ControlText:
+    case TextTargetKind::PatternLabels:
+        if (declared == ControlKind::Label || declared == ControlKind::CheckBox)
+            return P::Caption;
+        return std::nullopt;
+    case TextTargetKind::ListColumn:
+        if (declared == ControlKind::List)
+            return P::Column;
+        return std::nullopt;
+    case TextTargetKind::ControlHint:
+        if (declared == ControlKind::Label)
+            return P::Hint;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool RecordDialogWindow::keepsText(const TextTargetRow& row) const
+{
+    // A Label control that stands for a part of the window (a tab) has no
+    // widget of its own to show a state on.
+    const std::string name(row.target);
+    return widgets.count(name) && m_form->controls.has(name) && keptPart(row, m_form->controls.at(name).kind);
+}
+
+void RecordDialogWindow::takeText(const TextTargetRow& row, const std::string& text)
+{
+    const std::string name(row.target);
+    if (!m_form->controls.has(name))
+        return;
+    const auto part = keptPart(row, m_form->controls.at(name).kind);
+    if (!part)
+        return;
+    m_form->keepText(name, *part, row.index, text);
+    m_form->putKeptTexts();
+    if (QWidget* w = control(name)) {
+        const bool was = std::exchange(showing, true);
+        showState(w, m_form->controls.at(name));
+        showing = was;
     }
 }
 
@@ -405,9 +462,23 @@ void RecordDialogWindow::showTabs()
     }
 }
 
+void RecordDialogWindow::nameLabels(std::map<std::string, std::string> names)
+{
+    labelNames = std::move(names);
+}
+
+QLabel* RecordDialogWindow::makeHeader(const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
 QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forControl)
 {
     auto* l = new QLabel(text, this);
+    if (const auto named = labelNames.find(forControl.text); named != labelNames.end())
+        l->setObjectName(qtext(named->second));
     labels.emplace_back(l, forControl);
     if (QWidget* w = control(forControl))
         l->setBuddy(w);
@@ -510,6 +581,7 @@ void RecordDialogWindow::showState(QWidget* w, const ControlState& st)
 
 void RecordDialogWindow::showStates()
 {
+    m_form->putKeptTexts();
     showing = true;
     showTabs();
     for (const auto& [name, w] : widgets)

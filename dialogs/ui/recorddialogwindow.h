@@ -2,6 +2,7 @@
 
 #include "dialogs/recorddialog.h"
 #include "dialogs/recordlist.h"
+#include "texts/ui/windowstrings.h"
 
 #include <QDialog>
 #include <algorithm>
@@ -42,7 +43,14 @@ class TNumEdit;
 // The window owns its form: made before any widget, dropped after every
 // widget's connection to it was cut. A window of a form type derives from
 // RecordWindow<Form>.
-class RecordDialogWindow : public QDialog
+//
+// A language file's text for a caption, list header or tip that the form's
+// states carry (and the window puts on the widgets again at every showing)
+// goes into the form (RecordDialogForm::keepText): a label control's text, a
+// check box's caption, a list's column header, a label control's tip. Any
+// other target (a button's caption, a tab, a menu item, a field's label)
+// keeps the text its widget is given.
+class RecordDialogWindow : public QDialog, public FormTexts
 {
     Q_OBJECT
 
@@ -74,6 +82,9 @@ public:
     // Throws std::logic_error naming the problems when there are any; the
     // last step of building a window.
     void checkBinding() const;
+
+    bool keepsText(const TextTargetRow& row) const override;
+    void takeText(const TextTargetRow& row, const std::string& text) override;
 
     // The tab pages made by makeTabs; null in a window without them.
     QTabWidget* tabs() const
@@ -109,6 +120,12 @@ protected:
     // a text its caption is the label the form declared.
     QLabel* makeLabel(const QString& text, ControlName forControl);
     QLabel* makeLabel(ControlName forControl);
+    // The object names of the labels that makeLabel makes for controls, by
+    // control ("Rating" -> "RatingLabel"): texts of a language file find
+    // them by those names. Given before the labels are made.
+    void nameLabels(std::map<std::string, std::string> names);
+    // A label named `name` that heads the window, showing text.
+    QLabel* makeHeader(const char* name, const QString& text);
     // The label the form declared for control name, translated.
     QString labelText(ControlName name) const;
     QLabel* makeLabel(ControlName name, const QString& text);
@@ -275,6 +292,7 @@ private:
     // The fields of the pickers, each with its menu.
     std::map<QObject*, CheckMenu*> pickerMenus;
     std::vector<std::pair<QLabel*, std::string>> labels;
+    std::map<std::string, std::string> labelNames; // by control
     // The fields of the page lines of several controls, with their controls.
     std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;

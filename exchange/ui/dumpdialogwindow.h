@@ -22,6 +22,7 @@ public:
     DumpDialogWindow(const QString& caption, ControlName heading, const char* pages, QWidget* parent)
         : RecordWindow<Form>(caption, parent)
     {
+        this->nameLabels(Form::labelNames());
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(this->makeLabel(heading, QString::fromStdString(this->form().controls.text(heading))));
         QTabWidget* tabs = this->makeTabs(Form::table());

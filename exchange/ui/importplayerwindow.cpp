@@ -3,6 +3,7 @@
 #include "dialogs/recordlist.h"
 #include "exchange/ui/importlistmodel.h"
 #include "foundation/settings.h"
+#include "texts/texttargets.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,6 +26,9 @@ ImportPlayerWindow::ImportPlayerWindow(QWidget* parent)
     : RecordWindow<ImportPlayerForm>(tr("Import player data"), parent)
 {
     form().declareResources(theSettings ? theSettings->nrPlayerResources() : 0);
+    nameLabels({ { IPF::FileName, "FileNameLbl" }, { IPF::SepSelect, "SeparatorLbl" },
+        { IPF::ImportDateFormatSelect, "DateFormatLbl" }, { IPF::FullNameFormat, "FullNameFormatLbl" },
+        { IPF::FilterType, "FilterLbl" }, { IPF::FilterValue2, "AndLbl" }, { IPF::SearchField, "SearchFieldLbl" } });
     // The header widths are design pixels at 96 dots per inch.
     constexpr double designDpi = 96;
     form().appScale = std::max(1.0, logicalDpiX() / designDpi);
@@ -46,9 +50,10 @@ ImportPlayerWindow::ImportPlayerWindow(QWidget* parent)
 QWidget* ImportPlayerWindow::makeMenus()
 {
     auto* bar = new QMenuBar(this);
-    QMenu* import = makePopupMenu("ImportMenu",
-        { { IPF::ImportItem, "Import" }, { IPF::CloseItem, "Close" }, { IPF::RememberedItem, "Use remembered import" },
-            { IPF::PurgeItem, "Purge remembered imports" }, { IPF::ClearCacheItem, "Clear remembered imports cache" },
+    QMenu* import = makePopupMenu("MMImport",
+        { { IPF::ImportItem, "Import" }, { IPF::ClearFieldsItem, "Clear fields" }, { IPF::CloseItem, "Close" },
+            { IPF::RememberedItem, "Use remembered import" }, { IPF::PurgeItem, "Purge remembered imports" },
+            { IPF::ClearCacheItem, "Clear remembered imports cache" },
             { IPF::ForgetItem, "Forget remembered Imports" } },
         {});
     import->setTitle(tr("Import"));
@@ -64,12 +69,12 @@ QWidget* ImportPlayerWindow::makeMenus()
         downloads.push_back({ { itemNames[size_t(i)].c_str(), ControlKind::Button },
             theSettings->playerResources[size_t(i)]->name.c_str() });
     auto* federation = new QMenu(tr("Federation resources"), this);
-    federation->setObjectName("FederationMenu");
-    QMenu* download = makePopupMenu("DownloadMenu", downloads, {});
+    federation->setObjectName("mmFedRes");
+    QMenu* download = makePopupMenu("mmDownload", downloads, {});
     download->setTitle(tr("Download"));
     federation->addMenu(download);
-    QMenu* local = makePopupMenu(
-        "LocalFileMenu", { { IPF::FideXmlItem, "FIDE XML" }, { IPF::KnsbItem, "KNSB Swissmaster" } }, {});
+    QMenu* local
+        = makePopupMenu("mmLocalFile", { { IPF::FideXmlItem, "FIDE XML" }, { IPF::KnsbItem, "KNSB Swissmaster" } }, {});
     local->setTitle(tr("From local file"));
     federation->addMenu(local);
     bar->addMenu(federation);
@@ -220,10 +225,26 @@ void ImportPlayerWindow::showStates()
     view->setShowGrid(!theSettings || theSettings->gridLines);
     for (size_t c = 0; c < f.headers.widths.size(); ++c)
         view->setColumnWidth(int(c), f.headers.widths[c]);
-    setWindowTitle(QString::fromUtf8(ImportPlayerForm::modeCaption(f.formMode).c_str()));
+    setWindowTitle(QString::fromUtf8(f.modeCaption(f.formMode).c_str()));
     if (seenSelection != f.selectionVersion || (f.currentRow >= 0 && view->currentIndex().row() != f.currentRow))
         selectionToView();
     syncing = false;
+}
+
+bool ImportPlayerWindow::keepsText(const TextTargetRow& row) const
+{
+    return (row.kind == TextTargetKind::MenuItem && isImportMenuItemName(row.target)) || RecordWindow::keepsText(row);
+}
+
+void ImportPlayerWindow::takeText(const TextTargetRow& row, const std::string& text)
+{
+    if (row.kind != TextTargetKind::MenuItem || !isImportMenuItemName(row.target)) {
+        RecordWindow::takeText(row, text);
+        return;
+    }
+    form().setMenuCaption(std::string(row.target), text);
+    if (isVisible())
+        showStates();
 }
 
 void ImportPlayerWindow::hideEvent(QHideEvent* event)

@@ -33,6 +33,12 @@ public:
 
     void showStates() override;
 
+    // The column menu's items take a language's captions through the form,
+    // which makes the menu anew at each opening and names the headers with
+    // them.
+    bool keepsText(const TextTargetRow& row) const override;
+    void takeText(const TextTargetRow& row, const std::string& text) override;
+
 protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

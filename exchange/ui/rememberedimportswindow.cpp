@@ -10,9 +10,11 @@ RememberedImportsWindow::RememberedImportsWindow(QWidget* parent)
     : RecordWindow<RememberedImportsForm>(tr("Select remembered import"), parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeControl(RIF::RememberedLbl));
+    layout->addWidget(makeControl(RIF::RememberedImportsLbl));
     QWidget* box = makeControl(RIF::RememberedSelect);
-    layout->addWidget(makeLabel(RIF::RememberedSelect));
+    QLabel* selectLabel = makeLabel(RIF::RememberedSelect);
+    selectLabel->setObjectName("RememberedSelectLbl");
+    layout->addWidget(selectLabel);
     layout->addWidget(box);
     auto* row = new QHBoxLayout;
     row->addWidget(makeControl(RIF::DeleteBtn));

@@ -24,7 +24,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     programName->setAlignment(Qt::AlignCenter);
     textBox->setReadOnly(true);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setObjectName("OKBtn");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(programName);

@@ -22,6 +22,8 @@ InputValueWindow::InputValueWindow(QWidget* parent)
     , m_cancel(new QPushButton(QStringLiteral("&Cancel"), this))
 {
     setObjectName("InputValueForm");
+    m_ok->setObjectName("OkBtn");
+    m_cancel->setObjectName("CancelBtn");
     setModal(true);
     for (int i = 0; i < maxQuestions; ++i) {
         auto* l = new QLabel(QStringLiteral("Question %1:").arg(i + 1), this);

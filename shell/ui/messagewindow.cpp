@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/qtext.h"
 #include "shell/messagelayout.h"
+#include "texts/ui/windowstrings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,7 +51,42 @@ MessageWindow::MessageWindow(QWidget* parent)
     , m_message(new QLabel(this))
     , m_dontAskAgain(new QCheckBox(this))
 {
+    setObjectName(QStringLiteral("DialogForm"));
     setWindowTitle(QStringLiteral("Dialog"));
+    // The captions, button texts and choices that a language file replaces;
+    // each message reads them when it is asked.
+    exposeWindowStrings(*this,
+        {
+            { "txtContinue", &txtContinue },
+            { "txtReconnect", &txtReconnect },
+            { "txtRetry", &txtRetry },
+            { "txtLocal", &txtLocal },
+            { "txtSkip", &txtSkip },
+            { "txtFatal", &txtFatal },
+            { "txtOK", &txtOK },
+            { "txtCancel", &txtCancel },
+            { "txtYes", &txtYes },
+            { "txtNo", &txtNo },
+            { "txtSave", &txtSave },
+            { "txtDiscard", &txtDiscard },
+            { "txtToAbs", &txtToAbs },
+            { "txtToExtAbs", &txtToExtAbs },
+            { "txtAlways", &txtAlways },
+            { "txtNever", &txtNever },
+            { "txtQuestion", &txtQuestion },
+            { "txtMessage", &txtMessage },
+            { "txtWarning", &txtWarning },
+            { "txtError", &txtError },
+            { "txtAsk", &txtAsk },
+            { "txtAll", &txtAll },
+            { "txtDelete", &txtDelete },
+            { "txtSelect", &txtSelect },
+            { "txtNone", &txtNone },
+            { "txtSelection", &txtSelection },
+            { "txtReenter", &txtReenter },
+            { "txtDontAskAgain", &txtDontAskAgain },
+            { "txtAskEach", &txtAskEach },
+        });
     setModal(true);
     m_icon->setFixedSize(messageIconSize, messageIconSize);
     m_message->setTextFormat(Qt::PlainText);

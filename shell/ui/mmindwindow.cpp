@@ -3,6 +3,7 @@
 #include "dialogs/ui/qtext.h"
 #include "foundation/settings.h"
 #include "shell/startup.h"
+#include "texts/ui/windowstrings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -58,6 +59,16 @@ MMindWindow::MMindWindow(const Settings& settings, Random& random, QWidget* pare
     checkBtn->setObjectName("CheckBtn");
     solutionBtn->setObjectName("SolutionBtn");
     okBtn->setObjectName("OKBtn");
+    // The game's texts, read at each move.
+    exposeWindowStrings(*this,
+        {
+            { "checktxt", &game.checktxt },
+            { "newtxt", &game.newtxt },
+            { "losstxt", &game.losstxt },
+            { "wintxt", &game.wintxt },
+            { "posstxt", &game.posstxt },
+            { "poss1txt", &game.poss1txt },
+        });
 
     const MMindForm::Params& p = game.params();
     for (int t = 0; t < p.mxturn; ++t) {

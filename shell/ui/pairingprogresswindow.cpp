@@ -25,10 +25,14 @@ PairingProgressWindow::PairingProgressWindow()
     , m_continue(m_menu->addAction(QStringLiteral("Continue pairing")))
     , m_cancel(m_menu->addAction(QStringLiteral("Cancel pairing")))
 {
+    setObjectName(QStringLiteral("PairingProgressForm"));
     setWindowTitle(QStringLiteral("Pairing Progress"));
+    m_continue->setObjectName(QStringLiteral("ppContinue"));
+    m_cancel->setObjectName(QStringLiteral("ppCancel"));
     m_bar->setTextVisible(false);
     m_steps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* escape = new QLabel(QStringLiteral("Esc = Menu"), this);
+    escape->setObjectName(QStringLiteral("EscapeLbl"));
     escape->setAlignment(Qt::AlignCenter);
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_bar, 0, 0, 1, 3);

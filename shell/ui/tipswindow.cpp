@@ -28,6 +28,9 @@ TipsWindow::TipsWindow(Settings& s, QWidget* parent)
     tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* next = new QPushButton("&Next", this);
     auto* ok = new QPushButton("&OK", this);
+    showTips->setObjectName("showTips");
+    next->setObjectName("NextBtn");
+    ok->setObjectName("OKBtn");
     ok->setDefault(true);
     connect(next, &QPushButton::clicked, this, &TipsWindow::getNextTip);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

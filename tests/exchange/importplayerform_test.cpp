@@ -140,6 +140,46 @@ TEST(ImportHeaders, MatchMarkAndJoinedFields)
     EXPECT_EQ(importColumnHeaders(m, ctx, -1).captions[1], "ID+Rating");
 }
 
+// A language's joint, match mark and item captions name the headers and the
+// column menu; a field without a caption of its own keeps its English one.
+TEST(ImportHeaders, ALanguagesCaptionsNameTheHeadersAndTheMenu)
+{
+    ImportMapping m;
+    m.column(IF::id) = 2;
+    m.setMatch(IF::id, true);
+    m.column(IF::rating) = 2;
+    m.column(IF::lastName) = 1;
+    m.column(IF::firstName) = 1;
+    ImportColumnContext ctx;
+    ctx.mode = 2;
+    ctx.listColumns = 3;
+    ctx.concat = " & ";
+    ctx.match = "=";
+    ctx.menuCaptions = { { "PPID", "Kenmerk" }, { "PPLastName", "Achternaam" }, { "PPDontUse", "Niet" },
+        { "PPMatch", "Vergelijk" } };
+    EXPECT_EQ(importColumnHeaders(m, ctx, -1).captions,
+        (std::vector<std::string> { "First name & Achternaam", "= Kenmerk & Rating", "Niet" }));
+    const std::vector<ImportMenuItem> menu = importColumnMenu(m, ctx, 2);
+    ASSERT_GE(menu.size(), 3u);
+    EXPECT_EQ(menu[0].caption, "Niet");
+    EXPECT_EQ(menu[1].caption, "Vergelijk");
+    const auto captionOf = [&menu](ImportField f) {
+        for (const ImportMenuItem& item : menu)
+            if (item.kind == ImportMenuItem::Field && item.field == f)
+                return item.caption;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(captionOf(IF::id), "Kenmerk");
+    EXPECT_EQ(captionOf(IF::rating), "Rating");
+    // Every field that has an item name is one the texts can name, and only those.
+    for (int f = 0; f < importFieldCount; ++f) {
+        const std::string_view name = importMenuItemName(ImportField(f));
+        EXPECT_EQ(isImportMenuItemName(name), !name.empty()) << f;
+    }
+    EXPECT_TRUE(isImportMenuItemName("PPMatch"));
+    EXPECT_FALSE(isImportMenuItemName("PPNothing"));
+}
+
 TEST(ImportHeaders, KFactorAndCorrectionsFollowTheCompetition)
 {
     ImportMapping m;
@@ -299,6 +339,46 @@ TEST(ImportRules, OwnSeparatorAndSecondFilterValueShownByTheirChoices)
 }
 
 // --- the form over a file
+
+// Each mode shows its own caption and button captions from the members a
+// language replaces; the individual mode shares the player mode's buttons.
+TEST_F(ImportFormTest, EachModeShowsItsCaptionsFromTheMembers)
+{
+    form.ImportCaption = "Spelers";
+    form.AppendCaption = "Aanvullen";
+    form.ImpIndCaption = "Individuen";
+    form.ImportBtnCaption = "Importeer";
+    form.AppendBtnCaption = "Vul aan";
+    form.ImportSelCaption = "Selectie";
+    form.AppendSelCaption = "Vul selectie aan";
+    struct Case
+    {
+        ImportMode mode;
+        const char* caption;
+        const char* button;
+        const char* selection;
+    } cases[] = {
+        { ImportMode::importPlayers, "Spelers", "Importeer", "Selectie" },
+        { ImportMode::appendData, "Aanvullen", "Vul aan", "Vul selectie aan" },
+        { ImportMode::importIndividuals, "Individuen", "Importeer", "Selectie" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        show(c.mode);
+        EXPECT_EQ(form.modeCaption(c.mode), c.caption);
+        EXPECT_EQ(form.controls.text(F::TitleLbl), c.caption);
+        EXPECT_EQ(form.controls.text(F::ImportBtn), c.button);
+        EXPECT_EQ(form.controls.text(F::ImportSelBtn), c.selection);
+    }
+    // The names a language file gives them.
+    const auto strings = form.windowStrings();
+    for (const char* name : { "ImportCaption", "AppendCaption", "ImpIndCaption", "ImportBtnCaption", "AppendBtnCaption",
+             "ImportSelCaption", "AppendSelCaption", "ConcatStr", "MatchStr", "txtSimilar" })
+        EXPECT_EQ(strings.count(name), 1u) << name;
+    EXPECT_EQ(*strings.at("MatchStr"), "\u00D7");
+    EXPECT_EQ(*strings.at("txtSimilar"),
+        "A similar player is already present\nImport line: %s\nPlayer ID: %s, Name: %s\nImport anyway?");
+}
 
 TEST_F(ImportFormTest, FileDoesNotExistLeavesTheListEmptyAndImportDisabled)
 {

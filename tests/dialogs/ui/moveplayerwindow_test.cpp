@@ -126,15 +126,15 @@ TEST_F(MovePlayerWindowTest, ThePopupMenuSelectsWithoutScrollingTheList)
         bar.setValue(bar.maximum() / 2);
         const int top = bar.value();
         ASSERT_NE(top, 0);
-        w.menuItem("SelectAll")->trigger();
+        w.menuItem("PPSelectAll")->trigger();
         EXPECT_EQ(selectedInView().size(), 40u);
         EXPECT_EQ(bar.value(), top);
-        w.menuItem("SelectNone")->trigger();
+        w.menuItem("PPSelectNone")->trigger();
         EXPECT_TRUE(selectedInView().empty());
         EXPECT_FALSE(child<QPushButton>("MoveBtn")->isEnabled());
         click(0, Qt::NoModifier);
         bar.setValue(top);
-        w.menuItem("ReverseSelection")->trigger();
+        w.menuItem("PPReverseSelection")->trigger();
         EXPECT_EQ(selectedInView().size(), 39u);
         EXPECT_FALSE(selectedInView().count(w.form().shownPlayers()[0]));
         EXPECT_EQ(bar.value(), top);

@@ -6,13 +6,19 @@
 
 #include "dialogs/bindingrow.h"
 #include "dialogs/recorddialog.h"
+#include "dialogs/ui/qtext.h"
 #include "dialogs/ui/recorddialogwindow.h"
 #include "tests/qtapplication.h"
+#include "texts/texttargets.h"
+#include "texts/ui/windowtexttargets.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -302,6 +308,112 @@ TEST(RecordDialogWindowTest, TheWidgetsLastSignalsNeverReachTheWindow)
         ASSERT_FALSE(w.findChildren<QWidget*>().isEmpty());
     }
     EXPECT_EQ(reached, 0);
+}
+
+// A form that builds its states anew at every fill, as the record editors
+// do: its header label's text, its check box's caption, its list's headers
+// and its label's tip.
+struct TextsForm : OkCancelForm
+{
+    static constexpr const char* windowName = "TextsForm";
+    static constexpr ControlName HeaderLbl { "HeaderLbl", ControlKind::Label };
+    static constexpr ControlName Rated { "Rated", ControlKind::CheckBox };
+    static constexpr ControlName Members { "Members", ControlKind::List };
+    static constexpr ControlName Refill { "Refill", ControlKind::Button };
+    static constexpr ControlName ExtraTab { "ExtraTab", ControlKind::Label };
+
+    TextsForm()
+    {
+        for (ControlName n : { HeaderLbl, Rated, Members, Refill, ExtraTab })
+            controls.add(n);
+        fill();
+    }
+    void fill()
+    {
+        controls[HeaderLbl].text = "Player data";
+        controls[HeaderLbl].hint = "the player";
+        controls[HeaderLbl].hintShown = true;
+        controls[Rated].text = "Rated";
+        controls[Members].columns = { "Number", "Name" };
+        controls[Members].rows = { { "1", "Ann" } };
+    }
+    void clicked(const std::string& name) override
+    {
+        if (name == Refill)
+            fill();
+    }
+};
+
+struct TextsWindow : RecordWindow<TextsForm>
+{
+    TextsWindow()
+        : RecordWindow(QStringLiteral("Texts"), nullptr)
+    {
+        auto* layout = new QVBoxLayout(this);
+        using F = TextsForm;
+        for (ControlName n : { F::HeaderLbl, F::Rated, F::Members, F::Refill })
+            layout->addWidget(makeControl(n));
+        auto* tabs = new QTabWidget(this);
+        auto* extra = new QWidget(tabs);
+        extra->setObjectName("ExtraTab");
+        tabs->addTab(extra, "Extra");
+        bindPart(F::ExtraTab, extra);
+        layout->addWidget(tabs);
+        layout->addLayout(okCancelButtons());
+        checkBinding();
+    }
+};
+
+// A language's texts for what the form's states carry go into the form and
+// stay through every refill of the states; a button's caption and a tab's,
+// which the states never carry, go to the widgets.
+TEST(RecordDialogWindowTest, TextsTheStatesCarryOutliveTheFormsRefills)
+{
+    testApplication();
+    using K = TextTargetKind;
+    static constexpr TextTargetRow rows[] = {
+        { 1, K::ControlText, "TextsForm", "HeaderLbl", 0, "Player data" },
+        { 2, K::ControlText, "TextsForm", "Rated", 0, "Rated" },
+        { 3, K::ListColumn, "TextsForm", "Members", 1, "Name" },
+        { 4, K::ControlHint, "TextsForm", "HeaderLbl", 0, "" },
+        { 5, K::ControlText, "TextsForm", "Refill", 0, "Refill" },
+        { 6, K::ControlText, "TextsForm", "ExtraTab", 0, "Extra" },
+        { 7, K::ListColumn, "TextsForm", "Members", 5, "Beyond" },
+    };
+    WindowTextTargets targets(rows);
+    const char* texts[] = { "Spielerdaten", "Gewertet", "Name (de)", "der Spieler", "Neu", "Mehr", "Jenseits" };
+    // Texts that came before the window and texts that come while it lives.
+    for (std::size_t r = 0; r < 3; ++r)
+        targets.applyWindowText(r, texts[r]);
+    TextsWindow w;
+    targets.windowMade(w);
+    for (std::size_t r = 3; r < std::size(rows); ++r)
+        targets.applyWindowText(r, texts[r]);
+    EXPECT_TRUE(targets.unresolvedRows().empty());
+
+    auto* header = qobject_cast<QLabel*>(w.control(TextsForm::HeaderLbl));
+    auto* rated = qobject_cast<QCheckBox*>(w.control(TextsForm::Rated));
+    auto* list = qobject_cast<QAbstractItemView*>(w.control(TextsForm::Members));
+    auto* refill = qobject_cast<QPushButton*>(w.control(TextsForm::Refill));
+    ASSERT_TRUE(header && rated && list && refill);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(stdtext(header->text()), "Spielerdaten");
+        EXPECT_EQ(stdtext(header->toolTip()), "der Spieler");
+        EXPECT_EQ(stdtext(rated->text()), "Gewertet");
+        EXPECT_EQ(stdtext(list->model()->headerData(0, Qt::Horizontal).toString()), "Number");
+        EXPECT_EQ(stdtext(list->model()->headerData(1, Qt::Horizontal).toString()), "Name (de)");
+        EXPECT_EQ(list->model()->columnCount(), 2) << "a column the list lacks is not made";
+        EXPECT_EQ(stdtext(refill->text()), "Neu");
+        EXPECT_EQ(stdtext(w.findChild<QTabWidget*>()->tabText(0)), "Mehr");
+    };
+    w.showStates();
+    check("shown");
+    refill->click();
+    check("after the form filled its states anew");
+    EXPECT_EQ(w.form().controls.text(TextsForm::HeaderLbl), "Spielerdaten") << "the form holds it";
+    targets.applyWindowText(0, "Daten");
+    EXPECT_EQ(stdtext(header->text()), "Daten") << "the last text stays";
 }
 
 } // namespace recorddialogwindow_test

@@ -12,6 +12,7 @@
 #include "dialogs/accelerationrules.h"
 #include "dialogs/extopponentlist.h"
 #include "dialogs/masterdatalists.h"
+#include "dialogs/prohibitedform.h"
 #include "dialogs/ratingrules.h"
 #include "dialogs/ui/absboardwindow.h"
 #include "dialogs/ui/absencequestionwindow.h"
@@ -214,6 +215,8 @@ void makeEveryWindow(WindowedProgram& p)
         EntryWindow<TeamsList>::type, EntryWindow<TitlesList>::type, EntryWindow<VenuesList>::type,
         EntryWindow<ExtOpponentList>::type, EntryWindow<KFactRules>::type, EntryWindow<McMahonRules>::type,
         EntryWindow<AccelerationRules>::type>(e);
+    makeWindows<EntryWindow<PlayerProhibitedList>::type, EntryWindow<TeamProhibitedList>::type,
+        EntryWindow<CategoryProhibitedList>::type, EntryWindow<CountryProhibitedList>::type>(e);
 }
 
 TEST_F(WindowedTextsTest, EveryWindowRowFindsItsTargetInItsWindow)

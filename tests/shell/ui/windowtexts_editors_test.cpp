@@ -1,0 +1,227 @@
+// The texts of the record editors, the rule lists, the copy/move players,
+// import and dump dialogs and two popup items of the main window, read from
+// a language file: with every one of those windows made, each of their
+// window rows shows its own marker on its target, the texts their forms
+// keep survive a refill of the form's states, and the string fields the
+// windows read later hold theirs.
+
+#include "dialogs/extopponentlist.h"
+#include "dialogs/ratingrules.h"
+#include "dialogs/ui/absencewindow.h"
+#include "dialogs/ui/gamewindow.h"
+#include "dialogs/ui/groupwindow.h"
+#include "dialogs/ui/listwindows.h"
+#include "dialogs/ui/moveplayerwindow.h"
+#include "dialogs/ui/playerwindow.h"
+#include "dialogs/ui/qtext.h"
+#include "dialogs/ui/ratingruleswindow.h"
+#include "dialogs/ui/roundwindow.h"
+#include "exchange/importheaders.h"
+#include "exchange/ui/dumpwindow.h"
+#include "exchange/ui/importplayerwindow.h"
+#include "exchange/ui/xmloptionswindow.h"
+#include "shell/ui/editorwindows.h"
+#include "shell/ui/mainwindow.h"
+#include "tests/competition/generate.h"
+#include "tests/shell/ui/windowedrun.h"
+#include "texts/texttargets.h"
+#include "texts/ui/windowstrings.h"
+#include "texts/ui/windowtexttargets.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace windowtexts_editors_test {
+
+// The windows whose texts these are, made as on first use, by object name.
+std::map<std::string, QWidget*> madeWindows(WindowedProgram& p)
+{
+    EditorWindows& e = p.mainWindow().editors();
+    std::map<std::string, QWidget*> made;
+    auto add = [&made](QWidget& w) { made[stdtext(w.objectName())] = &w; };
+    add(p.mainWindow());
+    add(e.window<PlayerWindow>());
+    add(e.window<GroupWindow>());
+    add(e.window<RoundWindow>());
+    add(e.window<AbsenceWindow>());
+    add(e.window<GameWindow>());
+    add(e.window<MovePlayerWindow>());
+    add(e.window<RatingRulesWindow>());
+    add(e.window<EntryWindow<KFactRules>::type>());
+    add(e.window<EntryWindow<McMahonRules>::type>());
+    add(e.window<EntryWindow<ExtOpponentList>::type>());
+    add(e.window<ImportPlayerWindow>());
+    add(e.window<XmlOptionsWindow>());
+    add(e.window<DumpWindow>());
+    return made;
+}
+
+// What the target of a window row shows in `window`; "(none)" when the
+// window has no such target.
+std::string shownText(const TextTargetRow& row, QWidget& window)
+{
+    const std::string none = "(none)";
+    if (row.kind == TextTargetKind::WindowCaption)
+        return stdtext(window.windowTitle());
+    if (row.kind == TextTargetKind::WindowString) {
+        const WindowStringFields* fields = windowStringsOf(window);
+        const auto it = fields ? fields->find(row.target) : WindowStringFields::const_iterator {};
+        return fields && it != fields->end() ? *it->second : none;
+    }
+    for (QObject* o : window.findChildren<QObject*>(qtext(std::string(row.target)))) {
+        switch (row.kind) {
+        case TextTargetKind::ControlText:
+            if (auto* l = qobject_cast<QLabel*>(o))
+                return stdtext(l->text());
+            if (auto* b = qobject_cast<QAbstractButton*>(o))
+                return stdtext(b->text());
+            if (auto* g = qobject_cast<QGroupBox*>(o))
+                return stdtext(g->title());
+            if (auto* a = qobject_cast<QAction*>(o))
+                return stdtext(a->text());
+            if (auto* m = qobject_cast<QMenu*>(o))
+                return stdtext(m->title());
+            if (auto* page = qobject_cast<QWidget*>(o)) {
+                auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+                auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+                if (tabs && tabs->indexOf(page) >= 0)
+                    return stdtext(tabs->tabText(tabs->indexOf(page)));
+            }
+            break;
+        case TextTargetKind::MenuItem:
+            if (auto* a = qobject_cast<QAction*>(o))
+                return stdtext(a->text());
+            if (auto* m = qobject_cast<QMenu*>(o))
+                return stdtext(m->title());
+            break;
+        case TextTargetKind::ControlHint:
+            if (auto* w = qobject_cast<QWidget*>(o))
+                return stdtext(w->toolTip());
+            if (auto* a = qobject_cast<QAction*>(o))
+                return stdtext(a->toolTip());
+            break;
+        case TextTargetKind::ListColumn:
+            if (auto* tree = qobject_cast<QTreeWidget*>(o))
+                return row.index < tree->columnCount() ? stdtext(tree->headerItem()->text(row.index)) : none;
+            if (auto* view = qobject_cast<QAbstractItemView*>(o); view && view->model())
+                return row.index < view->model()->columnCount()
+                    ? stdtext(view->model()->headerData(row.index, Qt::Horizontal).toString())
+                    : none;
+            break;
+        default:
+            break;
+        }
+    }
+    return none;
+}
+
+std::vector<TextTargetRow> editorWindowRows()
+{
+    std::vector<TextTargetRow> rows;
+    for (const TextTargetRow& r : editorsTextTargetRows())
+        if (isWindowKind(r.kind))
+            rows.push_back(r);
+    return rows;
+}
+
+// The placeholders of a text, in order ("%d", "%s").
+std::string placeholdersOf(std::string_view text)
+{
+    std::string found;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%' && (text[i + 1] == 'd' || text[i + 1] == 's'))
+            found += std::string(" %") + text[i + 1];
+    return found;
+}
+
+// A text that shows its row's number, with the placeholders of its English
+// text (a text without them would be refused).
+std::string marker(const TextTargetRow& row)
+{
+    return "#" + std::to_string(row.number) + placeholdersOf(row.englishDefault);
+}
+
+struct EditorTextsTest : WindowedRunTest
+{
+    // A language file of a marker for every row of the block.
+    std::string markerFile()
+    {
+        std::string file = "Editors\n";
+        for (const TextTargetRow& row : editorWindowRows())
+            file += "<" + std::to_string(row.number) + "><" + marker(row) + ">\n";
+        const std::string fn = folder.path("markers.lang");
+        writeBytes(fn, file + "<0><>");
+        return fn;
+    }
+};
+
+// The lists whose columns their forms make when they are filled are given
+// columns, as a fill would, and shown: the headers the texts name show then.
+template <class W> void showColumns(W& w, std::initializer_list<ControlName> lists, std::size_t count)
+{
+    for (ControlName list : lists)
+        w.form().controls[list].columns.assign(count, std::string());
+    w.showStates();
+}
+
+TEST_F(EditorTextsTest, EveryRowShowsItsTextOnItsTarget)
+{
+    auto p = program();
+    p->settings().language = markerFile();
+    p->start();
+    const std::map<std::string, QWidget*> windows = madeWindows(*p);
+    EditorWindows& e = p->mainWindow().editors();
+    showColumns(e.window<PlayerWindow>(), { PlayerForm::Individuals }, 4);
+    showColumns(e.window<AbsenceWindow>(), { AbsenceEditForm::BoardList::tools.list }, 3);
+    showColumns(e.window<GameWindow>(), { GameEditForm::BoardList::tools.list }, 4);
+    showColumns(e.window<RatingRulesWindow>(), { KFactRules::List, McMahonRules::List }, 7);
+    const ImportPlayerForm& import = e.window<ImportPlayerWindow>().form();
+    for (const TextTargetRow& row : editorWindowRows()) {
+        SCOPED_TRACE(row.number);
+        const auto window = windows.find(std::string(row.window));
+        ASSERT_NE(window, windows.end()) << row.window;
+        // The import dialog's column menu is made at each opening from the
+        // captions its form keeps.
+        if (row.kind == TextTargetKind::MenuItem && isImportMenuItemName(row.target)) {
+            const auto kept = import.menuCaptions.find(row.target);
+            ASSERT_NE(kept, import.menuCaptions.end()) << row.target;
+            EXPECT_EQ(kept->second, marker(row));
+            continue;
+        }
+        EXPECT_EQ(shownText(row, *window->second), marker(row)) << row.window << "." << row.target;
+    }
+    EXPECT_TRUE(p->windowTexts().unresolvedRows().empty());
+}
+
+// Without a language file every target shows its row's English text.
+TEST_F(EditorTextsTest, WithoutALanguageFileEveryTargetShowsItsEnglishText)
+{
+    auto p = program();
+    p->start();
+    const std::map<std::string, QWidget*> windows = madeWindows(*p);
+    for (const TextTargetRow& row : editorWindowRows()) {
+        SCOPED_TRACE(row.number);
+        if (row.kind == TextTargetKind::ListColumn
+            || (row.kind == TextTargetKind::MenuItem && isImportMenuItemName(row.target)))
+            continue; // made when the form fills them
+        const auto window = windows.find(std::string(row.window));
+        ASSERT_NE(window, windows.end()) << row.window;
+        EXPECT_EQ(shownText(row, *window->second), row.englishDefault) << row.window << "." << row.target;
+    }
+}
+
+} // namespace windowtexts_editors_test
