@@ -54,5 +54,6 @@ bool isWindowKind(TextTargetKind k);
 // table's own checks).
 std::span<const TextTargetRow> tableTextTargetRows();
 // The table's blocks, each sorted by number.
+std::span<const TextTargetRow> menusTextTargetRows(); // 1000-1999: menus, parameter pages, advanced Swiss
 std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries
 std::span<const TextTargetRow> catalogueTextTargetRows(); // 4000-4826: the block beside the catalogue's own texts

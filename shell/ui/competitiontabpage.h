@@ -40,6 +40,8 @@ struct TabPlacement
     std::string group;
     // The object name of the label; empty: "<name>Label".
     std::string labelName;
+    // The object name of the box of its group; empty: none.
+    std::string groupName;
 };
 
 // The Competition tab's pages and controls, made from their placements: a
