@@ -11,6 +11,7 @@
 #include "shell/rankpages.h"
 #include "shell/servicecommands.h"
 #include "shell/ui/competitiontabpage.h"
+#include "texts/texttargets.h"
 
 #include <QFormLayout>
 #include <QImage>
