@@ -216,6 +216,19 @@ const std::map<std::string_view, std::string_view> kLabelNames = {
     { TabControl::ValueStep.text, "ValueStepLbl" },
 };
 
+// The labels that show the text of another: the pairing-allocated bye's
+// "Min%:" and "Max%:" stand on the line of every other absence kind too.
+const std::map<std::string_view, std::vector<ControlName>> kLabelFollowers = {
+    { "ByeMinLbl",
+        { TabControl::ByeMin, TabControl::AClubMin, TabControl::AClubOtherMin, TabControl::AMsgMin,
+            TabControl::ANoMsgMin, TabControl::AMsg2Min, TabControl::Other1Min, TabControl::Other2Min,
+            TabControl::Other3Min, TabControl::Other4Min, TabControl::Other5Min } },
+    { "ByeMaxLbl",
+        { TabControl::ByeMax, TabControl::AclubMax, TabControl::AClubOtherMax, TabControl::AMsgMax,
+            TabControl::ANoMsgMax, TabControl::AMsg2Max, TabControl::Other1Max, TabControl::Other2Max,
+            TabControl::Other3Max, TabControl::Other4Max, TabControl::Other5Max } },
+};
+
 // The group boxes that the texts of a language file name, by their captions.
 const std::map<std::string_view, std::string_view> kGroupNames = {
     { "Pairing alloc bye also after", "ByeGroupBox" },
@@ -415,6 +428,8 @@ bool CompetitionTabView::keepsText(const TextTargetRow& row) const
 {
     if (row.kind != TextTargetKind::ControlText || row.window != "MainForm")
         return false;
+    if (kLabelFollowers.count(row.target))
+        return true;
     const std::string name(row.target);
     const auto it = theForm->controls.find(name);
     if (it == theForm->controls.end() || !thePages->control(name))
@@ -424,6 +439,12 @@ bool CompetitionTabView::keepsText(const TextTargetRow& row) const
 
 void CompetitionTabView::takeText(const TextTargetRow& row, const std::string& text)
 {
+    if (const auto labels = kLabelFollowers.find(row.target); labels != kLabelFollowers.end()) {
+        for (const ControlName& control : labels->second)
+            if (QLabel* label = thePages->label(control.text))
+                label->setText(qtext(text));
+        return;
+    }
     const std::string name(row.target);
     ControlState& st = theForm->controls[name];
     st.text = name == TabControl::FideModeHint.text ? fideHintLink(text) : text;

@@ -192,4 +192,59 @@ TEST_F(MenuWindowTextsTest, TheEnglishDefaultsChangeNoCaption)
     expectCaptions(captions(*p), before);
 }
 
+// Items and labels without a number of their own follow the one their
+// number names: the other destinations' report items, pop-up items and the
+// "Min%:" and "Max%:" of every absence kind. Until the leader's text
+// changes the followers keep their own captions.
+TEST_F(MenuWindowTextsTest, FollowersShowTheirLeadersTexts)
+{
+    struct Case
+    {
+        int number;
+        const char* text;
+        std::vector<std::string> followers;
+    };
+    const Case cases[] = {
+        { 1031, "Partien", { "PrGames", "MailGames", "ViewGames" } },
+        { 1019, "Reiter", { "PrSelectedTab", "MailSelectedTab", "ViewSelectedTab" } },
+        { 1101, "Alle Runden", { "PrAllRounds", "MailAllRounds", "ViewAllRounds" } },
+        { 1163, "Kategorie", { "prRankingCat", "MailRankingCat", "ViewRankingCat" } },
+        { 1058, "Paarungen", { "PPGenGamesRd", "PPGenGames" } },
+        { 1067, "Simulieren", { "PPSimResultsRd", "PPSimResults" } },
+        { 1192, "Paarungsnummern", { "ppEditPairingNrs" } },
+        { 1065, "Spieler importieren", { "ppImportPlayerData" } },
+        { 1206, "Farben", { "PPOptimizeColorsGm" } },
+        { 1450, "Historie", { "PPViewPlayerHistPl" } },
+        { 1532, "Mind.%:", { "AClubMinLabel", "AClubOtherMinLabel", "AMsg2MinLabel", "Other5MinLabel" } },
+        { 1533, "Hoechst.%:", { "AclubMaxLabel", "ANoMsgMaxLabel", "Other1MaxLabel" } },
+    };
+    auto p = started(folder.path("missing.lang"));
+    MainWindow& w = p->mainWindow();
+    const std::map<std::string, std::string> before = {
+        { "PPGenGames", "Generate pairing" },
+        { "PPSimResults", "Simulate results" },
+        { "ppEditPairingNrs", "Edit pairing numbers" },
+        { "MailGames", "&Games" },
+        { "AClubMinLabel", "Min%:" },
+    };
+    // Applying the leaders' English texts and enabling the items anew changes no follower.
+    for (const TextTargetRow& row : menusTextTargetRows())
+        p->texts().setText(std::to_string(row.number), std::string(row.englishDefault));
+    p->commands().refresh(2);
+    for (const auto& [name, caption] : before)
+        EXPECT_EQ(shownCaption(w, name), caption) << name;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        p->texts().setText(std::to_string(c.number), c.text);
+        for (const std::string& follower : c.followers)
+            EXPECT_EQ(shownCaption(w, follower), c.text) << follower;
+    }
+    p->commands().refresh(2);
+    p->mainWindow().competitionTab().showCompetition(p->commands().current());
+    EXPECT_EQ(shownCaption(w, "PPGenGames"), "Paarungen") << "a refresh keeps the followed text";
+    EXPECT_EQ(shownCaption(w, "Other3MinLabel"), "Mind.%:");
+    EXPECT_EQ(shownCaption(w, "MaxPercAbsLbl"), "Max%:") << "not an absence kind's";
+}
+
 } // namespace windowtexts_menus_test
