@@ -70,7 +70,7 @@ const std::vector<DialogRow<Competition>>& AdvancedSwissForm::rows()
     using C = Competition;
     using F = AdvancedSwissForm;
     static const char* const common = "Common";
-    static const char* const dutch = "Dutch";
+    static const char* const dutch = "Rating";
     static const char* const others = "Others";
     static const std::vector<DialogRow<C>> table = {
         // clang-format off

@@ -189,10 +189,22 @@ constexpr Destination destinations[] = {
     { RD_SCREEN, "ReportToScreen", "To &screen", "View", "View" },
 };
 
+// The file menu's items whose names differ from their printer namesakes'
+// in letter case too, beyond the prefix (the names the language files give
+// them).
+const std::map<std::string, std::string, std::less<>> kFileItemNames = {
+    { "PrAllRounds", "repAllRounds" },
+    { "PrRoundrobin1", "RepRoundRobin1" },
+    { "prAvailablePlayers", "RepAvailablePlayers" },
+};
+
 std::string renamed(const std::string& printerName, const Destination& d)
 {
     if (printerName.empty())
         return d.menu;
+    if (d.code == RD_FILE)
+        if (const auto it = kFileItemNames.find(printerName); it != kFileItemNames.end())
+            return it->second;
     return std::string(printerName[0] == 'P' ? d.upper : d.lower) + printerName.substr(2);
 }
 
@@ -593,6 +605,14 @@ const ControlRow* findControl(const std::string& name)
 std::string reportItemName(const std::string& printerName, int destination)
 {
     return renamed(printerName, destinations[destination]);
+}
+
+std::vector<std::string> reportPrinterNames()
+{
+    std::vector<std::string> names;
+    for (const ReportItem& it : reportItems())
+        names.push_back(it.name);
+    return names;
 }
 
 const std::vector<RankingMenu>& rankingMenus()

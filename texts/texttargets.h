@@ -54,6 +54,7 @@ bool isWindowKind(TextTargetKind k);
 // table's own checks).
 std::span<const TextTargetRow> tableTextTargetRows();
 // The table's blocks, each sorted by number.
+std::span<const TextTargetRow> menusTextTargetRows(); // 1000-1999: menus, parameter pages, advanced Swiss
 std::span<const TextTargetRow> editorsTextTargetRows(); // 2000-2499: the record editors and option dialogs
 std::span<const TextTargetRow> dialogsTextTargetRows(); // 2500-2999: the shared dialogs and master data
 std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries

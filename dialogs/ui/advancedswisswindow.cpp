@@ -1,5 +1,6 @@
 #include "dialogs/ui/advancedswisswindow.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -10,4 +11,9 @@ AdvancedSwissWindow::AdvancedSwissWindow(QWidget* parent)
     layout->addWidget(makeTabs(AdvancedSwissForm::rows()));
     layout->addLayout(okCancelButtons());
     checkBinding();
+    // The label of the colour-break choice, by the name the texts give it.
+    const QWidget* colBreak = control(AdvancedSwissForm::Colbreak.text);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (colBreak && label->buddy() == colBreak)
+            label->setObjectName("ColBreakLbl");
 }

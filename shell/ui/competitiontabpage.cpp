@@ -17,6 +17,7 @@
 struct CompetitionTabPage::Line
 {
     QString group;
+    QString groupName; // the object name of the group's box
     QLabel* label = nullptr;
     std::vector<QWidget*> parts;
     bool buttons = false; // a button among the parts: they keep their own width
@@ -129,7 +130,7 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
             labels.insert(qtext(p.name), label);
         }
         if (!p.beside || own.empty() || own.back().group != qtext(p.group)) {
-            own.push_back({ qtext(p.group), label, {}, false, false });
+            own.push_back({ qtext(p.group), qtext(p.groupName), label, {}, false, false });
             label = nullptr;
         }
         Line& line = own.back();
@@ -182,6 +183,7 @@ void CompetitionTabPage::layOut(QWidget* holder, const std::vector<Line>& lines)
                 column->addLayout(form);
             } else {
                 auto* group = new QGroupBox(line.group, holder);
+                group->setObjectName(line.groupName);
                 group->setLayout(form);
                 column->addWidget(group);
             }
@@ -227,6 +229,11 @@ QWidget* CompetitionTabPage::makeControl(const TabPlacement& p, QWidget* parent)
 QWidget* CompetitionTabPage::control(const std::string& name) const
 {
     return controls.value(qtext(name));
+}
+
+QLabel* CompetitionTabPage::label(const std::string& name) const
+{
+    return qobject_cast<QLabel*>(labels.value(qtext(name)));
 }
 
 QWidget* CompetitionTabPage::page(const std::string& name) const

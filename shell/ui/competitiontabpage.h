@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class QTabWidget;
 
 // Where a control of the Competition tab sits: its page and sub-page (empty:
@@ -40,6 +41,8 @@ struct TabPlacement
     std::string group;
     // The object name of the label; empty: "<name>Label".
     std::string labelName;
+    // The object name of the box of its group; empty: none.
+    std::string groupName;
 };
 
 // The Competition tab's pages and controls, made from their placements: a
@@ -61,6 +64,8 @@ public:
 
     // The widget of control `name`, null when there is none.
     QWidget* control(const std::string& name) const;
+    // The label in front of control `name`, null when it has none.
+    QLabel* label(const std::string& name) const;
     // The page or sub-page widget of that name (its object name), null when
     // there is none.
     QWidget* page(const std::string& name) const;

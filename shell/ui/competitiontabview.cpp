@@ -11,6 +11,7 @@
 #include "shell/rankpages.h"
 #include "shell/servicecommands.h"
 #include "shell/ui/competitiontabpage.h"
+#include "texts/texttargets.h"
 
 #include <QFormLayout>
 #include <QImage>
@@ -99,11 +100,138 @@ const std::vector<TabPlacement>& extraPlacements()
     return placements;
 }
 
-// The labels that the texts of a language file name by names of their own.
+// The labels that the texts of a language file name by names of their own,
+// by their controls.
 const std::map<std::string_view, std::string_view> kLabelNames = {
     { TabControl::WebLink1.text, "WebLink1Lbl" },
     { TabControl::Weblink2.text, "Weblink2Lbl" },
     { TabControl::Weblink3.text, "Weblink3Lbl" },
+    { TabControl::AColFirstCol.text, "AcolFirstColLbl" },
+    { TabControl::AcolPrefCol.text, "AcolPrefColLbl" },
+    { TabControl::AggExpRatFormula.text, "AggExpRatLbl" },
+    { TabControl::AggExpTPRFormula.text, "AggExpTPRLbl" },
+    { TabControl::AggRankingLimit.text, "AggRankingLimitLbl" },
+    { TabControl::AggScoreType.text, "AggScoreTypeLbl" },
+    { TabControl::AMsgAdj.text, "AMsgAdjLbl" },
+    { TabControl::AmstAvoidRounds.text, "AmstAvoidRoundsLbl" },
+    { RankControl::AvailColumns.text, "AvailColLbl" },
+    { RankControl::AvailCrits.text, "AvailCritLbl" },
+    { RankControl::AvailPlCol.text, "AvailPlColLbl" },
+    { RankControl::AvailPlListCol.text, "AvailPlListColLbl" },
+    { TabControl::BarcodeSelect.text, "BarcodeSelectLbl" },
+    { TabControl::BhlzDecimals.text, "BhlzDecimalsLbl" },
+    { TabControl::BhlzDigits.text, "BhlzDigitsLbl" },
+    { TabControl::BhlzMethod.text, "BhlzMethodLbl" },
+    { TabControl::BoardMinorDecimals.text, "BoardMinorDecimalsLbl" },
+    { TabControl::BoardMinorDigits.text, "BoardMinorDigitsLbl" },
+    { TabControl::BoardScoreDecimals.text, "BoardScoreDecimalsLbl" },
+    { TabControl::BoardScoreDigits.text, "BoardScoreDigitsLbl" },
+    { TabControl::BottomRefValue.text, "BottomRefValueLbl" },
+    { TabControl::ByeMax.text, "ByeMaxLbl" },
+    { TabControl::ByeMin.text, "ByeMinLbl" },
+    { TabControl::ChiefArbiter.text, "ChiefArbiterLbl" },
+    { TabControl::City.text, "CityLbl" },
+    { TabControl::CountrySelect.text, "CountrySelectLbl" },
+    { TabControl::CrossTableSelect.text, "CrossTableSelectLbl" },
+    { TabControl::DeputyArbiter.text, "DeputyArbiterLbl" },
+    { TabControl::DisplayDateFormat.text, "DisplayDateFormatLbl" },
+    { TabControl::DisplayNF.text, "DisplayNFLbl" },
+    { TabControl::DrawMinusScore.text, "DrawMinusScoreLbl" },
+    { TabControl::DrawPlusScore.text, "DrawPlusScoreLbl" },
+    { TabControl::EndDate.text, "EndDateLbl" },
+    { TabControl::FedType.text, "FedTypeLbl" },
+    { TabControl::ForfDrawScore.text, "ForfDrawScoreLbl" },
+    { TabControl::ForfLossScore.text, "ForfLossScoreLbl" },
+    { TabControl::ForfWinScore.text, "ForfWinScoreLbl" },
+    { TabControl::OvdGameCorr.text, "GameCorrLbl" },
+    { TabControl::GameData1.text, "GameData1Lbl" },
+    { TabControl::GameData2.text, "GameData2Lbl" },
+    { TabControl::GameData3.text, "GameData3Lbl" },
+    { TabControl::ImportFormat.text, "ImportFormatLbl" },
+    { TabControl::KzrAlgorithm.text, "KzrAlgorithmLbl" },
+    { TabControl::KzrLimit.text, "KzrLimitLbl" },
+    { RankControl::LayoutSelect.text, "LayoutLabel" },
+    { RankControl::LayoutName.text, "LayoutNameLbl" },
+    { TabControl::MainOrder.text, "MainOrderLbl" },
+    { TabControl::MatrixHeaderSelect.text, "MatrixHeaderLbl" },
+    { TabControl::MaxPercAbs.text, "MaxPercAbsLbl" },
+    { TabControl::maxPosDif.text, "MaxPosDifLbl" },
+    { RankControl::MinimumGames.text, "MinimumGamesLbl" },
+    { TabControl::MoveDisplayLanguage.text, "MoveDisplayLanguageLbl" },
+    { TabControl::MoveDisplayType.text, "MoveDisplayTypeLbl" },
+    { TabControl::MoveInputLanguage.text, "MoveInputLanguageLbl" },
+    { TabControl::MoyenneOppFact.text, "MoyenneOppFactLbl" },
+    { TabControl::MoyenneOwnFact.text, "MoyenneOwnFactLbl" },
+    { TabControl::MultiplyValuesWith.text, "multiplyValuesWithLbl" },
+    { TabControl::NameInputOrder.text, "NameInputOrderLbl" },
+    { RankControl::OrderSelect.text, "OrderLbl" },
+    { RankControl::OrderName.text, "OrderNameLbl" },
+    { TabControl::OrganisationEMail.text, "OrganisationEMailLbl" },
+    { TabControl::Organisation.text, "OrganisationLbl" },
+    { TabControl::PairingOrder.text, "PairingOrderLbl" },
+    { TabControl::PCFlexField1.text, "PCFlexField1Lbl" },
+    { TabControl::PCFlexField2.text, "PCFlexField2Lbl" },
+    { TabControl::PosDifLimit.text, "PosDifLimitLbl" },
+    { TabControl::PreferredPlayer.text, "PreferredPlayerLbl" },
+    { TabControl::PresenceScore.text, "PresenceScoreLbl" },
+    { RankControl::RankRange.text, "RangeLbl" },
+    { TabControl::ratingChangeTol.text, "RatingChangeTolLbl" },
+    { TabControl::RatingFormula.text, "RatingFormulaLbl" },
+    { TabControl::RatingIteration.text, "RatingIterationLbl" },
+    { RankControl::RelOrder.text, "RelOrderLbl" },
+    { TabControl::ReprDraw.text, "ReprDrawLbl" },
+    { TabControl::ReprForfeitDraw.text, "ReprForfeitDrawLbl" },
+    { TabControl::ReprForfeit.text, "ReprForfeitLbl" },
+    { TabControl::ReprForfeitLoss.text, "ReprForfeitLossLbl" },
+    { TabControl::ReprForfeitWin.text, "ReprForfeitWinLbl" },
+    { TabControl::ReprLoss.text, "ReprLossLbl" },
+    { TabControl::ReprWin.text, "ReprWinLbl" },
+    { TabControl::ResultDisplay.text, "ResultDisplayLbl" },
+    { TabControl::RRMethod.text, "RRMethodLbl" },
+    { TabControl::rrRoundOffset.text, "rrRoundOffsetLbl" },
+    { TabControl::SBrgrDecimals.text, "SBrgrDecimalsLbl" },
+    { TabControl::SBrgrDigits.text, "SBrgrDigitsLbl" },
+    { TabControl::OvdScoreCorr.text, "ScoreCorrLbl" },
+    { TabControl::ScoreRoundingDecimals.text, "ScoreRoundingDecimalsLbl" },
+    { TabControl::SeededCount.text, "SeededCountLbl" },
+    { RankControl::SelColumns.text, "SelColLbl" },
+    { RankControl::SelCrits.text, "SelCritLbl" },
+    { RankControl::SelPlCol.text, "SelPlColLbl" },
+    { RankControl::SelPlListCol.text, "SelPlListColLbl" },
+    { TabControl::Sigma.text, "SigmaLbl" },
+    { TabControl::SonasExpFact.text, "SonasExpFactLbl" },
+    { TabControl::SortNF.text, "SortNFLbl" },
+    { TabControl::SpeedOfPlay.text, "SpeedOfPlayLbl" },
+    { TabControl::StartDate.text, "StartDateLbl" },
+    { TabControl::StyleSheet.text, "StyleSheetLbl" },
+    { TabControl::SwissAlgVsn.text, "SwissAlgVsnLbl" },
+    { TabControl::TopRefValue.text, "TopRefValueLbl" },
+    { TabControl::TPRChangeTol.text, "TPRChangeTolLbl" },
+    { TabControl::tprWePars.text, "tprWeParsLbl" },
+    { TabControl::ValueDecimals.text, "ValueDecimalsLbl" },
+    { TabControl::ValueDigits.text, "ValueDigitsLbl" },
+    { TabControl::ValueInit.text, "ValueInitLbl" },
+    { TabControl::ValueRoundingDecimals.text, "ValueRoundingDecimalsLbl" },
+    { TabControl::ValueStepEvery.text, "ValueStepEveryLbl" },
+    { TabControl::ValueStep.text, "ValueStepLbl" },
+};
+
+// The labels that show the text of another: the pairing-allocated bye's
+// "Min%:" and "Max%:" stand on the line of every other absence kind too.
+const std::map<std::string_view, std::vector<ControlName>> kLabelFollowers = {
+    { "ByeMinLbl",
+        { TabControl::ByeMin, TabControl::AClubMin, TabControl::AClubOtherMin, TabControl::AMsgMin,
+            TabControl::ANoMsgMin, TabControl::AMsg2Min, TabControl::Other1Min, TabControl::Other2Min,
+            TabControl::Other3Min, TabControl::Other4Min, TabControl::Other5Min } },
+    { "ByeMaxLbl",
+        { TabControl::ByeMax, TabControl::AclubMax, TabControl::AClubOtherMax, TabControl::AMsgMax,
+            TabControl::ANoMsgMax, TabControl::AMsg2Max, TabControl::Other1Max, TabControl::Other2Max,
+            TabControl::Other3Max, TabControl::Other4Max, TabControl::Other5Max } },
+};
+
+// The group boxes that the texts of a language file name, by their captions.
+const std::map<std::string_view, std::string_view> kGroupNames = {
+    { "Pairing alloc bye also after", "ByeGroupBox" },
 };
 
 std::vector<TabPlacement> placements()
@@ -112,11 +240,14 @@ std::vector<TabPlacement> placements()
     for (const TabRow& r : competitionTabRows())
         if (*r.page != '\0') {
             all.push_back({ r.page, r.subPage, r.name, r.label, r.kind, r.beside, r.group });
-            if (const auto it = kLabelNames.find(r.name); it != kLabelNames.end())
-                all.back().labelName = it->second;
+            if (const auto it = kGroupNames.find(r.group); it != kGroupNames.end())
+                all.back().groupName = it->second;
         }
     for (const TabPlacement& p : extraPlacements())
         all.push_back(p);
+    for (TabPlacement& p : all)
+        if (const auto it = kLabelNames.find(p.name); it != kLabelNames.end())
+            p.labelName = it->second;
     return all;
 }
 
@@ -132,6 +263,12 @@ const std::set<std::string> kLayoutEdits
     = { RankControl::LayoutName, RankControl::RelOrder, RankControl::RankRange, RankControl::MinimumGames,
           RankControl::MinimumGamesType, RankControl::RankInclGms, RankControl::RankInclAbs, RankControl::RankInclStats,
           RankControl::useOnWebsite, RankControl::useCompression, RankControl::resultBetweenPlayers };
+
+// The FIDE-mode hint's caption as the link to its help topic.
+std::string fideHintLink(const std::string& caption)
+{
+    return "<a href=\"" + std::string(HELP_FIDE_MODE) + "\">" + stdtext(qtext(caption).toHtmlEscaped()) + "</a>";
+}
 
 bool startsWith(const std::string& s, const char* prefix)
 {
@@ -184,7 +321,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
     // label's text on every refresh, so the link is the text of its state.
     if (auto* hint = qobject_cast<QLabel*>(thePages->control(TabControl::FideModeHint))) {
         std::string& text = theForm->controls[TabControl::FideModeHint].text;
-        text = "<a href=\"" + std::string(HELP_FIDE_MODE) + "\">" + stdtext(qtext(text).toHtmlEscaped()) + "</a>";
+        text = fideHintLink(text);
         hint->setTextFormat(Qt::RichText);
         hint->setText(qtext(text));
         hint->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -285,6 +422,35 @@ void CompetitionTabView::enableSettings(Competition& c)
     theRankPages->enableButtons(c);
     theLogo->enableButtons(c);
     thePages->showStates(theForm->controls);
+}
+
+bool CompetitionTabView::keepsText(const TextTargetRow& row) const
+{
+    if (row.kind != TextTargetKind::ControlText || row.window != "MainForm")
+        return false;
+    if (kLabelFollowers.count(row.target))
+        return true;
+    const std::string name(row.target);
+    const auto it = theForm->controls.find(name);
+    if (it == theForm->controls.end() || !thePages->control(name))
+        return false;
+    return it->second.kind == ControlKind::Button || it->second.kind == ControlKind::Label;
+}
+
+void CompetitionTabView::takeText(const TextTargetRow& row, const std::string& text)
+{
+    if (const auto labels = kLabelFollowers.find(row.target); labels != kLabelFollowers.end()) {
+        for (const ControlName& control : labels->second)
+            if (QLabel* label = thePages->label(control.text))
+                label->setText(qtext(text));
+        return;
+    }
+    const std::string name(row.target);
+    ControlState& st = theForm->controls[name];
+    st.text = name == TabControl::FideModeHint.text ? fideHintLink(text) : text;
+    ControlStates shown;
+    shown[name] = st;
+    thePages->showStates(shown);
 }
 
 void CompetitionTabView::store(Competition& c)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/ui/windowstrings.h"
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -22,7 +24,11 @@ class RankPages;
 // user makes goes to the form's handler for that control, which stores it
 // into the current competition, and the tab shows the states again with
 // their enabling.
-class CompetitionTabView : public QObject
+//
+// The captions of the tab's buttons and the FIDE-mode hint are texts of the
+// form, shown again on every refresh: the texts of a language file for them
+// go into the form (FormTexts, exposed by the main window).
+class CompetitionTabView : public QObject, public FormTexts
 {
     Q_OBJECT
 
@@ -45,6 +51,12 @@ public:
     // The enabling of the tab's controls from the competition and the
     // controls' states, shown.
     void enableSettings(Competition& c);
+
+    // FormTexts: a control text row of the main window whose target is a
+    // button or label of the tab's form, or a label others follow (the
+    // bye's "Min%:" and "Max%:").
+    bool keepsText(const TextTargetRow& row) const override;
+    void takeText(const TextTargetRow& row, const std::string& text) override;
 
     // Hooks into the rest of the main window, each may be empty.
     std::function<void()> enableComponents;

@@ -22,6 +22,7 @@
 #include "shell/ui/listpages.h"
 #include "shell/ui/recordlistmodel.h"
 #include "texts/localtexts.h"
+#include "texts/ui/windowstrings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,6 +71,7 @@ MainWindow::MainWindow(const CompetitionDefaults& defaults, QWidget* parent)
     buildToolbar();
     buildTabs();
     buildPopups();
+    followCaptions();
     for (QLabel*& panel : statusPanels) {
         panel = new QLabel(this);
         statusBar()->addWidget(panel);
@@ -368,6 +370,8 @@ void MainWindow::buildTabs()
     setCentralWidget(central);
     listPages = new ListPages(*core, *tabWidget, *selectorRow);
     compTab = new CompetitionTabView(*core, *tabWidget->widget(TAB_COMPETITION));
+    // The tab's form keeps the captions of its buttons and its hint.
+    exposeFormTexts(*this, *compTab);
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::handleTabChange);
 }
 

@@ -181,7 +181,13 @@ TEST_F(MainWindowFormTest, EveryDestinationMakesTheReportItsItemNames)
         EXPECT_EQ(findControl(p + "CrossTableName")->parent, p + "CrossTable");
     }
     EXPECT_TRUE(findControl("MailAvailablePlayers"));
-    EXPECT_TRUE(findControl("repAvailablePlayers"));
+    // A lower-case printer prefix gives a lower-case file prefix; three file
+    // items carry the letter case the language files name them by.
+    EXPECT_TRUE(findControl("repGameListGroup"));
+    for (const char* name : { "RepAvailablePlayers", "repAllRounds", "RepRoundRobin1" })
+        EXPECT_TRUE(findControl(name)) << name;
+    EXPECT_EQ(findControl("repAllRounds")->args.content, RC_ALL_ROUNDS);
+    EXPECT_EQ(findControl("RepRoundRobin1")->parent, "RepBergertables1");
 }
 
 TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
