@@ -436,6 +436,7 @@ void addTabButtons(std::vector<ControlRow>& rows)
         { "PairingNrBtn", "PlayersTab", "Pairing nr", "editPairingNumbers", {}, R::PairingNumbers },
         { "CategoryBtn", "PlayersTab", "Categories", "editCategories", {}, R::Always },
         { "TeamBtn", "PlayersTab", "Teams", "editTeams", {}, R::Always },
+        { "RatingRulesBtn", "PlayersTab", "Rating rules", "editRatingRules", {}, R::Always },
         { "leftrd", "RoundsTab", "Previous group", "previousGroup", {}, R::GroupNotFirst },
         { "rightrd", "RoundsTab", "Next group", "nextGroup", {}, R::GroupNotLast },
         { "AddRoundBtn", "RoundsTab", "Add round", "addround", {}, R::CanAddRound },

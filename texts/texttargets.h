@@ -54,5 +54,7 @@ bool isWindowKind(TextTargetKind k);
 // table's own checks).
 std::span<const TextTargetRow> tableTextTargetRows();
 // The table's blocks, each sorted by number.
+std::span<const TextTargetRow> mainwindowTextTargetRows(); // 1-999: settings strings, the main window, three
+                                                           // round-editor labels, the external opponents
 std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries
 std::span<const TextTargetRow> catalogueTextTargetRows(); // 4000-4826: the block beside the catalogue's own texts

@@ -104,6 +104,56 @@ const std::map<std::string_view, std::string_view> kLabelNames = {
     { TabControl::WebLink1.text, "WebLink1Lbl" },
     { TabControl::Weblink2.text, "Weblink2Lbl" },
     { TabControl::Weblink3.text, "Weblink3Lbl" },
+    { TabControl::Site.text, "SiteLbl" },
+    { TabControl::Id.text, "Idlbl" },
+    { TabControl::PairingSystemSelect.text, "PairingSystemLbl" },
+    { TabControl::KzrVariant.text, "KzrVariantLbl" },
+    { TabControl::SwsVariant.text, "SwsVariantLbl" },
+    { TabControl::MaxSamePairing.text, "MaxSamePairingLbl" },
+    { TabControl::MaxColDif.text, "MaxColDifLbl" },
+    { TabControl::RoundsBetwSamePairing.text, "RoundsBetwSamePairingLbl" },
+    { TabControl::MaxSameColor.text, "MaxSameColorLbl" },
+    { TabControl::NoBye.text, "NoByeLbl" },
+    { TabControl::MaxSamePairingPerPeriod.text, "MaxSamePairingPerPeriodLbl" },
+    { TabControl::playsBetwSamePairing.text, "PlaysBetwSamePairingLbl" },
+    { TabControl::DelayRounds.text, "DelayRoundsLbl" },
+    { TabControl::ByeChoice.text, "ByeChoiceLbl" },
+    { TabControl::AalsmeerRounds.text, "AalsmeerRoundsLbl" },
+    { TabControl::AalsmeerOffset.text, "AalsmeerOffsetLbl" },
+    { TabControl::AcolSelect.text, "AcolSelectLbl" },
+    { TabControl::MutualPrefSelect.text, "MutualPrefLbl" },
+    { TabControl::WinScore.text, "WinScoreLbl" },
+    { TabControl::DrawScore.text, "DrawScoreLbl" },
+    { TabControl::LossScore.text, "LossScoreLbl" },
+    { TabControl::AdjScore.text, "AdjScoreLbl" },
+    { TabControl::AClubScore.text, "AclubScoreLbl" },
+    { TabControl::AMsgScore.text, "AmsgScoreLbl" },
+    { TabControl::ANoMsgScore.text, "ANoMsgScoreLbl" },
+    { TabControl::ByeScore.text, "ByeScoreLbl" },
+    { TabControl::AClubOtherScore.text, "AClubOtherScoreLbl" },
+    { TabControl::MaxNrAbs.text, "MaxNrAbsLbl" },
+    { TabControl::AMsg2Score.text, "AMsg2ScoreLbl" },
+    { TabControl::DefaultAbsence.text, "DefaultAbsenceLbl" },
+    { TabControl::ScoreFormula.text, "ScoreFormulaLbl" },
+    { TabControl::PercFormula.text, "PercFormulaLbl" },
+    { TabControl::TopValue.text, "TopValueLbl" },
+    { TabControl::ValueCalc.text, "ValueCalcLbl" },
+    { TabControl::BottomValue.text, "BottomValueLbl" },
+    { TabControl::ValMethod.text, "ValMethodLbl" },
+    { TabControl::RecalcMethod.text, "RecalcMethodLbl" },
+    { TabControl::BoardColor.text, "BoardColorLbl" },
+    { TabControl::KFactor.text, "KFactorLbl" },
+    { TabControl::RatingLim.text, "RatingLimLbl" },
+    { TabControl::ExpectancyFactor.text, "ExpectancyFactorLbl" },
+    { TabControl::ExpectancyBase.text, "ExpectancyBaseLbl" },
+    { TabControl::ExpectancyFormula.text, "ExpectancyFormulaLbl" },
+    { TabControl::TPRFormula.text, "TPRFormulaLbl" },
+    { TabControl::TPRLimit.text, "TPRLimitLbl" },
+    { TabControl::MinorDigits.text, "MinorDigitsLbl" },
+    { TabControl::MinorDecimals.text, "MinorDecimalsLbl" },
+    { TabControl::ScoreDigits.text, "ScoreDigitsLbl" },
+    { TabControl::ScoreDecimals.text, "ScoreDecimalsLbl" },
+    { RankControl::SGCrits.text, "SGCritsLbl" },
 };
 
 std::vector<TabPlacement> placements()
@@ -115,8 +165,11 @@ std::vector<TabPlacement> placements()
             if (const auto it = kLabelNames.find(r.name); it != kLabelNames.end())
                 all.back().labelName = it->second;
         }
-    for (const TabPlacement& p : extraPlacements())
+    for (const TabPlacement& p : extraPlacements()) {
         all.push_back(p);
+        if (const auto it = kLabelNames.find(p.name); it != kLabelNames.end())
+            all.back().labelName = it->second;
+    }
     return all;
 }
 
@@ -160,7 +213,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
     compName = new QLineEdit(&page);
     compName->setObjectName(qtext(TabControl::CompName));
     auto* nameLabel = new QLabel("Tournament name:", &page);
-    nameLabel->setObjectName("CompNameLabel");
+    nameLabel->setObjectName("CompNameLbl");
     nameLabel->setBuddy(compName);
     nameRow->addRow(nameLabel, compName);
     column->addLayout(nameRow);

@@ -12,17 +12,21 @@
 #include "foundation/settings.h"
 #include "records/plround.h"
 #include "shell/commandtable.h"
+#include "shell/competitiontab.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "shell/popupmenus.h"
 #include "shell/rankinglists.h"
+#include "shell/ui/competitiontabpage.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/flowlayout.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/recordlistmodel.h"
 #include "texts/localtexts.h"
+#include "texts/texttargets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -83,6 +87,50 @@ MainWindow::MainWindow(const CompetitionDefaults& defaults, QWidget* parent)
     theForm->setClipboardText = [](const std::string& text) { QGuiApplication::clipboard()->setText(qtext(text)); };
     installHooks();
     enableComponents();
+    exposeFormTexts(*this, *this);
+}
+
+namespace {
+
+// The lists whose columns are the same at every refill.
+constexpr std::pair<const char*, MainList> kFixedColumnLists[]
+    = { { "GroupList", MainList::Groups }, { "RoundList", MainList::Rounds }, { "HistoryList", MainList::History } };
+
+const MainList* fixedColumnList(std::string_view name)
+{
+    for (const auto& [listName, list] : kFixedColumnLists)
+        if (name == listName)
+            return &list;
+    return nullptr;
+}
+
+} // namespace
+
+bool MainWindow::keepsText(const TextTargetRow& row) const
+{
+    if (row.kind == TextTargetKind::ListColumn)
+        return fixedColumnList(row.target) != nullptr;
+    if (row.kind != TextTargetKind::ControlText)
+        return false;
+    const ControlStates& states = compTab->form().controls;
+    const auto it = states.find(std::string(row.target));
+    return it != states.end() && it->second.kind == ControlKind::Button;
+}
+
+void MainWindow::takeText(const TextTargetRow& row, const std::string& text)
+{
+    if (row.kind == TextTargetKind::ListColumn) {
+        if (const MainList* list = fixedColumnList(row.target))
+            listPages->model(*list)->setCaption(row.index, qtext(text));
+        return;
+    }
+    const std::string name(row.target);
+    ControlStates& states = compTab->form().controls;
+    if (!states.count(name))
+        return;
+    states[name].text = text;
+    if (auto* button = qobject_cast<QAbstractButton*>(compTab->pages().control(name)))
+        button->setText(qtext(text));
 }
 
 MainWindow::~MainWindow()
