@@ -466,10 +466,10 @@ void addTabButtons(std::vector<ControlRow>& rows)
         { "GridEntryBtn", "GamesTab", "Grid entry", "doRoundRobinEntry", {}, R::GridEntry },
         { "ProhibitedBtn", "GamesTab", "Prohibited", "showProhibited", {}, R::GroupExists },
         { "CheckRankingBtn", "RankingTab", "&Check", "CheckRanking", {}, R::RoundExists },
-        { "DiagramBtn", "RankingTab", "&Diagram", "showDiagram", {}, R::RoundExists },
+        { "DiagramBtn2", "RankingTab", "&Diagram", "showDiagram", {}, R::RoundExists },
         { "RatingBtn2", "RankingTab", "&Rating", "showRatingDetails", tab(TAB_RANKING), R::RankingRow },
         { "StatisticsBtn", "RankingTab", "&Statistics", "showStatistics", {}, R::RoundExists },
-        { "DiagramBtn2", "HistoryTab", "&Diagram", "showDiagram", {}, R::RoundExists },
+        { "DiagramBtn", "HistoryTab", "&Diagram", "showDiagram", {}, R::RoundExists },
         { "RatingBtn", "HistoryTab", "&Rating", "showRatingDetails", tab(TAB_HISTORY), R::PlayerSelected },
     };
     for (const B& b : buttons)

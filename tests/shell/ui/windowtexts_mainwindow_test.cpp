@@ -172,4 +172,42 @@ TEST_F(MainWindowTextsTest, EveryTargetShowsItsTextFromTheLanguageFileAndKeepsIt
     EXPECT_EQ(mismatches(*p, own), "");
 }
 
+// The buttons and labels of the ranking and history tabs take the texts of
+// their own numbers, whichever tab's block the number lies in.
+TEST_F(MainWindowTextsTest, TheRankingAndHistoryTabsTakeTheirOwnNumbers)
+{
+    const std::string lang = folder.path("de.lang");
+    writeBytes(lang,
+        "<605><Pr\xc3\xbc"
+        "fen> <608><Zeitraum:> <704><Spieler:> <705><Diagramm> <706><Wertung> <707><Statistik> <0><>");
+    auto p = started(lang);
+    QTabWidget& tabs = *p->mainWindow().tabs();
+    struct Case
+    {
+        int tab;
+        const char* name;
+        const char* text;
+    } cases[] = {
+        { TAB_RANKING, "CheckRankingBtn",
+            "Pr\xc3\xbc"
+            "fen" },
+        { TAB_RANKING, "PeriodLbl", "Zeitraum:" },
+        { TAB_RANKING, "StatisticsBtn", "Statistik" },
+        { TAB_RANKING, "DiagramBtn2", "&Diagram" },
+        { TAB_RANKING, "RatingBtn2", "&Rating" },
+        { TAB_HISTORY, "PlayerLabel", "Spieler:" },
+        { TAB_HISTORY, "DiagramBtn", "Diagramm" },
+        { TAB_HISTORY, "RatingBtn", "Wertung" },
+        { TAB_HISTORY, "HistPeriodLbl", "Period:" },
+    };
+    for (const Case& c : cases) {
+        QObject* o = tabs.widget(c.tab)->findChild<QObject*>(c.name);
+        ASSERT_TRUE(o) << c.name;
+        const auto* label = qobject_cast<QLabel*>(o);
+        const auto* button = qobject_cast<QAbstractButton*>(o);
+        ASSERT_TRUE(label || button) << c.name;
+        EXPECT_EQ(stdtext(label ? label->text() : button->text()), c.text) << c.name;
+    }
+}
+
 } // namespace windowtexts_mainwindow_test
