@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "dialogs/ui/qtext.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/picturewrapper.h"
 #include "shell/competitionlogo.h"
 #include "shell/competitiontab.h"
@@ -338,6 +339,10 @@ void CompetitionTabView::enableSettings(Competition& c)
     theRankPages->enableButtons(c);
     theLogo->enableButtons(c);
     thePages->showStates(theForm->controls);
+    // The Ladder/Keizer page is named after the system the score formula
+    // shown makes of it.
+    const int formula = theForm->controls[TabControl::ScoreFormula].index;
+    thePages->setPageCaption("KeizerTab", qtext(txt(formula != 0 && formula != 3 ? TXT_KEIZER : TXT_LADDER)));
 }
 
 void CompetitionTabView::store(Competition& c)

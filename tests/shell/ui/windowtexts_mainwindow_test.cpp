@@ -3,6 +3,7 @@
 // until a language file comes, then the file's text, and keeps it through the
 // refreshes that show the Competition tab's form again and refill the lists.
 
+#include "competition/competition.h"
 #include "dialogs/extopponentlist.h"
 #include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/qtext.h"
@@ -207,6 +208,24 @@ TEST_F(MainWindowTextsTest, TheRankingAndHistoryTabsTakeTheirOwnNumbers)
         const auto* button = qobject_cast<QAbstractButton*>(o);
         ASSERT_TRUE(label || button) << c.name;
         EXPECT_EQ(stdtext(label ? label->text() : button->text()), c.text) << c.name;
+    }
+}
+
+// The Ladder/Keizer page is named after the system the score formula makes
+// of it, in the language's words, at each update of the controls.
+TEST_F(MainWindowTextsTest, TheLadderKeizerPageIsNamedAfterTheScoreFormula)
+{
+    const std::string lang = folder.path("de.lang");
+    writeBytes(lang, "<166><Kaiser> <167><Leiter> <0><>");
+    auto p = started(lang);
+    MainWindow& main = p->mainWindow();
+    main.tabs()->setCurrentIndex(TAB_COMPETITION);
+    Competition& c = p->commands().current();
+    for (const auto& [formula, caption] :
+        { std::pair { 0, "Leiter" }, { 1, "Kaiser" }, { 2, "Kaiser" }, { 3, "Leiter" }, { 4, "Kaiser" } }) {
+        c.ScoreFormula = formula;
+        p->commands().refresh(2);
+        EXPECT_EQ(tabCaption(main.findChild<QWidget*>("KeizerTab")), caption) << formula;
     }
 }
 
