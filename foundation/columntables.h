@@ -67,8 +67,9 @@ extern std::vector<int> REPWIDTH_GD;
 extern std::vector<std::string> TXT_PCFLEX;
 extern std::vector<std::string> ABBR_PCFLEX;
 
-// The colour chart's own floats column: header (translated) and report width.
-extern std::string TXT_FLOATS;
+// The colour chart's own floats column: its header (one entry, translated)
+// and report width.
+extern std::vector<std::string> TXT_FLOATS;
 inline constexpr int REPWIDTH_FLOATS = 6;
 
 // Minimum-games rule of a rank layout (minimumGamesType 0 to 2).

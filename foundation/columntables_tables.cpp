@@ -28,7 +28,7 @@ std::vector<int> WIDTH_GD;
 std::vector<int> REPWIDTH_GD;
 std::vector<std::string> TXT_PCFLEX;
 std::vector<std::string> ABBR_PCFLEX;
-std::string TXT_FLOATS;
+std::vector<std::string> TXT_FLOATS;
 std::vector<std::string> TXT_MINGAMESTYPE;
 
 namespace {
@@ -260,6 +260,6 @@ void fillColumnTables()
     fillFamily(kGameDetailColumns, TXT_GD, ABBR_GD, CODE_GD, WIDTH_GD, REPWIDTH_GD);
     TXT_PCFLEX = { "None", "Buchholz", "Sonneborn Berger", "Buchholz base", "Floats" };
     ABBR_PCFLEX = { "", "Bhlz", "SB", "BB", "Flt" };
-    TXT_FLOATS = "Floats";
+    TXT_FLOATS = { "Floats" };
     TXT_MINGAMESTYPE = { "Absolute", "Pct of rounds", "Pct of best show" };
 }

@@ -157,6 +157,7 @@ Register& theRegister()
         { "REPWIDTH_GD", nullptr, &REPWIDTH_GD, EnumTranslation::None },
         { "TXT_PCFLEX", &TXT_PCFLEX, nullptr, EnumTranslation::Twin },
         { "ABBR_PCFLEX", &ABBR_PCFLEX, nullptr, EnumTranslation::Twin },
+        { "TXT_FLOATS", &TXT_FLOATS, nullptr, EnumTranslation::Language },
         { "TXT_MINGAMESTYPE", &TXT_MINGAMESTYPE, nullptr, EnumTranslation::Language },
         };
         // clang-format on

@@ -125,8 +125,8 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
     std::vector<ExtraColumn> extras { { reportColumnHeader(kByeColumn), reportColumnWidth(kByeColumn),
         reportColumnAlignment(kByeColumn), [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
     if (comp.pairingsyst == SYSTEM_SWISS)
-        extras.push_back(
-            { "Floats", 6, 2, [this](int pl) { return std::to_string(grp.players[size_t(pl)]->floats()); } });
+        extras.push_back({ TXT_FLOATS[0], REPWIDTH_FLOATS, 2,
+            [this](int pl) { return std::to_string(grp.players[size_t(pl)]->floats()); } });
     const int opt = rd >= 0 && !comp.repAbsInColCh ? 1 : 0;
     reportPlayerPlayerMatrix(
         *doc, rd, order, false, opt, [&pt](int row, int column) { return pt.prefstrx(row, column); }, 3, 3, extras);

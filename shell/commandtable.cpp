@@ -448,6 +448,7 @@ void addTabButtons(std::vector<ControlRow>& rows)
         { "PairingNrBtn", "PlayersTab", "Pairing nr", "editPairingNumbers", {}, R::PairingNumbers },
         { "CategoryBtn", "PlayersTab", "Categories", "editCategories", {}, R::Always },
         { "TeamBtn", "PlayersTab", "Teams", "editTeams", {}, R::Always },
+        { "RatingRulesBtn", "PlayersTab", "Rating rules", "editRatingRules", {}, R::Always },
         { "leftrd", "RoundsTab", "Previous group", "previousGroup", {}, R::GroupNotFirst },
         { "rightrd", "RoundsTab", "Next group", "nextGroup", {}, R::GroupNotLast },
         { "AddRoundBtn", "RoundsTab", "Add round", "addround", {}, R::CanAddRound },
@@ -477,10 +478,10 @@ void addTabButtons(std::vector<ControlRow>& rows)
         { "GridEntryBtn", "GamesTab", "Grid entry", "doRoundRobinEntry", {}, R::GridEntry },
         { "ProhibitedBtn", "GamesTab", "Prohibited", "showProhibited", {}, R::GroupExists },
         { "CheckRankingBtn", "RankingTab", "&Check", "CheckRanking", {}, R::RoundExists },
-        { "DiagramBtn", "RankingTab", "&Diagram", "showDiagram", {}, R::RoundExists },
+        { "DiagramBtn2", "RankingTab", "&Diagram", "showDiagram", {}, R::RoundExists },
         { "RatingBtn2", "RankingTab", "&Rating", "showRatingDetails", tab(TAB_RANKING), R::RankingRow },
         { "StatisticsBtn", "RankingTab", "&Statistics", "showStatistics", {}, R::RoundExists },
-        { "DiagramBtn2", "HistoryTab", "&Diagram", "showDiagram", {}, R::RoundExists },
+        { "DiagramBtn", "HistoryTab", "&Diagram", "showDiagram", {}, R::RoundExists },
         { "RatingBtn", "HistoryTab", "&Rating", "showRatingDetails", tab(TAB_HISTORY), R::PlayerSelected },
     };
     for (const B& b : buttons)

@@ -59,6 +59,7 @@ int run(const std::vector<std::string>& args, const std::string& imageModule)
     // main window's own texts (no window takes the rest here).
     initLocalTexts();
     TextDispatcher texts;
+    texts.setSettings(&settings);
     HintDispatcher hints;
     readTexts(texts, hints, settings, *theCountryList);
 

@@ -54,6 +54,8 @@ std::string& localTextField(LocalTexts& texts, LocalTextField f)
         return texts.txtRevCrit;
     case LocalTextField::NoPictureCaption:
         return texts.noPictureCaption;
+    case LocalTextField::GameListType:
+        return texts.txtGameListType;
     case LocalTextField::Dmy:
     case LocalTextField::Count:
         break;

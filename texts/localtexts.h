@@ -32,6 +32,7 @@ struct LocalTexts
     std::string txtRevCrit;
     std::string noPictureCaption;
     std::string dmy;
+    std::string txtGameListType; // the games list's type heading, which no list shows
 };
 
 // The fields of LocalTexts, in their order.
@@ -49,6 +50,7 @@ enum class LocalTextField : int
     RevCrit,
     NoPictureCaption,
     Dmy,
+    GameListType,
     Count
 };
 
@@ -73,6 +75,7 @@ inline constexpr std::array<LocalTextInfo, static_cast<std::size_t>(LocalTextFie
     { "txtRevCrit", "(reversed)" },
     { "noPictureCaption", "No picture" },
     { "dmy", "DMY" },
+    { "txtGameListType", "Type" },
 } };
 // clang-format on
 

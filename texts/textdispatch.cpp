@@ -2,7 +2,9 @@
 
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
+#include "foundation/fileoptions.h"
 #include "foundation/logfile.h"
+#include "foundation/settings.h"
 #include "texts/localtexts.h"
 #include "texts/textfiles.h"
 
@@ -11,6 +13,16 @@ namespace {
 void logInvalid(int number)
 {
     logText(formatText("Text %d is not a valid text number", number));
+}
+
+// The settings' string fields a text may replace, by the names the rows give.
+std::string* settingsField(Settings& s, std::string_view name)
+{
+    if (name == "iso639code")
+        return &s.iso639code;
+    if (name == "isoEncoding")
+        return &s.isoEncoding;
+    return nullptr;
 }
 
 } // namespace
@@ -38,6 +50,11 @@ TextDispatcher::TextDispatcher(std::span<const TextTargetRow> targetRows)
 void TextDispatcher::setWindows(WindowTexts* w)
 {
     windows = w;
+}
+
+void TextDispatcher::setSettings(Settings* s)
+{
+    settings = s;
 }
 
 void TextDispatcher::setText(const std::string& txtid, const std::string& txt)
@@ -85,7 +102,12 @@ void TextDispatcher::apply(std::size_t r, const std::string& txt)
         localTextField(localTexts(), static_cast<LocalTextField>(row.index)) = text;
         return;
     case TextTargetKind::SettingsString:
-        // No text number names a settings string yet.
+        if (std::string* field = settings ? settingsField(*settings, row.target) : nullptr) {
+            *field = text;
+            // The file layer keeps its own copy of the character-set name.
+            if (field == &settings->isoEncoding)
+                fileOptions().isoEncoding = text;
+        }
         return;
     default: // the window kinds, above
         return;

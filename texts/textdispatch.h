@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class Settings;
 // The windows' side of the text dispatcher: implemented by the windows layer,
 // absent in tests and in script mode.
 class WindowTexts
@@ -30,7 +31,9 @@ public:
 // - TableEntry: setEnumText, the entry's number slot bound when the
 //   dispatcher was made;
 // - LocalText: the field of localTexts();
-// - SettingsString: no number names one yet; nothing is applied;
+// - SettingsString: the settings' string field the row names (iso639code,
+//   isoEncoding), while settings are set; a new isoEncoding reaches the
+//   file layer's options at once, so the next file written declares it;
 // - the window kinds: WindowTexts::applyWindowText, skipped without a log
 //   line while no windows are set;
 // - PatternLabels (1758): the text formatted with each label's index; a text
@@ -53,6 +56,7 @@ public:
     // dispatcher.
     explicit TextDispatcher(std::span<const TextTargetRow> rows);
     void setWindows(WindowTexts* windows); // null: window rows skipped without a log line
+    void setSettings(Settings* settings); // null: settings rows skipped without a log line
     void setText(const std::string& txtid, const std::string& txt); // the processor of language and custom-text files
 
 private:
@@ -62,4 +66,5 @@ private:
     std::span<const TextTargetRow> rows;
     std::vector<int> firstRow; // per number 0..kLastTextNumber: its first row, -1 none
     WindowTexts* windows = nullptr;
+    Settings* settings = nullptr;
 };

@@ -54,6 +54,8 @@ bool isWindowKind(TextTargetKind k);
 // table's own checks).
 std::span<const TextTargetRow> tableTextTargetRows();
 // The table's blocks, each sorted by number.
+std::span<const TextTargetRow> mainwindowTextTargetRows(); // 1-999: settings strings, the main window, three
+                                                           // round-editor labels, the external opponents
 std::span<const TextTargetRow> menusTextTargetRows(); // 1000-1999: menus, parameter pages, advanced Swiss
 std::span<const TextTargetRow> editorsTextTargetRows(); // 2000-2499: the record editors and option dialogs
 std::span<const TextTargetRow> dialogsTextTargetRows(); // 2500-2999: the shared dialogs and master data

@@ -60,6 +60,7 @@ std::span<const TextTargetRow> tableTextTargetRows()
 {
     static const std::vector<TextTargetRow> rows = joinedInNumberOrder({
         kRows,
+        mainwindowTextTargetRows(),
         menusTextTargetRows(),
         editorsTextTargetRows(),
         dialogsTextTargetRows(),

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -239,6 +240,19 @@ QLabel* CompetitionTabPage::label(const std::string& name) const
 QWidget* CompetitionTabPage::page(const std::string& name) const
 {
     return pageWidgets.value(qtext(name));
+}
+
+void CompetitionTabPage::setPageCaption(const std::string& name, const QString& caption)
+{
+    // A sub-page sits in a scroll area: the tab shows the area.
+    for (QWidget* shown = page(name); shown; shown = shown->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(shown->parentWidget());
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(shown) >= 0) {
+            tabs->setTabText(tabs->indexOf(shown), caption);
+            return;
+        }
+    }
 }
 
 void CompetitionTabPage::report(const QString& name)

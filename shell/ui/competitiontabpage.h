@@ -69,6 +69,8 @@ public:
     // The page or sub-page widget of that name (its object name), null when
     // there is none.
     QWidget* page(const std::string& name) const;
+    // The caption of the tab that shows the page or sub-page of that name.
+    void setPageCaption(const std::string& name, const QString& caption);
     QTabWidget* pages() const
     {
         return paramTabs;

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "dialogs/ui/qtext.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/picturewrapper.h"
 #include "shell/competitionlogo.h"
 #include "shell/competitiontab.h"
@@ -214,6 +215,56 @@ const std::map<std::string_view, std::string_view> kLabelNames = {
     { TabControl::ValueRoundingDecimals.text, "ValueRoundingDecimalsLbl" },
     { TabControl::ValueStepEvery.text, "ValueStepEveryLbl" },
     { TabControl::ValueStep.text, "ValueStepLbl" },
+    { TabControl::Site.text, "SiteLbl" },
+    { TabControl::Id.text, "Idlbl" },
+    { TabControl::PairingSystemSelect.text, "PairingSystemLbl" },
+    { TabControl::KzrVariant.text, "KzrVariantLbl" },
+    { TabControl::SwsVariant.text, "SwsVariantLbl" },
+    { TabControl::MaxSamePairing.text, "MaxSamePairingLbl" },
+    { TabControl::MaxColDif.text, "MaxColDifLbl" },
+    { TabControl::RoundsBetwSamePairing.text, "RoundsBetwSamePairingLbl" },
+    { TabControl::MaxSameColor.text, "MaxSameColorLbl" },
+    { TabControl::NoBye.text, "NoByeLbl" },
+    { TabControl::MaxSamePairingPerPeriod.text, "MaxSamePairingPerPeriodLbl" },
+    { TabControl::playsBetwSamePairing.text, "PlaysBetwSamePairingLbl" },
+    { TabControl::DelayRounds.text, "DelayRoundsLbl" },
+    { TabControl::ByeChoice.text, "ByeChoiceLbl" },
+    { TabControl::AalsmeerRounds.text, "AalsmeerRoundsLbl" },
+    { TabControl::AalsmeerOffset.text, "AalsmeerOffsetLbl" },
+    { TabControl::AcolSelect.text, "AcolSelectLbl" },
+    { TabControl::MutualPrefSelect.text, "MutualPrefLbl" },
+    { TabControl::WinScore.text, "WinScoreLbl" },
+    { TabControl::DrawScore.text, "DrawScoreLbl" },
+    { TabControl::LossScore.text, "LossScoreLbl" },
+    { TabControl::AdjScore.text, "AdjScoreLbl" },
+    { TabControl::AClubScore.text, "AclubScoreLbl" },
+    { TabControl::AMsgScore.text, "AmsgScoreLbl" },
+    { TabControl::ANoMsgScore.text, "ANoMsgScoreLbl" },
+    { TabControl::ByeScore.text, "ByeScoreLbl" },
+    { TabControl::AClubOtherScore.text, "AClubOtherScoreLbl" },
+    { TabControl::MaxNrAbs.text, "MaxNrAbsLbl" },
+    { TabControl::AMsg2Score.text, "AMsg2ScoreLbl" },
+    { TabControl::DefaultAbsence.text, "DefaultAbsenceLbl" },
+    { TabControl::ScoreFormula.text, "ScoreFormulaLbl" },
+    { TabControl::PercFormula.text, "PercFormulaLbl" },
+    { TabControl::TopValue.text, "TopValueLbl" },
+    { TabControl::ValueCalc.text, "ValueCalcLbl" },
+    { TabControl::BottomValue.text, "BottomValueLbl" },
+    { TabControl::ValMethod.text, "ValMethodLbl" },
+    { TabControl::RecalcMethod.text, "RecalcMethodLbl" },
+    { TabControl::BoardColor.text, "BoardColorLbl" },
+    { TabControl::KFactor.text, "KFactorLbl" },
+    { TabControl::RatingLim.text, "RatingLimLbl" },
+    { TabControl::ExpectancyFactor.text, "ExpectancyFactorLbl" },
+    { TabControl::ExpectancyBase.text, "ExpectancyBaseLbl" },
+    { TabControl::ExpectancyFormula.text, "ExpectancyFormulaLbl" },
+    { TabControl::TPRFormula.text, "TPRFormulaLbl" },
+    { TabControl::TPRLimit.text, "TPRLimitLbl" },
+    { TabControl::MinorDigits.text, "MinorDigitsLbl" },
+    { TabControl::MinorDecimals.text, "MinorDecimalsLbl" },
+    { TabControl::ScoreDigits.text, "ScoreDigitsLbl" },
+    { TabControl::ScoreDecimals.text, "ScoreDecimalsLbl" },
+    { RankControl::SGCrits.text, "SGCritsLbl" },
 };
 
 // The labels that show the text of another: the pairing-allocated bye's
@@ -297,7 +348,7 @@ CompetitionTabView::CompetitionTabView(MainCommands& commands, QWidget& page)
     compName = new QLineEdit(&page);
     compName->setObjectName(qtext(TabControl::CompName));
     auto* nameLabel = new QLabel("Tournament name:", &page);
-    nameLabel->setObjectName("CompNameLabel");
+    nameLabel->setObjectName("CompNameLbl");
     nameLabel->setBuddy(compName);
     nameRow->addRow(nameLabel, compName);
     column->addLayout(nameRow);
@@ -422,6 +473,10 @@ void CompetitionTabView::enableSettings(Competition& c)
     theRankPages->enableButtons(c);
     theLogo->enableButtons(c);
     thePages->showStates(theForm->controls);
+    // The Ladder/Keizer page is named after the system the score formula
+    // shown makes of it.
+    const int formula = theForm->controls[TabControl::ScoreFormula].index;
+    thePages->setPageCaption("KeizerTab", qtext(txt(formula != 0 && formula != 3 ? TXT_KEIZER : TXT_LADDER)));
 }
 
 bool CompetitionTabView::keepsText(const TextTargetRow& row) const

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -44,6 +45,14 @@ QComboBox* makeCombo(const char* name, QWidget* parent)
     return box;
 }
 
+// A selector's caption in front of it.
+QLabel* makeCaption(const char* name, const char* caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
 // The page's column layout: the lists go where the page had its stretch.
 QVBoxLayout* pageColumn(QWidget* page)
 {
@@ -64,7 +73,9 @@ ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selector
     top->setContentsMargins(0, 0, 0, 0);
     GroupSelect = makeCombo("GroupSelect", &selectorRow);
     RoundSelect = makeCombo("RoundSelect", &selectorRow);
+    top->addWidget(makeCaption("GroupLbl", "Group:", &selectorRow));
     top->addWidget(GroupSelect);
+    top->addWidget(makeCaption("RoundLbl", "Round:", &selectorRow));
     top->addWidget(RoundSelect);
     top->addStretch();
 
@@ -80,15 +91,21 @@ ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selector
                 RankLayoutSelect = makeCombo("RankLayoutSelect", pageWidget);
                 PeriodSelect = makeCombo("PeriodSelect", pageWidget);
                 CategorySelect = makeCombo("CategorySelect", pageWidget);
+                row->addWidget(makeCaption("RankLayoutLbl", "Layout:", pageWidget));
                 row->addWidget(RankLayoutSelect);
+                row->addWidget(makeCaption("PeriodLbl", "Period:", pageWidget));
                 row->addWidget(PeriodSelect);
+                row->addWidget(makeCaption("CategoryLbl", "Category:", pageWidget));
                 row->addWidget(CategorySelect);
             } else {
                 PlayerSelect = makeCombo("PlayerSelect", pageWidget);
                 HistPeriodSelect = makeCombo("HistPeriodSelect", pageWidget);
                 HistRankingSelect = makeCombo("HistRankingSelect", pageWidget);
+                row->addWidget(makeCaption("PlayerLabel", "Player:", pageWidget));
                 row->addWidget(PlayerSelect);
+                row->addWidget(makeCaption("HistPeriodLbl", "Period:", pageWidget));
                 row->addWidget(HistPeriodSelect);
+                row->addWidget(makeCaption("HistRankingLbl", "Ranking:", pageWidget));
                 row->addWidget(HistRankingSelect);
             }
             row->addStretch();

@@ -12,18 +12,22 @@
 #include "foundation/settings.h"
 #include "records/plround.h"
 #include "shell/commandtable.h"
+#include "shell/competitiontab.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
 #include "shell/popupmenus.h"
 #include "shell/rankinglists.h"
+#include "shell/ui/competitiontabpage.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/flowlayout.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/recordlistmodel.h"
 #include "texts/localtexts.h"
+#include "texts/texttargets.h"
 #include "texts/ui/windowstrings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -85,6 +89,43 @@ MainWindow::MainWindow(const CompetitionDefaults& defaults, QWidget* parent)
     theForm->setClipboardText = [](const std::string& text) { QGuiApplication::clipboard()->setText(qtext(text)); };
     installHooks();
     enableComponents();
+    exposeFormTexts(*this, *this);
+}
+
+namespace {
+
+// The lists whose columns are the same at every refill.
+constexpr std::pair<const char*, MainList> kFixedColumnLists[]
+    = { { "GroupList", MainList::Groups }, { "RoundList", MainList::Rounds }, { "HistoryList", MainList::History } };
+
+const MainList* fixedColumnList(std::string_view name)
+{
+    for (const auto& [listName, list] : kFixedColumnLists)
+        if (name == listName)
+            return &list;
+    return nullptr;
+}
+
+} // namespace
+
+// The main window takes the texts of its fixed lists' headers; the
+// competition tab's form keeps the captions of its buttons and labels and
+// its hint.
+bool MainWindow::keepsText(const TextTargetRow& row) const
+{
+    if (row.kind == TextTargetKind::ListColumn)
+        return fixedColumnList(row.target) != nullptr;
+    return compTab->keepsText(row);
+}
+
+void MainWindow::takeText(const TextTargetRow& row, const std::string& text)
+{
+    if (row.kind == TextTargetKind::ListColumn) {
+        if (const MainList* list = fixedColumnList(row.target))
+            listPages->model(*list)->setCaption(row.index, qtext(text));
+        return;
+    }
+    compTab->takeText(row, text);
 }
 
 MainWindow::~MainWindow()
@@ -370,8 +411,6 @@ void MainWindow::buildTabs()
     setCentralWidget(central);
     listPages = new ListPages(*core, *tabWidget, *selectorRow);
     compTab = new CompetitionTabView(*core, *tabWidget->widget(TAB_COMPETITION));
-    // The tab's form keeps the captions of its buttons and its hint.
-    exposeFormTexts(*this, *compTab);
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::handleTabChange);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/ui/windowstrings.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <memory>
@@ -24,7 +26,7 @@ struct ControlRow;
 // Every click goes through the one dispatcher of its form (MainWindowForm),
 // which runs the command and recomputes the enabling that the window then
 // shows. The window owns the open competitions (MainCommands).
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public FormTexts
 {
     Q_OBJECT
 
@@ -45,6 +47,12 @@ public:
     CompetitionTabView& competitionTab();
     // The record editors its commands open.
     EditorWindows& editors();
+
+    // The texts its forms keep: the captions of the Competition tab's
+    // buttons (shown again from the tab's form at each refresh) and the
+    // headers of the lists of fixed columns (made anew at each refill).
+    bool keepsText(const TextTargetRow& row) const override;
+    void takeText(const TextTargetRow& row, const std::string& text) override;
 
 public slots:
     // Shows what the form's rules decide for every control but the pop-ups.

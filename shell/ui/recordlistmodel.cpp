@@ -57,8 +57,17 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     const ListColumn& c = content->columns()[std::size_t(section)];
     if (role == Qt::DisplayRole)
-        return qtext(c.caption);
+        return captions.contains(section) ? captions.value(section) : qtext(c.caption);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignmentOf(c));
     return {};
+}
+
+void RecordListModel::setCaption(int column, const QString& caption)
+{
+    if (column < 0)
+        return;
+    captions.insert(column, caption);
+    if (column < columnCount())
+        Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }

@@ -3,6 +3,7 @@
 #include "shell/listsource.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <memory>
 
 // A main-window list as a Qt table model over the list's content: the view
@@ -29,7 +30,11 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Column `column`'s header shows caption instead of the content's, in
+    // this content and every later one (a list whose columns are fixed).
+    void setCaption(int column, const QString& caption);
 
 private:
     std::unique_ptr<ListSource> content;
+    QHash<int, QString> captions; // by column
 };

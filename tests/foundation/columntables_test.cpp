@@ -120,7 +120,7 @@ TEST_F(ColumnTables, NamesHeadersAndEmptyEntries)
     EXPECT_EQ(ABBR_RCOL[47], "B");
     EXPECT_EQ(ABBR_PLC[0], "Nr.");
     EXPECT_EQ(TXT_PLT[9], "Accell. score");
-    EXPECT_EQ(TXT_FLOATS, "Floats");
+    EXPECT_EQ(TXT_FLOATS, std::vector<std::string> { "Floats" });
 }
 
 TEST_F(ColumnTables, ScalingMultipliesScreenWidthsOnly)

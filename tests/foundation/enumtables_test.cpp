@@ -160,7 +160,8 @@ TEST_F(EnumTables, RegisterNamesEveryTableOnceAndKeepsCodesAndWidthsUntranslated
             EXPECT_EQ(t.translation, EnumTranslation::None) << t.name;
         }
     }
-    EXPECT_EQ(names.size(), std::size(kSizes) + 24); // plus the column and criterion tables
+    // plus the column and criterion tables and the colour chart's floats header
+    EXPECT_EQ(names.size(), std::size(kSizes) + 25);
 
     struct Kind
     {
@@ -349,7 +350,6 @@ Snapshot snapshot()
                 v.push_back(std::to_string(w));
     }
     s["TXT_ADJ"] = { txt(TXT_ADJ) };
-    s["TXT_FLOATS"] = { TXT_FLOATS };
     return s;
 }
 
@@ -364,7 +364,7 @@ TEST_F(EnumTables, BuildingAgainRestoresEveryEnglishEntryAndWidth)
             t.widths->push_back(1);
     }
     setText(TXT_ADJ, "Vert");
-    TXT_FLOATS = "Flotteurs";
+    TXT_FLOATS = { "Flotteurs" };
     scaleColumnWidths(150);
     setSpecialAbsenceLabels({ "a", "b", "c", "d", "e" });
 

@@ -3,6 +3,7 @@
 // a forfeit shows "-" unless colours count on forfeits, a game without a
 // result ".".
 
+#include "foundation/columntables.h"
 #include "reports/reporter.h"
 #include "tests/golden.h"
 #include "tests/reports/reportfixture.h"
@@ -115,6 +116,19 @@ TEST_F(ListReportTest, ColoursDue)
     EXPECT_EQ(g.ranking, ranking);
     EXPECT_EQ(g.ptref, nullptr);
     EXPECT_TRUE(r3.games.empty());
+}
+
+// The floats column's header is the user's language's.
+TEST_F(ListReportTest, ColoursDueFloatsHeaderInTheLanguage)
+{
+    comp.pairingsyst = SYSTEM_SWISS;
+    addRound();
+    g.calcranking(0, {}, comp.mainorder, -1);
+    TXT_FLOATS = { "Flottants" };
+    const std::string text = readFile(write(RC_COLOR_CHART, { 0, 1 }, 2, "colours_due_floats"));
+    TXT_FLOATS = { "Floats" };
+    EXPECT_NE(text.find("Flottants"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Floats"), std::string::npos) << text;
 }
 
 // Round 3 is half paired by hand: Bakker and Cohen in a fixed game,

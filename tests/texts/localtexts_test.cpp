@@ -59,6 +59,7 @@ TEST(LocalTextsTest, StoreStartsWithTheEnglishDefaultsAndGetsThemBack)
     EXPECT_EQ(t.txtRevCrit, "(reversed)");
     EXPECT_EQ(t.noPictureCaption, "No picture");
     EXPECT_EQ(t.dmy, "DMY");
+    EXPECT_EQ(t.txtGameListType, "Type");
 }
 
 TEST(LocalTextsTest, EveryFieldIsReachedByItsOwnEnumerator)
@@ -68,8 +69,8 @@ TEST(LocalTextsTest, EveryFieldIsReachedByItsOwnEnumerator)
         localTextField(texts, static_cast<LocalTextField>(f)) = "field " + std::to_string(f);
     const std::string* fields[] = { &texts.txtGameListIndex, &texts.txtGameListWhite, &texts.txtGameListBlack,
         &texts.txtGameListResult, &texts.txtAbsenceListIndex, &texts.txtAbsenceListPlayer, &texts.txtAbsenceListReason,
-        &texts.txtAbsenceListExtra, &texts.txtAbsenceListExtra2, &texts.txtRevCrit, &texts.noPictureCaption,
-        &texts.dmy };
+        &texts.txtAbsenceListExtra, &texts.txtAbsenceListExtra2, &texts.txtRevCrit, &texts.noPictureCaption, &texts.dmy,
+        &texts.txtGameListType };
     static_assert(std::size(fields) == static_cast<std::size_t>(LocalTextField::Count));
     for (int f = 0; f < static_cast<int>(LocalTextField::Count); ++f)
         EXPECT_EQ(*fields[f], "field " + std::to_string(f));

@@ -149,6 +149,7 @@ TEST_F(TextDispatchTest, WebLinkPatternGivesThreeCaptions)
 {
     RecordingWindows windows;
     texts.setWindows(&windows);
+    texts.setSettings(&settings);
     const auto rows = textTargetRows();
     struct Case
     {
@@ -261,6 +262,7 @@ TEST_F(TextDispatchTest, EveryRowReachesItsTarget)
 {
     RecordingWindows windows;
     texts.setWindows(&windows);
+    texts.setSettings(&settings);
     const auto rows = textTargetRows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const TextTargetRow& row = rows[r];
@@ -282,6 +284,10 @@ TEST_F(TextDispatchTest, EveryRowReachesItsTarget)
             EXPECT_EQ(table->texts->at(static_cast<std::size_t>(row.index)), text);
             break;
         }
+        case TextTargetKind::SettingsString:
+            EXPECT_EQ(row.target == "iso639code" ? settings.iso639code : settings.isoEncoding, text);
+            EXPECT_TRUE(row.target == "iso639code" || row.target == "isoEncoding") << row.target;
+            break;
         case TextTargetKind::PatternLabels:
             ASSERT_FALSE(windows.calls.empty());
             EXPECT_EQ(windows.calls.front().first, r);
