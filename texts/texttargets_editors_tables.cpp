@@ -376,7 +376,7 @@ constexpr TextTargetRow kEditorsRows[] = {
     control(2483, "DumpForm", "extTeam", "Team"),
     control(2484, "DumpForm", "extTitle", "Title"),
     control(2485, "DumpForm", "extCategory", "Category"),
-    control(2486, "DumpForm", "ExtraLbl", ""),
+    control(2486, "DumpForm", "ExtraLbl", "Extra data to dump:"),
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "dialogs/ui/groupwindow.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 

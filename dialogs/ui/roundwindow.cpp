@@ -1,5 +1,6 @@
 #include "dialogs/ui/roundwindow.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 

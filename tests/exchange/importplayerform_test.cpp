@@ -4,12 +4,14 @@
 #include "competition/competition.h"
 #include "exchange/importplayerform.h"
 #include "exchange/importvalues.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "reports/reportfrontend.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -562,6 +564,52 @@ TEST_F(ImportFormTest, ImportWithASelectionAsksAllOrSelection)
     EXPECT_EQ(settings.importPlayerFormValues, form.savestr);
     ASSERT_EQ(settings.imp.count(1), 1);
     EXPECT_EQ(settings.imp.Imp[0].values, form.savestr);
+}
+
+// The question before a line like a present player is imported is the
+// form's text, which a language replaces, filled with the line, the ID and
+// the name.
+TEST_F(ImportFormTest, TheSimilarPlayerQuestionIsTheFormsText)
+{
+    const std::string file = writeFile("similar.csv", "7;Berg;A\n8;Smith;A\n");
+    form.txtSimilar = "Lijkt op een speler: %s | %s | %s?";
+    const auto mapColumns = [this] {
+        for (auto [caption, column] : { std::pair { "ID", 1 }, { "Last name", 2 }, { "Group", 3 } })
+            for (const ImportMenuItem& i : form.columnMenu(column))
+                if (i.caption == caption && !i.checked)
+                    form.columnMenuChosen(i);
+    };
+    show(ImportMode::importPlayers, file);
+    mapColumns();
+    form.clicked(F::ImportBtn);
+    ASSERT_EQ(comp.nrgroups(), 2);
+    const int before = comp.groups[1]->nrplayers();
+    ASSERT_EQ(before, 2);
+
+    // Each question shown is noted; a line is imported, a similar player is not.
+    std::vector<std::string> shown;
+    struct Recorder : TDialogForm
+    {
+        std::vector<std::string>* out = nullptr;
+        int showModal(DialogRequest& r) override
+        {
+            out->push_back(r.message);
+            return r.message.find("Import this player?") != std::string::npos ? 1 : 2;
+        }
+    } recorder;
+    recorder.out = &shown;
+    app->installDialog(&recorder);
+    form.modalResult = ModalResult::None;
+    show(ImportMode::importPlayers, file);
+    mapColumns();
+    form.clicked(F::ImportBtn);
+    app->installDialog(nullptr);
+    const auto asked = [&shown](const std::string& start) {
+        return std::any_of(shown.begin(), shown.end(), [&](const std::string& m) { return m.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(asked("Lijkt op een speler: 7;Berg;A | 7 | "));
+    EXPECT_FALSE(asked("A similar player"));
+    EXPECT_EQ(comp.groups[1]->nrplayers(), before);
 }
 
 TEST_F(ImportFormTest, ARememberedImportFallsBackToItsCacheCopy)

@@ -13,6 +13,7 @@
 #include "texts/ui/windowtexttargets.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QKeySequenceEdit>

@@ -15,6 +15,7 @@
 #include "dialogs/ui/playerwindow.h"
 #include "dialogs/ui/qtext.h"
 #include "dialogs/ui/ratingruleswindow.h"
+#include "dialogs/ui/recorddialogwindow.h"
 #include "dialogs/ui/roundwindow.h"
 #include "exchange/importheaders.h"
 #include "exchange/ui/dumpwindow.h"
@@ -213,6 +214,10 @@ TEST_F(EditorTextsTest, WithoutALanguageFileEveryTargetShowsItsEnglishText)
     auto p = program();
     p->start();
     const std::map<std::string, QWidget*> windows = madeWindows(*p);
+    // As when they open: the states their forms begin with shown.
+    for (const auto& [name, w] : windows)
+        if (auto* dialog = dynamic_cast<RecordDialogWindow*>(w))
+            dialog->showStates();
     for (const TextTargetRow& row : editorWindowRows()) {
         SCOPED_TRACE(row.number);
         if (row.kind == TextTargetKind::ListColumn
