@@ -352,6 +352,7 @@ private:
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     std::vector<Edge> m_slackEdge; // edge(m_slack[x], x) where m_slack[x] is set
+    std::vector<W> m_rowDelta; // a new blossom's slacks (addBlossom)
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
     // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]

@@ -21,6 +21,16 @@ template <int N> bool isOdd(const WideInt<N>& v)
     return (v.word(0) & 1) != 0;
 }
 
+bool isNil(long v)
+{
+    return v == 0;
+}
+
+template <int N> bool isNil(const WideInt<N>& v)
+{
+    return v.isZero();
+}
+
 } // namespace
 
 template <class W>
@@ -224,7 +234,7 @@ template <class W> void BasicWeightedMatching<W>::warmStart()
     // one leaving a blossom that opened with a dual above zero.
     for (int u = 1; u <= m_n; ++u) {
         const int m = m_match[size_t(u)];
-        if (m && m_st[size_t(u)] != m_st[size_t(m)] && !(delta(edge(u, m)) == W(0)))
+        if (m && m_st[size_t(u)] != m_st[size_t(m)] && !isNil(delta(edge(u, m))))
             unmatchPair(m_st[size_t(u)]);
     }
     for (int x : refit) {
@@ -276,7 +286,7 @@ template <class W> bool BasicWeightedMatching<W>::freeZeroVertex()
 {
     for (int u = 1; u <= m_n; ++u) {
         const int top = m_st[size_t(u)];
-        if (m_s[size_t(top)] != 0 || !(m_lab[size_t(u)] == W(0)))
+        if (m_s[size_t(top)] != 0 || !isNil(m_lab[size_t(u)]))
             continue;
         int root = top;
         while (m_match[size_t(root)])
@@ -425,12 +435,22 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
         edge(b, x).w = edge(x, b).w = W(0);
     for (int x = 1; x <= m_n; ++x)
         m_floFrom[size_t(b)][size_t(x)] = 0;
+    // The slack of each edge taken so far, kept beside it.
+    m_rowDelta.resize(m_stride);
     for (int xs : f) {
-        for (int x = 1; x <= m_nx; ++x)
-            if (edge(b, x).w == 0 || delta(edge(xs, x)) < delta(edge(b, x))) {
-                edge(b, x) = edge(xs, x);
+        for (int x = 1; x <= m_nx; ++x) {
+            const Edge& e = edge(xs, x);
+            Edge& cur = edge(b, x);
+            if (isNil(cur.w)) {
+                cur = e;
                 edge(x, b) = edge(x, xs);
+                m_rowDelta[size_t(x)] = delta(e);
+            } else if (const W d = delta(e); d < m_rowDelta[size_t(x)]) {
+                cur = e;
+                edge(x, b) = edge(x, xs);
+                m_rowDelta[size_t(x)] = d;
             }
+        }
         for (int x = 1; x <= m_n; ++x)
             if (m_floFrom[size_t(xs)][size_t(x)])
                 m_floFrom[size_t(b)][size_t(x)] = xs;
@@ -518,7 +538,7 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
                 const Edge& e = edge(u, v);
                 if (m_st[size_t(u)] != m_st[size_t(v)]) {
                     const W d = delta(e);
-                    if (d == 0) {
+                    if (isNil(d)) {
                         if (foundEdge(e))
                             return true;
                     } else if (const int x = m_st[size_t(v)]; x != v) {
@@ -589,11 +609,11 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
         m_queueHead = 0;
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)] && m_st[size_t(m_slack[size_t(x)])] != x
-                && slackDelta(x) == 0)
+                && isNil(slackDelta(x)))
                 if (foundEdge(edge(m_slack[size_t(x)], x)))
                     return true;
         for (int b = m_n + 1; b <= m_nx; ++b)
-            if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1 && m_lab[size_t(b)] == 0)
+            if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1 && isNil(m_lab[size_t(b)]))
                 expandBlossom(b);
     }
 }
