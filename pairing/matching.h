@@ -318,6 +318,13 @@ private:
     // The outermost blossom x (or vertex) and the one matched to it leave
     // the matching.
     void unmatchPair(int x);
+    // The least dual vertex x may have (outside any blossom) for its edges
+    // but the one to except to stay within their weights, zero at least.
+    W leastDual(int x, int except) const;
+    // Lowers the duals of the single vertices u and v, matched, as far as
+    // their other edges let them, towards the weight of their edge. True
+    // when it is tight again.
+    bool absorbSlack(int u, int v);
     void unmatchTop(int x);
     // The least-slack edge of the members of b (those listed) towards x, as a
     // new blossom takes it.

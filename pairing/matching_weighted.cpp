@@ -201,6 +201,37 @@ template <class W> void BasicWeightedMatching<W>::refreshCopies(int u, int v)
         }
 }
 
+template <class W> W BasicWeightedMatching<W>::leastDual(int x, int except) const
+{
+    W need = 0;
+    for (size_t k = m_adjStart[size_t(x)]; k < m_adjEnd[size_t(x)]; ++k) {
+        const int y = m_adj[k];
+        if (y == except)
+            continue;
+        const W d = m_g[size_t(x) * m_stride + size_t(y)].w * 2 - m_lab[size_t(y)];
+        if (need < d)
+            need = d;
+    }
+    return need;
+}
+
+template <class W> bool BasicWeightedMatching<W>::absorbSlack(int u, int v)
+{
+    if (!(edge(u, v).w > 0))
+        return false;
+    W excess = delta(edge(u, v));
+    for (int x : { u, v }) {
+        W room = m_lab[size_t(x)] - leastDual(x, x == u ? v : u);
+        if (excess < room)
+            room = excess;
+        if (room > 0) {
+            m_lab[size_t(x)] -= room;
+            excess -= room;
+        }
+    }
+    return isNil(excess);
+}
+
 template <class W> void BasicWeightedMatching<W>::warmStart()
 {
     for (const Change& c : m_changes) {
@@ -230,24 +261,20 @@ template <class W> void BasicWeightedMatching<W>::warmStart()
         unmatchPair(x);
         refit.push_back(x);
     }
-    // Pairs whose edge is no longer tight part: an edge that lost weight, or
-    // one leaving a blossom that opened with a dual above zero.
-    for (int u = 1; u <= m_n; ++u) {
-        const int m = m_match[size_t(u)];
-        if (m && m_st[size_t(u)] != m_st[size_t(m)] && !isNil(delta(edge(u, m))))
-            unmatchPair(m_st[size_t(u)]);
-    }
     for (int x : refit) {
-        W need = 0;
-        for (size_t k = m_adjStart[size_t(x)]; k < m_adjEnd[size_t(x)]; ++k) {
-            const int y = m_adj[k];
-            const W d = edge(x, y).w * 2 - m_lab[size_t(y)];
-            if (need < d)
-                need = d;
-        }
+        W need = leastDual(x, 0);
         if (isOdd(need))
             need += W(1);
         m_lab[size_t(x)] = need;
+    }
+    // Pairs whose edge is no longer tight part: an edge that lost weight, or
+    // one leaving a blossom that opened with a dual above zero. Two single
+    // vertices stay together where lowering their duals takes up the slack.
+    for (int u = 1; u <= m_n; ++u) {
+        const int m = m_match[size_t(u)];
+        if (m && m_st[size_t(u)] != m_st[size_t(m)] && !isNil(delta(edge(u, m)))
+            && !(m_st[size_t(u)] == u && m_st[size_t(m)] == m && absorbSlack(u, m)))
+            unmatchPair(m_st[size_t(u)]);
     }
     for (const Change& c : m_changes) {
         m_touched[size_t(c.u)] = m_touched[size_t(c.v)] = 0;
@@ -431,6 +458,9 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
         push(y);
     }
     setTop(b, b);
+    // Blossom numbers no longer in use are skipped: a blossom that takes one
+    // again sets its row and column anew.
+    auto unused = [&](int x) { return x > m_n && !m_st[size_t(x)]; };
     for (int x = 1; x <= m_nx; ++x)
         edge(b, x).w = edge(x, b).w = W(0);
     for (int x = 1; x <= m_n; ++x)
@@ -439,6 +469,8 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
     m_rowDelta.resize(m_stride);
     for (int xs : f) {
         for (int x = 1; x <= m_nx; ++x) {
+            if (unused(x))
+                continue;
             const Edge& e = edge(xs, x);
             Edge& cur = edge(b, x);
             if (isNil(cur.w)) {
