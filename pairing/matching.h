@@ -332,6 +332,10 @@ private:
     // Puts the edges between the blossoms holding u and those holding v back
     // to the least-slack edges of their members after edge (u, v) changed.
     void refreshCopies(int u, int v);
+    // Whether the blossoms holding both ends of the changed edge (u, v) stay:
+    // the edge is not one of the tight edges the innermost one's cycle is
+    // made of, and its slack within them is not negative.
+    bool keepsBlossoms(int u, int v);
     void chainOf(int v, std::vector<int>& chain) const;
     void adjToggle(int u, int v, bool on);
     // Makes vertex x (within b) the base of b, matched to mate (0: single).

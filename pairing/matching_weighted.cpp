@@ -5,6 +5,7 @@
 #include "pairing/matching.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -180,6 +181,11 @@ template <class W> void BasicWeightedMatching<W>::refreshCopies(int u, int v)
     std::vector<int> cu, cv;
     chainOf(u, cu);
     chainOf(v, cv);
+    // Only the blossoms below the innermost one holding both.
+    while (cu.size() > 1 && cv.size() > 1 && cu.back() == cv.back()) {
+        cu.pop_back();
+        cv.pop_back();
+    }
     if (cu.size() == 1 && cv.size() == 1)
         return;
     for (size_t i = 0; i < cu.size(); ++i)
@@ -232,6 +238,30 @@ template <class W> bool BasicWeightedMatching<W>::absorbSlack(int u, int v)
     return isNil(excess);
 }
 
+template <class W> bool BasicWeightedMatching<W>::keepsBlossoms(int u, int v)
+{
+    // The innermost blossom holding both, and the duals of those holding it.
+    W slack = delta(edge(u, v));
+    int b = m_st[size_t(u)];
+    for (;;) {
+        slack += m_lab[size_t(b)];
+        const int bu = m_floFrom[size_t(b)][size_t(u)], bv = m_floFrom[size_t(b)][size_t(v)];
+        if (bu != bv) {
+            const auto& f = m_flo[size_t(b)];
+            const int iu = int(std::find(f.begin(), f.end(), bu) - f.begin());
+            const int iv = int(std::find(f.begin(), f.end(), bv) - f.begin());
+            const int gap = std::abs(iu - iv);
+            if (gap == 1 || gap + 1 == int(f.size())) {
+                const Edge& e = edge(bu, bv);
+                if ((e.u == u && e.v == v) || (e.u == v && e.v == u))
+                    return false;
+            }
+            return !(slack < W(0));
+        }
+        b = bu;
+    }
+}
+
 template <class W> void BasicWeightedMatching<W>::warmStart()
 {
     for (const Change& c : m_changes) {
@@ -244,11 +274,13 @@ template <class W> void BasicWeightedMatching<W>::warmStart()
         ++m_touched[size_t(c.u)];
         ++m_touched[size_t(c.v)];
     }
-    // A blossom holding both ends of a changed edge may have lost the tight
-    // edges it is made of.
+    // A blossom holding both ends of a changed edge opens when the edge is
+    // one of the tight edges its cycle is made of or has a negative slack
+    // now; otherwise only its copies change.
     for (const Change& c : m_changes)
-        while (m_st[size_t(c.u)] == m_st[size_t(c.v)] && m_st[size_t(c.u)] != c.u)
-            dissolve(m_st[size_t(c.u)]);
+        if (m_st[size_t(c.u)] == m_st[size_t(c.v)] && m_st[size_t(c.u)] != c.u && !keepsBlossoms(c.u, c.v))
+            while (m_st[size_t(c.u)] == m_st[size_t(c.v)] && m_st[size_t(c.u)] != c.u)
+                dissolve(m_st[size_t(c.u)]);
     // An edge that gained weight past the duals: the end with more changed
     // edges leaves its pair, its dual to be fitted to its edges.
     std::vector<int> refit;
@@ -286,12 +318,21 @@ template <class W> void BasicWeightedMatching<W>::warmStart()
     for (int x = 1; x <= m_nx; ++x)
         if (m_st[size_t(x)] == x && !m_match[size_t(x)]) {
             // The members of a blossom share the parity of their duals.
+            // A blossom with a dual of 2 or more gives 2 of it to raise every
+            // vertex in it by 1: no slack within it changes.
             const int b = baseVertex(x);
-            if (isOdd(m_lab[size_t(b)])) {
-                makeSingle(b);
-                if (isOdd(m_lab[size_t(b)]))
-                    m_lab[size_t(b)] += W(1);
+            if (!isOdd(m_lab[size_t(b)]))
+                continue;
+            if (x > m_n && !(m_lab[size_t(x)] < W(2))) {
+                m_lab[size_t(x)] -= W(2);
+                for (int u = 1; u <= m_n; ++u)
+                    if (m_st[size_t(u)] == x)
+                        m_lab[size_t(u)] += W(1);
+                continue;
             }
+            makeSingle(b);
+            if (isOdd(m_lab[size_t(b)]))
+                m_lab[size_t(b)] += W(1);
         }
 }
 
