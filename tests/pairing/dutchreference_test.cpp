@@ -262,6 +262,13 @@ const OwnCase ownCases[] = {
     // from two rounds before, 3 being paired within the group; 10 then
     // meets 5 over two points.
     { "p25_r10_pairedfloater", 10, "3-13 9-5 10-6", "3-9 6-13 10-5" },
+    // The same rule in a last round: the 5.0 group pairs three of its
+    // moved-down players. The reference leaves 9 unpaired, who floated down
+    // in the last round, and 20 of the group, who did too; engine 17 pairs 9
+    // with 20 within the group and leaves 14 of the group instead (it
+    // floated down in both last rounds): two repeated downfloats of the last
+    // round counted where the reference's choice has three.
+    { "p20_r12_pairedfloater", 12, "2-14 5-17 16-9 20-19", "2-17 16-5 19-14 20-9" },
 };
 
 // "white-black ..." as games.
