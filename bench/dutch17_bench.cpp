@@ -10,6 +10,8 @@
 // DUTCH15_ROUNDS_DIR (the histories scripts/compare-reference.sh keeps, NN
 // the round to pair), e.g. after FORFEITS=2-5 SLOW=0 of that script.
 // DUTCH15_STEPS sets the engine's step budget (Dutch15::searchSteps).
+// BM_Dutch17RoundScan does the same with engine 17 below DUTCH17_ROUNDS_DIR
+// (large forfeit-heavy rounds, which its matchings pair).
 // Counters: max_round_s (the slowest round), slowest (its file, by its
 // position in the sorted list), rounds, failed_rounds (not paired).
 #include "bench/benchapp.h"
@@ -90,12 +92,12 @@ const RoundCase kForfeitCases[] = {
     { "p15_r10_forfeits", 10 },
 };
 
-void scanRounds(benchmark::State& state)
+void scanRounds(benchmark::State& state, int alg, const char* dirVariable)
 {
     AppObjects app { quietAppOptions() };
-    const char* dir = std::getenv("DUTCH15_ROUNDS_DIR");
+    const char* dir = std::getenv(dirVariable);
     if (!dir) {
-        state.SkipWithError("DUTCH15_ROUNDS_DIR is not set");
+        state.SkipWithError((std::string(dirVariable) + " is not set").c_str());
         return;
     }
     std::vector<std::filesystem::path> files;
@@ -112,7 +114,7 @@ void scanRounds(benchmark::State& state)
     for (auto _ : state)
         for (size_t k = 0; k < files.size(); ++k) {
             const auto start = std::chrono::steady_clock::now();
-            const int r = pairFile(files[k].string(), std::atoi(files[k].filename().string().c_str() + 1), 0);
+            const int r = pairFile(files[k].string(), std::atoi(files[k].filename().string().c_str() + 1), alg);
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             failed += r != 0;
             if (std::getenv("DUTCH15_TRACE"))
@@ -138,7 +140,14 @@ const bool registered = [] {
             (std::string("BM_Dutch15Round/") + c.name).c_str(), [&c](benchmark::State& s) { pairRound(s, c, 0); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
-    benchmark::RegisterBenchmark("BM_Dutch15RoundScan", scanRounds)->Unit(benchmark::kSecond)->Iterations(1);
+    benchmark::RegisterBenchmark(
+        "BM_Dutch15RoundScan", [](benchmark::State& s) { scanRounds(s, 0, "DUTCH15_ROUNDS_DIR"); })
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(
+        "BM_Dutch17RoundScan", [](benchmark::State& s) { scanRounds(s, 2, "DUTCH17_ROUNDS_DIR"); })
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1);
     return true;
 }();
 

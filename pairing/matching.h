@@ -244,6 +244,17 @@ private:
 // means no edge. W is the weight type: long, or a WideInt (pairing/
 // wideint.h) where the weights take more bits; a weight and twice the
 // greatest weight must fit it.
+//
+// The first solve starts from nothing. A later one starts from the
+// matching, the dual variables and the blossoms the last one left, repaired
+// where the edges changed since: a blossom holding both ends of a changed
+// edge opens, a pair whose edge lost weight parts, and a vertex whose edge
+// gained weight past the duals leaves its pair with its dual raised to fit
+// its edges. The search then goes on only from the vertices left single
+// with a dual above zero, so a change at one vertex costs a few searches
+// instead of a whole solve. The weight of the matching is the greatest
+// either way; where several matchings share it, which one comes out may
+// depend on the solves before.
 template <class W> class BasicWeightedMatching
 {
 public:
@@ -254,8 +265,7 @@ public:
     {
         return edge(u, v).w;
     }
-    // Computes the matching (from nothing, each time it is asked); mate(v)
-    // is then v's partner, 0 none.
+    // Computes the matching; mate(v) is then v's partner, 0 none.
     void solve();
     int mate(int v) const
     {
@@ -287,6 +297,53 @@ private:
         const Edge& e = m_slackEdge[size_t(x)];
         return m_lab[size_t(e.u)] + m_lab[size_t(e.v)] - e.w * 2;
     }
+    // A blossom's vertex with dual variables, from the one it holds first.
+    int baseVertex(int x) const
+    {
+        while (x > m_n)
+            x = m_flo[size_t(x)].front();
+        return x;
+    }
+    void coldStart();
+    void warmStart();
+    // Opens the outermost blossom b: its members become outermost, each
+    // vertex in it taking half of b's dual, so that no edge's slack within
+    // b changes.
+    void dissolve(int b);
+    void makeSingle(int v)
+    {
+        while (m_st[size_t(v)] != v)
+            dissolve(m_st[size_t(v)]);
+    }
+    // The outermost blossom x (or vertex) and the one matched to it leave
+    // the matching.
+    void unmatchPair(int x);
+    // The least dual vertex x may have (outside any blossom) for its edges
+    // but the one to except to stay within their weights, zero at least.
+    W leastDual(int x, int except) const;
+    // Lowers the duals of the single vertices u and v, matched, as far as
+    // their other edges let them, towards the weight of their edge. True
+    // when it is tight again.
+    bool absorbSlack(int u, int v);
+    void unmatchTop(int x);
+    // The least-slack edge of the members of b (those listed) towards x, as a
+    // new blossom takes it.
+    Edge bestEdge(int b, int x);
+    // Puts the edges between the blossoms holding u and those holding v back
+    // to the least-slack edges of their members after edge (u, v) changed.
+    void refreshCopies(int u, int v);
+    // Whether the blossoms holding both ends of the changed edge (u, v) stay:
+    // the edge is not one of the tight edges the innermost one's cycle is
+    // made of, and its slack within them is not negative.
+    bool keepsBlossoms(int u, int v);
+    void chainOf(int v, std::vector<int>& chain) const;
+    void adjToggle(int u, int v, bool on);
+    // Makes vertex x (within b) the base of b, matched to mate (0: single).
+    void setMatchAt(int b, int x, int mate);
+    // After a dual step left an even vertex at zero: when its tree's root
+    // still has a dual above zero, the path from the root to the vertex is
+    // flipped, leaving the vertex single. True when it was.
+    bool freeZeroVertex();
     void updateSlack(int u, int x);
     void setSlack(int x);
     void push(int x);
@@ -306,14 +363,26 @@ private:
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     std::vector<Edge> m_slackEdge; // edge(m_slack[x], x) where m_slack[x] is set
+    std::vector<W> m_rowDelta; // a new blossom's slacks (addBlossom)
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
     // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]
-    // .. m_adjStart[u + 1]) for u in 1..n, set when solving starts. Most of a
-    // bracket's edges are gone once its first pairs are settled.
-    std::vector<size_t> m_adjStart;
+    // .. m_adjEnd[u]) for u in 1..n, a row of n places each, kept by every
+    // solve. Most of a bracket's edges are gone once its first pairs are
+    // settled.
+    std::vector<size_t> m_adjStart, m_adjEnd;
     std::vector<int> m_adj;
     size_t m_queueHead = 0;
+    // The edges changed since the last solve, with their weights then.
+    struct Change
+    {
+        int u, v;
+        W old;
+    };
+    bool m_solved = false;
+    std::vector<Change> m_changes;
+    std::vector<char> m_changed; // [u * (n + 1) + v], u < v: listed in m_changes
+    std::vector<int> m_touched; // changed edges per vertex (warm start)
 };
 
 using WeightedMatching = BasicWeightedMatching<long>;

@@ -5,9 +5,34 @@
 #include "pairing/matching.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <vector>
+
+namespace {
+
+bool isOdd(long v)
+{
+    return (v & 1) != 0;
+}
+
+template <int N> bool isOdd(const WideInt<N>& v)
+{
+    return (v.word(0) & 1) != 0;
+}
+
+bool isNil(long v)
+{
+    return v == 0;
+}
+
+template <int N> bool isNil(const WideInt<N>& v)
+{
+    return v.isZero();
+}
+
+} // namespace
 
 template <class W>
 BasicWeightedMatching<W>::BasicWeightedMatching(int n)
@@ -24,41 +49,329 @@ BasicWeightedMatching<W>::BasicWeightedMatching(int n)
     , m_slackEdge(m_stride)
     , m_floFrom(m_stride, std::vector<int>(size_t(n + 1), 0))
     , m_flo(m_stride)
+    , m_adjStart(size_t(n) + 1, 0)
+    , m_adjEnd(size_t(n) + 1, 0)
+    , m_adj(size_t(n + 1) * size_t(n))
+    , m_changed(size_t(n + 1) * size_t(n + 1), 0)
+    , m_touched(size_t(n) + 1, 0)
 {
     for (int u = 1; u <= n; ++u)
         for (int v = 1; v <= n; ++v)
             edge(u, v) = Edge { u, v, 0 };
+    for (int u = 1; u <= n; ++u)
+        m_adjStart[size_t(u)] = m_adjEnd[size_t(u)] = size_t(u) * size_t(n);
 }
 
 template <class W> void BasicWeightedMatching<W>::addEdge(int u, int v, const W& w)
 {
-    edge(u, v).w = w;
+    Edge& e = edge(u, v);
+    if (m_solved && u != v && !(e.w == w)) {
+        char& listed = m_changed[size_t(std::min(u, v)) * size_t(m_n + 1) + size_t(std::max(u, v))];
+        if (!listed) {
+            listed = 1;
+            m_changes.push_back(Change { std::min(u, v), std::max(u, v), e.w });
+        }
+    }
+    e.w = w;
     edge(v, u).w = w;
 }
 
 template <class W> void BasicWeightedMatching<W>::solve()
 {
+    if (m_solved)
+        warmStart();
+    else
+        coldStart();
+    m_solved = true;
+    while (augmentOnce()) { }
+}
+
+template <class W> void BasicWeightedMatching<W>::coldStart()
+{
     m_nx = m_n;
     std::fill(m_match.begin(), m_match.end(), 0);
     W wMax = 0;
-    m_adjStart.assign(size_t(m_n) + 2, 0);
-    m_adj.clear();
     for (int u = 1; u <= m_n; ++u) {
         m_st[size_t(u)] = u;
         m_flo[size_t(u)].clear();
-        m_adjStart[size_t(u)] = m_adj.size();
+        size_t& end = m_adjEnd[size_t(u)];
+        end = m_adjStart[size_t(u)];
         for (int v = 1; v <= m_n; ++v) {
             m_floFrom[size_t(u)][size_t(v)] = u == v ? u : 0;
             const W& w = edge(u, v).w;
             wMax = std::max(wMax, w);
             if (w > 0)
-                m_adj.push_back(v);
+                m_adj[end++] = v;
         }
     }
-    m_adjStart[size_t(m_n) + 1] = m_adj.size();
     for (int u = 1; u <= m_n; ++u)
         m_lab[size_t(u)] = wMax;
-    while (augmentOnce()) { }
+}
+
+template <class W> void BasicWeightedMatching<W>::adjToggle(int u, int v, bool on)
+{
+    const auto first = m_adj.begin() + std::ptrdiff_t(m_adjStart[size_t(u)]);
+    const auto last = m_adj.begin() + std::ptrdiff_t(m_adjEnd[size_t(u)]);
+    const auto at = std::lower_bound(first, last, v);
+    const bool there = at != last && *at == v;
+    if (on && !there) {
+        std::copy_backward(at, last, last + 1);
+        *at = v;
+        ++m_adjEnd[size_t(u)];
+    } else if (!on && there) {
+        std::copy(at + 1, last, at);
+        --m_adjEnd[size_t(u)];
+    }
+}
+
+template <class W> void BasicWeightedMatching<W>::dissolve(int b)
+{
+    const W half = m_lab[size_t(b)] / 2;
+    for (int u = 1; u <= m_n; ++u)
+        if (m_st[size_t(u)] == b)
+            m_lab[size_t(u)] += half;
+    for (int t : m_flo[size_t(b)])
+        setTop(t, t);
+    m_st[size_t(b)] = 0;
+    m_lab[size_t(b)] = 0;
+}
+
+template <class W> void BasicWeightedMatching<W>::unmatchTop(int x)
+{
+    for (;;) {
+        m_match[size_t(x)] = 0;
+        if (x <= m_n)
+            return;
+        x = m_flo[size_t(x)].front();
+    }
+}
+
+template <class W> void BasicWeightedMatching<W>::unmatchPair(int x)
+{
+    if (const int m = m_match[size_t(x)])
+        unmatchTop(m_st[size_t(m)]);
+    unmatchTop(x);
+}
+
+template <class W> void BasicWeightedMatching<W>::chainOf(int v, std::vector<int>& chain) const
+{
+    // From the outermost blossom down, then reversed: the vertex first.
+    chain.clear();
+    for (int b = m_st[size_t(v)]; b != v; b = m_floFrom[size_t(b)][size_t(v)])
+        chain.push_back(b);
+    chain.push_back(v);
+    std::reverse(chain.begin(), chain.end());
+}
+
+template <class W> typename BasicWeightedMatching<W>::Edge BasicWeightedMatching<W>::bestEdge(int b, int x)
+{
+    Edge best;
+    bool first = true;
+    for (int xs : m_flo[size_t(b)]) {
+        const Edge& e = edge(xs, x);
+        if (first || best.w == 0 || delta(e) < delta(best))
+            best = e;
+        first = false;
+    }
+    return best;
+}
+
+template <class W> void BasicWeightedMatching<W>::refreshCopies(int u, int v)
+{
+    std::vector<int> cu, cv;
+    chainOf(u, cu);
+    chainOf(v, cv);
+    // Only the blossoms below the innermost one holding both.
+    while (cu.size() > 1 && cv.size() > 1 && cu.back() == cv.back()) {
+        cu.pop_back();
+        cv.pop_back();
+    }
+    if (cu.size() == 1 && cv.size() == 1)
+        return;
+    for (size_t i = 0; i < cu.size(); ++i)
+        for (size_t j = 0; j < cv.size(); ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            const int a = cu[i], b = cv[j];
+            // A blossom takes the best edge of its members; the member on
+            // the chain was refreshed just before.
+            if (i > 0) {
+                const Edge e = bestEdge(a, b);
+                edge(a, b) = e;
+                edge(b, a) = Edge { e.v, e.u, e.w };
+            } else {
+                const Edge e = bestEdge(b, a);
+                edge(b, a) = e;
+                edge(a, b) = Edge { e.v, e.u, e.w };
+            }
+        }
+}
+
+template <class W> W BasicWeightedMatching<W>::leastDual(int x, int except) const
+{
+    W need = 0;
+    for (size_t k = m_adjStart[size_t(x)]; k < m_adjEnd[size_t(x)]; ++k) {
+        const int y = m_adj[k];
+        if (y == except)
+            continue;
+        const W d = m_g[size_t(x) * m_stride + size_t(y)].w * 2 - m_lab[size_t(y)];
+        if (need < d)
+            need = d;
+    }
+    return need;
+}
+
+template <class W> bool BasicWeightedMatching<W>::absorbSlack(int u, int v)
+{
+    if (!(edge(u, v).w > 0))
+        return false;
+    W excess = delta(edge(u, v));
+    for (int x : { u, v }) {
+        W room = m_lab[size_t(x)] - leastDual(x, x == u ? v : u);
+        if (excess < room)
+            room = excess;
+        if (room > 0) {
+            m_lab[size_t(x)] -= room;
+            excess -= room;
+        }
+    }
+    return isNil(excess);
+}
+
+template <class W> bool BasicWeightedMatching<W>::keepsBlossoms(int u, int v)
+{
+    // The innermost blossom holding both, and the duals of those holding it.
+    W slack = delta(edge(u, v));
+    int b = m_st[size_t(u)];
+    for (;;) {
+        slack += m_lab[size_t(b)];
+        const int bu = m_floFrom[size_t(b)][size_t(u)], bv = m_floFrom[size_t(b)][size_t(v)];
+        if (bu != bv) {
+            const auto& f = m_flo[size_t(b)];
+            const int iu = int(std::find(f.begin(), f.end(), bu) - f.begin());
+            const int iv = int(std::find(f.begin(), f.end(), bv) - f.begin());
+            const int gap = std::abs(iu - iv);
+            if (gap == 1 || gap + 1 == int(f.size())) {
+                const Edge& e = edge(bu, bv);
+                if ((e.u == u && e.v == v) || (e.u == v && e.v == u))
+                    return false;
+            }
+            return !(slack < W(0));
+        }
+        b = bu;
+    }
+}
+
+template <class W> void BasicWeightedMatching<W>::warmStart()
+{
+    for (const Change& c : m_changes) {
+        m_changed[size_t(c.u) * size_t(m_n + 1) + size_t(c.v)] = 0;
+        const bool was = c.old > 0, now = edge(c.u, c.v).w > 0;
+        if (was != now) {
+            adjToggle(c.u, c.v, now);
+            adjToggle(c.v, c.u, now);
+        }
+        ++m_touched[size_t(c.u)];
+        ++m_touched[size_t(c.v)];
+    }
+    // A blossom holding both ends of a changed edge opens when the edge is
+    // one of the tight edges its cycle is made of or has a negative slack
+    // now; otherwise only its copies change.
+    for (const Change& c : m_changes)
+        if (m_st[size_t(c.u)] == m_st[size_t(c.v)] && m_st[size_t(c.u)] != c.u && !keepsBlossoms(c.u, c.v))
+            while (m_st[size_t(c.u)] == m_st[size_t(c.v)] && m_st[size_t(c.u)] != c.u)
+                dissolve(m_st[size_t(c.u)]);
+    // An edge that gained weight past the duals: the end with more changed
+    // edges leaves its pair, its dual to be fitted to its edges.
+    std::vector<int> refit;
+    for (const Change& c : m_changes) {
+        const Edge& e = edge(c.u, c.v);
+        if (!(e.w > 0) || !(delta(e) < W(0)))
+            continue;
+        const int x = m_touched[size_t(c.v)] > m_touched[size_t(c.u)] ? c.v : c.u;
+        makeSingle(x);
+        unmatchPair(x);
+        refit.push_back(x);
+    }
+    for (int x : refit) {
+        W need = leastDual(x, 0);
+        if (isOdd(need))
+            need += W(1);
+        m_lab[size_t(x)] = need;
+    }
+    // Pairs whose edge is no longer tight part: an edge that lost weight, or
+    // one leaving a blossom that opened with a dual above zero. Two single
+    // vertices stay together where lowering their duals takes up the slack.
+    for (int u = 1; u <= m_n; ++u) {
+        const int m = m_match[size_t(u)];
+        if (m && m_st[size_t(u)] != m_st[size_t(m)] && !isNil(delta(edge(u, m)))
+            && !(m_st[size_t(u)] == u && m_st[size_t(m)] == m && absorbSlack(u, m)))
+            unmatchPair(m_st[size_t(u)]);
+    }
+    for (const Change& c : m_changes) {
+        m_touched[size_t(c.u)] = m_touched[size_t(c.v)] = 0;
+        refreshCopies(c.u, c.v);
+    }
+    m_changes.clear();
+    // The search keeps the slacks between trees even when every single
+    // vertex it starts from has an even dual.
+    for (int x = 1; x <= m_nx; ++x)
+        if (m_st[size_t(x)] == x && !m_match[size_t(x)]) {
+            // The members of a blossom share the parity of their duals.
+            // A blossom with a dual of 2 or more gives 2 of it to raise every
+            // vertex in it by 1: no slack within it changes.
+            const int b = baseVertex(x);
+            if (!isOdd(m_lab[size_t(b)]))
+                continue;
+            if (x > m_n && !(m_lab[size_t(x)] < W(2))) {
+                m_lab[size_t(x)] -= W(2);
+                for (int u = 1; u <= m_n; ++u)
+                    if (m_st[size_t(u)] == x)
+                        m_lab[size_t(u)] += W(1);
+                continue;
+            }
+            makeSingle(b);
+            if (isOdd(m_lab[size_t(b)]))
+                m_lab[size_t(b)] += W(1);
+        }
+}
+
+template <class W> void BasicWeightedMatching<W>::setMatchAt(int b, int x, int mate)
+{
+    m_match[size_t(b)] = mate;
+    if (b <= m_n)
+        return;
+    const int xr = m_floFrom[size_t(b)][size_t(x)];
+    const int pr = evenPosition(b, xr);
+    auto& f = m_flo[size_t(b)];
+    for (int i = 0; i < pr; ++i)
+        setMatch(f[size_t(i)], f[size_t(i ^ 1)]);
+    setMatchAt(xr, x, mate);
+    std::rotate(f.begin(), f.begin() + pr, f.end());
+}
+
+template <class W> bool BasicWeightedMatching<W>::freeZeroVertex()
+{
+    for (int u = 1; u <= m_n; ++u) {
+        const int top = m_st[size_t(u)];
+        if (m_s[size_t(top)] != 0 || !isNil(m_lab[size_t(u)]))
+            continue;
+        int root = top;
+        while (m_match[size_t(root)])
+            root = m_st[size_t(m_pa[size_t(m_st[size_t(m_match[size_t(root)])])])];
+        if (!(m_lab[size_t(baseVertex(root))] > 0))
+            continue;
+        if (!m_match[size_t(top)]) {
+            setMatchAt(top, u, 0);
+            return true;
+        }
+        const int odd = m_st[size_t(m_match[size_t(top)])], up = m_st[size_t(m_pa[size_t(odd)])];
+        setMatchAt(top, u, 0);
+        setMatch(odd, up);
+        augment(up, odd);
+        return true;
+    }
+    return false;
 }
 
 template <class W> void BasicWeightedMatching<W>::updateSlack(int u, int x)
@@ -76,7 +389,7 @@ template <class W> void BasicWeightedMatching<W>::setSlack(int x)
     m_slack[size_t(x)] = 0;
     if (x <= m_n) {
         // A vertex's edges are symmetric: its neighbours, in the same order.
-        for (size_t k = m_adjStart[size_t(x)]; k < m_adjStart[size_t(x) + 1]; ++k) {
+        for (size_t k = m_adjStart[size_t(x)]; k < m_adjEnd[size_t(x)]; ++k) {
             const int u = m_adj[k];
             if (m_st[size_t(u)] != x && m_s[size_t(m_st[size_t(u)])] == 0)
                 updateSlack(u, x);
@@ -186,16 +499,31 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
         push(y);
     }
     setTop(b, b);
+    // Blossom numbers no longer in use are skipped: a blossom that takes one
+    // again sets its row and column anew.
+    auto unused = [&](int x) { return x > m_n && !m_st[size_t(x)]; };
     for (int x = 1; x <= m_nx; ++x)
         edge(b, x).w = edge(x, b).w = W(0);
     for (int x = 1; x <= m_n; ++x)
         m_floFrom[size_t(b)][size_t(x)] = 0;
+    // The slack of each edge taken so far, kept beside it.
+    m_rowDelta.resize(m_stride);
     for (int xs : f) {
-        for (int x = 1; x <= m_nx; ++x)
-            if (edge(b, x).w == 0 || delta(edge(xs, x)) < delta(edge(b, x))) {
-                edge(b, x) = edge(xs, x);
+        for (int x = 1; x <= m_nx; ++x) {
+            if (unused(x))
+                continue;
+            const Edge& e = edge(xs, x);
+            Edge& cur = edge(b, x);
+            if (isNil(cur.w)) {
+                cur = e;
                 edge(x, b) = edge(x, xs);
+                m_rowDelta[size_t(x)] = delta(e);
+            } else if (const W d = delta(e); d < m_rowDelta[size_t(x)]) {
+                cur = e;
+                edge(x, b) = edge(x, xs);
+                m_rowDelta[size_t(x)] = d;
             }
+        }
         for (int x = 1; x <= m_n; ++x)
             if (m_floFrom[size_t(xs)][size_t(x)])
                 m_floFrom[size_t(b)][size_t(x)] = xs;
@@ -233,6 +561,12 @@ template <class W> void BasicWeightedMatching<W>::expandBlossom(int b)
 template <class W> bool BasicWeightedMatching<W>::foundEdge(const Edge& e)
 {
     const int u = m_st[size_t(e.u)], v = m_st[size_t(e.v)];
+    if (m_s[size_t(v)] == -1 && !m_match[size_t(v)]) {
+        // A single vertex whose dual is zero: the path ends there.
+        augment(u, v);
+        augment(v, u);
+        return true;
+    }
     if (m_s[size_t(v)] == -1) {
         m_pa[size_t(v)] = e.u;
         m_s[size_t(v)] = 1;
@@ -260,7 +594,7 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
     m_queue.clear();
     m_queueHead = 0;
     for (int x = 1; x <= m_nx; ++x)
-        if (m_st[size_t(x)] == x && !m_match[size_t(x)]) {
+        if (m_st[size_t(x)] == x && !m_match[size_t(x)] && m_lab[size_t(baseVertex(x))] > 0) {
             m_pa[size_t(x)] = 0;
             m_s[size_t(x)] = 0;
             push(x);
@@ -272,12 +606,12 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
             const int u = m_queue[m_queueHead++];
             if (m_s[size_t(m_st[size_t(u)])] == 1)
                 continue;
-            for (size_t k = m_adjStart[size_t(u)]; k < m_adjStart[size_t(u) + 1]; ++k) {
+            for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k) {
                 const int v = m_adj[k];
                 const Edge& e = edge(u, v);
                 if (m_st[size_t(u)] != m_st[size_t(v)]) {
                     const W d = delta(e);
-                    if (d == 0) {
+                    if (isNil(d)) {
                         if (foundEdge(e))
                             return true;
                     } else if (const int x = m_st[size_t(v)]; x != v) {
@@ -308,13 +642,24 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
                 else if (m_s[size_t(x)] == 0)
                     lower(slackDelta(x) / 2);
             }
-        if (!haveD)
-            return false;
-        // A free vertex's dual reaching zero ends the search: no
-        // augmentation raises the weight any more.
+        // An even vertex's dual may not go below zero. When it reaches zero
+        // first, the step stops there: a single vertex at zero is done (its
+        // tree is dropped with the next search), any other even vertex at
+        // zero is left single by the path from its root. From nothing every
+        // single vertex has the same dual, the least of the even ones, so
+        // all are done at once and the search ends.
+        W dz = 0;
+        bool haveZ = false;
         for (int u = 1; u <= m_n; ++u)
-            if (m_s[size_t(m_st[size_t(u)])] == 0 && m_lab[size_t(u)] <= d)
-                return false;
+            if (m_s[size_t(m_st[size_t(u)])] == 0 && (!haveZ || m_lab[size_t(u)] < dz)) {
+                dz = m_lab[size_t(u)];
+                haveZ = true;
+            }
+        const bool zeroStep = haveZ && (!haveD || dz <= d);
+        if (zeroStep)
+            d = dz;
+        else if (!haveD)
+            return false;
         for (int u = 1; u <= m_n; ++u) {
             const int s = m_s[size_t(m_st[size_t(u)])];
             if (s == 0)
@@ -329,15 +674,19 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
                 else if (m_s[size_t(b)] == 1)
                     m_lab[size_t(b)] -= d * 2;
             }
+        if (zeroStep) {
+            freeZeroVertex();
+            return true;
+        }
         m_queue.clear();
         m_queueHead = 0;
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)] && m_st[size_t(m_slack[size_t(x)])] != x
-                && slackDelta(x) == 0)
+                && isNil(slackDelta(x)))
                 if (foundEdge(edge(m_slack[size_t(x)], x)))
                     return true;
         for (int b = m_n + 1; b <= m_nx; ++b)
-            if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1 && m_lab[size_t(b)] == 0)
+            if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1 && isNil(m_lab[size_t(b)]))
                 expandBlossom(b);
     }
 }

@@ -130,9 +130,13 @@ public:
         return *this;
     }
 
+    // Word by word in line: the matchings compare in their innermost loops.
     friend bool operator==(const WideInt& a, const WideInt& b)
     {
-        return a.m_w == b.m_w;
+        for (size_t i = 0; i < N; ++i)
+            if (a.m_w[i] != b.m_w[i])
+                return false;
+        return true;
     }
     friend std::strong_ordering operator<=>(const WideInt& a, const WideInt& b)
     {

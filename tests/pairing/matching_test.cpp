@@ -3,7 +3,8 @@
 // coming back as in a pair search), the bipartite matching (with its
 // target), the maximum-weight matching, the least term list it finds, the
 // bounded matching search (pairs and single vertices with counts under
-// limits) and the least term list within such limits.
+// limits) and the least term list within such limits. The maximum-weight
+// matching is also solved again after its edges change.
 #include "pairing/matching.h"
 
 #include <algorithm>
@@ -289,6 +290,80 @@ TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
                     = rng() % 3 == 0 ? 0 : long(std::uniform_int_distribution<int>(1, top)(rng));
         if (!check(n, w, "random"))
             return;
+    }
+}
+
+TEST(MatchingTest, WeightedMatchingSolvedAgainAfterChangesStaysTheHeaviest)
+{
+    // One matching solved again and again, each time after the edges
+    // changed as the Dutch brackets change them: one vertex's edges raised
+    // or lowered, a matched pair settled (all its other edges gone, its own
+    // edge down to 1), edges anywhere set, added and removed. Few weights
+    // tie often and nest blossoms that the changes must open.
+    enum Change
+    {
+        oneVertex,
+        settlePair,
+        anyEdges,
+        nudge,
+        kinds
+    };
+    std::mt19937 rng(31);
+    for (int trial = 0; trial < sweepTrials(8000); ++trial) {
+        const int n = 2 + trial % 11;
+        const long top = trial % 3 == 0 ? 3 : trial % 3 == 1 ? 20 : 1000;
+        auto weight = [&] { return rng() % 3 == 0 ? 0 : long(1 + rng() % unsigned(top)); };
+        std::vector<std::vector<long>> w(size_t(n), std::vector<long>(size_t(n), 0));
+        WeightedMatching m(n);
+        auto set = [&](int a, int b, long x) {
+            w[size_t(a)][size_t(b)] = w[size_t(b)][size_t(a)] = x;
+            m.addEdge(a + 1, b + 1, x);
+        };
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                set(a, b, weight());
+        for (int pass = 0; pass < 12; ++pass) {
+            const int p = int(rng() % unsigned(n));
+            switch (pass == 0 ? kinds : Change(rng() % kinds)) {
+            case oneVertex:
+                for (int o = 0; o < n; ++o)
+                    if (o != p && rng() % 2)
+                        set(p, o, weight());
+                break;
+            case settlePair:
+                if (const int q = m.mate(p + 1) - 1; q >= 0) {
+                    for (int o = 0; o < n; ++o)
+                        if (o != p && o != q) {
+                            set(p, o, 0);
+                            set(q, o, 0);
+                        }
+                    set(p, q, 1);
+                }
+                break;
+            case anyEdges:
+                for (int k = 0; k < 3; ++k)
+                    if (const int a = int(rng() % unsigned(n)), b = int(rng() % unsigned(n)); a != b)
+                        set(a, b, weight());
+                break;
+            case nudge:
+                for (int o = 0; o < n; ++o)
+                    if (o != p && w[size_t(p)][size_t(o)] > 0)
+                        set(p, o, std::max(0L, w[size_t(p)][size_t(o)] + (rng() % 2 ? 1 : -1)));
+                break;
+            case kinds:
+                break;
+            }
+            m.solve();
+            long total = 0;
+            for (int v = 1; v <= n; ++v) {
+                const int u = m.mate(v);
+                ASSERT_TRUE(u == 0 || (m.mate(u) == v && w[size_t(v - 1)][size_t(u - 1)] > 0))
+                    << "trial " << trial << " pass " << pass;
+                if (v < u)
+                    total += w[size_t(v - 1)][size_t(u - 1)];
+            }
+            ASSERT_EQ(total, bruteHeaviest(n, w)) << "trial " << trial << " pass " << pass;
+        }
     }
 }
 
