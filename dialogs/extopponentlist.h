@@ -57,6 +57,13 @@ struct ExtOpponentList : MasterList<ExtOpponentList, ExtOpp>
         return { { "Id", "NumberLbl" }, { "Name", "NameLbl" }, { Value, "ValueLbl" }, { Rating, "RatingLbl" },
             { Score, "ScoreLbl" }, { ExtScoreType, "ExtScoreTypeLbl" } };
     }
+    static std::map<std::string, std::string> listLabels()
+    {
+        return { { WinScore, "WinScoreLbl" }, { DrawScore, "DrawScoreLbl" }, { LossScore, "LossScoreLbl" },
+            { AdjournedScore, "AdjournedScoreLbl" }, { DefaultScore, "DefaultScoreLbl" },
+            { ExtScoreType, "ExtScoreTypeLbl" } };
+    }
+    static constexpr const char* listOkName = "OKButton";
     static constexpr const char* page = "ExtOpp";
     static constexpr const char* pageCaption = "Extern opponents";
     static constexpr auto list = &Competition::extOpponents;

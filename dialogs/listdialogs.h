@@ -30,7 +30,9 @@
 // - the list window: mayAdd(form) and mayChange(form) (adding; removing,
 //   moving and purging); options(): rows bound to the competition's own
 //   options, shown on pages of their own beside the list and stored when
-//   the window closes, whichever way;
+//   the window closes, whichever way; listLabels() (none by default): the
+//   object names of the options' labels, by control; listOkName ("OkBtn"
+//   by default): the object name of the window's OK button;
 // - the entry window: arrange(form) (the trait's controls shown and enabled;
 //   answers whether OK and Remove may be pressed), valid(form) (the check
 //   before every store, which shows its own error), loaded(form, entry)

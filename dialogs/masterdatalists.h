@@ -109,6 +109,7 @@ struct PeriodsList : MasterList<PeriodsList, Period>
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
     static constexpr const char* listWindowName = "PeriodForm";
     static constexpr const char* listCaption = "Periods";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "PeriodEditForm";
     static constexpr const char* entryCaption = "Period";
     static constexpr HeaderLabel entryHeader { "PeriodLbl", "Period" };
@@ -150,6 +151,7 @@ struct CategoriesList : MasterList<CategoriesList, Category>
     static constexpr PickerControls picker { Included, CatEditBtn, "Included categories:", "CatEditList" };
     static constexpr const char* listWindowName = "CategoryForm";
     static constexpr const char* listCaption = "Categories";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "CategoryEditForm";
     static constexpr const char* entryCaption = "Category";
     static constexpr HeaderLabel entryHeader { "CategoryLbl", "Category" };
@@ -228,6 +230,7 @@ struct TeamsList : MasterList<TeamsList, Team>
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
     static constexpr const char* listWindowName = "TeamForm";
     static constexpr const char* listCaption = "Teams";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "TeamEditForm";
     static constexpr const char* entryCaption = "Team";
     static constexpr HeaderLabel entryHeader { "TeamLbl", "Team" };

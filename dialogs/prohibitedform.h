@@ -27,6 +27,7 @@ template <class Trait> struct PairListTraitBase : StandaloneListTraitBase<Trait>
     static constexpr bool movesMark = false;
     static constexpr const char* listWindowName = "ProhibitedForm";
     static constexpr const char* listCaption = "Prohibiteds";
+    static constexpr const char* listOkName = "PPOKBtn";
     static constexpr const char* entryCaption = "Prohibited";
     static constexpr HeaderLabel entryHeader { "ProhibitedLbl", "Prohibited" };
     // The number's label and each side's ("Player1Lbl").

@@ -99,6 +99,7 @@ struct KFactRules : RatingRuleTraitBase<KFactRules>
     static constexpr ListTools tools { List, AddKFactBtn, EditKFactBtn, RemKFactBtn, MoveUpBtn, MoveDownBtn };
     static constexpr const char* listWindowName = "RatingForm";
     static constexpr const char* listCaption = "Rating rules";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "KFactEditForm";
     static constexpr const char* entryCaption = "K Factor rule";
     static constexpr HeaderLabel entryHeader { "KFactHdrLbl", "K factor rule" };

@@ -325,6 +325,7 @@ constexpr TextTargetRow kEditorsRows[] = {
     control(2433, "RatingForm", "RemKFactBtn", "Remove rule"),
     control(2434, "RatingForm", "MoveUpBtn", "Move up"),
     control(2435, "RatingForm", "MoveDownBtn", "Move down"),
+    control(2436, "RatingForm", "OKBtn", "OK"),
     caption(2437, "RatingForm", "Rating rules"),
     control(2438, "RatingForm", "KFactorTab", "K factor rules"),
     control(2439, "RatingForm", "McMahonTab", "McMahon"),

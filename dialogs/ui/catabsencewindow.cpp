@@ -22,6 +22,7 @@ CatAbsenceWindow::CatAbsenceWindow(QWidget* parent)
     reasonLabel->setObjectName("AbsSelectLbl");
     lists->addRow(reasonLabel, reasons);
     layout->addLayout(lists);
+    nameButtons({ { DialogButton::Ok, "OKBtn" } });
     layout->addLayout(okCancelButtons());
     form().showModal = [this] {
         runModal();

@@ -26,6 +26,10 @@ public:
     explicit ListWindowOf(QWidget* parent = nullptr)
         : RecordWindow<Form>(RecordDialogWindow::tr(First::listCaption), parent)
     {
+        if constexpr (requires { First::listLabels(); })
+            this->nameLabels(First::listLabels());
+        if constexpr (requires { First::listOkName; })
+            this->nameButtons({ { DialogButton::Ok, First::listOkName } });
         auto* layout = new QVBoxLayout(this);
         if (sizeof...(Traits) == 1 && First::options().empty())
             layout->addWidget(this->template makeListPage<First>(), 1);

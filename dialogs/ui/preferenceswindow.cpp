@@ -23,6 +23,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
         { F::ConnectionType, "ConnectionTypeLbl" }, { F::EncTournament, "EncTournamentLbl" },
         { F::EncWebSite, "EncWebsiteLbl" }, { F::EncReport, "EncReportLbl" }, { F::EncLanguage, "EncLanguageLbl" },
         { F::EncPGN, "encPGNlbl" }, { F::EncImpExp, "encImpExpLbl" }, { F::encResRep, "encResRepLbl" } });
+    nameButtons({ { DialogButton::Ok, "OkButton" }, { DialogButton::Cancel, "CancelButton" } });
     auto* layout = new QVBoxLayout(this);
     QTabWidget* tabs = makeTabs(PreferencesForm::rows());
     // Every tab's caption in sight: the window is as wide as they need.

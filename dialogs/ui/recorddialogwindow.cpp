@@ -292,8 +292,11 @@ QPushButton* RecordDialogWindow::makeButton(DialogButton which, const QString& c
     ControlEvents events;
     events.context = this;
     events.changed = [this, which] { act([this, which] { m_form->handleButton(which); }); };
-    return static_cast<QPushButton*>(
+    auto* button = static_cast<QPushButton*>(
         makeBound({ buttonName(which), ControlKind::Button }, ControlKind::Button, caption, events));
+    if (const auto named = buttonNames.find(which); named != buttonNames.end())
+        button->setObjectName(qtext(named->second));
+    return button;
 }
 
 QWidget* RecordDialogWindow::makeControl(ControlName name)
@@ -465,6 +468,11 @@ void RecordDialogWindow::showTabs()
 void RecordDialogWindow::nameLabels(std::map<std::string, std::string> names)
 {
     labelNames = std::move(names);
+}
+
+void RecordDialogWindow::nameButtons(std::map<DialogButton, std::string> names)
+{
+    buttonNames = std::move(names);
 }
 
 QLabel* RecordDialogWindow::makeHeader(const char* name, const QString& text)

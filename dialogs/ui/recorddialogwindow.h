@@ -124,6 +124,11 @@ protected:
     // control ("Rating" -> "RatingLabel"): texts of a language file find
     // them by those names. Given before the labels are made.
     void nameLabels(std::map<std::string, std::string> names);
+    // The object names of dialog buttons that a window names otherwise than
+    // their controls ("OkBtn" -> "OKButton"): language files find them by
+    // those names; the buttons stay the form's controls. Given before the
+    // buttons are made.
+    void nameButtons(std::map<DialogButton, std::string> names);
     // A label named `name` that heads the window, showing text.
     QLabel* makeHeader(const char* name, const QString& text);
     // The label the form declared for control name, translated.
@@ -293,6 +298,7 @@ private:
     std::map<QObject*, CheckMenu*> pickerMenus;
     std::vector<std::pair<QLabel*, std::string>> labels;
     std::map<std::string, std::string> labelNames; // by control
+    std::map<DialogButton, std::string> buttonNames;
     // The fields of the page lines of several controls, with their controls.
     std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;

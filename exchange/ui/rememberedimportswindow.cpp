@@ -21,6 +21,7 @@ RememberedImportsWindow::RememberedImportsWindow(QWidget* parent)
     row->addWidget(makeControl(RIF::RenameBtn));
     row->addStretch(1);
     layout->addLayout(row);
+    nameButtons({ { DialogButton::Ok, "OKBtn" } });
     layout->addLayout(okCancelButtons());
     checkBinding();
 }

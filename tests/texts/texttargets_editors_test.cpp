@@ -60,10 +60,9 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 2487, 2499 },
 };
 
-// Numbers whose targets no window of ours has: the rating rules' OK is the
-// list windows' common OK button, and the plain dump asks for its file in a
-// file dialog of its own rather than showing a file name.
-constexpr int kNoSuchTarget[] = { 2436, 2471 };
+// Numbers whose targets no window of ours has: the plain dump asks for its
+// file in a file dialog of its own rather than showing a file name.
+constexpr int kNoSuchTarget[] = { 2471 };
 
 bool withoutTarget(int number)
 {

@@ -69,10 +69,9 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 903, 999 },
 };
 
-// Numbers whose targets (labels of the round editor and of the external
-// opponents' score page, the opponents' OK button, the rank-order box) no
-// window names yet: neither checked as targets nor as numbers without one.
-constexpr int kUnnamedTargets[] = { 151, 154, 176, 181, 454, 471, 472, 473, 474, 475, 478 };
+// Numbers whose targets (the rank-order box) no window names yet: neither
+// checked as targets nor as numbers without one.
+constexpr int kUnnamedTargets[] = { 181 };
 
 bool withoutTarget(int number)
 {

@@ -226,7 +226,7 @@ TEST_F(RememberedWindowTest, SelectDeleteAndRename)
     EXPECT_EQ(settings.imp.ImpCount(), 2);
     EXPECT_EQ(settings.imp.Imp[0].name, "other");
 
-    QTest::mouseClick(w.findChild<QPushButton*>("OkBtn"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
     EXPECT_EQ(w.form().chosen, 1);
     EXPECT_FALSE(w.isVisible());
 }

@@ -374,7 +374,7 @@ TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
         EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "PlayerProhibitedTab");
         const QModelIndex at = child<TListViewEx>(dialog, "PlayerProhibitedList")->currentIndex();
         shownRow = at.isValid() ? at.row() : -1;
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "PPOKBtn")->click();
     });
     EXPECT_TRUE(window.form().dispatch("ppAddProhibited"));
     ASSERT_EQ(g.nrPlayerProhibiteds(), 1);
@@ -563,7 +563,7 @@ TEST_F(EditorWindowsTest, ACategoryGetsTheAbsenceChosenInTheRound)
         auto* reasons = child<QComboBox>(dialog, "AbsSelect");
         EXPECT_EQ(reasons->currentText().toStdString(), absenceText(ABS_OTHER1)) << "preselected";
         reasons->setCurrentIndex(reasons->findText(QString::fromStdString(absenceText(ABS_FOR_CLUB))));
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OKBtn")->click();
     });
     window.form().enableComponents();
     EXPECT_TRUE(window.form().dispatch("ppAddAbsByCat"));
@@ -728,14 +728,14 @@ TEST_F(EditorWindowsTest, ThePreferencesFromTheToolsMenuPickTheirFilesInTheProgr
     whileShown(dialog, [&] {
         child<QPushButton>(dialog, "LanguageButton")->click();
         EXPECT_EQ(child<QLineEdit>(dialog, "Language")->text(), "nederlands.lang");
-        child<QPushButton>(dialog, "CancelBtn")->click();
+        child<QPushButton>(dialog, "CancelButton")->click();
     });
     preferences->trigger();
     EXPECT_EQ(settings.language, before);
     EXPECT_EQ(txt(TXT_ARE_YOU_SURE), "Are you sure?");
     whileShown(dialog, [&] {
         child<QPushButton>(dialog, "LanguageButton")->click();
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OkButton")->click();
     });
     preferences->trigger();
     FileDialogs::setScript(nullptr);
@@ -754,7 +754,7 @@ TEST_F(EditorWindowsTest, ThePreferencesOpenOnTheTabAskedFor)
     PreferencesWindow& dialog = window.editors().window<PreferencesWindow>();
     whileShown(dialog, [&] {
         EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "MailTab");
-        child<QPushButton>(dialog, "CancelBtn")->click();
+        child<QPushButton>(dialog, "CancelButton")->click();
     });
     window.commands().hooks.settingsWindow(PreferencesForm::MailTab);
 }
@@ -774,7 +774,7 @@ TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
         });
         child<QPushButton>(rating, "AddKFactBtn")->click();
         EXPECT_EQ(child<TListViewEx>(rating, "KFactList")->model()->rowCount(), 1);
-        child<QPushButton>(rating, "OkBtn")->click();
+        child<QPushButton>(rating, "OKBtn")->click();
     });
     EXPECT_TRUE(window.form().dispatch("RatingRules1"));
     ASSERT_EQ(comp().nrKFacts(), 1);

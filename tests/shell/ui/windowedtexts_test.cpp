@@ -315,7 +315,7 @@ TEST_F(WindowedTextsTest, ThePreferencesOkAppliesTheLanguageFileAndTheResultNota
     PreferencesWindow& prefs = w.editors().window<PreferencesWindow>();
     auto confirm = [&] {
         stepsWhileShown(prefs, [&] {
-            auto* ok = prefs.findChild<QPushButton*>("OkBtn");
+            auto* ok = prefs.findChild<QPushButton*>("OkButton");
             ASSERT_TRUE(ok);
             ok->click();
         });

@@ -1,12 +1,14 @@
-// The main window's texts and the external opponents' window in the user's
-// language: every window row of the numbers 1 to 999 shows its English text
-// until a language file comes, then the file's text, and keeps it through the
-// refreshes that show the Competition tab's form again and refill the lists.
+// The main window's texts, the external opponents' window and the round
+// editor's pool labels in the user's language: every window row of the
+// numbers 1 to 999 shows its English text until a language file comes, then
+// the file's text, and keeps it through the refreshes that show the
+// Competition tab's form again and refill the lists.
 
 #include "competition/competition.h"
 #include "dialogs/extopponentlist.h"
 #include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/qtext.h"
+#include "dialogs/ui/roundwindow.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
 #include "shell/ui/editorwindows.h"
@@ -141,6 +143,11 @@ struct MainWindowTextsTest : WindowedRunTest
                     check(opponents, row);
             opponents.done(QDialog::Rejected);
         });
+        // The round editor's pool labels have numbers of this range too.
+        auto& round = main.editors().window<RoundWindow>();
+        for (const TextTargetRow& row : mainwindowTextTargetRows())
+            if (isWindowKind(row.kind) && row.window == "RoundForm")
+                check(round, row);
         auto* button = main.findChild<QAbstractButton*>("ExtOpponentsBtn");
         if (!button)
             return "(no ExtOpponentsBtn)";
