@@ -2,7 +2,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
-#include "tests/foundation/testapp.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 #include "texts/texttargets.h"
@@ -117,34 +117,6 @@ std::string placeholdersOf(std::string_view pattern)
     return out;
 }
 
-// A value as a field of a numbered-text file writes it.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '<':
-        case '>':
-        case '\\':
-            out += '\\';
-            out += c;
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The numbers of the "not a valid text number" lines of a log.
 std::set<int> numbersLoggedInvalid(const std::string& log)
 {
@@ -178,28 +150,17 @@ struct Texts
     }
 };
 
-struct CatalogueTargetsTest : AppTest
+struct CatalogueTargetsTest : languagefiletest::LanguageFileTest
 {
-    CatalogueTargetsTest()
-    {
-        settings.logConfig = LOG_TEXT;
-    }
     // Applies a language file of these (number, text) pairs through the
     // dispatcher; answers what the log got meanwhile.
     std::string apply(const std::map<int, std::string>& pairs)
     {
         std::string file;
         for (const auto& [number, text] : pairs)
-            file += "<" + std::to_string(number) + "> <" + escaped(text) + ">\n";
-        file += "<0> <>\n";
-        writeBytes(path("range.lang"), file);
-        const std::size_t before = logText().size();
-        EXPECT_TRUE(processWordFile(
-            path("range.lang"), [this](const std::string& id, const std::string& t) { texts.setText(id, t); },
-            settings));
-        return logText().substr(before);
+            file += "<" + std::to_string(number) + "> " + languagefiletest::fileToken(text) + "\n";
+        return read(file + "<0> <>\n");
     }
-    TextDispatcher texts;
 };
 
 // A file with a marker per number: each marker reaches its own target and no

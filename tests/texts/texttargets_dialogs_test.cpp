@@ -7,7 +7,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
-#include "tests/foundation/testapp.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 #include "texts/texttargets.h"
@@ -32,21 +32,10 @@ std::string marker(int number)
     return "#" + std::to_string(number);
 }
 
-struct RecordingWindows : WindowTexts
-{
-    void applyWindowText(std::size_t row, const std::string& text) override
-    {
-        calls.emplace_back(row, text);
-    }
-    std::vector<std::pair<std::size_t, std::string>> calls;
-};
-
-struct DialogTextsTest : AppTest
+struct DialogTextsTest : languagefiletest::LanguageFileTest
 {
     DialogTextsTest()
     {
-        settings.logConfig = LOG_TEXT;
-        texts.setWindows(&windows);
     }
     // Reads a marker per number of the range through the dispatcher; the log
     // lines written meanwhile.
@@ -73,9 +62,6 @@ struct DialogTextsTest : AppTest
                     .push_back(row);
         return found;
     }
-
-    TextDispatcher texts;
-    RecordingWindows windows;
 };
 
 TEST_F(DialogTextsTest, EachMarkerGoesToItsOwnTargetAndTheRestIsLogged)

@@ -8,7 +8,7 @@
 
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
-#include "tests/foundation/testapp.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 #include "texts/texttargets.h"
@@ -21,6 +21,8 @@
 #include <vector>
 
 namespace texttargets_editors_test {
+
+using languagefiletest::fileToken;
 
 constexpr int kFirst = 2000;
 constexpr int kLast = 2499;
@@ -101,27 +103,6 @@ std::string marker(int number)
     return "#" + std::to_string(number) + (row ? placeholdersOf(row->englishDefault) : std::string());
 }
 
-// The file form of a text: '>' and '\' escaped.
-std::string fileToken(std::string_view text)
-{
-    std::string token = "<";
-    for (const char c : text) {
-        if (c == '>' || c == '\\')
-            token += '\\';
-        token += c;
-    }
-    return token + ">";
-}
-
-struct RecordingWindows : WindowTexts
-{
-    void applyWindowText(std::size_t row, const std::string& text) override
-    {
-        calls.emplace_back(row, text);
-    }
-    std::vector<std::pair<std::size_t, std::string>> calls;
-};
-
 // A window row's target as "window/target/kind/index".
 std::string placeOf(const TextTargetRow& row)
 {
@@ -129,23 +110,10 @@ std::string placeOf(const TextTargetRow& row)
         + "/" + std::to_string(row.index);
 }
 
-struct EditorTextsTest : AppTest
+struct EditorTextsTest : languagefiletest::LanguageFileTest
 {
     EditorTextsTest()
     {
-        settings.logConfig = LOG_TEXT;
-        texts.setWindows(&windows);
-    }
-    // Reads `contents` as a language file through the dispatcher alone; the
-    // log lines written meanwhile.
-    std::string read(const std::string& contents)
-    {
-        const std::string fn = path("test.lang");
-        writeBytes(fn, contents);
-        const std::size_t before = logText().size();
-        EXPECT_TRUE(processWordFile(
-            fn, [this](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
-        return logText().substr(before);
     }
     static std::string markerFile()
     {
@@ -163,9 +131,6 @@ struct EditorTextsTest : AppTest
             places[text].push_back(placeOf(rows[row]));
         return places;
     }
-
-    TextDispatcher texts;
-    RecordingWindows windows;
 };
 
 TEST_F(EditorTextsTest, EachMarkerLandsOnItsOwnTargetAndTheRestIsLogged)

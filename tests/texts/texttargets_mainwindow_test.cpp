@@ -10,7 +10,7 @@
 #include "foundation/fileoptions.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
-#include "tests/foundation/testapp.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
@@ -23,6 +23,8 @@
 #include <vector>
 
 namespace texttargets_mainwindow_test {
+
+using languagefiletest::fileToken;
 
 constexpr int kFirst = 1;
 constexpr int kLast = 999;
@@ -109,56 +111,22 @@ int markerNumber(std::string_view text)
     return wholeTextKey(text.substr(1, space == std::string_view::npos ? space : space - 1), number) ? number : 0;
 }
 
-// The file form of a text: '>' and '\' escaped.
-std::string fileToken(std::string_view text)
-{
-    std::string token = "<";
-    for (const char c : text) {
-        if (c == '>' || c == '\\')
-            token += '\\';
-        token += c;
-    }
-    return token + ">";
-}
-
 // Where a text was found: a table entry ("ABBR_RCOL", 18), a catalogue text
 // ("catalogue", id), a field of the settings ("settings/isoEncoding", 0) or
 // of the main window's own texts ("local/txtGameListType", 0), or a window
 // row's target ("MainForm/GroupList", 3).
 using Place = std::pair<std::string, int>;
 
-struct RecordingWindows : WindowTexts
-{
-    void applyWindowText(std::size_t row, const std::string& text) override
-    {
-        calls.emplace_back(row, text);
-    }
-    std::vector<std::pair<std::size_t, std::string>> calls;
-};
-
-struct MainWindowTextsTest : AppTest
+struct MainWindowTextsTest : languagefiletest::LanguageFileTest
 {
     MainWindowTextsTest()
     {
-        settings.logConfig = LOG_TEXT;
-        texts.setWindows(&windows);
         texts.setSettings(&settings);
         initLocalTexts();
     }
     ~MainWindowTextsTest() override
     {
         initLocalTexts();
-    }
-    // Reads `contents` as a language file through the dispatcher alone; the
-    // log lines written meanwhile.
-    std::string read(const std::string& contents)
-    {
-        const std::string fn = path("test.lang");
-        writeBytes(fn, contents);
-        const std::size_t before = logText().size();
-        EXPECT_TRUE(processWordFile(
-            fn, [this](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
-        return logText().substr(before);
     }
     // Every place that holds a text of the form "#<number>", by number.
     std::map<int, std::vector<Place>> markersFound() const
@@ -208,9 +176,6 @@ struct MainWindowTextsTest : AppTest
             file += "<" + std::to_string(n) + "> " + fileToken(marker(n)) + "\n";
         return file + "<0> <>";
     }
-
-    TextDispatcher texts;
-    RecordingWindows windows;
 };
 
 // The place a row names.

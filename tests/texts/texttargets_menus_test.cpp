@@ -6,7 +6,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
-#include "tests/foundation/testapp.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
@@ -91,37 +91,15 @@ std::string marker(int number)
     return "#" + std::to_string(number);
 }
 
-struct RecordingWindows : WindowTexts
-{
-    void applyWindowText(std::size_t row, const std::string& text) override
-    {
-        calls.emplace_back(row, text);
-    }
-    std::vector<std::pair<std::size_t, std::string>> calls;
-};
-
-struct MenuTextsTest : AppTest
+struct MenuTextsTest : languagefiletest::LanguageFileTest
 {
     MenuTextsTest()
     {
-        settings.logConfig = LOG_TEXT;
-        texts.setWindows(&windows);
         initLocalTexts();
     }
     ~MenuTextsTest() override
     {
         initLocalTexts();
-    }
-    // Reads `contents` as a language file through the dispatcher; the log
-    // lines written meanwhile.
-    std::string read(const std::string& contents)
-    {
-        const std::string fn = path("test.lang");
-        writeBytes(fn, contents);
-        const std::size_t before = logText().size();
-        EXPECT_TRUE(processWordFile(
-            fn, [this](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
-        return logText().substr(before);
     }
     // The window rows that received a text, by number: where and what.
     std::map<int, std::vector<std::pair<std::string, std::string>>> windowTexts() const
@@ -133,9 +111,6 @@ struct MenuTextsTest : AppTest
                 std::string(rows[row].window) + "/" + std::string(rows[row].target), text);
         return got;
     }
-
-    TextDispatcher texts;
-    RecordingWindows windows;
 };
 
 TEST_F(MenuTextsTest, EachMarkerLandsInItsOwnTargetAndTheRestIsLogged)

@@ -10,7 +10,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
-#include "tests/foundation/testapp.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 #include "texts/textloading.h"
@@ -25,6 +25,8 @@
 #include <vector>
 
 namespace texttargets_options_test {
+
+using languagefiletest::fileToken;
 
 constexpr int kFirst = 3000;
 constexpr int kLast = 3999;
@@ -88,48 +90,14 @@ std::string marker(int number)
     return "#" + std::to_string(number);
 }
 
-// The file form of a text: '>' and '\' escaped.
-std::string fileToken(std::string_view text)
-{
-    std::string token = "<";
-    for (const char c : text) {
-        if (c == '>' || c == '\\')
-            token += '\\';
-        token += c;
-    }
-    return token + ">";
-}
-
 // Where a text was found: a table entry ("TXT_ABS", 1), a catalogue text
 // ("catalogue", id) or a window row's target ("MainForm/AbsPerPeriod", 0).
 using Place = std::pair<std::string, int>;
 
-struct RecordingWindows : WindowTexts
-{
-    void applyWindowText(std::size_t row, const std::string& text) override
-    {
-        calls.emplace_back(row, text);
-    }
-    std::vector<std::pair<std::size_t, std::string>> calls;
-};
-
-struct OptionTextsTest : AppTest
+struct OptionTextsTest : languagefiletest::LanguageFileTest
 {
     OptionTextsTest()
     {
-        settings.logConfig = LOG_TEXT;
-        texts.setWindows(&windows);
-    }
-    // Reads `contents` as a language file through the dispatcher alone; the
-    // log lines written meanwhile.
-    std::string read(const std::string& contents)
-    {
-        const std::string fn = path("test.lang");
-        writeBytes(fn, contents);
-        const std::size_t before = logText().size();
-        EXPECT_TRUE(processWordFile(
-            fn, [this](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
-        return logText().substr(before);
     }
     // Every place that holds a text of the form "#<number>", by number.
     std::map<int, std::vector<Place>> markersFound() const
@@ -169,9 +137,6 @@ struct OptionTextsTest : AppTest
             file += "<" + std::to_string(n) + "> " + fileToken(marker(n)) + "\n";
         return file + "<0> <>";
     }
-
-    TextDispatcher texts;
-    RecordingWindows windows;
 };
 
 // The place a row names.
