@@ -6,8 +6,9 @@
 // The English language file: every text number with a target and the English
 // default of its row, in number order (a number with several rows once, with
 // its first row's text). It is the translators' template and the language
-// file the settings name by default; reading it back changes no text (but
-// for the texts that the reader cannot give back, see escapedTextToken).
+// file the settings name by default; applying it changes no text, even
+// where the reader cannot give the text back (see escapedTextToken): the
+// dispatcher takes what a file makes of an English text as that text.
 
 // text as it stands inside a token of a numbered-text file: a backslash,
 // '>', a line feed, a carriage return, a tab and the character 26 are

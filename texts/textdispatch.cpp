@@ -81,7 +81,10 @@ void TextDispatcher::apply(std::size_t r, const std::string& txt)
         applyPattern(r, txt);
         return;
     }
-    std::string text = txt;
+    // A file cannot give back the English text's leading or doubled blanks:
+    // what it makes of the English text is the English text.
+    std::string text
+        = txt != row.englishDefault && txt == tokenReadBack(row.englishDefault) ? std::string(row.englishDefault) : txt;
     if (placeholderCount(row.englishDefault) > 0 && !samePlaceholders(txt, row.englishDefault)) {
         logText(formatText("Text %d does not have the placeholders of its English text", row.number));
         text = row.englishDefault;

@@ -25,7 +25,9 @@ public:
 // is 0). 0 and kSilentTextNumber do nothing. A number below 0 or above
 // kLastTextNumber, or one without a row, logs (TEXT) "Text %d is not a valid
 // text number" and does nothing else. Any other number's text goes, exactly
-// as it came (not trimmed), to its target:
+// as it came (not trimmed), to its target; but a text that is what a file
+// makes of the English text (tokenReadBack: a file cannot carry its leading
+// or doubled blanks) gives the English text itself:
 // - Catalogue: setTextByNumber (which pads the game-file words to five
 //   characters);
 // - TableEntry: setEnumText, the entry's number slot bound when the

@@ -40,6 +40,19 @@ bool wholeTextKey(std::string_view key, int& number)
     return true;
 }
 
+std::string tokenReadBack(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    bool white = true;
+    for (const char c : text) {
+        if (!(c == ' ' && white))
+            s += c;
+        white = isFileBlank(static_cast<unsigned char>(c));
+    }
+    return s;
+}
+
 int textKeyNumber(std::string_view key)
 {
     int number = 0;

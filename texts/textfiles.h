@@ -31,6 +31,11 @@ bool wholeTextKey(std::string_view key, int& number);
 // The key's number; 0 for a key that is not a whole number.
 int textKeyNumber(std::string_view key);
 
+// What the reader gives back for a token written from text with its
+// special characters escaped: the blanks at its start and every blank after
+// another blank, a tab or a line break are gone.
+std::string tokenReadBack(std::string_view text);
+
 // The encoding (an EncodingIndex) a numbered-text file is read in. A file
 // that cannot be opened for the detection gives Settings::encLanguage.
 int textFileEncoding(const std::string& filename, const Settings& s);

@@ -1,7 +1,7 @@
 // The English language file written from the text tables: its tokens are
 // escaped so that the reader gives the texts back, it names every number with
-// a target once, and applying it changes no text but those the reader cannot
-// give back.
+// a target once, and applying it changes no text, not even those the reader
+// cannot give back.
 
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
@@ -23,7 +23,8 @@ namespace englishlanguage_test {
 
 // The texts that do not read back alike: the reader drops the blanks at the
 // start of a token, so a heading of a single blank and the game-file words
-// stored with leading blanks come back without them.
+// stored with leading blanks come back without them (and the dispatcher
+// takes them for the English texts).
 const std::set<int> kNotReadBack = { 2943, 4822, 4825, 4828, 4830, 4831, 4832, 4833, 4834, 4838, 4841, 4842, 4843 };
 
 TEST(EnglishLanguageTest, TheTokenEscapesWhatTheReaderWouldTakeOtherwise)
@@ -135,21 +136,12 @@ TEST_F(EnglishFileTest, ApplyingItChangesNoText)
         texts.setText(key, text);
     EXPECT_EQ(logText().substr(logBefore), "") << "no number is refused";
 
-    // The places whose text changed: exactly those of the texts that do not read back.
-    std::set<std::pair<std::string, int>> expectedChanged;
-    for (const TextTargetRow& row : textTargetRows())
-        if (kNotReadBack.contains(row.number) && !isWindowKind(row.kind))
-            expectedChanged.insert(
-                { row.kind == TextTargetKind::Catalogue ? "catalogue" : std::string(row.target), row.index });
-    std::set<std::pair<std::string, int>> changed;
     for (const auto& [place, text] : everyText())
-        if (before.at(place) != text)
-            changed.insert(place);
-    EXPECT_EQ(changed, expectedChanged);
+        EXPECT_EQ(before.at(place), text) << place.first << " " << place.second;
 
     const auto rows = textTargetRows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!isWindowKind(rows[r].kind) || kNotReadBack.contains(rows[r].number))
+        if (!isWindowKind(rows[r].kind))
             continue;
         const auto it = windows.texts.find(r);
         ASSERT_NE(it, windows.texts.end()) << rows[r].number << " " << rows[r].target;

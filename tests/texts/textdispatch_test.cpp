@@ -99,6 +99,10 @@ TEST_F(TextDispatchTest, CatalogueTextsTakeTheTextAsItComes)
         { "4821", "afwez", TXT_GF_ABS_NO_MSG, "afwez" },
         { "4821", "afwezig", TXT_GF_ABS_NO_MSG, "afwezig" },
         { "4825", "bye", TXT_GF_PAB, "bye  " }, // left-justified, unlike the English "  pab"
+        // What a file makes of an English text with leading blanks is that text.
+        { "4825", "pab", TXT_GF_PAB, "  pab" },
+        { "4838", "free", TXT_SFX_FREE, " free" },
+        { "4838", "vrij", TXT_SFX_FREE, "vrij" },
         { "4072", "", TXT_NO_ERRORS_FOUND, "" },
         { "4826", "\xC3\xA9t\xC3\xA9", TXT_GF_NO_MEMBER, "\xC3\xA9t\xC3\xA9  " },
         { "4834", "verloren", TXT_GF_LOSS, "verloren" },

@@ -204,9 +204,8 @@ TEST_F(CatalogueTargetsTest, EachNumberReachesItsOwnTarget)
         << "every number is a target or logged";
 }
 
-// The English defaults written as a language file change nothing, but for
-// the two game-file words that begin with blanks: a field cannot begin with
-// one, and these words are stored left-justified.
+// The English defaults written as a language file change nothing, not even
+// the game-file words that begin with blanks, which a field cannot carry.
 TEST_F(CatalogueTargetsTest, TheEnglishTextsChangeNoText)
 {
     std::map<int, std::string> english;
@@ -215,9 +214,7 @@ TEST_F(CatalogueTargetsTest, TheEnglishTextsChangeNoText)
             english[row.number] = std::string(row.englishDefault);
     ASSERT_EQ(english[4822], " amsg");
     ASSERT_EQ(english[4825], "  pab");
-    Texts expected = Texts::now();
-    expected.catalogue[TXT_GF_ABS_WITH_MSG] = "amsg ";
-    expected.catalogue[TXT_GF_PAB] = "pab  ";
+    const Texts expected = Texts::now();
 
     EXPECT_EQ(apply(english), "");
 
