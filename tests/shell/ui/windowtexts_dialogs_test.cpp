@@ -9,27 +9,15 @@
 #include "dialogs/prohibitedform.h"
 #include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/prohibitedwindow.h"
-#include "dialogs/ui/qtext.h"
 #include "shell/maincommands.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
 #include "tests/shell/ui/windowedrun.h"
+#include "tests/shell/ui/windowtextcheck.h"
 #include "texts/texttargets.h"
-#include "texts/ui/windowstrings.h"
 #include "texts/ui/windowtexttargets.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemModel>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -46,92 +34,13 @@ namespace windowtexts_dialogs_test {
 constexpr int kFirst = 2500;
 constexpr int kLast = 2999;
 
-// The objects of `window` named `name`, the windows it owns left out (its
-// menus belong to it).
-QList<QObject*> namedIn(QObject& parent, const QString& name)
-{
-    QList<QObject*> found;
-    for (QObject* child : parent.children()) {
-        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && !qobject_cast<QMenu*>(w))
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(namedIn(*child, name));
-    }
-    return found;
-}
-
-QWidget* windowNamed(std::string_view name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (stdtext(w->objectName()) == name)
-            return w;
-    return nullptr;
-}
-
-// The text of the tab that shows page `w` (or a widget on it).
-std::optional<QString> tabText(QWidget* w)
-{
-    for (QWidget* page = w; page && !page->isWindow(); page = page->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (tabs && tabs->indexOf(page) >= 0)
-            return tabs->tabText(tabs->indexOf(page));
-    }
-    return std::nullopt;
-}
-
-// What the target of `row` shows now; empty when it has no such target.
-std::optional<std::string> shown(const TextTargetRow& row)
-{
-    QWidget* window = windowNamed(row.window);
-    if (!window)
-        return std::nullopt;
-    if (row.kind == TextTargetKind::WindowCaption)
-        return stdtext(window->windowTitle());
-    if (row.kind == TextTargetKind::WindowString) {
-        const WindowStringFields* fields = windowStringsOf(*window);
-        const auto it = fields ? fields->find(row.target) : WindowStringFields::const_iterator {};
-        if (!fields || it == fields->end())
-            return std::nullopt;
-        return *it->second;
-    }
-    for (QObject* o : namedIn(*window, qtext(std::string(row.target)))) {
-        if (row.kind == TextTargetKind::ListColumn) {
-            if (auto* tree = qobject_cast<QTreeWidget*>(o); tree && row.index < tree->columnCount())
-                return stdtext(tree->headerItem()->text(row.index));
-            if (auto* view = qobject_cast<QAbstractItemView*>(o);
-                view && view->model() && row.index < view->model()->columnCount())
-                return stdtext(view->model()->headerData(row.index, Qt::Horizontal).toString());
-            continue;
-        }
-        if (auto* label = qobject_cast<QLabel*>(o))
-            return stdtext(label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(o))
-            return stdtext(button->text());
-        if (auto* group = qobject_cast<QGroupBox*>(o))
-            return stdtext(group->title());
-        if (auto* action = qobject_cast<QAction*>(o))
-            return stdtext(action->text());
-        if (auto* menu = qobject_cast<QMenu*>(o))
-            return stdtext(menu->title());
-        if (auto* w = qobject_cast<QWidget*>(o))
-            if (const auto text = tabText(w))
-                return stdtext(*text);
-    }
-    return std::nullopt;
-}
+using windowtextcheck::marker;
+using windowtextcheck::shownText;
+using windowtextcheck::windowNamed;
 
 bool inRange(const TextTargetRow& row)
 {
     return row.number >= kFirst && row.number <= kLast && isWindowKind(row.kind);
-}
-
-// A row's marker: the number, with the "%d" a format's text must keep.
-std::string marker(const TextTargetRow& row)
-{
-    const std::string m = "#" + std::to_string(row.number);
-    return row.englishDefault.find("%d") == std::string_view::npos ? m : m + " %d";
 }
 
 struct WindowTextsDialogsTest : WindowedRunTest
@@ -160,7 +69,7 @@ struct WindowTextsDialogsTest : WindowedRunTest
             stepsWhileShown(w, [&headings, &w] {
                 for (const TextTargetRow& row : textTargetRows())
                     if (inRange(row) && row.kind == TextTargetKind::ListColumn && windowNamed(row.window) == &w)
-                        if (const std::optional<std::string> text = shown(row))
+                        if (const std::optional<std::string> text = shownText(row))
                             headings[row.number] = *text;
                 w.done(QDialog::Rejected);
             });
@@ -180,7 +89,7 @@ struct WindowTextsDialogsTest : WindowedRunTest
         for (const TextTargetRow& row : textTargetRows()) {
             if (!inRange(row))
                 continue;
-            std::optional<std::string> text = shown(row);
+            std::optional<std::string> text = shownText(row);
             if (row.kind == TextTargetKind::ListColumn) {
                 const auto it = columns.find(row.number);
                 text = it == columns.end() ? std::nullopt : std::optional<std::string>(it->second);
