@@ -19,6 +19,19 @@ const WebViewerSet kNoViewers;
 WebtoolWindow::WebtoolWindow(QWidget* parent)
     : RecordWindow<WebtoolForm>(tr("Webtool"), parent)
 {
+    using F = WebtoolForm;
+    // The labels of the fields under the names a language file gives them.
+    nameLabels({ { F::baseDirectory, "TargetDirectoryLbl" }, { F::indexFile, "FirstPageLbl" },
+        { F::stylesheetFile, "StyleSheetLbl" }, { F::MaxHeightNormal, "MaxHeightNormalLbl" },
+        { F::MaxWidthNormal, "MaxWidthNormalLbl" }, { F::MaxHeightSmall, "MaxHeightSmallLbl" },
+        { F::MaxWidthSmall, "MaxWidthSmallLbl" }, { F::PublishPGN, "PublishPGNLbl" },
+        { F::MoveListFmt, "MoveListFmtLbl" }, { F::GameType, "GameTypeLbl" }, { F::MoveFmt, "MoveFmtLbl" },
+        { F::MoveListPosition, "MoveListPositionLbl" }, { F::RankColumns, "RankColumnsLbl" },
+        { F::LayoutRoundRanking, "LayoutRoundRankingLbl" }, { F::PeriodRanking, "PeriodRankingLbl" },
+        { F::PeriodRankingLayout, "PerRankingLayoutLbl" }, { F::OtherRankingLayout, "OtherRankingLayoutLbl" },
+        { F::RoundSelect, "RoundSelectLbl" }, { F::VerticalText, "VerticalTextLbl" }, { F::MainMemo, "MainMemoLbl" },
+        { F::IndexPageType, "IndexPageTypeLbl" }, { F::FTPSite, "FTPSiteLbl" }, { F::FTPDir, "FTPDirLbl" },
+        { F::FTPUser, "FTPUserLbl" }, { F::FTPPassword, "FTPPasswordLbl" } });
     auto* layout = new QVBoxLayout(this);
     QTabWidget* pages = makeTabs(WebtoolForm::table());
     // All six pages' tabs in view: the window is as wide as they need.
