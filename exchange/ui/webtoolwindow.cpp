@@ -1,10 +1,12 @@
 #include "exchange/ui/webtoolwindow.h"
 
+#include "dialogs/ui/qtext.h"
 #include "exchange/website.h"
 #include "platform/folders.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,6 +39,9 @@ WebtoolWindow::WebtoolWindow(QWidget* parent)
     // All six pages' tabs in view: the window is as wide as they need.
     pages->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(pages);
+    // The heading of the decoration choices is a label whose text is the
+    // form's own: it shows from the start, not from the first showing.
+    static_cast<QLabel*>(control(F::DecorateLbl))->setText(qtext(form().controls.at(F::DecorateLbl).text));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(makeButton(WebtoolForm::GenerateBtn, tr("Generate")));

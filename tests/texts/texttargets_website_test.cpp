@@ -5,6 +5,7 @@
 
 #include "foundation/defaulttexts.h"
 #include "tests/texts/languagefiletest.h"
+#include "tests/texts/textmarker.h"
 #include "texts/texttargets.h"
 
 #include <gtest/gtest.h>
@@ -52,21 +53,13 @@ std::set<int> numbersWithoutTarget()
     return numbers;
 }
 
-// The marker of a number: "#" and the number, followed by the placeholders
-// of its English text in their order (a catalogue text refuses a
-// translation that loses them).
+// The marker of a number, with the placeholders of its English text.
 std::string marker(int number)
 {
-    std::string m = "#" + std::to_string(number);
-    for (const TextTargetRow& row : textTargetRows()) {
-        if (row.number != number)
-            continue;
-        const std::string_view english = row.englishDefault;
-        for (std::size_t at = english.find('%'); at != std::string_view::npos && at + 1 < english.size();
-             at = english.find('%', at + 2))
-            m += " " + std::string(english.substr(at, 2));
-    }
-    return m;
+    for (const TextTargetRow& row : textTargetRows())
+        if (row.number == number)
+            return textmarker::marker(number, row.englishDefault);
+    return textmarker::marker(number, "");
 }
 
 struct WebsiteTextsTest : languagefiletest::LanguageFileTest
