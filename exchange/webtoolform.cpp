@@ -19,6 +19,77 @@ std::pair<std::string, std::string> splitFile(const std::string& file)
     return { slash == 0 ? "/" : file.substr(0, slash), file.substr(slash + 1) };
 }
 
+// The page texts a language file replaces, by the names its texts give
+// them. The frame name is the site's own and no word of a page.
+constexpr std::pair<std::string_view, std::string WebTexts::*> kPageTexts[] = {
+    { "playerText", &WebTexts::playerText },
+    { "groupText", &WebTexts::groupText },
+    { "roundText", &WebTexts::roundText },
+    { "periodText", &WebTexts::periodText },
+    { "categoriesText", &WebTexts::categoriesText },
+    { "categoryMenuText", &WebTexts::categoryMenuText },
+    { "teamsText", &WebTexts::teamsText },
+    { "teamMenuText", &WebTexts::teamMenuText },
+    { "countryHdrText", &WebTexts::countryHdrText },
+    { "countryMenuText", &WebTexts::countryMenuText },
+    { "aggTeamHdrText", &WebTexts::aggTeamHdrText },
+    { "aggTeamMenuText", &WebTexts::aggTeamMenuText },
+    { "aggCountryHdrText", &WebTexts::aggCountryHdrText },
+    { "aggCountryMenuText", &WebTexts::aggCountryMenuText },
+    { "siteText", &WebTexts::siteText },
+    { "eventText", &WebTexts::eventText },
+    { "arbiterText", &WebTexts::arbiterText },
+    { "deputyText", &WebTexts::deputyText },
+    { "arbitersText", &WebTexts::arbitersText },
+    { "cityText", &WebTexts::cityText },
+    { "countryText", &WebTexts::countryText },
+    { "federationText", &WebTexts::federationText },
+    { "organisationText", &WebTexts::organisationText },
+    { "startDateText", &WebTexts::startDateText },
+    { "endDateText", &WebTexts::endDateText },
+    { "pairingSystemText", &WebTexts::pairingSystemText },
+    { "speedOfPlayText", &WebTexts::speedOfPlayText },
+    { "IDText", &WebTexts::IDText },
+    { "latestRankingText", &WebTexts::latestRankingText },
+    { "historyText", &WebTexts::historyText },
+    { "playerListText", &WebTexts::playerListText },
+    { "rankLayoutText", &WebTexts::rankLayoutText },
+    { "XTableText", &WebTexts::XTableText },
+    { "pairingsText", &WebTexts::pairingsText },
+    { "OvdFileText", &WebTexts::OvdFileText },
+    { "colorChartText", &WebTexts::colorChartText },
+    { "gameFileText", &WebTexts::gameFileText },
+    { "poolText", &WebTexts::poolText },
+    { "progressText", &WebTexts::progressText },
+    { "individualText", &WebTexts::individualText },
+    { "indRankingText", &WebTexts::indRankingText },
+    { "replayText", &WebTexts::replayText },
+    { "ratingString", &WebTexts::ratingString },
+    { "birthDayString", &WebTexts::birthDayString },
+    { "countryString", &WebTexts::countryString },
+    { "cityString", &WebTexts::cityString },
+    { "teamString", &WebTexts::teamString },
+    { "categoryString", &WebTexts::categoryString },
+    { "categoriesString", &WebTexts::categoriesString },
+    { "idString", &WebTexts::idString },
+    { "firstText", &WebTexts::firstText },
+    { "lastText", &WebTexts::lastText },
+    { "previousText", &WebTexts::previousText },
+    { "nextText", &WebTexts::nextText },
+    { "flipText", &WebTexts::flipText },
+    { "pgnText", &WebTexts::pgnText },
+    { "closeText", &WebTexts::closeText },
+    { "noStyleSheet", &WebTexts::noStyleSheet },
+    { "createTargetDir", &WebTexts::createTargetDir },
+    { "progressHtmlText", &WebTexts::progressHtmlText },
+    { "progressFlagsText", &WebTexts::progressFlagsText },
+    { "progressPicturesText", &WebTexts::progressPicturesText },
+    { "progressWebItemsText", &WebTexts::progressWebItemsText },
+    { "progressStyleSheetText", &WebTexts::progressStyleSheetText },
+    { "txtPoolsByPlayer", &WebTexts::txtPoolsByPlayer },
+    { "footerText", &WebTexts::footerText },
+};
+
 } // namespace
 
 WebtoolForm::WebtoolForm()
@@ -112,6 +183,14 @@ void WebtoolForm::enableComponents()
 void WebtoolForm::enableButtons()
 {
     enableComponents();
+}
+
+std::map<std::string_view, std::string*> WebtoolForm::windowStrings()
+{
+    std::map<std::string_view, std::string*> fields;
+    for (const auto& [name, field] : kPageTexts)
+        fields.emplace(name, &(texts.*field));
+    return fields;
 }
 
 void WebtoolForm::handleButton(DialogButton b)

@@ -6,7 +6,9 @@
 #include "exchange/webviewer.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Competition;
@@ -138,14 +140,14 @@ public:
     static constexpr ControlName OptimizeMobile { "OptimizeMobile", ControlKind::CheckBox };
     static constexpr ControlName HtmlCachePrevent { "HtmlCachePrevent", ControlKind::CheckBox };
     // Page "Publish". FTPPassword is masked.
-    static constexpr ControlName FTPPublish { "FTPPublish", ControlKind::CheckBox };
+    static constexpr ControlName Publish { "Publish", ControlKind::CheckBox };
     static constexpr ControlName FTPSite { "FTPSite", ControlKind::Edit };
     static constexpr ControlName FTPPort { "FTPPort", ControlKind::WholeNumber };
     static constexpr ControlName FTPDir { "FTPDir", ControlKind::Edit };
     static constexpr ControlName FTPUser { "FTPUser", ControlKind::Edit };
     static constexpr ControlName FTPPassword { "FTPPassword", ControlKind::Edit };
-    static constexpr ControlName FTPPassive { "FTPPassive", ControlKind::CheckBox };
-    static constexpr ControlName useSFTP { "useSFTP", ControlKind::CheckBox };
+    static constexpr ControlName PassiveFtp { "PassiveFtp", ControlKind::CheckBox };
+    static constexpr ControlName UseSFTP { "UseSFTP", ControlKind::CheckBox };
     // Below the pages.
     static constexpr ControlName GenerateBtn { "GenerateBtn", ControlKind::Button };
     static constexpr ControlName ExitBtn { "ExitBtn", ControlKind::Button };
@@ -169,6 +171,8 @@ public:
     void changed(const std::string& name) override;
     void left(const std::string& name) override;
     void enableButtons() override;
+    // The page texts (texts), by their field names: all but framename.
+    std::map<std::string_view, std::string*> windowStrings() override;
 
     // The controls into values (the options as the user left them).
     void collect();
@@ -177,7 +181,8 @@ public:
 
     // The options the dialog shows; a run reads them.
     WebValues values;
-    // The page texts of the site.
+    // The page texts of the site, which a language file replaces (through
+    // windowStrings); a run reads them as they are when it writes.
     WebTexts texts;
     // The installed viewers ("Game type:"); the program's set, not owned.
     // Null: none installed.

@@ -1,10 +1,12 @@
 #include "exchange/ui/webtoolwindow.h"
 
+#include "dialogs/ui/qtext.h"
 #include "exchange/website.h"
 #include "platform/folders.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,11 +21,27 @@ const WebViewerSet kNoViewers;
 WebtoolWindow::WebtoolWindow(QWidget* parent)
     : RecordWindow<WebtoolForm>(tr("Webtool"), parent)
 {
+    using F = WebtoolForm;
+    // The labels of the fields under the names a language file gives them.
+    nameLabels({ { F::baseDirectory, "TargetDirectoryLbl" }, { F::indexFile, "FirstPageLbl" },
+        { F::stylesheetFile, "StyleSheetLbl" }, { F::MaxHeightNormal, "MaxHeightNormalLbl" },
+        { F::MaxWidthNormal, "MaxWidthNormalLbl" }, { F::MaxHeightSmall, "MaxHeightSmallLbl" },
+        { F::MaxWidthSmall, "MaxWidthSmallLbl" }, { F::PublishPGN, "PublishPGNLbl" },
+        { F::MoveListFmt, "MoveListFmtLbl" }, { F::GameType, "GameTypeLbl" }, { F::MoveFmt, "MoveFmtLbl" },
+        { F::MoveListPosition, "MoveListPositionLbl" }, { F::RankColumns, "RankColumnsLbl" },
+        { F::LayoutRoundRanking, "LayoutRoundRankingLbl" }, { F::PeriodRanking, "PeriodRankingLbl" },
+        { F::PeriodRankingLayout, "PerRankingLayoutLbl" }, { F::OtherRankingLayout, "OtherRankingLayoutLbl" },
+        { F::RoundSelect, "RoundSelectLbl" }, { F::VerticalText, "VerticalTextLbl" }, { F::MainMemo, "MainMemoLbl" },
+        { F::IndexPageType, "IndexPageTypeLbl" }, { F::FTPSite, "FTPSiteLbl" }, { F::FTPDir, "FTPDirLbl" },
+        { F::FTPUser, "FTPUserLbl" }, { F::FTPPassword, "FTPPasswordLbl" } });
     auto* layout = new QVBoxLayout(this);
     QTabWidget* pages = makeTabs(WebtoolForm::table());
     // All six pages' tabs in view: the window is as wide as they need.
     pages->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(pages);
+    // The heading of the decoration choices is a label whose text is the
+    // form's own: it shows from the start, not from the first showing.
+    static_cast<QLabel*>(control(F::DecorateLbl))->setText(qtext(form().controls.at(F::DecorateLbl).text));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(makeButton(WebtoolForm::GenerateBtn, tr("Generate")));

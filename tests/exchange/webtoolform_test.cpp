@@ -69,7 +69,7 @@ TEST(WebtoolRules, EnableAsTheStateSays)
         { "nothing", S {}, {}, { F::AddFlag, F::AddImage, F::OverwriteStyleSheet, F::InclOvdFile, F::GenerateBtn },
             { F::OverwritePictures, F::MaxWidthSmall, F::OutlineName, F::DecorateLbl, F::DecorGames, F::ShowLogo,
                 F::Pools, F::GenerateBoards, F::GenerateIndPage, F::InclPrivateData, F::PublishPGN, F::GameType,
-                F::VariationBrackets, F::FTPSite, F::FTPPassword, F::useSFTP, F::UseStdPer, F::PeriodRankingLayout,
+                F::VariationBrackets, F::FTPSite, F::FTPPassword, F::UseSFTP, F::UseStdPer, F::PeriodRankingLayout,
                 F::UseStdOther, F::OtherRankingLayout, F::useRoundLayouts } },
         { "flag", S {}, { F::AddFlag },
             { F::AddFlag, F::OverwritePictures, F::DecorateLbl, F::DecorPlayerInfo, F::DecorPlayers },
@@ -87,8 +87,8 @@ TEST(WebtoolRules, EnableAsTheStateSays)
         { "moves", S {}, { F::PublishMoves },
             { F::PublishPGN, F::GameType, F::MoveListFmt, F::MoveListPosition, F::MoveFmt, F::VariationBrackets }, {} },
         { "competition file", S {}, { F::InclOvdFile }, { F::InclPrivateData }, {} },
-        { "publish without login", S {}, { F::FTPPublish },
-            { F::FTPSite, F::FTPPort, F::FTPDir, F::FTPUser, F::FTPPassword, F::FTPPassive, F::useSFTP },
+        { "publish without login", S {}, { F::Publish },
+            { F::FTPSite, F::FTPPort, F::FTPDir, F::FTPUser, F::FTPPassword, F::PassiveFtp, F::UseSFTP },
             { F::GenerateBtn } },
         { "standard round ranking", S { .roundLayouts = true }, { F::StdRoundRanking }, {},
             { F::LayoutRoundRanking, F::useRoundLayouts } },
@@ -126,7 +126,7 @@ TEST(WebtoolRules, GenerateWantsSiteAndUserWhenPublishing)
         { true, "", "me", false }, { true, "ftp.example", "me", true } };
     for (const Case& c : cases) {
         WebtoolForm form;
-        form.controls[F::FTPPublish].checked = c.publish;
+        form.controls[F::Publish].checked = c.publish;
         form.controls.setText(F::FTPSite, c.site);
         form.controls.setText(F::FTPUser, c.user);
         applyWebtoolRules(form.controls, WebtoolRuleInput { form.controls, false, false, false, false });

@@ -114,12 +114,12 @@ TEST_F(WebtoolWindowTest, EnablingFollowsTheClicks)
 
     EXPECT_TRUE(w.control(F::GenerateBtn)->isEnabled());
     EXPECT_FALSE(w.control(F::FTPSite)->isEnabled());
-    click(F::FTPPublish);
+    click(F::Publish);
     EXPECT_TRUE(w.control(F::FTPSite)->isEnabled());
     EXPECT_FALSE(w.control(F::GenerateBtn)->isEnabled());
     control<QLineEdit>(F::FTPSite)->setText("ftp.club.example");
     QTest::keyClicks(w.control(F::FTPUser), "webmaster");
-    click(F::FTPPassive); // another event of the form sees what was typed
+    click(F::PassiveFtp); // another event of the form sees what was typed
     EXPECT_TRUE(w.control(F::GenerateBtn)->isEnabled());
 }
 
@@ -127,7 +127,7 @@ TEST_F(WebtoolWindowTest, CloseStoresTheOptionsIntoTheCompetition)
 {
     open();
     click(F::ColorChart);
-    click(F::FTPPublish);
+    click(F::Publish);
     QTest::keyClicks(w.control(F::FTPPassword), "s3cret");
     comp.changed = false;
     click(F::ExitBtn);
