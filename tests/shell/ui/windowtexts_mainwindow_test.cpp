@@ -185,7 +185,9 @@ TEST_F(MainWindowTextsTest, TheLadderKeizerPageIsNamedAfterTheScoreFormula)
         { std::pair { 0, "Leiter" }, { 1, "Kaiser" }, { 2, "Kaiser" }, { 3, "Leiter" }, { 4, "Kaiser" } }) {
         c.ScoreFormula = formula;
         p->commands().refresh(2);
-        EXPECT_EQ(tabCaption(main.findChild<QWidget*>("KeizerTab")), caption) << formula;
+        EXPECT_EQ(
+            stdtext(windowtextcheck::tabText(main.findChild<QWidget*>("KeizerTab")).value_or("(no tab)")), caption)
+            << formula;
     }
 }
 

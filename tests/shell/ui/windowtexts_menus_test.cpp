@@ -81,7 +81,7 @@ struct MenuWindowTextsTest : WindowedRunTest
         return rows;
     }
     // What each window row's target shows, by "window/target".
-    std::map<std::string, std::string> captions(WindowedProgram& p) const
+    static std::map<std::string, std::string> captions()
     {
         std::map<std::string, std::string> shown;
         for (const TextTargetRow* row : windowRows())
@@ -106,12 +106,12 @@ TEST_F(MenuWindowTextsTest, EachMarkerShowsOnItsTargetAndStaysAfterARefill)
     auto p = started(fn);
     EXPECT_EQ(expected.at("MainForm/repRankingCat"), marker(1168));
     EXPECT_EQ(expected.at("MainForm/RepSwiss"), marker(1189));
-    expectCaptions(captions(*p), expected);
+    expectCaptions(captions(), expected);
     EXPECT_TRUE(p->windowTexts().unresolvedRows().empty());
 
     // The tab shows its form again: its buttons and hint keep the file's texts.
     p->mainWindow().competitionTab().showCompetition(p->commands().current());
-    expectCaptions(captions(*p), expected);
+    expectCaptions(captions(), expected);
     EXPECT_EQ(shownCaption(p->mainWindow(), "MoreSwissOptionsBtn"), marker(1658));
     EXPECT_EQ(shownCaption(p->mainWindow(), "FideModeHint"), marker(1779));
 }
@@ -142,14 +142,14 @@ TEST_F(MenuWindowTextsTest, OfTwoNumbersForOneMenuItemTheLaterDecides)
 TEST_F(MenuWindowTextsTest, TheEnglishDefaultsChangeNoCaption)
 {
     auto p = started(folder.path("missing.lang"));
-    const std::map<std::string, std::string> before = captions(*p);
+    const std::map<std::string, std::string> before = captions();
     for (const auto& [place, caption] : before)
         EXPECT_NE(caption, "(none)") << place;
     for (const TextTargetRow* row : windowRows())
         p->texts().setText(std::to_string(row->number), std::string(row->englishDefault));
-    expectCaptions(captions(*p), before);
+    expectCaptions(captions(), before);
     p->mainWindow().competitionTab().showCompetition(p->commands().current());
-    expectCaptions(captions(*p), before);
+    expectCaptions(captions(), before);
 }
 
 // Items and labels without a number of their own follow the one their
