@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTreeWidget>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,12 +115,16 @@ inline std::optional<std::string> shownText(const TextTargetRow& row)
     return std::nullopt;
 }
 
-// A row's marker in a marker file: "#" and the number, with the "%d" a
-// format's text must keep.
+// A row's marker in a marker file: "#" and the number, with the
+// placeholders ("%d", "%s") a format's text must keep, in their order.
 inline std::string marker(const TextTargetRow& row)
 {
-    const std::string m = "#" + std::to_string(row.number);
-    return row.englishDefault.find("%d") == std::string_view::npos ? m : m + " %d";
+    std::string m = "#" + std::to_string(row.number);
+    const std::string_view text = row.englishDefault;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%' && (text[i + 1] == 'd' || text[i + 1] == 's'))
+            m += std::string(" %") + text[i + 1];
+    return m;
 }
 
 } // namespace windowtextcheck

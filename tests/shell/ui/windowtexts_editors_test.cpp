@@ -79,22 +79,7 @@ std::vector<TextTargetRow> editorWindowRows()
     return rows;
 }
 
-// The placeholders of a text, in order ("%d", "%s").
-std::string placeholdersOf(std::string_view text)
-{
-    std::string found;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '%' && (text[i + 1] == 'd' || text[i + 1] == 's'))
-            found += std::string(" %") + text[i + 1];
-    return found;
-}
-
-// A text that shows its row's number, with the placeholders of its English
-// text (a text without them would be refused).
-std::string marker(const TextTargetRow& row)
-{
-    return "#" + std::to_string(row.number) + placeholdersOf(row.englishDefault);
-}
+using windowtextcheck::marker;
 
 struct EditorTextsTest : WindowedRunTest
 {
