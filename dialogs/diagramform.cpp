@@ -218,5 +218,6 @@ void DiagramForm::paint(NameCardCanvas& canvas, int areaType, bool deepScreen) c
 std::map<std::string_view, std::string*> DiagramForm::windowStrings()
 {
     return { { "txtRound", &txtRound }, { "txtScore", &txtAxis[SCORE] }, { "txtPosition", &txtAxis[RANKING] },
-        { "txtPerc", &txtAxis[PERCENTAGE] } };
+        { "txtPerc", &txtAxis[PERCENTAGE] }, { "txtTPR", &txtAxis[TPR] }, { "txtRating", &txtAxis[RATING] },
+        { "txtRatingIncrease", &txtAxis[RATING_INCREASE] } };
 }

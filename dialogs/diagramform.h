@@ -63,12 +63,16 @@ public:
     static constexpr std::array<Rgb, 8> listColors { { { 192, 0, 0 }, { 0, 128, 0 }, { 0, 0, 176 }, { 240, 120, 0 },
         { 160, 0, 160 }, { 0, 176, 144 }, { 96, 96, 96 }, { 152, 80, 0 } } };
 
-    // The graph types (GraphList's positions).
+    // The graph types, as the graph-type table numbers them; GraphList
+    // offers the first three (its positions).
     enum GraphType : int
     {
         SCORE = 0,
         RANKING = 1,
         PERCENTAGE = 2,
+        RATING = 3,
+        RATING_INCREASE = 4,
+        TPR = 5,
     };
 
     DiagramForm();
@@ -115,9 +119,10 @@ public:
     std::function<void()> copyChart;
 
     // The axes' titles, replaceable by the language file: the x axis's and
-    // the y axis's of each graph type.
+    // the y axis's of each graph type (those of the types GraphList does
+    // not offer are kept all the same).
     std::string txtRound = "Round";
-    std::array<std::string, 3> txtAxis { "Score", "Position", "Perc" };
+    std::array<std::string, 6> txtAxis { "Score", "Position", "Perc", "Rating", "Rating increase", "TPR" };
     std::map<std::string_view, std::string*> windowStrings() override;
 
     // --- the state of the chart

@@ -199,7 +199,16 @@ std::vector<std::string> TeamsList::columns(const Form&, const Competition*)
 
 std::vector<std::string> TeamsList::columnsOf(const Competition&, const Team& t)
 {
-    return { t.name, t.teamCode, t.weakTeam ? weakText : "" };
+    return { t.name, t.teamCode, "" };
+}
+
+void TeamsList::filled(TeamListForm& f)
+{
+    const Competition* c = f.part<TeamsList>().owner;
+    std::vector<std::vector<std::string>>& rows = f.controls[List].rows;
+    for (size_t i = 0; c && i < rows.size() && i < c->teams.size(); ++i)
+        if (c->teams[i]->weakTeam && rows[i].size() > 3)
+            rows[i][3] = f.weakText;
 }
 
 const std::vector<DialogRow<Team>>& TeamsList::rows()

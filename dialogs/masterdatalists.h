@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The competition's own lists, each in its list window and entry window
@@ -158,7 +159,8 @@ struct CategoriesList : MasterList<CategoriesList, Category>
     static std::map<std::string, std::string> entryLabels()
     {
         return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" },
-            { mastertools::ShortName.text, "ShortNameLbl" }, { mastertools::HotKey.text, "HotKeyLbl" } };
+            { mastertools::ShortName.text, "ShortNameLbl" }, { mastertools::HotKey.text, "HotKeyLbl" },
+            { Included.text, "CategoryListLbl" } };
     }
     static constexpr bool selectsPastEnd = true;
     static constexpr auto list = &Competition::categories;
@@ -217,9 +219,11 @@ struct GameTypesList : MasterList<GameTypesList, GameType>
     static bool valid(EntryForm& f);
 };
 
+class TeamListForm;
+
 struct TeamsList : MasterList<TeamsList, Team>
 {
-    using Form = ListDialogForm<TeamsList>;
+    using Form = TeamListForm;
     static constexpr ControlName List { "TeamList", ControlKind::List };
     static constexpr ControlName AddTmBtn { "AddTmBtn", ControlKind::Button };
     static constexpr ControlName EditTmBtn { "EditTmBtn", ControlKind::Button };
@@ -247,13 +251,26 @@ struct TeamsList : MasterList<TeamsList, Team>
     static constexpr TextId inUseText = TXT_TEAM_IN_USE;
     static constexpr TextId deleteText = TXT_ASK_DELETE_TEAM;
     static constexpr TextId purgeText = TXT_ASK_PURGE_TEAMS;
-    // What the list shows beside a weak team.
-    static constexpr const char* weakText = "weak";
 
     static const std::vector<ListToolButton>& toolBar();
     static std::vector<std::string> columns(const Form&, const Competition*);
+    // A team's name and code; its last column is the form's to fill (filled).
     static std::vector<std::string> columnsOf(const Competition&, const Team& t);
     static const std::vector<DialogRow<Team>>& rows();
+    // The last column shows the form's weakText for every weak team.
+    static void filled(TeamListForm& f);
+};
+
+// The team list's window: what its last column shows for a weak team is a
+// text of the language file, read each time the list is filled.
+class TeamListForm : public ListDialogForm<TeamsList>
+{
+public:
+    std::string weakText = "weak";
+    std::map<std::string_view, std::string*> windowStrings() override
+    {
+        return { { "weakText", &weakText } };
+    }
 };
 
 struct TitlesList : MasterList<TitlesList, Title>

@@ -42,7 +42,7 @@ public:
     // The object names of the controls' labels, by control.
     static std::map<std::string, std::string> labelNames()
     {
-        return { { DecSepSelect, "DecSepLbl" }, { DelimiterSelect, "DelimiterLbl" },
+        return { { DumpType, "FileNameLbl" }, { DecSepSelect, "DecSepLbl" }, { DelimiterSelect, "DelimiterLbl" },
             { FieldSeparator, "FieldSeparatorLbl" } };
     }
 

@@ -53,6 +53,7 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // PairingProgressForm: the pairing progress window (its caption is MainCaption, " - " and the round's name)
     menuItem(2510, "PairingProgressForm", "ppCancel", "Cancel pairing"),
+    menuItem(2511, "PairingProgressForm", "ppRelax", "Relax pairing"),
     menuItem(2512, "PairingProgressForm", "ppContinue", "Continue pairing"),
     control(2521, "PairingProgressForm", "EscapeLbl", "Esc = Menu"),
 
@@ -100,6 +101,9 @@ constexpr TextTargetRow kDialogsRows[] = {
     field(2571, "DiagramForm", "txtScore", "Score"),
     field(2572, "DiagramForm", "txtPosition", "Position"),
     field(2573, "DiagramForm", "txtPerc", "Perc"),
+    field(2574, "DiagramForm", "txtTPR", "TPR"),
+    field(2575, "DiagramForm", "txtRating", "Rating"),
+    field(2576, "DiagramForm", "txtRatingIncrease", "Rating increase"),
 
     // DialogForm: the message dialog's last members
     field(2580, "DialogForm", "txtReenter", "Enter again"),
@@ -160,6 +164,7 @@ constexpr TextTargetRow kDialogsRows[] = {
     control(2666, "SettingsForm", "saveColumnWidths", "Save column widths"),
     control(2668, "SettingsForm", "ViewReports", "View reports after report generation"),
     control(2669, "SettingsForm", "ShowTruePerc", "Show true percentages"),
+    control(2670, "SettingsForm", "EMailTab", "E-mail"),
     control(2671, "SettingsForm", "SMTPServerLbl", "SMTP Server:"),
     control(2672, "SettingsForm", "SMTPUseAuthentication", "Use authentication"),
     control(2673, "SettingsForm", "LoginLbl", "Login:"),
@@ -174,6 +179,7 @@ constexpr TextTargetRow kDialogsRows[] = {
     control(2682, "SettingsForm", "OneCompOpen", "Allow only one competition open at a time"),
     control(2684, "SettingsForm", "DescriptiveNames", "Verbose report names"),
     control(2685, "SettingsForm", "ConnectionTypeLbl", "Connection type:"),
+    control(2689, "SettingsForm", "EncodingGroupBox", "Encoding of"),
     control(2690, "SettingsForm", "EncodingTab", "Encoding"),
     control(2691, "SettingsForm", "EncTournamentLbl", "Tournament files:"),
     control(2692, "SettingsForm", "EncWebsiteLbl", "Web site:"),
@@ -245,6 +251,7 @@ constexpr TextTargetRow kDialogsRows[] = {
     control(2851, "CategoryEditForm", "CategoryLbl", "Category"),
     control(2852, "CategoryEditForm", "NumberLbl", "Number:"),
     control(2853, "CategoryEditForm", "NameLbl", "Name:"),
+    control(2854, "CategoryEditForm", "CategoryListLbl", "Included categories:"),
     control(2855, "CategoryEditForm", "ShortNameLbl", "Symbol:"),
     control(2856, "CategoryEditForm", "RankingCat", "Use for rankings"),
     control(2857, "CategoryEditForm", "HotKeyLbl", "Hotkey:"),
@@ -299,6 +306,7 @@ constexpr TextTargetRow kDialogsRows[] = {
     control(2932, "TeamForm", "EditTmBtn", "Edit team"),
     control(2933, "TeamForm", "RemTmBtn", "Remove team"),
     control(2934, "TeamForm", "OKBtn", "OK"),
+    field(2935, "TeamForm", "weakText", "weak"),
     control(2936, "TeamForm", "PurgeBtn", "Purge"),
     control(2937, "TeamForm", "MoveUpBtn", "Move up"),
     control(2938, "TeamForm", "MoveDownBtn", "Move down"),

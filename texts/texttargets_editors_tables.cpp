@@ -364,6 +364,9 @@ constexpr TextTargetRow kEditorsRows[] = {
     // The XML/JSON report options
     control(2469, "XmlOptionsForm", "OKbtn", "&OK"),
     control(2470, "XmlOptionsForm", "CancelBtn", "&Cancel"),
+
+    // The plain dump options (FileNameLbl: the destination's label)
+    control(2471, "DumpForm", "FileNameLbl", "Dump to:"),
     control(2472, "DumpForm", "DecSepLbl", "Decimal separator:"),
     control(2473, "DumpForm", "DelimiterLbl", "Delimiter:"),
     caption(2475, "DumpForm", "Plain dump"),

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // The two windows of a list that has its own (dialogs/listdialogs.h), made
@@ -53,11 +54,14 @@ public:
     }
 };
 
-template <class... Traits> class ListWindow : public ListWindowOf<ListDialogForm<Traits...>, Traits...>
+// The list window of its first trait's form (ListDialogForm<Traits...>, or
+// the form a trait derives from it for fields of its own).
+template <class... Traits>
+class ListWindow : public ListWindowOf<typename std::tuple_element_t<0, std::tuple<Traits...>>::Form, Traits...>
 {
 public:
     explicit ListWindow(QWidget* parent = nullptr)
-        : ListWindowOf<ListDialogForm<Traits...>, Traits...>(parent)
+        : ListWindowOf<typename std::tuple_element_t<0, std::tuple<Traits...>>::Form, Traits...>(parent)
     {
         this->checkBinding();
     }

@@ -24,6 +24,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
         { F::EncWebSite, "EncWebsiteLbl" }, { F::EncReport, "EncReportLbl" }, { F::EncLanguage, "EncLanguageLbl" },
         { F::EncPGN, "encPGNlbl" }, { F::EncImpExp, "encImpExpLbl" }, { F::encResRep, "encResRepLbl" } });
     nameButtons({ { DialogButton::Ok, "OkButton" }, { DialogButton::Cancel, "CancelButton" } });
+    nameGroups({ { "Encoding of", "EncodingGroupBox" } });
     auto* layout = new QVBoxLayout(this);
     QTabWidget* tabs = makeTabs(PreferencesForm::rows());
     // Every tab's caption in sight: the window is as wide as they need.

@@ -342,6 +342,8 @@ QWidget* RecordDialogWindow::makePageLines(
             form = pageForm;
             if (!group.empty()) {
                 auto* box = new QGroupBox(tr(group.c_str()));
+                if (const auto named = groupNames.find(group); named != groupNames.end())
+                    box->setObjectName(qtext(named->second));
                 form = new QFormLayout(box);
                 pageForm->addRow(box);
             }
@@ -473,6 +475,11 @@ void RecordDialogWindow::nameLabels(std::map<std::string, std::string> names)
 void RecordDialogWindow::nameButtons(std::map<DialogButton, std::string> names)
 {
     buttonNames = std::move(names);
+}
+
+void RecordDialogWindow::nameGroups(std::map<std::string, std::string> names)
+{
+    groupNames = std::move(names);
 }
 
 QLabel* RecordDialogWindow::makeHeader(const char* name, const QString& text)

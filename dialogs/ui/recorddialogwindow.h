@@ -129,6 +129,9 @@ protected:
     // those names; the buttons stay the form's controls. Given before the
     // buttons are made.
     void nameButtons(std::map<DialogButton, std::string> names);
+    // The object names of the group boxes of the pages, by their captions
+    // ("Encoding of" -> "EncodingGroupBox"). Given before the pages are made.
+    void nameGroups(std::map<std::string, std::string> names);
     // A label named `name` that heads the window, showing text.
     QLabel* makeHeader(const char* name, const QString& text);
     // The label the form declared for control name, translated.
@@ -299,6 +302,7 @@ private:
     std::vector<std::pair<QLabel*, std::string>> labels;
     std::map<std::string, std::string> labelNames; // by control
     std::map<DialogButton, std::string> buttonNames;
+    std::map<std::string, std::string> groupNames; // by caption
     // The fields of the page lines of several controls, with their controls.
     std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;

@@ -23,11 +23,16 @@ PairingProgressWindow::PairingProgressWindow()
     , m_steps(new QLabel(QStringLiteral("Steps"), this))
     , m_menu(new QMenu(this))
     , m_continue(m_menu->addAction(QStringLiteral("Continue pairing")))
+    , m_relax(m_menu->addAction(QStringLiteral("Relax pairing")))
     , m_cancel(m_menu->addAction(QStringLiteral("Cancel pairing")))
 {
     setObjectName(QStringLiteral("PairingProgressForm"));
     setWindowTitle(QStringLiteral("Pairing Progress"));
     m_continue->setObjectName(QStringLiteral("ppContinue"));
+    // The menu keeps the relaxing item for its text, but a run offers
+    // only to go on or to cancel: it is not shown.
+    m_relax->setObjectName(QStringLiteral("ppRelax"));
+    m_relax->setVisible(false);
     m_cancel->setObjectName(QStringLiteral("ppCancel"));
     m_bar->setTextVisible(false);
     m_steps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -89,6 +89,7 @@ private:
     QLabel* m_steps;
     QMenu* m_menu;
     QAction* m_continue;
+    QAction* m_relax; // kept hidden
     QAction* m_cancel;
     QWidget* m_mainWindow = nullptr;
     CompGroup* m_grp = nullptr;

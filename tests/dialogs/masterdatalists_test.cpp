@@ -86,7 +86,7 @@ struct MasterLists : CompFileTest
 template <class Trait> struct Lists
 {
     Competition& comp;
-    ListDialogForm<Trait> list;
+    typename Trait::Form list;
     ListEntryForm<Trait> entry;
     std::function<void()> inEntry; // what the user does there
 
@@ -209,6 +209,24 @@ TEST_F(MasterLists, RemovingTheLastRowSelectsTheNewLastOrNone)
     for (const ControlName& b :
         { CategoriesList::EditCatBtn, CategoriesList::RemCatBtn, mastertools::MoveUpBtn, mastertools::MoveDownBtn })
         EXPECT_FALSE(l.list.controls.enabled(b)) << b;
+}
+
+// The team list marks a weak team with its form's text, the one a language
+// file replaces, at every fill; other teams' cell stays empty.
+TEST_F(MasterLists, AWeakTeamShowsTheListsWeakText)
+{
+    comp.teams[1]->weakTeam = true;
+    Lists<TeamsList> l(comp);
+    const auto weakCells = [&l] {
+        std::vector<std::string> cells;
+        for (const auto& row : l.list.controls[TeamsList::List].rows)
+            cells.push_back(row.at(3));
+        return cells;
+    };
+    EXPECT_EQ(weakCells(), (std::vector<std::string> { "", "weak", "" }));
+    *l.list.windowStrings().at("weakText") = "zwak";
+    l.list.init(comp);
+    EXPECT_EQ(weakCells(), (std::vector<std::string> { "", "zwak", "" }));
 }
 
 TEST_F(MasterLists, PurgingKeepsWhatIsInUseAndRefillsAnEmptiedList)

@@ -455,8 +455,8 @@ TEST_F(PreferencesFormTest, OpensOnTheTabAskedForElseOnTheOneLastShown)
 {
     form.init();
     EXPECT_EQ(form.currentTab, "") << "the first show: the window's first tab";
-    form.init(F::MailTab);
-    EXPECT_EQ(form.currentTab, "MailTab");
+    form.init(F::EMailTab);
+    EXPECT_EQ(form.currentTab, "EMailTab");
     form.tabShown("UpdatesTab");
     form.init();
     EXPECT_EQ(form.currentTab, "UpdatesTab");

@@ -62,15 +62,8 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 2487, 2499 },
 };
 
-// Numbers whose targets no window of ours has: the plain dump asks for its
-// file in a file dialog of its own rather than showing a file name.
-constexpr int kNoSuchTarget[] = { 2471 };
-
 bool withoutTarget(int number)
 {
-    for (const int n : kNoSuchTarget)
-        if (n == number)
-            return true;
     for (const auto& [first, last] : kWithoutTarget)
         if (number >= first && number <= last)
             return true;

@@ -71,8 +71,9 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 903, 999 },
 };
 
-// Numbers whose targets (the rank-order box) no window names yet: neither
-// checked as targets nor as numbers without one.
+// Numbers whose targets no window has: 181 names a group box of the rank
+// order page whose caption and contents nothing gives, so the page has none.
+// Neither checked as targets nor as numbers without one.
 constexpr int kUnnamedTargets[] = { 181 };
 
 bool withoutTarget(int number)

@@ -72,8 +72,9 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 1806, 1999 },
 };
 
-// 1558 names the ranking layout's group box, which the tab does not have:
-// the number has no row and is logged like the numbers without a target.
+// 1558 names a group box of the ranking layout page whose caption and
+// contents nothing gives, so the page has none: the number has no row and is
+// logged like the numbers without a target.
 constexpr int kRankLayoutBox = 1558;
 
 bool withoutTarget(int number)

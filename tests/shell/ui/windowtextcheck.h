@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,8 +65,8 @@ inline std::optional<QString> tabText(QWidget* w)
 
 // What the row's target shows now: the window's caption, its string field,
 // a list's column heading (a column below the list's column count), or the
-// caption, title or tab text of the named control; nothing when the target
-// is not there. Hints are the controls' tool tips.
+// caption, title or tab text of the named control (a rich-text label's
+// text as plain text); nothing when the target is not there. Hints are the controls' tool tips.
 inline std::optional<std::string> shownText(const TextTargetRow& row)
 {
     QWidget* window = windowNamed(row.window);
@@ -96,7 +98,9 @@ inline std::optional<std::string> shownText(const TextTargetRow& row)
             continue;
         }
         if (auto* label = qobject_cast<QLabel*>(o))
-            return stdtext(label->text());
+            return stdtext(label->textFormat() == Qt::RichText
+                    ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                    : label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(o))
             return stdtext(button->text());
         if (auto* group = qobject_cast<QGroupBox*>(o))

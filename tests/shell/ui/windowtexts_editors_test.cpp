@@ -25,20 +25,12 @@
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
 #include "tests/shell/ui/windowedrun.h"
+#include "tests/shell/ui/windowtextcheck.h"
 #include "texts/texttargets.h"
 #include "texts/ui/windowstrings.h"
 #include "texts/ui/windowtexttargets.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemModel>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
@@ -71,63 +63,11 @@ std::map<std::string, QWidget*> madeWindows(WindowedProgram& p)
     return made;
 }
 
-// What the target of a window row shows in `window`; "(none)" when the
-// window has no such target.
-std::string shownText(const TextTargetRow& row, QWidget& window)
+// What the target of a window row shows; "(none)" when its window has no
+// such target.
+std::string shownText(const TextTargetRow& row)
 {
-    const std::string none = "(none)";
-    if (row.kind == TextTargetKind::WindowCaption)
-        return stdtext(window.windowTitle());
-    if (row.kind == TextTargetKind::WindowString) {
-        const WindowStringFields* fields = windowStringsOf(window);
-        const auto it = fields ? fields->find(row.target) : WindowStringFields::const_iterator {};
-        return fields && it != fields->end() ? *it->second : none;
-    }
-    for (QObject* o : window.findChildren<QObject*>(qtext(std::string(row.target)))) {
-        switch (row.kind) {
-        case TextTargetKind::ControlText:
-            if (auto* l = qobject_cast<QLabel*>(o))
-                return stdtext(l->text());
-            if (auto* b = qobject_cast<QAbstractButton*>(o))
-                return stdtext(b->text());
-            if (auto* g = qobject_cast<QGroupBox*>(o))
-                return stdtext(g->title());
-            if (auto* a = qobject_cast<QAction*>(o))
-                return stdtext(a->text());
-            if (auto* m = qobject_cast<QMenu*>(o))
-                return stdtext(m->title());
-            if (auto* page = qobject_cast<QWidget*>(o)) {
-                auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-                auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-                if (tabs && tabs->indexOf(page) >= 0)
-                    return stdtext(tabs->tabText(tabs->indexOf(page)));
-            }
-            break;
-        case TextTargetKind::MenuItem:
-            if (auto* a = qobject_cast<QAction*>(o))
-                return stdtext(a->text());
-            if (auto* m = qobject_cast<QMenu*>(o))
-                return stdtext(m->title());
-            break;
-        case TextTargetKind::ControlHint:
-            if (auto* w = qobject_cast<QWidget*>(o))
-                return stdtext(w->toolTip());
-            if (auto* a = qobject_cast<QAction*>(o))
-                return stdtext(a->toolTip());
-            break;
-        case TextTargetKind::ListColumn:
-            if (auto* tree = qobject_cast<QTreeWidget*>(o))
-                return row.index < tree->columnCount() ? stdtext(tree->headerItem()->text(row.index)) : none;
-            if (auto* view = qobject_cast<QAbstractItemView*>(o); view && view->model())
-                return row.index < view->model()->columnCount()
-                    ? stdtext(view->model()->headerData(row.index, Qt::Horizontal).toString())
-                    : none;
-            break;
-        default:
-            break;
-        }
-    }
-    return none;
+    return windowtextcheck::shownText(row).value_or("(none)");
 }
 
 std::vector<TextTargetRow> editorWindowRows()
@@ -139,22 +79,7 @@ std::vector<TextTargetRow> editorWindowRows()
     return rows;
 }
 
-// The placeholders of a text, in order ("%d", "%s").
-std::string placeholdersOf(std::string_view text)
-{
-    std::string found;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '%' && (text[i + 1] == 'd' || text[i + 1] == 's'))
-            found += std::string(" %") + text[i + 1];
-    return found;
-}
-
-// A text that shows its row's number, with the placeholders of its English
-// text (a text without them would be refused).
-std::string marker(const TextTargetRow& row)
-{
-    return "#" + std::to_string(row.number) + placeholdersOf(row.englishDefault);
-}
+using windowtextcheck::marker;
 
 struct EditorTextsTest : WindowedRunTest
 {
@@ -203,7 +128,7 @@ TEST_F(EditorTextsTest, EveryRowShowsItsTextOnItsTarget)
             EXPECT_EQ(kept->second, marker(row));
             continue;
         }
-        EXPECT_EQ(shownText(row, *window->second), marker(row)) << row.window << "." << row.target;
+        EXPECT_EQ(shownText(row), marker(row)) << row.window << "." << row.target;
     }
     EXPECT_TRUE(p->windowTexts().unresolvedRows().empty());
 }
@@ -225,7 +150,7 @@ TEST_F(EditorTextsTest, WithoutALanguageFileEveryTargetShowsItsEnglishText)
             continue; // made when the form fills them
         const auto window = windows.find(std::string(row.window));
         ASSERT_NE(window, windows.end()) << row.window;
-        EXPECT_EQ(shownText(row, *window->second), row.englishDefault) << row.window << "." << row.target;
+        EXPECT_EQ(shownText(row), row.englishDefault) << row.window << "." << row.target;
     }
 }
 

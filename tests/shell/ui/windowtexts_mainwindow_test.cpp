@@ -17,15 +17,11 @@
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
 #include "tests/shell/ui/windowedrun.h"
+#include "tests/shell/ui/windowtextcheck.h"
 #include "texts/texttargets.h"
 #include "texts/ui/windowtexttargets.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QGroupBox>
-#include <QLabel>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <optional>
@@ -44,54 +40,11 @@ std::string marker(int number)
     return "#" + std::to_string(number);
 }
 
-// The caption of the tab that shows `w` (or a widget `w` lies on) as its page.
-std::optional<std::string> tabCaption(QWidget* w)
+// What the target of `row` shows; "(not found)" when its window has no
+// such target.
+std::string shownText(const TextTargetRow& row)
 {
-    for (QWidget* page = w; page && !page->isWindow(); page = page->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
-        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (tabs && tabs->indexOf(page) >= 0)
-            return stdtext(tabs->tabText(tabs->indexOf(page)));
-    }
-    return std::nullopt;
-}
-
-// What the target of `row` shows in `window`; "(not found)" when the window
-// has no such target.
-std::string shownText(QWidget& window, const TextTargetRow& row)
-{
-    if (row.kind == TextTargetKind::WindowCaption)
-        return stdtext(window.windowTitle());
-    for (QObject* o : window.findChildren<QObject*>(qtext(std::string(row.target)))) {
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->window() != &window)
-            continue; // a window of its own, with its own rows
-        switch (row.kind) {
-        case TextTargetKind::ControlText:
-            if (auto* label = qobject_cast<QLabel*>(o))
-                return stdtext(label->text());
-            if (auto* button = qobject_cast<QAbstractButton*>(o))
-                return stdtext(button->text());
-            if (auto* group = qobject_cast<QGroupBox*>(o))
-                return stdtext(group->title());
-            if (auto* w = qobject_cast<QWidget*>(o))
-                if (const auto caption = tabCaption(w))
-                    return *caption;
-            break;
-        case TextTargetKind::MenuItem:
-            if (auto* action = qobject_cast<QAction*>(o))
-                return stdtext(action->text());
-            break;
-        case TextTargetKind::ListColumn:
-            if (auto* view = qobject_cast<QAbstractItemView*>(o); view && view->model())
-                return row.index < view->model()->columnCount()
-                    ? stdtext(view->model()->headerData(row.index, Qt::Horizontal).toString())
-                    : "(no column " + std::to_string(row.index) + ")";
-            break;
-        default:
-            break;
-        }
-    }
-    return "(not found)";
+    return windowtextcheck::shownText(row).value_or("(not found)");
 }
 
 struct MainWindowTextsTest : WindowedRunTest
@@ -119,8 +72,8 @@ struct MainWindowTextsTest : WindowedRunTest
         main.tabs()->setCurrentIndex(TAB_COMPETITION);
         p.commands().refresh(2);
         std::string found;
-        auto check = [&](QWidget& window, const TextTargetRow& row) {
-            const std::string shown = shownText(window, row);
+        auto check = [&](const TextTargetRow& row) {
+            const std::string shown = shownText(row);
             if (shown != expected(row))
                 found += "\n" + std::to_string(row.number) + " " + std::string(row.window) + "."
                     + std::string(row.target) + ": " + shown;
@@ -133,21 +86,21 @@ struct MainWindowTextsTest : WindowedRunTest
             for (const auto& [list, tab] : listTabs)
                 if (row.kind == TextTargetKind::ListColumn && row.target == list)
                     main.tabs()->setCurrentIndex(tab);
-            check(main, row);
+            check(row);
         }
         main.tabs()->setCurrentIndex(TAB_COMPETITION);
         auto& opponents = main.editors().window<ListWindow<ExtOpponentList>>();
         stepsWhileShown(opponents, [&] {
             for (const TextTargetRow& row : mainwindowTextTargetRows())
                 if (isWindowKind(row.kind) && row.window == "ExtOpponentsForm")
-                    check(opponents, row);
+                    check(row);
             opponents.done(QDialog::Rejected);
         });
         // The round editor's pool labels have numbers of this range too.
-        auto& round = main.editors().window<RoundWindow>();
+        main.editors().window<RoundWindow>();
         for (const TextTargetRow& row : mainwindowTextTargetRows())
             if (isWindowKind(row.kind) && row.window == "RoundForm")
-                check(round, row);
+                check(row);
         auto* button = main.findChild<QAbstractButton*>("ExtOpponentsBtn");
         if (!button)
             return "(no ExtOpponentsBtn)";
@@ -232,7 +185,9 @@ TEST_F(MainWindowTextsTest, TheLadderKeizerPageIsNamedAfterTheScoreFormula)
         { std::pair { 0, "Leiter" }, { 1, "Kaiser" }, { 2, "Kaiser" }, { 3, "Leiter" }, { 4, "Kaiser" } }) {
         c.ScoreFormula = formula;
         p->commands().refresh(2);
-        EXPECT_EQ(tabCaption(main.findChild<QWidget*>("KeizerTab")), caption) << formula;
+        EXPECT_EQ(
+            stdtext(windowtextcheck::tabText(main.findChild<QWidget*>("KeizerTab")).value_or("(no tab)")), caption)
+            << formula;
     }
 }
 

@@ -14,72 +14,35 @@
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/shell/ui/windowedrun.h"
+#include "tests/shell/ui/windowtextcheck.h"
 #include "texts/textdispatch.h"
 #include "texts/texttargets.h"
 #include "texts/ui/windowtexttargets.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
-#include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace windowtexts_menus_test {
 
-// The window an object belongs to: its own menus belong to it, the windows
-// it owns (dialogs made with it as parent) do not.
-const QWidget* ownerWindow(const QObject* o)
+// What the row's target shows as its caption; "(none)" when its window has
+// no such target.
+std::string shownCaption(const TextTargetRow& row)
 {
-    for (; o; o = o->parent())
-        if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isWindow() && !qobject_cast<const QMenu*>(w))
-            return w;
-    return nullptr;
+    return windowtextcheck::shownText(row).value_or("(none)");
 }
 
-// The text of the tab that shows `w` (or a widget it lies on) as a page.
-std::optional<std::string> tabCaption(const QWidget* w)
-{
-    for (const QWidget* page = w; page && !page->isWindow(); page = page->parentWidget()) {
-        const auto* stack = qobject_cast<const QStackedWidget*>(page->parentWidget());
-        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (tabs && tabs->indexOf(const_cast<QWidget*>(page)) >= 0)
-            return stdtext(tabs->tabText(tabs->indexOf(const_cast<QWidget*>(page))));
-    }
-    return std::nullopt;
-}
-
-// What the target named `name` in `window` shows as its caption; a label's
-// rich text as plain text. "(none)" when the window has no such target.
+// What the control named `name` of `window` shows, whether a text row names
+// it or not (the followers of another's text).
 std::string shownCaption(const QWidget& window, const std::string& name)
 {
-    for (const QObject* o : window.findChildren<QObject*>(qtext(name))) {
-        if (ownerWindow(o) != &window)
-            continue;
-        if (const auto* l = qobject_cast<const QLabel*>(o))
-            return stdtext(
-                l->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text());
-        if (const auto* b = qobject_cast<const QAbstractButton*>(o))
-            return stdtext(b->text());
-        if (const auto* g = qobject_cast<const QGroupBox*>(o))
-            return stdtext(g->title());
-        if (const auto* a = qobject_cast<const QAction*>(o))
-            return stdtext(a->text());
-        if (const auto* m = qobject_cast<const QMenu*>(o))
-            return stdtext(m->title());
-        if (const auto* w = qobject_cast<const QWidget*>(o))
-            if (const auto caption = tabCaption(w))
-                return *caption;
-    }
-    return "(none)";
+    const std::string windowName = stdtext(window.objectName());
+    return shownCaption({ 0, TextTargetKind::ControlText, windowName, name, 0, {} });
 }
 
 // Each target shows what `expected` says, one failure per target that does not.
@@ -118,14 +81,11 @@ struct MenuWindowTextsTest : WindowedRunTest
         return rows;
     }
     // What each window row's target shows, by "window/target".
-    std::map<std::string, std::string> captions(WindowedProgram& p) const
+    static std::map<std::string, std::string> captions()
     {
         std::map<std::string, std::string> shown;
-        for (const TextTargetRow* row : windowRows()) {
-            const QWidget& window = row->window == "MainForm" ? static_cast<const QWidget&>(p.mainWindow()) : *swiss;
-            shown[std::string(row->window) + "/" + std::string(row->target)]
-                = shownCaption(window, std::string(row->target));
-        }
+        for (const TextTargetRow* row : windowRows())
+            shown[std::string(row->window) + "/" + std::string(row->target)] = shownCaption(*row);
         return shown;
     }
 
@@ -146,12 +106,12 @@ TEST_F(MenuWindowTextsTest, EachMarkerShowsOnItsTargetAndStaysAfterARefill)
     auto p = started(fn);
     EXPECT_EQ(expected.at("MainForm/repRankingCat"), marker(1168));
     EXPECT_EQ(expected.at("MainForm/RepSwiss"), marker(1189));
-    expectCaptions(captions(*p), expected);
+    expectCaptions(captions(), expected);
     EXPECT_TRUE(p->windowTexts().unresolvedRows().empty());
 
     // The tab shows its form again: its buttons and hint keep the file's texts.
     p->mainWindow().competitionTab().showCompetition(p->commands().current());
-    expectCaptions(captions(*p), expected);
+    expectCaptions(captions(), expected);
     EXPECT_EQ(shownCaption(p->mainWindow(), "MoreSwissOptionsBtn"), marker(1658));
     EXPECT_EQ(shownCaption(p->mainWindow(), "FideModeHint"), marker(1779));
 }
@@ -182,14 +142,14 @@ TEST_F(MenuWindowTextsTest, OfTwoNumbersForOneMenuItemTheLaterDecides)
 TEST_F(MenuWindowTextsTest, TheEnglishDefaultsChangeNoCaption)
 {
     auto p = started(folder.path("missing.lang"));
-    const std::map<std::string, std::string> before = captions(*p);
+    const std::map<std::string, std::string> before = captions();
     for (const auto& [place, caption] : before)
         EXPECT_NE(caption, "(none)") << place;
     for (const TextTargetRow* row : windowRows())
         p->texts().setText(std::to_string(row->number), std::string(row->englishDefault));
-    expectCaptions(captions(*p), before);
+    expectCaptions(captions(), before);
     p->mainWindow().competitionTab().showCompetition(p->commands().current());
-    expectCaptions(captions(*p), before);
+    expectCaptions(captions(), before);
 }
 
 // Items and labels without a number of their own follow the one their
