@@ -6,6 +6,7 @@
 // belong to it).
 
 #include "dialogs/ui/qtext.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/texttargets.h"
 #include "texts/ui/windowstrings.h"
 
@@ -111,12 +112,11 @@ inline std::optional<std::string> shownText(const TextTargetRow& row)
     return std::nullopt;
 }
 
-// A row's marker in a marker file: "#" and the number, with the "%d" a
-// format's text must keep.
+// A row's marker in a marker file: "#" and the number, with the
+// placeholders a format's text must keep.
 inline std::string marker(const TextTargetRow& row)
 {
-    const std::string m = "#" + std::to_string(row.number);
-    return row.englishDefault.find("%d") == std::string_view::npos ? m : m + " %d";
+    return "#" + std::to_string(row.number) + languagefiletest::placeholdersOf(row.englishDefault);
 }
 
 } // namespace windowtextcheck
