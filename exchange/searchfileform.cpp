@@ -59,6 +59,12 @@ void SearchFileForm::focus()
     focusName = StartBtn;
 }
 
+std::map<std::string_view, std::string*> SearchFileForm::windowStrings()
+{
+    return { { "txtAccept", &txtAccept }, { "txtCancel", &txtCancel }, { "txtNotFound", &txtNotFound },
+        { "txtClose", &txtClose } };
+}
+
 void SearchFileForm::cancel()
 {
     Cancel = true;

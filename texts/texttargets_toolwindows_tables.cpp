@@ -205,7 +205,6 @@ constexpr TextTargetRow kToolWindowsRows[] = {
     control(8341, "AccelForm", "AddAccelBtn", "Add rule"),
     control(8342, "AccelForm", "EditAccelBtn", "Edit rule"),
     control(8343, "AccelForm", "RemAccelBtn", "Remove rule"),
-    control(8344, "AccelForm", "OKBtn", "OK"),
     control(8345, "AccelForm", "MoveUpBtn", "Move up"),
     control(8346, "AccelForm", "MoveDownBtn", "Move down"),
     column(8347, "AccelForm", "AccelerationList", 0, "Number"),

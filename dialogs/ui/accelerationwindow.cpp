@@ -25,6 +25,10 @@ AccelerationWindow::AccelerationWindow(QWidget* parent)
     auto* box = static_cast<QBoxLayout*>(layout());
     box->setMenuBar(bar);
     box->insertWidget(0, makeLabel(AccelerationForm::ReadOnlyLbl, QString()));
+    // The tab sheets go by the names language files give them.
+    for (const char* page : { "AccelRules", "AccelOptions" })
+        if (QWidget* sheet = findChild<QWidget*>(QString::fromLatin1(page) + "Tab"))
+            sheet->setObjectName(QString::fromLatin1(page));
     checkBinding();
 }
 
