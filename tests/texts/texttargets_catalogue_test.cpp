@@ -147,7 +147,8 @@ TEST_F(CatalogueTargetsTest, EachNumberReachesItsOwnTarget)
     std::map<int, std::string> markers;
     for (int n = kFirst; n <= kLast; ++n) {
         const auto row = rowOf.find(n);
-        markers[n] = "#" + std::to_string(n) + (row == rowOf.end() ? "" : languagefiletest::placeholdersOf(row->second->englishDefault));
+        markers[n] = "#" + std::to_string(n)
+            + (row == rowOf.end() ? "" : languagefiletest::placeholdersOf(row->second->englishDefault));
     }
     const Texts before = Texts::now();
 

@@ -29,7 +29,8 @@ constexpr std::pair<int, int> kRanges[] = { { 4827, 5000 }, { 5020, 5311 } };
 // Written down apart from the catalogue, so that a text lost, added or
 // numbered wrongly shows.
 constexpr std::pair<int, int> kWithoutTarget[] = {
-    { 4844, 4900 }, { 4906, 4912 }, { 4914, 4916 }, { 4924, 4924 }, { 4939, 5000 }, { 5224, 5299 }, // game file to reports
+    { 4844, 4900 }, { 4906, 4912 }, { 4914, 4916 }, { 4924, 4924 }, { 4939, 5000 },
+    { 5224, 5299 }, // game file to reports
     { 5023, 5049 }, { 5085, 5085 }, { 5095, 5095 }, { 5129, 5199 }, // the competition checks
 };
 
@@ -78,7 +79,8 @@ TEST_F(MessageTextsTest, EachMarkerReplacesItsOwnCatalogueTextAndTheRestIsLogged
     for (const auto& [first, last] : kRanges)
         for (int n = first; n <= last; ++n) {
             const auto id = ids.find(n);
-            markers[n] = "#" + std::to_string(n) + (id == ids.end() ? "" : placeholdersOf(defaultText(id->second).english));
+            markers[n]
+                = "#" + std::to_string(n) + (id == ids.end() ? "" : placeholdersOf(defaultText(id->second).english));
         }
     std::vector<std::string> expected = catalogueNow();
     for (const auto& [n, marker] : markers)

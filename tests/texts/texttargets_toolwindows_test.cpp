@@ -27,10 +27,10 @@ using languagefiletest::placeholdersOf;
 // wrongly shows. Numbers 8150 to 8199 between them are the next block's.
 constexpr std::pair<int, int> kRanges[] = { { 8000, 8149 }, { 8150, 8362 }, { 8380, 8537 } };
 constexpr std::pair<int, int> kWithoutTarget[] = {
-    { 8004, 8009 }, { 8014, 8014 }, { 8018, 8049 }, { 8056, 8068 }, { 8075, 8079 }, { 8085, 8085 },
-    { 8089, 8089 }, { 8094, 8099 }, { 8102, 8103 }, { 8108, 8129 }, { 8131, 8149 }, // update check to Swiss
-    { 8165, 8199 }, { 8207, 8219 }, { 8230, 8239 }, { 8250, 8259 }, { 8264, 8264 }, { 8266, 8268 },
-    { 8275, 8279 }, { 8288, 8289 }, { 8293, 8299 }, { 8309, 8319 }, { 8334, 8339 }, // TPR to acceleration
+    { 8004, 8009 }, { 8014, 8014 }, { 8018, 8049 }, { 8056, 8068 }, { 8075, 8079 }, { 8085, 8085 }, { 8089, 8089 },
+    { 8094, 8099 }, { 8102, 8103 }, { 8108, 8129 }, { 8131, 8149 }, // update check to Swiss
+    { 8165, 8199 }, { 8207, 8219 }, { 8230, 8239 }, { 8250, 8259 }, { 8264, 8264 }, { 8266, 8268 }, { 8275, 8279 },
+    { 8288, 8289 }, { 8293, 8299 }, { 8309, 8319 }, { 8334, 8339 }, // TPR to acceleration
     { 8387, 8399 }, { 8409, 8409 }, { 8411, 8499 }, { 8508, 8510 }, { 8515, 8529 }, // file search to Excel
 };
 
@@ -68,7 +68,8 @@ struct ToolWindowTextsTest : languagefiletest::LanguageFileTest
         std::string contents;
         for (int n : checkedNumbers()) {
             const auto row = rowOf.find(n);
-            markers[n] = "#" + std::to_string(n) + (row == rowOf.end() ? "" : placeholdersOf(row->second->englishDefault));
+            markers[n]
+                = "#" + std::to_string(n) + (row == rowOf.end() ? "" : placeholdersOf(row->second->englishDefault));
             contents += "<" + std::to_string(n) + "><" + markers[n] + ">\n";
         }
         return read(contents + "<0><>");
