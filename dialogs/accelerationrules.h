@@ -140,6 +140,9 @@ class AccelerationForm : public ListDialogForm<AccelerationRules>
 {
 public:
     static constexpr ControlName ReadOnlyLbl { "ReadOnlyLbl", ControlKind::Label };
+    // The rules' tool bar ends its list operations with an OK of its own,
+    // which leaves as the window's OK button does.
+    static constexpr ControlName OKToolBtn { "OKBtn", ControlKind::Button };
 
     // The items of the "Quick settings" menu.
     enum class QuickSetting
@@ -166,6 +169,7 @@ public:
     // is none of FIDE's, after the notice that it must be pre-approved.
     // Escape leaves without it.
     void handleButton(DialogButton b) override;
+    void clicked(const std::string& name) override;
 
     // A preset may be chosen while changes are allowed (Close always); it
     // is checked while the rules are exactly that preset.

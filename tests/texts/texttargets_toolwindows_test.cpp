@@ -34,13 +34,9 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 8387, 8399 }, { 8409, 8409 }, { 8411, 8499 }, { 8508, 8510 }, { 8515, 8529 }, // file search to Excel
 };
 
-// The acceleration list's OK tool button: the window has only its own OK
-// button (8352), so the tool button's text has nowhere to go.
-constexpr int kAccelOkToolButton = 8344;
-
 std::set<int> numbersWithoutTarget()
 {
-    std::set<int> numbers = { kAccelOkToolButton };
+    std::set<int> numbers;
     for (const auto& [first, last] : kWithoutTarget)
         for (int n = first; n <= last; ++n)
             numbers.insert(n);
@@ -136,6 +132,7 @@ TEST_F(ToolWindowTextsTest, NumbersLandOnTheTargetsTheirNamesGive)
         { 8130, { K::WindowCaption, "AdvancedSwissForm", "", 0 } },
         { 8205, { K::WindowString, "RoundRobinEntryForm", "roundstext", 0 } },
         { 8229, { K::WindowString, "SwapPairingForm", "txtExchanges", 0 } },
+        { 8344, { K::ControlText, "AccelForm", "OKBtn", 0 } },
         { 8352, { K::ControlText, "AccelForm", "OKBtn2", 0 } },
         { 8355, { K::MenuItem, "AccelForm", "mmAcceleration", 0 } },
         { 8357, { K::MenuItem, "AccelForm", "mmBaku2016", 0 } },
