@@ -10,7 +10,9 @@ SearchFileForm::SearchFileForm()
 {
     controls.remove(OkBtn);
     keyRules.dropProhibited = true;
-    controls.add(SearchFileLbl).text = "Search file:";
+    ControlState& label = controls.add(SearchFileLbl);
+    label.label = "Search file:";
+    label.text = label.label;
     controls.add(SearchFileEdit);
     controls.add(StartBtn);
     controls.add(FileLbl);
