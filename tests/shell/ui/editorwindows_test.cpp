@@ -392,7 +392,7 @@ TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
     AdvancedTPRWindow& tpr = window.editors().window<AdvancedTPRWindow>();
     whileShown(tpr, [&] {
         child<QLineEdit>(tpr, "ChessMetrFact")->setText("430");
-        child<QPushButton>(tpr, "OkBtn")->click();
+        child<QPushButton>(tpr, "OKBtn")->click();
     });
     child<QPushButton>(window, "AdvancedTPRBtn")->click();
     EXPECT_EQ(comp().chessMetrFact, 430);
@@ -784,7 +784,7 @@ TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
     auto& acceleration = window.editors().window<AccelerationWindow>();
     whileShown(acceleration, [&] {
         child<QAction>(acceleration, "mmSimple")->trigger();
-        child<QPushButton>(acceleration, "OkBtn")->click();
+        child<QPushButton>(acceleration, "OKBtn2")->click();
     });
     EXPECT_TRUE(window.form().dispatch("mnAcceleration"));
     EXPECT_TRUE(comp().isSimpleAcceleration());
