@@ -538,7 +538,7 @@ TEST_F(EditorWindowsTest, OtherAbsenceNamesReachTheListsTexts)
     OtherLabelsWindow& dialog = window.editors().window<OtherLabelsWindow>();
     whileShown(dialog, [&] {
         child<QLineEdit>(dialog, "Other1Name")->setText("Exam");
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OKBtn")->click();
     });
     child<QPushButton>(window, "ChangeOtherNamesBtn")->click();
     EXPECT_EQ(absenceText(ABS_OTHER1), "Exam");
