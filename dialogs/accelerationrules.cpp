@@ -145,6 +145,16 @@ bool AccelerationRules::storeRounds(const DialogControls& c, Acceleration& a)
 AccelerationForm::AccelerationForm()
 {
     controls.add(ReadOnlyLbl).text = "No changes allowed";
+    controls.add(OKToolBtn).label = "OK";
+}
+
+void AccelerationForm::clicked(const std::string& name)
+{
+    if (name == OKToolBtn) {
+        handleButton(DialogButton::Ok);
+        return;
+    }
+    ListDialogForm::clicked(name);
 }
 
 const char* AccelerationForm::quickSettingName(QuickSetting s)

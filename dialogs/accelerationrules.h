@@ -10,6 +10,7 @@
 #include "competition/competition.h"
 #include "dialogs/listdialogs.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,20 @@ struct AccelerationRules : StandaloneListTraitBase<AccelerationRules>
     static constexpr ListTools tools { List, AddAccelBtn, EditAccelBtn, RemAccelBtn, MoveUpBtn, MoveDownBtn };
     static constexpr const char* listWindowName = "AccelForm";
     static constexpr const char* listCaption = "Acceleration rules";
+    static constexpr const char* listOkName = "OKBtn2";
+    static std::map<std::string, std::string> listLabels()
+    {
+        return { { GroupRounding.text, "GroupRoundingLbl" } };
+    }
     static constexpr const char* entryWindowName = "AccelEditForm";
     static constexpr const char* entryCaption = "Acceleration rule";
+    static constexpr HeaderLabel entryHeader { "AccelerationHdrLbl", "Acceleration rule" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { RuleType.text, "RuleTypeLbl" }, { FirstRound.text, "FirstRoundLbl" },
+            { LastRound.text, "LastRoundLbl" }, { GroupCount.text, "GroupCountLbl" },
+            { AccelScore.text, "AccelScoreLbl" } };
+    }
     static constexpr const char* page = "AccelRules";
     static constexpr const char* pageCaption = "Acceleration rules";
     static constexpr const char* focusRow = FirstRound.text;
@@ -127,6 +140,9 @@ class AccelerationForm : public ListDialogForm<AccelerationRules>
 {
 public:
     static constexpr ControlName ReadOnlyLbl { "ReadOnlyLbl", ControlKind::Label };
+    // The rules' tool bar ends its list operations with an OK of its own,
+    // which leaves as the window's OK button does.
+    static constexpr ControlName OKToolBtn { "OKBtn", ControlKind::Button };
 
     // The items of the "Quick settings" menu.
     enum class QuickSetting
@@ -153,6 +169,7 @@ public:
     // is none of FIDE's, after the notice that it must be pre-approved.
     // Escape leaves without it.
     void handleButton(DialogButton b) override;
+    void clicked(const std::string& name) override;
 
     // A preset may be chosen while changes are allowed (Close always); it
     // is checked while the rules are exactly that preset.

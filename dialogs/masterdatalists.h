@@ -197,8 +197,15 @@ struct GameTypesList : MasterList<GameTypesList, GameType>
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
     static constexpr const char* listWindowName = "GameTypeForm";
     static constexpr const char* listCaption = "Game types";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "GameTypeEditForm";
     static constexpr const char* entryCaption = "Game type";
+    static constexpr HeaderLabel entryHeader { "GameTypeLbl", "Game type" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" },
+            { mastertools::ShortName.text, "ShortNameLbl" } };
+    }
     static constexpr bool selectsPastEnd = true;
     static constexpr auto list = &Competition::gameTypes;
     static constexpr auto add = &Competition::addGameType;
@@ -318,8 +325,15 @@ struct VenuesList : MasterList<VenuesList, Venue>
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
     static constexpr const char* listWindowName = "VenueForm";
     static constexpr const char* listCaption = "Venues";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "VenueEditForm";
     static constexpr const char* entryCaption = "Venue";
+    static constexpr HeaderLabel entryHeader { "VenueLbl", "Venue" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" }, { VenueCode.text, "VenueCodeLbl" },
+            { Capacity.text, "CapacityLbl" } };
+    }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::venues;
     static constexpr auto add = &Competition::addVenue;

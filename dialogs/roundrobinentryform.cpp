@@ -161,6 +161,11 @@ void RoundRobinEntryForm::fillPoolSelect()
     st.index = pools.empty() ? -1 : 0;
 }
 
+std::map<std::string_view, std::string*> RoundRobinEntryForm::windowStrings()
+{
+    return { { "roundstext", &roundstext }, { "phasetext", &phasetext } };
+}
+
 void RoundRobinEntryForm::fillPhaseSelect()
 {
     ControlState& st = controls[PhaseSelect];
@@ -171,14 +176,14 @@ void RoundRobinEntryForm::fillPhaseSelect()
         if (rd < 0 || rd >= grp->nrrounds())
             return;
         for (int m = 0; m < grp->rounds[size_t(rd)]->roundmeetings; ++m)
-            st.items.push_back(formatText("Phase %d", m + 1));
+            st.items.push_back(formatText(phasetext, m + 1));
         st.index = st.items.empty() ? -1 : 0;
         return;
     }
     const int r = cycleLength();
     const int phases = (grp->nrrounds() + r - 1) / r;
     for (int k = 0; k < phases; ++k)
-        st.items.push_back(formatText("Rounds %d-%d", k * r + 1, (k + 1) * r));
+        st.items.push_back(formatText(roundstext, k * r + 1, (k + 1) * r));
     const Plround* sel = comp->selectedRound();
     st.index = phases == 0 ? -1 : sel && &sel->group() == grp ? std::min(sel->index / r, phases - 1) : 0;
 }

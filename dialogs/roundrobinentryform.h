@@ -75,10 +75,17 @@ public:
 
     void onShow() override;
     void handleButton(DialogButton b) override;
+    std::map<std::string_view, std::string*> windowStrings() override;
     void clicked(const std::string& name) override;
     void changed(const std::string& name) override;
     void enableButtons() override;
     void focus() override;
+
+    // The phase list's item patterns: one item per cycle of rounds of a round
+    // robin ("Rounds %d-%d", the cycle's first and last round), one per
+    // phase of the selected round of pools ("Phase %d", counted from 1).
+    std::string roundstext = "Rounds %d-%d";
+    std::string phasetext = "Phase %d";
 
 protected:
 private:
@@ -97,5 +104,6 @@ private:
     std::vector<int> players;
     std::vector<int> pools; // the pools of PoolSelect
     std::vector<std::vector<std::string>> cells;
+
     std::vector<MenuItem> menuItems;
 };

@@ -167,3 +167,8 @@ void SwapPairingForm::focus()
 {
     focusName = Player1Select;
 }
+
+std::map<std::string_view, std::string*> SwapPairingForm::windowStrings()
+{
+    return { { "txtExchanges", &txtExchanges } };
+}

@@ -53,6 +53,7 @@ public:
     // players, and the group not a round robin.
     void enableButtons() override;
     void focus() override;
+    std::map<std::string_view, std::string*> windowStrings() override;
 
     // The FIDE check of every round of the range, then exchange.
     void handleExchange();

@@ -10,7 +10,9 @@ SearchFileForm::SearchFileForm()
 {
     controls.remove(OkBtn);
     keyRules.dropProhibited = true;
-    controls.add(SearchFileLbl).text = "Search file:";
+    ControlState& label = controls.add(SearchFileLbl);
+    label.label = "Search file:";
+    label.text = label.label;
     controls.add(SearchFileEdit);
     controls.add(StartBtn);
     controls.add(FileLbl);
@@ -57,6 +59,12 @@ void SearchFileForm::enableButtons()
 void SearchFileForm::focus()
 {
     focusName = StartBtn;
+}
+
+std::map<std::string_view, std::string*> SearchFileForm::windowStrings()
+{
+    return { { "txtAccept", &txtAccept }, { "txtCancel", &txtCancel }, { "txtNotFound", &txtNotFound },
+        { "txtClose", &txtClose } };
 }
 
 void SearchFileForm::cancel()

@@ -42,6 +42,7 @@ public:
     void clicked(const std::string& name) override;
     void enableButtons() override;
     void focus() override;
+    std::map<std::string_view, std::string*> windowStrings() override;
 
     // "Start": the search over every root (the class comment).
     void startSearch();

@@ -27,9 +27,10 @@ enum TextId : int {
     // The two names of the Ladder/Keizer pairing system (by its score formula), and the first part of the pairing
     // progress caption (empty unless a language file sets it)
     TXT_KEIZER, TXT_LADDER, TXT_PAIRING_CAPTION,
-    // About window, category and period selectors, printing of forms, update intervals, confirmation
-    TXT_CONFIG_FILE, TXT_ALL_CATEGORIES, TXT_ALL_PERIODS, TXT_FORM_NO_SPACE, TXT_N_DAYS, TXT_AT_EVERY_STARTUP,
-    TXT_ARE_YOU_SURE,
+    // About window, category and period selectors, printing of forms, the don't-warn-again question, update
+    // intervals, confirmation
+    TXT_CONFIG_FILE, TXT_ALL_CATEGORIES, TXT_ALL_PERIODS, TXT_FORM_NO_SPACE, TXT_ADJUST_QUESTION, TXT_N_DAYS,
+    TXT_AT_EVERY_STARTUP, TXT_ARE_YOU_SURE,
     // FIDE-mode check, external-engine check and pairing-system rules: headings, buttons and one line per rule
     TXT_FIDE_CHECK_HEAD, TXT_FIDE_CHECK_FIX, TXT_FIDE_AUTOFIX_FAILED, TXT_FIDE_REPORT_ALL_GAMES,
     TXT_FIDE_REPORT_FORFEITS, TXT_FIDE_RATING_ITERATION, TXT_FIDE_AGG_EXPECTANCY, TXT_FIDE_SWISS_VARIANT,

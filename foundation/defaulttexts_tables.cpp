@@ -35,11 +35,13 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_LADDER, 167, "Ladder"),
     T(TXT_PAIRING_CAPTION, 2520, ""),
 
-    // About window, category and period selectors, printing of forms, update intervals, confirmation
+    // About window, category and period selectors, printing of forms, the don't-warn-again question, update
+    // intervals, confirmation
     T(TXT_CONFIG_FILE, 21, "Configuration file: %s"),
     T(TXT_ALL_CATEGORIES, 4901, "All categories"),
     T(TXT_ALL_PERIODS, 4902, "All periods"),
     T(TXT_FORM_NO_SPACE, 4903, "There is insufficient space on the page for the form!"),
+    T(TXT_ADJUST_QUESTION, 4904, "Do you want Ovrando to adjust it?"),
     T(TXT_N_DAYS, 8016, "%d days"),
     T(TXT_AT_EVERY_STARTUP, 8015, "At every startup"),
     T(TXT_ARE_YOU_SURE, 4905, "Are you sure?"),

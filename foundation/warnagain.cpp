@@ -1,10 +1,9 @@
 #include "foundation/warnagain.h"
 
+#include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 
 #include <cstdlib>
-
-std::string WarnAgain::question = "Do you want Ovrando to adjust it?";
 
 WarnAgain::WarnAgain(int size)
     : checks(size > 0 ? size_t(size) : 0, 0)
@@ -69,7 +68,7 @@ bool WarnAgain::check(int i, bool routine)
     if (!msgfn)
         return false;
     bool dontAsk = false;
-    const bool yes = DialogForm->runYesNoDontAskAgain(msgfn(i) + "\n" + question, 1, dontAsk) == 1;
+    const bool yes = DialogForm->runYesNoDontAskAgain(msgfn(i) + "\n" + txt(TXT_ADJUST_QUESTION), 1, dontAsk) == 1;
     if (dontAsk)
         checks[i] = yes ? 2 : 1;
     if (yes && fixfn)

@@ -27,7 +27,7 @@ public:
     void readFromString(const std::string& s);
 
     // Runs check i; true when the fix was applied. State 0 asks the message,
-    // a line feed and `question` through the message dialog with No as the
+    // a line feed and the catalogue's question TXT_ADJUST_QUESTION through the message dialog with No as the
     // default; a ticked "Don't ask again" stores 2 after Yes, 1 after No.
     bool check(int i, bool routine);
     // check(i, true) for every i in order; the number of fixes applied.
@@ -42,8 +42,4 @@ public:
     std::function<bool(int, bool)> checkfn;
     std::function<std::string(int)> msgfn;
     std::function<void(int)> fixfn;
-
-    // The question after every message (a catalogue text, replaced from the
-    // language file).
-    static std::string question;
 };

@@ -62,3 +62,5 @@ std::span<const TextTargetRow> dialogsTextTargetRows(); // 2500-2999: the shared
 std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries
 std::span<const TextTargetRow> catalogueTextTargetRows(); // 4000-4826: the block beside the catalogue's own texts
 std::span<const TextTargetRow> websiteTextTargetRows(); // 6700-6902: the web site dialog and its page words
+std::span<const TextTargetRow> toolwindowsTextTargetRows(); // 8000-8537: the tool windows (update check, venues,
+                                                            // game types, acceleration, file search, Excel exchange)

@@ -67,6 +67,7 @@ std::span<const TextTargetRow> tableTextTargetRows()
         optionsTextTargetRows(),
         catalogueTextTargetRows(),
         websiteTextTargetRows(),
+        toolwindowsTextTargetRows(),
     });
     return rows;
 }

@@ -10,6 +10,8 @@ FtpConnectWindow::FtpConnectWindow(QWidget* parent)
     : RecordWindow(tr("FTP Connect"), parent)
 {
     using F = FtpConnectForm;
+    nameLabels({ { F::FTPServer.text, "FTPServerLbl" }, { F::RemoteDirectory.text, "RemoteDirectoryLbl" },
+        { F::UserName.text, "UserNameLbl" }, { F::Password.text, "PasswordLbl" } });
     auto* layout = new QVBoxLayout(this);
     QWidget* heading = makeControl(F::FTPConnectLbl);
     QFont bold = heading->font();

@@ -17,6 +17,9 @@ MultiReporterWindow::MultiReporterWindow(QWidget* parent)
     : RecordWindow(tr("Generate multiple documents"), parent)
 {
     using F = MultiReporterForm;
+    nameLabels({ { F::List.text, "MultiReporterLbl" }, { F::ReportToSelect.text, "ReportToLbl" },
+        { F::FormatSelect.text, "FormatSelectLbl" } });
+    nameButtons({ { DialogButton::Ok, "OKBtn" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(F::List));
     TListViewEx* list = makeList(F::List);

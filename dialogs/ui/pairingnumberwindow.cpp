@@ -16,6 +16,7 @@ PairingNumberWindow::PairingNumberWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_menuBar = new QMenuBar(this);
     QMenu* sort = m_menuBar->addMenu(tr("Sort"));
+    sort->setObjectName("mmSort");
     for (const auto item : PairingNumberForm::sortItems) {
         QAction* a = sort->addAction(qtext(PairingNumberForm::sortItemCaption(item)));
         a->setObjectName(PairingNumberForm::sortItemName(item));

@@ -22,7 +22,8 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
         { F::SmtpSender, "SmtpSenderLbl" }, { F::eMailChunkSize, "emailChunkSizeLbl" }, { F::SmtpPort, "SmtpPortLbl" },
         { F::ConnectionType, "ConnectionTypeLbl" }, { F::EncTournament, "EncTournamentLbl" },
         { F::EncWebSite, "EncWebsiteLbl" }, { F::EncReport, "EncReportLbl" }, { F::EncLanguage, "EncLanguageLbl" },
-        { F::EncPGN, "encPGNlbl" }, { F::EncImpExp, "encImpExpLbl" }, { F::encResRep, "encResRepLbl" } });
+        { F::EncPGN, "encPGNlbl" }, { F::EncImpExp, "encImpExpLbl" }, { F::encResRep, "encResRepLbl" },
+        { F::FileImpClass, "FileImpClassLbl" } });
     nameButtons({ { DialogButton::Ok, "OkButton" }, { DialogButton::Cancel, "CancelButton" } });
     nameGroups({ { "Encoding of", "EncodingGroupBox" } });
     auto* layout = new QVBoxLayout(this);

@@ -43,6 +43,8 @@ protected:
 RoundRobinEntryWindow::RoundRobinEntryWindow(QWidget* parent)
     : RecordWindow(tr("Round robin entry"), parent)
 {
+    nameLabels({ { RoundRobinEntryForm::RoundSelect.text, "RoundLbl" },
+        { RoundRobinEntryForm::PoolSelect.text, "PoolLbl" }, { RoundRobinEntryForm::PhaseSelect.text, "PhaseLbl" } });
     auto* layout = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
     for (const auto& name :

@@ -11,8 +11,11 @@ SwapPairingWindow::SwapPairingWindow(QWidget* parent)
     : RecordWindow(tr("Exchange players"), parent)
 {
     using F = SwapPairingForm;
+    nameLabels({ { F::Player1Select.text, "Player1Lbl" }, { F::Player2Select.text, "Player2Lbl" },
+        { F::Round1Select.text, "RoundSelectLbl" }, { F::Round2Select.text, "RoundToLbl" } });
     auto* layout = new QVBoxLayout(this);
     auto* box = new QGroupBox(tr("Exchange players in pairing"));
+    box->setObjectName("ExchangeHeader");
     auto* lines = new QFormLayout(box);
     for (ControlName name : { F::Player1Select, F::Player2Select })
         lines->addRow(makeLabel(name), makeControl(name));

@@ -1,5 +1,7 @@
 #include "exchange/ui/updatecheckform.h"
 
+#include "texts/ui/windowstrings.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +20,11 @@ TUpdateCheckForm::TUpdateCheckForm(Settings& settings, QWidget* parent)
     CheckForUpdatesLbl->setObjectName("CheckForUpdatesLbl");
     CheckBtn->setObjectName("CheckBtn");
     CancelBtn->setObjectName("CancelBtn");
+    exposeWindowStrings(*this,
+        { { "msgNewerThanLatest", &updateCheck.msgNewerThanLatest }, { "msgIsLatest", &updateCheck.msgIsLatest },
+            { "msgOlderThanLatest", &updateCheck.msgOlderThanLatest },
+            { "msgUpdateCheckFailed", &updateCheck.msgUpdateCheckFailed },
+            { "msgVersiondate", &updateCheck.msgVersiondate } });
     QFont large = CheckForUpdatesLbl->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     CheckForUpdatesLbl->setFont(large);

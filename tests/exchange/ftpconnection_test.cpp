@@ -5,6 +5,8 @@
 
 #include "exchange/ftpconnection.h"
 #include "tests/exchange/ftpsessionfixture.h"
+#include "texts/textdispatch.h"
+#include "texts/textfiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -345,6 +347,53 @@ TEST_F(SftpConnectionTest, UploadsIntoAMadeFolderAndReconnects)
     EXPECT_TRUE(c->ftpDisconnect());
     EXPECT_NE(readBytes(settings.datadir + "/known_hosts").find("[127.0.0.1]:" + std::to_string(peer.port)),
         std::string::npos);
+}
+
+} // namespace ftpconnection_test
+
+namespace ftpconnection_test {
+
+// A language file's FTP and SFTP error texts carry the client's own error
+// text in the question a failed upload asks.
+TEST_F(FtpConnectionTest, AFailedUploadAsksInTheLanguageReadWithTheClientsText)
+{
+    const std::string lang = path("markers.lang");
+    writeBytes(lang, "<6755><#6755 %s>\n<6757><#6757 %s>\n<0><>");
+    TextDispatcher texts;
+    ASSERT_TRUE(processWordFile(
+        lang, [&texts](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
+    const std::string dir = serverDir("marked");
+    fs::create_directories(peer.root + "/" + dir + "/taken");
+    auto c = ftpSession(FtpPeer::password);
+    ASSERT_TRUE(c->ftpConnect(dir));
+    questions.answers = { C::Skip };
+    EXPECT_TRUE(c->ftpWriteFile(localFile("x.txt", "x"), "taken"));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    const std::string& message = questions.asked[0].message;
+    EXPECT_EQ(message.rfind("#6755 ", 0), 0u) << message;
+    EXPECT_GT(message.size(), std::string("#6755 ").size()) << "the client's error text follows";
+    EXPECT_EQ(message.find("An FTP error"), std::string::npos);
+    EXPECT_TRUE(c->ftpDisconnect());
+}
+
+TEST_F(SftpConnectionTest, AFailedUploadAsksInTheLanguageReadWithTheClientsText)
+{
+    const std::string lang = path("markers.lang");
+    writeBytes(lang, "<6755><#6755 %s>\n<6757><#6757 %s>\n<0><>");
+    TextDispatcher texts;
+    ASSERT_TRUE(processWordFile(
+        lang, [&texts](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
+    fs::remove_all(peer.root + "/sftpmarked");
+    fs::create_directories(peer.root + "/sftpmarked/taken");
+    auto c = sftpSession(peer.password);
+    ASSERT_TRUE(c->ftpConnect("sftpmarked"));
+    questions.answers = { C::Skip };
+    EXPECT_TRUE(c->ftpWriteFile(localFile("x.txt", "x"), "taken"));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    const std::string& message = questions.asked[0].message;
+    EXPECT_EQ(message.rfind("#6757 ", 0), 0u) << message;
+    EXPECT_GT(message.size(), std::string("#6757 ").size()) << "the client's error text follows";
+    EXPECT_TRUE(c->ftpDisconnect());
 }
 
 } // namespace ftpconnection_test

@@ -153,8 +153,8 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 597 texts with an English default, four that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 602);
+    // 598 texts with an English default, four that start empty, one derived.
+    EXPECT_EQ(TXT_COUNT, 603);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;
@@ -259,8 +259,8 @@ TEST_F(DefaultTextsTest, SetTextByNumberReplacesOnlyThatText)
 TEST_F(DefaultTextsTest, NumbersWithoutACatalogueTextChangeNothing)
 {
     std::vector<std::string> before = snapshot();
-    // 4124 and 4904 are texts of other tables; 4004 and 4805 lie in gaps.
-    for (int number : { 0, -1, 22, 4004, 4124, 4805, 4904, 9411, 9412 })
+    // 4124 is an entry of another table; 4004 and 4805 lie in gaps.
+    for (int number : { 0, -1, 22, 4004, 4124, 4805, 9411, 9412 })
         EXPECT_FALSE(setTextByNumber(number, "x")) << number;
     EXPECT_EQ(snapshot(), before);
 }

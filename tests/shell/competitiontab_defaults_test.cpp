@@ -3,6 +3,7 @@
 // question is asked only in state "ask", and the installed defaults file
 // really sets the options of the pairing system chosen.
 
+#include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "records/options_event.h"
@@ -108,7 +109,7 @@ TEST_F(TabDefaultsTest, TheStoredAnswerDecidesAndATickedBoxKeepsIt)
             EXPECT_EQ(dialog.message,
                 "Ovrando can set a number of defaults which are often\nuseful for the new value that you just "
                 "selected.\n"
-                    + WarnAgain::question);
+                    + txt(TXT_ADJUST_QUESTION));
         }
 
         // The next change: a kept answer holds without a question, whatever

@@ -10,6 +10,7 @@
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 
+#include <cctype>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
@@ -18,6 +19,32 @@
 #include <vector>
 
 namespace languagefiletest {
+
+// The placeholders of a pattern in their order, each after a blank (the
+// rules of formatText): a translation keeps them or is refused.
+inline std::string placeholdersOf(std::string_view pattern)
+{
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%')
+            continue;
+        std::size_t j = i + 1;
+        if (j < pattern.size() && pattern[j] == '%') {
+            out += " %%";
+            i = j;
+            continue;
+        }
+        while (j < pattern.size() && std::string_view("-+ 0#").find(pattern[j]) != std::string_view::npos)
+            ++j;
+        while (j < pattern.size() && (std::isdigit(static_cast<unsigned char>(pattern[j])) || pattern[j] == '.'))
+            ++j;
+        if (j < pattern.size() && std::string_view("diuxXsfFeEgG").find(pattern[j]) != std::string_view::npos) {
+            out += " " + std::string(pattern.substr(i, j - i + 1));
+            i = j;
+        }
+    }
+    return out;
+}
 
 // The texts of window rows, in the order the dispatcher gave them.
 struct RecordingWindows : WindowTexts

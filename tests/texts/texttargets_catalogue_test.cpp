@@ -91,32 +91,6 @@ bool inRange(int number)
     return number >= kFirst && number <= kLast;
 }
 
-// The placeholders of a pattern in their order, each after a blank (the
-// rules of formatText): a translation keeps them or is refused.
-std::string placeholdersOf(std::string_view pattern)
-{
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%')
-            continue;
-        std::size_t j = i + 1;
-        if (j < pattern.size() && pattern[j] == '%') {
-            out += " %%";
-            i = j;
-            continue;
-        }
-        while (j < pattern.size() && std::string_view("-+ 0#").find(pattern[j]) != std::string_view::npos)
-            ++j;
-        while (j < pattern.size() && (std::isdigit(static_cast<unsigned char>(pattern[j])) || pattern[j] == '.'))
-            ++j;
-        if (j < pattern.size() && std::string_view("diuxXsfFeEgG").find(pattern[j]) != std::string_view::npos) {
-            out += " " + std::string(pattern.substr(i, j - i + 1));
-            i = j;
-        }
-    }
-    return out;
-}
-
 // The numbers of the "not a valid text number" lines of a log.
 std::set<int> numbersLoggedInvalid(const std::string& log)
 {
@@ -173,7 +147,8 @@ TEST_F(CatalogueTargetsTest, EachNumberReachesItsOwnTarget)
     std::map<int, std::string> markers;
     for (int n = kFirst; n <= kLast; ++n) {
         const auto row = rowOf.find(n);
-        markers[n] = "#" + std::to_string(n) + (row == rowOf.end() ? "" : placeholdersOf(row->second->englishDefault));
+        markers[n] = "#" + std::to_string(n)
+            + (row == rowOf.end() ? "" : languagefiletest::placeholdersOf(row->second->englishDefault));
     }
     const Texts before = Texts::now();
 

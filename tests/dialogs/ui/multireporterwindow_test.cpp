@@ -48,7 +48,7 @@ TEST_F(MultiReporterWindowTest, SpaceTicksTheCurrentDocumentAndEscapeKeepsIt)
     stepsWhileShown(w, [&] {
         shown = true;
         auto* list = child<TListViewEx>("List");
-        auto* ok = child<QPushButton>("OkBtn");
+        auto* ok = child<QPushButton>("OKBtn");
         EXPECT_FALSE(ok->isEnabled());
         auto* format = child<QComboBox>("FormatSelect");
         QLabel* formatLabel = label("Format:");

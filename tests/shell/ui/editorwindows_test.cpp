@@ -392,7 +392,7 @@ TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
     AdvancedTPRWindow& tpr = window.editors().window<AdvancedTPRWindow>();
     whileShown(tpr, [&] {
         child<QLineEdit>(tpr, "ChessMetrFact")->setText("430");
-        child<QPushButton>(tpr, "OkBtn")->click();
+        child<QPushButton>(tpr, "OKBtn")->click();
     });
     child<QPushButton>(window, "AdvancedTPRBtn")->click();
     EXPECT_EQ(comp().chessMetrFact, 430);
@@ -538,7 +538,7 @@ TEST_F(EditorWindowsTest, OtherAbsenceNamesReachTheListsTexts)
     OtherLabelsWindow& dialog = window.editors().window<OtherLabelsWindow>();
     whileShown(dialog, [&] {
         child<QLineEdit>(dialog, "Other1Name")->setText("Exam");
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OKBtn")->click();
     });
     child<QPushButton>(window, "ChangeOtherNamesBtn")->click();
     EXPECT_EQ(absenceText(ABS_OTHER1), "Exam");
@@ -784,7 +784,7 @@ TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
     auto& acceleration = window.editors().window<AccelerationWindow>();
     whileShown(acceleration, [&] {
         child<QAction>(acceleration, "mmSimple")->trigger();
-        child<QPushButton>(acceleration, "OkBtn")->click();
+        child<QPushButton>(acceleration, "OKBtn2")->click();
     });
     EXPECT_TRUE(window.form().dispatch("mnAcceleration"));
     EXPECT_TRUE(comp().isSimpleAcceleration());

@@ -79,7 +79,7 @@ TEST_F(ReportBatchCommandTest, MultipleDocumentsOpensTheBatchOfTheMenusDocuments
         auto* to = dialog().findChild<QComboBox*>("ReportToSelect");
         EXPECT_EQ(to->currentText(), "E-mail");
         EXPECT_FALSE(dialog().findChild<QComboBox*>("FormatSelect")->isVisible());
-        auto* ok = dialog().findChild<QPushButton*>("OkBtn");
+        auto* ok = dialog().findChild<QPushButton*>("OKBtn");
         EXPECT_FALSE(ok->isEnabled());
         QStandardItem* stats = line("Statistics");
         ASSERT_TRUE(stats);
@@ -99,7 +99,7 @@ TEST_F(ReportBatchCommandTest, MultipleDocumentsOpensTheBatchOfTheMenusDocuments
         ASSERT_TRUE(stats);
         EXPECT_EQ(stats->checkState(), Qt::Checked);
         EXPECT_EQ(lines().item(0)->checkState(), Qt::Unchecked);
-        EXPECT_TRUE(dialog().findChild<QPushButton*>("OkBtn")->isEnabled());
+        EXPECT_TRUE(dialog().findChild<QPushButton*>("OKBtn")->isEnabled());
     });
     EXPECT_EQ(c.mrepSelection, "STT");
     EXPECT_TRUE(reports.mailed.empty());
