@@ -29,6 +29,7 @@ enum class TextTargetKind : unsigned char
     ControlHint, // tool tip of control `target` of window `window`
     WindowString, // string field `target` of window `window`
     PatternLabels, // the text is a pattern with one %d, formatted with `index` for control `target` of `window`
+    PictureText, // a text of the picture check (PictureFormat, by the row's number); `target` its field
 };
 
 struct TextTargetRow
@@ -61,3 +62,5 @@ std::span<const TextTargetRow> editorsTextTargetRows(); // 2000-2499: the record
 std::span<const TextTargetRow> dialogsTextTargetRows(); // 2500-2999: the shared dialogs and master data
 std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries
 std::span<const TextTargetRow> catalogueTextTargetRows(); // 4000-4826: the block beside the catalogue's own texts
+std::span<const TextTargetRow> choicesTextTargetRows(); // 7000-7993, 9002-9411: option lists, column headers,
+                                                        // choice tables, the picture check
