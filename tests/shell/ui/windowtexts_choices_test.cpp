@@ -29,6 +29,7 @@
 #include "tests/reports/reportfixture.h"
 #include "tests/shell/ui/windowedrun.h"
 #include "tests/texts/languagefiletest.h"
+#include "texts/textloading.h"
 #include "texts/texttargets.h"
 
 #include <QComboBox>
@@ -251,6 +252,18 @@ TEST_F(WindowTextsChoicesTest, EachMarkerShowsInThePlaceOfItsEntry)
     const std::string file = folder.path("markers.lang");
     writeBytes(file, languagefiletest::markerFile({ kRanges[0], kRanges[1] }));
     auto p = started(file);
+    EXPECT_EQ(differences([](const TextTargetRow& row) { return languagefiletest::marker(row.number); }), "");
+}
+
+// A file read while the program runs: the lists show its texts the next time
+// their windows fill them, as they do at every opening.
+TEST_F(WindowTextsChoicesTest, ListsShownBeforeAFileShowItsTextsWhenFilledAgain)
+{
+    auto p = started(folder.path("missing.lang"));
+    const std::string file = folder.path("markers.lang");
+    writeBytes(file, languagefiletest::markerFile({ kRanges[0], kRanges[1] }));
+    ASSERT_TRUE(loadLanguage(p->texts(), file, p->settings(), nullptr));
+    collectLists(*p);
     EXPECT_EQ(differences([](const TextTargetRow& row) { return languagefiletest::marker(row.number); }), "");
 }
 
