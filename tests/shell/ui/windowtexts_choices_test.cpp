@@ -5,6 +5,9 @@
 // the places of their entries after it.
 
 #include "competition/competition.h"
+#include "dialogs/accelerationrules.h"
+#include "dialogs/extopponentlist.h"
+#include "dialogs/ratingrules.h"
 #include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/groupreportwindow.h"
@@ -13,6 +16,7 @@
 #include "dialogs/ui/multireporterwindow.h"
 #include "dialogs/ui/preferenceswindow.h"
 #include "dialogs/ui/qtext.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "exchange/ui/dumpwindow.h"
 #include "exchange/ui/excelexchwindow.h"
 #include "exchange/ui/importplayerwindow.h"
@@ -32,6 +36,8 @@
 #include "texts/textloading.h"
 #include "texts/texttargets.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <functional>
@@ -130,6 +136,10 @@ const ListCase kLists[] = {
     // The acceleration rules and the external opponents
     { "AccelForm", "GroupRounding", "TXT_ROUNDING" },
     { "ExtOpponentsForm", "ExtScoreType", "TXT_EXTSCORETYPE" },
+    // The rule and opponent editors, opened by their lists' Add
+    { "KFactEditForm", "RuleType", "TXT_KFACTKIND" },
+    { "AccelEditForm", "RuleType", "TXT_ACCELKIND" },
+    { "ExtOpponentEditForm", "ExtScoreType", "TXT_EXTSCORETYPE" },
 };
 // clang-format on
 
@@ -182,33 +192,64 @@ struct WindowTextsChoicesTest : WindowedRunTest
         main.tabs()->setCurrentIndex(TAB_COMPETITION);
         main.competitionTab().showCompetition(c);
         take(main);
-        auto whileOpen = [this](QDialog& w, const std::function<void()>& open) {
-            bool opened = false;
-            stepsWhileShown(w, [this, &w, &opened] {
-                opened = true;
-                take(w);
-                w.done(QDialog::Rejected);
-            });
-            open();
-            EXPECT_TRUE(opened) << stdtext(w.objectName()) << " did not open";
+        // inside: what to do before the lists are read (an editor opened from the window).
+        std::function<void(QDialog&, const std::function<void()>&, const std::function<void()>&)> whileOpen
+            = [this](QDialog& w, const std::function<void()>& open, const std::function<void()>& inside) {
+                  bool opened = false;
+                  stepsWhileShown(w, [this, &w, &opened, &inside] {
+                      opened = true;
+                      if (inside)
+                          inside();
+                      take(w);
+                      w.done(QDialog::Rejected);
+                  });
+                  open();
+                  EXPECT_TRUE(opened) << stdtext(w.objectName()) << " did not open";
+              };
+        // The editor that a list window's button opens, read while it is shown.
+        auto editorOf = [&whileOpen](QDialog& list, const char* button, QDialog& editor) {
+            return [&whileOpen, &list, button, &editor] {
+                whileOpen(editor,
+                    [&list, button] {
+                        if (auto* b = list.findChild<QAbstractButton*>(button))
+                            b->click();
+                        else if (auto* a = list.findChild<QAction*>(button))
+                            a->trigger();
+                        else
+                            ADD_FAILURE() << "no " << button << " in " << stdtext(list.objectName());
+                    },
+                    {});
+            };
         };
         RecordingFrontEnd reports;
         e.reports = &reports;
-        whileOpen(e.window<GroupReportWindow>(), [&] { cmd.hooks.resultSubmissionWindow(c); });
-        whileOpen(e.window<MovePlayerWindow>(), [&] {
-            MovePlayerChoice choice;
-            cmd.hooks.movePlayerForm(choice);
-        });
-        whileOpen(e.window<AdvancedTPRWindow>(), [&] { main.findChild<QPushButton*>("AdvancedTPRBtn")->click(); });
-        whileOpen(e.window<XmlOptionsWindow>(), [&] { cmd.hooks.xmlDumpWindow(); });
-        whileOpen(e.window<DumpWindow>(), [&] { cmd.hooks.plainDumpWindow(); });
-        whileOpen(e.window<MultiReporterWindow>(), [&] { cmd.hooks.multiReporterWindow(c); });
-        whileOpen(e.window<WebtoolWindow>(), [&] { cmd.hooks.webtoolWindow(c); });
-        whileOpen(e.window<ImportPlayerWindow>(), [&] { cmd.hooks.importPlayerWindow(c, 0); });
-        whileOpen(e.window<ExcelExchWindow>(), [&] { cmd.hooks.excelExchWindow(c); });
-        whileOpen(e.window<PreferencesWindow>(), [&] { cmd.hooks.settingsWindow(""); });
-        whileOpen(e.window<AccelerationWindow>(), [&] { cmd.editBaseData(BaseDataEditor::Accelerations); });
-        whileOpen(e.window<ListWindow<ExtOpponentList>>(), [&] { cmd.editBaseData(BaseDataEditor::ExtOpponents); });
+        whileOpen(e.window<GroupReportWindow>(), [&] { cmd.hooks.resultSubmissionWindow(c); }, {});
+        whileOpen(e.window<MovePlayerWindow>(),
+            [&] {
+                MovePlayerChoice choice;
+                cmd.hooks.movePlayerForm(choice);
+            },
+            {});
+        whileOpen(e.window<AdvancedTPRWindow>(), [&] { main.findChild<QPushButton*>("AdvancedTPRBtn")->click(); }, {});
+        whileOpen(e.window<XmlOptionsWindow>(), [&] { cmd.hooks.xmlDumpWindow(); }, {});
+        whileOpen(e.window<DumpWindow>(), [&] { cmd.hooks.plainDumpWindow(); }, {});
+        whileOpen(e.window<MultiReporterWindow>(), [&] { cmd.hooks.multiReporterWindow(c); }, {});
+        whileOpen(e.window<WebtoolWindow>(), [&] { cmd.hooks.webtoolWindow(c); }, {});
+        whileOpen(e.window<ImportPlayerWindow>(), [&] { cmd.hooks.importPlayerWindow(c, 0); }, {});
+        whileOpen(e.window<ExcelExchWindow>(), [&] { cmd.hooks.excelExchWindow(c); }, {});
+        whileOpen(e.window<PreferencesWindow>(), [&] { cmd.hooks.settingsWindow(""); }, {});
+        RatingRulesWindow& rating = e.window<RatingRulesWindow>();
+        whileOpen(
+            rating, [&] { cmd.editBaseData(BaseDataEditor::RatingRules); },
+            editorOf(rating, "AddKFactBtn", e.window<EntryWindow<KFactRules>::type>()));
+        AccelerationWindow& accel = e.window<AccelerationWindow>();
+        whileOpen(
+            accel, [&] { cmd.editBaseData(BaseDataEditor::Accelerations); },
+            editorOf(accel, "AddAccelBtn", e.window<EntryWindow<AccelerationRules>::type>()));
+        auto& opponents = e.window<ListWindow<ExtOpponentList>>();
+        whileOpen(
+            opponents, [&] { cmd.editBaseData(BaseDataEditor::ExtOpponents); },
+            editorOf(opponents, "AddOppBtn", e.window<EntryWindow<ExtOpponentList>::type>()));
         e.reports = nullptr;
     }
     // Each list that does not show what `expected` gives the entries of its
