@@ -25,9 +25,12 @@
 #include "foundation/columntables.h"
 #include "foundation/encodings.h"
 #include "foundation/enumtables.h"
+#include "shell/enabling.h"
+#include "shell/listsource.h"
 #include "shell/maincommands.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"
+#include "shell/ui/listpages.h"
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
 #include "tests/reports/reportfixture.h"
@@ -37,6 +40,8 @@
 #include "texts/texttargets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
@@ -306,6 +311,39 @@ TEST_F(WindowTextsChoicesTest, ListsShownBeforeAFileShowItsTextsWhenFilledAgain)
     ASSERT_TRUE(loadLanguage(p->texts(), file, p->settings(), nullptr));
     collectLists(*p);
     EXPECT_EQ(differences([](const TextTargetRow& row) { return languagefiletest::marker(row.number); }), "");
+}
+
+// The game list heads the columns of the chosen game data with their short
+// names; the two "RtDf" of entries 3 and 6 are told apart by a file, and a
+// choice of entry 0 adds no column.
+TEST_F(WindowTextsChoicesTest, TheGameListHeadsTheGameDataColumnsWithTheirShortNames)
+{
+    const std::string file = folder.path("markers.lang");
+    writeBytes(file, languagefiletest::markerFile({ kRanges[0], kRanges[1] }));
+    auto p = started(file);
+    Competition& c = p->commands().current();
+    MainWindow& w = p->mainWindow();
+    auto headings = [&w, &p] {
+        p->commands().selectround(0);
+        p->commands().refresh(2);
+        w.tabs()->setCurrentIndex(TAB_GAMES);
+        const QAbstractItemModel* m = w.lists().list(MainList::Games)->model();
+        std::vector<std::string> h;
+        for (int col = 0; col < m->columnCount(); ++col)
+            h.push_back(stdtext(m->headerData(col, Qt::Horizontal).toString()));
+        return h;
+    };
+    c.gameData1 = 0;
+    c.gameData2 = 0;
+    c.gameData3 = 0;
+    const std::vector<std::string> plain = headings();
+    c.gameData1 = 3;
+    c.gameData2 = 6;
+    c.gameData3 = 11;
+    const std::vector<std::string> withData = headings();
+    ASSERT_EQ(withData.size(), plain.size() + 3);
+    EXPECT_EQ(std::vector<std::string>(withData.end() - 3, withData.end()),
+        (std::vector<std::string> { "#7533", "#7536", "#7541" }));
 }
 
 } // namespace windowtexts_choices_test
