@@ -11,6 +11,7 @@
 #include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/advancedtprwindow.h"
 #include "dialogs/ui/groupreportwindow.h"
+#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/moveplayerwindow.h"
 #include "dialogs/ui/multireporterwindow.h"
