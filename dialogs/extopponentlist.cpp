@@ -1,15 +1,9 @@
 #include "dialogs/extopponentlist.h"
 
 #include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
 
 namespace {
-
-// The score types by their index (ExtOpp::extScoreType).
-const std::vector<std::string>& scoreTypes()
-{
-    static const std::vector<std::string> types = { "External scores", "Normal scores", "Fixed score" };
-    return types;
-}
 
 // The limits of the competition's scores against external opponents and of
 // an opponent's value and score.
@@ -44,7 +38,7 @@ const std::vector<DialogRow<Competition>>& ExtOpponentList::options()
         number<C>(p, DrawMinusScore, "Draw -:", &C::ERSDrawMinusScore, 4, -kOptionLimit, kOptionLimit),
         number<C>(p, AdjournedScore, "Adjourned:", &C::ERSAdjournedScore, 4, -kOptionLimit, kOptionLimit),
         number<C>(p, DefaultScore, "Abs for club:", &C::ERSDefaultScore, 4, -kOptionLimit, kOptionLimit),
-        choice<C>(p, ExtScoreType, "Default score type:", &C::extScoreType, scoreTypes()),
+        choice<C>(p, ExtScoreType, "Default score type:", &C::extScoreType, TXT_EXTSCORETYPE),
     };
     return table;
 }
@@ -56,7 +50,7 @@ const std::vector<DialogRow<ExtOpp>>& ExtOpponentList::rows()
         field<ExtOpp>("", mastertools::Name, "Name:", &ExtOpp::name),
         number<ExtOpp>("", Value, "Value:", &ExtOpp::value, 2, -kEntryLimit, kEntryLimit, 0),
         whole<ExtOpp>("", Rating, "Rating:", &ExtOpp::rating, 0, kWordMax, 0),
-        choice<ExtOpp>("", ExtScoreType, "Score type:", &ExtOpp::extScoreType, scoreTypes()),
+        choice<ExtOpp>("", ExtScoreType, "Score type:", &ExtOpp::extScoreType, TXT_EXTSCORETYPE),
         number<ExtOpp>("", Score, "Score:", &ExtOpp::score, 2, -kEntryLimit, kEntryLimit, 0),
         field<ExtOpp>("", countAsGame, "Count as game in ranking", &ExtOpp::countAsGame),
         field<ExtOpp>("", CountAsPlay, "Count as game during pairing", &ExtOpp::countAsPlay),

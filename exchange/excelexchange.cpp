@@ -252,8 +252,7 @@ int64_t idOf(const std::string& text)
 
 const std::vector<std::string>& exchLevelNames()
 {
-    static const std::vector<std::string> names = { "Competition", "Group", "Round", "Pool", "Game" };
-    return names;
+    return TXT_EXCHLEVEL;
 }
 
 int neededDocuments(const Competition& c, ExchLevel scope, ExchLevel document)

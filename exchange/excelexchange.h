@@ -40,7 +40,8 @@ enum class ExchLevel : int
 };
 inline constexpr int kExchLevelCount = 5;
 
-// "Competition", "Group", "Round", "Pool", "Game": the items of the lists.
+// The level names, TXT_EXCHLEVEL ("Competition", "Group", "Round", "Pool",
+// "Game" in English): the items of the lists.
 const std::vector<std::string>& exchLevelNames();
 
 // The number of workbooks an export of scope at document level writes: 1

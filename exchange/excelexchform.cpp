@@ -37,17 +37,17 @@ enum StoredField
 // The scope goes no further than the selected round.
 constexpr int kScopeLevels = int(ExchLevel::Round) + 1;
 
-const std::vector<std::string>& scopeItems()
+// The scope's items, taken from the level names at each filling.
+std::vector<std::string> scopeItems(const Competition&)
 {
-    static const std::vector<std::string> items(exchLevelNames().begin(), exchLevelNames().begin() + kScopeLevels);
-    return items;
+    return { exchLevelNames().begin(), exchLevelNames().begin() + kScopeLevels };
 }
 
 const std::vector<ExcelExchRow>& rows()
 {
     static const std::vector<ExcelExchRow> table = {
         page<V>("Export", "Export"),
-        choice<V>("Export", F::ExportSelect, "Export:", &V::exportLevel, scopeItems()),
+        listed<V>("Export", F::ExportSelect, "Export:", &V::exportLevel, scopeItems),
         choice<V>("Export", F::DocumentSelect, "Document per:", &V::documentLevel, exchLevelNames()),
         choice<V>("Export", F::SheetSelect, "Sheet per:", &V::sheetLevel, exchLevelNames()),
         page<V>("Import", "Import"),

@@ -275,6 +275,5 @@ const std::vector<WebtoolRow>& WebtoolForm::table()
 
 const std::vector<std::string>& WebtoolForm::verticalTextItems()
 {
-    static const std::vector<std::string> items = { "None", "Vertical (style 1)", "Vertical (style 2)" };
-    return items;
+    return TXT_VERTTEXT;
 }

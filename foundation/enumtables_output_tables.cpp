@@ -116,8 +116,8 @@ void fillDialogTables()
     TXT_CONVERTEXISTING = { "Absences", "Extern opponents" };
     TXT_ADDABSENCES = { "None", "Completed rounds", "All rounds" };
     TXT_COMPWARN = { "You are using an old pairing algorithm.", "The symbol for a draw looks odd.",
-        "Ovrando can set a number of defaults which are often\nuseful for the new value that you just selected.",
-        "The pairing numbers should be sorted on rating \nto get the best pairing.", "" };
+        "Ovrando can set a number of defaults which are often\r\nuseful for the new value that you just selected.",
+        "The pairing numbers should be sorted on rating \r\nto get the best pairing.", "" };
     TXT_SETTINGSWARN = { "Ovrando is configured to use an old TRF format.", "", "", "", "" };
 }
 

@@ -61,14 +61,30 @@ int TPictureFormat::check(const PictureWrapper& p) const
     return REJECTED;
 }
 
+namespace {
+
+// The text field with that number of f (const or not); nullptr for any other number.
+template <class Format> auto textField(Format& f, int number) -> decltype(&f.txtTooWide)
+{
+    decltype(&f.txtTooWide) const texts[] = { &f.txtTooWide, &f.txtTooNarrow, &f.txtTooHigh, &f.txtTooLow, &f.txtRatio,
+        &f.txtNoImage, &f.txtLoadAnyway, &f.txtResize };
+    const int i = number - TPictureFormat::FIRST_TEXT_NUMBER;
+    return i < 0 || i >= int(std::size(texts)) ? nullptr : texts[i];
+}
+
+} // namespace
+
+const std::string* TPictureFormat::text(int number) const
+{
+    return textField(*this, number);
+}
+
 bool TPictureFormat::setText(int number, const std::string& text)
 {
-    std::string* const texts[]
-        = { &txtTooWide, &txtTooNarrow, &txtTooHigh, &txtTooLow, &txtRatio, &txtNoImage, &txtLoadAnyway, &txtResize };
-    const int i = number - FIRST_TEXT_NUMBER;
-    if (i < 0 || i >= int(std::size(texts)))
+    std::string* const field = textField(*this, number);
+    if (!field)
         return false;
-    *texts[i] = text;
+    *field = text;
     return true;
 }
 

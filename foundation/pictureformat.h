@@ -36,6 +36,8 @@ public:
     // and the seven after it, in the order of the fields below) and returns
     // true; false, changing nothing, for any other number.
     bool setText(int number, const std::string& text);
+    // The text with that number; nullptr for any other number.
+    const std::string* text(int number) const;
     static constexpr int FIRST_TEXT_NUMBER = 7450;
 
     int maxHeight = 267; // pixels

@@ -20,12 +20,6 @@ namespace {
     constexpr double kShort = 32767; // the upper limit of most whole-number edits
     constexpr double kReal = 999999; // ... of most real edits
 
-    // The kinds of maximum position difference as this tab names them: its own
-    // wording, twelve entries with an empty last one.
-    const std::vector<std::string> kPosDifTypes
-        = { "Unlimited", "Rating", "TPR", "Start rating", "Alternative rating", "Avg of rating/TPR position",
-              "Position", "Rating position", "TPR position", "Start rtg position", "Alt rtg position", "" };
-
     // A control's name in the table: the constant its code, window and tests
     // name it by; the row must have the constant's kind.
     using RowName = ControlName;
@@ -231,7 +225,7 @@ namespace {
         atMost(TabControl::RoundsBetwSamePairing, "Rounds between same pairing:", &O::roundsBetwSamePairing, kShort),
         atMost(TabControl::playsBetwSamePairing, "Plays between same pairing:", &O::playsBetwSamePairing, kShort),
         atMost(TabControl::maxPosDif, "Max allowed difference:", &O::maxPosDif, kShort),
-        beside(choice(TabControl::MaxPosDifType, "", &O::maxPosDifType, kPosDifTypes)),
+        beside(choice(TabControl::MaxPosDifType, "", &O::maxPosDifType, TXT_POSDIFTYPE)),
         whole(TabControl::MaxColDif, "Max allowed color difference:", &O::maxcoldif, 1, kShort),
         whole(TabControl::MaxSameColor, "Max consecutive games same color:", &O::maxsamecolor, 1, kShort),
         atMost(TabControl::NoBye, "Avoid pairing alloc bye for top:", &O::noBye, kShort),

@@ -4,6 +4,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/fileoptions.h"
 #include "foundation/logfile.h"
+#include "foundation/pictureformat.h"
 #include "foundation/settings.h"
 #include "texts/localtexts.h"
 #include "texts/textfiles.h"
@@ -111,6 +112,10 @@ void TextDispatcher::apply(std::size_t r, const std::string& txt)
             if (field == &settings->isoEncoding)
                 fileOptions().isoEncoding = text;
         }
+        return;
+    case TextTargetKind::PictureText:
+        if (PictureFormat)
+            PictureFormat->setText(row.number, text);
         return;
     default: // the window kinds, above
         return;

@@ -38,6 +38,7 @@ public:
 //   file layer's options at once, so the next file written declares it;
 // - the window kinds: WindowTexts::applyWindowText, skipped without a log
 //   line while no windows are set;
+// - PictureText: PictureFormat's text of that number, while it is made;
 // - PatternLabels (1758): the text formatted with each label's index; a text
 //   without placeholders gives every label the same caption.
 // Texts are patterns the program formats: a target whose English default

@@ -37,6 +37,7 @@ bool isWindowKind(TextTargetKind k)
     case TextTargetKind::TableEntry:
     case TextTargetKind::LocalText:
     case TextTargetKind::SettingsString:
+    case TextTargetKind::PictureText:
         return false;
     }
     return false;

@@ -29,6 +29,7 @@ enum class TextTargetKind : unsigned char
     ControlHint, // tool tip of control `target` of window `window`
     WindowString, // string field `target` of window `window`
     PatternLabels, // the text is a pattern with one %d, formatted with `index` for control `target` of `window`
+    PictureText, // a text of the picture check (PictureFormat, by the row's number); `target` its field
 };
 
 struct TextTargetRow
@@ -64,3 +65,5 @@ std::span<const TextTargetRow> catalogueTextTargetRows(); // 4000-4826: the bloc
 std::span<const TextTargetRow> websiteTextTargetRows(); // 6700-6902: the web site dialog and its page words
 std::span<const TextTargetRow> toolwindowsTextTargetRows(); // 8000-8537: the tool windows (update check, venues,
                                                             // game types, acceleration, file search, Excel exchange)
+std::span<const TextTargetRow> choicesTextTargetRows(); // 7000-7993, 9002-9411: option lists, column headers,
+                                                        // choice tables, the picture check

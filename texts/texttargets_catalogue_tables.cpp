@@ -12,7 +12,7 @@ namespace {
 constexpr TextTargetRow kCatalogueRows[] = {
     // The competition's don't-warn-again messages: only the third has its number among the messages
     { 4124, TextTargetKind::TableEntry, {}, "TXT_COMPWARN", 2,
-        "Ovrando can set a number of defaults which are often\nuseful for the new value that you just selected." },
+        "Ovrando can set a number of defaults which are often\r\nuseful for the new value that you just selected." },
 };
 // clang-format on
 

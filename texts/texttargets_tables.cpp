@@ -68,6 +68,7 @@ std::span<const TextTargetRow> tableTextTargetRows()
         catalogueTextTargetRows(),
         websiteTextTargetRows(),
         toolwindowsTextTargetRows(),
+        choicesTextTargetRows(),
     });
     return rows;
 }

@@ -321,7 +321,7 @@ TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
     dialog.setNextAnswer(1);
     EXPECT_TRUE(c.warnChecks.check(3, false));
     EXPECT_EQ(dialog.lastMessage,
-        "The pairing numbers should be sorted on rating \nto get the best pairing.\nDo you want Ovrando to adjust "
+        "The pairing numbers should be sorted on rating \r\nto get the best pairing.\nDo you want Ovrando to adjust "
         "it?");
     EXPECT_EQ(g.pairingnr, (IntArray { 1, 2, 0 }));
     EXPECT_EQ(g.players[0]->pairingnr, 2);

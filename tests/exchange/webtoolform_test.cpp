@@ -163,7 +163,7 @@ TEST_F(WebtoolFormTest, ShowingFillsTheListsWithTheDefaultsTheFirstTime)
     EXPECT_EQ(form.controls.index(F::RoundSelect), 5);
     EXPECT_EQ(form.controls.index(F::IndexPageType), 2);
     EXPECT_EQ(form.controls.at(F::VerticalText).items,
-        (std::vector<std::string> { "None", "Vertical (style 1)", "Vertical (style 2)" }));
+        (std::vector<std::string> { "None", "Bottom-up left aligned", "Top-down right aligned" }));
     EXPECT_EQ(form.controls.at(F::GameType).items, (std::vector<std::string> { "Chess", "Draughts" }));
     EXPECT_EQ(form.controls.index(F::GameType), 0);
     EXPECT_EQ(form.controls.at(F::LayoutRoundRanking).items.size(), size_t(comp.nrRankLayouts()));

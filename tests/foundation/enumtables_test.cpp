@@ -253,8 +253,8 @@ TEST_F(EnumTables, EntriesThatReadersPickByValue)
     EXPECT_EQ(TXT_REPFORMAT[2], "CSV");
     EXPECT_EQ(TXT_FEDREPORT[12], "Spain");
     EXPECT_EQ(TXT_COMPWARN[2],
-        "Ovrando can set a number of defaults which are often\nuseful for the new value that you just selected.");
-    EXPECT_EQ(TXT_COMPWARN[3], "The pairing numbers should be sorted on rating \nto get the best pairing.");
+        "Ovrando can set a number of defaults which are often\r\nuseful for the new value that you just selected.");
+    EXPECT_EQ(TXT_COMPWARN[3], "The pairing numbers should be sorted on rating \r\nto get the best pairing.");
     EXPECT_EQ(TXT_COMPWARN[4], "");
     EXPECT_EQ(TXT_SETTINGSWARN[0], "Ovrando is configured to use an old TRF format.");
     EXPECT_EQ(TXT_SETTINGSWARN[4], "");

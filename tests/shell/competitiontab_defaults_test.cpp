@@ -107,7 +107,7 @@ TEST_F(TabDefaultsTest, TheStoredAnswerDecidesAndATickedBoxKeepsIt)
         EXPECT_TRUE(c.applied ? swissDefaultsSet() : untouched());
         if (c.asked) {
             EXPECT_EQ(dialog.message,
-                "Ovrando can set a number of defaults which are often\nuseful for the new value that you just "
+                "Ovrando can set a number of defaults which are often\r\nuseful for the new value that you just "
                 "selected.\n"
                     + txt(TXT_ADJUST_QUESTION));
         }

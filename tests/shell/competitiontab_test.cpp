@@ -399,8 +399,8 @@ TEST_F(CompetitionTabTest, ChoiceWithoutSelectionKeepsItsValue)
     EXPECT_EQ(c("PCFlexField1").index, -1);
     EXPECT_EQ(c("PCFlexField1").items, TXT_PCFLEX);
     EXPECT_EQ(c("BarcodeSelect").index, -1);
-    EXPECT_EQ(c("MaxPosDifType").items.size(), 12u);
-    EXPECT_EQ(c("MaxPosDifType").items.back(), "");
+    EXPECT_EQ(c("MaxPosDifType").items, TXT_POSDIFTYPE);
+    EXPECT_EQ(c("MaxPosDifType").items.back(), "Avg of rating/TPR position");
     comp.changed = false;
     form.updateCompSettings(comp, "PCFlexField1");
     EXPECT_EQ(comp.pcflex1, 7);

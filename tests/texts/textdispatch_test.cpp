@@ -1,6 +1,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
+#include "foundation/pictureformat.h"
 #include "foundation/settings.h"
 #include "tests/foundation/testapp.h"
 #include "texts/localtexts.h"
@@ -291,6 +292,11 @@ TEST_F(TextDispatchTest, EveryRowReachesItsTarget)
         case TextTargetKind::SettingsString:
             EXPECT_EQ(row.target == "iso639code" ? settings.iso639code : settings.isoEncoding, text);
             EXPECT_TRUE(row.target == "iso639code" || row.target == "isoEncoding") << row.target;
+            break;
+        case TextTargetKind::PictureText:
+            ASSERT_NE(PictureFormat, nullptr);
+            ASSERT_NE(PictureFormat->text(row.number), nullptr);
+            EXPECT_EQ(*PictureFormat->text(row.number), text);
             break;
         case TextTargetKind::PatternLabels:
             ASSERT_FALSE(windows.calls.empty());

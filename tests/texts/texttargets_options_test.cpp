@@ -85,72 +85,20 @@ bool withoutTarget(int number)
     return false;
 }
 
-std::string marker(int number)
-{
-    return "#" + std::to_string(number);
-}
-
-// Where a text was found: a table entry ("TXT_ABS", 1), a catalogue text
-// ("catalogue", id) or a window row's target ("MainForm/AbsPerPeriod", 0).
-using Place = std::pair<std::string, int>;
+using languagefiletest::marker;
+using languagefiletest::Place;
 
 struct OptionTextsTest : languagefiletest::LanguageFileTest
 {
-    OptionTextsTest()
-    {
-    }
-    // Every place that holds a text of the form "#<number>", by number.
     std::map<int, std::vector<Place>> markersFound() const
     {
-        std::map<int, std::vector<Place>> found;
-        auto look = [&found](const std::string& text, const Place& place) {
-            int number = 0;
-            if (text.size() > 1 && text[0] == '#' && wholeTextKey(std::string_view(text).substr(1), number))
-                found[number].push_back(place);
-        };
-        for (const EnumTableInfo& table : enumTables())
-            if (table.texts)
-                for (std::size_t i = 0; i < table.texts->size(); ++i)
-                    look((*table.texts)[i], { std::string(table.name), static_cast<int>(i) });
-        for (int k = 0; k < TXT_COUNT; ++k)
-            look(txt(static_cast<TextId>(k)), { "catalogue", k });
-        const auto rows = textTargetRows();
-        for (const auto& [row, text] : windows.calls)
-            look(text, { std::string(rows[row].window) + "/" + std::string(rows[row].target), rows[row].index });
-        return found;
-    }
-    // Every text the tables and the catalogue hold.
-    static std::vector<std::string> everyText()
-    {
-        std::vector<std::string> all;
-        for (const EnumTableInfo& table : enumTables())
-            if (table.texts)
-                all.insert(all.end(), table.texts->begin(), table.texts->end());
-        for (int k = 0; k < TXT_COUNT; ++k)
-            all.push_back(txt(static_cast<TextId>(k)));
-        return all;
+        return languagefiletest::markersFound(windows);
     }
     static std::string markerFile()
     {
-        std::string file = "Option lists\n";
-        for (int n = kFirst; n <= kLast; ++n)
-            file += "<" + std::to_string(n) + "> " + fileToken(marker(n)) + "\n";
-        return file + "<0> <>";
+        return languagefiletest::markerFile({ { kFirst, kLast } });
     }
 };
-
-// The place a row names.
-Place placeOf(const TextTargetRow& row)
-{
-    switch (row.kind) {
-    case TextTargetKind::TableEntry:
-        return { std::string(row.target), row.index };
-    case TextTargetKind::Catalogue:
-        return { "catalogue", row.index };
-    default:
-        return { std::string(row.window) + "/" + std::string(row.target), row.index };
-    }
-}
 
 TEST_F(OptionTextsTest, EachMarkerLandsInItsOwnTargetAndTheRestIsLogged)
 {
@@ -172,7 +120,8 @@ TEST_F(OptionTextsTest, EachMarkerLandsInItsOwnTargetAndTheRestIsLogged)
         ASSERT_EQ(rowOf.count(n), 1u) << "a number with a target has a row";
         EXPECT_EQ(log.find(line), std::string::npos);
         ASSERT_NE(it, found.end()) << "the marker went nowhere";
-        EXPECT_EQ(it->second, std::vector<Place> { placeOf(*rowOf[n]) }) << "exactly the row's target";
+        EXPECT_EQ(it->second, std::vector<Place> { languagefiletest::placeOf(*rowOf[n]) })
+            << "exactly the row's target";
     }
     EXPECT_EQ(log.find("placeholders"), std::string::npos) << log;
 }
@@ -293,7 +242,7 @@ TEST_F(OptionTextsTest, ResultNotationsWinOverTheFileButNotEverywhere)
 
 TEST_F(OptionTextsTest, TheEnglishDefaultsChangeNoText)
 {
-    const std::vector<std::string> before = everyText();
+    const std::vector<std::string> before = languagefiletest::everyText();
     std::string file;
     std::vector<const TextTargetRow*> windowRows;
     for (const TextTargetRow& row : textTargetRows()) {
@@ -304,7 +253,7 @@ TEST_F(OptionTextsTest, TheEnglishDefaultsChangeNoText)
             windowRows.push_back(&row);
     }
     EXPECT_EQ(read(file + "<0> <>"), "");
-    EXPECT_EQ(everyText(), before);
+    EXPECT_EQ(languagefiletest::everyText(), before);
     const auto rows = textTargetRows();
     ASSERT_EQ(windows.calls.size(), windowRows.size());
     for (std::size_t k = 0; k < windowRows.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
+#include "foundation/pictureformat.h"
 #include "texts/localtexts.h"
 #include "texts/texttargets.h"
 
@@ -72,6 +73,12 @@ TEST(TextTargetsTest, RowsNameTheirTargets)
             EXPECT_EQ(row.target, localTextInfo(static_cast<LocalTextField>(row.index)).name);
             EXPECT_EQ(row.englishDefault, localTextInfo(static_cast<LocalTextField>(row.index)).english);
             break;
+        case TextTargetKind::PictureText: {
+            const TPictureFormat english;
+            ASSERT_NE(english.text(row.number), nullptr);
+            EXPECT_EQ(*english.text(row.number), row.englishDefault);
+            break;
+        }
         default:
             EXPECT_TRUE(isWindowKind(row.kind) || row.kind == TextTargetKind::SettingsString);
             EXPECT_FALSE(row.target.empty() && row.kind != TextTargetKind::WindowCaption);

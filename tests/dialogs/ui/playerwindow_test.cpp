@@ -9,6 +9,7 @@
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/playerwindow.h"
 #include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
 #include "platform/qt/qtimagecodec.h"
 #include "records/individual.h"
 #include "records/player.h"
@@ -155,6 +156,34 @@ TEST_F(PlayerWindowTest, EscapeCancelsAndNameOrderLastOnlyLeavesTheFocusAlone)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(g.players[0]->famName, "Berg");
     EXPECT_EQ(w.form().retIdx, -1);
+}
+
+// The hint beside the name fields shows the input order's code as the
+// language file gives it, in brackets, and is hidden while that code is empty.
+TEST_F(PlayerWindowTest, TheNameFieldsHintShowsTheTranslatedCodeAndHidesWithoutOne)
+{
+    const std::vector<std::string> english = CODE_NAMEORDER;
+    CODE_NAMEORDER[0] = "V,T,A";
+    CODE_NAMEORDER[3] = "";
+    CODE_NAMEORDER[6] = "A";
+    struct Case
+    {
+        int order;
+        const char* shown; // nullptr: hidden
+    };
+    for (const Case& c : { Case { 0, "(V,T,A)" }, Case { 3, nullptr }, Case { 5, "(L,F)" }, Case { 6, "(A)" } }) {
+        SCOPED_TRACE(c.order);
+        comp.nameInputOrder = c.order;
+        open(0);
+        const auto* hint = find<QLabel>(F::NameFieldsLbl);
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->isVisible(), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_EQ(hint->text(), c.shown);
+        }
+        w.hide();
+    }
+    CODE_NAMEORDER = english;
 }
 
 TEST_F(PlayerWindowTest, EnteringTheAlternateIdFillsEmptyInitialsWithinTheirLength)
