@@ -61,3 +61,5 @@ std::span<const TextTargetRow> editorsTextTargetRows(); // 2000-2499: the record
 std::span<const TextTargetRow> dialogsTextTargetRows(); // 2500-2999: the shared dialogs and master data
 std::span<const TextTargetRow> optionsTextTargetRows(); // 3000-3999: the enumeration tables' entries
 std::span<const TextTargetRow> catalogueTextTargetRows(); // 4000-4826: the block beside the catalogue's own texts
+std::span<const TextTargetRow> windowsTextTargetRows(); // 6050-6699: titles, pairing explanation, barcode, result
+                                                        // submission, mail, members, boards, scores, quick absence

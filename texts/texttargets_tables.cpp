@@ -66,6 +66,7 @@ std::span<const TextTargetRow> tableTextTargetRows()
         dialogsTextTargetRows(),
         optionsTextTargetRows(),
         catalogueTextTargetRows(),
+        windowsTextTargetRows(),
     });
     return rows;
 }

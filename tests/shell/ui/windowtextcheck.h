@@ -111,12 +111,16 @@ inline std::optional<std::string> shownText(const TextTargetRow& row)
     return std::nullopt;
 }
 
-// A row's marker in a marker file: "#" and the number, with the "%d" a
-// format's text must keep.
+// A row's marker in a marker file: "#" and the number, with the
+// placeholders ("%d", "%s") a format's text must keep, in their order.
 inline std::string marker(const TextTargetRow& row)
 {
-    const std::string m = "#" + std::to_string(row.number);
-    return row.englishDefault.find("%d") == std::string_view::npos ? m : m + " %d";
+    std::string m = "#" + std::to_string(row.number);
+    const std::string_view english = row.englishDefault;
+    for (std::size_t i = 0; i + 1 < english.size(); ++i)
+        if (english[i] == '%' && (english[i + 1] == 'd' || english[i + 1] == 's'))
+            m += std::string(" %") + english[++i];
+    return m;
 }
 
 } // namespace windowtextcheck
