@@ -665,7 +665,7 @@ TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QComboBox>(dialog, "ReportFormat")->currentIndex(), 0);
         InfoForm->setNextAnswer(1);
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OKBtn")->click();
     });
     EXPECT_TRUE(window.form().dispatch("mnResultSubmission"));
     window.editors().reports = nullptr;
