@@ -16,17 +16,19 @@
 
 namespace {
 
-// The result buttons and the code each applies: games and boards share the
-// codes of "1-0", "½-½" and "0-1".
+// The result buttons, the code each applies and its caption until the
+// competition's notations replace it: games and boards share the codes of
+// "1-0", "½-½" and "0-1".
 struct ResultButton
 {
     ControlName button;
     int code;
+    const char* caption;
 };
 constexpr ResultButton resultButtons[] = {
-    { BarcodeResultForm::WhiteWinBtn, RES_WHITE_WINS },
-    { BarcodeResultForm::DrawBtn, RES_DRAW },
-    { BarcodeResultForm::BlackWinBtn, RES_BLACK_WINS },
+    { BarcodeResultForm::WhiteWinBtn, RES_WHITE_WINS, "1-0" },
+    { BarcodeResultForm::DrawBtn, RES_DRAW, "\xc2\xbd-\xc2\xbd" },
+    { BarcodeResultForm::BlackWinBtn, RES_BLACK_WINS, "0-1" },
 };
 static_assert(int(RES_WHITE_WINS) == int(BRES_WHITE_WINS) && int(RES_DRAW) == int(BRES_DRAW)
     && int(RES_BLACK_WINS) == int(BRES_BLACK_WINS));
@@ -46,8 +48,11 @@ BarcodeResultForm::BarcodeResultForm()
     controls.add(LRound).label = "Round:";
     controls.add(LGame).label = "Game:";
     controls.add(LBoard).label = "Board:";
-    for (const ResultButton& b : resultButtons)
-        controls.add(b.button).captionFollowsText = true;
+    for (const ResultButton& b : resultButtons) {
+        ControlState& st = controls.add(b.button);
+        st.captionFollowsText = true;
+        st.label = b.caption;
+    }
     controls.add(CloseBtn).label = "&Close";
     controls.remove(OkBtn);
     controls.remove(CancelBtn);

@@ -96,6 +96,14 @@ ModalResult EmailForm::showEmailForm(
     return modalResult == ModalResult::Ok ? ModalResult::Ok : ModalResult::Cancel;
 }
 
+std::map<std::string_view, std::string*> EmailForm::windowStrings()
+{
+    return { { "RBGroupFormat", &RBGroupFormat }, { "RBPlayerFormat", &RBPlayerFormat },
+        { "RBOrganisationFormat", &RBOrganisationFormat }, { "txtNoValidRecipients", &txtNoValidRecipients },
+        { "txtSubject", &txtSubject }, { "txtFrom", &txtFrom }, { "txtTo", &txtTo }, { "txtCC", &txtCC },
+        { "txtBCC", &txtBCC } };
+}
+
 void EmailForm::onShow()
 {
     controls.enable(RBComp, true);

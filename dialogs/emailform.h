@@ -3,7 +3,9 @@
 #include "dialogs/recorddialog.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 class Competition;
 class CompGroup;
@@ -146,7 +148,10 @@ public:
     // name becomes the one checked radio button.
     void choose(ControlName name);
 
-    // The form's catalogue texts.
+    // The texts, replaceable by the language file: the patterns of the
+    // group, player and organisation choices' captions (set each time the
+    // window opens), the labels of the lines of the retry question, and the
+    // warning of a mail without recipients.
     std::string RBGroupFormat = "Everyone in group (%s)";
     std::string RBPlayerFormat = "Selected player (%s)";
     std::string RBOrganisationFormat = "Organisation (%s)";
@@ -156,6 +161,7 @@ public:
     std::string txtBCC = "BCC";
     std::string txtSubject = "Subject";
     std::string txtNoValidRecipients = "No recipients";
+    std::map<std::string_view, std::string*> windowStrings() override;
 
 private:
     int formatPreset = -1;

@@ -3,8 +3,10 @@
 #include "dialogs/recorddialog.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CompGroup;
 class GroupStandings;
@@ -133,6 +135,7 @@ public:
     std::string cpStrongPref = "The stronger color preference of %s is honored";
     std::string cpSBrgr = "This is the preference of the higher SB/Buchholz";
     std::string cpUnknown = "The reason for this choice is unknown";
+    std::map<std::string_view, std::string*> windowStrings() override;
 
     // The text explaining a refused pair p1, p2 at level `level` with the
     // session's reason code `reason` (pairing/pairreasons.h), after its

@@ -102,7 +102,70 @@ constexpr ColourRow colourRows[] = {
     { CR_TIEBREAK, &F::cpSBrgr },
 };
 
+// The texts a language file replaces, by the names its rows give them.
+struct NamedText
+{
+    std::string_view name;
+    std::string ExplanationForm::*text;
+};
+
+constexpr NamedText namedTexts[] = {
+    { "selectPlayer", &F::selectPlayer },
+    { "twoPlayersNeeded", &F::twoPlayersNeeded },
+    { "samePlayer", &F::samePlayer },
+    { "pairable", &F::pairable },
+    { "unpairable", &F::unpairable },
+    { "maxpair", &F::maxpair },
+    { "maxpairperiod", &F::maxpairperiod },
+    { "roundsBetw", &F::roundsBetw },
+    { "colbal", &F::colbal },
+    { "recbal", &F::recbal },
+    { "prohibited", &F::prohibited },
+    { "team", &F::team },
+    { "posdif", &F::posdif },
+    { "noExp", &F::noExp },
+    { "noColPref", &F::noColPref },
+    { "whitePref", &F::whitePref },
+    { "cpNone", &F::cpNone },
+    { "cpAlternate", &F::cpAlternate },
+    { "cpBalance", &F::cpBalance },
+    { "cpColbal", &F::cpColbal },
+    { "cpRecbal", &F::cpRecbal },
+    { "cpPerc", &F::cpPerc },
+    { "cpMutColBal", &F::cpMutColBal },
+    { "cpMutRecBal", &F::cpMutRecBal },
+    { "cpHistory", &F::cpHistory },
+    { "cpPosition", &F::cpPosition },
+    { "cpSettings", &F::cpSettings },
+    { "cpUnknown", &F::cpUnknown },
+    { "rsGamesBetw", &F::rsGamesBetw },
+    { "rsPlaysBetw", &F::rsPlaysBetw },
+    { "rsMutPrefW1", &F::rsMutPrefW1 },
+    { "rsMutPrefW2", &F::rsMutPrefW2 },
+    { "rsMutPrefW3", &F::rsMutPrefW3 },
+    { "rsMutPrefW4", &F::rsMutPrefW4 },
+    { "rsBothWhiteCB", &F::rsBothWhiteCB },
+    { "rsBothBlackCB", &F::rsBothBlackCB },
+    { "rsBothWhiteRB", &F::rsBothWhiteRB },
+    { "rsBothBlackRB", &F::rsBothBlackRB },
+    { "cpOppRtg", &F::cpOppRtg },
+    { "cpRating", &F::cpRating },
+    { "cpColBreak", &F::cpColBreak },
+    { "cpBothPref", &F::cpBothPref },
+    { "cpStrongPref", &F::cpStrongPref },
+    { "future", &F::future },
+    { "cpSBrgr", &F::cpSBrgr },
+};
+
 } // namespace explanationtexts
+
+std::map<std::string_view, std::string*> ExplanationForm::windowStrings()
+{
+    std::map<std::string_view, std::string*> fields;
+    for (const explanationtexts::NamedText& t : explanationtexts::namedTexts)
+        fields[t.name] = &(this->*t.text);
+    return fields;
+}
 
 std::string ExplanationForm::refusalReason(int p1, int p2, int level, int reason) const
 {

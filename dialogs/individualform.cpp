@@ -69,6 +69,12 @@ void IndividualForm::enableButtons()
     enableShared(actIndividual == nullptr);
 }
 
+std::map<std::string_view, std::string*> IndividualForm::windowStrings()
+{
+    return { { "FirstNameText", &nameHints.firstName }, { "PrefixText", &nameHints.prefix },
+        { "FamNameText", &nameHints.famName } };
+}
+
 int IndividualForm::recordCount() const
 {
     return team->nrIndividuals();

@@ -2,7 +2,9 @@
 
 #include "dialogs/ratedform.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 
 class CompGroup;
 class Competition;
@@ -37,6 +39,8 @@ public:
     void init(Competition& c, Player& team, Individual* ind, int idx);
 
     void enableButtons() override;
+    // The name boxes' placeholder texts, replaceable by the language file.
+    std::map<std::string_view, std::string*> windowStrings() override;
 
     Individual* actIndividual = nullptr; // null while a new member has not been stored
 

@@ -292,8 +292,14 @@ struct TitlesList : MasterList<TitlesList, Title>
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
     static constexpr const char* listWindowName = "TitleForm";
     static constexpr const char* listCaption = "Titles";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "TitleEditForm";
     static constexpr const char* entryCaption = "Title";
+    static constexpr HeaderLabel entryHeader { "TitleLbl", "Title" };
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" }, { Value.text, "ValueLbl" } };
+    }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::titles;
     static constexpr auto add = &Competition::addTitle;

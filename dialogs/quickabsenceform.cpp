@@ -53,6 +53,13 @@ QuickAbsenceForm::QuickAbsenceForm()
     controls.add(StatusLbl);
 }
 
+std::map<std::string_view, std::string*> QuickAbsenceForm::windowStrings()
+{
+    return { { "availableTxt", &availableTxt }, { "updateFromGamesTxt", &updateFromGamesTxt },
+        { "fillFromDefaultsTxt", &fillFromDefaultsTxt }, { "fillListValuesTxt", &fillListValuesTxt },
+        { "StatusTxt", &StatusTxt }, { "fixedTxt", &fixedTxt } };
+}
+
 int QuickAbsenceForm::keyStatus(char32_t ch)
 {
     if (ch > 0x7f)
@@ -87,8 +94,8 @@ void QuickAbsenceForm::onShow()
     for (int reason = 0; reason < ABS_COUNT; ++reason)
         if (Absence::isAvailable(reason, rd->index, grp->tgtrounds, fide) && !absenceText(reason).empty())
             reasonList.push_back(reason);
-    menuItems = { { MenuItem::Restore, -1, "Restore current" }, { MenuItem::Defaults, -1, "Copy defaults" },
-        { MenuItem::FromGames, -1, "Update from games" }, { MenuItem::Separator, -1, "" },
+    menuItems = { { MenuItem::Restore, -1, fillListValuesTxt }, { MenuItem::Defaults, -1, fillFromDefaultsTxt },
+        { MenuItem::FromGames, -1, updateFromGamesTxt }, { MenuItem::Separator, -1, "" },
         { MenuItem::Status, kAvailable, TXT_AVAIL.empty() ? "Available" : TXT_AVAIL[0] } };
     for (int reason : reasonList)
         menuItems.push_back({ MenuItem::Status, reason, absenceText(reason) });
@@ -131,11 +138,13 @@ void QuickAbsenceForm::updateLine(int row)
 {
     const int p = rowPlayer[size_t(row)];
     const int s = status[size_t(p)];
-    std::string text = s >= 0 && s < int(TXT_ABS.size()) ? TXT_ABS[size_t(s)] : std::string();
+    std::string text = s == kAvailable      ? availableTxt
+        : s >= 0 && s < int(TXT_ABS.size()) ? TXT_ABS[size_t(s)]
+                                            : std::string();
     if (fixed[size_t(p)]) {
         if (!text.empty())
             text += "+";
-        text += "Fixed";
+        text += fixedTxt;
     }
     controls[AbsenceList].rows[size_t(row)] = { grp->players[size_t(p)]->sortName(), text };
 }
@@ -148,7 +157,7 @@ void QuickAbsenceForm::updateStatistics()
         if ((s == kAvailable || s == ABS_PAIRING_BYE || s == ABS_NO_RESULT) && !fixed[i])
             ++count;
     }
-    controls[StatusLbl].text = formatText("Available count: %d", count);
+    controls[StatusLbl].text = formatText(StatusTxt, count);
 }
 
 int QuickAbsenceForm::selectedPlayer() const

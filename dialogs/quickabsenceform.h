@@ -3,7 +3,9 @@
 #include "dialogs/recorddialog.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CompGroup;
@@ -78,6 +80,18 @@ public:
     bool listKey(const std::string& name, const DialogKey& key) override;
     void enableButtons() override;
     void focus() override;
+
+    // The texts, replaceable by the language file: the status cell of a
+    // player without absence, the menu's first three items (read when the
+    // window is shown), the status line's format (with the number of
+    // players counted as available) and the mark of a fixed entry.
+    std::string availableTxt;
+    std::string updateFromGamesTxt = "Update from games";
+    std::string fillFromDefaultsTxt = "Copy defaults";
+    std::string fillListValuesTxt = "Restore current";
+    std::string StatusTxt = "Available count: %d";
+    std::string fixedTxt = "Fixed";
+    std::map<std::string_view, std::string*> windowStrings() override;
 
 protected:
     bool validForm() override;

@@ -223,10 +223,9 @@ constexpr DefaultText kTexts[] = {
     T(TXT_WEBSITE_NOT_PUBLISHED, 6756, "Your website may not or not completely be published."),
     T(TXT_PASSWORD_FOR, 6751, "Password for %s:"),
 
-    // Report documents and the report window
+    // Report documents
     T(TXT_DOC_INTERNAL_ERRORS, 0, "%d internal error(s) during document generation"),
     T(TXT_UNTITLED, 0, "Untitled"),
-    T(TXT_SCREEN_REPORT_CAPTION, 6680, "Report to screen"),
 
     // Filters of the file dialogs, and the joined filter of report files
     T(TXT_FILTER_PGN, 4936, "PGN Files|*.pgn"),

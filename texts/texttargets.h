@@ -67,3 +67,5 @@ std::span<const TextTargetRow> toolwindowsTextTargetRows(); // 8000-8537: the to
                                                             // game types, acceleration, file search, Excel exchange)
 std::span<const TextTargetRow> choicesTextTargetRows(); // 7000-7993, 9002-9411: option lists, column headers,
                                                         // choice tables, the picture check
+std::span<const TextTargetRow> windowsTextTargetRows(); // 6050-6699: titles, pairing explanation, barcode, result
+                                                        // submission, mail, members, boards, scores, quick absence

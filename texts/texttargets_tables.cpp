@@ -69,6 +69,7 @@ std::span<const TextTargetRow> tableTextTargetRows()
         websiteTextTargetRows(),
         toolwindowsTextTargetRows(),
         choicesTextTargetRows(),
+        windowsTextTargetRows(),
     });
     return rows;
 }

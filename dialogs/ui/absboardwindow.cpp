@@ -11,6 +11,9 @@
 AbsBoardWindow::AbsBoardWindow(QWidget* parent)
     : RecordWindow(tr("Absence board"), parent)
 {
+    using F = AbsBoardEditForm;
+    nameLabels(
+        { { F::BoardNumber, "NumberLabel" }, { F::PlayerSelect, "PlayerLabel" }, { F::ReasonSelect, "ReasonLabel" } });
     auto* grid = new QGridLayout;
     QLineEdit* number = makeEdit(AbsBoardEditForm::BoardNumber);
     grid->addWidget(makeLabel(tr("Board:"), AbsBoardEditForm::BoardNumber), 0, 0);
@@ -30,6 +33,7 @@ AbsBoardWindow::AbsBoardWindow(QWidget* parent)
     grid->setColumnStretch(3, 1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeader("BoardDataLabel", tr("Board data")));
     layout->addLayout(grid);
     layout->addStretch(1);
     layout->addLayout(recordButtons());

@@ -15,9 +15,10 @@ constexpr int kLineChars = 48;
 } // namespace
 
 BarcodeResultWindow::BarcodeResultWindow(QWidget* parent)
-    : RecordWindow(tr("Barcode result entry"), parent)
+    : RecordWindow(tr("BarcodeResultForm"), parent)
 {
     using F = BarcodeResultForm;
+    nameLabels({ { F::Barcode, "BarcodeScanLbl" } });
     auto* layout = new QVBoxLayout(this);
     auto* lines = new QFormLayout;
     QLineEdit* scan = makeEdit(F::Barcode);

@@ -15,10 +15,14 @@
 BoardWindow::BoardWindow(QWidget* parent)
     : RecordWindow(tr("Board"), parent)
 {
+    using F = BoardEditForm;
+    nameLabels({ { F::BoardNumber, "NumberLabel" }, { F::WhiteSelect, "WhiteLabel" }, { F::BlackSelect, "BlackLabel" },
+        { F::ResultSelect, "ResultLabel" } });
     QTabWidget* tabs = makeTabs(BoardEditForm::rows(),
         { { "General", [this] { return generalTab(); } }, { "Moves", [this] { return movesTab(); } } });
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeader("BoardDataLabel", tr("Board data")));
     layout->addWidget(tabs, 1);
     layout->addLayout(recordButtons());
     checkBinding();

@@ -20,6 +20,7 @@ EmailWindow::EmailWindow(QWidget* parent)
     : RecordWindow(tr("E-mail"), parent)
 {
     using F = EmailForm;
+    nameButtons({ { DialogButton::Ok, "OKBtn" } });
     auto* layout = new QVBoxLayout(this);
 
     QGroupBox* smtp = makeBox(F::UserDataBox);
@@ -67,7 +68,8 @@ EmailWindow::EmailWindow(QWidget* parent)
 
 QGroupBox* EmailWindow::makeBox(ControlName name)
 {
-    auto* box = new QGroupBox(this);
+    // Titled once: a language file's text for the box stays.
+    auto* box = new QGroupBox(tr(form().controls.at(name).label.c_str()), this);
     box->setObjectName(qtext(name.text));
     bindPart(name, box);
     boxes.emplace_back(box, name);
@@ -76,10 +78,7 @@ QGroupBox* EmailWindow::makeBox(ControlName name)
 
 void EmailWindow::showStates()
 {
-    for (const auto& [box, name] : boxes) {
-        const ControlState& st = form().controls.at(name);
-        box->setTitle(tr(st.label.c_str()));
-        box->setEnabled(st.enabled);
-    }
+    for (const auto& [box, name] : boxes)
+        box->setEnabled(form().controls.at(name).enabled);
     RecordDialogWindow::showStates();
 }

@@ -17,7 +17,8 @@ class EmailWindow : public RecordWindow<EmailForm>
 public:
     explicit EmailWindow(QWidget* parent = nullptr);
 
-    // The boxes follow their Label controls (enabled, caption).
+    // The boxes follow their Label controls' enabled state; each box is
+    // titled with its control's label when it is made.
     void showStates() override;
 
 private:

@@ -22,6 +22,8 @@ ExplanationWindow::ExplanationWindow(QWidget* parent)
     : RecordWindow(tr("Explanation"), parent)
 {
     using F = ExplanationForm;
+    nameLabels({ { F::Player1Select, "Player1Lbl" }, { F::Player2Select, "Player2Lbl" },
+        { F::RoundSelect, "RoundSelectLbl" } });
     auto* layout = new QVBoxLayout(this);
     auto* choices = new QFormLayout;
     for (ControlName name : { F::Player1Select, F::Player2Select, F::RoundSelect })
@@ -29,6 +31,7 @@ ExplanationWindow::ExplanationWindow(QWidget* parent)
     layout->addLayout(choices);
 
     auto* box = new QGroupBox(tr("Select pairing"));
+    box->setObjectName("ExplanationHeader");
     auto* inBox = new QVBoxLayout(box);
     auto* text = static_cast<QLabel*>(makeControl(F::Explanation));
     text->setWordWrap(true);

@@ -7,15 +7,21 @@ IndividualWindow::IndividualWindow(QWidget* parent)
     : RatedWindow(tr("Individual"), parent)
 {
     using F = IndividualForm;
+    nameLabels({ { F::Id, "NumberLabel" }, { F::PlayerId, "PlayerIdLbl" }, { F::Rating, "RatingLabel" },
+        { F::RatedGames, "RatedGamesLbl" }, { F::AltRating, "AltRatingLbl" }, { F::KFact, "KFactLbl" },
+        { F::dateOfBirth, "dateOfBirthLbl" }, { F::CountrySelect, "CountryLbl" }, { F::TitleSelect, "TitleLbl" },
+        { F::GenderSelect, "GenderLabel" }, { F::Initials, "InitialsLbl" }, { F::AltID, "AltIDLbl" } });
     QTabWidget* tabs = makeTabs(F::rows(),
         { { "General",
               [this] {
                   return makeGeneralPage({ F::PlayerId, F::AltID, F::Initials, F::Rating, F::AltRating, F::RatedGames,
-                      F::KFact, F::SubmitGames });
+                                             F::KFact, F::SubmitGames },
+                      nullptr, "NameLabel");
               } },
             { "Picture", [this] { return makePicturePage(); } } });
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeader("IndividualDataLabel", tr("Individual data")));
     layout->addWidget(tabs);
     layout->addLayout(recordButtons());
     checkBinding();

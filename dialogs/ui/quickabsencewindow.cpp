@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QuickAbsenceWindow::QuickAbsenceWindow(QWidget* parent)
@@ -20,6 +21,7 @@ QuickAbsenceWindow::QuickAbsenceWindow(QWidget* parent)
     layout->addWidget(list);
     layout->addWidget(makeLabel(QuickAbsenceForm::StatusLbl, QString()));
     layout->addLayout(okCancelButtons());
+    static_cast<QPushButton*>(control(RecordDialogForm::OkBtn))->setText(tr("OK"));
     form().showModal = [this] {
         runModal();
         return form().modalResult;

@@ -8,6 +8,7 @@
 ValueWindow::ValueWindow(QWidget* parent)
     : RecordWindow(tr("Values"), parent)
 {
+    nameButtons({ { DialogButton::Ok, "OKBtn" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeTabs(ValueForm::rows()));
     QBoxLayout* buttons = okCancelButtons();

@@ -204,6 +204,7 @@ const std::map<std::string_view, std::string_view> kLabelNames = {
     { TabControl::SortNF.text, "SortNFLbl" },
     { TabControl::SpeedOfPlay.text, "SpeedOfPlayLbl" },
     { TabControl::StartDate.text, "StartDateLbl" },
+    { TabControl::StartRating.text, "StartRatingLbl" },
     { TabControl::StyleSheet.text, "StyleSheetLbl" },
     { TabControl::SwissAlgVsn.text, "SwissAlgVsnLbl" },
     { TabControl::TopRefValue.text, "TopRefValueLbl" },

@@ -153,8 +153,8 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 598 texts with an English default, four that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 603);
+    // 597 texts with an English default, four that start empty, one derived.
+    EXPECT_EQ(TXT_COUNT, 602);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;

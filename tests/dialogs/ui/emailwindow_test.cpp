@@ -70,7 +70,7 @@ TEST_F(EmailWindowTest, TypedAddressesChosenInTheWindowAreMailed)
         ASSERT_TRUE(w.control(F::CustomAddresses)->isVisible());
         QTest::keyClicks(w.control(F::CustomAddresses), "a@x.example");
         EXPECT_TRUE(w.findChild<QGroupBox*>("UserDataBox")->isEnabled());
-        QTest::mouseClick(w.findChild<QPushButton*>("OkBtn"), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
     });
     ASSERT_EQ(w.form().showEmailForm(c, "Pairings", true), ModalResult::Ok);
     EXPECT_TRUE(steps);

@@ -75,7 +75,7 @@ struct GroupReportWindowTest : FederationTest
     }
     QPushButton* ok()
     {
-        return w.findChild<QPushButton*>(F::OkBtn.text);
+        return w.findChild<QPushButton*>("OKBtn");
     }
 };
 

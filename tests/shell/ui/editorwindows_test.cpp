@@ -525,7 +525,7 @@ TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QLabel>(dialog, "Other1ScoreLbl")->text(), "Ill:");
         child<QLineEdit>(dialog, "AClubMin")->setText("40");
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OKBtn")->click();
     });
     EXPECT_TRUE(window.editors().openTabDialog("ValuesBtn"));
     EXPECT_EQ(comp().valueScores.aclubmin, 0.4);
@@ -665,7 +665,7 @@ TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QComboBox>(dialog, "ReportFormat")->currentIndex(), 0);
         InfoForm->setNextAnswer(1);
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OKBtn")->click();
     });
     EXPECT_TRUE(window.form().dispatch("mnResultSubmission"));
     window.editors().reports = nullptr;

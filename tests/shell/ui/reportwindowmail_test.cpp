@@ -63,7 +63,7 @@ TEST(ReportWindowMailTest, TheMailButtonMailsTheReportWithItsFile)
             ASSERT_NE(custom, nullptr);
             QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(4, custom->height() / 2));
             QTest::keyClicks(mail.control(F::CustomAddresses), "federation@example.org");
-            QTest::mouseClick(mail.findChild<QPushButton*>("OkBtn"), Qt::LeftButton);
+            QTest::mouseClick(mail.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
         });
         report.button("MailButton")->click();
         mailed = true;
