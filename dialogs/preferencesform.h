@@ -132,7 +132,7 @@ public:
 
     // The tabs by name, for init and currentTab.
     static constexpr const char* LanguageTab = "LanguageTab";
-    static constexpr const char* MailTab = "MailTab";
+    static constexpr const char* EMailTab = "EMailTab";
 
     // The bit of the settings' flags that shows the proxy tab.
     static constexpr int kProxyFlag = 0x2000;
@@ -150,7 +150,7 @@ public:
     PreferencesForm();
 
     // The controls filled from theSettings and their rules applied; the
-    // window opens on tab `tab` ("MailTab" ...), on the tab last shown when
+    // window opens on tab `tab` ("EMailTab" ...), on the tab last shown when
     // it is empty (the language tab the first time).
     void init(const std::string& tab = {});
     // The enabled and visible states that follow the controls' values and

@@ -49,11 +49,12 @@ class WebtoolForm : public OkCancelForm
 public:
     static constexpr const char* windowName = "WebtoolForm";
 
-    // Page "File".
-    static constexpr ControlName baseDirectory { "baseDirectory", ControlKind::Edit };
+    // Page "File". The edits of the target folder, the first page and the
+    // style sheet carry the window's names, not those of their fields.
+    static constexpr ControlName baseDirectory { "TargetDirectory", ControlKind::Edit };
     static constexpr ControlName TargetDirBtn { "TargetDirBtn", ControlKind::Button };
-    static constexpr ControlName indexFile { "indexFile", ControlKind::Edit };
-    static constexpr ControlName stylesheetFile { "stylesheetFile", ControlKind::Edit };
+    static constexpr ControlName indexFile { "FirstPage", ControlKind::Edit };
+    static constexpr ControlName stylesheetFile { "StyleSheet", ControlKind::Edit };
     static constexpr ControlName StyleSheetBtn { "StyleSheetBtn", ControlKind::Button };
     static constexpr ControlName OverwriteStyleSheet { "OverwriteStyleSheet", ControlKind::CheckBox };
     static constexpr ControlName DeleteExistingData { "DeleteExistingData", ControlKind::CheckBox };
@@ -137,15 +138,16 @@ public:
     static constexpr ControlName IndexPageType { "IndexPageType", ControlKind::Choice };
     static constexpr ControlName OptimizeMobile { "OptimizeMobile", ControlKind::CheckBox };
     static constexpr ControlName HtmlCachePrevent { "HtmlCachePrevent", ControlKind::CheckBox };
-    // Page "Publish". FTPPassword is masked.
-    static constexpr ControlName FTPPublish { "FTPPublish", ControlKind::CheckBox };
+    // Page "Publish". FTPPassword is masked. The publishing, passive-mode and
+    // SFTP check boxes carry the window's names, not those of their fields.
+    static constexpr ControlName FTPPublish { "Publish", ControlKind::CheckBox };
     static constexpr ControlName FTPSite { "FTPSite", ControlKind::Edit };
     static constexpr ControlName FTPPort { "FTPPort", ControlKind::WholeNumber };
     static constexpr ControlName FTPDir { "FTPDir", ControlKind::Edit };
     static constexpr ControlName FTPUser { "FTPUser", ControlKind::Edit };
     static constexpr ControlName FTPPassword { "FTPPassword", ControlKind::Edit };
-    static constexpr ControlName FTPPassive { "FTPPassive", ControlKind::CheckBox };
-    static constexpr ControlName useSFTP { "useSFTP", ControlKind::CheckBox };
+    static constexpr ControlName FTPPassive { "PassiveFtp", ControlKind::CheckBox };
+    static constexpr ControlName useSFTP { "UseSFTP", ControlKind::CheckBox };
     // Below the pages.
     static constexpr ControlName GenerateBtn { "GenerateBtn", ControlKind::Button };
     static constexpr ControlName ExitBtn { "ExitBtn", ControlKind::Button };

@@ -126,7 +126,7 @@ struct MainWindowHooks
     // The exchange of two players in the pairing of group grp, round `round`
     // selected, run modally; each exchange is made at once.
     std::function<void(Competition&, CompGroup& grp, int round)> swapPairingWindow;
-    // The preferences, run modally on their tab `tab` ("MailTab" ...;
+    // The preferences, run modally on their tab `tab` ("EMailTab" ...;
     // empty: the tab last shown), and the advanced-settings window.
     std::function<void(const std::string& tab)> settingsWindow;
     std::function<void()> advancedSettingsWindow;

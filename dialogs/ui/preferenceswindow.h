@@ -8,7 +8,7 @@
 // in Qt's font dialog; the text files in the dialog of the form's
 // openDialog, which the shell fills with the program's file dialogs.
 // run(tab) fills it from the settings and shows it modally on that tab
-// ("MailTab" ...; empty: the tab last shown); true when it closed with OK.
+// ("EMailTab" ...; empty: the tab last shown); true when it closed with OK.
 class PreferencesWindow : public RecordWindow<PreferencesForm>
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "foundation/logfile.h"
 #include "foundation/numformat.h"
 #include "tests/foundation/testapp.h"
+#include "texts/hintdispatch.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textloading.h"
@@ -455,8 +456,8 @@ TEST_F(PreferencesFormTest, OpensOnTheTabAskedForElseOnTheOneLastShown)
 {
     form.init();
     EXPECT_EQ(form.currentTab, "") << "the first show: the window's first tab";
-    form.init(F::MailTab);
-    EXPECT_EQ(form.currentTab, "MailTab");
+    form.init(F::EMailTab);
+    EXPECT_EQ(form.currentTab, "EMailTab");
     form.tabShown("UpdatesTab");
     form.init();
     EXPECT_EQ(form.currentTab, "UpdatesTab");

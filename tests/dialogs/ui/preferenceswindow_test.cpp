@@ -122,7 +122,7 @@ TEST_F(PreferencesWindowTest, PasswordsAreMaskedAndNeitherLoggedNorWrittenInClea
     settings.logConfig = ~int64_t(0);
     settings.proxyType = 1;
     settings.flags = F::kProxyFlag;
-    show(F::MailTab);
+    show(F::EMailTab);
     control<QCheckBox>(F::SMTPUseAuthentication)->click();
     const std::string secret = "Zq7-secret-Vt4";
     const std::string proxySecret = "Pr0xy-secret-Kw9";
@@ -153,7 +153,7 @@ TEST_F(PreferencesWindowTest, TheWindowOpensOnTheTabAskedForAndShowsTheProxyTabO
     settings.flags = 0;
     show();
     EXPECT_EQ(window.tabs()->currentWidget()->objectName(), "LanguageTab") << "the first show";
-    EXPECT_EQ(window.tabs()->tabText(tabIndex("MailTab")), "E-mail");
+    EXPECT_EQ(window.tabs()->tabText(tabIndex("EMailTab")), "E-mail");
     EXPECT_FALSE(window.tabs()->isTabVisible(tabIndex("ProxyTab")));
     auto* group = qobject_cast<QGroupBox*>(window.control(F::EncTournament)->parentWidget());
     ASSERT_TRUE(group);
@@ -166,12 +166,12 @@ TEST_F(PreferencesWindowTest, TheWindowOpensOnTheTabAskedForAndShowsTheProxyTabO
     cancel();
 
     settings.flags = F::kProxyFlag;
-    show(F::MailTab);
-    EXPECT_EQ(window.tabs()->currentWidget()->objectName(), "MailTab");
+    show(F::EMailTab);
+    EXPECT_EQ(window.tabs()->currentWidget()->objectName(), "EMailTab");
     EXPECT_TRUE(window.tabs()->isTabVisible(tabIndex("ProxyTab")));
     cancel();
     show();
-    EXPECT_EQ(window.tabs()->currentWidget()->objectName(), "MailTab") << "later shows keep the last tab";
+    EXPECT_EQ(window.tabs()->currentWidget()->objectName(), "EMailTab") << "later shows keep the last tab";
     cancel();
 }
 
@@ -191,9 +191,9 @@ TEST_F(PreferencesWindowTest, UnderAnXServerTheEmailTabIsDrawn)
         settings.smtpLogin = "arbiter";
         settings.smtpPassword = "not shown";
         settings.smtpSender = "arbiter@example.org";
-        show(F::MailTab);
+        show(F::EMailTab);
         QTest::qWait(300);
-        ASSERT_EQ(window.tabs()->currentWidget()->objectName(), "MailTab");
+        ASSERT_EQ(window.tabs()->currentWidget()->objectName(), "EMailTab");
         ASSERT_TRUE(window.grab().toImage().save(QString::fromLocal8Bit(shot)));
         cancel();
         return;

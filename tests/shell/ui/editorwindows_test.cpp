@@ -753,10 +753,10 @@ TEST_F(EditorWindowsTest, ThePreferencesOpenOnTheTabAskedFor)
 {
     PreferencesWindow& dialog = window.editors().window<PreferencesWindow>();
     whileShown(dialog, [&] {
-        EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "MailTab");
+        EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "EMailTab");
         child<QPushButton>(dialog, "CancelButton")->click();
     });
-    window.commands().hooks.settingsWindow(PreferencesForm::MailTab);
+    window.commands().hooks.settingsWindow(PreferencesForm::EMailTab);
 }
 
 // The Base data menu's rule windows: the rating rules with the entry window
