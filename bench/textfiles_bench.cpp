@@ -7,6 +7,7 @@
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/settings.h"
+#include "texts/hintdispatch.h"
 #include "texts/textdispatch.h"
 #include "texts/textloading.h"
 #include "texts/texttargets.h"

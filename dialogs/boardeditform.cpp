@@ -96,8 +96,7 @@ void BoardEditForm::showIdentifier()
     if (!actBoard)
         return;
     st.text = actBoard->PGNIdentifierString(true);
-    st.hint = formatText(
-        txt(comp->tagIdentifier ? TXT_PGNID_HINT_TAGGED : TXT_PGNID_HINT_PLAIN), actBoard->PGNIdentifierString(false));
+    st.hint = pgnIdentifierHint(*comp, *actBoard);
 }
 
 void BoardEditForm::enableButtons()

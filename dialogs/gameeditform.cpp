@@ -153,6 +153,12 @@ void GameEditForm::init(Competition& c, Plround& rnd, Game* g, int gidx)
     enableButtons();
 }
 
+std::string pgnIdentifierHint(const Competition& c, const Duel& d)
+{
+    const TextId format = c.tagIdentifier ? TXT_PGNID_HINT_TAGGED : TXT_PGNID_HINT_PLAIN;
+    return formatChecked(txt(format), defaultText(format).english, d.PGNIdentifierString(false));
+}
+
 void GameEditForm::showPGNIdentifier()
 {
     ControlState& l = controls[PGNIdentifier];
@@ -163,8 +169,7 @@ void GameEditForm::showPGNIdentifier()
         return;
     }
     l.text = actGame->PGNIdentifierString(true);
-    l.hint = formatText(
-        txt(comp->tagIdentifier ? TXT_PGNID_HINT_TAGGED : TXT_PGNID_HINT_PLAIN), actGame->PGNIdentifierString(false));
+    l.hint = pgnIdentifierHint(*comp, *actGame);
     l.hintShown = true;
 }
 

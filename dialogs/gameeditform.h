@@ -13,8 +13,17 @@
 
 class Board;
 class Competition;
+class Duel;
 class Game;
 class Plround;
+
+// The tool tip of the PGN identifier label of the game and board dialogs:
+// the catalogue format TXT_PGNID_HINT_TAGGED when c writes the identifier
+// as a tag (tagIdentifier), else TXT_PGNID_HINT_PLAIN, its "%s" filled with
+// the identifier of d as it goes into PGN. A format whose placeholders are
+// not its English text's (empty, until a hints file or a language file
+// gives one) is replaced by the English format.
+std::string pgnIdentifierHint(const Competition& c, const Duel& d);
 
 // The game dialog's rules: one game (pairing) of a round, its players,
 // colours, result, minor and alternative scores, details, game types, moves

@@ -51,11 +51,12 @@ class WebtoolForm : public OkCancelForm
 public:
     static constexpr const char* windowName = "WebtoolForm";
 
-    // Page "File".
-    static constexpr ControlName baseDirectory { "baseDirectory", ControlKind::Edit };
+    // Page "File". The edits of the target folder, the first page and the
+    // style sheet carry the window's names, not those of their fields.
+    static constexpr ControlName baseDirectory { "TargetDirectory", ControlKind::Edit };
     static constexpr ControlName TargetDirBtn { "TargetDirBtn", ControlKind::Button };
-    static constexpr ControlName indexFile { "indexFile", ControlKind::Edit };
-    static constexpr ControlName stylesheetFile { "stylesheetFile", ControlKind::Edit };
+    static constexpr ControlName indexFile { "FirstPage", ControlKind::Edit };
+    static constexpr ControlName stylesheetFile { "StyleSheet", ControlKind::Edit };
     static constexpr ControlName StyleSheetBtn { "StyleSheetBtn", ControlKind::Button };
     static constexpr ControlName OverwriteStyleSheet { "OverwriteStyleSheet", ControlKind::CheckBox };
     static constexpr ControlName DeleteExistingData { "DeleteExistingData", ControlKind::CheckBox };

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "shell/runobjects.h"
 #include "shell/scriptconsole.h"
+#include "texts/hintdispatch.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textloading.h"

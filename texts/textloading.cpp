@@ -6,25 +6,11 @@
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
+#include "texts/hintdispatch.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 
 #include <filesystem>
-
-namespace {
-
-// A hint number some hints files carry that has no target and is not logged.
-constexpr int kSilentHintNumber = 4051;
-
-} // namespace
-
-void HintDispatcher::setHint(const std::string& txtid, const std::string&)
-{
-    const int number = textKeyNumber(txtid);
-    if (number == 0 || number == kSilentHintNumber)
-        return;
-    logText(formatText("Hint %d is not a valid hint number", number));
-}
 
 void copyAppliedTexts()
 {
@@ -47,8 +33,11 @@ bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings
 
 bool loadHints(HintDispatcher& hints, const std::string& lang, const Settings& s)
 {
-    return processWordFile(
-        lang, [&hints](const std::string& txtid, const std::string& txt) { hints.setHint(txtid, txt); }, s);
+    if (!processWordFile(
+            lang, [&hints](const std::string& txtid, const std::string& txt) { hints.setHint(txtid, txt); }, s))
+        return false;
+    hints.setAdditionalHints();
+    return true;
 }
 
 std::string countryNamesFile(const std::string& languageFile)

@@ -4,6 +4,7 @@
 
 class Competition;
 class CountryList;
+class HintDispatcher;
 class Settings;
 class TextDispatcher;
 
@@ -15,16 +16,6 @@ class TextDispatcher;
 // Nothing is reset before a file: each pair overwrites the text of its
 // number, and numbers a file leaves out keep what an earlier file or the
 // default gave them.
-
-// The processor of hints files. Until the controls' hint targets come, every
-// number is one without a target: setHint logs (TEXT) "Hint %d is not a
-// valid hint number" for any number but 0 (also a key that is not a whole
-// number) and 4051, which are ignored silently.
-class HintDispatcher
-{
-public:
-    void setHint(const std::string& txtid, const std::string& txt);
-};
 
 // After a language file: the texts that are kept in two places (twin tables)
 // are copied from the ones the file set.
@@ -38,7 +29,9 @@ void copyAppliedTexts();
 // not exist.
 bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings& s, const Competition* current);
 
-// Applies the hints file `lang` through hints; false when it does not exist.
+// Applies the hints file `lang` through hints and, when it exists, passes
+// the tool tips on (HintDispatcher::setAdditionalHints); false when it does
+// not exist.
 bool loadHints(HintDispatcher& hints, const std::string& lang, const Settings& s);
 
 // The country-name file of a language file: its name with the extension

@@ -175,6 +175,8 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     // made, so the status line tells how far start-up has come, and each
     // window shows the texts of its rows applied so far.
     textDispatcher.setWindows(&windowTargets);
+    hintDispatcher.setWindows(&hintTargets);
+    windowTargets.bindAlso(hintTargets);
     textDispatcher.setSettings(&settings());
     // The symbologies come first: a new competition takes its default one
     // from them, and the main window makes the first competition.

@@ -11,6 +11,7 @@
 #include "shell/ui/pairingprogresswindow.h"
 #include "shell/ui/splashwindow.h"
 #include "shell/ui/tipswindow.h"
+#include "texts/hintdispatch.h"
 #include "texts/textdispatch.h"
 #include "texts/textloading.h"
 #include "texts/ui/windowtexttargets.h"
@@ -146,6 +147,16 @@ public:
     {
         return windowTargets;
     }
+    // The processor of hints files, and the windows' side of it: the tool
+    // tips of the hint targets, bound with the window texts.
+    HintDispatcher& hints()
+    {
+        return hintDispatcher;
+    }
+    WindowTextTargets& windowHints()
+    {
+        return hintTargets;
+    }
     // "Ovrando " and the version: the main window's caption.
     QString mainCaption();
     // Milliseconds from the process's start to the main window's first
@@ -176,6 +187,7 @@ private:
     std::chrono::steady_clock::time_point started;
     AppObjects appObjects;
     RunObjects runObjects;
+    WindowTextTargets hintTargets { hintWindowRows() };
     WindowTextTargets windowTargets;
     TextDispatcher textDispatcher;
     HintDispatcher hintDispatcher;

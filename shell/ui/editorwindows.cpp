@@ -447,7 +447,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     whenMade<EmailWindow>([this](EmailWindow& w) {
         w.form().configureMail = [this] {
             if (cmd.hooks.settingsWindow)
-                cmd.hooks.settingsWindow("EMailTab");
+                cmd.hooks.settingsWindow(PreferencesForm::EMailTab);
         };
     });
     // The group model asks which absences a late entry gets and what a

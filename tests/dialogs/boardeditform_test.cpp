@@ -2,6 +2,7 @@
 #include "foundation/defaulttexts.h"
 #include "records/resultcodes.h"
 #include "tests/dialogs/boardfixture.h"
+#include "texts/hintdispatch.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -118,6 +119,25 @@ TEST_F(BoardFormTest, ShowsTheBoardAndItsTeamsMembers)
     EXPECT_TRUE(c.at(BoardEditForm::MoveList).items.empty());
     EXPECT_EQ(c.at(BoardEditForm::PGNIdentifier).text, "");
     EXPECT_FALSE(c.at(BoardEditForm::PGNIdentifier).hintShown);
+}
+
+// The identifier's tool tip is the hints file's 902 when the competition
+// tags the identifier, else its 901, filled with the identifier in PGN form.
+TEST_F(BoardFormTest, TheIdentifiersToolTipIsTheHintsFormatTheCompetitionChooses)
+{
+    Board& bd = addBoard(1, 2, BRES_BLACK_WINS);
+    bd.GameID = 4711;
+    HintDispatcher hints;
+    hints.setHint("901", "Zetten: %s");
+    hints.setHint("902", "Tag: %s");
+    for (const bool tagged : { false, true }) {
+        comp.tagIdentifier = tagged;
+        open(0);
+        const std::string identifier = bd.PGNIdentifierString(false);
+        EXPECT_NE(identifier.find("4711"), std::string::npos);
+        EXPECT_EQ(form.controls.at(BoardEditForm::PGNIdentifier).hint, (tagged ? "Tag: " : "Zetten: ") + identifier);
+    }
+    loadDefaultTexts();
 }
 
 TEST_F(BoardFormTest, ShownControlsAndEnabledButtons)

@@ -4,6 +4,7 @@
 #include "records/options_event.h"
 #include "records/resultcodes.h"
 #include "tests/dialogs/gameformfixture.h"
+#include "texts/hintdispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -520,6 +521,43 @@ TEST(GameFormKeys, BoardListKeysEnterBoardResults)
             key.ch = char32_t(*p);
             EXPECT_EQ(GameEditForm::boardResultKey(key), k.result) << *p;
         }
+}
+
+// The identifier label's tool tip is the hints file's 901, or 902 when the
+// competition writes the identifier as a tag, filled with the identifier as
+// it goes into PGN; a format whose placeholders do not fit gives the
+// English format.
+TEST_F(GameForm, TheIdentifiersToolTipIsTheHintsFormatTheCompetitionChooses)
+{
+    generate::addGame(round(0), 1, 2, RES_WHITE_WINS);
+    const Game& game = *round(0).games[0];
+    HintDispatcher hints;
+    struct Case
+    {
+        bool tagged;
+        const char* plain; // 901
+        const char* tag; // 902
+        std::string expected; // the format the tool tip is made of
+    };
+    const Case cases[] = {
+        { false, "Zettentekst: %s", "Tag: %s", "Zettentekst: %s" },
+        { true, "Zettentekst: %s", "Tag: %s", "Tag: %s" },
+        { false, "%d", "Tag: %s", defaultText(TXT_PGNID_HINT_PLAIN).english },
+        { true, "Zettentekst: %s", "", defaultText(TXT_PGNID_HINT_TAGGED).english },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.plain) + " / " + k.tag + (k.tagged ? " tagged" : ""));
+        hints.setHint("901", k.plain);
+        hints.setHint("902", k.tag);
+        c.tagIdentifier = k.tagged;
+        open(f, 0, 0);
+        const ControlState& id = f.controls.at(GameEditForm::PGNIdentifier);
+        const std::string identifier = game.PGNIdentifierString(false);
+        EXPECT_NE(identifier.find(std::to_string(game.GameID)), std::string::npos);
+        EXPECT_EQ(id.hint, formatText(k.expected, identifier));
+        EXPECT_TRUE(id.hintShown);
+    }
+    loadDefaultTexts();
 }
 
 } // namespace gameeditform_test

@@ -5,6 +5,7 @@
 #include "foundation/logfile.h"
 #include "foundation/numformat.h"
 #include "tests/foundation/testapp.h"
+#include "texts/hintdispatch.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textloading.h"

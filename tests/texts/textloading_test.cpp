@@ -6,6 +6,7 @@
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "tests/foundation/testapp.h"
+#include "texts/hintdispatch.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textloading.h"

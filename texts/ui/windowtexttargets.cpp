@@ -51,11 +51,17 @@ public:
         add(window);
     }
 
+    // The objects of that name; when none, those whose name differs from it
+    // only in case (the tables write some names in the case of another
+    // window's design).
     const QList<QObject*>& named(std::string_view name) const
     {
         static const QList<QObject*> none;
-        const auto it = objects.constFind(qtextOf(name));
-        return it == objects.cend() ? none : *it;
+        const QString key = qtextOf(name);
+        if (const auto it = objects.constFind(key); it != objects.cend())
+            return *it;
+        const auto it = folded.constFind(key.toCaseFolded());
+        return it == folded.cend() ? none : *it;
     }
 
 private:
@@ -64,13 +70,16 @@ private:
         for (QObject* child : parent.children()) {
             if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && !qobject_cast<QMenu*>(w))
                 continue;
-            if (!child->objectName().isEmpty())
+            if (!child->objectName().isEmpty()) {
                 objects[child->objectName()].append(child);
+                folded[child->objectName().toCaseFolded()].append(child);
+            }
             add(*child);
         }
     }
 
     QHash<QString, QList<QObject*>> objects;
+    QHash<QString, QList<QObject*>> folded; // by the case-folded name
 };
 
 WindowTextTargets::WindowTextTargets()
@@ -100,6 +109,8 @@ void WindowTextTargets::applyWindowText(std::size_t row, const std::string& text
 
 void WindowTextTargets::windowMade(QWidget& window)
 {
+    if (also)
+        also->windowMade(window);
     const std::string name = window.objectName().toStdString();
     const auto it = rowsOfWindow.find(name);
     if (it == rowsOfWindow.end())
@@ -149,6 +160,10 @@ WindowTextTargets::Binding WindowTextTargets::bind(
     switch (row.kind) {
     case TextTargetKind::WindowCaption:
         return take(&window, Setter::WindowTitle);
+    case TextTargetKind::ControlHint:
+        if (row.target.empty())
+            return take(&window, Setter::WidgetToolTip);
+        break;
     case TextTargetKind::WindowString:
         if (const WindowStringFields* fields = windowStringsOf(window)) {
             if (const auto it = fields->find(row.target); it != fields->end() && it->second) {

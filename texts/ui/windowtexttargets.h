@@ -31,7 +31,8 @@ class QWidget;
 // A window is known by its object name, the `window` of its rows
 // ("MainForm"). When it is made its rows are bound once: each target is
 // looked up by its object name among the window's objects (the windows it
-// owns left out) and kept as a guarded pointer, so applying a text is one
+// owns left out; when none has that name, one whose name differs only in
+// case) and kept as a guarded pointer, so applying a text is one
 // look-up in an array of bindings. How each kind takes its text:
 // - WindowCaption: the window's title;
 // - ControlText and PatternLabels (the dispatcher has formatted the pattern
@@ -42,7 +43,8 @@ class QWidget;
 // - ListColumn: the header of column `index` (from 0) of an item view: the
 //   header item of a tree widget, else the model's header data, while the
 //   column exists;
-// - ControlHint: the tool tip of the widget or menu item;
+// - ControlHint: the tool tip of the widget or menu item (an empty target:
+//   of the window itself);
 // - WindowString: the string field the window exposed under that name
 //   (texts/ui/windowstrings.h).
 // A target whose text the window's own form keeps (FormTexts, exposed by the
@@ -69,6 +71,12 @@ public:
     // `window` has been made: its rows are bound to its objects and show
     // the texts they hold. Nothing for a window without rows.
     void windowMade(QWidget& window);
+    // The targets of another table (the hints') bound along with these:
+    // every window made here is made there too. `more` must outlive this.
+    void bindAlso(WindowTextTargets& more)
+    {
+        also = &more;
+    }
 
     // The last text applied to row `row`; null when none was.
     const std::string* textOf(std::size_t row) const;
@@ -120,4 +128,5 @@ private:
     std::vector<Binding> bindings; // per row
     std::map<std::string_view, std::vector<std::size_t>> rowsOfWindow; // the window rows by window name
     std::set<std::string, std::less<>> made; // the windows made so far, by name
+    WindowTextTargets* also = nullptr; // bindAlso
 };

@@ -13,11 +13,13 @@
 #include "tests/dialogs/gameformfixture.h"
 #include "tests/qtapplication.h"
 #include "tests/xserver.h"
+#include "texts/hintdispatch.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -180,6 +182,29 @@ TEST_F(GameWindowTest, PreviousNextAddAndRemoveWalkTheRoundWithTheMainListFollow
     // again; Remove shows game 2.
     EXPECT_EQ(refreshed, (std::vector<int> { 0, 1, 0, 1 }));
     w.hide();
+}
+
+// The identifier label shows as tool tip the hints file's 901, or its 902
+// when the competition writes the identifier as a tag, filled with the
+// identifier as it goes into PGN.
+TEST_F(GameWindowTest, TheIdentifierLabelsToolTipIsTheHintsFormat)
+{
+    Plround& r = round(0);
+    generate::addGame(r, 1, 2, RES_WHITE_WINS);
+    r.games[0]->GameID = 815;
+    HintDispatcher hints;
+    hints.setHint("901", "In the moves: %s");
+    hints.setHint("902", "As a tag: %s");
+    for (const bool tagged : { false, true }) {
+        c.tagIdentifier = tagged;
+        openOn(r.games[0].get(), 0);
+        const std::string identifier = r.games[0]->PGNIdentifierString(false);
+        EXPECT_NE(identifier.find("815"), std::string::npos);
+        EXPECT_EQ(find<QLabel>(GameEditForm::PGNIdentifier)->toolTip().toStdString(),
+            (tagged ? "As a tag: " : "In the moves: ") + identifier);
+        w.hide();
+    }
+    loadDefaultTexts();
 }
 
 TEST_F(GameWindowTest, SeveralGameTypesAreToggledInTheMenuInARow)

@@ -3,7 +3,7 @@
 // What the target of a windowed text row shows, found as the dispatcher's
 // windows find it: the top-level window by its object name, then the
 // window's own objects by theirs (the windows it owns left out; its menus
-// belong to it).
+// belong to it; a name no object has exactly may differ in case).
 
 #include "dialogs/ui/qtext.h"
 #include "tests/texts/textmarker.h"
@@ -30,17 +30,25 @@
 namespace windowtextcheck {
 
 // The objects below `parent` named `name`, other windows left out.
-inline QList<QObject*> namedIn(QObject& parent, const QString& name)
+inline QList<QObject*> namedIn(QObject& parent, const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     QList<QObject*> found;
     for (QObject* child : parent.children()) {
         if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && !qobject_cast<QMenu*>(w))
             continue;
-        if (child->objectName() == name)
+        if (child->objectName().compare(name, cs) == 0)
             found.append(child);
-        found.append(namedIn(*child, name));
+        found.append(namedIn(*child, name, cs));
     }
     return found;
+}
+
+// namedIn, and when nothing has that name the objects whose names differ
+// from it only in case.
+inline QList<QObject*> namedAnyCase(QObject& parent, const QString& name)
+{
+    QList<QObject*> found = namedIn(parent, name);
+    return found.isEmpty() ? namedIn(parent, name, Qt::CaseInsensitive) : found;
 }
 
 inline QWidget* windowNamed(std::string_view name)
@@ -66,7 +74,8 @@ inline std::optional<QString> tabText(QWidget* w)
 // What the row's target shows now: the window's caption, its string field,
 // a list's column heading (a column below the list's column count), or the
 // caption, title or tab text of the named control (a rich-text label's
-// text as plain text); nothing when the target is not there. Hints are the controls' tool tips.
+// text as plain text); nothing when the target is not there. Hints are the
+// controls' tool tips (an empty target: the window's own).
 inline std::optional<std::string> shownText(const TextTargetRow& row)
 {
     QWidget* window = windowNamed(row.window);
@@ -81,7 +90,9 @@ inline std::optional<std::string> shownText(const TextTargetRow& row)
             return std::nullopt;
         return *it->second;
     }
-    for (QObject* o : namedIn(*window, qtext(std::string(row.target)))) {
+    if (row.kind == TextTargetKind::ControlHint && row.target.empty())
+        return stdtext(window->toolTip());
+    for (QObject* o : namedAnyCase(*window, qtext(std::string(row.target)))) {
         if (row.kind == TextTargetKind::ListColumn) {
             if (auto* tree = qobject_cast<QTreeWidget*>(o); tree && row.index < tree->columnCount())
                 return stdtext(tree->headerItem()->text(row.index));

@@ -335,4 +335,28 @@ TEST_F(ProgramRowsTest, TheWebLinkPatternGivesEachLabelItsNumber)
     EXPECT_EQ(localTexts().txtGameListIndex, "Nummer");
 }
 
+// A second table (the tool tips of a hints file) bound along with the
+// first: a window made there is made here too, its own tool tip is the row
+// without a target, and a name written in another case finds its control.
+TEST_F(WindowTextTargetsTest, ASecondTableIsBoundAlongWithTheFirst)
+{
+    static constexpr TextTargetRow hintRows[] = {
+        { 1, K::ControlHint, "TestForm", "", 0, "" },
+        { 2, K::ControlHint, "TestForm", "activecheck", 0, "" },
+        { 3, K::ControlHint, "TestForm", "GeneralTab", 0, "" },
+    };
+    WindowTextTargets hints { hintRows };
+    targets.bindAlso(hints);
+    hints.applyWindowText(0, "the window");
+    hints.applyWindowText(1, "the check box");
+    TestWindow w;
+    targets.windowMade(w);
+    EXPECT_TRUE(hints.unresolvedRows().empty());
+    EXPECT_EQ(w.toolTip().toStdString(), "the window");
+    EXPECT_EQ(w.active->toolTip().toStdString(), "the check box");
+    hints.applyWindowText(2, "the page");
+    EXPECT_EQ(w.general->toolTip().toStdString(), "the page") << "at once on the live window";
+    EXPECT_EQ(w.name->toolTip().toStdString(), "") << "the first table's rows gave nothing";
+}
+
 } // namespace windowtexttargets_test
