@@ -10,11 +10,11 @@
 #include "foundation/logfile.h"
 #include "foundation/pictureformat.h"
 #include "tests/foundation/testapp.h"
+#include "tests/texts/textmarker.h"
 #include "texts/englishlanguage.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 
-#include <cctype>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -26,31 +26,7 @@
 
 namespace languagefiletest {
 
-// The placeholders of a pattern in their order, each after a blank (the
-// rules of formatText): a translation keeps them or is refused.
-inline std::string placeholdersOf(std::string_view pattern)
-{
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%')
-            continue;
-        std::size_t j = i + 1;
-        if (j < pattern.size() && pattern[j] == '%') {
-            out += " %%";
-            i = j;
-            continue;
-        }
-        while (j < pattern.size() && std::string_view("-+ 0#").find(pattern[j]) != std::string_view::npos)
-            ++j;
-        while (j < pattern.size() && (std::isdigit(static_cast<unsigned char>(pattern[j])) || pattern[j] == '.'))
-            ++j;
-        if (j < pattern.size() && std::string_view("diuxXsfFeEgG").find(pattern[j]) != std::string_view::npos) {
-            out += " " + std::string(pattern.substr(i, j - i + 1));
-            i = j;
-        }
-    }
-    return out;
-}
+using textmarker::placeholdersOf;
 
 // The texts of window rows, in the order the dispatcher gave them.
 struct RecordingWindows : WindowTexts
@@ -111,15 +87,7 @@ inline Place placeOf(const TextTargetRow& row)
     }
 }
 
-// A number's marker: "#" and the number, followed by the English text where
-// that text holds placeholders, which a translation must keep.
-inline std::string marker(int number)
-{
-    for (const TextTargetRow& row : textTargetRows())
-        if (row.number == number && placeholderCount(row.englishDefault) > 0)
-            return "#" + std::to_string(number) + " " + std::string(row.englishDefault);
-    return "#" + std::to_string(number);
-}
+using textmarker::marker;
 
 // A language file that gives every number of the ranges [first, last] its marker.
 inline std::string markerFile(std::initializer_list<std::pair<int, int>> ranges)

@@ -8,6 +8,7 @@
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "tests/texts/languagefiletest.h"
+#include "tests/texts/textmarker.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 #include "texts/texttargets.h"
@@ -23,14 +24,7 @@ namespace texttargets_dialogs_test {
 constexpr int kFirst = 2500;
 constexpr int kLast = 2999;
 
-// A number's marker: the number, with the one "%d" a format's text must keep.
-std::string marker(int number)
-{
-    for (const TextTargetRow& row : textTargetRows())
-        if (row.number == number && row.englishDefault.find("%d") != std::string_view::npos)
-            return "#" + std::to_string(number) + " %d";
-    return "#" + std::to_string(number);
-}
+using textmarker::marker;
 
 struct DialogTextsTest : languagefiletest::LanguageFileTest
 {

@@ -9,6 +9,7 @@
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "tests/texts/languagefiletest.h"
+#include "tests/texts/textmarker.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 #include "texts/texttargets.h"
@@ -70,16 +71,6 @@ bool withoutTarget(int number)
     return false;
 }
 
-// The placeholders of a text, in order ("%d", "%s").
-std::string placeholdersOf(std::string_view text)
-{
-    std::string found;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '%' && (text[i + 1] == 'd' || text[i + 1] == 's'))
-            found += std::string(" %") + text[i + 1];
-    return found;
-}
-
 const TextTargetRow* rowOf(int number)
 {
     for (const TextTargetRow& row : textTargetRows())
@@ -88,13 +79,7 @@ const TextTargetRow* rowOf(int number)
     return nullptr;
 }
 
-// A text that shows its number, with the placeholders its row's English
-// text holds (a text without them would be refused).
-std::string marker(int number)
-{
-    const TextTargetRow* row = rowOf(number);
-    return "#" + std::to_string(number) + (row ? placeholdersOf(row->englishDefault) : std::string());
-}
+using textmarker::marker;
 
 // A window row's target as "window/target/kind/index".
 std::string placeOf(const TextTargetRow& row)

@@ -11,6 +11,7 @@
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "tests/texts/languagefiletest.h"
+#include "tests/texts/textmarker.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
@@ -92,15 +93,7 @@ bool unnamedTarget(int number)
     return false;
 }
 
-// A number's marker; a number whose English text is a pattern gets the
-// pattern's placeholder too, or the dispatcher would keep the English text.
-std::string marker(int number)
-{
-    for (const TextTargetRow& row : textTargetRows())
-        if (row.number == number && placeholderCount(row.englishDefault) > 0)
-            return "#" + std::to_string(number) + " %s";
-    return "#" + std::to_string(number);
-}
+using textmarker::marker;
 
 // The number of a marker; 0 for any other text.
 int markerNumber(std::string_view text)

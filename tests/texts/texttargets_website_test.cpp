@@ -53,14 +53,7 @@ std::set<int> numbersWithoutTarget()
     return numbers;
 }
 
-// The marker of a number, with the placeholders of its English text.
-std::string marker(int number)
-{
-    for (const TextTargetRow& row : textTargetRows())
-        if (row.number == number)
-            return textmarker::marker(number, row.englishDefault);
-    return textmarker::marker(number, "");
-}
+using textmarker::marker;
 
 struct WebsiteTextsTest : languagefiletest::LanguageFileTest
 {

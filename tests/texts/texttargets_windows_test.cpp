@@ -5,6 +5,7 @@
 
 #include "foundation/logfile.h"
 #include "tests/texts/languagefiletest.h"
+#include "tests/texts/textmarker.h"
 #include "texts/textdispatch.h"
 #include "texts/texttargets.h"
 
@@ -43,11 +44,7 @@ bool isFree(int n)
 // text in their order (a text without them is refused).
 std::string marker(const TextTargetRow& row)
 {
-    std::string m = "#" + std::to_string(row.number);
-    for (std::size_t i = 0; i + 1 < row.englishDefault.size(); ++i)
-        if (row.englishDefault[i] == '%' && (row.englishDefault[i + 1] == 'd' || row.englishDefault[i + 1] == 's'))
-            m += std::string(" %") + row.englishDefault[++i];
-    return m;
+    return textmarker::marker(row.number, row.englishDefault);
 }
 
 struct WindowsTextsTest : languagefiletest::LanguageFileTest
