@@ -1,12 +1,16 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
 #include "foundation/pictureformat.h"
+#include "tests/texts/languagefiletest.h"
 #include "texts/localtexts.h"
 #include "texts/texttargets.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace texttargets_test {
 
@@ -88,6 +92,56 @@ TEST(TextTargetsTest, RowsNameTheirTargets)
             break;
         }
     }
+}
+
+} // namespace texttargets_test
+
+namespace texttargets_test {
+
+struct WholeRangeTest : languagefiletest::LanguageFileTest
+{
+};
+
+// A marker for every number from 1 to the last: each lands exactly where its
+// rows say (the main window's local texts and the settings strings are
+// checked by their own tests), and each number without a row is logged once
+// as not valid, but for the one silent number.
+TEST_F(WholeRangeTest, EveryNumberReachesItsOwnTargetsOrIsLogged)
+{
+    const std::string log = read(languagefiletest::markerFile({ { 1, kLastTextNumber } }));
+
+    std::map<int, std::vector<languagefiletest::Place>> expected;
+    std::set<int> withoutRow;
+    for (int n = 1; n <= kLastTextNumber; ++n)
+        if (n != kSilentTextNumber)
+            withoutRow.insert(n);
+    for (const TextTargetRow& row : textTargetRows()) {
+        withoutRow.erase(row.number);
+        if (row.kind != TextTargetKind::LocalText && row.kind != TextTargetKind::SettingsString)
+            expected[row.number].push_back(languagefiletest::placeOf(row));
+    }
+    std::map<int, std::vector<languagefiletest::Place>> found = languagefiletest::markersFound(windows);
+    std::string differences;
+    for (int n = 1; n <= kLastTextNumber; ++n) {
+        std::vector<languagefiletest::Place> want = expected[n];
+        std::vector<languagefiletest::Place> got = found[n];
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        if (want != got)
+            differences += " " + std::to_string(n);
+    }
+    EXPECT_EQ(differences, "") << "numbers whose markers are not exactly where their rows say";
+
+    std::set<int> logged;
+    const std::string lead = "Text ";
+    for (std::size_t at = log.find(lead); at != std::string::npos; at = log.find(lead, at + 1)) {
+        const std::size_t end = log.find(" is not a valid text number", at);
+        ASSERT_NE(end, std::string::npos) << log.substr(at, 80);
+        EXPECT_TRUE(logged.insert(std::stoi(log.substr(at + lead.size(), end - at - lead.size()))).second)
+            << "each number once";
+        at = end;
+    }
+    EXPECT_EQ(logged, withoutRow);
 }
 
 } // namespace texttargets_test
