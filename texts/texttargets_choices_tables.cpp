@@ -5,6 +5,7 @@
 // order, so every row names its index. The report warnings (7100 to 7123) are
 // catalogue texts, which keep their numbers in the catalogue.
 
+#include "texts/texttargetrows.h"
 #include "texts/texttargets.h"
 
 #include <iterator>
@@ -14,11 +15,7 @@ namespace {
 namespace choicerows {
 
     using K = TextTargetKind;
-
-    constexpr TextTargetRow entry(int number, std::string_view table, int index, std::string_view english)
-    {
-        return { number, K::TableEntry, {}, table, index, english };
-    }
+    using namespace textrows;
 
     constexpr TextTargetRow picture(int number, std::string_view field, std::string_view english)
     {

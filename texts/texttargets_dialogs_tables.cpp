@@ -5,6 +5,7 @@
 // of other windows (the category absence inside the category editor's, the
 // team, country and category pair editors inside the player pair editor's).
 
+#include "texts/texttargetrows.h"
 #include "texts/texttargets.h"
 
 #include <iterator>
@@ -13,36 +14,7 @@ namespace {
 // Named, so that a unity batch that joins the blocks keeps each block's helpers apart.
 namespace dialogtexts {
 
-    using K = TextTargetKind;
-
-    constexpr TextTargetRow caption(int number, std::string_view window, std::string_view english)
-    {
-        return { number, K::WindowCaption, window, {}, 0, english };
-    }
-
-    constexpr TextTargetRow control(
-        int number, std::string_view window, std::string_view target, std::string_view english)
-    {
-        return { number, K::ControlText, window, target, 0, english };
-    }
-
-    constexpr TextTargetRow menuItem(
-        int number, std::string_view window, std::string_view target, std::string_view english)
-    {
-        return { number, K::MenuItem, window, target, 0, english };
-    }
-
-    constexpr TextTargetRow column(
-        int number, std::string_view window, std::string_view list, int index, std::string_view english)
-    {
-        return { number, K::ListColumn, window, list, index, english };
-    }
-
-    // A string field of the window, read when the window builds what shows it.
-    constexpr TextTargetRow field(int number, std::string_view window, std::string_view name, std::string_view english)
-    {
-        return { number, K::WindowString, window, name, 0, english };
-    }
+    using namespace textrows;
 
     // clang-format off
 constexpr TextTargetRow kDialogsRows[] = {

@@ -6,39 +6,14 @@
 // is the window's caption, the next its header label, and block + 19 to
 // block + 24 the buttons OK, Cancel, Previous, Next, Remove and Add.
 
+#include "texts/texttargetrows.h"
 #include "texts/texttargets.h"
 
 #include <iterator>
 
 namespace {
 
-using K = TextTargetKind;
-
-constexpr TextTargetRow caption(int number, std::string_view window, std::string_view english)
-{
-    return { number, K::WindowCaption, window, {}, 0, english };
-}
-constexpr TextTargetRow control(int number, std::string_view window, std::string_view target, std::string_view english)
-{
-    return { number, K::ControlText, window, target, 0, english };
-}
-constexpr TextTargetRow menuItem(int number, std::string_view window, std::string_view target, std::string_view english)
-{
-    return { number, K::MenuItem, window, target, 0, english };
-}
-constexpr TextTargetRow column(
-    int number, std::string_view window, std::string_view list, int index, std::string_view english)
-{
-    return { number, K::ListColumn, window, list, index, english };
-}
-constexpr TextTargetRow hint(int number, std::string_view window, std::string_view target, std::string_view english)
-{
-    return { number, K::ControlHint, window, target, 0, english };
-}
-constexpr TextTargetRow member(int number, std::string_view window, std::string_view field, std::string_view english)
-{
-    return { number, K::WindowString, window, field, 0, english };
-}
+using namespace textrows;
 
 // clang-format off
 constexpr TextTargetRow kEditorsRows[] = {
@@ -83,13 +58,13 @@ constexpr TextTargetRow kEditorsRows[] = {
     hint(2038, "PlayerForm", "PictureLoadBtn", ""),
     hint(2039, "PlayerForm", "PictureSaveBtn", ""),
     hint(2040, "PlayerForm", "PictureDropBtn", ""),
-    member(2041, "PlayerForm", "noPictureCaption", "No picture"),
+    field(2041, "PlayerForm", "noPictureCaption", "No picture"),
     control(2042, "PlayerForm", "Postrun", "Send mails"),
     control(2043, "PlayerForm", "ProtectAgainstBye", "Protect against PAB"),
     control(2044, "PlayerForm", "AltIDLbl", "Alternate ID:"),
     control(2045, "PlayerForm", "PhoneNumberLbl", "Phone:"),
     control(2046, "PlayerForm", "ProtectPrivacy", "Anonymous"),
-    member(2047, "PlayerForm", "PairingNumberText", "PN# %d"),
+    field(2047, "PlayerForm", "PairingNumberText", "PN# %d"),
     control(2048, "PlayerForm", "SubmitGames", "Report results"),
 
     // The group editor
@@ -141,8 +116,8 @@ constexpr TextTargetRow kEditorsRows[] = {
     menuItem(2138, "ImportPlayerForm", "mmFedRes", "Federation resources"),
     menuItem(2139, "ImportPlayerForm", "mmDownload", "Download"),
     menuItem(2140, "ImportPlayerForm", "mmLocalFile", "From local file"),
-    member(2141, "ImportPlayerForm", "txtSimilar", "A similar player is already present\nImport line: %s\nPlayer ID: %s, Name: %s\nImport anyway?"),
-    member(2150, "ImportPlayerForm", "ImportCaption", "Import player data"),
+    field(2141, "ImportPlayerForm", "txtSimilar", "A similar player is already present\nImport line: %s\nPlayer ID: %s, Name: %s\nImport anyway?"),
+    field(2150, "ImportPlayerForm", "ImportCaption", "Import player data"),
     control(2152, "ImportPlayerForm", "FilterLbl", "Filter:"),
     control(2153, "ImportPlayerForm", "AndLbl", "and"),
     control(2154, "ImportPlayerForm", "FileNameLbl", "File:"),
@@ -160,25 +135,25 @@ constexpr TextTargetRow kEditorsRows[] = {
     menuItem(2166, "ImportPlayerForm", "PPTeam", "Team"),
     menuItem(2167, "ImportPlayerForm", "PPCategory", "Category"),
     menuItem(2168, "ImportPlayerForm", "PPTitle", "Title"),
-    member(2169, "ImportPlayerForm", "ImportBtnCaption", "Import"),
+    field(2169, "ImportPlayerForm", "ImportBtnCaption", "Import"),
     control(2170, "ImportPlayerForm", "CloseBtn", "Close"),
-    member(2171, "ImportPlayerForm", "ImportSelCaption", "Import sel"),
+    field(2171, "ImportPlayerForm", "ImportSelCaption", "Import sel"),
     menuItem(2172, "ImportPlayerForm", "PPGroup", "Group"),
     menuItem(2173, "ImportPlayerForm", "PPStatus", "Status"),
     menuItem(2174, "ImportPlayerForm", "PPAltRating", "Alt. rating"),
     menuItem(2175, "ImportPlayerForm", "PPEmail", "E-mail"),
     menuItem(2176, "ImportPlayerForm", "PPCity", "City"),
-    member(2177, "ImportPlayerForm", "AppendCaption", "Import additional player data"),
-    member(2178, "ImportPlayerForm", "AppendBtnCaption", "Import"),
+    field(2177, "ImportPlayerForm", "AppendCaption", "Import additional player data"),
+    field(2178, "ImportPlayerForm", "AppendBtnCaption", "Import"),
     menuItem(2179, "ImportPlayerForm", "PPPlayerID", "PlayerID"),
-    member(2180, "ImportPlayerForm", "ImpIndCaption", "Import individual data"),
+    field(2180, "ImportPlayerForm", "ImpIndCaption", "Import individual data"),
     control(2181, "ImportPlayerForm", "DateFormatLbl", "Date format:"),
     control(2182, "ImportPlayerForm", "UseRememberedBtn", "Use rememb."),
     menuItem(2183, "ImportPlayerForm", "PPMatch", "Match"),
     menuItem(2184, "ImportPlayerForm", "PPFilter", "Filter"),
     menuItem(2185, "ImportPlayerForm", "PPDontUse", "Don't use"),
-    member(2186, "ImportPlayerForm", "ConcatStr", "+"),
-    member(2187, "ImportPlayerForm", "MatchStr", "\xc3\x97"),
+    field(2186, "ImportPlayerForm", "ConcatStr", "+"),
+    field(2187, "ImportPlayerForm", "MatchStr", "\xc3\x97"),
     control(2188, "ImportPlayerForm", "FullNameFormatLbl", "Name format:"),
     control(2189, "ImportPlayerForm", "ClearExistingData", "Clear fields to be overwritten"),
     menuItem(2190, "ImportPlayerForm", "PPInitials", "Initials"),
@@ -189,7 +164,7 @@ constexpr TextTargetRow kEditorsRows[] = {
     menuItem(2195, "ImportPlayerForm", "ppAltId", "Alternate ID"),
     menuItem(2196, "ImportPlayerForm", "ppPhone", "Phone"),
     menuItem(2197, "ImportPlayerForm", "ppKFactor", "K-Factor"),
-    member(2198, "ImportPlayerForm", "AppendSelCaption", "Import sel"),
+    field(2198, "ImportPlayerForm", "AppendSelCaption", "Import sel"),
 
     // The absence editor
     caption(2200, "AbsenceForm", "Absence Form"),
@@ -216,7 +191,7 @@ constexpr TextTargetRow kEditorsRows[] = {
     control(2223, "AbsenceForm", "RemBtn", "&Remove"),
     control(2224, "AbsenceForm", "AddBtn", "&Add"),
     column(2225, "AbsenceForm", "Boards", 0, "Index"),
-    member(2226, "AbsenceForm", "PlayerDefaultText", "Player"),
+    field(2226, "AbsenceForm", "PlayerDefaultText", "Player"),
     column(2227, "AbsenceForm", "Boards", 2, "Result"),
     control(2228, "AbsenceForm", "MemoTab", "Memo"),
     control(2229, "AbsenceForm", "DetailsTab", "Details"),
@@ -264,8 +239,8 @@ constexpr TextTargetRow kEditorsRows[] = {
     control(2326, "GameForm", "GeneralTab", "General"),
     control(2327, "GameForm", "BoardsTab", "Boards"),
     column(2328, "GameForm", "Boards", 0, "Index"),
-    member(2329, "GameForm", "HomeDefaultText", "Home"),
-    member(2330, "GameForm", "AwayDefaultText", "Away"),
+    field(2329, "GameForm", "HomeDefaultText", "Home"),
+    field(2330, "GameForm", "AwayDefaultText", "Away"),
     column(2331, "GameForm", "Boards", 3, "Result"),
     control(2332, "GameForm", "MovesTab", "Moves"),
     control(2333, "GameForm", "MemoTab", "Memo"),

@@ -8,6 +8,7 @@
 // their rows where they are.
 
 #include "texts/localtexts.h"
+#include "texts/texttargetrows.h"
 #include "texts/texttargets.h"
 
 #include <iterator>
@@ -18,6 +19,7 @@ namespace mainwindow_rows {
 namespace {
 
     using K = TextTargetKind;
+    using namespace textrows;
 
     constexpr TextTargetRow setting(int number, std::string_view field)
     {
@@ -32,17 +34,6 @@ namespace {
     constexpr TextTargetRow mainForm(int number, std::string_view control, std::string_view english)
     {
         return ctl(number, "MainForm", control, english);
-    }
-
-    constexpr TextTargetRow column(
-        int number, std::string_view window, std::string_view list, int index, std::string_view english)
-    {
-        return { number, K::ListColumn, window, list, index, english };
-    }
-
-    constexpr TextTargetRow entry(int number, std::string_view table, int index, std::string_view english)
-    {
-        return { number, K::TableEntry, {}, table, index, english };
     }
 
     // clang-format off

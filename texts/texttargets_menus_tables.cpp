@@ -7,6 +7,7 @@
 // table's entry. Two numbers name the same menu item twice (1163 and 1168,
 // 1167 and 1189): the one applied last decides.
 
+#include "texts/texttargetrows.h"
 #include "texts/texttargets.h"
 
 #include <iterator>
@@ -17,6 +18,7 @@ namespace menus_rows {
 namespace {
 
     using K = TextTargetKind;
+    using namespace textrows;
 
     constexpr TextTargetRow menu(int number, std::string_view item, std::string_view english)
     {
@@ -31,11 +33,6 @@ namespace {
     constexpr TextTargetRow swiss(int number, std::string_view name, std::string_view english)
     {
         return { number, K::ControlText, "AdvancedSwissForm", name, 0, english };
-    }
-
-    constexpr TextTargetRow entry(int number, std::string_view table, int index, std::string_view english)
-    {
-        return { number, K::TableEntry, {}, table, index, english };
     }
 
     // clang-format off

@@ -6,6 +6,7 @@
 // absences (3206-3208, 3223, 3224) and the round-robin grid's mark (3230)
 // are catalogue texts, which keep their numbers in the catalogue.
 
+#include "texts/texttargetrows.h"
 #include "texts/texttargets.h"
 
 #include <iterator>
@@ -13,11 +14,7 @@
 namespace {
 
 using K = TextTargetKind;
-
-constexpr TextTargetRow entry(int number, std::string_view table, int index, std::string_view english)
-{
-    return { number, K::TableEntry, {}, table, index, english };
-}
+using namespace textrows;
 
 // clang-format off
 constexpr TextTargetRow kOptionRows[] = {

@@ -6,6 +6,7 @@
 // and the Excel exchange. The update interval's two texts among the update
 // check's numbers (8015, 8016) are catalogue texts.
 
+#include "texts/texttargetrows.h"
 #include "texts/texttargets.h"
 
 #include <iterator>
@@ -14,36 +15,7 @@ namespace {
 // Named, so that a unity batch that joins the blocks keeps each block's helpers apart.
 namespace toolwindowtexts {
 
-    using K = TextTargetKind;
-
-    constexpr TextTargetRow caption(int number, std::string_view window, std::string_view english)
-    {
-        return { number, K::WindowCaption, window, {}, 0, english };
-    }
-
-    constexpr TextTargetRow control(
-        int number, std::string_view window, std::string_view target, std::string_view english)
-    {
-        return { number, K::ControlText, window, target, 0, english };
-    }
-
-    constexpr TextTargetRow menuItem(
-        int number, std::string_view window, std::string_view target, std::string_view english)
-    {
-        return { number, K::MenuItem, window, target, 0, english };
-    }
-
-    constexpr TextTargetRow column(
-        int number, std::string_view window, std::string_view list, int index, std::string_view english)
-    {
-        return { number, K::ListColumn, window, list, index, english };
-    }
-
-    // A string field of the window, read when the window builds what shows it.
-    constexpr TextTargetRow field(int number, std::string_view window, std::string_view name, std::string_view english)
-    {
-        return { number, K::WindowString, window, name, 0, english };
-    }
+    using namespace textrows;
 
     // clang-format off
 constexpr TextTargetRow kToolWindowsRows[] = {
