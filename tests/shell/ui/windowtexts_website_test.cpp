@@ -15,7 +15,7 @@
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
 #include "tests/shell/ui/windowedrun.h"
-#include "tests/shell/ui/windowtextcheck.h"
+#include "tests/shell/ui/windowtextsrange.h"
 #include "texts/textloading.h"
 #include "texts/texttargets.h"
 
@@ -29,25 +29,9 @@
 #include <string>
 #include <vector>
 
-namespace windowedtexts_test {
-// Every window of the program, made as on first use (windowedtexts_test.cpp).
-void makeEveryWindow(WindowedProgram& p);
-} // namespace windowedtexts_test
-
 namespace windowtexts_website_test {
 
 namespace fs = std::filesystem;
-
-constexpr int kFirst = 6700;
-constexpr int kLast = 6902;
-
-using windowtextcheck::marker;
-using windowtextcheck::shownText;
-
-bool inRange(const TextTargetRow& row)
-{
-    return row.number >= kFirst && row.number <= kLast && isWindowKind(row.kind);
-}
 
 // The captions a run gives the progress window, in order.
 struct RecordedProgress : SilentWebProgress
@@ -60,33 +44,11 @@ struct RecordedProgress : SilentWebProgress
     std::vector<std::string> captions;
 };
 
-struct WindowTextsWebsiteTest : WindowedRunTest
+struct WindowTextsWebsiteTest : windowtextcheck::RangeTest
 {
-    // The program started with language file `lang`, every window made.
-    std::unique_ptr<WindowedProgram> started(const std::string& lang)
+    WindowTextsWebsiteTest()
+        : RangeTest(6700, 6902, 2)
     {
-        auto p = program();
-        p->settings().language = lang;
-        p->start();
-        generate::competition(p->commands().current(), 4, 2);
-        p->commands().selectGroup(0);
-        windowedtexts_test::makeEveryWindow(*p);
-        return p;
-    }
-    // Each row of the range whose target does not show what `expected`
-    // gives it, with what it shows.
-    static std::string differences(std::string (*expected)(const TextTargetRow&))
-    {
-        std::string found;
-        for (const TextTargetRow& row : textTargetRows()) {
-            if (!inRange(row))
-                continue;
-            const std::optional<std::string> text = shownText(row);
-            if (text != expected(row))
-                found += "\n" + std::to_string(row.number) + " " + std::string(row.window) + "."
-                    + std::string(row.target) + ": " + (text ? "\"" + *text + "\"" : "(no target)");
-        }
-        return found;
     }
     // The site of the current competition made through the dialog into
     // folder `name`; the captions of its progress window.
@@ -120,19 +82,13 @@ struct WindowTextsWebsiteTest : WindowedRunTest
 TEST_F(WindowTextsWebsiteTest, BeforeAnyFileEachTargetShowsItsEnglishDefault)
 {
     auto p = started(folder.path("missing.lang"));
-    EXPECT_EQ(differences([](const TextTargetRow& row) { return std::string(row.englishDefault); }), "");
+    EXPECT_EQ(englishDifferences(), "");
 }
 
 TEST_F(WindowTextsWebsiteTest, EachMarkerLandsInItsOwnTarget)
 {
-    std::string lang;
-    for (const TextTargetRow& row : textTargetRows())
-        if (row.number >= kFirst && row.number <= kLast)
-            lang += "<" + std::to_string(row.number) + "><" + marker(row) + ">\n";
-    const std::string file = folder.path("markers.lang");
-    writeBytes(file, lang + "<0><>");
-    auto p = started(file);
-    EXPECT_EQ(differences([](const TextTargetRow& row) { return marker(row); }), "");
+    auto p = started(markerFile());
+    EXPECT_EQ(markerDifferences(), "");
 }
 
 TEST_F(WindowTextsWebsiteTest, PagesWrittenAfterALanguageFileCarryItsWordsAndEarlierPagesKeepTheirs)
