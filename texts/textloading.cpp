@@ -6,6 +6,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
+#include "texts/copytexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 
@@ -26,9 +27,9 @@ void HintDispatcher::setHint(const std::string& txtid, const std::string&)
     logText(formatText("Hint %d is not a valid hint number", number));
 }
 
-void copyAppliedTexts()
+void copyAppliedTexts(TextDispatcher& texts)
 {
-    setAdditionalTexts();
+    copyTexts(texts.windowTexts());
 }
 
 bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings& s, const Competition* current)
@@ -39,7 +40,7 @@ bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings
         return false;
     if (s.readCustomTexts)
         processWordFile(s.customTexts, proc, s);
-    copyAppliedTexts();
+    copyAppliedTexts(texts);
     if (current)
         current->updateRepresentations();
     return true;

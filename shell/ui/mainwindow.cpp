@@ -75,7 +75,6 @@ MainWindow::MainWindow(const CompetitionDefaults& defaults, QWidget* parent)
     buildToolbar();
     buildTabs();
     buildPopups();
-    followCaptions();
     for (QLabel*& panel : statusPanels) {
         panel = new QLabel(this);
         statusBar()->addWidget(panel);

@@ -71,8 +71,6 @@ private:
     void buildToolbar();
     void buildTabs();
     void buildPopups();
-    // The items whose captions follow another item's (shell/ui/mainwindow_captions.cpp).
-    void followCaptions();
     // The items made at run time: the recent files above Exit, the open
     // competitions under the Competition menu, the rank layouts.
     void rebuildRecentFiles();
