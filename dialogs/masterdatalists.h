@@ -197,6 +197,10 @@ struct GameTypesList : MasterList<GameTypesList, GameType>
     static constexpr const char* listCaption = "Game types";
     static constexpr const char* entryWindowName = "GameTypeEditForm";
     static constexpr const char* entryCaption = "Game type";
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { mastertools::HotKey.text, "HotKeyLbl" } };
+    }
     static constexpr bool selectsPastEnd = true;
     static constexpr auto list = &Competition::gameTypes;
     static constexpr auto add = &Competition::addGameType;
@@ -268,6 +272,7 @@ struct TitlesList : MasterList<TitlesList, Title>
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
     static constexpr const char* listWindowName = "TitleForm";
     static constexpr const char* listCaption = "Titles";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "TitleEditForm";
     static constexpr const char* entryCaption = "Title";
     static constexpr bool keepsOne = true;
@@ -301,8 +306,13 @@ struct VenuesList : MasterList<VenuesList, Venue>
         mastertools::MoveDownBtn, mastertools::PurgeBtn };
     static constexpr const char* listWindowName = "VenueForm";
     static constexpr const char* listCaption = "Venues";
+    static constexpr const char* listOkName = "OKBtn";
     static constexpr const char* entryWindowName = "VenueEditForm";
     static constexpr const char* entryCaption = "Venue";
+    static std::map<std::string, std::string> entryLabels()
+    {
+        return { { mastertools::HotKey.text, "HotkeyLbl" } };
+    }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::venues;
     static constexpr auto add = &Competition::addVenue;

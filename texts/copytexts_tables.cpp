@@ -215,12 +215,12 @@ namespace copytexts {
         b.sameNames("ValueForm", "MainForm",
             { "WinScoreLbl", "DrawScoreLbl", "LossScoreLbl", "AdjScoreLbl", "DrawPlusScoreLbl", "DrawMinusScoreLbl",
                 "PresenceScoreLbl", "ForfWinScoreLbl", "ForfDrawScoreLbl", "ForfLossScoreLbl", "ForfScores",
-                "AclubScoreLbl", "AClubOtherScoreLbl", "AmsgScoreLbl", "AMsg2ScoreLbl", "ANoMsgScoreLbl",
-                "ByeScoreLbl", "AMsgAdjLbl", "MaxNrAbsLbl", "MaxPercAbsLbl", "AClubMinLbl", "AClubOtherMinLbl",
-                "AMsgMinLbl", "AMsg2MinLbl", "ByeMinLbl", "ANoMsgMinLbl", "Other1MinLbl", "Other2MinLbl",
-                "Other3MinLbl", "Other4MinLbl", "Other5MinLbl", "AClubMaxLbl", "AClubOtherMaxLbl", "AMsgMaxLbl",
-                "AMsg2MaxLbl", "ByeMaxLbl", "ANoMsgMaxLbl", "Other1MaxLbl", "Other2MaxLbl", "Other3MaxLbl",
-                "Other4Maxlbl", "Other5MaxLbl", "GameParTab", "AbsenceParTab", "AbsencePar2Tab" });
+                "AclubScoreLbl", "AClubOtherScoreLbl", "AmsgScoreLbl", "AMsg2ScoreLbl", "ANoMsgScoreLbl", "ByeScoreLbl",
+                "AMsgAdjLbl", "MaxNrAbsLbl", "MaxPercAbsLbl", "AClubMinLbl", "AClubOtherMinLbl", "AMsgMinLbl",
+                "AMsg2MinLbl", "ByeMinLbl", "ANoMsgMinLbl", "Other1MinLbl", "Other2MinLbl", "Other3MinLbl",
+                "Other4MinLbl", "Other5MinLbl", "AClubMaxLbl", "AClubOtherMaxLbl", "AMsgMaxLbl", "AMsg2MaxLbl",
+                "ByeMaxLbl", "ANoMsgMaxLbl", "Other1MaxLbl", "Other2MaxLbl", "Other3MaxLbl", "Other4Maxlbl",
+                "Other5MaxLbl", "GameParTab", "AbsenceParTab", "AbsencePar2Tab" });
         b.sameNames("AdvancedSwissForm", "ValueForm", { "OKBtn", "CancelBtn" });
         b.sameNames("IndividualForm", "PlayerForm", { "GeneralTab", "DetailsTab" });
         b.copy(field("IndividualForm", "noPictureCaption"), field("PlayerForm", "noPictureCaption"));
@@ -259,16 +259,16 @@ namespace copytexts {
             { "AddCatBtn", "EditCatBtn", "RemCatBtn", "MoveUpBtn", "MoveDownBtn", "OKBtn", "PurgeBtn" });
         b.hintsFromCaptions("ProhibitedForm",
             { "AddPlProhBtn", "EditPlProhBtn", "RemPlProhBtn", "PPMoveUpBtn", "PPMoveDownBtn", "PPOKBtn",
-                "AddTmProhBtn", "EditTmProhBtn", "RemTmProhBtn", "TPMoveUpBtn", "TPMoveDownBtn", "TPOKBtn",
-                "AddCtProhBtn", "EditCtProhBtn", "RemCtProhBtn", "CPMoveUpBtn", "CPMoveDownBtn", "CPOkBtn" });
+                "AddTmProhBtn", "EditTmProhBtn", "RemTmProhBtn", "TPMoveUpBtn", "TPMoveDownBtn", "AddCtProhBtn",
+                "EditCtProhBtn", "RemCtProhBtn", "CPMoveUpBtn", "CPMoveDownBtn" });
         for (std::string_view editor :
             { "TeamProhibitedEditForm", "CategoryProhibitedEditForm", "CountryProhibitedEditForm" }) {
             b.copy(windowCaption(editor), windowCaption("PlayerProhibitedEditForm"));
             b.sameNames(editor, "PlayerProhibitedEditForm",
                 { "ProhibitedLbl", "NumberLbl", "OkBtn", "CancelBtn", "AddBtn", "RemBtn", "PrevBtn", "NextBtn" });
         }
-        b.hintsFromCaptions("PeriodForm",
-            { "AddPerBtn", "EditPerBtn", "RemPerBtn", "MoveUpBtn", "MoveDownBtn", "OKBtn", "PurgeBtn" });
+        b.hintsFromCaptions(
+            "PeriodForm", { "AddPerBtn", "EditPerBtn", "RemPerBtn", "MoveUpBtn", "MoveDownBtn", "OKBtn", "PurgeBtn" });
         b.sameNames("McMahonEditForm", "KFactEditForm",
             { "NumberLbl", "RuleTypeLbl", "RatingLbl", "FormulaLbl", "OkBtn", "CancelBtn", "PrevBtn", "NextBtn",
                 "RemBtn", "AddBtn" });
@@ -278,14 +278,13 @@ namespace copytexts {
         b.copy(caption(R, "RemMcMahonBtn"), caption(R, "RemKFactBtn"));
         b.copy(caption(R, "McMahonUpBtn"), caption(R, "MoveUpBtn"));
         b.copy(caption(R, "McMahonDownBtn"), caption(R, "MoveDownBtn"));
-        b.copy(caption(R, "OK2Btn"), caption(R, "OKBtn"));
         b.hintsFromCaptions(R,
             { "AddKFactBtn", "EditKFactBtn", "RemKFactBtn", "MoveUpBtn", "MoveDownBtn", "OKBtn", "AddMcMahonBtn",
                 "EditMcMahonBtn", "RemMcMahonBtn", "McMahonUpBtn", "McMahonDownBtn" });
         for (int c : { 0, 1, 2, 3, 6 })
             b.copy(column(R, "McMahonList", c), column(R, "KFactList", c));
         b.hintsFromCaptions("McMahonEditForm", { "OkBtn" });
-        b.hintsFromCaptions("ExtOpponentsForm", { "AddOppBtn", "EditOppBtn", "RemOppBtn", "PurgeBtn", "OKBtn" });
+        b.hintsFromCaptions("ExtOpponentsForm", { "AddOppBtn", "EditOppBtn", "RemOppBtn", "PurgeBtn", "OKButton" });
     }
 
     void exchangeWindowsAndTables(Builder& b)
@@ -352,7 +351,7 @@ namespace copytexts {
         fromCaption("PPRemoveGame", "RemGameBtn");
         fromItem("PPGenGames", "GenGames1");
         fromItem("PPSimResults", "SimulateResults1");
-        fromItem("PPResetRoundGm", "ResetRound1");
+        fromItem("PPResetRoundGm", "Resetround1");
         fromItem("PPRemoveGamesGm", "RemoveGames1");
         fromItem("PPclearResultsGm", "ClearResults1");
         fromItem("PPOptimizeColorsGm", "OptimizeColors1");

@@ -15,6 +15,7 @@
 BoardWindow::BoardWindow(QWidget* parent)
     : RecordWindow(tr("Board"), parent)
 {
+    nameLabels({ { BoardEditForm::StartPos.text, "StartPosLbl" } });
     QTabWidget* tabs = makeTabs(BoardEditForm::rows(),
         { { "General", [this] { return generalTab(); } }, { "Moves", [this] { return movesTab(); } } });
 

@@ -127,6 +127,15 @@ void MainWindow::takeText(const TextTargetRow& row, const std::string& text)
     compTab->takeText(row, text);
 }
 
+std::optional<std::string> MainWindow::keptText(const TextTargetRow& row) const
+{
+    if (row.kind != TextTargetKind::ListColumn)
+        return std::nullopt;
+    const MainList* list = fixedColumnList(row.target);
+    const std::optional<QString> caption = list ? listPages->model(*list)->caption(row.index) : std::nullopt;
+    return caption ? std::optional<std::string>(stdtext(*caption)) : std::nullopt;
+}
+
 MainWindow::~MainWindow()
 {
     // The editors go before the commands whose hooks name them; the lists

@@ -53,6 +53,7 @@ public:
     // headers of the lists of fixed columns (made anew at each refill).
     bool keepsText(const TextTargetRow& row) const override;
     void takeText(const TextTargetRow& row, const std::string& text) override;
+    std::optional<std::string> keptText(const TextTargetRow& row) const override;
 
 public slots:
     // Shows what the form's rules decide for every control but the pop-ups.

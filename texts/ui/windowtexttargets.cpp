@@ -134,8 +134,13 @@ std::optional<std::string> WindowTextTargets::currentText(const TextTargetRow& e
 {
     if (!isWindowKind(end.kind))
         return std::nullopt;
-    if (QWidget* window = liveWindow(end.window))
-        return read(bind(end, *window, ObjectIndex(*window), false), end);
+    if (QWidget* window = liveWindow(end.window)) {
+        if (FormTexts* form = formTextsOf(*window); form && form->keepsText(end))
+            if (std::optional<std::string> kept = form->keptText(end))
+                return kept;
+        if (std::optional<std::string> shown = read(bind(end, *window, ObjectIndex(*window), false), end))
+            return shown;
+    }
     if (const auto c = copies.find(keyOf(end)); c != copies.end())
         return c->second.text;
     if (const auto r = rowOfEnd.find(keyOf(end)); r != rowOfEnd.end())

@@ -4,6 +4,7 @@
 // language file no copy runs.
 
 #include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
 #include "shell/maincommands.h"
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
@@ -12,10 +13,10 @@
 #include "texts/copytexts.h"
 #include "texts/textloading.h"
 #include "texts/texttargets.h"
+#include "texts/ui/windowstrings.h"
 #include "texts/ui/windowtexttargets.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,14 +51,41 @@ const TextTargetRow* rowOf(const TextTargetRow& end)
     return nullptr;
 }
 
-// What an end shows now: its window's target, the table entry or the catalogue text.
+// What an end shows now: its window's target (or, for a list column or
+// menu item that shows only while its window is open, what the window's
+// form keeps for it), the table entry or the catalogue text.
 std::optional<std::string> shown(const TextTargetRow& end)
 {
-    return isWindowKind(end.kind) ? shownText(end) : copySourceText(end, nullptr);
+    if (!isWindowKind(end.kind))
+        return copySourceText(end, nullptr);
+    std::optional<std::string> text = shownText(end);
+    QWidget* window = windowtextcheck::windowNamed(end.window);
+    FormTexts* form = window ? formTextsOf(*window) : nullptr;
+    if (!text && form && form->keepsText(end))
+        text = form->keptText(end);
+    return text;
+}
+
+// Gives a table entry or catalogue text without a number its marker.
+void setDirectly(const TextTargetRow& end, const std::string& text)
+{
+    if (end.kind == TextTargetKind::Catalogue) {
+        setText(static_cast<TextId>(end.index), text);
+        return;
+    }
+    const EnumTableInfo* table = findEnumTable(end.target);
+    ASSERT_TRUE(table && table->texts && end.index < int(table->texts->size())) << end.target;
+    (*table->texts)[size_t(end.index)] = text;
 }
 
 struct CopyTextsWindowTest : WindowedRunTest
 {
+    ~CopyTextsWindowTest() override
+    {
+        loadDefaultTexts();
+        fillEnumNames();
+    }
+
     std::unique_ptr<WindowedProgram> started()
     {
         auto p = program();
@@ -86,7 +114,10 @@ struct CopyTextsWindowTest : WindowedRunTest
                     lang += "<" + std::to_string(numbered->number) + "><" + marker + ">\n";
                 } else {
                     direct.push_back(from);
-                    p.windowTexts().copyText(from, marker);
+                    if (isWindowKind(from.kind))
+                        p.windowTexts().copyText(from, marker);
+                    else
+                        setDirectly(from, marker);
                 }
                 expected[keyOf(from)] = marker;
             }
@@ -119,10 +150,7 @@ TEST_F(CopyTextsWindowTest, EachDuplicateShowsItsSourcesMarker)
                 + expected[keyOf(row.to)] + "\"";
     }
     EXPECT_EQ(differences, "");
-    std::string unnumbered;
-    for (const TextTargetRow& end : direct)
-        unnumbered += " " + nameOf(end);
-    std::cout << "sources without a number:" << unnumbered << "\n";
+    EXPECT_EQ(p->windowTexts().unresolvedCopies().size(), 0u);
 }
 
 TEST_F(CopyTextsWindowTest, WithoutALanguageFileNoCopyRuns)
