@@ -405,7 +405,7 @@ TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
     AdvancedSwissWindow& swiss = window.editors().window<AdvancedSwissWindow>();
     whileShown(swiss, [&] {
         child<QCheckBox>(swiss, "SwissQualHet")->click();
-        child<QPushButton>(swiss, "OkBtn")->click();
+        child<QPushButton>(swiss, "OKBtn")->click();
     });
     child<QPushButton>(window, "MoreSwissOptionsBtn")->click();
     EXPECT_EQ(comp().SwissQualHet, !hetero);
@@ -525,7 +525,7 @@ TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QLabel>(dialog, "Other1ScoreLbl")->text(), "Ill:");
         child<QLineEdit>(dialog, "AClubMin")->setText("40");
-        child<QPushButton>(dialog, "OkBtn")->click();
+        child<QPushButton>(dialog, "OKBtn")->click();
     });
     EXPECT_TRUE(window.editors().openTabDialog("ValuesBtn"));
     EXPECT_EQ(comp().valueScores.aclubmin, 0.4);
