@@ -84,7 +84,7 @@ const std::vector<ImportPlayerRow>& ImportPlayerForm::table()
         choice<PMap>("", PForm::SepSelect, "Separator:", &PMap::separatorIndex, TXT_SEPARATOR),
         beside(field<PMap>("", PForm::AuxSep, "", &PMap::ownSeparator)),
         choice<PMap>("", PForm::ImportDateFormatSelect, "Date format:", &PMap::dateFormat, dateFormatItems()),
-        choice<PMap>("", PForm::FullNameFormat, "Name format:", &PMap::fullNameFormat, TXT_NAMEORDER),
+        choice<PMap>("", PForm::FullNameFormat, "Name format:", &PMap::fullNameFormat, TXT_IMPORTNAMEORDER),
         choice<PMap>("", PForm::FilterType, "Filter:", &PMap::filterOp, TXT_FILTEROP),
         beside(field<PMap>("", PForm::FilterValue1, "", &PMap::filterValue1)),
         beside(field<PMap>("", PForm::FilterValue2, "and", &PMap::filterValue2)),
@@ -116,12 +116,6 @@ const std::vector<ImportPlayerRow>& ImportPlayerForm::table()
 const std::vector<std::string>& ImportPlayerForm::dateFormatItems()
 {
     static const std::vector<std::string> items = { "Locale", "yyyy-mm-dd", "mm-dd-yyyy", "dd-mm-yyyy" };
-    return items;
-}
-
-const std::vector<std::string>& ImportPlayerForm::searchTypeItems()
-{
-    static const std::vector<std::string> items = { "starts with", "contains" };
     return items;
 }
 
