@@ -191,7 +191,6 @@ void scale(std::vector<int>& widths, double percent)
         w = roundHalfEven(w * percent / 100.0);
 }
 
-
 } // namespace
 
 void fillEnumNames()

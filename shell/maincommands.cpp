@@ -36,8 +36,8 @@ std::vector<int> filterTypes(const std::string& filter)
         const std::string::size_type bar = filter.find('|', from);
         if (pattern) {
             const std::string part = filter.substr(from, bar == std::string::npos ? bar : bar - from);
-            const auto ext = std::find_if(EXT_FILETYPES.begin(), EXT_FILETYPES.end(),
-                [&part](const std::string& e) { return part == "*." + e; });
+            const auto ext = std::find_if(
+                EXT_FILETYPES.begin(), EXT_FILETYPES.end(), [&part](const std::string& e) { return part == "*." + e; });
             types.push_back(ext == EXT_FILETYPES.end() ? 0 : int(ext - EXT_FILETYPES.begin()) + 1);
         }
         if (bar == std::string::npos)
@@ -457,9 +457,9 @@ bool MainCommands::saveDialog(std::string& fn, SaveMode& mode)
             return false;
         const int type = typeOfFilter(saveState.filter, saveState.filterIndex);
         // The template filters save a template, the TRF ones a TRF.
-        mode = type == 2 || type == 4 ? SaveMode::Template
+        mode = type == 2 || type == 4               ? SaveMode::Template
             : type == kTypeTrf || type == kTypeTrfx ? SaveMode::Trf
-                                                     : called;
+                                                    : called;
         if (mode == SaveMode::Template && DialogForm->runYesNo(txt(TXT_ONLY_PARAMETERS_SAVED), kNoDefault) != kYes)
             continue;
         fn = saveState.fileName;

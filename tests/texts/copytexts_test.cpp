@@ -117,7 +117,8 @@ TEST_F(CopyTextsTest, EveryRowNamesExistingEnds)
 {
     std::set<std::tuple<TextTargetKind, std::string_view, std::string_view, int>> destinations;
     for (const CopyRow& row : copyRows()) {
-        SCOPED_TRACE(std::string(row.to.window) + " " + std::string(row.to.target) + " " + std::to_string(row.to.index));
+        SCOPED_TRACE(
+            std::string(row.to.window) + " " + std::string(row.to.target) + " " + std::to_string(row.to.index));
         EXPECT_TRUE(destinations.emplace(row.to.kind, row.to.window, row.to.target, row.to.index).second);
         EXPECT_FALSE(row.from.empty());
         EXPECT_EQ(row.from.size() > 1, !row.joint.empty());
