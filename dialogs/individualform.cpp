@@ -106,3 +106,9 @@ bool IndividualForm::removeRecord()
     actIndividual = nullptr;
     return true;
 }
+
+std::map<std::string_view, std::string*> IndividualForm::windowStrings()
+{
+    return { { "noPictureCaption", &picture.noPictureCaption }, { "FirstNameText", &FirstNameText },
+        { "PrefixText", &PrefixText }, { "FamNameText", &FamNameText } };
+}

@@ -49,6 +49,10 @@ protected:
     void initAt(int idx) override;
     bool store() override;
     bool removeRecord() override;
+    // The caption of the picture panel while the member has no picture
+    // (after a language file it takes the player editor's) and the name
+    // boxes' placeholder texts.
+    std::map<std::string_view, std::string*> windowStrings() override;
 
 private:
     CompGroup* group = nullptr;

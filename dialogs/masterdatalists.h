@@ -204,7 +204,7 @@ struct GameTypesList : MasterList<GameTypesList, GameType>
     static std::map<std::string, std::string> entryLabels()
     {
         return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" },
-            { mastertools::ShortName.text, "ShortNameLbl" } };
+            { mastertools::ShortName.text, "ShortNameLbl" }, { mastertools::HotKey.text, "HotKeyLbl" } };
     }
     static constexpr bool selectsPastEnd = true;
     static constexpr auto list = &Competition::gameTypes;
@@ -338,7 +338,7 @@ struct VenuesList : MasterList<VenuesList, Venue>
     static std::map<std::string, std::string> entryLabels()
     {
         return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" }, { VenueCode.text, "VenueCodeLbl" },
-            { Capacity.text, "CapacityLbl" } };
+            { Capacity.text, "CapacityLbl" }, { mastertools::HotKey.text, "HotkeyLbl" } };
     }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::venues;

@@ -72,6 +72,12 @@ public:
     NameHints nameHints;
     // The most characters Initials takes (the competition's, set when shown).
     int initialsMaxLength = 3;
+    // The placeholder texts of the first-name, prefix and family-name boxes
+    // (the team-member editor's; after a language file the player editor
+    // takes them too).
+    std::string FirstNameText = "First name";
+    std::string PrefixText = "Prefix";
+    std::string FamNameText = "Family name";
 
 protected:
     // The rows on `page` that open the record: number, the three names and

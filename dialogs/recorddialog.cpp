@@ -80,6 +80,27 @@ void RecordDialogForm::keepText(const std::string& name, TextPart part, int inde
     keptTexts.push_back({ name, part, index, text });
 }
 
+std::optional<std::string> RecordDialogForm::keptText(const std::string& name, TextPart part, int index) const
+{
+    for (const KeptText& k : keptTexts)
+        if (k.name == name && k.part == part && k.index == index)
+            return k.text;
+    if (!controls.has(name))
+        return std::nullopt;
+    const ControlState& st = controls.at(name);
+    switch (part) {
+    case TextPart::Caption:
+        return st.text;
+    case TextPart::Column:
+        if (index >= 0 && size_t(index) < st.columns.size())
+            return st.columns[size_t(index)];
+        return std::nullopt;
+    case TextPart::Hint:
+        return st.hint;
+    }
+    return std::nullopt;
+}
+
 void RecordDialogForm::putKeptTexts()
 {
     for (const KeptText& k : keptTexts) {

@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -229,6 +230,9 @@ public:
         Hint, // the control's tip
     };
     void keepText(const std::string& name, TextPart part, int index, const std::string& text);
+    // The text kept for that part, else what the control's state holds
+    // there; none for a column the state does not have.
+    std::optional<std::string> keptText(const std::string& name, TextPart part, int index) const;
     void putKeptTexts();
 
     virtual void enableButtons() = 0;

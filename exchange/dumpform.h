@@ -43,7 +43,8 @@ public:
     static std::map<std::string, std::string> labelNames()
     {
         return { { DumpType, "FileNameLbl" }, { DecSepSelect, "DecSepLbl" }, { DelimiterSelect, "DelimiterLbl" },
-            { FieldSeparator, "FieldSeparatorLbl" } };
+            { FieldSeparator, "FieldSeparatorLbl" }, { GroupsSelect, "GroupsLbl" }, { RankingsSelect, "RankingsLbl" },
+            { PeriodsSelect, "PeriodsLbl" }, { RankingRoundsSelect, "RankingRoundsSelectLbl" } };
     }
 
     DumpForm();

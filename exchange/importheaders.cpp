@@ -114,6 +114,10 @@ std::string_view importMenuItemName(ImportField f)
         return "PPPrefix";
     case HdrF::lastName:
         return "PPLastName";
+    case HdrF::prefixLastName:
+        return "ppPrefixLastName";
+    case HdrF::firstNamePrefix:
+        return "ppFirstNamePrefix";
     case HdrF::initials:
         return "PPInitials";
     case HdrF::altId:

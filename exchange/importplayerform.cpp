@@ -21,7 +21,6 @@ ImportPlayerForm::ImportPlayerForm()
     controls.remove(OkBtn);
     controls.remove(CancelBtn);
     declareRows(controls, table());
-    controls[SearchType].items = searchTypeItems();
     controls[FileName].readOnly = true;
     // The import buttons are captioned as the mode says.
     for (ControlName b : { ImportBtn, ImportSelBtn })
@@ -92,6 +91,8 @@ void ImportPlayerForm::init(Competition& c, Settings& settings, ImportMode mode)
 void ImportPlayerForm::showFormState()
 {
     fillRowItems(controls, table(), *comp);
+    // Its entries may have been translated since the last showing.
+    controls[SearchType].items = TXT_TEXTFILTEROP;
     if (firstshow) {
         importEncoding = m_settings->encImpExp;
         controls[SepSelect].index = m_settings->sepcd;

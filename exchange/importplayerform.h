@@ -102,9 +102,8 @@ public:
 
     // The controls bound to the mapping's options, in form order.
     static const std::vector<ImportPlayerRow>& table();
-    // "Locale", "yyyy-mm-dd", "mm-dd-yyyy", "dd-mm-yyyy"; "starts with", "contains".
+    // "Locale", "yyyy-mm-dd", "mm-dd-yyyy", "dd-mm-yyyy".
     static const std::vector<std::string>& dateFormatItems();
-    static const std::vector<std::string>& searchTypeItems();
     // The window's and title's caption of a mode.
     std::string modeCaption(ImportMode mode) const;
     // The captions of the two import buttons in a mode.

@@ -119,12 +119,6 @@ const std::vector<std::string>& ImportPlayerForm::dateFormatItems()
     return items;
 }
 
-const std::vector<std::string>& ImportPlayerForm::searchTypeItems()
-{
-    static const std::vector<std::string> items = { "starts with", "contains" };
-    return items;
-}
-
 void ImportPlayerForm::recomputeEnabled()
 {
     bool anyMatch = false;

@@ -63,7 +63,7 @@ extern std::vector<int> REPWIDTH_GD;
 
 // Flexible columns of pairing cards (options pcflex1 and pcflex2, 0 none to 4);
 // after a language file is read their entries are copied from TXT_GD and the
-// standings columns (setAdditionalTexts).
+// standings columns (the copies of texts, texts/copytexts.h).
 extern std::vector<std::string> TXT_PCFLEX;
 extern std::vector<std::string> ABBR_PCFLEX;
 

@@ -178,13 +178,15 @@ enum TextId : int {
     TXT_RNAME_SLOVENIA, TXT_RNAME_SPAIN, TXT_RNAME_MAIL,
     // Transfers and web site
     TXT_FTP_ERROR, TXT_SFTP_ERROR, TXT_WEBSITE_NOT_PUBLISHED, TXT_PASSWORD_FOR,
-    // Report documents
+    // Report documents and the report window
     TXT_DOC_INTERNAL_ERRORS, TXT_UNTITLED,
-    // Filters of the file dialogs, and the joined filter of report files
+    // Filters of the file dialogs, the joined filter of report files and those of the competition files' open and
+    // save dialogs (pairs of a description and its patterns, joined with "|"; the copies of texts join them anew)
     TXT_FILTER_PGN, TXT_FILTER_PDN, TXT_FILTER_TEXT, TXT_FILTER_CSV, TXT_FILTER_TEXT_CSV, TXT_FILTER_SEPARATED,
     TXT_FILTER_HTML, TXT_FILTER_EXCEL, TXT_FILTER_XML, TXT_FILTER_JSON, TXT_FILTER_PHP, TXT_FILTER_OVD,
     TXT_FILTER_OVDZ, TXT_FILTER_OTPL, TXT_FILTER_OTPLZ, TXT_FILTER_OAB, TXT_FILTER_OBK, TXT_FILTER_TRF,
     TXT_FILTER_TRFX, TXT_FILTER_ZIP, TXT_FILTER_ALL, TXT_FILTER_SETTINGS, TXT_REPORT_FILTER,
+    TXT_OPEN_COMP_FILTER, TXT_SAVE_COMP_FILTER,
     // Result characters of the federation result reports, read by position (blanks and dots belong to the texts)
     TXT_XMLREP_COLOR, SYM_ABSREASON, TXT_XMLREP_BOARDRES, TXT_TRFX_SEX, TXT_TRFX_COLOR, TXT_TRFX_ABSRES,
     TXT_TRFX_ABSRES_U, TXT_TRFX_ABSRES_U_UNRATED, TXT_TRFX_ABSRES2, TXT_TRFX_BOARDRES, TXT_TRFX_BOARDRES_UNRATED,
@@ -228,7 +230,8 @@ void loadDefaultTexts();
 // Joins the current texts of the five report filters (text, HTML, CSV,
 // separated text, Excel, in this order) with "|" into TXT_REPORT_FILTER; the
 // position of a filter in the joined text is its document type. Replacing one
-// of the five does not change the joined text until this runs again.
+// of the five does not change the joined text until this runs again (after a
+// language file the copies of texts join it anew, texts/copytexts.h).
 void makeReportFilter();
 
 // Language-file hook: replaces the text that has this text number and returns

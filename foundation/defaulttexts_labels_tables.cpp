@@ -251,6 +251,11 @@ constexpr DefaultText kTexts[] = {
     T(TXT_FILTER_ALL, 4923, "All files|*.*"),
     T(TXT_FILTER_SETTINGS, 4918, "Ovrando settings|*.set"),
     D(TXT_REPORT_FILTER),
+    T(TXT_OPEN_COMP_FILTER, 0, "Ovrando files|*.ovd|Ovrando templates|*.otpl|Compressed Ovrando files|*.ovdz|"
+                               "Compressed Ovrando templates|*.otplz|Ovrando backup files|*.obk|"
+                               "Ovrando automatic backups|*.oab|TRF files|*.trf|TRFX files|*.trfx"),
+    T(TXT_SAVE_COMP_FILTER, 0, "Ovrando files|*.ovd|Ovrando templates|*.otpl|Compressed Ovrando files|*.ovdz|"
+                               "Compressed Ovrando templates|*.otplz|TRF files|*.trf|TRFX files|*.trfx"),
 
     // Result characters of the federation result reports, read by position (blanks and dots belong to the texts)
     T(TXT_XMLREP_COLOR, 0, "-wb"),

@@ -5,7 +5,6 @@
 #include "foundation/encodings.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <unordered_map>
 #include <utility>
 
@@ -192,14 +191,6 @@ void scale(std::vector<int>& widths, double percent)
         w = roundHalfEven(w * percent / 100.0);
 }
 
-void copyEntries(std::vector<std::string>& to, int first, const std::vector<std::string>& from,
-    std::initializer_list<int> fromIndices)
-{
-    int i = first;
-    for (int f : fromIndices)
-        to[i++] = from[f];
-}
-
 } // namespace
 
 void fillEnumNames()
@@ -208,18 +199,6 @@ void fillEnumNames()
     fillOutputEnumTables();
     fillColumnTables();
     setText(TXT_ADJ, defaultText(TXT_ADJ).english);
-}
-
-void setAdditionalTexts()
-{
-    copyEntries(TXT_WEBROUNDSEL, 0, TXT_RANKROUNDSEL, { 1, 2, 3, 0, 5, 6 });
-    copyEntries(TXT_PCFLEX, 0, TXT_GD, { 0 });
-    copyEntries(TXT_PCFLEX, 1, TXT_RCOL, { 32, 33, 34, 80 });
-    copyEntries(ABBR_PCFLEX, 1, ABBR_RCOL, { 32, 33, 34, 80 });
-    copyEntries(TXT_MCMAHONKIND, 0, TXT_KFACTKIND, { 0, 1, 2 });
-    copyEntries(TXT_MOVESORT, 0, TXT_CRIT, { 58, 57, 36, 59 });
-    copyEntries(TXT_CRIT, 6, TXT_RCOL, { 7, 8 });
-    copyEntries(TXT_TEXTFILTEROP, 0, TXT_FILTEROP, { 8, 9 });
 }
 
 namespace {

@@ -14,9 +14,9 @@
 //
 // fillEnumNames() gives all of them (and the column and criterion tables of
 // columntables.h) their English entries. A language file then replaces the
-// entries of translated tables by text number (setEnumText), and
-// setAdditionalTexts() copies entries into the tables marked "copied from its
-// twin" so that a translation is given only once. Code tables (CODE_ except
+// entries of translated tables by text number (setEnumText), and the copies
+// of texts (texts/copytexts.h) copy entries into the tables marked "copied
+// from its twin" so that a translation is given only once. Code tables (CODE_ except
 // CODE_NAMEORDER, which is a display hint) keep their entries in every language.
 //
 // Text tables are std::vector<std::string> of UTF-8 texts.
@@ -284,12 +284,6 @@ void fillEnumNames();
 void fillRecordEnumTables();
 void fillOutputEnumTables();
 
-// After a language file has been read: copies entries into their twin tables
-// (TXT_WEBROUNDSEL, TXT_PCFLEX, ABBR_PCFLEX, TXT_MCMAHONKIND, TXT_MOVESORT,
-// TXT_CRIT 6 and 7, TXT_TEXTFILTEROP), so each translation is given once.
-// Like every writer of the tables below, it needs fillEnumNames to have run.
-void setAdditionalTexts();
-
 // The interface scaling at start: multiplies every entry of WIDTH_RCOL,
 // WIDTH_PLC, WIDTH_PLT and WIDTH_GD by percent / 100 and rounds to the nearest
 // integer, a half to the even neighbour. Meant to run once, after the
@@ -310,7 +304,7 @@ enum class EnumTranslation
 {
     None, // keeps its entries (codes, widths, fixed names)
     Language, // entries replaced by the language file, by text number
-    Twin, // entries copied from a twin table by setAdditionalTexts
+    Twin, // entries copied from a twin table by the copies of texts after a language file
 };
 
 // One table of the register: exactly one of texts and widths is set.
@@ -324,7 +318,7 @@ struct EnumTableInfo
 
 // Every table, enumeration tables first, then the column and criterion tables.
 // TXT_CRIT is Language although its entries 6 and 7 are also copied from
-// TXT_RCOL by setAdditionalTexts. TXT_FILEIMPL (encodings.h) is in the
+// TXT_RCOL by the copies of texts. TXT_FILEIMPL (encodings.h) is in the
 // register too, though the encoding services fill it, not fillEnumNames.
 const std::vector<EnumTableInfo>& enumTables();
 

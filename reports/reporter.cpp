@@ -180,8 +180,7 @@ Reporter::Reporter(Competition& c, ReportFrontEnd& fe)
 {
     SaveReportDialog.fileName = "Output";
     SaveReportDialog.defaultExt = "txt";
-    SaveReportDialog.filter
-        = joinFilters({ TXT_FILTER_TEXT, TXT_FILTER_HTML, TXT_FILTER_CSV, TXT_FILTER_SEPARATED, TXT_FILTER_EXCEL });
+    SaveReportDialog.filter = txt(TXT_REPORT_FILTER);
     SaveReportDialog.initialDir = folders::dirName(comp.filename);
 }
 

@@ -608,14 +608,6 @@ std::string reportItemName(const std::string& printerName, int destination)
     return renamed(printerName, destinations[destination]);
 }
 
-std::vector<std::string> reportPrinterNames()
-{
-    std::vector<std::string> names;
-    for (const ReportItem& it : reportItems())
-        names.push_back(it.name);
-    return names;
-}
-
 const std::vector<RankingMenu>& rankingMenus()
 {
     static const std::vector<RankingMenu> menus = {

@@ -93,9 +93,6 @@ const ControlRow* findControl(const std::string& name);
 // sub-menu named printerName in the printer's ("PrRanking" is "RepRanking"
 // for the file).
 std::string reportItemName(const std::string& printerName, int destination);
-// The printer names of the report items and sub-menus that every
-// destination's sub-menu holds, in menu order.
-std::vector<std::string> reportPrinterNames();
 
 // The ranking sub-menus of each destination, whose items, one per rank
 // layout, are made at run time: the printer's sub-menu name and the ranking's

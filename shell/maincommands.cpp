@@ -10,6 +10,7 @@
 #include "platform/tempfile.h"
 #include "reports/trfxreport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,33 +24,48 @@ namespace {
 constexpr int kTypeTrf = 7;
 constexpr int kTypeTrfx = 8;
 
-const char* const kOpenFilter = "Ovrando files|*.ovd|Ovrando templates|*.otpl|Compressed Ovrando files|*.ovdz|"
-                                "Compressed Ovrando templates|*.otplz|Ovrando backup files|*.obk|"
-                                "Ovrando automatic backups|*.oab|TRF files|*.trf|TRFX files|*.trfx";
-const char* const kSaveFilter = "Ovrando files|*.ovd|Ovrando templates|*.otpl|Compressed Ovrando files|*.ovdz|"
-                                "Compressed Ovrando templates|*.otplz|TRF files|*.trf|TRFX files|*.trfx";
-
-// The open dialog lists the backups before the automatic backups.
-int openFilterOf(const std::string& fn)
+// The file types (1 to 8, as MainCommands::filterIndex; 0 for none of them)
+// of a dialog filter's pairs in their order, known by their patterns
+// ("*.obk" is a backup). The filters are catalogue texts that a language
+// file rebuilds, so a type's place is read from the filter, never assumed.
+std::vector<int> filterTypes(const std::string& filter)
 {
-    const int tp = MainCommands::filterIndex(fn, 1);
-    return tp == 5 ? 6 : tp == 6 ? 5 : tp;
+    std::vector<int> types;
+    std::string::size_type from = 0;
+    for (bool pattern = false;; pattern = !pattern) {
+        const std::string::size_type bar = filter.find('|', from);
+        if (pattern) {
+            const std::string part = filter.substr(from, bar == std::string::npos ? bar : bar - from);
+            const auto ext = std::find_if(
+                EXT_FILETYPES.begin(), EXT_FILETYPES.end(), [&part](const std::string& e) { return part == "*." + e; });
+            types.push_back(ext == EXT_FILETYPES.end() ? 0 : int(ext - EXT_FILETYPES.begin()) + 1);
+        }
+        if (bar == std::string::npos)
+            return types;
+        from = bar + 1;
+    }
 }
 
-int saveFilterOf(const std::string& fn)
+// The file type of the pair at `position` (from 1) of `filter`; 0 when none.
+int typeOfFilter(const std::string& filter, int position)
 {
-    switch (MainCommands::filterIndex(fn, 1)) {
-    case 2:
-    case 3:
-    case 4:
-        return MainCommands::filterIndex(fn, 1);
-    case kTypeTrf:
-        return 5;
-    case kTypeTrfx:
-        return 6;
-    default:
-        return 1;
-    }
+    const std::vector<int> types = filterTypes(filter);
+    return position >= 1 && std::size_t(position) <= types.size() ? types[std::size_t(position) - 1] : 0;
+}
+
+// The position of file type `type`'s pair in `filter`; 0 when it has none.
+int filterOfType(const std::string& filter, int type)
+{
+    const std::vector<int> types = filterTypes(filter);
+    const auto it = std::find(types.begin(), types.end(), type);
+    return it == types.end() ? 0 : int(it - types.begin()) + 1;
+}
+
+// The filter shown for `fn`: its own file type's, else the first.
+int filterOf(const std::string& filter, const std::string& fn)
+{
+    const int position = filterOfType(filter, MainCommands::filterIndex(fn, 1));
+    return position > 0 ? position : 1;
 }
 
 std::string filePart(const std::string& fn)
@@ -124,8 +140,6 @@ MainCommands::MainCommands(MainWindowHooks h, const CompetitionDefaults& default
     competitions->selectComp = [this](Competition& c) { selectComp(c); };
     theCompetitionList = competitions.get();
     theCompetition = &competitions->addAndSelectComp();
-    openState.filter = kOpenFilter;
-    saveState.filter = kSaveFilter;
     activateComp();
 }
 
@@ -247,11 +261,14 @@ bool MainCommands::OpenComp(const std::string& fname, int kind)
     SaveMode mode = kind == 1 ? SaveMode::Template : SaveMode::Normal;
     if (kind != 4) {
         prepareDialog(openState, fn);
-        openState.filterIndex = kind == 1 ? 2 : openFilterOf(fn);
+        openState.filter = txt(TXT_OPEN_COMP_FILTER);
+        openState.filterIndex
+            = kind == 1 ? std::max(filterOfType(openState.filter, 2), 1) : filterOf(openState.filter, fn);
         if (!hooks.openDialog || !hooks.openDialog(openState))
             return false;
         fn = openState.fileName;
-        if (openState.filterIndex == 7 || openState.filterIndex == 8)
+        const int chosen = typeOfFilter(openState.filter, openState.filterIndex);
+        if (chosen == kTypeTrf || chosen == kTypeTrfx)
             mode = SaveMode::Trf;
     } else {
         const int tp = filterIndex(fn, 1);
@@ -281,7 +298,8 @@ bool MainCommands::importComp(const std::string& fn, SaveMode mode)
 {
     std::string name = fn;
     prepareDialog(openState, name);
-    openState.filterIndex = openFilterOf(name);
+    openState.filter = txt(TXT_OPEN_COMP_FILTER);
+    openState.filterIndex = filterOf(openState.filter, name);
     if (!hooks.openDialog || !hooks.openDialog(openState))
         return false;
     return impComp(openState.fileName, mode);
@@ -433,12 +451,15 @@ bool MainCommands::saveDialog(std::string& fn, SaveMode& mode)
     const SaveMode called = mode;
     for (;;) {
         prepareDialog(saveState, fn);
-        saveState.filterIndex = saveFilterOf(fn);
+        saveState.filter = txt(TXT_SAVE_COMP_FILTER);
+        saveState.filterIndex = filterOf(saveState.filter, fn);
         if (!hooks.saveDialog || !hooks.saveDialog(saveState))
             return false;
-        const int filter = saveState.filterIndex;
-        // The template filters (2, 4) save a template, the TRF ones (5, 6) a TRF.
-        mode = filter == 2 || filter == 4 ? SaveMode::Template : filter == 5 || filter == 6 ? SaveMode::Trf : called;
+        const int type = typeOfFilter(saveState.filter, saveState.filterIndex);
+        // The template filters save a template, the TRF ones a TRF.
+        mode = type == 2 || type == 4               ? SaveMode::Template
+            : type == kTypeTrf || type == kTypeTrfx ? SaveMode::Trf
+                                                    : called;
         if (mode == SaveMode::Template && DialogForm->runYesNo(txt(TXT_ONLY_PARAMETERS_SAVED), kNoDefault) != kYes)
             continue;
         fn = saveState.fileName;

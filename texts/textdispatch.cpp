@@ -28,6 +28,15 @@ std::string* settingsField(Settings& s, std::string_view name)
 
 } // namespace
 
+std::optional<std::string> WindowTexts::currentText(const TextTargetRow&) const
+{
+    return std::nullopt;
+}
+
+void WindowTexts::copyText(const TextTargetRow&, const std::string&)
+{
+}
+
 TextDispatcher::TextDispatcher()
     : TextDispatcher(textTargetRows())
 {

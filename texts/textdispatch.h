@@ -3,6 +3,7 @@
 #include "texts/texttargets.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,14 @@ public:
     virtual ~WindowTexts() = default;
     // Row `row` of textTargetRows() is a window kind; apply text to it (now or when its window is made).
     virtual void applyWindowText(std::size_t row, const std::string& text) = 0;
+
+    // The copies of texts (texts/copytexts.h); `end` is a copy end of a
+    // window kind. The text `end`'s target shows now (or would show when
+    // its window is made); none when it is not known. The defaults know
+    // nothing and copy nothing.
+    virtual std::optional<std::string> currentText(const TextTargetRow& end) const;
+    // Gives `end`'s target `text` (now, and whenever its window is made again).
+    virtual void copyText(const TextTargetRow& end, const std::string& text);
 };
 
 // The processor of language and custom-texts files: gives each pair's text to
@@ -59,6 +68,10 @@ public:
     // dispatcher.
     explicit TextDispatcher(std::span<const TextTargetRow> rows);
     void setWindows(WindowTexts* windows); // null: window rows skipped without a log line
+    WindowTexts* windowTexts() const
+    {
+        return windows;
+    }
     void setSettings(Settings* settings); // null: settings rows skipped without a log line
     void setText(const std::string& txtid, const std::string& txt); // the processor of language and custom-text files
 

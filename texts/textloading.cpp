@@ -6,15 +6,16 @@
 #include "foundation/enumtables.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
+#include "texts/copytexts.h"
 #include "texts/hintdispatch.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 
 #include <filesystem>
 
-void copyAppliedTexts()
+void copyAppliedTexts(TextDispatcher& texts)
 {
-    setAdditionalTexts();
+    copyTexts(texts.windowTexts());
 }
 
 bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings& s, const Competition* current)
@@ -25,7 +26,7 @@ bool loadLanguage(TextDispatcher& texts, const std::string& lang, const Settings
         return false;
     if (s.readCustomTexts)
         processWordFile(s.customTexts, proc, s);
-    copyAppliedTexts();
+    copyAppliedTexts(texts);
     if (current)
         current->updateRepresentations();
     return true;

@@ -17,9 +17,10 @@ class TextDispatcher;
 // number, and numbers a file leaves out keep what an earlier file or the
 // default gave them.
 
-// After a language file: the texts that are kept in two places (twin tables)
-// are copied from the ones the file set.
-void copyAppliedTexts();
+// After a language file: every duplicate takes the current text of the one
+// that has a number (copyTexts, texts/copytexts.h), the windows' through
+// the windows texts has.
+void copyAppliedTexts(TextDispatcher& texts);
 
 // Applies the language file `lang` through texts. When it exists: the
 // custom-texts file s.customTexts when s.readCustomTexts is set (its texts

@@ -21,7 +21,7 @@ AbsenceWindow::AbsenceWindow(QWidget* parent)
     using F = AbsenceEditForm;
     nameLabels({ { F::Number, "NumberLabel" }, { F::PlayerSelect, "PlayerLabel" }, { F::ReasonSelect, "ReasonLabel" },
         { F::Pool, "PSLabel" }, { F::ExtOpponent, "ExtOpponentLbl" }, { F::ExtColor, "ExtColorLbl" },
-        { F::ExtResult, "ExtResultLbl" }, { F::MinorFor, "MinorResultLabel" } });
+        { F::ExtResult, "ExtResultLbl" }, { F::MinorFor, "MinorResultLabel" }, { F::PlayerAlt, "PlayerAltLbl" } });
     QTabWidget* tabs = makeTabs(AbsenceEditForm::rows(),
         { { "General", [this] { return generalPage(); } }, { "Details", [this] { return detailsPage(); } },
             { "Boards", [this] { return makeListPage<AbsenceEditForm::BoardList>(); } } });

@@ -7,6 +7,7 @@
 AdvancedSwissWindow::AdvancedSwissWindow(QWidget* parent)
     : RecordWindow(tr("Advanced Swiss options"), parent)
 {
+    nameButtons({ { DialogButton::Ok, "OKBtn" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeTabs(AdvancedSwissForm::rows()));
     layout->addLayout(okCancelButtons());

@@ -146,6 +146,15 @@ void RecordDialogWindow::takeText(const TextTargetRow& row, const std::string& t
     }
 }
 
+std::optional<std::string> RecordDialogWindow::keptText(const TextTargetRow& row) const
+{
+    const std::string name(row.target);
+    if (!m_form->controls.has(name))
+        return std::nullopt;
+    const auto part = keptPart(row, m_form->controls.at(name).kind);
+    return part ? m_form->keptText(name, *part, row.index) : std::nullopt;
+}
+
 int RecordDialogWindow::runModal()
 {
     exec();

@@ -85,6 +85,7 @@ public:
 
     bool keepsText(const TextTargetRow& row) const override;
     void takeText(const TextTargetRow& row, const std::string& text) override;
+    std::optional<std::string> keptText(const TextTargetRow& row) const override;
 
     // The tab pages made by makeTabs; null in a window without them.
     QTabWidget* tabs() const

@@ -247,6 +247,16 @@ void ImportPlayerWindow::takeText(const TextTargetRow& row, const std::string& t
         showStates();
 }
 
+std::optional<std::string> ImportPlayerWindow::keptText(const TextTargetRow& row) const
+{
+    if (row.kind != TextTargetKind::MenuItem || !isImportMenuItemName(row.target))
+        return RecordWindow::keptText(row);
+    for (int f = 0; f < importFieldCount; ++f)
+        if (importMenuItemName(ImportField(f)) == row.target)
+            return importFieldCaption(ImportField(f), form().columnContext());
+    return std::nullopt;
+}
+
 void ImportPlayerWindow::hideEvent(QHideEvent* event)
 {
     form().closed();

@@ -38,6 +38,7 @@ public:
     // them.
     bool keepsText(const TextTargetRow& row) const override;
     void takeText(const TextTargetRow& row, const std::string& text) override;
+    std::optional<std::string> keptText(const TextTargetRow& row) const override;
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -232,11 +232,6 @@ QWidget* CompetitionTabPage::control(const std::string& name) const
     return controls.value(qtext(name));
 }
 
-QLabel* CompetitionTabPage::label(const std::string& name) const
-{
-    return qobject_cast<QLabel*>(labels.value(qtext(name)));
-}
-
 QWidget* CompetitionTabPage::page(const std::string& name) const
 {
     return pageWidgets.value(qtext(name));

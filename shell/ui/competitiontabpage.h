@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-class QLabel;
 class QTabWidget;
 
 // Where a control of the Competition tab sits: its page and sub-page (empty:
@@ -64,8 +63,6 @@ public:
 
     // The widget of control `name`, null when there is none.
     QWidget* control(const std::string& name) const;
-    // The label in front of control `name`, null when it has none.
-    QLabel* label(const std::string& name) const;
     // The page or sub-page widget of that name (its object name), null when
     // there is none.
     QWidget* page(const std::string& name) const;

@@ -104,6 +104,26 @@ const std::vector<TabPlacement>& extraPlacements()
 // The labels that the texts of a language file name by names of their own,
 // by their controls.
 const std::map<std::string_view, std::string_view> kLabelNames = {
+    { TabControl::AClubMin.text, "AClubMinLbl" },
+    { TabControl::AClubOtherMin.text, "AClubOtherMinLbl" },
+    { TabControl::ANoMsgMin.text, "ANoMsgMinLbl" },
+    { TabControl::AMsgMin.text, "AMsgMinLbl" },
+    { TabControl::AMsg2Min.text, "AMsg2MinLbl" },
+    { TabControl::Other1Min.text, "Other1MinLbl" },
+    { TabControl::Other2Min.text, "Other2MinLbl" },
+    { TabControl::Other3Min.text, "Other3MinLbl" },
+    { TabControl::Other4Min.text, "Other4MinLbl" },
+    { TabControl::Other5Min.text, "Other5MinLbl" },
+    { TabControl::AclubMax.text, "AClubMaxLbl" },
+    { TabControl::AClubOtherMax.text, "AClubOtherMaxLbl" },
+    { TabControl::ANoMsgMax.text, "ANoMsgMaxLbl" },
+    { TabControl::AMsgMax.text, "AMsgMaxLbl" },
+    { TabControl::AMsg2Max.text, "AMsg2MaxLbl" },
+    { TabControl::Other1Max.text, "Other1MaxLbl" },
+    { TabControl::Other2Max.text, "Other2MaxLbl" },
+    { TabControl::Other3Max.text, "Other3MaxLbl" },
+    { TabControl::Other4Max.text, "Other4Maxlbl" },
+    { TabControl::Other5Max.text, "Other5MaxLbl" },
     { TabControl::WebLink1.text, "WebLink1Lbl" },
     { TabControl::Weblink2.text, "Weblink2Lbl" },
     { TabControl::Weblink3.text, "Weblink3Lbl" },
@@ -266,19 +286,6 @@ const std::map<std::string_view, std::string_view> kLabelNames = {
     { TabControl::ScoreDigits.text, "ScoreDigitsLbl" },
     { TabControl::ScoreDecimals.text, "ScoreDecimalsLbl" },
     { RankControl::SGCrits.text, "SGCritsLbl" },
-};
-
-// The labels that show the text of another: the pairing-allocated bye's
-// "Min%:" and "Max%:" stand on the line of every other absence kind too.
-const std::map<std::string_view, std::vector<ControlName>> kLabelFollowers = {
-    { "ByeMinLbl",
-        { TabControl::ByeMin, TabControl::AClubMin, TabControl::AClubOtherMin, TabControl::AMsgMin,
-            TabControl::ANoMsgMin, TabControl::AMsg2Min, TabControl::Other1Min, TabControl::Other2Min,
-            TabControl::Other3Min, TabControl::Other4Min, TabControl::Other5Min } },
-    { "ByeMaxLbl",
-        { TabControl::ByeMax, TabControl::AclubMax, TabControl::AClubOtherMax, TabControl::AMsgMax,
-            TabControl::ANoMsgMax, TabControl::AMsg2Max, TabControl::Other1Max, TabControl::Other2Max,
-            TabControl::Other3Max, TabControl::Other4Max, TabControl::Other5Max } },
 };
 
 // The group boxes that the texts of a language file name, by their captions.
@@ -484,8 +491,6 @@ bool CompetitionTabView::keepsText(const TextTargetRow& row) const
 {
     if (row.kind != TextTargetKind::ControlText || row.window != "MainForm")
         return false;
-    if (kLabelFollowers.count(row.target))
-        return true;
     const std::string name(row.target);
     const auto it = theForm->controls.find(name);
     if (it == theForm->controls.end() || !thePages->control(name))
@@ -495,12 +500,6 @@ bool CompetitionTabView::keepsText(const TextTargetRow& row) const
 
 void CompetitionTabView::takeText(const TextTargetRow& row, const std::string& text)
 {
-    if (const auto labels = kLabelFollowers.find(row.target); labels != kLabelFollowers.end()) {
-        for (const ControlName& control : labels->second)
-            if (QLabel* label = thePages->label(control.text))
-                label->setText(qtext(text));
-        return;
-    }
     const std::string name(row.target);
     ControlState& st = theForm->controls[name];
     st.text = name == TabControl::FideModeHint.text ? fideHintLink(text) : text;

@@ -53,8 +53,7 @@ public:
     void enableSettings(Competition& c);
 
     // FormTexts: a control text row of the main window whose target is a
-    // button or label of the tab's form, or a label others follow (the
-    // bye's "Min%:" and "Max%:").
+    // button or label of the tab's form.
     bool keepsText(const TextTargetRow& row) const override;
     void takeText(const TextTargetRow& row, const std::string& text) override;
 

@@ -1,6 +1,7 @@
 #include "shell/ui/infowindow.h"
 
 #include "dialogs/ui/qtext.h"
+#include "texts/ui/windowstrings.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@ InfoWindow::InfoWindow(QWidget* parent)
     , m_cancel(new QPushButton(this))
 {
     setObjectName("InfoForm");
+    exposeWindowStrings(*this, { { "txtOK", &txtOK }, { "txtContinue", &txtContinue }, { "txtCancel", &txtCancel } });
     setModal(true);
     m_memo->setReadOnly(true);
     // A long line (the notice after a run that did not end normally is one)

@@ -75,7 +75,6 @@ MainWindow::MainWindow(const CompetitionDefaults& defaults, QWidget* parent)
     buildToolbar();
     buildTabs();
     buildPopups();
-    followCaptions();
     for (QLabel*& panel : statusPanels) {
         panel = new QLabel(this);
         statusBar()->addWidget(panel);
@@ -126,6 +125,15 @@ void MainWindow::takeText(const TextTargetRow& row, const std::string& text)
         return;
     }
     compTab->takeText(row, text);
+}
+
+std::optional<std::string> MainWindow::keptText(const TextTargetRow& row) const
+{
+    if (row.kind != TextTargetKind::ListColumn)
+        return std::nullopt;
+    const MainList* list = fixedColumnList(row.target);
+    const std::optional<QString> caption = list ? listPages->model(*list)->caption(row.index) : std::nullopt;
+    return caption ? std::optional<std::string>(stdtext(*caption)) : std::nullopt;
 }
 
 MainWindow::~MainWindow()

@@ -53,6 +53,7 @@ public:
     // headers of the lists of fixed columns (made anew at each refill).
     bool keepsText(const TextTargetRow& row) const override;
     void takeText(const TextTargetRow& row, const std::string& text) override;
+    std::optional<std::string> keptText(const TextTargetRow& row) const override;
 
 public slots:
     // Shows what the form's rules decide for every control but the pop-ups.
@@ -71,8 +72,6 @@ private:
     void buildToolbar();
     void buildTabs();
     void buildPopups();
-    // The items whose captions follow another item's (shell/ui/mainwindow_captions.cpp).
-    void followCaptions();
     // The items made at run time: the recent files above Exit, the open
     // competitions under the Competition menu, the rank layouts.
     void rebuildRecentFiles();

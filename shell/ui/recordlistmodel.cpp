@@ -63,6 +63,12 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
     return {};
 }
 
+std::optional<QString> RecordListModel::caption(int column) const
+{
+    const auto it = captions.constFind(column);
+    return it == captions.cend() ? std::nullopt : std::optional<QString>(*it);
+}
+
 void RecordListModel::setCaption(int column, const QString& caption)
 {
     if (column < 0)

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <memory>
+#include <optional>
 
 // A main-window list as a Qt table model over the list's content: the view
 // asks for the rows it shows and the content reads them from the records.
@@ -33,6 +34,8 @@ public:
     // Column `column`'s header shows caption instead of the content's, in
     // this content and every later one (a list whose columns are fixed).
     void setCaption(int column, const QString& caption);
+    // The caption set for column `column`; empty when none was.
+    std::optional<QString> caption(int column) const;
 
 private:
     std::unique_ptr<ListSource> content;

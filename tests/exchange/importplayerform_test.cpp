@@ -5,6 +5,7 @@
 #include "exchange/importplayerform.h"
 #include "exchange/importvalues.h"
 #include "foundation/dialogform.h"
+#include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "reports/reportfrontend.h"
@@ -442,6 +443,34 @@ TEST_F(ImportFormTest, ValuesAreKeptPerModeWithoutMarkingTheCompetition)
     show(ImportMode::appendData, file);
     EXPECT_EQ(form.mapping.column(IF::lastName), 2);
     EXPECT_EQ(form.headers.captions[1], "Last name");
+}
+
+// The choice lists take their tables' entries at each showing, so an entry
+// a language file translated shows the next time the dialog opens.
+TEST_F(ImportFormTest, TheChoiceListsShowTheirTablesAtEachShowing)
+{
+    struct Case
+    {
+        ControlName list;
+        std::vector<std::string>* table;
+        int entry;
+    };
+    const Case cases[] = {
+        { F::SearchType, &TXT_TEXTFILTEROP, 1 },
+        { F::FullNameFormat, &TXT_IMPORTNAMEORDER, 6 },
+        { F::FilterType, &TXT_FILTEROP, 9 },
+    };
+    show(ImportMode::importPlayers);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list.text);
+        EXPECT_EQ(form.controls[c.list].items, *c.table);
+        (*c.table)[size_t(c.entry)] = "#" + std::string(c.list.text);
+    }
+    form.closed();
+    show(ImportMode::importPlayers);
+    for (const Case& c : cases)
+        EXPECT_EQ(form.controls[c.list].items.at(size_t(c.entry)), "#" + std::string(c.list.text));
+    fillEnumNames();
 }
 
 TEST_F(ImportFormTest, EscapeClosesWithoutStoring)

@@ -289,53 +289,6 @@ TEST_F(EnumTables, SpecialAbsenceEntriesComeFromTheCatalogue)
     EXPECT_EQ(TXT_AVAIL[11], "Loss bye");
 }
 
-// A translation reaches each twin entry from the right source entry.
-TEST_F(EnumTables, TwinCopyTakesEachEntryFromItsSource)
-{
-    auto mark = [](std::vector<std::string>& t, const std::string& name) {
-        for (std::size_t i = 0; i < t.size(); ++i)
-            t[i] = name + "#" + std::to_string(i);
-    };
-    mark(TXT_RANKROUNDSEL, "RRS");
-    mark(TXT_GD, "GD");
-    mark(TXT_RCOL, "RCOL");
-    mark(ABBR_RCOL, "ARCOL");
-    mark(TXT_KFACTKIND, "KF");
-    mark(TXT_CRIT, "CRIT");
-    mark(TXT_FILTEROP, "FOP");
-    setAdditionalTexts();
-
-    struct Copy
-    {
-        const std::vector<std::string>* table;
-        std::vector<std::string> expected;
-    } copies[] = {
-        { &TXT_WEBROUNDSEL, { "RRS#1", "RRS#2", "RRS#3", "RRS#0", "RRS#5", "RRS#6" } },
-        { &TXT_PCFLEX, { "GD#0", "RCOL#32", "RCOL#33", "RCOL#34", "RCOL#80" } },
-        { &ABBR_PCFLEX, { "", "ARCOL#32", "ARCOL#33", "ARCOL#34", "ARCOL#80" } },
-        { &TXT_MCMAHONKIND, { "KF#0", "KF#1", "KF#2" } },
-        { &TXT_MOVESORT, { "CRIT#58", "CRIT#57", "CRIT#36", "CRIT#59" } },
-        { &TXT_TEXTFILTEROP, { "FOP#8", "FOP#9" } },
-    };
-    for (const auto& c : copies)
-        EXPECT_EQ(*c.table, c.expected);
-    EXPECT_EQ(TXT_CRIT[5], "CRIT#5");
-    EXPECT_EQ(TXT_CRIT[6], "RCOL#7");
-    EXPECT_EQ(TXT_CRIT[7], "RCOL#8");
-    EXPECT_EQ(TXT_CRIT[8], "CRIT#8");
-}
-
-TEST_F(EnumTables, TwinCopyOfEnglishTextsUsesTheSourceWording)
-{
-    setAdditionalTexts();
-    EXPECT_EQ(TXT_WEBROUNDSEL[3], "None");
-    EXPECT_EQ(TXT_PCFLEX[2], "Sonn Berger");
-    EXPECT_EQ(ABBR_PCFLEX[4], "Fl");
-    EXPECT_EQ(TXT_MOVESORT[1], "Player number");
-    EXPECT_EQ(TXT_CRIT[6], "Subminor for");
-    EXPECT_EQ(TXT_MCMAHONKIND, TXT_KFACTKIND);
-}
-
 using Snapshot = std::map<std::string, std::vector<std::string>>;
 
 Snapshot snapshot()

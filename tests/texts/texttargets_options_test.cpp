@@ -11,6 +11,7 @@
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "tests/texts/languagefiletest.h"
+#include "texts/copytexts.h"
 #include "texts/textdispatch.h"
 #include "texts/textfiles.h"
 #include "texts/textloading.h"
@@ -208,7 +209,7 @@ TEST_F(OptionTextsTest, NumbersOutOfEntryOrderLandOnTheirEntries)
 TEST_F(OptionTextsTest, TheCopyingStepPassesTheEntriesOn)
 {
     read(markerFile());
-    copyAppliedTexts();
+    copyTexts(nullptr);
     auto markers = [](std::initializer_list<int> numbers) {
         std::vector<std::string> m;
         for (const int n : numbers)

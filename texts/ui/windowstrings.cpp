@@ -56,3 +56,8 @@ const WindowStringFields* windowStringsOf(const QWidget& window)
     const WindowStringsHolder* holder = holderOf(window);
     return holder ? &holder->fields : nullptr;
 }
+
+std::optional<std::string> FormTexts::keptText(const TextTargetRow&) const
+{
+    return std::nullopt;
+}

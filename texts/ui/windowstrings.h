@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ public:
     virtual bool keepsText(const TextTargetRow& row) const = 0;
     // Keeps text as the target's in the form and shows it.
     virtual void takeText(const TextTargetRow& row, const std::string& text) = 0;
+    // The text the form keeps for row's target (one keepsText accepts);
+    // none when the form has none for it yet.
+    virtual std::optional<std::string> keptText(const TextTargetRow& row) const;
 };
 
 // `window` takes the texts its form keeps through `texts`, which must live as

@@ -93,8 +93,10 @@ WindowTextTargets::WindowTextTargets(std::span<const TextTargetRow> rows)
     , bindings(rows.size())
 {
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (isWindowKind(rows[r].kind))
+        if (isWindowKind(rows[r].kind)) {
             rowsOfWindow[rows[r].window].push_back(r);
+            rowOfEnd.emplace(keyOf(rows[r]), r);
+        }
 }
 
 WindowTextTargets::~WindowTextTargets() = default;
@@ -104,6 +106,7 @@ void WindowTextTargets::applyWindowText(std::size_t row, const std::string& text
     if (row >= rows.size() || !isWindowKind(rows[row].kind))
         return;
     texts[row] = text;
+    copies.erase(keyOf(rows[row]));
     show(row);
 }
 
@@ -112,15 +115,74 @@ void WindowTextTargets::windowMade(QWidget& window)
     if (also)
         also->windowMade(window);
     const std::string name = window.objectName().toStdString();
+    live[name] = &window;
     const auto it = rowsOfWindow.find(name);
-    if (it == rowsOfWindow.end())
+    if (it == rowsOfWindow.end() && copies.empty())
         return;
-    made.insert(name);
     const ObjectIndex objects(window);
-    for (const std::size_t r : it->second) {
-        bindings[r] = bind(rows[r], window, objects);
-        show(r);
+    if (it != rowsOfWindow.end()) {
+        made.insert(name);
+        for (const std::size_t r : it->second) {
+            bindings[r] = bind(rows[r], window, objects);
+            show(r);
+        }
     }
+    for (auto& [key, c] : copies) {
+        if (c.end.window != name)
+            continue;
+        c.binding = bind(c.end, window, objects);
+        show(c.binding, c.end, c.text);
+    }
+}
+
+QWidget* WindowTextTargets::liveWindow(std::string_view name) const
+{
+    const auto it = live.find(name);
+    return it == live.end() ? nullptr : it->second.data();
+}
+
+std::optional<std::string> WindowTextTargets::currentText(const TextTargetRow& end) const
+{
+    if (!isWindowKind(end.kind))
+        return std::nullopt;
+    if (QWidget* window = liveWindow(end.window)) {
+        if (FormTexts* form = formTextsOf(*window); form && form->keepsText(end))
+            if (std::optional<std::string> kept = form->keptText(end))
+                return kept;
+        if (std::optional<std::string> shown = read(bind(end, *window, ObjectIndex(*window), false), end))
+            return shown;
+    }
+    if (const auto c = copies.find(keyOf(end)); c != copies.end())
+        return c->second.text;
+    if (const auto r = rowOfEnd.find(keyOf(end)); r != rowOfEnd.end())
+        return texts[r->second] ? *texts[r->second] : std::string(rows[r->second].englishDefault);
+    return std::nullopt;
+}
+
+void WindowTextTargets::copyText(const TextTargetRow& end, const std::string& text)
+{
+    if (!isWindowKind(end.kind))
+        return;
+    Copy& c = copies[keyOf(end)];
+    c.end = end;
+    c.text = text;
+    if (const auto r = rowOfEnd.find(keyOf(end)); r != rowOfEnd.end())
+        texts[r->second].reset();
+    QWidget* window = liveWindow(end.window);
+    if (!window)
+        return;
+    if (!c.binding.target)
+        c.binding = bind(end, *window, ObjectIndex(*window));
+    show(c.binding, c.end, c.text);
+}
+
+std::vector<TextTargetRow> WindowTextTargets::unresolvedCopies() const
+{
+    std::vector<TextTargetRow> found;
+    for (const auto& [key, c] : copies)
+        if (liveWindow(c.end.window) && c.binding.setter == Setter::None)
+            found.push_back(c.end);
+    return found;
 }
 
 const std::string* WindowTextTargets::textOf(std::size_t row) const
@@ -149,7 +211,7 @@ std::vector<std::string_view> WindowTextTargets::windowsNotMade() const
 }
 
 WindowTextTargets::Binding WindowTextTargets::bind(
-    const TextTargetRow& row, QWidget& window, const ObjectIndex& objects) const
+    const TextTargetRow& row, QWidget& window, const ObjectIndex& objects, bool viaForm) const
 {
     Binding b;
     auto take = [&b](QObject* target, Setter setter) {
@@ -175,7 +237,7 @@ WindowTextTargets::Binding WindowTextTargets::bind(
     default:
         break;
     }
-    if (FormTexts* form = formTextsOf(window); form && form->keepsText(row)) {
+    if (FormTexts* form = viaForm ? formTextsOf(window) : nullptr; form && form->keepsText(row)) {
         b.form = form;
         return take(&window, Setter::FormText);
     }
@@ -231,12 +293,17 @@ WindowTextTargets::Binding WindowTextTargets::bind(
 
 void WindowTextTargets::show(std::size_t row)
 {
-    const Binding& b = bindings[row];
-    if (!b.target || !texts[row])
+    if (texts[row])
+        show(bindings[row], rows[row], *texts[row]);
+}
+
+void WindowTextTargets::show(const Binding& b, const TextTargetRow& row, const std::string& utf8) const
+{
+    if (!b.target)
         return;
-    const QString text = QString::fromStdString(*texts[row]);
+    const QString text = QString::fromStdString(utf8);
     QObject* o = b.target.data();
-    const int index = rows[row].index;
+    const int index = row.index;
     switch (b.setter) {
     case Setter::None:
         return;
@@ -282,10 +349,73 @@ void WindowTextTargets::show(std::size_t row)
             m->setHeaderData(index, Qt::Horizontal, text);
         return;
     case Setter::StringField:
-        *b.field = *texts[row];
+        *b.field = utf8;
         return;
     case Setter::FormText:
-        b.form->takeText(rows[row], *texts[row]);
+        b.form->takeText(row, utf8);
         return;
     }
+}
+
+std::optional<std::string> WindowTextTargets::read(const Binding& b, const TextTargetRow& row)
+{
+    if (!b.target)
+        return std::nullopt;
+    QObject* o = b.target.data();
+    const int index = row.index;
+    QString text;
+    switch (b.setter) {
+    case Setter::None:
+    case Setter::FormText:
+        return std::nullopt;
+    case Setter::WindowTitle:
+        text = static_cast<QWidget*>(o)->windowTitle();
+        break;
+    case Setter::LabelText:
+        text = static_cast<QLabel*>(o)->text();
+        break;
+    case Setter::ButtonText:
+        text = static_cast<QAbstractButton*>(o)->text();
+        break;
+    case Setter::GroupTitle:
+        text = static_cast<QGroupBox*>(o)->title();
+        break;
+    case Setter::TabText: {
+        auto* tabs = static_cast<QTabWidget*>(o);
+        const int at = b.page ? tabs->indexOf(b.page) : -1;
+        if (at < 0)
+            return std::nullopt;
+        text = tabs->tabText(at);
+        break;
+    }
+    case Setter::ActionText:
+        text = static_cast<QAction*>(o)->text();
+        break;
+    case Setter::MenuTitle:
+        text = static_cast<QMenu*>(o)->title();
+        break;
+    case Setter::WidgetToolTip:
+        text = static_cast<QWidget*>(o)->toolTip();
+        break;
+    case Setter::ActionToolTip:
+        text = static_cast<QAction*>(o)->toolTip();
+        break;
+    case Setter::TreeHeader: {
+        auto* tree = static_cast<QTreeWidget*>(o);
+        if (index >= tree->columnCount())
+            return std::nullopt;
+        text = tree->headerItem()->text(index);
+        break;
+    }
+    case Setter::ModelHeader: {
+        QAbstractItemModel* m = static_cast<QAbstractItemView*>(o)->model();
+        if (!m || index >= m->columnCount())
+            return std::nullopt;
+        text = m->headerData(index, Qt::Horizontal).toString();
+        break;
+    }
+    case Setter::StringField:
+        return *b.field;
+    }
+    return text.toStdString();
 }

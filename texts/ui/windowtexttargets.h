@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 class FormTexts;
@@ -81,6 +82,20 @@ public:
     // The last text applied to row `row`; null when none was.
     const std::string* textOf(std::size_t row) const;
 
+    // --- the copies of texts (texts/copytexts.h)
+    // What `end`'s target shows: read from its window while that lives;
+    // else the last text copied to it, else the last text applied to the
+    // row of the same target, else that row's English default; none when
+    // the target is not found or nothing is known of it.
+    std::optional<std::string> currentText(const TextTargetRow& end) const override;
+    // Keeps `text` as `end`'s and shows it now when its window lives and
+    // whenever the window is made again (after the texts of its rows). A
+    // text applied later to a row of the same target replaces the copy.
+    void copyText(const TextTargetRow& end, const std::string& text) override;
+    // The copy ends given a text whose targets were not found in their
+    // windows, made so far (for the checks of the copy table).
+    std::vector<TextTargetRow> unresolvedCopies() const;
+
     // --- the checks of the tables
     // The rows of every window made so far whose target was not found in it.
     std::vector<std::size_t> unresolvedRows() const;
@@ -120,8 +135,26 @@ private:
     };
     class ObjectIndex;
 
-    Binding bind(const TextTargetRow& row, QWidget& window, const ObjectIndex& objects) const;
+    // An end of a copy: a target named as a row names it.
+    using EndKey = std::tuple<TextTargetKind, std::string_view, std::string_view, int>;
+    static EndKey keyOf(const TextTargetRow& end)
+    {
+        return { end.kind, end.window, end.target, end.index };
+    }
+    struct Copy
+    {
+        TextTargetRow end;
+        std::string text;
+        Binding binding;
+    };
+
+    // `viaForm`: a target the window's form keeps is bound to the form (to
+    // give it a text); without, to the control itself (to read its text).
+    Binding bind(const TextTargetRow& row, QWidget& window, const ObjectIndex& objects, bool viaForm = true) const;
+    void show(const Binding& b, const TextTargetRow& row, const std::string& text) const;
     void show(std::size_t row);
+    static std::optional<std::string> read(const Binding& b, const TextTargetRow& row);
+    QWidget* liveWindow(std::string_view name) const;
 
     std::span<const TextTargetRow> rows;
     std::vector<std::optional<std::string>> texts; // per row: the last text applied
@@ -129,4 +162,7 @@ private:
     std::map<std::string_view, std::vector<std::size_t>> rowsOfWindow; // the window rows by window name
     std::set<std::string, std::less<>> made; // the windows made so far, by name
     WindowTextTargets* also = nullptr; // bindAlso
+    std::map<std::string, QPointer<QWidget>, std::less<>> live; // every window made, by name (null once gone)
+    std::map<EndKey, Copy> copies; // the texts copied, by their ends
+    std::map<EndKey, std::size_t> rowOfEnd; // the window rows by their targets
 };

@@ -405,7 +405,7 @@ TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
     AdvancedSwissWindow& swiss = window.editors().window<AdvancedSwissWindow>();
     whileShown(swiss, [&] {
         child<QCheckBox>(swiss, "SwissQualHet")->click();
-        child<QPushButton>(swiss, "OkBtn")->click();
+        child<QPushButton>(swiss, "OKBtn")->click();
     });
     child<QPushButton>(window, "MoreSwissOptionsBtn")->click();
     EXPECT_EQ(comp().SwissQualHet, !hetero);

@@ -19,7 +19,9 @@
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
+#include "texts/textloading.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -173,6 +176,63 @@ TEST_F(FileCommandsTest, TheQtDialogsShowTheStateAndReturnTheChoice)
     EXPECT_FALSE(FileDialogs::open(state, &program->mainWindow()));
     EXPECT_EQ(state.fileName, before.fileName);
     EXPECT_EQ(state.filterIndex, before.filterIndex);
+}
+
+// The filters a language file rebuilds from its file-type texts open Qt
+// file dialogs that list exactly the files of each pair's pattern, in the
+// order of the pairs.
+TEST_F(FileCommandsTest, TheRebuiltFiltersListExactlyTheFilesOfTheirPatterns)
+{
+    FileDialogs::setScript(nullptr);
+    const std::string lang = folder.path("de.lang");
+    writeBytes(lang, "<4926><Ovrando-Dateien|*.ovd><4931><Sicherungen|*.obk><4932><HTML-Dateien|*.html><0><>");
+    ASSERT_TRUE(loadLanguage(program->texts(), lang, program->settings(), nullptr));
+    const std::string files = folder.path("files");
+    std::filesystem::create_directories(files);
+    for (const char* name : { "a.ovd", "b.otpl", "c.ovdz", "d.otplz", "e.oab", "f.obk", "g.trf", "h.trfx", "i.txt",
+             "j.html", "k.csv", "l.xlsx", "m.htm" })
+        writeBytes(files + "/" + name, "x");
+    struct Case
+    {
+        TextId filter;
+        std::vector<QStringList> listed; // by pair
+    };
+    const Case cases[] = {
+        { TXT_OPEN_COMP_FILTER,
+            { { "a.ovd" }, { "b.otpl" }, { "c.ovdz" }, { "d.otplz" }, { "e.oab" }, { "f.obk" }, { "g.trf" },
+                { "h.trfx" } } },
+        { TXT_SAVE_COMP_FILTER, { { "a.ovd" }, { "b.otpl" }, { "c.ovdz" }, { "d.otplz" }, { "g.trf" }, { "h.trfx" } } },
+        { TXT_REPORT_FILTER, { { "i.txt" }, { "j.html" }, { "k.csv" }, { "i.txt" }, { "l.xlsx" } } },
+    };
+    EXPECT_EQ(FileDialogs::nameFilters(txt(TXT_OPEN_COMP_FILTER)).front(), "Ovrando-Dateien (*.ovd)");
+    EXPECT_EQ(FileDialogs::nameFilters(txt(TXT_OPEN_COMP_FILTER))[5], "Sicherungen (*.obk)");
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.listed.size(); ++i) {
+            SCOPED_TRACE(txt(c.filter) + " " + std::to_string(i + 1));
+            SaveDialogState state;
+            state.filter = txt(c.filter);
+            state.filterIndex = int(i) + 1;
+            state.initialDir = files;
+            QStringList shown;
+            whenShown<QFileDialog>([&shown, &c, i](QFileDialog& d) {
+                auto* view = d.findChild<QAbstractItemView*>("listView");
+                const auto names = [view] {
+                    QStringList found;
+                    const QModelIndex root = view->rootIndex();
+                    for (int r = 0; r < view->model()->rowCount(root); ++r)
+                        found << view->model()->index(r, 0, root).data().toString();
+                    found.sort();
+                    return found;
+                };
+                if (view)
+                    (void)QTest::qWaitFor([&] { return names() == c.listed[i]; }, 3000);
+                shown = view ? names() : QStringList { "(no list)" };
+                d.reject();
+            });
+            FileDialogs::open(state, &program->mainWindow());
+            EXPECT_EQ(shown, c.listed[i]);
+        }
+    }
 }
 
 TEST_F(FileCommandsTest, OpenedCompetitionsAreSwitchedAndReopenedThroughTheMenus)

@@ -134,7 +134,8 @@ TEST_F(MainWindowTextsTest, EveryTargetShowsItsTextFromTheLanguageFileAndKeepsIt
 }
 
 // The buttons and labels of the ranking and history tabs take the texts of
-// their own numbers, whichever tab's block the number lies in.
+// their own numbers, whichever tab's block the number lies in; their
+// duplicates on the other tab take the same texts after the file.
 TEST_F(MainWindowTextsTest, TheRankingAndHistoryTabsTakeTheirOwnNumbers)
 {
     const std::string lang = folder.path("de.lang");
@@ -154,12 +155,12 @@ TEST_F(MainWindowTextsTest, TheRankingAndHistoryTabsTakeTheirOwnNumbers)
             "fen" },
         { TAB_RANKING, "PeriodLbl", "Zeitraum:" },
         { TAB_RANKING, "StatisticsBtn", "Statistik" },
-        { TAB_RANKING, "DiagramBtn2", "&Diagram" },
-        { TAB_RANKING, "RatingBtn2", "&Rating" },
+        { TAB_RANKING, "DiagramBtn2", "Diagramm" },
+        { TAB_RANKING, "RatingBtn2", "Wertung" },
         { TAB_HISTORY, "PlayerLabel", "Spieler:" },
         { TAB_HISTORY, "DiagramBtn", "Diagramm" },
         { TAB_HISTORY, "RatingBtn", "Wertung" },
-        { TAB_HISTORY, "HistPeriodLbl", "Period:" },
+        { TAB_HISTORY, "HistPeriodLbl", "Zeitraum:" },
     };
     for (const Case& c : cases) {
         QObject* o = tabs.widget(c.tab)->findChild<QObject*>(c.name);

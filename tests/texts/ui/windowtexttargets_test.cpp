@@ -199,6 +199,44 @@ TEST_F(WindowTextTargetsTest, AWindowMadeLaterShowsTheTextsAppliedBefore)
     EXPECT_EQ(*targets.textOf(1), textFor(1));
 }
 
+// The copies of texts: a text copied to a target shows on its window when it
+// is made, and the current text of a target is read back from its window
+// while it lives, else it is the copy's, the row's text or the row's English
+// default. A row's later text replaces a copy.
+TEST_F(WindowTextTargetsTest, CopiedTextsShowWhenTheWindowIsMadeAndAreReadBack)
+{
+    const auto end = [](std::size_t r) {
+        TextTargetRow e = kRows[r];
+        e.number = 0;
+        e.englishDefault = {};
+        return e;
+    };
+    const std::size_t copied = kFirstUnresolved - 1; // the pattern row is no copy end
+    EXPECT_EQ(targets.currentText(end(1)), "Name:") << "the English default before anything";
+    targets.applyWindowText(2, "Aktiv");
+    EXPECT_EQ(targets.currentText(end(2)), "Aktiv");
+    for (std::size_t r = 0; r < copied; ++r)
+        targets.copyText(end(r), "C" + std::to_string(r));
+    EXPECT_EQ(targets.currentText(end(2)), "C2");
+    TestWindow w;
+    targets.windowMade(w);
+    for (std::size_t r = 0; r < copied; ++r) {
+        EXPECT_EQ(shown(w, r), "C" + std::to_string(r)) << "row " << r;
+        EXPECT_EQ(targets.currentText(end(r)), "C" + std::to_string(r)) << "row " << r;
+    }
+    EXPECT_TRUE(targets.unresolvedCopies().empty());
+    w.name->setText("Typed");
+    EXPECT_EQ(targets.currentText(end(1)), "Typed") << "a live window tells what it shows";
+    targets.applyWindowText(1, "Naam:");
+    TestWindow again;
+    targets.windowMade(again);
+    EXPECT_EQ(again.name->text(), "Naam:") << "the row's later text, not the copy";
+    const TextTargetRow nowhere { 0, K::ControlText, "TestForm", "NowhereLbl", 0, {} };
+    EXPECT_EQ(targets.currentText(nowhere), std::nullopt) << "no such control and no row";
+    targets.copyText(nowhere, "lost");
+    EXPECT_EQ(targets.unresolvedCopies().size(), 1u);
+}
+
 TEST_F(WindowTextTargetsTest, RowsWithoutATargetAreListedAndChangeNothing)
 {
     TestWindow w;

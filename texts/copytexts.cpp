@@ -1,0 +1,81 @@
+#include "texts/copytexts.h"
+
+#include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
+#include "texts/localtexts.h"
+#include "texts/textdispatch.h"
+
+namespace {
+
+// The entry a TableEntry end names; null when its table or entry does not exist.
+std::string* tableEntry(const TextTargetRow& end)
+{
+    const EnumTableInfo* table = findEnumTable(end.target);
+    if (!table || !table->texts || end.index < 0 || end.index >= static_cast<int>(table->texts->size()))
+        return nullptr;
+    return &(*table->texts)[static_cast<std::size_t>(end.index)];
+}
+
+bool validLocal(const TextTargetRow& end)
+{
+    return end.index >= 0 && end.index < static_cast<int>(LocalTextField::Count);
+}
+
+void copyTo(const TextTargetRow& end, const std::string& text, WindowTexts* windows)
+{
+    switch (end.kind) {
+    case TextTargetKind::TableEntry:
+        if (std::string* e = tableEntry(end))
+            *e = text;
+        return;
+    case TextTargetKind::Catalogue:
+        setText(static_cast<TextId>(end.index), text);
+        return;
+    case TextTargetKind::LocalText:
+        if (validLocal(end))
+            localTextField(localTexts(), static_cast<LocalTextField>(end.index)) = text;
+        return;
+    default:
+        if (windows && isWindowKind(end.kind))
+            windows->copyText(end, text);
+        return;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> copySourceText(const TextTargetRow& end, const WindowTexts* windows)
+{
+    switch (end.kind) {
+    case TextTargetKind::TableEntry:
+        if (const std::string* e = tableEntry(end))
+            return *e;
+        return std::nullopt;
+    case TextTargetKind::Catalogue:
+        return txt(static_cast<TextId>(end.index));
+    case TextTargetKind::LocalText:
+        if (validLocal(end))
+            return localTextField(localTexts(), static_cast<LocalTextField>(end.index));
+        return std::nullopt;
+    default:
+        if (windows && isWindowKind(end.kind))
+            return windows->currentText(end);
+        return std::nullopt;
+    }
+}
+
+void copyTexts(WindowTexts* windows)
+{
+    for (const CopyRow& row : copyRows()) {
+        std::string text;
+        bool known = true;
+        for (std::size_t i = 0; i < row.from.size() && known; ++i) {
+            const std::optional<std::string> piece = copySourceText(row.from[i], windows);
+            known = piece.has_value();
+            if (known)
+                text += (i > 0 ? std::string(row.joint) : std::string()) + *piece;
+        }
+        if (known)
+            copyTo(row.to, text, windows);
+    }
+}
