@@ -69,12 +69,6 @@ void IndividualForm::enableButtons()
     enableShared(actIndividual == nullptr);
 }
 
-std::map<std::string_view, std::string*> IndividualForm::windowStrings()
-{
-    return { { "FirstNameText", &nameHints.firstName }, { "PrefixText", &nameHints.prefix },
-        { "FamNameText", &nameHints.famName } };
-}
-
 int IndividualForm::recordCount() const
 {
     return team->nrIndividuals();
@@ -109,6 +103,6 @@ bool IndividualForm::removeRecord()
 
 std::map<std::string_view, std::string*> IndividualForm::windowStrings()
 {
-    return { { "noPictureCaption", &picture.noPictureCaption }, { "FirstNameText", &FirstNameText },
-        { "PrefixText", &PrefixText }, { "FamNameText", &FamNameText } };
+    return { { "noPictureCaption", &picture.noPictureCaption }, { "FirstNameText", &nameHints.firstName },
+        { "PrefixText", &nameHints.prefix }, { "FamNameText", &nameHints.famName } };
 }

@@ -39,7 +39,9 @@ public:
     void init(Competition& c, Player& team, Individual* ind, int idx);
 
     void enableButtons() override;
-    // The name boxes' placeholder texts, replaceable by the language file.
+    // The caption of the picture panel while the member has no picture
+    // (after a language file it takes the player editor's) and the name
+    // boxes' placeholder texts, replaceable by the language file.
     std::map<std::string_view, std::string*> windowStrings() override;
 
     Individual* actIndividual = nullptr; // null while a new member has not been stored
@@ -49,10 +51,6 @@ protected:
     void initAt(int idx) override;
     bool store() override;
     bool removeRecord() override;
-    // The caption of the picture panel while the member has no picture
-    // (after a language file it takes the player editor's) and the name
-    // boxes' placeholder texts.
-    std::map<std::string_view, std::string*> windowStrings() override;
 
 private:
     CompGroup* group = nullptr;

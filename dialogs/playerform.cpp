@@ -388,5 +388,6 @@ bool PlayerForm::removeRecord()
 std::map<std::string_view, std::string*> PlayerForm::windowStrings()
 {
     return { { "noPictureCaption", &picture.noPictureCaption }, { "PairingNumberText", &pairingNumberText },
-        { "FirstNameText", &FirstNameText }, { "PrefixText", &PrefixText }, { "FamNameText", &FamNameText } };
+        { "FirstNameText", &nameHints.firstName }, { "PrefixText", &nameHints.prefix },
+        { "FamNameText", &nameHints.famName } };
 }

@@ -69,15 +69,12 @@ public:
     // The working copy of the picture and its file dialogs (the window's);
     // stored with the record.
     PictureCopy picture;
-    NameHints nameHints;
-    // The most characters Initials takes (the competition's, set when shown).
-    int initialsMaxLength = 3;
     // The placeholder texts of the first-name, prefix and family-name boxes
     // (the team-member editor's; after a language file the player editor
     // takes them too).
-    std::string FirstNameText = "First name";
-    std::string PrefixText = "Prefix";
-    std::string FamNameText = "Family name";
+    NameHints nameHints;
+    // The most characters Initials takes (the competition's, set when shown).
+    int initialsMaxLength = 3;
 
 protected:
     // The rows on `page` that open the record: number, the three names and
