@@ -11,7 +11,15 @@
 // the round to pair), e.g. after FORFEITS=2-5 SLOW=0 of that script.
 // DUTCH15_STEPS sets the engine's step budget (Dutch15::searchSteps).
 // BM_Dutch17RoundScan does the same with engine 17 below DUTCH17_ROUNDS_DIR
-// (large forfeit-heavy rounds, which its matchings pair).
+// (large forfeit-heavy rounds, which its matchings pair). The largest of
+// them come from events of 600 to 800 players with a forfeit every few
+// games, kept whole:
+//   MINPLAYERS=600 MAXPLAYERS=800 FORFEITS=2-5 SLOW=0 ENGINES=ovd17
+//   WORK=build/bigrounds scripts/compare-reference.sh 20, then
+//   DUTCH17_ROUNDS_DIR=build/bigrounds taskset -c 0
+//   build/rel/bench/ovrando_bench --benchmark_filter=Dutch17RoundScan
+// Their slowest rounds are those whose search runs out of its step budget
+// before the matchings pair them.
 // Counters: max_round_s (the slowest round), slowest (its file, by its
 // position in the sorted list), rounds, failed_rounds (not paired).
 #include "bench/benchapp.h"

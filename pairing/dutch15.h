@@ -137,9 +137,10 @@ public:
     int SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup& s2, int grptype, const PassTargets& t,
         bool dopchk, int& eidx);
 
-    // The order walk of a half bracket with the run's rank tables.
+    // The order walk of a half bracket with the run's rank tables; changed
+    // as for permNext (pairing/permorder.h).
     int startPerm(PlayerGroup& s, bool topdown);
-    int nextPerm(PlayerGroup& s, bool topdown, int idx);
+    int nextPerm(PlayerGroup& s, bool topdown, int idx, int* changed = nullptr);
 
     // Sum of the pairs of the brackets accepted so far on the way back up.
     int totalPairs = 0;

@@ -540,22 +540,28 @@ int Dutch15::SRKPairXPoseS1S2(
     // only be refused.
     if (tailPrune.on && tailPrune.open.empty())
         nidx = -1;
+    // Where the last step of the walk changed the order (the orders share
+    // everything before it); -1 before the first step.
+    int changed = -1;
     while (nidx >= 0 && result < target && !pt.failed() && !searchSettled) {
         if (swissLogs(LOG_TRPOSE))
             swissLog(LOG_TRPOSE, "Transpose nidx=%d s1=[%s] s2=[%s]", nidx, fixed.list().c_str(), perm.list().c_str());
         passResume = -1;
-        if (passReached >= 0) {
-            const size_t same
-                = size_t(std::mismatch(passOrder.begin(), passOrder.end(), perm.elem.begin(), perm.elem.end()).first
-                    - passOrder.begin());
-            passResume = std::min(int(same), passReached);
+        // The walk takes millions of steps in a large bracket: the order of
+        // the last pass is brought up to date from where the step changed it
+        // rather than compared and copied whole.
+        if (changed < 0) {
+            passOrder.assign(perm.elem.begin(), perm.elem.end());
+        } else {
+            if (passReached >= 0)
+                passResume = std::min(changed, passReached);
+            std::copy(perm.elem.begin() + changed, perm.elem.end(), passOrder.begin() + changed);
         }
-        passOrder.assign(perm.elem.begin(), perm.elem.end());
         count = count < INT64_MAX ? count + 1 : count;
         const bool dopchk = rules.powerCheckEvery > 0 && count % rules.powerCheckEvery == 0;
         int eidx = 0;
         result = SRKPairS1S2(g, fixed, perm, grptype, t, dopchk, eidx);
-        nidx = nextPerm(perm, topdown, result < target && result != refusedPass ? eidx : len - 1);
+        nidx = nextPerm(perm, topdown, result < target && result != refusedPass ? eidx : len - 1, &changed);
         if (result == refusedPass) {
             // As if the pass had been made and refused: progress as for a
             // candidate handed back, the walk resumed after it.

@@ -148,9 +148,9 @@ int Dutch15::startPerm(PlayerGroup& s, bool topdown)
     return permStart(s.elem, topdown ? keysTop : keysBottom);
 }
 
-int Dutch15::nextPerm(PlayerGroup& s, bool topdown, int idx)
+int Dutch15::nextPerm(PlayerGroup& s, bool topdown, int idx, int* changed)
 {
-    return permNext(s.elem, idx, topdown ? keysTop : keysBottom);
+    return permNext(s.elem, idx, topdown ? keysTop : keysBottom, changed);
 }
 
 bool Dutch15::run()

@@ -12,14 +12,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-// Weights are built in the widest integer and handed to a matching of the
-// fewest words that holds them.
-using Weight = WideInt<32>;
+// A bracket's weights are built in the fewest 64-bit words that hold every
+// step of building them, and paired by a matching of the fewest words that
+// holds the weights built.
 
 // Scores in hundredths of a point; a player moved down counts as paired
 // against a score one point below the bracket's lowest.
@@ -37,60 +37,6 @@ int bitsFor(long v)
     return b;
 }
 
-// A maximum-weight matching on the vertices 0..n-1; mate(v) is v itself
-// for a vertex left single.
-class BracketMatching
-{
-public:
-    virtual ~BracketMatching() = default;
-    virtual void set(int a, int b, const Weight& w) = 0;
-    virtual void solve() = 0;
-    virtual int mate(int v) const = 0;
-};
-
-template <int N> class BracketMatchingOf final : public BracketMatching
-{
-public:
-    explicit BracketMatchingOf(int n)
-        : m(n)
-    {
-    }
-    void set(int a, int b, const Weight& w) override
-    {
-        m.addEdge(a + 1, b + 1, WideInt<N>::narrowed(w));
-    }
-    void solve() override
-    {
-        m.solve();
-    }
-    int mate(int v) const override
-    {
-        const int u = m.mate(v + 1);
-        return u == 0 ? v : u - 1;
-    }
-
-private:
-    BasicWeightedMatching<WideInt<N>> m;
-};
-
-// Null when the weights need more bits than the widest matching has.
-std::unique_ptr<BracketMatching> bracketMatching(int n, int bits)
-{
-    // The matching doubles weights and keeps a sign: three bits of room.
-    const int need = bits + 3;
-    if (need <= WideInt<2>::bits)
-        return std::make_unique<BracketMatchingOf<2>>(n);
-    if (need <= WideInt<4>::bits)
-        return std::make_unique<BracketMatchingOf<4>>(n);
-    if (need <= WideInt<8>::bits)
-        return std::make_unique<BracketMatchingOf<8>>(n);
-    if (need <= WideInt<16>::bits)
-        return std::make_unique<BracketMatchingOf<16>>(n);
-    if (need <= WideInt<32>::bits)
-        return std::make_unique<BracketMatchingOf<32>>(n);
-    return nullptr;
-}
-
 // What the weights read of one available player.
 struct Entrant
 {
@@ -104,6 +50,8 @@ struct Entrant
     int floats = 0;
 };
 
+template <int N> class BracketPairer;
+
 class DutchMatcher
 {
 public:
@@ -115,40 +63,21 @@ public:
     bool run();
 
 private:
+    template <int N> friend class BracketPairer;
+
     // One bracket: cur[0..mdps) moved down, cur[mdps..resEnd) its residents,
     // the rest the players below it; fills pairs (indexes into cur).
     bool pairBracket(bool special, bool final, std::vector<std::pair<int, int>>& pairs);
-    void baseWeights(bool special, bool final);
-    Weight edgeWeight(int hi, int lo, bool special, bool final) const;
-    void chooseMovedDown(std::vector<char>& matched);
-    void pairMovedDown(std::vector<char>& matched);
+    // The fields of the bracket's weights; the bits a weight and the steps
+    // of building it can take.
+    int weightFields(bool special, bool final);
+    template <class W> W edgeWeight(int hi, int lo, bool special, bool final) const;
+    // Builds the base weights in W, wide enough for every step of building
+    // them, and pairs the bracket with a matching of the fewest words that
+    // holds them.
+    template <int K> bool pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs);
     // The available players in pairing order, with what the weights read.
     void collectEntrants();
-    void pairRemainder(std::vector<char>& matched);
-    void moveFromFirstHalf(int exchanges);
-    void moveFromSecondHalf(int exchanges);
-    void pairFirstHalf(std::vector<char>& matched);
-    Weight exchangeWeight(int small, int large, int smallIndex, int s1Size) const;
-    // The weight of the remainder's players i < j with the exchange order.
-    Weight remWeight(int i, int j) const
-    {
-        return exchangeWeight(rem[size_t(i)], rem[size_t(j)], i, s1Size);
-    }
-    // Whether bracket player p is in the first half: paired downwards within
-    // the bracket.
-    bool upper(int p) const
-    {
-        return mate(p) > p && mate(p) < resEnd;
-    }
-    void finalizePair(int a, int b);
-    void setEdge(int a, int b, const Weight& w)
-    {
-        m->set(a, b, w);
-    }
-    Weight& base(int a, int b)
-    {
-        return baseW[size_t(std::max(a, b)) * cur.size() + size_t(std::min(a, b))];
-    }
     const Entrant& e(int i) const
     {
         return all[size_t(cur[size_t(i)])];
@@ -156,10 +85,6 @@ private:
     bool inResidents(int v) const
     {
         return v >= mdps && v < resEnd;
-    }
-    int mate(int v) const
-    {
-        return m->mate(v);
     }
     // Whether the players not yet paired (taken) can all be paired, one of
     // them taking the bye when their number is odd.
@@ -173,8 +98,70 @@ private:
     int countBits = 0, diffBits = 0, nextBits = 0;
     long minScore = 0;
     std::map<long, int> diffShift; // score difference -> its field's lowest bit
-    std::vector<Weight> baseW;
-    std::unique_ptr<BracketMatching> m;
+};
+
+// The decisions that pair one bracket, over its base weights in a matching
+// of N words: which moved-down players are paired and with whom, the
+// exchanges between the halves, then each first-half player's opponent.
+template <int N> class BracketPairer
+{
+public:
+    using Weight = WideInt<N>;
+    BracketPairer(const DutchMatcher& d, std::vector<Weight>&& weights)
+        : d(d)
+        , n(int(d.cur.size()))
+        , baseW(std::move(weights))
+        , m(n)
+    {
+    }
+    void pair(std::vector<std::pair<int, int>>& pairs);
+
+private:
+    void chooseMovedDown(std::vector<char>& matched);
+    void pairMovedDown(std::vector<char>& matched);
+    void pairRemainder(std::vector<char>& matched);
+    void moveFromFirstHalf(int exchanges);
+    void moveFromSecondHalf(int exchanges);
+    void pairFirstHalf(std::vector<char>& matched);
+    Weight exchangeWeight(int small, int large, int smallIndex) const;
+    // The weight of the remainder's players i < j with the exchange order.
+    Weight remWeight(int i, int j) const
+    {
+        return exchangeWeight(rem[size_t(i)], rem[size_t(j)], i);
+    }
+    // Whether bracket player p is in the first half: paired downwards within
+    // the bracket.
+    bool upper(int p) const
+    {
+        return mate(p) > p && mate(p) < d.resEnd;
+    }
+    void finalizePair(int a, int b);
+    void setEdge(int a, int b, const Weight& w)
+    {
+        m.addEdge(a + 1, b + 1, w);
+    }
+    void solve()
+    {
+        m.solve();
+    }
+    Weight& base(int a, int b)
+    {
+        return baseW[size_t(std::max(a, b)) * size_t(n) + size_t(std::min(a, b))];
+    }
+    int mate(int v) const
+    {
+        const int u = m.mate(v + 1);
+        return u == 0 ? v : u - 1;
+    }
+
+    const DutchMatcher& d;
+    const int n;
+    int mdps() const
+    {
+        return d.mdps;
+    }
+    std::vector<Weight> baseW; // [hi * n + lo], hi > lo
+    BasicWeightedMatching<Weight> m;
     // The residents not paired with a moved-down player (bracket indexes,
     // ascending); the first s1Size of them form the first half.
     std::vector<int> rem;
@@ -198,9 +185,9 @@ bool DutchMatcher::completable(const std::vector<char>& taken) const
     return 2 * maxMatching(v, adj) == v;
 }
 
-Weight DutchMatcher::edgeWeight(int hi, int lo, bool special, bool final) const
+template <class W> W DutchMatcher::edgeWeight(int hi, int lo, bool special, bool final) const
 {
-    Weight r = 0;
+    W r = 0;
     const Entrant& h = e(hi);
     const Entrant& l = e(lo);
     if (!pt.canPair(h.pl, l.pl))
@@ -277,7 +264,7 @@ Weight DutchMatcher::edgeWeight(int hi, int lo, bool special, bool final) const
     return r;
 }
 
-void DutchMatcher::baseWeights(bool special, bool final)
+int DutchMatcher::weightFields(bool special, bool final)
 {
     const int n = int(cur.size());
     minScore = e(n - 1).score;
@@ -305,26 +292,33 @@ void DutchMatcher::baseWeights(bool special, bool final)
     }
     countBits = bitsFor(resEnd - mdps);
     nextBits = bitsFor(n - resEnd);
-    baseW.assign(size_t(n) * size_t(n), Weight(0));
-    int width = 0;
-    for (int lo = mdps; lo < n; ++lo)
-        for (int hi = 0; hi < lo; ++hi) {
-            base(hi, lo) = edgeWeight(hi, lo, special, final);
-            width = std::max(width, base(hi, lo).width());
-        }
-    // The orders of candidates add at most twice the players in the low bits.
-    m = bracketMatching(n, width + 2);
-    if (!m)
-        return;
-    for (int lo = mdps; lo < n; ++lo)
-        for (int hi = 0; hi < lo; ++hi)
-            if (!base(hi, lo).isZero())
-                setEdge(hi, lo, base(hi, lo));
+    // The shifts of edgeWeight. Each of its steps shifts by s and then adds
+    // less than four units of that shift's place, so a step grows a weight
+    // by at most s + 1 bits; it starts below 4.
+    const int next = final ? std::max(countBits, nextBits) + 3 : nextBits;
+    const int shifts = countBits + diffBits + (special ? 0 : next + diffBits) + 4 * countBits + 4 * countBits
+        + 4 * diffBits + 3 * countBits + 1;
+    constexpr int steps = 20;
+    return 2 + shifts + steps;
 }
 
-void DutchMatcher::finalizePair(int a, int b)
+template <int N>
+typename BracketPairer<N>::Weight BracketPairer<N>::exchangeWeight(int small, int large, int smallIndex) const
 {
-    const int n = int(cur.size());
+    Weight r = baseW[size_t(large) * size_t(n) + size_t(small)];
+    if (r.isZero())
+        return r;
+    // Fewest exchanges, then the least difference of the exchanged
+    // players' numbers.
+    Weight add = long(smallIndex < s1Size);
+    add.shiftLeft(2 * d.countBits);
+    add -= Weight(smallIndex);
+    add.shiftLeft(1);
+    return r + add;
+}
+
+template <int N> void BracketPairer<N>::finalizePair(int a, int b)
+{
     for (int v = 0; v < n; ++v) {
         if (v != a && v != b) {
             setEdge(a, v, Weight(0));
@@ -337,18 +331,19 @@ void DutchMatcher::finalizePair(int a, int b)
 // Which moved-down players the bracket pairs: from the highest score down,
 // as many of each score as the best pairing holds, the highest-placed ones
 // where it can.
-void DutchMatcher::chooseMovedDown(std::vector<char>& matched)
+template <int N> void BracketPairer<N>::chooseMovedDown(std::vector<char>& matched)
 {
-    const long resCount = resEnd - mdps;
+    const int resEnd = d.resEnd;
+    const long resCount = resEnd - mdps();
     long groupScore = 0;
     int left = 0, leftPaired = 0;
-    for (int p = 0; p < mdps; ++p) {
-        if (p == 0 || e(p).score < groupScore) {
-            groupScore = e(p).score;
+    for (int p = 0; p < mdps(); ++p) {
+        if (p == 0 || d.e(p).score < groupScore) {
+            groupScore = d.e(p).score;
             left = leftPaired = 0;
-            for (int q = p; q < mdps && e(q).score >= groupScore; ++q) {
+            for (int q = p; q < mdps() && d.e(q).score >= groupScore; ++q) {
                 ++left;
-                leftPaired += inResidents(mate(q));
+                leftPaired += d.inResidents(mate(q));
             }
         }
         if (!leftPaired)
@@ -358,16 +353,16 @@ void DutchMatcher::chooseMovedDown(std::vector<char>& matched)
             continue;
         }
         --left;
-        if (!inResidents(mate(p))) {
-            for (int o = mdps; o < resEnd; ++o)
+        if (!d.inResidents(mate(p))) {
+            for (int o = mdps(); o < resEnd; ++o)
                 if (!base(p, o).isZero())
                     setEdge(p, o, base(p, o) + Weight(1));
-            m->solve();
+            solve();
         }
-        if (inResidents(mate(p))) {
+        if (d.inResidents(mate(p))) {
             matched[size_t(p)] = true;
             --leftPaired;
-            for (int o = mdps; o < resEnd; ++o)
+            for (int o = mdps(); o < resEnd; ++o)
                 if (!base(p, o).isZero())
                     setEdge(p, o, base(p, o) + Weight(resCount + 1));
         }
@@ -376,45 +371,31 @@ void DutchMatcher::chooseMovedDown(std::vector<char>& matched)
 
 // Each paired moved-down player, from the top, gets the highest-placed
 // resident it can have.
-void DutchMatcher::pairMovedDown(std::vector<char>& matched)
+template <int N> void BracketPairer<N>::pairMovedDown(std::vector<char>& matched)
 {
-    for (int p = 0; p < mdps; ++p) {
+    for (int p = 0; p < mdps(); ++p) {
         if (!matched[size_t(p)])
             continue;
-        long extra = long(cur.size());
-        for (int o = resEnd - 1; o >= mdps; --o) {
+        long extra = long(n);
+        for (int o = d.resEnd - 1; o >= mdps(); --o) {
             if (matched[size_t(o)] || base(p, o).isZero())
                 continue;
             setEdge(p, o, base(p, o) + Weight(extra));
             ++extra;
         }
-        m->solve();
+        solve();
         const int q = mate(p);
         matched[size_t(q)] = true;
         finalizePair(p, q);
     }
 }
 
-Weight DutchMatcher::exchangeWeight(int small, int large, int smallIndex, int s1Size) const
-{
-    Weight r = baseW[size_t(large) * cur.size() + size_t(small)];
-    if (r.isZero())
-        return r;
-    // Fewest exchanges, then the least difference of the exchanged
-    // players' numbers.
-    Weight add = long(smallIndex < s1Size);
-    add.shiftLeft(2 * countBits);
-    add -= Weight(smallIndex);
-    add.shiftLeft(1);
-    return r + add;
-}
-
-void DutchMatcher::pairRemainder(std::vector<char>& matched)
+template <int N> void BracketPairer<N>::pairRemainder(std::vector<char>& matched)
 {
     rem.clear();
     s1Size = 0;
-    for (int p = mdps; p < resEnd; ++p) {
-        if (mate(p) < mdps)
+    for (int p = mdps(); p < d.resEnd; ++p) {
+        if (mate(p) < mdps())
             continue;
         rem.push_back(p);
         s1Size += mate(p) < p;
@@ -423,7 +404,7 @@ void DutchMatcher::pairRemainder(std::vector<char>& matched)
     for (int j = 0; j < rn; ++j)
         for (int i = 0; i < j; ++i)
             setEdge(rem[size_t(i)], rem[size_t(j)], remWeight(i, j));
-    m->solve();
+    solve();
     int exchanges = 0;
     for (int i = 0; i < s1Size; ++i)
         exchanges += !upper(rem[size_t(i)]);
@@ -441,7 +422,7 @@ void DutchMatcher::pairRemainder(std::vector<char>& matched)
 }
 
 // The first half's players that move to the second: the lowest first.
-void DutchMatcher::moveFromFirstHalf(int exchanges)
+template <int N> void BracketPairer<N>::moveFromFirstHalf(int exchanges)
 {
     const int rn = int(rem.size());
     for (int i = s1Size - 1; i >= 0 && exchanges; --i) {
@@ -452,7 +433,7 @@ void DutchMatcher::moveFromFirstHalf(int exchanges)
                 if (!w.isZero())
                     setEdge(p, rem[size_t(j)], w - Weight(1));
             }
-            m->solve();
+            solve();
         }
         const bool moves = !upper(p);
         exchanges -= moves;
@@ -465,7 +446,7 @@ void DutchMatcher::moveFromFirstHalf(int exchanges)
 }
 
 // The second half's players that move to the first: the highest first.
-void DutchMatcher::moveFromSecondHalf(int exchanges)
+template <int N> void BracketPairer<N>::moveFromSecondHalf(int exchanges)
 {
     const int rn = int(rem.size());
     for (int i = s1Size; i < rn && exchanges > 1; ++i) {
@@ -477,7 +458,7 @@ void DutchMatcher::moveFromSecondHalf(int exchanges)
                 if (!w.isZero())
                     setEdge(p, rem[size_t(j)], w + Weight(1));
             }
-            m->solve();
+            solve();
         }
         if (upper(p)) {
             --exchanges;
@@ -485,7 +466,7 @@ void DutchMatcher::moveFromSecondHalf(int exchanges)
                 base(p, rem[size_t(j)]) = Weight(0);
                 setEdge(p, rem[size_t(j)], Weight(0));
             }
-            for (int o = resEnd; o < int(cur.size()); ++o) {
+            for (int o = d.resEnd; o < n; ++o) {
                 base(p, o) = Weight(0);
                 setEdge(p, o, Weight(0));
             }
@@ -498,7 +479,7 @@ void DutchMatcher::moveFromSecondHalf(int exchanges)
 
 // Each first-half player, from the top, meets the highest-placed opponent
 // it can have.
-void DutchMatcher::pairFirstHalf(std::vector<char>& matched)
+template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched)
 {
     for (int p : rem) {
         if (!upper(p))
@@ -512,31 +493,89 @@ void DutchMatcher::pairFirstHalf(std::vector<char>& matched)
                 setEdge(p, o, base(p, o) + Weight(extra));
             ++extra;
         }
-        m->solve();
+        solve();
         const int q = mate(p);
         matched[size_t(p)] = matched[size_t(q)] = true;
         finalizePair(p, q);
     }
 }
 
-bool DutchMatcher::pairBracket(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
+template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& pairs)
 {
-    pairs.clear();
-    baseWeights(special, final);
-    if (!m) {
-        swissLog(LOG_PAIRING, "Bracket weights too wide for the matching");
-        return false;
-    }
-    m->solve();
-    std::vector<char> matched(cur.size(), 0);
+    for (int lo = mdps(); lo < n; ++lo)
+        for (int hi = 0; hi < lo; ++hi)
+            if (!base(hi, lo).isZero())
+                setEdge(hi, lo, base(hi, lo));
+    solve();
+    std::vector<char> matched(size_t(n), 0);
     chooseMovedDown(matched);
     pairMovedDown(matched);
     pairRemainder(matched);
-    for (int p = 0; p < resEnd; ++p)
+    for (int p = 0; p < d.resEnd; ++p)
         if (matched[size_t(p)] && mate(p) > p)
             pairs.emplace_back(p, mate(p));
-    m.reset();
-    return true;
+}
+
+template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
+{
+    const int n = int(cur.size());
+    std::vector<WideInt<K>> w(size_t(n) * size_t(n), WideInt<K>(0));
+    int width = 0;
+    for (int lo = mdps; lo < n; ++lo)
+        for (int hi = 0; hi < lo; ++hi) {
+            WideInt<K>& x = w[size_t(lo) * size_t(n) + size_t(hi)];
+            x = edgeWeight<WideInt<K>>(hi, lo, special, final);
+            width = std::max(width, x.width());
+        }
+    // The orders of candidates add at most twice the players in the low
+    // bits; the matching doubles weights and keeps a sign: five bits of room
+    // in the fewest words.
+    const int need = width + 5;
+    auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
+        if constexpr (M == K) {
+            BracketPairer<M>(*this, std::move(w)).pair(pairs);
+        } else {
+            std::vector<WideInt<M>> narrow(w.size());
+            for (size_t k = 0; k < w.size(); ++k)
+                narrow[k] = WideInt<M>::narrowed(w[k]);
+            w.clear();
+            BracketPairer<M>(*this, std::move(narrow)).pair(pairs);
+        }
+        return true;
+    };
+    if (need <= WideInt<2>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 2)>());
+    if (need <= WideInt<4>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 4)>());
+    if (need <= WideInt<8>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 8)>());
+    if (need <= WideInt<16>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 16)>());
+    if (need <= WideInt<32>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 32)>());
+    return false;
+}
+
+bool DutchMatcher::pairBracket(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
+{
+    pairs.clear();
+    const int bits = weightFields(special, final);
+    // Built in the fewest words that hold every step of building them (the
+    // widest when even those may not).
+    bool ok = false;
+    if (bits <= WideInt<2>::bits)
+        ok = pairWithWeights<2>(special, final, pairs);
+    else if (bits <= WideInt<4>::bits)
+        ok = pairWithWeights<4>(special, final, pairs);
+    else if (bits <= WideInt<8>::bits)
+        ok = pairWithWeights<8>(special, final, pairs);
+    else if (bits <= WideInt<16>::bits)
+        ok = pairWithWeights<16>(special, final, pairs);
+    else
+        ok = pairWithWeights<32>(special, final, pairs);
+    if (!ok)
+        swissLog(LOG_PAIRING, "Bracket weights too wide for the matching");
+    return ok;
 }
 
 void DutchMatcher::collectEntrants()

@@ -21,8 +21,10 @@ template <typename Cmp> int permStart(std::vector<int>& s, const Cmp& cmp)
 // The next order that differs at position idx or before it: from idx
 // leftwards, the first position with a later element that comes strictly
 // after it; that element is the first such one in the order. Swap, sort the
-// tail; the swap position, or -1 (s unchanged) when there is none.
-template <typename Cmp> int permNext(std::vector<int>& s, int idx, const Cmp& cmp)
+// tail; the swap position, or -1 (s unchanged) when there is none. changed
+// (when given) receives the first position whose element changed: s keeps
+// every element before it.
+template <typename Cmp> int permNext(std::vector<int>& s, int idx, const Cmp& cmp, int* changed = nullptr)
 {
     const int n = int(s.size());
     if (idx >= n)
@@ -36,6 +38,8 @@ template <typename Cmp> int permNext(std::vector<int>& s, int idx, const Cmp& cm
                 best = j;
         }
         if (best >= 0) {
+            if (changed)
+                *changed = idx;
             std::swap(s[size_t(idx)], s[size_t(best)]);
             std::sort(s.begin() + idx + 1, s.end(), [&](int a, int b) { return cmp(a, b) < 0; });
             return best;
