@@ -66,6 +66,23 @@ std::optional<std::string> copySourceText(const TextTargetRow& end, const Window
 
 void copyTexts(WindowTexts* windows)
 {
+    struct Run
+    {
+        WindowTexts* windows;
+        explicit Run(WindowTexts* w)
+            : windows(w)
+        {
+            if (windows)
+                windows->copiesStarted();
+        }
+        ~Run()
+        {
+            if (windows)
+                windows->copiesEnded();
+        }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+    } run(windows);
     for (const CopyRow& row : copyRows()) {
         std::string text;
         bool known = true;

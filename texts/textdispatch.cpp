@@ -37,6 +37,14 @@ void WindowTexts::copyText(const TextTargetRow&, const std::string&)
 {
 }
 
+void WindowTexts::copiesStarted()
+{
+}
+
+void WindowTexts::copiesEnded()
+{
+}
+
 TextDispatcher::TextDispatcher()
     : TextDispatcher(textTargetRows())
 {

@@ -25,6 +25,11 @@ public:
     virtual std::optional<std::string> currentText(const TextTargetRow& end) const;
     // Gives `end`'s target `text` (now, and whenever its window is made again).
     virtual void copyText(const TextTargetRow& end, const std::string& text);
+    // A run of copies starts or ends (copyTexts): between the two, the
+    // windows' objects are neither made nor renamed except by the copies
+    // themselves, so what was looked up once may be kept for the run.
+    virtual void copiesStarted();
+    virtual void copiesEnded();
 };
 
 // The processor of language and custom-texts files: gives each pair's text to

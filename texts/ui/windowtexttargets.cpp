@@ -42,7 +42,8 @@ std::pair<QTabWidget*, QWidget*> tabOf(QWidget* w)
 // The named objects of one window, by object name, in the order a search
 // from the window meets them. The windows it owns (dialogs made with it as
 // parent) have their own rows and are left out; its menus, which are windows
-// of their own kind, belong to it.
+// of their own kind, belong to it. The objects are guarded: one deleted
+// after the index was made is skipped.
 class WindowTextTargets::ObjectIndex
 {
 public:
@@ -54,9 +55,9 @@ public:
     // The objects of that name; when none, those whose name differs from it
     // only in case (the tables write some names in the case of another
     // window's design).
-    const QList<QObject*>& named(std::string_view name) const
+    const QList<QPointer<QObject>>& named(std::string_view name) const
     {
-        static const QList<QObject*> none;
+        static const QList<QPointer<QObject>> none;
         const QString key = qtextOf(name);
         if (const auto it = objects.constFind(key); it != objects.cend())
             return *it;
@@ -78,8 +79,8 @@ private:
         }
     }
 
-    QHash<QString, QList<QObject*>> objects;
-    QHash<QString, QList<QObject*>> folded; // by the case-folded name
+    QHash<QString, QList<QPointer<QObject>>> objects;
+    QHash<QString, QList<QPointer<QObject>>> folded; // by the case-folded name
 };
 
 WindowTextTargets::WindowTextTargets()
@@ -149,7 +150,7 @@ std::optional<std::string> WindowTextTargets::currentText(const TextTargetRow& e
         if (FormTexts* form = formTextsOf(*window); form && form->keepsText(end))
             if (std::optional<std::string> kept = form->keptText(end))
                 return kept;
-        if (std::optional<std::string> shown = read(bind(end, *window, ObjectIndex(*window), false), end))
+        if (std::optional<std::string> shown = read(bind(end, *window, *indexOf(*window), false), end))
             return shown;
     }
     if (const auto c = copies.find(keyOf(end)); c != copies.end())
@@ -172,8 +173,31 @@ void WindowTextTargets::copyText(const TextTargetRow& end, const std::string& te
     if (!window)
         return;
     if (!c.binding.target)
-        c.binding = bind(end, *window, ObjectIndex(*window));
+        c.binding = bind(end, *window, *indexOf(*window));
     show(c.binding, c.end, c.text);
+}
+
+void WindowTextTargets::copiesStarted()
+{
+    inCopies = true;
+}
+
+void WindowTextTargets::copiesEnded()
+{
+    inCopies = false;
+    keptIndexes.clear();
+}
+
+std::shared_ptr<const WindowTextTargets::ObjectIndex> WindowTextTargets::indexOf(QWidget& window) const
+{
+    if (!inCopies)
+        return std::make_shared<const ObjectIndex>(window);
+    KeptIndex& kept = keptIndexes[&window];
+    if (kept.window != &window || !kept.index) {
+        kept.window = &window;
+        kept.index = std::make_shared<const ObjectIndex>(window);
+    }
+    return kept.index;
 }
 
 std::vector<TextTargetRow> WindowTextTargets::unresolvedCopies() const
@@ -241,7 +265,10 @@ WindowTextTargets::Binding WindowTextTargets::bind(
         b.form = form;
         return take(&window, Setter::FormText);
     }
-    for (QObject* o : objects.named(row.target)) {
+    for (const QPointer<QObject>& guarded : objects.named(row.target)) {
+        QObject* o = guarded.data();
+        if (!o)
+            continue;
         switch (row.kind) {
         case TextTargetKind::ControlText:
         case TextTargetKind::PatternLabels:

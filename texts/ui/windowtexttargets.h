@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -92,6 +93,9 @@ public:
     // whenever the window is made again (after the texts of its rows). A
     // text applied later to a row of the same target replaces the copy.
     void copyText(const TextTargetRow& end, const std::string& text) override;
+    // Within a run of copies each window's objects are indexed once.
+    void copiesStarted() override;
+    void copiesEnded() override;
     // The copy ends given a text whose targets were not found in their
     // windows, made so far (for the checks of the copy table).
     std::vector<TextTargetRow> unresolvedCopies() const;
@@ -155,6 +159,9 @@ private:
     void show(std::size_t row);
     static std::optional<std::string> read(const Binding& b, const TextTargetRow& row);
     QWidget* liveWindow(std::string_view name) const;
+    // The index of `window`'s objects: kept for the run of copies, made
+    // afresh outside one.
+    std::shared_ptr<const ObjectIndex> indexOf(QWidget& window) const;
 
     std::span<const TextTargetRow> rows;
     std::vector<std::optional<std::string>> texts; // per row: the last text applied
@@ -165,4 +172,11 @@ private:
     std::map<std::string, QPointer<QWidget>, std::less<>> live; // every window made, by name (null once gone)
     std::map<EndKey, Copy> copies; // the texts copied, by their ends
     std::map<EndKey, std::size_t> rowOfEnd; // the window rows by their targets
+    struct KeptIndex
+    {
+        QPointer<QWidget> window; // null once gone (its address may be reused)
+        std::shared_ptr<const ObjectIndex> index;
+    };
+    bool inCopies = false;
+    mutable std::map<const QWidget*, KeptIndex> keptIndexes; // during a run of copies
 };
