@@ -17,15 +17,16 @@ bool genGamesZRat170(CompGroup& grp, Pairings& pt)
 {
     if (Dutch17::matchingOnly)
         return pairDutchByMatching(grp, pt);
-    // Larger rounds take proportionally more steps (and would take the
-    // matchings longer); a search that runs too long gives way to the
-    // matchings.
+    // A search that runs too long gives way to the matchings. The budget
+    // does not grow with the round: a large round's search runs long where
+    // it cannot finish, and its matchings pair it faster than the steps a
+    // larger budget would add.
     bool ok = false;
     const auto search = [&] {
         Dutch17 engine(grp, pt);
         return engine.run();
     };
-    if (!searchWithinStepBudget(pt, Dutch17::searchSteps, 0, search, ok))
+    if (!searchWithinStepBudget(pt, Dutch17::searchSteps, 1, search, ok))
         return ok;
     return pairDutchByMatching(grp, pt);
 }

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -98,6 +100,18 @@ private:
     int countBits = 0, diffBits = 0, nextBits = 0;
     long minScore = 0;
     std::map<long, int> diffShift; // score difference -> its field's lowest bit
+    // One matching per width, kept from bracket to bracket with its memory.
+    template <int M> BasicWeightedMatching<WideInt<M>>& matching()
+    {
+        auto& kept = std::get<std::unique_ptr<BasicWeightedMatching<WideInt<M>>>>(matchings);
+        if (!kept)
+            kept = std::make_unique<BasicWeightedMatching<WideInt<M>>>(0);
+        return *kept;
+    }
+    std::tuple<std::unique_ptr<BasicWeightedMatching<WideInt<2>>>, std::unique_ptr<BasicWeightedMatching<WideInt<4>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<8>>>, std::unique_ptr<BasicWeightedMatching<WideInt<16>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
+        matchings;
 };
 
 // The decisions that pair one bracket, over its base weights in a matching
@@ -107,12 +121,17 @@ template <int N> class BracketPairer
 {
 public:
     using Weight = WideInt<N>;
-    BracketPairer(const DutchMatcher& d, std::vector<Weight>&& weights)
+    // `room`: the low bits of every base weight that are zero, below its
+    // least criterion.
+    // `m`: the matching to pair with, reset here for the bracket.
+    BracketPairer(const DutchMatcher& d, std::vector<Weight>&& weights, BasicWeightedMatching<Weight>& m, int room)
         : d(d)
         , n(int(d.cur.size()))
         , baseW(std::move(weights))
-        , m(n)
+        , m(m)
+        , room(room)
     {
+        m.reset(n);
     }
     void pair(std::vector<std::pair<int, int>>& pairs);
 
@@ -136,6 +155,16 @@ private:
         return mate(p) > p && mate(p) < d.resEnd;
     }
     void finalizePair(int a, int b);
+    // The first bracket player o in [from, to), not matched, that p may
+    // meet (a base weight); -1 none. Giving p's edges weights that rise
+    // towards the top keeps the matching the heaviest when p's mate is it.
+    int firstOpen(int p, int from, int to, const std::vector<char>& matched)
+    {
+        for (int o = from; o < to; ++o)
+            if (!matched[size_t(o)] && !base(p, o).isZero())
+                return o;
+        return -1;
+    }
     void setEdge(int a, int b, const Weight& w)
     {
         m.addEdge(a + 1, b + 1, w);
@@ -161,11 +190,12 @@ private:
         return d.mdps;
     }
     std::vector<Weight> baseW; // [hi * n + lo], hi > lo
-    BasicWeightedMatching<Weight> m;
+    BasicWeightedMatching<Weight>& m;
     // The residents not paired with a moved-down player (bracket indexes,
     // ascending); the first s1Size of them form the first half.
     std::vector<int> rem;
     int s1Size = 0;
+    const int room;
 };
 
 bool DutchMatcher::completable(const std::vector<char>& taken) const
@@ -376,14 +406,18 @@ template <int N> void BracketPairer<N>::pairMovedDown(std::vector<char>& matched
     for (int p = 0; p < mdps(); ++p) {
         if (!matched[size_t(p)])
             continue;
-        long extra = long(n);
-        for (int o = d.resEnd - 1; o >= mdps(); --o) {
-            if (matched[size_t(o)] || base(p, o).isZero())
-                continue;
-            setEdge(p, o, base(p, o) + Weight(extra));
-            ++extra;
+        // Already with the highest-placed resident it can have, the
+        // matching stays the heaviest once that choice is weighed.
+        if (mate(p) != firstOpen(p, mdps(), d.resEnd, matched)) {
+            long extra = long(n);
+            for (int o = d.resEnd - 1; o >= mdps(); --o) {
+                if (matched[size_t(o)] || base(p, o).isZero())
+                    continue;
+                setEdge(p, o, base(p, o) + Weight(extra));
+                ++extra;
+            }
+            solve();
         }
-        solve();
         const int q = mate(p);
         matched[size_t(q)] = true;
         finalizePair(p, q);
@@ -478,25 +512,51 @@ template <int N> void BracketPairer<N>::moveFromSecondHalf(int exchanges)
 }
 
 // Each first-half player, from the top, meets the highest-placed opponent
-// it can have.
+// it can have. Several players are decided by one matching: each one's
+// choice weighs more than every choice of the players after it together
+// (one field per player in the room below the criteria, the first player's
+// highest), so the heaviest matching makes the choices one after the other
+// would. A player already with the opponent it would choose needs none.
 template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched)
 {
-    for (int p : rem) {
-        if (!upper(p))
-            continue;
-        long extra = 0;
-        for (size_t j = rem.size(); j-- > 0;) {
-            const int o = rem[j];
-            if (o <= p || matched[size_t(o)])
-                continue;
-            if (!base(p, o).isZero())
-                setEdge(p, o, base(p, o) + Weight(extra));
-            ++extra;
-        }
-        solve();
+    std::vector<int> upperOnes;
+    for (int p : rem)
+        if (upper(p))
+            upperOnes.push_back(p);
+    const int field = std::max(1, bitsFor(long(rem.size())));
+    const size_t perSolve = size_t(std::max(1, room / field));
+    auto finalize = [&](int p) {
         const int q = mate(p);
         matched[size_t(p)] = matched[size_t(q)] = true;
         finalizePair(p, q);
+    };
+    for (size_t k = 0; k < upperOnes.size();) {
+        const int p = upperOnes[k];
+        if (mate(p) == firstOpen(p, p + 1, d.resEnd, matched)) {
+            finalize(p);
+            ++k;
+            continue;
+        }
+        const size_t end = std::min(upperOnes.size(), k + perSolve);
+        for (size_t c = k; c < end; ++c) {
+            const int player = upperOnes[c];
+            const int shift = field * int(end - 1 - c);
+            long rank = 0;
+            for (size_t j = rem.size(); j-- > 0;) {
+                const int o = rem[j];
+                if (o <= player || matched[size_t(o)])
+                    continue;
+                if (!base(player, o).isZero()) {
+                    Weight extra = rank;
+                    extra.shiftLeft(shift);
+                    setEdge(player, o, base(player, o) + extra);
+                }
+                ++rank;
+            }
+        }
+        solve();
+        for (; k < end; ++k)
+            finalize(upperOnes[k]);
     }
 }
 
@@ -529,18 +589,27 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
         }
     // The orders of candidates add at most twice the players in the low
     // bits; the matching doubles weights and keeps a sign: five bits of room
-    // in the fewest words.
+    // in the fewest words. The bits those words have beyond it widen the
+    // room for the order of candidates: every weight is shifted up by them,
+    // which changes no comparison of the criteria.
     const int need = width + 5;
+    const int room = 3 * countBits + 1;
     auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
-        if constexpr (M == K) {
-            BracketPairer<M>(*this, std::move(w)).pair(pairs);
-        } else {
-            std::vector<WideInt<M>> narrow(w.size());
+        const int spare = WideInt<M>::bits - need;
+        std::vector<WideInt<M>> narrow;
+        if constexpr (M == K)
+            narrow = std::move(w);
+        else {
+            narrow.resize(w.size());
             for (size_t k = 0; k < w.size(); ++k)
                 narrow[k] = WideInt<M>::narrowed(w[k]);
             w.clear();
-            BracketPairer<M>(*this, std::move(narrow)).pair(pairs);
         }
+        if (spare > 0)
+            for (WideInt<M>& x : narrow)
+                if (!x.isZero())
+                    x.shiftLeft(spare);
+        BracketPairer<M>(*this, std::move(narrow), matching<M>(), room + std::max(spare, 0)).pair(pairs);
         return true;
     };
     if (need <= WideInt<2>::bits)

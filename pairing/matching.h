@@ -259,6 +259,9 @@ template <class W> class BasicWeightedMatching
 {
 public:
     explicit BasicWeightedMatching(int n);
+    // Starts again on n vertices without edges, as if made anew; the memory
+    // of a larger graph before is kept for it.
+    void reset(int n);
     // Weight w > 0 between the vertices u and v (1-based); 0 removes the edge.
     void addEdge(int u, int v, const W& w);
     const W& weight(int u, int v)

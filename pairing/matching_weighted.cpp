@@ -34,27 +34,44 @@ template <int N> bool isNil(const WideInt<N>& v)
 
 } // namespace
 
-template <class W>
-BasicWeightedMatching<W>::BasicWeightedMatching(int n)
-    : m_n(n)
-    , m_stride(size_t(2 * n + 1))
-    , m_g(m_stride * m_stride)
-    , m_lab(m_stride, 0)
-    , m_match(m_stride, 0)
-    , m_slack(m_stride, 0)
-    , m_st(m_stride, 0)
-    , m_pa(m_stride, 0)
-    , m_s(m_stride, -1)
-    , m_vis(m_stride, 0)
-    , m_slackEdge(m_stride)
-    , m_floFrom(m_stride, std::vector<int>(size_t(n + 1), 0))
-    , m_flo(m_stride)
-    , m_adjStart(size_t(n) + 1, 0)
-    , m_adjEnd(size_t(n) + 1, 0)
-    , m_adj(size_t(n + 1) * size_t(n))
-    , m_changed(size_t(n + 1) * size_t(n + 1), 0)
-    , m_touched(size_t(n) + 1, 0)
+template <class W> BasicWeightedMatching<W>::BasicWeightedMatching(int n)
 {
+    reset(n);
+}
+
+template <class W> void BasicWeightedMatching<W>::reset(int n)
+{
+    // assign keeps the vectors' memory: a matching reset for a graph no
+    // larger than before touches no new page.
+    m_n = n;
+    m_nx = 0;
+    m_visStamp = 0;
+    m_stride = size_t(2 * n + 1);
+    m_g.assign(m_stride * m_stride, Edge {});
+    m_lab.assign(m_stride, W(0));
+    m_match.assign(m_stride, 0);
+    m_slack.assign(m_stride, 0);
+    m_st.assign(m_stride, 0);
+    m_pa.assign(m_stride, 0);
+    m_s.assign(m_stride, -1);
+    m_vis.assign(m_stride, 0);
+    m_slackEdge.assign(m_stride, Edge {});
+    m_rowDelta.clear();
+    m_floFrom.resize(m_stride);
+    for (std::vector<int>& row : m_floFrom)
+        row.assign(size_t(n + 1), 0);
+    m_flo.resize(m_stride);
+    for (std::vector<int>& members : m_flo)
+        members.clear();
+    m_queue.clear();
+    m_queueHead = 0;
+    m_adjStart.assign(size_t(n) + 1, 0);
+    m_adjEnd.assign(size_t(n) + 1, 0);
+    m_adj.assign(size_t(n + 1) * size_t(n), 0);
+    m_solved = false;
+    m_changes.clear();
+    m_changed.assign(size_t(n + 1) * size_t(n + 1), 0);
+    m_touched.assign(size_t(n) + 1, 0);
     for (int u = 1; u <= n; ++u)
         for (int v = 1; v <= n; ++v)
             edge(u, v) = Edge { u, v, 0 };

@@ -233,10 +233,13 @@ long bruteHeaviest(int n, const std::vector<std::vector<long>>& w)
 }
 
 // The weight of the matching found, or -1 when it is no matching of the
-// graph's edges.
-long weightFound(int n, const std::vector<std::vector<long>>& w)
+// graph's edges. With `reused`, that matching is reset and solves it.
+long weightFound(int n, const std::vector<std::vector<long>>& w, WeightedMatching* reused = nullptr)
 {
-    WeightedMatching m(n);
+    WeightedMatching fresh(reused ? 0 : n);
+    WeightedMatching& m = reused ? *reused : fresh;
+    if (reused)
+        m.reset(n);
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b)
             if (w[size_t(a)][size_t(b)] > 0)
@@ -259,8 +262,11 @@ TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
 {
     // Every graph of up to 5 vertices with weights 0 (no edge), 1 or 2; then
     // random weights on larger graphs, where blossoms nest.
-    auto check = [](int n, const std::vector<std::vector<long>>& w, const char* what) {
-        const long want = bruteHeaviest(n, w), got = weightFound(n, w);
+    // Every other random graph is solved by one matching reset each time,
+    // after graphs of other sizes and blossoms left it in any state.
+    WeightedMatching reused(0);
+    auto check = [&reused](int n, const std::vector<std::vector<long>>& w, const char* what, bool reuse = false) {
+        const long want = bruteHeaviest(n, w), got = weightFound(n, w, reuse ? &reused : nullptr);
         if (got != want)
             ADD_FAILURE() << what << " n " << n << ": weight " << got << ", heaviest " << want;
         return got == want;
@@ -288,7 +294,7 @@ TEST(MatchingTest, WeightedMatchingFindsTheHeaviestMatching)
             for (int b = a + 1; b < n; ++b)
                 w[size_t(a)][size_t(b)] = w[size_t(b)][size_t(a)]
                     = rng() % 3 == 0 ? 0 : long(std::uniform_int_distribution<int>(1, top)(rng));
-        if (!check(n, w, "random"))
+        if (!check(n, w, trial % 4 < 2 ? "random" : "random, reset", trial % 4 >= 2))
             return;
     }
 }
