@@ -67,8 +67,9 @@ public:
     // candidate, or fewer; redo continues after the one accepted last time.
     int SRZPairScoreGroupOnTargets(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo);
 
-    // The steps the search of a round may take (Pairings::stepBudget,
-    // whatever the round's size): at most
+    // The steps the search of a round of up to 100 players may take
+    // (Pairings::stepBudget; a larger round, proportionally more, up to
+    // three times as many): at most
     // some two thirds of a second where the steps are dearest (a small
     // event's merged last bracket), far less elsewhere. Past them its games
     // are taken back and the round is paired by matchings instead

@@ -18,15 +18,15 @@ bool genGamesZRat170(CompGroup& grp, Pairings& pt)
     if (Dutch17::matchingOnly)
         return pairDutchByMatching(grp, pt);
     // A search that runs too long gives way to the matchings. The budget
-    // does not grow with the round: a large round's search runs long where
-    // it cannot finish, and its matchings pair it faster than the steps a
-    // larger budget would add.
+    // grows with the round only up to three times its base: past that, a
+    // large round's search seldom finishes, and the matchings pair the
+    // round sooner than the steps a larger budget would add.
     bool ok = false;
     const auto search = [&] {
         Dutch17 engine(grp, pt);
         return engine.run();
     };
-    if (!searchWithinStepBudget(pt, Dutch17::searchSteps, 1, search, ok))
+    if (!searchWithinStepBudget(pt, Dutch17::searchSteps, 3, search, ok))
         return ok;
     return pairDutchByMatching(grp, pt);
 }
