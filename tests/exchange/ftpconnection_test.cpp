@@ -353,15 +353,21 @@ TEST_F(SftpConnectionTest, UploadsIntoAMadeFolderAndReconnects)
 
 namespace ftpconnection_test {
 
+// Gives texts a language file that marks the FTP (6755) and SFTP (6757)
+// error texts, written at lang.
+bool readErrorMarkers(const std::string& lang, TextDispatcher& texts, const Settings& settings)
+{
+    writeBytes(lang, "<6755><#6755 %s>\n<6757><#6757 %s>\n<0><>");
+    return processWordFile(
+        lang, [&texts](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings);
+}
+
 // A language file's FTP and SFTP error texts carry the client's own error
 // text in the question a failed upload asks.
 TEST_F(FtpConnectionTest, AFailedUploadAsksInTheLanguageReadWithTheClientsText)
 {
-    const std::string lang = path("markers.lang");
-    writeBytes(lang, "<6755><#6755 %s>\n<6757><#6757 %s>\n<0><>");
     TextDispatcher texts;
-    ASSERT_TRUE(processWordFile(
-        lang, [&texts](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
+    ASSERT_TRUE(readErrorMarkers(path("markers.lang"), texts, settings));
     const std::string dir = serverDir("marked");
     fs::create_directories(peer.root + "/" + dir + "/taken");
     auto c = ftpSession(FtpPeer::password);
@@ -378,11 +384,8 @@ TEST_F(FtpConnectionTest, AFailedUploadAsksInTheLanguageReadWithTheClientsText)
 
 TEST_F(SftpConnectionTest, AFailedUploadAsksInTheLanguageReadWithTheClientsText)
 {
-    const std::string lang = path("markers.lang");
-    writeBytes(lang, "<6755><#6755 %s>\n<6757><#6757 %s>\n<0><>");
     TextDispatcher texts;
-    ASSERT_TRUE(processWordFile(
-        lang, [&texts](const std::string& key, const std::string& text) { texts.setText(key, text); }, settings));
+    ASSERT_TRUE(readErrorMarkers(path("markers.lang"), texts, settings));
     fs::remove_all(peer.root + "/sftpmarked");
     fs::create_directories(peer.root + "/sftpmarked/taken");
     auto c = sftpSession(peer.password);
