@@ -121,9 +121,9 @@ template <int N> class BracketPairer
 {
 public:
     using Weight = WideInt<N>;
-    // `room`: the low bits of every base weight that are zero, below its
-    // least criterion.
-    // `m`: the matching to pair with, reset here for the bracket.
+    // `m`: the matching to pair with, reset here for the bracket; `room`:
+    // the low bits of every base weight that are zero, below its least
+    // criterion.
     BracketPairer(const DutchMatcher& d, std::vector<Weight>&& weights, BasicWeightedMatching<Weight>& m, int room)
         : d(d)
         , n(int(d.cur.size()))
