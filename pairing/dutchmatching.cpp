@@ -139,9 +139,15 @@ private:
     void chooseMovedDown(std::vector<char>& matched);
     void pairMovedDown(std::vector<char>& matched);
     void pairRemainder(std::vector<char>& matched);
+    bool halvesStand();
+    void dropBelow(const std::vector<int>& upperOnes, const std::vector<char>& matched);
+    // The weight of the matching as it stands, in a word more than the
+    // edges' (the sum of its pairs' weights may not fit theirs).
+    using Wider = WideInt<N + 1>;
+    Wider matchingWeight();
     void moveFromFirstHalf(int exchanges);
     void moveFromSecondHalf(int exchanges);
-    void pairFirstHalf(std::vector<char>& matched);
+    void pairFirstHalf(std::vector<char>& matched, bool dualsHold);
     Weight exchangeWeight(int small, int large, int smallIndex) const;
     // The weight of the remainder's players i < j with the exchange order.
     Weight remWeight(int i, int j) const
@@ -164,6 +170,31 @@ private:
             if (!matched[size_t(o)] && !base(p, o).isZero())
                 return o;
         return -1;
+    }
+    // The first bracket player after p, not matched, that p may meet with a
+    // tight edge; -1 none.
+    int firstTight(int p, const std::vector<char>& matched)
+    {
+        for (int o = p + 1; o < d.resEnd; ++o)
+            if (!matched[size_t(o)] && !base(p, o).isZero() && m.tight(p + 1, o + 1))
+                return o;
+        return -1;
+    }
+    // Gives p the opponent f in the matching mt where that keeps it as
+    // heavy: f's mate and p's meet instead (or p's is left single when f
+    // was). True when done.
+    bool giveOpponent(int p, int f, std::vector<int>& mt)
+    {
+        const int q = mt[size_t(p)], g = mt[size_t(f)];
+        auto w = [&](int a, int b) { return a == b ? Weight(0) : m.weight(a + 1, b + 1); };
+        if (g == f ? !(w(p, f) == w(p, q)) : w(g, q).isZero() || !(w(p, f) + w(g, q) == w(p, q) + w(g, f)))
+            return false;
+        mt[size_t(p)] = f;
+        mt[size_t(f)] = p;
+        mt[size_t(q)] = g == f ? q : g;
+        if (g != f)
+            mt[size_t(g)] = q;
+        return true;
     }
     void setEdge(int a, int b, const Weight& w)
     {
@@ -190,6 +221,8 @@ private:
         return d.mdps;
     }
     std::vector<Weight> baseW; // [hi * n + lo], hi > lo
+    // The pairs settled so far: each player's opponent, -1 none yet.
+    std::vector<int> partner = std::vector<int>(size_t(n), -1);
     BasicWeightedMatching<Weight>& m;
     // The residents not paired with a moved-down player (bracket indexes,
     // ascending); the first s1Size of them form the first half.
@@ -349,6 +382,8 @@ typename BracketPairer<N>::Weight BracketPairer<N>::exchangeWeight(int small, in
 
 template <int N> void BracketPairer<N>::finalizePair(int a, int b)
 {
+    partner[size_t(a)] = b;
+    partner[size_t(b)] = a;
     for (int v = 0; v < n; ++v) {
         if (v != a && v != b) {
             setEdge(a, v, Weight(0));
@@ -434,6 +469,10 @@ template <int N> void BracketPairer<N>::pairRemainder(std::vector<char>& matched
         rem.push_back(p);
         s1Size += mate(p) < p;
     }
+    if (halvesStand()) {
+        pairFirstHalf(matched, true);
+        return;
+    }
     const int rn = int(rem.size());
     for (int j = 0; j < rn; ++j)
         for (int i = 0; i < j; ++i)
@@ -452,7 +491,46 @@ template <int N> void BracketPairer<N>::pairRemainder(std::vector<char>& matched
                 base(p, o) = Weight(0);
             setEdge(p, o, base(p, o));
         }
-    pairFirstHalf(matched);
+    pairFirstHalf(matched, false);
+}
+
+// Most often no player changes half: a matching in which the first s1Size
+// players of the remainder meet only the rest is as heavy as the best. Then
+// the halves stand as they are, without weighing the exchanges; otherwise the
+// edges within the halves are put back. (Weighing the exchanges of a bracket
+// of some 300 players takes several times its first matching: every pair's
+// weight changes in its low bits.)
+template <int N> bool BracketPairer<N>::halvesStand()
+{
+    const Wider best = matchingWeight();
+    std::vector<std::pair<int, int>> cut;
+    const int rn = int(rem.size());
+    for (int i = 0; i < rn; ++i)
+        for (int j = i + 1; j < rn; ++j) {
+            const int p = rem[size_t(i)], o = rem[size_t(j)];
+            if ((i < s1Size) == (j < s1Size) && !base(p, o).isZero()) {
+                setEdge(p, o, Weight(0));
+                cut.emplace_back(p, o);
+            }
+        }
+    solve();
+    const bool stand = matchingWeight() == best;
+    for (auto [p, o] : cut) {
+        if (stand)
+            base(p, o) = Weight(0);
+        else
+            setEdge(p, o, base(p, o));
+    }
+    return stand;
+}
+
+template <int N> typename BracketPairer<N>::Wider BracketPairer<N>::matchingWeight()
+{
+    Wider sum = 0;
+    for (int v = 0; v < n; ++v)
+        if (mate(v) > v)
+            sum += Wider::narrowed(m.weight(v + 1, mate(v) + 1));
+    return sum;
 }
 
 // The first half's players that move to the second: the lowest first.
@@ -511,28 +589,73 @@ template <int N> void BracketPairer<N>::moveFromSecondHalf(int exchanges)
     }
 }
 
+// Every matching as heavy as the best pairs each first-half player within
+// the bracket (the halves hold as many pairs as the first has players), so
+// their edges to the players below the bracket go. Where no player of the
+// bracket is left over, the players below it play no part in its pairs any
+// more: all their edges go. The searches then cover the bracket alone.
+template <int N> void BracketPairer<N>::dropBelow(const std::vector<int>& upperOnes, const std::vector<char>& matched)
+{
+    auto drop = [&](int a, int b) {
+        if (!base(a, b).isZero()) {
+            base(a, b) = Weight(0);
+            setEdge(a, b, Weight(0));
+        }
+    };
+    bool leftOver = 2 * upperOnes.size() != rem.size();
+    for (int p = 0; p < mdps(); ++p)
+        leftOver = leftOver || !matched[size_t(p)];
+    for (int p : rem)
+        if (!leftOver || upper(p))
+            for (int o = d.resEnd; o < n; ++o)
+                drop(p, o);
+    if (!leftOver)
+        for (int a = d.resEnd; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                drop(a, b);
+}
+
 // Each first-half player, from the top, meets the highest-placed opponent
 // it can have. Several players are decided by one matching: each one's
 // choice weighs more than every choice of the players after it together
 // (one field per player in the room below the criteria, the first player's
 // highest), so the heaviest matching makes the choices one after the other
-// would. A player already with the opponent it would choose needs none.
-template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched)
+// would. A player already with the opponent it would choose needs none:
+// the first one open to it, or, while the duals of the last matching hold
+// (only its own pairs were settled since, and edges of no heaviest matching
+// went), the first one whose edge to it is tight: the edges above it are in
+// no heaviest matching.
+template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched, bool dualsHold)
 {
     std::vector<int> upperOnes;
     for (int p : rem)
         if (upper(p))
             upperOnes.push_back(p);
+    dropBelow(upperOnes, matched);
     const int field = std::max(1, bitsFor(long(rem.size())));
     const size_t perSolve = size_t(std::max(1, room / field));
+    // The matching as settled here: the last solve's, with the exchanges
+    // made since.
+    std::vector<int> mt(static_cast<size_t>(n));
+    auto takeMates = [&] {
+        for (int v = 0; v < n; ++v)
+            mt[size_t(v)] = mate(v);
+    };
+    takeMates();
     auto finalize = [&](int p) {
-        const int q = mate(p);
+        const int q = mt[size_t(p)];
         matched[size_t(p)] = matched[size_t(q)] = true;
         finalizePair(p, q);
     };
     for (size_t k = 0; k < upperOnes.size();) {
         const int p = upperOnes[k];
-        if (mate(p) == firstOpen(p, p + 1, d.resEnd, matched)) {
+        const int first = dualsHold ? firstTight(p, matched) : firstOpen(p, p + 1, d.resEnd, matched);
+        if (dualsHold && first >= 0 && mt[size_t(p)] != first && giveOpponent(p, first, mt)) {
+            finalize(p);
+            ++k;
+            continue;
+        }
+        if (mt[size_t(p)] == first) {
             finalize(p);
             ++k;
             continue;
@@ -555,6 +678,8 @@ template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched
             }
         }
         solve();
+        dualsHold = true;
+        takeMates();
         for (; k < end; ++k)
             finalize(upperOnes[k]);
     }
@@ -572,8 +697,8 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
     pairMovedDown(matched);
     pairRemainder(matched);
     for (int p = 0; p < d.resEnd; ++p)
-        if (matched[size_t(p)] && mate(p) > p)
-            pairs.emplace_back(p, mate(p));
+        if (partner[size_t(p)] > p)
+            pairs.emplace_back(p, partner[size_t(p)]);
 }
 
 template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)

@@ -270,6 +270,20 @@ public:
     }
     // Computes the matching; mate(v) is then v's partner, 0 none.
     void solve();
+    // Whether the edge between the vertices u and v is tight under the dual
+    // variables the last solve left. One that is not is in no heaviest
+    // matching: of the weights that solve had, nor of those after it where
+    // only edges of no heaviest matching went or pairs of it were cut off
+    // from the rest.
+    bool tight(int u, int v) const
+    {
+        const Edge& e = m_g[size_t(u) * m_stride + size_t(v)];
+        W slack = m_lab[size_t(u)] + m_lab[size_t(v)] - e.w * 2;
+        // The duals of the blossoms holding both count too.
+        for (int b = m_st[size_t(u)]; b != u && m_floFrom[size_t(b)][size_t(v)]; b = m_floFrom[size_t(b)][size_t(u)])
+            slack += m_lab[size_t(b)];
+        return slack == W(0);
+    }
     int mate(int v) const
     {
         return m_match[size_t(v)];
@@ -365,6 +379,15 @@ private:
     std::vector<Edge> m_g; // [u * m_stride + v], u and v up to 2n
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
+    // The root of each labelled outermost blossom's tree, and the trees an
+    // augmentation of this search used (m_doneStamp): see augmentOnce.
+    std::vector<int> m_root, m_done;
+    int m_doneStamp = 0;
+    bool spent(int x) const
+    {
+        const int t = m_st[size_t(x)];
+        return m_s[size_t(t)] != -1 && m_done[size_t(m_root[size_t(t)])] == m_doneStamp;
+    }
     std::vector<Edge> m_slackEdge; // edge(m_slack[x], x) where m_slack[x] is set
     std::vector<W> m_rowDelta; // a new blossom's slacks (addBlossom)
     std::vector<std::vector<int>> m_floFrom, m_flo;

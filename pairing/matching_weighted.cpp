@@ -47,7 +47,11 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     m_nx = 0;
     m_visStamp = 0;
     m_stride = size_t(2 * n + 1);
-    m_g.assign(m_stride * m_stride, Edge {});
+    // Only the edges between vertices are set here: a blossom's row and
+    // column are written whole when the blossom is made, before any read.
+    // (Clearing the whole matrix, four times the vertices' part, took a
+    // tenth of a large round's pairing.)
+    m_g.resize(m_stride * m_stride);
     m_lab.assign(m_stride, W(0));
     m_match.assign(m_stride, 0);
     m_slack.assign(m_stride, 0);
@@ -55,6 +59,9 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     m_pa.assign(m_stride, 0);
     m_s.assign(m_stride, -1);
     m_vis.assign(m_stride, 0);
+    m_root.assign(m_stride, 0);
+    m_done.assign(m_stride, 0);
+    m_doneStamp = 0;
     m_slackEdge.assign(m_stride, Edge {});
     m_rowDelta.clear();
     m_floFrom.resize(m_stride);
@@ -72,6 +79,8 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     m_changes.clear();
     m_changed.assign(size_t(n + 1) * size_t(n + 1), 0);
     m_touched.assign(size_t(n) + 1, 0);
+    for (size_t x = 0; x < m_stride; ++x)
+        edge(0, int(x)) = edge(int(x), 0) = Edge {};
     for (int u = 1; u <= n; ++u)
         for (int v = 1; v <= n; ++v)
             edge(u, v) = Edge { u, v, 0 };
@@ -498,6 +507,7 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
         ++m_nx;
     m_lab[size_t(b)] = 0;
     m_s[size_t(b)] = 0;
+    m_root[size_t(b)] = m_root[size_t(lca)];
     m_match[size_t(b)] = m_match[size_t(lca)];
     auto& f = m_flo[size_t(b)];
     f.clear();
@@ -560,11 +570,13 @@ template <class W> void BasicWeightedMatching<W>::expandBlossom(int b)
         m_pa[size_t(xs)] = edge(xns, xs).u;
         m_s[size_t(xs)] = 1;
         m_s[size_t(xns)] = 0;
+        m_root[size_t(xs)] = m_root[size_t(xns)] = m_root[size_t(b)];
         m_slack[size_t(xs)] = 0;
         setSlack(xns);
         push(xns);
     }
     m_s[size_t(xr)] = 1;
+    m_root[size_t(xr)] = m_root[size_t(b)];
     m_pa[size_t(xr)] = m_pa[size_t(b)];
     for (size_t i = size_t(pr) + 1; i < f.size(); ++i) {
         const int xs = f[i];
@@ -579,7 +591,11 @@ template <class W> bool BasicWeightedMatching<W>::foundEdge(const Edge& e)
 {
     const int u = m_st[size_t(e.u)], v = m_st[size_t(e.v)];
     if (m_s[size_t(v)] == -1 && !m_match[size_t(v)]) {
-        // A single vertex whose dual is zero: the path ends there.
+        // A single vertex whose dual is zero: the path ends there. It joins
+        // the tree, which is spent.
+        m_done[size_t(m_root[size_t(u)])] = m_doneStamp;
+        m_s[size_t(v)] = 1;
+        m_root[size_t(v)] = m_root[size_t(u)];
         augment(u, v);
         augment(v, u);
         return true;
@@ -590,10 +606,12 @@ template <class W> bool BasicWeightedMatching<W>::foundEdge(const Edge& e)
         const int nu = m_st[size_t(m_match[size_t(v)])];
         m_slack[size_t(v)] = m_slack[size_t(nu)] = 0;
         m_s[size_t(nu)] = 0;
+        m_root[size_t(v)] = m_root[size_t(nu)] = m_root[size_t(u)];
         push(nu);
     } else if (m_s[size_t(v)] == 0) {
         const int lca = lowestCommonAncestor(u, v);
         if (!lca) {
+            m_done[size_t(m_root[size_t(u)])] = m_done[size_t(m_root[size_t(v)])] = m_doneStamp;
             augment(u, v);
             augment(v, u);
             return true;
@@ -604,33 +622,47 @@ template <class W> bool BasicWeightedMatching<W>::foundEdge(const Edge& e)
 }
 
 // One augmentation (true) or the end: no augmenting path raises the weight.
+// Every augmenting path of tight edges a search finds, before its first dual
+// step or with the edges one step made tight, is applied: the two trees a
+// path joins are spent (their vertices are passed over from then on), and
+// the others, whose matching did not change, grow on. The slacks are then
+// stale, so a search that augmented ends before another dual step; the next
+// one starts afresh. From nothing most vertices are paired so without a
+// search of their own.
 template <class W> bool BasicWeightedMatching<W>::augmentOnce()
 {
     std::fill(m_s.begin(), m_s.begin() + m_nx + 1, -1);
     std::fill(m_slack.begin(), m_slack.begin() + m_nx + 1, 0);
     m_queue.clear();
     m_queueHead = 0;
+    ++m_doneStamp;
     for (int x = 1; x <= m_nx; ++x)
         if (m_st[size_t(x)] == x && !m_match[size_t(x)] && m_lab[size_t(baseVertex(x))] > 0) {
             m_pa[size_t(x)] = 0;
             m_s[size_t(x)] = 0;
+            m_root[size_t(x)] = x;
             push(x);
         }
     if (m_queue.empty())
         return false;
+    bool augmented = false;
     for (;;) {
         while (m_queueHead < m_queue.size()) {
             const int u = m_queue[m_queueHead++];
-            if (m_s[size_t(m_st[size_t(u)])] == 1)
+            if (m_s[size_t(m_st[size_t(u)])] == 1 || (augmented && spent(u)))
                 continue;
             for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k) {
                 const int v = m_adj[k];
                 const Edge& e = edge(u, v);
                 if (m_st[size_t(u)] != m_st[size_t(v)]) {
+                    if (augmented && spent(v))
+                        continue;
                     const W d = delta(e);
                     if (isNil(d)) {
-                        if (foundEdge(e))
-                            return true;
+                        if (foundEdge(e)) {
+                            augmented = true;
+                            break;
+                        }
                     } else if (const int x = m_st[size_t(v)]; x != v) {
                         updateSlack(u, x);
                     } else if (!m_slack[size_t(x)] || d < slackDelta(x)) {
@@ -640,6 +672,8 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
                 }
             }
         }
+        if (augmented)
+            return true;
         // The least dual step: no step yet while none is set.
         W d = 0;
         bool haveD = false;
@@ -699,9 +733,10 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
         m_queueHead = 0;
         for (int x = 1; x <= m_nx; ++x)
             if (m_st[size_t(x)] == x && m_slack[size_t(x)] && m_st[size_t(m_slack[size_t(x)])] != x
-                && isNil(slackDelta(x)))
-                if (foundEdge(edge(m_slack[size_t(x)], x)))
-                    return true;
+                && isNil(slackDelta(x)) && !(augmented && (spent(x) || spent(m_slack[size_t(x)]))))
+                augmented = foundEdge(edge(m_slack[size_t(x)], x)) || augmented;
+        if (augmented)
+            return true;
         for (int b = m_n + 1; b <= m_nx; ++b)
             if (m_st[size_t(b)] == b && m_s[size_t(b)] == 1 && isNil(m_lab[size_t(b)]))
                 expandBlossom(b);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -216,8 +217,9 @@ TEST(MatchingTest, BipartiteMatchingFindsTheMaximumOfEverySplit)
         }
 }
 
-// The heaviest matching by trying every partner of the lowest vertex.
-long bruteHeaviest(int n, const std::vector<std::vector<long>>& w)
+// The heaviest matching of every set of vertices (bit v: vertex v), by
+// trying every partner of the lowest vertex.
+std::vector<long> heaviestOfEverySet(int n, const std::vector<std::vector<long>>& w)
 {
     std::vector<long> best(size_t(1) << n, 0);
     for (unsigned s = 1; s < best.size(); ++s) {
@@ -229,7 +231,28 @@ long bruteHeaviest(int n, const std::vector<std::vector<long>>& w)
                 b = std::max(b, w[size_t(v)][size_t(u)] + best[rest & ~(1u << u)]);
         best[s] = b;
     }
-    return best.back();
+    return best;
+}
+
+long bruteHeaviest(int n, const std::vector<std::vector<long>>& w)
+{
+    return heaviestOfEverySet(n, w).back();
+}
+
+// Every edge of some heaviest matching of the vertices `within` is tight
+// (edges to other vertices are not looked at).
+void expectTightWhereHeaviest(const WeightedMatching& m, int n, const std::vector<std::vector<long>>& w,
+    unsigned within, const std::string& where)
+{
+    const std::vector<long> best = heaviestOfEverySet(n, w);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            const unsigned rest = within & ~(1u << a) & ~(1u << b);
+            if (((within >> a) & 1) && ((within >> b) & 1) && w[size_t(a)][size_t(b)] > 0
+                && w[size_t(a)][size_t(b)] + best[rest] == best[within]) {
+                ASSERT_TRUE(m.tight(a + 1, b + 1)) << where << ": edge " << a << "-" << b;
+            }
+        }
 }
 
 // The weight of the matching found, or -1 when it is no matching of the
@@ -369,6 +392,22 @@ TEST(MatchingTest, WeightedMatchingSolvedAgainAfterChangesStaysTheHeaviest)
                     total += w[size_t(v - 1)][size_t(u - 1)];
             }
             ASSERT_EQ(total, bruteHeaviest(n, w)) << "trial " << trial << " pass " << pass;
+            // The duals left tell the edges of no heaviest matching: every
+            // edge of one is tight. So they do once a matched pair is
+            // settled, before the next solve, for the edges of the rest.
+            const std::string where = "trial " + std::to_string(trial) + " pass " + std::to_string(pass);
+            const unsigned all = (1u << n) - 1;
+            ASSERT_NO_FATAL_FAILURE(expectTightWhereHeaviest(m, n, w, all, where));
+            if (const int q = m.mate(p + 1) - 1; q >= 0 && pass % 3 == 2) {
+                for (int o = 0; o < n; ++o)
+                    if (o != p && o != q) {
+                        set(p, o, 0);
+                        set(q, o, 0);
+                    }
+                set(p, q, 1);
+                ASSERT_NO_FATAL_FAILURE(
+                    expectTightWhereHeaviest(m, n, w, all & ~(1u << p) & ~(1u << q), where + ", settled"));
+            }
         }
     }
 }
