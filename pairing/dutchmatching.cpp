@@ -112,6 +112,16 @@ private:
         std::unique_ptr<BasicWeightedMatching<WideInt<8>>>, std::unique_ptr<BasicWeightedMatching<WideInt<16>>>,
         std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
         matchings;
+    // One table of weights per width, likewise kept: a new table of a few
+    // megabytes per bracket cost more in mapping its pages than in filling
+    // them.
+    template <int M> std::vector<WideInt<M>>& weights()
+    {
+        return std::get<std::vector<WideInt<M>>>(weightTables);
+    }
+    std::tuple<std::vector<WideInt<2>>, std::vector<WideInt<4>>, std::vector<WideInt<8>>, std::vector<WideInt<16>>,
+        std::vector<WideInt<32>>>
+        weightTables;
 };
 
 // The decisions that pair one bracket, over its base weights in a matching
@@ -121,13 +131,14 @@ template <int N> class BracketPairer
 {
 public:
     using Weight = WideInt<N>;
-    // `m`: the matching to pair with, reset here for the bracket; `room`:
-    // the low bits of every base weight that are zero, below its least
-    // criterion.
-    BracketPairer(const DutchMatcher& d, std::vector<Weight>&& weights, BasicWeightedMatching<Weight>& m, int room)
+    // `weights`: the bracket's base weights, [hi * n + lo], worked on as the
+    // pairs are settled; `m`: the matching to pair with, reset here for the
+    // bracket; `room`: the low bits of every base weight that are zero,
+    // below its least criterion.
+    BracketPairer(const DutchMatcher& d, std::vector<Weight>& weights, BasicWeightedMatching<Weight>& m, int room)
         : d(d)
         , n(int(d.cur.size()))
-        , baseW(std::move(weights))
+        , baseW(weights)
         , m(m)
         , room(room)
     {
@@ -220,7 +231,7 @@ private:
     {
         return d.mdps;
     }
-    std::vector<Weight> baseW; // [hi * n + lo], hi > lo
+    std::vector<Weight>& baseW; // [hi * n + lo], hi > lo
     // The pairs settled so far: each player's opponent, -1 none yet.
     std::vector<int> partner = std::vector<int>(size_t(n), -1);
     BasicWeightedMatching<Weight>& m;
@@ -704,7 +715,8 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
 template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
 {
     const int n = int(cur.size());
-    std::vector<WideInt<K>> w(size_t(n) * size_t(n), WideInt<K>(0));
+    std::vector<WideInt<K>>& w = weights<K>();
+    w.assign(size_t(n) * size_t(n), WideInt<K>(0));
     int width = 0;
     for (int lo = mdps; lo < n; ++lo)
         for (int hi = 0; hi < lo; ++hi) {
@@ -721,20 +733,17 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
     const int room = 3 * countBits + 1;
     auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
         const int spare = WideInt<M>::bits - need;
-        std::vector<WideInt<M>> narrow;
-        if constexpr (M == K)
-            narrow = std::move(w);
-        else {
+        std::vector<WideInt<M>>& narrow = weights<M>();
+        if constexpr (M != K) {
             narrow.resize(w.size());
             for (size_t k = 0; k < w.size(); ++k)
                 narrow[k] = WideInt<M>::narrowed(w[k]);
-            w.clear();
         }
         if (spare > 0)
             for (WideInt<M>& x : narrow)
                 if (!x.isZero())
                     x.shiftLeft(spare);
-        BracketPairer<M>(*this, std::move(narrow), matching<M>(), room + std::max(spare, 0)).pair(pairs);
+        BracketPairer<M>(*this, narrow, matching<M>(), room + std::max(spare, 0)).pair(pairs);
         return true;
     };
     if (need <= WideInt<2>::bits)

@@ -26,8 +26,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <unordered_map>
@@ -376,7 +378,16 @@ private:
 
     int m_n = 0, m_nx = 0, m_visStamp = 0;
     size_t m_stride = 0;
-    std::vector<Edge> m_g; // [u * m_stride + v], u and v up to 2n
+    // [u * m_stride + v], u and v up to 2n: zeroed pages of the system's,
+    // which it maps only once they are written (see reset).
+    struct FreeEdges
+    {
+        void operator()(Edge* p) const
+        {
+            std::free(p);
+        }
+    };
+    std::unique_ptr<Edge[], FreeEdges> m_g;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     // The root of each labelled outermost blossom's tree, and the trees an

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -46,12 +47,20 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     m_n = n;
     m_nx = 0;
     m_visStamp = 0;
-    m_stride = size_t(2 * n + 1);
-    // Only the edges between vertices are set here: a blossom's row and
-    // column are written whole when the blossom is made, before any read.
-    // (Clearing the whole matrix, four times the vertices' part, took a
-    // tenth of a large round's pairing.)
-    m_g.resize(m_stride * m_stride);
+    // The edge matrix of a larger graph before is kept, with its stride, so
+    // that a smaller graph writes pages already mapped. A larger one takes
+    // new zeroed memory, mapped as it is written: only the edges between
+    // vertices are set here, and a blossom's row and column are written
+    // whole when the blossom is made, before any read. (Zeroing a whole
+    // matrix of 37 MB for 485 vertices took 0.2 s, most of it the system
+    // mapping its pages; a round pairs several such brackets.)
+    if (size_t(2 * n + 1) > m_stride) {
+        m_g.reset();
+        m_stride = size_t(2 * n + 1);
+        m_g.reset(static_cast<Edge*>(std::calloc(m_stride * m_stride, sizeof(Edge))));
+        if (!m_g)
+            throw std::bad_alloc();
+    }
     m_lab.assign(m_stride, W(0));
     m_match.assign(m_stride, 0);
     m_slack.assign(m_stride, 0);
