@@ -60,26 +60,51 @@ public:
         return 0;
     }
 
-    // The carry chains go through 128-bit sums: the compiler turns them into
-    // add-with-carry instructions, where the matching spends most of its time.
+    // The matching spends most of its time in these carry chains. On x86-64
+    // they are the processor's add-with-carry and subtract-with-borrow
+    // instructions, through the compilers' builtins (the intrinsics' header
+    // is large; through 128-bit sums the compiler made three to four times
+    // the instructions); elsewhere, 128-bit sums.
     WideInt& operator+=(const WideInt& o)
     {
+#if defined(__x86_64__)
+        unsigned char carry = 0;
+        for (size_t i = 0; i < N; ++i) {
+            unsigned long long r;
+            carry = __builtin_ia32_addcarryx_u64(carry, m_w[i], o.m_w[i], &r);
+            m_w[i] = r;
+        }
+#else
         unsigned __int128 acc = 0;
         for (size_t i = 0; i < N; ++i) {
             acc += static_cast<unsigned __int128>(m_w[i]) + o.m_w[i];
             m_w[i] = uint64_t(acc);
             acc >>= 64;
         }
+#endif
         return *this;
     }
     WideInt& operator-=(const WideInt& o)
     {
+#if defined(__x86_64__)
+        unsigned char borrow = 0;
+        for (size_t i = 0; i < N; ++i) {
+            unsigned long long r;
+#if defined(__clang__)
+            borrow = __builtin_ia32_subborrow_u64(borrow, m_w[i], o.m_w[i], &r);
+#else
+            borrow = __builtin_ia32_sbb_u64(borrow, m_w[i], o.m_w[i], &r);
+#endif
+            m_w[i] = r;
+        }
+#else
         uint64_t borrow = 0;
         for (size_t i = 0; i < N; ++i) {
             const unsigned __int128 d = static_cast<unsigned __int128>(m_w[i]) - o.m_w[i] - borrow;
             m_w[i] = uint64_t(d);
             borrow = uint64_t(d >> 64) & 1;
         }
+#endif
         return *this;
     }
     friend WideInt operator+(WideInt a, const WideInt& b)
