@@ -403,6 +403,7 @@ private:
     std::vector<W> m_rowDelta; // a new blossom's slacks (addBlossom)
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
+    std::vector<int> m_chainU, m_chainV; // refreshCopies' chains of blossoms
     // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]
     // .. m_adjEnd[u]) for u in 1..n, a row of n places each, kept by every
     // solve. Most of a bracket's edges are gone once its first pairs are

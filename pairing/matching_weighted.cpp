@@ -213,7 +213,11 @@ template <class W> typename BasicWeightedMatching<W>::Edge BasicWeightedMatching
 
 template <class W> void BasicWeightedMatching<W>::refreshCopies(int u, int v)
 {
-    std::vector<int> cu, cv;
+    // Two vertices in no blossom: no copy holds their edge.
+    if (m_st[size_t(u)] == u && m_st[size_t(v)] == v)
+        return;
+    std::vector<int>& cu = m_chainU;
+    std::vector<int>& cv = m_chainV;
     chainOf(u, cu);
     chainOf(v, cv);
     // Only the blossoms below the innermost one holding both.
