@@ -6,12 +6,14 @@
 #   scripts/compile-alone.sh [FILE.cpp ...]
 # The flags come from a compile database of a build without batches, tests
 # and benchmarks included, configured (not built) in COMPILE_ALONE_DIR
-# (build/alone). Lists the sources that fail and exits non-zero.
+# (build/alone), without the precompiled headers (OVRANDO_PCH), which would
+# bring every source the headers it forgot. Lists the sources that fail and
+# exits non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 DIR=${COMPILE_ALONE_DIR:-build/alone}
 cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_WERROR=ON -DOVRANDO_TESTS=ON \
-    -DOVRANDO_BENCH=ON -DOVRANDO_UNITY=OFF >/dev/null
+    -DOVRANDO_BENCH=ON -DOVRANDO_UNITY=OFF -DOVRANDO_PCH=OFF >/dev/null
 # Generated headers (none today) would come before the check.
 if [ $# -gt 0 ]; then
     files=("$@")

@@ -14,12 +14,19 @@ from concurrent.futures import ThreadPoolExecutor
 def syntax_command(entry):
     args = entry.get("arguments") or shlex.split(entry["command"])
     out, skip = [], False
-    for a in args:
+    for i, a in enumerate(args):
         if skip:
             skip = False
             continue
         if a in ("-o", "-c", "-MF", "-MT", "-MQ"):
             skip = True
+            continue
+        # A precompiled header (CMake's cmake_pch.hxx) would hide the
+        # includes a source lacks: the source is compiled without it.
+        if a == "-include" and args[i + 1].endswith("cmake_pch.hxx"):
+            skip = True
+            continue
+        if a == "-Winvalid-pch":
             continue
         if a in ("-MD", "-MMD") or a == entry["file"]:
             continue

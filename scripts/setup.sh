@@ -21,7 +21,7 @@ OVRANDO_PACKAGES=(
     openssh-server vsftpd libpam-wrapper
     python3-openpyxl
     poppler-utils zbar-tools
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev lld
 )
 
 missing=()

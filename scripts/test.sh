@@ -39,9 +39,11 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build/test}
 # Line tables only (-g1): the sanitizers' reports keep their file and line,
-# and the objects are a quarter smaller, which the links feel most.
+# and the objects are a quarter smaller, which the links feel most. The
+# common system headers precompiled (OVRANDO_PCH) and the links made by lld
+# (OVRANDO_LLD): see CMakeLists.txt.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVRANDO_SANITIZE=ON -DOVRANDO_TESTS=ON -DOVRANDO_WERROR=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DOVRANDO_UNITY=ON
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DOVRANDO_UNITY=ON -DOVRANDO_PCH=ON -DOVRANDO_LLD=ON
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 if [ -n "$REF_PID" ]; then
     if wait "$REF_PID"; then
