@@ -311,11 +311,12 @@ TEST_F(PlainDumpTest, PythonsCsvReadsEveryTableBackWithHostileNames)
         o.dumpOnlyPlayerNames = false;
         const std::vector<std::string> files = dump(o, "hostile");
         ASSERT_EQ(files.size(), 17u);
-        for (const std::string& fn : files) {
+        std::vector<std::string> tables;
+        ASSERT_TRUE(readback::csvs(files, dl.delim, dl.sep, tables));
+        for (size_t i = 0; i < files.size(); ++i) {
+            const std::string& fn = files[i];
             SCOPED_TRACE(fn);
-            std::string rows;
-            ASSERT_TRUE(readback::csv(fn, dl.delim, dl.sep, rows));
-            std::istringstream in(rows);
+            std::istringstream in(tables[i]);
             std::string line, header;
             std::getline(in, header);
             const std::string fields = header.substr(0, header.find('\t'));
@@ -329,13 +330,10 @@ TEST_F(PlainDumpTest, PythonsCsvReadsEveryTableBackWithHostileNames)
                 || fn.find("teams") != std::string::npos)
                 << "no data rows";
         }
-        std::string players, games, groups;
-        ASSERT_TRUE(readback::csv(files[3], dl.delim, dl.sep, players));
+        const std::string &players = tables[3], &games = tables[8], &groups = tables[2];
         EXPECT_NE(players.find(", " + readback::jsonText(hostile) + ", "), std::string::npos) << players;
-        ASSERT_TRUE(readback::csv(files[8], dl.delim, dl.sep, games));
         EXPECT_NE(games.find(", " + readback::jsonText(g.players[0]->displayName()) + ", "), std::string::npos)
             << games;
-        ASSERT_TRUE(readback::csv(files[2], dl.delim, dl.sep, groups));
         EXPECT_NE(groups.find(", " + readback::jsonText(g.groupName) + ", "), std::string::npos) << groups;
     }
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace readback {
 
@@ -56,6 +57,36 @@ inline ::testing::AssertionResult csv(
 {
     return runScript(
         "plainread.py", "csv " + shellQuoted(file) + " " + shellQuoted(delim) + " " + shellQuoted(sep), rows);
+}
+
+// Text tables of one dialect through Python's csv module in one run (a
+// Python start for each of many tables took seconds): rows[i] holds what
+// csv() gives for files[i].
+inline ::testing::AssertionResult csvs(const std::vector<std::string>& files, const std::string& delim,
+    const std::string& sep, std::vector<std::string>& rows)
+{
+    std::string args = "csvs " + shellQuoted(delim) + " " + shellQuoted(sep);
+    for (const std::string& file : files)
+        args += " " + shellQuoted(file);
+    std::string out;
+    ::testing::AssertionResult ran = runScript("plainread.py", args, out);
+    if (!ran)
+        return ran;
+    rows.clear();
+    for (size_t at = 0; at < out.size();) {
+        size_t end = out.find('\n', at);
+        end = end == std::string::npos ? out.size() : end + 1;
+        if (out.compare(at, 5, "file\t") == 0)
+            rows.emplace_back();
+        else if (rows.empty())
+            return ::testing::AssertionFailure() << "a row before the first table: " << out;
+        else
+            rows.back().append(out, at, end - at);
+        at = end;
+    }
+    if (rows.size() != files.size())
+        return ::testing::AssertionFailure() << files.size() << " tables given, " << rows.size() << " read: " << out;
+    return ::testing::AssertionSuccess();
 }
 
 // A workbook through openpyxl: the sheet names as a JSON array, then one line

@@ -6,6 +6,10 @@
 #                                     a tab and the fields as a JSON array of
 #                                     strings; DELIM the quote
 #                                     character ("" for none, then '"')
+#   plainread.py csvs DELIM SEP FILE...  each file as csv does, after a line
+#                                     of its own: "file", a tab and the FILE
+#                                     as given (one Python start for many
+#                                     tables); a refusal names its file
 #   plainread.py xlsx FILE            the sheet names as a JSON array, then one
 #                                     line per row: the sheet's name, a tab
 #                                     and the row as a JSON array (numbers for
@@ -43,6 +47,13 @@ def main():
     try:
         if sys.argv[1] == "csv":
             read_csv(sys.argv[2], sys.argv[3], sys.argv[4])
+        elif sys.argv[1] == "csvs":
+            for path in sys.argv[4:]:
+                print("file\t" + json.dumps(path))
+                try:
+                    read_csv(path, sys.argv[2], sys.argv[3])
+                except Exception as e:
+                    raise ValueError(path + ": " + repr(e))
         elif sys.argv[1] == "xlsx":
             read_xlsx(sys.argv[2])
         else:
