@@ -130,8 +130,8 @@ endfunction()
 
 # ovrando_precompile_headers(): every target of the project takes the
 # precompiled header of its kind. Called once, after all targets. A kind
-# with a single target (the release build's one test program) has none: its
-# making would cost more than it saves.
+# with a single target (a build of a few test programs: OVRANDO_TEST_LABELS)
+# has none: making it would cost more than it saves.
 function(ovrando_precompile_headers)
     ovrando_pch_kinds(${PROJECT_SOURCE_DIR})
     set(test_options)
