@@ -173,21 +173,13 @@ private:
     }
     void finalizePair(int a, int b);
     // The first bracket player o in [from, to), not matched, that p may
-    // meet (a base weight); -1 none. Giving p's edges weights that rise
-    // towards the top keeps the matching the heaviest when p's mate is it.
-    int firstOpen(int p, int from, int to, const std::vector<char>& matched)
+    // meet (a base weight), with a tight edge under the last solve's duals
+    // where `tight`; -1 none. Giving p's edges weights that rise towards the
+    // top keeps the matching the heaviest when p's mate is it.
+    int firstOpen(int p, int from, int to, const std::vector<char>& matched, bool tight = false)
     {
         for (int o = from; o < to; ++o)
-            if (!matched[size_t(o)] && !base(p, o).isZero())
-                return o;
-        return -1;
-    }
-    // The first bracket player after p, not matched, that p may meet with a
-    // tight edge; -1 none.
-    int firstTight(int p, const std::vector<char>& matched)
-    {
-        for (int o = p + 1; o < d.resEnd; ++o)
-            if (!matched[size_t(o)] && !base(p, o).isZero() && m.tight(p + 1, o + 1))
+            if (!matched[size_t(o)] && !base(p, o).isZero() && (!tight || m.tight(p + 1, o + 1)))
                 return o;
         return -1;
     }
@@ -645,8 +637,8 @@ template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched
     dropBelow(upperOnes, matched);
     const int field = std::max(1, bitsFor(long(rem.size())));
     const size_t perSolve = size_t(std::max(1, room / field));
-    // The matching as settled here: the last solve's, with the exchanges
-    // made since.
+    // The matching as settled here: the last solve's, with the swaps
+    // giveOpponent made since.
     std::vector<int> mt(static_cast<size_t>(n));
     auto takeMates = [&] {
         for (int v = 0; v < n; ++v)
@@ -660,13 +652,8 @@ template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched
     };
     for (size_t k = 0; k < upperOnes.size();) {
         const int p = upperOnes[k];
-        const int first = dualsHold ? firstTight(p, matched) : firstOpen(p, p + 1, d.resEnd, matched);
-        if (dualsHold && first >= 0 && mt[size_t(p)] != first && giveOpponent(p, first, mt)) {
-            finalize(p);
-            ++k;
-            continue;
-        }
-        if (mt[size_t(p)] == first) {
+        const int first = firstOpen(p, p + 1, d.resEnd, matched, dualsHold);
+        if (mt[size_t(p)] == first || (dualsHold && first >= 0 && giveOpponent(p, first, mt))) {
             finalize(p);
             ++k;
             continue;

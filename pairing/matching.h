@@ -279,8 +279,7 @@ public:
     // from the rest.
     bool tight(int u, int v) const
     {
-        const Edge& e = m_g[size_t(u) * m_stride + size_t(v)];
-        W slack = m_lab[size_t(u)] + m_lab[size_t(v)] - e.w * 2;
+        W slack = delta(m_g[size_t(u) * m_stride + size_t(v)]);
         // The duals of the blossoms holding both count too.
         for (int b = m_st[size_t(u)]; b != u && m_floFrom[size_t(b)][size_t(v)]; b = m_floFrom[size_t(b)][size_t(u)])
             slack += m_lab[size_t(b)];
