@@ -6,6 +6,7 @@
 #include "pairing/pairings.h"
 #include "pairing/swisslog.h"
 #include "pairing/wideint.h"
+#include "platform/largetables.h"
 #include "records/player.h"
 
 #include <algorithm>
@@ -53,6 +54,9 @@ struct Entrant
 };
 
 template <int N> class BracketPairer;
+
+// A bracket's weights, [hi * n + lo]: tens of megabytes for a large one.
+template <int M> using WeightTable = std::vector<WideInt<M>, platform::LargeTableAllocator<WideInt<M>>>;
 
 class DutchMatcher
 {
@@ -115,13 +119,11 @@ private:
     // One table of weights per width, likewise kept: a new table of a few
     // megabytes per bracket cost more in mapping its pages than in filling
     // them.
-    template <int M> std::vector<WideInt<M>>& weights()
+    template <int M> WeightTable<M>& weights()
     {
-        return std::get<std::vector<WideInt<M>>>(weightTables);
+        return std::get<WeightTable<M>>(weightTables);
     }
-    std::tuple<std::vector<WideInt<2>>, std::vector<WideInt<4>>, std::vector<WideInt<8>>, std::vector<WideInt<16>>,
-        std::vector<WideInt<32>>>
-        weightTables;
+    std::tuple<WeightTable<2>, WeightTable<4>, WeightTable<8>, WeightTable<16>, WeightTable<32>> weightTables;
 };
 
 // The decisions that pair one bracket, over its base weights in a matching
@@ -135,7 +137,7 @@ public:
     // pairs are settled; `m`: the matching to pair with, reset here for the
     // bracket; `room`: the low bits of every base weight that are zero,
     // below its least criterion.
-    BracketPairer(const DutchMatcher& d, std::vector<Weight>& weights, BasicWeightedMatching<Weight>& m, int room)
+    BracketPairer(const DutchMatcher& d, WeightTable<N>& weights, BasicWeightedMatching<Weight>& m, int room)
         : d(d)
         , n(int(d.cur.size()))
         , baseW(weights)
@@ -223,7 +225,7 @@ private:
     {
         return d.mdps;
     }
-    std::vector<Weight>& baseW; // [hi * n + lo], hi > lo
+    WeightTable<N>& baseW; // [hi * n + lo], hi > lo
     // The pairs settled so far: each player's opponent, -1 none yet.
     std::vector<int> partner = std::vector<int>(size_t(n), -1);
     BasicWeightedMatching<Weight>& m;
@@ -702,7 +704,7 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
 template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
 {
     const int n = int(cur.size());
-    std::vector<WideInt<K>>& w = weights<K>();
+    WeightTable<K>& w = weights<K>();
     w.assign(size_t(n) * size_t(n), WideInt<K>(0));
     int width = 0;
     for (int lo = mdps; lo < n; ++lo)
@@ -720,7 +722,7 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
     const int room = 3 * countBits + 1;
     auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
         const int spare = WideInt<M>::bits - need;
-        std::vector<WideInt<M>>& narrow = weights<M>();
+        WeightTable<M>& narrow = weights<M>();
         if constexpr (M != K) {
             narrow.resize(w.size());
             for (size_t k = 0; k < w.size(); ++k)

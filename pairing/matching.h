@@ -23,6 +23,7 @@
 // one run to the next: an owner that asks many times allocates once.
 
 #include "pairing/wideint.h"
+#include "platform/largetables.h"
 
 #include <array>
 #include <cstdint>
@@ -381,9 +382,10 @@ private:
     // which it maps only once they are written (see reset).
     struct FreeEdges
     {
+        size_t bytes = 0;
         void operator()(Edge* p) const
         {
-            std::free(p);
+            platform::freeLargeTable(p, bytes);
         }
     };
     std::unique_ptr<Edge[], FreeEdges> m_g;

@@ -57,7 +57,9 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     if (size_t(2 * n + 1) > m_stride) {
         m_g.reset();
         m_stride = size_t(2 * n + 1);
-        m_g.reset(static_cast<Edge*>(std::calloc(m_stride * m_stride, sizeof(Edge))));
+        const size_t bytes = m_stride * m_stride * sizeof(Edge);
+        m_g = std::unique_ptr<Edge[], FreeEdges>(
+            static_cast<Edge*>(platform::allocateLargeTable(bytes)), FreeEdges { bytes });
         if (!m_g)
             throw std::bad_alloc();
     }

@@ -3,6 +3,7 @@
 #include "pairing/pairing.h"
 #include "pairing/pairingoptions.h"
 #include "pairing/playinfo.h"
+#include "platform/largetables.h"
 #include "records/pairingview.h"
 
 #include <cstdint>
@@ -401,7 +402,7 @@ private:
     int m_pairinground;
     int m_nravail = 0;
     int m_stride = 0; // row length of the table: its capacity in players
-    std::vector<pairing> m_cells;
+    std::vector<pairing, platform::LargeTableAllocator<pairing>> m_cells;
     // For each game the run made (round index nrFixed + k): whether it was
     // a resumed one, which does not count in pairs.
     std::vector<bool> m_resumed;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+// Zeroed memory for large tables (the pairing's matching matrices and weight
+// tables, tens of megabytes for a round of a thousand players). The system
+// maps such a block page by page as it is first written, and on a virtual
+// machine each of those faults costs microseconds: a large round spent a
+// sixth of its time there. A block of largeTableBytes or more is therefore
+// mapped on its own, aligned to the huge-page size, and the system is asked
+// to back it with huge pages (one fault for 2 MB instead of 512) where it
+// offers them; elsewhere, or when it does not, it is plain zeroed memory.
+// Smaller blocks come from calloc.
+//
+// allocateLargeTable returns zeroed memory for bytes (nullptr when there is
+// none, or for 0 bytes); freeLargeTable takes it back and must be given the
+// same size. Neither throws.
+namespace platform {
+
+inline constexpr std::size_t largeTableBytes = std::size_t(4) << 20;
+
+void* allocateLargeTable(std::size_t bytes) noexcept;
+void freeLargeTable(void* p, std::size_t bytes) noexcept;
+
+// A standard allocator over them, for vectors of such tables. Its memory
+// comes zeroed, but a vector still writes every element it makes.
+template <class T> struct LargeTableAllocator
+{
+    using value_type = T;
+    LargeTableAllocator() = default;
+    template <class U> LargeTableAllocator(const LargeTableAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        void* p = allocateLargeTable(n * sizeof(T));
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        freeLargeTable(p, n * sizeof(T));
+    }
+    template <class U> bool operator==(const LargeTableAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+} // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/largetables.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::allocateLargeTable;
+using platform::freeLargeTable;
+using platform::largeTableBytes;
+
+bool allZero(const unsigned char* p, size_t n)
+{
+    for (size_t k = 0; k < n; ++k)
+        if (p[k])
+            return false;
+    return true;
+}
+
+// A block comes zeroed whatever its size and whatever the block freed before
+// it held: small ones from calloc, large ones mapped anew. Each is written
+// whole, so a block shorter than asked or overlapping another shows.
+TEST(LargeTables, BlocksComeZeroedAndWhole)
+{
+    const size_t sizes[]
+        = { 1, 4096, largeTableBytes - 1, largeTableBytes, largeTableBytes + 1, 3 * largeTableBytes + 7 };
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<unsigned char*> blocks;
+        for (size_t n : sizes) {
+            auto* p = static_cast<unsigned char*>(allocateLargeTable(n));
+            ASSERT_NE(p, nullptr) << n;
+            EXPECT_TRUE(allZero(p, n)) << n << " bytes, pass " << pass;
+            blocks.push_back(p);
+        }
+        for (size_t k = 0; k < blocks.size(); ++k)
+            std::memset(blocks[k], int(k + 1), sizes[k]);
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            EXPECT_EQ(blocks[k][0], k + 1);
+            EXPECT_EQ(blocks[k][sizes[k] - 1], k + 1);
+            freeLargeTable(blocks[k], sizes[k]);
+        }
+    }
+    EXPECT_EQ(allocateLargeTable(0), nullptr);
+    freeLargeTable(nullptr, largeTableBytes);
+    EXPECT_EQ(allocateLargeTable(size_t(-1)), nullptr);
+}
+
+TEST(LargeTables, VectorsKeepTheirElementsAsTheyGrow)
+{
+    std::vector<uint64_t, platform::LargeTableAllocator<uint64_t>> v;
+    const size_t large = largeTableBytes / sizeof(uint64_t) * 2;
+    for (size_t k = 0; k < large; ++k)
+        v.push_back(k * 2654435761u);
+    bool same = true;
+    for (size_t k = 0; k < large; ++k)
+        same = same && v[k] == k * 2654435761u;
+    EXPECT_TRUE(same);
+    v.assign(17, 5);
+    EXPECT_EQ(v.back(), 5u);
+    auto copy = v;
+    EXPECT_EQ(copy, v);
+}
+
+#if defined(__linux__)
+// The number in kB of smaps' field for the mapping holding p.
+long smapsField(const void* p, const std::string& field)
+{
+    std::ifstream in("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        uintptr_t from = 0, to = 0;
+        char dash = 0;
+        std::istringstream head(line);
+        if (head >> std::hex >> from >> dash >> to && dash == '-' && line.find(':') > line.find(' ')) {
+            inside = at >= from && at < to;
+            continue;
+        }
+        if (inside && line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
+// Where the system offers huge pages on request, a large table is made of
+// them: that is what spares a large round its page faults.
+TEST(LargeTables, LargeBlocksAreBackedByHugePagesWhereOffered)
+{
+    std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(mode, modes);
+    if (modes.find("[always]") == std::string::npos && modes.find("[madvise]") == std::string::npos)
+        GTEST_SKIP() << "the system offers no huge pages: " << modes;
+    const size_t n = 4 * largeTableBytes;
+    auto* p = static_cast<unsigned char*>(allocateLargeTable(n));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % (size_t(2) << 20), 0u);
+    std::memset(p, 1, n);
+    EXPECT_GT(smapsField(p, "AnonHugePages"), 0);
+    freeLargeTable(p, n);
+}
+#endif
+
+} // namespace
