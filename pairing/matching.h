@@ -348,14 +348,27 @@ private:
     // The least-slack edge of the members of b (those listed) towards x, as a
     // new blossom takes it.
     Edge bestEdge(int b, int x);
-    // Puts the edges between the blossoms holding u and those holding v back
-    // to the least-slack edges of their members after edge (u, v) changed.
-    void refreshCopies(int u, int v);
+    // After edge (u, v) changed, lists the copies that must be put back to
+    // the least-slack edges of their members: the edges between the
+    // blossoms holding u and those holding v. refreshListed then sets each
+    // listed copy once, however many changes listed it, members first: a
+    // warm start after many changes between the same large blossoms
+    // refreshed each copy a hundred times over.
+    // Both are called after listRound was raised for the changes (the
+    // blossoms stay as they are until the refresh).
+    void listCopies(int u, int v);
+    void refreshListed();
+    // The chain of v: v, then the blossoms holding it outwards; kept in
+    // m_chains for the rest of the round (a span valid until the next chain
+    // is made).
+    std::span<const int> chainIn(int v);
+    // How deep x's blossoms nest: 0 for a vertex, else one more than its
+    // deepest member.
+    int height(int x);
     // Whether the blossoms holding both ends of the changed edge (u, v) stay:
     // the edge is not one of the tight edges the innermost one's cycle is
     // made of, and its slack within them is not negative.
     bool keepsBlossoms(int u, int v);
-    void chainOf(int v, std::vector<int>& chain) const;
     void adjToggle(int u, int v, bool on);
     // Makes vertex x (within b) the base of b, matched to mate (0: single).
     void setMatchAt(int b, int x, int mate);
@@ -380,15 +393,7 @@ private:
     size_t m_stride = 0;
     // [u * m_stride + v], u and v up to 2n: zeroed pages of the system's,
     // which it maps only once they are written (see reset).
-    struct FreeEdges
-    {
-        size_t bytes = 0;
-        void operator()(Edge* p) const
-        {
-            platform::freeLargeTable(p, bytes);
-        }
-    };
-    std::unique_ptr<Edge[], FreeEdges> m_g;
+    platform::ZeroedTable<Edge> m_g;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     // The root of each labelled outermost blossom's tree, and the trees an
@@ -404,7 +409,21 @@ private:
     std::vector<W> m_rowDelta; // a new blossom's slacks (addBlossom)
     std::vector<std::vector<int>> m_floFrom, m_flo;
     std::vector<int> m_queue;
-    std::vector<int> m_chainU, m_chainV; // refreshCopies' chains of blossoms
+    // The copies listed since the last refresh: the blossom whose members'
+    // edges are compared and the other end, as the last change that listed
+    // the copy had them (which of the two is walked decides among edges of
+    // equal slack). m_listedAt[(b - n - 1) * m_stride + x] is 1 + the copy's
+    // place in m_listed, 0 none, for the blossom b and x < b at its ends;
+    // every entry is 0 again after the refresh.
+    struct Listed
+    {
+        int walked, other, height;
+    };
+    std::vector<Listed> m_listed;
+    platform::ZeroedTable<int> m_listedAt;
+    std::vector<int> m_height, m_heightStamp;
+    std::vector<int> m_chains, m_chainAt, m_chainLen, m_chainStamp;
+    int m_listRound = 0;
     // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]
     // .. m_adjEnd[u]) for u in 1..n, a row of n places each, kept by every
     // solve. Most of a bracket's edges are gone once its first pairs are

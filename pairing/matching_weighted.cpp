@@ -55,14 +55,21 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     // matrix of 37 MB for 485 vertices took 0.2 s, most of it the system
     // mapping its pages; a round pairs several such brackets.)
     if (size_t(2 * n + 1) > m_stride) {
-        m_g.reset();
+        m_g = {};
+        m_listedAt = {};
         m_stride = size_t(2 * n + 1);
-        const size_t bytes = m_stride * m_stride * sizeof(Edge);
-        m_g = std::unique_ptr<Edge[], FreeEdges>(
-            static_cast<Edge*>(platform::allocateLargeTable(bytes)), FreeEdges { bytes });
-        if (!m_g)
-            throw std::bad_alloc();
+        m_g = platform::ZeroedTable<Edge>(m_stride * m_stride);
+        // A row for each blossom number (n + 1 .. 2n).
+        m_listedAt = platform::ZeroedTable<int>((m_stride - 1) / 2 * m_stride);
     }
+    m_listed.clear();
+    m_height.assign(m_stride, 0);
+    m_heightStamp.assign(m_stride, 0);
+    m_chainAt.assign(m_stride, 0);
+    m_chainLen.assign(m_stride, 0);
+    m_chainStamp.assign(m_stride, 0);
+    m_chains.clear();
+    m_listRound = 0;
     m_lab.assign(m_stride, W(0));
     m_match.assign(m_stride, 0);
     m_slack.assign(m_stride, 0);
@@ -190,14 +197,20 @@ template <class W> void BasicWeightedMatching<W>::unmatchPair(int x)
     unmatchTop(x);
 }
 
-template <class W> void BasicWeightedMatching<W>::chainOf(int v, std::vector<int>& chain) const
+template <class W> std::span<const int> BasicWeightedMatching<W>::chainIn(int v)
 {
-    // From the outermost blossom down, then reversed: the vertex first.
-    chain.clear();
-    for (int b = m_st[size_t(v)]; b != v; b = m_floFrom[size_t(b)][size_t(v)])
-        chain.push_back(b);
-    chain.push_back(v);
-    std::reverse(chain.begin(), chain.end());
+    if (m_chainStamp[size_t(v)] != m_listRound) {
+        // From the outermost blossom down, then reversed: the vertex first.
+        const size_t at = m_chains.size();
+        for (int b = m_st[size_t(v)]; b != v; b = m_floFrom[size_t(b)][size_t(v)])
+            m_chains.push_back(b);
+        m_chains.push_back(v);
+        std::reverse(m_chains.begin() + std::ptrdiff_t(at), m_chains.end());
+        m_chainAt[size_t(v)] = int(at);
+        m_chainLen[size_t(v)] = int(m_chains.size() - at);
+        m_chainStamp[size_t(v)] = m_listRound;
+    }
+    return { m_chains.data() + m_chainAt[size_t(v)], size_t(m_chainLen[size_t(v)]) };
 }
 
 template <class W> typename BasicWeightedMatching<W>::Edge BasicWeightedMatching<W>::bestEdge(int b, int x)
@@ -213,19 +226,19 @@ template <class W> typename BasicWeightedMatching<W>::Edge BasicWeightedMatching
     return best;
 }
 
-template <class W> void BasicWeightedMatching<W>::refreshCopies(int u, int v)
+template <class W> void BasicWeightedMatching<W>::listCopies(int u, int v)
 {
     // Two vertices in no blossom: no copy holds their edge.
     if (m_st[size_t(u)] == u && m_st[size_t(v)] == v)
         return;
-    std::vector<int>& cu = m_chainU;
-    std::vector<int>& cv = m_chainV;
-    chainOf(u, cu);
-    chainOf(v, cv);
+    // v's chain may move u's: both are made before either is read.
+    chainIn(u);
+    std::span<const int> cv = chainIn(v);
+    std::span<const int> cu = chainIn(u);
     // Only the blossoms below the innermost one holding both.
     while (cu.size() > 1 && cv.size() > 1 && cu.back() == cv.back()) {
-        cu.pop_back();
-        cv.pop_back();
+        cu = cu.first(cu.size() - 1);
+        cv = cv.first(cv.size() - 1);
     }
     if (cu.size() == 1 && cv.size() == 1)
         return;
@@ -234,18 +247,52 @@ template <class W> void BasicWeightedMatching<W>::refreshCopies(int u, int v)
             if (i == 0 && j == 0)
                 continue;
             const int a = cu[i], b = cv[j];
-            // A blossom takes the best edge of its members; the member on
-            // the chain was refreshed just before.
-            if (i > 0) {
-                const Edge e = bestEdge(a, b);
-                edge(a, b) = e;
-                edge(b, a) = Edge { e.v, e.u, e.w };
+            // A blossom on u's side takes the best edge of its members
+            // towards b; u itself takes that of b's members.
+            const int walked = i > 0 ? a : b, other = i > 0 ? b : a;
+            int& at = m_listedAt[size_t(std::max(a, b) - m_n - 1) * m_stride + size_t(std::min(a, b))];
+            if (!at) {
+                m_listed.push_back(Listed { walked, other, 0 });
+                at = int(m_listed.size());
             } else {
-                const Edge e = bestEdge(b, a);
-                edge(b, a) = e;
-                edge(a, b) = Edge { e.v, e.u, e.w };
+                m_listed[size_t(at - 1)].walked = walked;
+                m_listed[size_t(at - 1)].other = other;
             }
         }
+}
+
+template <class W> int BasicWeightedMatching<W>::height(int x)
+{
+    if (x <= m_n)
+        return 0;
+    if (m_heightStamp[size_t(x)] != m_listRound) {
+        int h = 0;
+        for (int t : m_flo[size_t(x)])
+            h = std::max(h, height(t));
+        m_height[size_t(x)] = h + 1;
+        m_heightStamp[size_t(x)] = m_listRound;
+    }
+    return m_height[size_t(x)];
+}
+
+template <class W> void BasicWeightedMatching<W>::refreshListed()
+{
+    if (m_listed.empty())
+        return;
+    // A copy reads the copies between its blossom's members and the other
+    // end, whose heights add up to less: by that sum, each reads its
+    // members' copies already set.
+    for (Listed& c : m_listed) {
+        c.height = height(c.walked) + height(c.other);
+        m_listedAt[size_t(std::max(c.walked, c.other) - m_n - 1) * m_stride + size_t(std::min(c.walked, c.other))] = 0;
+    }
+    std::sort(m_listed.begin(), m_listed.end(), [](const Listed& x, const Listed& y) { return x.height < y.height; });
+    for (const Listed& c : m_listed) {
+        const Edge e = bestEdge(c.walked, c.other);
+        edge(c.walked, c.other) = e;
+        edge(c.other, c.walked) = Edge { e.v, e.u, e.w };
+    }
+    m_listed.clear();
 }
 
 template <class W> W BasicWeightedMatching<W>::leastDual(int x, int except) const
@@ -349,10 +396,13 @@ template <class W> void BasicWeightedMatching<W>::warmStart()
             && !(m_st[size_t(u)] == u && m_st[size_t(m)] == m && absorbSlack(u, m)))
             unmatchPair(m_st[size_t(u)]);
     }
+    ++m_listRound;
+    m_chains.clear();
     for (const Change& c : m_changes) {
         m_touched[size_t(c.u)] = m_touched[size_t(c.v)] = 0;
-        refreshCopies(c.u, c.v);
+        listCopies(c.u, c.v);
     }
+    refreshListed();
     m_changes.clear();
     // The search keeps the slacks between trees even when every single
     // vertex it starts from has an even dual.

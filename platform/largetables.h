@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 // Zeroed memory for large tables (the pairing's matching matrices and weight
 // tables, tens of megabytes for a round of a thousand players). The system
@@ -22,6 +24,60 @@ inline constexpr std::size_t largeTableBytes = std::size_t(4) << 20;
 
 void* allocateLargeTable(std::size_t bytes) noexcept;
 void freeLargeTable(void* p, std::size_t bytes) noexcept;
+
+// A table of n zeroed elements in such a block, owning it: pages no
+// element was written to are never mapped. For types whose zero bytes are
+// a valid, empty value.
+template <class T> class ZeroedTable
+{
+public:
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    ZeroedTable() = default;
+    // Throws std::bad_alloc when there is no memory.
+    explicit ZeroedTable(std::size_t n)
+        : m_n(n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        m_p = static_cast<T*>(allocateLargeTable(n * sizeof(T)));
+        if (!m_p && n > 0)
+            throw std::bad_alloc();
+    }
+    ZeroedTable(ZeroedTable&& o) noexcept
+        : m_p(std::exchange(o.m_p, nullptr))
+        , m_n(std::exchange(o.m_n, 0))
+    {
+    }
+    ZeroedTable& operator=(ZeroedTable&& o) noexcept
+    {
+        if (this != &o) {
+            freeLargeTable(m_p, m_n * sizeof(T));
+            m_p = std::exchange(o.m_p, nullptr);
+            m_n = std::exchange(o.m_n, 0);
+        }
+        return *this;
+    }
+    ~ZeroedTable()
+    {
+        freeLargeTable(m_p, m_n * sizeof(T));
+    }
+    T& operator[](std::size_t i)
+    {
+        return m_p[i];
+    }
+    const T& operator[](std::size_t i) const
+    {
+        return m_p[i];
+    }
+    std::size_t size() const
+    {
+        return m_n;
+    }
+
+private:
+    T* m_p = nullptr;
+    std::size_t m_n = 0;
+};
 
 // A standard allocator over them, for vectors of such tables. Its memory
 // comes zeroed, but a vector still writes every element it makes.

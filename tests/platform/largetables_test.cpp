@@ -66,6 +66,27 @@ TEST(LargeTables, VectorsKeepTheirElementsAsTheyGrow)
     EXPECT_EQ(copy, v);
 }
 
+// A table owns its block: moved, the block goes with it and the table left
+// behind is empty; a table of a large block reads zero where nothing was
+// written.
+TEST(LargeTables, ZeroedTablesOwnTheirBlock)
+{
+    const size_t n = largeTableBytes / sizeof(int) + 5;
+    platform::ZeroedTable<int> t(n);
+    ASSERT_EQ(t.size(), n);
+    t[0] = 7;
+    t[n - 1] = 9;
+    platform::ZeroedTable<int> u(std::move(t));
+    EXPECT_EQ(t.size(), 0u);
+    EXPECT_EQ(u[0], 7);
+    EXPECT_EQ(u[n - 1], 9);
+    EXPECT_EQ(u[n / 2], 0);
+    t = platform::ZeroedTable<int>(3);
+    u = std::move(t);
+    EXPECT_EQ(u.size(), 3u);
+    EXPECT_EQ(u[2], 0);
+}
+
 #if defined(__linux__)
 // The number in kB of smaps' field for the mapping holding p.
 long smapsField(const void* p, const std::string& field)
