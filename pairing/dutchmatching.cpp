@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -78,6 +78,61 @@ private:
     // of building it can take.
     int weightFields(bool special, bool final);
     template <class W> W edgeWeight(int hi, int lo, bool special, bool final) const;
+    // The fields of a pair's weight from the top: each step goes down by
+    // the width of the next field (down), then adds or takes small numbers
+    // at that place (add, sub) or a unit of a score difference's field
+    // (addDiff). Walked once per bracket with FieldSpan, which measures the
+    // whole, then for each pair with FieldValue from that height to bit 0.
+    template <class Out>
+    void writeFields(Out& o, const Entrant& h, const Entrant& l, bool hiIn, bool loIn, bool special, bool final) const;
+    struct FieldSpan
+    {
+        int height = 0;
+        void down(int s)
+        {
+            height += s;
+        }
+        void add(long)
+        {
+        }
+        void sub(long)
+        {
+        }
+        void addDiff(long, int)
+        {
+        }
+    };
+    template <class W> struct FieldValue
+    {
+        const DutchMatcher& m;
+        int pos;
+        W r = 0;
+        void down(int s)
+        {
+            pos -= s;
+        }
+        void add(long v)
+        {
+            if (v)
+                r.addAt(uint64_t(v), pos);
+        }
+        void sub(long v)
+        {
+            if (v)
+                r.addAt(uint64_t(v), pos, -1);
+        }
+        void addDiff(long d, int sign)
+        {
+            r.addAt(1, pos + m.shiftOf(d), sign);
+        }
+    };
+    // The lowest bit of the field of score difference d (diffShift).
+    int shiftOf(long d) const
+    {
+        if (d < diffBase || size_t(d - diffBase) >= diffShift.size() || diffShift[size_t(d - diffBase)] < 0)
+            throw std::out_of_range("no field for the score difference");
+        return diffShift[size_t(d - diffBase)];
+    }
     // Builds the base weights in W, wide enough for every step of building
     // them, and pairs the bracket with a matching of the fewest words that
     // holds them.
@@ -101,9 +156,11 @@ private:
     std::vector<Entrant> all; // in pairing order
     std::vector<int> cur; // indexes into all
     int mdps = 0, resEnd = 0;
-    int countBits = 0, diffBits = 0, nextBits = 0;
+    int countBits = 0, diffBits = 0, nextBits = 0, fieldHeight = 0;
     long minScore = 0;
-    std::map<long, int> diffShift; // score difference -> its field's lowest bit
+    // [score difference - diffBase]: its field's lowest bit, -1 none.
+    std::vector<int> diffShift;
+    long diffBase = 0;
     // One matching per width, kept from bracket to bracket with its memory.
     template <int M> BasicWeightedMatching<WideInt<M>>& matching()
     {
@@ -255,38 +312,44 @@ bool DutchMatcher::completable(const std::vector<char>& taken) const
 
 template <class W> W DutchMatcher::edgeWeight(int hi, int lo, bool special, bool final) const
 {
-    W r = 0;
     const Entrant& h = e(hi);
     const Entrant& l = e(lo);
     if (!pt.canPair(h.pl, l.pl))
-        return r;
-    const bool hiIn = hi < resEnd, loIn = lo < resEnd;
-    auto diff = [&](long d) { return diffShift.at(d); };
+        return W(0);
+    FieldValue<W> o { *this, fieldHeight };
+    writeFields(o, h, l, hi < resEnd, lo < resEnd, special, final);
+    return o.r;
+}
+
+template <class Out>
+void DutchMatcher::writeFields(
+    Out& o, const Entrant& h, const Entrant& l, bool hiIn, bool loIn, bool special, bool final) const
+{
     auto add = [&](bool on, long d, int sign = 1) {
         if (on)
-            r.addBit(diff(d), sign);
+            o.addDiff(d, sign);
     };
     // Completion of the round and the bye.
     if (special)
-        r += long(1 + !h.byeOk + !l.byeOk);
+        o.add(long(1 + !h.byeOk + !l.byeOk));
     // The most pairs in the bracket, then the least score differences.
-    r.shiftLeft(countBits);
-    r += long(loIn);
-    r.shiftLeft(diffBits);
+    o.down(countBits);
+    o.add(long(loIn));
+    o.down(diffBits);
     add(loIn, h.score - minScore + kPoint);
     add(loIn, l.score - minScore + kPoint);
     add(loIn, h.score - l.score, -1);
     if (!special) {
         // What the next bracket can pair, and the scores moved down to it.
         if (final) {
-            r.shiftLeft(std::max(countBits, nextBits));
-            r.shiftLeft(3);
-            r += long(1 + !h.byeOk + !l.byeOk);
+            o.down(std::max(countBits, nextBits));
+            o.down(3);
+            o.add(long(1 + !h.byeOk + !l.byeOk));
         } else {
-            r.shiftLeft(nextBits);
-            r += long(!loIn);
+            o.down(nextBits);
+            o.add(long(!loIn));
         }
-        r.shiftLeft(diffBits);
+        o.down(diffBits);
         add(hiIn, h.score - minScore + kPoint);
         add(loIn, l.score - minScore + kPoint);
     }
@@ -301,22 +364,22 @@ template <class W> W DutchMatcher::edgeWeight(int hi, int lo, bool special, bool
     const bool c13
         = (!l.strong && !l.absolute) || (!h.strong && !h.absolute) || (l.absolute && h.absolute) || !samePref;
     for (bool c : { c10, c11, c12, c13 }) {
-        r.shiftLeft(countBits);
-        r += long(loIn && c);
+        o.down(countBits);
+        o.add(long(loIn && c));
     }
     // Repeated floats: how many, then their score differences.
     const bool hiAbove = h.score > l.score;
     for (int back : { kFloatD, kFloatd }) {
         const int up = back == kFloatD ? kFloatU : kFloatu;
-        r.shiftLeft(countBits);
+        o.down(countBits);
         if (loIn)
-            r += long((l.floats & back) != 0) + long(!hiAbove && (h.floats & back) != 0);
-        r.shiftLeft(countBits);
-        r -= long(loIn && hiAbove && (l.floats & up) != 0);
+            o.add(long((l.floats & back) != 0) + long(!hiAbove && (h.floats & back) != 0));
+        o.down(countBits);
+        o.sub(long(loIn && hiAbove && (l.floats & up) != 0));
     }
     for (int back : { kFloatD, kFloatd }) {
         const int up = back == kFloatD ? kFloatU : kFloatu;
-        r.shiftLeft(diffBits);
+        o.down(diffBits);
         if (loIn) {
             add((l.floats & back) != 0, l.score - minScore + kPoint);
             if (h.floats & back) {
@@ -324,12 +387,11 @@ template <class W> W DutchMatcher::edgeWeight(int hi, int lo, bool special, bool
                 add(hiAbove, h.score - l.score, -1);
             }
         }
-        r.shiftLeft(diffBits);
+        o.down(diffBits);
         add(loIn && (l.floats & up) != 0 && hiAbove, h.score - l.score, -1);
     }
     // Room for the order of candidates.
-    r.shiftLeft(3 * countBits + 1);
-    return r;
+    o.down(3 * countBits + 1);
 }
 
 int DutchMatcher::weightFields(bool special, bool final)
@@ -348,26 +410,27 @@ int DutchMatcher::weightFields(bool special, bool final)
                 diffs.push_back(e(p).score - e(o).score);
     }
     std::sort(diffs.begin(), diffs.end());
-    diffShift.clear();
+    diffBase = diffs.empty() ? 0 : diffs.front();
+    diffShift.assign(diffs.empty() ? 0 : size_t(diffs.back() - diffBase) + 1, -1);
     diffBits = 0;
     for (size_t i = 0; i < diffs.size();) {
         size_t j = i;
         while (j < diffs.size() && diffs[j] == diffs[i])
             ++j;
-        diffShift[diffs[i]] = diffBits;
+        diffShift[size_t(diffs[i] - diffBase)] = diffBits;
         diffBits += bitsFor(long(j - i));
         i = j;
     }
     countBits = bitsFor(resEnd - mdps);
     nextBits = bitsFor(n - resEnd);
-    // The shifts of edgeWeight. Each of its steps shifts by s and then adds
-    // less than four units of that shift's place, so a step grows a weight
-    // by at most s + 1 bits; it starts below 4.
-    const int next = final ? std::max(countBits, nextBits) + 3 : nextBits;
-    const int shifts = countBits + diffBits + (special ? 0 : next + diffBits) + 4 * countBits + 4 * countBits
-        + 4 * diffBits + 3 * countBits + 1;
+    FieldSpan span;
+    writeFields(span, e(0), e(0), true, true, special, final);
+    fieldHeight = span.height;
+    // Each step of edgeWeight goes down s bits and then adds less than four
+    // units of that place, so a step grows a weight by at most s + 1 bits;
+    // it starts below 4.
     constexpr int steps = 20;
-    return 2 + shifts + steps;
+    return 2 + fieldHeight + steps;
 }
 
 template <int N>

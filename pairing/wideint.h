@@ -132,12 +132,25 @@ public:
             a.m_w[i] = (a.m_w[i] >> 1) | (i + 1 < N ? a.m_w[i + 1] << 63 : 0);
         return neg ? WideInt(0) - a : a;
     }
-    // Adds (sign 1) or subtracts (-1) 2^pos.
+    // Adds (sign 1) or subtracts (-1) v * 2^pos, for v below 2^62 and pos
+    // below bits (what goes past the top is lost, as in shiftLeft). The
+    // carry runs only as far as it goes.
+    WideInt& addAt(uint64_t v, int pos, int sign = 1)
+    {
+        const int s = pos % 64;
+        uint64_t lo = v << s, hi = s ? v >> (64 - s) : 0;
+        for (size_t i = size_t(pos / 64); i < N && (lo || hi); ++i) {
+            const uint64_t was = m_w[i];
+            m_w[i] = sign > 0 ? was + lo : was - lo;
+            hi += sign > 0 ? m_w[i] < was : was < lo;
+            lo = hi;
+            hi = 0;
+        }
+        return *this;
+    }
     WideInt& addBit(int pos, int sign = 1)
     {
-        WideInt b;
-        b.m_w[size_t(pos / 64)] = uint64_t(1) << (pos % 64);
-        return sign > 0 ? *this += b : *this -= b;
+        return addAt(1, pos, sign);
     }
     // Multiplies by 2^k (bits shifted past the top are lost).
     WideInt& shiftLeft(int k)

@@ -433,6 +433,26 @@ TEST(MatchingTest, WideIntegersCarryAcrossWords)
     EXPECT_LT(bit(64) + W(5), bit(65));
     EXPECT_EQ(W(3).shiftLeft(127), bit(127) + bit(128));
     EXPECT_EQ(WideInt<2>::narrowed(bit(100) + W(9)), WideInt<2>(0).addBit(100) + WideInt<2>(9));
+    // Small numbers added and taken at a place, as the weights' fields are
+    // written: the same as shifting them there, through carries and borrows
+    // across words and past the top.
+    std::mt19937_64 rng(7);
+    for (int k = 0; k < 2000; ++k) {
+        W x = W(long(rng() >> 1)).shiftLeft(int(rng() % 192));
+        if (k % 3 == 0)
+            x = W(0) - x;
+        const uint64_t v = rng() % 4 == 0 ? (uint64_t(1) << 61) + rng() % 9 : rng() % 4;
+        const int pos = int(rng() % 192);
+        const int sign = k % 2 ? 1 : -1;
+        W expected = x;
+        if (sign > 0)
+            expected += W(long(v)).shiftLeft(pos);
+        else
+            expected -= W(long(v)).shiftLeft(pos);
+        W got = x;
+        got.addAt(v, pos, sign);
+        ASSERT_EQ(got, expected) << "value " << v << " at " << pos << " sign " << sign;
+    }
 }
 
 TEST(MatchingTest, WideWeightsFindTheHeaviestMatching)
