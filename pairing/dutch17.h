@@ -78,6 +78,14 @@ public:
     // the search).
     static inline int64_t searchSteps = 750000;
     static inline bool matchingOnly = false;
+    // The base of the budget of a round of `players` available players:
+    // searchSteps up to searchShrinksFrom players, then less with the cube
+    // of the round's size, as the matchings' cost grows. A search that runs
+    // out then costs a sixth or so of the matchings after it (a budget of
+    // about 0.5 million steps for 1,000 players, 0.8 million for 850); the
+    // full 2.25 million cost half as much as those matchings again.
+    static inline int searchShrinksFrom = 600;
+    static int64_t stepsFor(int players);
     // When set, the trials a matching settles are walked as well, and the
     // walks that end otherwise than it said are counted (the tests read
     // the counts).

@@ -26,7 +26,7 @@ bool genGamesZRat170(CompGroup& grp, Pairings& pt)
         Dutch17 engine(grp, pt);
         return engine.run();
     };
-    if (!searchWithinStepBudget(pt, Dutch17::searchSteps, 3, search, ok))
+    if (!searchWithinStepBudget(pt, Dutch17::stepsFor(pt.nravail()), 3, search, ok))
         return ok;
     return pairDutchByMatching(grp, pt);
 }
@@ -44,6 +44,14 @@ Dutch17::Dutch17(CompGroup& g, Pairings& session)
     rules.roomVerdicts = false;
     // Its step budget was sized on the loop tests alone.
     rules.weighSearches = false;
+}
+
+int64_t Dutch17::stepsFor(int players)
+{
+    if (searchSteps < 0 || players <= searchShrinksFrom)
+        return searchSteps;
+    const double f = double(searchShrinksFrom) / double(players);
+    return int64_t(double(searchSteps) * f * f * f);
 }
 
 bool Dutch17::run()
