@@ -113,11 +113,20 @@ long smapsField(const void* p, const std::string& field)
 // them: that is what spares a large round its page faults.
 TEST(LargeTables, LargeBlocksAreBackedByHugePagesWhereOffered)
 {
-    std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string modes;
-    std::getline(mode, modes);
-    if (modes.find("[always]") == std::string::npos && modes.find("[madvise]") == std::string::npos)
-        GTEST_SKIP() << "the system offers no huge pages: " << modes;
+    auto setting = [](const char* name) {
+        std::ifstream in(std::string("/sys/kernel/mm/transparent_hugepage/") + name);
+        std::string modes;
+        std::getline(in, modes);
+        return modes;
+    };
+    const std::string enabled = setting("enabled"), defrag = setting("defrag");
+    if (enabled.find("[always]") == std::string::npos && enabled.find("[madvise]") == std::string::npos)
+        GTEST_SKIP() << "the system offers no huge pages: " << enabled;
+    // Without compaction on request a huge page is there only when one
+    // happens to be free.
+    if (defrag.find("[always]") == std::string::npos && defrag.find("[madvise]") == std::string::npos
+        && defrag.find("[defer+madvise]") == std::string::npos)
+        GTEST_SKIP() << "the system makes no huge page on request: " << defrag;
     const size_t n = 4 * largeTableBytes;
     auto* p = static_cast<unsigned char*>(allocateLargeTable(n));
     ASSERT_NE(p, nullptr);
