@@ -55,7 +55,8 @@ struct Entrant
 
 template <int N> class BracketPairer;
 
-// A bracket's weights, [hi * n + lo]: tens of megabytes for a large one.
+// A bracket's weights, [a * n + b] for entrants a > b (b ranks higher):
+// tens of megabytes for a large one.
 template <int M> using WeightTable = std::vector<WideInt<M>, platform::LargeTableAllocator<WideInt<M>>>;
 
 class DutchMatcher
@@ -190,7 +191,7 @@ template <int N> class BracketPairer
 {
 public:
     using Weight = WideInt<N>;
-    // `weights`: the bracket's base weights, [hi * n + lo], worked on as the
+    // `weights`: the bracket's base weights, [a * n + b] for a > b, worked on as the
     // pairs are settled; `m`: the matching to pair with, reset here for the
     // bracket; `room`: the low bits of every base weight that are zero,
     // below its least criterion.
@@ -282,7 +283,7 @@ private:
     {
         return d.mdps;
     }
-    WeightTable<N>& baseW; // [hi * n + lo], hi > lo
+    WeightTable<N>& baseW; // [a * n + b], a > b
     // The pairs settled so far: each player's opponent, -1 none yet.
     std::vector<int> partner = std::vector<int>(size_t(n), -1);
     BasicWeightedMatching<Weight>& m;

@@ -354,7 +354,7 @@ private:
     // listed copy once, however many changes listed it, members first: a
     // warm start after many changes between the same large blossoms
     // refreshed each copy a hundred times over.
-    // Both are called after listRound was raised for the changes (the
+    // Both are called after m_listRound was raised for the changes (the
     // blossoms stay as they are until the refresh).
     void listCopies(int u, int v);
     void refreshListed();
@@ -391,8 +391,9 @@ private:
 
     int m_n = 0, m_nx = 0, m_visStamp = 0;
     size_t m_stride = 0;
-    // [u * m_stride + v], u and v up to 2n: zeroed pages of the system's,
-    // which it maps only once they are written (see reset).
+    // [u * m_stride + v], u and v up to 2n: zeroed memory of the system's,
+    // which it maps only once it is written (see reset), in huge pages
+    // where it gives them.
     platform::ZeroedTable<Edge> m_g;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;

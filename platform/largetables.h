@@ -25,8 +25,9 @@ inline constexpr std::size_t largeTableBytes = std::size_t(4) << 20;
 void* allocateLargeTable(std::size_t bytes) noexcept;
 void freeLargeTable(void* p, std::size_t bytes) noexcept;
 
-// A table of n zeroed elements in such a block, owning it: pages no
-// element was written to are never mapped. For types whose zero bytes are
+// A table of n zeroed elements in such a block, owning it: pages (huge
+// ones where the system gives them) no element was written to are never
+// mapped. For types whose zero bytes are
 // a valid, empty value.
 template <class T> class ZeroedTable
 {
