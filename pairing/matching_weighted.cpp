@@ -148,8 +148,18 @@ template <class W> void BasicWeightedMatching<W>::coldStart()
                 m_adj[end++] = v;
         }
     }
-    for (int u = 1; u <= m_n; ++u)
-        m_lab[size_t(u)] = wMax;
+    // Each vertex's dual starts at its heaviest edge, not the graph's: the
+    // duals fit every edge all the same, and far more edges are tight from
+    // the start. All share wMax's parity, so that the slack between two even
+    // vertices stays even.
+    for (int u = 1; u <= m_n; ++u) {
+        W top = 0;
+        for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k)
+            top = std::max(top, edge(u, m_adj[k]).w);
+        if (isOdd(top) != isOdd(wMax))
+            top += W(1);
+        m_lab[size_t(u)] = top;
+    }
 }
 
 template <class W> void BasicWeightedMatching<W>::adjToggle(int u, int v, bool on)
