@@ -248,16 +248,18 @@ private:
 // wideint.h) where the weights take more bits; a weight and twice the
 // greatest weight must fit it.
 //
-// The first solve starts from nothing. A later one starts from the
-// matching, the dual variables and the blossoms the last one left, repaired
-// where the edges changed since: a blossom holding both ends of a changed
-// edge opens, a pair whose edge lost weight parts, and a vertex whose edge
-// gained weight past the duals leaves its pair with its dual raised to fit
-// its edges. The search then goes on only from the vertices left single
-// with a dual above zero, so a change at one vertex costs a few searches
-// instead of a whole solve. The weight of the matching is the greatest
-// either way; where several matchings share it, which one comes out may
-// depend on the solves before.
+// The first solve starts from a greedy matching of tight edges: each
+// vertex's dual at its heaviest edge, then lowered in turn as far as its
+// edges let it, pairing it where that makes an edge to a single neighbour
+// tight. A later one starts from the matching, the dual variables and the
+// blossoms the last one left, repaired where the edges changed since: a
+// blossom holding both ends of a changed edge opens, a pair whose edge lost
+// weight parts, and a vertex whose edge gained weight past the duals leaves
+// its pair with its dual raised to fit its edges. The search then goes on
+// only from the vertices left single with a dual above zero, so a change at
+// one vertex costs a few searches instead of a whole solve. The weight of
+// the matching is the greatest either way; where several matchings share
+// it, which one comes out may depend on the solves before.
 template <class W> class BasicWeightedMatching
 {
 public:

@@ -727,8 +727,7 @@ template <class W> bool BasicWeightedMatching<W>::foundEdge(const Edge& e)
 // path joins are spent (their vertices are passed over from then on), and
 // the others, whose matching did not change, grow on. The slacks are then
 // stale, so a search that augmented ends before another dual step; the next
-// one starts afresh. From nothing most vertices are paired so without a
-// search of their own.
+// one starts afresh.
 template <class W> bool BasicWeightedMatching<W>::augmentOnce()
 {
     std::fill(m_s.begin(), m_s.begin() + m_nx + 1, -1);
