@@ -164,18 +164,12 @@ template <class W> void BasicWeightedMatching<W>::coldStart()
     // let it and is paired with the first single neighbour that makes
     // tight: the duals still fit every edge and every pair is tight, and
     // the searches start from the few vertices left single instead of all.
+    // (An odd parity keeps 1 as the least dual.)
     const W least = isOdd(wMax) ? W(1) : W(0);
     for (int u = 1; u <= m_n; ++u) {
         if (m_match[size_t(u)])
             continue;
-        W need = least;
-        for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k) {
-            const int v = m_adj[k];
-            const W d = edge(u, v).w * 2 - m_lab[size_t(v)];
-            if (need < d)
-                need = d;
-        }
-        m_lab[size_t(u)] = need;
+        m_lab[size_t(u)] = std::max(least, leastDual(u, 0));
         for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k) {
             const int v = m_adj[k];
             if (!m_match[size_t(v)] && isNil(delta(edge(u, v)))) {

@@ -27,8 +27,7 @@ void freeLargeTable(void* p, std::size_t bytes) noexcept;
 
 // A table of n zeroed elements in such a block, owning it: pages (huge
 // ones where the system gives them) no element was written to are never
-// mapped. For types whose zero bytes are
-// a valid, empty value.
+// mapped. For types whose zero bytes are a valid, empty value.
 template <class T> class ZeroedTable
 {
 public:
