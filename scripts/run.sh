@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the release build (the tree test.sh
-# builds and checks: scripts/release.sh) and runs the program
-# from its runnable tree (build/release/bin), passing the arguments on.
+# Installs what building and running need (scripts/setup.sh), builds the
+# release build (the tree test.sh builds and checks: scripts/release.sh) and
+# runs the program from its runnable tree (build/release/bin), passing the
+# arguments on.
 # Without arguments it runs the demonstration script (install/Script/demo.ovs)
 # in $OVRANDO_DEMO_DIR (default ~/Ovrando-demo), where the script leaves its
 # files. Relative file names in the arguments count from the folder run.sh was
@@ -12,6 +13,8 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 source scripts/setup.sh
 source scripts/release.sh
+
+ovrando_install_build
 
 ovrando_release_build
 BUILD_DIR=$RELEASE_DIR

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, checks the formatting (scripts/check-format.sh),
+# Installs what building and the tests need (scripts/setup.sh: no service it
+# brings is left enabled), checks the formatting (scripts/check-format.sh),
 # checks that the release build (the very tree run.sh builds: scripts/release.sh,
 # with the benchmark program) compiles without warnings and starts, runs the randomized
 # pairing tests (CTest label `property`) in that optimized build, where they
@@ -13,6 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 source scripts/release.sh
+
+ovrando_install_tests
 
 scripts/check-format.sh
 
