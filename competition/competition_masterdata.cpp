@@ -4,6 +4,7 @@
 
 #include "competition/competition.h"
 #include "foundation/encodings.h"
+#include "foundation/indexedlist.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 
@@ -11,18 +12,6 @@
 #include <charconv>
 
 namespace {
-
-// Takes entry idx out of the list and gives the later entries their new
-// index. False (nothing done) for an index outside the list.
-template <class T> bool removeEntry(Competition::List<T>& list, int idx)
-{
-    if (idx < 0 || size_t(idx) >= list.size())
-        return false;
-    list.erase(list.begin() + idx);
-    for (size_t i = size_t(idx); i < list.size(); ++i)
-        list[i]->index = int(i);
-    return true;
-}
 
 template <class Pred> bool anyGroup(const Competition::List<CompGroup>& groups, Pred pred)
 {

@@ -4,30 +4,13 @@
 
 #include "competition/competition.h"
 #include "foundation/arrays.h"
+#include "foundation/indexedlist.h"
 
 #include <utility>
 
-namespace {
-
-// Exchanges entries x and y and gives them their new positions. False when
-// there is nothing to do (the same entry, or one outside the list).
-template <class T, class Owner, class Index>
-bool exchange(Competition::List<T>& list, int x, int y, Index Owner::*index)
-{
-    const int n = int(list.size());
-    if (x == y || x < 0 || y < 0 || x >= n || y >= n)
-        return false;
-    std::swap(list[size_t(x)], list[size_t(y)]);
-    (*list[size_t(x)]).*index = x;
-    (*list[size_t(y)]).*index = y;
-    return true;
-}
-
-} // namespace
-
 void Competition::swapExtOpponents(int x, int y)
 {
-    if (!exchange(extOpponents, x, y, &ExtOpp::index))
+    if (!exchangeEntries(extOpponents, x, y))
         return;
     changed = true;
     for (const auto& g : groups)
@@ -36,7 +19,7 @@ void Competition::swapExtOpponents(int x, int y)
 
 void Competition::swapPeriods(int x, int y)
 {
-    if (!exchange(periods, x, y, &Period::index))
+    if (!exchangeEntries(periods, x, y))
         return;
     changed = true;
     for (const auto& g : groups)
@@ -45,7 +28,7 @@ void Competition::swapPeriods(int x, int y)
 
 void Competition::swapCategories(int x, int y)
 {
-    if (!exchange(categories, x, y, &Category::index))
+    if (!exchangeEntries(categories, x, y))
         return;
     changed = true;
     for (const auto& g : groups)
@@ -57,7 +40,7 @@ void Competition::swapCategories(int x, int y)
 
 void Competition::swapGameTypes(int x, int y)
 {
-    if (!exchange(gameTypes, x, y, &GameType::index))
+    if (!exchangeEntries(gameTypes, x, y))
         return;
     changed = true;
     for (const auto& g : groups)
@@ -66,7 +49,7 @@ void Competition::swapGameTypes(int x, int y)
 
 void Competition::swapTitles(int x, int y)
 {
-    if (!exchange(titles, x, y, &Title::index))
+    if (!exchangeEntries(titles, x, y))
         return;
     changed = true;
     for (const auto& g : groups)
@@ -75,19 +58,19 @@ void Competition::swapTitles(int x, int y)
 
 void Competition::swapKFacts(int x, int y)
 {
-    if (exchange(kfacts, x, y, &KFact::index))
+    if (exchangeEntries(kfacts, x, y))
         changed = true;
 }
 
 void Competition::swapAccelerations(int x, int y)
 {
-    if (exchange(accelerations, x, y, &Acceleration::index))
+    if (exchangeEntries(accelerations, x, y))
         changed = true;
 }
 
 void Competition::swapTeams(int x, int y)
 {
-    if (!exchange(teams, x, y, &Team::index))
+    if (!exchangeEntries(teams, x, y))
         return;
     changed = true;
     for (const auto& g : groups)
@@ -97,7 +80,7 @@ void Competition::swapTeams(int x, int y)
 
 void Competition::swapVenues(int x, int y)
 {
-    if (!exchange(venues, x, y, &Venue::index))
+    if (!exchangeEntries(venues, x, y))
         return;
     changed = true;
     for (const auto& g : groups)
@@ -106,7 +89,7 @@ void Competition::swapVenues(int x, int y)
 
 void Competition::swapGroups(int x, int y)
 {
-    if (exchange(groups, x, y, &CompGroup::index))
+    if (exchangeEntries(groups, x, y))
         changed = true;
 }
 
@@ -114,17 +97,17 @@ void Competition::swapGroups(int x, int y)
 // is no change worth saving.
 void Competition::swapTeamProhibiteds(int x, int y)
 {
-    exchange(teamProhibiteds, x, y, &TeamProhibited::index);
+    exchangeEntries(teamProhibiteds, x, y);
 }
 
 void Competition::swapCategoryProhibiteds(int x, int y)
 {
-    exchange(categoryProhibiteds, x, y, &CategoryProhibited::index);
+    exchangeEntries(categoryProhibiteds, x, y);
 }
 
 void Competition::swapCountryProhibiteds(int x, int y)
 {
-    exchange(countryProhibiteds, x, y, &CountryProhibited::index);
+    exchangeEntries(countryProhibiteds, x, y);
 }
 
 void Competition::swapProhibitedTeams(int x, int y)

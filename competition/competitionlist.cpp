@@ -1,6 +1,7 @@
 #include "competition/competitionlist.h"
 
 #include "foundation/defaulttexts.h"
+#include "foundation/indexedlist.h"
 #include "foundation/tools.h"
 
 CompetitionList* theCompetitionList = nullptr;
@@ -49,8 +50,7 @@ void CompetitionList::removeCompetition(int compnr)
     if (theCompetition == List[size_t(compnr)].get())
         theCompetition = nullptr;
     List.erase(List.begin() + compnr);
-    for (int i = compnr; i < nrCompetitions(); ++i)
-        List[size_t(i)]->index = i;
+    renumberFrom(List, size_t(compnr));
 }
 
 Competition& CompetitionList::recreate(int compnr)

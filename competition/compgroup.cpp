@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/indexedlist.h"
 #include "foundation/logfile.h"
 #include "foundation/qsort.h"
 #include "foundation/random.h"
@@ -65,8 +66,7 @@ int CompGroup::validateIndices()
             ++repairs;
         }
     }
-    for (int i = 0; i < nrPlayerProhibiteds(); ++i)
-        playerProhibiteds[size_t(i)]->index = i;
+    renumberFrom(playerProhibiteds);
     if (actPlayerProhibited >= nrPlayerProhibiteds())
         actPlayerProhibited = -1;
 

@@ -8,6 +8,7 @@
 #include "foundation/arrays.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/indexedlist.h"
 #include "foundation/random.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
@@ -165,8 +166,7 @@ int CompGroup::remPlayer(int idx, int rmtp, int rmstat)
 
     const int pn = p->pairingnr;
     players.erase(players.begin() + idx);
-    for (int i = idx; i < nrplayers(); ++i)
-        players[size_t(i)]->index = i;
+    renumberFrom(players, size_t(idx));
     for (const auto& q : players)
         if (q->pairingnr > pn)
             --q->pairingnr;
@@ -475,19 +475,13 @@ int CompGroup::remPlayerProhibited(int idx)
 {
     if (idx < 0 || idx >= nrPlayerProhibiteds())
         return -1;
-    playerProhibiteds.erase(playerProhibiteds.begin() + idx);
-    for (int i = idx; i < nrPlayerProhibiteds(); ++i)
-        playerProhibiteds[size_t(i)]->index = i;
+    removeEntry(playerProhibiteds, idx);
     return idx;
 }
 
 void CompGroup::swapPlayerProhibiteds(int x, int y)
 {
-    if (x == y || x < 0 || y < 0 || x >= nrPlayerProhibiteds() || y >= nrPlayerProhibiteds())
-        return;
-    std::swap(playerProhibiteds[size_t(x)], playerProhibiteds[size_t(y)]);
-    playerProhibiteds[size_t(x)]->index = x;
-    playerProhibiteds[size_t(y)]->index = y;
+    exchangeEntries(playerProhibiteds, x, y);
 }
 
 int CompGroup::findPlayerProhibited(const PlayerProhibited& p) const

@@ -3,6 +3,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/indexedlist.h"
 
 #include <utility>
 
@@ -17,20 +18,14 @@ int CompGroup::remMcMahon(int idx)
 {
     if (idx < 0 || idx >= nrMcMahonRules())
         return -1;
-    mcMahonRules.erase(mcMahonRules.begin() + idx);
-    for (int i = idx; i < nrMcMahonRules(); ++i)
-        mcMahonRules[size_t(i)]->index = i;
+    removeEntry(mcMahonRules, idx);
     return idx;
 }
 
 void CompGroup::swapMcMahon(int x, int y)
 {
-    if (x == y || x < 0 || y < 0 || x >= nrMcMahonRules() || y >= nrMcMahonRules())
-        return;
-    std::swap(mcMahonRules[size_t(x)], mcMahonRules[size_t(y)]);
-    mcMahonRules[size_t(x)]->index = x;
-    mcMahonRules[size_t(y)]->index = y;
-    comp().changed = true;
+    if (exchangeEntries(mcMahonRules, x, y))
+        comp().changed = true;
 }
 
 double CompGroup::getMcMahon(const Player& pl) const

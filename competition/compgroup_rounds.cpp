@@ -8,6 +8,7 @@
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/indexedlist.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/options_event.h"
@@ -36,8 +37,7 @@ int CompGroup::pairingSystem() const
 
 void CompGroup::renumberRounds(int from)
 {
-    for (int i = std::max(from, 0); i < nrrounds(); ++i)
-        rounds[size_t(i)]->index = i;
+    renumberFrom(rounds, size_t(std::max(from, 0)));
 }
 
 // ---------------------------------------------------------------- rounds
@@ -122,12 +122,8 @@ bool CompGroup::canChangeRoundOrder() const
 
 void CompGroup::swapRounds(int x, int y)
 {
-    if (x == y || !round(x) || !round(y))
-        return;
-    std::swap(rounds[size_t(x)], rounds[size_t(y)]);
-    rounds[size_t(x)]->index = x;
-    rounds[size_t(y)]->index = y;
-    comp().changed = true;
+    if (exchangeEntries(rounds, x, y))
+        comp().changed = true;
 }
 
 void CompGroup::clearByeInfo()

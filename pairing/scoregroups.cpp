@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "competition/rankorder.h"
+#include "foundation/indexedlist.h"
 #include "foundation/logfile.h"
 #include "pairing/pairings.h"
 #include "records/game.h"
@@ -30,8 +31,7 @@ bool logsPairing()
 void renumber(CompGroup& grp, Pairings& pt)
 {
     grp.nrsgp = int(pt.sgp.size());
-    for (int i = 0; i < grp.nrsgp; ++i)
-        pt.sgp[size_t(i)]->index = i;
+    renumberFrom(pt.sgp);
 }
 
 } // namespace

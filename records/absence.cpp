@@ -1,5 +1,6 @@
 #include "records/absence.h"
 
+#include "foundation/indexedlist.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/absence_rows.h"
@@ -108,11 +109,7 @@ int Absence::addBoard()
 
 int Absence::remBoard(int idx)
 {
-    if (idx < 0 || idx >= nrBoards())
-        return idx;
-    boards.erase(boards.begin() + idx);
-    for (int i = idx; i < nrBoards(); ++i)
-        boards[i]->index = i;
+    removeEntry(boards, idx);
     return idx;
 }
 
@@ -145,12 +142,8 @@ void Absence::assignIndividuals()
 
 void Absence::swapBoards(int x, int y)
 {
-    if (x == y || x < 0 || y < 0 || x >= nrBoards() || y >= nrBoards())
-        return;
-    std::swap(boards[x], boards[y]);
-    boards[x]->index = x;
-    boards[y]->index = y;
-    pGroup().comp().changed = true;
+    if (exchangeEntries(boards, x, y))
+        pGroup().comp().changed = true;
 }
 
 void Absence::swapIndividuals(int pl, int x, int y)

@@ -1,5 +1,6 @@
 #include "records/game.h"
 
+#include "foundation/indexedlist.h"
 #include "records/competitionview.h"
 #include "records/groupbase.h"
 #include "records/individual.h"
@@ -139,11 +140,7 @@ int Game::addBoard()
 
 int Game::remBoard(int idx)
 {
-    if (idx < 0 || idx >= nrBoards())
-        return idx;
-    boards.erase(boards.begin() + idx);
-    for (int i = idx; i < nrBoards(); ++i)
-        boards[i]->index = i;
+    removeEntry(boards, idx);
     return idx;
 }
 
@@ -194,10 +191,6 @@ void Game::setDefaultMinorScore()
 
 void Game::swapBoards(int x, int y)
 {
-    if (x == y || x < 0 || y < 0 || x >= nrBoards() || y >= nrBoards())
-        return;
-    std::swap(boards[x], boards[y]);
-    boards[x]->index = x;
-    boards[y]->index = y;
-    comp().changed = true;
+    if (exchangeEntries(boards, x, y))
+        comp().changed = true;
 }

@@ -35,13 +35,8 @@ public:
     int plays(const CompScores& cs) const override; // plays(): the board scores count
     double plainScore(const CompScores& cs) const override; // plainScore()
     int effectiveNrAbs(const Plround& rd) const override; // 0: members have no absences of their own
-    // The member's texts of the player-list columns Number, Name, ID, Gender,
-    // Title, Date of birth, Country, Federation, Start rating, Rated games,
-    // Init rating and Alt rating, and of the player-card columns Name,
-    // Number, Player ID, Title, Team (his team's initials), Start rating,
-    // Actual rating and TPR; the empty text for the others
-    // (individual_columns.cpp).
-    std::string playerColumn(int col, int ofs) const override;
+    // The player card's Team column gives his team's initials; the other
+    // columns are those every participant has (rated_columns.cpp).
     std::string playerLayoutColumn(int col, int ofs) const override;
 
     // Copies identity, rating inputs, birthday, country, gender, title and

@@ -2,6 +2,7 @@
 
 #include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
+#include "foundation/indexedlist.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "foundation/xmlwriter.h"
@@ -243,19 +244,14 @@ int Player::remIndividual(int idx)
         return idx;
     cgrp.removeIndividualGames(index, idx);
     individuals.erase(individuals.begin() + idx);
-    for (int i = 0; i < nrIndividuals(); ++i)
-        individuals[size_t(i)]->index = i;
+    renumberFrom(individuals);
     return idx;
 }
 
 void Player::swapIndividuals(int x, int y)
 {
-    if (!individual(x) || !individual(y))
-        return;
-    std::swap(individuals[size_t(x)], individuals[size_t(y)]);
-    individuals[size_t(x)]->index = x;
-    individuals[size_t(y)]->index = y;
-    cgrp.swapIndividuals(index, x, y);
+    if (exchangeEntries(individuals, x, y))
+        cgrp.swapIndividuals(index, x, y);
 }
 
 void Player::sortIndividuals()

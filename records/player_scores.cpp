@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -158,62 +159,80 @@ double Player::bhlzperc() const
 
 // ------------------------------------------------------ Keizer and values
 
+namespace {
+
+// What a Keizer value (valueCalculation) or variant score (kzrvariant) is
+// taken from; the two options number these differently.
+enum class KeizerBase
+{
+    Score,
+    OvdPerc,
+    ActRating,
+    Tpr,
+    RatingTprMean,
+    RatingToTpr,
+    ValueScore,
+    StartRating,
+    AltRating,
+    Moyenne,
+    RatingToScore,
+    ReverseRank
+};
+
+using enum KeizerBase;
+constexpr KeizerBase valueBases[] = { Score, OvdPerc, ActRating, Tpr, RatingTprMean, RatingToTpr, ValueScore,
+    StartRating, AltRating, Moyenne, RatingToScore, ReverseRank };
+constexpr KeizerBase variantBases[]
+    = { Score, OvdPerc, Tpr, ActRating, RatingTprMean, RatingToTpr, ValueScore, Moyenne, RatingToScore, ReverseRank };
+
+// The option's value as a base; any other value means the score.
+template <std::size_t N> KeizerBase baseOf(const KeizerBase (&bases)[N], int value)
+{
+    return value >= 0 && std::size_t(value) < N ? bases[value] : Score;
+}
+
+double keizerBase(const Player& p, KeizerBase base)
+{
+    const CompetitionView& c = p.comp();
+    switch (base) {
+    case OvdPerc:
+        return p.ovdperc(c.rankingScores);
+    case ActRating:
+        return p.actrating;
+    case Tpr:
+        return p.tpr;
+    case RatingTprMean:
+        return (p.actrating + p.tpr) / 2;
+    case RatingToTpr:
+        return p.rtg2tpr();
+    case ValueScore:
+        return p.valscore;
+    case StartRating:
+        return p.startRating();
+    case AltRating:
+        return p.altrating;
+    case Moyenne:
+        return p.moyenne(c.rankingScores);
+    case RatingToScore:
+        return p.rtg2scr();
+    case ReverseRank:
+        return p.cgrp.nrplayers() - p.rank;
+    case Score:
+        break;
+    }
+    return p.score;
+}
+
+} // namespace
+
 double Player::kzrValueScr() const
 {
-    const CompetitionView& c = comp();
-    switch (c.valueCalculation) {
-    case 1:
-        return ovdperc(c.rankingScores);
-    case 2:
-        return actrating;
-    case 3:
-        return tpr;
-    case 4:
-        return (actrating + tpr) / 2;
-    case 5:
-        return rtg2tpr();
-    case 6:
-        return valscore;
-    case 7:
-        return startRating();
-    case 8:
-        return altrating;
-    case 9:
-        return moyenne(c.rankingScores);
-    case 10:
-        return rtg2scr();
-    case 11:
-        return cgrp.nrplayers() - rank;
-    default:
-        return score;
-    }
+    return keizerBase(*this, baseOf(valueBases, comp().valueCalculation));
 }
 
 double Player::kzrVariantScr() const
 {
-    const CompetitionView& c = comp();
-    switch (c.kzrvariant) {
-    case 1:
-        return ovdperc(c.rankingScores);
-    case 2:
-        return tpr;
-    case 3:
-        return actrating;
-    case 4:
-        return (actrating + tpr) / 2;
-    case 5:
-        return rtg2tpr();
-    case 6:
-        return valscore;
-    case 7:
-        return moyenne(c.rankingScores);
-    case 8:
-        return rtg2scr();
-    case 9:
-        return cgrp.nrplayers() - rank;
-    default:
-        return score;
-    }
+    return keizerBase(*this, baseOf(variantBases, comp().kzrvariant));
 }
 
 double Player::kzrGroupValue() const

@@ -436,8 +436,12 @@ private:
     // the standings, with the accelerations.
     void rankForReport();
     static void extraSpaceAfterRow(Document& doc, double extraSpace);
-    void splitGames(int crit, int first, int last, int& m);
-    void splitAbsences(int crit, int first, int last, int& m);
+    // Quicksort of the games or the absences (swap exchanges two of them)
+    // from first to last of count by rdcmp(crit); splitRange is its
+    // partition step and returns the pivot's final place.
+    using SwapEntries = void (Plround::*)(int, int);
+    void sortRange(int crit, int first, int last, int count, SwapEntries swap);
+    int splitRange(int crit, int first, int last, SwapEntries swap);
     int gameRankCompare(const Game& a, const Game& b) const;
     void gameToAbsence(const Game& g, int opp, bool oppWhite, int rmtp, int rmstat);
 

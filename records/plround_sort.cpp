@@ -135,14 +135,14 @@ int Plround::rdcmp(int crit, int a, int b) const
 
 // The partition step: the middle record is the pivot; it moves to first and
 // then changes ends with every record that belongs on its other side, while
-// the end opposite it closes in. Returns the pivot's final place in m.
-void Plround::splitGames(int crit, int first, int last, int& m)
+// the end opposite it closes in. Returns the pivot's final place.
+int Plround::splitRange(int crit, int first, int last, SwapEntries swap)
 {
-    swapGames((first + last) / 2, first);
+    (this->*swap)((first + last) / 2, first);
     bool pivotAtFirst = true;
     while (first < last) {
         if (rdcmp(crit, first, last) > 0) {
-            swapGames(first, last);
+            (this->*swap)(first, last);
             pivotAtFirst = !pivotAtFirst;
         }
         if (pivotAtFirst)
@@ -150,50 +150,28 @@ void Plround::splitGames(int crit, int first, int last, int& m)
         else
             ++first;
     }
-    m = first;
+    return first;
 }
 
-void Plround::splitAbsences(int crit, int first, int last, int& m)
+void Plround::sortRange(int crit, int first, int last, int count, SwapEntries swap)
 {
-    swapAbsences((first + last) / 2, first);
-    bool pivotAtFirst = true;
-    while (first < last) {
-        if (rdcmp(crit, first, last) > 0) {
-            swapAbsences(first, last);
-            pivotAtFirst = !pivotAtFirst;
-        }
-        if (pivotAtFirst)
-            --last;
-        else
-            ++first;
-    }
-    m = first;
+    first = std::max(first, 0);
+    last = std::min(last, count - 1);
+    if (first >= last)
+        return;
+    const int m = splitRange(crit, first, last, swap);
+    if (m - 1 > first)
+        sortRange(crit, first, m - 1, count, swap);
+    if (last > m + 1)
+        sortRange(crit, m + 1, last, count, swap);
 }
 
 void Plround::sortGames(int crit, int first, int last)
 {
-    first = std::max(first, 0);
-    last = std::min(last, nrgames() - 1);
-    if (first >= last)
-        return;
-    int m = first;
-    splitGames(crit, first, last, m);
-    if (m - 1 > first)
-        sortGames(crit, first, m - 1);
-    if (last > m + 1)
-        sortGames(crit, m + 1, last);
+    sortRange(crit, first, last, nrgames(), &Plround::swapGames);
 }
 
 void Plround::sortAbsences(int crit, int first, int last)
 {
-    first = std::max(first, 0);
-    last = std::min(last, nrabsences() - 1);
-    if (first >= last)
-        return;
-    int m = first;
-    splitAbsences(crit, first, last, m);
-    if (m - 1 > first)
-        sortAbsences(crit, first, m - 1);
-    if (last > m + 1)
-        sortAbsences(crit, m + 1, last);
+    sortRange(crit, first, last, nrabsences(), &Plround::swapAbsences);
 }

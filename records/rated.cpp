@@ -295,49 +295,37 @@ void Rated::processFullName(const std::string& name, int fmt)
             break;
     }
     std::string left, right;
+    // whole split at a blank (the first or the last, as splitAtBlank's flag
+    // says) into two fields; without a blank all of it goes to `alone` and
+    // the prefix is cleared.
+    auto spread = [&](const std::string& whole, bool flag, std::string& lf, std::string& rf, std::string& alone) {
+        if (splitAtBlank(whole, flag, left, right)) {
+            lf = left;
+            rf = right;
+        } else {
+            prefix.clear();
+            alone = whole;
+        }
+    };
     if (sep != std::string::npos) {
         std::string before = trimmedPart(name, 0, sep);
         std::string after = trimmedPart(name, sep + 1);
         switch (fmt) {
         case NF_FIRST_PREFIX_LAST:
             firstName = before;
-            if (splitAtBlank(after, true, left, right)) {
-                prefix = left;
-                famName = right;
-            } else {
-                prefix.clear();
-                famName = after;
-            }
+            spread(after, true, prefix, famName, famName);
             break;
         case NF_LAST_FIRST_PREFIX:
             famName = before;
-            if (splitAtBlank(after, false, left, right)) {
-                firstName = left;
-                prefix = right;
-            } else {
-                prefix.clear();
-                firstName = after;
-            }
+            spread(after, false, firstName, prefix, firstName);
             break;
         case NF_PREFIX_LAST_FIRST:
             firstName = after;
-            if (splitAtBlank(before, true, left, right)) {
-                prefix = left;
-                famName = right;
-            } else {
-                prefix.clear();
-                famName = before;
-            }
+            spread(before, true, prefix, famName, famName);
             break;
         case NF_LAST_PREFIX_FIRST:
             firstName = after;
-            if (splitAtBlank(before, false, left, right)) {
-                famName = left;
-                prefix = right;
-            } else {
-                prefix.clear();
-                famName = before;
-            }
+            spread(before, false, famName, prefix, famName);
             break;
         case NF_FIRST_LAST:
             firstName = before;
@@ -383,36 +371,26 @@ void Rated::processFullName(const std::string& name, int fmt)
                 std::swap(word, rest);
             }
         };
-        // rest split at its last or first blank into the two fields.
-        auto spread = [&](bool atLast, std::string& lf, std::string& rf, std::string& whole) {
-            if (splitAtBlank(rest, atLast, left, right)) {
-                lf = left;
-                rf = right;
-            } else {
-                prefix.clear();
-                whole = rest;
-            }
-        };
         switch (fmt) {
         case NF_FIRST_PREFIX_LAST:
             cut(false);
             firstName = word;
-            spread(true, prefix, famName, famName);
+            spread(rest, true, prefix, famName, famName);
             break;
         case NF_LAST_FIRST_PREFIX:
             cut(false);
             famName = word;
-            spread(false, firstName, prefix, firstName);
+            spread(rest, false, firstName, prefix, firstName);
             break;
         case NF_PREFIX_LAST_FIRST:
             cut(true);
             firstName = word;
-            spread(true, prefix, famName, famName);
+            spread(rest, true, prefix, famName, famName);
             break;
         case NF_LAST_PREFIX_FIRST:
             cut(false);
             famName = word;
-            spread(true, prefix, firstName, firstName);
+            spread(rest, true, prefix, firstName, firstName);
             break;
         case NF_FIRST_LAST:
             cut(false);

@@ -3,6 +3,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/filelimits.h"
+#include "foundation/indexedlist.h"
 #include "foundation/settings.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -368,8 +369,7 @@ void MainCommands::moveGame(int round)
         return;
     std::unique_ptr<Game> moved = std::move(from->games[size_t(k)]);
     from->games.erase(from->games.begin() + k);
-    for (int i = k; i < from->nrgames(); ++i)
-        from->games[size_t(i)]->index = i;
+    renumberFrom(from->games, size_t(k));
     moved->index = to->nrgames();
     moved->plrnd = to;
     to->games.push_back(std::move(moved));

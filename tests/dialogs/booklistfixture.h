@@ -7,6 +7,7 @@
 
 #include "dialogs/listdialogs.h"
 #include "foundation/dialogform.h"
+#include "foundation/indexedlist.h"
 
 #include <memory>
 #include <string>
@@ -131,8 +132,7 @@ struct BookList : StandaloneListTraitBase<BookList>
 private:
     static void renumber(Shelf& s)
     {
-        for (int i = 0; i < count(s); ++i)
-            s.books[size_t(i)]->index = i;
+        renumberFrom(s.books);
     }
 };
 

@@ -1,8 +1,8 @@
-// The texts a team member gives for the columns of the player list and the
-// player card.
+// The texts every participant, player or team member, gives for the columns
+// of the player list and the player card; a player adds his own columns
+// (player_columns.cpp), a team member his team's initials.
 
 #include "foundation/enumtables.h"
-#include "foundation/tools.h"
 #include "records/columntext.h"
 #include "records/competitionview.h"
 #include "records/individual.h"
@@ -12,7 +12,7 @@ using columntext::entry;
 using columntext::num;
 using columntext::zeroBlank;
 
-std::string Individual::playerColumn(int col, int ofs) const
+std::string Rated::playerColumn(int col, int ofs) const
 {
     const CompetitionView& c = comp();
     switch (col) {
@@ -45,7 +45,7 @@ std::string Individual::playerColumn(int col, int ofs) const
     }
 }
 
-std::string Individual::playerLayoutColumn(int col, int ofs) const
+std::string Rated::playerLayoutColumn(int col, int ofs) const
 {
     const CompetitionView& c = comp();
     switch (col) {
@@ -57,8 +57,6 @@ std::string Individual::playerLayoutColumn(int col, int ofs) const
         return playerId;
     case 4:
         return c.titleName(title);
-    case 6:
-        return pl.initials;
     case 13:
         return num(startRating());
     case 14:
@@ -68,4 +66,9 @@ std::string Individual::playerLayoutColumn(int col, int ofs) const
     default:
         return {};
     }
+}
+
+std::string Individual::playerLayoutColumn(int col, int ofs) const
+{
+    return col == 6 ? pl.initials : Rated::playerLayoutColumn(col, ofs);
 }
