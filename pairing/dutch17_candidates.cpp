@@ -68,11 +68,11 @@ void Dutch17::candidateFloats(const PlayerGroup& iwrm, const scoreGroup& g, cons
 {
     auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
     f = FloatQuality();
-    // By FIDE's rules every player who floats down counts, a moved-down
+    // By FIDE's rules every player who floats down counts: a moved-down
     // player paired in a bracket that is not merged as well as one it
-    // leaves unpaired, and a player left unpaired floats by his score less
-    // one point below the bracket's. Otherwise the games of a bracket that
-    // is not merged count upfloats only.
+    // leaves unpaired, whose score difference is taken against one point
+    // below the bracket's score, as in a merged bracket. Otherwise the games
+    // of a bracket that is not merged count upfloats only.
     const bool everyDownfloat = pt.fideDutchRules();
     forPairs(c.pairs, c.morePairs, [&](int a, int b) {
         const int d = theTools.cmp(ps(a), ps(b), -5, false);
