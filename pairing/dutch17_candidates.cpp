@@ -68,6 +68,12 @@ void Dutch17::candidateFloats(const PlayerGroup& iwrm, const scoreGroup& g, cons
 {
     auto ps = [&](int pl) { return grp.players[size_t(pl)]->primaryScore; };
     f = FloatQuality();
+    // By FIDE's rules every player who floats down counts: a moved-down
+    // player paired in a bracket that is not merged as well as one it
+    // leaves unpaired, whose score difference is taken against one point
+    // below the bracket's score, as in a merged bracket. Otherwise the games
+    // of a bracket that is not merged count upfloats only.
+    const bool everyDownfloat = pt.fideDutchRules();
     forPairs(c.pairs, c.morePairs, [&](int a, int b) {
         const int d = theTools.cmp(ps(a), ps(b), -5, false);
         if (d == 0)
@@ -84,7 +90,7 @@ void Dutch17::candidateFloats(const PlayerGroup& iwrm, const scoreGroup& g, cons
             ++f.B5u;
             f.b5u.insert(diff);
         }
-        if (g.merged) {
+        if (g.merged || everyDownfloat) {
             if (fh & FLOAT_d) {
                 ++f.B6d;
                 f.b6d.insert(diff);
@@ -97,14 +103,14 @@ void Dutch17::candidateFloats(const PlayerGroup& iwrm, const scoreGroup& g, cons
     });
     const bool countAll = (comp.CountRepDF & 5) != 0;
     const bool last = g.index + 1 == nrsgp();
-    const double base = g.merged ? g.score - 1 : g.score;
+    const double base = g.merged || everyDownfloat ? g.score - 1 : g.score;
     for (const PlayerGroup* l : { &iwrm, static_cast<const PlayerGroup*>(&g) })
         for (int pl : l->elem) {
             if (!c.unpaired(pl))
                 continue;
             const double delta = ps(pl) - base;
             const int fm = floatFlags(pl);
-            const bool counts = countAll || pt.pi[size_t(pl)].plScGrp == g.index;
+            const bool counts = everyDownfloat || countAll || pt.pi[size_t(pl)].plScGrp == g.index;
             if (fm & FLOAT_d) {
                 f.b6d.insert(delta);
                 f.B6d += counts;

@@ -168,7 +168,11 @@ int Dutch17::SRZPairScoreGroupOnColTarget2(
         m5d = std::max(0, g.downfloats - (wl - g.hetTarget + len - gD));
         m6d = std::max(0, g.downfloats - (wl - g.hetTarget + len - gd));
         xu = g.merged ? g.allTarget : g.upfloats;
-        xd = g.merged ? g.downfloats + g.allTarget : g.downfloats;
+        // Counted as FIDE counts them, the moved-down players paired in the
+        // bracket float down too.
+        xd = g.merged             ? g.downfloats + g.allTarget
+            : pt.fideDutchRules() ? g.downfloats + std::max(0, g.hetTarget)
+                                  : g.downfloats;
     }
     if (!redo) {
         g.b5uErrLim = g.b6uErrLim = su;

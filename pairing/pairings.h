@@ -202,6 +202,14 @@ public:
     int pickColorOnHistory(int a, int b, int& rsn) const;
     int pickColorOnSystem(int a, int b, int& rsn) const;
     int pickColorOnPosition(int a, int b, int& rsn) const;
+    // Whether the round is paired by FIDE's Dutch rules of 2017: in FIDE
+    // mode, and wherever Dutch engine 17 pairs a Swiss group. Then the
+    // settings rule with the values FIDE mode requires ("Lower available
+    // pairing nr", alternating) gives the last colour rule of those rules,
+    // and engine 17 counts every player who floats down.
+    bool fideDutchRules() const;
+    // That rule for a and b: 1 a white, 2 a black.
+    int initialColourRule(int a, int b) const;
     // The comparison of the position rule: negative when a is preferred.
     int preferredPlayer(int a, int b) const;
     // The criterion of the competition's preferredPlayer setting.

@@ -7,6 +7,8 @@
 #include "pairing/pairings.h"
 #include "pairing/pairreasons.h"
 #include "records/options_event.h"
+#include "records/options_systems.h"
+#include "records/player.h"
 
 #include <algorithm>
 #include <bit>
@@ -359,6 +361,31 @@ int Pairings::pickColorOnPosition(int a, int b, int& rsn) const
     return col;
 }
 
+bool Pairings::fideDutchRules() const
+{
+    const Competition& c = competition();
+    return c.fideMode
+        || (c.pairingsyst == SYSTEM_SWISS && c.swsvariant == SWISS_DUTCH && c.swissRtgAlg == DUTCH_OVRANDO17);
+}
+
+// FIDE's last colour rule, for two players whom no other rule tells apart:
+// the higher-ranked one (by pairing score, then pairing number) gets the
+// initial colour when his pairing number is odd, the other colour when it
+// is even. The pairing number is the available one (availidx from 0), as
+// the setting names it.
+int Pairings::initialColourRule(int a, int b) const
+{
+    const int byScore = theTools.cmp(pl(a).primaryScore, pl(b).primaryScore, -5, false);
+    const playinfo& ia = pi[size_t(a)];
+    const playinfo& ib = pi[size_t(b)];
+    const bool aHigher = byScore != 0 ? byScore > 0 : ia.availidx < ib.availidx;
+    const Competition& c = competition();
+    const bool initialWhite = c.acolfirstcol == 1 || (c.acolfirstcol != 2 && cgrp->altseed != 0);
+    const int higher = (aHigher ? ia : ib).availidx + 1;
+    const bool higherWhite = (higher % 2 != 0) == initialWhite;
+    return higherWhite == aHigher ? WHITE : BLACK;
+}
+
 int Pairings::pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn)
 {
     rsn = 0;
@@ -394,6 +421,8 @@ int Pairings::pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn)
             break;
         }
         col = (c.acolprefcol == 1) == selected ? WHITE : BLACK;
+    } else if (c.acolselect == 2 && c.pairingsyst == SYSTEM_SWISS && fideDutchRules()) {
+        col = initialColourRule(a, b);
     } else {
         // Alternating: the colour follows the parity of the game (Ladder/Keizer
         // and Amalfi) or of the lower of the two numbers the setting names.

@@ -25,7 +25,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -195,6 +194,27 @@ const Case cases[] = {
     { "p61_r08_forfeits", 8, false, limitForfeitRounds },
     { "p41_r12_forfeits", 12, false, limitForfeitRounds },
     { "p31_r09_forfeits", 9, false, limitForfeitRounds },
+    // A pair whose two players have not played a game: one lost the first
+    // round by forfeit, the other took a half-point bye and floats down to
+    // him. No colour rule tells them apart but the last: the higher-ranked
+    // player (by score, then pairing number) gets the initial colour when
+    // his pairing number is odd (3 gets white against 2), the other colour
+    // when it is even (4 gets black against 1), whichever of the two has the
+    // lower number.
+    { "p09_r02_unplayedeven", 2, false },
+    { "p09_r02_unplayedodd", 2, false },
+    // A moved-down player floats down whether the bracket pairs it or
+    // leaves it unpaired, and counts as a repeated downfloat either way.
+    // The 5.0 group takes four moved-down players (2, 5, 3 and 6) and pairs
+    // three of them; it leaves 3 unpaired (floated down in the last two
+    // rounds) and pairs 6 with 10. Counting only the unpaired ones, it left
+    // 6 unpaired instead, 3 no longer counting once paired.
+    { "p25_r10_pairedfloater", 10, false },
+    // The same in a last round: the 5.0 group pairs three of its moved-down
+    // players and leaves 9 unpaired, with 20 of the group (who also floated
+    // down in the last round); counting only the unpaired ones, it paired 9
+    // with 20 and left 14 of the group unpaired instead.
+    { "p20_r12_pairedfloater", 12, false },
     // Engine 15 on such a round: its merged last bracket walked hundreds of
     // float-limit searches to the end, each finding no candidate within its
     // limits or none below the best quality already seen (7 to 15 seconds);
@@ -235,67 +255,6 @@ TEST_F(DutchReference, Engine15PairsAsTheReferenceWhereItAgrees)
         if (!c.engine15 || !runsHere(c))
             continue;
         EXPECT_EQ(text(pair(c, 0)), text(reference(c.name))) << c.name << " round " << c.round << ", engine 15";
-    }
-}
-
-// Rounds where engine 17 keeps to its own count of repeated floats and so
-// pairs otherwise than the reference: the games of the reference's pairing
-// that engine 17 does not make and the games it makes instead
-// ("white-black ..."); the rest of the pairing is the reference's.
-struct OwnCase
-{
-    const char* name;
-    int round;
-    const char* referenceGames;
-    const char* ownGames;
-};
-
-const OwnCase ownCases[] = {
-    // In a score group that is not merged, a moved-down player paired within
-    // it is not counted as floating down again: only a moved-down player it
-    // leaves unpaired adds a repeated downfloat. The 5.0 group takes four
-    // moved-down players (2, 5, 3 and 6) and pairs three of them. The
-    // reference leaves 3 unpaired, who floated down in the last two rounds,
-    // and pairs 6 (floated down in the last round) with 10, whose upfloat
-    // repeats the last round's over one point. Engine 17 leaves 6 unpaired
-    // instead: the same downfloat of the last round and no repeated one
-    // from two rounds before, 3 being paired within the group; 10 then
-    // meets 5 over two points.
-    { "p25_r10_pairedfloater", 10, "3-13 9-5 10-6", "3-9 6-13 10-5" },
-    // The same rule in a last round: the 5.0 group pairs three of its
-    // moved-down players. The reference leaves 9 unpaired, who floated down
-    // in the last round, and 20 of the group, who did too; engine 17 pairs 9
-    // with 20 within the group and leaves 14 of the group instead (it
-    // floated down in both last rounds): two repeated downfloats of the last
-    // round counted where the reference's choice has three.
-    { "p20_r12_pairedfloater", 12, "2-14 5-17 16-9 20-19", "2-17 16-5 19-14 20-9" },
-};
-
-// "white-black ..." as games.
-std::set<std::pair<int, int>> games(const std::string& text)
-{
-    std::set<std::pair<int, int>> g;
-    std::istringstream in(text);
-    std::string game;
-    while (in >> game) {
-        const size_t dash = game.find('-');
-        g.insert({ std::stoi(game.substr(0, dash)), std::stoi(game.substr(dash + 1)) });
-    }
-    return g;
-}
-
-TEST_F(DutchReference, Engine17CountsRepeatedFloatsItsOwnWay)
-{
-    if (kSlowRounds)
-        GTEST_SKIP() << "paired by the ordinary program";
-    for (const OwnCase& c : ownCases) {
-        Pairing want = reference(c.name);
-        for (const auto& g : games(c.referenceGames))
-            ASSERT_EQ(want.games.erase(g), 1u)
-                << c.name << ": the reference has no game " << g.first << "-" << g.second;
-        for (const auto& g : games(c.ownGames))
-            want.games.insert(g);
-        EXPECT_EQ(text(pair({ c.name, c.round, false }, 2)), text(want)) << c.name << " round " << c.round;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "competition/masterdata.h"
 #include "pairing/pairreasons.h"
+#include "records/options_event.h"
+#include "records/options_systems.h"
 #include "tests/pairing/pairingfixture.h"
 
 #include <functional>
@@ -481,6 +483,86 @@ TEST_P(ColourCaseTest, ColourOfAPairFollowsTheFirstRuleThatDecides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, ColourCaseTest, testing::ValuesIn(colourCases));
+
+// The last colour rule when the setting is the one FIDE mode requires
+// ("Lower available pairing nr", alternating) and nothing else tells the
+// two apart. Where the round is paired by FIDE's Dutch rules (FIDE mode, or
+// Dutch engine 17) the higher-ranked player, by score and then pairing
+// number, gets the initial colour when his pairing number is odd; elsewhere
+// the colour follows the parity of the lower available pairing number.
+// A (pairing number 1) lost the first round, B (2) and C (3) drew.
+struct InitialColourCase
+{
+    const char* name;
+    std::function<void(Competition&)> setup;
+    int a, b;
+    int colour; // of a against b when the game is made
+};
+
+void PrintTo(const InitialColourCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void engine17(Competition& c)
+{
+    c.swissRtgAlg = DUTCH_OVRANDO17;
+}
+
+const InitialColourCase initialColourCases[] = {
+    { "engine 17: C ranks higher by score, odd: white", engine17, A, C, 2 },
+    { "engine 17: the same asked the other way round", engine17, C, A, 1 },
+    { "engine 17: equal scores, B ranks higher, even: black", engine17, C, B, 1 },
+    { "engine 17, black first: C gets black",
+        [](Competition& c) {
+            engine17(c);
+            c.acolfirstcol = 2;
+        },
+        A, C, 1 },
+    { "FIDE mode with another engine",
+        [](Competition& c) {
+            c.swissRtgAlg = DUTCH_OVRANDO15;
+            c.fideMode = true;
+        },
+        A, C, 2 },
+    { "engine 15 outside FIDE mode: the lower number is even, a white",
+        [](Competition& c) { c.swissRtgAlg = DUTCH_OVRANDO15; }, A, C, 1 },
+    { "engine 15 outside FIDE mode: the lower number is odd, a black",
+        [](Competition& c) { c.swissRtgAlg = DUTCH_OVRANDO15; }, C, B, 2 },
+    { "engine 17 with the lower player number selected: as designed",
+        [](Competition& c) {
+            engine17(c);
+            c.acolselect = 1;
+        },
+        A, C, 1 },
+    { "Burstein variant: as designed",
+        [](Competition& c) {
+            c.swsvariant = SWISS_BURSTEIN;
+            c.swissBurstAlg = BURSTEIN_OVRANDO17;
+        },
+        A, C, 1 },
+};
+
+struct InitialColourTest : LevelTest, testing::WithParamInterface<InitialColourCase>
+{
+};
+
+TEST_P(InitialColourTest, SettingsRuleGivesTheInitialColourByRankUnderFideRules)
+{
+    const InitialColourCase& c = GetParam();
+    auto pt = pair({ { { A, D, RES_BLACK_WINS }, { B, E }, { C, F } } }, [&] {
+        comp.swsvariant = SWISS_DUTCH;
+        comp.acolselect = 2;
+        comp.acolprefcol = 0;
+        comp.acolfirstcol = 1;
+        c.setup(comp);
+    });
+    int rsn = 0;
+    EXPECT_EQ(pt->pickColorOnSettings(c.a, c.b, false, 0, rsn), c.colour);
+    EXPECT_EQ(rsn, CR_SETTINGS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, InitialColourTest, testing::ValuesIn(initialColourCases));
 
 struct HistoryCase
 {
