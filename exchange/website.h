@@ -108,7 +108,9 @@ public:
     // flag, the groups' target rounds, the page count and the decorations.
     // False: no run.
     bool prepare();
-    // The run proper, in the order of the site's files. False when aborted.
+    // The run proper, in the order of the site's files. False when aborted:
+    // by the user, by the upload session, or by a file of the site that
+    // cannot be written, whose text (failure) is then shown as an error.
     bool publishPages(WebProgress& progress);
 
     // --- publishing (website.cpp)
@@ -374,6 +376,7 @@ public:
 
     // State of the last run, for the caller and the tests.
     bool processAbort = false;
+    std::string failure; // why the last run stopped on a file; empty: it did not
     bool doSaveCompFile = false;
     int gentarget = 0;
     std::string ViewerDir;
@@ -394,6 +397,8 @@ public:
 private:
     // Steps of the run (website.cpp).
     bool generateDirectory();
+    // The site's files in their order; raises FileError.
+    void publishSiteFiles();
     void startPublish();
     void endPublish();
     void generateStyleSheet();
