@@ -165,6 +165,12 @@ public:
     // team member's index, -1 for the player itself.
     std::string playerPictURL(const Rated& participant, const CompGroup& grp, int pl, int member = -1) const;
     std::string firstPageURL() const;
+    // The first page's and the style sheet's names (WebValues indexFile and
+    // stylesheetFile) as plain file names of the site's folder, locally and
+    // remotely: the last part of a path, without control characters; the
+    // default name when nothing is left ("..", blanks).
+    std::string indexFileName() const;
+    std::string styleSheetName() const;
     void generateIndexPage(int pagetype);
     // The titles of the group pages: groupText with the group's name (G),
     // "G - text", and the round page's "G - roundText" with the round's name
