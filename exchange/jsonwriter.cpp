@@ -1,9 +1,10 @@
 #include "exchange/jsonwriter.h"
 
+#include "foundation/encodings.h"
 #include "foundation/textbasics.h"
 
-JsonWriter::JsonWriter(const std::string& filename, int encoding, bool upperc)
-    : LangWriter(filename, encoding, upperc)
+JsonWriter::JsonWriter(const std::string& filename, bool upperc)
+    : LangWriter(filename, encUtf8NoBom, upperc)
 {
 }
 

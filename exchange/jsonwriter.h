@@ -19,8 +19,10 @@
 class JsonWriter : public LangWriter
 {
 public:
-    // upperc: keys with the letters a to z in upper case (values keep theirs).
-    JsonWriter(const std::string& filename, int encoding, bool upperc);
+    // Always UTF-8 without a byte-order mark, as JSON readers expect it
+    // whatever the import/export encoding. upperc: keys with the letters a
+    // to z in upper case (values keep theirs).
+    JsonWriter(const std::string& filename, bool upperc);
 
     void writeObjectStart(const std::string& key) override;
     void writeObjectEnd() override;

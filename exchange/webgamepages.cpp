@@ -141,7 +141,7 @@ void WebSiteGenerator::generateGamePage(const Duel& duel)
     const std::string black = duel.blackName("?");
     const std::string folder = scriptFolder();
 
-    html page(folders::joinPath(values.baseDirectory, file), htmlOptions(), values.stylesheetFile, white + "-" + black,
+    html page(folders::joinPath(values.baseDirectory, file), htmlOptions(), styleSheetName(), white + "-" + black,
         kHtml5Doctype, *this);
     page.writeOpenTag("body id=\"body\"");
     for (const WebViewerFile& f : viewer.Files) {

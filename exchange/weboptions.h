@@ -257,6 +257,9 @@ struct WebTexts
     std::string progressWebItemsText = "Publishing scripts and images",
                 progressStyleSheetText = "Publishing style sheet";
     std::string txtPoolsByPlayer = "Pools by player name";
+    // What a finished run from the dialog says (%s: where the site is); no
+    // language file names it.
+    std::string siteReadyText = "The web site is in %s";
     // Raw HTML: the generated-by line with the maker's link.
     std::string footerText;
     std::string framename = "ovrando_frame_";

@@ -105,7 +105,7 @@ std::unique_ptr<html> WebSiteGenerator::openGroupPage(const std::string& filenam
     const std::string& bodyTag, bool mainMemo)
 {
     auto page = std::make_unique<html>(folders::joinPath(values.baseDirectory, filename), htmlOptions(),
-        values.stylesheetFile, docTitle, kHtml5Doctype, *this);
+        styleSheetName(), docTitle, kHtml5Doctype, *this);
     page->writeOpenTag(bodyTag);
     if (gameLinks)
         generateGameLinkHtml(*page);

@@ -9,6 +9,7 @@
 #include "foundation/encodings.h"
 #include "foundation/filewriter.h"
 #include "foundation/settings.h"
+#include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "platform/folders.h"
 
@@ -198,12 +199,38 @@ std::string WebSiteGenerator::roundPageTitle(const CompGroup& grp, int rd) const
     return pageTitle(grp, formatText(texts.roundText, round.roundName(), round.dateString()));
 }
 
+namespace {
+
+// The last part of a path, without control characters and trimmed; the
+// fallback when nothing of a file name is left.
+std::string plainFileName(const std::string& name, const std::string& fallback)
+{
+    std::string plain;
+    for (char c : name.substr(name.find_last_of("/\\") + 1))
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            plain += c;
+    plain = trimmed(plain);
+    return plain.empty() || plain == "." || plain == ".." ? fallback : plain;
+}
+
+} // namespace
+
+std::string WebSiteGenerator::indexFileName() const
+{
+    return plainFileName(values.indexFile, WebValues().indexFile);
+}
+
+std::string WebSiteGenerator::styleSheetName() const
+{
+    return plainFileName(values.stylesheetFile, WebValues().stylesheetFile);
+}
+
 void WebSiteGenerator::generateIndexPage(int pagetype)
 {
     const std::string target = firstPageURL();
-    const std::string file = folders::joinPath(values.baseDirectory, values.indexFile);
+    const std::string file = folders::joinPath(values.baseDirectory, indexFileName());
     if (!comp.groups.empty() && pagetype == int(WebMode::PhpRedirect)) {
-        const std::string phpName = theTools.stripExt(values.indexFile) + ".php";
+        const std::string phpName = theTools.stripExt(indexFileName()) + ".php";
         const std::string phpFile = folders::joinPath(values.baseDirectory, phpName);
         FileWriter php(phpFile, encAnsi);
         php.writeline("<?php");
@@ -214,8 +241,7 @@ void WebSiteGenerator::generateIndexPage(int pagetype)
         return;
     }
     const bool frameset = !comp.groups.empty() && pagetype == int(WebMode::Frameset);
-    html page(
-        file, htmlOptions(), values.stylesheetFile, comp.name, frameset ? kFramesetDoctype : kHtml5Doctype, *this);
+    html page(file, htmlOptions(), styleSheetName(), comp.name, frameset ? kFramesetDoctype : kHtml5Doctype, *this);
     const std::string continueLink = "p|a" + html::attr("href", target);
     if (comp.groups.empty()) {
         page.writeOpenTag("body");

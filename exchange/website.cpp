@@ -82,7 +82,31 @@ bool WebSiteGenerator::generateDirectory()
 bool WebSiteGenerator::publishPages(WebProgress& progressForm)
 {
     progress = &progressForm;
-    startPublish();
+    failure.clear();
+    try {
+        startPublish();
+        publishSiteFiles();
+    } catch (const FileError& e) {
+        // A page or picture that cannot be written (no such folder, a folder
+        // in its place, no right to write, a full disk) ends the run; what
+        // was written before stays.
+        processAbort = true;
+        failure = e.what();
+    }
+    progress->forceUpdate();
+    endPublish();
+    if (!failure.empty())
+        DialogForm->runError(failure);
+    // The progress window's last state stays readable for a moment.
+    const int pause = processAbort ? pauseMs / 10 : pauseMs;
+    if (pause > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    progress = nullptr;
+    return !processAbort;
+}
+
+void WebSiteGenerator::publishSiteFiles()
+{
     const WebViewer* viewer = nullptr;
     ViewerDir.clear();
     if (!processAbort) {
@@ -119,14 +143,6 @@ bool WebSiteGenerator::publishPages(WebProgress& progressForm)
         publishFlags();
     if (!processAbort)
         publishPictures();
-    progress->forceUpdate();
-    endPublish();
-    // The progress window's last state stays readable for a moment.
-    const int pause = processAbort ? pauseMs / 10 : pauseMs;
-    if (pause > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-    progress = nullptr;
-    return !processAbort;
 }
 
 void WebSiteGenerator::startPublish()

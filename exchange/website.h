@@ -108,7 +108,9 @@ public:
     // flag, the groups' target rounds, the page count and the decorations.
     // False: no run.
     bool prepare();
-    // The run proper, in the order of the site's files. False when aborted.
+    // The run proper, in the order of the site's files. False when aborted:
+    // by the user, by the upload session, or by a file of the site that
+    // cannot be written, whose text (failure) is then shown as an error.
     bool publishPages(WebProgress& progress);
 
     // --- publishing (website.cpp)
@@ -163,6 +165,12 @@ public:
     // team member's index, -1 for the player itself.
     std::string playerPictURL(const Rated& participant, const CompGroup& grp, int pl, int member = -1) const;
     std::string firstPageURL() const;
+    // The first page's and the style sheet's names (WebValues indexFile and
+    // stylesheetFile) as plain file names of the site's folder, locally and
+    // remotely: the last part of a path, without control characters; the
+    // default name when nothing is left ("..", blanks).
+    std::string indexFileName() const;
+    std::string styleSheetName() const;
     void generateIndexPage(int pagetype);
     // The titles of the group pages: groupText with the group's name (G),
     // "G - text", and the round page's "G - roundText" with the round's name
@@ -374,6 +382,7 @@ public:
 
     // State of the last run, for the caller and the tests.
     bool processAbort = false;
+    std::string failure; // why the last run stopped on a file; empty: it did not
     bool doSaveCompFile = false;
     int gentarget = 0;
     std::string ViewerDir;
@@ -394,6 +403,8 @@ public:
 private:
     // Steps of the run (website.cpp).
     bool generateDirectory();
+    // The site's files in their order; raises FileError.
+    void publishSiteFiles();
     void startPublish();
     void endPublish();
     void generateStyleSheet();

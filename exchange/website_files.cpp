@@ -38,7 +38,7 @@ void copyOver(const std::string& source, const std::string& target)
 
 void WebSiteGenerator::generateStyleSheet()
 {
-    const std::string& name = values.stylesheetFile;
+    const std::string name = styleSheetName();
     std::string source;
     if (!values.StyleSheetSrcPath.empty())
         source = folders::joinPath(values.StyleSheetSrcPath, name);

@@ -1,6 +1,8 @@
 #include "exchange/webtoolform.h"
 
 #include "competition/competition.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "platform/folders.h"
 #include "records/options_event.h"
@@ -105,9 +107,12 @@ WebtoolForm::WebtoolForm()
     // The characters a site's names and pages cannot carry ($ % & < > { | } ~)
     // are never typed.
     keyRules.dropProhibited = true;
-    // The three file fields are filled by their buttons only.
-    for (const ControlName n : { baseDirectory, indexFile, stylesheetFile })
+    // The three file fields are filled by their buttons only: Tab passes
+    // them by, to the buttons.
+    for (const ControlName n : { baseDirectory, indexFile, stylesheetFile }) {
         controls[n].readOnly = true;
+        controls[n].tabStop = false;
+    }
     controls[FTPPassword].masked = true;
     controls[FTPPassword].maxLength = 1023;
     controls[VerticalText].items = verticalTextItems();
@@ -276,6 +281,14 @@ void WebtoolForm::GenerateWebSite()
     const bool finished = generate(*comp, values);
     if (theSettings)
         theSettings->webSiteDirectory = values.baseDirectory;
+    // The site's place, which the user may never have chosen (the default
+    // folder), before the dialog may close.
+    if (finished) {
+        std::string place = values.baseDirectory;
+        if (values.FTPPublish)
+            place += "\n" + values.FTPSite + ":" + std::to_string(values.FTPPort) + "/" + values.FTPDir;
+        DialogForm->runMessage(formatText(texts.siteReadyText, place));
+    }
     if (finished && theSettings && theSettings->closeWebFormWhenFinished)
         modalResult = ModalResult::Ok;
 }

@@ -63,7 +63,7 @@ std::string XmlDump::reportJsonDump()
         w = std::make_unique<PhpWriter>(fn, theSettings->encImpExp, theSettings->upperCaseElements, comp.phpNameSpace,
             comp.phpClass, comp.phpFunction);
     else
-        w = std::make_unique<JsonWriter>(fn, theSettings->encImpExp, theSettings->upperCaseElements);
+        w = std::make_unique<JsonWriter>(fn, theSettings->upperCaseElements);
     jw = w.get();
     LangWriterSlot slot { jw };
     dumpReportJson();

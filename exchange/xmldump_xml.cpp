@@ -5,6 +5,7 @@
 #include "exchange/xmldump.h"
 #include "exchange/xmldump_columns.h"
 #include "foundation/countrylist.h"
+#include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "foundation/settingsfileoptions.h"
@@ -46,6 +47,10 @@ std::string XmlDump::reportXMLDump()
     const std::string fn = fileName();
     FileOptions options = fileOptionsFromSettings(*theSettings);
     options.standardXmlEscapes = true;
+    // Other programs read the dump: its declaration names the bytes'
+    // encoding by its registered name, which "ANSI" is not.
+    if (xmlEncodingName(theSettings->encImpExp, options) == "ANSI")
+        options.isoEncoding = "windows-1252";
     XmlWriter w(fn, theSettings->encImpExp, theSettings->tmpfile, theSettings->structuredXml, options);
     x = &w;
     WriterSlot slot { x };

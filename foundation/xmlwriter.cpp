@@ -354,16 +354,37 @@ std::string XmlWriter::standardEscape(const std::string& value, bool attribute)
 
 std::string XmlWriter::elementText(const std::string& value) const
 {
-    return options.standardXmlEscapes ? standardEscape(value, false) : escape(value);
+    std::string out;
+    appendElementText(out, value);
+    return out;
 }
 
 void XmlWriter::appendElementText(std::string& out, const std::string& value) const
 {
-    if (options.standardXmlEscapes) {
-        out += standardEscape(value, false);
+    if (!options.standardXmlEscapes) {
+        appendEscaped(out, value);
         return;
     }
-    appendEscaped(out, value);
+    const std::string text = standardEscape(value, false);
+    const int enc = encodingOf(fileEnc);
+    if (enc != encAscii && enc != encAnsi) {
+        out += text;
+        return;
+    }
+    // A character the file's 8-bit encoding has no byte for goes in as a
+    // character reference, which every XML reader turns back into it.
+    for (size_t pos = 0; pos < text.size();) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            out += text[pos++];
+            continue;
+        }
+        const size_t from = pos;
+        const char32_t c = nextUtf8(text, pos);
+        if (enc == encAnsi && unicodeToCp1252(c) >= 0)
+            out.append(text, from, pos - from);
+        else
+            out += "&#x" + hexText(c, 1) + ";";
+    }
 }
 
 void XmlWriter::writeData(const std::string& value)

@@ -96,8 +96,10 @@ OVRANDO_TRANSFER_EXPORT void setOpenSSLPath(const char* path);
 
 /* Postrun (libpostrun.so) */
 
-/* Sends one message; attachments is a list of file names. True when the
- * server took it; otherwise postrunGetErrorText tells why. */
+/* Sends one message; attachments is a list of file names separated by ","
+ * (a name that holds a comma is found by joining the pieces until they name
+ * a file). True when the server took it; otherwise postrunGetErrorText
+ * tells why. A name that names no file sends nothing. */
 OVRANDO_TRANSFER_EXPORT transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAuth,
     int32_t tlsMode, const char* user, const char* password, int32_t proxyType, const char* proxyHost,
     int32_t proxyPort, const char* proxyUser, const char* proxyPassword, const char* subject, const char* to,

@@ -461,6 +461,15 @@ bool ScriptProcessor::cmdSimul(ScriptLex& s)
         out() << (eng <= 0 ? noEngine : noFilename) << "\n";
         err++;
     }
+    // No file name holds a NUL: the system would cut the name there, and the
+    // competition, named after the file, would carry the NUL into its file.
+    for (const std::string* name : { &fn, &useFile })
+        if (err == 0 && name->find('\0') != std::string::npos) {
+            std::string shown = *name;
+            std::replace(shown.begin(), shown.end(), '\0', '?');
+            out() << invalidArgument << shown << "\n";
+            err++;
+        }
     if (err) {
         writeUsage(out(), useSimul);
         return false;

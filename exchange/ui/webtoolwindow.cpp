@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,6 +48,15 @@ WebtoolWindow::WebtoolWindow(QWidget* parent)
     buttons->addWidget(makeButton(WebtoolForm::GenerateBtn, tr("Generate")));
     buttons->addWidget(makeButton(WebtoolForm::ExitBtn, tr("Close")));
     layout->addLayout(buttons);
+    // The target folder, the first page and the style sheet are chosen with
+    // their "..." buttons only: the edits (read-only, out of the Tab order)
+    // look read-only, so that nothing seems to accept typing.
+    for (const ControlName n : { F::baseDirectory, F::indexFile, F::stylesheetFile }) {
+        QWidget* edit = control(n);
+        QPalette look = edit->palette();
+        look.setColor(QPalette::Base, look.color(QPalette::Window));
+        edit->setPalette(look);
+    }
     form().generate = [this](Competition& c, const WebValues& values) { return generate(c, values); };
     checkBinding();
 }

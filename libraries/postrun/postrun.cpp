@@ -353,14 +353,48 @@ void send(const Mail& mail)
     throw MailFailure(curlError[0] ? curlError : curl_easy_strerror(rc));
 }
 
-// The files of the list that exist; the others are left out without a word.
-std::vector<std::string> existingFiles(const std::string& list)
+bool isRegularFile(const std::string& name)
 {
+    struct stat st = {};
+    return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The files of a comma-separated list. A file name may hold commas itself
+// ("Tabelle, Runde 9.csv"): from each piece on, the longest run of pieces
+// that names a file with its commas is taken. A piece that begins no file's
+// name fails the message, so that no attachment is ever left out without a
+// word.
+std::vector<std::string> attachedFiles(const std::string& list)
+{
+    std::vector<std::string> pieces;
+    for (size_t start = 0;;) {
+        const size_t comma = list.find(',', start);
+        pieces.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
     std::vector<std::string> files;
-    for (const std::string& name : postrun::listEntries(list)) {
-        struct stat st = {};
-        if (stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            files.push_back(name);
+    for (size_t i = 0; i < pieces.size();) {
+        if (postrun::trimmed(pieces[i]).empty()) {
+            ++i;
+            continue;
+        }
+        std::string joined = pieces[i];
+        std::string found;
+        size_t next = i + 1;
+        for (size_t j = i + 1; j <= pieces.size(); ++j) {
+            if (j > i + 1)
+                joined += "," + pieces[j - 1];
+            if (const std::string name = postrun::trimmed(joined); isRegularFile(name)) {
+                found = name;
+                next = j;
+            }
+        }
+        if (found.empty())
+            throw MailFailure("Cannot attach " + postrun::trimmed(pieces[i]) + ": no such file.");
+        files.push_back(found);
+        i = next;
     }
     return files;
 }
@@ -399,7 +433,7 @@ transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAu
         mail.bcc = postrun::parseAddressList(textArg(bcc));
         mail.body = textArg(body);
         mail.subject = textArg(subject);
-        mail.attachments = existingFiles(textArg(attachments));
+        mail.attachments = attachedFiles(textArg(attachments));
         mail.host = textArg(host);
         mail.port = port;
         mail.useAuth = useAuth != 0;

@@ -271,6 +271,27 @@ TEST_F(EmailFormTest, TextFilesGoIntoTheBodyAndTheWorkbookIsAttached)
     EXPECT_EQ(mail(1).attachmentNames, Strings { "report.txt" });
 }
 
+// An attachment whose name holds a comma arrives; one that is missing
+// stops the mail, and the user reads which.
+TEST_F(EmailFormTest, EveryAttachmentArrivesOrTheMailIsNotSent)
+{
+    writeBytes(path("Tabelle, Runde 9.csv"), "1;Ann;2");
+    ASSERT_TRUE(prepare([](EmailForm& f) {
+        f.changed(F::RBCustom);
+        f.controls.setText(F::CustomAddresses, "a@x.example");
+        f.controls[F::useAtt].checked = true;
+    }));
+    EXPECT_TRUE(form.mailFile(path("Tabelle, Runde 9.csv")));
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).attachmentNames, Strings { "Tabelle, Runde 9.csv" });
+
+    // Unscripted, the console answers the reason and the question (Cancel).
+    before = peer.count();
+    EXPECT_FALSE(form.mailFile(path("Tabelle, Runde 9.csv") + "," + path("gone.pdf")));
+    EXPECT_EQ(received(), 0);
+    EXPECT_NE(console.str().find("Cannot attach " + path("gone.pdf")), std::string::npos) << console.str();
+}
+
 TEST_F(EmailFormTest, NoRecipientsSendsNothing)
 {
     Player& p = addPlayer(group(), 1);

@@ -116,7 +116,7 @@ TEST(LangWriterTest, JsonAndPhpLayoutsAreExactAndReadBackToTheSameTree)
     const std::string json = folder.path("tree.json");
     const std::string php = folder.path("tree.php");
     {
-        JsonWriter w(json, kUtf8, false);
+        JsonWriter w(json, false);
         writeTree(w);
         w.finish();
     }
@@ -138,7 +138,7 @@ TEST(LangWriterTest, EmptyTreesAndUpperCaseKeys)
 {
     TestFolder folder;
     {
-        JsonWriter w(folder.path("empty.json"), kUtf8, true);
+        JsonWriter w(folder.path("empty.json"), true);
         w.writeObjectStart("");
         w.writeStringKey("lowerKey", "lower value");
         w.writeObjectEnd();
@@ -185,7 +185,7 @@ TEST(LangWriterTest, HostileStringsComeBackUnchangedFromJsonAndPhp)
     const std::string json = folder.path("values.json");
     const std::string php = folder.path("values.php");
     {
-        JsonWriter jw(json, kUtf8, false);
+        JsonWriter jw(json, false);
         PhpWriter pw(php, kUtf8, false, "t", "Values", "data");
         for (LangWriter* w : { static_cast<LangWriter*>(&jw), static_cast<LangWriter*>(&pw) }) {
             w->writeObjectStart("");
@@ -241,7 +241,7 @@ TEST(LangWriterTest, NumberTextsStayBareOnlyWhenTheyReadAsNumbers)
     const std::string json = folder.path("numbers.json");
     const std::string php = folder.path("numbers.php");
     {
-        JsonWriter jw(json, kUtf8, false);
+        JsonWriter jw(json, false);
         PhpWriter pw(php, kUtf8, false, "", "Numbers", "data");
         for (LangWriter* w : { static_cast<LangWriter*>(&jw), static_cast<LangWriter*>(&pw) }) {
             w->writeObjectStart("");
@@ -300,7 +300,7 @@ TEST(LangWriterTest, TheDecimalSeparatorComesBackOnEveryWayOut)
     TestFolder folder;
     DecimalSeparatorGuard comma(',');
     {
-        JsonWriter w(folder.path("sep/a.json"), kUtf8, false);
+        JsonWriter w(folder.path("sep/a.json"), false);
         EXPECT_EQ(formatSettings().decimalSeparator, '.');
         w.writeObjectStart("");
         w.writeRealKey("R", 2.25);
@@ -316,7 +316,7 @@ TEST(LangWriterTest, TheDecimalSeparatorComesBackOnEveryWayOut)
         if (php) {
             EXPECT_THROW(PhpWriter(fn, kUtf8, false, "", "C", "f"), FileError);
         } else {
-            EXPECT_THROW(JsonWriter(fn, kUtf8, false), FileError);
+            EXPECT_THROW(JsonWriter(fn, false), FileError);
         }
         EXPECT_EQ(formatSettings().decimalSeparator, ',');
     }

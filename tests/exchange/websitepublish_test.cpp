@@ -261,6 +261,60 @@ TEST_F(PublishTest, AFailedUploadIsSkippedGoneLocalOrCancelled)
 // A connection that cannot be made and is cancelled: nothing at all is
 // written. Publishing off: every file is written locally and still moves the
 // progress bar on by one.
+// The first page's and the style sheet's names, kept in the competition
+// file, name files of the site's folder only: a path is cut to its last
+// part, locally and on the server, and a name of nothing takes the default.
+TEST_F(PublishTest, FirstPageAndStyleSheetStayInTheSitesFolder)
+{
+    struct Case
+    {
+        const char* index;
+        const char* style;
+        int pageType;
+        const char* plainIndex; // the first page written, .php for the redirect
+        const char* plainStyle;
+    } const cases[] = {
+        { "../../escape_index.html", "../../escape.css", int(WebMode::IFrame), "escape_index.html", "escape.css" },
+        { "..\\..\\win.html", "/tmp/abs.css", int(WebMode::JavaScript), "win.html", "abs.css" },
+        { "../../escape_index.html", "sub/..", int(WebMode::PhpRedirect), "escape_index.php", "ovrando.css" },
+        { "..", " ", int(WebMode::Frameset), "index.html", "ovrando.css" },
+    };
+    // The site two folders down, so that a name's way up stays in the
+    // test's folder, where it is looked for.
+    site = path("a/b/site");
+    values.baseDirectory = site;
+    values.OverwriteStyleSheet = true;
+    fs::create_directories(site);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        values.indexFile = c.index;
+        values.stylesheetFile = c.style;
+        values.IndexPageType = c.pageType;
+        writeBytes(templates + "/" + c.plainStyle, "body { }\n");
+        const size_t mark = ftp.mark();
+        ASSERT_TRUE(run());
+        const Names up = stored(mark);
+        EXPECT_EQ(count(up, c.plainStyle), 1u);
+        EXPECT_EQ(count(up, c.plainIndex), 1u);
+        for (const std::string& root : { site, remote() }) {
+            EXPECT_TRUE(fs::is_regular_file(root + "/" + c.plainIndex)) << root;
+            EXPECT_TRUE(fs::is_regular_file(root + "/" + c.plainStyle)) << root;
+        }
+        // Every page links the style sheet by its plain name.
+        EXPECT_NE(
+            readBytes(site + "/" + generator()->PlayerListURL(g)).find("href=\"" + std::string(c.plainStyle) + "\""),
+            std::string::npos);
+    }
+    for (const std::string& root : { path(""), ftp.root })
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            const std::string name = e.path().filename().string();
+            const bool ours = name.starts_with("escape") || name.starts_with("win") || name.starts_with("abs");
+            if (ours && e.path().parent_path() != fs::path(templates)) {
+                EXPECT_TRUE(e.path().parent_path() == site || e.path().parent_path() == remote()) << e.path();
+            }
+        }
+}
+
 TEST_F(PublishTest, FailedConnectWritesNothingUnpublishedWritesAll)
 {
     values.FTPPassword = "wrong";

@@ -181,6 +181,47 @@ TEST_F(DumpTest, HostileNamesComeBackUnchangedFromAllThreeParsers)
     EXPECT_NE(tree.find(key("Name", "</GroupReport>")), std::string::npos);
 }
 
+// In every import/export encoding, the default preferences' ANSI first, the
+// XML dump declares its encoding by a name xmlLint knows and the JSON dump
+// is UTF-8: names outside the encoding's letters come back whole from both.
+TEST_F(DumpTest, LettersOutsideTheExportEncodingComeBackFromXmlAndJson)
+{
+    CompGroup& g = buildSwissWithPeriod();
+    const std::vector<std::string> names = { "\u0141\u0105cki", "M\u00fcller \u20ac", "\u00c7a\u011fr\u0131" };
+    for (size_t i = 0; i < names.size(); ++i)
+        g.players[i]->famName = names[i];
+    struct Case
+    {
+        int encoding;
+        const char* declared;
+    } const cases[] = {
+        { Settings().encImpExp, "windows-1252" },
+        { 0, "US-ASCII" },
+        { 2, "UTF-8" },
+    };
+    XmlDumpOptions o;
+    o.dumpPlayers = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        settings.encImpExp = c.encoding;
+        const std::string xml = dump(o, 0, "letters");
+        EXPECT_NE(readBytes(xml).find("encoding=\"" + std::string(c.declared) + "\""), std::string::npos);
+        std::string leaves, tree;
+        ASSERT_TRUE(readback::xml(xml, leaves));
+        ASSERT_TRUE(readback::json(dump(o, 1, "letters"), tree));
+        const std::string players = "/OvrandoRpt/Report/GroupReport/Players/Player/";
+        for (const std::string& name : names) {
+            EXPECT_NE(leaves.find("[" + readback::jsonText(players + "Last") + ", " + readback::jsonText(name) + "]"),
+                std::string::npos)
+                << leaves;
+            EXPECT_NE(tree.find("\"Last\": " + readback::jsonText(name)), std::string::npos) << tree;
+        }
+    }
+    // The letters the 8-bit encoding has stay bytes of it.
+    settings.encImpExp = Settings().encImpExp;
+    EXPECT_NE(readBytes(dump(o, 0, "ansi")).find("M\xfcller \x80"), std::string::npos);
+}
+
 // A dump holds the decimal separator at '.' and hideZeroDivs off while it
 // runs and puts both back after it, whatever they were, also when its
 // folder cannot be made.

@@ -141,7 +141,8 @@ TEST_F(PostrunTest, EntriesThatAreNoAddressGoWholeToTheServer)
 }
 
 // The body's lines whatever their breaks, a subject and names that are not
-// ASCII, and the attachments byte for byte, a missing one left out.
+// ASCII, and the attachments byte for byte, empty entries of the list
+// skipped.
 TEST_F(PostrunTest, BodySubjectAndAttachmentsArriveIntact)
 {
     const std::string page = "<html>\r\n<body>Standings \xc3\xa4</body>\r\n</html>\r\n";
@@ -161,8 +162,8 @@ TEST_F(PostrunTest, BodySubjectAndAttachmentsArriveIntact)
     letter.body = "Dear arbiters,\r\nline two\rline three\n.a line with a dot\n\nStra\xc3\x9f"
                   "e "
         + std::string(200, 'x') + "\r\n";
-    letter.attachments = ", " + folder.path("Standings round 2.htm") + " ,," + folder.path("missing.pdf") + ","
-        + folder.path("tournament.bin") + "," + folder.path("empty.txt");
+    letter.attachments = ", " + folder.path("Standings round 2.htm") + " ,, ," + folder.path("tournament.bin") + ","
+        + folder.path("empty.txt");
     const int before = peer.count();
     ASSERT_TRUE(mail(letter)) << postrunGetErrorText();
     const ReceivedMail m = peer.message(before + 1);
@@ -188,6 +189,45 @@ TEST_F(PostrunTest, BodySubjectAndAttachmentsArriveIntact)
         longest = std::max(longest, end - at);
     }
     EXPECT_LE(longest, 998u);
+}
+
+// Every attachment of the list arrives, names with commas included; a name
+// that names no file sends nothing and says which.
+TEST_F(PostrunTest, EveryListedAttachmentArrivesOrNothingIsSent)
+{
+    for (const char* name : { "Tabelle, Runde 9.csv", "Tabelle", "a,b,c.txt", "plain.txt" })
+        writeBytes(folder.path(name), name);
+    struct Case
+    {
+        std::vector<std::string> listed; // joined with ","
+        Strings arrived; // empty: the mail is refused
+        const char* missing; // what the refusal names
+    } const cases[] = {
+        { { "Tabelle, Runde 9.csv" }, { "Tabelle, Runde 9.csv" }, "" },
+        { { "plain.txt", "a,b,c.txt", "Tabelle" }, { "plain.txt", "a,b,c.txt", "Tabelle" }, "" },
+        { { "Tabelle, Runde 9.csv", "Tabelle" }, { "Tabelle, Runde 9.csv", "Tabelle" }, "" },
+        { { "plain.txt", "missing.pdf" }, {}, "missing.pdf" },
+        { { "missing.pdf", "plain.txt" }, {}, "missing.pdf" },
+        { { "Tabelle, Runde 10.csv" }, {}, "Runde 10.csv" },
+    };
+    for (const Case& c : cases) {
+        Letter letter;
+        for (const std::string& f : c.listed)
+            letter.attachments += (letter.attachments.empty() ? "" : ",") + folder.path(f);
+        SCOPED_TRACE(letter.attachments);
+        const int before = peer.count();
+        if (c.arrived.empty()) {
+            EXPECT_FALSE(mail(letter));
+            EXPECT_NE(std::string(postrunGetErrorText()).find(c.missing), std::string::npos) << postrunGetErrorText();
+            EXPECT_EQ(peer.count(), before);
+            continue;
+        }
+        ASSERT_TRUE(mail(letter)) << postrunGetErrorText();
+        Strings names;
+        for (const std::string& a : peer.message(before + 1).attachments)
+            names.push_back(a.substr(0, a.find('|')));
+        EXPECT_EQ(names, c.arrived);
+    }
 }
 
 // The longest line of a message, and whether all of it is ASCII.

@@ -236,4 +236,29 @@ TEST_F(ScriptLoadTest, NumericArgumentsMustBeNumbers)
     EXPECT_EQ(comp().groups.front()->nrplayers(), 5);
 }
 
+// A file name with NUL bytes, which the system would cut at the first,
+// is refused before anything is made: no competition named with a NUL, no
+// file under the cut name; the open competition stays.
+TEST_F(ScriptLoadTest, ASimulatedFileNameWithANulIsRefused)
+{
+    fs::current_path(env.root);
+    comp().name = "Kept";
+    const std::string withNul("ni\0l\0.ovd", 9);
+    for (const std::string& args : { "'" + withNul + "'", "use='" + withNul + "' 'sim.ovd'" }) {
+        SCOPED_TRACE(args);
+        const std::string out = line("simul ovd17 players=4 rounds=1 " + args);
+        EXPECT_FALSE(lineOk);
+        EXPECT_EQ(out.substr(0, 28), "Invalid argument: ni?l?.ovd\n") << out;
+        EXPECT_EQ(comp().name, "Kept");
+        EXPECT_FALSE(fs::exists(path("ni")));
+        EXPECT_FALSE(fs::exists(path("sim.ovd")));
+    }
+    // The same name without its NULs is played, saved and read back whole.
+    line("simul ovd17 players=4 rounds=1 'nil.ovd'");
+    ASSERT_TRUE(lineOk);
+    Competition back;
+    ASSERT_TRUE(back.readcomp(path("nil.ovd"), SaveMode::Normal));
+    EXPECT_EQ(back.name, "nil");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // parser, every game file through pgn-extract with the games it should hold,
 // and representative pages against golden files.
 
+#include "records/player.h"
 #include "tests/exchange/site/sitefixture.h"
 #include "tests/golden.h"
 
@@ -160,6 +161,51 @@ TEST_F(SiteTest, HostileTextsStayTextInThePagesAndGameFiles)
     // A PGN tag value keeps its quote escaped.
     for (const std::string& f : siteFiles(gen->pgnext()))
         EXPECT_EQ(readBytes(sitePath(f)).find("\"X\" onclick"), std::string::npos) << f;
+}
+
+// Names with the characters markup escapes read as typed, as xmllint's HTML
+// parser reads the pages: escaped once, on the player list, the player
+// page's title and every other page, also after the competition's file was
+// saved and read back.
+TEST_F(SiteTest, MarkupCharactersInNamesReadAsTyped)
+{
+    build(SiteKind::Swiss);
+    const std::string name = "Smith & Jones <Jr>";
+    {
+        Player& p = *comp.groups[0]->players[0];
+        p.famName = name;
+        p.firstName.clear();
+        p.prefix.clear();
+    }
+    comp.groups[0]->groupName = "A&B <1>";
+    comp.name = "Cup & Co <2024>";
+    ASSERT_TRUE(comp.writecomp(folder.path("cup.ovd"), SaveMode::Normal));
+    comp.deleteCompData(SaveMode::Normal);
+    ASSERT_TRUE(comp.readcomp(folder.path("cup.ovd"), SaveMode::Normal));
+    ASSERT_TRUE(generate());
+    const CompGroup& g = *comp.groups[0];
+    // The text of an element of a page, non-breaking blanks as blanks.
+    const auto text = [this](const std::string& page, const std::string& xpath) {
+        std::string t = commandOutput(
+            "/usr/bin/xmllint --html --xpath 'string(" + xpath + ")' " + quoted(sitePath(page)) + " 2>&1");
+        for (size_t at = t.find("\xc2\xa0"); at != std::string::npos; at = t.find("\xc2\xa0"))
+            t.replace(at, 2, " ");
+        return t;
+    };
+    const std::string player = gen->playerURL(g, 0);
+    EXPECT_NE(text(player, "//title").find(name), std::string::npos) << text(player, "//title");
+    for (const std::string& page :
+        { gen->PlayerListURL(g), player, gen->roundURL(g, 0), gen->rankingURL(g, 0), gen->XTableURL(g) }) {
+        const std::string body = text(page, "//body");
+        EXPECT_NE(body.find(name), std::string::npos) << page << "\n" << body;
+        EXPECT_NE(body.find("Cup & Co <2024>"), std::string::npos) << page;
+        EXPECT_NE(body.find("A&B <1>"), std::string::npos) << page;
+    }
+    for (const std::string& page : siteFiles(".html")) {
+        const std::string all = text(page, "/html");
+        for (const char* entity : { "&amp;", "&lt;", "&gt;" })
+            EXPECT_EQ(all.find(entity), std::string::npos) << page << " shows " << entity;
+    }
 }
 
 // Representative pages of each kind of competition, byte for byte: a Swiss

@@ -6,6 +6,7 @@
 #include "competition/competition.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/website.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/exchange/ui/windowdriver.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -157,6 +159,49 @@ TEST_F(WebtoolWindowTest, GenerateWritesTheSiteIntoTheTargetFolder)
     EXPECT_TRUE(w.isVisible()) << "the settings keep the dialog open";
     EXPECT_TRUE(w.isEnabled());
     EXPECT_TRUE(fs::exists(fs::path(settings.webSiteDirectory) / "Script" / "Board" / "view.js"));
+}
+
+// The folder, first page and style sheet are chosen by their buttons: the
+// edits look read-only, Tab passes them by, typing changes nothing.
+TEST_F(WebtoolWindowTest, TheFileEditsArePlainlyReadOnly)
+{
+    open();
+    for (const ControlName n : { F::baseDirectory, F::indexFile, F::stylesheetFile }) {
+        SCOPED_TRACE(n.text);
+        auto* edit = control<QLineEdit>(n);
+        const QString before = edit->text();
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_EQ(edit->focusPolicy() & Qt::TabFocus, 0);
+        EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Window));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, "typed");
+        EXPECT_EQ(edit->text(), before);
+    }
+    EXPECT_EQ(control<QLineEdit>(F::baseDirectory)->text().toStdString(), settings.webSiteDirectory);
+    EXPECT_NE(w.control(F::TargetDirBtn)->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// A finished run says where the site is, also when the dialog closes; a
+// page that cannot be written is shown as an error, and the dialog and the
+// competition stay.
+TEST_F(WebtoolWindowTest, TheEndOfARunSaysWhereTheSiteIsOrWhatFailed)
+{
+    settings.closeWebFormWhenFinished = true;
+    open();
+    click(F::GenerateBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "The web site is in " + settings.webSiteDirectory);
+    EXPECT_FALSE(w.isVisible());
+
+    settings.closeWebFormWhenFinished = false;
+    fs::remove(fs::path(settings.webSiteDirectory) / "index.html");
+    fs::create_directories(fs::path(settings.webSiteDirectory) / "index.html" / "x");
+    DialogForm->lastMessage.clear();
+    open();
+    click(F::GenerateBtn);
+    EXPECT_NE(DialogForm->lastMessage.find("index.html"), std::string::npos) << DialogForm->lastMessage;
+    EXPECT_EQ(DialogForm->lastMessage.find("The web site is in"), std::string::npos);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
 }
 
 TEST_F(WebtoolWindowTest, UnderAnXServerTheDialogIsShown)

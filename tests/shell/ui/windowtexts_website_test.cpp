@@ -9,6 +9,7 @@
 #include "competition/competition.h"
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/website.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "shell/maincommands.h"
 #include "shell/ui/editorwindows.h"
@@ -62,7 +63,9 @@ struct WindowTextsWebsiteTest : windowtextcheck::RangeTest
         p.settings().webSiteDirectory = folder.path(name);
         fs::create_directories(p.settings().webSiteDirectory);
         w.form().init(p.commands().current());
+        DialogForm->setNextAnswer(1); // where the site is
         w.form().GenerateWebSite();
+        EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
         w.form().hidden();
         return progress.captions;
     }
