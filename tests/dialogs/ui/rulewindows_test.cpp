@@ -1,6 +1,7 @@
 // What the rule windows add to the list windows of their family: the
-// group's name heading the McMahon page, and the acceleration window's
-// "Quick settings" menu and its lock.
+// group's name heading the McMahon page, the acceleration window's "Quick
+// settings" menu and its lock, and the acceleration rule's check as OK is
+// pressed.
 
 #include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/listviewex.h"
