@@ -3,6 +3,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
+#include "foundation/plainmessages.h"
 #include "foundation/tools.h"
 
 #include <tuple>
@@ -115,13 +116,26 @@ bool AccelerationRules::askRemove()
     return askYesNo(txt(TXT_ASK_DELETE_ACCEL_RULE)) == 1;
 }
 
-bool AccelerationRules::mayStore(const DialogControls& c)
+std::string AccelerationRules::refusal(const DialogControls& c)
 {
     const long long f = c.whole(FirstRound, 0);
     const long long l = c.whole(LastRound, 0);
     const long long g = c.whole(GroupCount, 0);
     const double a = c.number(AccelScore, -1);
-    return f >= 1 && l >= f && g >= 2 && a >= 0 && theTools.cmp(a / double(g - 1), 0.1, -5, false) >= 0;
+    if (f < 1)
+        return plainmessages::accelFirstRound;
+    if (l < f)
+        return formatText(plainmessages::accelLastBeforeFirst, l, f);
+    if (g < 2)
+        return plainmessages::accelGroups;
+    if (a < 0 || theTools.cmp(a / double(g - 1), 0.1, -5, false) < 0)
+        return formatText(plainmessages::accelStep, c.text(AccelScore), g);
+    return {};
+}
+
+void AccelerationRules::showRefusal(const std::string& why)
+{
+    DialogForm->runError(why);
 }
 
 void AccelerationRules::showRounds(DialogControls& c, const Acceleration& a)

@@ -111,17 +111,28 @@ struct AccelerationRules : StandaloneListTraitBase<AccelerationRules>
     {
         return f.allowChanges;
     }
-    // OK (and with it Previous, Next and Add) for a rule that may be stored
-    // while changes are allowed; Remove while they are.
+    // OK (and with it Previous, Next and Add) and Remove while changes are
+    // allowed; the rule itself is checked as it is stored (valid).
     template <class F> static EntryRights arrange(F& f)
     {
         const bool allowed = f.competition() && accelerationChangesAllowed(*f.competition());
-        return { allowed && mayStore(f.controls), allowed };
+        return { allowed, allowed };
     }
     // A rule may be stored with a first round from 1, a last round not
     // before it, two groups or more, and an acceleration whose step between
-    // two groups is at least 0.1 (to 5 decimals).
-    static bool mayStore(const DialogControls& c);
+    // two groups is at least 0.1 (to 5 decimals). refusal: why the rule the
+    // fields hold now may not be stored, the first of these that fails;
+    // "" when it may.
+    static std::string refusal(const DialogControls& c);
+    // The check before every store: a refusal is shown and keeps the rule.
+    template <class F> static bool valid(F& f)
+    {
+        const std::string why = refusal(f.controls);
+        if (!why.empty())
+            showRefusal(why);
+        return why.empty();
+    }
+    static void showRefusal(const std::string& why);
     template <class F> static void loaded(F& f, const Acceleration& a)
     {
         showRounds(f.controls, a);

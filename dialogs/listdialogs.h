@@ -6,6 +6,7 @@
 #include "dialogs/recordlist.h"
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -32,7 +33,11 @@
 //   options, shown on pages of their own beside the list and stored when
 //   the window closes, whichever way; listLabels() (none by default): the
 //   object names of the options' labels, by control; listOkName ("OkBtn"
-//   by default): the object name of the window's OK button;
+//   by default): the object name of the window's OK button; toolBarOk
+//   (none by default): an OK button that opens the list's own tool bar,
+//   in place of the OK below the pages (the first list's is the window's
+//   OK button itself, named listOkName; every other closes the window as
+//   that one does);
 // - the entry window: arrange(form) (the trait's controls shown and enabled;
 //   answers whether OK and Remove may be pressed), valid(form) (the check
 //   before every store, which shows its own error), loaded(form, entry)
@@ -143,6 +148,7 @@ public:
     {
         controls.remove(CancelBtn);
         (RecordList<Traits>::declare(controls), ...);
+        (declareToolBarOk<Traits>(), ...);
         declareRows(controls, First::options());
         keyRules.enterInList = false;
     }
@@ -165,8 +171,20 @@ public:
     }
     void clicked(const std::string& name) override
     {
+        if ((isToolBarOk<Traits>(name) || ...)) {
+            handleButton(DialogButton::Ok);
+            return;
+        }
         (clickedIn<Traits>(name), ...);
         enableButtons();
+    }
+    // Whether T's tool bar OK is the window's OK button itself.
+    template <class T> static constexpr bool toolBarOkIsWindowOk()
+    {
+        if constexpr (requires { T::toolBarOk; })
+            return std::string_view(T::toolBarOk.text) == std::string_view(First::listOkName);
+        else
+            return false;
     }
     void listDoubleClicked(const std::string& name) override
     {
@@ -199,6 +217,20 @@ protected:
     }
 
 private:
+    // The tool bar OK buttons beside the window's own OK.
+    template <class T> void declareToolBarOk()
+    {
+        if constexpr (requires { T::toolBarOk; })
+            if (!toolBarOkIsWindowOk<T>())
+                controls.add(T::toolBarOk).label = "OK";
+    }
+    template <class T> bool isToolBarOk(const std::string& name) const
+    {
+        if constexpr (requires { T::toolBarOk; })
+            return !toolBarOkIsWindowOk<T>() && name == T::toolBarOk;
+        else
+            return false;
+    }
     // The trait's form: this very object (a window of its own derives from
     // ListDialogForm, and its traits name the derived form).
     typename First::Form& self()

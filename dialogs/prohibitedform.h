@@ -56,6 +56,8 @@ struct PlayerProhibitedList : PairListTraitBase<PlayerProhibitedList>
     using Owner = CompGroup;
     using Entry = PlayerProhibited;
 
+    // Each tab's tool bar opens with an OK of its own.
+    static constexpr ControlName toolBarOk { "PPOKBtn", ControlKind::Button };
     static constexpr ControlName List { "PlayerProhibitedList", ControlKind::List };
     static constexpr ControlName AddPlProhBtn { "AddPlProhBtn", ControlKind::Button };
     static constexpr ControlName EditPlProhBtn { "EditPlProhBtn", ControlKind::Button };
@@ -117,6 +119,8 @@ struct TeamProhibitedList : PairListTraitBase<TeamProhibitedList>
     using Owner = Competition;
     using Entry = TeamProhibited;
 
+    // Each tab's tool bar opens with an OK of its own.
+    static constexpr ControlName toolBarOk { "TPOKBtn", ControlKind::Button };
     static constexpr ControlName List { "TeamProhibitedList", ControlKind::List };
     static constexpr ControlName AddTmProhBtn { "AddTmProhBtn", ControlKind::Button };
     static constexpr ControlName EditTmProhBtn { "EditTmProhBtn", ControlKind::Button };
@@ -167,6 +171,8 @@ struct CategoryProhibitedList : PairListTraitBase<CategoryProhibitedList>
     using Owner = Competition;
     using Entry = CategoryProhibited;
 
+    // Each tab's tool bar opens with an OK of its own.
+    static constexpr ControlName toolBarOk { "ZPOkBtn", ControlKind::Button };
     static constexpr ControlName List { "CategoryProhibitedList", ControlKind::List };
     static constexpr ControlName AddCaProhBtn { "AddCaProhBtn", ControlKind::Button };
     static constexpr ControlName EditCaProhBtn { "EditCaProhBtn", ControlKind::Button };
@@ -217,6 +223,8 @@ struct CountryProhibitedList : PairListTraitBase<CountryProhibitedList>
     using Owner = Competition;
     using Entry = CountryProhibited;
 
+    // Each tab's tool bar opens with an OK of its own.
+    static constexpr ControlName toolBarOk { "CPOkBtn", ControlKind::Button };
     static constexpr ControlName List { "CountryProhibitedList", ControlKind::List };
     static constexpr ControlName AddCtProhBtn { "AddCtProhBtn", ControlKind::Button };
     static constexpr ControlName EditCtProhBtn { "EditCtProhBtn", ControlKind::Button };

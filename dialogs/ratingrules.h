@@ -85,6 +85,8 @@ struct KFactRules : RatingRuleTraitBase<KFactRules>
     using Entry = KFact;
 
     static constexpr ControlName List { "KFactList", ControlKind::List };
+    // Each page's tool bar opens with an OK of its own.
+    static constexpr ControlName toolBarOk { "OKBtn", ControlKind::Button };
     static constexpr ControlName AddKFactBtn { "AddKFactBtn", ControlKind::Button };
     static constexpr ControlName EditKFactBtn { "EditKFactBtn", ControlKind::Button };
     static constexpr ControlName RemKFactBtn { "RemKFactBtn", ControlKind::Button };
@@ -161,6 +163,7 @@ struct McMahonRules : RatingRuleTraitBase<McMahonRules>
     using Entry = McMahonRule;
 
     static constexpr ControlName List { "McMahonList", ControlKind::List };
+    static constexpr ControlName toolBarOk { "OK2Btn", ControlKind::Button };
     static constexpr ControlName AddMcMahonBtn { "AddMcMahonBtn", ControlKind::Button };
     static constexpr ControlName EditMcMahonBtn { "EditMcMahonBtn", ControlKind::Button };
     static constexpr ControlName RemMcMahonBtn { "RemMcMahonBtn", ControlKind::Button };

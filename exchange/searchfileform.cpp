@@ -2,7 +2,9 @@
 
 #include "exchange/filerunner.h"
 #include "exchange/printfilehandler.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/plainmessages.h"
 
 #include <filesystem>
 
@@ -104,15 +106,21 @@ void SearchFileForm::startSearch()
         FileRunner(handler).run(root, "*.*");
         ResultFile = handler.ResultFile;
     }
+    const bool stopped = Cancel && ResultFile.empty();
     Cancel = true;
-    tick();
     controls.setText(CancelBtn, txtClose);
+    // The label no longer shows a file the walk passed: the answer is the
+    // message, not the last path looked at.
     controls.setText(FileLbl, "");
+    enableButtons();
+    if (refreshDisplay)
+        refreshDisplay();
     if (!ResultFile.empty()) {
         modalResult = ModalResult::Ok;
     } else {
-        DialogForm->runMessage(txtNotFound);
+        // A walk to its end that offered files found them all the same.
+        const bool declined = !stopped && !offered.empty();
+        DialogForm->runMessage(declined ? formatText(plainmessages::searchNoneAccepted, name) : txtNotFound);
         ResultFile = "*";
     }
-    enableButtons();
 }

@@ -15,7 +15,9 @@
 // Life: made once, init(name, roots) before each showing. "Start" walks
 // every root in turn (FileRunner with a printFileHandler) until a hit is
 // accepted: the dialog then closes with OK and ResultFile holds the path;
-// otherwise "Not found." is said and ResultFile is "*". Closing the dialog
+// otherwise "Not found." is said (or, when hits were offered and declined,
+// that no other file of the name was found) and ResultFile is "*"; the
+// label then shows no path. Closing the dialog
 // without a search leaves ResultFile empty. The search runs on the caller's
 // thread: tick, at every hit and otherwise at most every refreshInterval,
 // shows FileLbl and calls refreshDisplay, through which the window lets a

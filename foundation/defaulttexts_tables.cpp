@@ -255,7 +255,7 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_CANCELLED_BY_USER, 4105, "Cancelled by user request."),
     T(TXT_NO_VALID_PAIRING, 4106, "No valid pairing possible."),
     T(TXT_NO_PAIRING_POOL_SIZE, 4107, "No pairing possible with pool size. Change the pool size."),
-    T(TXT_ALREADY_OPEN_RELOAD, 4108, "This competition is already open. By reloading\nyou will loose unsaved changes. Reload?"),
+    T(TXT_ALREADY_OPEN_RELOAD, 4108, "This competition is already open. By reloading\nyou will lose unsaved changes. Reload?"),
     T(TXT_NO_SPACE_FOR_COMPETITION, 4109, "No more space for extra competition"),
 
     // Lists, imports, mail, printing and other prompts

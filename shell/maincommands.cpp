@@ -278,11 +278,9 @@ bool MainCommands::OpenComp(const std::string& fname, int kind)
     int options = 0;
     int slot = list().findFile(fn);
     if (slot >= 0) {
-        if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), kNoDefault) != kYes) {
-            selectComp(*list().competition(slot));
-            refresh(2);
+        // No keeps everything as it was: the competition on screen stays.
+        if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), kNoDefault) != kYes)
             return false;
-        }
     } else if (theSettings->OneCompOpenAtStart) {
         slot = current().index;
     } else if (mode == SaveMode::Trf && DialogForm->runYesNo(txt(TXT_ASK_IMPORT_TRF), kNoDefault) == kYes) {

@@ -229,7 +229,9 @@ public:
     void NewComp();
     // kind 0 a competition and 1 a template through the open dialog; 4 opens
     // fn without a dialog (a TRF name as an import). The dialog's TRF filters
-    // and a TRF name make it a TRF import (SaveMode::Trf).
+    // and a TRF name make it a TRF import (SaveMode::Trf). A file already
+    // open is read again only on Yes to the question (default No); No
+    // changes nothing, the current competition included.
     bool OpenComp(const std::string& fn, int kind);
     // Reads fn into slot (-1 a new one; options 1: a TRF import into the
     // current competition) and makes it current; also used at start-up. A
@@ -426,6 +428,7 @@ public:
     void copyTPRtoRtg();
     void copyActualtoRtg();
     // Initial and alternative rating of every player of the group exchanged.
+    // Each of the three asks first (default No), naming what it overwrites.
     void ExchInitAltRtg();
     // --- list editing (maincommands_listedit.cpp): add, change, remove and
     // move the records of the groups, players, rounds, absences and games

@@ -8,6 +8,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/filelimits.h"
+#include "foundation/plainmessages.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/groupsort.h"
@@ -33,6 +34,15 @@ constexpr int kValueOnRating = 2;
 void toolsProcessReady()
 {
     DialogForm->runMessage(txt(TXT_PROCESS_READY));
+}
+
+// The rating tools change every player of a group at once: they ask first
+// (default No), naming the group and the round they read (r; null none).
+bool overwriteConfirmed(const char* question, const CompGroup& g, const Plround* r)
+{
+    const std::string text
+        = r ? formatText(question, g.groupName, r->displayName()) : formatText(question, g.groupName);
+    return DialogForm->runYesNo(text, kToolsNoDefault) == kToolsYes;
 }
 
 // The records of a list in their present order, to tell afterwards whether a
@@ -394,29 +404,34 @@ void MainCommands::CalculateRatings()
 void MainCommands::copyTPRtoRtg()
 {
     const Plround* r = current().selectedRound();
-    if (!r)
+    CompGroup* g = current().selectedGroup();
+    if (!r || !g || !overwriteConfirmed(plainmessages::askCopyTprToRating, *g, r))
         return;
-    current().selectedGroup()->copyTPRtoRating(r->index);
+    g->copyTPRtoRating(r->index);
     current().changed = true;
+    refresh(1);
     toolsProcessReady();
 }
 
 void MainCommands::copyActualtoRtg()
 {
     const Plround* r = current().selectedRound();
-    if (!r)
+    CompGroup* g = current().selectedGroup();
+    if (!r || !g || !overwriteConfirmed(plainmessages::askCopyActualToRating, *g, r))
         return;
-    current().selectedGroup()->copyActualtoRating(r->index);
+    g->copyActualtoRating(r->index);
     current().changed = true;
+    refresh(1);
     toolsProcessReady();
 }
 
 void MainCommands::ExchInitAltRtg()
 {
     CompGroup* g = current().selectedGroup();
-    if (!g)
+    if (!g || !overwriteConfirmed(plainmessages::askExchangeAltRating, *g, nullptr))
         return;
     g->ExchInitAltRtg();
     current().changed = true;
+    refresh(1);
     toolsProcessReady();
 }

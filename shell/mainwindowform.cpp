@@ -279,13 +279,15 @@ void MainWindowForm::addCoreHandlers()
     setHandler("importComp", [&cmd](const ControlRow& r) { cmd.importComp("", r.args.saveMode); });
     setHandler("CloseComp", [&cmd](const ControlRow&) { cmd.CloseComp(); });
     setHandler("GenerateGames", [&cmd](const ControlRow&) { cmd.GenerateGames(); });
+    // The rounds list's pop-up works on the list's round, which becomes the
+    // current round of the group.
     setHandler("GenerateGamesActiveRound", [&cmd](const ControlRow&) {
-        cmd.current().selection.roundItem = cmd.current().activeRoundIndex();
+        selectRoundItem(cmd.current(), cmd.current().activeRoundIndex());
         cmd.GenerateGames();
     });
     setHandler("simulateResults", [&cmd](const ControlRow& r) { cmd.simulateResults(r.args.simulation, false, 0); });
     setHandler("simulateActiveRound", [&cmd](const ControlRow&) {
-        cmd.current().selection.roundItem = cmd.current().activeRoundIndex();
+        selectRoundItem(cmd.current(), cmd.current().activeRoundIndex());
         cmd.simulateResults(2, false, 0);
     });
     setHandler("previousGroup", [&cmd](const ControlRow&) { cmd.previousGroup(); });

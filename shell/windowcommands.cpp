@@ -4,6 +4,7 @@
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/plainmessages.h"
 #include "records/game.h"
 #include "records/plround.h"
 #include "shell/maincommands.h"
@@ -163,8 +164,10 @@ bool WindowCommands::getBarCodeResults()
         DialogForm->runError(txt(TXT_NO_BARCODES_MINOR));
         return true;
     }
-    if (!cmd.hooks.barcodeResultWindow(c))
-        return false;
+    if (!cmd.hooks.barcodeResultWindow(c)) {
+        DialogForm->runError(plainmessages::barcodeSymbologyUnknown);
+        return true;
+    }
     cmd.updateList(MainList::Games, c.selection.gameRow);
     return true;
 }

@@ -52,7 +52,9 @@ public:
     // The barcode result entry, when the competition can use barcodes
     // (else the error "Results cannot be entered with barcodes in minor
     // tournaments."); afterwards the games list is rebuilt, its selected
-    // row kept. False also when the window cannot be shown.
+    // row kept. A competition whose symbology the program's list does not
+    // hold gets an error that says so and where to choose one. False when
+    // there is no window.
     bool getBarCodeResults();
     // The pairing explanation of the selected group and round for players
     // pl1 and pl2 (player indexes, -1 for none); without a selected group

@@ -259,8 +259,8 @@ namespace copytexts {
             { "AddCatBtn", "EditCatBtn", "RemCatBtn", "MoveUpBtn", "MoveDownBtn", "OKBtn", "PurgeBtn" });
         b.hintsFromCaptions("ProhibitedForm",
             { "AddPlProhBtn", "EditPlProhBtn", "RemPlProhBtn", "PPMoveUpBtn", "PPMoveDownBtn", "PPOKBtn",
-                "AddTmProhBtn", "EditTmProhBtn", "RemTmProhBtn", "TPMoveUpBtn", "TPMoveDownBtn", "AddCtProhBtn",
-                "EditCtProhBtn", "RemCtProhBtn", "CPMoveUpBtn", "CPMoveDownBtn" });
+                "AddTmProhBtn", "EditTmProhBtn", "RemTmProhBtn", "TPMoveUpBtn", "TPMoveDownBtn", "TPOKBtn",
+                "AddCtProhBtn", "EditCtProhBtn", "RemCtProhBtn", "CPMoveUpBtn", "CPMoveDownBtn", "CPOkBtn" });
         for (std::string_view editor :
             { "TeamProhibitedEditForm", "CategoryProhibitedEditForm", "CountryProhibitedEditForm" }) {
             b.copy(windowCaption(editor), windowCaption("PlayerProhibitedEditForm"));
@@ -278,6 +278,7 @@ namespace copytexts {
         b.copy(caption(R, "RemMcMahonBtn"), caption(R, "RemKFactBtn"));
         b.copy(caption(R, "McMahonUpBtn"), caption(R, "MoveUpBtn"));
         b.copy(caption(R, "McMahonDownBtn"), caption(R, "MoveDownBtn"));
+        b.copy(caption(R, "OK2Btn"), caption(R, "OKBtn"));
         b.hintsFromCaptions(R,
             { "AddKFactBtn", "EditKFactBtn", "RemKFactBtn", "MoveUpBtn", "MoveDownBtn", "OKBtn", "AddMcMahonBtn",
                 "EditMcMahonBtn", "RemMcMahonBtn", "McMahonUpBtn", "McMahonDownBtn" });

@@ -77,6 +77,11 @@ void TextDispatcher::setSettings(Settings* s)
 
 void TextDispatcher::setText(const std::string& txtid, const std::string& txt)
 {
+    // A key that is no whole number, or -1, was logged as the file was read:
+    // it names no text, and is logged once.
+    int whole = 0;
+    if (!wholeTextKey(txtid, whole) || whole == -1)
+        return;
     const int number = textKeyNumber(txtid);
     if (number < 0 || number > kLastTextNumber) {
         logInvalid(number);

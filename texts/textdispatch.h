@@ -36,7 +36,9 @@ public:
 // the target its number names (textTargetRows()).
 //
 // setText converts the key (textKeyNumber: a key that is not a whole number
-// is 0). 0 and kSilentTextNumber do nothing. A number below 0 or above
+// is 0). 0 and kSilentTextNumber do nothing, and so do a key that is not a
+// whole number and -1, which the file's reader logs as dubious keys (each
+// fault is logged once). A number below 0 or above
 // kLastTextNumber, or one without a row, logs (TEXT) "Text %d is not a valid
 // text number" and does nothing else. Any other number's text goes, exactly
 // as it came (not trimmed), to its target; but a text that is what a file

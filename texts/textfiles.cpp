@@ -1,14 +1,19 @@
 #include "texts/textfiles.h"
 
+#include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
 #include "foundation/fileerror.h"
 #include "foundation/logfile.h"
+#include "foundation/memoryfiles.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/textreader.h"
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -16,6 +21,47 @@ bool isFile(const std::string& fn)
 {
     std::error_code ec;
     return !fn.empty() && std::filesystem::is_regular_file(fn, ec);
+}
+
+// The bytes of a UTF-8 file whose lines are not all valid UTF-8, without
+// those lines, each logged (TEXT) with the number it begins with; nullopt
+// when every line is valid (or the file is in another encoding, where every
+// byte reads as a character).
+std::optional<std::string> withoutUndecodableLines(const std::string& fn, int enc, const std::string& shortName)
+{
+    if (enc != encUtf8 && enc != encUtf8NoBom)
+        return std::nullopt;
+    std::ifstream in(fn, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.eof() && in.fail())
+        return std::nullopt;
+    std::string kept;
+    bool dropped = false;
+    int lineNumber = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        const std::string line = bytes.substr(at, end - at);
+        at = end;
+        ++lineNumber;
+        std::string decoded;
+        if (decodeText(line, enc, decoded)) {
+            kept += line;
+            continue;
+        }
+        dropped = true;
+        // The number is the key the line begins with, as far as it reads.
+        std::string number = "?";
+        const std::size_t open = line.find('<');
+        const std::size_t close = open == std::string::npos ? open : line.find('>', open);
+        int value = 0;
+        if (close != std::string::npos
+            && wholeTextKey(std::string_view(line).substr(open + 1, close - open - 1), value))
+            number = std::to_string(value);
+        logText(formatText("Text %s on line %d of '%s' is not valid in the file's encoding and is left out", number,
+            lineNumber, shortName));
+    }
+    return dropped ? std::optional<std::string>(std::move(kept)) : std::nullopt;
 }
 
 } // namespace
@@ -76,8 +122,24 @@ bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const
         return false;
     const std::string shortName = std::filesystem::path(lang).filename().string();
     const std::string keepText(1, kEndOfFileChar);
+    const int enc = textFileEncoding(lang, s);
+    // A line the encoding cannot read would end the file there: it is left
+    // out, and the lines after it are read from the bytes in memory.
+    const std::optional<std::string> readable = withoutUndecodableLines(lang, enc, shortName);
+    struct MemoryCopy
+    {
+        const std::string& name;
+        bool held;
+        ~MemoryCopy()
+        {
+            if (held)
+                memoryfiles::remove(name);
+        }
+    } copy { lang, readable.has_value() && !memoryfiles::has(lang) };
+    if (copy.held)
+        memoryfiles::put(lang, *readable);
     try {
-        TextReader f(lang, textFileEncoding(lang, s));
+        TextReader f(lang, enc);
         for (;;) {
             const std::string key = f.readString();
             const std::string value = f.readString();

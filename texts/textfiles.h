@@ -49,4 +49,8 @@ int textFileEncoding(const std::string& filename, const Settings& s);
 // is the single character 26 ("\z" in the file: keep the current text) is
 // not handed on. Reading stops after the pair whose key is empty or "0";
 // that pair is handed on too (its number 0 is ignored by the processors).
+// A line of a UTF-8 file that is not valid UTF-8 is left out and logged as
+// "Text N on line L of 'name' is not valid in the file's encoding and is
+// left out" (N the key it begins with, "?" when none reads); the lines after
+// it are read.
 bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const Settings& s);

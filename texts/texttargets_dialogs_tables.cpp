@@ -84,6 +84,7 @@ constexpr TextTargetRow kDialogsRows[] = {
 
     // SettingsForm: the preferences
     caption(2600, "SettingsForm", "Preferences"),
+    control(2601, "SettingsForm", "SettingsLabel", "Program settings, for every competition"),
     control(2602, "SettingsForm", "FontLabel", "Font:"),
     control(2603, "SettingsForm", "LanguageLabel", "Language:"),
     control(2604, "SettingsForm", "FontButton", "Choose Font"),

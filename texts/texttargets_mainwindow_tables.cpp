@@ -118,6 +118,7 @@ constexpr TextTargetRow kMainWindowRows[] = {
     mainForm(178, "MutualPrefLbl", "Replay color:"),
     mainForm(179, "KFactBtn", "K-Fact. rules"),
     mainForm(180, "RankingCfgTab", "Ranking"),
+    mainForm(181, "RankOrderBox", "Ranking order"),
     mainForm(182, "ExpectancyFormulaLbl", "Expectancy formula:"),
     mainForm(183, "TPRFormulaLbl", "TPR formula:"),
     mainForm(184, "TPRLimitLbl", "TPR limit:"),

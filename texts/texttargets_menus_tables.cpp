@@ -291,6 +291,7 @@ constexpr TextTargetRow kMenusRows[] = {
     control(1554, "KFactPerPl", "Allow K-factor per player"),
     control(1556, "AvailColLbl", "Available columns"),
     control(1557, "SelColLbl", "Selected columns"),
+    control(1558, "RankLayoutBox", "Ranking layout"),
     control(1559, "LayoutLabel", "Layout:"),
     control(1560, "LayoutNameLbl", "Layoutname:"),
     control(1561, "RelOrderLbl", "Rankingorder:"),

@@ -4,6 +4,7 @@
 #include "dialogs/ui/recorddialogwindow.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <map>
@@ -14,7 +15,8 @@
 
 // The two windows of a list that has its own (dialogs/listdialogs.h), made
 // from its traits alone: the list window (the list under its tool bar, OK
-// below; several lists, or a list with options, as tab pages) and the entry
+// below, or one OK on each list's tool bar where the traits name them;
+// several lists, or a list with options, as tab pages) and the entry
 // window (the entry's number, its rows on one page or as tabs, the record
 // buttons). A list window whose form adds rules of its own derives from
 // ListWindowOf<ItsForm, Traits...> and adds its controls after the
@@ -47,10 +49,31 @@ public:
                 own[names[i]] = makers[i];
             layout->addWidget(this->makeTabs(pages, own), 1);
         }
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(this->makeButton(DialogButton::Ok, RecordDialogWindow::tr("OK")));
-        layout->addLayout(buttons);
+        if constexpr (requires { First::toolBarOk; }) {
+            (placeToolBarOk<Traits>(), ...);
+        } else {
+            auto* buttons = new QHBoxLayout;
+            buttons->addStretch(1);
+            buttons->addWidget(this->makeButton(DialogButton::Ok, RecordDialogWindow::tr("OK")));
+            layout->addLayout(buttons);
+        }
+    }
+
+private:
+    // T's OK opens its tool bar, before its Add button.
+    template <class T> void placeToolBarOk()
+    {
+        if constexpr (requires { T::toolBarOk; }) {
+            QPushButton* ok = Form::template toolBarOkIsWindowOk<T>()
+                ? this->makeButton(DialogButton::Ok, RecordDialogWindow::tr("OK"))
+                : this->makeButton(T::toolBarOk, RecordDialogWindow::tr("OK"));
+            const QWidget* add = this->control(T::tools.add.text);
+            for (QBoxLayout* row : this->template findChildren<QBoxLayout*>())
+                if (const int at = add ? row->indexOf(add) : -1; at >= 0) {
+                    row->insertWidget(at, ok);
+                    break;
+                }
+        }
     }
 };
 

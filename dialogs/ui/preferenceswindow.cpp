@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFont>
 #include <QFontDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,6 +28,10 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     nameButtons({ { DialogButton::Ok, "OkButton" }, { DialogButton::Cancel, "CancelButton" } });
     nameGroups({ { "Encoding of", "EncodingGroupBox" } });
     auto* layout = new QVBoxLayout(this);
+    // What the window holds, in the words a language file gives it.
+    auto* heading = new QLabel(tr("Program settings, for every competition"), this);
+    heading->setObjectName("SettingsLabel");
+    layout->addWidget(heading);
     QTabWidget* tabs = makeTabs(PreferencesForm::rows());
     // Every tab's caption in sight: the window is as wide as they need.
     tabs->setUsesScrollButtons(false);

@@ -11,6 +11,7 @@
 #include "foundation/enumtables.h"
 #include "foundation/fileerror.h"
 #include "foundation/logfile.h"
+#include "foundation/plainmessages.h"
 #include "foundation/programabort.h"
 #include "foundation/random.h"
 #include "foundation/tools.h"
@@ -33,13 +34,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -224,8 +224,9 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     form.setHandler("showBrainGame", [this](const ControlRow&) { brainGame().exec(); });
     form.setHandler("showSplash", [this](const ControlRow&) { splashWindow->splash(false, true); });
     helpDir = programHelpDir();
-    form.setHandler("help", [this](const ControlRow&) { openHelpTopic(HELP_CONTENTS, helpDir); });
-    window->competitionTab().helpTopic = [this](const std::string& topic) { openHelpTopic(topic, helpDir); };
+    form.setHandler("help", [this](const ControlRow&) { openHelpTopic(HELP_CONTENTS, helpDir, helpBrowser); });
+    window->competitionTab().helpTopic
+        = [this](const std::string& topic) { openHelpTopic(topic, helpDir, helpBrowser); };
     form.setHandler("saveConfigAs", [this](const ControlRow&) { saveConfigAs(); });
     form.setHandler("checkForUpdates", [this](const ControlRow&) { updateCheckForm->runManual(); });
     // The program's sounds are the system's bell.
@@ -525,16 +526,33 @@ std::string programHelpDir()
     return folders::joinPath(folders::programDir(), HELP_FOLDER);
 }
 
-bool openHelpTopic(const std::string& topic, const std::string& helpDir)
+bool openHelpTopic(const std::string& topic, const std::string& helpDir, const std::string& browser)
 {
     const std::string page = helpPage(helpDir, topic);
     if (!folders::fileExists(page)) {
         DialogForm->runMessage(formatText(txt(TXT_NOT_FOUND), page));
         return false;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qtext(page)))) {
-        DialogForm->runMessage(formatText("Could not open %s", page));
-        return false;
-    }
+    // The opener ends once the browser has the page (or, without a desktop,
+    // when the browser it started ends); only its end says whether a browser
+    // could be started. It is not waited for.
+    auto* opener = new QProcess(qApp);
+    opener->setProgram(qtext(browser));
+    opener->setArguments({ qtext(page) });
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto noBrowser = [page] { DialogForm->runMessage(formatText(plainmessages::noHelpBrowser, page)); };
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, noBrowser](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        noBrowser();
+    });
+    QObject::connect(opener, &QProcess::finished, opener, [opener, noBrowser](int code, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            noBrowser();
+    });
+    opener->start();
     return true;
 }

@@ -48,6 +48,9 @@ struct WindowedStart
 // before the main window is shown in a plain message box.
 int runWindowed(int& argc, char** argv, const WindowedStart& start);
 
+// The desktop's opener of a page in the browser.
+inline constexpr const char* kHelpBrowser = "xdg-open";
+
 // The objects of a windowed run, made in the program's start-up order and
 // kept to its end: the process-wide objects (AppObjects, RunObjects), the
 // text and hint dispatchers with the windows' side of the texts, the splash
@@ -165,8 +168,10 @@ public:
     {
         return shownMs;
     }
-    // Where the help commands find their pages (programHelpDir()).
+    // Where the help commands find their pages (programHelpDir()), and the
+    // program that shows a page in the desktop's browser.
     std::string helpDir;
+    std::string helpBrowser = kHelpBrowser;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -211,7 +216,11 @@ private:
 
 // The help folder beside the program.
 std::string programHelpDir();
-// Opens a help topic: its page in help folder helpDir (helpPage), in the
-// desktop's browser. False, with a message naming the page, when there is no
-// such page or it cannot be opened.
-bool openHelpTopic(const std::string& topic, const std::string& helpDir = programHelpDir());
+// Opens a help topic: its page in help folder helpDir (helpPage), handed to
+// `browser` (the desktop's opener, which starts the browser). False, with a
+// message naming the page, when there is no such page. The opener tells only
+// as it ends whether a browser could show the page: when it cannot be
+// started or ends with a failure, a message says so then and names the
+// page's file, to be opened by hand.
+bool openHelpTopic(
+    const std::string& topic, const std::string& helpDir = programHelpDir(), const std::string& browser = kHelpBrowser);

@@ -42,6 +42,25 @@ TabPlacement besidePlacement(const char* page, const char* subPage, ControlName 
     return p;
 }
 
+// The lines of the order's or layout's own settings, in the group box of
+// their page.
+TabPlacement boxed(TabPlacement p, const char* caption, const char* box)
+{
+    p.group = caption;
+    p.groupName = box;
+    return p;
+}
+
+TabPlacement orderBoxed(TabPlacement p)
+{
+    return boxed(std::move(p), "Ranking order", "RankOrderBox");
+}
+
+TabPlacement layoutBoxed(TabPlacement p)
+{
+    return boxed(std::move(p), "Ranking layout", "RankLayoutBox");
+}
+
 // The controls of the rank-order, layout and player-layout pages and of the
 // logo page, on the sub-pages the binding table names.
 const std::vector<TabPlacement>& extraPlacements()
@@ -49,33 +68,33 @@ const std::vector<TabPlacement>& extraPlacements()
     static const std::vector<TabPlacement> placements = {
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::OrderSelect, "Order:"),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::OrderName, "Order name:"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCrits, "Selected criteria"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCritBtn, "<"),
-        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::DropCritBtn, ">"),
-        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::UpCritBtn, "Up"),
-        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::DownCritBtn, "Down"),
-        besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::RevCritBtn, "Reverse"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::AvailCrits, "Available criteria"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SGCrits, "Score group crit:"),
-        pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RepeatCrits, "Repeat criteria"),
+        orderBoxed(pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCrits, "Selected criteria")),
+        orderBoxed(pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SelCritBtn, "<")),
+        orderBoxed(besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::DropCritBtn, ">")),
+        orderBoxed(besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::UpCritBtn, "Up")),
+        orderBoxed(besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::DownCritBtn, "Down")),
+        orderBoxed(besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::RevCritBtn, "Reverse")),
+        orderBoxed(pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::AvailCrits, "Available criteria")),
+        orderBoxed(pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::SGCrits, "Score group crit:")),
+        orderBoxed(pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::RepeatCrits, "Repeat criteria")),
         pagePlacement("RankingCfgTab", "RankOrderTab", RankControl::AddRankOrderBtn, "&Add"),
         besidePlacement("RankingCfgTab", "RankOrderTab", RankControl::RemRankOrderBtn, "&Remove"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::LayoutSelect, "Layout:"),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::LayoutName, "Layoutname:"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumns, "Selected columns"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumnBtn, "<"),
-        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DropColumnBtn, ">"),
-        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::UpColumnBtn, "Up"),
-        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DownColumnBtn, "Down"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::AvailColumns, "Available columns"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RelOrder, "Rankingorder:"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankRange, "Range:"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGames, "Minimum games:"),
-        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGamesType, ""),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclGms, "Incl.games"),
-        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclAbs, "Incl.abs"),
-        besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclStats, "Incl.stats"),
-        pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::useOnWebsite, "Use on website"),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumns, "Selected columns")),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::SelColumnBtn, "<")),
+        layoutBoxed(besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DropColumnBtn, ">")),
+        layoutBoxed(besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::UpColumnBtn, "Up")),
+        layoutBoxed(besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::DownColumnBtn, "Down")),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::AvailColumns, "Available columns")),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RelOrder, "Rankingorder:")),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankRange, "Range:")),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGames, "Minimum games:")),
+        layoutBoxed(besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::MinimumGamesType, "")),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclGms, "Incl.games")),
+        layoutBoxed(besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclAbs, "Incl.abs")),
+        layoutBoxed(besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RankInclStats, "Incl.stats")),
+        layoutBoxed(pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::useOnWebsite, "Use on website")),
         pagePlacement("RankingCfgTab", "RankLayoutTab", RankControl::AddRankLayoutBtn, "&Add"),
         besidePlacement("RankingCfgTab", "RankLayoutTab", RankControl::RemRankLayoutBtn, "&Remove"),
         pagePlacement("DisplayTab", "PlayerDataTab", RankControl::SelPlCol, "Selected columns"),

@@ -307,6 +307,9 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     // The Competition tab's button opens the external opponents as the Base
     // data menu does.
     tabDialogs["ExtOpponentsBtn"] = [this] { cmd.editBaseData(BaseDataEditor::ExtOpponents); };
+    // The K factor's button opens the rating rules, whose first page holds
+    // the K factor rules.
+    tabDialogs["KFactBtn"] = [this] { cmd.editBaseData(BaseDataEditor::RatingRules); };
     // The prohibited pairings, opened on a game's pair from the games list.
     const auto prohibiteds = listEditorIn<ProhibitedWindow, PlayerProhibitedList, TeamProhibitedList,
         CategoryProhibitedList, CountryProhibitedList>();

@@ -228,6 +228,15 @@ void ListPages::refill(MainList which, std::unique_ptr<ListSource> source, int i
 
 void ListPages::fillCombo(QComboBox* box, const std::vector<std::string>& items, int selected)
 {
+    if (selected < 0 || selected >= int(items.size()))
+        selected = -1;
+    // A selector that shows these items already is left as it is: an open
+    // drop-down list stays open, and nothing flickers.
+    bool same = box->count() == int(items.size()) && box->currentIndex() == selected;
+    for (int i = 0; same && i < box->count(); ++i)
+        same = box->itemText(i) == qtext(items[std::size_t(i)]);
+    if (same)
+        return;
     const bool wasFilling = filling;
     filling = true;
     box->clear();
@@ -415,7 +424,7 @@ void ListPages::updateRoundSelect(int idx)
 
 void ListPages::refreshRoundSelect()
 {
-    updateRoundSelect(RoundSelect->currentIndex());
+    updateRoundSelect(comp().selectedRoundIndex());
 }
 
 void ListPages::updatePeriodSelects()
@@ -487,6 +496,10 @@ void ListPages::updateTabCards(int mode, bool turnedTo)
             p->model->setSource(nullptr);
     if (mode == 2)
         updateSelects();
+    else
+        // The round the commands work on is the one the selector shows,
+        // whichever command or list made it the current one.
+        refreshRoundSelect();
     Competition& c = comp();
     CompGroup* g = c.selectedGroup();
     Plround* rd = c.selectedRound();

@@ -114,13 +114,18 @@ TEST_F(AccelerationRulesTest, ARuleMayBeStoredWhenEachGroupStepIsAtLeastATenth)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.first) + "-" + c.last + " " + c.groups + " " + c.score);
             type(c.first, c.last, c.groups, c.score);
-            EXPECT_EQ(entry.controls.enabled(RecordDialogForm::OkBtn), c.ok);
-            EXPECT_EQ(entry.controls.enabled(RecordDialogForm::AddBtn), c.ok);
+            EXPECT_EQ(T::refusal(entry.controls).empty(), c.ok) << T::refusal(entry.controls);
+            // OK stays pressable: a refusal says why as OK is pressed.
+            EXPECT_TRUE(entry.controls.enabled(RecordDialogForm::OkBtn));
+            EXPECT_TRUE(entry.controls.enabled(RecordDialogForm::AddBtn));
             EXPECT_TRUE(entry.controls.enabled(RecordDialogForm::CancelBtn));
         }
-        // A disabled OK stores nothing.
+        // A refused rule is not stored, and the refusal is said.
+        type("3", "2", "2", "1");
         entry.handleButton(DialogButton::Ok);
         EXPECT_EQ(entry.modalResult, ModalResult::None);
+        EXPECT_NE(console.str().find("The last round (2) must not come before the first round (3)."), std::string::npos)
+            << console.str();
         entry.handleButton(DialogButton::Cancel);
     };
     list.clicked(T::AddAccelBtn);

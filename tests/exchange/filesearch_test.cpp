@@ -125,9 +125,10 @@ TEST_F(FileSearchTest, TheFirstHitAcceptedIsTheAnswer)
     TDialogForm& dialog = app->consoleDialog();
     SearchFileForm form;
     int refreshes = 0;
+    // The label shows the path looked at while the walk runs, none after it.
     form.refreshDisplay = [&] {
         ++refreshes;
-        EXPECT_EQ(form.controls.text(SearchFileForm::FileLbl), form.LatestName);
+        EXPECT_EQ(form.controls.text(SearchFileForm::FileLbl), form.Cancel ? "" : form.LatestName);
     };
     // Two roots: the hit below the second root is never reached.
     form.init("java", { root, root + "/a/bin" });
@@ -146,15 +147,15 @@ TEST_F(FileSearchTest, TheFirstHitAcceptedIsTheAnswer)
     EXPECT_EQ(form.controls.text(SearchFileForm::FileLbl), "");
     EXPECT_TRUE(form.controls.enabled(SearchFileForm::StartBtn));
 
-    // Nothing accepted: "Not found." and "*". Each file was offered once:
-    // opt/jre/java is b/java, the second root's a/bin/java was offered
-    // below the first; c/JAVA is a folder, never offered.
+    // Nothing accepted: no other file of the name, and "*". Each file was
+    // offered once: opt/jre/java is b/java, the second root's a/bin/java was
+    // offered below the first; c/JAVA is a folder, never offered.
     form.onShow();
     for (int i = 0; i < 2; ++i)
         dialog.setNextAnswer(2);
     dialog.setNextAnswer(1);
     form.clicked(SearchFileForm::StartBtn);
-    EXPECT_EQ(dialog.lastMessage, "Not found.");
+    EXPECT_EQ(dialog.lastMessage, "No other file java found.");
     EXPECT_EQ(dialog.pendingAnswers(), 0u);
     EXPECT_EQ(form.ResultFile, "*");
     EXPECT_EQ(form.modalResult, ModalResult::None);

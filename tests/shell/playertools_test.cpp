@@ -695,6 +695,7 @@ TEST_F(RatingToolsTest, TheRatingToolsWriteTheExactRatings)
         g.players[0]->initrating = 2000;
         g.players[1]->initrating = 1800;
         comp().changed = false;
+        dialog.setNextAnswer(1); // Yes to the question before the overwrite
         run([&] {
             const std::string cmdName = c.command;
             if (cmdName == "copyActualtoRtg")

@@ -8,6 +8,7 @@
 
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/plainmessages.h"
 #include "foundation/settings.h"
 #include "reports/reportcontent.h"
 #include "shell/maincommands.h"
@@ -284,8 +285,9 @@ TEST_F(ServiceCommandsTest, ImportCommandsOpenTheDialogInTheirModeAndMarkOnlyAnI
 
 // The barcode result entry opens only where a scanned result can stand
 // alone (no minor scores, or team members without board minor scores);
-// afterwards the games list is rebuilt on its selected row. A window that
-// cannot be shown (no symbology) is not available.
+// afterwards the games list is rebuilt on its selected row. Without a
+// window the entry is not available; a window that cannot read the
+// competition's codes (no symbology) says the symbology is unknown.
 TEST_F(ServiceCommandsTest, BarcodeResultsOpenWhereBarcodesCanBeUsedAndTheGamesListFollows)
 {
     twoRounds();
@@ -332,7 +334,7 @@ TEST_F(ServiceCommandsTest, BarcodeResultsOpenWhereBarcodesCanBeUsedAndTheGamesL
     shows = false;
     refills.clear();
     ASSERT_TRUE(form.dispatch("BarCodeResults"));
-    EXPECT_EQ(dialog.lastMessage, notAvailable("BarCodeResults"));
+    EXPECT_EQ(dialog.lastMessage, plainmessages::barcodeSymbologyUnknown);
     EXPECT_TRUE(refills.empty());
 }
 
@@ -439,8 +441,8 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
     EXPECT_EQ(settings.javapath, "");
 
     // Without the window the same search asks its questions through the
-    // message dialog: the one accepted is taken, none accepted clears the
-    // path as the window's "*" does.
+    // message dialog: the one accepted is taken, none accepted (no other
+    // file found) clears the path as the window's "*" does.
     cmd.hooks.searchFileWindow = nullptr;
     const std::string second = program("more/ovrando-test-java");
     env.set("PATH", root + "/bin:" + root + "/more");
@@ -453,7 +455,7 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
     dialog.setNextAnswer(2);
     dialog.setNextAnswer(1);
     cmd.SearchFile("ovrando-test-java");
-    EXPECT_EQ(dialog.lastMessage, "Not found.");
+    EXPECT_EQ(dialog.lastMessage, "No other file ovrando-test-java found.");
     EXPECT_EQ(settings.javapath, "");
     EXPECT_EQ(dialog.pendingAnswers(), 0u);
     env.set("PATH", root + "/bin");

@@ -59,7 +59,7 @@ TEST_F(TextDispatchTest, NumbersWithoutTargetAreLoggedExceptTheSilentOnes)
         { "99999999999", nullptr }, // beyond int: not a whole number
         { "2683", nullptr },
         { "22", "Text 22 is not a valid text number" },
-        { "-1", "Text -1 is not a valid text number" },
+        { "-1", nullptr }, // the file's reader logs it as a dubious key
         { "-400", "Text -400 is not a valid text number" },
         { "9412", "Text 9412 is not a valid text number" },
         { "100000", "Text 100000 is not a valid text number" },

@@ -72,23 +72,10 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 903, 999 },
 };
 
-// Numbers whose targets no window has: 181 names a group box of the rank
-// order page whose caption and contents nothing gives, so the page has none.
-// Neither checked as targets nor as numbers without one.
-constexpr int kUnnamedTargets[] = { 181 };
-
 bool withoutTarget(int number)
 {
     for (const auto& [first, last] : kWithoutTarget)
         if (number >= first && number <= last)
-            return true;
-    return false;
-}
-
-bool unnamedTarget(int number)
-{
-    for (const int n : kUnnamedTargets)
-        if (n == number)
             return true;
     return false;
 }
@@ -198,8 +185,6 @@ TEST_F(MainWindowTextsTest, EachMarkerLandsInItsOwnTargetAndTheRestIsLogged)
         if (row.number >= kFirst && row.number <= kLast)
             expected[row.number].push_back(placeOf(row));
     for (int n = kFirst; n <= kLast; ++n) {
-        if (unnamedTarget(n))
-            continue;
         SCOPED_TRACE(n);
         const bool logged = log.find("Text " + std::to_string(n) + " is not a valid text number") != std::string::npos;
         const auto it = found.find(n);

@@ -72,15 +72,8 @@ constexpr std::pair<int, int> kWithoutTarget[] = {
     { 1806, 1999 },
 };
 
-// 1558 names a group box of the ranking layout page whose caption and
-// contents nothing gives, so the page has none: the number has no row and is
-// logged like the numbers without a target.
-constexpr int kRankLayoutBox = 1558;
-
 bool withoutTarget(int number)
 {
-    if (number == kRankLayoutBox)
-        return true;
     for (const auto& [first, last] : kWithoutTarget)
         if (number >= first && number <= last)
             return true;

@@ -1,10 +1,12 @@
 // What the rule windows add to the list windows of their family: the
-// group's name heading the McMahon page, and the acceleration window's
-// "Quick settings" menu and its lock.
+// group's name heading the McMahon page, the acceleration window's "Quick
+// settings" menu and its lock, and the acceleration rule's check as OK is
+// pressed.
 
 #include "dialogs/ui/accelerationwindow.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/ratingruleswindow.h"
+#include "foundation/dialogform.h"
 #include "records/game.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
@@ -13,7 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace rulewindows_test {
@@ -111,6 +116,49 @@ TEST_F(RuleWindowsTest, TheQuickSettingsMenuAppliesAPresetAndShowsWhichIsSet)
     EXPECT_EQ(locked->text(), "No changes allowed");
     none->trigger();
     EXPECT_TRUE(comp.isSimpleAcceleration());
+}
+
+} // namespace rulewindows_test
+
+namespace rulewindows_test {
+
+// A rule corrected in any of its fields is stored by OK at once, without
+// leaving the field first; a rule that cannot be stored says why.
+TEST_F(RuleWindowsTest, TheAccelerationRuleIsCheckedOnEveryFieldAsOkIsPressed)
+{
+    EntryWindow<AccelerationRules>::type w;
+    w.form().init(comp, comp, nullptr, 0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto typeInto = [&w](const char* name, const char* text) {
+        auto* edit = w.findChild<QLineEdit*>(name);
+        ASSERT_TRUE(edit) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    auto* ok = w.findChild<QPushButton*>("OkBtn");
+    ASSERT_TRUE(ok);
+    typeInto("FirstRound", "3");
+    typeInto("LastRound", "2");
+    typeInto("GroupCount", "2");
+    EXPECT_TRUE(ok->isEnabled());
+    DialogForm->lastMessage.clear();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(DialogForm->lastMessage, "The last round (2) must not come before the first round (3).");
+    EXPECT_EQ(comp.nrAccelerations(), 0);
+    EXPECT_TRUE(w.isVisible());
+    w.grab().save(QString(OVRANDO_TEST_ARTIFACTS) + "/accelerationrule.png");
+
+    // The last round corrected, and OK pressed straight away.
+    typeInto("LastRound", "5");
+    ASSERT_TRUE(ok->isEnabled());
+    DialogForm->lastMessage.clear();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(DialogForm->lastMessage, "");
+    ASSERT_EQ(comp.nrAccelerations(), 1);
+    EXPECT_EQ(comp.accelerations[0]->firstRound, 2);
+    EXPECT_EQ(comp.accelerations[0]->lastRound, 4);
 }
 
 } // namespace rulewindows_test

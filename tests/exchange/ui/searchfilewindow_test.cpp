@@ -1,7 +1,7 @@
 // The file search dialog headless over a real folder tree with a link back
 // to a parent folder: a hit declined and the next accepted closes it with
-// that path, Cancel stops a running search, Close before any search gives
-// no answer. Under Xvfb the dialog is kept as a screenshot.
+// that path, every hit declined ends with no other file found, Cancel stops
+// a running search, Close before any search gives no answer. Under Xvfb the dialog is kept as a screenshot.
 
 #include "exchange/ui/searchfilewindow.h"
 #include "foundation/dialogform.h"
@@ -96,6 +96,25 @@ TEST_F(SearchFileWindowTest, CancelStopsTheSearchAndCloseEndsTheDialog)
     // The next showing, closed before any search: no answer.
     stepsWhileShown(w, [&] { QTest::mouseClick(button("CancelBtn"), Qt::LeftButton); });
     EXPECT_EQ(w.searchFile("java", { root }), "");
+}
+
+// Every hit declined, the walk to its end: the dialog says no other file of
+// the name was found, and shows no path of a file it passed.
+TEST_F(SearchFileWindowTest, HitsDeclinedEndWithNoOtherFileAndNoPathShown)
+{
+    DialogForm->setNextAnswer(2); // No to a/bin/java
+    DialogForm->setNextAnswer(2); // No to b/java (opt/java is the same file)
+    std::string label = "(not shown)";
+    stepsWhileShown(w, [&] {
+        QTest::mouseClick(button("StartBtn"), Qt::LeftButton);
+        label = w.findChild<QLabel*>("FileLbl")->text().toStdString();
+        w.grab().save(QString(OVRANDO_TEST_ARTIFACTS) + "/searchfile-declined.png");
+        QTest::mouseClick(button("CancelBtn"), Qt::LeftButton);
+    });
+    EXPECT_EQ(w.searchFile("java", { root }), "*");
+    EXPECT_EQ(DialogForm->lastMessage, "No other file java found.");
+    EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
+    EXPECT_EQ(label, "");
 }
 
 TEST_F(SearchFileWindowTest, UnderAnXServerTheDialogIsShown)

@@ -8,6 +8,7 @@
 #include "competition/rankorder.h"
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
+#include "dialogs/ui/ratingruleswindow.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "shell/competitiontab.h"
@@ -16,6 +17,7 @@
 #include "shell/rankpages.h"
 #include "shell/ui/competitiontabpage.h"
 #include "shell/ui/competitiontabview.h"
+#include "shell/ui/editorwindows.h"
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -227,12 +230,28 @@ TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
     EXPECT_EQ(widget<TListViewEx>(RankControl::SelCrits)->model()->rowCount(), crits + 1);
 }
 
-TEST_F(CompetitionTabViewTest, AButtonWhoseDialogIsToComeSaysSo)
+// "K-Fact. rules" opens the rating rules on their K factor page; closing
+// them changes nothing that was not changed there.
+TEST_F(CompetitionTabViewTest, TheKFactorRulesButtonOpensTheRatingRules)
 {
     window.commands().refresh(2);
     comp().changed = false;
-    widget<QPushButton>(TabControl::KFactBtn)->click();
-    EXPECT_EQ(dialog.lastMessage, "\"K-Fact. rules\" is not available yet.");
+    dialog.lastMessage.clear();
+    auto& rules = window.editors().window<RatingRulesWindow>();
+    bool shown = false;
+    QTimer::singleShot(0, &rules, [&] {
+        shown = rules.isVisible();
+        auto* tabs = rules.findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs);
+        EXPECT_EQ(tabs->currentWidget()->objectName(), "KFactorTab");
+        rules.findChild<QPushButton*>("OKBtn")->click();
+    });
+    QPushButton* button = widget<QPushButton>(TabControl::KFactBtn);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(rules.isVisible());
+    EXPECT_EQ(dialog.lastMessage, "");
     EXPECT_FALSE(comp().changed);
 }
 

@@ -33,6 +33,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
+#include "foundation/plainmessages.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/individual.h"
@@ -464,8 +465,8 @@ TEST_F(EditorWindowsTest, AdvancedSettingsFromTheToolsMenu)
 }
 
 // "Enter barcode results" of the Round tools menu: without the program's
-// barcode list, or without the competition's symbology in it, it is not
-// available; otherwise the window reads the competition's codes, and
+// barcode list, or without the competition's symbology in it, an error says
+// the symbology is unknown and where to choose one; otherwise the window reads the competition's codes, and
 // afterwards the games list shows what was scanned, its selected row kept.
 TEST_F(EditorWindowsTest, BarcodeResultsFromTheRoundToolsMenuReachTheGamesList)
 {
@@ -479,10 +480,11 @@ TEST_F(EditorWindowsTest, BarcodeResultsFromTheRoundToolsMenuReachTheGamesList)
         .list(MainList::Games)
         ->setCurrentIndex(window.lists().model(MainList::Games)->index(r.listIdx(0), 0));
     auto* entry = child<QAction>(window, "BarCodeResults");
-    const std::string notAvailable = "\"Enter barcode results\" is not available yet.";
+    const std::string unknown = plainmessages::barcodeSymbologyUnknown;
+    EXPECT_NE(unknown.find("Barcode symbology:"), std::string::npos);
     DialogForm->lastMessage.clear();
     entry->trigger();
-    EXPECT_EQ(DialogForm->lastMessage, notAvailable);
+    EXPECT_EQ(DialogForm->lastMessage, unknown);
 
     ScanSymbology scan;
     window.editors().barcodes = &scan.list;
@@ -511,7 +513,8 @@ TEST_F(EditorWindowsTest, BarcodeResultsFromTheRoundToolsMenuReachTheGamesList)
     comp().barcodenr = scan.list.nrBarcodes(); // past the list
     DialogForm->lastMessage.clear();
     entry->trigger();
-    EXPECT_EQ(DialogForm->lastMessage, notAvailable);
+    EXPECT_EQ(DialogForm->lastMessage, unknown);
+    EXPECT_FALSE(dialog.isVisible());
     window.editors().barcodes = nullptr;
 }
 

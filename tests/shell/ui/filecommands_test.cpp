@@ -285,6 +285,36 @@ TEST_F(FileCommandsTest, OpenedCompetitionsAreSwitchedAndReopenedThroughTheMenus
     EXPECT_EQ(comp().name, "Club A");
 }
 
+// Opening a file that is open already asks before reading it again: No
+// leaves every competition as it was and the current one on screen; Yes
+// reads the file again over the unsaved changes.
+TEST_F(FileCommandsTest, NoToReloadingAnOpenFileKeepsEverythingAsItWas)
+{
+    const std::string a = competitionFile("Club A", "a.ovd");
+    const std::string b = competitionFile("Club B", "b.ovd");
+    open(a);
+    rename("Club A changed");
+    open(b);
+    ASSERT_EQ(comp().name, "Club B");
+    rename("Club B changed");
+    messages().setNextAnswer(2);
+    open(a);
+    EXPECT_NE(messages().lastMessage.find("you will lose unsaved changes"), std::string::npos)
+        << messages().lastMessage;
+    EXPECT_EQ(comp().name, "Club B changed") << "the competition on screen stays";
+    EXPECT_TRUE(comp().changed);
+    ASSERT_EQ(commands().list().nrCompetitions(), 2);
+    const int slotA = commands().list().findFile(a);
+    ASSERT_GE(slotA, 0);
+    EXPECT_EQ(commands().list().competition(slotA)->name, "Club A changed");
+    EXPECT_EQ(program->mainWindow().findChild<QLineEdit*>("CompName")->text(), "Club B changed");
+
+    messages().setNextAnswer(1);
+    open(a);
+    EXPECT_EQ(comp().name, "Club A") << "read again";
+    EXPECT_EQ(commands().list().nrCompetitions(), 2);
+}
+
 TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndTheNextSaveKeepsTheOldFileAsBackup)
 {
     open(competitionFile("Club", "club.ovd"));

@@ -49,7 +49,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -68,7 +67,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -330,18 +328,21 @@ TEST_F(WindowedTest, AMissingHelpFileIsSaid)
     EXPECT_FALSE(openHelpTopic("fide_mode"));
 }
 
-// The help commands open the pages shipped with the program: the contents
-// from the Help menu and the tool bar's button, the page on FIDE mode from
-// the link under the Competition tab's FIDE mode box.
+// The help commands hand the pages shipped with the program to the
+// desktop's opener: the contents from the Help menu and the tool bar's
+// button, the page on FIDE mode from the link under the Competition tab's
+// FIDE mode box.
 TEST_F(WindowedTest, HelpOpensTheShippedPages)
 {
     auto p = program({});
     p->app().installDialog(nullptr);
     p->app().consoleDialog().lastMessage.clear();
     p->helpDir = std::string(OVRANDO_INSTALL_DIR) + "/" + HELP_FOLDER;
-    // The desktop's browser is this viewer here.
-    QTextBrowser viewer;
-    QDesktopServices::setUrlHandler("file", &viewer, "setSource");
+    // The opener here writes down the page it was handed.
+    const std::string handed = folder.path("handed.txt");
+    p->helpBrowser = folder.path("opener.sh");
+    writeBytes(p->helpBrowser, "#!/bin/sh\nprintf '%s' \"$1\" > '" + handed + "'\n");
+    std::filesystem::permissions(p->helpBrowser, std::filesystem::perms::owner_all);
     auto* hint = p->mainWindow().findChild<QLabel*>("FideModeHint");
     ASSERT_TRUE(hint);
     // The hint stays a link as the tab shows the competition.
@@ -359,14 +360,37 @@ TEST_F(WindowedTest, HelpOpensTheShippedPages)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.entry);
-        viewer.setSource(QUrl());
+        std::filesystem::remove(handed);
         k.open();
-        EXPECT_TRUE(viewer.source().isLocalFile());
-        EXPECT_EQ(QFileInfo(viewer.source().toLocalFile()).dir(), QDir(qtext(p->helpDir)));
-        EXPECT_EQ(viewer.documentTitle().toStdString(), k.title);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return folders::fileExists(handed) && !readBytes(handed).empty(); }, 5000));
+        const std::string page = readBytes(handed);
+        EXPECT_EQ(QFileInfo(qtext(page)).dir(), QDir(qtext(p->helpDir)));
+        const std::string title
+            = QRegularExpression("<title>([^<]*)</title>").match(qtext(readBytes(page))).captured(1).toStdString();
+        EXPECT_EQ(title, k.title);
     }
-    QDesktopServices::unsetUrlHandler("file");
+    QTest::qWait(50);
     EXPECT_EQ(p->app().consoleDialog().lastMessage, "");
+}
+
+// Without a browser to start the help says so, naming the page's file: an
+// opener that ends with a failure, and one that cannot be started at all.
+TEST_F(WindowedTest, HelpWithoutABrowserSaysSoAndNamesThePage)
+{
+    auto p = program({});
+    p->app().installDialog(nullptr);
+    p->helpDir = std::string(OVRANDO_INSTALL_DIR) + "/" + HELP_FOLDER;
+    const std::string page = helpPage(p->helpDir, HELP_CONTENTS);
+    ASSERT_TRUE(folders::fileExists(page));
+    const std::string expected = "No browser could be started to show the help.\nThe page is the file " + page + ".";
+    for (const std::string& opener : { std::string("false"), folder.path("no-such-opener") }) {
+        SCOPED_TRACE(opener);
+        p->helpBrowser = opener;
+        p->app().consoleDialog().lastMessage.clear();
+        p->mainWindow().form().dispatch("HelpTopics1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !p->app().consoleDialog().lastMessage.empty(); }, 5000));
+        EXPECT_EQ(p->app().consoleDialog().lastMessage, expected);
+    }
 }
 
 // Every dialog opens centred on the main window, wherever that stands; a
