@@ -36,6 +36,12 @@ public:
 
     // Ends the file and puts it in place (free); later calls do nothing.
     virtual void finish();
+    // A character the file's encoding (ASCII or ANSI) has no byte for was
+    // written, as "?".
+    bool lostLetters() const
+    {
+        return lost;
+    }
 
     // An empty key writes the object or array without a key (an item of an
     // array, or the root).
@@ -92,4 +98,5 @@ private:
     DecimalSeparatorGuard separator { '.' };
     std::unique_ptr<FileWriter> f;
     std::string staged; // text not yet handed to f
+    bool lost = false;
 };

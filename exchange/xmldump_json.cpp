@@ -8,6 +8,8 @@
 #include "exchange/xmldump.h"
 #include "exchange/xmldump_columns.h"
 #include "foundation/countrylist.h"
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "records/absboard.h"
@@ -55,6 +57,14 @@ struct LangWriterSlot
 
 } // namespace
 
+namespace {
+
+constexpr const char* kLostLettersText
+    = "%s: some letters have no place in the import/export encoding and were written as \"?\".\n"
+      "Choose UTF-8 in the preferences to keep them.";
+
+} // namespace
+
 std::string XmlDump::reportJsonDump()
 {
     const std::string fn = fileName();
@@ -68,6 +78,9 @@ std::string XmlDump::reportJsonDump()
     LangWriterSlot slot { jw };
     dumpReportJson();
     w->finish();
+    // Only PHP files are written in an 8-bit encoding.
+    if (w->lostLetters())
+        DialogForm->runWarning(formatText(kLostLettersText, fn));
     return fn;
 }
 

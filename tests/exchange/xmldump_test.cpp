@@ -4,6 +4,7 @@
 
 #include "competition/competition.h"
 #include "exchange/xmldump.h"
+#include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
 #include "foundation/numformat.h"
 #include "tests/exchange/dumpfixture.h"
@@ -220,6 +221,17 @@ TEST_F(DumpTest, LettersOutsideTheExportEncodingComeBackFromXmlAndJson)
     // The letters the 8-bit encoding has stay bytes of it.
     settings.encImpExp = Settings().encImpExp;
     EXPECT_NE(readBytes(dump(o, 0, "ansi")).find("M\xfcller \x80"), std::string::npos);
+    // The PHP dump, written in the encoding, warns that letters were lost;
+    // in UTF-8 it has nothing to say.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        settings.encImpExp = c.encoding;
+        DialogForm->lastMessage.clear();
+        const std::string php = dump(o, 2, "letters");
+        const bool lossy = c.encoding != 2;
+        EXPECT_EQ(DialogForm->lastMessage.find(php + ": some letters"), lossy ? 0u : std::string::npos)
+            << DialogForm->lastMessage;
+    }
 }
 
 // A dump holds the decimal separator at '.' and hideZeroDivs off while it
