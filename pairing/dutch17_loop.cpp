@@ -50,8 +50,13 @@ int64_t Dutch17::stepsFor(int players)
 {
     if (searchSteps < 0 || players <= searchShrinksFrom)
         return searchSteps;
-    const double f = double(searchShrinksFrom) / double(players);
-    return int64_t(double(searchSteps) * f * f * f);
+    const double f = double(searchShrinksFrom) / double(std::min(players, searchGrowsFrom));
+    const double shrunk = double(searchSteps) * f * f * f;
+    if (players <= searchGrowsFrom)
+        return int64_t(shrunk);
+    // The budget is scaled by at most three hundreds of players.
+    const double g = double(players) / double(searchGrowsFrom);
+    return int64_t(std::min(shrunk * g * g * g, double(searchSteps) * double(players) / 300.0));
 }
 
 bool Dutch17::run()
