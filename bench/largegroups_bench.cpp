@@ -1,6 +1,7 @@
 // Engine 17 on groups of every size the program admits, up to 5,000
 // players: an event of range(0) players over range(1) rounds (seed 1) is
-// played round by round, and rounds 2, 3 and the last are measured, each
+// played round by round through the pairing run, as the pairing command
+// runs it, and rounds 2, 3 and the last are measured, each
 // with its wall time, its processor time and the process's peak resident
 // size while it was paired (the peak is reset before the round). The early
 // rounds have the largest score groups, the last round the longest
@@ -74,7 +75,6 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
     for (auto _ : state) {
         Competition comp;
         comp.swissRtgAlg = DUTCH_OVRANDO17;
-        comp.byechoice = BYE_WEAKEST;
         CompGroup& g = *comp.groups.front();
         std::mt19937 rng(1);
         generate::players(g, players, rng);
@@ -91,7 +91,7 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
             const bool peakKnown = measured && resetPeak();
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = cpuSeconds();
-            const bool ok = pairSwissRound(g, rd).ok;
+            const bool ok = runSwissRound(g, rd);
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const double cpu = cpuSeconds() - cpuStart;
             failed += !ok;
