@@ -54,7 +54,8 @@ int64_t Dutch17::stepsFor(int players)
     const double shrunk = double(searchSteps) * f * f * f;
     if (players <= searchGrowsFrom)
         return int64_t(shrunk);
-    // The budget is scaled by at most three hundreds of players.
+    // The caller scales the base by at most three (300 players): capped at
+    // players / 300 bases, the budget is at most searchSteps per 100 players.
     const double g = double(players) / double(searchGrowsFrom);
     return int64_t(std::min(shrunk * g * g * g, double(searchSteps) * double(players) / 300.0));
 }
