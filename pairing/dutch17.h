@@ -80,11 +80,19 @@ public:
     static inline bool matchingOnly = false;
     // The base of the budget of a round of `players` available players:
     // searchSteps up to searchShrinksFrom players, then less with the cube
-    // of the round's size, as the matchings' cost grows. A search that runs
-    // out then costs a sixth or so of the matchings after it (a budget of
-    // about 0.5 million steps for 1,000 players, 0.8 million for 850); the
-    // full 2.25 million cost half as much as those matchings again.
+    // of the round's size up to searchGrowsFrom players. There a search
+    // that runs out costs a sixth or so of the matchings after it (a budget
+    // of about 0.5 million steps for 1,000 players, 0.8 million for 850);
+    // the full 2.25 million cost half as much as those matchings again.
+    // Past searchGrowsFrom players the budget grows again with the cube of
+    // the round's size, up to searchSteps per 100 players in all: the
+    // matchings' tables grow with the square of a score group (up to the
+    // whole round in the early rounds) and their time with its cube, so a
+    // search that finishes costs less than the matchings and a small part
+    // of their memory (a 3,000-player round: a search of 0.3 million steps
+    // takes a third of the matchings' time and 128 MiB instead of 354).
     static inline int searchShrinksFrom = 600;
+    static inline int searchGrowsFrom = 1000;
     static int64_t stepsFor(int players);
     // When set, the trials a matching settles are walked as well, and the
     // walks that end otherwise than it said are counted (the tests read

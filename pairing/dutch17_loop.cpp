@@ -50,8 +50,14 @@ int64_t Dutch17::stepsFor(int players)
 {
     if (searchSteps < 0 || players <= searchShrinksFrom)
         return searchSteps;
-    const double f = double(searchShrinksFrom) / double(players);
-    return int64_t(double(searchSteps) * f * f * f);
+    const double f = double(searchShrinksFrom) / double(std::min(players, searchGrowsFrom));
+    const double shrunk = double(searchSteps) * f * f * f;
+    if (players <= searchGrowsFrom)
+        return int64_t(shrunk);
+    // The caller scales the base by at most three (300 players): capped at
+    // players / 300 bases, the budget is at most searchSteps per 100 players.
+    const double g = double(players) / double(searchGrowsFrom);
+    return int64_t(std::min(shrunk * g * g * g, double(searchSteps) * double(players) / 300.0));
 }
 
 bool Dutch17::run()

@@ -44,3 +44,34 @@ TEST_F(Dutch17Test, PowerCheckKeepsTheGames)
 }
 
 } // namespace
+
+namespace {
+
+// The search's step budget by the round's size: the full base up to 600
+// players, falling to 1,000 players (where the matchings after a search
+// that runs out cost little), then growing again, so that a large group's
+// search is not cut short for matchings whose tables grow with the square
+// of its score groups; never past the base per 100 players.
+TEST(Dutch17Budget, FallsToAThousandPlayersThenGrows)
+{
+    const int64_t base = Dutch17::searchSteps;
+    EXPECT_EQ(Dutch17::stepsFor(45), base);
+    EXPECT_EQ(Dutch17::stepsFor(600), base);
+    int64_t last = base;
+    for (int n = 650; n <= 1000; n += 50) {
+        EXPECT_LT(Dutch17::stepsFor(n), last) << n << " players";
+        last = Dutch17::stepsFor(n);
+    }
+    for (int n = 1100; n <= 5000; n += 100) {
+        EXPECT_GT(Dutch17::stepsFor(n), last) << n << " players";
+        last = Dutch17::stepsFor(n);
+        EXPECT_LE(3 * Dutch17::stepsFor(n), base * n / 100) << n << " players";
+    }
+    // A round of 3,000 players: more than ten million steps in all (three
+    // times the base; its searches take up to 0.3 million); 5,000 players:
+    // the base per 100 players.
+    EXPECT_GT(3 * Dutch17::stepsFor(3000), 10000000);
+    EXPECT_EQ(3 * Dutch17::stepsFor(5000), base * 50);
+}
+
+} // namespace
