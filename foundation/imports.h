@@ -49,9 +49,10 @@ public:
     // file to its folder under s with fileName's extension, and the cache
     // copy to s with ".imp". Refused (false, nothing changed) when s is no
     // plain file name (empty after trimming, ".", "..", a '/' or '\\' or a
-    // control character) or when the new file or the new cache file already
-    // exists, so that no other file is replaced. A move that fails is
-    // ignored.
+    // control character), when the new file or the new cache file already
+    // exists, so that no other file is replaced, or when the file system
+    // takes no such name (one longer than a file name may be). Never throws.
+    // A move that fails is ignored.
     bool rename(const std::string& s, const std::string& dataFolder);
 
     int importType = 0; // 1 players, 2 additional player data, 3 team members

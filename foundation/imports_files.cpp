@@ -48,6 +48,16 @@ bool plainImportName(const std::string& s)
     });
 }
 
+// No file of that name exists and the name itself is one the file system
+// takes: a name too long for it (ENAMETOOLONG) or a folder that cannot be
+// searched is no free name.
+bool freeImportPath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(importPath(path), ec);
+    return st.type() == fs::file_type::not_found;
+}
+
 } // namespace
 
 std::string Import::getCachedFileName(const std::string& dataFolder) const
@@ -97,8 +107,7 @@ bool Import::rename(const std::string& s, const std::string& dataFolder)
     const std::string newCache = folders::joinPath(dataFolder, s + ".imp");
     const bool moveFile = importFileExists(fileName) && newFile != fileName;
     const bool moveCache = importFileExists(oldCache) && newCache != oldCache;
-    if ((newFile != fileName && fs::exists(importPath(newFile)))
-        || (newCache != oldCache && fs::exists(importPath(newCache))))
+    if ((newFile != fileName && !freeImportPath(newFile)) || (newCache != oldCache && !freeImportPath(newCache)))
         return false;
     std::error_code ec;
     if (moveFile)
