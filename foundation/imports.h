@@ -40,8 +40,10 @@ public:
         return !getFileName(dataFolder).empty();
     }
     // Copies fileName over its cache copy unless the copy is at least as new
-    // (both ages readable) or is the file itself. File-system failures are
-    // ignored.
+    // (both ages readable) or is the file itself. The copy is written beside
+    // the cache and takes its place only when whole (platform::copyFileWhole),
+    // so the cache is always the old or the new copy. File-system failures
+    // are ignored.
     void cacheList(const std::string& dataFolder) const;
     // All five fields into p.
     void copyto(Import& p) const;

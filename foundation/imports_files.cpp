@@ -1,6 +1,7 @@
 #include "foundation/imports.h"
 #include "foundation/textbasics.h"
 #include "platform/folders.h"
+#include "platform/tempfile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -85,7 +86,10 @@ void Import::cacheList(const std::string& dataFolder) const
         if (!ec1 && !ec2 && cacheTime >= fileTime)
             return;
     }
-    fs::copy_file(importPath(fileName), importPath(cache), fs::copy_options::overwrite_existing, ec1);
+    // The copy replaces the cache only when whole: for a converted rating
+    // list the cache is the only copy, and a cut one would count as newer
+    // than its file and never be refreshed.
+    platform::copyFileWhole(fileName, cache);
 }
 
 void Import::copyto(Import& p) const
