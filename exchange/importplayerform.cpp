@@ -58,7 +58,7 @@ std::map<std::string_view, std::string*> ImportPlayerForm::windowStrings()
         { "ImpIndCaption", &ImpIndCaption }, { "ImportBtnCaption", &ImportBtnCaption },
         { "AppendBtnCaption", &AppendBtnCaption }, { "ImportSelCaption", &ImportSelCaption },
         { "AppendSelCaption", &AppendSelCaption }, { "ConcatStr", &ConcatStr }, { "MatchStr", &MatchStr },
-        { "txtSimilar", &txtSimilar } };
+        { "txtSimilar", &txtSimilar }, { "txtListCut", &txtListCut } };
 }
 
 std::string& ImportPlayerForm::modeValues()
