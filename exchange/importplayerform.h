@@ -185,8 +185,9 @@ public:
     void searchString(ImportSearchStep step);
     // A file the dialog is to show and import: a rating list converted by a
     // resource command (the file deleted afterwards; its copy lives in the
-    // remembered import's cache) or a remembered import's file.
-    void takeConvertedFile(const std::string& file);
+    // remembered import's cache) or a remembered import's file. encoding as
+    // for fillList (a converted list: ratinglist::kConvertedListEncoding).
+    void takeConvertedFile(const std::string& file, int encoding = -1);
 
     // The rating lists: "Download" of resource index (0-based, the
     // settings' order) and "From local file" of a kind; on success the
