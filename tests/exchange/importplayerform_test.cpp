@@ -612,9 +612,11 @@ TEST_F(ImportFormTest, LinesAcrossTheReadingChunksComeWhole)
         form.lastFormMode = ImportMode::none; // read again
         show(ImportMode::importPlayers, writeFile("chunks.csv", byteOrderMark(enc) + encodeText(text, enc)));
         ASSERT_EQ(form.list.count(), int(lines.size()));
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (i != 5000)
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i != 5000) {
                 ASSERT_EQ(form.list.item(int(i)).raw, lines[i]) << "line " << i;
+            }
+        }
         EXPECT_EQ(form.list.item(5000).raw, std::string(size_t(maxImportLineChars), 'L'));
     }
 }
