@@ -4,6 +4,7 @@
 #include "competition/competition.h"
 #include "exchange/importplayerform.h"
 #include "exchange/importvalues.h"
+#include "foundation/datetime.h"
 #include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/enumtables.h"
@@ -12,6 +13,7 @@
 #include "reports/reportfrontend.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
+#include "tests/platform/makezip.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -651,6 +653,58 @@ TEST_F(ImportFormTest, AFileOfLineBreaksIsAnEmptyList)
     show(ImportMode::importPlayers, writeFile("breaks.csv", std::string(size_t(8) << 20, '\n')));
     EXPECT_EQ(form.list.count(), 0);
     EXPECT_FALSE(form.listCut);
+}
+
+// A zipped world list chosen as a local file arrives with every letter
+// whatever the import encoding, its names as written and a birth date of 0
+// left unknown; the remembered import reads its UTF-8 cache again.
+TEST_F(ImportFormTest, AWorldListArrivesWithEveryLetterAndItsNamesAsWritten)
+{
+    settings.datadir = folder.path("data");
+    settings.tempdir = folder.path("temp");
+    fs::create_directories(settings.datadir);
+    fs::create_directories(settings.tempdir);
+    settings.encImpExp = encAnsi;
+    settings.detectEncoding = false;
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playerslist>\n"
+                            "<player><fideid>1</fideid><name>Y\u0131lmaz, \u00C7a\u011Fr\u0131</name>"
+                            "<birthday>0</birthday></player>\n"
+                            "<player><fideid>2</fideid><name>M\u00FCller-L\u00FCdenscheidt, Jean-Pierre</name>"
+                            "<birthday>1960</birthday></player>\n</playerslist>\n";
+    const std::string zip = folder.path("players_list_xml.zip");
+    ASSERT_TRUE(makeZip(zip, { { "players_list_xml_foa.xml", xml, true } }));
+    show(ImportMode::importPlayers);
+    form.openDialog = [&](SaveDialogState& st) {
+        st.fileName = zip;
+        st.filterIndex = 2;
+        return true;
+    };
+    form.clicked(F::FideXmlItem);
+    ASSERT_EQ(form.list.count(), 2);
+    EXPECT_EQ(form.list.item(0).get(2), "Y\u0131lmaz, \u00C7a\u011Fr\u0131");
+    EXPECT_EQ(form.importEncoding, encUtf8);
+    ASSERT_EQ(settings.imp.ImpCount(), 1);
+    EXPECT_EQ(settings.imp.Imp[0].encoding, encUtf8);
+
+    comp.selection.groupItem = 0;
+    const int before = comp.groups[0]->nrplayers();
+    DialogForm->setNextAnswer(int(ImportAnswer::all));
+    form.clicked(F::ImportBtn);
+    ASSERT_EQ(comp.groups[0]->nrplayers(), before + 2);
+    const Player& first = *comp.groups[0]->players[size_t(before)];
+    const Player& second = *comp.groups[0]->players[size_t(before) + 1];
+    EXPECT_EQ(first.famName, "Y\u0131lmaz");
+    EXPECT_EQ(first.firstName, "\u00C7a\u011Fr\u0131");
+    EXPECT_EQ(first.dateOfBirth, dateToday()) << "0: unknown";
+    EXPECT_EQ(second.famName, "M\u00FCller-L\u00FCdenscheidt");
+    EXPECT_EQ(second.firstName, "Jean-Pierre");
+    EXPECT_EQ(second.dateOfBirth, encodeDate(1960, 1, 1));
+
+    // Chosen again from the remembered imports, the cache reads the same.
+    form.selectRemembered = [](ImportMode) { return 0; };
+    form.clicked(F::RememberedBtn);
+    ASSERT_EQ(form.list.count(), 2);
+    EXPECT_EQ(form.list.item(1).get(2), "M\u00FCller-L\u00FCdenscheidt, Jean-Pierre");
 }
 
 TEST_F(ImportFormTest, ImportWithASelectionAsksAllOrSelection)
