@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/filelimits.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@
 class ImportList;
 
 constexpr int maxImportLineChars = 32767;
+// The most lines a list reads: the players a competition can take (every
+// group full). A file with more lines is cut there, and the dialog says so.
+constexpr int maxImportLines = fileLimit(FileLimit::Groups) * fileLimit(FileLimit::PlayersPerGroup);
 
 class ImportListItem
 {

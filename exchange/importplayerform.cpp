@@ -58,7 +58,7 @@ std::map<std::string_view, std::string*> ImportPlayerForm::windowStrings()
         { "ImpIndCaption", &ImpIndCaption }, { "ImportBtnCaption", &ImportBtnCaption },
         { "AppendBtnCaption", &AppendBtnCaption }, { "ImportSelCaption", &ImportSelCaption },
         { "AppendSelCaption", &AppendSelCaption }, { "ConcatStr", &ConcatStr }, { "MatchStr", &MatchStr },
-        { "txtSimilar", &txtSimilar } };
+        { "txtSimilar", &txtSimilar }, { "txtListCut", &txtListCut } };
 }
 
 std::string& ImportPlayerForm::modeValues()
@@ -365,13 +365,13 @@ void ImportPlayerForm::useRemembered()
     updateSelectList(entry.encoding);
 }
 
-void ImportPlayerForm::takeConvertedFile(const std::string& file)
+void ImportPlayerForm::takeConvertedFile(const std::string& file, int encoding)
 {
     readFile = file;
     controls.setText(FileName, readFile);
     rereadFile = true;
     validFile = folders::fileExists(readFile);
-    updateSelectList(-1);
+    updateSelectList(encoding);
     if (validFile) {
         saveValues();
         remember();
@@ -514,7 +514,7 @@ void ImportPlayerForm::takeRatingList(const RatingListOutcome& outcome)
     if (outcome.ok) {
         mapping = outcome.mapping;
         loadRows(controls, table(), mapping);
-        takeConvertedFile(outcome.convertedFile);
+        takeConvertedFile(outcome.convertedFile, ratinglist::kConvertedListEncoding);
     }
     recomputeEnabled();
 }

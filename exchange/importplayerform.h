@@ -125,6 +125,9 @@ public:
     std::string ConcatStr = ::ConcatStr;
     std::string MatchStr = ::MatchStr;
     std::string txtSimilar = PlayerImportTexts {}.similar;
+    // Shown when a file holds more lines than the list reads (the count and
+    // the file).
+    std::string txtListCut = "Only the first %d lines of %s were read: a competition takes no more players";
     std::map<std::string_view, std::string*> windowStrings() override;
     // A language's captions of the column menu's items, by item name
     // (importMenuItemName): the menu and the headers show them.
@@ -151,7 +154,11 @@ public:
     // --- the list
     // fillList: the lines of readFile read again with encoding (-1: detected
     // when the settings ask, else the settings' import encoding); listColumns
-    // the most fields of a line.
+    // the most fields of a line. Lines that hold nothing but blanks are
+    // passed over; after maxLines lines the rest of the file is left
+    // unread, listCut is set and txtListCut shown as a warning. The file is
+    // read a chunk at a time: the memory taken grows with the lines kept,
+    // not with the file.
     void fillList(int encoding);
     // updateSelectList: read again when rereadFile, else split with the
     // chosen separator; the headers rebuilt.
@@ -178,8 +185,9 @@ public:
     void searchString(ImportSearchStep step);
     // A file the dialog is to show and import: a rating list converted by a
     // resource command (the file deleted afterwards; its copy lives in the
-    // remembered import's cache) or a remembered import's file.
-    void takeConvertedFile(const std::string& file);
+    // remembered import's cache) or a remembered import's file. encoding as
+    // for fillList (a converted list: ratinglist::kConvertedListEncoding).
+    void takeConvertedFile(const std::string& file, int encoding = -1);
 
     // The rating lists: "Download" of resource index (0-based, the
     // settings' order) and "From local file" of a kind; on success the
@@ -213,6 +221,8 @@ public:
     int importEncoding = 1;
     ImportList list { ';' };
     int listColumns = 0;
+    int maxLines = maxImportLines; // the most lines fillList reads
+    bool listCut = false; // the last reading stopped at maxLines
     int clickedColumn = 0;
     std::string savestr;
     bool firstshow = true;

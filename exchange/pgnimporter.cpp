@@ -1,8 +1,10 @@
 #include "exchange/pgnimporter.h"
 
 #include "competition/competition.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
 #include "foundation/fileerror.h"
+#include "foundation/fileoptions.h"
 #include "foundation/filereader.h"
 #include "foundation/memoryfiles.h"
 #include "foundation/settings.h"
@@ -85,12 +87,27 @@ int pgnEncoding(const std::string& filename)
 
 } // namespace
 
-int PGNImporter::Import(Competition& comp, const std::string& filename, const std::string& triggerTag)
+std::string pgnImportReport(const PGNImportCounts& counts, const std::string& first, const std::string& tag,
+    const std::string& escape, const PGNImportTexts& texts)
+{
+    std::string r = first;
+    if (!r.empty())
+        r += "\n";
+    r += formatText(texts.matched, counts.matched, counts.unmatched()) + "\n" + formatText(texts.how, tag, escape);
+    if (counts.cutWords > 0)
+        r += "\n" + formatText(texts.cut, counts.cutWords, int64_t(fileOptions().maxTokenBytes));
+    return r;
+}
+
+int PGNImporter::Import(
+    Competition& comp, const std::string& filename, const std::string& triggerTag, PGNImportCounts* counts)
 {
     if (const int err = memoryfiles::has(filename) ? 0 : folders::fileReadError(filename))
         return err;
     PGNImporter importer(comp, filename, triggerTag);
     importer.parse();
+    if (counts)
+        *counts = importer.counts;
     return 0;
 }
 
@@ -160,15 +177,34 @@ int PGNImporter::scan()
     return scansym;
 }
 
+void PGNImporter::beginGame()
+{
+    endGame();
+    inGame = true;
+    gameMatched = false;
+}
+
+void PGNImporter::endGame()
+{
+    if (!inGame)
+        return;
+    ++counts.games;
+    if (gameMatched)
+        ++counts.matched;
+    inGame = false;
+}
+
 void PGNImporter::moveText(const std::string& text)
 {
+    if (!inGame)
+        beginGame();
     if (tagsection) {
         if (g)
             g->movelist.clear();
         tagsection = false;
     }
     if (g && !text.empty())
-        addMoveText(*g, text);
+        counts.cutWords += addMoveText(*g, text);
 }
 
 void PGNImporter::parse()
@@ -178,19 +214,25 @@ void PGNImporter::parse()
     scansym = symNone;
     tagsection = false;
     g = nullptr;
+    counts = {};
+    inGame = false;
     scan();
     while (scansym != symEnd) {
         switch (scansym) {
         case symOpenBracket:
             scan();
-            if (!tagsection)
+            if (!tagsection) {
                 g = nullptr; // a new game begins
+                beginGame();
+            }
             tagsection = true;
             if (scansym == symWord) {
                 const std::string name = scanval;
                 if (scan() == symString) {
-                    if (theTools.cmp(name, triggertag) == 0)
+                    if (theTools.cmp(name, triggertag) == 0) {
                         g = findRecord(comp, scanval);
+                        gameMatched = gameMatched || g;
+                    }
                     if (scan() == symCloseBracket)
                         scan();
                 }
@@ -215,6 +257,7 @@ void PGNImporter::parse()
             break;
         }
     }
+    endGame();
     F.reset();
 }
 
@@ -236,9 +279,10 @@ std::string PGNImporter::escapeProcessing(const std::string& text)
         const size_t blank = command.find(' ');
         // A command without an argument ([%clk]) never names a record and is
         // kept whole, as a reader of the move text expects it.
-        if (blank != std::string::npos && command.substr(0, blank) == comp.PGNEscapeString)
+        if (blank != std::string::npos && command.substr(0, blank) == comp.PGNEscapeString) {
             g = findRecord(comp, command.substr(blank + 1));
-        else
+            gameMatched = gameMatched || g;
+        } else
             out += "[%" + command + "]";
     }
     return out;
@@ -285,15 +329,26 @@ Duel* PGNImporter::findRecord(const Competition& comp, const std::string& value)
     return result;
 }
 
-void PGNImporter::addMoveText(Duel& d, const std::string& text)
+int PGNImporter::addMoveText(Duel& d, const std::string& text)
 {
+    const size_t most = fileOptions().maxTokenBytes;
+    int cut = 0;
     std::vector<std::string>& lines = d.movelist.Lines;
-    for (const std::string& w : wordsOf(text)) {
+    for (std::string& w : wordsOf(text)) {
         if (isResult(w))
             continue;
+        if (w.size() > most) {
+            // At most `most` bytes, never inside a character.
+            size_t end = most;
+            while (end > 0 && (static_cast<unsigned char>(w[end]) & 0xC0) == 0x80)
+                --end;
+            w.resize(end);
+            ++cut;
+        }
         if (lines.empty() || codePointCount(lines.back()) + codePointCount(w) > kMoveLineLength)
             lines.push_back(w);
         else
             lines.back() += " " + w;
     }
+    return cut;
 }

@@ -24,6 +24,38 @@ class FileReader;
 //
 // Malformed input never stops an import: stray characters are skipped and
 // the end of the file ends an open string, comment or variation.
+//
+// Each run counts the games it met and those that named a record
+// (PGNImportCounts), so that the caller can say what was matched and how.
+// What an import found: the games of the file (each tag section begins
+// one; move text before any tag section is one too), those that named a
+// record of the competition, and the move-text words cut to what a
+// competition file keeps.
+struct PGNImportCounts
+{
+    int games = 0;
+    int matched = 0;
+    int cutWords = 0;
+    int unmatched() const
+    {
+        return games - matched;
+    }
+};
+
+// The texts of the report (English defaults, replaced by a translation).
+struct PGNImportTexts
+{
+    std::string matched = "%d games matched, %d games not matched";
+    std::string how = "A game is matched by its tag [%s \"...\"] or by the comment {[%%%s ...]}";
+    std::string cut = "%d moves or comments were longer than a competition file keeps (%d bytes) and were cut";
+};
+
+// The message after an import: first (e.g. "Process ready!"), the counts,
+// how a game is matched (the competition's tag and escape name), and the
+// cut words when there were any.
+std::string pgnImportReport(const PGNImportCounts& counts, const std::string& first, const std::string& tag,
+    const std::string& escape, const PGNImportTexts& texts = {});
+
 class PGNImporter
 {
 public:
@@ -45,8 +77,9 @@ public:
     // file shows when the settings' detectEncoding is on, else encPGN.
     // 0 when the file was read; otherwise the system's error number of why
     // it cannot be read (folders::fileReadError) and comp is left as it
-    // was.
-    static int Import(Competition& comp, const std::string& filename, const std::string& triggerTag);
+    // was. counts (when given) gets what was found.
+    static int Import(Competition& comp, const std::string& filename, const std::string& triggerTag,
+        PGNImportCounts* counts = nullptr);
 
     PGNImporter(Competition& comp, const std::string& filename, const std::string& triggerTag);
     ~PGNImporter();
@@ -66,8 +99,11 @@ public:
     // The comment's text with its commands handled: the command naming the
     // escape string selects g and goes; every other command stays.
     std::string escapeProcessing(const std::string& text);
-    // Appends the words of text to d's move list (see the class comment).
-    static void addMoveText(Duel& d, const std::string& text);
+    // Appends the words of text to d's move list (see the class comment). A
+    // word longer than a competition file keeps of a line (the file
+    // options' maxTokenBytes) is cut to it on a character boundary, so that
+    // what is stored is what the next load reads; returns the words cut.
+    static int addMoveText(Duel& d, const std::string& text);
 
     std::string filename;
     char32_t scanch = ' '; // look-ahead; 0 at the end of the file
@@ -76,11 +112,17 @@ public:
     bool tagsection = false; // from a tag section's first tag up to its move text
     Duel* g = nullptr; // the record receiving move text; null: none
     std::string triggertag;
+    PGNImportCounts counts;
 
 private:
     void nextChar();
     void scanBalanced(char32_t open, char32_t close);
     void moveText(const std::string& text);
+    void beginGame(); // a game begins: the one before is counted
+    void endGame();
+
+    bool inGame = false;
+    bool gameMatched = false; // the game named a record
 
     Competition& comp;
     std::unique_ptr<FileReader> F; // open while parse runs

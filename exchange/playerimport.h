@@ -149,7 +149,9 @@ public:
     bool acceptLine(const ImportListItem& s);
     // The filter test of a line's filter field.
     bool match(const std::string& s) const;
-    // Empties the mapped, not matched fields of every player of every group.
+    // Empties the mapped, not matched fields of every player of every group;
+    // a known date of birth stays (a birth date never goes out of date, and
+    // a list that gives none must not take it).
     void procClearExistingData();
 
     // The field's column lies within 1..listColumns.

@@ -105,12 +105,14 @@ void PlayerImport::fillNames(Rated& r, const ImportListItem& s)
     const auto set = [&](F f) { return useField(f) && !matchOn(f); };
     if (set(F::id))
         r.playerId = field(s, F::id);
+    // Hyphens and slashes stay as the list writes them: "Jean-Pierre" is a
+    // name, not a typing aid.
     if (set(F::fullName))
-        r.processFullName(field(s, F::fullName), map.fullNameFormat);
+        r.processFullName(field(s, F::fullName), map.fullNameFormat, false);
     if (set(F::prefixLastName))
-        r.processFullName(field(s, F::prefixLastName), NF_PREFIX_LAST);
+        r.processFullName(field(s, F::prefixLastName), NF_PREFIX_LAST, false);
     if (set(F::firstNamePrefix))
-        r.processFullName(field(s, F::firstNamePrefix), NF_FIRST_PREFIX);
+        r.processFullName(field(s, F::firstNamePrefix), NF_FIRST_PREFIX, false);
     if (set(F::firstName))
         r.firstName = field(s, F::firstName);
     if (set(F::prefix))
@@ -131,8 +133,14 @@ void PlayerImport::fillRated(Rated& r, Player* player, const ImportListItem& s)
     if (useField(F::title))
         r.title = comp.findTitle(field(s, F::title), true);
     if (useField(F::birthday)) {
+        // A date the field does not give (empty, "0", no date) reads as
+        // today, the date a participant of unknown birth has: it leaves the
+        // participant's date alone, so a known one is never lost.
         const char* fmt = importDateFormatText(map.dateFormat);
-        r.dateOfBirth = theTools.StringToDate(field(s, F::birthday), fmt ? fmt : comp.CompDateFormat());
+        const DateTime today = dateToday();
+        const DateTime born = theTools.StringToDate(field(s, F::birthday), fmt ? fmt : comp.CompDateFormat());
+        if (born != today)
+            r.dateOfBirth = born;
     }
     if (useField(F::country))
         r.countrycode = theCountryList ? theCountryList->getItemStdCode(field(s, F::country), comp.fedtype) : "";
@@ -225,8 +233,6 @@ void PlayerImport::clearPlayer(Player& p)
         p.defaultstatus = 0;
     if (clears(F::correctionFactor))
         p.corrfact = 0;
-    if (clears(F::birthday))
-        p.dateOfBirth = dateToday();
     if (clears(F::category))
         p.catList.items.clear();
     if (clears(F::rating))

@@ -175,8 +175,8 @@ bool convert(
 {
     const std::string dest = convertedListPath(res, settings);
     if (isFide(res))
-        return convertFideList(res.extractPath, dest, settings.encImpExp, progress, error);
-    return convertKnsbList(res.extractPath, dest, settings.encImpExp, error);
+        return convertFideList(res.extractPath, dest, kConvertedListEncoding, progress, error);
+    return convertKnsbList(res.extractPath, dest, kConvertedListEncoding, error);
 }
 
 void applySettings(const PlayerResource& res, ImportMapping& m)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/importmapping.h"
+#include "foundation/encodings.h"
 
 #include <cstdint>
 #include <functional>
@@ -102,8 +103,12 @@ bool unzipExt(PlayerResource& res, const Settings& settings, const std::string& 
 // data folder / res.dest
 std::string convertedListPath(const PlayerResource& res, const Settings& settings);
 
+// The encoding of every converted list: the program's own intermediate
+// file, in which no letter of any list is lost (UTF-8 with its mark).
+inline constexpr int kConvertedListEncoding = encUtf8;
+
 // Converts res.extractPath by the resource's kind into convertedListPath,
-// written in the settings' import and export encoding (settings.encImpExp).
+// written in kConvertedListEncoding.
 // progress gets the count of players converted so far (FIDE: the first and
 // every 5000th after it). False when the list cannot be read or the
 // converted list cannot be written (then it stays as it was); the reason,
@@ -111,10 +116,17 @@ std::string convertedListPath(const PlayerResource& res, const Settings& setting
 bool convert(const PlayerResource& res, const Settings& settings, const std::function<void(int)>& progress,
     std::string* error = nullptr);
 
-// The world list: the "player" children of the root, read as they come (the
-// memory needed does not grow with the file); one line each: fideid; name
-// (';' made blank); country; birthday; sex; title; rating; games; k. enc:
-// the EncodingIndex of the lines written.
+// The world list: the "player" children of the root (names in either
+// letter case), read by expat as they come (the memory needed does not grow
+// with the file); one line each: fideid; name; country; birthday; sex;
+// title; rating; games; k. Each field is its element's text, entities and
+// character references read as XML reads them, trimmed, with every ';' and
+// control character (a line break) made a blank, so that it stays one field
+// of one line; a field keeps at most maxImportLineChars bytes. Refused, as a
+// file that cannot be read ("Could not read file" and why): a file that is
+// no well-formed XML, and one that declares a document type (no entity is
+// ever declared, expanded or loaded from outside). enc: the EncodingIndex of
+// the lines written.
 bool convertFideList(const std::string& xmlPath, const std::string& destPath, int enc,
     const std::function<void(int)>& progress, std::string* error = nullptr);
 // The national list, read as ANSI: one converted line per line of eight or

@@ -1,5 +1,7 @@
 #include "exchange/rememberedimportsform.h"
 
+#include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 
@@ -75,7 +77,8 @@ void RememberedImportsForm::clicked(const std::string& name)
     } else if (name == RenameBtn && askFileName) {
         std::string answer = m_settings->imp.Imp[size_t(idx)].name;
         if (askFileName(txtRename, renameWidth, answer) && !trimmed(answer).empty()) {
-            m_settings->imp.Imp[size_t(idx)].rename(trimmed(answer), m_settings->datadir);
+            if (!m_settings->imp.Imp[size_t(idx)].rename(trimmed(answer), m_settings->datadir))
+                DialogForm->runError(formatText(txtRenameRefused, trimmed(answer)));
             refill();
         }
     }
@@ -101,5 +104,5 @@ void RememberedImportsForm::enableButtons()
 
 std::map<std::string_view, std::string*> RememberedImportsForm::windowStrings()
 {
-    return { { "txtRename", &txtRename } };
+    return { { "txtRename", &txtRename }, { "txtRenameRefused", &txtRenameRefused } };
 }

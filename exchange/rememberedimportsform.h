@@ -44,6 +44,9 @@ public:
     int chosen = -1; // index into the settings' imports; -1 none
     ImportMode importtype = ImportMode::none;
     std::string txtRename = "Rename to:";
+    // Shown with the typed name when the entry cannot take it: no plain file
+    // name, a file of that name already there, or too long a name.
+    std::string txtRenameRefused = "Cannot rename to \"%s\":\nthe name is taken or cannot be a file name";
     std::map<std::string_view, std::string*> windowStrings() override;
 
 private:

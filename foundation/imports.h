@@ -40,8 +40,10 @@ public:
         return !getFileName(dataFolder).empty();
     }
     // Copies fileName over its cache copy unless the copy is at least as new
-    // (both ages readable) or is the file itself. File-system failures are
-    // ignored.
+    // (both ages readable) or is the file itself. The copy is written beside
+    // the cache and takes its place only when whole (platform::copyFileWhole),
+    // so the cache is always the old or the new copy. File-system failures
+    // are ignored.
     void cacheList(const std::string& dataFolder) const;
     // All five fields into p.
     void copyto(Import& p) const;
@@ -49,9 +51,10 @@ public:
     // file to its folder under s with fileName's extension, and the cache
     // copy to s with ".imp". Refused (false, nothing changed) when s is no
     // plain file name (empty after trimming, ".", "..", a '/' or '\\' or a
-    // control character) or when the new file or the new cache file already
-    // exists, so that no other file is replaced. A move that fails is
-    // ignored.
+    // control character), when the new file or the new cache file already
+    // exists, so that no other file is replaced, or when the file system
+    // takes no such name (one longer than a file name may be). Never throws.
+    // A move that fails is ignored.
     bool rename(const std::string& s, const std::string& dataFolder);
 
     int importType = 0; // 1 players, 2 additional player data, 3 team members

@@ -1,6 +1,7 @@
 #include "foundation/imports.h"
 #include "foundation/textbasics.h"
 #include "platform/folders.h"
+#include "platform/tempfile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -48,6 +49,16 @@ bool plainImportName(const std::string& s)
     });
 }
 
+// No file of that name exists and the name itself is one the file system
+// takes: a name too long for it (ENAMETOOLONG) or a folder that cannot be
+// searched is no free name.
+bool freeImportPath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(importPath(path), ec);
+    return st.type() == fs::file_type::not_found;
+}
+
 } // namespace
 
 std::string Import::getCachedFileName(const std::string& dataFolder) const
@@ -75,7 +86,10 @@ void Import::cacheList(const std::string& dataFolder) const
         if (!ec1 && !ec2 && cacheTime >= fileTime)
             return;
     }
-    fs::copy_file(importPath(fileName), importPath(cache), fs::copy_options::overwrite_existing, ec1);
+    // The copy replaces the cache only when whole: for a converted rating
+    // list the cache is the only copy, and a cut one would count as newer
+    // than its file and never be refreshed.
+    platform::copyFileWhole(fileName, cache);
 }
 
 void Import::copyto(Import& p) const
@@ -97,8 +111,7 @@ bool Import::rename(const std::string& s, const std::string& dataFolder)
     const std::string newCache = folders::joinPath(dataFolder, s + ".imp");
     const bool moveFile = importFileExists(fileName) && newFile != fileName;
     const bool moveCache = importFileExists(oldCache) && newCache != oldCache;
-    if ((newFile != fileName && fs::exists(importPath(newFile)))
-        || (newCache != oldCache && fs::exists(importPath(newCache))))
+    if ((newFile != fileName && !freeImportPath(newFile)) || (newCache != oldCache && !freeImportPath(newCache)))
         return false;
     std::error_code ec;
     if (moveFile)

@@ -282,4 +282,27 @@ void TempFile::discard()
     }
 }
 
+int copyFileWhole(const std::string& source, const std::string& target, bool durable)
+{
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    TempFile out;
+    int err = out.create(target);
+    char buf[65536];
+    while (err == 0) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            err = errno;
+        else if (n == 0)
+            break;
+        else
+            err = out.write(buf, size_t(n));
+    }
+    ::close(in);
+    return err ? err : out.commit(durable);
+}
+
 } // namespace platform

@@ -31,6 +31,11 @@ void removeStaleLeftovers(const std::string& target);
 // "<target>.<pid>.lnk".
 std::string pendingLinkName(const std::string& target);
 
+// A copy of source under the name target, through a TempFile beside target:
+// target is the whole new copy or stays as it was. 0 or the system's error
+// number (the source cannot be read, the copy cannot be written).
+int copyFileWhole(const std::string& source, const std::string& target, bool durable = true);
+
 class TempFile
 {
 public:

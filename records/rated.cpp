@@ -286,7 +286,7 @@ std::string Rated::moveToolDesc() const
     return s;
 }
 
-void Rated::processFullName(const std::string& name, int fmt)
+void Rated::processFullName(const std::string& name, int fmt, bool typed)
 {
     size_t sep = std::string::npos;
     for (char c : std::string_view(",;:%|")) {
@@ -423,6 +423,8 @@ void Rated::processFullName(const std::string& name, int fmt)
             break;
         }
     }
+    if (!typed)
+        return;
     for (std::string* f : { &firstName, &prefix, &famName }) {
         replaceAll(*f, '-', ' ');
         replaceAll(*f, '/', ' ');

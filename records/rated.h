@@ -140,9 +140,11 @@ public:
     // format fmt; a separator , ; : % | (the first kind found) splits the
     // name into two parts, otherwise the blanks do. "-" and "/" become
     // blanks in all three fields, so 'Jan van/der Berg' keeps 'van der'
-    // together. An unknown format changes nothing, unless the name has no
-    // separator and no blank (then it becomes the family name).
-    void processFullName(const std::string& name, int fmt);
+    // together; typed false keeps them (a name read from a list, where
+    // "Jean-Pierre" is the name itself). An unknown format changes nothing,
+    // unless the name has no separator and no blank (then it becomes the
+    // family name).
+    void processFullName(const std::string& name, int fmt, bool typed = true);
 
     // "###" when the privacy rule holds for flag; else initials, trimmed,
     // or calcInitials() when they are empty.

@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
 #include <unistd.h>
 #include <utility>
@@ -83,30 +82,6 @@ void prepareDialog(SaveDialogState& state, const std::string& fn)
         state.initialDir = dir;
         state.fileName = filePart(state.fileName);
     }
-}
-
-// A copy of src under the name dst, complete or not at all.
-int copyFile(const std::string& src, const std::string& dst)
-{
-    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return errno;
-    platform::TempFile out;
-    int err = out.create(dst);
-    char buf[65536];
-    while (err == 0) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            err = errno;
-        else if (n == 0)
-            break;
-        else
-            err = out.write(buf, size_t(n));
-    }
-    ::close(in);
-    return err ? err : out.commit();
 }
 
 // A hard link of src under the name dst, put in place by a rename so that an
@@ -504,7 +479,7 @@ bool MainCommands::backupFile(const std::string& fn)
     // the new file is whole, so a failed save never loses the only good copy.
     int err = linkFile(fn, bak);
     if (err != 0)
-        err = copyFile(fn, bak);
+        err = platform::copyFileWhole(fn, bak);
     if (err == 0)
         return true;
     DialogForm->runError("Cannot create file \"" + bak + "\": " + std::strerror(err));

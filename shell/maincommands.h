@@ -376,9 +376,11 @@ public:
     void SearchFile(const std::string& filename);
     // "Import PGN": a PGN file chosen in the open dialog fills the move
     // lists of the current competition's games and boards that it names
-    // (exchange/pgnimporter.h), then "Process ready!" and the competition
-    // is marked changed. A file that cannot be read is said and changes
-    // nothing; a cancelled dialog does nothing.
+    // (exchange/pgnimporter.h), then "Process ready!" with the games
+    // matched and not matched, the identifier tag and escape name they are
+    // matched by, and the moves cut; the competition is marked changed when
+    // a game was matched, else the report is a warning. A file that cannot
+    // be read is said and changes nothing; a cancelled dialog does nothing.
     void importPGNFile();
     // --- group and player tools (maincommands_tools.cpp): the Tools menu's
     // commands on a whole group or on all its players. Each does nothing

@@ -73,10 +73,18 @@ void MainCommands::importPGNFile()
     if (!hooks.openDialog || !hooks.openDialog(state))
         return;
     Competition& c = current();
-    if (const int err = PGNImporter::Import(c, state.fileName, c.pgnIdentifierTag)) {
+    PGNImportCounts counts;
+    if (const int err = PGNImporter::Import(c, state.fileName, c.pgnIdentifierTag, &counts)) {
         DialogForm->runError(fileReadErrorText(state.fileName, err));
         return;
     }
-    DialogForm->runMessage(txt(TXT_PROCESS_READY));
+    // A file that names no record changes nothing: the user is told which
+    // tag the games must carry.
+    const std::string report = pgnImportReport(counts, txt(TXT_PROCESS_READY), c.pgnIdentifierTag, c.PGNEscapeString);
+    if (counts.matched == 0) {
+        DialogForm->runWarning(report);
+        return;
+    }
+    DialogForm->runMessage(report);
     c.changed = true;
 }

@@ -182,6 +182,8 @@ constexpr TextTargetRow kDialogsRows[] = {
     field(2745, "RememberedImportsForm", "txtRename", "Rename to:"),
     control(2746, "RememberedImportsForm", "DeleteBtn", "Delete"),
     control(2747, "RememberedImportsForm", "RenameBtn", "Rename"),
+    field(2748, "RememberedImportsForm", "txtRenameRefused",
+        "Cannot rename to \"%s\":\nthe name is taken or cannot be a file name"),
 
     // MMindForm: the brain game
     caption(2780, "MMindForm", "Brain game"),

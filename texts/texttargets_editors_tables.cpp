@@ -117,6 +117,7 @@ constexpr TextTargetRow kEditorsRows[] = {
     menuItem(2139, "ImportPlayerForm", "mmDownload", "Download"),
     menuItem(2140, "ImportPlayerForm", "mmLocalFile", "From local file"),
     field(2141, "ImportPlayerForm", "txtSimilar", "A similar player is already present\nImport line: %s\nPlayer ID: %s, Name: %s\nImport anyway?"),
+    field(2142, "ImportPlayerForm", "txtListCut", "Only the first %d lines of %s were read: a competition takes no more players"),
     field(2150, "ImportPlayerForm", "ImportCaption", "Import player data"),
     control(2152, "ImportPlayerForm", "FilterLbl", "Filter:"),
     control(2153, "ImportPlayerForm", "AndLbl", "and"),

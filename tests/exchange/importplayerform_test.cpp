@@ -4,13 +4,16 @@
 #include "competition/competition.h"
 #include "exchange/importplayerform.h"
 #include "exchange/importvalues.h"
+#include "foundation/datetime.h"
 #include "foundation/dialogform.h"
+#include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "reports/reportfrontend.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
+#include "tests/platform/makezip.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -562,6 +565,146 @@ TEST_F(ImportFormTest, FillingTheListShowsItsProgressEveryTenThousandLines)
         (std::vector<std::string> { "Filling list: Determining encoding", "Reading file 0", "Reading file 1",
             "Reading file 10001", "Reading file 20001", "hidden" }));
     EXPECT_EQ(form.list.count(), 20001);
+}
+
+// Lines that hold nothing but blanks name no player, in every encoding:
+// two players and four blank lines import two players.
+TEST_F(ImportFormTest, BlankLinesAreNoPlayers)
+{
+    const std::string text = "1;Ann\n\n   \r\n\t\n2;B\u00F6r\r\n\r\n";
+    for (const int enc : { int(encAnsi), int(encUtf8), int(encUtf8NoBom), int(encUtf16LE), int(encUtf16BE) }) {
+        SCOPED_TRACE(enc);
+        settings.detectEncoding = false;
+        settings.encImpExp = enc;
+        form.lastFormMode = ImportMode::none; // read again
+        show(ImportMode::importPlayers, writeFile("blank.csv", byteOrderMark(enc) + encodeText(text, enc)));
+        ASSERT_EQ(form.list.count(), 2);
+        EXPECT_EQ(form.list.item(1).get(2), "B\u00F6r");
+        for (const ImportMenuItem& i : form.columnMenu(2))
+            if (i.caption == std::string("Last name"))
+                form.columnMenuChosen(i);
+        comp.selection.groupItem = 0;
+        const int before = comp.groups[0]->nrplayers();
+        DialogForm->setNextAnswer(int(ImportAnswer::all));
+        form.clicked(F::ImportBtn);
+        EXPECT_EQ(DialogForm->lastMessage, "2 players imported");
+        EXPECT_EQ(comp.groups[0]->nrplayers(), before + 2);
+    }
+}
+
+// The file is read a chunk at a time: lines that cross the chunks' borders,
+// in UTF-8 and both UTF-16 orders, come whole; a line longer than a line
+// keeps its first characters and the next line is whole.
+TEST_F(ImportFormTest, LinesAcrossTheReadingChunksComeWhole)
+{
+    std::vector<std::string> lines;
+    size_t bytes = 0;
+    for (int i = 0; bytes < (size_t(5) << 20); ++i) {
+        lines.push_back(std::to_string(i) + ";" + std::string(size_t(i % 97), 'x') + "\u00E9");
+        bytes += 2 * lines.back().size();
+    }
+    lines.insert(lines.begin() + 5000, std::string(size_t(maxImportLineChars) + 10, 'L'));
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\r\n";
+    for (const int enc : { int(encUtf8NoBom), int(encUtf16LE), int(encUtf16BE) }) {
+        SCOPED_TRACE(enc);
+        settings.detectEncoding = false;
+        settings.encImpExp = enc;
+        form.lastFormMode = ImportMode::none; // read again
+        show(ImportMode::importPlayers, writeFile("chunks.csv", byteOrderMark(enc) + encodeText(text, enc)));
+        ASSERT_EQ(form.list.count(), int(lines.size()));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i != 5000) {
+                ASSERT_EQ(form.list.item(int(i)).raw, lines[i]) << "line " << i;
+            }
+        }
+        EXPECT_EQ(form.list.item(5000).raw, std::string(size_t(maxImportLineChars), 'L'));
+    }
+}
+
+// A file of more lines than a competition can take is read up to the bound
+// and the dialog says so; blank lines do not count; a file at the bound is
+// read whole without a word.
+TEST_F(ImportFormTest, AFileBeyondTheBoundIsCutAndSaysSo)
+{
+    form.maxLines = 3;
+    DialogForm->lastMessage.clear();
+    show(ImportMode::importPlayers, writeFile("three.csv", "1\n\n2\n\n\n3\n\n"));
+    EXPECT_EQ(form.list.count(), 3);
+    EXPECT_FALSE(form.listCut);
+    EXPECT_EQ(DialogForm->lastMessage, "");
+    form.closed();
+    form.lastFormMode = ImportMode::none;
+    const std::string file = writeFile("four.csv", "1\n2\n3\n4\n5\n");
+    show(ImportMode::importPlayers, file);
+    EXPECT_EQ(form.list.count(), 3);
+    EXPECT_EQ(form.list.item(2).raw, "3");
+    EXPECT_TRUE(form.listCut);
+    EXPECT_EQ(DialogForm->lastMessage,
+        "Only the first 3 lines of " + file + " were read: a competition takes no more players");
+    // The bound the dialog keeps is every group of a competition full.
+    EXPECT_EQ(maxImportLines, fileLimit(FileLimit::Groups) * fileLimit(FileLimit::PlayersPerGroup));
+}
+
+// Megabytes of nothing but line breaks read as an empty list.
+TEST_F(ImportFormTest, AFileOfLineBreaksIsAnEmptyList)
+{
+    show(ImportMode::importPlayers, writeFile("breaks.csv", std::string(size_t(8) << 20, '\n')));
+    EXPECT_EQ(form.list.count(), 0);
+    EXPECT_FALSE(form.listCut);
+}
+
+// A zipped world list chosen as a local file arrives with every letter
+// whatever the import encoding, its names as written and a birth date of 0
+// left unknown; the remembered import reads its UTF-8 cache again.
+TEST_F(ImportFormTest, AWorldListArrivesWithEveryLetterAndItsNamesAsWritten)
+{
+    settings.datadir = folder.path("data");
+    settings.tempdir = folder.path("temp");
+    fs::create_directories(settings.datadir);
+    fs::create_directories(settings.tempdir);
+    settings.encImpExp = encAnsi;
+    settings.detectEncoding = false;
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playerslist>\n"
+                            "<player><fideid>1</fideid><name>Y\u0131lmaz, \u00C7a\u011Fr\u0131</name>"
+                            "<birthday>0</birthday></player>\n"
+                            "<player><fideid>2</fideid><name>M\u00FCller-L\u00FCdenscheidt, Jean-Pierre</name>"
+                            "<birthday>1960</birthday></player>\n</playerslist>\n";
+    const std::string zip = folder.path("players_list_xml.zip");
+    ASSERT_TRUE(makeZip(zip, { { "players_list_xml_foa.xml", xml, true } }));
+    show(ImportMode::importPlayers);
+    form.openDialog = [&](SaveDialogState& st) {
+        st.fileName = zip;
+        st.filterIndex = 2;
+        return true;
+    };
+    form.clicked(F::FideXmlItem);
+    ASSERT_EQ(form.list.count(), 2);
+    EXPECT_EQ(form.list.item(0).get(2), "Y\u0131lmaz, \u00C7a\u011Fr\u0131");
+    EXPECT_EQ(form.importEncoding, encUtf8);
+    ASSERT_EQ(settings.imp.ImpCount(), 1);
+    EXPECT_EQ(settings.imp.Imp[0].encoding, encUtf8);
+
+    comp.selection.groupItem = 0;
+    const int before = comp.groups[0]->nrplayers();
+    DialogForm->setNextAnswer(int(ImportAnswer::all));
+    form.clicked(F::ImportBtn);
+    ASSERT_EQ(comp.groups[0]->nrplayers(), before + 2);
+    const Player& first = *comp.groups[0]->players[size_t(before)];
+    const Player& second = *comp.groups[0]->players[size_t(before) + 1];
+    EXPECT_EQ(first.famName, "Y\u0131lmaz");
+    EXPECT_EQ(first.firstName, "\u00C7a\u011Fr\u0131");
+    EXPECT_EQ(first.dateOfBirth, dateToday()) << "0: unknown";
+    EXPECT_EQ(second.famName, "M\u00FCller-L\u00FCdenscheidt");
+    EXPECT_EQ(second.firstName, "Jean-Pierre");
+    EXPECT_EQ(second.dateOfBirth, encodeDate(1960, 1, 1));
+
+    // Chosen again from the remembered imports, the cache reads the same.
+    form.selectRemembered = [](ImportMode) { return 0; };
+    form.clicked(F::RememberedBtn);
+    ASSERT_EQ(form.list.count(), 2);
+    EXPECT_EQ(form.list.item(1).get(2), "M\u00FCller-L\u00FCdenscheidt, Jean-Pierre");
 }
 
 TEST_F(ImportFormTest, ImportWithASelectionAsksAllOrSelection)

@@ -6,6 +6,7 @@
 // lists.
 
 #include "exchange/pgnimporter.h"
+#include "foundation/fileoptions.h"
 #include "tests/commandoutput.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/reports/resultreportfixture.h"
@@ -149,6 +150,65 @@ TEST_F(PgnImportTest, GameIdsAndBoardsAreFound)
     ASSERT_EQ(import("[Board \"2\"]\n[Annotator \"1001\"]\n[ClubTag \"1003\"]\n\n1. Nf3 *\n", "ClubTag"), 0);
     EXPECT_EQ(board2.movelist.Lines, Lines { "1. Nf3" });
     EXPECT_TRUE(match.movelist.Lines.empty());
+}
+
+// Each game of the file is counted, matched when its tag or a comment
+// command named a record; the report names the counts and how games are
+// matched.
+TEST_F(PgnImportTest, GamesMatchedAndNotMatchedAreCountedAndTheTagIsNamed)
+{
+    buildSwiss();
+    const std::string pgn = "[Event \"A\"]\n[Annotator \"Group 1 Round 2 Game 3\"]\n\n1. e4 e5 1-0\n\n"
+                            "[Event \"no tag\"]\n[White \"X\"]\n\n1. d4 d5 0-1\n\n"
+                            "[Event \"unknown record\"]\n[Annotator \"Group 9 Round 1 Game 1\"]\n\n1. c4 *\n\n"
+                            "[Event \"by comment\"]\n\n{[%OvrandoID Group 1 Round 1 Game 1]} 1. Nf3 *\n\n"
+                            "[Event \"other tag\"]\n[Round \"Group 1 Round 1 Game 2\"]\n\n1. g3 *\n";
+    writeBytes(folder.path("games.pgn"), pgn);
+    PGNImportCounts counts;
+    ASSERT_EQ(PGNImporter::Import(comp, folder.path("games.pgn"), "Annotator", &counts), 0);
+    EXPECT_EQ(counts.games, 5);
+    EXPECT_EQ(counts.matched, 2);
+    EXPECT_EQ(counts.unmatched(), 3);
+    EXPECT_EQ(counts.cutWords, 0);
+    EXPECT_EQ(game(1, 2).movelist.Lines, Lines { "1. e4 e5" });
+    EXPECT_EQ(pgnImportReport(counts, "Process ready!", "Annotator", "OvrandoID"),
+        "Process ready!\n2 games matched, 3 games not matched\n"
+        "A game is matched by its tag [Annotator \"...\"] or by the comment {[%OvrandoID ...]}");
+
+    // With the competition's own tag the same file matches another game.
+    ASSERT_EQ(PGNImporter::Import(comp, folder.path("games.pgn"), "Round", &counts), 0);
+    EXPECT_EQ(counts.games, 5);
+    EXPECT_EQ(counts.matched, 2);
+    EXPECT_EQ(game(0, 1).movelist.Lines, Lines { "1. g3" });
+}
+
+// A word of move text longer than a competition file keeps of a line is
+// cut to it at import, never inside a character, and the report says so;
+// the next load then reads what was stored.
+TEST_F(PgnImportTest, MoveTextBeyondWhatTheFileKeepsIsCutAndSaid)
+{
+    buildSwiss();
+    const size_t most = fileOptions().maxTokenBytes;
+    std::string wide;
+    while (wide.size() < most + 10)
+        wide += "\u00E9";
+    const std::string pgn = "[Annotator \"Group 1 Round 2 Game 3\"]\n\n1. e4 {" + std::string(most + 5, 'x') + " "
+        + wide + " fine} e5 *\n";
+    writeBytes(folder.path("games.pgn"), pgn);
+    PGNImportCounts counts;
+    ASSERT_EQ(PGNImporter::Import(comp, folder.path("games.pgn"), "Annotator", &counts), 0);
+    EXPECT_EQ(counts.cutWords, 2);
+    const Lines& lines = game(1, 2).movelist.Lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "1. e4");
+    EXPECT_EQ(lines[1], "{" + std::string(most - 1, 'x'));
+    EXPECT_EQ(lines[2].size(), most) << "whole characters of two bytes";
+    EXPECT_EQ(lines[2], wide.substr(0, most));
+    EXPECT_EQ(lines[3], "fine} e5");
+    EXPECT_NE(pgnImportReport(counts, "", "Annotator", "OvrandoID")
+                  .find("2 moves or comments were longer than a competition file keeps (" + std::to_string(most)
+                      + " bytes) and were cut"),
+        std::string::npos);
 }
 
 TEST_F(PgnImportTest, AFileThatCannotBeReadChangesNothing)

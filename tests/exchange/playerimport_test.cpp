@@ -409,7 +409,87 @@ TEST_F(PlayerImportTest, ClearingEmptiesEveryMappedFieldButMatchFields)
     EXPECT_EQ(p.firstName + p.prefix + p.famName + p.city + p.link2, "");
     EXPECT_EQ(p.gender + p.title + p.team + p.defaultstatus + p.initRatedGames, 0);
     EXPECT_EQ(p.corr, 0);
-    EXPECT_EQ(p.dateOfBirth, dateToday());
+    EXPECT_EQ(p.dateOfBirth, encodeDate(1990, 1, 1)) << "a known date of birth is never cleared";
+}
+
+// A birth date the line does not give (empty, 0, blanks, no date) leaves
+// the date alone: a new player's stays unknown, a known one stays known,
+// also when the fields to be overwritten are cleared first; a date the
+// line gives is taken.
+TEST_F(PlayerImportTest, AnUnknownBirthDateNeverReplacesAKnownOne)
+{
+    const DateTime known = encodeDate(1960, 1, 2);
+    const struct
+    {
+        const char* field;
+        DateTime expected;
+    } cases[] = {
+        { "", known },
+        { "0", known },
+        { "   ", known },
+        { "unknown", known },
+        { "1990-05-06", encodeDate(1990, 5, 6) },
+    };
+    columns({ { F::id, 1 }, { F::birthday, 2 } });
+    map.dateFormat = int(ImportDateFormat::ymd);
+    int id = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        for (const bool clear : { false, true }) {
+            const std::string pid = std::to_string(++id);
+            Player& p = addPlayer(group(), "Jan", "Berg", pid);
+            p.dateOfBirth = known;
+            map.setMatch(F::id, true);
+            map.clearExisting = clear;
+            list.clear();
+            list.addItem(pid + ";" + c.field);
+            dialog.setNextAnswer(int(ImportAnswer::all));
+            PlayerImport engine(comp, map, ImportMode::appendData, set, late);
+            EXPECT_EQ(engine.import(list, {}, {}).imported, 1);
+            EXPECT_EQ(p.dateOfBirth, c.expected) << (clear ? "cleared first" : "");
+        }
+        map.setMatch(F::id, false);
+        map.clearExisting = false;
+        const std::string line = std::to_string(++id) + ";" + c.field;
+        ASSERT_EQ(importOne(ImportMode::importPlayers, line.c_str(), &group()), ImportOutcome::imported);
+        EXPECT_EQ(group().players.back()->dateOfBirth, c.expected == known ? dateToday() : c.expected);
+    }
+}
+
+// Hyphens and slashes are part of the names a list writes: every name
+// column keeps them.
+TEST_F(PlayerImportTest, HyphensAndSlashesInNamesStayAsTheListWritesThem)
+{
+    const struct
+    {
+        F field;
+        int format;
+        const char* text;
+        const char* first;
+        const char* prefix;
+        const char* last;
+    } cases[] = {
+        { F::fullName, NF_LAST_FIRST, "M\u00FCller-L\u00FCdenscheidt, Jean-Pierre", "Jean-Pierre", "",
+            "M\u00FCller-L\u00FCdenscheidt" },
+        { F::fullName, NF_FIRST_LAST, "Anne-Marie Smith/Jones", "Anne-Marie", "", "Smith/Jones" },
+        { F::fullName, NF_PREFIX_LAST_FIRST, "van der Berg-Dam, Jan", "Jan", "van der", "Berg-Dam" },
+        { F::prefixLastName, 0, "de la Cruz-Ortega", "", "de la", "Cruz-Ortega" },
+        { F::firstNamePrefix, 0, "Jean-Luc de", "Jean-Luc", "de", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        map = ImportMapping();
+        map.filterOp = int(FilterOp::none);
+        columns({ { c.field, 1 } });
+        map.fullNameFormat = c.format;
+        ASSERT_EQ(importOne(ImportMode::importPlayers, c.text, &group()), ImportOutcome::imported);
+        const Player& p = *group().players.back();
+        EXPECT_EQ(p.firstName, c.first);
+        EXPECT_EQ(p.prefix, c.prefix);
+        if (c.field != F::firstNamePrefix) {
+            EXPECT_EQ(p.famName, c.last);
+        }
+    }
 }
 
 TEST_F(PlayerImportTest, RatingsAndNumbersAreLimited)

@@ -207,28 +207,92 @@ TEST_F(RatingLists, LocalListsConvertPlainAndZipped)
     }
 }
 
-TEST_F(RatingLists, ConvertedListsTakeTheImportEncoding)
+// The converted list is the program's own intermediate file: UTF-8 with
+// its mark whatever the import encoding, so that no letter is lost.
+TEST_F(RatingLists, ConvertedListsAreUtf8WhateverTheImportEncoding)
 {
     writeBytes(path("chosen/national.csv"), fixture("national.csv"));
-    const std::string expected = fixture("national.expected");
+    writeBytes(path("chosen/world.xml"),
+        "<playerslist><player><fideid>1</fideid><name>Y\u0131lmaz, \u00C7a\u011Fr\u0131</name></player>"
+        "</playerslist>");
+    for (const int enc : { int(encUtf8NoBom), int(encAnsi), int(encUtf16LE) }) {
+        SCOPED_TRACE(enc);
+        settings.encImpExp = enc;
+        RatingListOutcome out
+            = runLocalList(LocalListKind::knsb, path("chosen/national.csv"), false, settings, progress);
+        ASSERT_TRUE(out.ok);
+        EXPECT_EQ(readBytes(out.convertedFile), fixture("national.expected"));
+        out = runLocalList(LocalListKind::fide, path("chosen/world.xml"), false, settings, progress);
+        ASSERT_TRUE(out.ok);
+        EXPECT_EQ(readBytes(out.convertedFile),
+            "\xEF\xBB\xBF"
+            "1;Y\u0131lmaz, \u00C7a\u011Fr\u0131;;;;;;;\r\n");
+    }
+}
+
+// The world list in its public layout, zipped, read by an XML parser:
+// entities and character references are their characters, a backslash
+// stays, and a ';' or a line break in any field stays inside its field, so
+// that every player is one line of nine fields.
+TEST_F(RatingLists, WorldListFieldsAreXmlTextAndStayOneField)
+{
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playerslist>\n"
+                            "<player><fideid>101</fideid><name>O&apos;Brien &amp; Sons; Ltd</name>"
+                            "<country>IRL</country><sex>M</sex><title></title><w_title></w_title><o_title></o_title>"
+                            "<foa_title></foa_title><rating>2100</rating><games>0</games><k>20</k>"
+                            "<birthday>0</birthday><flag></flag></player>\n"
+                            "<player><fideid>102</fideid><name>Ren&#233;e &lt;Jr&gt; C:\\Chess</name>"
+                            "<country>F;RA</country><sex>F</sex><title>W\nGM</title><rating>2300\n999;1;GM</rating>"
+                            "<games>5</games><k>10</k><birthday>1960</birthday></player>\n"
+                            "<player>\n  <fideid>\n103\n</fideid>\n  <name>\u00C7a\u011Fr\u0131 M\u00FCller-"
+                            "L\u00FCdenscheidt</name>\n  <birthday></birthday>\n</player>\n"
+                            "</playerslist>\n";
+    const std::string zip = path("chosen/players_list_xml.zip");
+    ASSERT_TRUE(makeZip(zip, { { "players_list_xml_foa.xml", xml, true } }));
+    const RatingListOutcome out = runLocalList(LocalListKind::fide, zip, true, settings, progress);
+    ASSERT_TRUE(out.ok) << (dialog.shown.empty() ? "" : dialog.shown[0]);
+    EXPECT_EQ(readBytes(out.convertedFile),
+        "\xEF\xBB\xBF"
+        "101;O'Brien & Sons  Ltd;IRL;0;M;;2100;0;20\r\n"
+        "102;Ren\u00E9e <Jr> C:\\Chess;F RA;1960;F;W GM;2300 999 1 GM;5;10\r\n"
+        "103;\u00C7a\u011Fr\u0131 M\u00FCller-L\u00FCdenscheidt;;;;;;;\r\n");
+}
+
+// A file that is no XML list, or one that declares a document type (with
+// an entity that would expand, or one that would be fetched), is a file
+// that cannot be read: no list, no success, and the message says so.
+TEST_F(RatingLists, AWorldListThatIsNoXmlOrDeclaresADocumentTypeIsUnreadable)
+{
+    writeBytes(path("secret.txt"), "secret");
     const struct
     {
-        int enc;
+        const char* what;
         std::string bytes;
+        const char* why;
     } cases[] = {
-        { encUtf8NoBom, expected },
-        { encUtf8, "\xEF\xBB\xBF" + expected },
-        { encAnsi, encodeText(expected, encAnsi) },
-        { encUtf16LE, "\xFF\xFE" + encodeText(expected, encUtf16LE) },
+        { "text", "1234;Jansen, Piet;g;NED;2400;50;1990-01-01;w\n", "It is no XML list" },
+        { "cut", "<playerslist><player><fideid>1</fideid>", "It is no XML list" },
+        { "empty", "", "It is no XML list" },
+        { "entity",
+            "<!DOCTYPE p [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+            "<playerslist><player><name>&b;</name></player></playerslist>",
+            "It declares a document type" },
+        { "external",
+            "<!DOCTYPE p [<!ENTITY s SYSTEM \"file://" + path("secret.txt")
+                + "\">]><playerslist><player><name>&s;</name></player></playerslist>",
+            "It declares a document type" },
     };
     for (const auto& c : cases) {
-        settings.encImpExp = c.enc;
-        const RatingListOutcome out
-            = runLocalList(LocalListKind::knsb, path("chosen/national.csv"), false, settings, progress);
-        ASSERT_TRUE(out.ok) << c.enc;
-        EXPECT_EQ(readBytes(out.convertedFile), c.bytes) << c.enc;
+        SCOPED_TRACE(c.what);
+        dialog.shown.clear();
+        const std::string file = path(std::string("chosen/") + c.what + ".xml");
+        writeBytes(file, c.bytes);
+        const RatingListOutcome out = runLocalList(LocalListKind::fide, file, false, settings, progress);
+        EXPECT_FALSE(out.ok);
+        EXPECT_FALSE(fs::exists(settings.datadir + "/" + c.what + ".txt"));
+        ASSERT_EQ(dialog.shown.size(), 1u);
+        EXPECT_EQ(dialog.shown[0].rfind("Could not read file " + file + "\n" + c.why, 0), 0u) << dialog.shown[0];
     }
-    EXPECT_NE(encodeText(expected, encAnsi).find("M\xFCller"), std::string::npos);
 }
 
 TEST_F(RatingLists, WorldListProgressCountsEveryFiveThousandthPlayer)

@@ -179,9 +179,12 @@ TEST_F(ImportsTest, RenameRefusesNamesThatAreNoPlainFileNameOrReplaceAFile)
 {
     writeBytes(lists + "/taken.csv", "other list");
     writeBytes(data + "/cachetaken.imp", "other cache");
-    const char* refused[]
-        = { "", "   ", ".", "..", "../escape", "sub/name", "a\\b", "tab\there", "line\nbreak", "taken", "cachetaken" };
-    for (const char* name : refused) {
+    // A name longer than a file name may be (the system answers
+    // ENAMETOOLONG) is refused, not thrown.
+    const std::string tooLong(300, 'n');
+    const std::string refused[] = { "", "   ", ".", "..", "../escape", "sub/name", "a\\b", "tab\there", "line\nbreak",
+        "taken", "cachetaken", tooLong };
+    for (const std::string& name : refused) {
         Import& e = add(2, "rating.csv", "list", "cache");
         const Import before = e;
         EXPECT_FALSE(e.rename(name, data)) << name;

@@ -776,10 +776,22 @@ TEST_F(PlayerToolsTest, ImportPgnFillsTheMovesOrSaysTheFileCannotBeRead)
     EXPECT_FALSE(comp().changed);
     EXPECT_EQ(gm.movelist.Lines, std::vector<std::string> { "1. e4" });
 
+    // Games without the identifier tag match nothing: said as a warning that
+    // names the tag, and nothing changes.
+    writeBytes(chosen, "[Event \"x\"]\n[Round \"1\"]\n\n1. d4 d5 1-0\n\n[Event \"y\"]\n\n1. c4 *\n");
+    run([&] { form.dispatch("ImportPGN"); });
+    EXPECT_EQ(gm.movelist.Lines, std::vector<std::string> { "1. e4" });
+    EXPECT_EQ(dialog.lastMessage,
+        txt(TXT_PROCESS_READY)
+            + "\n0 games matched, 2 games not matched\nA game is matched by its tag [Annotator \"...\"] or by the "
+              "comment {[%OvrandoID ...]}");
+    EXPECT_FALSE(comp().changed);
+
     writeBytes(chosen, "[Event \"x\"]\n[Annotator \"Group 1 Round 1 Game 1\"]\n\n1. d4 d5 1-0\n");
     run([&] { form.dispatch("ImportPGN"); });
     EXPECT_EQ(gm.movelist.Lines, std::vector<std::string> { "1. d4 d5" });
-    EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
+    EXPECT_EQ(dialog.lastMessage.rfind(txt(TXT_PROCESS_READY) + "\n1 games matched, 0 games not matched\n", 0), 0u)
+        << dialog.lastMessage;
     EXPECT_TRUE(comp().changed);
 }
 

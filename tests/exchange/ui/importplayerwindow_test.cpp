@@ -231,6 +231,33 @@ TEST_F(RememberedWindowTest, SelectDeleteAndRename)
     EXPECT_FALSE(w.isVisible());
 }
 
+// A name the entry cannot take is refused with a message and the program
+// goes on: one taken by another file, one that is no plain file name, and
+// one longer than a file name may be (the file system refuses to look it
+// up).
+TEST_F(RememberedWindowTest, ARefusedNameIsSaidAndChangesNothing)
+{
+    std::ofstream(folder.path("taken.csv")) << "other";
+    for (const std::string& name : { std::string(300, 'n'), std::string("taken"), std::string("../up") }) {
+        SCOPED_TRACE(name.substr(0, 20));
+        w.form().askFileName = [&name](const std::string&, int, std::string& answer) {
+            answer = name;
+            return true;
+        };
+        DialogForm->lastMessage.clear();
+        w.form().init(settings, ImportMode::appendData);
+        w.show();
+        w.showStates();
+        QTest::mouseClick(w.findChild<QPushButton*>("RenameBtn"), Qt::LeftButton);
+        EXPECT_EQ(
+            DialogForm->lastMessage, "Cannot rename to \"" + name + "\":\nthe name is taken or cannot be a file name");
+        EXPECT_EQ(settings.imp.Imp[2].name, "rating");
+        EXPECT_EQ(box()->itemText(1), "rating");
+        EXPECT_TRUE(fs::exists(folder.path("rating.csv")));
+        w.hide();
+    }
+}
+
 TEST_F(ImportWindowTest, UnderAnXServerTheDialogWithItsListIsShown)
 {
     if (const char* shot = std::getenv(kShotVariable)) {
