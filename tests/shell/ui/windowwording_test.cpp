@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -159,7 +160,15 @@ struct WindowWordingTest : WindowedRunTest
             QWidget* w = QApplication::activeModalWidget();
             if (!w)
                 return;
+            // Every tab page in turn, each with its own lists.
             faults = wordingFaults(*w);
+            for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    for (std::string& fault : wordingFaults(*w))
+                        if (std::find(faults.begin(), faults.end(), fault) == faults.end())
+                            faults.push_back(fault);
+                }
             if (title)
                 *title = w->windowTitle().toStdString();
             if (auto* d = qobject_cast<QDialog*>(w))
