@@ -258,15 +258,7 @@ void TitlesList::refill(Competition& c)
 
 const std::vector<ListToolButton>& VenuesList::toolBar()
 {
-    // The venue list's purge button carries its object name as its caption
-    // until a language file names it.
-    static const auto bar = [] {
-        auto b = listToolBar(tools, "Add venue", "Edit venue", "Remove venue");
-        for (ListToolButton& button : b)
-            if (std::string_view(button.name.text) == mastertools::PurgeBtn.text)
-                button.caption = "PurgeBtn";
-        return b;
-    }();
+    static const auto bar = listToolBar(tools, "Add venue", "Edit venue", "Remove venue");
     return bar;
 }
 

@@ -51,7 +51,7 @@ const std::vector<DialogRow<Settings>>& PreferencesForm::rows()
         beside(field<S>("Language", F::TipsBtn, "Choose tips", none)),
         field<S>("Language", F::ReadCustomTexts, "Use custom texts", &S::readCustomTexts),
         field<S>("Language", F::Custom, "Custom texts:", none),
-        beside(field<S>("Language", F::CustomBtn, "Choose Custom.", none)),
+        beside(field<S>("Language", F::CustomBtn, "Choose custom texts", none)),
 
         field<S>("Printing", F::DefaultPrinterSettings, "Use default font", &S::defaultPrinterSettings),
         field<S>("Printing", F::Font, "Font:", &S::fontName),

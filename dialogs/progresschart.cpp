@@ -62,8 +62,10 @@ namespace {
             const std::string s = tickText(v);
             cv.rotateText(s, 0, x - cv.textWidth(s) / 2, textTop);
         }
+        // On a line of its own below the numbers, ending at the axis's end:
+        // on the numbers' line it stood between two of them and read as one.
         const std::string title = " " + c.xTitle + " ";
-        cv.rotateText(title, 0, a.gwidth - a.rightm - cv.textHeight(title) - cv.textWidth(title), textTop);
+        cv.rotateText(title, 0, a.gwidth - a.rightm - cv.textWidth(title), textTop + cv.textHeight(title));
     }
 
     void paintYAxis(const PrintArea& a, const Chart& c)
@@ -147,7 +149,8 @@ PrintArea surfaceArea(NameCardCanvas& canvas, int areaType, bool deepScreen, boo
         a.blackAndWhite = blackAndWhite;
     } else {
         a.topm = 12;
-        a.bottomm = 18;
+        // The axis's numbers and, below them, its title.
+        a.bottomm = 18 + canvas.textHeight("0");
         a.leftm = 30;
         a.rightm = 12;
         a.bgCol = deepScreen ? kLightGrey : kWhite;

@@ -48,8 +48,9 @@ struct PrintArea
 };
 
 // The area of a surface of type areaType on canvas: the canvas's whole
-// page; the margins and colours of the type (screen and picture: 12, 18, 30
-// and 12 units at the top, bottom, left and right, background light grey
+// page; the margins and colours of the type (screen and picture: 12, 18
+// plus the height of "0" (a line for the x axis's numbers, one for its
+// title), 30 and 12 units at the top, bottom, left and right, background light grey
 // on a deepScreen, of more than 15 bits per pixel, else white, grid grey;
 // printer: a tenth of the page's height and width, background and grid
 // white, blackAndWhite as given); the axes dark grey. The tick sizes are

@@ -1,7 +1,7 @@
 #pragma once
 
 // The pairs the pairing must not bring together (CompGroup::isProhibited),
-// in one list window "Prohibiteds" of four tabs: pairs of players of the
+// in one list window "Prohibited pairings" of four tabs: pairs of players of the
 // selected group, and the competition's pairs of teams, categories and
 // countries. Each pair has its entry window ("Prohibited") of two pick-only
 // drop-down lists, whose OK needs both sides chosen (both may be the same).
@@ -26,7 +26,7 @@ template <class Trait> struct PairListTraitBase : StandaloneListTraitBase<Trait>
     using Form = ProhibitedForm;
     static constexpr bool movesMark = false;
     static constexpr const char* listWindowName = "ProhibitedForm";
-    static constexpr const char* listCaption = "Prohibiteds";
+    static constexpr const char* listCaption = "Prohibited pairings";
     static constexpr const char* listOkName = "PPOKBtn";
     static constexpr const char* entryCaption = "Prohibited";
     static constexpr HeaderLabel entryHeader { "ProhibitedLbl", "Prohibited" };

@@ -126,6 +126,8 @@ bool CmdPrinter::printfile(const std::string& fn, int enc, int fontSize, int lin
     rightpos = roundi(canvas.pageWidth() - 0.5 * pixinchx);
     reprow = reprowIn;
     repcol = repcolIn;
+    if (fontSize > 0)
+        fitWidth(widestLine(fn, enc), fontSize);
     linInHand = readLine(f);
     while (linInHand) {
         startLineHeight = lineheight;
@@ -134,6 +136,48 @@ bool CmdPrinter::printfile(const std::string& fn, int enc, int fontSize, int lin
     }
     page.clear();
     return true;
+}
+
+int CmdPrinter::lineWidth(const std::string& line)
+{
+    int digits = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = line.find('|', start);
+        digits += getColWidth(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            return digits;
+        ++digits; // the gap before the next column
+        start = bar + 1;
+    }
+}
+
+int CmdPrinter::widestLine(const std::string& fn, int enc)
+{
+    FileReader f(fn, enc);
+    int widest = 0;
+    while (readLine(f))
+        if (!isEscapeLine(lin))
+            widest = std::max(widest, lineWidth(lin));
+    lin.clear();
+    return widest;
+}
+
+void CmdPrinter::fitWidth(int digits, int fontSize)
+{
+    const auto fits = [&] { return leftpos + digits * canvas.textWidth("0") < rightpos; };
+    if (digits <= 0 || fits())
+        return;
+    // A fifth smaller at most: a table only a little too wide (a cross table
+    // of twenty) reads better on one sheet than with its last columns on a
+    // second; a wider one keeps its size and goes on further pages.
+    const int smallest = int(std::ceil(fontSize * kSmallestFit));
+    for (int size = fontSize - 1; size >= smallest && size > 0; --size) {
+        canvas.setFontSize(size);
+        if (fits())
+            return;
+    }
+    canvas.setFontSize(fontSize);
 }
 
 // The next line without its line feed and without control characters;

@@ -31,6 +31,10 @@ class FileReader;
 // paper prints the page again for each further group of columns, each copy
 // led by the first repcol columns (horizontal page sets).
 //
+// A file whose widest line is wider than the paper at the size asked is
+// printed a point smaller at a time, down to kSmallestFit of that size,
+// until that line fits; when none fits it keeps the size asked.
+//
 // Every position is in the canvas's device units. The canvas's font (its
 // family chosen by the job that owns the canvas) is measured for the digit
 // width and the line's text height.
@@ -44,7 +48,8 @@ public:
 
     // Prints the file fn read in encoding enc (an encoding index) on the
     // canvas, whose first page is open: fontSize in points (0: the canvas's
-    // font is left as it is), lineSpace the line height in points. False when
+    // font is left as it is, and never made smaller to fit), lineSpace the
+    // line height in points. False when
     // the file cannot be read (nothing is printed then).
     bool printfile(const std::string& fn, int enc, int fontSize, int lineSpace, int reprow, int repcol);
 
@@ -55,8 +60,18 @@ public:
     // length of the text after the directives.
     static int getColWidth(const std::string& col);
     static bool isEscapeLine(const std::string& s);
+    // A printed line's width in digit widths: its columns and the gap of
+    // one digit between two.
+    static int lineWidth(const std::string& line);
+
+    static constexpr double kSmallestFit = 0.8;
 
 private:
+    // The widest printed line of the file, in digit widths.
+    int widestLine(const std::string& fn, int enc);
+    // The font of fontSize points made smaller until a line of `digits`
+    // fits between the margins (see above).
+    void fitWidth(int digits, int fontSize);
     bool readLine(FileReader& f);
     bool readpage(FileReader& f);
     void printHorPageSet();

@@ -44,7 +44,9 @@ bool TInputValueForm::run(const std::vector<InputQuestion>& questions)
 {
     assert(!questions.empty() && questions.size() <= size_t(maxQuestions));
     mode = questions.front().kind;
-    return showModal(questions);
+    const bool ok = showModal(questions);
+    caption.clear();
+    return ok;
 }
 
 bool TInputValueForm::runText(const std::string& question, int width, InputKind kind, std::string& answer)

@@ -86,6 +86,9 @@ public:
     static int integerAnswer(const std::string& text);
 
     std::array<std::string, maxQuestions> answers;
+    // The window's title for the next run (the program's name when empty);
+    // every run leaves it empty again.
+    std::string caption;
     InputKind mode = InputKind::text; // the kind of the first question
 
 protected:

@@ -377,6 +377,8 @@ void MainCommands::modifyAllRatings()
     if (!g)
         return;
     int amount = 0;
+    if (hooks.inputForm)
+        hooks.inputForm->caption = "Modify all ratings in group";
     if (!hooks.inputForm || !hooks.inputForm->runInteger(txt(TXT_ASK_RATING_ADDITION), kRatingFieldWidth, amount))
         return;
     for (const auto& p : g->players) {

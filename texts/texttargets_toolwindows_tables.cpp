@@ -50,7 +50,7 @@ constexpr TextTargetRow kToolWindowsRows[] = {
     control(8082, "VenueForm", "EditVenueBtn", "Edit venue"),
     control(8083, "VenueForm", "RemVenueBtn", "Remove venue"),
     control(8084, "VenueForm", "OKBtn", "OK"),
-    control(8086, "VenueForm", "PurgeBtn", "PurgeBtn"),
+    control(8086, "VenueForm", "PurgeBtn", "Purge"),
     control(8087, "VenueForm", "MoveUpBtn", "Move up"),
     control(8088, "VenueForm", "MoveDownBtn", "Move down"),
     column(8090, "VenueForm", "VenueList", 0, "Number"),

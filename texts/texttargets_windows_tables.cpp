@@ -106,7 +106,7 @@ constexpr TextTargetRow kWindowsRows[] = {
     field(6153, "ExplanationForm", "cpSBrgr", "This is the preference of the higher SB/Buchholz"),
 
     // BarcodeResultForm: result entry by barcode (the competition's notations caption the result buttons)
-    caption(6301, "BarcodeResultForm", "BarcodeResultForm"),
+    caption(6301, "BarcodeResultForm", "Enter barcode results"),
     control(6302, "BarcodeResultForm", "BarcodeScanLbl", "Scan barcode:"),
     control(6303, "BarcodeResultForm", "WhiteWinBtn", "1-0"),
     control(6304, "BarcodeResultForm", "DrawBtn", "\xc2\xbd-\xc2\xbd"),

@@ -26,7 +26,7 @@ AccelerationWindow::AccelerationWindow(QWidget* parent)
     auto* box = static_cast<QBoxLayout*>(layout());
     box->setMenuBar(bar);
     box->insertWidget(0, makeLabel(AccelerationForm::ReadOnlyLbl, QString()));
-    // The tool bar's OK follows the rules' Remove button.
+    // The tool bar's OK (hidden by the form) follows the rules' Remove button.
     QPushButton* ok = makeButton(AccelerationForm::OKToolBtn, tr("OK"));
     const QWidget* rem = control(AccelerationRules::RemAccelBtn.text);
     for (QBoxLayout* row : findChildren<QBoxLayout*>())

@@ -15,7 +15,7 @@ constexpr int kLineChars = 48;
 } // namespace
 
 BarcodeResultWindow::BarcodeResultWindow(QWidget* parent)
-    : RecordWindow(tr("BarcodeResultForm"), parent)
+    : RecordWindow(tr("Enter barcode results"), parent)
 {
     using F = BarcodeResultForm;
     nameLabels({ { F::Barcode, "BarcodeScanLbl" } });

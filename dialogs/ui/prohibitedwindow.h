@@ -3,7 +3,7 @@
 #include "dialogs/prohibitedform.h"
 #include "dialogs/ui/listwindows.h"
 
-// The window "Prohibiteds": the four lists of pairs on their tabs, over the
+// The window "Prohibited pairings": the four lists of pairs on their tabs, over the
 // form that can open it on a game's pair (run(competition, game)).
 class ProhibitedWindow : public ListWindowOf<ProhibitedForm, PlayerProhibitedList, TeamProhibitedList,
                              CategoryProhibitedList, CountryProhibitedList>

@@ -6,6 +6,7 @@
 #include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/numedit.h"
 #include "dialogs/ui/qtext.h"
+#include "dialogs/ui/windowplacement.h"
 #include "texts/texttargets.h"
 #include "texts/ui/windowstrings.h"
 
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -671,20 +673,33 @@ void RecordDialogWindow::showEvent(QShowEvent* event)
     m_form->onShow();
     showStates();
     fitContents();
+    // Placed at the size it opens at: placed before it grew, it stood off
+    // the centre.
+    placeWindow(*this);
 }
 
 void RecordDialogWindow::fitContents()
 {
-    // The window stood before its lists and choices were filled: it grows
-    // to what they need (never past the screen), and keeps a size the user
-    // gave it when that is larger.
+    // The window stood before its lists and choices were filled: it takes
+    // the size they need now. Resized every time, so that Qt's own sizing
+    // of a window never resized (its size hint of the moment it was shown)
+    // never applies: that left a window at a size of its last showing's
+    // contents, one opening wider than the next.
+    // The layouts of the pages below it first: the texts just shown asked
+    // them to lay out again, and their hints still tell the old texts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (layout())
         layout()->activate();
-    QSize wanted = sizeHint().expandedTo(size());
+    QSize wanted = sizeHint();
+    wanted.setWidth(std::max(wanted.width(), titleWidth(*this)));
+    if (fitted.isValid() && size() != fitted)
+        usersSize = size();
+    if (usersSize.isValid())
+        wanted = wanted.expandedTo(usersSize);
     if (const QScreen* s = screen())
         wanted = wanted.boundedTo(s->availableGeometry().size());
-    if (wanted != size())
-        resize(wanted);
+    resize(wanted);
+    fitted = size();
 }
 
 void RecordDialogWindow::reject()

@@ -263,9 +263,11 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void reject() override;
-    // The window as large as its contents ask (its layout's size hint), as
-    // far as the screen lets it; never smaller than it is. After the states
-    // were shown on every show.
+    // The window at the size it opens at, after the states were shown on
+    // every show: as large as its contents ask (its layout's size hint, and
+    // wide enough for its title), or, when the user resized it since it last
+    // opened, the size he gave it as far as the contents leave room; never
+    // past the screen. The same contents open at the same size every time.
     void fitContents();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -307,6 +309,10 @@ private:
     // The fields of the page lines of several controls, with their controls.
     std::vector<std::pair<QWidget*, std::vector<std::string>>> lineFields;
     QTabWidget* m_tabs = nullptr;
+    // The size fitContents gave the window last; another size when it
+    // opens again is the user's, which it keeps from then on.
+    QSize fitted;
+    QSize usersSize;
     bool showing = false; // states are being shown: the widgets' signals are ours
 };
 

@@ -223,8 +223,10 @@ void ImportPlayerWindow::showStates()
     }
     model->headersChanged();
     view->setShowGrid(!theSettings || theSettings->gridLines);
+    // A column is never narrower than its header's caption ("Don't use" or
+    // a field's name), whatever the form's design width.
     for (size_t c = 0; c < f.headers.widths.size(); ++c)
-        view->setColumnWidth(int(c), f.headers.widths[c]);
+        view->setColumnWidth(int(c), std::max(f.headers.widths[c], view->horizontalHeader()->sectionSizeHint(int(c))));
     setWindowTitle(QString::fromUtf8(f.modeCaption(f.formMode).c_str()));
     if (seenSelection != f.selectionVersion || (f.currentRow >= 0 && view->currentIndex().row() != f.currentRow))
         selectionToView();

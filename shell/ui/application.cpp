@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "dialogs/ui/ftpconnectwindow.h"
 #include "dialogs/ui/qtext.h"
+#include "dialogs/ui/windowplacement.h"
 #include "exchange/ftpdumpprocessor.h"
 #include "exchange/ui/updatecheckform.h"
 #include "foundation/appinfo.h"
@@ -376,6 +377,7 @@ void WindowedProgram::start()
     updateCheckForm->checkUpdateAuto();
     openStartFile();
     window->show();
+    splashWindow->endProgress();
 }
 
 void WindowedProgram::placeMainWindow()
@@ -477,15 +479,12 @@ bool WindowedProgram::handleRemoteMsg(const std::string& fn)
 bool WindowedProgram::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched != window.get()) {
-        // A dialog opens centred on the main window (the message window
-        // places itself).
+        // A dialog opens centred on the window it belongs to, the main
+        // window when it has no owner (the message window places itself;
+        // a record dialog places itself again once it has its size).
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog && dialog->isWindow() && dialog != messageWindow.get() && window->isVisible()) {
-            const QRect r = window->frameGeometry();
-            const WindowPoint p
-                = centredOn(r.left(), r.top(), r.width(), r.height(), dialog->width(), dialog->height());
-            dialog->move(p.x, p.y);
-        }
+        if (dialog && dialog->isWindow() && dialog != messageWindow.get() && window->isVisible())
+            placeWindow(*dialog, window.get());
         return false;
     }
     if (watched != window.get())

@@ -2,11 +2,14 @@
 
 #include "dialogs/ui/numedit.h"
 #include "dialogs/ui/qtext.h"
+#include "dialogs/ui/windowplacement.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -113,7 +116,9 @@ bool InputValueWindow::showModal(const std::vector<InputQuestion>& questions)
     setTabOrder(m_ok, m_cancel);
     m_ok->move(layout.okLeft, layout.buttonTop);
     m_cancel->move(layout.cancelLeft, layout.buttonTop);
-    setFixedSize(layout.clientWidth, layout.clientHeight);
+    setWindowTitle(caption.empty() ? QGuiApplication::applicationDisplayName() : qtext(caption));
+    // Wide enough for the title too; the buttons keep their places.
+    setFixedSize(std::max(layout.clientWidth, titleWidth(*this)), layout.clientHeight);
 
     const bool ok = exec() == QDialog::Accepted;
     for (int i = 0; i < m_count; ++i)

@@ -67,9 +67,16 @@ void SplashWindow::unSplash()
 
 void SplashWindow::setStatusLine(const QString& text)
 {
+    if (progressEnded)
+        return;
     status->setText(text);
     if (isVisible())
         status->repaint();
+}
+
+void SplashWindow::endProgress()
+{
+    progressEnded = true;
 }
 
 QString SplashWindow::statusLine() const

@@ -20,7 +20,12 @@ public:
     void splash(bool scriptMode, bool showSplash);
     void unSplash();
     // Painted at once: start-up does not return to the event loop meanwhile.
+    // Nothing after endProgress.
     void setStatusLine(const QString& text);
+    // Start-up is over: the status line keeps what it shows, and windows
+    // made later (the tips window at the first paint, the dialogs as they
+    // first open) leave it alone.
+    void endProgress();
     QString statusLine() const;
 
 protected:
@@ -31,4 +36,5 @@ private:
     QLabel* programName;
     QLabel* status;
     QTimer clock;
+    bool progressEnded = false;
 };

@@ -211,9 +211,10 @@ TEST_F(DiagramFormTest, TheFirstRoundIsOneSegmentAcrossThePlot)
     settings.graphWidth = 3;
     ChartCanvas cv(400, 200);
     f.paint(cv, progresschart::SCREEN, true);
-    // Alpha from the start at 0 to the top, Zeta along the bottom.
-    EXPECT_EQ(cv.linesIn(F::listColors[0]), (std::vector<Line> { { 30, 182, 388, 12, 3, false, F::listColors[0] } }));
-    EXPECT_EQ(cv.linesIn(F::listColors[1]), (std::vector<Line> { { 30, 182, 388, 182, 3, false, F::listColors[1] } }));
+    // Alpha from the start at 0 to the top, Zeta along the bottom (the x
+    // axis at 172, two lines of text above the foot).
+    EXPECT_EQ(cv.linesIn(F::listColors[0]), (std::vector<Line> { { 30, 172, 388, 12, 3, false, F::listColors[0] } }));
+    EXPECT_EQ(cv.linesIn(F::listColors[1]), (std::vector<Line> { { 30, 172, 388, 172, 3, false, F::listColors[1] } }));
 }
 
 TEST_F(DiagramFormTest, TheMinusKeySetsTheFirstListBackToNone)

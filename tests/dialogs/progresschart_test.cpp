@@ -57,7 +57,8 @@ TEST(ProgressChart, NiceValuesAreOneTwoOrFiveTimesAPowerOfTenAndNeverBelowOne)
 
 // A chart of the ranges given drawn on a screen surface of w x h: every
 // character 7 wide and 10 high, so ticks are 4 long, wanted 20 apart up and
-// 28 across; the plot is w - 42 wide and h - 30 high.
+// 28 across; the plot is w - 42 wide and h - 40 high (two lines below it:
+// the x axis's numbers and its title).
 struct Drawn
 {
     ChartCanvas canvas;
@@ -120,7 +121,7 @@ TEST(ProgressChart, AxesAreNumberedAtTheirTicksByTheStepTheirRoomAllows)
         const auto hasTick = [&](const Line& tick) {
             return std::find(d.canvas.lines.begin(), d.canvas.lines.end(), tick) != d.canvas.lines.end();
         };
-        const int axisY = c.h - 18;
+        const int axisY = c.h - 28;
         int x = 0;
         for (size_t i = 0; i < c.x.size(); ++i) {
             x = texts[i].x + 7 * int(c.x[i].size()) / 2;
@@ -128,6 +129,11 @@ TEST(ProgressChart, AxesAreNumberedAtTheirTicksByTheStepTheirRoomAllows)
             EXPECT_TRUE(hasTick({ x, axisY, x, axisY - 4, 1, false, kAxis })) << c.x[i];
         }
         EXPECT_EQ(x, c.w - 12) << "the end of the x axis";
+        // The title stands below the numbers, ending where the axis ends,
+        // clear of every number.
+        const Text& title = texts[c.x.size()];
+        EXPECT_EQ(title.y, axisY + 2 + 10);
+        EXPECT_EQ(title.x + 7 * int(title.s.size()), c.w - 12);
         std::vector<int> heights;
         for (size_t i = 0; i < c.y.size(); ++i) {
             const Text& t = texts[c.x.size() + 1 + i];
@@ -156,31 +162,31 @@ TEST(ProgressChart, AxesTitlesGridNamesAndSegmentsStandWhereTheAreaPutsThem)
     EXPECT_EQ(cv.fills, 1);
     EXPECT_EQ(cv.background, (Rgb { 232, 232, 232 }));
 
-    // The plot runs from x 30 to 288 and from y 132 up to 12; point 1 is
+    // The plot runs from x 30 to 288 and from y 122 up to 12; point 1 is
     // halfway, the y value 1 halfway up.
     const std::vector<Line> axes {
-        { 30, 132, 288, 132, 2, false, kAxis },
-        { 159, 132, 159, 128, 2, false, kAxis },
-        { 288, 132, 288, 128, 2, false, kAxis },
-        { 30, 132, 30, 12, 2, false, kAxis },
-        { 30, 72, 34, 72, 2, false, kAxis },
+        { 30, 122, 288, 122, 2, false, kAxis },
+        { 159, 122, 159, 118, 2, false, kAxis },
+        { 288, 122, 288, 118, 2, false, kAxis },
+        { 30, 122, 30, 12, 2, false, kAxis },
+        { 30, 67, 34, 67, 2, false, kAxis },
         { 30, 12, 34, 12, 2, false, kAxis },
     };
     EXPECT_EQ(cv.linesIn(kAxis), axes);
     const std::vector<Line> grid {
-        { 159, 128, 159, 12, 3, true, kGrid },
-        { 288, 128, 288, 12, 3, true, kGrid },
-        { 34, 72, 288, 72, 3, true, kGrid },
+        { 159, 118, 159, 12, 3, true, kGrid },
+        { 288, 118, 288, 12, 3, true, kGrid },
+        { 34, 67, 288, 67, 3, true, kGrid },
         { 34, 12, 288, 12, 3, true, kGrid },
     };
     EXPECT_EQ(cv.linesIn(kGrid), grid);
 
     const std::vector<Text> texts {
-        { "1", 0, 156, 134, kAxis },
-        { "2", 0, 285, 134, kAxis },
-        // " Round " ends one line height before the right margin.
-        { " Round ", 0, 229, 134, kAxis },
-        { "1", 0, 21, 67, kAxis },
+        { "1", 0, 156, 124, kAxis },
+        { "2", 0, 285, 124, kAxis },
+        // " Round " on the line below the numbers, ending at the right margin.
+        { " Round ", 0, 239, 134, kAxis },
+        { "1", 0, 21, 62, kAxis },
         { "2", 0, 21, 7, kAxis },
         // Reading upwards, its far end one line below the top margin.
         { " Score ", 90, 0, 71, kAxis },
@@ -189,8 +195,8 @@ TEST(ProgressChart, AxesTitlesGridNamesAndSegmentsStandWhereTheAreaPutsThem)
     };
     EXPECT_EQ(cv.texts, texts);
     const std::vector<Line> segments {
-        { 30, 132, 159, 72, 4, false, kRed },
-        { 159, 72, 288, 12, 4, true, kRed },
+        { 30, 122, 159, 67, 4, false, kRed },
+        { 159, 67, 288, 12, 4, true, kRed },
     };
     EXPECT_EQ(cv.linesIn(kRed), segments);
     EXPECT_EQ(cv.lines.back(), segments.back()) << "the lines lie over everything";
@@ -251,9 +257,10 @@ TEST(ProgressChart, EachSurfaceHasTheMarginsAndColoursOfItsType)
         Rgb bg, grid;
         bool blackAndWhite;
     } cases[] = {
-        { "screen", SCREEN, true, true, 400, 300, 12, 18, 30, 12, grey, kGrid, false },
-        { "screen of 15 bits", SCREEN, false, false, 400, 300, 12, 18, 30, 12, white, kGrid, false },
-        { "picture", PICTURE, true, true, 400, 300, 12, 18, 30, 12, grey, kGrid, false },
+        // On the screen two lines of text (13 high) below the plot.
+        { "screen", SCREEN, true, true, 400, 300, 12, 31, 30, 12, grey, kGrid, false },
+        { "screen of 15 bits", SCREEN, false, false, 400, 300, 12, 31, 30, 12, white, kGrid, false },
+        { "picture", PICTURE, true, true, 400, 300, 12, 31, 30, 12, grey, kGrid, false },
         { "printer", PRINTER, true, true, 4960, 7016, 702, 702, 496, 496, white, white, true },
         { "printer in colour", PRINTER, false, false, 2105, 2975, 298, 298, 211, 211, white, white, false },
     };

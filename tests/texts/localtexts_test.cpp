@@ -54,8 +54,8 @@ TEST(LocalTextsTest, StoreStartsWithTheEnglishDefaultsAndGetsThemBack)
     EXPECT_EQ(t.txtAbsenceListIndex, "Index");
     EXPECT_EQ(t.txtAbsenceListPlayer, "Player");
     EXPECT_EQ(t.txtAbsenceListReason, "Absence Reason");
-    EXPECT_EQ(t.txtAbsenceListExtra, "");
-    EXPECT_EQ(t.txtAbsenceListExtra2, "");
+    EXPECT_EQ(t.txtAbsenceListExtra, "Details");
+    EXPECT_EQ(t.txtAbsenceListExtra2, "Opponent");
     EXPECT_EQ(t.txtRevCrit, "(reversed)");
     EXPECT_EQ(t.noPictureCaption, "No picture");
     EXPECT_EQ(t.dmy, "DMY");

@@ -147,7 +147,7 @@ TEST_F(TextDispatchTest, LocalTextsThroughTheirNumbers)
     initLocalTexts();
     EXPECT_EQ(localTexts().txtGameListWhite, "White");
     EXPECT_EQ(localTexts().dmy, "DMY");
-    EXPECT_EQ(localTexts().txtAbsenceListExtra, "");
+    EXPECT_EQ(localTexts().txtAbsenceListExtra, "Details");
 }
 
 TEST_F(TextDispatchTest, WebLinkPatternGivesThreeCaptions)

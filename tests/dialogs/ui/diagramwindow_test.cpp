@@ -9,6 +9,7 @@
 #include "dialogs/ui/diagramwindow.h"
 #include "foundation/settings.h"
 #include "records/ui/qtnamecardcanvas.h"
+#include "reports/ui/formprinting.h"
 #include "tests/competition/standingsfixture.h"
 #include "tests/qtapplication.h"
 #include "tests/reports/ui/pdftext.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -98,8 +100,12 @@ TEST_F(DiagramWindowTest, AFixedSizePictureHasTheChartsPixelsWhereTheAreaPutsThe
     open();
     const QImage picture = w.picture();
     ASSERT_EQ(picture.size(), QSize(300, 200));
-    // The plot runs from x 30 to 288 and from y 182 up to 12; the second
-    // round's point is at x 159, 50 percent at y 97.
+    // Below the plot a line for the x axis's numbers and one for its title.
+    QImage probe(300, 200, QImage::Format_RGB32);
+    const int axis = 200 - 18 - QFontMetrics(formPrintFont(probe), &probe).height();
+    // The plot runs from x 30 to 288 and from y `axis` up to 12; the second
+    // round's point is at x 159, 50 percent halfway up.
+    const int half = int(std::lround((axis + 12) / 2.0));
     const struct
     {
         const char* what;
@@ -108,12 +114,12 @@ TEST_F(DiagramWindowTest, AFixedSizePictureHasTheChartsPixelsWhereTheAreaPutsThe
     } pixels[] = {
         { "background", 150, 50, QColor(232, 232, 232) },
         { "background in the top margin", 150, 5, QColor(232, 232, 232) },
-        { "y axis", 30, 150, QColor(32, 32, 32) },
-        { "x axis", 100, 182, QColor(32, 32, 32) },
+        { "y axis", 30, axis - 30, QColor(32, 32, 32) },
+        { "x axis", 100, axis, QColor(32, 32, 32) },
         { "Alpha on top after round 2", 220, 12, kRed },
-        { "Bravo halfway throughout", 100, 97, kGreen },
-        { "Bravo halfway throughout", 250, 97, kGreen },
-        { "Charlie on the x axis after round 2", 220, 182, kBlue },
+        { "Bravo halfway throughout", 100, half, kGreen },
+        { "Bravo halfway throughout", 250, half, kGreen },
+        { "Charlie on the x axis after round 2", 220, axis, kBlue },
     };
     for (const auto& p : pixels)
         EXPECT_EQ(picture.pixelColor(p.x, p.y), p.color) << p.what << " at " << p.x << "," << p.y;

@@ -173,13 +173,14 @@ TEST_F(ReportPdfTest, AMissingPrintFontIsNarrowedToTheDefaultFontsDigitWidth)
     }
 }
 
-// Standings wider than the paper: each further page repeats the position and
-// the name, so that it says whose values it holds.
+// Standings wider than the paper (too wide also a fifth smaller): each
+// further page repeats the position and the name, so that it says whose
+// values it holds.
 TEST_F(ReportPdfTest, WideStandingsRepeatThePositionAndTheNameOnTheirSecondPage)
 {
     PdfFrontEnd fe;
     fe.pdf = path("wide.pdf");
-    theSettings->fontSize = 12;
+    theSettings->fontSize = 14;
     Reporter r(comp, fe);
     ASSERT_TRUE(r.createReport(RD_PRINTER, RC_RANKING, { 0, -1, -1, 0 }));
     ASSERT_EQ(fe.pages, 2);
@@ -189,6 +190,45 @@ TEST_F(ReportPdfTest, WideStandingsRepeatThePositionAndTheNameOnTheirSecondPage)
     EXPECT_EQ(first.find("SRtg"), std::string::npos) << first;
     for (const char* expected : { "Pos", "Name", "SRtg", "Aaltje", "Bakker", "Cohen", "2200" })
         EXPECT_NE(second.find(expected), std::string::npos) << expected << " in\n" << second;
+}
+
+// A cross table of 20 players is a fifth wider than A4 at 10 points: it is
+// printed a little smaller on one page rather than with its last four
+// columns alone on a second, in every order.
+TEST_F(ReportPdfTest, TwentyPlayersCrossTableFitsOnePageWidthSlightlySmaller)
+{
+    theSettings->fontName = "Tahoma";
+    for (int i = 6; i <= 20; ++i)
+        addPlayer("Player " + std::to_string(i), 1700 + i);
+    for (int order : { 1, 2, 3 }) {
+        SCOPED_TRACE(order);
+        PdfFrontEnd fe;
+        fe.pdf = path("twenty.pdf");
+        Reporter r(comp, fe);
+        ASSERT_TRUE(r.createReport(RD_PRINTER, RC_CROSSTABLE, { order }));
+        EXPECT_EQ(fe.pages, 1);
+        ASSERT_EQ(renderedPages(fe.pdf, path("twenty" + std::to_string(order))), fe.pages);
+        const std::string text = pageText(fe.pdf, 1);
+        std::istringstream lines(text);
+        std::string line, header, last;
+        while (std::getline(lines, line)) {
+            if (line.rfind("Pos ", 0) == 0)
+                header = line;
+            if (line.rfind(" 20 ", 0) == 0)
+                last = line;
+        }
+        EXPECT_EQ(header.substr(header.find_last_not_of(' ') - 2), " 20") << text;
+        EXPECT_EQ(last.substr(last.find_last_not_of(' ') + 1 - std::string("\u00D7").size()), "\u00D7") << text;
+    }
+}
+
+// A table far wider than the paper keeps the size asked and goes on
+// further pages (the lines here are twice the page's width).
+TEST_F(ReportPdfTest, AFarTooWideTableKeepsItsSize)
+{
+    const std::string pdf = path("far.pdf");
+    EXPECT_EQ(printReportFileToPdf(job("%8w Name|%90w First part|%90w Second part\nEnd\n\n", 0, 1), pdf), 2);
+    EXPECT_NE(pageText(pdf, 2).find("Second part"), std::string::npos);
 }
 
 TEST_F(ReportPdfTest, MissingFileIsNoPrintJob)

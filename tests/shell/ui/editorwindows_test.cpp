@@ -371,7 +371,7 @@ TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
     ProhibitedWindow& dialog = window.editors().window<ProhibitedWindow>();
     int shownRow = -1;
     whileShown(dialog, [&] {
-        EXPECT_EQ(dialog.windowTitle(), "Prohibiteds");
+        EXPECT_EQ(dialog.windowTitle(), "Prohibited pairings");
         EXPECT_EQ(dialog.tabs()->currentWidget()->objectName(), "PlayerProhibitedTab");
         const QModelIndex at = child<TListViewEx>(dialog, "PlayerProhibitedList")->currentIndex();
         shownRow = at.isValid() ? at.row() : -1;

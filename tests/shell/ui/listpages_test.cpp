@@ -306,8 +306,8 @@ TEST_F(ListPagesTest, ColumnsWithoutStoredWidthsFitTheirCaptionsAndCells)
     showTab(TAB_ABSENCES);
     const auto& columns = shown(MainList::Absences).columns();
     ASSERT_GE(columns.size(), 2u);
-    EXPECT_EQ(columns[columns.size() - 2].caption, "");
-    EXPECT_EQ(columns.back().caption, "");
+    EXPECT_EQ(columns[columns.size() - 2].caption, "Details");
+    EXPECT_EQ(columns.back().caption, "Opponent");
     window.hide();
 }
 

@@ -70,6 +70,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -402,17 +403,17 @@ TEST_F(WindowedTest, DialogsOpenCentredOnTheMainWindow)
     MainWindow& w = p->mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.setGeometry(30, 20, 900, 640);
-    // The centre of the modal dialog that `open` shows, which is then closed.
-    const auto centreOf = [](const std::function<void()>& open) {
-        QPoint centre;
-        QTimer::singleShot(0, [&centre] {
+    // The place of the modal dialog that `open` shows, which is then closed.
+    const auto placeOf = [](const std::function<void()>& open) {
+        QRect place;
+        QTimer::singleShot(0, [&place] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                centre = d->frameGeometry().center();
+                place = d->frameGeometry();
                 d->reject();
             }
         });
         open();
-        return centre;
+        return place;
     };
     const struct
     {
@@ -428,14 +429,21 @@ TEST_F(WindowedTest, DialogsOpenCentredOnTheMainWindow)
         { "about", [&] { w.form().dispatch("About1"); } },
         { "group editor", [&] { w.findChild<QPushButton*>("EditGroupBtn")->click(); } },
     };
+    const QRect area = w.screen()->availableGeometry();
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.name);
         const QPoint middle = w.frameGeometry().center();
         for (int time = 0; time < 2; ++time) {
-            const QPoint c = centreOf(d.open);
+            const QRect r = placeOf(d.open);
+            // Centred on the main window as far as the screen lets it be
+            // (the main window reaches past the screen here).
+            QRect expected(QPoint(), r.size());
+            expected.moveCenter(middle);
+            expected.moveLeft(std::max(area.left(), std::min(expected.left(), area.right() + 1 - r.width())));
+            expected.moveTop(std::max(area.top(), std::min(expected.top(), area.bottom() + 1 - r.height())));
             // Within the window frame's margins, which the dialog's own frame
             // adds only as it shows.
-            EXPECT_LE((c - middle).manhattanLength(), 8) << c.x() << "," << c.y();
+            EXPECT_LE((r.center() - expected.center()).manhattanLength(), 8) << r.x() << "," << r.y();
         }
         w.move(w.x() + 40, w.y() + 30);
     }
