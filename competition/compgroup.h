@@ -2,6 +2,7 @@
 
 #include "competition/grouprankdata.h"
 #include "competition/mcmahonrule.h"
+#include "competition/xtablecells.h"
 #include "foundation/arrays.h"
 #include "foundation/filelimits.h"
 #include "foundation/memo.h"
@@ -732,18 +733,18 @@ public:
     // games of rounds frd..lrd (addXTableScores). True when each of those
     // rounds is complete (round checks 1, 2 and 5); the matrix is filled
     // either way.
-    bool makeXTableData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg);
+    bool makeXTableData(int frd, int lrd, XTableCells& xt, int& maxmtg);
     // Appends game g to the cells (white, black) and (black, white) by the
     // competition's xtblcont (0 result symbols, 1 the match score in the
     // white row, 2 each side's own minor score) and adds each side's score
     // (ranking scores for 0, minor scores for 1 and 2) to its player's
     // score; maxmtg grows to the longest of the two cells in characters. A
     // game whose sides are not both players of the matrix is skipped.
-    void addXTableScores(const Game& g, std::vector<std::vector<std::string>>& xt, int& maxmtg);
-    static void clearXTableData(std::vector<std::vector<std::string>>& xt);
+    void addXTableScores(const Game& g, XTableCells& xt, int& maxmtg);
+    static void clearXTableData(XTableCells& xt);
 
     // --- reports and web pages
-    std::vector<std::vector<std::string>> scores; // cross-table cell texts
+    XTableCells scores; // cross-table cell texts
     int rptyp = 0;
     int ppcRounds = 0; // rounds per printed pairing card
     bool addFloatInfo = false;

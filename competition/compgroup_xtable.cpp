@@ -66,14 +66,14 @@ void appendWord(std::string& cell, const std::string& word)
 
 } // namespace
 
-bool CompGroup::makeXTableData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg)
+bool CompGroup::makeXTableData(int frd, int lrd, XTableCells& xt, int& maxmtg)
 {
     size_t n = players.size();
-    xt.assign(n, std::vector<std::string>(n));
+    xt.assign(n);
     maxmtg = 3;
     for (size_t i = 0; i < n; ++i) {
         players[i]->score = 0;
-        xt[i][i] = txt(TXT_COLPREF_DIAGONAL);
+        xt.at(i, i) = txt(TXT_COLPREF_DIAGONAL);
     }
     bool complete = true;
     for (int rd = std::max(frd, 0); rd <= std::min(lrd, nrrounds() - 1); ++rd) {
@@ -86,15 +86,15 @@ bool CompGroup::makeXTableData(int frd, int lrd, std::vector<std::vector<std::st
     return complete;
 }
 
-void CompGroup::addXTableScores(const Game& g, std::vector<std::vector<std::string>>& xt, int& maxmtg)
+void CompGroup::addXTableScores(const Game& g, XTableCells& xt, int& maxmtg)
 {
     int w = g.whitenr;
     int b = g.blacknr;
     int n = int(xt.size());
     if (w < 0 || b < 0 || w >= n || b >= n || w >= nrplayers() || b >= nrplayers())
         return;
-    std::string& wc = xt[size_t(w)][size_t(b)];
-    std::string& bc = xt[size_t(b)][size_t(w)];
+    std::string& wc = xt.at(size_t(w), size_t(b));
+    std::string& bc = xt.at(size_t(b), size_t(w));
     const Competition& c = competition();
     Player& wp = *players[size_t(w)];
     Player& bp = *players[size_t(b)];
@@ -128,7 +128,7 @@ void CompGroup::addXTableScores(const Game& g, std::vector<std::vector<std::stri
     maxmtg = std::max({ maxmtg, textLength(wc), textLength(bc) });
 }
 
-void CompGroup::clearXTableData(std::vector<std::vector<std::string>>& xt)
+void CompGroup::clearXTableData(XTableCells& xt)
 {
     xt.clear();
 }

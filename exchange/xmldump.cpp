@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "competition/xtablecells.h"
 #include "exchange/dumpchoices.h"
 #include "foundation/enumtables.h"
 #include "foundation/filecodes.h"
@@ -234,7 +235,7 @@ int XmlDump::orgPosition(const CompGroup& grp, int pl, int rd) const
 void XmlDump::crossTable(CompGroup& grp, int rd,
     const std::function<void(int pl, const std::string& floatInfo, const std::vector<CrossCell>&)>& write)
 {
-    std::vector<std::vector<std::string>> xt;
+    XTableCells xt;
     int maxmtg = 0;
     grp.makeXTableData(0, rd, xt, maxmtg);
     const int delay = std::max(comp.delayRounds, 0);
@@ -248,8 +249,7 @@ void XmlDump::crossTable(CompGroup& grp, int rd,
         for (int j = 0; j < n; ++j) {
             if (j == i)
                 continue;
-            const std::string res
-                = size_t(i) < xt.size() && size_t(j) < xt[size_t(i)].size() ? xt[size_t(i)][size_t(j)] : std::string();
+            const std::string& res = xt.cell(size_t(i), size_t(j));
             cells.push_back({ j, res, opt.listValues ? pt.prefpl(i, j) : pt.prefstr(i, j) });
         }
         write(i, grp.players[size_t(i)]->floatInfo(rd), cells);

@@ -330,6 +330,9 @@ public:
     std::string prefpl(int a, int b) const; // fixed letters, for the dumps
     std::string prefstr(int a, int b) const; // the interface texts
     std::string prefstrx(int a, int b) const; // for the web colour chart
+    // prefstrx when the caller knows whether a and b meet in the round (a
+    // chart of every pair looks the round's games up once, not per cell).
+    std::string prefstrx(int a, int b, bool meetInRound) const;
 
     // --- fields (the engines read and keep them)
     CompGroup* cgrp;

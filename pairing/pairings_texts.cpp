@@ -46,9 +46,14 @@ std::string Pairings::prefstr(int a, int b) const
 
 std::string Pairings::prefstrx(int a, int b) const
 {
-    std::string s = prefstr(a, b);
     const Plround* r = round();
-    if (a != b && r && r->hasPlayers(a, b))
+    return prefstrx(a, b, r && r->hasPlayers(a, b));
+}
+
+std::string Pairings::prefstrx(int a, int b, bool meetInRound) const
+{
+    std::string s = prefstr(a, b);
+    if (a != b && meetInRound)
         s = upperAscii(s);
     if (competition().extendColChartWithPlays && a != b && p(a, b).critlevel > 7)
         s = std::to_string(p(a, b).nrplays) + s;

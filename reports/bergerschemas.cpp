@@ -252,9 +252,8 @@ void BergerSchemas::printSingleBergerForm(
             std::string cell;
             if (row == col)
                 cell = "×";
-            else if (showResults && valid(row) && valid(col) && size_t(row) < grp.scores.size()
-                && size_t(col) < grp.scores[size_t(row)].size())
-                cell = grp.scores[size_t(row)][size_t(col)];
+            else if (showResults && valid(row) && valid(col))
+                cell = grp.scores.cell(size_t(row), size_t(col));
             doc.writeCell(cell.empty() ? "." : cell, 3, 3);
         }
         if (showResults && showTotals && valid(row)) {

@@ -7,6 +7,7 @@
 class CompGroup;
 class Competition;
 class Document;
+class XTableCells;
 class rankLayout;
 
 // The game, round and standings reports of one group. The file reports open
@@ -157,7 +158,7 @@ public:
     void reportSwiss(const std::string& fn, int rd, const std::string& sep, int docType, bool all);
     // scores := the played-colour matrix of rounds frd..lrd ("×" on the
     // diagonal); maxmtg := the longest cell, at least 3.
-    void makePlayedColData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg) const;
+    void makePlayedColData(int frd, int lrd, XTableCells& xt, int& maxmtg) const;
 
     // --- expectancy (groupreports_expectancy.cpp)
     // The expectancy by round after rd: per admitted player in standings

@@ -152,10 +152,10 @@ void GroupReports::reportExpectancy(const std::string& fn, int rd, const std::st
                 we[size_t(bn)][size_t(wn)] += g->blackExpectancy(3);
             }
         }
-    grp.scores.assign(n, std::vector<std::string>(n));
+    grp.scores.assign(n);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < n; ++j)
-            grp.scores[i][j] = i == j
+            grp.scores.at(i, j) = i == j
                 ? txt(TXT_COLPREF_DIAGONAL)
                 : reportExpectancyText(etype, count[i][j], w[i][j], we[i][j], grp.players[i]->kfactor());
     auto doc = createReportDocument(fn, docType, sep, &comp);

@@ -154,13 +154,13 @@ void GroupReports::reportPools(const std::string& fn, int rd, const std::string&
     doc->close();
 }
 
-void GroupReports::makePlayedColData(int frd, int lrd, std::vector<std::vector<std::string>>& xt, int& maxmtg) const
+void GroupReports::makePlayedColData(int frd, int lrd, XTableCells& xt, int& maxmtg) const
 {
     const size_t n = grp.players.size();
-    xt.assign(n, std::vector<std::string>(n));
+    xt.assign(n);
     maxmtg = 3;
     for (size_t i = 0; i < n; ++i)
-        xt[i][i] = txt(TXT_COLPREF_DIAGONAL);
+        xt.at(i, i) = txt(TXT_COLPREF_DIAGONAL);
     for (int rd = std::max(frd, 0); rd <= std::min(lrd, grp.nrrounds() - 1); ++rd)
         for (const auto& g : grp.rounds[size_t(rd)]->games) {
             const int w = g->whitenr;
@@ -168,8 +168,8 @@ void GroupReports::makePlayedColData(int frd, int lrd, std::vector<std::vector<s
             if (w < 0 || b < 0 || size_t(w) >= n || size_t(b) >= n)
                 continue;
             const auto [ws, bs] = playedColours(g->reslt, comp.adjColorOnForfeit);
-            std::string& wc = xt[size_t(w)][size_t(b)];
-            std::string& bc = xt[size_t(b)][size_t(w)];
+            std::string& wc = xt.at(size_t(w), size_t(b));
+            std::string& bc = xt.at(size_t(b), size_t(w));
             wc += ws;
             bc += bs;
             maxmtg = std::max({ maxmtg, chartCellLength(wc), chartCellLength(bc) });

@@ -126,9 +126,9 @@ void GroupReports::reportPlayerPlayerMatrix(Document& doc, int rd, int order, bo
 
 std::string GroupReports::reportXTableCell(int row, int column) const
 {
-    if (row < 0 || column < 0 || size_t(row) >= grp.scores.size() || size_t(column) >= grp.scores[size_t(row)].size())
+    if (row < 0 || column < 0)
         return {};
-    return grp.scores[size_t(row)][size_t(column)];
+    return grp.scores.cell(size_t(row), size_t(column));
 }
 
 std::string GroupReports::reportXTableScore(int player) const

@@ -87,6 +87,23 @@ std::vector<bool> placedInRound(const CompGroup& grp, int rd)
     return placed;
 }
 
+// Per player his opponents in the games of round rd (none outside the rounds).
+std::vector<std::vector<int>> opponentsInRound(const CompGroup& grp, int rd)
+{
+    std::vector<std::vector<int>> met(size_t(grp.nrplayers()));
+    if (const Plround* r = grp.round(rd)) {
+        for (const auto& g : r->games) {
+            const int w = g->whitenr;
+            const int b = g->blacknr;
+            if (w >= 0 && b >= 0 && size_t(w) < met.size() && size_t(b) < met.size()) {
+                met[size_t(w)].push_back(b);
+                met[size_t(b)].push_back(w);
+            }
+        }
+    }
+    return met;
+}
+
 // The players pl cannot meet in the session, as "%4d" player numbers: those
 // of his own score group, "  ..", those of the others.
 std::string swissBarred(const Pairings& pt, int pl, const std::vector<std::vector<int>>& groups, size_t own)
@@ -128,8 +145,13 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
         extras.push_back({ TXT_FLOATS[0], REPWIDTH_FLOATS, 2,
             [this](int pl) { return std::to_string(grp.players[size_t(pl)]->floats()); } });
     const int opt = rd >= 0 && !comp.repAbsInColCh ? 1 : 0;
-    reportPlayerPlayerMatrix(
-        *doc, rd, order, false, opt, [&pt](int row, int column) { return pt.prefstrx(row, column); }, 3, 3, extras);
+    const std::vector<std::vector<int>> met = opponentsInRound(grp, rd);
+    auto cell = [&pt, &met](int row, int column) {
+        const bool meet = size_t(row) < met.size()
+            && std::find(met[size_t(row)].begin(), met[size_t(row)].end(), column) != met[size_t(row)].end();
+        return pt.prefstrx(row, column, meet);
+    };
+    reportPlayerPlayerMatrix(*doc, rd, order, false, opt, cell, 3, 3, extras);
     doc->close();
     pt.close();
 }

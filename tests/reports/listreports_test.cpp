@@ -151,6 +151,14 @@ struct SwissReportTest : ListReportTest
     }
 };
 
+// The colours due in round 3 once it is half paired: the pairs that meet in
+// it and may still meet (Aaltje - Smith) are written in capitals, both ways.
+TEST_F(SwissReportTest, ColourChartMarksThePairsOfTheRound)
+{
+    const std::string fn = write(RC_COLOR_CHART, { 0, 1 }, 2, "colours_due_paired");
+    EXPECT_TRUE(matchesGolden(fn, goldenFile("reports/colours_due_paired.expected")));
+}
+
 // Every player: the score groups of round 3 in pairing-number order, each
 // with the colours played, the preference and whom he cannot meet.
 TEST_F(SwissReportTest, AllPlayers)

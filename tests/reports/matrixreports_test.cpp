@@ -3,6 +3,7 @@
 // that other reports build on; the game file and the progress table.
 // Whole reports are compared with golden files.
 
+#include "competition/xtablecells.h"
 #include "records/game.h"
 #include "reports/groupreports.h"
 #include "reports/reporter.h"
@@ -81,7 +82,7 @@ TEST_F(MatrixReportTest, ProgressByScoreAndByPosition)
 TEST_F(MatrixReportTest, DataOfAnIncompleteRangeIsFilledAndReportedIncomplete)
 {
     secondCycle();
-    std::vector<std::vector<std::string>> xt;
+    XTableCells xt;
     int maxmtg = 0;
     EXPECT_TRUE(g.makeXTableData(0, 1, xt, maxmtg));
     EXPECT_EQ(maxmtg, 3);
@@ -109,7 +110,7 @@ TEST_F(MatrixReportTest, MinorScoreCells)
     Game& other = *g.rounds[1]->games[0]; // formula - Aaltje
     other.whiteminor = 1.5;
     other.blackminor = 2.5;
-    std::vector<std::vector<std::string>> xt;
+    XTableCells xt;
     int maxmtg = 0;
 
     comp.xtblcont = 1; // the match score in the home row only

@@ -1,0 +1,137 @@
+// Every report script mode writes, on a generated group of 5,000 players
+// after 5 rounds (the largest group the program admits): each is written to
+// a file as `report TYPE round=5` writes it. The cross table and the colour
+// charts have a cell per pair of players, so their files grow with the square
+// of the group; the others with the players. Each case reports the time of a
+// report and, as counters, the size of its file and the memory it took
+// above the generated competition (peak resident set of a child process that
+// writes it once, less the resident set it started with):
+//   build/release/bench/ovrando_bench --benchmark_filter=Report
+#include "bench/benchapp.h"
+#include "competition/competition.h"
+#include "foundation/appobjects.h"
+#include "reports/reportcontent.h"
+#include "reports/reporter.h"
+#include "tests/competition/generate.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPlayers = 5000;
+constexpr int kRounds = 5;
+
+struct ReportTournament
+{
+    ReportTournament()
+    {
+        generate::competition(comp, kPlayers, kRounds);
+    }
+    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
+    Competition comp;
+};
+
+ReportTournament& tournament()
+{
+    static ReportTournament t;
+    return t;
+}
+
+// A report as the script's `report` command asks for it: its content and
+// values.
+struct ReportKind
+{
+    const char* name;
+    int content;
+    std::vector<std::pair<int, int>> values; // index, value
+};
+
+const ReportKind kKinds[] = {
+    { "games", RC_GAMES, {} },
+    { "ranking", RC_RANKING, { { RV_RANKING_LAYOUT, 0 }, { RV_RANKING_CATEGORY, -1 }, { RV_RANKING_PERIOD, -1 } } },
+    { "swiss", RC_SWISS, {} },
+    { "gamefile", RC_GAME_FILE, {} },
+    { "colchart", RC_COLOR_CHART, { { RV_COLOR_CHART_ORDER, 4 } } },
+    { "crosstbl", RC_CROSSTABLE, { { RV_CROSSTABLE_ORDER, 3 } } },
+    { "progress", RC_PROGRESS, { { RV_PROGRESS_ORDER, 3 }, { RV_PROGRESS_KIND, 1 } } },
+};
+
+bool writeReport(const ReportKind& kind, const std::string& file)
+{
+    std::vector<int> values(size_t(reportContentValueCount(kind.content)), 0);
+    for (auto [index, value] : kind.values)
+        values[size_t(index)] = value;
+    return Reporter::ReportFromConsole(tournament().comp, RD_FILE, kind.content, 0, kRounds - 1, file, values);
+}
+
+// The resident set in megabytes now.
+double residentMB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The memory one report takes above what the process holds: a child writes
+// it once and sends its peak resident set less the one it started with.
+// -1 when the child failed.
+double reportMemoryMB(const ReportKind& kind, const std::string& file)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const double start = residentMB();
+        const bool written = writeReport(kind, file);
+        rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const double extra = double(usage.ru_maxrss) / 1024.0 - start;
+        const bool sent = ::write(fds[1], &extra, sizeof extra) == ssize_t(sizeof extra);
+        ::_exit(written && sent ? 0 : 1);
+    }
+    ::close(fds[1]);
+    double extra = -1;
+    if (pid < 0 || ::read(fds[0], &extra, sizeof extra) != ssize_t(sizeof extra))
+        extra = -1;
+    ::close(fds[0]);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return extra;
+}
+
+void BM_Report5000(benchmark::State& state)
+{
+    const ReportKind& kind = kKinds[state.range(0)];
+    state.SetLabel(kind.name);
+    const std::string file
+        = (fs::temp_directory_path() / ("report-bench-" + std::to_string(::getpid()) + ".txt")).string();
+    tournament();
+    const double memory = reportMemoryMB(kind, file);
+    for (auto _ : state)
+        if (!writeReport(kind, file))
+            state.SkipWithError("the report was not written");
+    std::error_code ec;
+    state.counters["file_MB"] = double(fs::file_size(file, ec)) / (1024.0 * 1024.0);
+    state.counters["extra_MB"] = memory;
+    fs::remove(file, ec);
+}
+BENCHMARK(BM_Report5000)->DenseRange(0, int(std::size(kKinds)) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
