@@ -168,11 +168,14 @@ int Dutch17::SRZPairScoreGroupOnColTarget2(
         m5d = std::max(0, g.downfloats - (wl - g.hetTarget + len - gD));
         m6d = std::max(0, g.downfloats - (wl - g.hetTarget + len - gd));
         xu = g.merged ? g.allTarget : g.upfloats;
-        // Counted as FIDE counts them, the moved-down players paired in the
-        // bracket float down too.
-        xd = g.merged             ? g.downfloats + g.allTarget
-            : pt.fideDutchRules() ? g.downfloats + std::max(0, g.hetTarget)
-                                  : g.downfloats;
+        xd = g.merged ? g.downfloats + g.allTarget : g.downfloats;
+        if (!g.merged && pt.fideDutchRules()) {
+            // Counted as FIDE counts them, every moved-down player floats
+            // down, paired in the bracket or not.
+            m5d += wD;
+            m6d += wd;
+            xd += std::max(0, g.hetTarget);
+        }
     }
     if (!redo) {
         g.b5uErrLim = g.b6uErrLim = su;
@@ -244,16 +247,26 @@ void Dutch17::floatTargets(const PlayerGroup& iwrm, const scoreGroup& g, bool tr
                 best.insert(member(m - 1 - k));
             }
         };
-        auto down = [&](int lim, ScoreVector& best, ScoreVector& worst) {
-            for (int k = 0; k < std::min(lim, m); ++k) {
+        // Counted as FIDE counts them, each moved-down player with the float
+        // floats down by at least his score above the bracket's.
+        const bool everyDownfloat = pt.fideDutchRules();
+        auto down = [&](int lim, int flag, ScoreVector& best, ScoreVector& worst) {
+            int k = 0;
+            if (everyDownfloat)
+                for (int pl : iwrm.elem)
+                    if (k < lim && (floatFlags(pl) & flag) != 0) {
+                        best.insert(ps(pl) - s);
+                        ++k;
+                    }
+            for (; k < std::min(lim, m); ++k)
+                best.insert(everyDownfloat || k < g.len() ? 0.0 : member(m - 1 - (k - g.len())));
+            for (k = 0; k < std::min(lim, m); ++k)
                 worst.insert(member(k));
-                best.insert(k < g.len() ? 0.0 : member(m - 1 - (k - g.len())));
-            }
         };
         up(g.b5uErrLim, bU, wU);
         up(g.b6uErrLim, bu, wu);
-        down(g.b5dErrLim, bD, wD);
-        down(g.b6dErrLim, bd, wd);
+        down(g.b5dErrLim, FLOAT_D, bD, wD);
+        down(g.b6dErrLim, FLOAT_d, bd, wd);
     }
     if (tryMode) {
         bU.setv(wU);
