@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/ftpconnectform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The upload connection window ("FTP Connect") over its FtpConnectForm:
 // run(values) shows the values and, on "Connect", leaves the typed ones

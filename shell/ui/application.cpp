@@ -2,9 +2,9 @@
 
 #include "competition/competition.h"
 #include "dialogs/ui/ftpconnectwindow.h"
-#include "dialogs/ui/qtext.h"
 #include "exchange/ftpdumpprocessor.h"
 #include "exchange/ui/updatecheckform.h"
+#include "forms/ui/qtext.h"
 #include "foundation/appinfo.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/inputvaluewindow.h"
 
-#include "dialogs/ui/numedit.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/numedit.h"
+#include "forms/ui/qtext.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // "Quick settings" menu and its lock.
 
 #include "dialogs/ui/accelerationwindow.h"
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/ratingruleswindow.h"
+#include "forms/ui/listviewex.h"
 #include "records/game.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"

@@ -6,8 +6,8 @@
 
 #include "competition/competition.h"
 #include "competition/rankorder.h"
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/numedit.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/numedit.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "shell/competitiontab.h"
