@@ -4,6 +4,7 @@
 #include "forms/ui/recorddialogwindow.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <map>
