@@ -1,8 +1,8 @@
 #include "shell/ui/application.h"
 
 #include "competition/competition.h"
-#include "dialogs/ui/ftpconnectwindow.h"
 #include "exchange/ftpdumpprocessor.h"
+#include "exchange/ui/ftpconnectwindow.h"
 #include "exchange/ui/updatecheckform.h"
 #include "forms/ui/qtext.h"
 #include "foundation/appinfo.h"

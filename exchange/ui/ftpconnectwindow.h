@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ftpconnectform.h"
+#include "exchange/ftpconnectform.h"
 #include "forms/ui/recorddialogwindow.h"
 
 // The upload connection window ("FTP Connect") over its FtpConnectForm:

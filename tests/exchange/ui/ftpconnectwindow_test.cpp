@@ -1,8 +1,8 @@
 // The upload connection window offscreen: its controls under their names,
 // the password masked, typed values taken on Connect, Escape as Cancel.
 
-#include "dialogs/ftpconnectform.h"
-#include "dialogs/ui/ftpconnectwindow.h"
+#include "exchange/ftpconnectform.h"
+#include "exchange/ui/ftpconnectwindow.h"
 #include "tests/foundation/testapp.h"
 #include "tests/qtapplication.h"
 

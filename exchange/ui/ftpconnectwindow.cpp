@@ -1,4 +1,4 @@
-#include "dialogs/ui/ftpconnectwindow.h"
+#include "exchange/ui/ftpconnectwindow.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "dialogs/ftpconnectform.h"
+#include "exchange/ftpconnectform.h"
 
 #include "competition/competition.h"
 

@@ -3,7 +3,7 @@
 // (and marked changed) only when one of them differs.
 
 #include "competition/competition.h"
-#include "dialogs/ftpconnectform.h"
+#include "exchange/ftpconnectform.h"
 #include "tests/competition/competitionfixture.h"
 
 #include <functional>
