@@ -17,7 +17,9 @@ does. An include into a folder on the same floor or above is an error, and so
 is one from a core into any ui/. Within libraries/, a library uses its own
 folder, libraries/common/ and the C headers at the top of libraries/, never
 another library. tests/, bench/ and fuzz/ stand above everything and may
-include anything.
+include anything. Within foundation/, the file layer (the target fileio, its
+files listed in foundation/CMakeLists.txt as FILEIO_SOURCES) stands below the
+rest and includes only its own files.
 
 Reads the tracked *.c, *.cpp and *.h files; prints each include that runs up
 or sideways as FILE:LINE and exits 1 when there is one.
@@ -86,8 +88,19 @@ def fault(source, target):
     return None
 
 
+def file_layer(root):
+    """The foundation's files of the target fileio, as paths from the root."""
+    text = (root / "foundation" / "CMakeLists.txt").read_text(encoding="utf-8")
+    m = re.search(r"set\(FILEIO_SOURCES\s+([^)]*)\)", text)
+    return {"foundation/" + name for name in m.group(1).split()} if m else set()
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
+    fileio = file_layer(root)
+    if not fileio:
+        print("check-layers: no FILEIO_SOURCES in foundation/CMakeLists.txt", file=sys.stderr)
+        return 2
     files = subprocess.run(
         ["git", "ls-files", "--", "*.c", "*.cpp", "*.h"], cwd=root, check=True, capture_output=True, text=True
     ).stdout.split()
@@ -105,6 +118,9 @@ def main():
                 if target is None:
                     continue
                 why = fault(source, target)
+                included = m.group(1)
+                if not why and name in fileio and included.startswith("foundation/") and included not in fileio:
+                    why = "the file layer (fileio) uses the rest of foundation/, which stands above it"
                 if why:
                     print(f'{name}:{number}: #include "{m.group(1)}": {why}')
                     faults += 1
