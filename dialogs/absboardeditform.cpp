@@ -2,7 +2,7 @@
 
 #include "competition/competition.h"
 #include "dialogs/absenceeditform.h"
-#include "dialogs/bindingrow.h"
+#include "forms/bindingrow.h"
 #include "records/absboard.h"
 #include "records/absence.h"
 #include "records/resultcodes.h"

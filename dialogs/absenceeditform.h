@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
 #include "dialogs/boardtoolbar.h"
 #include "dialogs/pairinglock.h"
-#include "dialogs/recorddialog.h"
-#include "dialogs/recordlist.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
+#include "forms/recordlist.h"
 
 #include <functional>
 #include <string>

@@ -8,7 +8,7 @@
 // rules.
 
 #include "competition/competition.h"
-#include "dialogs/listdialogs.h"
+#include "forms/listdialogs.h"
 
 #include <map>
 #include <string>

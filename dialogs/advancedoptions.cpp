@@ -1,6 +1,6 @@
 #include "dialogs/advancedoptions.h"
 
-#include "dialogs/dialogcontrols.h"
+#include "forms/dialogcontrols.h"
 #include "foundation/numbertext.h"
 #include "foundation/tools.h"
 #include "platform/folders.h"

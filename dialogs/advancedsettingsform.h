@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/advancedoptions.h"
-#include "dialogs/bindingrow.h"
-#include "dialogs/recorddialog.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "dialogs/advancedswissform.h"
 
 #include "competition/competition.h"
-#include "dialogs/enablerules.h"
+#include "forms/enablerules.h"
 #include "foundation/enumtables.h"
 #include "foundation/tools.h"
 #include "records/swissengines.h"

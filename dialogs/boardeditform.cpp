@@ -1,8 +1,8 @@
 #include "dialogs/boardeditform.h"
 
 #include "competition/competition.h"
-#include "dialogs/bindingrow.h"
 #include "dialogs/gameeditform.h"
+#include "forms/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "records/board.h"
 #include "records/game.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
 #include "dialogs/boardformbase.h"
+#include "forms/bindingrow.h"
 
 class Board;
 class Competition;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
-#include "dialogs/recorddialog.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/dialogcontrols.h"
-#include "dialogs/recordlist.h"
+#include "forms/dialogcontrols.h"
+#include "forms/recordlist.h"
 #include "records/groupbase.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ struct BoardToolBar
 // next one under the setting autoMoveDown, else idx.
 int boardAfterResultKey(int idx, int count);
 
-// What a list of boards shares (dialogs/recordlist.h), a match's or a team
+// What a list of boards shares (forms/recordlist.h), a match's or a team
 // absence's alike: the owner's operations (both keep their boards in
 // `boards`), the boards a file holds for one owner and the move after a
 // result typed.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/progresschart.h"
-#include "dialogs/recorddialog.h"
+#include "forms/recorddialog.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "dialogs/emailform.h"
 
 #include "competition/competition.h"
-#include "dialogs/bindingrow.h"
+#include "forms/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"

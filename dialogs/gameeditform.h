@@ -1,11 +1,11 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
 #include "dialogs/boardtoolbar.h"
-#include "dialogs/checkpicker.h"
 #include "dialogs/pairinglock.h"
-#include "dialogs/recorddialog.h"
-#include "dialogs/recordlist.h"
+#include "forms/bindingrow.h"
+#include "forms/checkpicker.h"
+#include "forms/recorddialog.h"
+#include "forms/recordlist.h"
 
 #include <functional>
 #include <string>

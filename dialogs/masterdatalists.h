@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competition/competition.h"
-#include "dialogs/listdialogs.h"
+#include "forms/listdialogs.h"
 #include "foundation/defaulttexts.h"
 
 #include <map>
@@ -10,7 +10,7 @@
 #include <vector>
 
 // The competition's own lists, each in its list window and entry window
-// (dialogs/listdialogs.h): periods, categories, game types, teams, titles
+// (forms/listdialogs.h): periods, categories, game types, teams, titles
 // and venues. Every entry is referred to by its position; the competition's
 // removal and exchange renumber every reference, so that a player's
 // category, a game's venue or a round's period still names the same entry

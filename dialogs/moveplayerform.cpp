@@ -3,7 +3,7 @@
 #include "competition/competition.h"
 #include "competition/competitionlist.h"
 #include "competition/compgroup.h"
-#include "dialogs/enablerules.h"
+#include "forms/enablerules.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"

@@ -1,6 +1,6 @@
 #include "dialogs/pairinglock.h"
 
-#include "dialogs/dialogcontrols.h"
+#include "forms/dialogcontrols.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "records/plround.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/recorddialog.h"
+#include "forms/recorddialog.h"
 
 #include <functional>
 #include <vector>

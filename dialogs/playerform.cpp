@@ -2,7 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/bindingrow.h"
+#include "forms/bindingrow.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogs/checkpicker.h"
 #include "dialogs/ratedform.h"
-#include "dialogs/recordlist.h"
+#include "forms/checkpicker.h"
+#include "forms/recordlist.h"
 
 #include <functional>
 #include <optional>

@@ -9,7 +9,7 @@
 // nothing: moving one leaves the competition unchanged.
 
 #include "competition/competition.h"
-#include "dialogs/listdialogs.h"
+#include "forms/listdialogs.h"
 
 #include <map>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
 #include "dialogs/nameinputorder.h"
 #include "dialogs/picturecopy.h"
-#include "dialogs/recorddialog.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
 #include "foundation/enumtables.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/listdialogs.h"
+#include "forms/listdialogs.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "dialogs/roundeditform.h"
 
 #include "competition/competition.h"
-#include "dialogs/bindingrow.h"
+#include "forms/bindingrow.h"
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
-#include "dialogs/recorddialog.h"
-#include "dialogs/storedchoices.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
+#include "forms/storedchoices.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@ class DumpProcessor;
 class ReportFrontEnd;
 
 // The rows of the dump dialogs bind no record field: the choices are kept
-// in one text of the competition (dialogs/storedchoices.h).
+// in one text of the competition (forms/storedchoices.h).
 struct DumpChoices
 {
 };

@@ -1,7 +1,7 @@
 #include "exchange/excelexchform.h"
 
 #include "competition/competition.h"
-#include "dialogs/enablerules.h"
+#include "forms/enablerules.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"

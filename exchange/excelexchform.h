@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
-#include "dialogs/recorddialog.h"
 #include "exchange/excelexchange.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
 
 #include <functional>
 #include <string>

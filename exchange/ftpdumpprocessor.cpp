@@ -1,7 +1,7 @@
 #include "exchange/ftpdumpprocessor.h"
 
 #include "competition/competition.h"
-#include "dialogs/ftpconnectform.h"
+#include "exchange/ftpconnectform.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 

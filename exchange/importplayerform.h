@@ -1,13 +1,13 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
-#include "dialogs/recorddialog.h"
 #include "exchange/importheaders.h"
 #include "exchange/importlist.h"
 #include "exchange/importmapping.h"
 #include "exchange/importsearch.h"
 #include "exchange/playerimport.h"
 #include "exchange/ratinglists.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 // The import dialog's controls bound to the mapping's options, its enabling
 // and showing rules, and the reading of its file.
-#include "dialogs/enablerules.h"
 #include "exchange/importplayerform.h"
+#include "forms/enablerules.h"
 #include "foundation/enumtables.h"
 #include "foundation/settings.h"
 

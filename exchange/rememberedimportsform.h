@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/recorddialog.h"
 #include "exchange/importmapping.h"
+#include "forms/recorddialog.h"
 
 #include <functional>
 #include <map>

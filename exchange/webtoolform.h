@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
-#include "dialogs/recorddialog.h"
 #include "exchange/weboptions.h"
 #include "exchange/webviewer.h"
+#include "forms/bindingrow.h"
+#include "forms/recorddialog.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 // The Webtool dialog's controls, page by page in form order, and its
 // enabling rules.
 #include "competition/competition.h"
-#include "dialogs/enablerules.h"
 #include "exchange/webtoolform.h"
+#include "forms/enablerules.h"
 #include "foundation/enumtables.h"
 
 namespace webtool {

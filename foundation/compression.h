@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/filelimits.h"
+#include "foundation/filelimittable.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and the tests need (scripts/setup.sh: no service it
-# brings is left enabled), checks the formatting (scripts/check-format.sh),
+# brings is left enabled), checks the formatting (scripts/check-format.sh)
+# and that every include runs down the folders' floors (scripts/check-layers.py),
 # checks that the release build (the very tree run.sh builds: scripts/release.sh,
 # with the benchmark program) compiles without warnings and starts, runs the randomized
 # pairing tests (CTest label `property`) in that optimized build, where they
@@ -18,6 +19,7 @@ source scripts/release.sh
 ovrando_install_tests
 
 scripts/check-format.sh
+scripts/check-layers.py
 
 # The very tree run.sh builds (with the `property` test programs and no other).
 ovrando_release_build

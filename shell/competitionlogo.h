@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialogcontrols.h"
+#include "forms/dialogcontrols.h"
 #include "reports/reportfrontend.h"
 
 #include <functional>

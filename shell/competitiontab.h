@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/bindingrow.h"
-#include "dialogs/dialogcontrols.h"
+#include "forms/bindingrow.h"
+#include "forms/dialogcontrols.h"
 #include "foundation/intlist.h"
 #include "records/compoptions.h"
 #include "records/compscores.h"

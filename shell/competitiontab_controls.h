@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialogcontrols.h"
+#include "forms/dialogcontrols.h"
 
 // The Competition tab's controls by name. The binding table binds every
 // control by its constant and the tab's code, its enabling rules, its window

@@ -1,6 +1,6 @@
 #include "dialogs/ui/absboardwindow.h"
 
-#include "dialogs/ui/numedit.h"
+#include "forms/ui/numedit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/absboardeditform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window "Absence board" over its own AbsBoardEditForm: the member, the
 // board's score code and the minor scores of one board of a team absence.

@@ -1,6 +1,6 @@
 #include "dialogs/ui/absencequestionwindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "foundation/dialogform.h"
 
 #include <QComboBox>

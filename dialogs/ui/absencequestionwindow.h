@@ -2,7 +2,7 @@
 
 #include "competition/generateabsenceform.h"
 #include "dialogs/absencequestionform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "dialogs/ui/absencewindow.h"
 
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/numedit.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/numedit.h"
+#include "forms/ui/qtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

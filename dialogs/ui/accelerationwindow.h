@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/accelerationrules.h"
-#include "dialogs/ui/listwindows.h"
+#include "forms/ui/listwindows.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/advancedsettingsform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window "Advanced settings" over its own AdvancedSettingsForm: the tabs
 // "Start", "Competition", "Preferences" and "Debug", the tables' pop-up menu

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/advancedswissform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window "Advanced Swiss options" over its own AdvancedSwissForm, on the
 // pages "Common", "Dutch (Rating)" and "Others". run shows the competition's

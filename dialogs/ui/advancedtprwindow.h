@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/advancedtprform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window "Advanced TPR settings" over its own AdvancedTPRForm. run shows
 // the competition's advanced TPR settings modally and writes them back on

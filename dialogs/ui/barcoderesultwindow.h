@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/barcoderesultform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The barcode result entry (caption "Barcode result entry"): the scan field,
 // the four lines that describe the selected game or board, the three result

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/boardscoreform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window "Board scores" over its own BoardScoreForm. run shows the
 // competition's board scores modally and writes them back on OK; the caller

@@ -1,6 +1,6 @@
 #include "dialogs/ui/boardwindow.h"
 
-#include "dialogs/ui/numedit.h"
+#include "forms/ui/numedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/catabsenceform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 class CompGroup;
 class Competition;

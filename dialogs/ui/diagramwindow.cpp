@@ -1,6 +1,6 @@
 #include "dialogs/ui/diagramwindow.h"
 
-#include "dialogs/ui/colorcombo.h"
+#include "forms/ui/colorcombo.h"
 #include "records/ui/qtnamecardcanvas.h"
 #include "reports/ui/formprinting.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/diagramform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <QImage>
 #include <functional>

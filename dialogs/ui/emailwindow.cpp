@@ -1,6 +1,6 @@
 #include "dialogs/ui/emailwindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

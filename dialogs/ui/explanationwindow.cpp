@@ -1,6 +1,6 @@
 #include "dialogs/ui/explanationwindow.h"
 
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 
 #include <QColor>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/explanationform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The pairing explanation (caption "Explanation"): the two players and the
 // round chosen above, the explanation in the box "Select pairing" in black

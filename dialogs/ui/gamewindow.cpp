@@ -1,9 +1,9 @@
 #include "dialogs/ui/gamewindow.h"
 
-#include "dialogs/ui/checkmenu.h"
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/numedit.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/checkmenu.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/numedit.h"
+#include "forms/ui/qtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

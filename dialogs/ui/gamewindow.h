@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/gameeditform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <QPoint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/groupreportdialogform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The result-submission dialog ("Result submission"): the report's choices
 // on the tabs "Report" and "Advanced" over OK and Cancel. Made once and

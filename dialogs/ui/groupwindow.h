@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/groupeditform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The group editor's window (caption "Group"): the tabs General and Memo
 // over its form. The owner calls form().init, then runModal, and refreshes

@@ -1,6 +1,6 @@
 #include "dialogs/ui/moveplayerwindow.h"
 
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 
 #include <QComboBox>
 #include <QFormLayout>

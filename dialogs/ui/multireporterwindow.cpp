@@ -1,6 +1,6 @@
 #include "dialogs/ui/multireporterwindow.h"
 
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 
 #include <QFontMetrics>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/multireporterform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The report batch dialog (caption "Generate multiple documents"): the
 // check list of documents over the destination, the format and "Add index",

@@ -1,7 +1,7 @@
 // The row of name edits the participant and team-member windows share.
 
 #include "dialogs/nameinputorder.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>

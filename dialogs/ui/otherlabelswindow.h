@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/otherlabelsform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window of the competition's names of the five free absence reasons
 // (caption "Other absence names"). run(c) edits the names of c modally and

@@ -1,8 +1,8 @@
 // The picture page the participant and team-member windows share.
 
 #include "dialogs/picturecopy.h"
-#include "dialogs/ui/qtext.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/qtext.h"
+#include "forms/ui/recorddialogwindow.h"
 #include "platform/imaging.h"
 #include "records/ui/drawtools.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/ui/playerwindow.h"
 
-#include "dialogs/ui/checkmenu.h"
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/checkmenu.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/qtext.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "dialogs/ui/preferenceswindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 
 #include <QBoxLayout>
 #include <QFont>

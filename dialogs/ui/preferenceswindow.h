@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/preferencesform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window "Preferences" over its own PreferencesForm: the tabs of its
 // rows, then "&Defaults" beside OK and Cancel. The printing font is chosen

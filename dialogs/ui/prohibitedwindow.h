@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/prohibitedform.h"
-#include "dialogs/ui/listwindows.h"
+#include "forms/ui/listwindows.h"
 
 // The window "Prohibited pairings": the four lists of pairs on their tabs, over the
 // form that can open it on a game's pair (run(competition, game)).

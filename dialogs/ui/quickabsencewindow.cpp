@@ -1,7 +1,7 @@
 #include "dialogs/ui/quickabsencewindow.h"
 
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/qtext.h"
 
 #include <QLabel>
 #include <QMenu>

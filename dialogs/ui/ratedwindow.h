@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/ratedform.h"
-#include "dialogs/ui/qtext.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/qtext.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/ratingrules.h"
-#include "dialogs/ui/listwindows.h"
+#include "forms/ui/listwindows.h"
 
 // The "Rating rules" window: the K-factor rules and the McMahon rules on
 // their tab pages, the McMahon page headed by the selected group's name.

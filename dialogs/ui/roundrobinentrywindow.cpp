@@ -1,6 +1,6 @@
 #include "dialogs/ui/roundrobinentrywindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 
 #include <QAction>
 #include <QComboBox>

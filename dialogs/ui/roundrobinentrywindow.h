@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/roundrobinentryform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 class QMenu;
 class QTableWidget;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/roundeditform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The round editor's window (caption "Round"): the tabs General, Details,
 // Amsterdams (shown only under the Amsterdam system) and Memo over its form.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/swappairingform.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The exchange of two players in the pairing (caption "Exchange players"):
 // under the header "Exchange players in pairing" the two players, the range

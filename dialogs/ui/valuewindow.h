@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ui/recorddialogwindow.h"
 #include "dialogs/valueform.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The window "Values" over its own ValueForm: the competition's value
 // scores on three tab pages, with Copy scores beside OK and Cancel. run

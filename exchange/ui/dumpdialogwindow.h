@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ui/recorddialogwindow.h"
 #include "exchange/dumpdialog.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

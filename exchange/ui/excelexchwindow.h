@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ui/recorddialogwindow.h"
 #include "exchange/excelexchform.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // The Excel exchange's dialog "Excel exchange" over its ExcelExchForm: the
 // tool buttons Exit, Export and Import above the pages "Export" and

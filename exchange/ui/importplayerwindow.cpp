@@ -1,7 +1,7 @@
 #include "exchange/ui/importplayerwindow.h"
 
-#include "dialogs/recordlist.h"
 #include "exchange/ui/importlistmodel.h"
+#include "forms/recordlist.h"
 #include "foundation/settings.h"
 #include "texts/texttargets.h"
 

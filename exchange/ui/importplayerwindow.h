@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ui/recorddialogwindow.h"
 #include "exchange/importplayerform.h"
+#include "forms/ui/recorddialogwindow.h"
 
 class ImportListModel;
 class QItemSelection;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ui/recorddialogwindow.h"
 #include "exchange/rememberedimportsform.h"
+#include "forms/ui/recorddialogwindow.h"
 
 // "Select remembered import" over its RememberedImportsForm: the remembered
 // imports of a mode in a drop-down list, "OK", "Cancel", "Delete" and

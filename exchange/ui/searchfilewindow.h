@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ui/recorddialogwindow.h"
 #include "exchange/searchfileform.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "exchange/ui/webtoolwindow.h"
 
-#include "dialogs/ui/qtext.h"
 #include "exchange/website.h"
+#include "forms/ui/qtext.h"
 #include "platform/folders.h"
 
 #include <QApplication>

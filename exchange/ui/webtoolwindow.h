@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogs/ui/recorddialogwindow.h"
 #include "exchange/ftpconnection.h"
 #include "exchange/webtoolform.h"
+#include "forms/ui/recorddialogwindow.h"
 
 #include <functional>
 #include <string>

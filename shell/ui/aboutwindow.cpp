@@ -1,6 +1,6 @@
 #include "shell/ui/aboutwindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "foundation/appinfo.h"
 #include "shell/startup.h"
 

@@ -1,8 +1,8 @@
 #include "shell/ui/competitiontabpage.h"
 
-#include "dialogs/ui/controlwidgets.h"
-#include "dialogs/ui/qtext.h"
-#include "dialogs/ui/widgetcast.h"
+#include "forms/ui/controlwidgets.h"
+#include "forms/ui/qtext.h"
+#include "forms/ui/widgetcast.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

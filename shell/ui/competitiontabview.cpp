@@ -1,7 +1,7 @@
 #include "shell/ui/competitiontabview.h"
 
 #include "competition/competition.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/picturewrapper.h"
 #include "shell/competitionlogo.h"

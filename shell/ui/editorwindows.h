@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ui/windowregistry.h"
+#include "forms/ui/windowregistry.h"
 
 #include <QWidget>
 #include <functional>
@@ -37,7 +37,7 @@ class WindowedAbsenceQuestion;
 // steps) and to one another (the game and absence dialogs open their board
 // dialogs, the participant dialog its member dialog). The windows, their
 // set-ups and the hooks' life cycle are the WindowRegistry's
-// (dialogs/ui/windowregistry.h); each window is prepared (prepareForm, with
+// (forms/ui/windowregistry.h); each window is prepared (prepareForm, with
 // the splash and the window texts) when it is made.
 //
 // Adding a dialog here: one line in the constructor.
@@ -49,14 +49,14 @@ class WindowedAbsenceQuestion;
 //    fn), fn running window<Window>().run(...); the slot is a new member of
 //    MainWindowHooks that the command's handler calls
 //    (shell/commandtable.h). install() fills it, uninstall() empties it.
-// 3. A list with its edit window (dialogs/listdialogs.h): a list of the
+// 3. A list with its edit window (forms/listdialogs.h): a list of the
 //    Base data menu is baseDataList<Trait>(BaseDataEditor::Kind), or
 //    baseDataListIn<Window, Traits...>(kind) for a window of several lists
 //    or of rules of its own; another,
 //    opened by a menu command of its own, is hook(cmd.hooks,
 //    &MainWindowHooks::slot, listEditor<Trait>()).
 // 4. A sub-editor, opened from a list inside another dialog
-//    (dialogs/recordlist.h): subEditor<OuterWindow, InnerWindow>(
+//    (forms/recordlist.h): subEditor<OuterWindow, InnerWindow>(
 //    &OuterForm::list).
 // 5. A dialog a Competition-tab button opens: tabDialog<Window>(button,
 //    after); `after` runs when the dialog closed with OK.

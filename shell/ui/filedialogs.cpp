@@ -1,6 +1,6 @@
 #include "shell/ui/filedialogs.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 
 #include <QFileDialog>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "shell/ui/infowindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "texts/ui/windowstrings.h"
 
 #include <QKeyEvent>

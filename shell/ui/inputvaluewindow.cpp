@@ -1,8 +1,8 @@
 #include "shell/ui/inputvaluewindow.h"
 
-#include "dialogs/ui/numedit.h"
-#include "dialogs/ui/qtext.h"
-#include "dialogs/ui/windowplacement.h"
+#include "forms/ui/numedit.h"
+#include "forms/ui/qtext.h"
+#include "forms/ui/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/qtext.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"

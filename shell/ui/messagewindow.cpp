@@ -1,6 +1,6 @@
 #include "shell/ui/messagewindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "shell/messagelayout.h"
 #include "texts/ui/windowstrings.h"
 

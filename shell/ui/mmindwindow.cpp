@@ -1,6 +1,6 @@
 #include "shell/ui/mmindwindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "foundation/settings.h"
 #include "shell/startup.h"
 #include "texts/ui/windowstrings.h"

@@ -2,7 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "pairing/pairings.h"
 #include "records/plround.h"
 #include "shell/messagelayout.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/progresswindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/ui/recordlistmodel.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 
 RecordListModel::RecordListModel(QObject* parent)
     : QAbstractTableModel(parent)

@@ -1,6 +1,6 @@
 #include "shell/ui/singleinstance.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "foundation/appinfo.h"
 #include "platform/folders.h"
 #include "shell/instancemessage.h"

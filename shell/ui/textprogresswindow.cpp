@@ -1,6 +1,6 @@
 #include "shell/ui/textprogresswindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "shell/messagelayout.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/ui/tipswindow.h"
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "foundation/settings.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 // The list-and-editor family driven without a screen: a list window's form
 // with the entry window of one of its lists bound as the registration binds
-// them (dialogs/ui/windowregistry.h).
+// them (forms/ui/windowregistry.h).
 
-#include "dialogs/listdialogs.h"
+#include "forms/listdialogs.h"
 
 #include <functional>
 

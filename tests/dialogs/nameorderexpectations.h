@@ -6,8 +6,8 @@
 // name-order table; each checks its own binding against these cases.
 
 #include "competition/competition.h"
-#include "dialogs/dialogcontrols.h"
 #include "dialogs/nameinputorder.h"
+#include "forms/dialogcontrols.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

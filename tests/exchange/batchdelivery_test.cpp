@@ -4,7 +4,7 @@
 // arrives is compared with what the same batch writes into a folder.
 
 #include "dialogs/emailform.h"
-#include "dialogs/ftpconnectform.h"
+#include "exchange/ftpconnectform.h"
 #include "exchange/ftpdumpprocessor.h"
 #include "foundation/dialogform.h"
 #include "platform/transferlibs.h"

@@ -1,7 +1,7 @@
 #include "competition/competition.h"
 #include "dialogs/absenceeditform.h"
 #include "dialogs/ui/absencewindow.h"
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
 #include "records/absence.h"
 #include "records/plround.h"

@@ -1,6 +1,6 @@
 #include "competition/competition.h"
 #include "dialogs/ui/advancedsettingswindow.h"
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/settings.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/qtapplication.h"

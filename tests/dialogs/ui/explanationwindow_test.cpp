@@ -4,7 +4,7 @@
 // as they were.
 
 #include "dialogs/ui/explanationwindow.h"
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 #include "tests/pairing/pairingfixture.h"
 #include "tests/qtapplication.h"
 

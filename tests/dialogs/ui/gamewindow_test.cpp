@@ -4,9 +4,9 @@
 // match drawn and kept as a screenshot beside the tests.
 
 #include "dialogs/gameeditform.h"
-#include "dialogs/ui/checkmenu.h"
 #include "dialogs/ui/gamewindow.h"
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/checkmenu.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "records/resultcodes.h"

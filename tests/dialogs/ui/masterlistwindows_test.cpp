@@ -6,10 +6,10 @@
 // with its entry window open is drawn and kept as a picture.
 
 #include "dialogs/masterdatalists.h"
-#include "dialogs/ui/checkmenu.h"
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/listwindows.h"
-#include "dialogs/ui/windowregistry.h"
+#include "forms/ui/checkmenu.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/listwindows.h"
+#include "forms/ui/windowregistry.h"
 #include "foundation/dialogform.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/qtapplication.h"

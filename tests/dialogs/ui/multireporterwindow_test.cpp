@@ -2,8 +2,8 @@
 // the batch takes at once (OK follows), the format row hides with its label
 // for the mail, and the ticks stay with the competition after Escape.
 
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/multireporterwindow.h"
+#include "forms/ui/listviewex.h"
 #include "tests/qtapplication.h"
 #include "tests/reports/reportfixture.h"
 

@@ -1,7 +1,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/pairingnumberwindow.h"
+#include "forms/ui/listviewex.h"
 #include "records/player.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"

@@ -5,9 +5,9 @@
 
 #include "competition/competition.h"
 #include "dialogs/playerform.h"
-#include "dialogs/ui/checkmenu.h"
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/playerwindow.h"
+#include "forms/ui/checkmenu.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "platform/qt/qtimagecodec.h"

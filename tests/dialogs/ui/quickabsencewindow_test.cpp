@@ -1,7 +1,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/quickabsencewindow.h"
+#include "forms/ui/listviewex.h"
 #include "records/absence.h"
 #include "records/player.h"
 #include "records/plround.h"

@@ -4,8 +4,8 @@
 // pressed.
 
 #include "dialogs/ui/accelerationwindow.h"
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/ratingruleswindow.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
 #include "records/game.h"
 #include "tests/competition/competitionfixture.h"

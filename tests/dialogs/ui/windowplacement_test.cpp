@@ -10,7 +10,7 @@
 #include "dialogs/ui/advancedsettingswindow.h"
 #include "dialogs/ui/individualwindow.h"
 #include "dialogs/ui/preferenceswindow.h"
-#include "dialogs/ui/recorddialogwindow.h"
+#include "forms/ui/recorddialogwindow.h"
 #include "records/individual.h"
 #include "records/player.h"
 #include "tests/competition/competitionfixture.h"

@@ -6,7 +6,7 @@
 // open with nothing stored. Under Xvfb each dialog is kept as a screenshot.
 
 #include "dialogs/emailform.h"
-#include "dialogs/ftpconnectform.h"
+#include "exchange/ftpconnectform.h"
 #include "exchange/ftpdumpprocessor.h"
 #include "exchange/ui/dumpwindow.h"
 #include "exchange/ui/xmloptionswindow.h"

@@ -4,7 +4,7 @@
 // competition, finds its controls by name and clicks them as a user would
 // (a check box through its own click, which toggles it whatever the style).
 
-#include "dialogs/dialogcontrols.h"
+#include "forms/dialogcontrols.h"
 
 #include <QCheckBox>
 #include <QTest>

@@ -6,9 +6,9 @@
 
 #include "competition/competition.h"
 #include "competition/rankorder.h"
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/numedit.h"
 #include "dialogs/ui/ratingruleswindow.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/numedit.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "shell/competitiontab.h"

@@ -4,8 +4,8 @@
 // read back, and every reference the files hold names what exists.
 
 #include "competition/compgroup.h"
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/moveplayerwindow.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/category.h"
 #include "records/absence.h"
 #include "records/game.h"

@@ -6,7 +6,7 @@
 
 #include "competition/compgroup.h"
 #include "competition/ranklayout.h"
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
 #include "records/game.h"
 #include "records/options_systems.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ui/numedit.h"
+#include "forms/ui/numedit.h"
 #include "foundation/dialogform.h"
 #include "shell/ui/inputvaluewindow.h"
 #include "tests/foundation/testapp.h"

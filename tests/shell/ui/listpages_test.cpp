@@ -5,7 +5,7 @@
 // one list to the History tab.
 
 #include "competition/compgroup.h"
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"

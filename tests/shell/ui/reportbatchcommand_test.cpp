@@ -2,8 +2,8 @@
 // the current competition, names its documents as the menus show them, and
 // shows the documents ticked before ticked again.
 
-#include "dialogs/ui/listviewex.h"
 #include "dialogs/ui/multireporterwindow.h"
+#include "forms/ui/listviewex.h"
 #include "shell/maincommands.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/mainwindow.h"

@@ -7,10 +7,10 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/ui/listviewex.h"
-#include "dialogs/ui/numedit.h"
-#include "dialogs/ui/qtext.h"
 #include "exchange/ui/updatecheckform.h"
+#include "forms/ui/listviewex.h"
+#include "forms/ui/numedit.h"
+#include "forms/ui/qtext.h"
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"

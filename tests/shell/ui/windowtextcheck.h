@@ -5,7 +5,7 @@
 // window's own objects by theirs (the windows it owns left out; its menus
 // belong to it; a name no object has exactly may differ in case).
 
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "tests/texts/textmarker.h"
 #include "texts/texttargets.h"
 #include "texts/ui/windowstrings.h"

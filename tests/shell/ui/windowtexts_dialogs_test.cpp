@@ -6,8 +6,8 @@
 
 #include "dialogs/masterdatalists.h"
 #include "dialogs/prohibitedform.h"
-#include "dialogs/ui/listwindows.h"
 #include "dialogs/ui/prohibitedwindow.h"
+#include "forms/ui/listwindows.h"
 #include "shell/maincommands.h"
 #include "shell/ui/editorwindows.h"
 #include "shell/ui/mainwindow.h"

@@ -6,9 +6,9 @@
 
 #include "competition/competition.h"
 #include "dialogs/extopponentlist.h"
-#include "dialogs/ui/listwindows.h"
-#include "dialogs/ui/qtext.h"
 #include "dialogs/ui/roundwindow.h"
+#include "forms/ui/listwindows.h"
+#include "forms/ui/qtext.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
 #include "shell/ui/editorwindows.h"

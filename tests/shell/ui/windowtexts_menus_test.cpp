@@ -6,7 +6,7 @@
 
 #include "competition/competition.h"
 #include "dialogs/ui/advancedswisswindow.h"
-#include "dialogs/ui/qtext.h"
+#include "forms/ui/qtext.h"
 #include "shell/maincommands.h"
 #include "shell/ui/competitiontabview.h"
 #include "shell/ui/editorwindows.h"

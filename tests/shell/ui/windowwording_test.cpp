@@ -6,7 +6,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "dialogs/ui/listviewex.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
 #include "records/absence.h"
 #include "records/plround.h"
