@@ -55,9 +55,15 @@ struct Entrant
 
 template <int N> class BracketPairer;
 
-// A bracket's weights, [a * n + b] for entrants a > b (b ranks higher):
-// tens of megabytes for a large one.
+// A bracket's weights, [pairAt(a, b)] for entrants a > b (b ranks higher):
+// the triangle below the diagonal, hundreds of megabytes for a bracket of
+// thousands.
 template <int M> using WeightTable = std::vector<WideInt<M>, platform::LargeTableAllocator<WideInt<M>>>;
+
+static size_t pairAt(int a, int b)
+{
+    return size_t(a) * size_t(a - 1) / 2 + size_t(b);
+}
 
 class DutchMatcher
 {
@@ -182,6 +188,22 @@ private:
         return std::get<WeightTable<M>>(weightTables);
     }
     std::tuple<WeightTable<2>, WeightTable<4>, WeightTable<8>, WeightTable<16>, WeightTable<32>> weightTables;
+    // Gives back the memory of the tables and matching of every width but
+    // M's: a large bracket's take hundreds of megabytes, and the next
+    // bracket of another width would keep them beside its own.
+    template <int M> void releaseExcept()
+    {
+        auto releaseTable = [&]<int W>(WeightTable<W>& t) {
+            if constexpr (W != M)
+                WeightTable<W>().swap(t);
+        };
+        auto releaseMatching = [&]<int W>(std::unique_ptr<BasicWeightedMatching<WideInt<W>>>& m) {
+            if constexpr (W != M)
+                m.reset();
+        };
+        std::apply([&](auto&... t) { (releaseTable(t), ...); }, weightTables);
+        std::apply([&](auto&... m) { (releaseMatching(m), ...); }, matchings);
+    }
 };
 
 // The decisions that pair one bracket, over its base weights in a matching
@@ -269,7 +291,7 @@ private:
     }
     Weight& base(int a, int b)
     {
-        return baseW[size_t(std::max(a, b)) * size_t(n) + size_t(std::min(a, b))];
+        return baseW[pairAt(std::max(a, b), std::min(a, b))];
     }
     int mate(int v) const
     {
@@ -437,7 +459,7 @@ int DutchMatcher::weightFields(bool special, bool final)
 template <int N>
 typename BracketPairer<N>::Weight BracketPairer<N>::exchangeWeight(int small, int large, int smallIndex) const
 {
-    Weight r = baseW[size_t(large) * size_t(n) + size_t(small)];
+    Weight r = baseW[pairAt(large, small)];
     if (r.isZero())
         return r;
     // Fewest exchanges, then the least difference of the exchanged
@@ -769,11 +791,11 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
 {
     const int n = int(cur.size());
     WeightTable<K>& w = weights<K>();
-    w.assign(size_t(n) * size_t(n), WideInt<K>(0));
+    w.assign(pairAt(n, 0), WideInt<K>(0));
     int width = 0;
     for (int lo = mdps; lo < n; ++lo)
         for (int hi = 0; hi < lo; ++hi) {
-            WideInt<K>& x = w[size_t(lo) * size_t(n) + size_t(hi)];
+            WideInt<K>& x = w[pairAt(lo, hi)];
             x = edgeWeight<WideInt<K>>(hi, lo, special, final);
             width = std::max(width, x.width());
         }
@@ -792,6 +814,7 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
             for (size_t k = 0; k < w.size(); ++k)
                 narrow[k] = WideInt<M>::narrowed(w[k]);
         }
+        releaseExcept<M>();
         if (spare > 0)
             for (WideInt<M>& x : narrow)
                 if (!x.isZero())
