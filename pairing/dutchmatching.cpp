@@ -176,9 +176,10 @@ private:
             kept = std::make_unique<BasicWeightedMatching<WideInt<M>>>(0);
         return *kept;
     }
-    std::tuple<std::unique_ptr<BasicWeightedMatching<WideInt<2>>>, std::unique_ptr<BasicWeightedMatching<WideInt<4>>>,
-        std::unique_ptr<BasicWeightedMatching<WideInt<8>>>, std::unique_ptr<BasicWeightedMatching<WideInt<16>>>,
-        std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
+    std::tuple<std::unique_ptr<BasicWeightedMatching<WideInt<2>>>, std::unique_ptr<BasicWeightedMatching<WideInt<3>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<4>>>, std::unique_ptr<BasicWeightedMatching<WideInt<5>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<6>>>, std::unique_ptr<BasicWeightedMatching<WideInt<8>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<16>>>, std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
         matchings;
     // One table of weights per width, likewise kept: a new table of a few
     // megabytes per bracket cost more in mapping its pages than in filling
@@ -187,7 +188,9 @@ private:
     {
         return std::get<WeightTable<M>>(weightTables);
     }
-    std::tuple<WeightTable<2>, WeightTable<4>, WeightTable<8>, WeightTable<16>, WeightTable<32>> weightTables;
+    std::tuple<WeightTable<2>, WeightTable<3>, WeightTable<4>, WeightTable<5>, WeightTable<6>, WeightTable<8>,
+        WeightTable<16>, WeightTable<32>>
+        weightTables;
     // Gives back the memory of the tables and matching of every width but
     // M's: a large bracket's take hundreds of megabytes, and the next
     // bracket of another width would keep them beside its own.
@@ -824,8 +827,14 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
     };
     if (need <= WideInt<2>::bits)
         return pairIn(std::integral_constant<int, std::min(K, 2)>());
+    if (need <= WideInt<3>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 3)>());
     if (need <= WideInt<4>::bits)
         return pairIn(std::integral_constant<int, std::min(K, 4)>());
+    if (need <= WideInt<5>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 5)>());
+    if (need <= WideInt<6>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 6)>());
     if (need <= WideInt<8>::bits)
         return pairIn(std::integral_constant<int, std::min(K, 8)>());
     if (need <= WideInt<16>::bits)
@@ -844,8 +853,14 @@ bool DutchMatcher::pairBracket(bool special, bool final, std::vector<std::pair<i
     bool ok = false;
     if (bits <= WideInt<2>::bits)
         ok = pairWithWeights<2>(special, final, pairs);
+    else if (bits <= WideInt<3>::bits)
+        ok = pairWithWeights<3>(special, final, pairs);
     else if (bits <= WideInt<4>::bits)
         ok = pairWithWeights<4>(special, final, pairs);
+    else if (bits <= WideInt<5>::bits)
+        ok = pairWithWeights<5>(special, final, pairs);
+    else if (bits <= WideInt<6>::bits)
+        ok = pairWithWeights<6>(special, final, pairs);
     else if (bits <= WideInt<8>::bits)
         ok = pairWithWeights<8>(special, final, pairs);
     else if (bits <= WideInt<16>::bits)

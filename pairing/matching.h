@@ -486,7 +486,10 @@ private:
 using WeightedMatching = BasicWeightedMatching<long>;
 extern template class BasicWeightedMatching<long>;
 extern template class BasicWeightedMatching<WideInt<2>>;
+extern template class BasicWeightedMatching<WideInt<3>>;
 extern template class BasicWeightedMatching<WideInt<4>>;
+extern template class BasicWeightedMatching<WideInt<5>>;
+extern template class BasicWeightedMatching<WideInt<6>>;
 extern template class BasicWeightedMatching<WideInt<8>>;
 extern template class BasicWeightedMatching<WideInt<16>>;
 extern template class BasicWeightedMatching<WideInt<32>>;

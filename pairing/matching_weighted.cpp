@@ -839,7 +839,10 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
 
 template class BasicWeightedMatching<long>;
 template class BasicWeightedMatching<WideInt<2>>;
+template class BasicWeightedMatching<WideInt<3>>;
 template class BasicWeightedMatching<WideInt<4>>;
+template class BasicWeightedMatching<WideInt<5>>;
+template class BasicWeightedMatching<WideInt<6>>;
 template class BasicWeightedMatching<WideInt<8>>;
 template class BasicWeightedMatching<WideInt<16>>;
 template class BasicWeightedMatching<WideInt<32>>;
