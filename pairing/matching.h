@@ -307,21 +307,33 @@ private:
         const size_t hi = size_t(std::max(u, v)), lo = size_t(std::min(u, v));
         return hi * (hi - 1) / 2 + lo - 1;
     }
+    // An edge of a blossom's row or column: the two vertices whose edge it
+    // copies (none: 0 and 0).
+    struct Copy
+    {
+        int u = 0, v = 0;
+    };
     // The edge from u to v: between two vertices, made from their weight;
-    // from or to a blossom, its copy.
+    // from or to a blossom, the edge between the vertices its copy names.
     Edge edge(int u, int v) const
     {
-        if (u > m_n || v > m_n)
-            return u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)]
-                           : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+        if (u > m_n || v > m_n) {
+            const Copy c = u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)]
+                                   : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+            return Edge { c.u, c.v, c.u && c.v ? m_w[pairIndex(c.u, c.v)] : W(0) };
+        }
         if (u == 0 || v == 0)
             return Edge {};
         return Edge { u, v, m_w[pairIndex(u, v)] };
     }
     // The copy of the edge from u to v, one of them a blossom.
-    Edge& copyOf(int u, int v)
+    Copy& copyOf(int u, int v)
     {
         return u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)] : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+    }
+    void setCopy(int u, int v, const Edge& e)
+    {
+        copyOf(u, v) = Copy { e.u, e.v };
     }
     // The member of blossom b that holds vertex x (0 none); a vertex holds
     // itself.
@@ -426,11 +438,13 @@ private:
     // The copies of a blossom b's edges: [b - n - 1][x] its edge to x (up to
     // 2n), and to b from a vertex x (up to n); made when the blossom number
     // is first taken, and written whole whenever a blossom takes it, before
-    // any read. Most blossom numbers are never taken, and an edge between
-    // two vertices needs no copy of its ends: a table of edges over every
-    // vertex and blossom number made the memory of a large bracket's
-    // matching.
-    std::vector<std::vector<Edge>> m_blossomRow, m_blossomColumn;
+    // any read. A copy names the two vertices only: their weight is read
+    // where it is kept (a copy is made again, see listCopies, before any
+    // read after their weight changed). Many blossom numbers are never taken,
+    // and an edge between two vertices needs no copy of its ends: a table of
+    // edges with their weights over every vertex and blossom number made
+    // most of the memory of a large bracket's matching.
+    std::vector<std::vector<Copy>> m_blossomRow, m_blossomColumn;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     // The root of each labelled outermost blossom's tree, and the trees an

@@ -315,8 +315,8 @@ template <class W> void BasicWeightedMatching<W>::refreshListed()
     std::sort(m_listed.begin(), m_listed.end(), [](const Listed& x, const Listed& y) { return x.height < y.height; });
     for (const Listed& c : m_listed) {
         const Edge e = bestEdge(c.walked, c.other);
-        copyOf(c.walked, c.other) = e;
-        copyOf(c.other, c.walked) = Edge { e.v, e.u, e.w };
+        setCopy(c.walked, c.other, e);
+        copyOf(c.other, c.walked) = Copy { e.v, e.u };
     }
     m_listed.clear();
 }
@@ -626,7 +626,7 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
         m_blossomColumn[at].resize(m_blossomColumn.size() + 1);
     }
     for (int x = 1; x <= m_nx; ++x)
-        copyOf(b, x).w = copyOf(x, b).w = W(0);
+        copyOf(b, x) = copyOf(x, b) = Copy {};
     m_floFrom[at].assign(size_t(m_n + 1), 0);
     // The slack of each edge taken so far, kept beside it.
     m_rowDelta.resize(m_stride);
@@ -635,14 +635,13 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
             if (unused(x))
                 continue;
             const Edge e = edge(xs, x);
-            Edge& cur = copyOf(b, x);
-            if (isNil(cur.w)) {
-                cur = e;
-                copyOf(x, b) = edge(x, xs);
+            if (isNil(edge(b, x).w)) {
+                setCopy(b, x, e);
+                setCopy(x, b, edge(x, xs));
                 m_rowDelta[size_t(x)] = delta(e);
             } else if (const W d = delta(e); d < m_rowDelta[size_t(x)]) {
-                cur = e;
-                copyOf(x, b) = edge(x, xs);
+                setCopy(b, x, e);
+                setCopy(x, b, edge(x, xs));
                 m_rowDelta[size_t(x)] = d;
             }
         }
