@@ -793,15 +793,13 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
 template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
 {
     const int n = int(cur.size());
-    WeightTable<K>& w = weights<K>();
-    w.assign(pairAt(n, 0), WideInt<K>(0));
+    // The weights are made twice, first for their width alone: a table in
+    // the words that every step of building them takes beside the one in
+    // the fewest words that hold them took twice the memory of the latter.
     int width = 0;
     for (int lo = mdps; lo < n; ++lo)
-        for (int hi = 0; hi < lo; ++hi) {
-            WideInt<K>& x = w[pairAt(lo, hi)];
-            x = edgeWeight<WideInt<K>>(hi, lo, special, final);
-            width = std::max(width, x.width());
-        }
+        for (int hi = 0; hi < lo; ++hi)
+            width = std::max(width, edgeWeight<WideInt<K>>(hi, lo, special, final).width());
     // The orders of candidates add at most twice the players in the low
     // bits; the matching doubles weights and keeps a sign: five bits of room
     // in the fewest words. The bits those words have beyond it widen the
@@ -811,18 +809,17 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
     const int room = 3 * countBits + 1;
     auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
         const int spare = WideInt<M>::bits - need;
-        WeightTable<M>& narrow = weights<M>();
-        if constexpr (M != K) {
-            narrow.resize(w.size());
-            for (size_t k = 0; k < w.size(); ++k)
-                narrow[k] = WideInt<M>::narrowed(w[k]);
-        }
         releaseExcept<M>();
-        if (spare > 0)
-            for (WideInt<M>& x : narrow)
-                if (!x.isZero())
+        WeightTable<M>& w = weights<M>();
+        w.assign(pairAt(n, 0), WideInt<M>(0));
+        for (int lo = mdps; lo < n; ++lo)
+            for (int hi = 0; hi < lo; ++hi) {
+                WideInt<M>& x = w[pairAt(lo, hi)];
+                x = WideInt<M>::narrowed(edgeWeight<WideInt<K>>(hi, lo, special, final));
+                if (spare > 0 && !x.isZero())
                     x.shiftLeft(spare);
-        BracketPairer<M>(*this, narrow, matching<M>(), room + std::max(spare, 0)).pair(pairs);
+            }
+        BracketPairer<M>(*this, w, matching<M>(), room + std::max(spare, 0)).pair(pairs);
         return true;
     };
     if (need <= WideInt<2>::bits)
