@@ -466,7 +466,7 @@ private:
     // The copies listed since the last refresh: the blossom whose members'
     // edges are compared and the other end, as the last change that listed
     // the copy had them (which of the two is walked decides among edges of
-    // equal slack). m_listedAt[(b - n - 1) * m_stride + x] is 1 + the copy's
+    // equal slack). m_listedAt[b - n - 1][x] is 1 + the copy's
     // place in m_listed, 0 none, for the blossom b and x < b at its ends;
     // every entry is 0 again after the refresh.
     struct Listed
@@ -474,7 +474,7 @@ private:
         int walked, other, height;
     };
     std::vector<Listed> m_listed;
-    platform::ZeroedTable<int> m_listedAt;
+    std::vector<std::vector<int>> m_listedAt; // made as the blossom rows are
     std::vector<int> m_height, m_heightStamp;
     std::vector<int> m_chains, m_chainAt, m_chainLen, m_chainStamp;
     int m_listRound = 0;

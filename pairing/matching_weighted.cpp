@@ -54,7 +54,7 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     // pages; a round pairs several such brackets.)
     if (size_t(2 * n + 1) > m_stride) {
         m_w = {};
-        m_listedAt = {};
+        m_listedAt.clear();
         m_blossomRow.clear();
         m_blossomColumn.clear();
         m_floFrom.clear();
@@ -62,11 +62,11 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
         const size_t vertices = (m_stride - 1) / 2;
         m_w = platform::ZeroedTable<W>(vertices * (vertices + 1) / 2);
         // A row for each blossom number (n + 1 .. 2n).
-        m_listedAt = platform::ZeroedTable<int>(vertices * m_stride);
+        m_listedAt.resize(vertices);
         m_blossomRow.resize(vertices);
         m_blossomColumn.resize(vertices);
         m_floFrom.resize(vertices);
-    } else {
+    } else if (n > 0) {
         std::fill_n(&m_w[0], size_t(n) * size_t(n + 1) / 2, W(0));
     }
     m_listed.clear();
@@ -276,7 +276,7 @@ template <class W> void BasicWeightedMatching<W>::listCopies(int u, int v)
             // A blossom on u's side takes the best edge of its members
             // towards b; u itself takes that of b's members.
             const int walked = i > 0 ? a : b, other = i > 0 ? b : a;
-            int& at = m_listedAt[size_t(std::max(a, b) - m_n - 1) * m_stride + size_t(std::min(a, b))];
+            int& at = m_listedAt[size_t(std::max(a, b) - m_n - 1)][size_t(std::min(a, b))];
             if (!at) {
                 m_listed.push_back(Listed { walked, other, 0 });
                 at = int(m_listed.size());
@@ -310,7 +310,7 @@ template <class W> void BasicWeightedMatching<W>::refreshListed()
     // members' copies already set.
     for (Listed& c : m_listed) {
         c.height = height(c.walked) + height(c.other);
-        m_listedAt[size_t(std::max(c.walked, c.other) - m_n - 1) * m_stride + size_t(std::min(c.walked, c.other))] = 0;
+        m_listedAt[size_t(std::max(c.walked, c.other) - m_n - 1)][size_t(std::min(c.walked, c.other))] = 0;
     }
     std::sort(m_listed.begin(), m_listed.end(), [](const Listed& x, const Listed& y) { return x.height < y.height; });
     for (const Listed& c : m_listed) {
@@ -624,6 +624,7 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
     if (m_blossomRow[at].empty()) {
         m_blossomRow[at].resize(m_stride);
         m_blossomColumn[at].resize(m_blossomColumn.size() + 1);
+        m_listedAt[at].resize(m_stride);
     }
     for (int x = 1; x <= m_nx; ++x)
         copyOf(b, x) = copyOf(x, b) = Copy {};
