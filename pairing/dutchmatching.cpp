@@ -55,9 +55,15 @@ struct Entrant
 
 template <int N> class BracketPairer;
 
-// A bracket's weights, [a * n + b] for entrants a > b (b ranks higher):
-// tens of megabytes for a large one.
+// A bracket's weights, [pairAt(a, b)] for entrants a > b (b ranks higher):
+// the triangle below the diagonal, hundreds of megabytes for a bracket of
+// thousands.
 template <int M> using WeightTable = std::vector<WideInt<M>, platform::LargeTableAllocator<WideInt<M>>>;
+
+static size_t pairAt(int a, int b)
+{
+    return size_t(a) * size_t(a - 1) / 2 + size_t(b);
+}
 
 class DutchMatcher
 {
@@ -170,9 +176,10 @@ private:
             kept = std::make_unique<BasicWeightedMatching<WideInt<M>>>(0);
         return *kept;
     }
-    std::tuple<std::unique_ptr<BasicWeightedMatching<WideInt<2>>>, std::unique_ptr<BasicWeightedMatching<WideInt<4>>>,
-        std::unique_ptr<BasicWeightedMatching<WideInt<8>>>, std::unique_ptr<BasicWeightedMatching<WideInt<16>>>,
-        std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
+    std::tuple<std::unique_ptr<BasicWeightedMatching<WideInt<2>>>, std::unique_ptr<BasicWeightedMatching<WideInt<3>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<4>>>, std::unique_ptr<BasicWeightedMatching<WideInt<5>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<6>>>, std::unique_ptr<BasicWeightedMatching<WideInt<8>>>,
+        std::unique_ptr<BasicWeightedMatching<WideInt<16>>>, std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
         matchings;
     // One table of weights per width, likewise kept: a new table of a few
     // megabytes per bracket cost more in mapping its pages than in filling
@@ -181,7 +188,25 @@ private:
     {
         return std::get<WeightTable<M>>(weightTables);
     }
-    std::tuple<WeightTable<2>, WeightTable<4>, WeightTable<8>, WeightTable<16>, WeightTable<32>> weightTables;
+    std::tuple<WeightTable<2>, WeightTable<3>, WeightTable<4>, WeightTable<5>, WeightTable<6>, WeightTable<8>,
+        WeightTable<16>, WeightTable<32>>
+        weightTables;
+    // Gives back the memory of the tables and matching of every width but
+    // M's: a large bracket's take hundreds of megabytes, and the next
+    // bracket of another width would keep them beside its own.
+    template <int M> void releaseExcept()
+    {
+        auto releaseTable = [&]<int W>(WeightTable<W>& t) {
+            if constexpr (W != M)
+                WeightTable<W>().swap(t);
+        };
+        auto releaseMatching = [&]<int W>(std::unique_ptr<BasicWeightedMatching<WideInt<W>>>& m) {
+            if constexpr (W != M)
+                m.reset();
+        };
+        std::apply([&](auto&... t) { (releaseTable(t), ...); }, weightTables);
+        std::apply([&](auto&... m) { (releaseMatching(m), ...); }, matchings);
+    }
 };
 
 // The decisions that pair one bracket, over its base weights in a matching
@@ -269,7 +294,7 @@ private:
     }
     Weight& base(int a, int b)
     {
-        return baseW[size_t(std::max(a, b)) * size_t(n) + size_t(std::min(a, b))];
+        return baseW[pairAt(std::max(a, b), std::min(a, b))];
     }
     int mate(int v) const
     {
@@ -437,7 +462,7 @@ int DutchMatcher::weightFields(bool special, bool final)
 template <int N>
 typename BracketPairer<N>::Weight BracketPairer<N>::exchangeWeight(int small, int large, int smallIndex) const
 {
-    Weight r = baseW[size_t(large) * size_t(n) + size_t(small)];
+    Weight r = baseW[pairAt(large, small)];
     if (r.isZero())
         return r;
     // Fewest exchanges, then the least difference of the exchanged
@@ -768,15 +793,13 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
 template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
 {
     const int n = int(cur.size());
-    WeightTable<K>& w = weights<K>();
-    w.assign(size_t(n) * size_t(n), WideInt<K>(0));
+    // The weights are made twice, first for their width alone: a table in
+    // the words that every step of building them takes beside the one in
+    // the fewest words that hold them took twice the memory of the latter.
     int width = 0;
     for (int lo = mdps; lo < n; ++lo)
-        for (int hi = 0; hi < lo; ++hi) {
-            WideInt<K>& x = w[size_t(lo) * size_t(n) + size_t(hi)];
-            x = edgeWeight<WideInt<K>>(hi, lo, special, final);
-            width = std::max(width, x.width());
-        }
+        for (int hi = 0; hi < lo; ++hi)
+            width = std::max(width, edgeWeight<WideInt<K>>(hi, lo, special, final).width());
     // The orders of candidates add at most twice the players in the low
     // bits; the matching doubles weights and keeps a sign: five bits of room
     // in the fewest words. The bits those words have beyond it widen the
@@ -786,23 +809,29 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
     const int room = 3 * countBits + 1;
     auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
         const int spare = WideInt<M>::bits - need;
-        WeightTable<M>& narrow = weights<M>();
-        if constexpr (M != K) {
-            narrow.resize(w.size());
-            for (size_t k = 0; k < w.size(); ++k)
-                narrow[k] = WideInt<M>::narrowed(w[k]);
-        }
-        if (spare > 0)
-            for (WideInt<M>& x : narrow)
-                if (!x.isZero())
+        releaseExcept<M>();
+        WeightTable<M>& w = weights<M>();
+        w.assign(pairAt(n, 0), WideInt<M>(0));
+        for (int lo = mdps; lo < n; ++lo)
+            for (int hi = 0; hi < lo; ++hi) {
+                WideInt<M>& x = w[pairAt(lo, hi)];
+                x = WideInt<M>::narrowed(edgeWeight<WideInt<K>>(hi, lo, special, final));
+                if (spare > 0 && !x.isZero())
                     x.shiftLeft(spare);
-        BracketPairer<M>(*this, narrow, matching<M>(), room + std::max(spare, 0)).pair(pairs);
+            }
+        BracketPairer<M>(*this, w, matching<M>(), room + std::max(spare, 0)).pair(pairs);
         return true;
     };
     if (need <= WideInt<2>::bits)
         return pairIn(std::integral_constant<int, std::min(K, 2)>());
+    if (need <= WideInt<3>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 3)>());
     if (need <= WideInt<4>::bits)
         return pairIn(std::integral_constant<int, std::min(K, 4)>());
+    if (need <= WideInt<5>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 5)>());
+    if (need <= WideInt<6>::bits)
+        return pairIn(std::integral_constant<int, std::min(K, 6)>());
     if (need <= WideInt<8>::bits)
         return pairIn(std::integral_constant<int, std::min(K, 8)>());
     if (need <= WideInt<16>::bits)
@@ -821,8 +850,14 @@ bool DutchMatcher::pairBracket(bool special, bool final, std::vector<std::pair<i
     bool ok = false;
     if (bits <= WideInt<2>::bits)
         ok = pairWithWeights<2>(special, final, pairs);
+    else if (bits <= WideInt<3>::bits)
+        ok = pairWithWeights<3>(special, final, pairs);
     else if (bits <= WideInt<4>::bits)
         ok = pairWithWeights<4>(special, final, pairs);
+    else if (bits <= WideInt<5>::bits)
+        ok = pairWithWeights<5>(special, final, pairs);
+    else if (bits <= WideInt<6>::bits)
+        ok = pairWithWeights<6>(special, final, pairs);
     else if (bits <= WideInt<8>::bits)
         ok = pairWithWeights<8>(special, final, pairs);
     else if (bits <= WideInt<16>::bits)

@@ -25,6 +25,7 @@
 #include "pairing/wideint.h"
 #include "platform/largetables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -269,9 +270,9 @@ public:
     void reset(int n);
     // Weight w > 0 between the vertices u and v (1-based); 0 removes the edge.
     void addEdge(int u, int v, const W& w);
-    const W& weight(int u, int v)
+    const W& weight(int u, int v) const
     {
-        return edge(u, v).w;
+        return m_w[pairIndex(u, v)];
     }
     // Computes the matching; mate(v) is then v's partner, 0 none.
     void solve();
@@ -282,9 +283,9 @@ public:
     // from the rest.
     bool tight(int u, int v) const
     {
-        W slack = delta(m_g[size_t(u) * m_stride + size_t(v)]);
+        W slack = delta(edge(u, v));
         // The duals of the blossoms holding both count too.
-        for (int b = m_st[size_t(u)]; b != u && m_floFrom[size_t(b)][size_t(v)]; b = m_floFrom[size_t(b)][size_t(u)])
+        for (int b = m_st[size_t(u)]; b != u && floFrom(b, v); b = floFrom(b, u))
             slack += m_lab[size_t(b)];
         return slack == W(0);
     }
@@ -300,9 +301,45 @@ private:
         W w = 0;
     };
 
-    Edge& edge(int u, int v)
+    // The place of the edge between the vertices u and v in m_w.
+    static size_t pairIndex(int u, int v)
     {
-        return m_g[size_t(u) * m_stride + size_t(v)];
+        const size_t hi = size_t(std::max(u, v)), lo = size_t(std::min(u, v));
+        return hi * (hi - 1) / 2 + lo - 1;
+    }
+    // An edge of a blossom's row or column: the two vertices whose edge it
+    // copies (none: 0 and 0).
+    struct Copy
+    {
+        int u = 0, v = 0;
+    };
+    // The edge from u to v: between two vertices, made from their weight;
+    // from or to a blossom, the edge between the vertices its copy names.
+    Edge edge(int u, int v) const
+    {
+        if (u > m_n || v > m_n) {
+            const Copy c = u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)]
+                                   : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+            return Edge { c.u, c.v, c.u && c.v ? m_w[pairIndex(c.u, c.v)] : W(0) };
+        }
+        if (u == 0 || v == 0)
+            return Edge {};
+        return Edge { u, v, m_w[pairIndex(u, v)] };
+    }
+    // The copy of the edge from u to v, one of them a blossom.
+    Copy& copyOf(int u, int v)
+    {
+        return u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)] : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+    }
+    void setCopy(int u, int v, const Edge& e)
+    {
+        copyOf(u, v) = Copy { e.u, e.v };
+    }
+    // The member of blossom b that holds vertex x (0 none); a vertex holds
+    // itself.
+    int floFrom(int b, int x) const
+    {
+        return b <= m_n ? (b == x ? b : 0) : m_floFrom[size_t(b - m_n - 1)][size_t(x)];
     }
     // An edge of a blossom's row or column is a copy of the edge between two
     // vertices, and those never change while solving: its own weight is
@@ -393,10 +430,21 @@ private:
 
     int m_n = 0, m_nx = 0, m_visStamp = 0;
     size_t m_stride = 0;
-    // [u * m_stride + v], u and v up to 2n: zeroed memory of the system's,
-    // which it maps only once it is written (see reset), in huge pages
-    // where it gives them.
-    platform::ZeroedTable<Edge> m_g;
+    // The weights between vertices, [pairIndex(u, v)] (the triangle of a
+    // symmetric table, its diagonal included): zeroed memory of the
+    // system's, which it maps only once it is written, in huge pages where
+    // it gives them.
+    platform::ZeroedTable<W> m_w;
+    // The copies of a blossom b's edges: [b - n - 1][x] its edge to x (up to
+    // 2n), and to b from a vertex x (up to n); made when the blossom number
+    // is first taken, and written whole whenever a blossom takes it, before
+    // any read. A copy names the two vertices only: their weight is read
+    // where it is kept (a copy is made again, see listCopies, before any
+    // read after their weight changed). Many blossom numbers are never taken,
+    // and an edge between two vertices needs no copy of its ends: a table of
+    // edges with their weights over every vertex and blossom number made
+    // most of the memory of a large bracket's matching.
+    std::vector<std::vector<Copy>> m_blossomRow, m_blossomColumn;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     // The root of each labelled outermost blossom's tree, and the trees an
@@ -410,12 +458,15 @@ private:
     }
     std::vector<Edge> m_slackEdge; // edge(m_slack[x], x) where m_slack[x] is set
     std::vector<W> m_rowDelta; // a new blossom's slacks (addBlossom)
-    std::vector<std::vector<int>> m_floFrom, m_flo;
+    // [b - n - 1][x]: the member of blossom b that holds vertex x, made as
+    // the blossom rows are.
+    std::vector<std::vector<int>> m_floFrom;
+    std::vector<std::vector<int>> m_flo;
     std::vector<int> m_queue;
     // The copies listed since the last refresh: the blossom whose members'
     // edges are compared and the other end, as the last change that listed
     // the copy had them (which of the two is walked decides among edges of
-    // equal slack). m_listedAt[(b - n - 1) * m_stride + x] is 1 + the copy's
+    // equal slack). m_listedAt[b - n - 1][x] is 1 + the copy's
     // place in m_listed, 0 none, for the blossom b and x < b at its ends;
     // every entry is 0 again after the refresh.
     struct Listed
@@ -423,7 +474,7 @@ private:
         int walked, other, height;
     };
     std::vector<Listed> m_listed;
-    platform::ZeroedTable<int> m_listedAt;
+    std::vector<std::vector<int>> m_listedAt; // made as the blossom rows are
     std::vector<int> m_height, m_heightStamp;
     std::vector<int> m_chains, m_chainAt, m_chainLen, m_chainStamp;
     int m_listRound = 0;
@@ -449,7 +500,10 @@ private:
 using WeightedMatching = BasicWeightedMatching<long>;
 extern template class BasicWeightedMatching<long>;
 extern template class BasicWeightedMatching<WideInt<2>>;
+extern template class BasicWeightedMatching<WideInt<3>>;
 extern template class BasicWeightedMatching<WideInt<4>>;
+extern template class BasicWeightedMatching<WideInt<5>>;
+extern template class BasicWeightedMatching<WideInt<6>>;
 extern template class BasicWeightedMatching<WideInt<8>>;
 extern template class BasicWeightedMatching<WideInt<16>>;
 extern template class BasicWeightedMatching<WideInt<32>>;

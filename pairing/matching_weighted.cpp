@@ -47,20 +47,27 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     m_n = n;
     m_nx = 0;
     m_visStamp = 0;
-    // The edge matrix of a larger graph before is kept, with its stride, so
+    // The tables of a larger graph before are kept, with their stride, so
     // that a smaller graph writes pages already mapped. A larger one takes
-    // new zeroed memory, mapped as it is written: only the edges between
-    // vertices are set here, and a blossom's row and column are written
-    // whole when the blossom is made, before any read. (Zeroing a whole
-    // matrix of 37 MB for 485 vertices took 0.2 s, most of it the system
-    // mapping its pages; a round pairs several such brackets.)
+    // new zeroed memory, mapped as it is written. (Zeroing a whole matrix of
+    // 37 MB for 485 vertices took 0.2 s, most of it the system mapping its
+    // pages; a round pairs several such brackets.)
     if (size_t(2 * n + 1) > m_stride) {
-        m_g = {};
-        m_listedAt = {};
+        m_w = {};
+        m_listedAt.clear();
+        m_blossomRow.clear();
+        m_blossomColumn.clear();
+        m_floFrom.clear();
         m_stride = size_t(2 * n + 1);
-        m_g = platform::ZeroedTable<Edge>(m_stride * m_stride);
+        const size_t vertices = (m_stride - 1) / 2;
+        m_w = platform::ZeroedTable<W>(vertices * (vertices + 1) / 2);
         // A row for each blossom number (n + 1 .. 2n).
-        m_listedAt = platform::ZeroedTable<int>((m_stride - 1) / 2 * m_stride);
+        m_listedAt.resize(vertices);
+        m_blossomRow.resize(vertices);
+        m_blossomColumn.resize(vertices);
+        m_floFrom.resize(vertices);
+    } else if (n > 0) {
+        std::fill_n(&m_w[0], size_t(n) * size_t(n + 1) / 2, W(0));
     }
     m_listed.clear();
     m_height.assign(m_stride, 0);
@@ -82,9 +89,6 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     m_doneStamp = 0;
     m_slackEdge.assign(m_stride, Edge {});
     m_rowDelta.clear();
-    m_floFrom.resize(m_stride);
-    for (std::vector<int>& row : m_floFrom)
-        row.assign(size_t(n + 1), 0);
     m_flo.resize(m_stride);
     for (std::vector<int>& members : m_flo)
         members.clear();
@@ -97,27 +101,21 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
     m_changes.clear();
     m_changed.assign(size_t(n + 1) * size_t(n + 1), 0);
     m_touched.assign(size_t(n) + 1, 0);
-    for (size_t x = 0; x < m_stride; ++x)
-        edge(0, int(x)) = edge(int(x), 0) = Edge {};
-    for (int u = 1; u <= n; ++u)
-        for (int v = 1; v <= n; ++v)
-            edge(u, v) = Edge { u, v, 0 };
     for (int u = 1; u <= n; ++u)
         m_adjStart[size_t(u)] = m_adjEnd[size_t(u)] = size_t(u) * size_t(n);
 }
 
 template <class W> void BasicWeightedMatching<W>::addEdge(int u, int v, const W& w)
 {
-    Edge& e = edge(u, v);
-    if (m_solved && u != v && !(e.w == w)) {
+    W& e = m_w[pairIndex(u, v)];
+    if (m_solved && u != v && !(e == w)) {
         char& listed = m_changed[size_t(std::min(u, v)) * size_t(m_n + 1) + size_t(std::max(u, v))];
         if (!listed) {
             listed = 1;
-            m_changes.push_back(Change { std::min(u, v), std::max(u, v), e.w });
+            m_changes.push_back(Change { std::min(u, v), std::max(u, v), e });
         }
     }
-    e.w = w;
-    edge(v, u).w = w;
+    e = w;
 }
 
 template <class W> void BasicWeightedMatching<W>::solve()
@@ -141,8 +139,7 @@ template <class W> void BasicWeightedMatching<W>::coldStart()
         size_t& end = m_adjEnd[size_t(u)];
         end = m_adjStart[size_t(u)];
         for (int v = 1; v <= m_n; ++v) {
-            m_floFrom[size_t(u)][size_t(v)] = u == v ? u : 0;
-            const W& w = edge(u, v).w;
+            const W& w = weight(u, v);
             wMax = std::max(wMax, w);
             if (w > 0)
                 m_adj[end++] = v;
@@ -155,7 +152,7 @@ template <class W> void BasicWeightedMatching<W>::coldStart()
     for (int u = 1; u <= m_n; ++u) {
         W top = 0;
         for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k)
-            top = std::max(top, edge(u, m_adj[k]).w);
+            top = std::max(top, weight(u, m_adj[k]));
         if (isOdd(top) != isOdd(wMax))
             top += W(1);
         m_lab[size_t(u)] = top;
@@ -231,7 +228,7 @@ template <class W> std::span<const int> BasicWeightedMatching<W>::chainIn(int v)
     if (m_chainStamp[size_t(v)] != m_listRound) {
         // From the outermost blossom down, then reversed: the vertex first.
         const size_t at = m_chains.size();
-        for (int b = m_st[size_t(v)]; b != v; b = m_floFrom[size_t(b)][size_t(v)])
+        for (int b = m_st[size_t(v)]; b != v; b = floFrom(b, v))
             m_chains.push_back(b);
         m_chains.push_back(v);
         std::reverse(m_chains.begin() + std::ptrdiff_t(at), m_chains.end());
@@ -247,7 +244,7 @@ template <class W> typename BasicWeightedMatching<W>::Edge BasicWeightedMatching
     Edge best;
     bool first = true;
     for (int xs : m_flo[size_t(b)]) {
-        const Edge& e = edge(xs, x);
+        const Edge e = edge(xs, x);
         if (first || best.w == 0 || delta(e) < delta(best))
             best = e;
         first = false;
@@ -279,7 +276,7 @@ template <class W> void BasicWeightedMatching<W>::listCopies(int u, int v)
             // A blossom on u's side takes the best edge of its members
             // towards b; u itself takes that of b's members.
             const int walked = i > 0 ? a : b, other = i > 0 ? b : a;
-            int& at = m_listedAt[size_t(std::max(a, b) - m_n - 1) * m_stride + size_t(std::min(a, b))];
+            int& at = m_listedAt[size_t(std::max(a, b) - m_n - 1)][size_t(std::min(a, b))];
             if (!at) {
                 m_listed.push_back(Listed { walked, other, 0 });
                 at = int(m_listed.size());
@@ -313,13 +310,13 @@ template <class W> void BasicWeightedMatching<W>::refreshListed()
     // members' copies already set.
     for (Listed& c : m_listed) {
         c.height = height(c.walked) + height(c.other);
-        m_listedAt[size_t(std::max(c.walked, c.other) - m_n - 1) * m_stride + size_t(std::min(c.walked, c.other))] = 0;
+        m_listedAt[size_t(std::max(c.walked, c.other) - m_n - 1)][size_t(std::min(c.walked, c.other))] = 0;
     }
     std::sort(m_listed.begin(), m_listed.end(), [](const Listed& x, const Listed& y) { return x.height < y.height; });
     for (const Listed& c : m_listed) {
         const Edge e = bestEdge(c.walked, c.other);
-        edge(c.walked, c.other) = e;
-        edge(c.other, c.walked) = Edge { e.v, e.u, e.w };
+        setCopy(c.walked, c.other, e);
+        copyOf(c.other, c.walked) = Copy { e.v, e.u };
     }
     m_listed.clear();
 }
@@ -331,7 +328,7 @@ template <class W> W BasicWeightedMatching<W>::leastDual(int x, int except) cons
         const int y = m_adj[k];
         if (y == except)
             continue;
-        const W d = m_g[size_t(x) * m_stride + size_t(y)].w * 2 - m_lab[size_t(y)];
+        const W d = weight(x, y) * 2 - m_lab[size_t(y)];
         if (need < d)
             need = d;
     }
@@ -362,14 +359,14 @@ template <class W> bool BasicWeightedMatching<W>::keepsBlossoms(int u, int v)
     int b = m_st[size_t(u)];
     for (;;) {
         slack += m_lab[size_t(b)];
-        const int bu = m_floFrom[size_t(b)][size_t(u)], bv = m_floFrom[size_t(b)][size_t(v)];
+        const int bu = floFrom(b, u), bv = floFrom(b, v);
         if (bu != bv) {
             const auto& f = m_flo[size_t(b)];
             const int iu = int(std::find(f.begin(), f.end(), bu) - f.begin());
             const int iv = int(std::find(f.begin(), f.end(), bv) - f.begin());
             const int gap = std::abs(iu - iv);
             if (gap == 1 || gap + 1 == int(f.size())) {
-                const Edge& e = edge(bu, bv);
+                const Edge e = edge(bu, bv);
                 if ((e.u == u && e.v == v) || (e.u == v && e.v == u))
                     return false;
             }
@@ -402,7 +399,7 @@ template <class W> void BasicWeightedMatching<W>::warmStart()
     // edges leaves its pair, its dual to be fitted to its edges.
     std::vector<int> refit;
     for (const Change& c : m_changes) {
-        const Edge& e = edge(c.u, c.v);
+        const Edge e = edge(c.u, c.v);
         if (!(e.w > 0) || !(delta(e) < W(0)))
             continue;
         const int x = m_touched[size_t(c.v)] > m_touched[size_t(c.u)] ? c.v : c.u;
@@ -461,7 +458,7 @@ template <class W> void BasicWeightedMatching<W>::setMatchAt(int b, int x, int m
     m_match[size_t(b)] = mate;
     if (b <= m_n)
         return;
-    const int xr = m_floFrom[size_t(b)][size_t(x)];
+    const int xr = floFrom(b, x);
     const int pr = evenPosition(b, xr);
     auto& f = m_flo[size_t(b)];
     for (int i = 0; i < pr; ++i)
@@ -497,7 +494,7 @@ template <class W> bool BasicWeightedMatching<W>::freeZeroVertex()
 template <class W> void BasicWeightedMatching<W>::updateSlack(int u, int x)
 {
     int& s = m_slack[size_t(x)];
-    const Edge& e = edge(u, x);
+    const Edge e = edge(u, x);
     if (!s || delta(e) < slackDelta(x)) {
         s = u;
         m_slackEdge[size_t(x)] = e;
@@ -555,7 +552,7 @@ template <class W> void BasicWeightedMatching<W>::setMatch(int u, int v)
     m_match[size_t(u)] = e.v;
     if (u <= m_n)
         return;
-    const int xr = m_floFrom[size_t(u)][size_t(e.u)];
+    const int xr = floFrom(u, e.u);
     const int pr = evenPosition(u, xr);
     auto& f = m_flo[size_t(u)];
     for (int i = 0; i < pr; ++i)
@@ -623,31 +620,35 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
     // Blossom numbers no longer in use are skipped: a blossom that takes one
     // again sets its row and column anew.
     auto unused = [&](int x) { return x > m_n && !m_st[size_t(x)]; };
+    const size_t at = size_t(b - m_n - 1);
+    if (m_blossomRow[at].empty()) {
+        m_blossomRow[at].resize(m_stride);
+        m_blossomColumn[at].resize(m_blossomColumn.size() + 1);
+        m_listedAt[at].resize(m_stride);
+    }
     for (int x = 1; x <= m_nx; ++x)
-        edge(b, x).w = edge(x, b).w = W(0);
-    for (int x = 1; x <= m_n; ++x)
-        m_floFrom[size_t(b)][size_t(x)] = 0;
+        copyOf(b, x) = copyOf(x, b) = Copy {};
+    m_floFrom[at].assign(size_t(m_n + 1), 0);
     // The slack of each edge taken so far, kept beside it.
     m_rowDelta.resize(m_stride);
     for (int xs : f) {
         for (int x = 1; x <= m_nx; ++x) {
             if (unused(x))
                 continue;
-            const Edge& e = edge(xs, x);
-            Edge& cur = edge(b, x);
-            if (isNil(cur.w)) {
-                cur = e;
-                edge(x, b) = edge(x, xs);
+            const Edge e = edge(xs, x);
+            if (isNil(edge(b, x).w)) {
+                setCopy(b, x, e);
+                setCopy(x, b, edge(x, xs));
                 m_rowDelta[size_t(x)] = delta(e);
             } else if (const W d = delta(e); d < m_rowDelta[size_t(x)]) {
-                cur = e;
-                edge(x, b) = edge(x, xs);
+                setCopy(b, x, e);
+                setCopy(x, b, edge(x, xs));
                 m_rowDelta[size_t(x)] = d;
             }
         }
         for (int x = 1; x <= m_n; ++x)
-            if (m_floFrom[size_t(xs)][size_t(x)])
-                m_floFrom[size_t(b)][size_t(x)] = xs;
+            if (floFrom(xs, x))
+                m_floFrom[at][size_t(x)] = xs;
     }
     setSlack(b);
 }
@@ -657,7 +658,7 @@ template <class W> void BasicWeightedMatching<W>::expandBlossom(int b)
     auto& f = m_flo[size_t(b)];
     for (int t : f)
         setTop(t, t);
-    const int xr = m_floFrom[size_t(b)][size_t(edge(b, m_pa[size_t(b)]).u)];
+    const int xr = floFrom(b, edge(b, m_pa[size_t(b)]).u);
     const int pr = evenPosition(b, xr);
     for (int i = 0; i < pr; i += 2) {
         const int xs = f[size_t(i)], xns = f[size_t(i + 1)];
@@ -746,7 +747,7 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
                 continue;
             for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k) {
                 const int v = m_adj[k];
-                const Edge& e = edge(u, v);
+                const Edge e = edge(u, v);
                 if (m_st[size_t(u)] != m_st[size_t(v)]) {
                     if (augmented && spent(v))
                         continue;
@@ -838,7 +839,10 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
 
 template class BasicWeightedMatching<long>;
 template class BasicWeightedMatching<WideInt<2>>;
+template class BasicWeightedMatching<WideInt<3>>;
 template class BasicWeightedMatching<WideInt<4>>;
+template class BasicWeightedMatching<WideInt<5>>;
+template class BasicWeightedMatching<WideInt<6>>;
 template class BasicWeightedMatching<WideInt<8>>;
 template class BasicWeightedMatching<WideInt<16>>;
 template class BasicWeightedMatching<WideInt<32>>;
