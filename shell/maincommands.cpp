@@ -253,9 +253,13 @@ bool MainCommands::OpenComp(const std::string& fname, int kind)
     int options = 0;
     int slot = list().findFile(fn);
     if (slot >= 0) {
-        // No keeps everything as it was: the competition on screen stays.
-        if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), kNoDefault) != kYes)
+        // No reads nothing: the competition that has the file, unsaved
+        // changes and all, comes on screen.
+        if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), kNoDefault) != kYes) {
+            selectComp(*list().competition(slot));
+            refresh(2);
             return false;
+        }
     } else if (theSettings->OneCompOpenAtStart) {
         slot = current().index;
     } else if (mode == SaveMode::Trf && DialogForm->runYesNo(txt(TXT_ASK_IMPORT_TRF), kNoDefault) == kYes) {

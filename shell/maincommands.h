@@ -230,8 +230,8 @@ public:
     // kind 0 a competition and 1 a template through the open dialog; 4 opens
     // fn without a dialog (a TRF name as an import). The dialog's TRF filters
     // and a TRF name make it a TRF import (SaveMode::Trf). A file already
-    // open is read again only on Yes to the question (default No); No
-    // changes nothing, the current competition included.
+    // open is read again only on Yes to the question (default No); No only
+    // selects the competition that has it, its unsaved changes kept.
     bool OpenComp(const std::string& fn, int kind);
     // Reads fn into slot (-1 a new one; options 1: a TRF import into the
     // current competition) and makes it current; also used at start-up. A

@@ -181,12 +181,12 @@ TEST_F(MainListsTest, AbsenceListColumnsAreIndexCardReasonAndTwoExtras)
         std::vector<bool> right;
     };
     const Case cases[] = {
-        { { 0 }, false, { "Index", "Player", "Absence Reason", "", "" }, { 30, 120, 150, 100, 100 },
+        { { 0 }, false, { "Index", "Player", "Absence Reason", "Details", "Opponent" }, { 30, 120, 150, 100, 100 },
             { true, false, false, false, false } },
-        { { 1, 0, 7 }, false, { "Index", "Nr", "Player", "Rank", "Absence Reason", "", "" },
+        { { 1, 0, 7 }, false, { "Index", "Nr", "Player", "Rank", "Absence Reason", "Details", "Opponent" },
             { 30, 30, 120, 30, 150, 100, 100 }, { true, true, false, true, false, false, false } },
         // With compression the card is one column, holding the name.
-        { { 1, 0 }, true, { "Index", "Player", "Absence Reason", "", "" }, { 30, 151, 150, 100, 100 },
+        { { 1, 0 }, true, { "Index", "Player", "Absence Reason", "Details", "Opponent" }, { 30, 151, 150, 100, 100 },
             { true, false, false, false, false } },
     };
     for (const Case& c : cases) {

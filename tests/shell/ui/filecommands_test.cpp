@@ -286,9 +286,10 @@ TEST_F(FileCommandsTest, OpenedCompetitionsAreSwitchedAndReopenedThroughTheMenus
 }
 
 // Opening a file that is open already asks before reading it again: No
-// leaves every competition as it was and the current one on screen; Yes
-// reads the file again over the unsaved changes.
-TEST_F(FileCommandsTest, NoToReloadingAnOpenFileKeepsEverythingAsItWas)
+// reads nothing and only selects the competition that has the file, its
+// unsaved changes kept, every other competition as it was; Yes reads the
+// file again over the unsaved changes.
+TEST_F(FileCommandsTest, NoToReloadingAnOpenFileReadsNothingAndSelectsIt)
 {
     const std::string a = competitionFile("Club A", "a.ovd");
     const std::string b = competitionFile("Club B", "b.ovd");
@@ -301,13 +302,13 @@ TEST_F(FileCommandsTest, NoToReloadingAnOpenFileKeepsEverythingAsItWas)
     open(a);
     EXPECT_NE(messages().lastMessage.find("you will lose unsaved changes"), std::string::npos)
         << messages().lastMessage;
-    EXPECT_EQ(comp().name, "Club B changed") << "the competition on screen stays";
+    EXPECT_EQ(comp().name, "Club A changed") << "the file's competition, not read again";
     EXPECT_TRUE(comp().changed);
     ASSERT_EQ(commands().list().nrCompetitions(), 2);
-    const int slotA = commands().list().findFile(a);
-    ASSERT_GE(slotA, 0);
-    EXPECT_EQ(commands().list().competition(slotA)->name, "Club A changed");
-    EXPECT_EQ(program->mainWindow().findChild<QLineEdit*>("CompName")->text(), "Club B changed");
+    const int slotB = commands().list().findFile(b);
+    ASSERT_GE(slotB, 0);
+    EXPECT_EQ(commands().list().competition(slotB)->name, "Club B changed");
+    EXPECT_EQ(program->mainWindow().findChild<QLineEdit*>("CompName")->text(), "Club A changed");
 
     messages().setNextAnswer(1);
     open(a);
