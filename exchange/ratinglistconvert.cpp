@@ -127,7 +127,7 @@ struct FideRun
     int depth = 0; // of the element open now; 1 the root
     bool inPlayer = false;
     int field = -1; // the field being read (depth 3); -1 none
-    std::array<std::string, fideFieldCount> values;
+    std::array<std::string, fideFieldCount> values {};
     int count = 0;
     bool doctype = false;
 
