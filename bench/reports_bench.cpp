@@ -27,14 +27,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPlayers = 5000;
-constexpr int kRounds = 5;
+constexpr int kReportPlayers = 5000;
+constexpr int kReportRounds = 5;
 
 struct ReportTournament
 {
     ReportTournament()
     {
-        generate::competition(comp, kPlayers, kRounds);
+        generate::competition(comp, kReportPlayers, kReportRounds);
     }
     AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
     Competition comp;
@@ -70,7 +70,7 @@ bool writeReport(const ReportKind& kind, const std::string& file)
     std::vector<int> values(size_t(reportContentValueCount(kind.content)), 0);
     for (auto [index, value] : kind.values)
         values[size_t(index)] = value;
-    return Reporter::ReportFromConsole(tournament().comp, RD_FILE, kind.content, 0, kRounds - 1, file, values);
+    return Reporter::ReportFromConsole(tournament().comp, RD_FILE, kind.content, 0, kReportRounds - 1, file, values);
 }
 
 // The resident set in megabytes now.

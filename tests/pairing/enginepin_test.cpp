@@ -43,7 +43,7 @@ struct PinnedEngine
     bool matchingOnly; // engine 17 by its matchings alone
 };
 
-const PinnedEngine kEngines[] = {
+const PinnedEngine kPinnedEngines[] = {
     { "dutch15", SWISS_DUTCH, DUTCH_OVRANDO15, Dutch17::searchSteps, false },
     { "dutch17", SWISS_DUTCH, DUTCH_OVRANDO17, Dutch17::searchSteps, false },
     { "dutch17_search", SWISS_DUTCH, DUTCH_OVRANDO17, -1, false },
@@ -70,7 +70,7 @@ struct PinnedEvent
 
 // Small, middling and a larger event; the smallest has brackets that merge
 // late, the larger ones long brackets in the early rounds.
-const PinnedEvent kEvents[] = { { 13, 7, 3 }, { 28, 9, 11 }, { 45, 11, 910 }, { 120, 7, 5 } };
+const PinnedEvent kPinnedEvents[] = { { 13, 7, 3 }, { 28, 9, 11 }, { 45, 11, 910 }, { 120, 7, 5 } };
 
 void choose(Competition& comp, const PinnedEngine& e)
 {
@@ -141,13 +141,13 @@ TEST_P(EnginePin, EventsKeepTheirGames)
     const std::string written = folder.path(std::string(p.name) + ".txt");
     {
         std::ofstream out(written);
-        for (const PinnedEvent& e : kEvents)
+        for (const PinnedEvent& e : kPinnedEvents)
             playEvent(p, e, out);
     }
     EXPECT_TRUE(matchesGolden(written, goldenFile(std::string("pairing/pinned/") + p.name + ".expected")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, EnginePin, ::testing::ValuesIn(kEngines),
+INSTANTIATE_TEST_SUITE_P(Engines, EnginePin, ::testing::ValuesIn(kPinnedEngines),
     [](const ::testing::TestParamInfo<PinnedEngine>& i) { return std::string(i.param.name); });
 
 } // namespace
