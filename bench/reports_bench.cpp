@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -99,9 +98,7 @@ double reportMemoryMB(const ReportKind& kind, const std::string& file)
         ::close(fds[0]);
         const double start = residentMB();
         const bool written = writeReport(kind, file);
-        rusage usage {};
-        ::getrusage(RUSAGE_SELF, &usage);
-        const double extra = double(usage.ru_maxrss) / 1024.0 - start;
+        const double extra = peakMB() - start;
         const bool sent = ::write(fds[1], &extra, sizeof extra) == ssize_t(sizeof extra);
         ::_exit(written && sent ? 0 : 1);
     }
