@@ -27,7 +27,7 @@ AmstSearch::AmstSearch(CompGroup& grp, Pairings& pt, std::vector<std::vector<int
 
 bool AmstSearch::metRecently(int a, int b) const
 {
-    const int last = m_pt.p(a, b).lastround;
+    const int last = m_pt.history(a, b).lastround;
     return last >= 0 && last >= m_pt.amstCheckRound;
 }
 

@@ -156,7 +156,7 @@ bool KzrV3PairPlayerGroup(CompGroup& grp, Pairings& pt, const std::vector<int>& 
             if (comp.kzrAlgorithm == 3)
                 pref += comp.kzrLimit * pt.p(p, x).colweight();
             else if (comp.kzrAlgorithm == 4)
-                pref += comp.kzrLimit * pt.p(p, x).nrplays;
+                pref += comp.kzrLimit * pt.history(p, x).nrplays;
             grp.players[size_t(x)]->pref = pref;
         }
         std::vector<int> cands;

@@ -165,6 +165,8 @@ void Pairings::releaseGroup() noexcept
     }
     m_cells.clear();
     m_cells.shrink_to_fit();
+    m_played.clear();
+    m_played.shrink_to_fit();
     pi.clear();
     pi.shrink_to_fit();
     size = 0;

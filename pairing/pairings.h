@@ -74,9 +74,11 @@ enum PairingState : int
 // PairingView operations (what the records ask) check and give the neutral
 // answer outside the tables.
 //
-// The opponent table is one flat array of `pairing` cells, sized once for
-// every player plus the bye dummy when option 1 asks for one; a group of
-// 5,000 players needs about 300 MB.
+// The opponent table is one flat array of 2-byte `pairing` cells, sized once
+// for every player plus the bye dummy when option 1 asks for one (a group of
+// 5,000 players needs about 50 MB). What two players played against each
+// other (pairHistory) is kept per player for the opponents he met only: a
+// player has at most as many opponents as games.
 //
 // Log lines are formatted only when their category is logged: a session may
 // make and take back millions of games.
@@ -151,6 +153,14 @@ public:
     {
         return m_cells[size_t(i) * size_t(m_stride) + size_t(j)];
     }
+    // The games of i against j before the round; the defaults for a pair
+    // that never met.
+    const pairHistory& history(int i, int j) const
+    {
+        return p(i, j).met ? metHistory(i, j) : s_noHistory;
+    }
+    // The same to change, made (with the defaults) when the pair has none.
+    pairHistory& editHistory(int i, int j);
     std::vector<playinfo> pi; // one per player (and the dummy)
 
     // --- set-up steps (called by the constructor in this order)
@@ -388,7 +398,9 @@ private:
     Player& pl(int i) const;
     void logPairing(const char* text) const;
     void logResult() const;
-    void mirrorCell(int i, int j);
+    const pairHistory& metHistory(int i, int j) const;
+    // Drops the history of i against j (the pair then never met).
+    void forgetHistory(int i, int j);
     // The standings a session without option 2 puts back.
     void saveStandings();
     void restoreStandings();
@@ -414,6 +426,14 @@ private:
     int m_nravail = 0;
     int m_stride = 0; // row length of the table: its capacity in players
     std::vector<pairing, platform::LargeTableAllocator<pairing>> m_cells;
+    // Per player: the history against each opponent he met, by opponent.
+    struct PlayedPair
+    {
+        int opponent;
+        pairHistory games;
+    };
+    std::vector<std::vector<PlayedPair>> m_played;
+    static inline const pairHistory s_noHistory {};
     // For each game the run made (round index nrFixed + k): whether it was
     // a resumed one, which does not count in pairs.
     std::vector<bool> m_resumed;

@@ -156,11 +156,11 @@ int Pairings::determineColorPref(int a, int b, bool prep, int gidx, int& rsn)
 
 int Pairings::pickColorOnMutualPref(int a, int b, int& rsn) const
 {
-    const pairing& cell = p(a, b);
-    if (cell.nrplays <= 0)
+    const pairHistory& games = history(a, b);
+    if (games.nrplays <= 0)
         return 0;
-    const int byBalance = cell.balance < 0 ? WHITE : cell.balance > 0 ? BLACK : 0;
-    const int alternate = cell.lastwhite ? BLACK : WHITE;
+    const int byBalance = games.balance < 0 ? WHITE : games.balance > 0 ? BLACK : 0;
+    const int alternate = games.lastwhite ? BLACK : WHITE;
     const int pref = competition().mutualpref;
     if ((pref == 1 || pref == 3) && byBalance != 0) {
         rsn = CR_MUTUAL_BALANCE;

@@ -143,7 +143,7 @@ void Pairings::determineCriterions()
                 for (int j = std::max(bj, i); j < ej; ++j) {
                     int rsn = 0;
                     pairing& ij = p(i, j);
-                    const bool met = ij.nrplays > 0;
+                    const bool met = history(i, j).nrplays > 0;
                     ij.critlevel = uint8_t(determinecritlevel(i, j, rsn));
                     if (j == i)
                         continue;
@@ -184,20 +184,21 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
 {
     const Competition& c = competition();
     pairing& cell = p(i, j);
+    const pairHistory& games = history(i, j);
     cell.badcol = 0;
     rsn = RR_MAX_PAIRINGS;
-    if (cell.nrplays >= c.maxsamepairing)
+    if (games.nrplays >= c.maxsamepairing)
         return 0;
     rsn = RR_MAX_PAIRINGS_PERIOD;
-    if (cell.nrplaysPeriod >= c.maxSamePairingPerPeriod)
+    if (games.nrplaysPeriod >= c.maxSamePairingPerPeriod)
         return 1;
-    if (cell.nrplays > 0) {
-        const pairing& back = p(j, i);
+    if (games.nrplays > 0) {
+        const pairHistory& back = history(j, i);
         rsn = RR_ROUNDS_BETWEEN;
-        if (cell.lastround + c.roundsBetwSamePairing >= m_pairinground)
+        if (games.lastround + c.roundsBetwSamePairing >= m_pairinground)
             return 2;
         rsn = RR_GAMES_SINCE_FIRST;
-        if (cell.lastGame + c.playsBetwSamePairing > pi[size_t(i)].gameCount)
+        if (games.lastGame + c.playsBetwSamePairing > pi[size_t(i)].gameCount)
             return 2;
         rsn = RR_GAMES_SINCE_SECOND;
         if (back.lastGame + c.playsBetwSamePairing > pi[size_t(j)].gameCount)

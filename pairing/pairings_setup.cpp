@@ -27,11 +27,38 @@ void Pairings::createTables()
     const int capacity = startSize + (pairingOptions.has(PairingOptions::addByeDummy) ? 1 : 0);
     m_stride = capacity;
     m_cells.assign(size_t(capacity) * size_t(capacity), pairing {});
+    m_played.assign(size_t(capacity), {});
     pi.clear();
     pi.reserve(size_t(capacity));
     pi.resize(size_t(startSize));
     for (playinfo& info : pi)
         info.colors.assign(size_t(std::max(m_pairinground, 0)), 0);
+}
+
+const pairHistory& Pairings::metHistory(int i, int j) const
+{
+    const std::vector<PlayedPair>& row = m_played[size_t(i)];
+    const auto at
+        = std::lower_bound(row.begin(), row.end(), j, [](const PlayedPair& e, int opp) { return e.opponent < opp; });
+    return at != row.end() && at->opponent == j ? at->games : s_noHistory;
+}
+
+pairHistory& Pairings::editHistory(int i, int j)
+{
+    std::vector<PlayedPair>& row = m_played[size_t(i)];
+    auto at
+        = std::lower_bound(row.begin(), row.end(), j, [](const PlayedPair& e, int opp) { return e.opponent < opp; });
+    if (at == row.end() || at->opponent != j)
+        at = row.insert(at, PlayedPair { j, pairHistory {} });
+    p(i, j).met = 1;
+    return at->games;
+}
+
+void Pairings::forgetHistory(int i, int j)
+{
+    std::vector<PlayedPair>& row = m_played[size_t(i)];
+    std::erase_if(row, [j](const PlayedPair& e) { return e.opponent == j; });
+    p(i, j).met = 0;
 }
 
 void Pairings::addAcceleration()
@@ -91,12 +118,14 @@ void Pairings::processgame(int rd, const Game& g)
     const bool f = g.isForfeit();
     playinfo& pw = pi[size_t(w)];
     playinfo& pb = pi[size_t(b)];
-    pairing& wb = p(w, b);
-    pairing& bw = p(b, w);
     pw.active = true;
     pb.active = true;
 
+    // A pair gets a history only through a game that counts: a forfeit that
+    // does not leaves the two as if they never met.
     if (!f || c.forfeitAsPlay) {
+        pairHistory& wb = editHistory(w, b);
+        pairHistory& bw = editHistory(b, w);
         ++wb.nrplays;
         ++bw.nrplays;
         if (cgrp->rounds[size_t(rd)]->period == pairingperiod) {
@@ -109,16 +138,16 @@ void Pairings::processgame(int rd, const Game& g)
         bw.lastround = int16_t(rd);
         wb.lastGame = int16_t(pw.gameCount);
         bw.lastGame = int16_t(pb.gameCount);
+        if (!f || c.adjColorOnForfeit) {
+            ++wb.balance;
+            --bw.balance;
+            wb.lastwhite = true;
+            bw.lastwhite = false;
+        }
     }
     if ((!f || c.adjColorOnForfeit) && size_t(rd) < pw.colors.size()) {
         pw.colors[size_t(rd)] = 1;
         pb.colors[size_t(rd)] = 2;
-    }
-    if (!f || (c.forfeitAsPlay && c.adjColorOnForfeit)) {
-        ++wb.balance;
-        --bw.balance;
-        wb.lastwhite = 1;
-        bw.lastwhite = 0;
     }
     if (!f)
         return;
@@ -321,11 +350,14 @@ int Pairings::addDummyPlayer()
     pi.push_back(std::move(info));
 
     for (int q = 0; q <= d; ++q) {
+        if (p(q, d).met)
+            forgetHistory(q, d);
+        if (p(d, q).met)
+            forgetHistory(d, q);
         pairing& qd = p(q, d);
         pairing& dq = p(d, q);
         qd = pairing {};
         dq = pairing {};
-        dq.lastwhite = 1;
         const uint8_t level = pi[size_t(q)].byecount == minbye ? 8 : 0;
         qd.critlevel = level;
         dq.critlevel = level;

@@ -56,6 +56,6 @@ std::string Pairings::prefstrx(int a, int b, bool meetInRound) const
     if (a != b && meetInRound)
         s = upperAscii(s);
     if (competition().extendColChartWithPlays && a != b && p(a, b).critlevel > 7)
-        s = std::to_string(p(a, b).nrplays) + s;
+        s = std::to_string(history(a, b).nrplays) + s;
     return s;
 }

@@ -125,7 +125,7 @@ struct AmstSearchTest : SystemTest
         for (int a = 0; a < g.nrplayers(); ++a)
             for (int b = a + 1; b < g.nrplayers(); ++b)
                 if (g.player(a)->pool < g.nrPools && g.player(a)->pool == g.player(b)->pool
-                    && pt.p(a, b).lastround >= pt.amstCheckRound)
+                    && pt.history(a, b).lastround >= pt.amstCheckRound)
                     ++n;
         return n;
     }

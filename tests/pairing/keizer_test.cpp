@@ -169,8 +169,8 @@ TEST_F(KeizerTest, V3WeightsEarlierMeetings)
     for (int alg : { 2, 4 }) {
         comp.kzrAlgorithm = alg;
         auto pt = open(0);
-        pt->p(A, B).nrplays = 1;
-        pt->p(B, A).nrplays = 1;
+        pt->editHistory(A, B).nrplays = 1;
+        pt->editHistory(B, A).nrplays = 1;
         EXPECT_TRUE(genGamesKzr(g, *pt, true));
         // Distance 1 plus 5 for the meeting puts B behind C (2) ... F (5).
         EXPECT_EQ(pairs(0).substr(0, 3), alg == 4 ? "A-C" : "A-B");

@@ -57,13 +57,13 @@ TEST_F(SessionTest, SetUpCountsGamesColoursByesAndAvailability)
     EXPECT_EQ(pt->size, 5);
     EXPECT_EQ(pt->nravail(), 5);
     EXPECT_EQ(pt->pttarget, 2);
-    EXPECT_EQ(pt->p(0, 1).nrplays, 1);
-    EXPECT_EQ(pt->p(0, 3).nrplays, 1);
-    EXPECT_EQ(pt->p(0, 2).nrplays, 0);
-    EXPECT_EQ(pt->p(0, 1).balance, 1);
-    EXPECT_EQ(pt->p(1, 0).balance, -1);
-    EXPECT_EQ(pt->p(3, 0).lastround, 1);
-    EXPECT_EQ(pt->p(3, 0).lastGame, 2);
+    EXPECT_EQ(pt->history(0, 1).nrplays, 1);
+    EXPECT_EQ(pt->history(0, 3).nrplays, 1);
+    EXPECT_EQ(pt->history(0, 2).nrplays, 0);
+    EXPECT_EQ(pt->history(0, 1).balance, 1);
+    EXPECT_EQ(pt->history(1, 0).balance, -1);
+    EXPECT_EQ(pt->history(3, 0).lastround, 1);
+    EXPECT_EQ(pt->history(3, 0).lastGame, 2);
     EXPECT_EQ(pt->pi[0].gameCount, 2);
     EXPECT_EQ(pt->pi[2].gameCount, 1);
     EXPECT_EQ(pt->pi[0].colors, (std::vector<uint8_t> { 1, 2 }));
@@ -319,9 +319,9 @@ TEST_F(SessionTest, ReplaysAreCountedPerPeriod)
         g.round(2)->period = period;
         auto pt = open(2);
         EXPECT_EQ(pt->pairingperiod, period);
-        EXPECT_EQ(pt->p(0, 1).nrplays, 1);
+        EXPECT_EQ(pt->history(0, 1).nrplays, 1);
         // A met B in round 1, of period 0: once per period stops them there.
-        EXPECT_EQ(pt->p(0, 1).nrplaysPeriod, period == 0 ? 1 : 0);
+        EXPECT_EQ(pt->history(0, 1).nrplaysPeriod, period == 0 ? 1 : 0);
         EXPECT_EQ(pt->p(0, 1).critlevel, period == 0 ? 1 : 8);
     }
 }

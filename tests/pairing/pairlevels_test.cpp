@@ -268,9 +268,9 @@ TEST_P(ForfeitTest, ForfeitCountsNoMeetingUnlessPlayedAndNoColourUnlessAsked)
         comp.forfeitAsPlay = c.asPlay;
         comp.adjColorOnForfeit = c.colour;
     });
-    EXPECT_EQ(pt->p(A, B).nrplays, c.nrplays);
+    EXPECT_EQ(pt->history(A, B).nrplays, c.nrplays);
     EXPECT_EQ(pt->pi[A].colors[0], c.colourA);
-    EXPECT_EQ(pt->p(A, B).balance, c.balance);
+    EXPECT_EQ(pt->history(A, B).balance, c.balance);
     EXPECT_EQ(pt->canPair(A, B), c.nrplays == 0);
     EXPECT_EQ(pt->pi[A].gameCount, c.nrplays);
 }
@@ -304,7 +304,7 @@ TEST_F(LevelTest, GroupAnswersFuturePairingsAndColourBreaks)
 TEST_F(LevelTest, FinishedAdjournedGameCountsNothing)
 {
     auto pt = pair({ { { A, B, RES_FINISHED } } });
-    EXPECT_EQ(pt->p(A, B).nrplays, 0);
+    EXPECT_EQ(pt->history(A, B).nrplays, 0);
     EXPECT_EQ(pt->pi[A].colors[0], 0);
     EXPECT_FALSE(pt->pi[A].active);
     EXPECT_EQ(pt->p(A, B).critlevel, 8);
@@ -336,7 +336,7 @@ void expectTablesAgreeWithTheRules(const std::function<void(Competition&)>& opti
     int met = 0;
     for (int i = 0; i < pt.size; ++i)
         for (int j = 0; j < pt.size; ++j) {
-            met += pt.p(i, j).nrplays > 1;
+            met += pt.history(i, j).nrplays > 1;
             const pairing cell = pt.p(i, j);
             int rsn = 0;
             ASSERT_EQ(cell.critlevel, pt.determinecritlevel(i, j, rsn)) << i << " " << j;
