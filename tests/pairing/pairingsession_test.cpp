@@ -5,8 +5,10 @@
 #include "pairing/pairingservice.h"
 #include "tests/pairing/pairingfixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -324,6 +326,66 @@ TEST_F(SessionTest, ReplaysAreCountedPerPeriod)
         EXPECT_EQ(pt->history(0, 1).nrplaysPeriod, period == 0 ? 1 : 0);
         EXPECT_EQ(pt->p(0, 1).critlevel, period == 0 ? 1 : 8);
     }
+}
+
+// Six rounds of eight players in which each meets his opponents out of their
+// order and three pairs meet twice; G and H meet once, in the first round,
+// and are left out after it: every ordered pair's history is what the rounds
+// say, a pair that never met reads as the defaults, and the mutual colour
+// rule reads who had white last.
+TEST_F(PairingTest, EveryPairsHistoryIsRecountedFromTheRounds)
+{
+    constexpr int N = 8;
+    constexpr int ROUNDS = 6;
+    const std::vector<std::vector<std::array<int, 3>>> schedule {
+        { { 5, 0, RES_WHITE_WINS }, { 3, 1, RES_DRAW }, { 2, 4, RES_BLACK_WINS }, { 7, 6, RES_DRAW } },
+        { { 0, 3, RES_DRAW }, { 4, 5, RES_WHITE_WINS }, { 1, 2, RES_DRAW } },
+        { { 2, 0, RES_BLACK_WINS }, { 5, 1, RES_DRAW }, { 4, 3, RES_WHITE_WINS } },
+        { { 0, 5, RES_WHITE_WINS }, { 1, 4, RES_BLACK_WINS }, { 3, 2, RES_DRAW } },
+        { { 4, 0, RES_DRAW }, { 2, 5, RES_WHITE_WINS }, { 1, 3, RES_DRAW } },
+        { { 0, 1, RES_BLACK_WINS }, { 3, 5, RES_DRAW }, { 4, 2, RES_WHITE_WINS } },
+    };
+    players(N);
+    comp.mutualpref = 2;
+    int plays[N][N] = {};
+    int balance[N][N] = {};
+    int lastRound[N][N];
+    int lastGame[N][N];
+    bool lastWhite[N][N] = {};
+    int games[N] = {};
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            lastRound[i][j] = lastGame[i][j] = -1;
+    for (int rd = 0; rd < ROUNDS; ++rd) {
+        Plround& r = round();
+        for (const auto& [w, b, res] : schedule[size_t(rd)]) {
+            game(r, w, b, res);
+            ++plays[w][b];
+            ++plays[b][w];
+            ++balance[w][b];
+            --balance[b][w];
+            lastRound[w][b] = lastRound[b][w] = rd;
+            lastGame[w][b] = ++games[w];
+            lastGame[b][w] = ++games[b];
+            lastWhite[w][b] = true;
+            lastWhite[b][w] = false;
+        }
+    }
+    auto pt = open(ROUNDS);
+    int met = 0;
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) {
+            const pairHistory& h = pt->history(i, j);
+            EXPECT_EQ(h.nrplays, plays[i][j]) << i << " " << j;
+            EXPECT_EQ(h.balance, balance[i][j]) << i << " " << j;
+            EXPECT_EQ(h.lastround, lastRound[i][j]) << i << " " << j;
+            EXPECT_EQ(h.lastGame, lastGame[i][j]) << i << " " << j;
+            int rsn = 0;
+            const int mutual = plays[i][j] == 0 ? 0 : lastWhite[i][j] ? 2 : 1;
+            EXPECT_EQ(pt->pickColorOnMutualPref(i, j, rsn), mutual) << i << " " << j;
+            met += plays[i][j] > 0;
+        }
+    EXPECT_EQ(met, 2 * 16);
 }
 
 // The same on a generated tournament with forfeits and byes: a report's
