@@ -2,8 +2,9 @@
 // answers leave behind, which pairing systems keep the mode, and the setting
 // a pairing run puts aside and back without a change to save.
 
-#include "records/absence.h"
+#include "foundation/dialogform.h"
 #include "records/options_event.h"
+#include "records/resultcodes.h"
 #include "tests/competition/competitionfilefixture.h"
 #include "tests/competition/generate.h"
 
