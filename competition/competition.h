@@ -37,6 +37,16 @@ class Duel;
 class Game;
 class Rated;
 
+// Why FIDE mode cannot be switched on, or kept with another pairing system.
+enum class FideModeRefusal
+{
+    None, // allowed, or done
+    Started, // a round of some group has been paired (hasStarted)
+    RoundRobinNotEmpty, // Round Robin while some round holds a game or an absence
+    SystemNotApproved, // a pairing system other than Swiss and Round Robin
+    Declined, // the FIDE check's findings were left standing: FIDE mode stays off
+};
+
 // The defaults of a new competition that come from outside it: the FIDE mode
 // the user wants for new competitions, the barcode symbology of the barcode
 // list, and the interface's names of the five special absences.
@@ -700,6 +710,33 @@ public:
     // manually."), "Switch off" (fideMode false, changed, true) and Cancel
     // (the default: false, nothing changed).
     bool checkFideMode(CompGroup* grp);
+
+    // --- FIDE mode on and off (competition_fidemode.cpp): the rules every
+    // front end follows. The front end asks before switching off and shows
+    // the refusals.
+
+    // Switches FIDE mode on (nothing to do when it is on): refused after a
+    // round was paired, for Round Robin with games or absences and for any
+    // system but Swiss and Round Robin, in that order, changing nothing.
+    // Otherwise checkFideMode(nullptr) runs with fideMode on and may ask the
+    // user: None when FIDE mode stays on (a change to save), Declined when
+    // its findings were not repaired (fideMode off again; what the check
+    // repaired or switched off stays a change).
+    FideModeRefusal enableFideMode();
+    // Switches FIDE mode off, a change to save; nothing when it is off.
+    void disableFideMode();
+    // Whether the pairing system may become system (SYSTEM_*) while FIDE
+    // mode is on: None when it is off or the change may be made;
+    // SystemNotApproved for a system other than Swiss and Round Robin (FIDE
+    // mode would have to go: the front end asks, then disableFideMode);
+    // otherwise Started after a round was paired and RoundRobinNotEmpty for
+    // Round Robin with games or absences, which refuse the change.
+    FideModeRefusal fideModeWithSystem(int system) const;
+    // FIDE mode off for a run that pairs outside its rules (script mode's
+    // pairing and simulation): without a question or a check, and not a
+    // change of its own (what the run pairs is). FideModeAside below puts the
+    // setting back afterwards.
+    void setFideModeAside();
     // The win, draw and loss scores of the ranking as "%.1f, %.1f, %.1f",
     // as the score-pattern findings name them.
     std::string scorePatternText() const;
@@ -758,4 +795,21 @@ private:
         const Competition& comp;
     };
     Categories m_categoryOwner { *this };
+};
+
+// FIDE mode set aside for the life of this object (setFideModeAside), then
+// put back as it was found, without a check and without marking the
+// competition changed: for a run that pairs outside FIDE's rules and must
+// leave the competition's setting as it was (script mode's verification).
+class FideModeAside
+{
+public:
+    explicit FideModeAside(Competition& comp);
+    ~FideModeAside();
+    FideModeAside(const FideModeAside&) = delete;
+    FideModeAside& operator=(const FideModeAside&) = delete;
+
+private:
+    Competition& c;
+    bool was;
 };

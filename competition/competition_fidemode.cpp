@@ -308,3 +308,63 @@ bool Competition::checkFideMode(CompGroup* grp)
         }
     }
 }
+
+FideModeRefusal Competition::enableFideMode()
+{
+    if (fideMode)
+        return FideModeRefusal::None;
+    if (hasStarted())
+        return FideModeRefusal::Started;
+    if (pairingsyst == SYSTEM_ROBIN && !isEmpty())
+        return FideModeRefusal::RoundRobinNotEmpty;
+    if (pairingsyst != SYSTEM_SWISS && pairingsyst != SYSTEM_ROBIN)
+        return FideModeRefusal::SystemNotApproved;
+    // The check judges the options as FIDE mode would have them, so it runs
+    // with the mode on; its Switch off answer leaves it off.
+    fideMode = true;
+    if (!checkFideMode(nullptr))
+        fideMode = false;
+    if (!fideMode)
+        return FideModeRefusal::Declined;
+    changed = true;
+    return FideModeRefusal::None;
+}
+
+void Competition::disableFideMode()
+{
+    if (!fideMode)
+        return;
+    fideMode = false;
+    changed = true;
+}
+
+FideModeRefusal Competition::fideModeWithSystem(int system) const
+{
+    if (!fideMode)
+        return FideModeRefusal::None;
+    // Another system ends FIDE mode whether or not a round was paired.
+    if (system != SYSTEM_SWISS && system != SYSTEM_ROBIN)
+        return FideModeRefusal::SystemNotApproved;
+    if (hasStarted())
+        return FideModeRefusal::Started;
+    if (system == SYSTEM_ROBIN && !isEmpty())
+        return FideModeRefusal::RoundRobinNotEmpty;
+    return FideModeRefusal::None;
+}
+
+void Competition::setFideModeAside()
+{
+    fideMode = false;
+}
+
+FideModeAside::FideModeAside(Competition& comp)
+    : c(comp)
+    , was(comp.fideMode)
+{
+    c.setFideModeAside();
+}
+
+FideModeAside::~FideModeAside()
+{
+    c.fideMode = was;
+}

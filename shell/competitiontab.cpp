@@ -325,30 +325,19 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
     if (sender != TabControl::PairingSystemSelect)
         return;
     ControlState& select = control(sender);
-    if (comp.fideMode) {
-        const int system = select.index;
-        if (system == SYSTEM_SWISS || system == SYSTEM_ROBIN) {
-            TextId refusal = TXT_COUNT;
-            if (comp.hasStarted())
-                refusal = TXT_FIDE_SETTING_LOCKED;
-            else if (system == SYSTEM_ROBIN && !comp.isEmpty())
-                refusal = TXT_FIDE_NO_ROUND_ROBIN;
-            if (refusal != TXT_COUNT) {
-                DialogForm->runError(txt(refusal));
-                select.index = comp.pairingsyst;
-                return;
-            }
-        } else {
-            if (!askDisableFide(comp)) {
-                select.index = comp.pairingsyst;
-                return;
-            }
-            control(TabControl::FideMode).checked = false;
-            // Written directly, but a change all the same: closing must ask
-            // to save it.
-            comp.fideMode = false;
-            comp.changed = true;
+    const FideModeRefusal refusal = comp.fideModeWithSystem(select.index);
+    if (refusal == FideModeRefusal::SystemNotApproved) {
+        if (!askDisableFide(comp)) {
+            select.index = comp.pairingsyst;
+            return;
         }
+        control(TabControl::FideMode).checked = false;
+        comp.disableFideMode();
+    } else if (refusal != FideModeRefusal::None) {
+        DialogForm->runError(
+            txt(refusal == FideModeRefusal::Started ? TXT_FIDE_SETTING_LOCKED : TXT_FIDE_NO_ROUND_ROBIN));
+        select.index = comp.pairingsyst;
+        return;
     }
     p2cAndDefs(comp, sender);
 }
@@ -359,33 +348,32 @@ void CompetitionTabForm::handleFideModeChange(Competition& comp, const std::stri
         return;
     ControlState& box = control(sender);
     if (box.checked && !comp.fideMode) {
-        if (comp.hasStarted()) {
+        switch (comp.enableFideMode()) {
+        case FideModeRefusal::None:
+            comptoparams(comp);
+            break;
+        case FideModeRefusal::Declined:
+            box.checked = false;
+            comptoparams(comp);
+            break;
+        case FideModeRefusal::Started:
             DialogForm->runError(txt(TXT_FIDE_CANNOT_REENABLE));
             box.checked = false;
-        } else if (comp.pairingsyst == SYSTEM_ROBIN && !comp.isEmpty()) {
+            break;
+        case FideModeRefusal::RoundRobinNotEmpty:
             DialogForm->runError(txt(TXT_FIDE_NO_ROUND_ROBIN));
             box.checked = false;
-        } else if (comp.pairingsyst == SYSTEM_SWISS || comp.pairingsyst == SYSTEM_ROBIN) {
-            comp.fideMode = true;
-            if (!comp.checkFideMode(nullptr)) {
-                box.checked = false;
-                comp.fideMode = false;
-            }
-            // Switched on for good: a change to be saved.
-            if (comp.fideMode)
-                comp.changed = true;
-            comptoparams(comp);
-        } else {
+            break;
+        case FideModeRefusal::SystemNotApproved:
             DialogForm->runError(formatText(txt(TXT_FIDE_NOT_AVAILABLE_FOR), comp.pairingSystemText()));
             box.checked = false;
+            break;
         }
     } else if (!box.checked && comp.fideMode) {
-        if (!askDisableFide(comp))
+        if (askDisableFide(comp))
+            comp.disableFideMode();
+        else
             box.checked = true;
-        if (comp.fideMode != box.checked) {
-            comp.fideMode = box.checked;
-            comp.changed = true;
-        }
         comptoparams(comp);
     }
     if (enableComponents)

@@ -119,15 +119,17 @@ public:
     // then enableComponents. comp.changed ends as it was or'ed with the store's.
     void p2cAndDefs(Competition& comp, const std::string& sender);
     // The pairing system changed (sender "PairingSystemSelect"). In FIDE mode
-    // Swiss and Round Robin are refused after a round was paired, Round Robin
-    // also when games or absences exist; any other system asks whether FIDE
-    // mode may go, and switches it off on yes. A refusal or a no puts the
-    // selection back and stores nothing; otherwise p2cAndDefs.
+    // (the rules are Competition::fideModeWithSystem's) Swiss and Round Robin
+    // are refused after a round was paired, Round Robin also when games or
+    // absences exist; any other system asks whether FIDE mode may go, and
+    // switches it off on yes. A refusal or a no puts the selection back and
+    // stores nothing; otherwise p2cAndDefs.
     void handlePairingSystemChange(Competition& comp, const std::string& sender);
-    // The FIDE mode box was clicked (sender "FideMode"): switching on is
-    // refused after a round was paired, for Round Robin with games or
-    // absences and for systems other than Swiss and Round Robin, and undone
-    // when the competition's FIDE check refuses; switching off asks first.
+    // The FIDE mode box was clicked (sender "FideMode"): switching on
+    // (Competition::enableFideMode) is refused after a round was paired, for
+    // Round Robin with games or absences and for systems other than Swiss and
+    // Round Robin, and undone when the competition's FIDE check refuses;
+    // switching off asks first.
     // A change of fideMode marks comp changed and refills the tab; a refusal
     // puts the box back. enableComponents runs in every case.
     void handleFideModeChange(Competition& comp, const std::string& sender);

@@ -218,7 +218,7 @@ bool ScriptProcessor::cmdPair(ScriptLex& s)
     }
     CommandLog commandLog(log, comp->filename);
     const int oldTimeOut = comp->pairingTimeOut;
-    comp->fideMode = false;
+    comp->setFideModeAside();
     comp->weightedMatching = wm;
     comp->fastPairingDisplay = fast;
     comp->pairingTimeOut = lim;
@@ -361,7 +361,7 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
               << "\n";
         return false;
     }
-    const bool oldFideMode = comp->fideMode;
+    const FideModeAside fideAside(*comp);
     // Rounds that pair otherwise are the verification's finding, not a
     // failure; a tool that could not run is.
     bool reported = true;
@@ -375,7 +375,6 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
         comp->weightedMatching = wm;
         comp->fastPairingDisplay = fast;
         comp->pairingTimeOut = lim;
-        comp->fideMode = false;
         std::string file = report;
         if (comp->nrgroups() > 1)
             file += "-" + std::to_string(g + 1);
@@ -394,7 +393,6 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
         comp->weightedMatching = oldWm;
         comp->pairingTimeOut = oldTimeOut;
     }
-    comp->fideMode = oldFideMode;
     return reported;
 }
 
@@ -515,7 +513,7 @@ bool ScriptProcessor::cmdSimul(ScriptLex& s)
         comp->pairingsyst = SYSTEM_SWISS;
         comp->swsvariant = SWISS_DUTCH;
     }
-    comp->fideMode = false;
+    comp->setFideModeAside();
     comp->weightedMatching = wm;
     comp->fastPairingDisplay = fast;
     comp->pairingTimeOut = lim;

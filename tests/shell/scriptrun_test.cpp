@@ -177,6 +177,19 @@ TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)
     EXPECT_EQ(comp().swissRtgAlg, DUTCH_JAVAFO2);
 }
 
+// The pairings a script runs ignore FIDE mode: verification puts the setting
+// back as it found it, a pairing leaves it off; neither counts it a change.
+TEST_F(ScriptFilesTest, FideModeSetAsideWhileAScriptPairs)
+{
+    comp().fideMode = true;
+    comp().changed = false;
+    line("verify ovd15 rounds=2-3 rempassed=y 'check.txt'");
+    EXPECT_TRUE(comp().fideMode);
+    EXPECT_FALSE(comp().changed);
+    line("pair ovd15 round=4");
+    EXPECT_FALSE(comp().fideMode);
+}
+
 TEST_F(ScriptFilesTest, PairAddsTheNextRoundAndPlaysIt)
 {
     line("pair ovd15 round=4 lim=7");

@@ -1,0 +1,200 @@
+// Switching FIDE mode on and off: the refusals, what the FIDE check's
+// answers leave behind, which pairing systems keep the mode, and the setting
+// a pairing run puts aside and back without a change to save.
+
+#include "foundation/dialogform.h"
+#include "records/options_event.h"
+#include "records/resultcodes.h"
+#include "tests/competition/competitionfilefixture.h"
+#include "tests/competition/generate.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int FIDEMODE_AUTOFIX = 6;
+constexpr int FIDEMODE_SWITCH_OFF = 7;
+constexpr int FIDEMODE_CANCEL = 2;
+
+struct FideModeSwitch : CompFileTest
+{
+    // A Swiss competition of four players without rounds whose options pass
+    // the FIDE check, FIDE mode off and nothing changed.
+    std::unique_ptr<Competition> ready()
+    {
+        auto comp = std::make_unique<Competition>();
+        comp->pairingsyst = SYSTEM_SWISS;
+        CompGroup& g = *comp->groups[0];
+        for (int i = 0; i < 4; ++i)
+            generate::addPlayer(g).famName = "P" + std::to_string(i);
+        g.tgtrounds = 5;
+        comp->fideMode = true;
+        dialog.setNextAnswer(FIDEMODE_AUTOFIX); // should the defaults fall short, they are repairable
+        EXPECT_TRUE(comp->checkFideMode(nullptr));
+        while (dialog.pendingAnswers() > 0)
+            DialogForm->runMessage("drop");
+        comp->fideMode = false;
+        comp->changed = false;
+        dialog.lastMessage.clear();
+        return comp;
+    }
+};
+
+TEST_F(FideModeSwitch, SwitchingOn)
+{
+    const std::string fideQuestion = "You try to run a FIDE compliant tournament";
+    struct Case
+    {
+        const char* name;
+        std::function<void(Competition&)> setup;
+        std::vector<int> answers; // to the FIDE check's questions, in order
+        FideModeRefusal refusal;
+        bool fideAfter;
+        bool changedAfter;
+        const char* asked; // the start of the last question; "" none
+    };
+    auto paired = [](Competition& c) {
+        CompGroup& g = *c.groups[0];
+        generate::addGame(generate::addRound(g), 0, 1, 0);
+    };
+    auto absent = [](Competition& c) { generate::addAbsence(generate::addRound(*c.groups[0]), 0, ABS_LOSS_BYE); };
+    auto finding = [](Competition& c) { c.swsvariant = 2; }; // not Dutch: the repair sets it
+    const Case cases[] = {
+        { "Swiss", [](Competition&) {}, {}, FideModeRefusal::None, true, true, "" },
+        { "Round Robin without rounds",
+            [](Competition& c) {
+                c.pairingsyst = SYSTEM_ROBIN;
+                c.groups[0]->tgtrounds = 3; // whole cycles of four players
+            },
+            {}, FideModeRefusal::None, true, true, "" },
+        { "Swiss with an absence", absent, {}, FideModeRefusal::None, true, true, "" },
+        { "already on", [](Competition& c) { c.fideMode = true; }, {}, FideModeRefusal::None, true, false, "" },
+        { "a round paired", paired, {}, FideModeRefusal::Started, false, false, "" },
+        { "a round paired outranks the system",
+            [&](Competition& c) {
+                paired(c);
+                c.pairingsyst = SYSTEM_KNOCKOUT;
+            },
+            {}, FideModeRefusal::Started, false, false, "" },
+        { "Round Robin with an absence",
+            [&](Competition& c) {
+                absent(c);
+                c.pairingsyst = SYSTEM_ROBIN;
+            },
+            {}, FideModeRefusal::RoundRobinNotEmpty, false, false, "" },
+        { "Knock Out", [](Competition& c) { c.pairingsyst = SYSTEM_KNOCKOUT; }, {}, FideModeRefusal::SystemNotApproved,
+            false, false, "" },
+        { "Manual", [](Competition& c) { c.pairingsyst = SYSTEM_MANUAL; }, {}, FideModeRefusal::SystemNotApproved,
+            false, false, "" },
+        { "finding repaired", finding, { FIDEMODE_AUTOFIX }, FideModeRefusal::None, true, true, fideQuestion.c_str() },
+        { "finding cancelled", finding, { FIDEMODE_CANCEL }, FideModeRefusal::Declined, false, false,
+            fideQuestion.c_str() },
+        { "check switches it off", finding, { FIDEMODE_SWITCH_OFF }, FideModeRefusal::Declined, false, true,
+            fideQuestion.c_str() },
+        { "repair falls short, then cancelled",
+            [&](Competition& c) {
+                finding(c);
+                absent(c);
+                c.groups[0]->tgtrounds = 0; // fewer than it has: no repair for that
+            },
+            { FIDEMODE_AUTOFIX, FIDEMODE_CANCEL }, FideModeRefusal::Declined, false, true,
+            "Autofix is unable to fix all problems" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto comp = ready();
+        k.setup(*comp);
+        for (int a : k.answers)
+            dialog.setNextAnswer(a);
+        EXPECT_EQ(comp->enableFideMode(), k.refusal);
+        EXPECT_EQ(dialog.pendingAnswers(), 0u);
+        if (*k.asked) {
+            EXPECT_EQ(dialog.lastMessage.rfind(k.asked, 0), 0u) << dialog.lastMessage;
+        } else {
+            EXPECT_EQ(dialog.lastMessage, "");
+        }
+        EXPECT_EQ(comp->fideMode, k.fideAfter);
+        EXPECT_EQ(comp->changed, k.changedAfter);
+        if (k.refusal == FideModeRefusal::None && !k.answers.empty()) {
+            EXPECT_EQ(comp->swsvariant, int(SWISS_DUTCH));
+        }
+    }
+}
+
+TEST_F(FideModeSwitch, SwitchingOffIsAChangeOnlyWhenItWasOn)
+{
+    for (bool on : { false, true }) {
+        SCOPED_TRACE(on);
+        auto comp = ready();
+        comp->fideMode = on;
+        comp->disableFideMode();
+        EXPECT_FALSE(comp->fideMode);
+        EXPECT_EQ(comp->changed, on);
+        EXPECT_EQ(dialog.lastMessage, "");
+    }
+}
+
+TEST_F(FideModeSwitch, PairingSystemWithFideModeOn)
+{
+    struct Case
+    {
+        bool fide;
+        bool started;
+        bool absence;
+        int system;
+        FideModeRefusal refusal;
+    };
+    const Case cases[] = {
+        { false, true, true, SYSTEM_KNOCKOUT, FideModeRefusal::None },
+        { false, true, true, SYSTEM_ROBIN, FideModeRefusal::None },
+        { true, false, false, SYSTEM_SWISS, FideModeRefusal::None },
+        { true, false, false, SYSTEM_ROBIN, FideModeRefusal::None },
+        { true, false, true, SYSTEM_SWISS, FideModeRefusal::None },
+        { true, false, true, SYSTEM_ROBIN, FideModeRefusal::RoundRobinNotEmpty },
+        { true, true, false, SYSTEM_SWISS, FideModeRefusal::Started },
+        { true, true, false, SYSTEM_ROBIN, FideModeRefusal::Started },
+        { true, false, false, SYSTEM_KNOCKOUT, FideModeRefusal::SystemNotApproved },
+        { true, true, false, SYSTEM_MANUAL, FideModeRefusal::SystemNotApproved },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.fide << k.started << k.absence << k.system);
+        auto comp = ready();
+        comp->fideMode = k.fide;
+        CompGroup& g = *comp->groups[0];
+        if (k.started)
+            generate::addGame(generate::addRound(g), 0, 1, 0);
+        if (k.absence)
+            generate::addAbsence(generate::addRound(g), 2, ABS_NO_MSG);
+        EXPECT_EQ(comp->fideModeWithSystem(k.system), k.refusal);
+        // Only a question: nothing switched, nothing changed.
+        EXPECT_EQ(comp->fideMode, k.fide);
+        EXPECT_FALSE(comp->changed);
+        EXPECT_EQ(dialog.lastMessage, "");
+    }
+}
+
+TEST_F(FideModeSwitch, SetAsideForARunAndPutBack)
+{
+    for (bool on : { false, true }) {
+        SCOPED_TRACE(on);
+        auto comp = ready();
+        comp->fideMode = on;
+        {
+            const FideModeAside aside(*comp);
+            EXPECT_FALSE(comp->fideMode);
+        }
+        EXPECT_EQ(comp->fideMode, on);
+        EXPECT_FALSE(comp->changed);
+
+        // Set aside for good: off, still no change of its own.
+        comp->setFideModeAside();
+        EXPECT_FALSE(comp->fideMode);
+        EXPECT_FALSE(comp->changed);
+    }
+}
+
+} // namespace
