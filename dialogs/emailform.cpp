@@ -9,6 +9,7 @@
 #include "foundation/textbasics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -114,7 +115,7 @@ void EmailForm::onShow()
     const Player* pl = comp ? comp->selectedPlayer() : nullptr;
     controls.enable(RBPlayer, pl != nullptr);
     controls.setText(RBPlayer, formatText(RBPlayerFormat, pl ? pl->displayName() : std::string("-")));
-    const std::string org = organisationEMail();
+    const std::string org = MailSession::organisationAddress(comp);
     controls.enable(RBOrganisation, !org.empty());
     controls.setText(RBOrganisation, formatText(RBOrganisationFormat, org));
 
@@ -176,103 +177,74 @@ void EmailForm::choose(ControlName name)
         controls[rb].checked = rb == name;
 }
 
-void EmailForm::addAddressToList(const std::string& name, const std::string& mail, std::string& list)
+MailChoices EmailForm::mailChoices() const
 {
-    std::string all = mail;
-    std::replace(all.begin(), all.end(), ';', ',');
-    const std::string who = trimmed(name);
-    size_t from = 0;
-    while (from <= all.size()) {
-        size_t to = all.find(',', from);
-        if (to == std::string::npos)
-            to = all.size();
-        const std::string address = trimmed(all.substr(from, to - from));
-        from = to + 1;
-        if (address.empty())
-            continue;
-        if (!list.empty())
-            list += ", ";
-        list += who.empty() ? address : who + " <" + address + ">";
-    }
-}
-
-void EmailForm::addMailPlayer(const Player& pl, int start, int size, int& count, std::string& list) const
-{
-    if (trimmed(pl.emailAddress).empty())
-        return;
-    if (!pl.postrun && !controls.checked(MailAll) && chosen() != RBPlayer)
-        return;
-    if (size == 0 || (start <= count && count < start + size))
-        addAddressToList(pl.displayName(), pl.emailAddress, list);
-    ++count;
-}
-
-void EmailForm::addMailGroup(const CompGroup& grp, int start, int size, int& count, std::string& list) const
-{
-    for (const auto& pl : grp.players)
-        addMailPlayer(*pl, start, size, count, list);
-}
-
-void EmailForm::addMailComp(int start, int size, int& count, std::string& list) const
-{
-    if (!comp)
-        return;
-    for (const auto& grp : comp->groups)
-        addMailGroup(*grp, start, size, count, list);
-}
-
-void EmailForm::addSender(std::string& list)
-{
-    addAddressToList("", theSettings->smtpSender, list);
-}
-
-void EmailForm::getIntendedRecipients(int start, int size, std::string& list) const
-{
-    int count = 0;
+    static constexpr std::pair<ControlName, MailRecipients> byButton[] = {
+        { RBComp, MailRecipients::Competition },
+        { RBGroup, MailRecipients::Group },
+        { RBPlayer, MailRecipients::Player },
+        { RBCustom, MailRecipients::Custom },
+        { RBOrganisation, MailRecipients::Organisation },
+    };
+    MailChoices m;
     const ControlName on = chosen();
-    if (on == RBCustom)
-        addAddressToList("", controls.text(CustomAddresses), list);
-    else if (on == RBOrganisation)
-        addAddressToList("", organisationEMail(), list);
-    else if (on == RBComp)
-        addMailComp(start, size, count, list);
-    else if (on == RBGroup) {
-        if (const CompGroup* grp = comp ? comp->selectedGroup() : nullptr)
-            addMailGroup(*grp, start, size, count, list);
-    } else if (const Player* pl = comp ? comp->selectedPlayer() : nullptr)
-        addMailPlayer(*pl, start, size, count, list);
+    for (const auto& [rb, recipients] : byButton)
+        if (rb == on)
+            m.recipients = recipients;
+    m.customAddresses = controls.text(CustomAddresses);
+    m.ccSender = controls.checked(CCFrom);
+    m.ccOrganisation = controls.checked(CCOrg);
+    m.useBcc = controls.checked(UseBCC);
+    m.mailAll = controls.checked(MailAll);
+    m.useAttachments = controls.checked(useAtt);
+    m.textFilesInBody = !controls.checked(useAtt) && controls.enabled(useAtt);
+    m.subject = controls.text(Subject);
+    m.remarks = controls.at(Body).items;
+    m.login = controls.text(SmtpLogin);
+    m.password = controls.text(SmtpPassword);
+    return m;
 }
 
-std::string EmailForm::getRecipients(int start, int size) const
-{
-    std::string list;
-    if (controls.checked(UseBCC))
-        addSender(list);
-    else
-        getIntendedRecipients(start, size, list);
-    return list;
-}
+namespace {
 
-std::string EmailForm::getCC(int, int) const
+// The session's failures and questions shown in the form's texts.
+class EmailFormFrontEnd : public MailSessionFrontEnd
 {
-    std::string list;
-    if (controls.checked(CCFrom))
-        addSender(list);
-    if (controls.checked(CCOrg) && comp)
-        addAddressToList("", comp->organisationEMail, list);
-    return list;
-}
+public:
+    explicit EmailFormFrontEnd(const EmailForm& form)
+        : form(form)
+    {
+    }
+    void showFailure(const std::string& reason) override
+    {
+        DialogForm->runError(reason);
+    }
+    void showNoRecipients() override
+    {
+        DialogForm->runWarning(form.txtNoValidRecipients);
+    }
+    MailRetryChoice askRetry(const MailEnvelope& e) override
+    {
+        const std::string msg = txt(TXT_EMAIL_NOT_SENT) + "\r\r" + form.txtSubject + ": " + e.subject + "\r"
+            + form.txtFrom + ": " + e.from + "\r" + form.txtTo + ": " + e.to + "\r" + form.txtCC + ": " + e.cc + "\r"
+            + form.txtBCC + ": " + e.bcc;
+        const int answer = DialogForm->run("WD_QUESTION", DialogForm->txtQuestion, msg,
+            { DialogForm->txtRetry, DialogForm->txtSkip, DialogForm->txtCancel },
+            { EmailForm::kRetry, EmailForm::kSkip, EmailForm::kCancel }, 2);
+        if (answer == EmailForm::kRetry)
+            return MailRetryChoice::Retry;
+        return answer == EmailForm::kSkip ? MailRetryChoice::Skip : MailRetryChoice::Cancel;
+    }
 
-std::string EmailForm::getBCC(int start, int size) const
-{
-    std::string list;
-    if (controls.checked(UseBCC))
-        getIntendedRecipients(start, size, list);
-    return list;
-}
+private:
+    const EmailForm& form;
+};
 
-std::string EmailForm::organisationEMail() const
+} // namespace
+
+bool EmailForm::mailFile(const std::string& filename)
 {
-    const std::string own = comp ? trimmed(comp->organisationEMail) : std::string();
-    return own.empty() ? theSettings->smtpSender : own;
+    EmailFormFrontEnd frontEnd(*this);
+    MailSession session(comp, mailChoices(), frontEnd);
+    return session.send(filename);
 }

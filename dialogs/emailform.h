@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/mailsession.h"
 #include "forms/recorddialog.h"
 
 #include <functional>
@@ -8,24 +9,16 @@
 #include <string_view>
 
 class Competition;
-class CompGroup;
-class Player;
 
 // The mail dialog (caption "E-mail"): how a report or a set of files is
-// mailed, and the sending itself through the mail library
-// (transferLibs()->postrun(), libraries/transfer.h).
+// mailed. It collects the user's choices (MailChoices) and hands them to a
+// MailSession (exchange/mailsession.h), which picks the recipients, sends
+// the chunks with their copies and retries; the form shows the session's
+// failures and asks its retry question.
 //
 // Recipients: everyone in the competition, everyone in the selected group,
 // the selected player (the competition's selection, as the report
 // dispatcher reads it), the organisation's address or typed addresses.
-// Players are mailed only when they have an address and want mail
-// (Player::postrun), unless "Mail all" is checked or the selected player is
-// chosen. Mail to many players goes out in chunks of the setting
-// emailChunkSize (0: one message), optionally with the players in BCC and
-// the sender as the only "To".
-//
-// An address list is a text of entries separated by ", ", each entry
-// "name <address>" or a bare address.
 //
 // The SMTP login and password are filled from the settings on each show and
 // are used for sending only: what is typed here is never stored, and the
@@ -95,11 +88,10 @@ public:
     {
         return controls.index(FormatSelect);
     }
-    // Sends the prepared mail with `filename` attached; filename may be a
-    // list of file names separated by "," (empty: no attachment). True when
-    // the mail went out: every chunk sent, or skipped by the user after a
-    // failure. Failures are shown here ("No recipients", "Postrun not
-    // availabe", the library's error text and the retry question).
+    // Sends the prepared mail with `filename` attached through a
+    // MailSession (its send: the file list, the result). Failures are shown
+    // here ("No recipients", "Postrun not availabe", the library's error
+    // text and the retry question).
     bool mailFile(const std::string& filename);
 
     // showForm: the radio buttons enabled and captioned from the selection,
@@ -117,31 +109,10 @@ public:
     // Whether mail is configured: an SMTP server and a sender are set.
     static bool eMailSetup();
 
-    // --- address lists
-    // Each address of `mail` (separated by ";" or ",", blanks trimmed)
-    // appended to list as "name <address>", or the address alone for a
-    // blank name; empty entries are left out.
-    static void addAddressToList(const std::string& name, const std::string& mail, std::string& list);
-    // Player pl added when he has an address and wants mail (or "Mail all"
-    // or the selected player is chosen), and, with size > 0, when his number
-    // among those mailed (count, raised for each) lies in [start, start +
-    // size).
-    void addMailPlayer(const Player& pl, int start, int size, int& count, std::string& list) const;
-    void addMailGroup(const CompGroup& grp, int start, int size, int& count, std::string& list) const;
-    void addMailComp(int start, int size, int& count, std::string& list) const;
-    static void addSender(std::string& list);
-    // The recipients of the chosen radio button, chunk [start, start + size).
-    void getIntendedRecipients(int start, int size, std::string& list) const;
-    // "To": the sender only with "Use BCC", else the intended recipients.
-    std::string getRecipients(int start, int size) const;
-    // "CC": the sender with "CC Sender", the competition's organisation
-    // address with "CC organization".
-    std::string getCC(int start, int size) const;
-    // "BCC": the intended recipients with "Use BCC", else empty.
-    std::string getBCC(int start, int size) const;
-    // The competition's organisation address, trimmed; the sender when it
-    // has none.
-    std::string organisationEMail() const;
+    // The user's choices as the mail session takes them: the recipients,
+    // copies, remarks and SMTP login of the controls; the text files go into
+    // the body when "Use attachments" is enabled and not checked.
+    MailChoices mailChoices() const;
 
     // The recipient choice checked (RBComp when none is).
     ControlName chosen() const;
@@ -165,14 +136,4 @@ public:
 
 private:
     int formatPreset = -1;
-    // The text files of the list moved into body; the rest of the list
-    // returned.
-    std::string textFilesIntoBody(const std::string& filename, std::string& body) const;
-    // One message: true when the library took it. Shows the library's
-    // failure, or that it is missing.
-    bool sendMessage(const std::string& to, const std::string& cc, const std::string& bcc, const std::string& from,
-        const std::string& body, const std::string& attachments) const;
-    // The retry question after a failed message: kRetry, kSkip or kCancel.
-    int askRetry(const std::string& to, const std::string& cc, const std::string& bcc, const std::string& from) const;
-    bool chunkedByChoice() const;
 };

@@ -1,12 +1,11 @@
-// The mail dialog without a screen: its address lists, who gets mail, the
-// showing rules, and the sending through the real mail library to the test
-// SMTP server, checked on the envelopes and messages it received.
+// The mail dialog without a screen: the showing rules, the choices it hands
+// to the mail session, and how it shows what the session reports, sending
+// through the real mail library to the test SMTP server.
 
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "tests/dialogs/emailfixture.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -17,40 +16,6 @@ using F = EmailForm;
 using Strings = std::vector<std::string>;
 
 using EmailFormTest = EmailFixture;
-
-// The addresses of one chunk of the envelope, without the sender.
-Strings playersOf(const ReceivedMail& m)
-{
-    Strings out;
-    for (const std::string& r : m.recipients)
-        if (r != EmailFixture::sender)
-            out.push_back(r);
-    return out;
-}
-
-TEST(EmailAddressListTest, EntriesAreSplitTrimmedAndNamed)
-{
-    struct Case
-    {
-        const char* list;
-        const char* name;
-        const char* mail;
-        const char* expected;
-    };
-    const Case cases[] = {
-        { "", "Ann Lee", "ann@home.example;ann@work.example",
-            "Ann Lee <ann@home.example>, Ann Lee <ann@work.example>" },
-        { "", "  Ann Lee ", " ann@home.example , ", "Ann Lee <ann@home.example>" },
-        { "", "", "a@x.example,b@x.example", "a@x.example, b@x.example" },
-        { "first@x.example", "Bo", "bo@x.example", "first@x.example, Bo <bo@x.example>" },
-        { "first@x.example", "Bo", " ; , ", "first@x.example" },
-    };
-    for (const Case& k : cases) {
-        std::string list = k.list;
-        F::addAddressToList(k.name, k.mail, list);
-        EXPECT_EQ(list, k.expected) << k.name << " / " << k.mail;
-    }
-}
 
 TEST_F(EmailFormTest, ShowingCaptionsTheChoicesFromTheSelectionAndMasksThePassword)
 {
@@ -147,152 +112,81 @@ TEST_F(EmailFormTest, UnconfiguredMailOffersThePreferences)
     EXPECT_TRUE(shown);
 }
 
-TEST_F(EmailFormTest, ChunksOfTenGoOutAsThreeMessages)
+TEST_F(EmailFormTest, TheControlsBecomeTheSessionsChoices)
 {
-    for (int n = 1; n <= 23; ++n)
-        addPlayer(group(), n);
-    settings.emailChunkSize = 10;
-    for (bool bcc : { false, true }) {
-        before = peer.count();
-        ASSERT_TRUE(prepare([bcc](EmailForm& f) {
-            f.changed(F::RBComp);
-            f.controls[F::UseBCC].checked = bcc;
-        }));
-        EXPECT_TRUE(form.mailFile(""));
-        ASSERT_EQ(received(), 3) << "bcc " << bcc;
-        const size_t sizes[] = { 10, 10, 3 };
-        int first = 1;
-        for (int m = 1; m <= 3; ++m) {
-            const ReceivedMail got = mail(m);
-            ASSERT_EQ(playersOf(got).size(), sizes[m - 1]);
-            EXPECT_EQ(playersOf(got).front(), "p" + std::to_string(first) + "@club.example");
-            first += int(sizes[m - 1]);
-            if (bcc) {
-                EXPECT_EQ(got.addressesOf("To"), Strings { std::string("|") + sender });
-                EXPECT_TRUE(got.addressesOf("Bcc").empty()) << "hidden from the message";
-            } else {
-                EXPECT_EQ(got.addressesOf("To").size(), sizes[m - 1]);
-                EXPECT_EQ(got.addressesOf("To").front(),
-                    group().players[size_t(first - int(sizes[m - 1]) - 1)]->displayName() + "|"
-                        + playersOf(got).front());
-            }
-            EXPECT_EQ(got.header("Subject"), Strings { "Standings" });
-        }
-    }
-}
-
-TEST_F(EmailFormTest, OnlyPlayersWhoWantMailGetItUnlessMailAllOrSelected)
-{
-    addPlayer(group(), 1);
-    Player& quiet = addPlayer(group(), 2);
-    quiet.postrun = false;
-    Player& none = addPlayer(group(), 3);
-    none.emailAddress.clear();
-    c.selection.groupItem = 0;
-    const auto toOf = [this](const std::function<void(EmailForm&)>& choose) {
-        before = peer.count();
-        EXPECT_TRUE(prepare(choose));
-        EXPECT_TRUE(form.mailFile(""));
-        return received() == 1 ? playersOf(mail(1)) : Strings { "no message" };
-    };
-    EXPECT_EQ(toOf([](EmailForm& f) { f.changed(F::RBGroup); }), Strings { "p1@club.example" });
-    EXPECT_EQ(toOf([](EmailForm& f) {
-        f.changed(F::RBComp);
-        f.controls[F::MailAll].checked = true;
-    }),
-        (Strings { "p1@club.example", "p2@club.example" }));
-    for (int item = 0; item < 3; ++item) {
-        c.selection.playerItem = item;
-        if (c.selectedPlayer() != &quiet)
-            continue;
-        EXPECT_EQ(toOf([](EmailForm& f) {
-            f.controls[F::MailAll].checked = false;
-            f.changed(F::RBPlayer);
-        }),
-            Strings { "p2@club.example" });
-    }
-}
-
-TEST_F(EmailFormTest, CopiesGoToTheSenderAndTheOrganisation)
-{
-    addPlayer(group(), 1);
-    c.organisationEMail = "org@club.example";
+    settings.smtpLogin = "arbiter";
+    settings.smtpPassword = "secret-7";
     settings.ccfrom = true;
-    settings.ccorg = true;
-    ASSERT_TRUE(prepare([](EmailForm& f) { f.changed(F::RBComp); }));
-    EXPECT_TRUE(form.mailFile(""));
-    ASSERT_EQ(received(), 1);
-    const ReceivedMail m = mail(1);
-    EXPECT_EQ(m.addressesOf("Cc"), (Strings { std::string("|") + sender, "|org@club.example" }));
-    EXPECT_EQ(m.addressesOf("From"), Strings { std::string("|") + sender });
-    EXPECT_EQ(m.mailFrom, sender);
+    settings.usebcc = true;
+    addPlayer(group(), 1);
+    c.selection.groupItem = 0;
+    c.selection.playerItem = 0;
+    const struct
+    {
+        ControlName button;
+        MailRecipients recipients;
+    } buttons[] = {
+        { F::RBComp, MailRecipients::Competition },
+        { F::RBGroup, MailRecipients::Group },
+        { F::RBPlayer, MailRecipients::Player },
+        { F::RBCustom, MailRecipients::Custom },
+        { F::RBOrganisation, MailRecipients::Organisation },
+    };
+    for (const auto& k : buttons) {
+        ASSERT_TRUE(prepare([&k](EmailForm& f) {
+            f.changed(k.button);
+            f.controls.setText(F::CustomAddresses, "a@x.example");
+            f.controls[F::MailAll].checked = true;
+            f.controls[F::Body].items = { "line 1", "line 2" };
+        }));
+        const MailChoices m = form.mailChoices();
+        EXPECT_EQ(m.recipients, k.recipients) << k.button;
+        EXPECT_EQ(m.customAddresses, "a@x.example");
+        EXPECT_TRUE(m.ccSender && m.useBcc && m.mailAll);
+        EXPECT_FALSE(m.ccOrganisation);
+        EXPECT_EQ(m.subject, "Standings");
+        EXPECT_EQ(m.remarks, (Strings { "line 1", "line 2" }));
+        EXPECT_EQ(m.login, "arbiter");
+        EXPECT_EQ(m.password, "secret-7");
+    }
+
+    // Text files go into the body only when the user may choose and chose
+    // no attachments.
+    const struct
+    {
+        bool chooseType, attach, intoBody;
+    } files[] = {
+        { true, true, false },
+        { true, false, true },
+        { false, true, false },
+        { false, false, false },
+    };
+    for (const auto& k : files) {
+        ASSERT_TRUE(prepare([&k](EmailForm& f) { f.controls[F::useAtt].checked = k.attach; }, k.chooseType));
+        const MailChoices m = form.mailChoices();
+        EXPECT_EQ(m.useAttachments, k.attach) << k.chooseType << k.attach;
+        EXPECT_EQ(m.textFilesInBody, k.intoBody) << k.chooseType << k.attach;
+    }
 }
 
-TEST_F(EmailFormTest, TypedAddressesGoOutInOneMessageWhateverTheChunkSize)
+TEST_F(EmailFormTest, TheChosenMailArrives)
 {
-    settings.emailChunkSize = 1;
+    writeBytes(path("report.txt"), "Round 1");
     ASSERT_TRUE(prepare([](EmailForm& f) {
         f.changed(F::RBCustom);
         f.controls.setText(F::CustomAddresses, "a@x.example; b@x.example");
-    }));
-    EXPECT_TRUE(form.mailFile(""));
-    ASSERT_EQ(received(), 1);
-    EXPECT_EQ(mail(1).recipients, (Strings { "a@x.example", "b@x.example" }));
-}
-
-TEST_F(EmailFormTest, TextFilesGoIntoTheBodyAndTheWorkbookIsAttached)
-{
-    writeBytes(path("report.txt"), "Round 1\r\nAll played");
-    writeBytes(path("games.pgn"), "[Event \"Club Open\"]");
-    writeBytes(path("book.xlsx"), "PK-not-really");
-    ASSERT_TRUE(prepare([](EmailForm& f) {
-        f.changed(F::RBCustom);
-        f.controls.setText(F::CustomAddresses, "a@x.example");
         f.controls[F::useAtt].checked = false;
         f.controls[F::Body].items = { " See below " };
     }));
-    EXPECT_TRUE(form.mailFile(path("report.txt") + "," + path("games.pgn") + "," + path("book.xlsx")));
-    ASSERT_EQ(received(), 1);
-    const ReceivedMail m = mail(1);
-    EXPECT_EQ(m.body,
-        (Strings { "See below", "-=-=-= report.txt =-=-=-", "Round 1", "All played", "", "-=-=-= games.pgn =-=-=-",
-            "[Event \"Club Open\"]" }));
-    ASSERT_EQ(m.attachmentNames, Strings { "book.xlsx" });
-
-    // With attachments on and no remarks the body is one blank.
-    before = peer.count();
-    ASSERT_TRUE(prepare([](EmailForm& f) {
-        f.controls[F::useAtt].checked = true;
-        f.controls[F::Body].items.clear();
-    }));
     EXPECT_TRUE(form.mailFile(path("report.txt")));
     ASSERT_EQ(received(), 1);
-    EXPECT_EQ(mail(1).body, Strings { " " });
-    EXPECT_EQ(mail(1).attachmentNames, Strings { "report.txt" });
+    const ReceivedMail m = mail(1);
+    EXPECT_EQ(m.recipients, (Strings { "a@x.example", "b@x.example" }));
+    EXPECT_EQ(m.body, (Strings { "See below", "-=-=-= report.txt =-=-=-", "Round 1" }));
+    EXPECT_TRUE(m.attachmentNames.empty());
 }
 
-// An attachment whose name holds a comma arrives; one that is missing
-// stops the mail, and the user reads which.
-TEST_F(EmailFormTest, EveryAttachmentArrivesOrTheMailIsNotSent)
-{
-    writeBytes(path("Tabelle, Runde 9.csv"), "1;Ann;2");
-    ASSERT_TRUE(prepare([](EmailForm& f) {
-        f.changed(F::RBCustom);
-        f.controls.setText(F::CustomAddresses, "a@x.example");
-        f.controls[F::useAtt].checked = true;
-    }));
-    EXPECT_TRUE(form.mailFile(path("Tabelle, Runde 9.csv")));
-    ASSERT_EQ(received(), 1);
-    EXPECT_EQ(mail(1).attachmentNames, Strings { "Tabelle, Runde 9.csv" });
-
-    // Unscripted, the console answers the reason and the question (Cancel).
-    before = peer.count();
-    EXPECT_FALSE(form.mailFile(path("Tabelle, Runde 9.csv") + "," + path("gone.pdf")));
-    EXPECT_EQ(received(), 0);
-    EXPECT_NE(console.str().find("Cannot attach " + path("gone.pdf")), std::string::npos) << console.str();
-}
-
-TEST_F(EmailFormTest, NoRecipientsSendsNothing)
+TEST_F(EmailFormTest, NoRecipientsIsWarned)
 {
     Player& p = addPlayer(group(), 1);
     p.postrun = false;
@@ -307,7 +201,7 @@ TEST_F(EmailFormTest, NoRecipientsSendsNothing)
     EXPECT_EQ(received(), 0);
 }
 
-TEST_F(EmailFormTest, AFailedMessageIsRetriedSkippedOrCancelled)
+TEST_F(EmailFormTest, AFailedMessageIsShownAndAskedAbout)
 {
     settings.smtpPassword = "never-logged-9";
     settings.smtpAuthenticate = true;
@@ -326,39 +220,13 @@ TEST_F(EmailFormTest, AFailedMessageIsRetriedSkippedOrCancelled)
     EXPECT_NE(said.find("Subject: Standings\nFrom: arbiter@club.example\nTo: a@x.example\nCC: \nBCC: :Cancel"),
         std::string::npos)
         << said;
+    EXPECT_EQ(said.find("never-logged-9"), std::string::npos);
 
     // Retry sends again; Skip counts the message as gone.
     for (int answer : { 1, F::kRetry, 1, F::kSkip })
         DialogForm->setNextAnswer(answer);
     EXPECT_TRUE(form.mailFile(""));
     EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
-    const std::string log = logText();
-    size_t starts = 0;
-    for (size_t at = log.find("Send mail start"); at != std::string::npos; at = log.find("Send mail start", at + 1))
-        ++starts;
-    EXPECT_EQ(starts, 3u);
-    EXPECT_NE(log.find("Send mail error"), std::string::npos);
-    EXPECT_EQ(log.find("never-logged-9"), std::string::npos);
-    EXPECT_EQ(received(), 0);
-}
-
-struct MissingLibraryTest : EmailFixture
-{
-    MissingLibraryTest()
-        : EmailFixture(std::filesystem::temp_directory_path().string() + "/no-such-lib-folder")
-    {
-    }
-};
-
-TEST_F(MissingLibraryTest, EachAttemptSaysTheLibraryIsMissing)
-{
-    ASSERT_TRUE(prepare([](EmailForm& f) { f.changed(F::RBOrganisation); }));
-    for (int answer : { 1, F::kRetry, 1, F::kCancel })
-        DialogForm->setNextAnswer(answer);
-    EXPECT_FALSE(form.mailFile(""));
-    EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
-    form.mailFile("");
-    EXPECT_NE(console.str().find("Postrun not availabe"), std::string::npos) << console.str();
     EXPECT_EQ(received(), 0);
 }
 
