@@ -2,10 +2,10 @@
 
 #include "dialogs/boardformbase.h"
 #include "forms/bindingrow.h"
+#include "records/absboard.h"
+#include "records/absence.h"
 
-class AbsBoard;
-class Absence;
-class Competition;
+#include <vector>
 
 // The absence-board dialog: one board of the team absence open in the
 // absence dialog, the absent team's member on it, the board's score code
@@ -15,13 +15,13 @@ class Competition;
 // rules know (0 to 3) and the board's own code are offered. refreshList
 // refills the absence dialog's board list. The minor edits are visible when
 // absences and boards both keep minor scores.
-class AbsBoardEditForm : public BoardFormBase
+class AbsBoardEditForm : public OwnedBoardForm<Absence, AbsBoard>
 {
 public:
     // The window's object name.
     static constexpr const char* windowName = "AbsBoardForm";
-    // The controls, by the names their window and tests use.
-    static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
+    // The controls, by the names their window and tests use (and
+    // BoardNumber).
     static constexpr ControlName PlayerSelect { "PlayerSelect", ControlKind::Choice };
     static constexpr ControlName ReasonSelect { "ReasonSelect", ControlKind::Choice };
     static constexpr ControlName MinorFor { "MinorFor", ControlKind::Number };
@@ -32,29 +32,9 @@ public:
     // The controls bound to a board's fields as they stand.
     static const std::vector<DialogRow<AbsBoard>>& rows();
 
-    // Fills the dialog from board bd of the team absence (nullptr: a new
-    // board that will be appended at index bidx, the number of boards).
-    void init(Competition& c, Absence& absence, AbsBoard* bd, int bidx);
-
     void enableButtons() override;
-    void focus() override;
-
-    AbsBoard* actBoard = nullptr; // nullptr while a new board is not stored
 
 protected:
-    const BoardResultRules& resultRules() const override;
-    bool minorResults() const override;
-    bool existingBoard() const override
-    {
-        return actBoard != nullptr;
-    }
-    std::string resultText(int code) const override;
-
-    int recordCount() const override;
-    void initAt(int idx) override;
+    void show(const AbsBoard& shown) override;
     bool store() override;
-    bool removeRecord() override;
-
-private:
-    Absence* absence = nullptr;
 };

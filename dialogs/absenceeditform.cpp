@@ -425,11 +425,6 @@ std::vector<std::string> AbsenceEditForm::BoardList::cells(const Absence& absenc
     return { std::to_string(bd.index + 1), bd.playerName("-"), bd.absResultText() };
 }
 
-void AbsenceEditForm::BoardList::filled(AbsenceEditForm& f)
-{
-    f.setResult();
-}
-
 void AbsenceEditForm::updateBoards(Absence* ab, int idx)
 {
     if (comp && comp->isAbsIndividualsTournament())
@@ -508,15 +503,6 @@ int AbsenceEditForm::boardKeyScore(const DialogKey& key)
     default:
         return -1;
     }
-}
-
-bool AbsenceEditForm::BoardList::key(Absence& absence, int idx, const DialogKey& key)
-{
-    const int score = boardKeyScore(key);
-    if (score < 0)
-        return false;
-    absence.boards[size_t(idx)]->reason = score;
-    return true;
 }
 
 bool AbsenceEditForm::listKey(const std::string& name, const DialogKey& key)

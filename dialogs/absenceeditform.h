@@ -5,12 +5,12 @@
 #include "forms/bindingrow.h"
 #include "forms/recorddialog.h"
 #include "forms/recordlist.h"
+#include "records/absboard.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class AbsBoard;
 class Absence;
 class Competition;
 class Plround;
@@ -59,7 +59,6 @@ public:
     static constexpr ControlName PlayerAlt { "PlayerAlt", ControlKind::Number };
     static constexpr ControlName RatedAbsence { "RatedAbsence", ControlKind::CheckBox };
     static constexpr ControlName AutoMinor { "AutoMinor", ControlKind::CheckBox };
-    static constexpr ControlName Boards { "Boards", ControlKind::List };
     static constexpr ControlName AbsenceMemo { "AbsenceMemo", ControlKind::RichEdit };
 
     AbsenceEditForm();
@@ -73,26 +72,23 @@ public:
     // number of absences).
     void init(Competition& c, Plround& round, Absence* ab, int aidx);
 
+    // The AbsBoardScore a key typed in the board list sets; -1 for a key
+    // that sets none.
+    static int boardKeyScore(const DialogKey& key);
+
     // The boards of a team's absence: index, the absent team's member and
     // the result; the tool bar adds and modifies boards (the absence stored
     // first), removes and moves them, fills them up and puts the members on
-    // them. After every refill the result follows the boards (setResult).
-    // The absence-board dialog is boards.edit (the window's).
-    struct BoardList : BoardListOps<BoardList, Absence, AbsBoard>
+    // them. After every refill the result follows the boards (setResult); a
+    // score key (boardKeyScore) sets the board's result. The absence-board
+    // dialog is boards.edit (the window's).
+    struct BoardList : BoardListOps<BoardList, AbsenceEditForm, Absence, AbsBoard, &AbsBoard::reason, boardKeyScore>
     {
-        using Form = AbsenceEditForm;
-        using Owner = Absence;
-        using Entry = AbsBoard;
-        static constexpr ListTools tools { Boards, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, MvUpBoardBtn,
-            MvDnBoardBtn };
         static const std::vector<ListToolButton>& toolBar();
         // "Index", the absent team (PlayerDefaultText while none is chosen),
         // "Result".
         static std::vector<std::string> columns(const AbsenceEditForm& f, const Absence*);
         static std::vector<std::string> cells(const Absence& absence, int idx);
-        static void filled(AbsenceEditForm& f);
-        // A score key (boardKeyScore) sets the board's result.
-        static bool key(Absence& absence, int idx, const DialogKey& key);
     };
     RecordList<BoardList> boards;
 
@@ -125,10 +121,6 @@ public:
     void enableButtons() override;
     std::map<std::string_view, std::string*> windowStrings() override;
     void focus() override;
-
-    // The AbsBoardScore a key typed in the board list sets; -1 for a key
-    // that sets none.
-    static int boardKeyScore(const DialogKey& key);
 
 protected:
     int recordCount() const override;

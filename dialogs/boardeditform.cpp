@@ -13,6 +13,33 @@ namespace {
 // Board colours set by hand (Competition::boardColor "Manual").
 constexpr int manualBoardColor = 5;
 
+const BoardKind& matchBoardKind()
+{
+    static const BoardKind kind {
+        BoardEditForm::ResultSelect,
+        BoardEditForm::WhiteMinor,
+        BoardEditForm::BlackMinor,
+        { BoardEditForm::WhiteSelect, BoardEditForm::BlackSelect },
+        {
+            BRES_NONE,
+            BRES_ADJOURNED,
+            BRES_DRAW,
+            BRES_WHITE_WINS,
+            BRES_BLACK_WINS,
+            { BRES_DRAW, BRES_BOTH_LOSE, BRES_FORF_DRAW, BRES_FORF_BOTH_LOSE },
+            { BRES_WHITE_WINS, BRES_WHITE_DRAWS_BLACK_LOSES, BRES_FORF_WHITE_WINS, BRES_FORF_WHITE_DRAWS_BLACK_LOSES },
+            { BRES_BLACK_WINS, BRES_WHITE_LOSES_BLACK_DRAWS, BRES_FORF_BLACK_WINS, BRES_FORF_WHITE_LOSES_BLACK_DRAWS },
+            { BRES_WHITE_WINS, BRES_FORF_WHITE_WINS },
+            { BRES_BLACK_WINS, BRES_FORF_BLACK_WINS },
+        },
+        BRES_COUNT,
+        boardResultText,
+        Board::isAvailable,
+        &CompOptions::isBoardsMinorTournament,
+    };
+    return kind;
+}
+
 } // namespace
 
 const std::vector<DialogRow<Board>>& BoardEditForm::rows()
@@ -29,10 +56,9 @@ const std::vector<DialogRow<Board>>& BoardEditForm::rows()
 }
 
 BoardEditForm::BoardEditForm()
-    : BoardFormBase(ResultSelect, WhiteMinor, BlackMinor)
+    : OwnedBoardForm(matchBoardKind())
 {
     declareRows(controls, rows());
-    controls.add(BoardNumber).readOnly = true;
     controls.add(PGNIdentifier);
     controls.add(WhiteSelect);
     controls.add(BlackSelect);
@@ -41,50 +67,14 @@ BoardEditForm::BoardEditForm()
     controls.add(MoveList);
 }
 
-const BoardResultRules& BoardEditForm::resultRules() const
+void BoardEditForm::show(const Board& shown)
 {
-    static const BoardResultRules rules {
-        BRES_NONE,
-        BRES_ADJOURNED,
-        BRES_DRAW,
-        BRES_WHITE_WINS,
-        BRES_BLACK_WINS,
-        { BRES_DRAW, BRES_BOTH_LOSE, BRES_FORF_DRAW, BRES_FORF_BOTH_LOSE },
-        { BRES_WHITE_WINS, BRES_WHITE_DRAWS_BLACK_LOSES, BRES_FORF_WHITE_WINS, BRES_FORF_WHITE_DRAWS_BLACK_LOSES },
-        { BRES_BLACK_WINS, BRES_WHITE_LOSES_BLACK_DRAWS, BRES_FORF_BLACK_WINS, BRES_FORF_WHITE_LOSES_BLACK_DRAWS },
-        { BRES_WHITE_WINS, BRES_FORF_WHITE_WINS },
-        { BRES_BLACK_WINS, BRES_FORF_BLACK_WINS },
-    };
-    return rules;
-}
-
-bool BoardEditForm::minorResults() const
-{
-    return comp->isBoardsMinorTournament();
-}
-
-std::string BoardEditForm::resultText(int code) const
-{
-    return boardResultText(code);
-}
-
-void BoardEditForm::init(Competition& c, Game& gm, Board* bd, int bidx)
-{
-    comp = &c;
-    match = &gm;
-    actBoard = bd;
-    actIdx = bidx;
-    addSpace = bd ? 0 : 1;
-    const Board fresh(gm, bidx);
-    const Board& shown = bd ? *bd : fresh;
-    fillMembers(WhiteSelect, match->whitePlayer(), shown.whitenr);
-    fillMembers(BlackSelect, match->blackPlayer(), shown.blacknr);
-    fillResults(BRES_COUNT, shown.reslt, [&c](int code) { return Board::isAvailable(c, code); });
-    controls.setText(BoardNumber, std::to_string(bidx + 1));
+    fillMembers(WhiteSelect, owner->whitePlayer(), shown.whitenr);
+    fillMembers(BlackSelect, owner->blackPlayer(), shown.blacknr);
+    fillResults(shown.reslt);
     loadRows(controls, rows(), shown);
     controls[MoveList].items = shown.movelist.controlLines();
     showIdentifier();
-    enableButtons();
 }
 
 void BoardEditForm::showIdentifier()
@@ -101,35 +91,16 @@ void BoardEditForm::showIdentifier()
 
 void BoardEditForm::enableButtons()
 {
-    enableBoardButtons(RecordList<GameEditForm::BoardList>::addRefusal(*match, addSpace).empty());
+    enableBoardButtons(RecordList<GameEditForm::BoardList>::addRefusal(*owner, addSpace).empty());
     controls.show(WhiteMinor, comp->useBoardsMinor);
     controls.show(BlackMinor, comp->useBoardsMinor);
     controls.show(ColReversed, comp->boardColor == manualBoardColor);
 }
 
-void BoardEditForm::focus()
-{
-    focusFirstOpen({ WhiteSelect, BlackSelect });
-}
-
-int BoardEditForm::recordCount() const
-{
-    return match->nrBoards();
-}
-
-void BoardEditForm::initAt(int idx)
-{
-    init(*comp, *match, idx < match->nrBoards() ? match->boards[size_t(idx)].get() : nullptr, idx);
-}
-
 bool BoardEditForm::store()
 {
-    const bool added = !actBoard;
-    if (added) {
-        actIdx = match->addBoard();
-        actBoard = match->boards[size_t(actIdx)].get();
-    }
-    Board& bd = *actBoard;
+    bool added = false;
+    Board& bd = storedBoard(added);
     bool differs = rowwalk::update(bd.whitenr, chosenMember(WhiteSelect, bd.whitenr));
     differs |= rowwalk::update(bd.blacknr, chosenMember(BlackSelect, bd.blacknr));
     if (chosenResult() >= 0)
@@ -141,13 +112,4 @@ bool BoardEditForm::store()
     differs |= rowwalk::takeLines(bd.movelist, controls.at(MoveList).items);
     showIdentifier();
     return differs || added;
-}
-
-bool BoardEditForm::removeRecord()
-{
-    if (!actBoard)
-        return false;
-    match->remBoard(actIdx);
-    actBoard = nullptr;
-    return true;
 }

@@ -2,10 +2,10 @@
 
 #include "dialogs/boardformbase.h"
 #include "forms/bindingrow.h"
+#include "records/board.h"
+#include "records/game.h"
 
-class Board;
-class Competition;
-class Game;
+#include <vector>
 
 // The board dialog: one board of the team match open in the game dialog,
 // its two members, result, minor scores, reversed colours, start position
@@ -17,13 +17,13 @@ class Game;
 //
 // The minor edits are visible with board minor scores, ColReversed when the
 // board colours are set by hand; PGNIdentifier is a label with a hint.
-class BoardEditForm : public BoardFormBase
+class BoardEditForm : public OwnedBoardForm<Game, Board>
 {
 public:
     // The window's object name.
     static constexpr const char* windowName = "BoardForm";
-    // The controls, by the names their window and tests use.
-    static constexpr ControlName BoardNumber { "BoardNumber", ControlKind::Edit };
+    // The controls, by the names their window and tests use (and
+    // BoardNumber).
     static constexpr ControlName PGNIdentifier { "PGNIdentifier", ControlKind::Label };
     static constexpr ControlName WhiteSelect { "WhiteSelect", ControlKind::Choice };
     static constexpr ControlName BlackSelect { "BlackSelect", ControlKind::Choice };
@@ -39,31 +39,12 @@ public:
     // The controls bound to a board's fields as they stand.
     static const std::vector<DialogRow<Board>>& rows();
 
-    // Fills the dialog from board bd of match (nullptr: a new board that will
-    // be appended at index bidx, the match's number of boards).
-    void init(Competition& c, Game& match, Board* bd, int bidx);
-
     void enableButtons() override;
-    void focus() override;
-
-    Board* actBoard = nullptr; // nullptr while a new board is not stored
 
 protected:
-    const BoardResultRules& resultRules() const override;
-    bool minorResults() const override;
-    bool existingBoard() const override
-    {
-        return actBoard != nullptr;
-    }
-    std::string resultText(int code) const override;
-
-    int recordCount() const override;
-    void initAt(int idx) override;
+    void show(const Board& shown) override;
     bool store() override;
-    bool removeRecord() override;
 
 private:
     void showIdentifier();
-
-    Game* match = nullptr;
 };

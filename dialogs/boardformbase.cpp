@@ -1,10 +1,12 @@
 #include "dialogs/boardformbase.h"
 
+#include "competition/competition.h"
 #include "foundation/tools.h"
 #include "records/individual.h"
 #include "records/player.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -30,24 +32,44 @@ int resultByMinors(const BoardResultRules& rules, int result, double first, doub
     return among(rules.keepSecond, result) ? result : rules.secondWins;
 }
 
-BoardFormBase::BoardFormBase(ControlName result, ControlName first, ControlName second)
-    : resultName(result)
-    , firstMinor(first)
-    , secondMinor(second)
+BoardFormBase::BoardFormBase(const BoardKind& k)
+    : kind(k)
 {
-    for (ControlName name : { resultName, firstMinor, secondMinor })
+    for (ControlName name : { kind.result, kind.firstMinor, kind.secondMinor })
         controls.add(name);
+    controls.add(BoardNumber).readOnly = true;
+}
+
+void BoardFormBase::takeUpBoard(Competition& c, int idx, bool stored)
+{
+    comp = &c;
+    actIdx = idx;
+    addSpace = stored ? 0 : 1;
+    controls.setText(BoardNumber, std::to_string(idx + 1));
 }
 
 int BoardFormBase::chosenResult() const
 {
-    const int i = controls.index(resultName);
+    const int i = controls.index(kind.result);
     return i >= 0 && i < int(resultList.size()) ? resultList[size_t(i)] : -1;
+}
+
+void BoardFormBase::fillResults(int current)
+{
+    ControlState& st = controls[kind.result];
+    resultList.clear();
+    st.items.clear();
+    for (int i = 0; i < kind.resultCount; ++i)
+        if (kind.available(*comp, i) || i == current) {
+            resultList.push_back(i);
+            st.items.push_back(kind.resultText(i));
+        }
+    selectResult(current);
 }
 
 void BoardFormBase::selectResult(int code)
 {
-    controls[resultName].index = theTools.index(resultList, code);
+    controls[kind.result].index = theTools.index(resultList, code);
 }
 
 void BoardFormBase::fillMembers(const std::string& name, const Player* team, int member)
@@ -68,8 +90,8 @@ int BoardFormBase::chosenMember(const std::string& name, int keep) const
 
 void BoardFormBase::fillMinors(double first, double second)
 {
-    controls.setText(firstMinor, DialogControls::numberText(first));
-    controls.setText(secondMinor, DialogControls::numberText(second));
+    controls.setText(kind.firstMinor, DialogControls::numberText(first));
+    controls.setText(kind.secondMinor, DialogControls::numberText(second));
 }
 
 double BoardFormBase::minor(const std::string& name) const
@@ -79,12 +101,12 @@ double BoardFormBase::minor(const std::string& name) const
 
 void BoardFormBase::setResult()
 {
-    const BoardResultRules& rules = resultRules();
+    const BoardResultRules& rules = kind.rules;
     const int result = chosenResult();
     if (result < 0)
         return;
-    if (minorResults()) {
-        selectResult(resultByMinors(rules, result, minor(firstMinor), minor(secondMinor)));
+    if ((comp->*kind.minorResults)()) {
+        selectResult(resultByMinors(rules, result, minor(kind.firstMinor), minor(kind.secondMinor)));
         return;
     }
     fillMinors(among(rules.firstOne, result) ? 1 : 0, among(rules.secondOne, result) ? 1 : 0);
@@ -97,7 +119,7 @@ void BoardFormBase::beforeEnter()
 
 void BoardFormBase::left(const std::string& name)
 {
-    if (name == resultName || name == firstMinor || name == secondMinor) {
+    if (name == kind.result || name == kind.firstMinor || name == kind.secondMinor) {
         setResult();
         enableButtons();
     }
@@ -106,15 +128,15 @@ void BoardFormBase::left(const std::string& name)
 void BoardFormBase::enableBoardButtons(bool roomForAnother)
 {
     enableRecordButtons(chosenResult() >= 0, roomForAnother, existingBoard());
-    controls.enable(resultName, true);
+    controls.enable(kind.result, true);
 }
 
-void BoardFormBase::focusFirstOpen(const std::vector<std::string>& memberLists)
+void BoardFormBase::focus()
 {
-    for (const std::string& name : memberLists)
+    for (const std::string& name : kind.memberLists)
         if (controls.index(name) <= 0) {
             focusName = name;
             return;
         }
-    focusName = chosenResult() <= 0 ? resultName.text : OkBtn.text;
+    focusName = chosenResult() <= 0 ? kind.result.text : OkBtn.text;
 }

@@ -6,10 +6,11 @@
 
 #include <optional>
 
-// The buttons over a list of boards, in the absence dialog and the game
-// dialog alike.
+// The list of boards and the buttons over it, in the absence dialog and the
+// game dialog alike.
 struct BoardToolBar
 {
+    static constexpr ControlName Boards { "Boards", ControlKind::List };
     static constexpr ControlName AddBoardBtn { "AddBoardBtn", ControlKind::Button };
     static constexpr ControlName ModifyBoardBtn { "ModifyBoardBtn", ControlKind::Button };
     static constexpr ControlName RemoveBoardBtn { "RemoveBoardBtn", ControlKind::Button };
@@ -24,11 +25,23 @@ struct BoardToolBar
 int boardAfterResultKey(int idx, int count);
 
 // What a list of boards shares (forms/recordlist.h), a match's or a team
-// absence's alike: the owner's operations (both keep their boards in
-// `boards`), the boards a file holds for one owner and the move after a
-// result typed.
-template <class Trait, class Owner, class Entry> struct BoardListOps : ListTraitBase<Trait>
+// absence's alike: the list and the roles of its tool bar, the owner's
+// operations (both keep their boards in `boards`), the boards a file holds
+// for one owner, the result a key typed in the list sets and the move after
+// it, and the form's result following the boards after every refill (the
+// form's setResult). The trait itself says its tool bar, columns and cells.
+// FormT, OwnerT and EntryT: the dialog, the match or absence, its board;
+// result: the board's member holding its result code; resultOfKey: the code
+// a key sets, -1 for a key that sets none.
+template <class Trait, class FormT, class OwnerT, class EntryT, auto result, int (*resultOfKey)(const DialogKey&)>
+struct BoardListOps : ListTraitBase<Trait>
 {
+    using Form = FormT;
+    using Owner = OwnerT;
+    using Entry = EntryT;
+    static constexpr ListTools tools { BoardToolBar::Boards, BoardToolBar::AddBoardBtn, BoardToolBar::ModifyBoardBtn,
+        BoardToolBar::RemoveBoardBtn, BoardToolBar::MvUpBoardBtn, BoardToolBar::MvDnBoardBtn };
+
     static int count(const Owner& owner)
     {
         return owner.nrBoards();
@@ -48,6 +61,18 @@ template <class Trait, class Owner, class Entry> struct BoardListOps : ListTrait
     static std::optional<EntryLimit> limit(const Owner& owner)
     {
         return EntryLimit { FileLimit::BoardsPerMatch, owner.pGroup().index + 1 };
+    }
+    static void filled(Form& f)
+    {
+        f.setResult();
+    }
+    static bool key(Owner& owner, int idx, const DialogKey& key)
+    {
+        const int code = resultOfKey(key);
+        if (code < 0)
+            return false;
+        owner.boards[size_t(idx)].get()->*result = code;
+        return true;
     }
     // A result typed in the list moves on to the next board where the
     // settings say so (autoMoveDown).

@@ -6,12 +6,12 @@
 #include "forms/checkpicker.h"
 #include "forms/recorddialog.h"
 #include "forms/recordlist.h"
+#include "records/board.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class Board;
 class Competition;
 class Duel;
 class Game;
@@ -73,7 +73,6 @@ public:
     static constexpr ControlName MvUpBlackBtn { "MvUpBlackBtn", ControlKind::Button };
     static constexpr ControlName MvDnBlackBtn { "MvDnBlackBtn", ControlKind::Button };
     static constexpr ControlName PGNIdentifier { "PGNIdentifier", ControlKind::Label };
-    static constexpr ControlName Boards { "Boards", ControlKind::List };
     static constexpr ControlName MoveList { "MoveList", ControlKind::RichEdit };
     static constexpr ControlName GameMemo { "GameMemo", ControlKind::RichEdit };
     // The Boards tab, offered in a team competition that records members.
@@ -98,26 +97,22 @@ public:
     std::string HomeDefaultText = "Home";
     std::string AwayDefaultText = "Away";
 
+    // The BoardResultCode a key of the board list enters; -1 for other keys.
+    static int boardResultKey(const DialogKey& key);
+
     // The boards of the match: index, the two teams' members and the
     // result; the tool bar adds, modifies (the game stored first), removes
     // and moves boards, fills them up, puts the members on them and moves a
     // team's members. After every refill the minor scores follow the boards
-    // (setResult). The board dialog is boards.edit (the window's).
-    struct BoardList : BoardListOps<BoardList, Game, Board>
+    // (setResult); a result key (boardResultKey) sets the board's result.
+    // The board dialog is boards.edit (the window's).
+    struct BoardList : BoardListOps<BoardList, GameEditForm, Game, Board, &Board::reslt, boardResultKey>
     {
-        using Form = GameEditForm;
-        using Owner = Game;
-        using Entry = Board;
-        static constexpr ListTools tools { Boards, AddBoardBtn, ModifyBoardBtn, RemoveBoardBtn, MvUpBoardBtn,
-            MvDnBoardBtn };
         static const std::vector<ListToolButton>& toolBar();
         // "Index", the home and away teams chosen (their default texts while
         // none is), "Result".
         static std::vector<std::string> columns(const GameEditForm& f, const Game*);
         static std::vector<std::string> cells(const Game& match, int idx);
-        static void filled(GameEditForm& f);
-        // A result key (boardResultKey) sets the board's result.
-        static bool key(Game& match, int idx, const DialogKey& key);
     };
     RecordList<BoardList> boards;
 
@@ -157,9 +152,6 @@ public:
     void enableButtons() override;
     std::map<std::string_view, std::string*> windowStrings() override;
     void focus() override;
-
-    // The BoardResultCode a key of the board list enters; -1 for other keys.
-    static int boardResultKey(const DialogKey& key);
 
 protected:
     int recordCount() const override;

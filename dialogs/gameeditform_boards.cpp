@@ -55,11 +55,6 @@ std::vector<std::string> GameEditForm::BoardList::cells(const Game& match, int i
     return { std::to_string(b.index + 1), b.whiteName("-"), b.blackName("-"), b.resultText() };
 }
 
-void GameEditForm::BoardList::filled(GameEditForm& f)
-{
-    f.setResult();
-}
-
 int GameEditForm::selectedBoard() const
 {
     return boards.selected(*this, actGame);
@@ -188,15 +183,6 @@ int GameEditForm::boardResultKey(const DialogKey& key)
     default:
         return -1;
     }
-}
-
-bool GameEditForm::BoardList::key(Game& match, int idx, const DialogKey& key)
-{
-    const int code = boardResultKey(key);
-    if (code < 0)
-        return false;
-    match.boards[size_t(idx)]->reslt = code;
-    return true;
 }
 
 bool GameEditForm::listKey(const std::string& name, const DialogKey& key)

@@ -4,6 +4,7 @@
 // REPWIDTH_RCOL and ABBR_RCOL tables), shared by the tables of the group
 // reports.
 
+#include "competition/columnlayout.h"
 #include "foundation/columntables.h"
 
 #include <cstdlib>
