@@ -85,6 +85,9 @@ void pairRound(benchmark::State& state, const RoundCase& c, int alg)
 
 const RoundCase kCases[] = {
     { "p23_r11_g28", 11 },
+    // A small forfeit-heavy round whose search does not finish: it stops at
+    // the small rounds' step budget and the matchings pair it.
+    { "p45_r12_forfeits", 12 },
 };
 
 // Engine 15 on the forfeit rounds: the search stops at its step budget.

@@ -27,9 +27,7 @@ FileReader::FileReader(const std::string& fn, int enc, bool, const FileOptions& 
 {
     if (unpack) {
         unpacked = std::make_unique<UnpackingReader>(fn, theBZip2->maxUnpackedSize());
-        if (Imp == 0)
-            skipMark();
-        feof = !moreInput();
+        start();
         return;
     }
     in = memoryfiles::open(fn);
@@ -46,12 +44,47 @@ FileReader::FileReader(const std::string& fn, int enc, bool, const FileOptions& 
         feof = true;
         return;
     }
+    start();
+}
+
+FileReader::FileReader(FileReader& first, int enc)
+    : fn(first.fn)
+    , encoding(encodingOf(enc))
+    , Imp(fileImplementationOf(encoding, first.options))
+    , options(first.options)
+    , in(std::move(first.in))
+    , unpacked(std::move(first.unpacked))
+    , buf(std::move(first.buf))
+    , inputEnded(first.inputEnded)
+    , ioError(first.ioError)
+    , asciiBytes(
+          Imp == 1 || encoding == encAscii || encoding == encAnsi || encoding == encUtf8 || encoding == encUtf8NoBom)
+{
+    if (!in && !unpacked) {
+        feof = true;
+        return;
+    }
+    start();
+}
+
+FileReader::~FileReader() = default;
+
+void FileReader::start()
+{
     if (Imp == 0)
         skipMark();
     feof = !moreInput();
 }
 
-FileReader::~FileReader() = default;
+void FileReader::keepReadBytes()
+{
+    keepBytes = true;
+}
+
+std::unique_ptr<FileReader> FileReader::restartAs(std::unique_ptr<FileReader> first, int enc)
+{
+    return std::unique_ptr<FileReader>(new FileReader(*first, enc));
+}
 
 void FileReader::skipMark()
 {
@@ -74,8 +107,10 @@ size_t FileReader::readBlock()
 {
     if (inputEnded || ioError)
         return 0;
-    buf.erase(0, bufPos);
-    bufPos = 0;
+    if (!keepBytes) {
+        buf.erase(0, bufPos);
+        bufPos = 0;
+    }
     char block[kBlockSize];
     if (unpacked) {
         const size_t got = unpacked->read(block, sizeof block);

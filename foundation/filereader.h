@@ -59,11 +59,22 @@ public:
     // message is reported, then the file counts as ended.
     void handleReadException();
 
+    // From now on the bytes read stay in memory, so that restartAs can read
+    // the file again from its start (for a look at a file's first bytes).
+    void keepReadBytes();
+    // The same file read again from its first byte in encoding enc, on this
+    // reader's source, which `first` gives up: a compressed file is not
+    // unpacked a second time. `first` must have kept its bytes
+    // (keepReadBytes) since it was made.
+    static std::unique_ptr<FileReader> restartAs(std::unique_ptr<FileReader> first, int enc);
+
     const std::string fn;
     const int encoding;
     const int Imp; // 0 stream, 1 text file
 
 private:
+    FileReader(FileReader& first, int enc);
+    void start();
     bool moreInput();
     size_t readBlock();
     bool decodeNext(char32_t& c, size_t& size);
@@ -79,6 +90,7 @@ private:
     bool inputEnded = false; // the file has no bytes beyond buf
     bool ioError = false; // a stream read failed; reported by the next read
     bool failed = false; // handleReadException ran
+    bool keepBytes = false; // keepReadBytes: buf holds every byte from the file's start
     // The encoding reads every byte below 128 as that character by itself
     // (ASCII, Windows-1252, UTF-8; not UTF-16).
     bool asciiBytes = false;

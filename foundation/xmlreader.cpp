@@ -64,7 +64,10 @@ XmlReader::XmlReader(const std::string& filename, const std::string& tmpfile, in
     const std::string& source = filename;
     try {
         fileEnc = enc >= 0 ? encodingOf(enc) : fileEncoding(source);
-        f = std::make_unique<FileReader>(source, fileEnc, true, options, compress);
+        if (f)
+            f = FileReader::restartAs(std::move(f), fileEnc);
+        else
+            f = std::make_unique<FileReader>(source, fileEnc, true, options, compress);
         clearElems();
         scanstatus = 0;
         scanch = 0;
@@ -91,6 +94,10 @@ int XmlReader::fileEncoding(const std::string& fn)
 {
     // The marks are read as ANSI characters, whose code points equal the bytes.
     f = std::make_unique<FileReader>(fn, encAnsi, true, options, compress);
+    // A compressed file is read on from this reader's start (restartAs):
+    // unpacking its first block costs more than the rest of a small file.
+    if (compress)
+        f->keepReadBytes();
     detecting = true;
     detectLeft = kDeclarationReach;
     scanch = 0;
@@ -127,7 +134,8 @@ int XmlReader::fileEncoding(const std::string& fn)
                     index = encodingIndexOf(vallist[i]);
         }
     }
-    f.reset();
+    if (!compress)
+        f.reset();
     detecting = false;
     attrlist.clear();
     vallist.clear();

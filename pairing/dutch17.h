@@ -69,9 +69,9 @@ public:
 
     // The steps the search of a round of up to 100 players may take
     // (Pairings::stepBudget; a larger round, proportionally more, up to
-    // three times as many): at most
-    // some two thirds of a second where the steps are dearest (a small
-    // event's merged last bracket), far less elsewhere. Past them its games
+    // three times as many; fewer than smallRound players: smallRoundSteps):
+    // at most some two thirds of a second where the steps are dearest,
+    // far less elsewhere. Past them its games
     // are taken back and the round is paired by matchings instead
     // (pairing/dutchmatching.h); -1 never. matchingOnly pairs every round
     // by the matchings (the tests compare them with the reference and with
@@ -91,6 +91,17 @@ public:
     // search that finishes costs less than the matchings and a small part
     // of their memory (a 3,000-player round: a search of 0.3 million steps
     // takes a third of the matchings' time and 128 MiB instead of 354).
+    // A round of fewer than smallRound available players has at most
+    // smallRoundSteps (never more than searchSteps): there the steps are the
+    // dearest (up to 5 microseconds each in a small event's merged last
+    // bracket, searched again under every relaxation) and the matchings take
+    // a few milliseconds, so a search that does not finish no longer spends
+    // over a second before they pair the round. Most such searches finish in
+    // far fewer steps (1,108 of 1,154 in under 50,000 in generated events of
+    // up to 300 players); those that took more were paired by the matchings
+    // as the reference pairs them.
+    static inline int smallRound = 100;
+    static inline int64_t smallRoundSteps = 75000;
     static inline int searchShrinksFrom = 600;
     static inline int searchGrowsFrom = 1000;
     static int64_t stepsFor(int players);

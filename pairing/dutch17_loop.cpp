@@ -48,7 +48,11 @@ Dutch17::Dutch17(CompGroup& g, Pairings& session)
 
 int64_t Dutch17::stepsFor(int players)
 {
-    if (searchSteps < 0 || players <= searchShrinksFrom)
+    if (searchSteps < 0)
+        return searchSteps;
+    if (players < smallRound)
+        return std::min(searchSteps, smallRoundSteps);
+    if (players <= searchShrinksFrom)
         return searchSteps;
     const double f = double(searchShrinksFrom) / double(std::min(players, searchGrowsFrom));
     const double shrunk = double(searchSteps) * f * f * f;

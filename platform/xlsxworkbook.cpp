@@ -1,12 +1,19 @@
 #include "platform/xlsxworkbook.h"
 
+#include "platform/sharedlibrary.h"
 #include "platform/tempfile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <xlsxwriter.h>
+
+// The build names the library's file by its absolute path.
+#ifndef OVRANDO_XLSXWRITER_LIBRARY
+#error "OVRANDO_XLSXWRITER_LIBRARY must name libxlsxwriter's file"
+#endif
 
 namespace platform {
 
@@ -103,6 +110,67 @@ const XlsxSheet& XlsxWorkbook::sheet(int i) const
 
 namespace {
 
+    // libxlsxwriter is loaded when the first workbook is saved, not linked:
+    // it pulls in OpenSSL's libcrypto and minizip, whose loading and
+    // relocation cost every start a few milliseconds, also the many that
+    // never write a workbook. The pointers take their types from the
+    // library's header, so a call that does not match it fails to compile.
+    struct XlsxWriterApi
+    {
+        decltype(&workbook_new) workbookNew = nullptr;
+        decltype(&workbook_add_format) addFormat = nullptr;
+        decltype(&workbook_add_worksheet) addWorksheet = nullptr;
+        decltype(&workbook_close) workbookClose = nullptr;
+        decltype(&format_set_align) setAlign = nullptr;
+        decltype(&format_set_num_format) setNumFormat = nullptr;
+        decltype(&worksheet_set_column) setColumn = nullptr;
+        decltype(&worksheet_write_string) writeString = nullptr;
+        decltype(&worksheet_write_number) writeNumber = nullptr;
+        decltype(&worksheet_write_blank) writeBlank = nullptr;
+        decltype(&worksheet_freeze_panes) freezePanes = nullptr;
+        decltype(&lxw_strerror) strerror = nullptr;
+        std::string error; // why the library is not there; empty when it is
+    };
+
+    template <typename F> bool bindXlsxSymbol(const SharedLibrary& lib, const char* name, F& f, std::string& error)
+    {
+        f = reinterpret_cast<F>(lib.symbol(name));
+        if (!f && error.empty())
+            error = std::string("libxlsxwriter has no function ") + name;
+        return f != nullptr;
+    }
+
+    // The library's functions, loaded on the first call and kept for the
+    // rest of the process (its workbooks may be saved from any thread).
+    const XlsxWriterApi& xlsxWriter()
+    {
+        static XlsxWriterApi api;
+        static std::once_flag loaded;
+        std::call_once(loaded, [] {
+            SharedLibrary lib;
+            if (!lib.open(OVRANDO_XLSXWRITER_LIBRARY)) {
+                api.error = lib.error();
+                return;
+            }
+            std::string& e = api.error;
+            const bool all = bindXlsxSymbol(lib, "workbook_new", api.workbookNew, e)
+                && bindXlsxSymbol(lib, "workbook_add_format", api.addFormat, e)
+                && bindXlsxSymbol(lib, "workbook_add_worksheet", api.addWorksheet, e)
+                && bindXlsxSymbol(lib, "workbook_close", api.workbookClose, e)
+                && bindXlsxSymbol(lib, "format_set_align", api.setAlign, e)
+                && bindXlsxSymbol(lib, "format_set_num_format", api.setNumFormat, e)
+                && bindXlsxSymbol(lib, "worksheet_set_column", api.setColumn, e)
+                && bindXlsxSymbol(lib, "worksheet_write_string", api.writeString, e)
+                && bindXlsxSymbol(lib, "worksheet_write_number", api.writeNumber, e)
+                && bindXlsxSymbol(lib, "worksheet_write_blank", api.writeBlank, e)
+                && bindXlsxSymbol(lib, "worksheet_freeze_panes", api.freezePanes, e)
+                && bindXlsxSymbol(lib, "lxw_strerror", api.strerror, e);
+            if (all)
+                lib.release();
+        });
+        return api;
+    }
+
     // A title the workbook accepts: no []:*?/\, no apostrophe at either end, at
     // most 31 characters, and none already used (workbooks compare titles
     // without regard to case).
@@ -143,24 +211,24 @@ namespace {
         return title;
     }
 
-    lxw_format* makeFormat(lxw_workbook* wb, const XlsxStyle& style)
+    lxw_format* makeFormat(const XlsxWriterApi& lxw, lxw_workbook* wb, const XlsxStyle& style)
     {
-        lxw_format* format = workbook_add_format(wb);
+        lxw_format* format = lxw.addFormat(wb);
         switch (style.align) {
         case XlsxAlign::Left:
-            format_set_align(format, LXW_ALIGN_LEFT);
+            lxw.setAlign(format, LXW_ALIGN_LEFT);
             break;
         case XlsxAlign::Right:
-            format_set_align(format, LXW_ALIGN_RIGHT);
+            lxw.setAlign(format, LXW_ALIGN_RIGHT);
             break;
         case XlsxAlign::Centre:
-            format_set_align(format, LXW_ALIGN_CENTER);
+            lxw.setAlign(format, LXW_ALIGN_CENTER);
             break;
         case XlsxAlign::General:
             break;
         }
         if (!style.numFormat.empty())
-            format_set_num_format(format, style.numFormat.c_str());
+            lxw.setNumFormat(format, style.numFormat.c_str());
         return format;
     }
 
@@ -173,19 +241,24 @@ namespace {
 
 bool XlsxWorkbook::save(const std::string& fn, std::string& error) const
 {
+    const XlsxWriterApi& lxw = xlsxWriter();
+    if (!lxw.error.empty()) {
+        error = errorText(fn, lxw.error);
+        return false;
+    }
     TempFile temp;
     if (const int rc = temp.create(fn)) {
         error = errorText(fn, std::string(std::strerror(rc)));
         return false;
     }
-    lxw_workbook* wb = workbook_new(temp.path().c_str());
+    lxw_workbook* wb = lxw.workbookNew(temp.path().c_str());
     if (!wb) {
         error = errorText(fn, "no workbook could be made");
         return false;
     }
     std::vector<lxw_format*> formats;
     for (const XlsxStyle& style : styles)
-        formats.push_back(makeFormat(wb, style));
+        formats.push_back(makeFormat(lxw, wb, style));
     auto formatOf
         = [&](int style) { return style >= 0 && style < static_cast<int>(formats.size()) ? formats[style] : nullptr; };
     std::set<std::string> used;
@@ -193,34 +266,34 @@ bool XlsxWorkbook::save(const std::string& fn, std::string& error) const
     for (size_t i = 0; i < all.size(); ++i) {
         const XlsxSheet& sheet = all[i];
         const std::string title = validTitle(sheet.title, static_cast<int>(i), used);
-        lxw_worksheet* ws = workbook_add_worksheet(wb, title.c_str());
+        lxw_worksheet* ws = lxw.addWorksheet(wb, title.c_str());
         if (!ws) {
-            workbook_close(wb);
+            lxw.workbookClose(wb);
             error = errorText(fn, "the sheet \"" + title + "\" could not be added");
             return false;
         }
         for (int c = 0; c < sheet.columnCount(); ++c)
             if (sheet.widths[c] > 0)
-                worksheet_set_column(ws, c, c, std::max((sheet.widths[c] - 5) / 7, 0.0), nullptr);
+                lxw.setColumn(ws, c, c, std::max((sheet.widths[c] - 5) / 7, 0.0), nullptr);
         for (const auto& [pos, cell] : sheet.cells) {
             const auto [row, col] = pos;
             switch (cell.type) {
             case XlsxCell::Text:
-                worksheet_write_string(ws, row, col, cell.text.c_str(), formatOf(cell.style));
+                lxw.writeString(ws, row, col, cell.text.c_str(), formatOf(cell.style));
                 break;
             case XlsxCell::Number:
-                worksheet_write_number(ws, row, col, cell.number, formatOf(cell.style));
+                lxw.writeNumber(ws, row, col, cell.number, formatOf(cell.style));
                 break;
             case XlsxCell::Empty:
-                worksheet_write_blank(ws, row, col, formatOf(cell.style));
+                lxw.writeBlank(ws, row, col, formatOf(cell.style));
                 break;
             }
         }
         if (sheet.frozenRows > 0)
-            worksheet_freeze_panes(ws, sheet.frozenRows, 0);
+            lxw.freezePanes(ws, sheet.frozenRows, 0);
     }
-    if (const lxw_error rc = workbook_close(wb)) {
-        error = errorText(fn, lxw_strerror(rc));
+    if (const lxw_error rc = lxw.workbookClose(wb)) {
+        error = errorText(fn, lxw.strerror(rc));
         return false;
     }
     if (const int rc = temp.commit()) {

@@ -1,6 +1,7 @@
 #include "exchange/ftpdumpprocessor.h"
 #include "foundation/appinfo.h"
 #include "foundation/appobjects.h"
+#include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/programabort.h"
 #include "foundation/settings.h"
@@ -62,7 +63,10 @@ int run(const std::vector<std::string>& args, const std::string& imageModule)
     TextDispatcher texts;
     texts.setSettings(&settings);
     HintDispatcher hints;
-    readTexts(texts, hints, settings, *theCountryList);
+    // Through the plain pointer: the country list stays unread until a
+    // command needs it, and its names are translated right after that read.
+    CountryList* countries = theCountryList;
+    readTexts(texts, hints, settings, *countries);
 
     // Configuration states that are legal but usually unwanted are offered
     // their fix, unless the user answered once and for all.

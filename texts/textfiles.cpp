@@ -23,17 +23,39 @@ bool isFile(const std::string& fn)
     return !fn.empty() && std::filesystem::is_regular_file(fn, ec);
 }
 
+// The bytes of a file; nullopt when it cannot be read to its end.
+std::optional<std::string> wholeFile(const std::string& fn)
+{
+    std::ifstream in(fn, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.eof() && in.fail())
+        return std::nullopt;
+    return bytes;
+}
+
+// Whether all of bytes decode in the encoding. A valid character never
+// holds a line feed's byte, so this holds exactly when every line decodes.
+bool decodesWhole(const std::string& bytes, int enc)
+{
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        char32_t c = 0;
+        std::size_t used = 0;
+        if (decodeChar(bytes.data() + pos, bytes.size() - pos, enc, c, used) != 1)
+            return false;
+        pos += used;
+    }
+    return true;
+}
+
 // The bytes of a UTF-8 file whose lines are not all valid UTF-8, without
 // those lines, each logged (TEXT) with the number it begins with; nullopt
 // when every line is valid (or the file is in another encoding, where every
 // byte reads as a character).
-std::optional<std::string> withoutUndecodableLines(const std::string& fn, int enc, const std::string& shortName)
+std::optional<std::string> withoutUndecodableLines(const std::string& bytes, int enc, const std::string& shortName)
 {
-    if (enc != encUtf8 && enc != encUtf8NoBom)
-        return std::nullopt;
-    std::ifstream in(fn, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail())
+    if ((enc != encUtf8 && enc != encUtf8NoBom) || decodesWhole(bytes, enc))
         return std::nullopt;
     std::string kept;
     bool dropped = false;
@@ -122,22 +144,35 @@ bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const
         return false;
     const std::string shortName = std::filesystem::path(lang).filename().string();
     const std::string keepText(1, kEndOfFileChar);
-    const int enc = textFileEncoding(lang, s);
-    // A line the encoding cannot read would end the file there: it is left
-    // out, and the lines after it are read from the bytes in memory.
-    const std::optional<std::string> readable = withoutUndecodableLines(lang, enc, shortName);
+    // The file is read from the disk once: the encoding's detection, the
+    // check of its lines and the reader then take the bytes in memory.
     struct MemoryCopy
     {
         const std::string& name;
-        bool held;
+        bool held = false;
         ~MemoryCopy()
         {
             if (held)
                 memoryfiles::remove(name);
         }
-    } copy { lang, readable.has_value() && !memoryfiles::has(lang) };
-    if (copy.held)
-        memoryfiles::put(lang, *readable);
+    } copy { lang };
+    std::string bytes;
+    if (memoryfiles::has(lang)) {
+        bytes = memoryfiles::bytes(lang);
+    } else if (std::optional<std::string> read = wholeFile(lang)) {
+        bytes = std::move(*read);
+        memoryfiles::put(lang, bytes);
+        copy.held = true;
+    }
+    const int enc = textFileEncoding(lang, s);
+    // A line the encoding cannot read would end the file there: it is left
+    // out, and the lines after it are read from the bytes in memory.
+    if (std::optional<std::string> readable = withoutUndecodableLines(bytes, enc, shortName)) {
+        // A name registered by our caller is not ours to change or forget.
+        copy.held = copy.held || !memoryfiles::has(lang);
+        if (copy.held)
+            memoryfiles::put(lang, std::move(*readable));
+    }
     try {
         TextReader f(lang, enc);
         for (;;) {

@@ -1,5 +1,7 @@
 #include "foundation/compression.h"
+#include "foundation/encodings.h"
 #include "foundation/fileerror.h"
+#include "foundation/filereader.h"
 #include "foundation/xmlreader.h"
 #include "tests/foundation/testsupport.h"
 
@@ -204,6 +206,29 @@ TEST_F(CompressionFiles, BytesAfterTheStreamAreIgnored)
     writeBytes(path("packed.ovdz"), readBytes(path("packed.ovdz")) + "trailing junk");
     Compressor(path("back.ovd"), path("packed.ovdz")).decompress();
     EXPECT_EQ(readBytes(path("back.ovd")), "text");
+}
+
+// A reader that looked at a compressed file's first blocks in one encoding
+// hands its unpacked bytes to a reader in another, which reads the whole
+// file from its first byte: the mark skipped, no byte lost at a block's end.
+TEST_F(CompressionFiles, AReaderStartedAgainReadsTheWholeFileInItsEncoding)
+{
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "<L>" + std::to_string(i) + " \xC3\xA9t\xC3\xA9</L>\n"; // "été", several blocks in all
+    writeBytes(path("plain.ovd"), byteOrderMark(encUtf8) + text);
+    Compressor(path("plain.ovd"), path("packed.ovdz")).compress();
+    auto first = std::make_unique<FileReader>(path("packed.ovdz"), encAnsi, true, fileOptions(), true);
+    first->keepReadBytes();
+    std::string looked;
+    for (int i = 0; i < 3000 && !first->endOfStream(); ++i)
+        appendUtf8(looked, first->read());
+    ASSERT_EQ(looked.substr(0, 6), "\xC3\xAF\xC2\xBB\xC2\xBF"); // the mark's bytes as Windows-1252
+    const std::unique_ptr<FileReader> again = FileReader::restartAs(std::move(first), encUtf8);
+    std::string read;
+    while (!again->endOfStream())
+        appendUtf8(read, again->read());
+    EXPECT_EQ(read, text);
 }
 
 TEST_F(CompressionFiles, MissingSourceRaisesAndCreatesNothing)

@@ -202,6 +202,37 @@ TEST_F(NumberTexts, TextReadersCutLongTokens)
     EXPECT_EQ(f.readLine(), "d");
 }
 
+// The field reader takes plain characters by the run too: runs that cross
+// the reader's blocks (before a field and in one) lose nothing, blanks,
+// escapes and characters of more than one byte end a run, a field cut short
+// by the end of the file still loses its last character, and the cap holds.
+TEST_F(NumberTexts, FieldReaderTakesRunsWhole)
+{
+    const std::string junk(1500, 'j');
+    const std::string longField(3000, 'b');
+    const std::string e = "\xC3\xA9"; // two bytes in UTF-8
+    const std::string fn = path("fields.txt");
+    writeBytes(
+        fn, junk + "<" + longField + ">\r\n<ab" + e + "cd  ef\\>gh\tij>" + junk + "\n<1><" + std::string(2000, 'z'));
+    const struct
+    {
+        size_t cap;
+        std::vector<std::string> fields;
+    } cases[] = {
+        { 100000, { longField, "ab" + e + "cd ef>gh ij", "1", std::string(1999, 'z'), "" } },
+        { 3, { "bbb", "ab" + e, "1", "zzz", "" } },
+        { 5, { "bbbbb", "ab" + e + "c", "1", "zzzzz", "" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cap);
+        fileOptions().maxTokenBytes = c.cap;
+        TextReader t(fn, encUtf8NoBom);
+        for (const std::string& field : c.fields)
+            EXPECT_EQ(t.readString(), field);
+        EXPECT_TRUE(t.endOfFile());
+    }
+}
+
 // The line reader takes plain characters by the run: runs that cross the
 // reader's blocks, end at any line break or at a character of more than one
 // byte lose nothing, and the cap still holds, also for lines appended to a

@@ -145,7 +145,9 @@ TEST_P(XmlRoundTrip, EveryTypedValueReadsBackAsWritten)
 
 INSTANTIATE_TEST_SUITE_P(AllEncodings, XmlRoundTrip,
     ::testing::Values(RoundTrip { 0, "xml" }, RoundTrip { 1, "xml" }, RoundTrip { 2, "xml" }, RoundTrip { 3, "xml" },
-        RoundTrip { 4, "xml" }, RoundTrip { 5, "xml" }, RoundTrip { 2, "ovdz" }, RoundTrip { 5, "otplz" }),
+        RoundTrip { 4, "xml" }, RoundTrip { 5, "xml" }, RoundTrip { 0, "ovdz" }, RoundTrip { 1, "ovdz" },
+        RoundTrip { 2, "ovdz" }, RoundTrip { 3, "ovdz" }, RoundTrip { 4, "ovdz" }, RoundTrip { 5, "ovdz" },
+        RoundTrip { 5, "otplz" }),
     [](const ::testing::TestParamInfo<RoundTrip>& info) {
         return "enc" + std::to_string(info.param.enc) + "_" + info.param.ext;
     });

@@ -3,6 +3,7 @@
 
 #include "foundation/settings.h"
 #include "pairing/dutch17.h"
+#include "tests/foundation/testsupport.h"
 #include "tests/pairing/swissrun.h"
 #include "tests/pairing/systemfixture.h"
 
@@ -55,7 +56,17 @@ namespace {
 TEST(Dutch17Budget, FallsToAThousandPlayersThenGrows)
 {
     const int64_t base = Dutch17::searchSteps;
-    EXPECT_EQ(Dutch17::stepsFor(45), base);
+    // A small round has a budget of its own, never more than the base.
+    EXPECT_EQ(Dutch17::stepsFor(45), Dutch17::smallRoundSteps);
+    EXPECT_LT(Dutch17::smallRoundSteps, base);
+    EXPECT_EQ(Dutch17::stepsFor(Dutch17::smallRound - 1), Dutch17::smallRoundSteps);
+    EXPECT_EQ(Dutch17::stepsFor(Dutch17::smallRound), base);
+    {
+        Restored<int64_t> small(Dutch17::searchSteps, 3000);
+        EXPECT_EQ(Dutch17::stepsFor(45), 3000);
+        Restored<int64_t> never(Dutch17::searchSteps, -1);
+        EXPECT_EQ(Dutch17::stepsFor(45), -1);
+    }
     EXPECT_EQ(Dutch17::stepsFor(600), base);
     int64_t last = base;
     for (int n = 650; n <= 1000; n += 50) {

@@ -194,6 +194,11 @@ const Case cases[] = {
     { "p61_r08_forfeits", 8, false, limitForfeitRounds },
     { "p41_r12_forfeits", 12, false, limitForfeitRounds },
     { "p31_r09_forfeits", 9, false, limitForfeitRounds },
+    // A small round of the same kind (a forfeit every third game, a third of
+    // the players retired) whose search ran through a budget of 750,000
+    // steps, over a second, before the matchings paired it: a small round's
+    // budget is a tenth of that now.
+    { "p45_r12_forfeits", 12, false, limitForfeitRounds },
     // A pair whose two players have not played a game: one lost the first
     // round by forfeit, the other took a half-point bye and floats down to
     // him. No colour rule tells them apart but the last: the higher-ranked

@@ -60,11 +60,12 @@ struct ProgramRun
 
 // The program (installed in dir/prog by installProgram) run in folder `dir` on
 // its own settings folder, without a
-// display (the console program, not the windows), with these arguments.
-ProgramRun runProgram(const std::string& dir, const std::string& args)
+// display (the console program, not the windows), with these arguments and
+// the environment's assignments `vars` ("NAME=value ...").
+ProgramRun runProgram(const std::string& dir, const std::string& args, const std::string& vars = "")
 {
-    const std::string cmd = "cd '" + dir + "' && /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + dir
-        + "/prog/ovrando' -R '" + dir + "/data' " + args + " 2>&1";
+    const std::string cmd = "cd '" + dir + "' && /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + vars
+        + " '" + dir + "/prog/ovrando' -R '" + dir + "/data' " + args + " 2>&1";
     ProgramRun r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe)
@@ -172,6 +173,24 @@ TEST(ScriptTexts, TheLanguageFileTranslatesTheReports)
     const std::string germanReport = readBytes(env.root + "/games.txt");
     EXPECT_NE(germanReport.find("Partien in Round 1"), std::string::npos) << germanReport;
     EXPECT_EQ(germanReport.find("Games in"), std::string::npos) << germanReport;
+}
+
+// A script loads only the libraries its commands use: one that reads a
+// tournament and writes a report starts no workbook writer (nor the
+// cryptography library it pulls in) and no window library. The loader names
+// each library it maps (LD_DEBUG=libs).
+TEST(ScriptStart, LoadsNoWorkbookNorWindowLibrary)
+{
+    PinnedEnvironment env;
+    installProgram(env.root);
+    writeBytes(env.root + "/two.trf",
+        "XXR 3\r\n" + trfPlayer(1, 2400, "1.0", { "   2 w 1" }) + trfPlayer(2, 2300, "0.0", { "   1 b 0" }));
+    writeBytes(env.root + "/job.ovs", "load 'two.trf'\nreport games round=1 'games.txt'\n");
+    const ProgramRun r = runProgram(env.root, "@job.ovs", "LD_DEBUG=libs");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_NE(r.output.find("calling init:"), std::string::npos) << "the loader names no library:\n" << r.output;
+    for (const char* library : { "libxlsxwriter", "libcrypto", "libQt6" })
+        EXPECT_EQ(r.output.find(library), std::string::npos) << library << " was loaded:\n" << r.output;
 }
 
 #endif
