@@ -31,8 +31,8 @@
 //    okCancelButtons(), checkBinding() last. run(args...) opens it.
 // 4. One line in tests/shell/ui/windowbinding_test.cpp.
 // 5. Opening it: one line in shell/ui/editorwindows.cpp (see its header).
-// 6. Its texts, without which no language or hints file reaches it (and no
-//    other test fails): a row per text number of the window in the text
+// 6. Its texts, without which no language or hints file reaches it though
+//    every test passes: a row per text number of the window in the text
 //    table's block of that number (texts/texttargets_*_tables.cpp, the
 //    blocks listed in texts/texttargets.h): its caption, each label,
 //    check box, button, tab and list column, named by the window's
