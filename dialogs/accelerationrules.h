@@ -47,18 +47,12 @@ struct AccelerationRules : StandaloneListTraitBase<AccelerationRules>
     static constexpr const char* listWindowName = "AccelForm";
     static constexpr const char* listCaption = "Acceleration rules";
     static constexpr const char* listOkName = "OKBtn2";
-    static std::map<std::string, std::string> listLabels()
-    {
-        return { { GroupRounding.text, "GroupRoundingLbl" } };
-    }
     static constexpr const char* entryWindowName = "AccelEditForm";
     static constexpr const char* entryCaption = "Acceleration rule";
     static constexpr HeaderLabel entryHeader { "AccelerationHdrLbl", "Acceleration rule" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { RuleType.text, "RuleTypeLbl" }, { FirstRound.text, "FirstRoundLbl" },
-            { LastRound.text, "LastRoundLbl" }, { GroupCount.text, "GroupCountLbl" },
-            { AccelScore.text, "AccelScoreLbl" } };
+        return { { "Id", "NumberLbl" } };
     }
     static constexpr const char* page = "AccelRules";
     static constexpr const char* pageCaption = "Acceleration rules";

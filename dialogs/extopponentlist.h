@@ -54,14 +54,11 @@ struct ExtOpponentList : MasterList<ExtOpponentList, ExtOpp>
     static constexpr HeaderLabel entryHeader { "ExtOpponentLbl", "External opponent" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { "Name", "NameLbl" }, { Value, "ValueLbl" }, { Rating, "RatingLbl" },
-            { Score, "ScoreLbl" }, { ExtScoreType, "ExtScoreTypeLbl" } };
+        return { { "Id", "NumberLbl" } };
     }
     static std::map<std::string, std::string> listLabels()
     {
-        return { { WinScore, "WinScoreLbl" }, { DrawScore, "DrawScoreLbl" }, { LossScore, "LossScoreLbl" },
-            { AdjournedScore, "AdjournedScoreLbl" }, { DefaultScore, "DefaultScoreLbl" },
-            { ExtScoreType, "ExtScoreTypeLbl" } };
+        return { { DrawPlusScore, kUnnamedLabel }, { DrawMinusScore, kUnnamedLabel } };
     }
     static constexpr const char* listOkName = "OKButton";
     static constexpr const char* page = "ExtOpp";

@@ -116,7 +116,7 @@ struct PeriodsList : MasterList<PeriodsList, Period>
     static constexpr HeaderLabel entryHeader { "PeriodLbl", "Period" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" } };
+        return { { "Id", "NumberLbl" } };
     }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::periods;
@@ -158,9 +158,7 @@ struct CategoriesList : MasterList<CategoriesList, Category>
     static constexpr HeaderLabel entryHeader { "CategoryLbl", "Category" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" },
-            { mastertools::ShortName.text, "ShortNameLbl" }, { mastertools::HotKey.text, "HotKeyLbl" },
-            { Included.text, "CategoryListLbl" } };
+        return { { "Id", "NumberLbl" } };
     }
     static constexpr bool selectsPastEnd = true;
     static constexpr auto list = &Competition::categories;
@@ -203,8 +201,7 @@ struct GameTypesList : MasterList<GameTypesList, GameType>
     static constexpr HeaderLabel entryHeader { "GameTypeLbl", "Game type" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" },
-            { mastertools::ShortName.text, "ShortNameLbl" }, { mastertools::HotKey.text, "HotKeyLbl" } };
+        return { { "Id", "NumberLbl" } };
     }
     static constexpr bool selectsPastEnd = true;
     static constexpr auto list = &Competition::gameTypes;
@@ -247,7 +244,7 @@ struct TeamsList : MasterList<TeamsList, Team>
     static constexpr HeaderLabel entryHeader { "TeamLbl", "Team" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" }, { TeamCode.text, "TeamCodeLbl" } };
+        return { { "Id", "NumberLbl" } };
     }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::teams;
@@ -298,7 +295,7 @@ struct TitlesList : MasterList<TitlesList, Title>
     static constexpr HeaderLabel entryHeader { "TitleLbl", "Title" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" }, { Value.text, "ValueLbl" } };
+        return { { "Id", "NumberLbl" } };
     }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::titles;
@@ -337,8 +334,7 @@ struct VenuesList : MasterList<VenuesList, Venue>
     static constexpr HeaderLabel entryHeader { "VenueLbl", "Venue" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { mastertools::Name.text, "NameLbl" }, { VenueCode.text, "VenueCodeLbl" },
-            { Capacity.text, "CapacityLbl" }, { mastertools::HotKey.text, "HotkeyLbl" } };
+        return { { "Id", "NumberLbl" }, { mastertools::HotKey.text, "HotkeyLbl" } };
     }
     static constexpr bool keepsOne = true;
     static constexpr auto list = &Competition::venues;

@@ -30,11 +30,10 @@ template <class Trait> struct PairListTraitBase : StandaloneListTraitBase<Trait>
     static constexpr const char* listOkName = "PPOKBtn";
     static constexpr const char* entryCaption = "Prohibited";
     static constexpr HeaderLabel entryHeader { "ProhibitedLbl", "Prohibited" };
-    // The number's label and each side's ("Player1Lbl").
+    // The number's label; each side's is named after its control ("Player1Lbl").
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { Trait::Side1.text, std::string(Trait::Side1.text) + "Lbl" },
-            { Trait::Side2.text, std::string(Trait::Side2.text) + "Lbl" } };
+        return { { "Id", "NumberLbl" } };
     }
 
     static const std::vector<ListToolButton>& toolBar()

@@ -107,8 +107,8 @@ struct KFactRules : RatingRuleTraitBase<KFactRules>
     static constexpr HeaderLabel entryHeader { "KFactHdrLbl", "K factor rule" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { MinGames, "MinGamesLbl" }, { KFactor, "KFactorLbl" },
-            { RuleType, "RuleTypeLbl" }, { MinRating, "RatingLbl" }, { Formula, "FormulaLbl" } };
+        return { { "Id", "NumberLbl" }, { MinRating, "RatingLbl" }, { MaxRating, kUnnamedLabel },
+            { KFactor2, kUnnamedLabel } };
     }
     static constexpr const char* page = "KFactor";
     static constexpr const char* pageCaption = "K factor rules";
@@ -183,8 +183,8 @@ struct McMahonRules : RatingRuleTraitBase<McMahonRules>
     static constexpr HeaderLabel entryHeader { "McMahonHdrLbl", "McMahon rule" };
     static std::map<std::string, std::string> entryLabels()
     {
-        return { { "Id", "NumberLbl" }, { Correction, "CorrectionLbl" }, { "CategoryList", "CategoryListLbl" },
-            { RuleType, "RuleTypeLbl" }, { MinRating, "RatingLbl" }, { Formula, "FormulaLbl" } };
+        return { { "Id", "NumberLbl" }, { MinRating, "RatingLbl" }, { MaxRating, kUnnamedLabel },
+            { Correction2, kUnnamedLabel } };
     }
     static constexpr const char* page = "McMahon";
     static constexpr const char* pageCaption = "McMahon";

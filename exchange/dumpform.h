@@ -39,12 +39,12 @@ public:
     // dumpformvalues, element by element.
     static const std::vector<StoredPosition>& positions();
     static const std::vector<DumpDialogRow>& table();
-    // The object names of the controls' labels, by control.
+    // The object names of the controls' labels other than "<control>Lbl", by
+    // control.
     static std::map<std::string, std::string> labelNames()
     {
         return { { DumpType, "FileNameLbl" }, { DecSepSelect, "DecSepLbl" }, { DelimiterSelect, "DelimiterLbl" },
-            { FieldSeparator, "FieldSeparatorLbl" }, { GroupsSelect, "GroupsLbl" }, { RankingsSelect, "RankingsLbl" },
-            { PeriodsSelect, "PeriodsLbl" }, { RankingRoundsSelect, "RankingRoundsSelectLbl" } };
+            { GroupsSelect, "GroupsLbl" }, { RankingsSelect, "RankingsLbl" }, { PeriodsSelect, "PeriodsLbl" } };
     }
 
     DumpForm();

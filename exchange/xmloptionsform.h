@@ -31,12 +31,12 @@ public:
     // xmlFormValues, position by position.
     static const std::vector<StoredPosition>& positions();
     static const std::vector<DumpDialogRow>& table();
-    // The object names of the controls' labels, by control.
+    // The object names of the controls' labels other than "<control>Lbl", by
+    // control.
     static std::map<std::string, std::string> labelNames()
     {
         return { { GroupsSelect, "GroupsLbl" }, { RankingsSelect, "RankingsLbl" }, { HistoriesSelect, "HistoriesLbl" },
-            { RoundsSelect, "RoundsSelectLbl" }, { PeriodsSelect, "PeriodsLbl" },
-            { RankingRoundsSelect, "RankingRoundsSelectLbl" } };
+            { PeriodsSelect, "PeriodsLbl" }, { DumpType, kUnnamedLabel } };
     }
 
     XmlOptionsForm();

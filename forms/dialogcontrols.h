@@ -57,6 +57,10 @@ struct ControlName
     }
 };
 
+// In a window's label names (RecordDialogWindow::nameLabels): a control's
+// label that has no object name, which no language file reaches.
+inline constexpr const char* kUnnamedLabel = "";
+
 inline bool operator==(const std::string& s, const ControlName& n)
 {
     return s == n.view();

@@ -32,7 +32,8 @@
 //   moving and purging); options(): rows bound to the competition's own
 //   options, shown on pages of their own beside the list and stored when
 //   the window closes, whichever way; listLabels() (none by default): the
-//   object names of the options' labels, by control; listOkName ("OkBtn"
+//   object names of the options' labels that are not "<control>Lbl", by
+//   control ("" for an unnamed one); listOkName ("OkBtn"
 //   by default): the object name of the window's OK button; toolBarOk
 //   (none by default): an OK button that opens the list's own tool bar,
 //   in place of the OK below the pages (the first list's is the window's
@@ -48,7 +49,8 @@
 //   form's `picker`, which loaded and stored fill and read; focusRow (""
 //   by default: the first row): the control that has the focus when the
 //   entry window shows an entry; entryLabels() (none by default): the
-//   object names of the labels of the entry window's controls, by control;
+//   object names of the labels of the entry window's controls that are not
+//   "<control>Lbl", by control ("" for an unnamed one);
 //   entryHeader (none by default): the entry window's heading label.
 // A window of several lists (a tab each: page, pageCaption) is
 // ListDialogForm<First, Others...>; the first trait names the window.

@@ -31,6 +31,17 @@
 //    okCancelButtons(), checkBinding() last. run(args...) opens it.
 // 4. One line in tests/shell/ui/windowbinding_test.cpp.
 // 5. Opening it: one line in shell/ui/editorwindows.cpp (see its header).
+// 6. Its texts, without which no language or hints file reaches it though
+//    every test passes: a row per text number of the window in the text
+//    table's block of that number (texts/texttargets_*_tables.cpp, the
+//    blocks listed in texts/texttargets.h): its caption, each label,
+//    check box, button, tab and list column, named by the window's
+//    windowName and the widget's object name (a control's label is
+//    "<control>Lbl" unless the window's nameLabels names it otherwise);
+//    and a row per tool tip, by the control's name, in the hint table
+//    (texts/hinttargets_windows_tables.cpp). The window joins
+//    makeEveryWindow in tests/shell/ui/windowedtexts_test.cpp, whose tests
+//    then check that every row finds its widget and takes a file's text.
 
 #include "forms/dialogcontrols.h"
 

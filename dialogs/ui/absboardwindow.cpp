@@ -12,8 +12,8 @@ AbsBoardWindow::AbsBoardWindow(QWidget* parent)
     : RecordWindow(tr("Absence board"), parent)
 {
     using F = AbsBoardEditForm;
-    nameLabels(
-        { { F::BoardNumber, "NumberLabel" }, { F::PlayerSelect, "PlayerLabel" }, { F::ReasonSelect, "ReasonLabel" } });
+    nameLabels({ { F::BoardNumber, "NumberLabel" }, { F::PlayerSelect, "PlayerLabel" },
+        { F::ReasonSelect, "ReasonLabel" }, { F::MinorFor, kUnnamedLabel }, { F::MinorAgainst, kUnnamedLabel } });
     auto* grid = new QGridLayout;
     QLineEdit* number = makeEdit(AbsBoardEditForm::BoardNumber);
     grid->addWidget(makeLabel(tr("Board:"), AbsBoardEditForm::BoardNumber), 0, 0);

@@ -20,8 +20,8 @@ AbsenceWindow::AbsenceWindow(QWidget* parent)
 {
     using F = AbsenceEditForm;
     nameLabels({ { F::Number, "NumberLabel" }, { F::PlayerSelect, "PlayerLabel" }, { F::ReasonSelect, "ReasonLabel" },
-        { F::Pool, "PSLabel" }, { F::ExtOpponent, "ExtOpponentLbl" }, { F::ExtColor, "ExtColorLbl" },
-        { F::ExtResult, "ExtResultLbl" }, { F::MinorFor, "MinorResultLabel" }, { F::PlayerAlt, "PlayerAltLbl" } });
+        { F::Pool, "PSLabel" }, { F::MinorFor, "MinorResultLabel" }, { F::MinorAgainst, kUnnamedLabel },
+        { F::FreeScore, kUnnamedLabel }, { F::Subround, kUnnamedLabel } });
     QTabWidget* tabs = makeTabs(AbsenceEditForm::rows(),
         { { "General", [this] { return generalPage(); } }, { "Details", [this] { return detailsPage(); } },
             { "Boards", [this] { return makeListPage<AbsenceEditForm::BoardList>(); } } });

@@ -6,9 +6,7 @@ AdvancedTPRWindow::AdvancedTPRWindow(QWidget* parent)
     : RecordWindow(tr("Advanced TPR settings"), parent)
 {
     using F = AdvancedTPRForm;
-    nameLabels({ { F::TPRDamping.text, "TPRDampingLbl" }, { F::DampRating.text, "DampRatingLbl" },
-        { F::DampCount.text, "DampCountLbl" }, { F::aorCalc.text, "AORCalcLbl" }, { F::TPRGroups.text, "TPRGroupsLbl" },
-        { F::TPRGroupDiff.text, "TPRGroupDiffLbl" }, { F::ChessMetrFact.text, "ChessMetrFactLbl" } });
+    nameLabels({ { F::aorCalc.text, "AORCalcLbl" } });
     nameButtons({ { DialogButton::Ok, "OKBtn" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makePage(F::rows(), ""));

@@ -18,7 +18,8 @@ BarcodeResultWindow::BarcodeResultWindow(QWidget* parent)
     : RecordWindow(tr("Enter barcode results"), parent)
 {
     using F = BarcodeResultForm;
-    nameLabels({ { F::Barcode, "BarcodeScanLbl" } });
+    nameLabels({ { F::Barcode, "BarcodeScanLbl" }, { F::LGroup, kUnnamedLabel }, { F::LRound, kUnnamedLabel },
+        { F::LGame, kUnnamedLabel }, { F::LBoard, kUnnamedLabel } });
     auto* layout = new QVBoxLayout(this);
     auto* lines = new QFormLayout;
     QLineEdit* scan = makeEdit(F::Barcode);

@@ -6,11 +6,6 @@ BoardScoreWindow::BoardScoreWindow(QWidget* parent)
     : RecordWindow(tr("Board scores"), parent)
 {
     // The forfeit scores sit below the check box that shows them.
-    using F = BoardScoreForm;
-    nameLabels({ { F::WinScore, "WinScoreLbl" }, { F::DrawScore, "DrawScoreLbl" }, { F::LossScore, "LossScoreLbl" },
-        { F::AdjournedScore, "AdjournedScoreLbl" }, { F::PresenceScore, "PresenceScoreLbl" },
-        { F::ForfBoardWinScore, "ForfBoardWinScoreLbl" }, { F::ForfBoardDrawScore, "ForfBoardDrawScoreLbl" },
-        { F::ForfBoardLossScore, "ForfBoardLossScoreLbl" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makePage(BoardScoreForm::rows(), ""));
     layout->addStretch(1);

@@ -17,7 +17,7 @@ BoardWindow::BoardWindow(QWidget* parent)
 {
     using F = BoardEditForm;
     nameLabels({ { F::BoardNumber, "NumberLabel" }, { F::WhiteSelect, "WhiteLabel" }, { F::BlackSelect, "BlackLabel" },
-        { F::ResultSelect, "ResultLabel" }, { F::StartPos.text, "StartPosLbl" } });
+        { F::ResultSelect, "ResultLabel" }, { F::WhiteMinor, kUnnamedLabel }, { F::BlackMinor, kUnnamedLabel } });
     QTabWidget* tabs = makeTabs(BoardEditForm::rows(),
         { { "General", [this] { return generalTab(); } }, { "Moves", [this] { return movesTab(); } } });
 

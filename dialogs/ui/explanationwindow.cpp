@@ -22,8 +22,7 @@ ExplanationWindow::ExplanationWindow(QWidget* parent)
     : RecordWindow(tr("Explanation"), parent)
 {
     using F = ExplanationForm;
-    nameLabels({ { F::Player1Select, "Player1Lbl" }, { F::Player2Select, "Player2Lbl" },
-        { F::RoundSelect, "RoundSelectLbl" } });
+    nameLabels({ { F::Player1Select, "Player1Lbl" }, { F::Player2Select, "Player2Lbl" } });
     auto* layout = new QVBoxLayout(this);
     auto* choices = new QFormLayout;
     for (ControlName name : { F::Player1Select, F::Player2Select, F::RoundSelect })

@@ -26,8 +26,8 @@ GameWindow::GameWindow(QWidget* parent)
     using F = GameEditForm;
     nameLabels({ { F::GameNumber, "NumberLabel" }, { F::WhiteSelect, "WhiteLabel" }, { F::BlackSelect, "BlackLabel" },
         { F::ResultSelect, "ResultLabel" }, { F::WhiteMinor, "MinorResultLabel" }, { F::Pool, "PSLabel" },
-        { F::VenueSelect, "VenueLbl" }, { F::GameTime, "GameTimeLbl" }, { F::WhiteAlt, "AltResultLbl" },
-        { F::StartPos, "StartPosLbl" } });
+        { F::VenueSelect, "VenueLbl" }, { F::WhiteAlt, "AltResultLbl" }, { F::BlackMinor, kUnnamedLabel },
+        { F::BlackAlt, kUnnamedLabel }, { F::GmtpList, kUnnamedLabel }, { F::SubRound, kUnnamedLabel } });
     QTabWidget* tabs = makeTabs(GameEditForm::rows(),
         { { "General", [this] { return generalTab(); } }, { "Details", [this] { return detailsTab(); } },
             { "Boards", [this] { return makeListPage<GameEditForm::BoardList>(); } },

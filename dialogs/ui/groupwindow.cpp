@@ -8,8 +8,7 @@ GroupWindow::GroupWindow(QWidget* parent)
     : RecordWindow(tr("Group"), parent)
 {
     using F = GroupEditForm;
-    nameLabels({ { F::GroupNumber, "GroupNumberLabel" }, { F::GroupName, "GroupNameLabel" }, { F::Boards, "BoardsLbl" },
-        { F::TgtRounds, "TgtRoundsLbl" } });
+    nameLabels({ { F::GroupNumber, "GroupNumberLabel" }, { F::GroupName, "GroupNameLabel" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeHeader("GroupDataLabel", tr("Group data")));
     layout->addWidget(makeTabs(GroupEditForm::rows()));

@@ -7,10 +7,8 @@ IndividualWindow::IndividualWindow(QWidget* parent)
     : RatedWindow(tr("Individual"), parent)
 {
     using F = IndividualForm;
-    nameLabels({ { F::Id, "NumberLabel" }, { F::PlayerId, "PlayerIdLbl" }, { F::Rating, "RatingLabel" },
-        { F::RatedGames, "RatedGamesLbl" }, { F::AltRating, "AltRatingLbl" }, { F::KFact, "KFactLbl" },
-        { F::dateOfBirth, "dateOfBirthLbl" }, { F::CountrySelect, "CountryLbl" }, { F::TitleSelect, "TitleLbl" },
-        { F::GenderSelect, "GenderLabel" }, { F::Initials, "InitialsLbl" }, { F::AltID, "AltIDLbl" } });
+    nameLabels({ { F::Id, "NumberLabel" }, { F::Rating, "RatingLabel" }, { F::CountrySelect, "CountryLbl" },
+        { F::TitleSelect, "TitleLbl" }, { F::GenderSelect, "GenderLabel" } });
     QTabWidget* tabs = makeTabs(F::rows(),
         { { "General",
               [this] {

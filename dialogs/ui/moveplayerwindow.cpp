@@ -13,10 +13,7 @@ MovePlayerWindow::MovePlayerWindow(QWidget* parent)
     : RecordWindow(tr("Copy/move players"), parent)
 {
     using F = MovePlayerForm;
-    nameLabels({ { F::OldGroup, "OldGroupLbl" }, { F::NewGroup, "NewGroupLbl" }, { F::CopyTo, "CopyToLbl" },
-        { F::OldComp, "OldCompLbl" }, { F::CopyMode, "CopyModeLbl" }, { F::ConvertExisting, "ConvertExistingLbl" },
-        { F::AddAbsences, "AddAbsencesLbl" }, { F::NewAbsenceType, "NewAbsenceTypeLbl" },
-        { F::SortSelect, "SortByLbl" } });
+    nameLabels({ { F::SortSelect, "SortByLbl" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeHeader("MovePlayerLbl", tr("Copy/move players")));
     layout->addWidget(makeTabs(F::rows(), { { "Players", [this] { return makePlayersPage(); } } }));

@@ -17,8 +17,7 @@ MultiReporterWindow::MultiReporterWindow(QWidget* parent)
     : RecordWindow(tr("Generate multiple documents"), parent)
 {
     using F = MultiReporterForm;
-    nameLabels({ { F::List.text, "MultiReporterLbl" }, { F::ReportToSelect.text, "ReportToLbl" },
-        { F::FormatSelect.text, "FormatSelectLbl" } });
+    nameLabels({ { F::List.text, "MultiReporterLbl" }, { F::ReportToSelect.text, "ReportToLbl" } });
     nameButtons({ { DialogButton::Ok, "OKBtn" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(F::List));

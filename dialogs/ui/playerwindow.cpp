@@ -20,12 +20,8 @@ PlayerWindow::PlayerWindow(QWidget* parent)
 {
     using F = PlayerForm;
     nameLabels({ { F::Id, "NumberLabel" }, { F::GenderSelect, "GenderLabel" }, { F::Rating, "RatingLabel" },
-        { F::Corr, "CorrLbl" }, { F::DefaultStatusSelect, "DefaultStatusLabel" },
-        { F::CategoryList, "CategoryListLbl" }, { F::TeamSelect, "TeamLbl" }, { F::playerId, "PlayerIdLbl" },
-        { F::dateOfBirth, "dateOfBirthLbl" }, { F::CountrySelect, "CountryLbl" }, { F::RatedGames, "RatedGamesLbl" },
-        { F::TitleSelect, "TitleLbl" }, { F::AltRating, "AltRatingLbl" }, { F::emailAddress, "emailAddressLbl" },
-        { F::KFact, "KFactLbl" }, { F::Initials, "InitialsLbl" }, { F::City, "CityLbl" }, { F::AltID, "AltIDLbl" },
-        { F::PhoneNumber, "PhoneNumberLbl" } });
+        { F::DefaultStatusSelect, "DefaultStatusLabel" }, { F::TeamSelect, "TeamLbl" }, { F::playerId, "PlayerIdLbl" },
+        { F::CountrySelect, "CountryLbl" }, { F::TitleSelect, "TitleLbl" }, { F::CorrFactSelect, kUnnamedLabel } });
     QTabWidget* tabs = makeTabs(F::rows(),
         { { "General",
               [this] {

@@ -14,17 +14,12 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     : RecordWindow(tr("Preferences"), parent)
 {
     using F = PreferencesForm;
-    // The fields' labels under the names their texts find them by.
+    // The fields' labels that their texts find under names other than
+    // "<control>Lbl".
     nameLabels({ { F::Font, "FontLabel" }, { F::Language, "LanguageLabel" }, { F::SepSelect, "ColumnSepLabel" },
-        { F::LineSpace, "LineSpaceLabel" }, { F::Hint, "HintsLbl" }, { F::Tip, "TipsLbl" }, { F::Custom, "CustomLbl" },
-        { F::ScaleIndex, "ScaleIndexLbl" }, { F::ProxyType, "ProxyTypeLbl" }, { F::ProxyServer, "ProxyServerLbl" },
-        { F::ProxyPort, "ProxyPortLbl" }, { F::ProxyLogin, "ProxyLoginLbl" }, { F::ProxyPassword, "ProxyPasswordLbl" },
-        { F::SMTPServer, "SMTPServerLbl" }, { F::SMTPLogin, "LoginLbl" }, { F::SMTPPassword, "PasswordLbl" },
-        { F::SmtpSender, "SmtpSenderLbl" }, { F::eMailChunkSize, "emailChunkSizeLbl" }, { F::SmtpPort, "SmtpPortLbl" },
-        { F::ConnectionType, "ConnectionTypeLbl" }, { F::EncTournament, "EncTournamentLbl" },
-        { F::EncWebSite, "EncWebsiteLbl" }, { F::EncReport, "EncReportLbl" }, { F::EncLanguage, "EncLanguageLbl" },
-        { F::EncPGN, "encPGNlbl" }, { F::EncImpExp, "encImpExpLbl" }, { F::encResRep, "encResRepLbl" },
-        { F::FileImpClass, "FileImpClassLbl" } });
+        { F::LineSpace, "LineSpaceLabel" }, { F::Hint, "HintsLbl" }, { F::Tip, "TipsLbl" },
+        { F::SMTPLogin, "LoginLbl" }, { F::SMTPPassword, "PasswordLbl" }, { F::eMailChunkSize, "emailChunkSizeLbl" },
+        { F::EncWebSite, "EncWebsiteLbl" }, { F::EncPGN, "encPGNlbl" }, { F::EncImpExp, "encImpExpLbl" } });
     nameButtons({ { DialogButton::Ok, "OkButton" }, { DialogButton::Cancel, "CancelButton" } });
     nameGroups({ { "Encoding of", "EncodingGroupBox" } });
     auto* layout = new QVBoxLayout(this);

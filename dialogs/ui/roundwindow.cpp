@@ -9,8 +9,7 @@ RoundWindow::RoundWindow(QWidget* parent)
 {
     using F = RoundEditForm;
     nameLabels({ { F::RoundNr, "NumberLabel" }, { F::RoundDate, "RoundDateLabel" }, { F::RoundName, "RoundNameLabel" },
-        { F::PeriodSelect, "PeriodLbl" }, { F::AmstGrouping, "AmstGroupingLbl" }, { F::RoundLayout, "RoundLayoutLbl" },
-        { F::Meetings, "MeetingsLbl" }, { F::PoolSize, "PoolSizeLbl" }, { F::PoolSelect, "PoolSelectLbl" } });
+        { F::PeriodSelect, "PeriodLbl" } });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeHeader("RoundDataLabel", tr("Round data")));
     layout->addWidget(makeTabs(RoundEditForm::rows()));

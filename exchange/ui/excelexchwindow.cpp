@@ -8,8 +8,6 @@ ExcelExchWindow::ExcelExchWindow(QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     using F = ExcelExchForm;
-    nameLabels({ { F::ExportSelect.text, "ExportSelectLbl" }, { F::DocumentSelect.text, "DocumentSelectLbl" },
-        { F::SheetSelect.text, "SheetSelectLbl" } });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolButtons({ { F::ExitBtn, "Exit", "Exit" }, { { "", ControlKind::Button }, "" },
         { F::ExportBtn, "Export", "Export" }, { F::ImportBtn, "Import", "Import" } }));

@@ -10,8 +10,7 @@ FtpConnectWindow::FtpConnectWindow(QWidget* parent)
     : RecordWindow(tr("FTP Connect"), parent)
 {
     using F = FtpConnectForm;
-    nameLabels({ { F::FTPServer.text, "FTPServerLbl" }, { F::RemoteDirectory.text, "RemoteDirectoryLbl" },
-        { F::UserName.text, "UserNameLbl" }, { F::Password.text, "PasswordLbl" } });
+    nameLabels({ { F::FTPPort, kUnnamedLabel } });
     auto* layout = new QVBoxLayout(this);
     QWidget* heading = makeControl(F::FTPConnectLbl);
     QFont bold = heading->font();

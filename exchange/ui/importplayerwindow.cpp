@@ -26,9 +26,8 @@ ImportPlayerWindow::ImportPlayerWindow(QWidget* parent)
     : RecordWindow<ImportPlayerForm>(tr("Import player data"), parent)
 {
     form().declareResources(theSettings ? theSettings->nrPlayerResources() : 0);
-    nameLabels({ { IPF::FileName, "FileNameLbl" }, { IPF::SepSelect, "SeparatorLbl" },
-        { IPF::ImportDateFormatSelect, "DateFormatLbl" }, { IPF::FullNameFormat, "FullNameFormatLbl" },
-        { IPF::FilterType, "FilterLbl" }, { IPF::FilterValue2, "AndLbl" }, { IPF::SearchField, "SearchFieldLbl" } });
+    nameLabels({ { IPF::SepSelect, "SeparatorLbl" }, { IPF::ImportDateFormatSelect, "DateFormatLbl" },
+        { IPF::FilterType, "FilterLbl" }, { IPF::FilterValue2, "AndLbl" } });
     // The header widths are design pixels at 96 dots per inch.
     constexpr double designDpi = 96;
     form().appScale = std::max(1.0, logicalDpiX() / designDpi);

@@ -23,18 +23,9 @@ WebtoolWindow::WebtoolWindow(QWidget* parent)
     : RecordWindow<WebtoolForm>(tr("Webtool"), parent)
 {
     using F = WebtoolForm;
-    // The labels of the fields under the names a language file gives them.
-    nameLabels({ { F::baseDirectory, "TargetDirectoryLbl" }, { F::indexFile, "FirstPageLbl" },
-        { F::stylesheetFile, "StyleSheetLbl" }, { F::MaxHeightNormal, "MaxHeightNormalLbl" },
-        { F::MaxWidthNormal, "MaxWidthNormalLbl" }, { F::MaxHeightSmall, "MaxHeightSmallLbl" },
-        { F::MaxWidthSmall, "MaxWidthSmallLbl" }, { F::PublishPGN, "PublishPGNLbl" },
-        { F::MoveListFmt, "MoveListFmtLbl" }, { F::GameType, "GameTypeLbl" }, { F::MoveFmt, "MoveFmtLbl" },
-        { F::MoveListPosition, "MoveListPositionLbl" }, { F::RankColumns, "RankColumnsLbl" },
-        { F::LayoutRoundRanking, "LayoutRoundRankingLbl" }, { F::PeriodRanking, "PeriodRankingLbl" },
-        { F::PeriodRankingLayout, "PerRankingLayoutLbl" }, { F::OtherRankingLayout, "OtherRankingLayoutLbl" },
-        { F::RoundSelect, "RoundSelectLbl" }, { F::VerticalText, "VerticalTextLbl" }, { F::MainMemo, "MainMemoLbl" },
-        { F::IndexPageType, "IndexPageTypeLbl" }, { F::FTPSite, "FTPSiteLbl" }, { F::FTPDir, "FTPDirLbl" },
-        { F::FTPUser, "FTPUserLbl" }, { F::FTPPassword, "FTPPasswordLbl" } });
+    // The labels of the fields that a language file finds under names other
+    // than "<control>Lbl".
+    nameLabels({ { F::PeriodRankingLayout, "PerRankingLayoutLbl" }, { F::FTPPort, kUnnamedLabel } });
     auto* layout = new QVBoxLayout(this);
     QTabWidget* pages = makeTabs(WebtoolForm::table());
     // All six pages' tabs in view: the window is as wide as they need.

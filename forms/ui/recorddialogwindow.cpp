@@ -206,6 +206,19 @@ std::vector<std::string> RecordDialogWindow::bindingProblems() const
     for (const auto& [name, st] : m_form->controls.all())
         if (!widgets.count(name) && !parts.count(name) && !menuItems.count(name))
             problems.push_back("no widget for " + name);
+    // A language file's text finds its label by the label's name, which
+    // must therefore name nothing else in the window.
+    const QList<QWidget*> own = findChildren<QWidget*>();
+    for (const auto& [label, forControl] : labels) {
+        if (label->objectName().isEmpty())
+            continue;
+        for (const QWidget* w : own)
+            if (w != label && w->window() == this && w->objectName() == label->objectName()) {
+                problems.push_back(
+                    "label of " + forControl + " named " + stdtext(label->objectName()) + " like another widget");
+                break;
+            }
+    }
     return problems;
 }
 
@@ -503,8 +516,8 @@ QLabel* RecordDialogWindow::makeHeader(const char* name, const QString& text)
 QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forControl)
 {
     auto* l = new QLabel(text, this);
-    if (const auto named = labelNames.find(forControl.text); named != labelNames.end())
-        l->setObjectName(qtext(named->second));
+    const auto named = labelNames.find(forControl.text);
+    l->setObjectName(qtext(named != labelNames.end() ? named->second : std::string(forControl.text) + "Lbl"));
     labels.emplace_back(l, forControl);
     if (QWidget* w = control(forControl))
         l->setBuddy(w);

@@ -76,8 +76,9 @@ public:
     void collectStates();
 
     // What is wrong with the binding of form and widgets: a declared
-    // control that has no widget ("no widget for RoundName"); empty when
-    // every control has its widget.
+    // control that has no widget ("no widget for RoundName"), a label named
+    // like another widget of the window ("label of Boards named BoardsLbl
+    // like another widget"); empty when there is nothing.
     std::vector<std::string> bindingProblems() const;
     // Throws std::logic_error naming the problems when there are any; the
     // last step of building a window.
@@ -118,12 +119,17 @@ protected:
     // its declared caption).
     QWidget* makeControl(ControlName name);
     // A label that follows control `forControl` (enabled, visible); without
-    // a text its caption is the label the form declared.
+    // a text its caption is the label the form declared. It is named
+    // "<forControl>Lbl" ("Boards" -> "BoardsLbl") unless nameLabels names it
+    // otherwise.
     QLabel* makeLabel(const QString& text, ControlName forControl);
     QLabel* makeLabel(ControlName forControl);
-    // The object names of the labels that makeLabel makes for controls, by
-    // control ("Rating" -> "RatingLabel"): texts of a language file find
-    // them by those names. Given before the labels are made.
+    // The labels that makeLabel makes for controls and names otherwise than
+    // "<control>Lbl", by control ("Rating" -> "RatingLabel"; "" leaves the
+    // label unnamed, out of reach of a language file): texts of a language
+    // file find the labels by their names, and a label's name must name no
+    // other widget of the window (checkBinding). Given before the labels are
+    // made.
     void nameLabels(std::map<std::string, std::string> names);
     // The object names of dialog buttons that a window names otherwise than
     // their controls ("OkBtn" -> "OKButton"): language files find them by

@@ -61,6 +61,11 @@ class WindowedAbsenceQuestion;
 // 5. A dialog a Competition-tab button opens: tabDialog<Window>(button,
 //    after); `after` runs when the dialog closed with OK.
 // 6. Other wiring a window needs when it is made: whenMade<Window>(setUp).
+// Whichever way it opens, a new window needs its rows in the text table
+// (texts/texttargets_*_tables.cpp, by text number) and the hint table
+// (texts/hinttargets_windows_tables.cpp), and a place in makeEveryWindow
+// (tests/shell/ui/windowedtexts_test.cpp), so that a language or hints file
+// reaches it (step 6 of "Adding a dialog" in forms/recorddialog.h).
 // Any other window is reached with window<Window>() and made on first use;
 // a window needs `Window(QWidget* parent)`, `form()` and `runModal()`.
 class EditorWindows : public WindowRegistry

@@ -1,8 +1,9 @@
 // Building a window checks its widgets against the controls its form
 // declares: a widget of another kind, a name the form never declared, a
-// control made twice and a declared control left without a widget are each
-// refused, naming the control. The widgets show and give back their states
-// (a shortcut key its code).
+// control made twice, a declared control left without a widget and a label
+// named like another widget are each refused, naming the control. Labels
+// are named after their controls unless the window names them otherwise.
+// The widgets show and give back their states (a shortcut key its code).
 
 #include "forms/bindingrow.h"
 #include "forms/recorddialog.h"
@@ -57,7 +58,9 @@ struct FixtureWindow : RecordWindow<FixtureForm>
     using RecordDialogWindow::bindPart;
     using RecordDialogWindow::makeCheck;
     using RecordDialogWindow::makeEdit;
+    using RecordDialogWindow::makeLabel;
     using RecordDialogWindow::makeNumber;
+    using RecordDialogWindow::nameLabels;
     using RecordDialogWindow::okCancelButtons;
 };
 
@@ -134,6 +137,21 @@ TEST(RecordDialogWindowTest, BuildingChecksEveryWidgetAgainstTheFormsControls)
                 w.bindPart(FixtureForm::Name, new QWidget(&w));
             },
             "the form declares no part Name" },
+        { "label named like another widget",
+            [](FixtureWindow& w) {
+                complete(w);
+                (new QWidget(&w))->setObjectName(QStringLiteral("NameLbl"));
+                w.makeLabel(QStringLiteral("Name:"), FixtureForm::Name);
+            },
+            "label of Name named NameLbl like another widget" },
+        { "label named away from another widget",
+            [](FixtureWindow& w) {
+                w.nameLabels({ { FixtureForm::Name, "NameCaption" } });
+                complete(w);
+                (new QWidget(&w))->setObjectName(QStringLiteral("NameLbl"));
+                w.makeLabel(QStringLiteral("Name:"), FixtureForm::Name);
+            },
+            "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,6 +177,37 @@ TEST(RecordDialogWindowTest, WidgetsTakeTheirNamesAndDeclaredLimits)
     qobject_cast<QLineEdit*>(w.control(FixtureForm::Name))->setText("changed");
     w.collectStates();
     EXPECT_EQ(w.form().controls.text(FixtureForm::Name), "changed");
+}
+
+// A control's label is named "<control>Lbl", where a language file finds
+// it, unless the window names it otherwise or leaves it unnamed.
+TEST(RecordDialogWindowTest, LabelsAreNamedAfterTheirControlsUnlessTheWindowSaysOtherwise)
+{
+    testApplication();
+    FixtureWindow w([](FixtureWindow& w) {
+        w.nameLabels({ { FixtureForm::Count, "CountCaption" }, { FixtureForm::Page, kUnnamedLabel } });
+        complete(w);
+        w.makeLabel(QStringLiteral("Name:"), FixtureForm::Name);
+        w.makeLabel(QStringLiteral("Count:"), FixtureForm::Count);
+        w.makeLabel(QStringLiteral("Page:"), FixtureForm::Page);
+    });
+    const struct
+    {
+        const char* text;
+        const char* name;
+    } cases[] = { { "Name:", "NameLbl" }, { "Count:", "CountCaption" }, { "Page:", "" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLabel* label = nullptr;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == c.text)
+                label = l;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->objectName(), c.name);
+    }
+    const QLabel* named = w.findChild<QLabel*>(QStringLiteral("NameLbl"));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->buddy(), w.control(FixtureForm::Name));
 }
 
 // A form of one shortcut key, bound to a record's hotkey.
