@@ -22,6 +22,7 @@
 // callback that must be symmetric. An engine object keeps its buffers from
 // one run to the next: an owner that asks many times allocates once.
 
+#include "pairing/weightcatalogue.h"
 #include "pairing/wideint.h"
 #include "platform/largetables.h"
 
@@ -270,9 +271,10 @@ public:
     void reset(int n);
     // Weight w > 0 between the vertices u and v (1-based); 0 removes the edge.
     void addEdge(int u, int v, const W& w);
+    // Valid until the next addEdge.
     const W& weight(int u, int v) const
     {
-        return m_w[pairIndex(u, v)];
+        return m_weights[m_w[pairIndex(u, v)]];
     }
     // Computes the matching; mate(v) is then v's partner, 0 none.
     void solve();
@@ -320,11 +322,11 @@ private:
         if (u > m_n || v > m_n) {
             const Copy c = u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)]
                                    : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
-            return Edge { c.u, c.v, c.u && c.v ? m_w[pairIndex(c.u, c.v)] : W(0) };
+            return Edge { c.u, c.v, c.u && c.v ? weight(c.u, c.v) : W(0) };
         }
         if (u == 0 || v == 0)
             return Edge {};
-        return Edge { u, v, m_w[pairIndex(u, v)] };
+        return Edge { u, v, weight(u, v) };
     }
     // The copy of the edge from u to v, one of them a blossom.
     Copy& copyOf(int u, int v)
@@ -408,7 +410,6 @@ private:
     // the edge is not one of the tight edges the innermost one's cycle is
     // made of, and its slack within them is not negative.
     bool keepsBlossoms(int u, int v);
-    void adjToggle(int u, int v, bool on);
     // Makes vertex x (within b) the base of b, matched to mate (0: single).
     void setMatchAt(int b, int x, int mate);
     // After a dual step left an even vertex at zero: when its tree's root
@@ -434,7 +435,13 @@ private:
     // symmetric table, its diagonal included): zeroed memory of the
     // system's, which it maps only once it is written, in huge pages where
     // it gives them.
-    platform::ZeroedTable<W> m_w;
+    // A weight is kept once in m_weights; the table holds its number there.
+    // Numbers of weights no edge has any more are dropped (compactWeights)
+    // once the catalogue has grown past m_compactAt.
+    platform::ZeroedTable<uint32_t> m_w;
+    WeightCatalogue<W> m_weights;
+    size_t m_compactAt = 0;
+    void compactWeights();
     // The copies of a blossom b's edges: [b - n - 1][x] its edge to x (up to
     // 2n), and to b from a vertex x (up to n); made when the blossom number
     // is first taken, and written whole whenever a blossom takes it, before
@@ -478,12 +485,33 @@ private:
     std::vector<int> m_height, m_heightStamp;
     std::vector<int> m_chains, m_chainAt, m_chainLen, m_chainStamp;
     int m_listRound = 0;
-    // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]
-    // .. m_adjEnd[u]) for u in 1..n, a row of n places each, kept by every
-    // solve. Most of a bracket's edges are gone once its first pairs are
-    // settled.
-    std::vector<size_t> m_adjStart, m_adjEnd;
-    std::vector<int> m_adj;
+    // The vertices each vertex has an edge to: bit v of row u, a row of
+    // m_adjWords words for each u in 0..n, kept by every solve. Most of a
+    // bracket's edges are gone once its first pairs are settled.
+    std::vector<uint64_t> m_adj;
+    size_t m_adjWords = 0;
+    // The first vertex from `from` on that u has an edge to, 0 none: the
+    // neighbours in ascending order are nextAdj(u, 1), then nextAdj(u, v + 1).
+    int nextAdj(int u, int from) const
+    {
+        const uint64_t* row = m_adj.data() + size_t(u) * m_adjWords;
+        size_t at = size_t(from) >> 6;
+        if (at >= m_adjWords)
+            return 0;
+        uint64_t bits = row[at] & (~uint64_t(0) << (from & 63));
+        while (!bits) {
+            if (++at == m_adjWords)
+                return 0;
+            bits = row[at];
+        }
+        return int(at * 64) + __builtin_ctzll(bits);
+    }
+    void setAdj(int u, int v, bool on)
+    {
+        uint64_t& word = m_adj[size_t(u) * m_adjWords + (size_t(v) >> 6)];
+        const uint64_t bit = uint64_t(1) << (v & 63);
+        word = on ? word | bit : word & ~bit;
+    }
     size_t m_queueHead = 0;
     // The edges changed since the last solve, with their weights then.
     struct Change
@@ -493,7 +521,7 @@ private:
     };
     bool m_solved = false;
     std::vector<Change> m_changes;
-    std::vector<char> m_changed; // [u * (n + 1) + v], u < v: listed in m_changes
+    std::vector<uint64_t> m_changed; // bit pairIndex(u, v): listed in m_changes
     std::vector<int> m_touched; // changed edges per vertex (warm start)
 };
 
