@@ -513,11 +513,12 @@ private:
         word = on ? word | bit : word & ~bit;
     }
     size_t m_queueHead = 0;
-    // The edges changed since the last solve, with their weights then.
+    // The edges changed since the last solve, u < v. (Settling a bracket's
+    // pairs one after the other changes millions of edges between two
+    // solves: they are kept small.)
     struct Change
     {
         int u, v;
-        W old;
     };
     bool m_solved = false;
     std::vector<Change> m_changes;

@@ -113,15 +113,14 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
 template <class W> void BasicWeightedMatching<W>::addEdge(int u, int v, const W& w)
 {
     const size_t at = pairIndex(u, v);
-    const W& e = m_weights[m_w[at]];
-    if (e == w)
+    if (m_weights[m_w[at]] == w)
         return;
     if (m_solved && u != v) {
         uint64_t& listed = m_changed[at / 64];
         const uint64_t bit = uint64_t(1) << (at % 64);
         if (!(listed & bit)) {
             listed |= bit;
-            m_changes.push_back(Change { std::min(u, v), std::max(u, v), e });
+            m_changes.push_back(Change { std::min(u, v), std::max(u, v) });
         }
     }
     if (m_weights.size() >= m_compactAt)
