@@ -309,8 +309,8 @@ private:
         const size_t hi = size_t(std::max(u, v)), lo = size_t(std::min(u, v));
         return hi * (hi - 1) / 2 + lo - 1;
     }
-    // An edge of a blossom's row or column: the two vertices whose edge it
-    // copies (none: 0 and 0).
+    // An edge of a blossom's row: the two vertices whose edge it copies
+    // (none: 0 and 0).
     struct Copy
     {
         int u = 0, v = 0;
@@ -320,22 +320,33 @@ private:
     Edge edge(int u, int v) const
     {
         if (u > m_n || v > m_n) {
-            const Copy c = u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)]
-                                   : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+            const Copy c = copyOf(u, v);
             return Edge { c.u, c.v, c.u && c.v ? weight(c.u, c.v) : W(0) };
         }
         if (u == 0 || v == 0)
             return Edge {};
         return Edge { u, v, weight(u, v) };
     }
-    // The copy of the edge from u to v, one of them a blossom.
-    Copy& copyOf(int u, int v)
+    // The copy of the edge from u to v, one of them a blossom. The edge
+    // from a vertex to a blossom is the blossom's to the vertex, turned
+    // round: the two are always set together.
+    Copy copyOf(int u, int v) const
     {
-        return u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)] : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+        if (u > m_n)
+            return m_blossomRow[size_t(u - m_n - 1)][size_t(v)];
+        const Copy c = m_blossomRow[size_t(v - m_n - 1)][size_t(u)];
+        return Copy { c.v, c.u };
+    }
+    void setCopy(int u, int v, const Copy& c)
+    {
+        if (u > m_n)
+            m_blossomRow[size_t(u - m_n - 1)][size_t(v)] = c;
+        else
+            m_blossomRow[size_t(v - m_n - 1)][size_t(u)] = Copy { c.v, c.u };
     }
     void setCopy(int u, int v, const Edge& e)
     {
-        copyOf(u, v) = Copy { e.u, e.v };
+        setCopy(u, v, Copy { e.u, e.v });
     }
     // The member of blossom b that holds vertex x (0 none); a vertex holds
     // itself.
@@ -343,7 +354,7 @@ private:
     {
         return b <= m_n ? (b == x ? b : 0) : m_floFrom[size_t(b - m_n - 1)][size_t(x)];
     }
-    // An edge of a blossom's row or column is a copy of the edge between two
+    // An edge of a blossom's row is a copy of the edge between two
     // vertices, and those never change while solving: its own weight is
     // theirs. Inline: the searches spend most of their time here.
     [[gnu::always_inline]] W delta(const Edge& e) const
@@ -443,7 +454,7 @@ private:
     size_t m_compactAt = 0;
     void compactWeights();
     // The copies of a blossom b's edges: [b - n - 1][x] its edge to x (up to
-    // 2n), and to b from a vertex x (up to n); made when the blossom number
+    // 2n), and turned round, to b from a vertex x; made when the blossom number
     // is first taken, and written whole whenever a blossom takes it, before
     // any read. A copy names the two vertices only: their weight is read
     // where it is kept (a copy is made again, see listCopies, before any
@@ -451,7 +462,7 @@ private:
     // and an edge between two vertices needs no copy of its ends: a table of
     // edges with their weights over every vertex and blossom number made
     // most of the memory of a large bracket's matching.
-    std::vector<std::vector<Copy>> m_blossomRow, m_blossomColumn;
+    std::vector<std::vector<Copy>> m_blossomRow;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     // The root of each labelled outermost blossom's tree, and the trees an

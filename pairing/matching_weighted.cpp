@@ -62,7 +62,6 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
         m_w = {};
         m_listedAt.clear();
         m_blossomRow.clear();
-        m_blossomColumn.clear();
         m_floFrom.clear();
         m_stride = size_t(2 * n + 1);
         const size_t vertices = (m_stride - 1) / 2;
@@ -70,7 +69,6 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
         // A row for each blossom number (n + 1 .. 2n).
         m_listedAt.resize(vertices);
         m_blossomRow.resize(vertices);
-        m_blossomColumn.resize(vertices);
         m_floFrom.resize(vertices);
     } else if (n > 0) {
         std::fill_n(&m_w[0], size_t(n) * size_t(n + 1) / 2, 0u);
@@ -319,7 +317,7 @@ template <class W> void BasicWeightedMatching<W>::refreshListed()
     for (const Listed& c : m_listed) {
         const Edge e = bestEdge(c.walked, c.other);
         setCopy(c.walked, c.other, e);
-        copyOf(c.other, c.walked) = Copy { e.v, e.u };
+        setCopy(c.other, c.walked, Copy { e.v, e.u });
     }
     m_listed.clear();
 }
@@ -618,16 +616,17 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
     }
     setTop(b, b);
     // Blossom numbers no longer in use are skipped: a blossom that takes one
-    // again sets its row and column anew.
+    // again sets its row anew.
     auto unused = [&](int x) { return x > m_n && !m_st[size_t(x)]; };
     const size_t at = size_t(b - m_n - 1);
     if (m_blossomRow[at].empty()) {
         m_blossomRow[at].resize(m_stride);
-        m_blossomColumn[at].resize(m_blossomColumn.size() + 1);
         m_listedAt[at].resize(m_stride);
     }
-    for (int x = 1; x <= m_nx; ++x)
-        copyOf(b, x) = copyOf(x, b) = Copy {};
+    for (int x = 1; x <= m_nx; ++x) {
+        setCopy(x, b, Copy {});
+        setCopy(b, x, Copy {});
+    }
     m_floFrom[at].assign(size_t(m_n + 1), 0);
     // The slack of each edge taken so far, kept beside it.
     m_rowDelta.resize(m_stride);
