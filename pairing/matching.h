@@ -492,7 +492,7 @@ private:
         int walked, other, height;
     };
     std::vector<Listed> m_listed;
-    std::vector<std::vector<int>> m_listedAt; // made as the blossom rows are
+    std::vector<std::vector<int>> m_listedAt; // made as the blossom rows are, b places
     std::vector<int> m_height, m_heightStamp;
     std::vector<int> m_chains, m_chainAt, m_chainLen, m_chainStamp;
     int m_listRound = 0;

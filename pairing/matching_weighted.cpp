@@ -619,10 +619,12 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
     // again sets its row anew.
     auto unused = [&](int x) { return x > m_n && !m_st[size_t(x)]; };
     const size_t at = size_t(b - m_n - 1);
-    if (m_blossomRow[at].empty()) {
+    if (m_blossomRow[at].empty())
         m_blossomRow[at].resize(m_stride);
-        m_listedAt[at].resize(m_stride);
-    }
+    // Listed copies are those to the numbers below b (the row is kept for a
+    // later graph of more vertices, whose b is higher).
+    if (m_listedAt[at].size() < size_t(b))
+        m_listedAt[at].resize(size_t(b));
     for (int x = 1; x <= m_nx; ++x) {
         setCopy(x, b, Copy {});
         setCopy(b, x, Copy {});
