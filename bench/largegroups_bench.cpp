@@ -11,11 +11,14 @@
 //   taskset -c 2 build/rel/bench/ovrando_bench --benchmark_filter=Dutch17LargeGroup
 // Counters per measured round N (2, 3, last): rN_s, rN_cpu_s, rN_MB; and
 // failed_rounds. LARGEGROUP_TRACE set prints every round to stderr, each
-// with its times and peak.
+// with its times and peak; LARGEGROUP_MATCHINGS set pairs every round by
+// engine 17's matchings alone (the path a round takes whose search runs
+// out), at every size.
 #include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/random.h"
+#include "pairing/dutch17.h"
 #include "records/game.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -74,6 +77,8 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
     const int rounds = int(state.range(1));
     const bool forfeits = state.range(2) != 0;
     const bool trace = std::getenv("LARGEGROUP_TRACE") != nullptr;
+    const bool matchingOnly = Dutch17::matchingOnly;
+    Dutch17::matchingOnly = std::getenv("LARGEGROUP_MATCHINGS") != nullptr;
     for (auto _ : state) {
         Competition comp;
         comp.swissRtgAlg = DUTCH_OVRANDO17;
@@ -115,6 +120,7 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
         }
         state.counters["failed_rounds"] = failed;
     }
+    Dutch17::matchingOnly = matchingOnly;
 }
 
 BENCHMARK(BM_Dutch17LargeGroup)
