@@ -59,7 +59,7 @@ template <int N> class BracketPairer;
 // A bracket's weights: the number of each pair's weight, [pairAt(a, b)] for
 // entrants a > b (b ranks higher), in the triangle below the diagonal, and
 // the distinct weights by number (0 the weight 0: the pair may not meet).
-// A bracket of thousands has millions of pairs but some hundreds of distinct
+// A bracket of thousands has millions of pairs but a few dozen distinct
 // weights.
 using WeightNumbers = std::vector<uint32_t, platform::LargeTableAllocator<uint32_t>>;
 template <int M> struct WeightTable
@@ -213,9 +213,9 @@ template <int N> class BracketPairer
 public:
     using Weight = WideInt<N>;
     // `weights`: the bracket's base weights, worked on as the pairs are
-    // settled (a pair that can no longer meet drops its weight); `m`: the matching to pair with, reset here for the
-    // bracket; `room`: the low bits of every base weight that are zero,
-    // below its least criterion.
+    // settled (a pair that can no longer meet drops its weight); `m`: the
+    // matching to pair with, reset here for the bracket; `room`: the low
+    // bits of every base weight that are zero, below its least criterion.
     BracketPairer(const DutchMatcher& d, WeightTable<N>& weights, BasicWeightedMatching<Weight>& m, int room)
         : d(d)
         , n(int(d.cur.size()))

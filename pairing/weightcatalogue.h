@@ -1,8 +1,8 @@
 #pragma once
 
 // The distinct weights of a large table of pair weights, each kept once.
-// A bracket of thousands of players has millions of pairs but only some
-// hundreds of distinct weights, each of several 64-bit words: the table
+// A bracket of thousands of players has millions of pairs but only a few
+// dozen distinct weights, each of several 64-bit words: the table
 // names a pair's weight by its 32-bit number here instead of holding it,
 // which takes a fraction of the memory and reads the weights from a few
 // cache lines.
