@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <tuple>
@@ -56,15 +57,23 @@ struct Entrant
 
 template <int N> class BracketPairer;
 
-// A bracket's weights: the number of each pair's weight, [pairAt(a, b)] for
-// entrants a > b (b ranks higher), in the triangle below the diagonal, and
-// the distinct weights by number (0 the weight 0: the pair may not meet).
-// A bracket of thousands has millions of pairs but a few dozen distinct
-// weights.
-using WeightNumbers = std::vector<uint32_t, platform::LargeTableAllocator<uint32_t>>;
+// A bracket's weights. A pair's weight depends on who may meet and on what
+// the weights read of its two entrants, which few kinds of entrant share: a
+// bracket of thousands has millions of pairs but a few dozen distinct
+// weights. So a weight is kept per ordered pair of kinds, by its number
+// among the distinct weights (0 the weight 0), and per pair of entrants only
+// whether they may meet: bit pairAt(a, b) of `open` for a > b (b ranks
+// higher), in the triangle below the diagonal.
+struct PairWeights
+{
+    std::vector<uint64_t> open;
+    std::vector<int> kind; // [bracket index]
+    int kinds = 0;
+    std::vector<uint32_t> number; // [kind of the higher * kinds + kind of the lower]
+};
 template <int M> struct WeightTable
 {
-    WeightNumbers& at;
+    PairWeights& at;
     std::vector<WideInt<M>> values;
 };
 
@@ -92,6 +101,7 @@ private:
     // The fields of the bracket's weights; the bits a weight and the steps
     // of building it can take.
     int weightFields(bool special, bool final);
+    // The weight of entrants hi < lo as a pair, were they allowed to meet.
     template <class W> W edgeWeight(int hi, int lo, bool special, bool final) const;
     // The fields of a pair's weight from the top: each step goes down by
     // the width of the next field (down), then adds or takes small numbers
@@ -189,10 +199,7 @@ private:
         std::unique_ptr<BasicWeightedMatching<WideInt<6>>>, std::unique_ptr<BasicWeightedMatching<WideInt<8>>>,
         std::unique_ptr<BasicWeightedMatching<WideInt<16>>>, std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
         matchings;
-    // The numbers of the pairs' weights, likewise kept: a new table of a few
-    // megabytes per bracket cost more in mapping its pages than in filling
-    // them.
-    WeightNumbers weightNumbers;
+    PairWeights pairWeights;
     // Gives back the memory of the matching of every width but M's: the
     // next bracket of another width would keep it beside its own.
     template <int M> void releaseExcept()
@@ -290,16 +297,23 @@ private:
     }
     const Weight& base(int a, int b) const
     {
-        return baseW.values[baseW.at[pairAt(std::max(a, b), std::min(a, b))]];
+        return baseW.values[has(a, b) ? kindNumber(a, b) : 0];
     }
     bool has(int a, int b) const
     {
-        return baseW.at[pairAt(std::max(a, b), std::min(a, b))] != 0;
+        const size_t at = pairAt(std::max(a, b), std::min(a, b));
+        return ((baseW.at.open[at / 64] >> (at % 64)) & 1) != 0 && kindNumber(a, b) != 0;
+    }
+    uint32_t kindNumber(int a, int b) const
+    {
+        const PairWeights& w = baseW.at;
+        return w.number[size_t(w.kind[size_t(std::min(a, b))] * w.kinds + w.kind[size_t(std::max(a, b))])];
     }
     // The pair may not meet any more: its base weight is 0.
     void cut(int a, int b)
     {
-        baseW.at[pairAt(std::max(a, b), std::min(a, b))] = 0;
+        const size_t at = pairAt(std::max(a, b), std::min(a, b));
+        baseW.at.open[at / 64] &= ~(uint64_t(1) << (at % 64));
     }
     int mate(int v) const
     {
@@ -343,12 +357,8 @@ bool DutchMatcher::completable(const std::vector<char>& taken) const
 
 template <class W> W DutchMatcher::edgeWeight(int hi, int lo, bool special, bool final) const
 {
-    const Entrant& h = e(hi);
-    const Entrant& l = e(lo);
-    if (!pt.canPair(h.pl, l.pl))
-        return W(0);
     FieldValue<W> o { *this, fieldHeight };
-    writeFields(o, h, l, hi < resEnd, lo < resEnd, special, final);
+    writeFields(o, e(hi), e(lo), hi < resEnd, lo < resEnd, special, final);
     return o.r;
 }
 
@@ -798,14 +808,46 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
 template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
 {
     const int n = int(cur.size());
-    // Each pair's weight is made once, in the words that every step of
-    // building it takes, and numbered among the distinct ones; those are
-    // then put in the fewest words that hold them all.
-    WeightCatalogue<WideInt<K>> found;
-    weightNumbers.assign(pairAt(n, 0), 0);
+    // Each kind of pair's weight is made once, in the words that every step
+    // of building it takes, and numbered among the distinct ones; those are
+    // then put in the fewest words that hold them all. Only the kinds of
+    // pairs that may meet are weighed.
+    PairWeights& pw = pairWeights;
+    std::vector<int> first; // an entrant of each kind
+    {
+        auto key = [&](int i) {
+            const Entrant& x = e(i);
+            return std::make_tuple(x.score, x.byeOk, x.pref, x.imbalance, x.run, x.absImbalance, x.absolute, x.strong,
+                x.floats, i < resEnd);
+        };
+        std::map<decltype(key(0)), int> kinds;
+        pw.kind.assign(size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            const auto [it, added] = kinds.emplace(key(i), int(kinds.size()));
+            if (added)
+                first.push_back(i);
+            pw.kind[size_t(i)] = it->second;
+        }
+        pw.kinds = int(kinds.size());
+    }
+    const size_t kindPairs = size_t(pw.kinds) * size_t(pw.kinds);
+    std::vector<char> meets(kindPairs, 0);
+    pw.open.assign(pairAt(n, 0) / 64 + 1, 0);
     for (int lo = mdps; lo < n; ++lo)
         for (int hi = 0; hi < lo; ++hi)
-            weightNumbers[pairAt(lo, hi)] = found.intern(edgeWeight<WideInt<K>>(hi, lo, special, final));
+            if (pt.canPair(e(hi).pl, e(lo).pl)) {
+                const size_t at = pairAt(lo, hi);
+                pw.open[at / 64] |= uint64_t(1) << (at % 64);
+                meets[size_t(pw.kind[size_t(hi)] * pw.kinds + pw.kind[size_t(lo)])] = 1;
+            }
+    WeightCatalogue<WideInt<K>> found;
+    pw.number.assign(kindPairs, 0);
+    for (int a = 0; a < pw.kinds; ++a)
+        for (int b = 0; b < pw.kinds; ++b)
+            if (meets[size_t(a * pw.kinds + b)]) {
+                pw.number[size_t(a * pw.kinds + b)]
+                    = found.intern(edgeWeight<WideInt<K>>(first[size_t(a)], first[size_t(b)], special, final));
+            }
     int width = 0;
     for (uint32_t i = 0; i < found.size(); ++i)
         width = std::max(width, found[i].width());
@@ -820,7 +862,7 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
     auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
         const int spare = WideInt<M>::bits - need;
         releaseExcept<M>();
-        WeightTable<M> w { weightNumbers, {} };
+        WeightTable<M> w { pairWeights, {} };
         w.values.reserve(found.size());
         for (uint32_t i = 0; i < found.size(); ++i) {
             WideInt<M> x = WideInt<M>::narrowed(found[i]);
