@@ -333,37 +333,16 @@ private:
     Copy copyOf(int u, int v) const
     {
         if (u > m_n)
-            return rowCopy(u, v);
-        const Copy c = rowCopy(v, u);
+            return m_blossomRow[size_t(u - m_n - 1)][size_t(v)];
+        const Copy c = m_blossomRow[size_t(v - m_n - 1)][size_t(u)];
         return Copy { c.v, c.u };
     }
     void setCopy(int u, int v, const Copy& c)
     {
         if (u > m_n)
-            setRowCopy(u, v, c);
+            m_blossomRow[size_t(u - m_n - 1)][size_t(v)] = c;
         else
-            setRowCopy(v, u, Copy { c.v, c.u });
-    }
-    // Blossom b's copy of its edge to x. The copy of an edge to a vertex
-    // always ends at that vertex (or names none): only b's end is kept.
-    Copy rowCopy(int b, int x) const
-    {
-        const int* row = m_blossomRow[size_t(b - m_n - 1)].data();
-        if (x <= m_n)
-            return Copy { row[x], row[x] ? x : 0 };
-        const int* at = row + m_rowVertices + 1 + 2 * size_t(x - m_n - 1);
-        return Copy { at[0], at[1] };
-    }
-    void setRowCopy(int b, int x, const Copy& c)
-    {
-        int* row = m_blossomRow[size_t(b - m_n - 1)].data();
-        if (x <= m_n) {
-            row[x] = c.u;
-            return;
-        }
-        int* at = row + m_rowVertices + 1 + 2 * size_t(x - m_n - 1);
-        at[0] = c.u;
-        at[1] = c.v;
+            m_blossomRow[size_t(v - m_n - 1)][size_t(u)] = Copy { c.v, c.u };
     }
     void setCopy(int u, int v, const Edge& e)
     {
@@ -474,10 +453,8 @@ private:
     WeightCatalogue<W> m_weights;
     size_t m_compactAt = 0;
     void compactWeights();
-    // The copies of a blossom b's edges, [b - n - 1]: its edge to x (up to
-    // 2n; see rowCopy), and turned round, to b from a vertex x. A row holds
-    // b's end of its edge to each vertex 0..m_rowVertices, then both ends of
-    // its edge to each blossom number; made when the blossom number
+    // The copies of a blossom b's edges: [b - n - 1][x] its edge to x (up to
+    // 2n), and turned round, to b from a vertex x; made when the blossom number
     // is first taken, and written whole whenever a blossom takes it, before
     // any read. A copy names the two vertices only: their weight is read
     // where it is kept (a copy is made again, see listCopies, before any
@@ -485,8 +462,7 @@ private:
     // and an edge between two vertices needs no copy of its ends: a table of
     // edges with their weights over every vertex and blossom number made
     // most of the memory of a large bracket's matching.
-    std::vector<std::vector<int>> m_blossomRow;
-    size_t m_rowVertices = 0;
+    std::vector<std::vector<Copy>> m_blossomRow;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     // The root of each labelled outermost blossom's tree, and the trees an

@@ -65,7 +65,6 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
         m_floFrom.clear();
         m_stride = size_t(2 * n + 1);
         const size_t vertices = (m_stride - 1) / 2;
-        m_rowVertices = vertices;
         m_w = platform::ZeroedTable<uint32_t>(vertices * (vertices + 1) / 2);
         // A row for each blossom number (n + 1 .. 2n).
         m_listedAt.resize(vertices);
@@ -621,7 +620,7 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
     auto unused = [&](int x) { return x > m_n && !m_st[size_t(x)]; };
     const size_t at = size_t(b - m_n - 1);
     if (m_blossomRow[at].empty())
-        m_blossomRow[at].resize(3 * m_rowVertices + 1);
+        m_blossomRow[at].resize(m_stride);
     // Listed copies are those to the numbers below b (the row is kept for a
     // later graph of more vertices, whose b is higher).
     if (m_listedAt[at].size() < size_t(b))
