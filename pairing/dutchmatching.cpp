@@ -7,11 +7,11 @@
 #include "pairing/swisslog.h"
 #include "pairing/weightcatalogue.h"
 #include "pairing/wideint.h"
-#include "platform/largetables.h"
 #include "records/player.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
