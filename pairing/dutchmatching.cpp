@@ -7,6 +7,7 @@
 #include "pairing/swisslog.h"
 #include "pairing/weightcatalogue.h"
 #include "pairing/wideint.h"
+#include "platform/largetables.h"
 #include "records/player.h"
 
 #include <algorithm>
@@ -1023,8 +1024,15 @@ bool DutchMatcher::run()
 
 bool pairDutchByMatching(CompGroup& grp, Pairings& pt)
 {
-    DutchMatcher matcher(grp, pt);
-    return matcher.run();
+    bool ok = false;
+    {
+        DutchMatcher matcher(grp, pt);
+        ok = matcher.run();
+    }
+    // A large bracket's matching made and dropped tens of megabytes of
+    // blossom rows, which the heap would keep resident for the rounds after.
+    platform::releaseFreedMemory();
+    return ok;
 }
 
 bool searchWithinStepBudget(
