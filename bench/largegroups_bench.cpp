@@ -10,11 +10,15 @@
 // player in twenty-five absent, most of them on a half-point bye).
 //   taskset -c 2 build/rel/bench/ovrando_bench --benchmark_filter=Dutch17LargeGroup
 // Counters per measured round N (2, 3, last): rN_s, rN_cpu_s, rN_MB; and
-// failed_rounds. LARGEGROUP_TRACE set prints every round to stderr.
+// failed_rounds. LARGEGROUP_TRACE set prints every round to stderr, each
+// with its times and peak; LARGEGROUP_MATCHINGS set pairs every round by
+// engine 17's matchings alone (the path a round takes whose search runs
+// out), at every size.
 #include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/random.h"
+#include "pairing/dutch17.h"
 #include "records/game.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -72,6 +76,9 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
     const int players = int(state.range(0));
     const int rounds = int(state.range(1));
     const bool forfeits = state.range(2) != 0;
+    const bool trace = std::getenv("LARGEGROUP_TRACE") != nullptr;
+    const bool matchingOnly = Dutch17::matchingOnly;
+    Dutch17::matchingOnly = std::getenv("LARGEGROUP_MATCHINGS") != nullptr;
     for (auto _ : state) {
         Competition comp;
         comp.swissRtgAlg = DUTCH_OVRANDO17;
@@ -88,7 +95,7 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
             if (forfeits)
                 addAbsences(r, players, rng);
             const bool measured = rd == 1 || rd == 2 || rd == rounds - 1;
-            const bool peakKnown = measured && resetPeak();
+            const bool peakKnown = (measured || trace) && resetPeak();
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = cpuSeconds();
             const bool ok = runSwissRound(g, rd);
@@ -101,9 +108,10 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
                 state.counters[n + "_cpu_s"] = cpu;
                 state.counters[n + "_MB"] = peakKnown ? peakSinceResetMB() : peakMB();
             }
-            if (std::getenv("LARGEGROUP_TRACE"))
-                std::fprintf(stderr, "%d players%s round %d: %.3f s (cpu %.3f s)%s\n", players,
-                    forfeits ? " forfeit-heavy" : "", rd + 1, s, cpu, ok ? "" : " (failed)");
+            if (trace)
+                std::fprintf(stderr, "%d players%s round %d: %.3f s (cpu %.3f s, peak %.1f MB)%s\n", players,
+                    forfeits ? " forfeit-heavy" : "", rd + 1, s, cpu, peakKnown ? peakSinceResetMB() : peakMB(),
+                    ok ? "" : " (failed)");
             r.simResult();
             if (forfeits)
                 for (const auto& x : r.games)
@@ -112,6 +120,7 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
         }
         state.counters["failed_rounds"] = failed;
     }
+    Dutch17::matchingOnly = matchingOnly;
 }
 
 BENCHMARK(BM_Dutch17LargeGroup)

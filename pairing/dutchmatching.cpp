@@ -5,13 +5,16 @@
 #include "pairing/matching.h"
 #include "pairing/pairings.h"
 #include "pairing/swisslog.h"
+#include "pairing/weightcatalogue.h"
 #include "pairing/wideint.h"
 #include "platform/largetables.h"
 #include "records/player.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <tuple>
@@ -55,10 +58,25 @@ struct Entrant
 
 template <int N> class BracketPairer;
 
-// A bracket's weights, [pairAt(a, b)] for entrants a > b (b ranks higher):
-// the triangle below the diagonal, hundreds of megabytes for a bracket of
-// thousands.
-template <int M> using WeightTable = std::vector<WideInt<M>, platform::LargeTableAllocator<WideInt<M>>>;
+// A bracket's weights. A pair's weight depends on who may meet and on what
+// the weights read of its two entrants, which few kinds of entrant share: a
+// bracket of thousands has millions of pairs but a few dozen distinct
+// weights. So a weight is kept per ordered pair of kinds, by its number
+// among the distinct weights (0 the weight 0), and per pair of entrants only
+// whether they may meet: bit pairAt(a, b) of `open` for a > b (b ranks
+// higher), in the triangle below the diagonal.
+struct PairWeights
+{
+    std::vector<uint64_t> open;
+    std::vector<int> kind; // [bracket index]
+    int kinds = 0;
+    std::vector<uint32_t> number; // [kind of the higher * kinds + kind of the lower]
+};
+template <int M> struct WeightTable
+{
+    PairWeights& at;
+    std::vector<WideInt<M>> values;
+};
 
 static size_t pairAt(int a, int b)
 {
@@ -84,6 +102,7 @@ private:
     // The fields of the bracket's weights; the bits a weight and the steps
     // of building it can take.
     int weightFields(bool special, bool final);
+    // The weight of entrants hi < lo as a pair, were they allowed to meet.
     template <class W> W edgeWeight(int hi, int lo, bool special, bool final) const;
     // The fields of a pair's weight from the top: each step goes down by
     // the width of the next field (down), then adds or takes small numbers
@@ -181,30 +200,15 @@ private:
         std::unique_ptr<BasicWeightedMatching<WideInt<6>>>, std::unique_ptr<BasicWeightedMatching<WideInt<8>>>,
         std::unique_ptr<BasicWeightedMatching<WideInt<16>>>, std::unique_ptr<BasicWeightedMatching<WideInt<32>>>>
         matchings;
-    // One table of weights per width, likewise kept: a new table of a few
-    // megabytes per bracket cost more in mapping its pages than in filling
-    // them.
-    template <int M> WeightTable<M>& weights()
-    {
-        return std::get<WeightTable<M>>(weightTables);
-    }
-    std::tuple<WeightTable<2>, WeightTable<3>, WeightTable<4>, WeightTable<5>, WeightTable<6>, WeightTable<8>,
-        WeightTable<16>, WeightTable<32>>
-        weightTables;
-    // Gives back the memory of the tables and matching of every width but
-    // M's: a large bracket's take hundreds of megabytes, and the next
-    // bracket of another width would keep them beside its own.
+    PairWeights pairWeights;
+    // Gives back the memory of the matching of every width but M's: the
+    // next bracket of another width would keep it beside its own.
     template <int M> void releaseExcept()
     {
-        auto releaseTable = [&]<int W>(WeightTable<W>& t) {
-            if constexpr (W != M)
-                WeightTable<W>().swap(t);
-        };
         auto releaseMatching = [&]<int W>(std::unique_ptr<BasicWeightedMatching<WideInt<W>>>& m) {
             if constexpr (W != M)
                 m.reset();
         };
-        std::apply([&](auto&... t) { (releaseTable(t), ...); }, weightTables);
         std::apply([&](auto&... m) { (releaseMatching(m), ...); }, matchings);
     }
 };
@@ -216,10 +220,10 @@ template <int N> class BracketPairer
 {
 public:
     using Weight = WideInt<N>;
-    // `weights`: the bracket's base weights, [a * n + b] for a > b, worked on as the
-    // pairs are settled; `m`: the matching to pair with, reset here for the
-    // bracket; `room`: the low bits of every base weight that are zero,
-    // below its least criterion.
+    // `weights`: the bracket's base weights, worked on as the pairs are
+    // settled (a pair that can no longer meet drops its weight); `m`: the
+    // matching to pair with, reset here for the bracket; `room`: the low
+    // bits of every base weight that are zero, below its least criterion.
     BracketPairer(const DutchMatcher& d, WeightTable<N>& weights, BasicWeightedMatching<Weight>& m, int room)
         : d(d)
         , n(int(d.cur.size()))
@@ -264,7 +268,7 @@ private:
     int firstOpen(int p, int from, int to, const std::vector<char>& matched, bool tight = false)
     {
         for (int o = from; o < to; ++o)
-            if (!matched[size_t(o)] && !base(p, o).isZero() && (!tight || m.tight(p + 1, o + 1)))
+            if (!matched[size_t(o)] && has(p, o) && (!tight || m.tight(p + 1, o + 1)))
                 return o;
         return -1;
     }
@@ -292,9 +296,25 @@ private:
     {
         m.solve();
     }
-    Weight& base(int a, int b)
+    const Weight& base(int a, int b) const
     {
-        return baseW[pairAt(std::max(a, b), std::min(a, b))];
+        return baseW.values[has(a, b) ? kindNumber(a, b) : 0];
+    }
+    bool has(int a, int b) const
+    {
+        const size_t at = pairAt(std::max(a, b), std::min(a, b));
+        return ((baseW.at.open[at / 64] >> (at % 64)) & 1) != 0 && kindNumber(a, b) != 0;
+    }
+    uint32_t kindNumber(int a, int b) const
+    {
+        const PairWeights& w = baseW.at;
+        return w.number[size_t(w.kind[size_t(std::min(a, b))] * w.kinds + w.kind[size_t(std::max(a, b))])];
+    }
+    // The pair may not meet any more: its base weight is 0.
+    void cut(int a, int b)
+    {
+        const size_t at = pairAt(std::max(a, b), std::min(a, b));
+        baseW.at.open[at / 64] &= ~(uint64_t(1) << (at % 64));
     }
     int mate(int v) const
     {
@@ -308,7 +328,7 @@ private:
     {
         return d.mdps;
     }
-    WeightTable<N>& baseW; // [a * n + b], a > b
+    WeightTable<N>& baseW;
     // The pairs settled so far: each player's opponent, -1 none yet.
     std::vector<int> partner = std::vector<int>(size_t(n), -1);
     BasicWeightedMatching<Weight>& m;
@@ -338,12 +358,8 @@ bool DutchMatcher::completable(const std::vector<char>& taken) const
 
 template <class W> W DutchMatcher::edgeWeight(int hi, int lo, bool special, bool final) const
 {
-    const Entrant& h = e(hi);
-    const Entrant& l = e(lo);
-    if (!pt.canPair(h.pl, l.pl))
-        return W(0);
     FieldValue<W> o { *this, fieldHeight };
-    writeFields(o, h, l, hi < resEnd, lo < resEnd, special, final);
+    writeFields(o, e(hi), e(lo), hi < resEnd, lo < resEnd, special, final);
     return o.r;
 }
 
@@ -462,7 +478,7 @@ int DutchMatcher::weightFields(bool special, bool final)
 template <int N>
 typename BracketPairer<N>::Weight BracketPairer<N>::exchangeWeight(int small, int large, int smallIndex) const
 {
-    Weight r = baseW[pairAt(large, small)];
+    Weight r = base(large, small);
     if (r.isZero())
         return r;
     // Fewest exchanges, then the least difference of the exchanged
@@ -514,7 +530,7 @@ template <int N> void BracketPairer<N>::chooseMovedDown(std::vector<char>& match
         --left;
         if (!d.inResidents(mate(p))) {
             for (int o = mdps(); o < resEnd; ++o)
-                if (!base(p, o).isZero())
+                if (has(p, o))
                     setEdge(p, o, base(p, o) + Weight(1));
             solve();
         }
@@ -522,7 +538,7 @@ template <int N> void BracketPairer<N>::chooseMovedDown(std::vector<char>& match
             matched[size_t(p)] = true;
             --leftPaired;
             for (int o = mdps(); o < resEnd; ++o)
-                if (!base(p, o).isZero())
+                if (has(p, o))
                     setEdge(p, o, base(p, o) + Weight(resCount + 1));
         }
     }
@@ -540,7 +556,7 @@ template <int N> void BracketPairer<N>::pairMovedDown(std::vector<char>& matched
         if (mate(p) != firstOpen(p, mdps(), d.resEnd, matched)) {
             long extra = long(n);
             for (int o = d.resEnd - 1; o >= mdps(); --o) {
-                if (matched[size_t(o)] || base(p, o).isZero())
+                if (matched[size_t(o)] || !has(p, o))
                     continue;
                 setEdge(p, o, base(p, o) + Weight(extra));
                 ++extra;
@@ -582,7 +598,7 @@ template <int N> void BracketPairer<N>::pairRemainder(std::vector<char>& matched
         for (int j = i + 1; j < rn; ++j) {
             const int p = rem[size_t(i)], o = rem[size_t(j)];
             if (!upper(p) || upper(o))
-                base(p, o) = Weight(0);
+                cut(p, o);
             setEdge(p, o, base(p, o));
         }
     pairFirstHalf(matched, false);
@@ -597,21 +613,21 @@ template <int N> void BracketPairer<N>::pairRemainder(std::vector<char>& matched
 template <int N> bool BracketPairer<N>::halvesStand()
 {
     const Wider best = matchingWeight();
-    std::vector<std::pair<int, int>> cut;
+    std::vector<std::pair<int, int>> within;
     const int rn = int(rem.size());
     for (int i = 0; i < rn; ++i)
         for (int j = i + 1; j < rn; ++j) {
             const int p = rem[size_t(i)], o = rem[size_t(j)];
-            if ((i < s1Size) == (j < s1Size) && !base(p, o).isZero()) {
+            if ((i < s1Size) == (j < s1Size) && has(p, o)) {
                 setEdge(p, o, Weight(0));
-                cut.emplace_back(p, o);
+                within.emplace_back(p, o);
             }
         }
     solve();
     const bool stand = matchingWeight() == best;
-    for (auto [p, o] : cut) {
+    for (auto [p, o] : within) {
         if (stand)
-            base(p, o) = Weight(0);
+            cut(p, o);
         else
             setEdge(p, o, base(p, o));
     }
@@ -645,7 +661,7 @@ template <int N> void BracketPairer<N>::moveFromFirstHalf(int exchanges)
         exchanges -= moves;
         for (int j = i + 1; j < rn; ++j) {
             if (moves)
-                base(p, rem[size_t(j)]) = Weight(0);
+                cut(p, rem[size_t(j)]);
             setEdge(p, rem[size_t(j)], remWeight(i, j));
         }
     }
@@ -669,11 +685,11 @@ template <int N> void BracketPairer<N>::moveFromSecondHalf(int exchanges)
         if (upper(p)) {
             --exchanges;
             for (int j = 0; j < i; ++j) {
-                base(p, rem[size_t(j)]) = Weight(0);
+                cut(p, rem[size_t(j)]);
                 setEdge(p, rem[size_t(j)], Weight(0));
             }
             for (int o = d.resEnd; o < n; ++o) {
-                base(p, o) = Weight(0);
+                cut(p, o);
                 setEdge(p, o, Weight(0));
             }
         }
@@ -691,8 +707,8 @@ template <int N> void BracketPairer<N>::moveFromSecondHalf(int exchanges)
 template <int N> void BracketPairer<N>::dropBelow(const std::vector<int>& upperOnes, const std::vector<char>& matched)
 {
     auto drop = [&](int a, int b) {
-        if (!base(a, b).isZero()) {
-            base(a, b) = Weight(0);
+        if (has(a, b)) {
+            cut(a, b);
             setEdge(a, b, Weight(0));
         }
     };
@@ -758,7 +774,7 @@ template <int N> void BracketPairer<N>::pairFirstHalf(std::vector<char>& matched
                 const int o = rem[j];
                 if (o <= player || matched[size_t(o)])
                     continue;
-                if (!base(player, o).isZero()) {
+                if (has(player, o)) {
                     Weight extra = rank;
                     extra.shiftLeft(shift);
                     setEdge(player, o, base(player, o) + extra);
@@ -778,7 +794,7 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
 {
     for (int lo = mdps(); lo < n; ++lo)
         for (int hi = 0; hi < lo; ++hi)
-            if (!base(hi, lo).isZero())
+            if (has(hi, lo))
                 setEdge(hi, lo, base(hi, lo));
     solve();
     std::vector<char> matched(size_t(n), 0);
@@ -793,13 +809,50 @@ template <int N> void BracketPairer<N>::pair(std::vector<std::pair<int, int>>& p
 template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, std::vector<std::pair<int, int>>& pairs)
 {
     const int n = int(cur.size());
-    // The weights are made twice, first for their width alone: a table in
-    // the words that every step of building them takes beside the one in
-    // the fewest words that hold them took twice the memory of the latter.
-    int width = 0;
+    // Each kind of pair's weight is made once, in the words that every step
+    // of building it takes, and numbered among the distinct ones; those are
+    // then put in the fewest words that hold them all. Only the kinds of
+    // pairs that may meet are weighed.
+    PairWeights& pw = pairWeights;
+    std::vector<int> first; // an entrant of each kind
+    {
+        auto key = [&](int i) {
+            const Entrant& x = e(i);
+            return std::make_tuple(x.score, x.byeOk, x.pref, x.imbalance, x.run, x.absImbalance, x.absolute, x.strong,
+                x.floats, i < resEnd);
+        };
+        std::map<decltype(key(0)), int> kinds;
+        pw.kind.assign(size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            const auto [it, added] = kinds.emplace(key(i), int(kinds.size()));
+            if (added)
+                first.push_back(i);
+            pw.kind[size_t(i)] = it->second;
+        }
+        pw.kinds = int(kinds.size());
+    }
+    const size_t kindPairs = size_t(pw.kinds) * size_t(pw.kinds);
+    std::vector<char> meets(kindPairs, 0);
+    pw.open.assign(pairAt(n, 0) / 64 + 1, 0);
     for (int lo = mdps; lo < n; ++lo)
         for (int hi = 0; hi < lo; ++hi)
-            width = std::max(width, edgeWeight<WideInt<K>>(hi, lo, special, final).width());
+            if (pt.canPair(e(hi).pl, e(lo).pl)) {
+                const size_t at = pairAt(lo, hi);
+                pw.open[at / 64] |= uint64_t(1) << (at % 64);
+                meets[size_t(pw.kind[size_t(hi)] * pw.kinds + pw.kind[size_t(lo)])] = 1;
+            }
+    WeightCatalogue<WideInt<K>> found;
+    pw.number.assign(kindPairs, 0);
+    for (int a = 0; a < pw.kinds; ++a)
+        for (int b = 0; b < pw.kinds; ++b)
+            if (meets[size_t(a * pw.kinds + b)]) {
+                pw.number[size_t(a * pw.kinds + b)]
+                    = found.intern(edgeWeight<WideInt<K>>(first[size_t(a)], first[size_t(b)], special, final));
+            }
+    int width = 0;
+    for (uint32_t i = 0; i < found.size(); ++i)
+        width = std::max(width, found[i].width());
+
     // The orders of candidates add at most twice the players in the low
     // bits; the matching doubles weights and keeps a sign: five bits of room
     // in the fewest words. The bits those words have beyond it widen the
@@ -810,15 +863,14 @@ template <int K> bool DutchMatcher::pairWithWeights(bool special, bool final, st
     auto pairIn = [&]<int M>(std::integral_constant<int, M>) {
         const int spare = WideInt<M>::bits - need;
         releaseExcept<M>();
-        WeightTable<M>& w = weights<M>();
-        w.assign(pairAt(n, 0), WideInt<M>(0));
-        for (int lo = mdps; lo < n; ++lo)
-            for (int hi = 0; hi < lo; ++hi) {
-                WideInt<M>& x = w[pairAt(lo, hi)];
-                x = WideInt<M>::narrowed(edgeWeight<WideInt<K>>(hi, lo, special, final));
-                if (spare > 0 && !x.isZero())
-                    x.shiftLeft(spare);
-            }
+        WeightTable<M> w { pairWeights, {} };
+        w.values.reserve(found.size());
+        for (uint32_t i = 0; i < found.size(); ++i) {
+            WideInt<M> x = WideInt<M>::narrowed(found[i]);
+            if (spare > 0 && !x.isZero())
+                x.shiftLeft(spare);
+            w.values.push_back(x);
+        }
         BracketPairer<M>(*this, w, matching<M>(), room + std::max(spare, 0)).pair(pairs);
         return true;
     };
@@ -972,8 +1024,15 @@ bool DutchMatcher::run()
 
 bool pairDutchByMatching(CompGroup& grp, Pairings& pt)
 {
-    DutchMatcher matcher(grp, pt);
-    return matcher.run();
+    bool ok = false;
+    {
+        DutchMatcher matcher(grp, pt);
+        ok = matcher.run();
+    }
+    // A large bracket's matching made and dropped tens of megabytes of
+    // blossom rows, which the heap would keep resident for the rounds after.
+    platform::releaseFreedMemory();
+    return ok;
 }
 
 bool searchWithinStepBudget(

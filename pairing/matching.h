@@ -22,6 +22,7 @@
 // callback that must be symmetric. An engine object keeps its buffers from
 // one run to the next: an owner that asks many times allocates once.
 
+#include "pairing/weightcatalogue.h"
 #include "pairing/wideint.h"
 #include "platform/largetables.h"
 
@@ -270,9 +271,10 @@ public:
     void reset(int n);
     // Weight w > 0 between the vertices u and v (1-based); 0 removes the edge.
     void addEdge(int u, int v, const W& w);
+    // Valid until the next addEdge.
     const W& weight(int u, int v) const
     {
-        return m_w[pairIndex(u, v)];
+        return m_weights[m_w[pairIndex(u, v)]];
     }
     // Computes the matching; mate(v) is then v's partner, 0 none.
     void solve();
@@ -307,8 +309,8 @@ private:
         const size_t hi = size_t(std::max(u, v)), lo = size_t(std::min(u, v));
         return hi * (hi - 1) / 2 + lo - 1;
     }
-    // An edge of a blossom's row or column: the two vertices whose edge it
-    // copies (none: 0 and 0).
+    // An edge of a blossom's row: the two vertices whose edge it copies
+    // (none: 0 and 0).
     struct Copy
     {
         int u = 0, v = 0;
@@ -318,22 +320,33 @@ private:
     Edge edge(int u, int v) const
     {
         if (u > m_n || v > m_n) {
-            const Copy c = u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)]
-                                   : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
-            return Edge { c.u, c.v, c.u && c.v ? m_w[pairIndex(c.u, c.v)] : W(0) };
+            const Copy c = copyOf(u, v);
+            return Edge { c.u, c.v, c.u && c.v ? weight(c.u, c.v) : W(0) };
         }
         if (u == 0 || v == 0)
             return Edge {};
-        return Edge { u, v, m_w[pairIndex(u, v)] };
+        return Edge { u, v, weight(u, v) };
     }
-    // The copy of the edge from u to v, one of them a blossom.
-    Copy& copyOf(int u, int v)
+    // The copy of the edge from u to v, one of them a blossom. The edge
+    // from a vertex to a blossom is the blossom's to the vertex, turned
+    // round: the two are always set together.
+    Copy copyOf(int u, int v) const
     {
-        return u > m_n ? m_blossomRow[size_t(u - m_n - 1)][size_t(v)] : m_blossomColumn[size_t(v - m_n - 1)][size_t(u)];
+        if (u > m_n)
+            return m_blossomRow[size_t(u - m_n - 1)][size_t(v)];
+        const Copy c = m_blossomRow[size_t(v - m_n - 1)][size_t(u)];
+        return Copy { c.v, c.u };
+    }
+    void setCopy(int u, int v, const Copy& c)
+    {
+        if (u > m_n)
+            m_blossomRow[size_t(u - m_n - 1)][size_t(v)] = c;
+        else
+            m_blossomRow[size_t(v - m_n - 1)][size_t(u)] = Copy { c.v, c.u };
     }
     void setCopy(int u, int v, const Edge& e)
     {
-        copyOf(u, v) = Copy { e.u, e.v };
+        setCopy(u, v, Copy { e.u, e.v });
     }
     // The member of blossom b that holds vertex x (0 none); a vertex holds
     // itself.
@@ -341,7 +354,7 @@ private:
     {
         return b <= m_n ? (b == x ? b : 0) : m_floFrom[size_t(b - m_n - 1)][size_t(x)];
     }
-    // An edge of a blossom's row or column is a copy of the edge between two
+    // An edge of a blossom's row is a copy of the edge between two
     // vertices, and those never change while solving: its own weight is
     // theirs. Inline: the searches spend most of their time here.
     [[gnu::always_inline]] W delta(const Edge& e) const
@@ -408,7 +421,6 @@ private:
     // the edge is not one of the tight edges the innermost one's cycle is
     // made of, and its slack within them is not negative.
     bool keepsBlossoms(int u, int v);
-    void adjToggle(int u, int v, bool on);
     // Makes vertex x (within b) the base of b, matched to mate (0: single).
     void setMatchAt(int b, int x, int mate);
     // After a dual step left an even vertex at zero: when its tree's root
@@ -434,9 +446,15 @@ private:
     // symmetric table, its diagonal included): zeroed memory of the
     // system's, which it maps only once it is written, in huge pages where
     // it gives them.
-    platform::ZeroedTable<W> m_w;
+    // A weight is kept once in m_weights; the table holds its number there.
+    // Numbers of weights no edge has any more are dropped (compactWeights)
+    // once the catalogue has grown past m_compactAt.
+    platform::ZeroedTable<uint32_t> m_w;
+    WeightCatalogue<W> m_weights;
+    size_t m_compactAt = 0;
+    void compactWeights();
     // The copies of a blossom b's edges: [b - n - 1][x] its edge to x (up to
-    // 2n), and to b from a vertex x (up to n); made when the blossom number
+    // 2n), and turned round, to b from a vertex x; made when the blossom number
     // is first taken, and written whole whenever a blossom takes it, before
     // any read. A copy names the two vertices only: their weight is read
     // where it is kept (a copy is made again, see listCopies, before any
@@ -444,7 +462,7 @@ private:
     // and an edge between two vertices needs no copy of its ends: a table of
     // edges with their weights over every vertex and blossom number made
     // most of the memory of a large bracket's matching.
-    std::vector<std::vector<Copy>> m_blossomRow, m_blossomColumn;
+    std::vector<std::vector<Copy>> m_blossomRow;
     std::vector<W> m_lab;
     std::vector<int> m_match, m_slack, m_st, m_pa, m_s, m_vis;
     // The root of each labelled outermost blossom's tree, and the trees an
@@ -474,26 +492,48 @@ private:
         int walked, other, height;
     };
     std::vector<Listed> m_listed;
-    std::vector<std::vector<int>> m_listedAt; // made as the blossom rows are
+    std::vector<std::vector<int>> m_listedAt; // made as the blossom rows are, b places
     std::vector<int> m_height, m_heightStamp;
     std::vector<int> m_chains, m_chainAt, m_chainLen, m_chainStamp;
     int m_listRound = 0;
-    // The vertices each vertex has an edge to, ascending: m_adj[m_adjStart[u]
-    // .. m_adjEnd[u]) for u in 1..n, a row of n places each, kept by every
-    // solve. Most of a bracket's edges are gone once its first pairs are
-    // settled.
-    std::vector<size_t> m_adjStart, m_adjEnd;
-    std::vector<int> m_adj;
+    // The vertices each vertex has an edge to: bit v of row u, a row of
+    // m_adjWords words for each u in 0..n, kept by every solve. Most of a
+    // bracket's edges are gone once its first pairs are settled.
+    std::vector<uint64_t> m_adj;
+    size_t m_adjWords = 0;
+    // The first vertex from `from` on that u has an edge to, 0 none: the
+    // neighbours in ascending order are nextAdj(u, 1), then nextAdj(u, v + 1).
+    int nextAdj(int u, int from) const
+    {
+        const uint64_t* row = m_adj.data() + size_t(u) * m_adjWords;
+        size_t at = size_t(from) >> 6;
+        if (at >= m_adjWords)
+            return 0;
+        uint64_t bits = row[at] & (~uint64_t(0) << (from & 63));
+        while (!bits) {
+            if (++at == m_adjWords)
+                return 0;
+            bits = row[at];
+        }
+        return int(at * 64) + __builtin_ctzll(bits);
+    }
+    void setAdj(int u, int v, bool on)
+    {
+        uint64_t& word = m_adj[size_t(u) * m_adjWords + (size_t(v) >> 6)];
+        const uint64_t bit = uint64_t(1) << (v & 63);
+        word = on ? word | bit : word & ~bit;
+    }
     size_t m_queueHead = 0;
-    // The edges changed since the last solve, with their weights then.
+    // The edges changed since the last solve, u < v. (Settling a bracket's
+    // pairs one after the other changes millions of edges between two
+    // solves: they are kept small.)
     struct Change
     {
         int u, v;
-        W old;
     };
     bool m_solved = false;
     std::vector<Change> m_changes;
-    std::vector<char> m_changed; // [u * (n + 1) + v], u < v: listed in m_changes
+    std::vector<uint64_t> m_changed; // bit pairIndex(u, v): listed in m_changes
     std::vector<int> m_touched; // changed edges per vertex (warm start)
 };
 

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The catalogue of weights a matching may grow to before the numbers no
+// edge has any more are dropped: a bracket's edges take tens of thousands
+// of distinct weights while its pairs are settled one after the other.
+constexpr size_t kWeightCompactFrom = size_t(1) << 18;
+
 bool isOdd(long v)
 {
     return (v & 1) != 0;
@@ -42,6 +47,7 @@ template <class W> BasicWeightedMatching<W>::BasicWeightedMatching(int n)
 
 template <class W> void BasicWeightedMatching<W>::reset(int n)
 {
+
     // assign keeps the vectors' memory: a matching reset for a graph no
     // larger than before touches no new page.
     m_n = n;
@@ -56,19 +62,19 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
         m_w = {};
         m_listedAt.clear();
         m_blossomRow.clear();
-        m_blossomColumn.clear();
         m_floFrom.clear();
         m_stride = size_t(2 * n + 1);
         const size_t vertices = (m_stride - 1) / 2;
-        m_w = platform::ZeroedTable<W>(vertices * (vertices + 1) / 2);
+        m_w = platform::ZeroedTable<uint32_t>(vertices * (vertices + 1) / 2);
         // A row for each blossom number (n + 1 .. 2n).
         m_listedAt.resize(vertices);
         m_blossomRow.resize(vertices);
-        m_blossomColumn.resize(vertices);
         m_floFrom.resize(vertices);
     } else if (n > 0) {
-        std::fill_n(&m_w[0], size_t(n) * size_t(n + 1) / 2, W(0));
+        std::fill_n(&m_w[0], size_t(n) * size_t(n + 1) / 2, 0u);
     }
+    m_weights.clear();
+    m_compactAt = kWeightCompactFrom;
     m_listed.clear();
     m_height.assign(m_stride, 0);
     m_heightStamp.assign(m_stride, 0);
@@ -94,28 +100,43 @@ template <class W> void BasicWeightedMatching<W>::reset(int n)
         members.clear();
     m_queue.clear();
     m_queueHead = 0;
-    m_adjStart.assign(size_t(n) + 1, 0);
-    m_adjEnd.assign(size_t(n) + 1, 0);
-    m_adj.assign(size_t(n + 1) * size_t(n), 0);
+    m_adjWords = size_t(n) / 64 + 1;
+    m_adj.assign(size_t(n + 1) * m_adjWords, 0);
     m_solved = false;
     m_changes.clear();
-    m_changed.assign(size_t(n + 1) * size_t(n + 1), 0);
+    m_changed.assign(size_t(n) * size_t(n + 1) / 2 / 64 + 1, 0);
     m_touched.assign(size_t(n) + 1, 0);
-    for (int u = 1; u <= n; ++u)
-        m_adjStart[size_t(u)] = m_adjEnd[size_t(u)] = size_t(u) * size_t(n);
 }
 
 template <class W> void BasicWeightedMatching<W>::addEdge(int u, int v, const W& w)
 {
-    W& e = m_w[pairIndex(u, v)];
-    if (m_solved && u != v && !(e == w)) {
-        char& listed = m_changed[size_t(std::min(u, v)) * size_t(m_n + 1) + size_t(std::max(u, v))];
-        if (!listed) {
-            listed = 1;
-            m_changes.push_back(Change { std::min(u, v), std::max(u, v), e });
+    const size_t at = pairIndex(u, v);
+    if (m_weights[m_w[at]] == w)
+        return;
+    if (m_solved && u != v) {
+        uint64_t& listed = m_changed[at / 64];
+        const uint64_t bit = uint64_t(1) << (at % 64);
+        if (!(listed & bit)) {
+            listed |= bit;
+            m_changes.push_back(Change { std::min(u, v), std::max(u, v) });
         }
     }
-    e = w;
+    if (m_weights.size() >= m_compactAt)
+        compactWeights();
+    m_w[at] = m_weights.intern(w);
+}
+
+template <class W> void BasicWeightedMatching<W>::compactWeights()
+{
+    const size_t edges = size_t(m_n) * size_t(m_n + 1) / 2;
+    std::vector<char> used(m_weights.size(), 0);
+    for (size_t i = 0; i < edges; ++i)
+        used[m_w[i]] = 1;
+    std::vector<uint32_t> renumber;
+    m_weights.keepOnly(used, renumber);
+    for (size_t i = 0; i < edges; ++i)
+        m_w[i] = renumber[m_w[i]];
+    m_compactAt = std::max(kWeightCompactFrom, 2 * m_weights.size());
 }
 
 template <class W> void BasicWeightedMatching<W>::solve()
@@ -136,13 +157,10 @@ template <class W> void BasicWeightedMatching<W>::coldStart()
     for (int u = 1; u <= m_n; ++u) {
         m_st[size_t(u)] = u;
         m_flo[size_t(u)].clear();
-        size_t& end = m_adjEnd[size_t(u)];
-        end = m_adjStart[size_t(u)];
         for (int v = 1; v <= m_n; ++v) {
             const W& w = weight(u, v);
             wMax = std::max(wMax, w);
-            if (w > 0)
-                m_adj[end++] = v;
+            setAdj(u, v, w > 0);
         }
     }
     // Each vertex's dual starts at its heaviest edge, not the graph's: the
@@ -151,8 +169,8 @@ template <class W> void BasicWeightedMatching<W>::coldStart()
     // vertices stays even.
     for (int u = 1; u <= m_n; ++u) {
         W top = 0;
-        for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k)
-            top = std::max(top, weight(u, m_adj[k]));
+        for (int v = nextAdj(u, 1); v; v = nextAdj(u, v + 1))
+            top = std::max(top, weight(u, v));
         if (isOdd(top) != isOdd(wMax))
             top += W(1);
         m_lab[size_t(u)] = top;
@@ -167,30 +185,13 @@ template <class W> void BasicWeightedMatching<W>::coldStart()
         if (m_match[size_t(u)])
             continue;
         m_lab[size_t(u)] = std::max(least, leastDual(u, 0));
-        for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k) {
-            const int v = m_adj[k];
+        for (int v = nextAdj(u, 1); v; v = nextAdj(u, v + 1)) {
             if (!m_match[size_t(v)] && isNil(delta(edge(u, v)))) {
                 m_match[size_t(u)] = v;
                 m_match[size_t(v)] = u;
                 break;
             }
         }
-    }
-}
-
-template <class W> void BasicWeightedMatching<W>::adjToggle(int u, int v, bool on)
-{
-    const auto first = m_adj.begin() + std::ptrdiff_t(m_adjStart[size_t(u)]);
-    const auto last = m_adj.begin() + std::ptrdiff_t(m_adjEnd[size_t(u)]);
-    const auto at = std::lower_bound(first, last, v);
-    const bool there = at != last && *at == v;
-    if (on && !there) {
-        std::copy_backward(at, last, last + 1);
-        *at = v;
-        ++m_adjEnd[size_t(u)];
-    } else if (!on && there) {
-        std::copy(at + 1, last, at);
-        --m_adjEnd[size_t(u)];
     }
 }
 
@@ -316,7 +317,7 @@ template <class W> void BasicWeightedMatching<W>::refreshListed()
     for (const Listed& c : m_listed) {
         const Edge e = bestEdge(c.walked, c.other);
         setCopy(c.walked, c.other, e);
-        copyOf(c.other, c.walked) = Copy { e.v, e.u };
+        setCopy(c.other, c.walked, Copy { e.v, e.u });
     }
     m_listed.clear();
 }
@@ -324,8 +325,7 @@ template <class W> void BasicWeightedMatching<W>::refreshListed()
 template <class W> W BasicWeightedMatching<W>::leastDual(int x, int except) const
 {
     W need = 0;
-    for (size_t k = m_adjStart[size_t(x)]; k < m_adjEnd[size_t(x)]; ++k) {
-        const int y = m_adj[k];
+    for (int y = nextAdj(x, 1); y; y = nextAdj(x, y + 1)) {
         if (y == except)
             continue;
         const W d = weight(x, y) * 2 - m_lab[size_t(y)];
@@ -379,12 +379,11 @@ template <class W> bool BasicWeightedMatching<W>::keepsBlossoms(int u, int v)
 template <class W> void BasicWeightedMatching<W>::warmStart()
 {
     for (const Change& c : m_changes) {
-        m_changed[size_t(c.u) * size_t(m_n + 1) + size_t(c.v)] = 0;
-        const bool was = c.old > 0, now = edge(c.u, c.v).w > 0;
-        if (was != now) {
-            adjToggle(c.u, c.v, now);
-            adjToggle(c.v, c.u, now);
-        }
+        const size_t at = pairIndex(c.u, c.v);
+        m_changed[at / 64] &= ~(uint64_t(1) << (at % 64));
+        const bool now = edge(c.u, c.v).w > 0;
+        setAdj(c.u, c.v, now);
+        setAdj(c.v, c.u, now);
         ++m_touched[size_t(c.u)];
         ++m_touched[size_t(c.v)];
     }
@@ -506,8 +505,7 @@ template <class W> void BasicWeightedMatching<W>::setSlack(int x)
     m_slack[size_t(x)] = 0;
     if (x <= m_n) {
         // A vertex's edges are symmetric: its neighbours, in the same order.
-        for (size_t k = m_adjStart[size_t(x)]; k < m_adjEnd[size_t(x)]; ++k) {
-            const int u = m_adj[k];
+        for (int u = nextAdj(x, 1); u; u = nextAdj(x, u + 1)) {
             if (m_st[size_t(u)] != x && m_s[size_t(m_st[size_t(u)])] == 0)
                 updateSlack(u, x);
         }
@@ -618,16 +616,19 @@ template <class W> void BasicWeightedMatching<W>::addBlossom(int u, int lca, int
     }
     setTop(b, b);
     // Blossom numbers no longer in use are skipped: a blossom that takes one
-    // again sets its row and column anew.
+    // again sets its row anew.
     auto unused = [&](int x) { return x > m_n && !m_st[size_t(x)]; };
     const size_t at = size_t(b - m_n - 1);
-    if (m_blossomRow[at].empty()) {
+    if (m_blossomRow[at].empty())
         m_blossomRow[at].resize(m_stride);
-        m_blossomColumn[at].resize(m_blossomColumn.size() + 1);
-        m_listedAt[at].resize(m_stride);
+    // Listed copies are those to the numbers below b (the row is kept for a
+    // later graph of more vertices, whose b is higher).
+    if (m_listedAt[at].size() < size_t(b))
+        m_listedAt[at].resize(size_t(b));
+    for (int x = 1; x <= m_nx; ++x) {
+        setCopy(x, b, Copy {});
+        setCopy(b, x, Copy {});
     }
-    for (int x = 1; x <= m_nx; ++x)
-        copyOf(b, x) = copyOf(x, b) = Copy {};
     m_floFrom[at].assign(size_t(m_n + 1), 0);
     // The slack of each edge taken so far, kept beside it.
     m_rowDelta.resize(m_stride);
@@ -745,8 +746,7 @@ template <class W> bool BasicWeightedMatching<W>::augmentOnce()
             const int u = m_queue[m_queueHead++];
             if (m_s[size_t(m_st[size_t(u)])] == 1 || (augmented && spent(u)))
                 continue;
-            for (size_t k = m_adjStart[size_t(u)]; k < m_adjEnd[size_t(u)]; ++k) {
-                const int v = m_adj[k];
+            for (int v = nextAdj(u, 1); v; v = nextAdj(u, v + 1)) {
                 const Edge e = edge(u, v);
                 if (m_st[size_t(u)] != m_st[size_t(v)]) {
                     if (augmented && spent(v))

@@ -6,6 +6,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -66,6 +69,13 @@ void freeLargeTable(void* p, std::size_t bytes) noexcept
 #endif
     (void)bytes;
     std::free(p);
+}
+
+void releaseFreedMemory() noexcept
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace platform

@@ -25,6 +25,12 @@ inline constexpr std::size_t largeTableBytes = std::size_t(4) << 20;
 void* allocateLargeTable(std::size_t bytes) noexcept;
 void freeLargeTable(void* p, std::size_t bytes) noexcept;
 
+// Gives the system back the memory the process's heap holds free (with the
+// GNU C library; elsewhere it does nothing), after work that made and
+// dropped many blocks below largeTableBytes: the heap keeps such memory
+// resident. Never throws.
+void releaseFreedMemory() noexcept;
+
 // A table of n zeroed elements in such a block, owning it: pages (huge
 // ones where the system gives them) no element was written to are never
 // mapped. For types whose zero bytes are a valid, empty value.

@@ -412,6 +412,44 @@ TEST(MatchingTest, WeightedMatchingSolvedAgainAfterChangesStaysTheHeaviest)
     }
 }
 
+TEST(MatchingTest, WeightedMatchingKeepsEveryWeightThroughHundredsOfThousandsOfDistinctOnes)
+{
+    // A matching keeps each distinct weight once and drops those no edge
+    // has any more as they pile up: the edges of one graph given new
+    // weights, all different, pass after pass (some 300,000 in all), must
+    // read back as set, and the solves between them stay the heaviest.
+    constexpr int n = 12;
+    std::mt19937 rng(5);
+    std::vector<std::vector<long>> w(size_t(n), std::vector<long>(size_t(n), 0));
+    WeightedMatching m(n);
+    long next = 1;
+    for (int pass = 0; pass < 6000; ++pass) {
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b) {
+                // A few edges keep their weight or have none, so that old
+                // weights stay in use beside the new ones.
+                const unsigned roll = rng() % 8;
+                if (roll == 0)
+                    continue;
+                const long x = roll == 1 ? 0 : next++;
+                w[size_t(a)][size_t(b)] = w[size_t(b)][size_t(a)] = x;
+                m.addEdge(a + 1, b + 1, x);
+            }
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                ASSERT_EQ(m.weight(a + 1, b + 1), w[size_t(a)][size_t(b)]) << "pass " << pass;
+        if (pass % 200 == 0) {
+            m.solve();
+            long total = 0;
+            for (int v = 1; v <= n; ++v)
+                if (const int u = m.mate(v); v < u)
+                    total += w[size_t(v - 1)][size_t(u - 1)];
+            ASSERT_EQ(total, bruteHeaviest(n, w)) << "pass " << pass;
+        }
+    }
+    ASSERT_GT(next, long(1) << 18);
+}
+
 TEST(MatchingTest, WideIntegersCarryAcrossWords)
 {
     using W = WideInt<3>;
