@@ -191,6 +191,14 @@ protected:
         bool weighSearches = true;
     } rules;
 
+    // What a pair that breaks the colour limits counts against engine 17's
+    // split B2 limits: bit 1 (S) when both players are at the colour
+    // difference limit on the same side, bit 2 (R) when the one of them who
+    // takes the colour he does not want gets it a third time in a row (the
+    // one nearer zero; with equal differences, both runs at the limit). An
+    // S pair may count both; every other bad-colour pair counts R.
+    int b2Kinds(int a, int b) const;
+
     // Whether the bracket being paired (handDown.g) would refuse a
     // successful homogeneous pass of m pairs whose paired players carry
     // pairedStamp; withPairs: the pass is passPairs, else only the players

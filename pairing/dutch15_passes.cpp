@@ -289,11 +289,8 @@ bool Dutch15::remainderMayPair(const scoreGroup& r)
                 // As a pass counts the pair.
                 x |= pt.colorCompatible(a, b, 0) ? 0 : CleanPairs::noColour;
                 x |= pt.colorCompatible(a, b, 1) ? 0 : CleanPairs::noStrong;
-                if (cell.badcol) {
-                    const int ba = grp.players[size_t(a)]->colbalance, bb = grp.players[size_t(b)]->colbalance;
-                    const bool atLimit = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif;
-                    x |= !rules.splitB2 || (atLimit && (ba > 0) == (bb > 0)) ? 1 : 2;
-                }
+                if (cell.badcol)
+                    x |= rules.splitB2 ? b2Kinds(a, b) : 1;
                 const int c = floats ? theTools.cmp(ps(a), ps(b), -5, false) : 0;
                 if (c != 0) {
                     const int hi = floatFlags(c > 0 ? a : b), lo = floatFlags(c > 0 ? b : a);

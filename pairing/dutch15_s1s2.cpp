@@ -229,13 +229,9 @@ int Dutch15::SRKPairS1S2(scoreGroup& g, const PlayerGroup& s1, const PlayerGroup
             }
             b2 += cell.badcol;
             if (cell.badcol && rules.splitB2) {
-                // S: both players at the colour limit on the same side.
-                const int ba = grp.players[size_t(a)]->colbalance, bb = grp.players[size_t(b)]->colbalance;
-                const bool atLimit = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif;
-                if (atLimit && (ba > 0) == (bb > 0))
-                    ++b2s;
-                else
-                    ++b2r;
+                const int k = b2Kinds(a, b);
+                b2s += (k & 1) != 0;
+                b2r += (k & 2) != 0;
             }
             if (grptype == 2) {
                 eu += (fm(b) & FLOAT_u) != 0;
@@ -457,4 +453,19 @@ bool Dutch15::powerCheck(const scoreGroup& g, const PlayerGroup& s1, const Playe
         swissLog(LOG_PCHK, "PowerCheck: Completion impossible: start=%d s1=%s s2=%s reason=%s pl=%d", p,
             s1.list().c_str(), s2.list().c_str(), reason, failed + 1);
     return false;
+}
+
+int Dutch15::b2Kinds(int a, int b) const
+{
+    const Player& x = *grp.players[size_t(a)];
+    const Player& y = *grp.players[size_t(b)];
+    const int ca = x.colbalance, cb = y.colbalance;
+    if (std::abs(ca) < comp.maxcoldif || std::abs(cb) < comp.maxcoldif || (ca > 0) != (cb > 0))
+        return 2;
+    // A run of the colour the balance has too many of, at its limit.
+    auto run = [&](const Player& p) {
+        return std::abs(p.recbalance) >= comp.maxsamecolor && (p.recbalance > 0) == (p.colbalance > 0);
+    };
+    const bool third = std::abs(ca) == std::abs(cb) ? run(x) && run(y) : run(std::abs(ca) < std::abs(cb) ? x : y);
+    return third ? 3 : 1;
 }

@@ -459,10 +459,9 @@ bool Dutch17::trialReaches(const std::vector<int>& v, const PlayerGroup& iwrm, c
         if (!mayMeet(x, y))
             return false;
         if (pt.p(x, y).badcol) {
-            const int ba = grp.players[size_t(x)]->colbalance, bb = grp.players[size_t(y)]->colbalance;
-            const bool strong
-                = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif && (ba > 0) == (bb > 0);
-            c[strong ? 0 : 1] = 1;
+            const int k = b2Kinds(x, y);
+            c[0] = (k & 1) != 0;
+            c[1] = (k & 2) != 0;
         }
         c[2] = incoming[size_t(a)] == incoming[size_t(b)];
         if (colour) {
@@ -510,10 +509,9 @@ LeastTerms Dutch17::leastWithinTrial(const std::vector<int>& v, const PlayerGrou
                 return false;
             c[0] = c[1] = 0;
             if (pt.p(x, y).badcol) {
-                const int ba = grp.players[size_t(x)]->colbalance, bb = grp.players[size_t(y)]->colbalance;
-                const bool strong
-                    = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif && (ba > 0) == (bb > 0);
-                c[strong ? 0 : 1] = 1;
+                const int k = b2Kinds(x, y);
+                c[0] = (k & 1) != 0;
+                c[1] = (k & 2) != 0;
             }
             c[2] = incoming[size_t(a)] == incoming[size_t(b)];
             c[3] = !pt.colorCompatible(x, y, 0);
@@ -581,18 +579,14 @@ bool Dutch17::acceptableMayExist(const PlayerGroup& iwrm, const scoreGroup& g)
         const pairing& cell = pt.p(x, y);
         if (cell.critlevel <= 7)
             return false;
-        bool strong = false;
-        if (cell.badcol) {
-            const int bx = grp.players[size_t(x)]->colbalance, by = grp.players[size_t(y)]->colbalance;
-            strong = std::abs(bx) >= comp.maxcoldif && std::abs(by) >= comp.maxcoldif && (bx > 0) == (by > 0);
-        }
+        const int kinds = cell.badcol ? b2Kinds(x, y) : 0;
         int lo = 0, hi = 0;
         const int d = theTools.cmp(ps(x), ps(y), -5, false);
         if (d != 0) {
             lo = floatFlags(d > 0 ? y : x);
             hi = floatFlags(d > 0 ? x : y);
         }
-        return add(0, cell.badcol && strong, cost) && add(1, cell.badcol && !strong, cost)
+        return add(0, (kinds & 1) != 0, cost) && add(1, (kinds & 2) != 0, cost)
             && add(2, !pt.colorCompatible(x, y, 0), cost) && add(3, !pt.colorCompatible(x, y, 1), cost)
             && add(4, (lo & FLOAT_u) != 0, cost) && add(5, (lo & FLOAT_U) != 0, cost)
             && add(6, (hi & FLOAT_d) != 0, cost) && add(7, (hi & FLOAT_D) != 0, cost)
@@ -653,9 +647,8 @@ bool Dutch17::leastTrialQuality(const PlayerGroup& iwrm, const scoreGroup& g)
             return false;
         if (!cell.badcol)
             return true;
-        const int ba = grp.players[size_t(a)]->colbalance, bb = grp.players[size_t(b)]->colbalance;
-        const bool strong = std::abs(ba) >= comp.maxcoldif && std::abs(bb) >= comp.maxcoldif && (ba > 0) == (bb > 0);
-        return (strong ? g.B2SViolations : g.B2RViolations) > 0;
+        const int k = b2Kinds(a, b);
+        return ((k & 1) == 0 || g.B2SViolations > 0) && ((k & 2) == 0 || g.B2RViolations > 0);
     };
     const bool last = g.index == nrsgp() - 1;
     std::vector<double> least;

@@ -9,6 +9,7 @@
 #include "records/player.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 int Dutch17::SRZPairScoreGroup(PlayerGroup& owrm, PlayerGroup& iwrm, scoreGroup& g, bool fromtop, bool redo)
 {
@@ -56,10 +57,23 @@ int Dutch17::SRZPairScoreGroupOnPairQuality(
         g.B2SViolations = 0;
         g.B2RViolations = 0;
     }
+    // A pair at the colour difference limit may also give a player the
+    // same colour a third time in a row, and then counts against both
+    // limits: at most one such pair per player at both limits.
+    int both = 0;
+    for (const PlayerGroup* x : { static_cast<const PlayerGroup*>(&iwrm), static_cast<const PlayerGroup*>(&g) })
+        for (int m : x->elem) {
+            const Player& p = *grp.players[size_t(m)];
+            both += p.canColorBreak() && std::abs(p.colbalance) >= comp.maxcoldif
+                && std::abs(p.recbalance) >= comp.maxsamecolor && (p.colbalance > 0) == (p.recbalance > 0);
+        }
     int n = 0;
     bool first = true;
-    auto within
-        = [&] { return g.B2SViolations + g.B2RViolations <= g.B2ViolationsMax && n < g.allTarget && !pt.failed(); };
+    auto within = [&] {
+        return g.B2SViolations <= g.B2ViolationsMax
+            && g.B2SViolations + g.B2RViolations <= g.B2ViolationsMax + std::min(g.B2SViolations, both)
+            && n < g.allTarget && !pt.failed();
+    };
     while (within()) {
         while (within()) {
             n = SRZPairScoreGroupOnRelaxTarget(owrm, iwrm, g, fromtop, redo && first);

@@ -220,6 +220,18 @@ const Case cases[] = {
     // down in the last round); counting only the unpaired ones, it paired 9
     // with 20 and left 14 of the group unpaired instead.
     { "p20_r12_pairedfloater", 12, false },
+    // A last round whose top group holds four topscorers, three of them with
+    // two blacks more than whites (4, 22, 24), and 4 and 22 after two blacks
+    // in a row. One pair of them must break the colour limits; only 22-24
+    // gives nobody the same colour a third time in a row (24 takes black
+    // after white, black). Counting a pair at the colour difference limit
+    // once, whatever the runs, the search kept its first candidate, 4-22
+    // and 24-8, and gave 22 a third black.
+    { "p187_r07_colourrun", 7, false },
+    // The two topscorers of a last round have both had black twice and meet
+    // all the same: their pair breaks both colour limits at once, and the
+    // bracket still pairs it rather than float them down.
+    { "p06_r03_topscorersmeet", 3, true },
     // Engine 15 on such a round: its merged last bracket walked hundreds of
     // float-limit searches to the end, each finding no candidate within its
     // limits or none below the best quality already seen (7 to 15 seconds);
