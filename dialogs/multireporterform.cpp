@@ -3,26 +3,9 @@
 #include "competition/competition.h"
 #include "competition/ranklayout.h"
 #include "foundation/enumtables.h"
+#include "foundation/textbasics.h"
 
 #include <set>
-
-namespace {
-
-std::vector<std::string> splitKeys(const std::string& text)
-{
-    std::vector<std::string> keys;
-    size_t from = 0;
-    while (from <= text.size()) {
-        size_t to = text.find(';', from);
-        if (to == std::string::npos)
-            to = text.size();
-        keys.push_back(text.substr(from, to - from));
-        from = to + 1;
-    }
-    return keys;
-}
-
-} // namespace
 
 MultiReporterForm::MultiReporterForm()
 {
@@ -114,8 +97,9 @@ void MultiReporterForm::setSelection(const std::string& selection)
 {
     if (!mrep)
         return;
-    const std::vector<std::string> stored = splitKeys(selection);
-    const std::set<std::string> keys(stored.begin(), stored.end());
+    std::set<std::string> keys;
+    for (const std::string_view key : splitAt(selection, ';'))
+        keys.emplace(key);
     std::set<std::string> ticked;
     std::vector<bool>& checks = controls[List].checks;
     checks.assign(mrep->items.size(), false);

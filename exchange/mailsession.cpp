@@ -25,20 +25,6 @@ void logWeb(const std::string& line)
         theLogFile->log(LOG_WEB, line);
 }
 
-std::vector<std::string> splitAtComma(const std::string& s)
-{
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (from <= s.size()) {
-        size_t to = s.find(',', from);
-        if (to == std::string::npos)
-            to = s.size();
-        parts.push_back(s.substr(from, to - from));
-        from = to + 1;
-    }
-    return parts;
-}
-
 bool isBodyText(const std::string& fileName)
 {
     const std::string ext = lowerAscii(std::filesystem::path(fileName).extension().string());
@@ -74,7 +60,8 @@ std::string joinLines(const std::vector<std::string>& lines)
 std::string textFilesIntoBody(const std::string& filename, std::string& body)
 {
     std::string rest;
-    for (const std::string& entry : splitAtComma(filename)) {
+    for (const std::string_view piece : splitAt(filename, ',')) {
+        const std::string entry(piece);
         const std::string name = trimmed(entry);
         if (!isBodyText(name)) {
             if (!entry.empty())
@@ -111,8 +98,8 @@ void MailSession::addAddressToList(const std::string& name, const std::string& m
     std::string all = mail;
     std::replace(all.begin(), all.end(), ';', ',');
     const std::string who = trimmed(name);
-    for (const std::string& entry : splitAtComma(all)) {
-        const std::string address = trimmed(entry);
+    for (const std::string_view entry : splitAt(all, ',')) {
+        const std::string address = trimmed(std::string(entry));
         if (address.empty())
             continue;
         if (!list.empty())

@@ -227,19 +227,6 @@ std::string parseFideList(const std::string& xmlPath, FideRun& run)
     }
 }
 
-// The parts between separators, empty ones kept.
-std::vector<std::string_view> splitAt(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos)
-            return parts;
-        text.remove_prefix(at + 1);
-    }
-}
-
 std::string knsbTitle(std::string_view code)
 {
     static constexpr std::array<std::array<const char*, 2>, 6> kTitles

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The small text helpers that the file layer and the rest of the program
 // share. The case helpers change the ASCII letters A-Z and a-z only, whatever
@@ -38,6 +39,10 @@ constexpr bool isFileBlank(char32_t c)
 std::size_t codePointCount(std::string_view s);
 // The first `count` code points of s (all of s when it has no more).
 std::string_view codePointPrefix(std::string_view s, std::size_t count);
+
+// The pieces of text between the separators, empty ones kept: "a,,b" ->
+// "a", "", "b"; an empty text is one empty piece. They view into text.
+std::vector<std::string_view> splitAt(std::string_view text, char separator);
 
 // s without the characters of codes 0 to 32 at either end.
 std::string trimmed(const std::string& s);
