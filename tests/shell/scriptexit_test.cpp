@@ -153,16 +153,23 @@ TEST(ScriptExit, AFailedCommandMakesTheExitStatusAndTheScriptGoesOn)
     EXPECT_EQ(runProgram(env.root, "@missing.ovs").status, kScriptCommandFailed);
 }
 
+// An installed program beside a two-player tournament and a script that
+// loads it and writes its games of round 1 to games.txt (job.ovs).
+void installGamesReportJob(const std::string& root)
+{
+    installProgram(root);
+    writeBytes(root + "/two.trf",
+        "XXR 3\r\n" + trfPlayer(1, 2400, "1.0", { "   2 w 1" }) + trfPlayer(2, 2300, "0.0", { "   1 b 0" }));
+    writeBytes(root + "/job.ovs", "load 'two.trf'\nreport games round=1 'games.txt'\n");
+}
+
 // A script run reads the texts of the user's language as the windows do:
 // the language file the settings name (by default "english.lang" beside the
 // program) translates the catalogue's texts of its reports.
 TEST(ScriptTexts, TheLanguageFileTranslatesTheReports)
 {
     PinnedEnvironment env;
-    installProgram(env.root);
-    writeBytes(env.root + "/two.trf",
-        "XXR 3\r\n" + trfPlayer(1, 2400, "1.0", { "   2 w 1" }) + trfPlayer(2, 2300, "0.0", { "   1 b 0" }));
-    writeBytes(env.root + "/job.ovs", "load 'two.trf'\nreport games round=1 'games.txt'\n");
+    installGamesReportJob(env.root);
     const ProgramRun english = runProgram(env.root, "@job.ovs");
     ASSERT_EQ(english.status, 0) << english.output;
     const std::string englishReport = readBytes(env.root + "/games.txt");
@@ -182,10 +189,7 @@ TEST(ScriptTexts, TheLanguageFileTranslatesTheReports)
 TEST(ScriptStart, LoadsNoWorkbookNorWindowLibrary)
 {
     PinnedEnvironment env;
-    installProgram(env.root);
-    writeBytes(env.root + "/two.trf",
-        "XXR 3\r\n" + trfPlayer(1, 2400, "1.0", { "   2 w 1" }) + trfPlayer(2, 2300, "0.0", { "   1 b 0" }));
-    writeBytes(env.root + "/job.ovs", "load 'two.trf'\nreport games round=1 'games.txt'\n");
+    installGamesReportJob(env.root);
     const ProgramRun r = runProgram(env.root, "@job.ovs", "LD_DEBUG=libs");
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_NE(r.output.find("calling init:"), std::string::npos) << "the loader names no library:\n" << r.output;
