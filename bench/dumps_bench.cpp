@@ -7,6 +7,7 @@
 // the main order: 17 text files, nearly all of the time the one ranking
 // computation per round.
 #include "bench/benchapp.h"
+#include "bench/generatedtournament.h"
 #include "competition/competition.h"
 #include "exchange/csvdump.h"
 #include "exchange/xmldump.h"
@@ -20,16 +21,14 @@
 
 namespace dumps_bench {
 
-struct DumpTournament
+struct DumpTournament : GeneratedTournament
 {
     DumpTournament(int players, int rounds)
+        : GeneratedTournament(players, rounds)
     {
-        generate::competition(comp, players, rounds);
         comp.selection.groupItem = 0;
         theSettings->encImpExp = 3;
     }
-    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
-    Competition comp;
 };
 
 void dump(benchmark::State& state, int type)

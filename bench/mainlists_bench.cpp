@@ -5,6 +5,7 @@
 // standings, each of the two round lists ranks the group on the rounds
 // before the round.
 #include "bench/benchapp.h"
+#include "bench/generatedtournament.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/appobjects.h"
@@ -21,16 +22,6 @@ constexpr int kPlayers = 5000;
 constexpr int kRounds = 13;
 constexpr int kRowsOnScreen = 40;
 
-struct ListedTournament
-{
-    ListedTournament()
-    {
-        generate::competition(comp, kPlayers, kRounds);
-    }
-    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
-    Competition comp;
-};
-
 void readRows(const ListSource& list)
 {
     const int cols = int(list.columns().size());
@@ -44,7 +35,7 @@ void readRows(const ListSource& list)
 // The default player-list layout, 5,000 players.
 void BM_MainListPlayerFill(benchmark::State& state)
 {
-    ListedTournament t;
+    GeneratedTournament t(kPlayers, kRounds);
     CompGroup& g = *t.comp.groups[0];
     for (auto _ : state) {
         const auto list = makePlayerList(t.comp, &g);
@@ -59,7 +50,7 @@ BENCHMARK(BM_MainListPlayerFill)->Unit(benchmark::kMillisecond);
 // screen).
 void roundSwitch(benchmark::State& state, bool rankingCard, bool bothLists)
 {
-    ListedTournament t;
+    GeneratedTournament t(kPlayers, kRounds);
     if (rankingCard) {
         t.comp.plLayout.clearLayout();
         for (int type : { 1, 0, 7, 8, 14 })

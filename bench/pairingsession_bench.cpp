@@ -8,6 +8,7 @@
 // it means the session's memory only when this benchmark runs alone:
 //   taskset -c 0 build/release/bench/ovrando_bench --benchmark_filter=PairingSession
 #include "bench/benchapp.h"
+#include "bench/generatedtournament.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 #include "pairing/pairings.h"
@@ -19,17 +20,15 @@
 
 namespace {
 
-struct SessionTournament
+struct SessionTournament : GeneratedTournament
 {
     SessionTournament(int players, int rounds)
+        : GeneratedTournament(players, rounds)
     {
-        generate::competition(comp, players, rounds);
         CompGroup& g = *comp.groups[0];
         g.addround(false);
         g.calcranking(rounds - 1, {}, comp.getPairingOrder(), -1);
     }
-    AppObjects app { quietAppOptions() };
-    Competition comp;
 };
 
 // A real run's session with the bye dummy, as the pairing of the next round

@@ -3,6 +3,7 @@
 // rows on screen. The per-round "Results" cells cost a pass over each round's
 // games per row, which only the rows read pay.
 #include "bench/benchapp.h"
+#include "bench/generatedtournament.h"
 #include "competition/competition.h"
 #include "competition/ranklayout.h"
 #include "foundation/appobjects.h"
@@ -14,23 +15,13 @@
 
 namespace rankinglist_bench {
 
-struct RankingTournament
-{
-    RankingTournament(int players, int rounds)
-    {
-        generate::competition(comp, players, rounds);
-    }
-    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
-    Competition comp;
-};
-
 // The default layout (14 columns), or with the per-round "Results" columns
 // and the "Criteria" columns added.
 void rankingList(benchmark::State& state, bool multiColumns)
 {
     const int players = int(state.range(0));
     const int rounds = int(state.range(1));
-    RankingTournament t(players, rounds);
+    GeneratedTournament t(players, rounds);
     if (multiColumns) {
         t.comp.rankLayouts[0]->addField(62);
         t.comp.rankLayouts[0]->addField(64);

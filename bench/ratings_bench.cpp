@@ -7,6 +7,7 @@
 // iteration limits end it), and TPR groups add one search of the results
 // graph. The "steps" counter shows how the iterations grow with the group.
 #include "bench/benchapp.h"
+#include "bench/generatedtournament.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 #include "tests/competition/generate.h"
@@ -16,16 +17,6 @@
 #include <string>
 
 namespace {
-
-struct Tournament
-{
-    Tournament(int players, int rounds)
-    {
-        generate::competition(comp, players, rounds);
-    }
-    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
-    Competition comp;
-};
 
 enum Variant
 {
@@ -68,7 +59,7 @@ void ratings(benchmark::State& state)
 {
     const int players = int(state.range(0));
     const int rounds = int(state.range(1));
-    Tournament t(players, rounds);
+    GeneratedTournament t(players, rounds);
     configure(t.comp, int(state.range(2)));
     t.app.settings().reportLimits = false; // an unstable end is logged, not shown
     CompGroup& g = *t.comp.groups[0];

@@ -8,6 +8,7 @@
 // writes it once, less the resident set it started with):
 //   build/release/bench/ovrando_bench --benchmark_filter=Report
 #include "bench/benchapp.h"
+#include "bench/generatedtournament.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 #include "reports/reportcontent.h"
@@ -29,19 +30,9 @@ namespace fs = std::filesystem;
 constexpr int kReportPlayers = 5000;
 constexpr int kReportRounds = 5;
 
-struct ReportTournament
+GeneratedTournament& tournament()
 {
-    ReportTournament()
-    {
-        generate::competition(comp, kReportPlayers, kReportRounds);
-    }
-    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
-    Competition comp;
-};
-
-ReportTournament& tournament()
-{
-    static ReportTournament t;
+    static GeneratedTournament t(kReportPlayers, kReportRounds);
     return t;
 }
 

@@ -3,6 +3,7 @@
 // scores and the sorts, and, with the value iteration, with the passes that
 // replay the rounds until the values settle.
 #include "bench/benchapp.h"
+#include "bench/generatedtournament.h"
 #include "competition/competition.h"
 #include "foundation/appobjects.h"
 #include "tests/competition/generate.h"
@@ -16,16 +17,6 @@ namespace {
 
 // The process-wide objects without files (no settings file, no data files,
 // no log), and a competition whose group holds the generated tournament.
-struct StandingsTournament
-{
-    StandingsTournament(int players, int rounds)
-    {
-        generate::competition(comp, players, rounds);
-    }
-    AppObjects app { quietAppOptions() }; // before the competition, which reads the settings
-    Competition comp;
-};
-
 // Keizer: values by position in the standings (from 100 down to 40), the
 // opponent's value as the score of a win, the values iterated by
 // recalcMethod (1 one pass a round, 2 the last round until stable, 3 every
@@ -42,7 +33,7 @@ void standings(benchmark::State& state, bool values, bool listAll)
 {
     const int players = int(state.range(0));
     const int rounds = int(state.range(1));
-    StandingsTournament t(players, rounds);
+    GeneratedTournament t(players, rounds);
     if (values)
         useValueIteration(t.comp, int(state.range(2)));
     CompGroup& g = *t.comp.groups[0];
