@@ -159,21 +159,6 @@ bool AccelerationRules::storeRounds(const DialogControls& c, Acceleration& a)
 AccelerationForm::AccelerationForm()
 {
     controls.add(ReadOnlyLbl).text = "No changes allowed";
-    // The window's own OK below the pages closes it; the tool bar's twin
-    // stays out of sight (a second "OK" among the rules' buttons reads as
-    // one of them) and keeps only its text for a language file.
-    ControlState& toolOk = controls.add(OKToolBtn);
-    toolOk.label = "OK";
-    toolOk.visible = false;
-}
-
-void AccelerationForm::clicked(const std::string& name)
-{
-    if (name == OKToolBtn) {
-        handleButton(DialogButton::Ok);
-        return;
-    }
-    ListDialogForm::clicked(name);
 }
 
 const char* AccelerationForm::quickSettingName(QuickSetting s)

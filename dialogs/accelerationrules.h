@@ -47,6 +47,9 @@ struct AccelerationRules : StandaloneListTraitBase<AccelerationRules>
     static constexpr const char* listWindowName = "AccelForm";
     static constexpr const char* listCaption = "Acceleration rules";
     static constexpr const char* listOkName = "OKBtn2";
+    // The rules' tool bar opens with an OK of its own, which leaves as the
+    // window's OK below the pages does.
+    static constexpr ControlName toolBarOk { "OKBtn", ControlKind::Button };
     static constexpr const char* entryWindowName = "AccelEditForm";
     static constexpr const char* entryCaption = "Acceleration rule";
     static constexpr HeaderLabel entryHeader { "AccelerationHdrLbl", "Acceleration rule" };
@@ -145,9 +148,6 @@ class AccelerationForm : public ListDialogForm<AccelerationRules>
 {
 public:
     static constexpr ControlName ReadOnlyLbl { "ReadOnlyLbl", ControlKind::Label };
-    // The rules' tool bar ends its list operations with an OK of its own,
-    // which leaves as the window's OK button does.
-    static constexpr ControlName OKToolBtn { "OKBtn", ControlKind::Button };
 
     // The items of the "Quick settings" menu.
     enum class QuickSetting
@@ -170,11 +170,10 @@ public:
     AccelerationForm();
     void init(Competition& c) override;
     void enableButtons() override;
-    // OK leaves as the family does; in FIDE mode with an acceleration that
-    // is none of FIDE's, after the notice that it must be pre-approved.
-    // Escape leaves without it.
+    // Either OK leaves as the family does; in FIDE mode with an
+    // acceleration that is none of FIDE's, after the notice that it must be
+    // pre-approved. Escape leaves without it.
     void handleButton(DialogButton b) override;
-    void clicked(const std::string& name) override;
 
     // A preset may be chosen while changes are allowed (Close always); it
     // is checked while the rules are exactly that preset.

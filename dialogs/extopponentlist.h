@@ -61,6 +61,8 @@ struct ExtOpponentList : MasterList<ExtOpponentList, ExtOpp>
         return { { DrawPlusScore, kUnnamedLabel }, { DrawMinusScore, kUnnamedLabel } };
     }
     static constexpr const char* listOkName = "OKButton";
+    // The tool bar opens with an OK of its own; both close the window.
+    static constexpr ControlName toolBarOk { "OKBtn", ControlKind::Button };
     static constexpr const char* page = "ExtOpp";
     static constexpr const char* pageCaption = "Extern opponents";
     static constexpr auto list = &Competition::extOpponents;

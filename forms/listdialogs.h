@@ -35,10 +35,11 @@
 //   object names of the options' labels that are not "<control>Lbl", by
 //   control ("" for an unnamed one); listOkName ("OkBtn"
 //   by default): the object name of the window's OK button; toolBarOk
-//   (none by default): an OK button that opens the list's own tool bar,
-//   in place of the OK below the pages (the first list's is the window's
-//   OK button itself, named listOkName; every other closes the window as
-//   that one does);
+//   (none by default): an OK button that opens the list's own tool bar.
+//   A first list's toolBarOk named listOkName is the window's OK button
+//   itself, which then has no place below the pages; any other closes the
+//   window as the window's OK does, and the OK below the pages stays
+//   unless the first list's tool bar holds it;
 // - the entry window: arrange(form) (the trait's controls shown and enabled;
 //   answers whether OK and Remove may be pressed), valid(form) (the check
 //   before every store, which shows its own error), loaded(form, entry)

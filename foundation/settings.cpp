@@ -494,13 +494,17 @@ void Settings::processResourceFile(const std::string& resourceFile)
 
 void Settings::addToRecent(const std::string& filename)
 {
-    std::erase(Recent, filename);
+    // By its full name: a name relative to the current folder would name
+    // another file after a start elsewhere, and the same file would stand
+    // in the list under each of its names.
+    const std::string full = folders::fullPath(filename);
+    std::erase_if(Recent, [&full](const std::string& r) { return folders::fullPath(r) == full; });
     if (int(Recent.size()) < maxRecentLength) {
-        Recent.insert(Recent.begin(), filename);
+        Recent.insert(Recent.begin(), full);
     } else if (!Recent.empty()) {
         // A full list (or one longer than the limit) keeps its length.
         Recent.pop_back();
-        Recent.insert(Recent.begin(), filename);
+        Recent.insert(Recent.begin(), full);
     }
     compressByDefault = isCompressedFile(filename);
 }
@@ -509,9 +513,10 @@ void Settings::checkAddToRecent(const std::string& filename)
 {
     if (int(Recent.size()) >= maxRecentLength)
         return;
-    const std::string full = folders::absolutePath(filename);
+    // A relative name an older list kept names the file it reaches now.
+    const std::string full = folders::fullPath(filename);
     if (folders::fileExists(full))
-        Recent.push_back(filename);
+        Recent.push_back(full);
 }
 
 int Settings::ftpProxyType() const

@@ -192,7 +192,8 @@ public:
     // with both lists untouched, when no icon file loads.
     bool loadIcons(ImageList& large, ImageList& menu, double windowScale);
 
-    // --- the recent-file list
+    // --- the recent-file list: each file by its full name (folders::fullPath,
+    // against the current folder), once
     void addToRecent(const std::string& filename); // after an open or save
     void checkAddToRecent(const std::string& filename); // while reading the file
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -255,6 +256,13 @@ std::string absolutePath(const std::string& path)
     if (rel == ".")
         return buf;
     return joinPath(buf, rel);
+}
+
+std::string fullPath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    return withoutTrailingSlash(std::filesystem::path(absolutePath(path)).lexically_normal().string());
 }
 
 std::string findInPath(const std::string& name)

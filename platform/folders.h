@@ -65,6 +65,10 @@ std::string joinPath(const std::string& a, const std::string& b);
 std::string dirName(const std::string& path);
 // The path made absolute against the current folder (not resolved further).
 std::string absolutePath(const std::string& path);
+// The full name of a file: absolutePath with "." and ".." taken out and
+// repeated '/' joined (by the text alone: links are not followed), so that
+// every name of a file in one folder gives the same text. Empty stays empty.
+std::string fullPath(const std::string& path);
 
 // The first executable file `name` in the folders of $PATH. Only absolute
 // entries count: empty and relative entries would mean the current folder,

@@ -251,7 +251,7 @@ bool MainCommands::OpenComp(const std::string& fname, int kind)
     }
 
     int options = 0;
-    int slot = list().findFile(fn);
+    int slot = list().findFile(folders::fullPath(fn));
     if (slot >= 0) {
         // No reads nothing: the competition that has the file, unsaved
         // changes and all, comes on screen.
@@ -297,10 +297,13 @@ bool MainCommands::impComp(const std::string& fname, SaveMode /*mode*/)
     return true;
 }
 
-bool MainCommands::OpenComp2(const std::string& fn, SaveMode mode, int options, int slot)
+bool MainCommands::OpenComp2(const std::string& name, SaveMode mode, int options, int slot)
 {
-    if (!openComp3(fn, mode, options, slot))
+    if (!openComp3(name, mode, options, slot))
         return false;
+    // The competition keeps the file by its full name, as the recent list
+    // does: the same file is found open whatever name it is opened by.
+    const std::string fn = folders::fullPath(name);
     Competition& c = current();
     selectLastRounds(c);
     switch (filterIndex(fn, -1)) {

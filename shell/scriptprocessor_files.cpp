@@ -3,6 +3,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
+#include "platform/folders.h"
 #include "reports/consolereportfrontend.h"
 #include "reports/reporter.h"
 #include "reports/trfxreport.h"
@@ -21,13 +22,6 @@ namespace {
 std::string extensionOf(const std::string& fn)
 {
     return lowerAscii(fs::path(fn).extension().string());
-}
-
-std::string fullName(const std::string& fn)
-{
-    std::error_code ec;
-    const fs::path p = fs::absolute(fn, ec);
-    return ec ? fn : p.lexically_normal().string();
 }
 
 bool isCompetitionFile(const std::string& ext)
@@ -109,7 +103,8 @@ bool ScriptProcessor::loadFile(const std::string& fn, int kind)
         Competition* comp = services.load(fn, isTrfFile(ext));
         if (!comp)
             return false;
-        comp->filename = isTrfFile(ext) ? fs::path(fullName(fn)).replace_extension(".ovd").string() : fullName(fn);
+        comp->filename = isTrfFile(ext) ? fs::path(folders::fullPath(fn)).replace_extension(".ovd").string()
+                                        : folders::fullPath(fn);
         return true;
     }
     out() << "Bad file type: " << fs::path(fn).extension().string() << "\n";
@@ -122,7 +117,7 @@ bool ScriptProcessor::saveFile(const std::string& fn)
     if (!comp)
         return false;
     const std::string ext = extensionOf(fn);
-    const std::string full = fullName(fn);
+    const std::string full = folders::fullPath(fn);
     if (isCompetitionFile(ext)) {
         const bool ok = services.saveComp ? services.saveComp(*comp, full) : comp->writecomp(full, SaveMode::Normal);
         if (ok)

@@ -285,7 +285,7 @@ namespace copytexts {
         for (int c : { 0, 1, 2, 3, 6 })
             b.copy(column(R, "McMahonList", c), column(R, "KFactList", c));
         b.hintsFromCaptions("McMahonEditForm", { "OkBtn" });
-        b.hintsFromCaptions("ExtOpponentsForm", { "AddOppBtn", "EditOppBtn", "RemOppBtn", "PurgeBtn", "OKButton" });
+        b.hintsFromCaptions("ExtOpponentsForm", { "AddOppBtn", "EditOppBtn", "RemOppBtn", "PurgeBtn", "OKBtn" });
     }
 
     void exchangeWindowsAndTables(Builder& b)

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 AccelerationWindow::AccelerationWindow(QWidget* parent)
     : ListWindowOf(parent)
@@ -26,14 +25,6 @@ AccelerationWindow::AccelerationWindow(QWidget* parent)
     auto* box = static_cast<QBoxLayout*>(layout());
     box->setMenuBar(bar);
     box->insertWidget(0, makeLabel(AccelerationForm::ReadOnlyLbl, QString()));
-    // The tool bar's OK (hidden by the form) follows the rules' Remove button.
-    QPushButton* ok = makeButton(AccelerationForm::OKToolBtn, tr("OK"));
-    const QWidget* rem = control(AccelerationRules::RemAccelBtn.text);
-    for (QBoxLayout* row : findChildren<QBoxLayout*>())
-        if (const int at = rem ? row->indexOf(rem) : -1; at >= 0) {
-            row->insertWidget(at + 1, ok);
-            break;
-        }
     // The tab sheets go by the names language files give them.
     for (const char* page : { "AccelRules", "AccelOptions" })
         if (QWidget* sheet = findChild<QWidget*>(QString::fromLatin1(page) + "Tab"))

@@ -15,8 +15,9 @@
 
 // The two windows of a list that has its own (forms/listdialogs.h), made
 // from its traits alone: the list window (the list under its tool bar, OK
-// below, or one OK on each list's tool bar where the traits name them;
-// several lists, or a list with options, as tab pages) and the entry
+// below unless the first list's tool bar holds it, and an OK opening each
+// list's tool bar where the traits name one; several lists, or a list with
+// options, as tab pages) and the entry
 // window (the entry's number, its rows on one page or as tabs, the record
 // buttons). A list window whose form adds rules of its own derives from
 // ListWindowOf<ItsForm, Traits...> and adds its controls after the
@@ -49,14 +50,13 @@ public:
                 own[names[i]] = makers[i];
             layout->addWidget(this->makeTabs(pages, own), 1);
         }
-        if constexpr (requires { First::toolBarOk; }) {
-            (placeToolBarOk<Traits>(), ...);
-        } else {
+        if constexpr (!Form::template toolBarOkIsWindowOk<First>()) {
             auto* buttons = new QHBoxLayout;
             buttons->addStretch(1);
             buttons->addWidget(this->makeButton(DialogButton::Ok, RecordDialogWindow::tr("OK")));
             layout->addLayout(buttons);
         }
+        (placeToolBarOk<Traits>(), ...);
     }
 
 private:

@@ -288,7 +288,7 @@ TEST_F(AccelerationRulesTest, LeavingInFideModeWithAnAccelerationOfItsOwnShowsTh
     } cases[] = {
         { "OK", [this] { list.handleButton(DialogButton::Ok); }, 1 },
         { "Close", [this] { list.handleQuickSetting(QuickSetting::Close); }, 1 },
-        { "OK tool button", [this] { list.clicked(AccelerationForm::OKToolBtn.text); }, 1 },
+        { "OK tool button", [this] { list.clicked(AccelerationRules::toolBarOk.text); }, 1 },
         { "Escape", [this] { list.formKey({ DialogKey::Escape }, FocusKind::Other); }, 0 },
     };
     for (const Case& c : cases) {

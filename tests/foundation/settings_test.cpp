@@ -346,24 +346,30 @@ TEST_F(SettingsTest, JavaIsNeverTakenFromTheCurrentFolder)
 TEST_F(SettingsTest, RecentList)
 {
     Settings& s = make();
-    s.Recent = { "a", "b", "c", "d", "e" };
-    s.addToRecent("c");
-    EXPECT_EQ(s.Recent, (std::vector<std::string> { "c", "a", "b", "d", "e" }));
-    s.addToRecent("f.ovdz");
-    EXPECT_EQ(s.Recent, (std::vector<std::string> { "f.ovdz", "c", "a", "b", "d" }));
+    const auto at = [&](const std::vector<std::string>& names) {
+        std::vector<std::string> full;
+        for (const std::string& n : names)
+            full.push_back(env.root + "/" + n);
+        return full;
+    };
+    s.Recent = at({ "a", "b", "c", "d", "e" });
+    s.addToRecent(env.root + "/c");
+    EXPECT_EQ(s.Recent, at({ "c", "a", "b", "d", "e" }));
+    s.addToRecent(env.root + "/f.ovdz");
+    EXPECT_EQ(s.Recent, at({ "f.ovdz", "c", "a", "b", "d" }));
     EXPECT_TRUE(s.compressByDefault);
-    s.addToRecent("C"); // case counts
-    EXPECT_EQ(s.Recent.front(), "C");
+    s.addToRecent(env.root + "/C"); // case counts
+    EXPECT_EQ(s.Recent.front(), env.root + "/C");
     EXPECT_EQ(s.Recent.size(), 5u);
     EXPECT_FALSE(s.compressByDefault);
 
     s.maxRecentLength = 3; // a shorter limit keeps the list's length
-    s.addToRecent("g");
-    EXPECT_EQ(s.Recent, (std::vector<std::string> { "g", "C", "f.ovdz", "c", "a" }));
+    s.addToRecent(env.root + "/g");
+    EXPECT_EQ(s.Recent, at({ "g", "C", "f.ovdz", "c", "a" }));
 
     s.Recent.clear();
     s.maxRecentLength = 0;
-    s.addToRecent("h");
+    s.addToRecent(env.root + "/h");
     EXPECT_TRUE(s.Recent.empty());
 
     const std::string there = env.root + "/there.ovd";
@@ -372,6 +378,31 @@ TEST_F(SettingsTest, RecentList)
     for (const std::string& f : { env.root + "/gone.ovd", there, there, there })
         s.checkAddToRecent(f);
     EXPECT_EQ(s.Recent, (std::vector<std::string> { there, there }));
+}
+
+// A file is kept by its full path, whatever name it was opened or saved by,
+// and once: a later start from another folder finds the same file.
+TEST_F(SettingsTest, TheRecentListKeepsEachFileByItsFullPath)
+{
+    Settings& s = make();
+    const std::string club = env.dir("club");
+    writeBytes(club + "/open.ovdz", "x");
+    const auto savedCwd = std::filesystem::current_path();
+    std::filesystem::current_path(club);
+    s.Recent = { club + "/other.ovd" };
+    for (const std::string& name : { std::string("open.ovdz"), std::string("./open.ovdz"), club + "/open.ovdz",
+             std::string("../club//open.ovdz"), club + "/./x/../open.ovdz" }) {
+        SCOPED_TRACE(name);
+        s.addToRecent(name);
+        EXPECT_EQ(s.Recent, (std::vector<std::string> { club + "/open.ovdz", club + "/other.ovd" }));
+    }
+    // An entry an earlier list kept by a relative name names the file in
+    // the folder the list is read in.
+    s.Recent.clear();
+    s.checkAddToRecent("open.ovdz");
+    s.checkAddToRecent("elsewhere.ovd");
+    EXPECT_EQ(s.Recent, std::vector<std::string> { club + "/open.ovdz" });
+    std::filesystem::current_path(savedCwd);
 }
 
 TEST_F(SettingsTest, FieldSeparator)

@@ -97,6 +97,39 @@ TEST_F(MainCommandsTest, SaveAndOpenRoundTrip)
     EXPECT_EQ(dialog.lastMessage, path("missing.ovd") + " does not exist");
 }
 
+// A competition keeps its file by its full name: opened by a name relative
+// to the current folder, it is found open by its full name, and the other
+// way round, so the file is never read into a second competition.
+TEST_F(MainCommandsTest, AnOpenFileIsFoundOpenByAnyOfItsNames)
+{
+    fs::create_directories(path("club"));
+    const std::string fn = path("club/open.ovd");
+    saveAs(fn, "Club");
+    ASSERT_TRUE(cmd.CloseComp());
+    const fs::path saved = fs::current_path();
+    fs::current_path(path("club"));
+    struct Case
+    {
+        std::string first, again;
+    } cases[] = { { "open.ovd", fn }, { fn, "./open.ovd" }, { "../club/open.ovd", "open.ovd" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + " then " + c.again);
+        ASSERT_TRUE(cmd.OpenComp(c.first, 4));
+        EXPECT_EQ(comp().filename, fn);
+        cmd.NewComp();
+        dialog.lastMessage.clear();
+        EXPECT_FALSE(cmd.OpenComp(c.again, 4)) << "declining the reload only selects it";
+        EXPECT_EQ(dialog.lastMessage, txt(TXT_ALREADY_OPEN_RELOAD));
+        EXPECT_EQ(comp().index, 0);
+        EXPECT_EQ(cmd.list().nrCompetitions(), 2);
+        while (cmd.list().nrCompetitions() > 1)
+            ASSERT_TRUE(cmd.CloseComp());
+        ASSERT_TRUE(cmd.CloseComp());
+    }
+    fs::current_path(saved);
+    EXPECT_EQ(settings.Recent.front(), fn);
+}
+
 // A file that names no selected round (every file a script writes) opens on
 // each group's last round; a round the file names stays selected.
 TEST_F(MainCommandsTest, AFileThatNamesNoRoundOpensOnTheLastRound)

@@ -476,6 +476,75 @@ TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
     std::filesystem::remove_all(runtime);
 }
 
+// The current folder changed while the object lives, then put back.
+class ScopedCurrentFolder
+{
+public:
+    explicit ScopedCurrentFolder(const std::string& folder)
+        : saved(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedCurrentFolder()
+    {
+        std::error_code ec;
+        std::filesystem::current_path(saved, ec);
+    }
+    ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+    ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+private:
+    std::filesystem::path saved;
+};
+
+// `ovrando open.ovdz` started in a folder: the recent list keeps the file by
+// its full path, once, though it held it already under that path; a later
+// start in another folder that has a file of the same name opens the first
+// one from the recent item.
+TEST_F(WindowedTest, AFileOpenedByARelativeNameIsRecentByItsFullPath)
+{
+    std::filesystem::create_directories(folder.path("club"));
+    std::filesystem::create_directories(folder.path("elsewhere"));
+    const std::string club = folder.path("club/open.ovdz");
+    std::string cfg;
+    {
+        auto p = program({});
+        Competition& c = p->commands().current();
+        c.name = "Club";
+        ASSERT_TRUE(p->commands().SaveComp2(club, SaveMode::Normal, true, false));
+        c.name = "Elsewhere";
+        ASSERT_TRUE(p->commands().SaveComp2(folder.path("elsewhere/open.ovdz"), SaveMode::Normal, true, false));
+    }
+    {
+        ScopedCurrentFolder here(folder.path("club"));
+        auto p = program({ "open.ovdz" });
+        p->settings().Recent = { club };
+        p->start();
+        ASSERT_EQ(p->commands().current().name, "Club");
+        EXPECT_EQ(p->commands().current().filename, club);
+        EXPECT_EQ(p->settings().Recent, std::vector<std::string> { club });
+        cfg = p->settings().cfgfile;
+    }
+    ScopedCurrentFolder there(folder.path("elsewhere"));
+    auto p = program({});
+    p->settings().readCfg(cfg);
+    EXPECT_EQ(p->settings().Recent, std::vector<std::string> { club });
+    p->start();
+    // The File menu makes its recent items as it opens.
+    auto* file = p->mainWindow().findChild<QMenu*>("File1");
+    ASSERT_TRUE(file);
+    emit file->aboutToShow();
+    QAction* recent = nullptr;
+    for (QAction* a : file->actions())
+        if (a->text() == "open.ovdz" && !recent)
+            recent = a;
+    ASSERT_TRUE(recent) << "the recent item";
+    recent->trigger();
+    EXPECT_EQ(p->commands().current().name, "Club");
+    EXPECT_EQ(p->commands().current().filename, club);
+    EXPECT_EQ(p->settings().Recent, std::vector<std::string> { club });
+}
+
 TEST_F(WindowedTest, TipsGoOnWhereTheLastRunStoppedAndEscapeKeepsTheChoice)
 {
     auto p = program({});

@@ -153,6 +153,23 @@ TEST_F(CopyTextsWindowTest, EachDuplicateShowsItsSourcesMarker)
     EXPECT_EQ(p->windowTexts().unresolvedCopies().size(), 0u);
 }
 
+// The external opponents' tool-bar OK takes its own caption as its tool
+// tip; the OK below the pages, whose caption the file translates, takes none.
+TEST_F(CopyTextsWindowTest, TheExternalOpponentsToolBarOkShowsItsCaptionAsToolTip)
+{
+    auto p = started();
+    const std::string file = folder.path("ok.lang");
+    writeBytes(file, "<454><Fertig>\n<0><>");
+    ASSERT_TRUE(loadLanguage(p->texts(), file, p->settings(), nullptr));
+    const auto shownBy = [](TextTargetKind kind, std::string_view control) {
+        return shownText({ 0, kind, "ExtOpponentsForm", control, 0, {} }).value_or("(no control)");
+    };
+    EXPECT_EQ(shownBy(TextTargetKind::ControlText, "OKButton"), "Fertig");
+    EXPECT_EQ(shownBy(TextTargetKind::ControlHint, "OKButton"), "");
+    EXPECT_EQ(shownBy(TextTargetKind::ControlText, "OKBtn"), "OK");
+    EXPECT_EQ(shownBy(TextTargetKind::ControlHint, "OKBtn"), "OK");
+}
+
 TEST_F(CopyTextsWindowTest, WithoutALanguageFileNoCopyRuns)
 {
     auto p = started();
