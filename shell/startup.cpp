@@ -4,6 +4,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
+#include "platform/folders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,7 +73,7 @@ std::string handOverName(const std::vector<std::string>& args)
 {
     for (const std::string& a : args)
         if (!a.empty() && a[0] != '-' && a[0] != '@')
-            return a;
+            return folders::fullPath(a);
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/defaulttexts.h"
 #include "foundation/settings.h"
+#include "platform/folders.h"
 #include "shell/maincommands.h"
 #include "shell/startup.h"
 #include "tests/competition/competitionfixture.h"
@@ -36,14 +37,18 @@ TEST(Startup, WhoJoinsTheChannelAndWhatASecondStartHandsOver)
         bool wanted;
         std::string handed;
     };
+    // A second start may run in another folder than the first: the name goes
+    // over as a full path, or the first would open its own file of that name.
+    const std::string here = folders::fullPath(".");
     const Case cases[] = {
         { {}, true, "" },
         { { "-xs" }, false, "" },
-        { { "-XS", "club.ovdz" }, false, "club.ovdz" },
+        { { "-XS", "club.ovdz" }, false, here + "/club.ovdz" },
+        { { "../club.ovdz" }, true, folders::fullPath(here + "/../club.ovdz") },
         { { "@job.ovs" }, false, "" },
         { { "/Xs" }, true, "/Xs" }, // only '-' introduces an option
         { { "-C", "/home/arbiter/club.ovdz" }, true, "/home/arbiter/club.ovdz" },
-        { { "", "-R/tmp/data", "@", "open.trf", "other.ovd" }, false, "open.trf" },
+        { { "", "-R/tmp/data", "@", "open.trf", "other.ovd" }, false, here + "/open.trf" },
         { { "-N", "-Xsx" }, true, "" },
     };
     for (const Case& c : cases) {
