@@ -102,7 +102,7 @@ std::map<std::string_view, std::string*> EmailForm::windowStrings()
     return { { "RBGroupFormat", &RBGroupFormat }, { "RBPlayerFormat", &RBPlayerFormat },
         { "RBOrganisationFormat", &RBOrganisationFormat }, { "txtNoValidRecipients", &txtNoValidRecipients },
         { "txtSubject", &txtSubject }, { "txtFrom", &txtFrom }, { "txtTo", &txtTo }, { "txtCC", &txtCC },
-        { "txtBCC", &txtBCC } };
+        { "txtBCC", &txtBCC }, { "txtMayHaveBeenDelivered", &txtMayHaveBeenDelivered } };
 }
 
 void EmailForm::onShow()
@@ -223,11 +223,13 @@ public:
     {
         DialogForm->runWarning(form.txtNoValidRecipients);
     }
+    void showMayHaveBeenDelivered(const MailEnvelope& e, const std::string& reason) override
+    {
+        DialogForm->runWarning(form.txtMayHaveBeenDelivered + "\r\r" + lines(e) + "\r\r" + reason);
+    }
     MailRetryChoice askRetry(const MailEnvelope& e) override
     {
-        const std::string msg = txt(TXT_EMAIL_NOT_SENT) + "\r\r" + form.txtSubject + ": " + e.subject + "\r"
-            + form.txtFrom + ": " + e.from + "\r" + form.txtTo + ": " + e.to + "\r" + form.txtCC + ": " + e.cc + "\r"
-            + form.txtBCC + ": " + e.bcc;
+        const std::string msg = txt(TXT_EMAIL_NOT_SENT) + "\r\r" + lines(e);
         const int answer = DialogForm->run("WD_QUESTION", DialogForm->txtQuestion, msg,
             { DialogForm->txtRetry, DialogForm->txtSkip, DialogForm->txtCancel },
             { EmailForm::kRetry, EmailForm::kSkip, EmailForm::kCancel }, 2);
@@ -237,6 +239,13 @@ public:
     }
 
 private:
+    // The message's subject, sender and recipients, one line each.
+    std::string lines(const MailEnvelope& e) const
+    {
+        return form.txtSubject + ": " + e.subject + "\r" + form.txtFrom + ": " + e.from + "\r" + form.txtTo + ": "
+            + e.to + "\r" + form.txtCC + ": " + e.cc + "\r" + form.txtBCC + ": " + e.bcc;
+    }
+
     const EmailForm& form;
 };
 

@@ -91,7 +91,8 @@ public:
     // Sends the prepared mail with `filename` attached through a
     // MailSession (its send: the file list, the result). Failures are shown
     // here ("No recipients", "Postrun not availabe", the library's error
-    // text and the retry question).
+    // text and the retry question), and a message that may have been
+    // delivered as a warning (txtMayHaveBeenDelivered), with no retry.
     bool mailFile(const std::string& filename);
 
     // showForm: the radio buttons enabled and captioned from the selection,
@@ -121,8 +122,9 @@ public:
 
     // The texts, replaceable by the language file: the patterns of the
     // group, player and organisation choices' captions (set each time the
-    // window opens), the labels of the lines of the retry question, and the
-    // warning of a mail without recipients.
+    // window opens), the labels of the lines of the retry question, the
+    // warning of a mail without recipients, and that of a message that may
+    // have been delivered.
     std::string RBGroupFormat = "Everyone in group (%s)";
     std::string RBPlayerFormat = "Selected player (%s)";
     std::string RBOrganisationFormat = "Organisation (%s)";
@@ -132,6 +134,11 @@ public:
     std::string txtBCC = "BCC";
     std::string txtSubject = "Subject";
     std::string txtNoValidRecipients = "No recipients";
+    // The warning for a message the server took whole but never confirmed;
+    // the message's lines and the library's reason follow it.
+    std::string txtMayHaveBeenDelivered
+        = "The server took the whole e-mail but did not confirm it: it may have been delivered.\nIt is not sent "
+          "again. Please ask the recipients before you send it once more.";
     std::map<std::string_view, std::string*> windowStrings() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "exchange/mailaddress.h"
 #include "foundation/encodings.h"
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
@@ -9,11 +10,12 @@
 #include "platform/transferlibs.h"
 #include "records/player.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,18 +34,22 @@ bool isBodyText(const std::string& fileName)
 }
 
 // The file's text in encoding index enc (without its byte-order mark); what
-// cannot be decoded stays as far as it was read.
-std::string readText(const std::string& fileName, int enc)
+// cannot be decoded stays as far as it was read. False when the file cannot
+// be read.
+bool readText(const std::string& fileName, int enc, std::string& text)
 {
     std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return false;
     const int encoding = encodingOf(enc);
     const std::string mark = byteOrderMark(encoding);
     if (!mark.empty() && bytes.compare(0, mark.size(), mark) == 0)
         bytes.erase(0, mark.size());
-    std::string text;
     decodeText(bytes, encoding, text);
-    return text;
+    return true;
 }
 
 // The remarks' lines as one text.
@@ -55,31 +61,74 @@ std::string joinLines(const std::vector<std::string>& lines)
     return text;
 }
 
-// The text files of the list moved into body; the rest of the list
-// returned.
-std::string textFilesIntoBody(const std::string& filename, std::string& body)
+// The files of a list joined by ",", as the mail library reads such a list:
+// a name may hold commas itself ("Tabelle, Runde 9.csv"), so from each piece
+// on the longest run of pieces that names a file is taken. A piece that
+// begins no file's name is a failure naming it.
+bool listedFiles(const std::string& list, std::vector<std::string>& files, std::string& failure)
 {
-    std::string rest;
-    for (const std::string_view piece : splitAt(filename, ',')) {
-        const std::string entry(piece);
-        const std::string name = trimmed(entry);
-        if (!isBodyText(name)) {
-            if (!entry.empty())
-                rest += (rest.empty() ? "" : ",") + entry;
+    const std::vector<std::string_view> pieces = splitAt(list, ',');
+    for (size_t i = 0; i < pieces.size();) {
+        if (trimmed(std::string(pieces[i])).empty()) {
+            ++i;
             continue;
         }
-        if (!std::filesystem::is_regular_file(name))
-            continue;
-        body += kLineEnd;
-        body += "-=-=-= " + std::filesystem::path(name).filename().string() + " =-=-=-" + kLineEnd;
-        body += readText(name, theSettings->encReport) + kLineEnd;
+        std::string joined;
+        std::string found;
+        size_t next = i + 1;
+        for (size_t j = i; j < pieces.size(); ++j) {
+            joined += (j > i ? "," : "") + std::string(pieces[j]);
+            if (const std::string name = trimmed(joined); std::filesystem::is_regular_file(name)) {
+                found = name;
+                next = j + 1;
+            }
+        }
+        if (found.empty()) {
+            failure = "Cannot attach " + trimmed(std::string(pieces[i])) + ": no such file.";
+            return false;
+        }
+        files.push_back(found);
+        i = next;
     }
-    return rest;
+    return true;
 }
 
+// The text files of the list copied into body, each under a line with its
+// name; the other files returned as a list for the library. Every listed
+// file must be there and every text file readable: otherwise the failure
+// names the file and nothing is sent.
+bool textFilesIntoBody(const std::string& filename, std::string& body, std::string& rest, std::string& failure)
+{
+    std::vector<std::string> files;
+    if (!listedFiles(filename, files, failure))
+        return false;
+    for (const std::string& name : files) {
+        if (!isBodyText(name)) {
+            rest += (rest.empty() ? "" : ",") + name;
+            continue;
+        }
+        std::string text;
+        if (!readText(name, theSettings->encReport, text)) {
+            failure = "Cannot read " + name + ".";
+            return false;
+        }
+        body += kLineEnd;
+        body += "-=-=-= " + std::filesystem::path(name).filename().string() + " =-=-=-" + kLineEnd;
+        body += text + kLineEnd;
+    }
+    return true;
+}
+
+// The sender setting is one mailbox: "Müller, Hans <arbiter@example.org>"
+// is one name and one address.
 void addSender(std::string& list)
 {
-    MailSession::addAddressToList("", theSettings->smtpSender, list);
+    const MailAddress sender = parseMailbox(theSettings->smtpSender);
+    if (sender.address.empty())
+        return;
+    if (!list.empty())
+        list += ", ";
+    list += listEntry(sender);
 }
 
 } // namespace
@@ -95,16 +144,13 @@ MailSession::MailSession(
 
 void MailSession::addAddressToList(const std::string& name, const std::string& mail, std::string& list)
 {
-    std::string all = mail;
-    std::replace(all.begin(), all.end(), ';', ',');
     const std::string who = trimmed(name);
-    for (const std::string_view entry : splitAt(all, ',')) {
-        const std::string address = trimmed(std::string(entry));
-        if (address.empty())
-            continue;
+    for (MailAddress item : parseAddressText(mail)) {
+        if (!who.empty())
+            item.name = who;
         if (!list.empty())
             list += ", ";
-        list += who.empty() ? address : who + " <" + address + ">";
+        list += listEntry(item);
     }
 }
 
@@ -139,7 +185,10 @@ void MailSession::intendedRecipients(int start, int size, std::string& list) con
         addAddressToList("", choices.customAddresses, list);
         break;
     case MailRecipients::Organisation:
-        addAddressToList("", organisationAddress(comp), list);
+        if (const std::string own = comp ? trimmed(comp->organisationEMail) : std::string(); !own.empty())
+            addAddressToList("", own, list);
+        else
+            addSender(list);
         break;
     case MailRecipients::Competition:
         if (comp)
@@ -190,13 +239,24 @@ bool MailSession::chunked() const
     return choices.recipients != MailRecipients::Custom && choices.recipients != MailRecipients::Organisation;
 }
 
-bool MailSession::sendMessage(
-    const MailEnvelope& envelope, const std::string& body, const std::string& attachments) const
+MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, const std::string& filename) const
 {
     logWeb("Send mail start");
+    std::string body = trimmed(joinLines(choices.remarks));
+    if (body.empty() && choices.useAttachments)
+        body = " ";
+    std::string attachments = filename;
+    if (choices.textFilesInBody) {
+        std::string failure;
+        attachments.clear();
+        if (!textFilesIntoBody(filename, body, attachments, failure)) {
+            frontEnd.showFailure(failure);
+            return Outcome::Failed;
+        }
+    }
     if (!libs || !libs->postrun().available) {
         frontEnd.showFailure("Postrun not availabe");
-        return false;
+        return Outcome::Failed;
     }
     PostrunLib& mail = libs->postrun();
     const Settings& s = *theSettings;
@@ -205,23 +265,21 @@ bool MailSession::sendMessage(
         choices.login.c_str(), choices.password.c_str(), s.smtpProxyType(), s.proxyServer.c_str(), s.proxyPort,
         s.proxyLogin.c_str(), s.proxyPassword.c_str(), e.subject.c_str(), e.to.c_str(), e.cc.c_str(), e.bcc.c_str(),
         e.from.c_str(), e.from.c_str(), body.c_str(), attachments.c_str());
+    if (sent)
+        return Outcome::Sent;
     // The library shows nothing: its reason comes before the question what
-    // to do about it.
-    if (!sent)
-        frontEnd.showFailure(mail.postrunGetErrorText());
-    return sent;
+    // to do about it, or tells that the message may have gone after all.
+    if (mail.postrunMayHaveBeenDelivered()) {
+        frontEnd.showMayHaveBeenDelivered(envelope, mail.postrunGetErrorText());
+        return Outcome::MayHaveBeenDelivered;
+    }
+    frontEnd.showFailure(mail.postrunGetErrorText());
+    return Outcome::Failed;
 }
 
 bool MailSession::send(const std::string& filename)
 {
     const int chunk = theSettings->emailChunkSize;
-    std::string body = trimmed(joinLines(choices.remarks));
-    if (body.empty() && choices.useAttachments)
-        body = " ";
-    std::string attachments = filename;
-    if (choices.textFilesInBody)
-        attachments = textFilesIntoBody(filename, body);
-
     MailEnvelope envelope;
     envelope.subject = choices.subject;
     addSender(envelope.from);
@@ -236,14 +294,17 @@ bool MailSession::send(const std::string& filename)
             return false;
         }
         for (;;) {
-            const bool sent = sendMessage(envelope, body, attachments);
+            const Outcome outcome = sendMessage(envelope, filename);
             MailRetryChoice answer = MailRetryChoice::Skip;
-            if (!sent) {
+            if (outcome == Outcome::Failed) {
                 logWeb("Send mail error");
                 answer = frontEnd.askRetry(envelope);
-            }
+            } else if (outcome == Outcome::MayHaveBeenDelivered)
+                logWeb("Send mail unconfirmed");
             logWeb("Send mail end");
-            if (sent || answer == MailRetryChoice::Skip)
+            // A message the server may hold is never sent again: it counts
+            // as gone.
+            if (outcome != Outcome::Failed || answer == MailRetryChoice::Skip)
                 break;
             if (answer != MailRetryChoice::Retry)
                 return false;

@@ -22,7 +22,9 @@ enum class MailRecipients
 struct MailChoices
 {
     MailRecipients recipients = MailRecipients::Competition;
-    // Custom only: addresses separated by ";" or ",".
+    // Custom only: addresses separated by ";" or ",", each alone or in the
+    // usual form with a name: "Müller, Hans" <h@example.org>
+    // (exchange/mailaddress.h, parseAddressText).
     std::string customAddresses;
     bool ccSender = false; // the sender in "CC"
     bool ccOrganisation = false; // the competition's organisation address in "CC"
@@ -31,7 +33,9 @@ struct MailChoices
     // Files go as attachments; with no remarks the body is then one blank.
     bool useAttachments = true;
     // Text files (.txt, .html, .csv, .pgn) are copied into the body in the
-    // report encoding, the rest of the files attached.
+    // report encoding, the rest of the files attached. Every listed file
+    // must be there when a message goes out: otherwise that message fails,
+    // naming the file.
     bool textFilesInBody = false;
     std::string subject;
     std::vector<std::string> remarks; // the body's lines
@@ -41,7 +45,9 @@ struct MailChoices
 };
 
 // One message as it goes out: address lists of entries separated by ", ",
-// each "name <address>" or a bare address.
+// each a bare address or a display name and the address in "<" ">", the
+// name quoted where it holds more than a name may hold bare (listEntry of
+// exchange/mailaddress.h), as the mail library takes them.
 struct MailEnvelope
 {
     std::string subject;
@@ -71,6 +77,10 @@ public:
     virtual void showNoRecipients() = 0;
     // The question after a failed message.
     virtual MailRetryChoice askRetry(const MailEnvelope& message) = 0;
+    // The server took the whole message but closed the connection or fell
+    // silent without confirming it (the library's reason): it may have been
+    // delivered. Told instead of a failure; the message is not sent again.
+    virtual void showMayHaveBeenDelivered(const MailEnvelope& message, const std::string& reason) = 0;
 };
 
 // One mailing of a report or a set of files over the mail library
@@ -83,8 +93,14 @@ public:
 // in chunks of the setting emailChunkSize (0: one message), each chunk a
 // message of its own; typed addresses and the organisation get one message
 // whatever the chunk size. A message that fails is retried, skipped or the
-// mailing cancelled as the front end answers. Every attempt is logged under
-// LOG_WEB; the password never is.
+// mailing cancelled as the front end answers; one the server may hold
+// without having confirmed it is told as such and counts as gone, never
+// sent again. Every attempt is logged under LOG_WEB; the password never is.
+//
+// Addresses come from the address fields alone (a player's, the
+// organisation's, the typed ones, the sender setting); a player's name goes
+// with his addresses as a display name, quoted where needed, never read as
+// an address.
 class MailSession
 {
 public:
@@ -95,21 +111,24 @@ public:
         const Competition* comp, MailChoices choices, MailSessionFrontEnd& frontEnd, TransferLibs* libs = nullptr);
 
     // Sends the mail with `filename` attached; filename may be a list of
-    // file names separated by "," (empty: no attachment). True when the mail
-    // went out: every chunk sent, or skipped by the user after a failure.
-    // False when there was nobody to mail or the user cancelled.
+    // file names separated by "," (a name with a comma is found whole; empty:
+    // no attachment). True when the mail went out: every chunk sent, told
+    // that it may have been delivered, or skipped by the user after a
+    // failure. False when there was nobody to mail or the user cancelled.
     bool send(const std::string& filename);
 
-    // Each address of `mail` (separated by ";" or ",", blanks trimmed)
-    // appended to list as "name <address>", or the address alone for a
-    // blank name; empty entries are left out.
+    // Each address of the address text `mail` (parseAddressText: separated
+    // by ";" or ",", blanks trimmed) appended to list as listEntry with the
+    // display name `name`, or, for a blank name, the entry's own name typed
+    // in `mail`; empty entries are left out.
     static void addAddressToList(const std::string& name, const std::string& mail, std::string& list);
     // The competition's organisation address, trimmed; the sender when it
     // has none (or there is no competition).
     static std::string organisationAddress(const Competition* comp);
 
     // The address lists of chunk [start, start + size) (size 0: everyone).
-    // "To": the sender only with useBcc, else the intended recipients.
+    // "To": the sender setting (one mailbox) only with useBcc, else the
+    // intended recipients.
     std::string to(int start, int size) const;
     // "CC": the sender with ccSender, the organisation address with
     // ccOrganisation.
@@ -125,9 +144,17 @@ private:
     void addGroup(const CompGroup& grp, int start, int size, int& count, std::string& list) const;
     void intendedRecipients(int start, int size, std::string& list) const;
     bool chunked() const;
-    // One message: true when the library took it. Tells the front end the
-    // library's failure, or that it is missing.
-    bool sendMessage(const MailEnvelope& envelope, const std::string& body, const std::string& attachments) const;
+    enum class Outcome
+    {
+        Sent,
+        Failed,
+        MayHaveBeenDelivered, // the server took it all but did not confirm it
+    };
+    // One message with the files of `filename` (the text files in its body
+    // with textFilesInBody). Tells the front end why it failed (a listed
+    // file gone, the library's reason, or that it is missing), or that it
+    // may have been delivered.
+    Outcome sendMessage(const MailEnvelope& envelope, const std::string& filename) const;
 
     const Competition* comp;
     MailChoices choices;

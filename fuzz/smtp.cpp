@@ -1,7 +1,9 @@
 // The mail library's reading of an SMTP conversation over any lines: once
 // the client has sent STARTTLS, the message goes out only when the server's
-// next line is its 220; the last reply is the server's last line; and the
-// conversation after a restart starts afresh.
+// next line is its 220; the last reply is the server's last line; the end of
+// the message's text counts as unanswered only when the server answered
+// DATA with 354 and has said nothing since; and the conversation after a
+// restart starts afresh.
 
 #include "fuzz/fuzzsupport.h"
 #include "libraries/postrun/smtpdialogue.h"
@@ -17,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool starttls = false;
     bool answered = false;
     bool refused = false;
+    bool dataSent = false;
+    bool dataAnswered = false;
+    bool textStarted = false;
+    bool saidSince = false; // a line after the 354
     std::string last;
     size_t at = 0;
     while (at <= input.size()) {
@@ -31,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (line.compare(0, 7, "RESTART") == 0) {
             d.restart();
             starttls = answered = refused = false;
+            dataSent = dataAnswered = textStarted = saidSince = false;
             last.clear();
-            fuzz::check(d.mayGoOut() && d.lastReply.empty() && !d.authSent, "a restart kept the last attempt's state");
+            fuzz::check(d.mayGoOut() && d.lastReply.empty() && !d.authSent && !d.endUnanswered(),
+                "a restart kept the last attempt's state");
             continue;
         }
         d.note(sent, line);
@@ -41,8 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             bare.pop_back();
         if (sent && bare.compare(0, 8, "STARTTLS") == 0)
             starttls = true;
+        else if (sent && bare == "DATA")
+            dataSent = true;
         else if (!sent) {
             last = bare;
+            if (textStarted)
+                saidSince = true;
+            else if (dataSent && !dataAnswered) {
+                dataAnswered = true;
+                textStarted = bare.compare(0, 3, "354") == 0;
+            }
             if (starttls && !answered) {
                 answered = true;
                 refused = bare.compare(0, 3, "220") != 0;
@@ -50,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         fuzz::check(d.mayGoOut() == !refused, "the message may go out in clear after a refused STARTTLS", line);
         fuzz::check(d.lastReply == last, "the last reply is not the server's last line", d.lastReply);
+        fuzz::check(d.endUnanswered() == (textStarted && !saidSince),
+            "the text's end counts as unanswered without a 354 to DATA, or after a reply to it", line);
     }
     return 0;
 }

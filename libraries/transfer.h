@@ -96,16 +96,45 @@ OVRANDO_TRANSFER_EXPORT void setOpenSSLPath(const char* path);
 
 /* Postrun (libpostrun.so) */
 
-/* Sends one message; attachments is a list of file names separated by ","
- * (a name that holds a comma is found by joining the pieces until they name
- * a file). True when the server took it; otherwise postrunGetErrorText
- * tells why. A name that names no file sends nothing. */
+/* Sends one message.
+ *
+ * to, cc, bcc and replyTo are address lists, from is one entry of such a
+ * list (never cut at a comma). Entries are separated by ","; blanks and
+ * control characters around an entry are trimmed, empty entries skipped,
+ * and ";" separates nothing. An entry is an address alone, or a display name
+ * followed by the address in "<" ">" (what follows the ">" is dropped; a ">"
+ * before the entry's first "<" makes the whole entry the address). A display
+ * name that begins with a quoted string of the mail format ("Doe, Eve <x>",
+ * with a backslash before each quote and backslash in it) is read past:
+ * nothing in it separates entries or reads as an address, and a name that is
+ * one quoted string stands for its text. A comma between an address's "<"
+ * and ">" separates nothing either. A name without quotes must hold no ",",
+ * "<" or ">": a comma in it ends its entry. So a caller that quotes every
+ * name that holds more than letters, digits and blanks, and gives each
+ * address in "<" ">" after a name, has its names never taken for addresses.
+ * The envelope takes the addresses only (the blind copies there only); the
+ * headers write each name quoted, or as encoded words when it is not ASCII.
+ *
+ * attachments is a list of file names separated by "," (a name that holds a
+ * comma is found by joining the pieces until they name a file). A name that
+ * names no file sends nothing.
+ *
+ * True when the server confirmed the message; otherwise postrunGetErrorText
+ * tells why, and postrunMayHaveBeenDelivered whether the server may hold the
+ * message all the same. */
 OVRANDO_TRANSFER_EXPORT transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAuth,
     int32_t tlsMode, const char* user, const char* password, int32_t proxyType, const char* proxyHost,
     int32_t proxyPort, const char* proxyUser, const char* proxyPassword, const char* subject, const char* to,
     const char* cc, const char* bcc, const char* from, const char* replyTo, const char* body, const char* attachments);
 /* The text of the last failure of postrunMessage; empty before the first. */
 OVRANDO_TRANSFER_EXPORT const char* postrunGetErrorText(void);
+/* Whether the last postrunMessage failed only after the whole message, its
+ * end included, had gone to the server, which then closed the connection or
+ * fell silent instead of confirming it: the server may have stored the
+ * message and deliver it, and sending it again may deliver it twice. 0 after
+ * a success, after a failure before the message's end (a refusal included)
+ * and before the first call. */
+OVRANDO_TRANSFER_EXPORT transfer_bool postrunMayHaveBeenDelivered(void);
 /* Sets the time limits of every later postrunMessage, in seconds; a value of
  * 0 or less restores that limit's default:
  * - the stall limit: the call fails when the server keeps it waiting that

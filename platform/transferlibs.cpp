@@ -76,6 +76,7 @@ template <typename Visit> void eachExport(PostrunExports& e, Visit visit)
 {
     visit("postrunMessage", e.postrunMessage);
     visit("postrunGetErrorText", e.postrunGetErrorText);
+    visit("postrunMayHaveBeenDelivered", e.postrunMayHaveBeenDelivered);
     visit("setOpenSSLPath", e.setOpenSSLPath);
     visit("postrunSetTimeLimits", e.postrunSetTimeLimits);
 }

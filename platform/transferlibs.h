@@ -135,13 +135,16 @@ struct PostrunExports
 {
     decltype(&::postrunMessage) postrunMessage = nullptr;
     decltype(&::postrunGetErrorText) postrunGetErrorText = nullptr;
+    decltype(&::postrunMayHaveBeenDelivered) postrunMayHaveBeenDelivered = nullptr;
     decltype(&::setOpenSSLPath) setOpenSSLPath = nullptr;
     decltype(&::postrunSetTimeLimits) postrunSetTimeLimits = nullptr;
 };
 
 // Mail over SMTP (libpostrun.so). A failed postrunMessage leaves its text
-// for postrunGetErrorText; the caller shows it. Every message is bounded by
-// the time limits postrunSetTimeLimits sets (libraries/transfer.h).
+// for postrunGetErrorText; the caller shows it, and asks
+// postrunMayHaveBeenDelivered whether the server may hold the message
+// anyway. Every message is bounded by the time limits postrunSetTimeLimits
+// sets (libraries/transfer.h).
 class PostrunLib : public PostrunExports
 {
 public:

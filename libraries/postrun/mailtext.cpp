@@ -73,28 +73,83 @@ std::string trimmed(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
+namespace {
+
+    // The end (the index after its closing quote) of the quoted string that
+    // begins at `at`; npos when it is not closed.
+    size_t quotedEnd(const std::string& text, size_t at)
+    {
+        for (size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] == '\\')
+                ++i;
+            else if (text[i] == '"')
+                return i + 1;
+        }
+        return std::string::npos;
+    }
+
+    // Where the entry's text after its leading quoted string begins: `at`
+    // when the entry (from `at` on) begins with no closed quoted string.
+    size_t afterLeadingQuote(const std::string& text, size_t at)
+    {
+        size_t i = at;
+        while (i < text.size() && isBlankOrControl(text[i]))
+            ++i;
+        if (i < text.size() && text[i] == '"')
+            if (const size_t end = quotedEnd(text, i); end != std::string::npos)
+                return end;
+        return at;
+    }
+
+    // The text of a name that is one quoted string, unquoted; any other name
+    // as it is.
+    std::string unquotedName(const std::string& name)
+    {
+        if (name.empty() || name[0] != '"' || quotedEnd(name, 0) != name.size())
+            return name;
+        std::string out;
+        for (size_t i = 1; i + 1 < name.size(); ++i) {
+            if (name[i] == '\\')
+                ++i;
+            out += name[i];
+        }
+        return out;
+    }
+
+} // namespace
+
 std::vector<std::string> listEntries(const std::string& text)
 {
     std::vector<std::string> entries;
     size_t start = 0;
     for (;;) {
-        const size_t comma = text.find(',', start);
-        const std::string entry
-            = trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        size_t end = afterLeadingQuote(text, start);
+        bool closed = false; // a ">" came before any "<"
+        for (; end < text.size() && text[end] != ','; ++end) {
+            if (text[end] == '>')
+                closed = true;
+            else if (text[end] == '<' && !closed)
+                if (const size_t close = text.find('>', end); close != std::string::npos) {
+                    end = close;
+                    closed = true;
+                }
+        }
+        const std::string entry = trimmed(text.substr(start, end - start));
         if (!entry.empty())
             entries.push_back(entry);
-        if (comma == std::string::npos)
+        if (end >= text.size())
             return entries;
-        start = comma + 1;
+        start = end + 1;
     }
 }
 
 MailAddress parseAddress(const std::string& text)
 {
-    const size_t open = text.find('<');
-    const size_t close = text.find('>');
+    const size_t from = afterLeadingQuote(text, 0);
+    const size_t open = text.find('<', from);
+    const size_t close = text.find('>', from);
     if (open != std::string::npos && close != std::string::npos && close > open)
-        return { trimmed(text.substr(0, open)), trimmed(text.substr(open + 1, close - open - 1)) };
+        return { unquotedName(trimmed(text.substr(0, open))), trimmed(text.substr(open + 1, close - open - 1)) };
     return { text, text };
 }
 
@@ -205,10 +260,9 @@ std::string headerAddress(const MailAddress& item, size_t used)
     if (item.name.empty() || equalIgnoringCase(item.name, item.address))
         return item.address;
     std::string name;
-    const bool quoted = item.name.size() >= 2 && item.name.front() == '"' && item.name.back() == '"';
     if (!plainFits(item.name))
         name = encodedWords(item.name, used);
-    else if (needsQuotes(item.name) && !quoted) {
+    else if (needsQuotes(item.name)) {
         name = "\"";
         for (char c : item.name) {
             if (c == '"' || c == '\\')

@@ -17,13 +17,19 @@ struct MailAddress
 // Leading and trailing blanks and control characters removed.
 std::string trimmed(const std::string& text);
 
-// The pieces of a list: only "," separates them; each piece is trimmed and
-// empty ones are dropped. ";" separates nothing.
+// The entries of a list: the text is cut at each "," outside a display
+// name's leading quoted string and outside an address's "<" ">" (see
+// parseAddress); each entry is trimmed and empty ones are dropped. ";"
+// separates nothing.
 std::vector<std::string> listEntries(const std::string& text);
 
-// One entry: when its first "<" has its first ">" after it, the address is the
-// trimmed text between them and the display name the trimmed text before the
-// "<" (what follows the ">" is dropped); otherwise the whole text is both.
+// One entry. A display name may begin with a quoted string of the mail
+// format ("Doe, Eve <x>", a quote or a backslash in it after a backslash),
+// in which nothing reads as an address. After it, when the first "<" has the
+// first ">" after it, the address is the trimmed text between them and the
+// display name the trimmed text before the "<" (what follows the ">" is
+// dropped), the quoted string's text when it is one quoted string; otherwise
+// the whole text is both.
 MailAddress parseAddress(const std::string& text);
 
 // An address list: parseAddress of every entry of listEntries.
@@ -46,9 +52,9 @@ std::string encodedWords(const std::string& text, size_t used);
 
 // The item as a header writes it after `used` bytes of its line: the bare
 // address when the display name is empty or the address itself (ignoring
-// case); otherwise the name (quoted when it holds a special character and is
-// not quoted already, encoded when it is not ASCII or too long for a line)
-// and the address in angle brackets.
+// case); otherwise the name (quoted when it holds a special character,
+// encoded when it is not ASCII or too long for a line) and the address in
+// angle brackets.
 std::string headerAddress(const MailAddress& item, size_t used);
 
 // A header of text, "Name: text", folded: at blanks when the text is ASCII

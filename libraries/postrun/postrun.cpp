@@ -53,9 +53,18 @@ long totalSeconds()
     return totalLimit > 0 ? totalLimit : kDefaultTotalSeconds;
 }
 
+// Whether the last failed call ended after the server took the whole
+// message (postrunMayHaveBeenDelivered).
+bool lastMayHaveBeenDelivered = false;
+
 struct MailFailure : std::runtime_error
 {
-    using std::runtime_error::runtime_error;
+    explicit MailFailure(const std::string& text, bool mayHaveBeenDelivered = false)
+        : std::runtime_error(text)
+        , mayHaveBeenDelivered(mayHaveBeenDelivered)
+    {
+    }
+    bool mayHaveBeenDelivered; // the server took the whole message but did not confirm it
 };
 
 // What one call sends.
@@ -86,13 +95,43 @@ struct Dialogue : SmtpDialogue
     curl_socket_t socket = CURL_SOCKET_BAD; // the connection's
     curl_off_t received = 0; // bytes from the server: its replies, TLS
     bool replyOwed = false; // the server has yet to answer what it was sent
+    std::string textHead; // the first bytes of the message's text that went out
+    std::string textTail; // the last ones
 
+    // Bytes of the message's text (its headers, parts and boundaries) that
+    // went out to the server.
+    void noteText(const char* data, size_t size)
+    {
+        constexpr size_t kKept = 1024;
+        if (textHead.size() < kKept)
+            textHead.append(data, std::min(size, kKept - textHead.size()));
+        textTail.append(data, size);
+        if (textTail.size() > kKept)
+            textTail.erase(0, textTail.size() - kKept);
+    }
+    // Whether the whole text went out: what went out ends with the closing
+    // boundary of the multipart message that its header names. (Its size is
+    // not known beforehand: the text part is quoted-printable.)
+    bool wholeTextSent() const
+    {
+        const size_t type = textHead.find("multipart/mixed");
+        const size_t at = type == std::string::npos ? type : textHead.find("boundary=", type);
+        if (at == std::string::npos)
+            return false;
+        const size_t begin = at + 9;
+        const std::string boundary = textHead.substr(begin, textHead.find_first_of("\r\n;\" ", begin) - begin);
+        const std::string closing = "--" + boundary + "--\r\n";
+        return !boundary.empty() && textTail.size() >= closing.size()
+            && textTail.compare(textTail.size() - closing.size(), closing.size(), closing) == 0;
+    }
     // Ready for another attempt on the same message.
     void restart()
     {
         SmtpDialogue::restart();
         bodyAt = 0;
         replyOwed = false;
+        textHead.clear();
+        textTail.clear();
     }
 };
 
@@ -187,6 +226,8 @@ int noteExchange(CURL*, curl_infotype type, char* data, size_t size, void* arg)
         d.replyOwed = true;
     if (type == CURLINFO_HEADER_OUT || type == CURLINFO_HEADER_IN)
         d.note(type == CURLINFO_HEADER_OUT, std::string(data, size));
+    if (type == CURLINFO_DATA_OUT)
+        d.noteText(data, size);
     return 0;
 }
 
@@ -341,11 +382,25 @@ void send(const Mail& mail)
         throw MailFailure("STARTTLS refused: " + dialogue.starttlsRefusal);
     if (rc == CURLE_OK)
         return;
+    std::string reason;
     if (rc == CURLE_OPERATION_TIMEDOUT) {
         if (transfer::overallLimitReached(h, stalled, total))
-            throw MailFailure("Timed out: sending took longer than its limit of " + std::to_string(total) + " s.");
-        throw MailFailure("Timed out: the server did not go on for " + std::to_string(stall) + " s.");
+            reason = "Timed out: sending took longer than its limit of " + std::to_string(total) + " s.";
+        else
+            reason = "Timed out: the server did not go on for " + std::to_string(stall) + " s.";
     }
+    // The server had the whole text and its end (unless writing that end
+    // failed) and then closed the connection or fell silent: it may have
+    // stored the message, and a second sending may deliver it twice.
+    if (dialogue.endUnanswered() && rc != CURLE_SEND_ERROR && dialogue.wholeTextSent()) {
+        if (reason.empty())
+            reason = "The server closed the connection.";
+        throw MailFailure(
+            reason + " It had taken the whole message but did not confirm it: the message may have been delivered.",
+            true);
+    }
+    if (!reason.empty())
+        throw MailFailure(reason);
     // The server's refusal says most; without one, libcurl's account.
     const std::string& reply = dialogue.lastReply;
     if (!reply.empty() && (reply[0] == '4' || reply[0] == '5'))
@@ -413,6 +468,11 @@ const char* postrunGetErrorText(void)
     return lastFailure.c_str();
 }
 
+transfer_bool postrunMayHaveBeenDelivered(void)
+{
+    return lastMayHaveBeenDelivered ? 1 : 0;
+}
+
 void postrunSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds)
 {
     stallLimit = std::max<int32_t>(stallSeconds, 0);
@@ -424,6 +484,7 @@ transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAu
     const char* proxyPassword, const char* subject, const char* to, const char* cc, const char* bcc, const char* from,
     const char* replyTo, const char* body, const char* attachments)
 {
+    lastMayHaveBeenDelivered = false;
     try {
         Mail mail;
         mail.from = postrun::parseAddress(textArg(from)); // as passed, not trimmed
@@ -447,6 +508,9 @@ transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAu
         mail.proxy.password = textArg(proxyPassword);
         send(mail);
         return 1;
+    } catch (const MailFailure& e) {
+        lastFailure.store(e.what());
+        lastMayHaveBeenDelivered = e.mayHaveBeenDelivered;
     } catch (const std::exception& e) {
         lastFailure.store(e.what());
     } catch (...) {

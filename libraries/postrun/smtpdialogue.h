@@ -14,6 +14,10 @@ struct SmtpDialogue
     std::string starttlsRefusal; // the reply when it was not 220
     bool authSent = false;
     std::string lastReply;
+    bool dataSent = false; // the client sent DATA
+    bool dataAnswered = false; // the server answered the DATA
+    bool textStarted = false; // that answer was 354: the message's text followed
+    bool endAnswered = false; // a reply came after the 354: the answer to the text's end
 
     // One line of the conversation, without its line end: a command the
     // client sent, or a line of the server's reply.
@@ -23,6 +27,12 @@ struct SmtpDialogue
     bool mayGoOut() const
     {
         return starttlsRefusal.empty();
+    }
+    // Whether the server let the message's text come but never answered its
+    // end: when the whole text was sent, the server may hold the message.
+    bool endUnanswered() const
+    {
+        return textStarted && !endAnswered;
     }
     // Ready for another attempt on the same message.
     void restart();

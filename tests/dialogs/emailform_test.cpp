@@ -230,4 +230,21 @@ TEST_F(EmailFormTest, AFailedMessageIsShownAndAskedAbout)
     EXPECT_EQ(received(), 0);
 }
 
+// A message the server may have stored without confirming it is shown as
+// such, with its recipients, and not offered for sending again.
+TEST_F(EmailFormTest, AMessageThatMayHaveBeenDeliveredIsShownAsSuch)
+{
+    ASSERT_TRUE(prepare([](EmailForm& f) {
+        f.changed(F::RBCustom);
+        f.controls.setText(F::CustomAddresses, "a@x.example");
+    }));
+    settings.smtpPort = peer.port("dropend");
+    EXPECT_TRUE(form.mailFile(""));
+    const std::string said = console.str();
+    EXPECT_NE(said.find("may have been delivered"), std::string::npos) << said;
+    EXPECT_NE(said.find("To: a@x.example"), std::string::npos) << said;
+    EXPECT_EQ(said.find("The e-mail was not send successfully"), std::string::npos) << said;
+    EXPECT_EQ(received(), 1);
+}
+
 } // namespace emailform_test

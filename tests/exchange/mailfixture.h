@@ -44,9 +44,10 @@ struct SmtpPeerFirst
 };
 
 // The user of a mail session: what it was told, in order ("failure: " and
-// the reason, "no recipients", "retry? " and the message's subject, from,
-// to, cc and bcc separated by "|"), and the answers to the retry question
-// in turn; Cancel once they run out.
+// the reason, "no recipients", "retry? " or "may have been delivered: " and
+// the message's subject, from, to, cc and bcc separated by "|", the latter
+// with "|" and the reason), and the answers to the retry question in turn;
+// Cancel once they run out.
 struct ScriptedMailUser : MailSessionFrontEnd
 {
     std::vector<std::string> said;
@@ -59,6 +60,11 @@ struct ScriptedMailUser : MailSessionFrontEnd
     void showNoRecipients() override
     {
         said.push_back("no recipients");
+    }
+    void showMayHaveBeenDelivered(const MailEnvelope& e, const std::string& reason) override
+    {
+        said.push_back("may have been delivered: " + e.subject + "|" + e.from + "|" + e.to + "|" + e.cc + "|" + e.bcc
+            + "|" + reason);
     }
     MailRetryChoice askRetry(const MailEnvelope& e) override
     {

@@ -4,7 +4,9 @@
 // messages it received.
 
 #include "foundation/settings.h"
+#include "foundation/textbasics.h"
 #include "tests/exchange/mailfixture.h"
+#include "tests/libraries/mailnames.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -44,6 +46,15 @@ TEST(MailAddressListTest, EntriesAreSplitTrimmedAndNamed)
         { "", "", "a@x.example,b@x.example", "a@x.example, b@x.example" },
         { "first@x.example", "Bo", "bo@x.example", "first@x.example, Bo <bo@x.example>" },
         { "first@x.example", "Bo", " ; , ", "first@x.example" },
+        // A name that holds more than a name may hold bare is quoted.
+        { "", "Smith, John", "p@x.example", "\"Smith, John\" <p@x.example>" },
+        { "", "Lee <Jr>", "p@x.example", "\"Lee <Jr>\" <p@x.example>" },
+        { "", "a \"q\" \\b", "p@x.example", "\"a \\\"q\\\" \\\\b\" <p@x.example>" },
+        { "", "J\xc3\xb6rg O'Neil-Smith", "p@x.example", "J\xc3\xb6rg O'Neil-Smith <p@x.example>" },
+        // Typed entries keep their names unless a name is given.
+        { "", "", "\"M\xc3\xbcller, Hans\" <h@example.org>; b@x.example",
+            "\"M\xc3\xbcller, Hans\" <h@example.org>, b@x.example" },
+        { "", "Ann", "Hans <h@x.example>", "Ann <h@x.example>" },
     };
     for (const Case& k : cases) {
         std::string list = k.list;
@@ -127,6 +138,86 @@ TEST_F(MailSessionTest, CopiesGoToTheSenderAndTheOrganisation)
     EXPECT_EQ(got.mailFrom, sender);
 }
 
+// Names come from imports and registration forms: whatever a player's name
+// holds, the mail goes to the players' own addresses only, in one message to
+// all of them (in "To" or hidden in "BCC"), and the headers read back without
+// a defect, each name as it is.
+TEST_F(MailSessionTest, HostileNamesNeverChangeTheRecipients)
+{
+    Strings addresses;
+    Strings named;
+    int n = 0;
+    for (const std::string& name : hostileDisplayNames()) {
+        Player& p = addPlayer(group(), ++n);
+        p.famName = name;
+        p.firstName.clear();
+        addresses.push_back(p.emailAddress);
+        named.push_back(p.displayName() + "|" + p.emailAddress);
+    }
+    // A line break from an import is shown as a blank.
+    Player& broken = addPlayer(group(), ++n);
+    broken.famName = "Lee\r\nBcc: x@example.org";
+    broken.firstName = "Ann";
+    addresses.push_back(broken.emailAddress);
+    named.push_back(controlsAsBlanks(broken.displayName()) + "|" + broken.emailAddress);
+    for (bool bcc : { false, true }) {
+        SCOPED_TRACE(bcc ? "in BCC" : "in To");
+        before = peer.count();
+        MailChoices m = standings();
+        m.useBcc = bcc;
+        EXPECT_TRUE(send(m, ""));
+        ASSERT_EQ(received(), 1);
+        const ReceivedMail got = mail(1);
+        EXPECT_EQ(playersOf(got), addresses);
+        EXPECT_EQ(got.addressesOf("To"), bcc ? Strings { std::string("|") + sender } : named);
+        EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+    }
+    EXPECT_TRUE(user.said.empty()) << user.said.front();
+}
+
+// The sender setting in the usual form "name <address>" has one address,
+// whatever its name holds; typed addresses in the usual form, separated by
+// commas or semicolons, go to their addresses only, their names kept.
+TEST_F(MailSessionTest, TheSenderAndTypedAddressesGoToTheirAddressesOnly)
+{
+    const std::string hans = "M\xc3\xbcller, Hans";
+    settings.smtpSender = hans + " <arbiter@example.org>";
+    addPlayer(group(), 1);
+    MailChoices m = standings();
+    m.ccSender = true;
+    EXPECT_TRUE(send(m, ""));
+    ASSERT_EQ(received(), 1);
+    ReceivedMail got = mail(1);
+    EXPECT_EQ(got.mailFrom, "arbiter@example.org");
+    EXPECT_EQ(got.recipients, (Strings { "p1@club.example", "arbiter@example.org" }));
+    EXPECT_EQ(got.addressesOf("From"), Strings { hans + "|arbiter@example.org" });
+    EXPECT_EQ(got.addressesOf("Cc"), Strings { hans + "|arbiter@example.org" });
+    EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+
+    before = peer.count();
+    m.ccSender = false;
+    m.recipients = R::Custom;
+    m.customAddresses = "\"" + hans
+        + "\" <h@example.org>; b@x.example,\"Lee; Ann, <x@example.org>\" <ann@x.example> ;"
+          " , \"Doe \\\"Jr\\\"\" <doe@x.example>";
+    EXPECT_TRUE(send(m, ""));
+    ASSERT_EQ(received(), 1);
+    got = mail(1);
+    EXPECT_EQ(got.recipients, (Strings { "h@example.org", "b@x.example", "ann@x.example", "doe@x.example" }));
+    EXPECT_EQ(got.addressesOf("To"),
+        (Strings { hans + "|h@example.org", "|b@x.example", "Lee; Ann, <x@example.org>|ann@x.example",
+            "Doe \"Jr\"|doe@x.example" }));
+    EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+
+    // The organisation's address is the sender's when it has none.
+    before = peer.count();
+    m.recipients = R::Organisation;
+    EXPECT_TRUE(send(m, ""));
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).recipients, Strings { "arbiter@example.org" });
+    EXPECT_TRUE(user.said.empty()) << user.said.front();
+}
+
 TEST_F(MailSessionTest, TypedAddressesGoOutInOneMessageWhateverTheChunkSize)
 {
     settings.emailChunkSize = 1;
@@ -166,6 +257,35 @@ TEST_F(MailSessionTest, TextFilesGoIntoTheBodyAndTheWorkbookIsAttached)
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).body, Strings { " " });
     EXPECT_EQ(mail(1).attachmentNames, Strings { "report.txt" });
+}
+
+// With the text files copied into the body, a file whose name holds a comma
+// is found whole, also beside a file named like its first part; a listed
+// file that has gone by sending time fails the mail, and the user reads
+// which.
+TEST_F(MailSessionTest, TextFilesInTheBodyAreFoundWholeOrTheMailFails)
+{
+    writeBytes(path("Tabelle, Runde 9.csv"), "1;Ann;2");
+    writeBytes(path("Tabelle"), "the wrong file");
+    writeBytes(path("book.xlsx"), "PK-not-really");
+    MailChoices m = standings();
+    m.recipients = R::Custom;
+    m.customAddresses = "a@x.example";
+    m.useAttachments = false;
+    m.textFilesInBody = true;
+    m.remarks = { "Tables" };
+    EXPECT_TRUE(send(m, path("Tabelle, Runde 9.csv") + "," + path("book.xlsx")));
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).body, (Strings { "Tables", "-=-=-= Tabelle, Runde 9.csv =-=-=-", "1;Ann;2" }));
+    EXPECT_EQ(mail(1).attachmentNames, Strings { "book.xlsx" });
+
+    // Unanswered, the question cancels.
+    before = peer.count();
+    EXPECT_FALSE(send(m, path("Tabelle, Runde 9.csv") + "," + path("gone.txt")));
+    EXPECT_EQ(received(), 0);
+    ASSERT_EQ(user.said.size(), 2u);
+    EXPECT_NE(user.said[0].find(path("gone.txt")), std::string::npos) << user.said[0];
+    EXPECT_EQ(user.said[0].rfind("failure: ", 0), 0u) << user.said[0];
 }
 
 // An attachment whose name holds a comma arrives; one that is missing
@@ -230,6 +350,35 @@ TEST_F(MailSessionTest, AFailedMessageIsRetriedSkippedOrCancelled)
     EXPECT_NE(log.find("Send mail error"), std::string::npos);
     EXPECT_EQ(log.find("never-logged-9"), std::string::npos);
     EXPECT_EQ(received(), 0);
+}
+
+// A server that took the whole message but closed the connection without
+// confirming it may have stored it: the message is not sent again (nor is
+// the user asked to), and the mailing goes on with the next chunk.
+TEST_F(MailSessionTest, AMessageThatMayHaveBeenDeliveredIsNotSentAgain)
+{
+    settings.smtpPort = peer.port("dropend");
+    settings.emailChunkSize = 1;
+    addPlayer(group(), 1);
+    addPlayer(group(), 2);
+    user.answers = { MailRetryChoice::Retry, MailRetryChoice::Retry };
+    EXPECT_TRUE(send(standings(), ""));
+    ASSERT_EQ(received(), 2);
+    EXPECT_EQ(mail(1).recipients, Strings { "p1@club.example" });
+    EXPECT_EQ(mail(2).recipients, Strings { "p2@club.example" });
+    ASSERT_EQ(user.said.size(), 2u);
+    for (int k = 1; k <= 2; ++k) {
+        const std::string& told = user.said[size_t(k - 1)];
+        EXPECT_EQ(
+            told.rfind("may have been delivered: Standings|arbiter@club.example|"
+                    + group().players[size_t(k - 1)]->displayName() + " <p" + std::to_string(k) + "@club.example>||",
+                0),
+            0u)
+            << told;
+        EXPECT_NE(told.find("the message may have been delivered"), std::string::npos) << told;
+    }
+    EXPECT_EQ(user.answers.size(), 2u) << "never asked to send again";
+    EXPECT_NE(logText().find("Send mail unconfirmed"), std::string::npos);
 }
 
 struct MissingLibraryTest : MailFixture

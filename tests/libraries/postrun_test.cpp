@@ -1,5 +1,6 @@
 #include "libraries/transfer.h"
 #include "tests/foundation/testsupport.h"
+#include "tests/libraries/mailnames.h"
 #include "tests/libraries/smtppeer.h"
 
 #include <algorithm>
@@ -118,6 +119,49 @@ TEST_F(PostrunTest, AddressListsReachTheEnvelopeAndTheHeaders)
         EXPECT_EQ(m.header("X-Mailer"), Strings { "Talvik Software Postrun" });
         EXPECT_EQ(m.header("Message-ID").size(), 1u);
         EXPECT_EQ(m.header("Date").size(), 1u);
+    }
+}
+
+// A name as a quoted string of the mail format: in quotes, a quote or a
+// backslash in it after a backslash.
+std::string quotedName(const std::string& name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+// A quoted display name is one name whatever it holds: commas, angle
+// brackets, quotes or what reads as an address in it neither add, change
+// nor drop a recipient, in any field, and the headers read back without a
+// defect, each name as it was given.
+TEST_F(PostrunTest, QuotedDisplayNamesNeverChangeTheRecipients)
+{
+    for (const std::string& name : hostileDisplayNames()) {
+        SCOPED_TRACE(name);
+        const std::string q = quotedName(name);
+        const Letter letter = addressed(q + " <ann@example.org>, bo@example.org, " + q + " <cy@example.org>",
+            q + " <dee@example.org>", q + " <eve@example.org>, " + q + " <fay@example.org>",
+            q + " <arbiter@club.example>", q + " <office@club.example>");
+        const int before = peer.count();
+        ASSERT_TRUE(mail(letter)) << postrunGetErrorText();
+        ASSERT_EQ(peer.count(), before + 1);
+        const ReceivedMail m = peer.message(before + 1);
+        EXPECT_EQ(m.recipients,
+            (Strings { "ann@example.org", "bo@example.org", "cy@example.org", "dee@example.org", "eve@example.org",
+                "fay@example.org" }));
+        EXPECT_EQ(m.mailFrom, "arbiter@club.example");
+        EXPECT_EQ(
+            m.addressesOf("To"), (Strings { name + "|ann@example.org", "|bo@example.org", name + "|cy@example.org" }));
+        EXPECT_EQ(m.addressesOf("Cc"), Strings { name + "|dee@example.org" });
+        EXPECT_EQ(m.addressesOf("From"), Strings { name + "|arbiter@club.example" });
+        EXPECT_EQ(m.addressesOf("Reply-To"), Strings { name + "|office@club.example" });
+        EXPECT_EQ(m.raw.find("eve@"), std::string::npos);
+        EXPECT_TRUE(m.defects.empty()) << m.defects.front() << "\n" << m.raw.substr(0, m.raw.find("\r\n\r\n"));
     }
 }
 

@@ -226,6 +226,53 @@ TEST_F(PostrunConnectionTest, SilentServersAreGivenUpAtTheLimits)
     }
 }
 
+// A server that took the whole message and then closed the connection, or
+// fell silent, without answering its end may have stored it: the call is no
+// success, but it says that the message may have been delivered, which no
+// failure before the message's end says.
+TEST_F(PostrunConnectionTest, AMessageTakenWholeButNotConfirmedMayHaveBeenDelivered)
+{
+    struct Case
+    {
+        const char* listener;
+        int kept; // messages the server stored
+        bool mayHaveBeenDelivered;
+    };
+    const Case cases[] = {
+        { "dropend", 1, true },
+        { "noend", 0, true },
+        { "norcpt", 0, false },
+        { "mute", 0, false },
+    };
+    postrunSetTimeLimits(1, 10);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.listener);
+        const int before = peer.count();
+        Connection c;
+        c.port = peer.port(k.listener);
+        EXPECT_FALSE(send(c));
+        const std::string told = postrunGetErrorText();
+        EXPECT_EQ(told.find("may have been delivered") != std::string::npos, k.mayHaveBeenDelivered) << told;
+        EXPECT_EQ(postrunMayHaveBeenDelivered() != 0, k.mayHaveBeenDelivered);
+        EXPECT_EQ(peer.count(), before + k.kept);
+    }
+    // A refused recipient ends the mail before its text goes out.
+    Connection c;
+    c.port = peer.port("plain");
+    EXPECT_EQ(postrunMessage("127.0.0.1", c.port, 0, 0, "", "", 0, "", 0, "", "", "Pairings", "]]> CDATA end", "", "",
+                  "arbiter@club.example", "", "Round 3", ""),
+        0);
+    EXPECT_EQ(std::string(postrunGetErrorText()).find("may have been delivered"), std::string::npos);
+    EXPECT_EQ(postrunMayHaveBeenDelivered(), 0);
+    // A success clears it.
+    c.port = peer.port("dropend");
+    EXPECT_FALSE(send(c));
+    EXPECT_NE(postrunMayHaveBeenDelivered(), 0);
+    c.port = peer.port("plain");
+    EXPECT_TRUE(send(c)) << postrunGetErrorText();
+    EXPECT_EQ(postrunMayHaveBeenDelivered(), 0);
+}
+
 // A proxy of the test program, listening on 127.0.0.1 only, and its log.
 struct ProxyPeer
 {

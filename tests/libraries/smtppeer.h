@@ -31,6 +31,10 @@ struct ReceivedMail
     std::string bodyType; // "text/plain utf-8"
     std::vector<std::string> attachments; // "file name|content type|bytes in hex"
     std::vector<std::string> attachmentNames; // the "name" of each one's content type
+    // What Python's parser (default policy) found wrong: "message: " and the
+    // defect, or the header's name, ": " and the defect. Empty for a sound
+    // message.
+    std::vector<std::string> defects;
     std::string raw; // as received
 
     // The decoded values of the named header, in order.
@@ -117,6 +121,8 @@ struct SmtpPeer
                 mail.attachments.push_back(value);
             else if (kind == "attachment-name")
                 mail.attachmentNames.push_back(value);
+            else if (kind == "defect")
+                mail.defects.push_back(value);
         }
         return mail;
     }
@@ -190,13 +196,14 @@ inline SmtpPeer startSmtpPeer(const std::string& name, const std::vector<std::st
 // offered, then refused), "nologin" (STARTTLS, but no AUTH LOGIN),
 // "elsewhere" (TLS from the first byte with a certificate for another name),
 // "mute", "norcpt" and "noend" (silent before the greeting, at RCPT and after
-// the message), "slow" (every reply 0.6 s late) and "tls" (TLS from the
-// first byte).
+// the message), "dropend" (keeps the message, then closes the connection
+// without answering its end), "slow" (every reply 0.6 s late) and "tls" (TLS
+// from the first byte).
 inline const SmtpPeer& smtpPeer()
 {
     static const SmtpPeer peer = startSmtpPeer("shared",
         { "starttls:0:starttls", "plain:0:plain", "refuse:0:refuse", "nologin:0:nologin", "elsewhere:0:tls:elsewhere",
-            "mute:0:mute", "norcpt:0:norcpt", "noend:0:noend", "slow:0:slow", "tls:{port}:tls" });
+            "mute:0:mute", "norcpt:0:norcpt", "noend:0:noend", "dropend:0:dropend", "slow:0:slow", "tls:{port}:tls" });
     return peer;
 }
 

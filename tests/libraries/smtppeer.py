@@ -9,6 +9,8 @@
 #   norcpt    no TLS, and never an answer to RCPT
 #   noend     no TLS, and never an answer to the message's end (the message
 #             is not kept)
+#   dropend   no TLS; the message is kept, then the connection closed
+#             without an answer to its end
 #   slow      no TLS, every reply 0.6 s late
 # The silent ones keep a connection open for at most 60 s.
 # A fourth field names another certificate of the test authority
@@ -16,7 +18,8 @@
 # with the password "board-7". Every message taken becomes N.eml (as
 # received) and N.txt (what Python's email parser reads in it: headers,
 # addresses, the text, and each attachment's file name, type and bytes and
-# the "name" its type gives it) in OUTDIR, N
+# the "name" its type gives it; every defect the parser found in the message
+# or in one of its headers, read with the default policy) in OUTDIR, N
 # counting from 1; the listeners' ports are written to OUTDIR/ports ("name
 # port" lines) before the last listener starts, which is the one the test
 # waits for. Every connection ("connection to NAME") and command is logged to
@@ -63,8 +66,10 @@ def summary(name, server, session, envelope):
              "auth " + (session.auth_data.login.decode() if session.authenticated else "-"),
              "from " + envelope.mail_from]
     lines += ["rcpt " + r for r in envelope.rcpt_tos]
+    lines += ["defect message: " + repr(d) for d in message.defects]
     for field, value in message.items():
         lines.append("header " + field + ": " + str(value).replace("\r", "").replace("\n", ""))
+        lines += ["defect " + field + ": " + repr(d) for d in getattr(value, "defects", ())]
     for field in ("From", "Reply-To", "To", "Cc", "Bcc"):
         if message[field] is not None:
             for a in message[field].addresses:
@@ -94,6 +99,13 @@ class Keeper:
         with open(base + ".tmp", "w", encoding="utf-8", errors="surrogateescape") as f:
             f.write(summary(self.name, server, session, envelope))
         os.rename(base + ".tmp", base + ".txt")
+        return "250 OK"
+
+
+class Dropper(Keeper):
+    async def handle_DATA(self, server, session, envelope):
+        await super().handle_DATA(server, session, envelope)
+        server.transport.abort()  # the answer below is never written
         return "250 OK"
 
 
@@ -175,7 +187,8 @@ for i, spec in enumerate(specs):
     elif kind == "tls":
         options["ssl_context"] = server_context(cert)
         options["auth_require_tls"] = False  # the whole connection is TLS
-    controller = Listener(name, kind, Swallower() if kind == "noend" else Keeper(name), **options)
+    handler = Swallower() if kind == "noend" else Dropper(name) if kind == "dropend" else Keeper(name)
+    controller = Listener(name, kind, handler, **options)
     controller.start()
     listeners.append(controller)
 
