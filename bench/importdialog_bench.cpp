@@ -2,6 +2,14 @@
 // into the dialog's list and showing it through the table model (its row
 // count and a few cells), and a search that finds its text only on the last
 // line. Each is to stay under a second.
+//
+// ImportDialogFill's rss_growth_mb is the first reading's (as below).
+// ImportDialogShortLines reads 12 MB of one-character lines, more lines than
+// the list takes: the cost of a line itself, apart from its text. Counters:
+// lines (kept in the list), rss_growth_mb (the peak resident memory during
+// the reading above the resident memory before it; the peak is reset first
+// through /proc/self/clear_refs), bytes_per_line (that growth per line kept)
+// and warnings (how often the dialog said the file was cut).
 //   taskset -c 0 build/release/bench/ovrando_bench --benchmark_filter=ImportDialog
 #include "bench/benchapp.h"
 #include "competition/competition.h"
@@ -12,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -61,20 +70,27 @@ struct Dialog
 void BM_ImportDialogFill(benchmark::State& state)
 {
     Dialog d;
+    double growth = -1;
     for (auto _ : state) {
         // The lines of the last round go before the clock runs: a dialog
         // reads its file once per showing.
         state.PauseTiming();
         d.form.list.clear();
+        const double before = statusMB("VmRSS");
+        resetPeakRss();
         state.ResumeTiming();
         d.form.lastFormMode = ImportMode::none; // a showing in another mode reads the file again
         d.form.init(d.comp, *theSettings, ImportMode::appendData);
+        // The first reading's, taken from memory the process had not held.
+        if (growth < 0)
+            growth = statusMB("VmHWM") - before;
         ImportListModel model(d.form);
         if (model.rowCount() != kLines || model.columnCount() != 6)
             state.SkipWithError("the list was not read");
         for (int row : { 0, kLines / 2, kLines - 1 })
             benchmark::DoNotOptimize(model.data(model.index(row, 1)));
     }
+    state.counters["rss_growth_mb"] = growth;
 }
 
 void BM_ImportDialogSearchToTheEnd(benchmark::State& state)
@@ -94,7 +110,62 @@ void BM_ImportDialogSearchToTheEnd(benchmark::State& state)
     }
 }
 
+size_t occurrences(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+void BM_ImportDialogShortLines(benchmark::State& state)
+{
+    const std::filesystem::path fn = std::filesystem::temp_directory_path()
+        / ("ovrando_bench_import_short_" + std::to_string(::getpid()) + ".csv");
+    {
+        std::string lines;
+        for (int i = 0; lines.size() < (size_t(12) << 20); ++i)
+            lines += char('a' + i % 26) + std::string("\n");
+        std::ofstream(fn, std::ios::binary) << lines;
+    }
+    std::ostringstream console;
+    AppObjects app([&console] {
+        AppOptions o = quietAppOptions();
+        o.console = &console;
+        return o;
+    }());
+    theSettings->detectEncoding = false;
+    double growth = 0;
+    int lines = 0;
+    size_t warnings = 0;
+    for (auto _ : state) {
+        // A dialog of its own each time, made before the clock runs.
+        state.PauseTiming();
+        auto comp = std::make_unique<Competition>();
+        auto form = std::make_unique<ImportPlayerForm>();
+        form->modeFiles[size_t(ImportMode::importPlayers)] = { fn.string(), true };
+        console.str("");
+        const double before = statusMB("VmRSS");
+        resetPeakRss();
+        state.ResumeTiming();
+        form->init(*comp, *theSettings, ImportMode::importPlayers);
+        state.PauseTiming();
+        growth = statusMB("VmHWM") - before;
+        lines = form->list.count();
+        warnings = occurrences(console.str(), "were read: a competition takes no more players");
+        form.reset();
+        comp.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(fn);
+    state.counters["lines"] = lines;
+    state.counters["rss_growth_mb"] = growth;
+    state.counters["bytes_per_line"] = lines > 0 ? growth * 1024 * 1024 / lines : 0;
+    state.counters["warnings"] = double(warnings);
+}
+
 } // namespace
 
+BENCHMARK(BM_ImportDialogShortLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImportDialogFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportDialogSearchToTheEnd)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -22,22 +22,6 @@ namespace {
 
 constexpr int kWorldPlayers = 1000000;
 
-// One field of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
-double statusMB(const std::string& field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1)) / 1024.0; // kB
-    return 0;
-}
-
-void resetPeakRss()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 void writeWorldList(const std::string& path, int players)
 {
     std::ofstream out(path, std::ios::binary);

@@ -3,6 +3,7 @@
 #include "foundation/numbertext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,51 +12,110 @@ bool isContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Cuts s after its first maxChars characters, never inside one; returns the
-// characters kept.
-int cutToChars(std::string& s, int maxChars)
+// The bytes of s's first maxChars characters, never cutting one.
+std::string_view firstChars(std::string_view s, int maxChars)
 {
     int chars = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         if (isContinuationByte(s[i]))
             continue;
-        if (chars == maxChars) {
-            s.resize(i);
-            return chars;
-        }
+        if (chars == maxChars)
+            return s.substr(0, i);
         ++chars;
     }
-    return chars;
+    return s;
+}
+
+bool blankByte(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Blanks and control characters only, or a pair of double quotes around them.
+bool blankField(std::string_view f)
+{
+    while (!f.empty() && blankByte(f.front()))
+        f.remove_prefix(1);
+    while (!f.empty() && blankByte(f.back()))
+        f.remove_suffix(1);
+    if (f.size() >= 2 && f.front() == '"' && f.back() == '"')
+        f = f.substr(1, f.size() - 2);
+    return std::all_of(f.begin(), f.end(), blankByte);
 }
 
 } // namespace
 
-ImportListItem::ImportListItem(const ImportList& owner, int idx, std::string value)
-    : index(idx)
-    , list(&owner)
-    , raw(std::move(value))
+// --- the blocks
+
+void ImportListBlock::add(std::string_view line, char sep)
 {
-    len = cutToChars(raw, maxImportLineChars);
-    split();
+    if (ends.empty()) {
+        ends.reserve(size_t(kImportBlockLines));
+        sepEnds.reserve(size_t(kImportBlockLines));
+    }
+    text.append(line);
+    ends.push_back(uint32_t(text.size()));
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == sep)
+            seps.push_back(uint32_t(i));
+    sepEnds.push_back(uint32_t(seps.size()));
+    if (full()) {
+        // The block takes no more lines: what it holds in reserve goes.
+        text.shrink_to_fit();
+        seps.shrink_to_fit();
+    }
 }
 
-void ImportListItem::split()
+void ImportListBlock::split(char sep)
 {
     seps.clear();
-    const char sep = list->separator();
-    for (size_t i = 0; i < raw.size(); ++i)
-        if (raw[i] == sep)
-            seps.push_back(uint32_t(i));
-    splitCount = int(seps.size()) + 1;
+    sepEnds.clear();
+    for (size_t local = 0; local < ends.size(); ++local) {
+        const size_t from = lineStart(local);
+        for (size_t i = from; i < ends[local]; ++i)
+            if (text[i] == sep)
+                seps.push_back(uint32_t(i - from));
+        sepEnds.push_back(uint32_t(seps.size()));
+    }
+    seps.shrink_to_fit();
+}
+
+// --- one line
+
+ImportListItem::ImportListItem(const ImportListBlock& block, int index, char separator)
+    : b(&block)
+    , local(size_t(index) % kImportBlockLines)
+    , idx(index)
+    , sep(separator)
+{
+}
+
+int ImportListItem::splitCount() const
+{
+    return int(b->sepEnds[local] - b->sepStart(local)) + 1;
+}
+
+std::string_view ImportListItem::raw() const
+{
+    const size_t from = b->lineStart(local);
+    return std::string_view(b->text).substr(from, b->ends[local] - from);
+}
+
+int ImportListItem::len() const
+{
+    const std::string_view r = raw();
+    return int(std::count_if(r.begin(), r.end(), [](char c) { return !isContinuationByte(c); }));
 }
 
 std::string ImportListItem::get(int i) const
 {
-    if (i < 1 || i > splitCount)
+    const int n = splitCount();
+    if (i < 1 || i > n)
         return {};
-    const size_t from = i == 1 ? 0 : size_t(seps[size_t(i) - 2]) + 1;
-    const size_t to = i == splitCount ? raw.size() : size_t(seps[size_t(i) - 1]);
-    return raw.substr(from, to - from);
+    const std::string_view r = raw();
+    const size_t from = i == 1 ? 0 : sepAt(i - 2) + 1;
+    const size_t to = i == n ? r.size() : sepAt(i - 1);
+    return std::string(r.substr(from, to - from));
 }
 
 int ImportListItem::getint(int i) const
@@ -68,34 +128,70 @@ double ImportListItem::getfloat(int i) const
     return textToRealOrZero(get(i));
 }
 
+bool ImportListItem::blank() const
+{
+    return ImportList::blankLine(raw(), sep);
+}
+
+// --- the list
+
 ImportList::ImportList(char separator)
     : sep(separator)
 {
 }
 
-int ImportList::addItem(std::string value)
+int ImportList::addItem(std::string_view value)
 {
-    const int idx = count();
-    items.emplace_back(*this, idx, std::move(value));
-    return idx;
+    if (blocks.empty() || blocks.back().full())
+        blocks.emplace_back();
+    blocks.back().add(firstChars(value, maxImportLineChars), sep);
+    return lines++;
 }
 
 void ImportList::split(char newSep)
 {
     sep = newSep;
-    for (ImportListItem& it : items)
-        it.split();
+    for (ImportListBlock& b : blocks)
+        b.split(sep);
+}
+
+bool ImportList::blankLine(std::string_view line, char sep)
+{
+    for (size_t from = 0;;) {
+        const size_t to = std::min(line.find(sep, from), line.size());
+        if (!blankField(line.substr(from, to - from)))
+            return false;
+        if (to == line.size())
+            return true;
+        from = to + 1;
+    }
+}
+
+int ImportList::dropBlankLines()
+{
+    ImportList kept(sep);
+    for (int i = 0; i < lines; ++i)
+        if (const ImportListItem it = item(i); !it.blank())
+            kept.addItem(it.raw());
+    const int dropped = lines - kept.lines;
+    if (dropped > 0) {
+        blocks = std::move(kept.blocks);
+        lines = kept.lines;
+    }
+    return dropped;
 }
 
 void ImportList::clear()
 {
-    items.clear();
+    blocks.clear();
+    lines = 0;
 }
 
 int ImportList::maxSplitCount() const
 {
     int n = 0;
-    for (const ImportListItem& it : items)
-        n = std::max(n, it.splitCount);
+    for (const ImportListBlock& b : blocks)
+        for (size_t local = 0; local < b.sepEnds.size(); ++local)
+            n = std::max(n, int(b.sepEnds[local] - b.sepStart(local)) + 1);
     return n;
 }

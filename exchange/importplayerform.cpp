@@ -169,6 +169,8 @@ void ImportPlayerForm::updateSelectList(int encoding)
         fillList(encoding);
     else if (list.separator() != mapping.separator()) {
         list.split(mapping.separator());
+        // Rows of nothing but the new separator name no player, as at reading.
+        list.dropBlankLines();
         listColumns = list.maxSplitCount();
     }
     rereadFile = false;

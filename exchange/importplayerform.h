@@ -154,14 +154,16 @@ public:
     // --- the list
     // fillList: the lines of readFile read again with encoding (-1: detected
     // when the settings ask, else the settings' import encoding); listColumns
-    // the most fields of a line. Lines that hold nothing but blanks are
-    // passed over; after maxLines lines the rest of the file is left
-    // unread, listCut is set and txtListCut shown as a warning. The file is
-    // read a chunk at a time: the memory taken grows with the lines kept,
-    // not with the file.
+    // the most fields of a line. Blank lines (ImportList::blankLine with the
+    // chosen separator: nothing but blanks, or a spreadsheet's empty row)
+    // are passed over and do not count; after maxLines lines the rest of the
+    // file is left unread, listCut is set and txtListCut shown as a warning,
+    // once. The file is read a chunk at a time: the memory taken grows with
+    // the lines kept, not with the file.
     void fillList(int encoding);
     // updateSelectList: read again when rereadFile, else split with the
-    // chosen separator; the headers rebuilt.
+    // chosen separator, the lines blank with it dropped; the headers
+    // rebuilt.
     void updateSelectList(int encoding = -1);
     // The headers of column (1-based; -1 all) rebuilt.
     void setColumnHeaders(int column);

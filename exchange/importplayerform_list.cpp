@@ -126,13 +126,6 @@ std::string lineText(std::string raw, int enc)
     return text;
 }
 
-// A line that holds nothing but blanks and control characters names no
-// player.
-bool blankLine(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 } // namespace importlistread
 
 using namespace importlistread;
@@ -162,14 +155,14 @@ void ImportPlayerForm::fillList(int encoding)
     std::string raw;
     while (source.next(raw)) {
         std::string text = lineText(std::move(raw), enc);
-        if (blankLine(text))
+        if (ImportList::blankLine(text, list.separator()))
             continue;
         if (list.count() >= maxLines) {
             listCut = true;
             break;
         }
-        const int idx = list.addItem(std::move(text));
-        listColumns = std::max(listColumns, list.item(idx).splitCount);
+        const int idx = list.addItem(text);
+        listColumns = std::max(listColumns, list.item(idx).splitCount());
         if (progress && ++lines % progressStep == 1)
             progress->updateProgress(readingText(lines));
     }

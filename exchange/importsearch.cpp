@@ -85,7 +85,7 @@ int searchImportList(const ImportList& list, const ImportMapping& m, const Impor
     std::string key;
     for (int tried = 0; tried < n; ++tried, row += step) {
         row = ((row % n) + n) % n;
-        const ImportListItem& item = list.item(row);
+        const ImportListItem item = list.item(row);
         for (int c : columns) {
             key.clear();
             appendLower(s.normalized ? theTools.simple(item.get(c)) : item.get(c), key);

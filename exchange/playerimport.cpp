@@ -148,8 +148,8 @@ bool PlayerImport::acceptLine(const ImportListItem& s)
     const Rated* r = similarParticipant(s);
     if (!r)
         return true;
-    std::string line = s.raw;
-    if (s.len > 49)
+    std::string line(s.raw());
+    if (s.len() > 49)
         line = std::string(codePointPrefix(line, 50)) + "...";
     return DialogForm->runYesNo(formatText(texts.similar, line, r->playerId, r->displayName()), 0) == 1;
 }
@@ -182,7 +182,7 @@ void PlayerImport::lateEntry(CompGroup& g, int plnr)
 ImportOutcome PlayerImport::importLine(CompGroup* cgrp, const ImportListItem& s)
 {
     constexpr int reqfields = 1;
-    if (s.splitCount < reqfields)
+    if (s.splitCount() < reqfields)
         return ImportOutcome::tooFewFields;
     const int filterCol = map.column(ImportField::filter);
     if (filterCol > 0 && !match(s.get(filterCol)))

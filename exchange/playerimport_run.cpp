@@ -24,14 +24,14 @@ bool PlayerImport::tally(ImportOutcome o, const ImportListItem& s, ImportRunResu
         return false;
     case ImportOutcome::noMatch:
         ++r.notMatched;
-        log(texts.logNoMatch + s.raw);
+        log(texts.logNoMatch + std::string(s.raw()));
         return false;
     case ImportOutcome::groupFull:
-        log(texts.logGroupFull + s.raw);
+        log(texts.logGroupFull + std::string(s.raw()));
         r.stopped = true;
         return true;
     case ImportOutcome::cannotAdd:
-        log(texts.logCannotAdd + s.raw);
+        log(texts.logCannotAdd + std::string(s.raw()));
         r.stopped = true;
         return true;
     default:
@@ -57,8 +57,9 @@ ImportRunResult PlayerImport::importFromFile(const ImportList& list)
     acceptMode = AcceptMode::askAll;
     CompGroup* cgrp = comp.selectedGroup();
     buildMatchIndex();
-    for (const ImportListItem& s : list.items) {
-        r.processed.push_back(s.index);
+    for (int i = 0; i < list.count(); ++i) {
+        const ImportListItem s = list.item(i);
+        r.processed.push_back(i);
         if (tally(importLine(cgrp, s), s, r))
             break;
     }
@@ -83,7 +84,7 @@ ImportRunResult PlayerImport::importFromSelection(
     CompGroup* cgrp = comp.selectedGroup();
     buildMatchIndex();
     for (int i : lines) {
-        const ImportListItem& s = list.item(i);
+        const ImportListItem s = list.item(i);
         const bool stop = tally(importLine(cgrp, s), s, r);
         r.processed.push_back(i);
         if (deselect)

@@ -93,6 +93,12 @@ bool WebSiteGenerator::publishPages(WebProgress& progressForm)
         processAbort = true;
         failure = e.what();
     }
+    // A flag that could not be copied, in a run that ended before the flags'
+    // turn (cancelled) is said all the same.
+    if (failure.empty() && !flagFailure.empty()) {
+        processAbort = true;
+        failure = flagFailure;
+    }
     progress->forceUpdate();
     endPublish();
     if (!failure.empty())
@@ -148,6 +154,7 @@ void WebSiteGenerator::publishSiteFiles()
 void WebSiteGenerator::startPublish()
 {
     Flags.clear();
+    flagFailure.clear();
     processAbort = false;
     conn.reset();
     if (!values.FTPPublish)

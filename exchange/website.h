@@ -110,7 +110,10 @@ public:
     bool prepare();
     // The run proper, in the order of the site's files. False when aborted:
     // by the user, by the upload session, or by a file of the site that
-    // cannot be written, whose text (failure) is then shown as an error.
+    // cannot be written, whose text (failure) is then shown as an error. The
+    // files copied into the site (the style sheet from its template, the
+    // flags, the scripts) count as written: a missing source is passed over,
+    // a copy that cannot be made is such a failure.
     bool publishPages(WebProgress& progress);
 
     // --- publishing (website.cpp)
@@ -388,7 +391,7 @@ public:
     std::string ViewerDir;
     int smallDec = 0, normalDec = 0, largeDec = 0; // Decoration
     int groupRounds = 0;
-    std::vector<std::string> Flags; // full local paths copied this run
+    std::vector<std::string> Flags; // full local paths copied (or tried) this run
     PictureWrapper defaultBoy, defaultGirl;
     // The pause after a run that keeps the progress window's last state in
     // sight, in ms; a tenth of it after an abort. Tests set 0.
@@ -422,6 +425,9 @@ private:
     // A change of the remote folder when publishing; a failure aborts.
     void goRemote(const std::string& dir);
 
+    // The first flag copy of the run that failed (FileError's text), raised
+    // by publishFlags; empty: none.
+    std::string flagFailure;
     PasswordPrompt prompt;
     TransferLibs* libs;
     std::unique_ptr<FTPConnection> conn;

@@ -5,11 +5,14 @@
 #include "exchange/website.h"
 #include "exchange/webviewer.h"
 #include "foundation/dialogform.h"
+#include "foundation/fileerror.h"
 #include "platform/folders.h"
+#include "platform/tempfile.h"
 #include "records/individual.h"
 #include "records/player.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fnmatch.h>
 #include <strings.h>
@@ -26,12 +29,15 @@ std::string fileName(const std::string& path)
     return fs::path(path).filename().string();
 }
 
-// A plain copy over the target; a source that cannot be copied leaves the
-// target as it was, which the callers find missing or old.
+// A plain copy over the target, which is replaced whole as a page is. A
+// copy that cannot be made raises FileError naming the file, as a page that
+// cannot be written does: the site would lack the file or keep an old one.
 void copyOver(const std::string& source, const std::string& target)
 {
-    std::error_code ec;
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+    if (const int err = folders::fileReadError(source))
+        throw FileError("Cannot open file \"" + source + "\": " + std::strerror(err));
+    if (const int err = platform::copyFileWhole(source, target, false))
+        throw FileError("Cannot write file \"" + target + "\": " + std::strerror(err));
 }
 
 } // namespace
@@ -154,12 +160,22 @@ void WebSiteGenerator::addFlagToList(const std::string& source, const std::strin
     if (std::any_of(Flags.begin(), Flags.end(), same))
         return;
     folders::createDirs(folders::dirName(target));
-    copyOver(source, target);
     Flags.push_back(target);
+    // A page that shows the flag is being written: a copy that fails is
+    // raised when the flags' turn comes (publishFlags), so that the page is
+    // finished whole.
+    try {
+        copyOver(source, target);
+    } catch (const FileError& e) {
+        if (flagFailure.empty())
+            flagFailure = e.what();
+    }
 }
 
 void WebSiteGenerator::publishFlags()
 {
+    if (!flagFailure.empty())
+        throw FileError(flagFailure);
     if (Flags.empty())
         return;
     progress->setTarget(texts.progressFlagsText, int(Flags.size()));

@@ -132,6 +132,11 @@ ScriptProcessor::ScriptProcessor(ScriptServices& services, const std::string& co
     filename = lex.scanval;
     while (lex.scan() != TOK_END)
         args.push_back(lex.scanval);
+    if (refusedName(filename)) {
+        running = false;
+        failures = 1;
+        return;
+    }
     // Only a regular file ends: a device or a pipe (/dev/zero) could feed one
     // endless line.
     std::error_code ec;

@@ -152,6 +152,11 @@ private:
     // Writes the competition by the extension of fn (SAVE); false with a
     // message when nothing was written.
     bool saveFile(const std::string& fn);
+    // A file name that holds a NUL byte, which the system would take for the
+    // name's end: every command that names a file refuses it before it does
+    // anything, with "Invalid argument: " and the name (each NUL shown as
+    // "?"). True when fn was refused.
+    static bool refusedName(const std::string& fn);
     // Opens a written report in its viewer.
     static void viewFile(Competition& comp, const std::string& file);
     // The current competition; null (with a message) when there is none.

@@ -11,6 +11,7 @@
 #include "shell/scriptservices.h"
 #include "shell/scripttexts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -111,6 +112,16 @@ bool ScriptProcessor::loadFile(const std::string& fn, int kind)
     return false;
 }
 
+bool ScriptProcessor::refusedName(const std::string& fn)
+{
+    if (fn.find('\0') == std::string::npos)
+        return false;
+    std::string shown = fn;
+    std::replace(shown.begin(), shown.end(), '\0', '?');
+    out() << invalidArgument << shown << "\n";
+    return true;
+}
+
 bool ScriptProcessor::saveFile(const std::string& fn)
 {
     Competition* comp = competition();
@@ -149,6 +160,10 @@ bool ScriptProcessor::cmdLoad(ScriptLex& s)
         writeUsage(out(), useLoad);
         return false;
     }
+    if (refusedName(s.scanval)) {
+        writeUsage(out(), useLoad);
+        return false;
+    }
     return loadFile(s.scanval, 3);
 }
 
@@ -156,6 +171,10 @@ bool ScriptProcessor::cmdSave(ScriptLex& s)
 {
     const int sym = s.scan();
     if (sym != TOK_WORD && sym != TOK_STRING) {
+        writeUsage(out(), useSave);
+        return false;
+    }
+    if (refusedName(s.scanval)) {
         writeUsage(out(), useSave);
         return false;
     }
@@ -300,6 +319,8 @@ bool ScriptProcessor::cmdReport(ScriptLex& s)
                                          : nullptr;
         if (missing) {
             out() << missing << "\n";
+            err++;
+        } else if (refusedName(fn)) {
             err++;
         }
     }

@@ -298,6 +298,8 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
     std::string v;
     for (int sym = s.scan(); sym != TOK_END && err == 0; sym = s.scan()) {
         if (sym == TOK_STRING) {
+            if (refusedName(s.scanval))
+                err++;
             report = fs::path(s.scanval).replace_extension().string();
         } else if (enginecode(sym) >= 0) {
             eng = enginecode(sym);
@@ -338,6 +340,8 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
         out() << (eng <= 0 ? noEngine : invalidGroup) << "\n";
         err++;
     }
+    if (err == 0 && refusedName(useFile))
+        err++;
     if (err) {
         writeUsage(out(), useVerify);
         return false;
@@ -459,15 +463,11 @@ bool ScriptProcessor::cmdSimul(ScriptLex& s)
         out() << (eng <= 0 ? noEngine : noFilename) << "\n";
         err++;
     }
-    // No file name holds a NUL: the system would cut the name there, and the
-    // competition, named after the file, would carry the NUL into its file.
+    // The competition, named after the file, would also carry the NUL into
+    // its file.
     for (const std::string* name : { &fn, &useFile })
-        if (err == 0 && name->find('\0') != std::string::npos) {
-            std::string shown = *name;
-            std::replace(shown.begin(), shown.end(), '\0', '?');
-            out() << invalidArgument << shown << "\n";
+        if (err == 0 && refusedName(*name))
             err++;
-        }
     if (err) {
         writeUsage(out(), useSimul);
         return false;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -592,6 +593,61 @@ TEST_F(ImportFormTest, BlankLinesAreNoPlayers)
     }
 }
 
+// A line of nothing but separators (a spreadsheet's empty row, its fields
+// blank or an empty pair of quotes) names no player, as a blank line does:
+// it is not in the list, also when it holds the separator chosen after the
+// file was read, and in mode 2 it matches no player that has no ID.
+TEST_F(ImportFormTest, LinesOfSeparatorsOnlyAreNoPlayers)
+{
+    const auto mapColumn = [this](int column, const char* caption) {
+        for (const ImportMenuItem& i : form.columnMenu(column))
+            if (i.caption == std::string(caption))
+                form.columnMenuChosen(i);
+    };
+    show(ImportMode::importPlayers, writeFile("rows.csv", "1;Ann\n;;;\n\"\";\"\";\"\"\r\n ; \" \" ;\t\n;\n2;Bob\n"));
+    EXPECT_EQ(form.list.count(), 2);
+    mapColumn(1, "ID");
+    mapColumn(2, "Last name");
+    comp.selection.groupItem = 0;
+    const int before = comp.groups[0]->nrplayers();
+    DialogForm->setNextAnswer(int(ImportAnswer::all));
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "2 players imported");
+    ASSERT_EQ(comp.groups[0]->nrplayers(), before + 2);
+    EXPECT_EQ(comp.groups[0]->players.back()->famName, "Bob");
+
+    // Read with ";" and split again with the file's ",".
+    form.closed();
+    form.lastFormMode = ImportMode::none;
+    show(ImportMode::importPlayers, writeFile("commas.csv", "1,Ann\n,,,\n\"\",\"\"\n2,Bob\n"));
+    EXPECT_EQ(form.list.count(), 4);
+    form.controls[F::SepSelect].index = int(SeparatorChoice::comma);
+    form.changed(F::SepSelect);
+    ASSERT_EQ(form.list.count(), 2);
+    EXPECT_EQ(form.list.item(1).get(2), "Bob");
+
+    // Mode 2 by ID: the empty rows leave the player without an ID alone.
+    form.closed();
+    Player& known = *comp.groups[0]->players[size_t(comp.groups[0]->addplayer(false))];
+    known.playerId = "77";
+    known.initrating = 1500;
+    Player& unknown = *comp.groups[0]->players[size_t(comp.groups[0]->addplayer(false))];
+    unknown.initrating = 1600;
+    ImportMapping m;
+    resetImportMapping(m, int(SeparatorChoice::semicolon), ";", 0);
+    m.column(IF::id) = 1;
+    m.column(IF::rating) = 2;
+    m.setMatch(IF::id, true);
+    settings.appendPlayerFormValues = importValuesText(m);
+    show(ImportMode::appendData, writeFile("ratings.csv", "77;2100\n;\n\"\";\"\"\n"));
+    EXPECT_EQ(form.list.count(), 1);
+    DialogForm->setNextAnswer(int(ImportAnswer::all));
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(DialogForm->lastMessage, "1 players imported");
+    EXPECT_EQ(known.initrating, 2100);
+    EXPECT_EQ(unknown.initrating, 1600);
+}
+
 // The file is read a chunk at a time: lines that cross the chunks' borders,
 // in UTF-8 and both UTF-16 orders, come whole; a line longer than a line
 // keeps its first characters and the next line is whole.
@@ -616,10 +672,10 @@ TEST_F(ImportFormTest, LinesAcrossTheReadingChunksComeWhole)
         ASSERT_EQ(form.list.count(), int(lines.size()));
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i != 5000) {
-                ASSERT_EQ(form.list.item(int(i)).raw, lines[i]) << "line " << i;
+                ASSERT_EQ(form.list.item(int(i)).raw(), lines[i]) << "line " << i;
             }
         }
-        EXPECT_EQ(form.list.item(5000).raw, std::string(size_t(maxImportLineChars), 'L'));
+        EXPECT_EQ(form.list.item(5000).raw(), std::string(size_t(maxImportLineChars), 'L'));
     }
 }
 
@@ -639,12 +695,54 @@ TEST_F(ImportFormTest, AFileBeyondTheBoundIsCutAndSaysSo)
     const std::string file = writeFile("four.csv", "1\n2\n3\n4\n5\n");
     show(ImportMode::importPlayers, file);
     EXPECT_EQ(form.list.count(), 3);
-    EXPECT_EQ(form.list.item(2).raw, "3");
+    EXPECT_EQ(form.list.item(2).raw(), "3");
     EXPECT_TRUE(form.listCut);
     EXPECT_EQ(DialogForm->lastMessage,
         "Only the first 3 lines of " + file + " were read: a competition takes no more players");
     // The bound the dialog keeps is every group of a competition full.
     EXPECT_EQ(maxImportLines, fileLimit(FileLimit::Groups) * fileLimit(FileLimit::PlayersPerGroup));
+}
+
+// Lines of separators only count no more towards the bound than blank
+// lines do, and a reading that is cut says so once: splitting the list again
+// and importing it say nothing more.
+TEST_F(ImportFormTest, OnlyLinesThatNamePlayersCountTowardsTheBoundAndTheCutIsSaidOnce)
+{
+    struct Warnings : TDialogForm
+    {
+        std::ostringstream sink;
+        int count = 0;
+        Warnings()
+        {
+            setConsole(&sink);
+        }
+        int showModal(DialogRequest& r) override
+        {
+            count += r.icon == "WD_WARNING" ? 1 : 0;
+            return -1;
+        }
+    } warnings;
+    app->installDialog(&warnings);
+    form.maxLines = 3;
+    const std::string file = writeFile("rows.csv", "1;A\n;;\n2;B\n\"\";\"\"\n3;C\n;\n4;D\n5;E\n");
+    show(ImportMode::importPlayers, file);
+    ASSERT_EQ(form.list.count(), 3);
+    EXPECT_EQ(form.list.item(2).get(2), "C");
+    EXPECT_TRUE(form.listCut);
+    EXPECT_EQ(warnings.count, 1);
+    form.controls[F::SepSelect].index = int(SeparatorChoice::comma);
+    form.changed(F::SepSelect);
+    form.controls[F::SepSelect].index = int(SeparatorChoice::semicolon);
+    form.changed(F::SepSelect);
+    for (const ImportMenuItem& i : form.columnMenu(2))
+        if (i.caption == std::string("Last name"))
+            form.columnMenuChosen(i);
+    comp.selection.groupItem = 0;
+    warnings.setNextAnswer(int(ImportAnswer::all));
+    form.clicked(F::ImportBtn);
+    EXPECT_EQ(warnings.lastMessage, "3 players imported");
+    EXPECT_EQ(warnings.count, 1);
+    app->installDialog(nullptr);
 }
 
 // Megabytes of nothing but line breaks read as an empty list.

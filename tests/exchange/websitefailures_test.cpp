@@ -67,4 +67,52 @@ TEST_F(FailureTest, APageThatCannotBeWrittenStopsTheRunWithItsError)
     }
 }
 
+// The files the run copies into the site (the style sheet from its
+// template, the flags while the pages show them, the viewer's files and the
+// vertical-text script) stop the run as a page does when the copy cannot be
+// written: the run fails and says which file, once.
+TEST_F(FailureTest, AFileCopiedIntoTheSiteThatCannotBeWrittenStopsTheRunWithItsError)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(FailureTest&)> setup; // on the values, before the run
+        std::string blocked; // made a folder, in the site
+        std::string named; // in the error
+    };
+    const std::string longName = std::string(300, 's') + ".css";
+    const Case cases[] = {
+        { "a folder stands where the style sheet goes", [](FailureTest&) {}, "ovrando.css", "/ovrando.css\"" },
+        { "the style sheet's name is too long", [&](FailureTest& t) { t.values.stylesheetFile = longName; }, "",
+            "/" + longName + "\"" },
+        { "a folder stands where a flag goes", [](FailureTest& t) { t.values.AddFlag = true; }, "Flags/nl.gif",
+            "/Flags/nl.gif\"" },
+        { "a folder stands where a viewer's script goes",
+            [](FailureTest& t) {
+                t.values.PublishMoves = true;
+                t.values.GameType = 0;
+            },
+            "Script/chess/movetext.js", "/Script/chess/movetext.js\"" },
+        { "a folder stands where the vertical text script goes",
+            [](FailureTest& t) { t.values.VerticalText = int(VerticalText::Style1); }, "Script/vertical.js",
+            "/Script/vertical.js\"" },
+    };
+    const WebValues plain = values;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        values = plain;
+        c.setup(*this);
+        fs::remove_all(site);
+        fs::create_directories(site);
+        if (!c.blocked.empty())
+            fs::create_directories(site + "/" + c.blocked + "/x");
+        questions.asked.clear();
+        EXPECT_FALSE(runSpoiled([] {}));
+        EXPECT_NE(gen->failure.find(c.named), std::string::npos) << gen->failure;
+        ASSERT_EQ(questions.asked.size(), 1u);
+        EXPECT_EQ(questions.asked[0].message, gen->failure);
+        EXPECT_TRUE(gen->processAbort);
+    }
+}
+
 } // namespace websitefailures_test

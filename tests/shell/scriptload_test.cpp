@@ -262,3 +262,44 @@ TEST_F(ScriptLoadTest, ASimulatedFileNameWithANulIsRefused)
 }
 
 } // namespace
+
+// Every command that takes a file name refuses one with a NUL byte, which
+// the system would cut there: nothing is read from, written to or run under
+// the cut name, and the open competition stays.
+TEST_F(ScriptFilesTest, EveryFileNameWithANulIsRefused)
+{
+    const auto nul
+        = [](const std::string& before, const std::string& after) { return before + std::string(1, '\0') + after; };
+    comp().name = "Other";
+    ASSERT_TRUE(comp().writecomp(path("in"), SaveMode::Normal));
+    comp().name = "Kept";
+    writeBytes(path("job"), "zork\n");
+    const struct
+    {
+        std::string line;
+        const char* shown; // the name as the refusal writes it
+        const char* cut; // what the cut name would have written, or "" for none
+    } cases[] = {
+        { "save '" + nul("out", "x.ovd") + "'", "out?x.ovd", "out" },
+        { "save '" + nul("trf", "x.trf") + "'", "trf?x.trf", "trf" },
+        { "save '" + nul("tpl", "x.otpl") + "'", "tpl?x.otpl", "tpl" },
+        { "load '" + nul("in", "x.ovd") + "'", "in?x.ovd", "" },
+        { "report games round=1 '" + nul("rep", "x") + "'", "rep?x", "rep" },
+        { "verify ovd15 rounds=2-3 '" + nul("ver", "x") + "'", "ver?x", "ver" },
+        { "verify ovd15 rounds=2-3 use='" + nul("in", "x.ovd") + "'", "in?x.ovd", "" },
+        { "simul ovd17 players=4 rounds=1 '" + nul("sim", "x.ovd") + "'", "sim?x.ovd", "sim" },
+        { "run '" + nul("job", "x.ovs") + "'", "job?x.ovs", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::string out = line(c.line);
+        EXPECT_FALSE(lineOk);
+        EXPECT_EQ(out.substr(0, out.find('\n') + 1), std::string("Invalid argument: ") + c.shown + "\n") << out;
+        EXPECT_EQ(out.find("ZORK"), std::string::npos) << out;
+        EXPECT_EQ(comp().name, "Kept");
+        EXPECT_EQ(comp().filename, path("open.ovd"));
+        if (*c.cut) {
+            EXPECT_FALSE(fs::exists(path(c.cut)));
+        }
+    }
+}
