@@ -147,10 +147,10 @@ struct FideModeEngineTest : CompetitionTest
     }
     std::string javaProgram()
     {
-        return script("jre/bin/java",
-            "[ \"$1\" = -jar ] && [ \"$2\" = \"" + path("engines/javafo22.jar") + "\" ] && [ \"$4\" = -p ] || exit 3\n"
-            "[ \"$(grep -c '^001' \"$3\")\" = 4 ] || exit 4\n"
-            "printf '2\\n1 3\\n4 2\\n' > \"$5\"");
+        const std::string calledAsRuntime = "[ \"$1\" = -jar ] && [ \"$2\" = \"" + path("engines/javafo22.jar")
+            + "\" ] && [ \"$4\" = -p ] || exit 3\n";
+        const std::string fourPlayers = "[ \"$(grep -c '^001' \"$3\")\" = 4 ] || exit 4\n";
+        return script("jre/bin/java", calledAsRuntime + fourPlayers + "printf '2\\n1 3\\n4 2\\n' > \"$5\"");
     }
 
     // File > New > Blank competition: a Swiss of four players, FIDE mode
@@ -305,8 +305,10 @@ TEST_P(MissingEngine, TheMessageLeadsToTheRowsThatNameTheEngine)
     EXPECT_EQ(contains(missing, noJava), !c.java) << missing;
     EXPECT_EQ(contains(missing, noFile), !c.engineFile) << missing;
     if (!c.java) {
-        EXPECT_TRUE(contains(missing, noJava + ". Please install java in order to use the JaVaFo pairing engine\n"
-                                           "Looked for: the folders of PATH\n"))
+        EXPECT_TRUE(contains(missing,
+            noJava
+                + ". Please install java in order to use the JaVaFo pairing engine\n"
+                  "Looked for: the folders of PATH\n"))
             << missing;
     }
     if (!c.engineFile) {
@@ -333,8 +335,8 @@ TEST_P(MissingEngine, TheMessageLeadsToTheRowsThatNameTheEngine)
     EXPECT_TRUE(comp().fideMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, MissingEngine, ::testing::ValuesIn(kCauses),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Causes, MissingEngine, ::testing::ValuesIn(kCauses), [](const auto& info) { return std::string(info.param.name); });
 
 // The other way the message offers: FIDE mode switched off, the built-in
 // engine the next message names pairs the round.
@@ -397,8 +399,8 @@ TEST_F(FideModeEngineTest, UnderAnXServerTheMessageIsShown)
         EXPECT_TRUE(contains(messages.messageArea()->text().toStdString(), "switch FIDE mode off"));
         return;
     }
-    const Screenshot shot
-        = screenshotUnderXvfb("FideModeEngineTest.UnderAnXServerTheMessageIsShown", kShotVariable, "fidemode-engine.png");
+    const Screenshot shot = screenshotUnderXvfb(
+        "FideModeEngineTest.UnderAnXServerTheMessageIsShown", kShotVariable, "fidemode-engine.png");
     if (shot.noServer)
         GTEST_SKIP() << "no Xvfb";
     ASSERT_FALSE(shot.image.isNull()) << shot.output;
