@@ -732,6 +732,14 @@ public:
     // otherwise Started after a round was paired and RoundRobinNotEmpty for
     // Round Robin with games or absences, which refuse the change.
     FideModeRefusal fideModeWithSystem(int system) const;
+    // The Dutch engine (swissRtgAlg) that pairs a Swiss in FIDE mode.
+    static constexpr int fideDutchEngine = DUTCH_JAVAFO2;
+    // Whether the Dutch engine alg may pair as the options stand: always
+    // while FIDE mode is off or the system is not Swiss, otherwise only
+    // fideDutchEngine, which the FIDE check asks for. A message that names
+    // an engine to choose asks this first, so that it never sends the user
+    // to a setting the FIDE check then refuses.
+    bool fideModeAcceptsDutchEngine(int alg) const;
     // FIDE mode off for a run that pairs outside its rules (script mode's
     // pairing and simulation): without a question or a check, and not a
     // change of its own (what the run pairs is). FideModeAside below puts the

@@ -150,9 +150,9 @@ void FidePass::swiss(CompGroup* grp)
 {
     require(c.swsvariant, int(SWISS_DUTCH), TXT_FIDE_SWISS_VARIANT);
     rule(
-        c.swsvariant == SWISS_DUTCH && c.swissRtgAlg != DUTCH_JAVAFO2,
-        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[DUTCH_JAVAFO2]); },
-        [&] { c.swissRtgAlg = DUTCH_JAVAFO2; });
+        c.swsvariant == SWISS_DUTCH && c.swissRtgAlg != Competition::fideDutchEngine,
+        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[Competition::fideDutchEngine]); },
+        [&] { c.swissRtgAlg = Competition::fideDutchEngine; });
     require(c.maxsamepairing, 1, TXT_FIDE_MAX_SAME_PAIRINGS);
     rule(
         c.maxPosDif != 0 && c.maxPosDifType != 0, [] { return txt(TXT_FIDE_POSITION_DIFFERENCE); },
@@ -350,6 +350,11 @@ FideModeRefusal Competition::fideModeWithSystem(int system) const
     if (system == SYSTEM_ROBIN && !isEmpty())
         return FideModeRefusal::RoundRobinNotEmpty;
     return FideModeRefusal::None;
+}
+
+bool Competition::fideModeAcceptsDutchEngine(int alg) const
+{
+    return !fideMode || pairingsyst != SYSTEM_SWISS || alg == fideDutchEngine;
 }
 
 void Competition::setFideModeAside()

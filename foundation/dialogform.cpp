@@ -70,6 +70,8 @@ int TDialogForm::answer(DialogRequest& request)
     request.results.resize(n);
     lastCaption = request.caption;
     lastMessage = request.message;
+    if (onAsk)
+        onAsk(request);
     if (!nextAnswers.empty()) {
         const int result = nextAnswers.front();
         nextAnswers.pop_front();

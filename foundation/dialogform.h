@@ -72,6 +72,10 @@ public:
     {
         return nextAnswers.size();
     }
+    // Test hook: sees every request as it is asked, before it is answered
+    // (by an answer set above, the window or the console). It may set the
+    // answer to the request it sees with setNextAnswer.
+    std::function<void(const DialogRequest&)> onAsk;
     // The caption and message of the last run, for tests and the log.
     std::string lastCaption;
     std::string lastMessage;

@@ -2,6 +2,7 @@
 
 #include "foundation/appinfo.h"
 #include "foundation/compression.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/filereader.h"
 #include "foundation/numformat.h"
 #include "foundation/settingselements.h"
@@ -388,6 +389,23 @@ std::string Settings::getJavaFromJavaHome() const
             return java;
     }
     return {};
+}
+
+std::vector<std::string> Settings::javaPlaces() const
+{
+    std::vector<std::string> places;
+    if (!javapath.empty() && javapath[0] == '/') {
+        places.push_back(javapath);
+        places.push_back(javapath.back() == '/' ? javapath + javaname : javapath + "/" + javaname);
+    }
+    places.push_back(txt(TXT_ENGINE_IN_PATH));
+    for (const char* name : { "JAVA_HOME", "JAVAHOME" }) {
+        const char* v = std::getenv(name);
+        const std::string home = v ? trimmed(v) : std::string();
+        if (!home.empty() && home[0] == '/')
+            places.push_back(folders::joinPath(folders::joinPath(home, "bin"), javaname));
+    }
+    return places;
 }
 
 std::string Settings::getOsName() const

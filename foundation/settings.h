@@ -134,6 +134,10 @@ public:
     std::string getJavaPath() const;
     std::string getJavaFromPath() const;
     std::string getJavaFromJavaHome() const;
+    // Where getJavaPath looks, in its order, as a message names the places:
+    // the names javapath gives (when it is absolute), "the folders of PATH"
+    // and the runtime under each of JAVA_HOME and JAVAHOME that is set.
+    std::vector<std::string> javaPlaces() const;
     std::string getOsName() const;
 
     // --- the settings file (settingsfile.cpp)

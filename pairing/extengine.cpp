@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/enumtables.h"
 #include "foundation/memoryfiles.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
@@ -26,8 +27,17 @@
 
 namespace {
 
-// Every hint names the native engine the user can switch to.
+// Every hint outside FIDE mode names the built-in engine the user can
+// switch to.
+constexpr int kNativeAlg = DUTCH_OVRANDO17;
 const char* const kNativeEngine = "Ovrando 17";
+
+// The rows of the advanced settings' Preferences tab that name the places of
+// the outside programs, as the window shows them.
+const char* const kJavaPathRow = "Java path";
+const char* const kJaVaFo1Row = "JaVaFo1";
+const char* const kJaVaFo2Row = "JaVaFo2";
+const char* const kBbpRow = "BBP Pairings";
 
 constexpr int kPollMs = 200;
 
@@ -37,9 +47,14 @@ constexpr int kDeletePairings = 2;
 constexpr int kDeleteCheckList = 4;
 constexpr int kAskCheckList = 4;
 
-std::string hint(const std::string& altEngine)
+// What the user can do when the outside engine does not pair: choose the
+// built-in engine altEngine; in FIDE mode, which accepts no engine but its
+// own, switch FIDE mode off first.
+std::string hint(const Competition& comp, const std::string& altEngine)
 {
-    return formatText(txt(TXT_ENGINE_USE_NATIVE), altEngine);
+    if (comp.fideModeAcceptsDutchEngine(kNativeAlg))
+        return formatText(txt(TXT_ENGINE_USE_NATIVE), altEngine);
+    return formatText(txt(TXT_ENGINE_FIDE_ONLY), TXT_ENGINE[Competition::fideDutchEngine]);
 }
 
 void removeFile(const std::string& fn)
@@ -102,14 +117,14 @@ bool run(CompGroup& grp, Pairings& pt, const EngineRun& e)
     if (!writer) {
         // A run started without the reports cannot give an engine its input.
         error = "The input of the pairing engine cannot be written in this version.\n" + files.trf
-            + " was not written.\n" + hint(kNativeEngine);
+            + " was not written.\n" + hint(comp, kNativeEngine);
         return false;
     }
     // A pairings file of an earlier run must never be taken for this run's:
     // when it cannot be removed, the engine is not run at all.
     removeFile(files.prs);
     if (std::error_code ec; std::filesystem::exists(files.prs, ec) || ec) {
-        error = formatText(txt(TXT_ENGINE_STALE_PAIRINGS), files.prs) + "\n" + hint(kNativeEngine);
+        error = formatText(txt(TXT_ENGINE_STALE_PAIRINGS), files.prs) + "\n" + hint(comp, kNativeEngine);
         return false;
     }
     bool ok = false;
@@ -125,7 +140,7 @@ bool run(CompGroup& grp, Pairings& pt, const EngineRun& e)
             int status = 0;
             if (runExtEngine(pt, e.program, args, dir, kNativeEngine, status, error)) {
                 if (status != 0)
-                    error = formatText(txt(TXT_ENGINE_EXIT_CODE), status) + "\n" + hint(kNativeEngine);
+                    error = formatText(txt(TXT_ENGINE_EXIT_CODE), status) + "\n" + hint(comp, kNativeEngine);
                 else
                     ok = ReadJaVaFoPairings(grp, pt, files.prs, e.missingMsg, kNativeEngine, error);
             }
@@ -150,33 +165,47 @@ std::vector<std::string> enginePlaces(const std::string& setting, const std::str
     return places;
 }
 
-// An outside engine that is not installed: what is missing, where it was
-// looked for and the engine to choose instead, alone; the run adds no
-// failure message to it.
-bool notInstalled(Pairings& pt, const std::string& missing, const std::vector<std::string>& places)
+// A piece of an outside engine that was not found: what it is, where it
+// was looked for and the preferences row that names its place.
+std::string missingPiece(const std::string& what, const std::vector<std::string>& places, const char* row)
 {
     std::string where;
     for (const std::string& p : places)
         where += (where.empty() ? "" : ", ") + p;
-    pt.failureText = missing + "\n" + formatText(txt(TXT_ENGINE_LOOKED_FOR), where) + "\n" + hint(kNativeEngine);
+    return what + "\n" + formatText(txt(TXT_ENGINE_LOOKED_FOR), where) + "\n"
+        + formatText(txt(TXT_ENGINE_SETTING_ROW), row);
+}
+
+// An outside engine that is not installed: every piece that is missing, how
+// to reach the rows that name their places and what to do instead, alone;
+// the run adds no failure message to it.
+bool notInstalled(Pairings& pt, const std::vector<std::string>& pieces)
+{
+    // A blank line after each piece keeps them apart.
+    std::string text;
+    for (const std::string& p : pieces)
+        text += p + "\n\n";
+    pt.failureText = text + txt(TXT_ENGINE_EXPERT_MODE) + "\n" + hint(pt.competition(), kNativeEngine);
     pt.state = PS_ENGINE_MISSING;
     return false;
 }
 
 // The JaVaFo archive swissRtgAlg alg names: the setting, the file name and
-// the installed archive of its version; all empty for any other alg.
+// the installed archive of its version, and the row that names it; all
+// empty for any other alg.
 struct ArchiveSetting
 {
     std::string setting, name, dflt;
+    const char* row = "";
 };
 
 ArchiveSetting javafoSetting(int alg)
 {
     const Settings& s = *theSettings;
     if (alg == DUTCH_JAVAFO1)
-        return { trimmed(s.javafo1), s.javafo1name, s.javafo1dflt };
+        return { trimmed(s.javafo1), s.javafo1name, s.javafo1dflt, kJaVaFo1Row };
     if (alg == DUTCH_JAVAFO2)
-        return { trimmed(s.javafo2), s.javafo2name, s.javafo2dflt };
+        return { trimmed(s.javafo2), s.javafo2name, s.javafo2dflt, kJaVaFo2Row };
     return {};
 }
 
@@ -210,7 +239,7 @@ bool bbpMissing(Pairings& pt, bool dutch)
         places.push_back(s.bbpDefault);
     }
     places.push_back(txt(TXT_ENGINE_IN_PATH));
-    return notInstalled(pt, formatText(txt(TXT_BBP_NOT_FOUND), s.bbpName), places);
+    return notInstalled(pt, { missingPiece(formatText(txt(TXT_BBP_NOT_FOUND), s.bbpName), places, kBbpRow) });
 }
 
 // Whether the player's absence in round r is a bye or a recorded win: a bye
@@ -299,7 +328,7 @@ bool runExtEngine(Pairings& pt, const std::string& program, const std::vector<st
     ChildProcess child;
     std::string why;
     if (!child.start(program, args, commandDir, why)) {
-        error = txt(TXT_ENGINE_CANNOT_START) + "\n" + why + "\n" + hint(altEngine);
+        error = txt(TXT_ENGINE_CANNOT_START) + "\n" + why + "\n" + hint(pt.competition(), altEngine);
         return false;
     }
     while (!child.waitFor(kPollMs)) {
@@ -326,7 +355,7 @@ bool ReadJaVaFoPairings(CompGroup& grp, Pairings& pt, const std::string& fname, 
     std::unique_ptr<std::istream> in = memoryfiles::open(fname);
     if (!in) {
         if (!folders::fileExists(fname)) {
-            error = errMsg + "\n" + hint(altEngine);
+            error = errMsg + "\n" + hint(grp.competition(), altEngine);
             return false;
         }
         in = std::make_unique<std::ifstream>(fname, std::ios::binary);
@@ -334,11 +363,11 @@ bool ReadJaVaFoPairings(CompGroup& grp, Pairings& pt, const std::string& fname, 
     const std::string text((std::istreambuf_iterator<char>(*in)), std::istreambuf_iterator<char>());
     const std::vector<std::string> tok = tokens(text);
     auto refuse = [&](const std::string& why) {
-        error = formatText(txt(TXT_ENGINE_PAIRINGS_BAD), fname, why) + "\n" + hint(altEngine);
+        error = formatText(txt(TXT_ENGINE_PAIRINGS_BAD), fname, why) + "\n" + hint(grp.competition(), altEngine);
         return false;
     };
     if (tok.empty()) {
-        error = formatText(txt(TXT_ENGINE_PAIRINGS_EMPTY), fname) + "\n" + hint(altEngine);
+        error = formatText(txt(TXT_ENGINE_PAIRINGS_EMPTY), fname) + "\n" + hint(grp.competition(), altEngine);
         return false;
     }
     std::vector<int> nums;
@@ -428,15 +457,18 @@ bool genGamesJVFRat(CompGroup& grp, Pairings& pt)
     int type = DIALECT_NONE;
     if (const SwissEngine* e = findSwissEngine(SWISS_DUTCH, alg))
         type = e->dialect;
+    // Both pieces are looked for, so that one message names all that is
+    // missing.
+    std::vector<std::string> missing;
     if (jar.empty() || !folders::fileExists(jar))
-        return notInstalled(pt, formatText(txt(TXT_NOT_FOUND), archive.name),
-            enginePlaces(archive.setting, archive.name, archive.dflt));
+        missing.push_back(missingPiece(formatText(txt(TXT_NOT_FOUND), archive.name),
+            enginePlaces(archive.setting, archive.name, archive.dflt), archive.row));
     const std::string java = theSettings->getJavaPath();
-    if (java.empty()) {
-        pt.failureText = txt(TXT_NO_JAVA_EXE) + "\n" + txt(TXT_JAVA_SEARCH_HINT) + "\n" + hint(kNativeEngine);
-        pt.state = PS_ENGINE_MISSING;
-        return false;
-    }
+    if (java.empty())
+        missing.push_back(missingPiece(txt(TXT_NO_JAVA_EXE), theSettings->javaPlaces(), kJavaPathRow) + "\n"
+            + txt(TXT_JAVA_SEARCH_HINT));
+    if (!missing.empty())
+        return notInstalled(pt, missing);
     EngineRun e { "javafo", type, java, { "-jar", jar }, folders::dirName(java), comp.weightedMatching,
         txt(TXT_JAVA_NO_RESULTS) };
     return run(grp, pt, e);

@@ -23,9 +23,14 @@
 // Exceptions: a cancel gives no text, and a file announcing no pairs while
 // pairs are expected answers false without one (the run's own failure
 // message follows). An engine that is not installed (no archive, no Java
-// runtime, no program) says so with the places it was looked for and the
-// built-in engine to choose instead, and leaves the session in state
-// PS_ENGINE_MISSING: that text is all the user reads.
+// runtime, no program) says so for every piece missing, with the places it
+// was looked for and the row of the advanced settings' Preferences tab that
+// names its place, and leaves the session in state PS_ENGINE_MISSING: that
+// text is all the user reads.
+//
+// Every text that offers a way out names one the competition accepts: the
+// built-in engine 17, or in FIDE mode, which pairs a Swiss with JaVaFo 2
+// only (Competition::fideModeAcceptsDutchEngine), switching FIDE mode off.
 
 class CompGroup;
 class Competition;

@@ -4,7 +4,9 @@
 
 #include "foundation/dialogform.h"
 #include "records/options_event.h"
+#include "records/options_systems.h"
 #include "records/resultcodes.h"
+#include "records/swissengines.h"
 #include "tests/competition/competitionfilefixture.h"
 #include "tests/competition/generate.h"
 
@@ -174,6 +176,32 @@ TEST_F(FideModeSwitch, PairingSystemWithFideModeOn)
         EXPECT_EQ(comp->fideMode, k.fide);
         EXPECT_FALSE(comp->changed);
         EXPECT_EQ(dialog.lastMessage, "");
+    }
+}
+
+// The engine a message may suggest is one the FIDE check then passes: the
+// rule and the check agree for every Dutch engine, with FIDE mode on and
+// off and for a system other than Swiss.
+TEST_F(FideModeSwitch, AnEngineIsAcceptedExactlyWhenTheCheckPassesIt)
+{
+    for (const SwissEngine& e : swissEngines()) {
+        if (e.variant != SWISS_DUTCH)
+            continue;
+        for (const int system : { int(SYSTEM_SWISS), int(SYSTEM_ROBIN) })
+            for (const bool fide : { false, true }) {
+                SCOPED_TRACE(testing::Message() << e.name << " system " << system << " FIDE mode " << fide);
+                auto comp = ready();
+                comp->pairingsyst = system;
+                comp->groups[0]->tgtrounds = 3; // whole cycles of four players
+                comp->swissRtgAlg = e.alg;
+                comp->fideMode = fide;
+                dialog.setNextAnswer(FIDEMODE_CANCEL);
+                const bool passes = comp->checkFideMode(nullptr);
+                while (dialog.pendingAnswers() > 0)
+                    DialogForm->runMessage("drop");
+                EXPECT_EQ(comp->fideModeAcceptsDutchEngine(e.alg), passes);
+                EXPECT_EQ(passes, !fide || system != SYSTEM_SWISS || e.alg == DUTCH_JAVAFO2);
+            }
     }
 }
 

@@ -301,7 +301,7 @@ TEST_F(SettingsTest, CompetitionAndWebSiteFolders)
     EXPECT_EQ(s.getOvdDataDir(), s.datadir);
 }
 
-TEST_F(SettingsTest, JavaIsNeverTakenFromTheCurrentFolder)
+TEST_F(SettingsTest, JavaComesFromThePlacesItsMessageNamesNeverFromTheCurrentFolder)
 {
     auto javaIn = [&](const std::string& dir) {
         const std::string f = env.dir(dir) + "/java";
@@ -317,19 +317,21 @@ TEST_F(SettingsTest, JavaIsNeverTakenFromTheCurrentFolder)
     const auto savedCwd = std::filesystem::current_path();
     std::filesystem::current_path(env.root + "/cwd");
 
+    // want: what is found; places: where a message says it was looked for.
+    const std::string path = "the folders of PATH";
     struct Case
     {
-        std::string javapath, path, javaHome, javaHome2, want;
+        std::string javapath, path, javaHome, javaHome2, want, places;
     } cases[] = {
-        { chosen, ".", "", "", chosen },
-        { env.root + "/chosen", ".", "", "", chosen },
-        { env.root + "/chosen/", ".", "", "", chosen },
-        { "java", ":.:cwd", "", "", "" }, // relative names mean the current folder
-        { "", ":.:" + env.root + "/path/bin", env.root + "/jdk", "", inPath },
-        { "", "", env.root + "/jdk", env.root + "/jre", inHome },
-        { "", "", "jdk", env.root + "/jre", inAltHome },
-        { "", "", " " + env.root + "/jdk ", "", inHome },
-        { "", "", "", "", "" },
+        { chosen, ".", "", "", chosen, chosen + ", " + chosen + "/java, " + path },
+        { env.root + "/chosen", ".", "", "", chosen, env.root + "/chosen, " + chosen + ", " + path },
+        { env.root + "/chosen/", ".", "", "", chosen, env.root + "/chosen/, " + chosen + ", " + path },
+        { "java", ":.:cwd", "", "", "", path }, // relative names mean the current folder
+        { "", ":.:" + env.root + "/path/bin", env.root + "/jdk", "", inPath, path + ", " + inHome },
+        { "", "", env.root + "/jdk", env.root + "/jre", inHome, path + ", " + inHome + ", " + inAltHome },
+        { "", "", "jdk", env.root + "/jre", inAltHome, path + ", " + inAltHome },
+        { "", "", " " + env.root + "/jdk ", "", inHome, path + ", " + inHome },
+        { "", "", "", "", "", path },
     };
     for (const Case& c : cases) {
         Settings& s = make();
@@ -338,6 +340,10 @@ TEST_F(SettingsTest, JavaIsNeverTakenFromTheCurrentFolder)
         env.set("JAVA_HOME", c.javaHome);
         env.set("JAVAHOME", c.javaHome2);
         EXPECT_EQ(s.getJavaPath(), c.want) << c.javapath << "|" << c.path << "|" << c.javaHome;
+        std::string places;
+        for (const std::string& p : s.javaPlaces())
+            places += (places.empty() ? "" : ", ") + p;
+        EXPECT_EQ(places, c.places) << c.javapath << "|" << c.path << "|" << c.javaHome;
     }
     std::filesystem::current_path(savedCwd);
     EXPECT_NE(here, "");

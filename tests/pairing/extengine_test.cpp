@@ -10,6 +10,7 @@
 #include "tests/pairing/swissrun.h"
 #include "tests/pairing/systemfixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -159,6 +160,29 @@ TEST_P(EngineFailure, TheEngineHandsItsReasonToTheCallerAndShowsNothing)
         EXPECT_NE(pt->failureText.find(c.message), std::string::npos) << pt->failureText;
 }
 
+// FIDE mode pairs with its own engine only: every reason sends the user to
+// switching FIDE mode off, never to an engine FIDE mode refuses.
+TEST_P(EngineFailure, InFideModeTheWayOutIsSwitchingFideModeOff)
+{
+    const Failure& c = GetParam();
+    bbp(c.body);
+    comp.fideMode = true;
+    PairingOptions options { PairingOptions::realRun };
+    options.engineTrf = writeEngineTrf;
+    auto pt = open(0, options);
+    g.rebuildPairingNr();
+    EXPECT_FALSE(genGamesBBPRat(g, *pt));
+    pt->close();
+    if (pt->failureText.empty())
+        return; // no reason of the engine's own
+    const std::string reason = std::string(c.message).substr(0, std::string(c.message).find("\nIf you are unable"));
+    EXPECT_NE(pt->failureText.find(reason), std::string::npos) << pt->failureText;
+    EXPECT_EQ(pt->failureText.find("Swiss algorithm version"), std::string::npos) << pt->failureText;
+    const std::string wayOut = "FIDE mode pairs with \"JaVaFo 2\" only. To pair with the built-in engine instead, "
+                               "switch FIDE mode off\n(Competition > Pairing > Pairing system > \"FIDE mode\").";
+    EXPECT_EQ(pt->failureText.substr(pt->failureText.size() - std::min(pt->failureText.size(), wayOut.size())), wayOut);
+}
+
 INSTANTIATE_TEST_SUITE_P(StandIns, EngineFailure, ::testing::ValuesIn(failures),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -294,9 +318,9 @@ struct Missing
     const char* name;
     int variant, engine;
     const char* message;
-    // Where the message says the engine was looked for; empty: it names no
-    // places.
+    // Where the message says the engine was looked for.
     std::string (*places)(const ExtEngineTest&);
+    const char* row; // of the advanced settings' Preferences tab that names its place
 };
 
 // The tests run with an empty $PATH and no JAVA_HOME: nothing is found
@@ -305,12 +329,15 @@ const Missing missing[] = {
     { "NoJaVaFoArchive", SWISS_DUTCH, 3, "javafo22.jar not found",
         [](const ExtEngineTest& t) {
             return t.path("jafo") + ", " + t.path("jafo/javafo22.jar") + ", " + t.settings.javafo2dflt;
-        } },
-    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java\" found.", nullptr },
+        },
+        "JaVaFo2" },
+    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java\" found.",
+        [](const ExtEngineTest&) { return std::string("the folders of PATH"); }, "Java path" },
     { "NoBbpPairings", SWISS_DUTCH, 4, "bbpPairings not found.",
-        [](const ExtEngineTest& t) { return t.settings.bbpDefault + ", the folders of PATH"; } },
+        [](const ExtEngineTest& t) { return t.settings.bbpDefault + ", the folders of PATH"; }, "BBP Pairings" },
     { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, 4, "bbpPairings not found.",
-        [](const ExtEngineTest& t) { return t.path("bin") + ", " + t.settings.bbpDefault + ", the folders of PATH"; } },
+        [](const ExtEngineTest& t) { return t.path("bin") + ", " + t.settings.bbpDefault + ", the folders of PATH"; },
+        "BBP Pairings" },
 };
 
 struct EngineMissing : ExtEngineTest, ::testing::WithParamInterface<Missing>
@@ -318,8 +345,9 @@ struct EngineMissing : ExtEngineTest, ::testing::WithParamInterface<Missing>
 };
 
 // An engine that is not installed is the whole story: one message saying
-// so, where it was looked for and what to choose instead, and no failure of
-// the pairing blamed on the players after it.
+// so, where it was looked for, the preferences row that names its place and
+// what to choose instead, and no failure of the pairing blamed on the
+// players after it.
 TEST_P(EngineMissing, IsReportedOnceAndWritesNoWorkFile)
 {
     const Missing& c = GetParam();
@@ -340,9 +368,9 @@ TEST_P(EngineMissing, IsReportedOnceAndWritesNoWorkFile)
     EXPECT_FALSE(run());
     EXPECT_TRUE(shown(c.message)) << console.str();
     EXPECT_TRUE(shown("Swiss algorithm version to \"Ovrando 17\".:")) << console.str();
-    if (c.places) {
-        EXPECT_TRUE(shown("\nLooked for: " + c.places(*this) + "\n")) << console.str();
-    }
+    EXPECT_TRUE(shown("\nLooked for: " + c.places(*this) + "\nTo name its place, type it into the row \"" + c.row
+        + "\" of Tools > Advanced settings, tab \"Preferences\".\n"))
+        << console.str();
     EXPECT_FALSE(shown("Pairing process failed")) << console.str();
     size_t messages = 0;
     for (size_t at = console.str().find(":OK\n"); at != std::string::npos; at = console.str().find(":OK\n", at + 1))
