@@ -153,9 +153,9 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 599 texts with an English default (two of them the competition files'
+    // 600 texts with an English default (two of them the competition files'
     // filters), four that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 604);
+    EXPECT_EQ(TXT_COUNT, 605);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;
