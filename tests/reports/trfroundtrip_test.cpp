@@ -337,9 +337,11 @@ TEST_F(TrfRoundTripTest, TextsOutsideTheNamesThatTheEncodingCannotHoldAreNamedTo
 }
 
 // With the default setting a TRF of names outside ASCII and outside the
-// 8-bit code page (in and beyond the Basic Multilingual Plane) is read by
-// the reference engine, which stopped on the 8-bit bytes, and paired as the
-// same tournament with plain names, round by round and for the next round.
+// 8-bit code page (in and beyond the Basic Multilingual Plane), the
+// competition's export as the FIDE rating report, is read by the reference
+// engine, which stopped on the 8-bit bytes, and paired as the same
+// tournament with plain names: every round checked, and the export's next
+// round paired.
 TEST_F(TrfRoundTripTest, TheDefaultSettingWritesATrfTheEngineReadsAndPairsAsWithPlainNames)
 {
     settings.encResRep = Settings().encResRep;
@@ -347,34 +349,50 @@ TEST_F(TrfRoundTripTest, TheDefaultSettingWritesATrfTheEngineReadsAndPairsAsWith
     comp.selection.groupItem = 0;
     CompGroup& g = *comp.groups.front();
     g.tgtrounds = g.nrrounds() + 1;
-    std::filesystem::create_directories(path("plain"));
-    std::filesystem::create_directories(path("letters"));
-    const std::string plain = path("plain/t.trf");
-    const std::string letters = path("letters/t.trf");
-    ASSERT_TRUE(writeCompetitionTrf(comp, plain));
+    const struct
+    {
+        int type;
+        const char* file;
+        std::vector<const char*> modes; // of the engine: -c checks every round, -p pairs the next
+    } cases[] = { { rtCompetitionTrf, "export.trf", { "-c", "-p" } }, { rtFide, "fide.trf", { "-c" } } };
+    const auto write = [&](const std::string& folder) {
+        std::filesystem::create_directories(path(folder));
+        for (const auto& c : cases)
+            GroupReport::createRatingReport(comp, &g, path(folder + "/" + c.file), c.type, rrSelectedGroup, 0,
+                g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0);
+    };
+    write("plain");
     const std::vector<std::string> names
         = { "\u0141\u00f3d\u017a", "\u540d\u524d", "M\u00fcller \U0001F600", "\u03a9mega", "\u00c7a\u011fr\u0131" };
     for (size_t i = 0; i < names.size(); ++i)
         g.players[i]->famName = names[i];
     InfoForm->lines.clear();
-    ASSERT_TRUE(writeCompetitionTrf(comp, letters));
-    EXPECT_TRUE(InfoForm->lines.empty()) << InfoForm->lines.front();
-    const std::string bytes = readAll(letters);
-    for (const std::string& name : names)
-        EXPECT_NE(bytes.find(name), std::string::npos) << name;
+    write("letters");
+    for (const std::string& l : InfoForm->lines)
+        EXPECT_EQ(l.find("cannot hold"), std::string::npos) << l;
 
     const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
-    if (!engine || !std::filesystem::exists(engine))
-        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the file was not checked by it";
-    for (const char* mode : { "-c", "-p" }) {
-        SCOPED_TRACE(mode);
-        const auto [plainStatus, plainOut] = run("'" + std::string(engine) + "' --dutch '" + plain + "' " + mode);
-        const auto [status, out] = run("'" + std::string(engine) + "' --dutch '" + letters + "' " + mode);
-        EXPECT_EQ(plainStatus, 0) << plainOut;
-        EXPECT_EQ(status, 0) << out;
-        EXPECT_EQ(out, plainOut);
-        EXPECT_FALSE(out.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string plain = path(std::string("plain/") + c.file);
+        const std::string letters = path(std::string("letters/") + c.file);
+        const std::string bytes = readAll(letters);
+        for (const std::string& name : names)
+            EXPECT_NE(bytes.find(name), std::string::npos) << name;
+        if (!engine || !std::filesystem::exists(engine))
+            continue;
+        for (const char* mode : c.modes) {
+            SCOPED_TRACE(mode);
+            const auto [plainStatus, plainOut] = run("'" + std::string(engine) + "' --dutch '" + plain + "' " + mode);
+            const auto [status, out] = run("'" + std::string(engine) + "' --dutch '" + letters + "' " + mode);
+            EXPECT_EQ(plainStatus, 0) << plainOut;
+            EXPECT_EQ(status, 0) << out;
+            EXPECT_EQ(out, plainOut);
+            EXPECT_FALSE(out.empty());
+        }
     }
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the files were not checked by it";
 }
 
 // A file written in the 8-bit default reads back as written, also when its
