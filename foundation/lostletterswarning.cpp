@@ -5,15 +5,15 @@
 
 namespace {
 
-// The texts quoted and joined by ", ", with ", ..." when there were more.
-template <class Item, class Text>
-std::string quotedList(const std::vector<Item>& items, bool more, Text text, bool quote = true)
+// The texts joined by ", ", each in quotes when quote, and ", ..." after
+// them when there were more.
+std::string listed(const std::vector<std::string>& texts, bool more, bool quote)
 {
     std::string out;
-    for (const Item& item : items) {
+    for (const std::string& t : texts) {
         if (!out.empty())
             out += ", ";
-        out += quote ? "\"" + text(item) + "\"" : text(item);
+        out += quote ? "\"" + t + "\"" : t;
     }
     if (more)
         out += ", ...";
@@ -26,9 +26,12 @@ std::string lostLettersWarning(const LostLetters& lost, int enc, const std::stri
 {
     if (lost.empty())
         return std::string();
-    using Word = LostLetters::Word;
-    return formatText(txt(TXT_WARN_LETTERS_NOT_ENCODED),
-        quotedList(lost.files, lost.moreFiles, [](const std::string& f) { return f; }, false),
-        encodingDisplayName(enc), quotedList(lost.words, lost.moreWords, [](const Word& w) { return w.text; }),
-        quotedList(lost.words, lost.moreWords, [](const Word& w) { return w.written; }), settingLabel);
+    std::vector<std::string> texts, written;
+    for (const LostLetters::Word& w : lost.words) {
+        texts.push_back(w.text);
+        written.push_back(w.written);
+    }
+    return formatText(txt(TXT_WARN_LETTERS_NOT_ENCODED), listed(lost.files, lost.moreFiles, false),
+        encodingDisplayName(enc), listed(texts, lost.moreWords, true), listed(written, lost.moreWords, true),
+        settingLabel);
 }
