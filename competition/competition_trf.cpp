@@ -117,9 +117,10 @@ bool playerLinesReadAsAnsi(const std::string& fname)
 
 // A TRF holds no declaration of its encoding. Files from other programs are
 // mostly UTF-8 (what the pairing engines write), older ones Windows-1252: a
-// byte-order mark or valid UTF-8 decides, otherwise the report setting. When
-// that setting is 8-bit (the program writes its own files so), valid UTF-8
-// whose player lines' columns show Windows-1252 is Windows-1252.
+// byte-order mark or valid UTF-8 decides, otherwise the report setting when
+// it is 8-bit, else Windows-1252 (bytes that are no UTF-8 cannot be read as
+// UTF-8). When the setting is 8-bit (the program writes its own files so),
+// valid UTF-8 whose player lines' columns show Windows-1252 is Windows-1252.
 int trfEncoding(const std::string& fname)
 {
     if (!theSettings->detectEncoding)
@@ -127,9 +128,12 @@ int trfEncoding(const std::string& fname)
     try {
         const int found = detectFileEncoding(fname, theSettings->detectEncodingTestSize);
         const int setting = encodingOf(theSettings->encResRep);
-        if (found == encUtf8NoBom && (setting == encAnsi || setting == encAscii) && playerLinesReadAsAnsi(fname))
+        const bool eightBit = setting == encAnsi || setting == encAscii;
+        if (found == encUtf8NoBom && eightBit && playerLinesReadAsAnsi(fname))
             return encAnsi;
-        return found == encAnsi ? theSettings->encResRep : found;
+        if (found == encAnsi)
+            return eightBit ? setting : encAnsi;
+        return found;
     } catch (const FileError&) {
         return theSettings->encResRep; // the reader reports what it cannot read
     }

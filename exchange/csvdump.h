@@ -81,6 +81,12 @@ public:
     std::string dumpFile();
     // All tables in order (the workbook's sheets).
     void dump();
+    // What the text files written so far lost to an 8-bit import/export
+    // encoding (the workbook keeps every letter).
+    const LostLetters& lostLetters() const
+    {
+        return f->lostLetters();
+    }
 
     // --- the choices
     std::vector<CompGroup*> chosenGroups() const;

@@ -73,6 +73,7 @@ protected:
     {
         return false;
     }
+    // The text files in an 8-bit encoding warn of the letters they lost.
     bool writeFiles(DumpProcessor& p, const std::string& ext) override;
     // A format position outside the list falls back to CSV.
     void afterRefill() override;

@@ -39,6 +39,12 @@ void DumpWriter::writeCond(const DumpRow& values, const std::vector<bool>& cond,
     write(kept, upperc);
 }
 
+const LostLetters& DumpWriter::lostLetters() const
+{
+    static const LostLetters none;
+    return none;
+}
+
 // --- text files
 
 CsvDumpWriter::CsvDumpWriter(const std::string& delim, const std::string& sep)
@@ -80,9 +86,16 @@ void CsvDumpWriter::createDump(const std::string& name)
 
 void CsvDumpWriter::closeDump()
 {
-    if (f)
+    if (f) {
         f->finish();
+        lost.merge(f->lostLetters());
+    }
     f.reset();
+}
+
+const LostLetters& CsvDumpWriter::lostLetters() const
+{
+    return lost;
 }
 
 std::string CsvDumpWriter::field(const std::string& text, const std::string& delim, const std::string& sep)

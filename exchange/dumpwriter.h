@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/lostletters.h"
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -39,6 +41,9 @@ public:
     // The values whose cond entry is true, in their order, as one row.
     // Arrays of different length show a fatal error and write nothing.
     void writeCond(const DumpRow& values, const std::vector<bool>& cond, bool upperc);
+    // What the tables closed so far lost to an 8-bit encoding (LostLetters);
+    // nothing for a writer that keeps every letter.
+    virtual const LostLetters& lostLetters() const;
 
     std::string basename;
     std::string ext;
@@ -69,6 +74,7 @@ public:
     void createDump(const std::string& name) override;
     void closeDump() override;
     void write(const DumpRow& values, bool upperc) override;
+    const LostLetters& lostLetters() const override;
 
     // The file name of table name in the set basename with extension ext.
     static std::string tableFileName(const std::string& basename, const std::string& ext, const std::string& name);
@@ -81,6 +87,7 @@ private:
     const std::string delim;
     const std::string sep;
     std::string line; // the row being built
+    LostLetters lost; // of the tables closed
 };
 
 // One workbook ("XLSX") with one sheet per table, named by the document's

@@ -84,7 +84,7 @@ html::html(const std::string& filename, int options, const std::string& styleshe
     FileOptions fo = fileOptions();
     fo.isoEncoding = theSettings->isoEncoding;
     writeSingleTag("meta" + attr("http-equiv", "content-type")
-        + attr("content", "text/html; charset=" + xmlEncodingName(theSettings->encWebsite, fo)));
+        + attr("content", "text/html; charset=" + registeredEncodingName(theSettings->encWebsite, fo)));
     if (options & hoNoCache)
         writeSingleTag("meta http-equiv=\"cache-control\" content=\"no-cache, no-store, must-revalidate\"");
     // Browsers of the frameset first page cache it too eagerly.

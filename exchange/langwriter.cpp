@@ -43,18 +43,19 @@ void LangWriter::write(const std::string& s)
 
 void LangWriter::passStaged()
 {
-    const int enc = encodingOf(f->encoding);
-    for (size_t pos = 0; !lost && (enc == encAscii || enc == encAnsi) && pos < staged.size();) {
-        if (static_cast<unsigned char>(staged[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        const char32_t c = nextUtf8(staged, pos);
-        lost = enc == encAscii || unicodeToCp1252(c) < 0;
-    }
     if (!staged.empty())
         f->write(staged);
     staged.clear();
+}
+
+const LostLetters& LangWriter::lostLetters() const
+{
+    return f->lostLetters();
+}
+
+int LangWriter::encoding() const
+{
+    return f->encoding;
 }
 
 void LangWriter::writeline()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/lostletters.h"
 #include "foundation/numformat.h"
 
 #include <cstdint>
@@ -36,12 +37,10 @@ public:
 
     // Ends the file and puts it in place (free); later calls do nothing.
     virtual void finish();
-    // A character the file's encoding (ASCII or ANSI) has no byte for was
-    // written, as "?".
-    bool lostLetters() const
-    {
-        return lost;
-    }
+    // What the file's encoding (ASCII or ANSI) had no byte for and wrote as
+    // "?"; complete after finish().
+    const LostLetters& lostLetters() const;
+    int encoding() const; // the file's EncodingIndex
 
     // An empty key writes the object or array without a key (an item of an
     // array, or the root).
@@ -98,5 +97,4 @@ private:
     DecimalSeparatorGuard separator { '.' };
     std::unique_ptr<FileWriter> f;
     std::string staged; // text not yet handed to f
-    bool lost = false;
 };

@@ -13,6 +13,7 @@
 #include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/languagelist.h"
+#include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "platform/folders.h"
@@ -57,8 +58,28 @@ std::string WebSiteGenerator::scriptString(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
+    // A page's encoding may lack letters of the texts (an 8-bit site): in
+    // the script they stand as escapes, which every encoding holds.
+    const auto escape = [&out](unsigned unit) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += "0123456789abcdef"[(unit >> shift) & 0xF];
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            size_t next = i;
+            char32_t cp = nextUtf8(text, next);
+            i = next - 1;
+            if (cp >= 0x10000) {
+                cp -= 0x10000;
+                escape(0xD800 + unsigned(cp >> 10));
+                escape(0xDC00 + unsigned(cp & 0x3FF));
+            } else {
+                escape(unsigned(cp));
+            }
+            continue;
+        }
         switch (c) {
         case '\\':
         case '"':
@@ -193,10 +214,12 @@ void WebSiteGenerator::generateGamePGN(const Duel& duel)
     const std::string name = isBoard(duel) ? BoardPGNURL(grp, rd, game, duel.index) : GamePGNURL(grp, rd, game);
     std::string local;
     {
-        auto doc = createDocument(folders::joinPath(values.baseDirectory, name), docText, "", encAnsi, &comp);
+        auto doc
+            = createDocument(folders::joinPath(values.baseDirectory, name), docText, "", theSettings->encPGN, &comp);
         duel.reportPGNData([&doc](const std::string& line) { doc->writeline(line); }, true);
         local = doc->getFileName();
         doc->close();
+        pgnLost.merge(doc->lostLetters());
     }
     PublishFile(local, name);
 }
@@ -206,10 +229,12 @@ void WebSiteGenerator::generateRoundPGN(const CompGroup& grp, int rd)
     const std::string name = roundPGNURL(grp, rd);
     std::string local;
     {
-        auto doc = createDocument(folders::joinPath(values.baseDirectory, name), docText, "", encAnsi, &comp);
+        auto doc
+            = createDocument(folders::joinPath(values.baseDirectory, name), docText, "", theSettings->encPGN, &comp);
         grp.round(rd)->reportPGN(*doc, true);
         local = doc->getFileName();
         doc->close();
+        pgnLost.merge(doc->lostLetters());
     }
     PublishFile(local, name);
 }

@@ -5,6 +5,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
+#include "foundation/lostletterswarning.h"
 #include "foundation/settings.h"
 #include "platform/folders.h"
 #include "records/absence.h"
@@ -83,6 +84,7 @@ bool WebSiteGenerator::publishPages(WebProgress& progressForm)
 {
     progress = &progressForm;
     failure.clear();
+    pgnLost = LostLetters();
     try {
         startPublish();
         publishSiteFiles();
@@ -103,6 +105,8 @@ bool WebSiteGenerator::publishPages(WebProgress& progressForm)
     endPublish();
     if (!failure.empty())
         DialogForm->runError(failure);
+    if (!pgnLost.empty())
+        DialogForm->runWarning(lostLettersWarning(pgnLost, theSettings->encPGN, encodinglabels::pgn));
     // The progress window's last state stays readable for a moment.
     const int pause = processAbort ? pauseMs / 10 : pauseMs;
     if (pause > 0)

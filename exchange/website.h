@@ -3,6 +3,7 @@
 #include "exchange/ftpconnection.h"
 #include "exchange/htmlwriter.h"
 #include "exchange/weboptions.h"
+#include "foundation/lostletters.h"
 #include "foundation/picturewrapper.h"
 #include "texts/localtexts.h"
 
@@ -288,7 +289,9 @@ public:
     // The viewer page of a game or a board; nothing unless a viewer is
     // chosen.
     void generateGamePage(const Duel& duel);
-    // The PGN file of a game or a board (tags and moves), published.
+    // The PGN file of a game or a board (tags and moves), published. The
+    // game files are written in the PGN encoding of the settings (encPGN),
+    // as the PGN export is; what it cannot hold is added to pgnLost.
     void generateGamePGN(const Duel& duel);
     // The PGN file of round rd's games, published as roundPGNURL.
     void generateRoundPGN(const CompGroup& grp, int rd);
@@ -296,7 +299,8 @@ public:
     std::string scriptFolder() const;
     // The text as the inside of a script's quoted string: \ " ' CR LF
     // escaped and "</" as "<\/", so that no value ends the string or the
-    // script element.
+    // script element; characters outside ASCII as \uXXXX escapes (a
+    // surrogate pair beyond the BMP), which a page in any encoding holds.
     static std::string scriptString(const std::string& text);
     // The headings of the main window's game and absence lists, which the
     // site's lists and pool tables repeat: the main window's texts as they
@@ -386,6 +390,9 @@ public:
     // State of the last run, for the caller and the tests.
     bool processAbort = false;
     std::string failure; // why the last run stopped on a file; empty: it did not
+    // What the game files of the last run lost to their 8-bit encoding; the
+    // run's end warns of it.
+    LostLetters pgnLost;
     bool doSaveCompFile = false;
     int gentarget = 0;
     std::string ViewerDir;

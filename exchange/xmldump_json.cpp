@@ -11,6 +11,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
+#include "foundation/lostletterswarning.h"
 #include "foundation/settings.h"
 #include "records/absboard.h"
 #include "records/absence.h"
@@ -57,14 +58,6 @@ struct LangWriterSlot
 
 } // namespace
 
-namespace {
-
-constexpr const char* kLostLettersText
-    = "%s: some letters have no place in the import/export encoding and were written as \"?\".\n"
-      "Choose UTF-8 in the preferences to keep them.";
-
-} // namespace
-
 std::string XmlDump::reportJsonDump()
 {
     const std::string fn = fileName();
@@ -79,8 +72,8 @@ std::string XmlDump::reportJsonDump()
     dumpReportJson();
     w->finish();
     // Only PHP files are written in an 8-bit encoding.
-    if (w->lostLetters())
-        DialogForm->runWarning(formatText(kLostLettersText, fn));
+    if (!w->lostLetters().empty())
+        DialogForm->runWarning(lostLettersWarning(w->lostLetters(), w->encoding(), encodinglabels::importExport));
     return fn;
 }
 

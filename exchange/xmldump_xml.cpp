@@ -49,8 +49,7 @@ std::string XmlDump::reportXMLDump()
     options.standardXmlEscapes = true;
     // Other programs read the dump: its declaration names the bytes'
     // encoding by its registered name, which "ANSI" is not.
-    if (xmlEncodingName(theSettings->encImpExp, options) == "ANSI")
-        options.isoEncoding = "windows-1252";
+    options.isoEncoding = registeredEncodingName(encAnsi, options);
     XmlWriter w(fn, theSettings->encImpExp, theSettings->tmpfile, theSettings->structuredXml, options);
     x = &w;
     WriterSlot slot { x };

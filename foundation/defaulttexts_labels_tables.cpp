@@ -178,6 +178,7 @@ constexpr DefaultText kTexts[] = {
     T(TXT_WARN_GROUP_ROUND_DATE_DIFFERS, 7123, "Group %d round %d has a different date than the same round in the first group"),
     T(TXT_WARN_TRF_FIELD_CUT, 0, "Player %s: the %s \"%s\" is longer than its %d characters and was cut."),
     T(TXT_WARN_NAME_NOT_ENCODED, 0, "Player %s: the encoding %s cannot hold the name, which is written \"%s\". To keep it, choose UTF-8 for \"Result report/TRF:\" in the preferences (Encoding)."),
+    T(TXT_WARN_LETTERS_NOT_ENCODED, 0, "%s: the encoding %s cannot hold %s, written as %s. To keep the letters, choose UTF-8 for \"%s\" in the preferences (Encoding)."),
 
     // Base names of report files (also used in the XML dump)
     T(TXT_RNAME_GAMES, 5200, "Games"),

@@ -181,6 +181,12 @@ std::string xmlEncodingName(int index, const FileOptions& options)
     }
 }
 
+std::string registeredEncodingName(int index, const FileOptions& options)
+{
+    const std::string name = xmlEncodingName(index, options);
+    return name == "ANSI" ? "windows-1252" : name;
+}
+
 std::string encodingDisplayName(int index)
 {
     switch (index) {
@@ -346,13 +352,44 @@ size_t asciiRunEnd(const std::string& text, size_t pos)
 
 } // namespace
 
-void appendEncodedText(std::string& out, const std::string& utf8, int enc)
+namespace {
+
+bool isWordByte(unsigned char b)
+{
+    return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '-';
+}
+
+// The word of text around the character at [at, next) (LostLetters): its
+// bounds, never inside a character.
+void wordAround(const std::string& text, size_t at, size_t next, size_t& begin, size_t& end)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    begin = at;
+    while (begin > 0 && at - begin < LostLetters::kWordBytes && isWordByte(byte(begin - 1)))
+        --begin;
+    while (begin < at && (byte(begin) & 0xC0) == 0x80)
+        ++begin;
+    end = next;
+    while (end < text.size() && isWordByte(byte(end))) {
+        size_t after = end;
+        nextUtf8(text, after);
+        if (after - next > LostLetters::kWordBytes)
+            break;
+        end = after;
+    }
+}
+
+} // namespace
+
+void appendEncodedText(std::string& out, const std::string& utf8, int enc, LostLetters* lost)
 {
     const int e = encodingOf(enc);
     // ASCII is the same bytes in every encoding but UTF-16: runs of it are
     // copied as they stand (most of what files hold), the rest character
     // by character.
     const bool asciiCopies = e != encUtf16LE && e != encUtf16BE;
+    const bool eightBit = e == encAscii || e == encAnsi;
+    size_t noted = 0; // the end of the last word given to lost
     size_t pos = 0;
     while (pos < utf8.size()) {
         if (asciiCopies) {
@@ -362,7 +399,20 @@ void appendEncodedText(std::string& out, const std::string& utf8, int enc)
             if (pos == utf8.size())
                 break;
         }
-        encodeChar(out, nextUtf8(utf8, pos), enc);
+        const size_t at = pos;
+        const char32_t c = nextUtf8(utf8, pos);
+        encodeChar(out, c, enc);
+        if (!lost || !eightBit || (e == encAnsi && unicodeToCp1252(c) >= 0))
+            continue;
+        ++lost->count;
+        if (at < noted)
+            continue; // a word already given
+        size_t begin = 0;
+        wordAround(utf8, at, pos, begin, noted);
+        const std::string word = utf8.substr(begin, noted - begin);
+        std::string written;
+        decodeText(encodeText(word, e), e, written);
+        lost->addWord(word, written);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/fileoptions.h"
+#include "foundation/lostletters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,11 @@ int encodingOf(int index);
 // Windows-1252 (see FileOptions), so that the name always declares the
 // encoding the bytes are in.
 std::string xmlEncodingName(int index, const FileOptions& options = fileOptions());
+// The name other programs read: xmlEncodingName, but "windows-1252" where
+// that is "ANSI" (a name no reader knows: xmllint stops at it). For what
+// other programs read (web pages, HTML reports, the XML dump); the program's
+// own files keep "ANSI", which its older versions read as ANSI.
+std::string registeredEncodingName(int index, const FileOptions& options = fileOptions());
 // "US-ASCII", "ANSI", "UTF-8", "UTF-8 (No bom)", "UTF-16LE", "UTF-16BE";
 // "UTF-8" outside 0..5.
 std::string encodingDisplayName(int index);
@@ -69,7 +75,9 @@ std::string byteOrderMark(int enc);
 // UTF-8 text to the bytes of an encoding; characters the encoding cannot hold
 // become '?'.
 std::string encodeText(const std::string& utf8, int enc);
-void appendEncodedText(std::string& out, const std::string& utf8, int enc); // encodeText appended to out
+// encodeText appended to out; with lost, what became '?' is added to it (the
+// words are those of utf8: a text cut inside a word gives a part of it).
+void appendEncodedText(std::string& out, const std::string& utf8, int enc, LostLetters* lost = nullptr);
 // Every character of the UTF-8 text has bytes of its own in an encoding:
 // encodeText changes none to '?' (US-ASCII and ANSI lack most of Unicode).
 bool encodingHolds(const std::string& utf8, int enc);

@@ -108,7 +108,10 @@ void FileWriter::put(const std::string& utf8)
 {
     if (finished)
         return;
-    appendEncodedText(pendingBytes, utf8, Imp == 1 ? encAnsi : encoding);
+    const int64_t lostBefore = lost.count;
+    appendEncodedText(pendingBytes, utf8, Imp == 1 ? encAnsi : encoding, &lost);
+    if (lost.count != lostBefore)
+        lost.addFile(fn);
     if (pendingBytes.size() >= kBufferSize)
         passBytes();
 }

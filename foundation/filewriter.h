@@ -2,6 +2,7 @@
 
 #include "foundation/encodings.h"
 #include "foundation/fileoptions.h"
+#include "foundation/lostletters.h"
 #include "platform/tempfile.h"
 
 #include <cstdint>
@@ -10,9 +11,9 @@
 #include <string>
 
 // A text file written in one of the six encodings; line breaks are CR LF,
-// characters the encoding cannot hold become '?'. With the option
-// fileImpClass 1 an ANSI or ASCII file is written as an 8-bit text file
-// (Windows-1252 for both).
+// characters the encoding cannot hold become '?' (lostLetters says which).
+// With the option fileImpClass 1 an ANSI or ASCII file is written as an
+// 8-bit text file (Windows-1252 for both).
 //
 // Two ways of writing:
 // - A whole-file save (FileWriter(fn, enc)) writes a new temporary file
@@ -66,6 +67,12 @@ public:
     // a direct file is flushed and closed. Later writes and calls do nothing.
     void finish();
     void close(); // the same as finish()
+    // What the text written so far lost to the encoding (US-ASCII and ANSI
+    // only), with fn as its file.
+    const LostLetters& lostLetters() const
+    {
+        return lost;
+    }
 
     const std::string fn;
     const int encoding;
@@ -85,4 +92,5 @@ private:
     std::string pendingBytes; // encoded text not yet passed to the file
     int64_t flushedBytes = 0;
     bool finished = false;
+    LostLetters lost;
 };

@@ -326,7 +326,10 @@ public:
     int encReport = 2;
     int encLanguage = 1;
     int encPGN = 1;
-    int encResRep = 1;
+    // Result reports and TRF files: UTF-8 without a mark, which FIDE's TRF
+    // readers and the pairing engines read (8-bit bytes stop some of them).
+    // A settings file keeps the choice it holds.
+    int encResRep = 3;
     int encPicture = 0;
     bool keepUnicodeChars = true;
     std::string fedCodePrio = "O,I,C,F,A,S"; // the country list's priority of federation-code kinds

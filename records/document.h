@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/lostletters.h"
+
 #include <string>
 
 // The output document the records write their report rows into: the rows of
@@ -38,6 +40,13 @@ public:
     virtual void close() = 0;
     // The file written (empty for a document that writes no file).
     virtual std::string getFileName() const = 0;
+    // What the file's encoding had no byte for (LostLetters); nothing for a
+    // document that keeps every letter.
+    virtual const LostLetters& lostLetters() const
+    {
+        static const LostLetters none;
+        return none;
+    }
 
     // A page named `name` (a sheet of a workbook; nothing in a text).
     virtual void startPage(const std::string& name) = 0;

@@ -247,6 +247,7 @@ void GroupReport::report(const std::string& filename, CompGroup* group)
         lastGroup = comp.nrgroups();
     }
     const std::vector<CompGroup*> groups = reportedGroups();
+    unencodedNames.clear();
 
     std::unique_ptr<Document> doc = createDocument(filename, 1, " ", encoding());
     try {
@@ -290,6 +291,7 @@ void GroupReport::report(const std::string& filename, CompGroup* group)
             resolveRange(*groups.front());
         doc->writestring(EndComp());
         doc->close();
+        checkLostLetters(doc->lostLetters());
     } catch (...) {
         // A file that could not be written in full is not left behind.
         doc.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/lostletters.h"
 #include "records/groupreportview.h"
 #include "reports/warningreport.h"
 
@@ -180,6 +181,7 @@ public:
     int reporttype = 0; // a RatingReportType
     Rated* opp = nullptr; // opponent in the game being processed (null: none)
     WarningReport msg;
+    std::vector<std::string> unencodedNames; // the names checkNameEncoding warned of
     Plround* CurrentRound = nullptr; // the round being processed
     int CurrentSection = 0; // the section being written
     int RoundSeqNumber = 0; // reported rounds already passed in the current group
@@ -250,6 +252,11 @@ protected:
     // sections.
     void checkNameEncoding(const Rated& pl);
     void checkNames(CompGroup& grp);
+    // After the file is written: the texts that are no participant's name
+    // (the event, its place, the arbiters, the teams) whose letters the
+    // encoding lacked, as written, in one warning with the setting that
+    // keeps them (lostLettersWarning). Not for the engines' input.
+    void checkLostLetters(const LostLetters& lost);
     void checkRound(Plround& rd);
     void checkDuel(Duel* g);
 

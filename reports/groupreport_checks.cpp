@@ -3,6 +3,7 @@
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
+#include "foundation/lostletterswarning.h"
 #include "foundation/textbasics.h"
 #include "records/board.h"
 #include "records/game.h"
@@ -116,10 +117,19 @@ void GroupReport::checkRated(Rated& pl)
         msg.addMessage(formatText(txt(TXT_WARN_ID_OR_BIRTHDATE), name));
 }
 
+namespace {
+
+// An engine pairs by numbers: the names of its input change nothing.
+bool isEngineInput(int reporttype)
+{
+    return reporttype == rtJavafo1 || reporttype == rtJavafo2 || reporttype == rtBbpPairings;
+}
+
+} // namespace
+
 void GroupReport::checkNameEncoding(const Rated& pl)
 {
-    // An engine pairs by numbers: the names of its input change nothing.
-    if (reporttype == rtJavafo1 || reporttype == rtJavafo2 || reporttype == rtBbpPairings)
+    if (isEngineInput(reporttype))
         return;
     const int enc = encoding();
     if (encodingHolds(pl.firstName, enc) && encodingHolds(pl.prefix, enc) && encodingHolds(pl.famName, enc))
@@ -128,6 +138,21 @@ void GroupReport::checkNameEncoding(const Rated& pl)
     std::string written;
     decodeText(encodeText(name, enc), enc, written);
     msg.addMessage(formatText(txt(TXT_WARN_NAME_NOT_ENCODED), name, encodingDisplayName(enc), written));
+    unencodedNames.push_back(name);
+}
+
+void GroupReport::checkLostLetters(const LostLetters& lost)
+{
+    if (lost.empty() || isEngineInput(reporttype))
+        return;
+    // A participant's name has its own warning already.
+    LostLetters rest = lost;
+    std::erase_if(rest.words, [this](const LostLetters::Word& w) {
+        return std::any_of(unencodedNames.begin(), unencodedNames.end(),
+            [&w](const std::string& name) { return name.find(w.text) != std::string::npos; });
+    });
+    if (!rest.words.empty())
+        msg.addMessage(lostLettersWarning(rest, encoding(), encodinglabels::resultReports));
 }
 
 void GroupReport::checkRound(Plround&)

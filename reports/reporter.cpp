@@ -4,6 +4,7 @@
 #include "foundation/compression.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/lostletterswarning.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
@@ -822,6 +823,8 @@ bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string&
     else if (pgntype == 2 && rd >= 0 && rd < grp.nrrounds())
         grp.rounds[size_t(rd)]->reportPGN(*doc, comp.includeMovesInPGN);
     doc->close();
+    if (!doc->lostLetters().empty())
+        DialogForm->runWarning(lostLettersWarning(doc->lostLetters(), theSettings->encPGN, encodinglabels::pgn));
     return true;
 }
 

@@ -107,8 +107,9 @@ public:
 
     // The writers that live here: a history (kind 4 competition, 3 group,
     // 1 player), all rounds of every group, a PGN file (kind 4 competition,
-    // 3 group, 2 round) and the competition file itself. Each returns false
-    // when it wrote nothing it should have.
+    // 3 group, 2 round; in an 8-bit PGN encoding it warns of the letters
+    // it lost) and the competition file itself. Each returns false when it
+    // wrote nothing it should have.
     bool printHist(
         CompGroup& grp, int histType, const std::string& fn, const std::string& sep, int doctype, bool inclBoards);
     bool printAllRounds(const std::string& fn, const std::string& sep, int doctype, bool inclBoards);

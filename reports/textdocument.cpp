@@ -88,7 +88,8 @@ void TextDocument::writeHtmlHead(int enc, const std::string& stylesheet)
     f->writeline("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"" + lang + "\" lang=\"" + lang + "\">");
     f->writeline("<head>");
     f->writeline("<title>" + htmlEscape(theTools.friendlyName(filePart(m_filename))) + "</title>");
-    f->writeline("<meta http-equiv=\"content-type\" content=\"text/html; charset=" + xmlEncodingName(enc) + "\"/>");
+    f->writeline(
+        "<meta http-equiv=\"content-type\" content=\"text/html; charset=" + registeredEncodingName(enc) + "\"/>");
     if (!stylesheet.empty())
         f->writeline("<link rel=\"stylesheet\" href=\"" + htmlEscape(stylesheet) + "\" type=\"text/css\"/>");
     f->writeline("</head>");
@@ -107,6 +108,11 @@ void TextDocument::close()
     f->writeline();
     f->finish();
     finishDocument();
+}
+
+const LostLetters& TextDocument::lostLetters() const
+{
+    return f->lostLetters();
 }
 
 void TextDocument::startPage(const std::string&)

@@ -58,6 +58,7 @@ public:
     ~TextDocument() override;
 
     void close() override;
+    const LostLetters& lostLetters() const override;
     void startPage(const std::string& name) override;
     void endPage() override;
     void startTable(bool border) override;

@@ -1,6 +1,7 @@
 #include "reports/warningreport.h"
 
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/infoform.h"
 
 WarningReport::WarningReport(std::string totalText, std::string headerText, std::string firstWarning)
@@ -37,7 +38,16 @@ void WarningReport::report()
     shown.insert(shown.end(), m_messages.begin(), m_messages.end());
     shown.push_back(formatText(totalText, static_cast<int>(m_messages.size())));
     InfoForm->setContents(headerText, shown);
-    InfoForm->display(480, 320);
+    if (DialogForm->showDialogForm) {
+        InfoForm->display(480, 320);
+        return;
+    }
+    // Console script mode shows no window: the warnings are lines of its
+    // output, as the message dialog's are.
+    std::string text;
+    for (const std::string& line : shown)
+        text += (text.empty() ? "" : "\n") + line;
+    DialogForm->runWarning(text);
 }
 
 const std::vector<std::string>& WarningReport::messages() const

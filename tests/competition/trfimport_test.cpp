@@ -324,12 +324,12 @@ TEST_F(TrfImportTest, DatesInFidesFormAndInTheProgramsOwnFormAreRead)
 }
 
 // A TRF says nothing of its encoding: UTF-8 (with or without mark) is
-// recognised by its bytes, anything else is read in the report setting
-// (Windows-1252 here). Read wrongly, a name with accents moves every later
-// column and the game entries no longer match.
+// recognised by its bytes, anything else is read in the report setting when
+// that is 8-bit, in Windows-1252 when it is not (bytes that are no UTF-8
+// cannot be read as UTF-8). Read wrongly, a name with accents moves every
+// later column and the game entries no longer match.
 TEST_F(TrfImportTest, UtfEightAndWindows1252FilesKeepTheirNamesAndColumns)
 {
-    settings.encResRep = encAnsi;
     std::string text;
     for (const std::string& l : { player(1, "Müller, Jürgen", { "   2 w 1", "   3 b =" }, "m   ", 2104),
              player(2, "Øresund, Åse", { "   1 b 0", "0000 - U" }, "f   ", 1987),
@@ -345,32 +345,35 @@ TEST_F(TrfImportTest, UtfEightAndWindows1252FilesKeepTheirNamesAndColumns)
         { "Windows-1252", encodeText(text, encAnsi) },
     };
     ASSERT_NE(cases[2].bytes, text);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(importBytes(c.bytes));
-        ASSERT_EQ(grp().nrplayers(), 3);
-        const struct
-        {
-            const char *fam, *first;
-            int rating, gender;
-        } want[] = { { "Müller", "Jürgen", 2104, 2 }, { "Øresund", "Åse", 1987, 1 }, { "Ñúñez", "Zoë", 1850, 1 } };
-        for (int i = 0; i < 3; ++i) {
-            const Player& p = *grp().players[size_t(i)];
-            EXPECT_EQ(p.famName, want[i].fam);
-            EXPECT_EQ(p.firstName, want[i].first);
-            EXPECT_EQ(p.initrating, want[i].rating);
-            EXPECT_EQ(p.gender, want[i].gender);
+    for (int setting : { int(encAnsi), int(encUtf8NoBom), int(encUtf8) })
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " with the setting " + encodingDisplayName(setting));
+            settings.encResRep = setting;
+            console.str("");
+            ASSERT_TRUE(importBytes(c.bytes));
+            ASSERT_EQ(grp().nrplayers(), 3);
+            const struct
+            {
+                const char *fam, *first;
+                int rating, gender;
+            } want[] = { { "Müller", "Jürgen", 2104, 2 }, { "Øresund", "Åse", 1987, 1 }, { "Ñúñez", "Zoë", 1850, 1 } };
+            for (int i = 0; i < 3; ++i) {
+                const Player& p = *grp().players[size_t(i)];
+                EXPECT_EQ(p.famName, want[i].fam);
+                EXPECT_EQ(p.firstName, want[i].first);
+                EXPECT_EQ(p.initrating, want[i].rating);
+                EXPECT_EQ(p.gender, want[i].gender);
+            }
+            ASSERT_EQ(grp().nrrounds(), 2);
+            ASSERT_EQ(grp().round(0)->nrgames(), 1);
+            ASSERT_EQ(grp().round(1)->nrgames(), 1);
+            EXPECT_EQ(grp().round(0)->games[0]->reslt, RES_WHITE_WINS);
+            EXPECT_EQ(grp().round(1)->games[0]->whitenr, 2);
+            EXPECT_EQ(grp().round(1)->games[0]->reslt, RES_DRAW);
+            EXPECT_EQ(absenceReason(0, 2), ABS_PAIRING_BYE);
+            EXPECT_EQ(absenceReason(1, 1), ABS_PAIRING_BYE);
+            EXPECT_NE(console.str().find("Nothing refused."), std::string::npos) << console.str();
         }
-        ASSERT_EQ(grp().nrrounds(), 2);
-        ASSERT_EQ(grp().round(0)->nrgames(), 1);
-        ASSERT_EQ(grp().round(1)->nrgames(), 1);
-        EXPECT_EQ(grp().round(0)->games[0]->reslt, RES_WHITE_WINS);
-        EXPECT_EQ(grp().round(1)->games[0]->whitenr, 2);
-        EXPECT_EQ(grp().round(1)->games[0]->reslt, RES_DRAW);
-        EXPECT_EQ(absenceReason(0, 2), ABS_PAIRING_BYE);
-        EXPECT_EQ(absenceReason(1, 1), ABS_PAIRING_BYE);
-        EXPECT_NE(console.str().find("Nothing refused."), std::string::npos) << console.str();
-    }
 }
 
 TEST_F(TrfImportTest, AFileThatCannotBeOpenedChangesNothing)

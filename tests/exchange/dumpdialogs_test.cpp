@@ -7,6 +7,7 @@
 #include "exchange/dumpform.h"
 #include "exchange/xmloptionsform.h"
 #include "foundation/dialogform.h"
+#include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/numformat.h"
 #include "foundation/tools.h"
@@ -455,6 +456,50 @@ TEST_F(DumpDialogsTest, AFailedRunStoresNothingAndLeavesTheDialogUsable)
         EXPECT_FALSE(fs::is_empty(path("elsewhere")));
         fs::remove_all(path("elsewhere"));
         fs::create_directories(path("elsewhere"));
+    }
+}
+
+// The text dumps in the 8-bit import/export encoding say which names lost
+// letters, as written, and the setting that keeps them; in UTF-8, and in the
+// workbook (which holds every letter), they have nothing to say.
+TEST_F(DumpDialogsTest, TextDumpsSayWhichLettersTheirEncodingCannotHold)
+{
+    comp.groups[0]->players[0]->famName = "\u0141\u00f3d\u017a";
+    comp.groups[0]->players[1]->famName = "\u540d\u524d";
+    comp.groups[0]->players[2]->famName = "M\u00fcller";
+    const struct
+    {
+        int encoding;
+        int format; // 0 CSV, 1 TXT, 2 XLSX
+        const char* file;
+        bool warns;
+    } cases[] = {
+        { encAnsi, 0, "a.csv", true },
+        { encAnsi, 1, "a.txt", true },
+        { encAscii, 0, "b.csv", true },
+        { encAnsi, 2, "a.xlsx", false },
+        { encUtf8NoBom, 0, "c.csv", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        settings.encImpExp = c.encoding;
+        plain.init(comp, ui);
+        plain.controls[P::DumpType].index = int(DumpDestination::File);
+        plain.controls[P::DumpFormat].index = c.format;
+        ui.saveAs = path(std::string("elsewhere/") + c.file);
+        DialogForm->lastMessage.clear();
+        plain.handleButton(DialogButton::Ok);
+        ASSERT_EQ(plain.modalResult, ModalResult::Ok) << DialogForm->lastMessage;
+        const std::string& warning = DialogForm->lastMessage;
+        if (!c.warns) {
+            EXPECT_EQ(warning, "");
+            continue;
+        }
+        for (const char* part :
+            { "\"\u0141\u00f3d\u017a\"", "\"\u540d\u524d\"", "\"??\"", "\"Import/Export:\"", "UTF-8" })
+            EXPECT_NE(warning.find(part), std::string::npos) << part << " in " << warning;
+        EXPECT_NE(warning.find(c.encoding == encAnsi ? "\"?\u00f3d?\"" : "\"??d?\""), std::string::npos) << warning;
+        EXPECT_EQ(warning.find("M\u00fcller") != std::string::npos, c.encoding == encAscii) << warning;
     }
 }
 

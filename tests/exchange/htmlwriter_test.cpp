@@ -236,8 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Table, HtmlHeadTest,
     ::testing::Values(HeadCase { 0, "<!DOCTYPE html>", 3, "", {}, "UTF-8" },
         HeadCase { hoNoCache, "<!DOCTYPE html>", 2, "", { kNoCache }, "UTF-8" },
         HeadCase { hoViewport, "<!DOCTYPE html>", 0, "", { kViewport }, "US-ASCII" },
-        HeadCase { hoViewport | hoNoCache, "<!DOCTYPE html>", 1, "", { kNoCache, kViewport }, "ANSI" },
+        // The 8-bit pages by the name browsers and xmllint know.
+        HeadCase { hoViewport | hoNoCache, "<!DOCTYPE html>", 1, "", { kNoCache, kViewport }, "windows-1252" },
         HeadCase { 0, "<!DOCTYPE html>", 1, "windows-1252", {}, "windows-1252" },
+        HeadCase { 0, "<!DOCTYPE html>", 1, "ISO-8859-1", {}, "ISO-8859-1" },
         HeadCase { 0, kFrameset, 3, "", { kFrameNoCache }, "UTF-8" },
         HeadCase { hoViewport | hoNoCache, kFrameset, 3, "", { kNoCache, kFrameNoCache, kViewport }, "UTF-8" },
         HeadCase { 0, "<!DOCTYPE html>", 9, "", {}, "UTF-8" }));

@@ -2,6 +2,7 @@
 // files), the viewer pages in headless Chromium with our chess viewer, and
 // the PGN files of games, boards and rounds read back by pgn-extract.
 #include "foundation/columntables.h"
+#include "foundation/encodings.h"
 #include "records/absence.h"
 #include "records/board.h"
 #include "records/game.h"
@@ -335,6 +336,9 @@ TEST(WebScriptStringTest, NothingEndsTheStringOrTheScript)
         { "line\r\nnext", "line\\r\\nnext" },
         { "</script><script>x</script>", "<\\/script><script>x<\\/script>" },
         { "a/b </ \\</", "a/b <\\/ \\\\<\\/" },
+        // Letters outside ASCII as escapes: they survive a page in any
+        // encoding, those beyond the BMP as surrogate pairs.
+        { "\u0141\u00f3d\u017a \u540d \U0001F600", "\\u0141\\u00f3d\\u017a \\u540d \\ud83d\\ude00" },
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(WebSiteGenerator::scriptString(text), expected) << text;
@@ -392,36 +396,32 @@ std::string attributeOf(const std::string& dom, const std::string& marker, const
     return value;
 }
 
-TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
+// The viewer page of game as headless Chromium shows it with our chess
+// viewer, at its last move, with a listener first in its head that records
+// every error (a failed script load included): the DOM of a frame page that
+// holds it, with the collector's result and the page's title.
+std::string viewerDom(WebGamesTest& t, const Game& game)
 {
-    if (!fs::exists(kChromium))
-        GTEST_SKIP() << kChromium << " is missing";
-    const std::string hostile = "</script><script>document.title='z'</script>";
-    g.players[0]->famName = hostile;
-    g.players[1]->famName = "Back\\slash \"quoted\" O'Neil";
-    comp.name = "Open </script> 'A'";
-    Game& game = addGame(0, 1, RES_WHITE_WINS, kMoves);
-    gen->generateGamePage(game);
-
-    const fs::path package = fs::path(program) / "Viewers" / "Chess";
-    const fs::path scripts = fs::path(site) / "Script" / gen->ViewerDir;
+    t.gen->generateGamePage(game);
+    const std::string& site = t.site;
+    const fs::path package = fs::path(t.program) / "Viewers" / "Chess";
+    const fs::path scripts = fs::path(site) / "Script" / t.gen->ViewerDir;
     fs::create_directories(scripts);
-    for (const WebViewerFile& f : viewers.viewer(0).Files)
-        fs::copy_file(package / f.filename, scripts / f.filename);
-    // The page as written, with a listener first in its head that records
-    // every error, a failed script load included.
+    for (const WebViewerFile& f : t.viewers.viewer(0).Files)
+        fs::copy_file(package / f.filename, scripts / f.filename, fs::copy_options::overwrite_existing);
     std::string probe = readBytes(site + "/Gm1-1-1.html");
     const size_t head = probe.find("<head");
-    ASSERT_NE(head, std::string::npos);
+    if (head == std::string::npos)
+        return "<no head>";
     probe.insert(probe.find('>', head) + 1,
         "<script>window.addEventListener('error', function (e) { var r = document.documentElement;"
         " r.setAttribute('data-errors', (r.getAttribute('data-errors') || '') + (e.message || 'cannot load ' + "
         "(e.target.src || e.target.href)) + '; ');"
         " }, true);</script>");
     writeBytes(site + "/probe.html", probe);
-    writeBytes(site + "/" + values.stylesheetFile, "");
+    writeBytes(site + "/" + t.values.stylesheetFile, "");
     fs::copy_file(fs::path(OVRANDO_TEST_DATA).parent_path() / "exchange" / "viewer" / "collect.js",
-        fs::path(site) / "collect.js");
+        fs::path(site) / "collect.js", fs::copy_options::overwrite_existing);
     writeBytes(site + "/index.html",
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"
         "<iframe src=\"probe.html#last\" data-case=\"0\" data-clicks=\"\"></iframe>"
@@ -431,10 +431,22 @@ TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
         " out.setAttribute('data-injected', String(Array.prototype.filter.call(d.scripts, function (s) {"
         " return s.textContent.indexOf('document.title') === 0; }).length));"
         " document.body.appendChild(out); });</script></body></html>");
-    const std::string dom = commandOutput(std::string(kChromium)
+    return commandOutput(std::string(kChromium)
         + " --headless --no-sandbox --disable-gpu --virtual-time-budget=5000 --allow-file-access-from-files"
           " --user-data-dir='"
         + site + "/profile' --dump-dom 'file://" + site + "/index.html' 2>/dev/null");
+}
+
+TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
+{
+    if (!fs::exists(kChromium))
+        GTEST_SKIP() << kChromium << " is missing";
+    const std::string hostile = "</script><script>document.title='z'</script>";
+    g.players[0]->famName = hostile;
+    g.players[1]->famName = "Back\\slash \"quoted\" O'Neil";
+    comp.name = "Open </script> 'A'";
+    Game& game = addGame(0, 1, RES_WHITE_WINS, kMoves);
+    const std::string dom = viewerDom(*this, game);
 
     ASSERT_NE(dom.find("class=\"result\""), std::string::npos) << dom;
     EXPECT_EQ(attributeOf(dom, "class=\"result\"", "data-errors"), "");
@@ -445,6 +457,33 @@ TEST_F(WebGamesTest, ViewerPageReachesTheLastMoveAndNamesStayText)
     const std::string header = attributeOf(dom, "class=\"result\"", "data-header");
     EXPECT_NE(header.find(hostile), std::string::npos) << header;
     EXPECT_NE(header.find("O'Neil"), std::string::npos) << header;
+}
+
+// On a page in the 8-bit encoding the viewer shows the names, the event and
+// its place whole: letters the page's encoding lacks (in and beyond the
+// Basic Multilingual Plane) as well as those it has. The page itself is read
+// by xmllint without a complaint about its declared encoding.
+TEST_F(WebGamesTest, ViewerShowsEveryLetterOnAnEightBitPage)
+{
+    if (!fs::exists(kChromium))
+        GTEST_SKIP() << kChromium << " is missing";
+    settings.encWebsite = encAnsi;
+    g.players[0]->famName = "\u0141\u00f3d\u017a \u540d\u524d";
+    g.players[1]->famName = "M\u00fcller \U0001F600\u03a9";
+    comp.name = "\u0106wiczenia Open";
+    comp.site = "Krak\u00f3w";
+    Game& game = addGame(0, 1, RES_WHITE_WINS, kMoves);
+    const std::string dom = viewerDom(*this, game);
+
+    ASSERT_NE(dom.find("class=\"result\""), std::string::npos) << dom;
+    EXPECT_EQ(attributeOf(dom, "class=\"result\"", "data-errors"), "");
+    EXPECT_EQ(attributeOf(dom, "id=\"page\"", "data-title"), game.whiteName("?") + "-" + game.blackName("?"));
+    const std::string header = attributeOf(dom, "class=\"result\"", "data-header");
+    for (const std::string& text : { game.whiteName("?"), game.blackName("?"), comp.name, comp.site })
+        EXPECT_NE(header.find(text), std::string::npos) << text << " in " << header;
+    if (fs::exists("/usr/bin/xmllint")) {
+        EXPECT_EQ(commandOutput("/usr/bin/xmllint --html --noout '" + site + "/Gm1-1-1.html' 2>&1"), "");
+    }
 }
 
 // --- game files

@@ -229,8 +229,12 @@ TEST_F(DumpTest, LettersOutsideTheExportEncodingComeBackFromXmlAndJson)
         DialogForm->lastMessage.clear();
         const std::string php = dump(o, 2, "letters");
         const bool lossy = c.encoding != 2;
-        EXPECT_EQ(DialogForm->lastMessage.find(php + ": some letters"), lossy ? 0u : std::string::npos)
+        EXPECT_EQ(DialogForm->lastMessage.find(php + ": the encoding"), lossy ? 0u : std::string::npos)
             << DialogForm->lastMessage;
+        if (lossy) {
+            EXPECT_NE(DialogForm->lastMessage.find("\"\u0141\u0105cki\""), std::string::npos)
+                << DialogForm->lastMessage;
+        }
     }
 }
 

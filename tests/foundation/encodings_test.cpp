@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,6 +116,63 @@ TEST(Encode, CharactersOfEachEncoding)
     EXPECT_EQ(byteOrderMark(encUtf16BE), "\xFE\xFF");
     for (int enc : { encAscii, encAnsi, encUtf8NoBom })
         EXPECT_EQ(byteOrderMark(enc), "");
+}
+
+// The converter says what became '?': each word that lost a letter once, as
+// it was and as written, and how many letters went; a word is bounded, so a
+// long text without a blank costs no more than a short one.
+TEST(Encode, LostLettersAreTheWordsAsTheyWereAndAsWritten)
+{
+    using Words = std::vector<std::pair<std::string, std::string>>;
+    std::string cjk; // 3000 letters without a blank
+    for (int i = 0; i < 3000; ++i)
+        cjk += "\u540d";
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        int enc;
+        int64_t count;
+        Words words;
+    } cases[] = {
+        { "ANSI", "\u0141\u00f3d\u017a;\u540d\u524d \"M\u00fcller-\u0141\u0105cki\" \u0141\u00f3d\u017a, \u20ac 1",
+            encAnsi, 8,
+            { { "\u0141\u00f3d\u017a", "?\u00f3d?" }, { "\u540d\u524d", "??" },
+                { "M\u00fcller-\u0141\u0105cki", "M\u00fcller-??cki" } } },
+        { "US-ASCII", "M\u00fcller x", encAscii, 1, { { "M\u00fcller", "M?ller" } } },
+        { "UTF-8 keeps all", "\u0141\u00f3d\u017a \u540d", encUtf8NoBom, 0, {} },
+        { "UTF-16 keeps all", "\u0141\u00f3d\u017a \U0001F600", encUtf16LE, 0, {} },
+        { "a long run", "a " + cjk + " b", encAnsi, 3000, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LostLetters lost;
+        std::string out;
+        appendEncodedText(out, c.text, c.enc, &lost);
+        EXPECT_EQ(out, encodeText(c.text, c.enc));
+        EXPECT_EQ(lost.count, c.count);
+        EXPECT_FALSE(lost.moreWords);
+        if (c.text.find(cjk) != std::string::npos) {
+            // Pieces of the run: its start, its middle (each the same), its end.
+            EXPECT_LE(lost.words.size(), 3u);
+            for (const LostLetters::Word& w : lost.words) {
+                EXPECT_LE(w.text.size(), 2 * LostLetters::kWordBytes + 3);
+                EXPECT_EQ(w.written, std::string(utf8Length(w.text), '?'));
+            }
+            continue;
+        }
+        Words words;
+        for (const LostLetters::Word& w : lost.words)
+            words.emplace_back(w.text, w.written);
+        EXPECT_EQ(words, c.words);
+    }
+    // Past its limit the list says there were more.
+    LostLetters lost;
+    std::string out;
+    for (size_t i = 0; i <= LostLetters::kMaxWords; ++i)
+        appendEncodedText(out, "\u0141" + std::to_string(i) + " ", encAnsi, &lost);
+    EXPECT_EQ(lost.words.size(), LostLetters::kMaxWords);
+    EXPECT_TRUE(lost.moreWords);
 }
 
 TEST(Encode, Cp1252BothWays)

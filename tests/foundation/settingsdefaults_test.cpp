@@ -108,7 +108,7 @@ TEST_F(SettingsFile, FreshFileHoldsTheDefaults)
         { "EncLanguage", "1" },
         { "EncPGN", "1" },
         { "EncImpExp", "1" },
-        { "EncResRep", "1" },
+        { "EncResRep", "3" }, // UTF-8 without a mark, which TRF readers take
         { "EncPicture", "0" },
         { "EncClass", "0" },
         { "KeepUnicodeChars", "1" },

@@ -181,6 +181,12 @@ TEST_F(SettingsFile, ReadingRules)
                 EXPECT_TRUE(s.setMainPos);
                 EXPECT_EQ(s.mainTop, 7);
             } },
+        // Result files and TRF files are UTF-8 without a mark unless the
+        // file says otherwise: a stored 8-bit choice stays as it was.
+        { "the result-report encoding stays as stored", "<EncResRep>1</EncResRep>",
+            [](Settings& s) { EXPECT_EQ(s.encResRep, encAnsi); } },
+        { "a file without the result-report encoding has the default", "<FontSize>9</FontSize>",
+            [](Settings& s) { EXPECT_EQ(s.encResRep, encUtf8NoBom); } },
         { "skipped elements are not taken", "<LogFile>/elsewhere/x.log</LogFile><OSName>x</OSName>",
             [](Settings& s) {
                 EXPECT_EQ(s.logfile, s.datadir + "/Ovrando.log");

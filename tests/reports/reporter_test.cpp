@@ -3,6 +3,8 @@
 // what it hands over.
 
 #include "foundation/dialogform.h"
+#include "foundation/encodings.h"
+#include "foundation/settings.h"
 #include "reports/consolereportfrontend.h"
 #include "reports/reporter.h"
 #include "reports/screenreportform.h"
@@ -356,6 +358,29 @@ TEST_F(ReporterTest, FixedFormatContentsUseTheirOwnSaveDialog)
     r.getFixedReportDest(RC_COMPETITION_FILE, 0, "Club.ovd");
     EXPECT_EQ(ui.saveDialogs.back().fileName, "");
     EXPECT_EQ(ui.saveDialogs.back().filter, "");
+}
+
+// The PGN export in the 8-bit PGN encoding says which names lost letters,
+// as written, and the setting that keeps them; in UTF-8 it keeps them all.
+TEST_F(ReporterTest, PgnExportSaysWhichLettersItsEncodingCannotHold)
+{
+    g.players[0]->famName = "\u0141\u00f3d\u017a";
+    for (int enc : { int(encAnsi), int(encUtf8NoBom) }) {
+        SCOPED_TRACE(enc);
+        theSettings->encPGN = enc;
+        DialogForm->lastMessage.clear();
+        ui.saveAs = path("round.pgn");
+        ASSERT_TRUE(Reporter::Report(comp, ui, RD_FILE, RC_PGN, { 4 }));
+        const std::string& warning = DialogForm->lastMessage;
+        if (enc == encUtf8NoBom) {
+            EXPECT_EQ(warning, "");
+            EXPECT_NE(readFile(path("round.pgn")).find("\u0141\u00f3d\u017a"), std::string::npos);
+            continue;
+        }
+        for (const char* part :
+            { "round.pgn: the encoding ANSI", "\"\u0141\u00f3d\u017a\"", "\"?\u00f3d?\"", "\"PGN:\"" })
+            EXPECT_NE(warning.find(part), std::string::npos) << part << " in " << warning;
+    }
 }
 
 TEST_F(ReporterTest, CompetitionFileCopyLeavesTheCompetitionAsItIs)

@@ -301,7 +301,7 @@ TEST_F(TextDocumentTest, PageHeadDeclaresLanguageEncodingAndStyleSheet)
     EXPECT_NE(
         text.find("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"nl\" lang=\"nl\">\r\n"), std::string::npos);
     EXPECT_NE(text.find("<title>Ronde_1_-_2.htm</title>\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("charset=ANSI\"/>"), std::string::npos);
+    EXPECT_NE(text.find("charset=windows-1252\"/>"), std::string::npos) << text; // a name readers know
     EXPECT_EQ(text.find("<link"), std::string::npos); // no style sheet set
 }
 

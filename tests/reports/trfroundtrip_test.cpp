@@ -307,6 +307,94 @@ TEST_F(TrfRoundTripTest, ANameTheEncodingCannotHoldIsNamedInTheWarningsAndUtf8Ke
     EXPECT_EQ(output.find("Checker pairings"), std::string::npos) << output << readAll(fn);
 }
 
+// The texts of the file's head (the event's place, an arbiter, a team) that
+// the 8-bit encoding cannot hold are named as written too, with the setting
+// that keeps them; a player's name is named once, by its player's warning.
+TEST_F(TrfRoundTripTest, TextsOutsideTheNamesThatTheEncodingCannotHoldAreNamedToo)
+{
+    ASSERT_TRUE(comp.readCompTRF(goldenFile("competition/trf/dutch8_noxxr.trf").string(), {}));
+    comp.selection.groupItem = 0;
+    CompGroup& g = *comp.groups.front();
+    g.players[2]->famName = "M\u00fcller-\u0141\u0105cki";
+    comp.city = "\u0141\u00f3d\u017a";
+    comp.chiefArbiter = "\u540d\u524d Arbiter";
+    settings.encResRep = encAnsi;
+    const std::string fn = path("head.trf");
+    for (int type : { int(rtFide), int(rtCompetitionTrf) }) {
+        SCOPED_TRACE(type);
+        InfoForm->lines.clear();
+        EXPECT_FALSE(GroupReport::createRatingReport(
+            comp, &g, fn, type, rrSelectedGroup, 0, g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0));
+        std::string head; // the warning that is no player's
+        for (const std::string& l : InfoForm->lines)
+            if (l.find("\u0141\u00f3d\u017a") != std::string::npos)
+                head = l;
+        for (const char* part :
+            { "\"\u0141\u00f3d\u017a\"", "\"?\u00f3d?\"", "\"\u540d\u524d\"", "\"??\"", "\"Result report/TRF:\"" })
+            EXPECT_NE(head.find(part), std::string::npos) << part << " in " << head;
+        EXPECT_EQ(head.find("\u0141\u0105cki"), std::string::npos) << head;
+    }
+}
+
+// With the default setting a TRF of names outside ASCII and outside the
+// 8-bit code page (in and beyond the Basic Multilingual Plane), the
+// competition's export as the FIDE rating report, is read by the reference
+// engine, which stopped on the 8-bit bytes, and paired as the same
+// tournament with plain names: every round checked, and the export's next
+// round paired.
+TEST_F(TrfRoundTripTest, TheDefaultSettingWritesATrfTheEngineReadsAndPairsAsWithPlainNames)
+{
+    settings.encResRep = Settings().encResRep;
+    ASSERT_TRUE(comp.readCompTRF(goldenFile("competition/trf/dutch8_noxxr.trf").string(), {}));
+    comp.selection.groupItem = 0;
+    CompGroup& g = *comp.groups.front();
+    g.tgtrounds = g.nrrounds() + 1;
+    const struct
+    {
+        int type;
+        const char* file;
+        std::vector<const char*> modes; // of the engine: -c checks every round, -p pairs the next
+    } cases[] = { { rtCompetitionTrf, "export.trf", { "-c", "-p" } }, { rtFide, "fide.trf", { "-c" } } };
+    const auto write = [&](const std::string& folder) {
+        std::filesystem::create_directories(path(folder));
+        for (const auto& c : cases)
+            GroupReport::createRatingReport(comp, &g, path(folder + "/" + c.file), c.type, rrSelectedGroup, 0,
+                g.nrrounds() - 1, comp.startDate, comp.endDate, -1, '/', 0, 0);
+    };
+    write("plain");
+    const std::vector<std::string> names
+        = { "\u0141\u00f3d\u017a", "\u540d\u524d", "M\u00fcller \U0001F600", "\u03a9mega", "\u00c7a\u011fr\u0131" };
+    for (size_t i = 0; i < names.size(); ++i)
+        g.players[i]->famName = names[i];
+    InfoForm->lines.clear();
+    write("letters");
+    for (const std::string& l : InfoForm->lines)
+        EXPECT_EQ(l.find("cannot hold"), std::string::npos) << l;
+
+    const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string plain = path(std::string("plain/") + c.file);
+        const std::string letters = path(std::string("letters/") + c.file);
+        const std::string bytes = readAll(letters);
+        for (const std::string& name : names)
+            EXPECT_NE(bytes.find(name), std::string::npos) << name;
+        if (!engine || !std::filesystem::exists(engine))
+            continue;
+        for (const char* mode : c.modes) {
+            SCOPED_TRACE(mode);
+            const auto [plainStatus, plainOut] = run("'" + std::string(engine) + "' --dutch '" + plain + "' " + mode);
+            const auto [status, out] = run("'" + std::string(engine) + "' --dutch '" + letters + "' " + mode);
+            EXPECT_EQ(plainStatus, 0) << plainOut;
+            EXPECT_EQ(status, 0) << out;
+            EXPECT_EQ(out, plainOut);
+            EXPECT_FALSE(out.empty());
+        }
+    }
+    if (!engine || !std::filesystem::exists(engine))
+        GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the reference engine: the files were not checked by it";
+}
+
 // A file written in the 8-bit default reads back as written, also when its
 // bytes happen to be valid UTF-8: "Ü¯" is DC AF in Windows-1252, which UTF-8
 // reads as one Syriac letter, and the next export wrote "?".

@@ -1,6 +1,9 @@
 #include "competition/competition.h"
+#include "foundation/encodings.h"
+#include "foundation/settings.h"
 #include "records/individual.h"
 #include "records/options_event.h"
+#include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
 #include "reports/trfxreport.h"
@@ -164,6 +167,29 @@ TEST_F(ScriptFilesTest, TrfSavedAndImportedAgain)
     // A second import replaces the first, and says what it read.
     EXPECT_NE(line("load 'x.trf'").find("10 players, 3 rounds"), std::string::npos);
     EXPECT_EQ(comp().groups.front()->nrplayers(), 10);
+}
+
+// A TRF saved in the 8-bit result-report encoding says, in the script's
+// output, which names and which texts of its head it could not keep and
+// which setting keeps them; in UTF-8 it has nothing to say.
+TEST_F(ScriptFilesTest, ATrfSaveSaysWhichLettersItsEncodingCannotHold)
+{
+    comp().selection.groupItem = 0;
+    Player& first = *comp().groups.front()->players[0];
+    first.firstName = "Jan";
+    first.prefix.clear();
+    first.famName = "\u540d\u524d";
+    comp().city = "\u0141\u00f3d\u017a";
+    settings.encResRep = encAnsi;
+    const std::string out = line("save 'x.trf'");
+    for (const char* part :
+        { "Player Jan \u540d\u524d: the encoding ANSI cannot hold the name, which is written \"Jan ??\"",
+            "\"\u0141\u00f3d\u017a\"", "\"?\u00f3d?\"", "\"Result report/TRF:\"" })
+        EXPECT_NE(out.find(part), std::string::npos) << part << " in " << out;
+    EXPECT_TRUE(fs::exists(path("x.trf")));
+
+    settings.encResRep = encUtf8NoBom;
+    EXPECT_EQ(line("save 'x.trf'"), "");
 }
 
 TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)

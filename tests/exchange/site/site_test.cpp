@@ -3,6 +3,8 @@
 // parser, every game file through pgn-extract with the games it should hold,
 // and representative pages against golden files.
 
+#include "foundation/dialogform.h"
+#include "foundation/encodings.h"
 #include "records/player.h"
 #include "tests/exchange/site/sitefixture.h"
 #include "tests/golden.h"
@@ -206,6 +208,95 @@ TEST_F(SiteTest, MarkupCharactersInNamesReadAsTyped)
         for (const char* entity : { "&amp;", "&lt;", "&gt;" })
             EXPECT_EQ(all.find(entity), std::string::npos) << page << " shows " << entity;
     }
+}
+
+namespace {
+
+    // The text of a script's double-quoted string as the script reads it:
+    // its escapes undone, \u escapes (surrogate pairs too) as UTF-8.
+    std::string scriptText(const std::string& s)
+    {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] != '\\' || i + 1 == s.size()) {
+                out += s[i];
+                continue;
+            }
+            const char c = s[++i];
+            if (c == 'r' || c == 'n') {
+                out += c == 'r' ? '\r' : '\n';
+            } else if (c == 'u' && i + 4 < s.size()) {
+                char32_t u = char32_t(std::stoul(s.substr(i + 1, 4), nullptr, 16));
+                i += 4;
+                if (u >= 0xD800 && u <= 0xDBFF && s.compare(i + 1, 2, "\\u") == 0) {
+                    u = 0x10000 + ((u - 0xD800) << 10)
+                        + (char32_t(std::stoul(s.substr(i + 3, 4), nullptr, 16)) - 0xDC00);
+                    i += 6;
+                }
+                appendUtf8(out, u);
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    // The value of "this.key = "...";" in a viewer page, as the script reads it.
+    std::string viewerMember(const std::string& page, const std::string& key)
+    {
+        const std::string start = "this." + key + " = \"";
+        const size_t at = page.find(start);
+        if (at == std::string::npos)
+            return "<none>";
+        const size_t from = at + start.size();
+        return scriptText(page.substr(from, page.find("\";\r\n", from) - from));
+    }
+
+} // namespace
+
+// A site in the 8-bit encoding declares it by the name the readers know
+// ("ANSI" is none: xmllint stopped at every page), the viewer's script keeps
+// the names whole whatever the page's encoding holds, and the game files,
+// in the 8-bit PGN encoding, say which names they could not keep and which
+// setting keeps them.
+TEST_F(SiteTest, AnEightBitSiteIsReadWholeAndItsGameFilesSayWhatTheyLost)
+{
+    build(SiteKind::Swiss);
+    settings.encWebsite = encAnsi;
+    settings.encPGN = encAnsi;
+    const Game& game = *comp.groups[0]->round(0)->games[0];
+    ASSERT_FALSE(game.movelist.Lines.empty());
+    Player& white = *comp.groups[0]->players[size_t(game.whitenr)];
+    white.firstName = "\u540d\u524d"; // two CJK letters
+    white.famName = "\u0141\xc3\xb3"
+                    "d\u017a";
+    Player& black = *comp.groups[0]->players[size_t(game.blacknr)];
+    black.firstName = "M\u00fcller";
+    black.famName = "\u03a9mega \U0001F600";
+    DialogForm->lastMessage.clear();
+    ASSERT_TRUE(generate());
+
+    const std::vector<std::string> pages = siteFiles(".html");
+    std::string cmd = "/usr/bin/xmllint --html --noout";
+    for (const std::string& p : pages)
+        cmd += " " + quoted(sitePath(p));
+    EXPECT_EQ(commandOutput(cmd + " 2>&1"), "");
+    for (const std::string& p : pages)
+        EXPECT_NE(readBytes(sitePath(p)).find("charset=windows-1252\""), std::string::npos) << p;
+
+    const std::string viewer = readBytes(sitePath(gen->GameURL(*comp.groups[0], 0, 0)));
+    EXPECT_EQ(viewerMember(viewer, "white"), game.whiteName("?")) << viewer;
+    EXPECT_EQ(viewerMember(viewer, "black"), game.blackName("?")) << viewer;
+
+    const std::string& warning = DialogForm->lastMessage;
+    for (const char* part : { "\"\u540d\u524d\"", "\"??\"",
+             "\"\u0141\xc3\xb3"
+             "d\u017a\"",
+             "\"?\xc3\xb3"
+             "d?\"",
+             "\"PGN:\"" })
+        EXPECT_NE(warning.find(part), std::string::npos) << part << " in " << warning;
+    EXPECT_EQ(warning.find("M\u00fcller"), std::string::npos) << "the 8-bit encoding holds it: " << warning;
 }
 
 // Representative pages of each kind of competition, byte for byte: a Swiss

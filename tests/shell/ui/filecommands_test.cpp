@@ -9,6 +9,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
@@ -388,8 +389,9 @@ TEST_F(FileCommandsTest, ATrfFileOpensAsAnImportOrAsACompetitionOfItsOwn)
         const std::string ovd = folder.path("club.ovd");
         ASSERT_TRUE(commands().SaveComp2(ovd, SaveMode::Normal, true, false));
 
-        // The TRF export: written, and the competition keeps its name. Its
-        // warnings name the players the 8-bit default cannot hold.
+        // The TRF export: written, and the competition keeps its name. In
+        // the 8-bit encoding its warnings name the players it cannot hold.
+        program->settings().encResRep = encAnsi;
         const std::string trf = folder.path("club.trf");
         dialogs.answers.push_back({ true, trf, 5 });
         const int displays = InfoForm->displays;
