@@ -122,7 +122,14 @@ PGNImporter::~PGNImporter() = default;
 
 void PGNImporter::nextChar()
 {
+    lineStart = scanch == '\n' || scanch == '\r';
     scanch = F ? F->read() : 0;
+}
+
+void PGNImporter::skipLine()
+{
+    while (scanch != 0 && scanch != '\n' && scanch != '\r')
+        nextChar();
 }
 
 void PGNImporter::scanBalanced(char32_t open, char32_t close)
@@ -141,12 +148,49 @@ void PGNImporter::scanBalanced(char32_t open, char32_t close)
     }
 }
 
+void PGNImporter::scanString()
+{
+    nextChar();
+    while (scanch != 0 && scanch != '"') {
+        if (scanch == '\\') {
+            nextChar();
+            // Only a quote and a backslash are escaped; any other backslash
+            // is a letter of the value.
+            if (scanch != '"' && scanch != '\\')
+                scanval += '\\';
+            if (scanch == 0)
+                break;
+        }
+        appendUtf8(scanval, scanch);
+        nextChar();
+    }
+    if (scanch == '"')
+        nextChar();
+}
+
+void PGNImporter::scanLineComment()
+{
+    nextChar();
+    while (scanch != 0 && scanch != '\n' && scanch != '\r') {
+        // Stored in braces, which it must not close or open.
+        if (scanch != '{' && scanch != '}')
+            appendUtf8(scanval, scanch);
+        nextChar();
+    }
+    scanval = trimmed(scanval);
+}
+
 int PGNImporter::scan()
 {
     scansym = symNone;
     scanval.clear();
-    while (scanch != 0 && isFileBlank(scanch))
-        nextChar();
+    for (;;) {
+        while (scanch != 0 && isFileBlank(scanch))
+            nextChar();
+        if (scanch != '%' || !lineStart)
+            break;
+        skipLine(); // an escape line, another program's business
+    }
     if (scanch == 0) {
         scansym = symEnd;
     } else if (startsWord(scanch)) {
@@ -156,19 +200,16 @@ int PGNImporter::scan()
         }
         scansym = symWord;
     } else if (scanch == '"') {
-        nextChar();
-        while (scanch != 0 && scanch != '"') {
-            appendUtf8(scanval, scanch);
-            nextChar();
-        }
-        if (scanch == '"')
-            nextChar();
+        scanString();
         scansym = symString;
     } else if (scanch == '(') {
         scanBalanced('(', ')');
         scansym = symVariation;
     } else if (scanch == '{') {
         scanBalanced('{', '}');
+        scansym = symComment;
+    } else if (scanch == ';') {
+        scanLineComment();
         scansym = symComment;
     } else {
         scansym = scanch == '[' ? symOpenBracket : scanch == ']' ? symCloseBracket : symOther;
@@ -210,7 +251,7 @@ void PGNImporter::moveText(const std::string& text)
 void PGNImporter::parse()
 {
     F = std::make_unique<FileReader>(filename, pgnEncoding(filename), false);
-    scanch = ' ';
+    scanch = '\n'; // the file's first character begins a line
     scansym = symNone;
     tagsection = false;
     g = nullptr;

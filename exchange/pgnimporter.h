@@ -20,7 +20,13 @@ class FileReader;
 //
 // Move text is stored word by word, the results "1-0", "0-1", "1/2-1/2"
 // and "*" left out, comments and variations in their brackets; a line takes
-// words while it stays within 61 characters, a longer word stands alone.
+// words while it stays within 61 characters, a longer word stands alone. A
+// comment from ";" to the end of its line is stored in braces, any braces
+// in it left out.
+//
+// A tag value reads "\"" as a quote and "\\" as a backslash, as the PGN
+// writer escapes them (any other backslash is kept). A line that begins
+// with "%" is another program's escape line and is passed over.
 //
 // Malformed input never stops an import: stray characters are skipped and
 // the end of the file ends an open string, comment or variation.
@@ -64,11 +70,11 @@ public:
     {
         symEnd = 1,
         symNone = 2, // scanning
-        symString = 3, // scanval: the text between the quotes
+        symString = 3, // scanval: the text between the quotes, escapes read
         symOpenBracket = 4, // "["
         symCloseBracket = 5, // "]"
         symVariation = 6, // scanval: the text inside balanced ( )
-        symComment = 7, // scanval: the text inside balanced { }
+        symComment = 7, // scanval: the text inside balanced { }, or after ";" to the line end
         symOther = 8, // any other single character
         symWord = 9, // scanval: the word
     };
@@ -116,11 +122,15 @@ public:
 
 private:
     void nextChar();
+    void skipLine(); // up to the line break
+    void scanString();
     void scanBalanced(char32_t open, char32_t close);
+    void scanLineComment();
     void moveText(const std::string& text);
     void beginGame(); // a game begins: the one before is counted
     void endGame();
 
+    bool lineStart = true; // scanch is the first character of its line
     bool inGame = false;
     bool gameMatched = false; // the game named a record
 

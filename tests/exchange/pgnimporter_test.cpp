@@ -91,8 +91,19 @@ TEST_F(PgnImportTest, MoveTextIsStoredWordByWord)
         { "an identifier in the moves appends to what the record holds",
             tag + "1. e4 *\n\n[Event \"other\"]\n\n1. d4 {[%OvrandoID \"Group 1 Round 2 Game 3\"]} d5 *",
             { "1. e4 d5" } },
-        { "stray characters and an unclosed comment end the file quietly", tag + "1. e4 ; % ) e5 {open",
+        { "stray characters and an unclosed comment end the file quietly", tag + "1. e4 % ) e5 {open",
             { "1. e4 e5 {open}" } },
+        { "a quote or backslash escaped in a tag value stays in its value",
+            "[Event \"The \\\"Big\\\" Open\"]\n[White \"Tom \\\"Tiger\"]\n[Site \"C:\\\\\"]\n"
+            "[Annotator \"Group 1 Round 2 Game 3\"]\n\n1. e4 *\n\n[Event \"other\"]\n\n1. c4 *",
+            { "1. e4" } },
+        { "a quote in a comment opens no string", tag + "1. e4 {Tom \"Tiger} e5 *\n\n[Event \"other\"]\n\n1. c4 *",
+            { "1. e4 {Tom \"Tiger} e5" } },
+        { "a comment to the end of the line is kept in braces, a quote in it opens no string",
+            tag + "1. e4 ; Tom's \"idea {x}\n e5 *\n\n[Event \"other\"]\n\n1. c4 *", { "1. e4 {Tom's \"idea x} e5" } },
+        { "a line beginning with a percent sign is passed over",
+            "% before\n" + tag + "1. e4\n%[Annotator \"Group 1 Round 1 Game 1\"] e4\n% a \"quote\r\n%\ne5 *\n% after",
+            { "1. e4 e5" } },
     };
     for (const PgnMoveCase& c : cases) {
         Duel& target = game(1, 2);
@@ -218,6 +229,67 @@ TEST_F(PgnImportTest, AFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(PGNImporter::Import(comp, folder.path("missing.pgn"), "Annotator"), ENOENT);
     EXPECT_EQ(PGNImporter::Import(comp, folder.path(""), "Annotator"), EISDIR);
     EXPECT_EQ(game(1, 2).movelist.Lines, Lines { "1. e4 e5" });
+}
+
+// Names with quotes and backslashes, which a tag holds only escaped, and
+// escape lines (a "%" in the first column, some with a quote) between the
+// tags and the moves, inside the moves and between games: the program's own
+// PGN reads back into every game, each game of the file counted once, and
+// the PGN written of the imported games is one pgn-extract reads.
+TEST_F(PgnImportTest, HostileNamesAndEscapeLinesReadBack)
+{
+    buildSwiss();
+    std::vector<Duel*> duels;
+    for (const auto& r : comp.groups[0]->rounds)
+        for (const auto& gm : r->games)
+            duels.push_back(gm.get());
+    const std::vector<std::string> names = { "Tom \"Tiger", "The \"Big\" Open", "C:\\games\\", "\\\"", "\"\\\\\"" };
+    std::vector<Player*> players;
+    for (const auto& p : comp.groups[0]->players)
+        players.push_back(p.get());
+    for (const std::string& name : names)
+        for (const bool tag : { true, false }) {
+            const std::string what = name + (tag ? " in a tag" : " in a comment");
+            comp.name = name;
+            for (size_t i = 0; i < players.size(); ++i)
+                (i % 2 == 0 ? players[i]->famName : players[i]->firstName) = name;
+            comp.tagIdentifier = tag;
+            for (size_t i = 0; i < duels.size(); ++i) {
+                duels[i]->movelist.clear();
+                PGNImporter::addMoveText(*duels[i], "1. d4 {game " + std::to_string(i) + ", a \"quote} d5 2. c4");
+            }
+            const std::string escapeLine = "%" + name + " 1. e4";
+            std::string pgn = escapeLine + "\n";
+            std::vector<Lines> before;
+            for (Duel* d : duels) {
+                d->reportPGNData(
+                    [&](const std::string& line) {
+                        pgn += line + "\n";
+                        if (line.empty() || line.rfind("1.", 0) == 0)
+                            pgn += escapeLine + "\n";
+                    },
+                    true);
+                before.push_back(d->movelist.Lines);
+                d->movelist.clear();
+                if (d == duels[0]) // a game of another competition
+                    pgn += Duel::pgnTag("Event", name) + "\n" + Duel::pgnTag("Annotator", "Group 9 Round 1 Game 1")
+                        + "\n\n1. e4 *\n\n";
+            }
+            const std::string fn = folder.path("games.pgn");
+            writeBytes(fn, pgn);
+            EXPECT_EQ(pgnExtractComplaints(fn), "") << what;
+            PGNImportCounts counts;
+            ASSERT_EQ(PGNImporter::Import(comp, fn, "Annotator", &counts), 0) << what;
+            EXPECT_EQ(counts.matched, int(duels.size())) << what;
+            EXPECT_EQ(counts.unmatched(), 1) << what;
+            std::string back;
+            for (size_t i = 0; i < duels.size(); ++i) {
+                EXPECT_EQ(duels[i]->movelist.Lines, before[i]) << what << ", game " << i;
+                duels[i]->reportPGNData([&back](const std::string& line) { back += line + "\n"; }, true);
+            }
+            writeBytes(folder.path("back.pgn"), back);
+            EXPECT_EQ(pgnExtractComplaints(folder.path("back.pgn")), "") << what;
+        }
 }
 
 // The program's PGN of a competition with moves, read into the same games
