@@ -251,9 +251,9 @@ bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const
     }
     const int enc = textFileEncoding(lang, s);
     // A line the encoding cannot read, or one that leaves its text open, is
-    // left out: the reader takes the other lines under a name of its own (a
-    // line feed ends no file's name), as one registered by our caller is not
-    // ours to change.
+    // left out: the reader takes the other lines under a name of its own,
+    // the file's name and a line feed (which no file's name holds), as a
+    // name registered by our caller is not ours to change.
     std::string source = lang;
     if (std::optional<std::string> readable = withoutUnreadableLines(bytes, enc, shortName)) {
         source = lang + "\n(readable lines)";
