@@ -13,7 +13,11 @@
 // failed_rounds. LARGEGROUP_TRACE set prints every round to stderr, each
 // with its times and peak; LARGEGROUP_MATCHINGS set pairs every round by
 // engine 17's matchings alone (the path a round takes whose search runs
-// out), at every size.
+// out), at every size; LARGEGROUP_SEED=N plays the event of seed N instead
+// of seed 1 (its players, absences and results), to see how far another
+// event's rounds stray from the first's:
+//   LARGEGROUP_SEED=3 LARGEGROUP_TRACE=1 build/rel/bench/ovrando_bench
+//   --benchmark_filter=Dutch17LargeGroup/5000/9/1
 #include "bench/benchapp.h"
 #include "competition/competition.h"
 #include "competition/compgroup.h"
@@ -79,16 +83,18 @@ void BM_Dutch17LargeGroup(benchmark::State& state)
     const bool trace = std::getenv("LARGEGROUP_TRACE") != nullptr;
     const bool matchingOnly = Dutch17::matchingOnly;
     Dutch17::matchingOnly = std::getenv("LARGEGROUP_MATCHINGS") != nullptr;
+    const char* seedVar = std::getenv("LARGEGROUP_SEED");
+    const unsigned seed = seedVar ? unsigned(std::strtoul(seedVar, nullptr, 10)) : 1;
     for (auto _ : state) {
         Competition comp;
         comp.swissRtgAlg = DUTCH_OVRANDO17;
         CompGroup& g = *comp.groups.front();
-        std::mt19937 rng(1);
+        std::mt19937 rng(seed);
         generate::players(g, players, rng);
         g.initRanksAfterOpen();
         g.sortPairingNr();
         g.tgtrounds = rounds;
-        theRandom().seed(1);
+        theRandom().seed(seed);
         int failed = 0;
         for (int rd = 0; rd < rounds; ++rd) {
             Plround& r = generate::addRound(g);

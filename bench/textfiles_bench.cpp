@@ -1,5 +1,6 @@
 // The interface texts at start-up: a complete language file (a text for every
-// number that has a target, and a pair for each of the 9412 numbers on top, as
+// number that has a target, written as a translator's file has it with its
+// line breaks escaped, and a pair for each of the 9412 numbers on top, as
 // a file of an older version may carry), a hints file of 4000 entries and the
 // country names, applied with the log open as a run has it (its TEXT lines
 // for the numbers without a target included). Wanted: well under 50 ms.
@@ -7,6 +8,7 @@
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/settings.h"
+#include "texts/englishlanguage.h"
 #include "texts/hintdispatch.h"
 #include "texts/textdispatch.h"
 #include "texts/textloading.h"
@@ -25,7 +27,7 @@ void writeLanguageFile(const std::string& fn)
     std::ofstream f(fn, std::ios::binary);
     f << "\xEF\xBB\xBF; Language file\r\n";
     for (const TextTargetRow& row : textTargetRows())
-        f << "<" << row.number << "> <" << row.englishDefault << " (nl)>\r\n";
+        f << "<" << row.number << "> <" << escapedTextToken(row.englishDefault) << " (nl)>\r\n";
     for (int n = 1; n <= kLastTextNumber; ++n)
         f << "<" << n << "> <Tekst \\h nummer " << n << ">\r\n";
     f << "<0> <>\r\n";

@@ -1,6 +1,6 @@
 # The fuzz targets (see CMakeLists.txt beside this file).
 ovrando_fuzz_target(xml SOURCES xml.cpp)
-ovrando_fuzz_target(textfile SOURCES textfile.cpp)
+ovrando_fuzz_target(textfile SOURCES textfile.cpp ${PROJECT_SOURCE_DIR}/texts/textfiles.cpp)
 ovrando_fuzz_target(bzip2 SOURCES bzip2.cpp)
 ovrando_fuzz_target(settings SOURCES settings.cpp)
 ovrando_fuzz_target(competition SOURCES competition.cpp competitioncopy.cpp LIBS competition)

@@ -2,16 +2,25 @@
 // first byte chooses: the characters read agree with the encoding layer's
 // own decoding, written again in that encoding they read back the same,
 // lines and token-file fields keep within the token limit, and every reader
-// comes to the end of the file.
+// comes to the end of the file. The numbered-text file reader ends a text at
+// the end of its line: a line left open before the file changes none of the
+// pairs the file gives alone.
 
 #include "foundation/encodings.h"
 #include "foundation/filereader.h"
 #include "foundation/filewriter.h"
 #include "foundation/memoryfiles.h"
+#include "foundation/settings.h"
 #include "foundation/textreader.h"
 #include "fuzz/fuzzsupport.h"
+#include "texts/textfiles.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +35,54 @@ std::u32string readAll(const std::string& name, int enc, const FileOptions& opti
     while (!r.endOfStream())
         chars += r.read();
     return chars;
+}
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// processWordFile reads the bytes registered under the name of a file that
+// exists: an empty file made once, removed at the end.
+const std::string& wordFile()
+{
+    static const std::string name = [] {
+        static char path[] = "/tmp/ovrando-fuzz-words-XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd >= 0) {
+            close(fd);
+            std::atexit([] { std::remove(path); });
+        }
+        return std::string(path);
+    }();
+    return name;
+}
+
+// The pairs the numbered-text file reader hands on for bytes read in enc.
+Pairs wordPairs(const std::string& bytes, int enc)
+{
+    memoryfiles::put(wordFile(), bytes);
+    Settings& s = *theSettings;
+    s.detectEncoding = false;
+    s.encLanguage = enc;
+    Pairs pairs;
+    processWordFile(
+        wordFile(), [&pairs](const std::string& key, const std::string& value) { pairs.emplace_back(key, value); }, s);
+    memoryfiles::remove(wordFile());
+    return pairs;
+}
+
+// text (ASCII) in the code units of enc.
+std::string inEncoding(const std::string& text, int enc)
+{
+    if (enc != encUtf16LE && enc != encUtf16BE)
+        return text;
+    std::string out;
+    for (const char c : text) {
+        if (enc == encUtf16BE)
+            out += '\0';
+        out += c;
+        if (enc == encUtf16LE)
+            out += '\0';
+    }
+    return out;
 }
 
 } // namespace
@@ -97,5 +154,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     memoryfiles::remove(kInput);
+
+    // A line whose text has no '>' before the line's end, put before the
+    // file's first line (after its byte-order mark), is left out: the file
+    // reads as it does alone.
+    {
+        const std::string mark = byteOrderMark(enc == encUtf8NoBom ? encUtf8 : enc);
+        const std::size_t first = !mark.empty() && bytes.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
+        std::string withOpenLine = bytes;
+        withOpenLine.insert(first, inEncoding("<1> <open\n", enc));
+        fuzz::check(wordPairs(withOpenLine, enc) == wordPairs(bytes, enc),
+            "a line left open changes the pairs of the lines after it");
+    }
     return 0;
 }

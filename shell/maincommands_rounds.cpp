@@ -235,21 +235,32 @@ void MainCommands::addRobinRounds()
         return;
     const int n = g->nrplayers();
     const int cycle = n % 2 == 0 ? n - 1 : n;
-    const int firstNew = g->nrrounds();
+    // A round plays the schedule's round of its own index, so rounds added
+    // beforehand and left without games are paired first: skipping them
+    // would leave their part of the schedule unplayed.
+    int first = g->nrrounds();
+    while (first > 0 && !g->round(first - 1)->hasGames())
+        --first;
+    int rd = first;
     do {
-        if (c.fideMode && g->nrrounds() >= g->tgtrounds)
-            break;
-        const int rd = g->addround(false);
+        const bool adding = rd == g->nrrounds();
+        if (adding) {
+            if (c.fideMode && g->nrrounds() >= g->tgtrounds)
+                break;
+            g->addround(false);
+        }
         // A round left unpaired would sit empty between the cycle's rounds,
         // and the rounds after it would be paired as if it had been played.
         if (!generateGames(*g, rd, requestedPairing(), hooks.progress)) {
-            g->remround(rd);
+            if (adding)
+                g->remround(rd);
             break;
         }
-    } while (g->nrrounds() % cycle != 0);
-    // The first new round is selected, so that its games are at hand; when
-    // none could be added the selection stays.
-    showRounds(*this, *g, g->nrrounds() > firstNew ? firstNew : c.selectedRoundIndex());
+        ++rd;
+    } while (rd < g->nrrounds() || rd % cycle != 0);
+    // The first paired round is selected, so that its games are at hand;
+    // when none could be paired the selection stays.
+    showRounds(*this, *g, rd > first ? first : c.selectedRoundIndex());
     c.changed = true;
 }
 

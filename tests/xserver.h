@@ -84,6 +84,58 @@ public:
     std::string name; // ":N"; empty when it did not start
 };
 
+// A window manager (openbox) on an X server, for the tests that need the
+// frames, title bars and activation a user's desktop gives; stopped when the
+// object goes. `home` is a folder of the test's for its settings. `started`
+// is false when it did not come up within ten seconds (`output` says why).
+class WindowManager
+{
+public:
+    static constexpr const char* program = "/usr/bin/openbox";
+
+    static bool installed()
+    {
+        return access(program, X_OK) == 0;
+    }
+
+    WindowManager(const XServer& server, const std::string& home)
+    {
+        // It tells it is up by the command it starts.
+        const QString flag = QString::fromStdString(home + "/wm-started");
+        QFile::remove(flag);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(server.name));
+        env.insert("HOME", QString::fromStdString(home));
+        // A test may have emptied PATH; the command is looked up there.
+        env.insert("PATH", "/usr/bin:/bin");
+        manager.setProcessEnvironment(env);
+        manager.setProcessChannelMode(QProcess::MergedChannels);
+        manager.start(program, { "--sm-disable", "--startup", "touch " + flag });
+        // The events go on meanwhile: the server's output is read, or the
+        // server would wait to write it and the manager for the server.
+        for (int waited = 0; waited < 10000 && !started; waited += 20) {
+            started = QFile::exists(flag);
+            if (!started) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                usleep(20 * 1000);
+            }
+        }
+        if (!started)
+            output = manager.readAll().toStdString();
+    }
+    ~WindowManager()
+    {
+        manager.terminate();
+        manager.waitForFinished(5000);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    QProcess manager;
+    bool started = false;
+    std::string output;
+};
+
 #ifdef OVRANDO_TEST_ARTIFACTS
 // The outer half of a screenshot test: test `test` (its full name) of this
 // program run again under a new Xvfb with `variable` naming the artifact's

@@ -49,41 +49,127 @@ bool decodesWhole(const std::string& bytes, int enc)
     return true;
 }
 
-// The bytes of a UTF-8 file whose lines are not all valid UTF-8, without
-// those lines, each logged (TEXT) with the number it begins with; nullopt
-// when every line is valid (or the file is in another encoding, where every
-// byte reads as a character).
-std::optional<std::string> withoutUndecodableLines(const std::string& bytes, int enc, const std::string& shortName)
+// A file's bytes as code units: one byte each, two in UTF-16. The
+// characters the line check looks for ('<', '>', the backslash, the line
+// feed and the carriage return) are one unit in every encoding, and no unit
+// of another character equals one of them.
+struct Units
 {
-    if ((enc != encUtf8 && enc != encUtf8NoBom) || decodesWhole(bytes, enc))
-        return std::nullopt;
-    std::string kept;
-    bool dropped = false;
-    int lineNumber = 0;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = bytes.find('\n', at);
-        end = end == std::string::npos ? bytes.size() : end + 1;
-        const std::string line = bytes.substr(at, end - at);
-        at = end;
-        ++lineNumber;
-        std::string decoded;
-        if (decodeText(line, enc, decoded)) {
-            kept += line;
-            continue;
-        }
-        dropped = true;
-        // The number is the key the line begins with, as far as it reads.
-        std::string number = "?";
-        const std::size_t open = line.find('<');
-        const std::size_t close = open == std::string::npos ? open : line.find('>', open);
-        int value = 0;
-        if (close != std::string::npos
-            && wholeTextKey(std::string_view(line).substr(open + 1, close - open - 1), value))
-            number = std::to_string(value);
-        logText(formatText("Text %s on line %d of '%s' is not valid in the file's encoding and is left out", number,
-            lineNumber, shortName));
+    const std::string& bytes;
+    std::size_t width;
+    bool bigEndian;
+    std::size_t limit; // the end of the last whole unit
+
+    Units(const std::string& b, int enc)
+        : bytes(b)
+        , width(enc == encUtf16LE || enc == encUtf16BE ? 2 : 1)
+        , bigEndian(enc == encUtf16BE)
+        , limit(b.size() - b.size() % width)
+    {
     }
-    return dropped ? std::optional<std::string>(std::move(kept)) : std::nullopt;
+    char32_t at(std::size_t pos) const
+    {
+        const auto byte = [&](std::size_t i) { return char32_t(static_cast<unsigned char>(bytes[i])); };
+        if (width == 1)
+            return byte(pos);
+        return bigEndian ? byte(pos) << 8 | byte(pos + 1) : byte(pos + 1) << 8 | byte(pos);
+    }
+};
+
+// One line of the file: from its first byte to past its line feed, or to the
+// end of the file. A line feed escaped inside a text (a backslash before it)
+// does not end the line: the next line of the file belongs to it.
+struct Line
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    int lines = 0; // the lines of the file it spans
+    bool closed = true; // no text is open at its end
+};
+
+Line lineAt(const Units& u, std::size_t begin)
+{
+    Line line { begin, u.bytes.size(), 1, true };
+    bool inText = false;
+    for (std::size_t pos = begin; pos < u.limit; pos += u.width) {
+        const char32_t c = u.at(pos);
+        if (inText && c == '\\') {
+            // The escaped character, and the line feed of an escaped
+            // carriage return and line feed.
+            pos += u.width;
+            if (pos < u.limit && u.at(pos) == '\r' && pos + u.width < u.limit && u.at(pos + u.width) == '\n')
+                pos += u.width;
+            if (pos < u.limit && u.at(pos) == '\n')
+                ++line.lines;
+        } else if (c == '\n') {
+            line.end = pos + u.width;
+            line.closed = !inText;
+            return line;
+        } else if (c == (inText ? '>' : '<')) {
+            inText = !inText;
+        }
+    }
+    line.closed = !inText;
+    return line;
+}
+
+// The number of the text a line begins with, as far as its first key reads;
+// "?" when none does.
+std::string firstKey(const Units& u, const Line& line)
+{
+    std::string key;
+    std::size_t pos = line.begin;
+    while (pos < line.end && pos < u.limit && u.at(pos) != '<')
+        pos += u.width;
+    for (pos += u.width; pos < line.end && pos < u.limit; pos += u.width) {
+        const char32_t c = u.at(pos);
+        if (c == '>') {
+            int value = 0;
+            return wholeTextKey(key, value) ? std::to_string(value) : "?";
+        }
+        if (c >= 0x80)
+            return "?";
+        key += char(c);
+    }
+    return "?";
+}
+
+// The bytes of a file without the lines the reader must not see, each logged
+// (TEXT) with its line number and the number it begins with: a line of a
+// UTF-8 file that is not valid UTF-8 (it would end the file there), and a
+// line whose last text lacks its '>' (it would run into the next line and
+// pair every later text with the number after it). nullopt when every line
+// is kept.
+std::optional<std::string> withoutUnreadableLines(const std::string& bytes, int enc, const std::string& shortName)
+{
+    const Units u(bytes, enc);
+    const bool checkDecoding = (enc == encUtf8 || enc == encUtf8NoBom) && !decodesWhole(bytes, enc);
+    // A byte-order mark stays, whatever becomes of the first line.
+    const std::string mark = byteOrderMark(enc == encUtf8NoBom ? encUtf8 : enc);
+    const std::size_t first = !mark.empty() && bytes.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
+    std::optional<std::string> kept;
+    int lineNumber = 1;
+    for (std::size_t at = first; at < bytes.size();) {
+        const Line line = lineAt(u, at);
+        const std::string_view text = std::string_view(bytes).substr(line.begin, line.end - line.begin);
+        std::string decoded;
+        const char* fault = nullptr;
+        if (checkDecoding && !decodeText(std::string(text), enc, decoded))
+            fault = "is not valid in the file's encoding";
+        else if (!line.closed)
+            fault = "has no closing '>'";
+        if (fault) {
+            if (!kept)
+                kept = bytes.substr(0, line.begin);
+            logText(formatText("Text %s on line %d of '%s' %s and is left out", firstKey(u, line), lineNumber,
+                shortName, std::string(fault)));
+        } else if (kept) {
+            *kept += text;
+        }
+        lineNumber += line.lines;
+        at = line.end;
+    }
+    return kept;
 }
 
 } // namespace
@@ -148,33 +234,34 @@ bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const
     // check of its lines and the reader then take the bytes in memory.
     struct MemoryCopy
     {
-        const std::string& name;
-        bool held = false;
+        std::string name; // registered by us; empty for none
         ~MemoryCopy()
         {
-            if (held)
+            if (!name.empty())
                 memoryfiles::remove(name);
         }
-    } copy { lang };
+    } copy, readableCopy;
     std::string bytes;
     if (memoryfiles::has(lang)) {
         bytes = memoryfiles::bytes(lang);
     } else if (std::optional<std::string> read = wholeFile(lang)) {
         bytes = std::move(*read);
         memoryfiles::put(lang, bytes);
-        copy.held = true;
+        copy.name = lang;
     }
     const int enc = textFileEncoding(lang, s);
-    // A line the encoding cannot read would end the file there: it is left
-    // out, and the lines after it are read from the bytes in memory.
-    if (std::optional<std::string> readable = withoutUndecodableLines(bytes, enc, shortName)) {
-        // A name registered by our caller is not ours to change or forget.
-        copy.held = copy.held || !memoryfiles::has(lang);
-        if (copy.held)
-            memoryfiles::put(lang, std::move(*readable));
+    // A line the encoding cannot read, or one that leaves its text open, is
+    // left out: the reader takes the other lines under a name of its own,
+    // the file's name and a line feed (which no file's name holds), as a
+    // name registered by our caller is not ours to change.
+    std::string source = lang;
+    if (std::optional<std::string> readable = withoutUnreadableLines(bytes, enc, shortName)) {
+        source = lang + "\n(readable lines)";
+        memoryfiles::put(source, std::move(*readable));
+        readableCopy.name = source;
     }
     try {
-        TextReader f(lang, enc);
+        TextReader f(source, enc);
         for (;;) {
             const std::string key = f.readString();
             const std::string value = f.readString();

@@ -12,7 +12,9 @@ class Settings;
 // '<' and '>' (everything outside them is comment), taken two at a time as a
 // key and a value. In the first three the key is a text or hint number in
 // decimal digits. A key of exactly "0" ends the file after its pair, and so
-// does the end of the file (read as an empty token).
+// does the end of the file (read as an empty token). processWordFile reads
+// the first three with a text ending at the end of its line (an escaped
+// line break goes on to the next line).
 //
 // Every file is read in one encoding: detected from its bytes (a byte-order
 // mark, else a UTF-8 test of Settings::detectEncodingTestSize bytes) when
@@ -51,6 +53,8 @@ int textFileEncoding(const std::string& filename, const Settings& s);
 // that pair is handed on too (its number 0 is ignored by the processors).
 // A line of a UTF-8 file that is not valid UTF-8 is left out and logged as
 // "Text N on line L of 'name' is not valid in the file's encoding and is
-// left out" (N the key it begins with, "?" when none reads); the lines after
-// it are read.
+// left out" (N the key it begins with, "?" when none reads); a line whose
+// last text has no '>' before the line's end (or the file's) is left out and
+// logged as "Text N on line L of 'name' has no closing '>' and is left out".
+// The other lines read as they would without them.
 bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const Settings& s);

@@ -1,6 +1,7 @@
 #include "forms/ui/windowplacement.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QRect>
 #include <QScreen>
@@ -42,7 +43,13 @@ void placeWindow(QWidget& w, const QWidget* owner)
 
 int titleWidth(const QWidget& w)
 {
-    // The bar's icon, its three buttons and the space around them.
+    // Window managers draw the title in bold, beside the bar's icon and its
+    // three buttons with spaces between them: a bar's height each, and one
+    // more for the spaces. The title in the window's plain font with room
+    // for the icon and buttons alone left openbox shortening it ("Quick
+    // a...ce form").
+    QFont bold = w.font();
+    bold.setBold(true);
     const int bar = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
-    return QFontMetrics(w.font()).horizontalAdvance(w.windowTitle()) + 4 * bar;
+    return QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + 5 * bar;
 }

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -314,6 +315,76 @@ TEST_F(RoundToolsTest, RoundRobinRoundsFillACycleWithinThePlan)
     run([&] { cmd.addRobinRounds(); });
     EXPECT_EQ(g.nrrounds(), 10);
     EXPECT_EQ(comp().selectedRound(), g.round(5));
+}
+
+// Rounds the arbiter added beforehand and left empty take the schedule's
+// first rounds; none of the schedule's games is lost, and a second run adds
+// the return cycle.
+TEST_F(RoundToolsTest, RoundRobinRoundsFillTheEmptyRoundsAtTheEndFirst)
+{
+    struct Case
+    {
+        int players;
+        int emptyFirst; // empty rounds added before the command
+        int cycles; // whole cycles the first run leaves
+    };
+    const Case cases[] = {
+        { 4, 0, 1 },
+        { 4, 1, 1 },
+        { 4, 3, 1 },
+        { 4, 5, 2 },
+        { 5, 0, 1 },
+        { 5, 1, 1 },
+        { 5, 3, 1 },
+        { 6, 3, 1 },
+        { 7, 1, 1 },
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(testing::Message() << tc.players << " players, " << tc.emptyFirst << " empty rounds");
+        comp().groups.front() = std::make_unique<CompGroup>(comp(), 0);
+        generate::competition(comp(), tc.players, 0);
+        CompGroup& g = *comp().groups.front();
+        comp().pairingsyst = SYSTEM_ROBIN;
+        comp().selection.groupItem = 0;
+        for (int i = 0; i < tc.emptyFirst; ++i)
+            g.addround(false);
+        const int cycle = tc.players % 2 == 0 ? tc.players - 1 : tc.players;
+
+        run([&] { cmd.addRobinRounds(); });
+        ASSERT_EQ(g.nrrounds(), tc.cycles * cycle);
+        run([&] { cmd.addRobinRounds(); });
+        ASSERT_EQ(g.nrrounds(), (tc.cycles + 1) * cycle) << "the second run adds one cycle";
+        EXPECT_EQ(comp().selectedRound(), g.round(tc.cycles * cycle));
+
+        for (int c = 0; c <= tc.cycles; ++c) {
+            // Each pair meets once in every cycle; an odd group gives each
+            // player one bye in it.
+            std::vector<std::vector<int>> met(size_t(tc.players), std::vector<int>(size_t(tc.players)));
+            std::vector<int> byes(size_t(tc.players));
+            for (int rd = c * cycle; rd < (c + 1) * cycle; ++rd) {
+                const Plround& r = *g.round(rd);
+                EXPECT_EQ(r.nrgames(), tc.players / 2) << "round " << rd + 1;
+                std::vector<int> seen(size_t(tc.players));
+                for (const auto& x : r.games) {
+                    ++met[size_t(x->whitenr)][size_t(x->blacknr)];
+                    ++met[size_t(x->blacknr)][size_t(x->whitenr)];
+                    ++seen[size_t(x->whitenr)];
+                    ++seen[size_t(x->blacknr)];
+                }
+                for (const auto& a : r.absences) {
+                    EXPECT_EQ(a->reason, ABS_PAIRING_BYE);
+                    ++byes[size_t(a->playernr)];
+                    ++seen[size_t(a->playernr)];
+                }
+                EXPECT_EQ(seen, std::vector<int>(size_t(tc.players), 1)) << "round " << rd + 1;
+            }
+            for (int a = 0; a < tc.players; ++a)
+                for (int b = 0; b < tc.players; ++b)
+                    EXPECT_EQ(met[size_t(a)][size_t(b)], a == b ? 0 : 1)
+                        << "players " << a << " and " << b << " in cycle " << c + 1;
+            EXPECT_EQ(byes, std::vector<int>(size_t(tc.players), tc.players % 2)) << "cycle " << c + 1;
+        }
+    }
 }
 
 TEST_F(RoundToolsTest, TheRoundCheckAddsTheByeCheckInFideMode)

@@ -2,6 +2,7 @@
 #include "foundation/logfile.h"
 #include "foundation/settings.h"
 #include "tests/foundation/testapp.h"
+#include "texts/englishlanguage.h"
 #include "texts/textfiles.h"
 
 #include <filesystem>
@@ -45,8 +46,8 @@ TEST_F(TextFilesTest, TokenRules)
         { "comments before, between and after tokens; line breaks mean nothing",
             "Language file\r\n<100> comment <A>\r\nmore <101>\r\n\r\n<B> after\r\n<0> <> the end",
             { { "100", "A" }, { "101", "B" }, { "0", "" } } },
-        { "white space runs become one blank, none at the start, one before '>'",
-            "<100> <  two\r\n      lines  > <0> <>", { { "100", "two lines " }, { "0", "" } } },
+        { "white space runs become one blank, none at the start, one before '>'", "<100> <  two \t     words  > <0> <>",
+            { { "100", "two words " }, { "0", "" } } },
         { "a tab in the file is a blank", "<100> <a\t\tb> <0> <>", { { "100", "a b" }, { "0", "" } } },
         { "escapes", "<100> <a\\nb\\hc\\>d\\\\e\\rf\\qg> <0> <>", { { "100", "a\nb-c>d\\e\rfqg" }, { "0", "" } } },
         { "an escaped tab drops the blank after it", "<100> <a\\t  b> <0> <>", { { "100", "a\tb" }, { "0", "" } } },
@@ -63,9 +64,6 @@ TEST_F(TextFilesTest, TokenRules)
         { "without a final 0 the file is read to its end, closed by an empty pair", "<100> <A>",
             { { "100", "A" }, { "", "" } } },
         { "a final key without its value", "<100> <A> <101>", { { "100", "A" }, { "101", "" }, { "", "" } } },
-        { "a last value cut off by the end of the file loses its last character", "<100> <abc",
-            { { "100", "ab" }, { "", "" } } },
-        { "a '<' as the file's last character gives an empty token", "<100> <", { { "100", "" }, { "", "" } } },
         { "a key with a blank before its '>' is handed on as read", "<100 > <A> <0> <>",
             { { "100 ", "A" }, { "0", "" } } },
         { "an empty file", "", { { "", "" } } },
@@ -74,6 +72,81 @@ TEST_F(TextFilesTest, TokenRules)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(readBytesAs(c.file), c.pairs);
     }
+}
+
+// A text ends at the end of its line: a line whose last text lacks its '>'
+// is left out and named in the log, and the lines around it read as they
+// would without it, instead of each text pairing with the next line's number.
+TEST_F(TextFilesTest, ALineWithoutItsClosingBracketIsLeftOutAndNamed)
+{
+    settings.logConfig = LOG_TEXT;
+    // The English language file with the '>' after one text in its middle
+    // removed.
+    const std::string whole = englishLanguageFile();
+    const Pairs wholePairs = readBytesAs(whole);
+    ASSERT_GT(wholePairs.size(), 1000u);
+    const std::size_t broken = wholePairs.size() / 2;
+    std::size_t at = 0;
+    for (std::size_t line = 0; line <= broken; ++line)
+        at = whole.find('\n', at) + 1; // line 1 is a comment, line i + 2 holds pair i
+    const std::size_t end = whole.find('\n', at);
+    ASSERT_EQ(whole[end - 1], '>');
+    std::string file = whole;
+    file.erase(end - 1, 1);
+    Pairs expected = wholePairs;
+    expected.erase(expected.begin() + std::ptrdiff_t(broken));
+    const std::string before = logText();
+    EXPECT_EQ(readBytesAs(file), expected);
+    const std::string log = logText().substr(before.size());
+    EXPECT_NE(log.find("Text " + wholePairs[broken].first + " on line " + std::to_string(broken + 2)
+                  + " of 'test.lang' has no closing '>' and is left out"),
+        std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("dubious"), std::string::npos) << log;
+
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        Pairs pairs;
+        const char* logged; // the log's line, after "Text "
+    };
+    const Case cases[] = {
+        { "line feeds", "<100> <A>\n<101> <B\n<102> <C>\n<0> <>\n", { { "100", "A" }, { "102", "C" }, { "0", "" } },
+            "101 on line 2" },
+        { "carriage returns and line feeds", "<100> <A>\r\n<101> <B\r\n<102> <C>\r\n<0> <>\r\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2" },
+        { "a key without its '>'", "<100> <A>\n<101\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "? on line 2" },
+        { "a text over two lines", "<100> <A>\n<101> <two\n lines>\n<0> <>\n", { { "100", "A" }, { "0", "" } },
+            "101 on line 2" },
+        { "an escaped line break goes on to the next line", "<100> <a\\\nb\n<101> <B>\n<0> <>\n",
+            { { "101", "B" }, { "0", "" } }, "100 on line 1" },
+        { "the last line", "<100> <A>\n<101> <abc", { { "100", "A" }, { "", "" } }, "101 on line 2" },
+        { "a '<' at the end of the file", "<100> <A>\n<", { { "100", "A" }, { "", "" } }, "? on line 2" },
+        { "the first line of a file with a byte-order mark", "\xEF\xBB\xBF<100> <A\n<101> <B>\n<0> <>\n",
+            { { "101", "B" }, { "0", "" } }, "100 on line 1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mark = logText();
+        EXPECT_EQ(readBytesAs(c.file), c.pairs);
+        const std::string logged = logText().substr(mark.size());
+        EXPECT_NE(logged.find(std::string("Text ") + c.logged + " of 'test.lang' has no closing '>' and is left out"),
+            std::string::npos)
+            << logged;
+    }
+
+    // In UTF-16 as well.
+    const std::string lines = "<100> <A>\r\n<101> <B\r\n<102> <C>\r\n<0> <>\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : lines) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const std::string mark = logText();
+    EXPECT_EQ(readBytesAs(utf16), (Pairs { { "100", "A" }, { "102", "C" }, { "0", "" } }));
+    EXPECT_NE(logText().find("Text 101 on line 2 of 'test.lang' has no closing '>'", mark.size()), std::string::npos);
 }
 
 // "<100> <Grüße> <0> <>" in the bytes of an encoding; code points below 256.

@@ -47,7 +47,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -69,7 +68,6 @@ namespace firstevening_test {
 // The test runs this program again under the X server with this variable
 // naming the folder for the screenshots; only this case runs there.
 constexpr const char* kRunVariable = "OVRANDO_TEST_FIRST_EVENING";
-constexpr const char* kWindowManager = "/usr/bin/openbox";
 
 // Runs `act` on the modal window of type W once it is up (the caller then
 // enters the modal loop that shows it); fails when none comes within ten
@@ -391,21 +389,13 @@ TEST_F(FirstEveningTest, AnArbitersFirstEveningThroughTheWindows)
     }
     if (access("/usr/bin/Xvfb", X_OK) != 0)
         GTEST_SKIP() << "no Xvfb";
-    if (access(kWindowManager, X_OK) != 0)
-        GTEST_SKIP() << "no window manager (" << kWindowManager << ")";
+    if (!WindowManager::installed())
+        GTEST_SKIP() << "no window manager (" << WindowManager::program << ")";
     XServer server;
     ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    // The window manager tells it is up by the command it starts.
-    const QString started = QString::fromStdString(folder.path("wm-started"));
-    QProcess manager;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(server.name));
     std::filesystem::create_directories(folder.path("home"));
-    env.insert("HOME", QString::fromStdString(folder.path("home")));
-    manager.setProcessEnvironment(env);
-    manager.setProcessChannelMode(QProcess::MergedChannels);
-    manager.start(kWindowManager, { "--sm-disable", "--startup", "touch " + started });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, 10000)) << manager.readAll().toStdString();
+    const WindowManager manager(server, folder.path("home"));
+    ASSERT_TRUE(manager.started) << manager.output;
 
     const QString shots(OVRANDO_TEST_ARTIFACTS);
     for (const char* name : { "/firstevening-competition.png", "/firstevening-games.png" })
@@ -413,8 +403,6 @@ TEST_F(FirstEveningTest, AnArbitersFirstEveningThroughTheWindows)
     std::string out;
     const int code
         = server.runTest("FirstEveningTest.AnArbitersFirstEveningThroughTheWindows", { { kRunVariable, shots } }, out);
-    manager.terminate();
-    manager.waitForFinished(5000);
     ASSERT_EQ(code, 0) << out;
     for (const char* name : { "/firstevening-competition.png", "/firstevening-games.png" }) {
         const QImage image(shots + name);

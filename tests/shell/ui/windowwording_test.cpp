@@ -27,6 +27,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
@@ -59,11 +61,17 @@ QString plain(const QString& caption)
     return QString(caption).remove('&').trimmed();
 }
 
-// The room a title bar needs beyond its text: the window's icon and its
-// buttons.
-int titleBarRoom(const QWidget& w)
+// The width a window manager's title bar needs for the whole title: the
+// title in bold, as window managers draw it, beside the bar's icon, its
+// three buttons and the spaces between them (openbox shortens "Quick
+// absence form" in a window 20 pixels narrower; windowtitle_test checks it
+// under openbox).
+int titleBarWidth(const QWidget& w)
 {
-    return 4 * w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+    QFont bold = w.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(w.windowTitle())
+        + 5 * w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
 }
 
 // What is wrong with the texts of window w as it stands.
@@ -76,7 +84,7 @@ std::vector<std::string> wordingFaults(QWidget& w)
         faults.push_back("no title");
     else if (looksInternal(title))
         faults.push_back("title " + title.toStdString());
-    if (w.width() < w.fontMetrics().horizontalAdvance(title) + titleBarRoom(w))
+    if (w.width() < titleBarWidth(w))
         faults.push_back("too narrow for its title " + title.toStdString());
     std::map<QWidget*, std::vector<QString>> rows; // the captions of each parent's buttons
     for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
