@@ -77,9 +77,9 @@ public:
 
     // --- standings texts (player_ranking.cpp); ofs is added to every
     // number, position and index shown (1 for the usual display)
-    // The text of standings column col (RankColumn 0 "Position" .. 93
-    // "Sortname"; empty above), trimmed unless the column holds several
-    // values ("~"-joined: 62 "Results", 63 "Game list", 64 "Criteria").
+    // The text of standings column col (rcol::RankColumn, Position ..
+    // Sortname; empty above), trimmed unless the column holds several
+    // values ("~"-joined: Results, GameList, Criteria).
     // Numbers take the competition's formats (scoreDigits/scoreDecimals,
     // minor..., perc..., bhlz..., sbrgr..., value...); Buchholz-type values
     // and points are multiplied by pointMultiplier, Sonneborn-Berger values

@@ -4,6 +4,7 @@
 #include "foundation/compression.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
@@ -49,7 +50,6 @@ std::string firstChars(const std::string& s, size_t n)
 // layout prints no name, or a column of several cells stands before it.
 int standingsRepeatedColumns(const rankLayout& layout, int cat, int rgrp)
 {
-    constexpr int kNameColumn = 1;
     int printed = 0;
     for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos) {
         const int col = layout.fields[size_t(pos)];
@@ -58,7 +58,7 @@ int standingsRepeatedColumns(const rankLayout& layout, int cat, int rgrp)
         if (rankLayout::isMultiDataColumn(col))
             return 0;
         ++printed;
-        if (col == kNameColumn)
+        if (col == rcol::Name)
             return printed;
     }
     return 0;
