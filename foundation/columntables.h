@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
 
 #include <string>
 #include <vector>
@@ -17,15 +18,15 @@
 //             negative w means left-aligned, zero or positive right-aligned
 // and the display names of the ranking criteria. All are filled by
 // fillEnumNames (enumtables.h) and have exactly the lengths below
-// (RANK_COLUMN_COUNT in rankcolumns.h).
+// (RANK_COLUMN_COUNT in rankcolumns.h, CRITERION_COUNT in rankcriteria.h).
 
 inline constexpr int PLAYER_LIST_COLUMN_COUNT = 21;
 inline constexpr int PLAYER_CARD_COLUMN_COUNT = 18;
 inline constexpr int GAME_DETAIL_COLUMN_COUNT = 12;
-inline constexpr int CRITERION_COUNT = 62;
 inline constexpr int PCFLEX_COUNT = 5;
 
-// Ranking criteria (RankingCriterion 0 to 61); 0 is no criterion, its name empty.
+// Ranking criteria (rankcrit::RankingCriterion, rankcriteria.h); 0 is no
+// criterion, its name empty.
 extern std::vector<std::string> TXT_CRIT;
 
 // Standings columns (rcol::RankColumn, rankcolumns.h).

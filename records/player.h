@@ -216,11 +216,12 @@ public:
     // pairing bye.
     bool useInCalc(const GamesQualifier* layout, int rd, int category, int team, int ctry, int opt) const;
 
-    // The value of ranking criterion crit (0..61 and the internal ids) for
-    // the sort of the standings; 0 for criteria that are compared directly.
+    // The value of ranking criterion crit (rankcrit::RankingCriterion, the
+    // internal ids included) for the sort of the standings; 0 for criteria
+    // that are compared directly.
     double getCritValue(int crit) const;
-    // getCritValue of the first criterion of rank order `order`, of 57
-    // (player number) when it has none.
+    // getCritValue of the first criterion of rank order `order`, of
+    // rankcrit::PlayerNumber when it has none.
     double getPrimaryValue(int order) const;
 
     // --- colours and floats (colours 1 white, 2 black; others change nothing)
