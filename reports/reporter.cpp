@@ -279,9 +279,9 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
         return group && (members || value(values, RV_PLAYERS_MEMBERS) == 0);
     case RC_HISTORY: {
         int kind = value(values, RV_HISTORY_KIND);
-        if (kind == 1 && comp.selectedPlayer() == nullptr)
+        if (kind == HISTORY_PLAYER && comp.selectedPlayer() == nullptr)
             return false;
-        if (kind == 3 && !group)
+        if (kind == HISTORY_GROUP && !group)
             return false;
         return members || value(values, RV_HISTORY_BOARDS) == 0;
     }
@@ -316,9 +316,9 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
         return group;
     case RC_PGN: {
         int kind = value(values, RV_PGN_KIND);
-        if (kind == 2)
+        if (kind == PGN_ROUND)
             return round;
-        if (kind == 3)
+        if (kind == PGN_GROUP)
             return group;
         return true;
     }
@@ -403,15 +403,15 @@ void Reporter::getDefaultDestination(
         break;
     case RC_HISTORY:
         switch (value(values, RV_HISTORY_KIND)) {
-        case 3:
+        case HISTORY_GROUP:
             base = TXT_RNAME_GROUP_HISTORY;
             detail = groupDetail();
             break;
-        case 1:
+        case HISTORY_PLAYER:
             base = TXT_RNAME_PLAYER_HISTORY;
             detail = playerDetail();
             break;
-        case 4:
+        case HISTORY_COMPETITION:
             base = TXT_RNAME_COMPETITION_HISTORY;
             detail = competitionDetail();
             break;
@@ -791,11 +791,11 @@ bool Reporter::printHist(
     CompGroup& grp, int histType, const std::string& fn, const std::string& sep, int doctype, bool inclBoards)
 {
     auto doc = createReportDocument(fn, doctype, sep, &comp);
-    if (histType == 4) {
+    if (histType == HISTORY_COMPETITION) {
         CompetitionReports(comp).reportHistory(*doc, inclBoards);
-    } else if (histType == 3) {
+    } else if (histType == HISTORY_GROUP) {
         GroupReports(comp, grp).reportHistory(*doc, inclBoards);
-    } else if (histType == 1) {
+    } else if (histType == HISTORY_PLAYER) {
         Player* p = comp.selectedPlayer();
         if (p && &p->cgrp == static_cast<GroupBase*>(&grp))
             p->reportHistory(*doc, inclBoards);
@@ -815,11 +815,11 @@ bool Reporter::printAllRounds(const std::string& fn, const std::string& sep, int
 bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename)
 {
     auto doc = createDocument(filename, 1, "", theSettings->encPGN, &comp);
-    if (pgntype == 4)
+    if (pgntype == PGN_COMPETITION)
         CompetitionReports(comp).reportPGN(*doc, comp.includeMovesInPGN);
-    else if (pgntype == 3)
+    else if (pgntype == PGN_GROUP)
         GroupReports(comp, grp).reportPGN(*doc, comp.includeMovesInPGN);
-    else if (pgntype == 2 && rd >= 0 && rd < grp.nrrounds())
+    else if (pgntype == PGN_ROUND && rd >= 0 && rd < grp.nrrounds())
         grp.rounds[size_t(rd)]->reportPGN(*doc, comp.includeMovesInPGN);
     doc->close();
     return true;
