@@ -3,6 +3,7 @@
 
 #include "competition/compgroup.h"
 #include "foundation/dialogform.h"
+#include "foundation/rankcriteria.h"
 #include "records/competitionview.h"
 #include "records/pairingview.h"
 #include "records/plround.h"
@@ -44,13 +45,14 @@ void CompGroup::sortKzrVariant()
 
 void CompGroup::sortRatings()
 {
-    sortOrder(ranking, SORT_START_RATING, 57, &Player::rank);
+    sortOrder(ranking, SORT_START_RATING, rankcrit::PlayerNumber, &Player::rank);
 }
 
 void CompGroup::sortPairingNr()
 {
     // Without pairing numbers the players' own order is theirs.
-    sortOrder(pairingnr, comp().usePairingNumbers() ? SORT_START_RATING : SORT_INDEX, 59, &Player::pairingnr);
+    sortOrder(pairingnr, comp().usePairingNumbers() ? SORT_START_RATING : SORT_INDEX, rankcrit::PairingNumber,
+        &Player::pairingnr);
 }
 
 void CompGroup::sortPairingRank()
@@ -68,7 +70,7 @@ void CompGroup::sortPairingRank()
             sortOrder(pairingrank, SORT_AMALFI, 0, &Player::pairingrank);
         return;
     case SYSTEM_KNOCKOUT:
-        sortOrder(pairingrank, SORT_START_RATING, 57, &Player::pairingrank);
+        sortOrder(pairingrank, SORT_START_RATING, rankcrit::PlayerNumber, &Player::pairingrank);
         return;
     default:
         pairingrank = ranking;
@@ -102,11 +104,27 @@ bool CompGroup::sortPlayers(int crit)
         int column, method, p;
     };
     constexpr int byCrit = SORT_BY_CRIT_THEN_NUMBER;
-    static constexpr ColumnSort kSorts[]
-        = { { 1, SORT_NAME, 0 }, { 2, byCrit, 125 }, { 3, byCrit, 121 }, { 4, SORT_TITLE, 0 }, { 5, byCrit, 120 },
-              { 6, byCrit, 60 }, { 7, byCrit, 122 }, { 8, byCrit, 123 }, { 9, byCrit, 126 }, { 10, byCrit, 124 },
-              { 13, SORT_PAIRING_NUMBER, 0 }, { 14, SORT_START_RATING, 57 }, { 15, byCrit, 127 },
-              { 16, SORT_INIT_RATING, 57 }, { 17, SORT_ALT_RATING, 57 }, { 18, byCrit, 115 }, { 20, byCrit, 128 } };
+    // clang-format off
+    static constexpr ColumnSort kSorts[] = {
+        { 1, SORT_NAME, 0 },  // "Name"
+        { 2, byCrit, rankcrit::PlayerId },  // "ID"
+        { 3, byCrit, rankcrit::Gender },  // "Gender"
+        { 4, SORT_TITLE, 0 },  // "Title"
+        { 5, byCrit, rankcrit::TeamName },  // "Team"
+        { 6, byCrit, rankcrit::Category },  // "Category"
+        { 7, byCrit, rankcrit::DateOfBirth },  // "Date of birth"
+        { 8, byCrit, rankcrit::Country },  // "Country"
+        { 9, byCrit, rankcrit::Federation },  // "Federation"
+        { 10, byCrit, rankcrit::City },  // "City"
+        { 13, SORT_PAIRING_NUMBER, 0 },  // "Pairing number"
+        { 14, SORT_START_RATING, rankcrit::PlayerNumber },  // "Start rating"
+        { 15, byCrit, rankcrit::InitRatedGames },  // "Rated games"
+        { 16, SORT_INIT_RATING, rankcrit::PlayerNumber },  // "Init rating"
+        { 17, SORT_ALT_RATING, rankcrit::PlayerNumber },  // "Alt rating"
+        { 18, byCrit, rankcrit::KFactor },  // "K factor"
+        { 20, byCrit, rankcrit::DefaultStatus },  // "Status"
+    };
+    // clang-format on
     const auto* s
         = std::find_if(std::begin(kSorts), std::end(kSorts), [crit](const ColumnSort& c) { return c.column == crit; });
     if (s == std::end(kSorts))

@@ -6,15 +6,11 @@
 #include "competition/critrule.h"
 #include "foundation/nearsort.h"
 #include "foundation/qsort.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr int CRIT_PAIRING_NR = 59;
-
-} // namespace
 
 // ---------------------------------------------------------------- quicksort
 
@@ -52,11 +48,11 @@ void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int
     // The Keizer value and variant orders begin with the value and the
     // variant score.
     int crit = p;
-    if (method == 23)
-        crit = 10;
-    else if (method == 24)
-        crit = 11;
-    else if (method != 25 && method != 47)
+    if (method == SORT_VARIANT_SCORE)
+        crit = rankcrit::VariantScore;
+    else if (method == SORT_VALUE_SCORE)
+        crit = rankcrit::ValueScore;
+    else if (method != SORT_BY_CRIT && method != SORT_BY_CRIT_THEN_NUMBER)
         return;
     const CritRule* r = critRule(crit);
     if (!r || (r->kind != CritRule::Real && r->kind != CritRule::Integer && r->kind != CritRule::Text))
@@ -131,7 +127,7 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     prepareSort(method, p, list, first, last);
     // The standings sort of one criterion: its comparison is that of the
     // classes of the values held.
-    if (method == 25 && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
+    if (method == SORT_BY_CRIT && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
         ClassQuicksort::sort(list, m_keyClass, first, last);
     else if (!((method == 23 || method == 24) && sortByValueAndPairingNr(list, first, last)))
         sortRange(list, first, last, method, p);
@@ -146,7 +142,7 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
 // iteration.
 bool CompGroup::sortByValueAndPairingNr(std::vector<int>& list, int first, int last)
 {
-    const CritRule* pnr = critRule(CRIT_PAIRING_NR);
+    const CritRule* pnr = critRule(rankcrit::PairingNumber);
     if (m_keyCrit < 0 || (m_keyKind != CritRule::Real && m_keyKind != CritRule::Integer) || !pnr
         || pnr->kind != CritRule::Integer)
         return false;

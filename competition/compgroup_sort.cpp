@@ -6,6 +6,7 @@
 #include "competition/rankorder.h"
 #include "foundation/nearsort.h"
 #include "foundation/qsort.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 #include "records/competitionview.h"
 
@@ -63,11 +64,6 @@ int posDifCompare(const Player& a, const Player& b, int kind)
     }
 }
 
-bool isMutual(int crit)
-{
-    return crit >= 18 && crit <= 22;
-}
-
 // 10 to the power d: exactly what std::pow gives, without its cost for the
 // few decimals a criterion has.
 double powerOfTen(int d)
@@ -93,12 +89,13 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
     auto nidx = [&] { return -theTools.cmp(a, b); };
     auto sg = [&] { return qcompare(a, b, SORT_SCORE_GROUP, comp().getPairingOrder()); };
     const bool minorSort = comp().isMinorTournament() && comp().MinorScrSGSrt;
-    auto minor = [&] { return minorSort ? c(2) : 0; };
-    auto nminor = [&] { return minorSort ? -c(2) : 0; };
+    auto minor = [&] { return minorSort ? c(rankcrit::MinorBalance) : 0; };
+    auto nminor = [&] { return minorSort ? -c(rankcrit::MinorBalance) : 0; };
     // T: the tail of the score-group sorts.
     auto tail = [&] {
         return chain(
-            minor, [&] { return c(23); }, [&] { return c(24); }, [&] { return c(59); });
+            minor, [&] { return c(rankcrit::Buchholz); }, [&] { return c(rankcrit::SonnebornBerger); },
+            [&] { return c(rankcrit::PairingNumber); });
     };
     auto bools = [&](bool va, bool vb, bool trueFirst) {
         const int r = theTools.cmp(va, vb);
@@ -108,12 +105,17 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
     auto pb = [&] { return player(b); };
     auto both = [&] { return pa() && pb(); };
     auto revIf = [&](int r) { return p != 0 ? -r : r; };
+    // The rating sorts: the rating, the title, criterion p; the index when p is not 0.
+    auto byRating = [&](int rating) {
+        return chain([&] { return c(rating); }, [&] { return c(rankcrit::Title); }, [&] { return c(p); },
+            [&] { return p != 0 ? idx() : 0; });
+    };
 
     switch (crit) {
     case SORT_RANK:
-        return c(55);
+        return c(rankcrit::Rank);
     case SORT_RANK_REVERSED:
-        return nc(55);
+        return nc(rankcrit::Rank);
     case SORT_RANK_ORDER:
     case SORT_RANK_ORDER_REVERSED: {
         const rankOrder& o = rankOrderOf(p);
@@ -121,20 +123,20 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
         for (int i = 0; i < o.nrcrits && r == 0; ++i)
             r = playerCmpCrit(a, b, o.crits[size_t(i)], o.isReversed(i));
         if (r == 0 && comp().usePairingNumbers())
-            r = c(59);
+            r = c(rankcrit::PairingNumber);
         if (r == 0)
-            r = c(57);
+            r = c(rankcrit::PlayerNumber);
         return crit == SORT_RANK_ORDER_REVERSED ? -r : r;
     }
     case SORT_START_RATING:
+        return byRating(rankcrit::StartRating);
     case SORT_INIT_RATING:
-    case SORT_ALT_RATING: {
-        const int first = crit == SORT_START_RATING ? 35 : crit == SORT_INIT_RATING ? 36 : 37;
-        return chain(
-            [&] { return c(first); }, [&] { return c(61); }, [&] { return c(p); }, [&] { return p != 0 ? idx() : 0; });
-    }
+        return byRating(rankcrit::InitialRating);
+    case SORT_ALT_RATING:
+        return byRating(rankcrit::AlternativeRating);
     case SORT_ACTUAL_RATING:
-        return chain([&] { return c(34); }, [&] { return c(61); }, [&] { return p != 0 ? idx() : 0; });
+        return chain([&] { return c(rankcrit::ActualRating); }, [&] { return c(rankcrit::Title); },
+            [&] { return p != 0 ? idx() : 0; });
     case SORT_INDEX:
         return idx();
     case SORT_SCORE_GROUP: {
@@ -150,11 +152,14 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             return 0;
         return chain([&] { return theTools.cmp(pa()->colbalance, pb()->colbalance); },
             [&] { return p == 1 ? nidx()
-                      : p == 2  ? c(56)
+                      : p == 2  ? c(rankcrit::Random)
                                 : idx(); });
     case SORT_NAME:
         return chain(
-            [&] { return m_nameRanks && !m_nameRanks->empty() && both() ? m_nameRanks->compare(a, b) : c(58); }, idx);
+            [&] {
+                return m_nameRanks && !m_nameRanks->empty() && both() ? m_nameRanks->compare(a, b) : c(rankcrit::Name);
+            },
+            idx);
     case SORT_NO_WHITE_FIRST:
     case SORT_NO_BLACK_FIRST:
         return chain(
@@ -171,87 +176,102 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
     case SORT_BHLZ_GROUP_BOTTOM_UP:
         return chain(
             sg, [&] { return both() ? bools(pa()->upfloatAble, pb()->upfloatAble, false) : 0; }, [&] { return nc(p); },
-            nminor, [&] { return nc(23); }, [&] { return nc(24); }, [&] { return nc(59); }, nidx);
+            nminor, [&] { return nc(rankcrit::Buchholz); }, [&] { return nc(rankcrit::SonnebornBerger); },
+            [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_BHLZ_REST_BOTTOM_UP:
-        return chain([&] { return -sg(); }, nminor, [&] { return nc(23); }, [&] { return nc(24); },
-            [&] { return nc(59); }, nidx);
+        return chain([&] { return -sg(); }, nminor, [&] { return nc(rankcrit::Buchholz); },
+            [&] { return nc(rankcrit::SonnebornBerger); }, [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_BHLZ_REST_TOP_DOWN:
         return chain(sg, tail, idx);
     case SORT_DUBOV_WHITE_GROUP:
-        return revIf(
-            chain([&] { return nc(39); }, [&] { return nc(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+        return revIf(chain([&] { return nc(rankcrit::AvgOpponRating); }, [&] { return nc(rankcrit::DubovRating); },
+            [&] { return c(rankcrit::Name); }, [&] { return c(rankcrit::PairingNumber); }, idx));
     case SORT_DUBOV_BLACK_GROUP:
-        return revIf(
-            chain([&] { return c(109); }, [&] { return c(39); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+        return revIf(chain([&] { return c(rankcrit::DubovRating); }, [&] { return c(rankcrit::AvgOpponRating); },
+            [&] { return c(rankcrit::Name); }, [&] { return c(rankcrit::PairingNumber); }, idx));
     case SORT_DUBOV_WHITE_TO_BLACK:
         return revIf(chain([&] { return both() ? bools(canColor(*pa(), false), canColor(*pb(), false), true) : 0; },
-            [&] { return nc(39); }, [&] { return c(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+            [&] { return nc(rankcrit::AvgOpponRating); }, [&] { return c(rankcrit::DubovRating); },
+            [&] { return c(rankcrit::Name); }, [&] { return c(rankcrit::PairingNumber); }, idx));
     case SORT_DUBOV_BLACK_TO_WHITE:
         return revIf(chain([&] { return both() ? bools(canColor(*pa(), true), canColor(*pb(), true), true) : 0; },
-            [&] { return c(39); }, [&] { return nc(109); }, [&] { return c(58); }, [&] { return c(59); }, idx));
+            [&] { return c(rankcrit::AvgOpponRating); }, [&] { return nc(rankcrit::DubovRating); },
+            [&] { return c(rankcrit::Name); }, [&] { return c(rankcrit::PairingNumber); }, idx));
     case SORT_DUBOV_FLOATERS:
         return revIf(chain(
-            sg, [&] { return p != 0 ? nc(101) : c(100); }, [&] { return c(59); }, idx));
+            sg, [&] { return p != 0 ? nc(rankcrit::UpfloatAble) : c(rankcrit::DownfloatAble); },
+            [&] { return c(rankcrit::PairingNumber); }, idx));
     case SORT_VARIANT_SCORE:
     case SORT_VALUE_SCORE:
-        return chain([&] { return c(crit == SORT_VARIANT_SCORE ? 10 : 11); }, [&] { return c(59); },
-            [&] { return qcompare(a, b, SORT_RANK_ORDER, p); }, idx);
+        return chain([&] { return c(crit == SORT_VARIANT_SCORE ? rankcrit::VariantScore : rankcrit::ValueScore); },
+            [&] { return c(rankcrit::PairingNumber); }, [&] { return qcompare(a, b, SORT_RANK_ORDER, p); }, idx);
     case SORT_BY_CRIT:
         return c(p);
     case SORT_AMSTERDAM_RANK:
         return both() ? theTools.cmp(pa()->amstrank, pb()->amstrank) : 0;
     case SORT_LIM_FLOATS_BOTTOM_UP:
-        return chain([&] { return -sg(); }, [&] { return c(103); }, [&] { return c(101); }, [&] { return c(p); },
-            [&] { return nc(55); }, [&] { return nc(59); }, nidx);
+        return chain([&] { return -sg(); }, [&] { return c(rankcrit::RecentUpFloat); },
+            [&] { return c(rankcrit::UpfloatAble); }, [&] { return c(p); }, [&] { return nc(rankcrit::Rank); },
+            [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_LIM_FLOATS_TOP_DOWN:
         return chain(
-            sg, [&] { return c(102); }, [&] { return c(100); }, [&] { return c(p); }, [&] { return c(55); },
-            [&] { return c(59); }, idx);
+            sg, [&] { return c(rankcrit::RecentDownFloat); }, [&] { return c(rankcrit::DownfloatAble); },
+            [&] { return c(p); }, [&] { return c(rankcrit::Rank); }, [&] { return c(rankcrit::PairingNumber); }, idx);
     case SORT_LIM_PAIRING_TOP_DOWN: {
         const bool up = pa() && isFloat(*pa(), 1);
-        return chain([&] { return nc(108); }, [&] { return nc(107); }, [&] { return up ? -sg() : sg(); },
-            [&] { return up ? nc(55) : c(55); }, [&] { return c(59); }, idx);
+        return chain([&] { return nc(rankcrit::IsDownFloat); }, [&] { return nc(rankcrit::IsUpFloat); },
+            [&] { return up ? -sg() : sg(); }, [&] { return up ? nc(rankcrit::Rank) : c(rankcrit::Rank); },
+            [&] { return c(rankcrit::PairingNumber); }, idx);
     }
     case SORT_LIM_PAIRING_BOTTOM_UP: {
         const bool down = pa() && isFloat(*pa(), 2);
-        return chain([&] { return nc(107); }, [&] { return nc(108); }, [&] { return down ? sg() : -sg(); },
-            [&] { return down ? c(55) : nc(55); }, [&] { return nc(59); }, nidx);
+        return chain([&] { return nc(rankcrit::IsUpFloat); }, [&] { return nc(rankcrit::IsDownFloat); },
+            [&] { return down ? sg() : -sg(); }, [&] { return down ? c(rankcrit::Rank) : nc(rankcrit::Rank); },
+            [&] { return nc(rankcrit::PairingNumber); }, nidx);
     }
     case SORT_MEMBERS_BY_SCORE:
-        return chain([&] { return individualCmpCrit(a, b, 1); }, [&] { return individualCmpCrit(a, b, 47); },
-            [&] { return individualCmpCrit(a, b, 38); }, idx);
+        return chain([&] { return individualCmpCrit(a, b, rankcrit::Score); },
+            [&] { return individualCmpCrit(a, b, rankcrit::Games); },
+            [&] { return individualCmpCrit(a, b, rankcrit::Tpr); }, idx);
     case SORT_MEMBERS_BY_PERCENTAGE:
-        return chain([&] { return individualCmpCrit(a, b, 14); }, [&] { return individualCmpCrit(a, b, 1); },
-            [&] { return individualCmpCrit(a, b, 47); }, [&] { return individualCmpCrit(a, b, 38); }, idx);
+        return chain([&] { return individualCmpCrit(a, b, rankcrit::Percentage); },
+            [&] { return individualCmpCrit(a, b, rankcrit::Score); },
+            [&] { return individualCmpCrit(a, b, rankcrit::Games); },
+            [&] { return individualCmpCrit(a, b, rankcrit::Tpr); }, idx);
     case SORT_SCORE_GROUP_BOTTOM_UP:
-        return chain([&] { return -sg(); }, [&] { return nc(59); }, nidx);
+        return chain([&] { return -sg(); }, [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_SCORE_GROUP_TOP_DOWN:
         return chain(
-            sg, [&] { return c(59); }, idx);
+            sg, [&] { return c(rankcrit::PairingNumber); }, idx);
     case SORT_BURSTEIN_TOP_DOWN:
     case SORT_BURSTEIN_BOTTOM_UP: {
         const bool w = comp().weightedTiebreaks;
-        const int r = chain([&] { return c(24); }, [&] { return w ? c(113) : 0; }, [&] { return c(23); },
-            [&] { return w ? c(114) : 0; }, [&] { return c(25); }, [&] { return c(59); }, idx);
+        const int r = chain([&] { return c(rankcrit::SonnebornBerger); },
+            [&] { return w ? c(rankcrit::BuchholzTimesScore) : 0; }, [&] { return c(rankcrit::Buchholz); },
+            [&] { return w ? c(rankcrit::MedianBuchholzTimesScore) : 0; }, [&] { return c(rankcrit::MedianBuchholz); },
+            [&] { return c(rankcrit::PairingNumber); }, idx);
         return crit == SORT_BURSTEIN_BOTTOM_UP ? -r : r;
     }
     case SORT_AMALFI:
-        return chain([&] { return c(1); }, [&] { return c(59); }, [&] { return c(35); }, [&] { return c(61); }, idx);
+        return chain([&] { return c(rankcrit::Score); }, [&] { return c(rankcrit::PairingNumber); },
+            [&] { return c(rankcrit::StartRating); }, [&] { return c(rankcrit::Title); }, idx);
     case SORT_TITLE:
-        return chain([&] { return c(61); }, [&] { return c(35); }, idx);
+        return chain([&] { return c(rankcrit::Title); }, [&] { return c(rankcrit::StartRating); }, idx);
     case SORT_POSITION_DIFFERENCE:
         return chain([&] { return both() ? posDifCompare(*pa(), *pb(), p) : 0; }, idx);
     case SORT_BY_CRIT_THEN_NUMBER:
-        return chain([&] { return c(p); }, [&] { return comp().usePairingNumbers() ? c(59) : 0; }, idx);
+        return chain(
+            [&] { return c(p); }, [&] { return comp().usePairingNumbers() ? c(rankcrit::PairingNumber) : 0; }, idx);
     case SORT_PAIRING_NUMBER:
-        return chain([&] { return c(59); }, idx);
+        return chain([&] { return c(rankcrit::PairingNumber); }, idx);
     case SORT_AMSTERDAM_BOTTOM_UP:
-        return chain([&] { return -sg(); }, [&] { return nc(35); }, [&] { return nc(59); }, nidx);
+        return chain([&] { return -sg(); }, [&] { return nc(rankcrit::StartRating); },
+            [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_AMSTERDAM_TOP_DOWN:
         return chain(
-            sg, [&] { return c(35); }, [&] { return c(59); }, idx);
+            sg, [&] { return c(rankcrit::StartRating); }, [&] { return c(rankcrit::PairingNumber); }, idx);
     case SORT_TEAM_MEMBERS:
-        return chain([&] { return playerIndCrit(p, a, b, 35); }, idx);
+        return chain([&] { return playerIndCrit(p, a, b, rankcrit::StartRating); }, idx);
     case SORT_COLOR_PREFERENCE:
         if (!both())
             return 0;
@@ -294,9 +314,9 @@ public:
         // number separates them for good.
         if (cidx > o.nrcrits + 1)
             return;
-        const int crit = cidx > o.nrcrits ? 57 : o.getCrit(cidx, g.comp());
+        const int crit = cidx > o.nrcrits ? rankcrit::PlayerNumber : o.getCrit(cidx, g.comp());
         const bool rev = o.isReversed(cidx);
-        const bool mutual = isMutual(crit);
+        const bool mutual = isMutualResultCriterion(crit);
         int nextIdx = next(cidx + 1, k);
         int nextK = std::max(k, nextIdx);
         if (mutual && !g.rdat.sized()) {
@@ -411,7 +431,7 @@ private:
         if (!repeat)
             return k + 1;
         for (int i = start; i <= k + 1; ++i)
-            if (isMutual(o.getCrit(i, g.comp())))
+            if (isMutualResultCriterion(o.getCrit(i, g.comp())))
                 return i;
         return k + 1;
     }

@@ -7,6 +7,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 #include "records/competitionview.h"
 #include "records/individual.h"
@@ -71,28 +72,28 @@ int CompGroup::individualCmpCrit(int a, int b, int crit, bool reverse)
         return 0;
     int c = 0;
     switch (crit) {
-    case 1:
+    case rankcrit::Score:
         c = -theTools.cmp(ma->bareScore(), mb->bareScore(), -5, true);
         break;
-    case 14:
+    case rankcrit::Percentage:
         c = -theTools.cmp(memberPerc(*ma), memberPerc(*mb), -4, true);
         break;
-    case 34:
+    case rankcrit::ActualRating:
         c = -theTools.cmp(ma->displayActRating(), mb->displayActRating());
         break;
-    case 35:
+    case rankcrit::StartRating:
         c = -theTools.cmp(ma->startRating(), mb->startRating());
         break;
-    case 36:
+    case rankcrit::InitialRating:
         c = -theTools.cmp(ma->initrating, mb->initrating);
         break;
-    case 38:
+    case rankcrit::Tpr:
         c = -theTools.cmp(ma->displayTPR(), mb->displayTPR());
         break;
-    case 47:
+    case rankcrit::Games:
         c = theTools.cmp(ma->plays(), mb->plays());
         break;
-    case 58:
+    case rankcrit::Name:
         c = theTools.cmp(ma->sortName(), mb->sortName());
         break;
     default:
@@ -104,7 +105,7 @@ int CompGroup::individualCmpCrit(int a, int b, int crit, bool reverse)
 int CompGroup::playerIndCrit(int pl, int a, int b, int crit, bool reverse)
 {
     const Player* team = player(pl);
-    if (crit != 35 || !team)
+    if (crit != rankcrit::StartRating || !team)
         return 0;
     const Individual* ma = team->individual(a);
     const Individual* mb = team->individual(b);
@@ -120,7 +121,7 @@ int CompGroup::distinctiveCrit(int p1, int p2, int ro)
     const int n = o.nrcrits;
     for (int i = 0; i < n - 1; ++i) {
         const int crit = o.crits[size_t(i)];
-        if (crit >= 18 && crit <= 22)
+        if (isMutualResultCriterion(crit))
             continue;
         if (playerCmpCrit(p1, p2, crit) != 0)
             return i;

@@ -8,20 +8,12 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 
 #include <cmath>
 #include <numeric>
-
-namespace {
-
-// Criteria of the start value ranking.
-constexpr int CRIT_PLAYER_ID = 125;
-constexpr int CRIT_PLAYER_NUMBER = 57;
-constexpr int CRIT_PAIRING_NUMBER = 59;
-
-} // namespace
 
 // The value of the player at value-ranking position pos, before the option's
 // factor and rounding. valueStepEvery of 0 or less means no steps: every
@@ -77,7 +69,7 @@ void CompGroup::initPlayerValues(playerValueData& pvd, int order, int per)
         sortValuation(0, -1, order, per);
         pvd.update();
     }
-    const int pnr = c.usePairingNumbers() ? CRIT_PAIRING_NUMBER : CRIT_PLAYER_NUMBER;
+    const int pnr = c.usePairingNumbers() ? rankcrit::PairingNumber : rankcrit::PlayerNumber;
     valuerank.resize(size_t(n));
     std::iota(valuerank.begin(), valuerank.end(), 0);
     switch (c.valueInitialization) {
@@ -91,7 +83,7 @@ void CompGroup::initPlayerValues(playerValueData& pvd, int order, int per)
         qsort(valuerank, 0, n - 1, SORT_ALT_RATING, pnr);
         break;
     case 3:
-        qsort(valuerank, 0, n - 1, SORT_BY_CRIT_THEN_NUMBER, CRIT_PLAYER_ID);
+        qsort(valuerank, 0, n - 1, SORT_BY_CRIT_THEN_NUMBER, rankcrit::PlayerId);
         break;
     case 4:
         qsort(valuerank, 0, n - 1, SORT_NAME, 0);

@@ -7,9 +7,10 @@ class CompGroup;
 class Player;
 
 // How one criterion compares two players of a group: the ranking criteria
-// 0..61 of rank orders (RankingCriterion, names TXT_CRIT) and the internal
-// ids 100..128 that only the sort methods and the player-list sorts use.
-// Every criterion is one row of one table (critrule_tables.cpp); the
+// 0..61 of rank orders and the internal ids 100..128 that only the sort
+// methods and the player-list sorts use (rankcrit::RankingCriterion,
+// foundation/rankcriteria.h). Every criterion is one row of one table
+// (critrule_tables.cpp, checked against the enumeration); the
 // comparison (CompGroup::playerCmpCrit), the value shown in the standings
 // (its column) and the direction of "better" all read that row.
 //
@@ -43,7 +44,7 @@ struct CritRule
     int8_t first; // +1 higher first, -1 lower first
     int8_t decimals; // Real: compared at this many decimals
     bool rounded; // Real: both rounded to `decimals` before comparing
-    // The standings column (RankColumn) that shows the value; -1 none.
+    // The standings column (rcol::RankColumn) that shows the value; -1 none.
     int16_t column;
     double (*real)(const CompGroup&, const Player&); // Real
     int64_t (*integer)(const CompGroup&, const Player&); // Integer

@@ -6,6 +6,8 @@
 #include "competition/critrule.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 #include "records/competitionview.h"
 #include "records/pairingview.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -128,106 +131,125 @@ constexpr CritRule equalRule(int id, int column)
 
 constexpr int HI = 1; // the higher value (true) ranks first
 constexpr int LO = -1; // the lower value (false, alphabetical) ranks first
+constexpr int kNoColumn = -1; // no standings column shows the value
 
 // clang-format off
-const CritRule kRankingCrits[] = {
-    equalRule(0, 83),
-    realRule(1, HI, 5, true, 2, [](GroupRef, PlayerRef p) { return p.score; }),
-    realRule(2, HI, 5, true, 3, [](GroupRef, PlayerRef p) { return p.minorbalance(); }),
-    realRule(3, HI, 5, true, 4, [](GroupRef, PlayerRef p) { return p.minorfor; }),
-    realRule(4, HI, 5, true, 5, [](GroupRef, PlayerRef p) { return p.minoragainst; }),
-    realRule(5, HI, 5, true, 6, [](GroupRef, PlayerRef p) { return p.subminorbalance(); }),
-    realRule(6, HI, 5, true, 7, [](GroupRef, PlayerRef p) { return p.subminorfor; }),
-    realRule(7, HI, 5, true, 8, [](GroupRef, PlayerRef p) { return p.subminoragainst; }),
-    realRule(8, HI, 5, true, 9, [](GroupRef g, PlayerRef p) { return p.plainScore(rs(g)); }),
-    realRule(9, HI, 5, true, 10, [](GroupRef, PlayerRef p) { return p.barescore; }),
-    realRule(10, HI, 5, true, 11, [](GroupRef, PlayerRef p) { return p.kzrVariantScr(); }),
-    realRule(11, HI, 5, true, 12, [](GroupRef, PlayerRef p) { return p.kzrValueScr(); }),
-    realRule(12, HI, 5, true, -1, [](GroupRef, PlayerRef p) { return p.minorwhite; }),
-    realRule(13, HI, 5, true, -1, [](GroupRef, PlayerRef p) { return p.minorblack; }),
-    realRule(14, HI, 4, true, 17, [](GroupRef g, PlayerRef p) { return p.perc(rs(g)); }),
-    realRule(15, HI, 4, true, 18, [](GroupRef g, PlayerRef p) { return p.ovdperc(rs(g)); }),
-    realRule(16, HI, 4, true, 20, [](GroupRef g, PlayerRef p) { return p.moyenne(rs(g)); }),
-    realRule(17, HI, 5, true, 26, [](GroupRef, PlayerRef p) { return p.altscore; }),
-    pairRule(18, HI, 27, directScore),
-    pairRule(19, HI, 28, directBalance),
-    pairRule(20, HI, 29, directFor),
-    pairRule(21, HI, 30, directAgainst),
-    pairRule(22, HI, 31, directPlus),
-    realRule(23, HI, 4, true, 32, [](GroupRef, PlayerRef p) { return p.bhlz; }),
-    realRule(24, HI, 4, true, 33, [](GroupRef, PlayerRef p) { return p.sb; }),
-    realRule(25, HI, 4, true, 35, [](GroupRef, PlayerRef p) { return p.medianBhlz(); }),
-    realRule(26, HI, 4, true, 37, [](GroupRef, PlayerRef p) { return p.modifiedMedian(); }),
-    realRule(27, HI, 4, true, 38, [](GroupRef, PlayerRef p) { return p.bhlzMinusWorst(); }),
-    realRule(28, HI, 4, true, 40, [](GroupRef, PlayerRef p) { return p.sbteam; }),
-    realRule(29, HI, 4, true, 41, [](GroupRef, PlayerRef p) { return p.bhlzSum; }),
-    realRule(30, HI, 5, true, 36, [](GroupRef, PlayerRef p) { return p.progressiveScore; }),
-    pairRule(31, HI, -1, progressiveCut),
-    realRule(32, HI, 5, true, 39, [](GroupRef, PlayerRef p) { return p.koyascore; }),
-    pairRule(33, HI, -1, previousScore),
-    integerRule(34, HI, 65, [](GroupRef, PlayerRef p) { return int64_t(p.displayActRating()); }),
-    integerRule(35, HI, 67, [](GroupRef, PlayerRef p) { return int64_t(p.startRating()); }),
-    integerRule(36, HI, 68, [](GroupRef, PlayerRef p) { return int64_t(p.initrating); }),
-    integerRule(37, HI, 69, [](GroupRef, PlayerRef p) { return int64_t(p.altrating); }),
-    integerRule(38, HI, 66, [](GroupRef, PlayerRef p) { return int64_t(p.displayTPR()); }),
-    realRule(39, HI, 3, true, 70, [](GroupRef, PlayerRef p) { return p.avgopprtg(); }),
-    integerRule(40, HI, 74, [](GroupRef, PlayerRef p) { return int64_t(p.rtgdif()); }),
-    realRule(41, HI, 3, true, 78, [](GroupRef, PlayerRef p) { return p.wwe(); }),
-    integerRule(42, HI, 75, [](GroupRef, PlayerRef p) { return int64_t(p.tprrtgdif()); }),
-    integerRule(43, HI, 49, [](GroupRef, PlayerRef p) { return int64_t(p.wins); }),
-    integerRule(44, HI, 50, [](GroupRef, PlayerRef p) { return int64_t(p.draws); }),
-    integerRule(45, HI, 51, [](GroupRef, PlayerRef p) { return int64_t(p.losses); }),
-    integerRule(46, HI, 52, [](GroupRef, PlayerRef p) { return int64_t(p.wins) - p.losses; }),
-    integerRule(47, LO, 44, [](GroupRef g, PlayerRef p) { return int64_t(p.plays(rs(g))); }),
-    integerRule(48, HI, 45, [](GroupRef, PlayerRef p) { return int64_t(p.whiteGames); }),
-    integerRule(49, HI, 46, [](GroupRef, PlayerRef p) { return int64_t(p.blackGames); }),
-    integerRule(50, LO, 47, [](GroupRef, PlayerRef p) { return int64_t(p.colbalance); }),
-    integerRule(51, HI, 59, [](GroupRef, PlayerRef p) { return int64_t(p.externs); }),
-    realRule(52, HI, 5, true, 61, [](GroupRef, PlayerRef p) { return p.extpoints; }),
-    integerRule(53, LO, 79, [](GroupRef, PlayerRef p) { return int64_t(p.pool); }),
-    integerRule(54, HI, 80, [](GroupRef, PlayerRef p) { return int64_t(p.floats()); }),
-    integerRule(55, LO, 0, [](GroupRef, PlayerRef p) { return int64_t(p.rank); }),
-    integerRule(56, LO, 81, [](GroupRef, PlayerRef p) { return int64_t(p.randnr); }),
-    integerRule(57, LO, 85, [](GroupRef, PlayerRef p) { return int64_t(p.index); }),
-    textRule(58, 93, [](GroupRef, PlayerRef p) { return p.sortName(); }),
-    integerRule(59, LO, 86, [](GroupRef, PlayerRef p) { return int64_t(p.pairingnr); }),
-    integerRule(60, LO, 87, [](GroupRef g, PlayerRef p) { return int64_t(p.catList.firstCat(g.comp().categoryOwner())); }),
-    integerRule(61, HI, 92, [](GroupRef g, PlayerRef p) { return int64_t(g.comp().titleValue(p.title)); }),
+constexpr CritRule kRankingCrits[] = {
+    equalRule(rankcrit::None, rcol::None),
+    realRule(rankcrit::Score, HI, 5, true, rcol::Score, [](GroupRef, PlayerRef p) { return p.score; }),
+    realRule(rankcrit::MinorBalance, HI, 5, true, rcol::MinorScore, [](GroupRef, PlayerRef p) { return p.minorbalance(); }),
+    realRule(rankcrit::MinorFor, HI, 5, true, rcol::MinorFor, [](GroupRef, PlayerRef p) { return p.minorfor; }),
+    realRule(rankcrit::MinorAgainst, HI, 5, true, rcol::MinorAgainst, [](GroupRef, PlayerRef p) { return p.minoragainst; }),
+    realRule(rankcrit::SubminorBalance, HI, 5, true, rcol::SubminorScore, [](GroupRef, PlayerRef p) { return p.subminorbalance(); }),
+    realRule(rankcrit::SubminorFor, HI, 5, true, rcol::SubminorFor, [](GroupRef, PlayerRef p) { return p.subminorfor; }),
+    realRule(rankcrit::SubminorAgainst, HI, 5, true, rcol::SubminorAgainst, [](GroupRef, PlayerRef p) { return p.subminoragainst; }),
+    realRule(rankcrit::Points, HI, 5, true, rcol::Points, [](GroupRef g, PlayerRef p) { return p.plainScore(rs(g)); }),
+    realRule(rankcrit::BareScore, HI, 5, true, rcol::BareScore, [](GroupRef, PlayerRef p) { return p.barescore; }),
+    realRule(rankcrit::VariantScore, HI, 5, true, rcol::VariantScore, [](GroupRef, PlayerRef p) { return p.kzrVariantScr(); }),
+    realRule(rankcrit::ValueScore, HI, 5, true, rcol::ValueScore, [](GroupRef, PlayerRef p) { return p.kzrValueScr(); }),
+    realRule(rankcrit::MinorWhite, HI, 5, true, kNoColumn, [](GroupRef, PlayerRef p) { return p.minorwhite; }),
+    realRule(rankcrit::MinorBlack, HI, 5, true, kNoColumn, [](GroupRef, PlayerRef p) { return p.minorblack; }),
+    realRule(rankcrit::Percentage, HI, 4, true, rcol::Percentage, [](GroupRef g, PlayerRef p) { return p.perc(rs(g)); }),
+    realRule(rankcrit::OvrandoPercentage, HI, 4, true, rcol::OvrandoPerc, [](GroupRef g, PlayerRef p) { return p.ovdperc(rs(g)); }),
+    realRule(rankcrit::Moyenne, HI, 4, true, rcol::Moyenne, [](GroupRef g, PlayerRef p) { return p.moyenne(rs(g)); }),
+    realRule(rankcrit::AltScore, HI, 5, true, rcol::AltScore, [](GroupRef, PlayerRef p) { return p.altscore; }),
+    pairRule(rankcrit::DirectEncounter, HI, rcol::DirEnc, directScore),
+    pairRule(rankcrit::DirectEncMinorBalance, HI, rcol::DirEncBalance, directBalance),
+    pairRule(rankcrit::DirectEncMinorFor, HI, rcol::DirEncFor, directFor),
+    pairRule(rankcrit::DirectEncMinorAgainst, HI, rcol::DirEncAgainst, directAgainst),
+    pairRule(rankcrit::DirectEncounterPlus, HI, rcol::DirEncPlus, directPlus),
+    realRule(rankcrit::Buchholz, HI, 4, true, rcol::Buchholz, [](GroupRef, PlayerRef p) { return p.bhlz; }),
+    realRule(rankcrit::SonnebornBerger, HI, 4, true, rcol::SonnBerger, [](GroupRef, PlayerRef p) { return p.sb; }),
+    realRule(rankcrit::MedianBuchholz, HI, 4, true, rcol::MedianBuchholz, [](GroupRef, PlayerRef p) { return p.medianBhlz(); }),
+    realRule(rankcrit::ModifiedMedian, HI, 4, true, rcol::ModifiedMedian, [](GroupRef, PlayerRef p) { return p.modifiedMedian(); }),
+    realRule(rankcrit::BuchholzMinusWorst, HI, 4, true, rcol::BuchholzMinusWorst, [](GroupRef, PlayerRef p) { return p.bhlzMinusWorst(); }),
+    realRule(rankcrit::SbTeam, HI, 4, true, rcol::SbTeam, [](GroupRef, PlayerRef p) { return p.sbteam; }),
+    realRule(rankcrit::BuchholzSum, HI, 4, true, rcol::BuchholzSum, [](GroupRef, PlayerRef p) { return p.bhlzSum; }),
+    realRule(rankcrit::ProgressiveScore, HI, 5, true, rcol::ProgressiveScore, [](GroupRef, PlayerRef p) { return p.progressiveScore; }),
+    pairRule(rankcrit::ProgressiveCut, HI, kNoColumn, progressiveCut),
+    realRule(rankcrit::Koya, HI, 5, true, rcol::Koya, [](GroupRef, PlayerRef p) { return p.koyascore; }),
+    pairRule(rankcrit::PreviousScore, HI, kNoColumn, previousScore),
+    integerRule(rankcrit::ActualRating, HI, rcol::Rating, [](GroupRef, PlayerRef p) { return int64_t(p.displayActRating()); }),
+    integerRule(rankcrit::StartRating, HI, rcol::StartRating, [](GroupRef, PlayerRef p) { return int64_t(p.startRating()); }),
+    integerRule(rankcrit::InitialRating, HI, rcol::InitRating, [](GroupRef, PlayerRef p) { return int64_t(p.initrating); }),
+    integerRule(rankcrit::AlternativeRating, HI, rcol::AltRating, [](GroupRef, PlayerRef p) { return int64_t(p.altrating); }),
+    integerRule(rankcrit::Tpr, HI, rcol::Tpr, [](GroupRef, PlayerRef p) { return int64_t(p.displayTPR()); }),
+    realRule(rankcrit::AvgOpponRating, HI, 3, true, rcol::AverageOpponRating, [](GroupRef, PlayerRef p) { return p.avgopprtg(); }),
+    integerRule(rankcrit::RatingIncrease, HI, rcol::RatingIncrease, [](GroupRef, PlayerRef p) { return int64_t(p.rtgdif()); }),
+    realRule(rankcrit::WMinusWe, HI, 3, true, rcol::WMinusWe, [](GroupRef, PlayerRef p) { return p.wwe(); }),
+    integerRule(rankcrit::TprMinusRating, HI, rcol::TprMinusRating, [](GroupRef, PlayerRef p) { return int64_t(p.tprrtgdif()); }),
+    integerRule(rankcrit::Wins, HI, rcol::Wins, [](GroupRef, PlayerRef p) { return int64_t(p.wins); }),
+    integerRule(rankcrit::Draws, HI, rcol::Draws, [](GroupRef, PlayerRef p) { return int64_t(p.draws); }),
+    integerRule(rankcrit::Losses, HI, rcol::Losses, [](GroupRef, PlayerRef p) { return int64_t(p.losses); }),
+    integerRule(rankcrit::WMinusL, HI, rcol::WMinusL, [](GroupRef, PlayerRef p) { return int64_t(p.wins) - p.losses; }),
+    integerRule(rankcrit::Games, LO, rcol::Games, [](GroupRef g, PlayerRef p) { return int64_t(p.plays(rs(g))); }),
+    integerRule(rankcrit::WhiteGames, HI, rcol::WhiteGames, [](GroupRef, PlayerRef p) { return int64_t(p.whiteGames); }),
+    integerRule(rankcrit::BlackGames, HI, rcol::BlackGames, [](GroupRef, PlayerRef p) { return int64_t(p.blackGames); }),
+    integerRule(rankcrit::ColorBalance, LO, rcol::ColorBalance, [](GroupRef, PlayerRef p) { return int64_t(p.colbalance); }),
+    integerRule(rankcrit::ExtGames, HI, rcol::Ext, [](GroupRef, PlayerRef p) { return int64_t(p.externs); }),
+    realRule(rankcrit::ExtPoints, HI, 5, true, rcol::ExtPoints, [](GroupRef, PlayerRef p) { return p.extpoints; }),
+    integerRule(rankcrit::Pool, LO, rcol::Pool, [](GroupRef, PlayerRef p) { return int64_t(p.pool); }),
+    integerRule(rankcrit::Floats, HI, rcol::Floats, [](GroupRef, PlayerRef p) { return int64_t(p.floats()); }),
+    integerRule(rankcrit::Rank, LO, rcol::Position, [](GroupRef, PlayerRef p) { return int64_t(p.rank); }),
+    integerRule(rankcrit::Random, LO, rcol::Random, [](GroupRef, PlayerRef p) { return int64_t(p.randnr); }),
+    integerRule(rankcrit::PlayerNumber, LO, rcol::PlayerNumber, [](GroupRef, PlayerRef p) { return int64_t(p.index); }),
+    textRule(rankcrit::Name, rcol::Sortname, [](GroupRef, PlayerRef p) { return p.sortName(); }),
+    integerRule(rankcrit::PairingNumber, LO, rcol::PairingNumber, [](GroupRef, PlayerRef p) { return int64_t(p.pairingnr); }),
+    integerRule(rankcrit::Category, LO, rcol::Category, [](GroupRef g, PlayerRef p) { return int64_t(p.catList.firstCat(g.comp().categoryOwner())); }),
+    integerRule(rankcrit::Title, HI, rcol::Title, [](GroupRef g, PlayerRef p) { return int64_t(g.comp().titleValue(p.title)); }),
 };
 
-const CritRule kInternalCrits[] = {
-    integerRule(100, LO, -1, [](GroupRef, PlayerRef p) { return int64_t(p.downfloatAble); }),
-    integerRule(101, LO, -1, [](GroupRef, PlayerRef p) { return int64_t(p.upfloatAble); }),
-    integerRule(102, HI, -1, [](GroupRef g, PlayerRef p) { return int64_t(floatedLately(g, p.lastDownFloat)); }),
-    integerRule(103, HI, -1, [](GroupRef g, PlayerRef p) { return int64_t(floatedLately(g, p.lastUpFloat)); }),
-    integerRule(104, LO, -1, [](GroupRef g, PlayerRef p) { return int64_t(p.dueColor(g.ptref)); }),
-    integerRule(105, HI, -1, [](GroupRef g, PlayerRef p) { return int64_t(p.dueColor(g.ptref)); }),
-    equalRule(106, -1),
-    integerRule(107, LO, -1, [](GroupRef, PlayerRef p) { return int64_t(p.isUpFloat()); }),
-    integerRule(108, LO, -1, [](GroupRef, PlayerRef p) { return int64_t(p.isDownFloat()); }),
-    realRule(109, HI, 3, true, -1, [](GroupRef, PlayerRef p) { return double(p.dubovrating()); }),
-    realRule(110, HI, 3, true, -1, [](GroupRef, PlayerRef p) { return p.rtg2tpr(); }),
-    realRule(111, HI, 3, true, -1, [](GroupRef, PlayerRef p) { return p.avgrtgtpr(); }),
-    realRule(112, HI, 5, true, -1, [](GroupRef, PlayerRef p) { return p.rtg2scr(); }),
-    realRule(113, HI, 5, true, -1, [](GroupRef, PlayerRef p) { return p.bhlz * p.score; }),
-    realRule(114, HI, 5, true, -1, [](GroupRef, PlayerRef p) { return p.medianBhlz() * p.score; }),
-    realRule(115, LO, 3, true, 73, [](GroupRef, PlayerRef p) { return p.kfactor(); }),
-    textRule(120, -1, [](GroupRef g, PlayerRef p) { return g.comp().teamName(p.team); }),
-    integerRule(121, LO, -1, [](GroupRef, PlayerRef p) { return int64_t(p.gender); }),
-    realRule(122, LO, 2, false, -1, [](GroupRef, PlayerRef p) { return p.dateOfBirth; }),
-    textRule(123, -1, [](GroupRef, PlayerRef p) { return p.countryName(); }),
-    textRule(124, -1, [](GroupRef, PlayerRef p) { return p.city; }),
-    pairRule(125, LO, -1, paddedId),
-    textRule(126, -1, [](GroupRef, PlayerRef p) { return p.federation(-1); }),
-    integerRule(127, HI, -1, [](GroupRef, PlayerRef p) { return int64_t(p.initRatedGames); }),
-    integerRule(128, LO, -1, [](GroupRef, PlayerRef p) { return int64_t(p.defaultstatus); }),
+constexpr CritRule kInternalCrits[] = {
+    integerRule(rankcrit::DownfloatAble, LO, kNoColumn, [](GroupRef, PlayerRef p) { return int64_t(p.downfloatAble); }),
+    integerRule(rankcrit::UpfloatAble, LO, kNoColumn, [](GroupRef, PlayerRef p) { return int64_t(p.upfloatAble); }),
+    integerRule(rankcrit::RecentDownFloat, HI, kNoColumn, [](GroupRef g, PlayerRef p) { return int64_t(floatedLately(g, p.lastDownFloat)); }),
+    integerRule(rankcrit::RecentUpFloat, HI, kNoColumn, [](GroupRef g, PlayerRef p) { return int64_t(floatedLately(g, p.lastUpFloat)); }),
+    integerRule(rankcrit::DueColorLowFirst, LO, kNoColumn, [](GroupRef g, PlayerRef p) { return int64_t(p.dueColor(g.ptref)); }),
+    integerRule(rankcrit::DueColorHighFirst, HI, kNoColumn, [](GroupRef g, PlayerRef p) { return int64_t(p.dueColor(g.ptref)); }),
+    equalRule(rankcrit::AlwaysEqual, kNoColumn),
+    integerRule(rankcrit::IsUpFloat, LO, kNoColumn, [](GroupRef, PlayerRef p) { return int64_t(p.isUpFloat()); }),
+    integerRule(rankcrit::IsDownFloat, LO, kNoColumn, [](GroupRef, PlayerRef p) { return int64_t(p.isDownFloat()); }),
+    realRule(rankcrit::DubovRating, HI, 3, true, kNoColumn, [](GroupRef, PlayerRef p) { return double(p.dubovrating()); }),
+    realRule(rankcrit::RatingTowardsTpr, HI, 3, true, kNoColumn, [](GroupRef, PlayerRef p) { return p.rtg2tpr(); }),
+    realRule(rankcrit::AvgRatingTpr, HI, 3, true, kNoColumn, [](GroupRef, PlayerRef p) { return p.avgrtgtpr(); }),
+    realRule(rankcrit::RatingTowardsScore, HI, 5, true, kNoColumn, [](GroupRef, PlayerRef p) { return p.rtg2scr(); }),
+    realRule(rankcrit::BuchholzTimesScore, HI, 5, true, kNoColumn, [](GroupRef, PlayerRef p) { return p.bhlz * p.score; }),
+    realRule(rankcrit::MedianBuchholzTimesScore, HI, 5, true, kNoColumn, [](GroupRef, PlayerRef p) { return p.medianBhlz() * p.score; }),
+    realRule(rankcrit::KFactor, LO, 3, true, rcol::KFactor, [](GroupRef, PlayerRef p) { return p.kfactor(); }),
+    textRule(rankcrit::TeamName, kNoColumn, [](GroupRef g, PlayerRef p) { return g.comp().teamName(p.team); }),
+    integerRule(rankcrit::Gender, LO, kNoColumn, [](GroupRef, PlayerRef p) { return int64_t(p.gender); }),
+    realRule(rankcrit::DateOfBirth, LO, 2, false, kNoColumn, [](GroupRef, PlayerRef p) { return p.dateOfBirth; }),
+    textRule(rankcrit::Country, kNoColumn, [](GroupRef, PlayerRef p) { return p.countryName(); }),
+    textRule(rankcrit::City, kNoColumn, [](GroupRef, PlayerRef p) { return p.city; }),
+    pairRule(rankcrit::PlayerId, LO, kNoColumn, paddedId),
+    textRule(rankcrit::Federation, kNoColumn, [](GroupRef, PlayerRef p) { return p.federation(-1); }),
+    integerRule(rankcrit::InitRatedGames, HI, kNoColumn, [](GroupRef, PlayerRef p) { return int64_t(p.initRatedGames); }),
+    integerRule(rankcrit::DefaultStatus, LO, kNoColumn, [](GroupRef, PlayerRef p) { return int64_t(p.defaultstatus); }),
 };
 // clang-format on
+
+// One row per criterion, in the order of the enumeration: the ranking
+// criteria at the index of their id, then the internal ids DownfloatAble to
+// KFactor and TeamName to DefaultStatus.
+constexpr bool rowsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kRankingCrits); ++i)
+        if (kRankingCrits[i].id != int(i))
+            return false;
+    int next = rankcrit::DownfloatAble;
+    for (const CritRule& r : kInternalCrits) {
+        if (r.id != next)
+            return false;
+        next = r.id == rankcrit::KFactor ? rankcrit::TeamName : r.id + 1;
+    }
+    return std::size(kRankingCrits) == CRITERION_COUNT && next == rankcrit::DefaultStatus + 1;
+}
+static_assert(rowsInOrder(), "one row per criterion, in the order of rankcrit::RankingCriterion");
 
 // Row of each id, by id.
 struct Index
 {
-    std::array<const CritRule*, 129> rows {};
+    std::array<const CritRule*, rankcrit::DefaultStatus + 1> rows {};
     Index()
     {
         for (const CritRule& r : kRankingCrits)

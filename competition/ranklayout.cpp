@@ -3,6 +3,7 @@
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/filecodes.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
@@ -13,9 +14,6 @@
 namespace {
 
 constexpr int kLastColumnCode = RANK_COLUMN_COUNT - 1;
-constexpr int kNoneColumn = 83;
-constexpr int kPosition = 0;
-constexpr int kAbsolutePosition = 23;
 
 } // namespace
 
@@ -43,7 +41,9 @@ void rankLayout::clearLayout()
 void rankLayout::setDefaultLayout()
 {
     clearLayout();
-    setFields({ 0, 1, 44, 49, 50, 51, 2, 47, 48, 32, 33, 65, 66, 67 });
+    setFields({ rcol::Position, rcol::Name, rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses, rcol::Score,
+        rcol::ColorBalance, rcol::CurrColStreak, rcol::Buchholz, rcol::SonnBerger, rcol::Rating, rcol::Tpr,
+        rcol::StartRating });
     name = formatText(txt(TXT_DFLT_LAYOUT), rankid + 1);
 }
 
@@ -53,7 +53,7 @@ bool rankLayout::showField(int field, int cat, int rgrp) const
 {
     if (field < 0 || field >= nrfields)
         return false;
-    return !(fields[size_t(field)] == kAbsolutePosition && cat < 0 && rgrp == 0 && hasField(kPosition));
+    return !(fields[size_t(field)] == rcol::AbsolutePosition && cat < 0 && rgrp == 0 && hasField(rcol::Position));
 }
 
 bool rankLayout::showFieldOnScreen(int field, int cat) const
@@ -124,7 +124,7 @@ const std::vector<RecordRow<rankLayout>>& rowsOfLayout()
                     x.writeEnumTag(n, mapToFileCode(MAP_RCOL, kLastColumnCode, col), RANK_COLUMN_COUNT);
             },
             [](R& l, XmlReader& x, const C&) {
-                const int code = x.getEnum(mapToFileCode(MAP_RCOL, kLastColumnCode, kNoneColumn), RANK_COLUMN_COUNT);
+                const int code = x.getEnum(mapToFileCode(MAP_RCOL, kLastColumnCode, rcol::None), RANK_COLUMN_COUNT);
                 l.addField(mapFromFileCode(MAP_RCOL, kLastColumnCode, code));
             }));
     return table;

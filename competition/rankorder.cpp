@@ -4,6 +4,7 @@
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/filecodes.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
 #include "records/compoptions.h"
@@ -42,7 +43,8 @@ void rankOrder::clearOrder()
 void rankOrder::setDefaultOrder()
 {
     clearOrder();
-    constexpr int kDefaultCrits[] = { 1, 34, 23, 24 };
+    constexpr int kDefaultCrits[]
+        = { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger };
     crits.reserve(std::size(kDefaultCrits));
     for (int crit : kDefaultCrits)
         addCrit(crit);
@@ -99,7 +101,7 @@ int rankOrder::getCrit(int cidx, const CompOptions& comp) const
         return 0;
     if (cidx < nrcrits)
         return crits[size_t(cidx)];
-    return comp.usePairingNumbers() ? 59 : 57;
+    return comp.usePairingNumbers() ? rankcrit::PairingNumber : rankcrit::PlayerNumber;
 }
 
 bool rankOrder::isReversed(int idx) const
@@ -133,49 +135,54 @@ int rankOrder::showAbleCrits() const
 
 bool rankOrder::useRepetitiveCrit() const
 {
-    return std::any_of(crits.begin(), crits.end(), [](int c) { return inRange(c, 18, 22); });
+    return std::any_of(crits.begin(), crits.end(), isMutualResultCriterion);
 }
 
 bool rankOrder::dependsOnRating() const
 {
-    return std::any_of(crits.begin(), crits.end(), [](int c) { return c == 34 || inRange(c, 38, 42); });
+    return std::any_of(crits.begin(), crits.end(),
+        [](int c) { return c == rankcrit::ActualRating || inRange(c, rankcrit::Tpr, rankcrit::TprMinusRating); });
 }
 
 bool rankOrder::dependsOnFixedValues() const
 {
-    return std::any_of(
-        crits.begin(), crits.end(), [](int c) { return c == 8 || inRange(c, 14, 17) || inRange(c, 43, 50); });
+    return std::any_of(crits.begin(), crits.end(), [](int c) {
+        return c == rankcrit::Points || inRange(c, rankcrit::Percentage, rankcrit::AltScore)
+            || inRange(c, rankcrit::Wins, rankcrit::ColorBalance);
+    });
 }
 
 bool rankOrder::dependsOnBhlz() const
 {
-    return std::any_of(crits.begin(), crits.end(), [](int c) { return inRange(c, 23, 29) || c == 32; });
+    return std::any_of(crits.begin(), crits.end(),
+        [](int c) { return inRange(c, rankcrit::Buchholz, rankcrit::BuchholzSum) || c == rankcrit::Koya; });
 }
 
 bool rankOrder::isFideOrder() const
 {
-    return nrcrits > 0 && sgcrits == 1 && (crits[0] == 1 || crits[0] == 9) && !isReversed(0);
+    return nrcrits > 0 && sgcrits == 1 && (crits[0] == rankcrit::Score || crits[0] == rankcrit::BareScore)
+        && !isReversed(0);
 }
 
 bool rankOrder::critMaxIsBest(int crit)
 {
     switch (crit) {
-    case 47:
-    case 53:
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 60:
-    case 61:
-    case 100:
-    case 101:
-    case 104:
-    case 107:
-    case 108:
+    case rankcrit::Games:
+    case rankcrit::Pool:
+    case rankcrit::Rank:
+    case rankcrit::Random:
+    case rankcrit::PlayerNumber:
+    case rankcrit::Name:
+    case rankcrit::Category:
+    case rankcrit::Title:
+    case rankcrit::DownfloatAble:
+    case rankcrit::UpfloatAble:
+    case rankcrit::DueColorLowFirst:
+    case rankcrit::IsUpFloat:
+    case rankcrit::IsDownFloat:
         return false;
     default:
-        return !inRange(crit, 120, 126);
+        return !inRange(crit, rankcrit::TeamName, rankcrit::Federation);
     }
 }
 
@@ -203,7 +210,7 @@ const std::vector<RecordRow<rankOrder>>& rowsOfOrder()
                         x.writeEnumTag(n, mapToFileCode(MAP_CRIT, kLastCritCode, crit), CRITERION_COUNT);
                 },
                 [](R& o, XmlReader& x, const C&) {
-                    const int code = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, 0), CRITERION_COUNT);
+                    const int code = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, rankcrit::None), CRITERION_COUNT);
                     o.addCrit(mapFromFileCode(MAP_CRIT, kLastCritCode, code));
                 }),
             text("RevCrits", &R::revs), boolean("RepeatCrits", &R::repeatCrits));

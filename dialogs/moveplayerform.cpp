@@ -7,6 +7,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/groupsort.h"
@@ -25,9 +26,6 @@ using F = MovePlayerForm;
 // entry: a round before a ninth.
 constexpr int kAbsenceRound = 0;
 constexpr int kAbsenceRounds = 9;
-// The criterion that ends the rating order (player number), as the group's
-// own rating sort has it.
-constexpr int kCritPlayerNumber = 57;
 // The reason offered when the one chosen last is not.
 constexpr int kFallbackReason = ABS_LOSS_BYE;
 
@@ -250,7 +248,7 @@ std::vector<int> MovePlayerForm::playerOrder(int order) const
         g->qsort(list, 0, n - 1, SORT_NAME, 0);
         break;
     case LIST_BY_RATING:
-        g->qsort(list, 0, n - 1, SORT_START_RATING, moveplayer::kCritPlayerNumber);
+        g->qsort(list, 0, n - 1, SORT_START_RATING, rankcrit::PlayerNumber);
         break;
     case LIST_BY_PAIRING_NR:
         g->qsort(list, 0, n - 1, SORT_PAIRING_NUMBER, 0);

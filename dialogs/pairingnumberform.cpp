@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/random.h"
+#include "foundation/rankcriteria.h"
 #include "records/groupsort.h"
 #include "records/player.h"
 
@@ -11,11 +12,6 @@
 #include <string>
 
 namespace {
-// The criteria each sort order ends on.
-constexpr int CRIT_PLAYER_NUMBER = 57;
-constexpr int CRIT_NAME = 58;
-constexpr int CRIT_PAIRING_NUMBER = 59;
-constexpr int CRIT_PLAYER_ID = 125;
 
 struct SortRow
 {
@@ -23,16 +19,16 @@ struct SortRow
     const char* caption;
     const char* name;
     int method;
-    int crit;
+    int crit; // the criterion the order ends on
 };
 constexpr SortRow sortRows[] = {
     { PairingNumberForm::SortItem::RatingTitleName, "Sort by rating/title/name", "mmSortFIDE", SORT_START_RATING,
-        CRIT_NAME },
+        rankcrit::Name },
     { PairingNumberForm::SortItem::RatingTitle, "Sort by rating/title", "mmSortRtg", SORT_START_RATING,
-        CRIT_PAIRING_NUMBER },
-    { PairingNumberForm::SortItem::Number, "Sort by number", "mmSortNumber", SORT_INDEX, CRIT_PLAYER_NUMBER },
-    { PairingNumberForm::SortItem::Name, "Sort by name", "mmSortName", SORT_NAME, CRIT_PLAYER_NUMBER },
-    { PairingNumberForm::SortItem::Id, "Sort by ID", "mmSortID", SORT_BY_CRIT_THEN_NUMBER, CRIT_PLAYER_ID },
+        rankcrit::PairingNumber },
+    { PairingNumberForm::SortItem::Number, "Sort by number", "mmSortNumber", SORT_INDEX, rankcrit::PlayerNumber },
+    { PairingNumberForm::SortItem::Name, "Sort by name", "mmSortName", SORT_NAME, rankcrit::PlayerNumber },
+    { PairingNumberForm::SortItem::Id, "Sort by ID", "mmSortID", SORT_BY_CRIT_THEN_NUMBER, rankcrit::PlayerId },
     { PairingNumberForm::SortItem::Shuffle, "Shuffle", "mmShuffle", -1, -1 },
 };
 

@@ -5,6 +5,7 @@
 #include "competition/competition.h"
 #include "exchange/website.h"
 #include "foundation/columntables.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-// Column types of TXT_PLC and TXT_RCOL used by name here.
+// Column types of TXT_PLC used by name here.
 enum PlayerListColumn
 {
     plcNumber = 0,
@@ -28,11 +29,9 @@ enum PlayerListColumn
     plcStartRating = 14,
 };
 
-// The team-member table's figure columns (ABBR_RCOL): score, games,
-// percentage, rating, TPR, start rating.
-constexpr int kMemberColumns[] = { 2, 44, 17, 65, 66, 67 };
-constexpr int kNameColumn = 1;
-constexpr int kNumberColumn = 85;
+// The team-member table's figure columns (their ABBR_RCOL headers).
+constexpr int kMemberColumns[]
+    = { rcol::Score, rcol::Games, rcol::Percentage, rcol::Rating, rcol::Tpr, rcol::StartRating };
 
 std::string alignAttr(const char* how)
 {
@@ -172,7 +171,7 @@ void WebSiteGenerator::writeIndividualsDetailsHeader(html& page, const CompGroup
         texts.individualText, true);
     page.writeCloseTag();
     page.writeOpenTag("tr" + alignAttr("center") + " class=\"GameListHeader\"");
-    page.writeTag("td" + alignAttr("left"), tableText(TXT_RCOL, kNameColumn), true);
+    page.writeTag("td" + alignAttr("left"), tableText(TXT_RCOL, rcol::Name), true);
     for (int r = 0; r <= lastRound; ++r)
         page.writeTag("td", std::to_string(r + 1), true);
     for (int col : kMemberColumns)
@@ -232,7 +231,7 @@ void WebSiteGenerator::generatePlayerList(html& page, const CompGroup& grp)
             page.writeTag(
                 "td" + columnAlign(t) + html::attr("class", tableText(CODE_PLC, t)), tableText(ABBR_PLC, t), true);
     else {
-        page.writeTag("td" + rightAligned(), tableText(ABBR_RCOL, kNumberColumn), true);
+        page.writeTag("td" + rightAligned(), tableText(ABBR_RCOL, rcol::PlayerNumber), true);
         page.writeTag("td", tableText(ABBR_PLC, plcName), true);
         page.writeTag("td", tableText(ABBR_PLC, plcId), true);
         page.writeTag("td", texts.countryText, true);

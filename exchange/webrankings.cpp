@@ -9,6 +9,7 @@
 #include "competition/xranking.h"
 #include "exchange/website.h"
 #include "foundation/countrylist.h"
+#include "foundation/rankcolumns.h"
 #include "records/groupsort.h"
 #include "records/individual.h"
 #include "records/indpointers.h"
@@ -122,9 +123,9 @@ int RankingTableWriter::tableColumns() const
         if (!shownOnWeb(f))
             continue;
         const int c = layout->fields[size_t(f)];
-        if (c == 62 || c == 63)
+        if (c == rcol::Results || c == rcol::GameList)
             columns += grp.rankingRoundCount;
-        else if (c == 64)
+        else if (c == rcol::Criteria)
             columns += grp.rankOrderOf(grp.appliedRankingOrder).showAbleCrits();
         else
             ++columns;
@@ -157,12 +158,12 @@ void RankingTableWriter::closeSideColumn()
 void RankingTableWriter::writeStandardHeader()
 {
     page.writeOpenTag("tr align=\"right\" class=\"RankingHeader\"");
-    page.writeTag("td", reportColumnHeader(0), true);
-    page.writeTag("td align=\"left\"", reportColumnHeader(1), true);
-    page.writeTag("td", reportColumnHeader(2), true);
+    page.writeTag("td", reportColumnHeader(rcol::Position), true);
+    page.writeTag("td align=\"left\"", reportColumnHeader(rcol::Name), true);
+    page.writeTag("td", reportColumnHeader(rcol::Score), true);
     if (comp.isMinorTournament())
-        page.writeTag("td align=\"center\"", reportColumnHeader(3), true);
-    for (int col : { 44, 49, 50, 51, 67, 66 })
+        page.writeTag("td align=\"center\"", reportColumnHeader(rcol::MinorScore), true);
+    for (int col : { rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses, rcol::StartRating, rcol::Tpr })
         page.writeTag("td", reportColumnHeader(col), true);
     if (gen.values.RoundResInRank)
         for (int r = 0; r <= rd; ++r)
@@ -177,11 +178,11 @@ void RankingTableWriter::writeLayoutHeader()
         if (!shownOnWeb(f))
             continue;
         const int c = layout->fields[size_t(f)];
-        if (c == 62 || c == 63) {
+        if (c == rcol::Results || c == rcol::GameList) {
             for (int r = grp.firstRankingRound; r <= grp.lastRankingRound; ++r)
                 if (r >= 0 && r < grp.nrrounds() && grp.round(r)->useInCalc(period))
                     page.writeTag(rankHeaderTag(c, c), std::to_string(r + 1), true);
-        } else if (c == 64) {
+        } else if (c == rcol::Criteria) {
             for (int crit : grp.rankOrderOf(grp.appliedRankingOrder).crits) {
                 const int b = rankOrder::critColumn(crit);
                 if (b >= 0)
@@ -236,11 +237,11 @@ void RankingTableWriter::writeLayoutRow(const Player& p, int n, int position)
         if (!shownOnWeb(f))
             continue;
         const int c = layout->fields[size_t(f)];
-        if (c == 1) {
+        if (c == rcol::Name) {
             writeNameCell(p);
             continue;
         }
-        const std::string value = c == 0 ? std::to_string(position) : p.rankingColumn(c, 1);
+        const std::string value = c == rcol::Position ? std::to_string(position) : p.rankingColumn(c, 1);
         if (isMultiDataRankColumn(c)) {
             for (const std::string& part : rankValueParts(value))
                 page.writeTag(rankCellTag(c), part, false);
@@ -385,9 +386,9 @@ void WebSiteGenerator::generateAggregatedInfo(html& page, CompGroup& grp, const 
     page.writeOpenTag("table id=\"AggRankingTable\" class=\"RankingTable\"");
     page.writeTag("tr|td colspan=\"3\" class=\"RankingTitle\"", title, true);
     page.writeOpenTag("tr align=\"right\" class=\"RankingHeader\"");
-    page.writeTag("td", reportColumnHeader(0), true);
-    page.writeTag("td align=\"left\"", reportColumnHeader(1), true);
-    page.writeTag("td", reportColumnHeader(2), true);
+    page.writeTag("td", reportColumnHeader(rcol::Position), true);
+    page.writeTag("td align=\"left\"", reportColumnHeader(rcol::Name), true);
+    page.writeTag("td", reportColumnHeader(rcol::Score), true);
     page.writeCloseTag();
     for (size_t i = 0; i < ranking->ranks.size(); ++i) {
         const XRankElement& e = ranking->elements[size_t(ranking->ranks[i])];
@@ -424,8 +425,10 @@ void WebSiteGenerator::generateIndividualRanking(html& page, CompGroup& grp)
 
     page.writeOpenTag("table id=\"IndividualRankingTable\" class=\"RankingTable\"");
     page.writeOpenTag("tr align=\"right\" class=\"RankingHeader\"");
-    for (int col : { 0, 1, 2, 44, 49, 50, 51, 67, 66, 88, 85 })
-        page.writeTag(col == 1 || col == 88 ? "td align=\"left\"" : "td", reportColumnHeader(col), true);
+    for (int col : { rcol::Position, rcol::Name, rcol::Score, rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses,
+             rcol::StartRating, rcol::Tpr, rcol::Team, rcol::PlayerNumber })
+        page.writeTag(
+            col == rcol::Name || col == rcol::Team ? "td align=\"left\"" : "td", reportColumnHeader(col), true);
     page.writeCloseTag();
     const bool decorate = values.DecorRanking && values.DecorIndividuals;
     for (size_t i = 0; i < list.size(); ++i) {

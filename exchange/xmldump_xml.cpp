@@ -162,7 +162,7 @@ void XmlDump::dumpPlayerRanking(const Player& pl)
 {
     x->writetagstart("PlayerRanking");
     for (const RankingKey& k : kRankingKeys) {
-        if (k.column == xmldump::RC_ID)
+        if (k.column == rcol::Id)
             continue; // the JSON and PHP dumps only
         std::string text = pl.rankingColumn(k.column, ofs);
         if (k.kind == RankingKey::Listed)

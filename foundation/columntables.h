@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
+
 #include <string>
 #include <vector>
 
@@ -14,26 +17,19 @@
 //   REPWIDTH_ width in characters in text reports: |w| is the width, a
 //             negative w means left-aligned, zero or positive right-aligned
 // and the display names of the ranking criteria. All are filled by
-// fillEnumNames (enumtables.h) and have exactly the lengths below.
+// fillEnumNames (enumtables.h) and have exactly the lengths below
+// (RANK_COLUMN_COUNT in rankcolumns.h, CRITERION_COUNT in rankcriteria.h).
 
-inline constexpr int RANK_COLUMN_COUNT = 94;
 inline constexpr int PLAYER_LIST_COLUMN_COUNT = 21;
 inline constexpr int PLAYER_CARD_COLUMN_COUNT = 18;
 inline constexpr int GAME_DETAIL_COLUMN_COUNT = 12;
-inline constexpr int CRITERION_COUNT = 62;
 inline constexpr int PCFLEX_COUNT = 5;
 
-// Ranking criteria (RankingCriterion 0 to 61); 0 is no criterion, its name empty.
+// Ranking criteria (rankcrit::RankingCriterion, rankcriteria.h); 0 is no
+// criterion, its name empty.
 extern std::vector<std::string> TXT_CRIT;
 
-// Standings columns (RankColumn 0 to 93).
-// Column types whose cell holds several values: 62 "Results", 63 "Game list"
-// (one per counted round) and 64 "Criteria" (one per criterion of the rank
-// order), joined by "~" in a player's column text.
-inline constexpr bool isMultiDataRankColumn(int col)
-{
-    return col >= 62 && col <= 64;
-}
+// Standings columns (rcol::RankColumn, rankcolumns.h).
 extern std::vector<std::string> TXT_RCOL;
 extern std::vector<std::string> ABBR_RCOL;
 extern std::vector<std::string> CODE_RCOL;

@@ -42,103 +42,111 @@ struct ColumnRow
     int repwidth; // characters, negative for left-aligned
 };
 
+// A standings column's row carries its name, so that the compiler checks
+// the table against rcol::RankColumn.
+struct RankColumnRow
+{
+    rcol::RankColumn column;
+    ColumnRow row;
+};
+
 // clang-format off
-// RCOL: name, header, class code, screen width, report width
-constexpr ColumnRow kRankColumns[] = {
-    { "Position", "Pos", "RC_Pos", 30, 3 },  // 0
-    { "Name", "Name", "RC_Name", 120, -20 },  // 1
-    { "Score", "Score", "RC_Score", 50, 6 },  // 2
-    { "Minor score", "Minorsc", "RC_MinScr", 60, 9 },  // 3
-    { "Minor for", "For", "RC_MinFor", 40, 4 },  // 4
-    { "Minor ag", "Agn", "RC_MinAga", 40, 4 },  // 5
-    { "Subminor score", "SmS", "RC_SubminScr", 60, 6 },  // 6
-    { "Subminor for", "SmF", "RC_SubminFor", 40, 4 },  // 7
-    { "Subminor against", "SmA", "RC_SubminAga", 40, 4 },  // 8
-    { "Points", "Pts", "RC_Pts", 40, 5 },  // 9
-    { "Bare score", "BSc", "RC_BareScr", 40, 5 },  // 10
-    { "Variant score", "VarS", "RC_VarScr", 50, 4 },  // 11
-    { "Value score", "ValS", "RC_ValScr", 50, 4 },  // 12
-    { "Absence score", "AbsSc", "RC_AbsScr", 50, 6 },  // 13
-    { "Game score", "GmSc", "RC_GameScr", 50, 6 },  // 14
-    { "White score", "WhS", "RC_WhScr", 50, 6 },  // 15
-    { "Black score", "BlS", "RC_BlScr", 50, 6 },  // 16
-    { "Percentage", "Prc", "RC_Perc", 40, 6 },  // 17
-    { "Ovrando perc", "XPrc", "RC_OvdPerc", 40, 6 },  // 18
-    { "Opp Percentage", "OPrc", "RC_OppPerc", 40, 6 },  // 19
-    { "Moyenne", "Moy", "RC_Moy", 40, 6 },  // 20
-    { "White percentage", "Wh%", "RC_WhPerc", 40, 6 },  // 21
-    { "Black percentage", "Bl%", "RC_BlPerce", 40, 6 },  // 22
-    { "Absolute position", "APos", "RC_APos", 30, 3 },  // 23
-    { "Previous position", "Pps", "RC_PrevPos", 30, 3 },  // 24
-    { "Accelerated score", "AccS", "RC_AccScr", 50, 6 },  // 25
-    { "Alt score", "Alt", "RC_AltScr", 40, 4 },  // 26
-    { "Dir.Enc.", "DE", "RC_DirEnc", 50, 6 },  // 27
-    { "Dir.Enc. Balance", "DEB", "RC_DirEncBal", 40, 7 },  // 28
-    { "Dir.Enc. For", "DEF", "RC_DirEncFor", 40, 4 },  // 29
-    { "Dir.Enc. Against", "DEA", "RC_DirEncAga", 40, 4 },  // 30
-    { "Dir.Enc. +", "DE+", "RC_DirEncPlus", 40, 3 },  // 31
-    { "Buchholz", "Bhlz", "RC_Bhlz", 40, 6 },  // 32
-    { "Sonn Berger", "SBgr", "RC_SB", 50, 6 },  // 33
-    { "Buchholz contribution", "BhCt", "RC_BhlzContr", 40, 6 },  // 34
-    { "Median Buchholz", "MBlz", "RC_MedBhlz", 40, 6 },  // 35
-    { "Progressive score", "Prg", "RC_ProgScr", 40, 5 },  // 36
-    { "Modified Median", "ModMed", "RC_ModMed", 40, 6 },  // 37
-    { "Buchholz-Worst", "Bh-W", "RC_Bhlz_Worst", 40, 6 },  // 38
-    { "Koya", "Koy", "RC_Koya", 40, 5 },  // 39
-    { "SB/Team", "SB/t", "RC_SBTM", 50, 6 },  // 40
-    { "Buchholz sum", "BSum", "RC_BhlzSum", 40, 6 },  // 41
-    { "Value", "Val", "RC_Value", 50, 7 },  // 42
-    { "Prev value", "PVal", "RC_PVal", 50, 7 },  // 43
-    { "Games", "Gms", "RC_Games", 30, 3 },  // 44
-    { "White games", "WhG", "RC_WhGms", 30, 3 },  // 45
-    { "Black games", "BlG", "RC_BlGms", 30, 3 },  // 46
-    { "Color balance", "B", "RC_ColBal", 25, 2 },  // 47
-    { "Curr col streak", "S", "RC_ColStr", 25, 2 },  // 48
-    { "Wins", "W", "RC_Wins", 30, 3 },  // 49
-    { "Draws", "D", "RC_Draws", 30, 3 },  // 50
-    { "Losses", "L", "RC_Losses", 30, 3 },  // 51
-    { "W-L", "W-L", "RC_W_L", 30, 3 },  // 52
-    { "Adjourned", "Adj", "RC_Adj", 30, 3 },  // 53
-    { "Abs no msg", "ANM", "RC_ANM", 30, 3 },  // 54
-    { "Abs with msg", "AWM", "RC_AWM", 30, 3 },  // 55
-    { "Abs for club", "ACl", "RC_AFC", 30, 3 },  // 56
-    { "AbsClub/other day", "ACD", "RC_AFCOD", 30, 3 },  // 57
-    { "Pairing alloc bye", "PAB", "RC_Bye", 30, 3 },  // 58
-    { "Ext", "#Ext", "RC_Ext", 30, 3 },  // 59
-    { "Other", "Oth", "RC_Other", 30, 3 },  // 60
-    { "Ext points", "Epts", "RC_ExtPts", 40, 5 },  // 61
-    { "Results", "Results", "RC_Res", 25, 2 },  // 62
-    { "Game list", "Game list", "RC_GameList", 60, 5 },  // 63
-    { "Criteria", "Crits", "RC_Criteria", 30, -8 },  // 64
-    { "Rating", "Rtg", "RC_Rtg", 40, 5 },  // 65
-    { "TPR", "TPR", "RC_TPR", 40, 5 },  // 66
-    { "Start rating", "SRtg", "RC_SRtg", 40, 5 },  // 67
-    { "Init rating", "IRtg", "RC_IRtg", 40, 5 },  // 68
-    { "Alt rating", "ARtg", "RC_AltRtg", 40, 5 },  // 69
-    { "Average oppon rating", "AvgOR", "RC_AOR", 40, 5 },  // 70
-    { "Average oppon TPR", "AOTPR", "RC_AOTPR", 40, 5 },  // 71
-    { "Rated games", "RGms", "RC_RtdGms", 40, 4 },  // 72
-    { "K-factor", "K", "RC_KFact", 40, 3 },  // 73
-    { "Rating increase", "RtInc", "RC_RtgInc", 40, 5 },  // 74
-    { "TPR-Rating", "T-R", "RC_TPR_Rtg", 40, 5 },  // 75
-    { "W", "W", "RC_W", 40, 5 },  // 76
-    { "We", "We", "RC_We", 40, 5 },  // 77
-    { "W-We", "W-We", "RC_W_We", 40, 5 },  // 78
-    { "Pool", "Pl", "RC_Pool", 30, 3 },  // 79
-    { "Floats", "Fl", "RC_Floats", 30, 3 },  // 80
-    { "Random", "Rnd", "RC_Rnd", 30, 3 },  // 81
-    { "Correction", "Corr", "RC_Corr", 50, 6 },  // 82
-    { "None", "", "RC_None", 10, 1 },  // 83
-    { "ID", "ID", "RC_ID", 70, -8 },  // 84
-    { "Player number", "Nr", "RC_PlNr", 30, 3 },  // 85
-    { "Pairing number", "PNr", "RC_PairNr", 30, 3 },  // 86
-    { "Category", "Cat", "RC_Cat", 30, -3 },  // 87
-    { "Team", "Team", "RC_Team", 80, -8 },  // 88
-    { "Country", "Ctry", "RC_Country", 80, -8 },  // 89
-    { "Federation", "Fed", "RC_Fed", 40, -3 },  // 90
-    { "Gender", "Gndr", "RC_Gender", 50, -6 },  // 91
-    { "Title", "Title", "RC_Title", 50, -5 },  // 92
-    { "Sortname", "Sortname", "RC_Sortnm", 100, -20 },  // 93
+// RCOL: column type, name, header, class code, screen width, report width
+constexpr RankColumnRow kRankColumns[] = {
+    { rcol::Position, { "Position", "Pos", "RC_Pos", 30, 3 } },
+    { rcol::Name, { "Name", "Name", "RC_Name", 120, -20 } },
+    { rcol::Score, { "Score", "Score", "RC_Score", 50, 6 } },
+    { rcol::MinorScore, { "Minor score", "Minorsc", "RC_MinScr", 60, 9 } },
+    { rcol::MinorFor, { "Minor for", "For", "RC_MinFor", 40, 4 } },
+    { rcol::MinorAgainst, { "Minor ag", "Agn", "RC_MinAga", 40, 4 } },
+    { rcol::SubminorScore, { "Subminor score", "SmS", "RC_SubminScr", 60, 6 } },
+    { rcol::SubminorFor, { "Subminor for", "SmF", "RC_SubminFor", 40, 4 } },
+    { rcol::SubminorAgainst, { "Subminor against", "SmA", "RC_SubminAga", 40, 4 } },
+    { rcol::Points, { "Points", "Pts", "RC_Pts", 40, 5 } },
+    { rcol::BareScore, { "Bare score", "BSc", "RC_BareScr", 40, 5 } },
+    { rcol::VariantScore, { "Variant score", "VarS", "RC_VarScr", 50, 4 } },
+    { rcol::ValueScore, { "Value score", "ValS", "RC_ValScr", 50, 4 } },
+    { rcol::AbsenceScore, { "Absence score", "AbsSc", "RC_AbsScr", 50, 6 } },
+    { rcol::GameScore, { "Game score", "GmSc", "RC_GameScr", 50, 6 } },
+    { rcol::WhiteScore, { "White score", "WhS", "RC_WhScr", 50, 6 } },
+    { rcol::BlackScore, { "Black score", "BlS", "RC_BlScr", 50, 6 } },
+    { rcol::Percentage, { "Percentage", "Prc", "RC_Perc", 40, 6 } },
+    { rcol::OvrandoPerc, { "Ovrando perc", "XPrc", "RC_OvdPerc", 40, 6 } },
+    { rcol::OppPercentage, { "Opp Percentage", "OPrc", "RC_OppPerc", 40, 6 } },
+    { rcol::Moyenne, { "Moyenne", "Moy", "RC_Moy", 40, 6 } },
+    { rcol::WhitePercentage, { "White percentage", "Wh%", "RC_WhPerc", 40, 6 } },
+    { rcol::BlackPercentage, { "Black percentage", "Bl%", "RC_BlPerce", 40, 6 } },
+    { rcol::AbsolutePosition, { "Absolute position", "APos", "RC_APos", 30, 3 } },
+    { rcol::PreviousPosition, { "Previous position", "Pps", "RC_PrevPos", 30, 3 } },
+    { rcol::AcceleratedScore, { "Accelerated score", "AccS", "RC_AccScr", 50, 6 } },
+    { rcol::AltScore, { "Alt score", "Alt", "RC_AltScr", 40, 4 } },
+    { rcol::DirEnc, { "Dir.Enc.", "DE", "RC_DirEnc", 50, 6 } },
+    { rcol::DirEncBalance, { "Dir.Enc. Balance", "DEB", "RC_DirEncBal", 40, 7 } },
+    { rcol::DirEncFor, { "Dir.Enc. For", "DEF", "RC_DirEncFor", 40, 4 } },
+    { rcol::DirEncAgainst, { "Dir.Enc. Against", "DEA", "RC_DirEncAga", 40, 4 } },
+    { rcol::DirEncPlus, { "Dir.Enc. +", "DE+", "RC_DirEncPlus", 40, 3 } },
+    { rcol::Buchholz, { "Buchholz", "Bhlz", "RC_Bhlz", 40, 6 } },
+    { rcol::SonnBerger, { "Sonn Berger", "SBgr", "RC_SB", 50, 6 } },
+    { rcol::BuchholzContribution, { "Buchholz contribution", "BhCt", "RC_BhlzContr", 40, 6 } },
+    { rcol::MedianBuchholz, { "Median Buchholz", "MBlz", "RC_MedBhlz", 40, 6 } },
+    { rcol::ProgressiveScore, { "Progressive score", "Prg", "RC_ProgScr", 40, 5 } },
+    { rcol::ModifiedMedian, { "Modified Median", "ModMed", "RC_ModMed", 40, 6 } },
+    { rcol::BuchholzMinusWorst, { "Buchholz-Worst", "Bh-W", "RC_Bhlz_Worst", 40, 6 } },
+    { rcol::Koya, { "Koya", "Koy", "RC_Koya", 40, 5 } },
+    { rcol::SbTeam, { "SB/Team", "SB/t", "RC_SBTM", 50, 6 } },
+    { rcol::BuchholzSum, { "Buchholz sum", "BSum", "RC_BhlzSum", 40, 6 } },
+    { rcol::Value, { "Value", "Val", "RC_Value", 50, 7 } },
+    { rcol::PrevValue, { "Prev value", "PVal", "RC_PVal", 50, 7 } },
+    { rcol::Games, { "Games", "Gms", "RC_Games", 30, 3 } },
+    { rcol::WhiteGames, { "White games", "WhG", "RC_WhGms", 30, 3 } },
+    { rcol::BlackGames, { "Black games", "BlG", "RC_BlGms", 30, 3 } },
+    { rcol::ColorBalance, { "Color balance", "B", "RC_ColBal", 25, 2 } },
+    { rcol::CurrColStreak, { "Curr col streak", "S", "RC_ColStr", 25, 2 } },
+    { rcol::Wins, { "Wins", "W", "RC_Wins", 30, 3 } },
+    { rcol::Draws, { "Draws", "D", "RC_Draws", 30, 3 } },
+    { rcol::Losses, { "Losses", "L", "RC_Losses", 30, 3 } },
+    { rcol::WMinusL, { "W-L", "W-L", "RC_W_L", 30, 3 } },
+    { rcol::Adjourned, { "Adjourned", "Adj", "RC_Adj", 30, 3 } },
+    { rcol::AbsNoMsg, { "Abs no msg", "ANM", "RC_ANM", 30, 3 } },
+    { rcol::AbsWithMsg, { "Abs with msg", "AWM", "RC_AWM", 30, 3 } },
+    { rcol::AbsForClub, { "Abs for club", "ACl", "RC_AFC", 30, 3 } },
+    { rcol::AbsClubOtherDay, { "AbsClub/other day", "ACD", "RC_AFCOD", 30, 3 } },
+    { rcol::PairingAllocBye, { "Pairing alloc bye", "PAB", "RC_Bye", 30, 3 } },
+    { rcol::Ext, { "Ext", "#Ext", "RC_Ext", 30, 3 } },
+    { rcol::Other, { "Other", "Oth", "RC_Other", 30, 3 } },
+    { rcol::ExtPoints, { "Ext points", "Epts", "RC_ExtPts", 40, 5 } },
+    { rcol::Results, { "Results", "Results", "RC_Res", 25, 2 } },
+    { rcol::GameList, { "Game list", "Game list", "RC_GameList", 60, 5 } },
+    { rcol::Criteria, { "Criteria", "Crits", "RC_Criteria", 30, -8 } },
+    { rcol::Rating, { "Rating", "Rtg", "RC_Rtg", 40, 5 } },
+    { rcol::Tpr, { "TPR", "TPR", "RC_TPR", 40, 5 } },
+    { rcol::StartRating, { "Start rating", "SRtg", "RC_SRtg", 40, 5 } },
+    { rcol::InitRating, { "Init rating", "IRtg", "RC_IRtg", 40, 5 } },
+    { rcol::AltRating, { "Alt rating", "ARtg", "RC_AltRtg", 40, 5 } },
+    { rcol::AverageOpponRating, { "Average oppon rating", "AvgOR", "RC_AOR", 40, 5 } },
+    { rcol::AverageOpponTpr, { "Average oppon TPR", "AOTPR", "RC_AOTPR", 40, 5 } },
+    { rcol::RatedGames, { "Rated games", "RGms", "RC_RtdGms", 40, 4 } },
+    { rcol::KFactor, { "K-factor", "K", "RC_KFact", 40, 3 } },
+    { rcol::RatingIncrease, { "Rating increase", "RtInc", "RC_RtgInc", 40, 5 } },
+    { rcol::TprMinusRating, { "TPR-Rating", "T-R", "RC_TPR_Rtg", 40, 5 } },
+    { rcol::W, { "W", "W", "RC_W", 40, 5 } },
+    { rcol::We, { "We", "We", "RC_We", 40, 5 } },
+    { rcol::WMinusWe, { "W-We", "W-We", "RC_W_We", 40, 5 } },
+    { rcol::Pool, { "Pool", "Pl", "RC_Pool", 30, 3 } },
+    { rcol::Floats, { "Floats", "Fl", "RC_Floats", 30, 3 } },
+    { rcol::Random, { "Random", "Rnd", "RC_Rnd", 30, 3 } },
+    { rcol::Correction, { "Correction", "Corr", "RC_Corr", 50, 6 } },
+    { rcol::None, { "None", "", "RC_None", 10, 1 } },
+    { rcol::Id, { "ID", "ID", "RC_ID", 70, -8 } },
+    { rcol::PlayerNumber, { "Player number", "Nr", "RC_PlNr", 30, 3 } },
+    { rcol::PairingNumber, { "Pairing number", "PNr", "RC_PairNr", 30, 3 } },
+    { rcol::Category, { "Category", "Cat", "RC_Cat", 30, -3 } },
+    { rcol::Team, { "Team", "Team", "RC_Team", 80, -8 } },
+    { rcol::Country, { "Country", "Ctry", "RC_Country", 80, -8 } },
+    { rcol::Federation, { "Federation", "Fed", "RC_Fed", 40, -3 } },
+    { rcol::Gender, { "Gender", "Gndr", "RC_Gender", 50, -6 } },
+    { rcol::Title, { "Title", "Title", "RC_Title", 50, -5 } },
+    { rcol::Sortname, { "Sortname", "Sortname", "RC_Sortnm", 100, -20 } },
 };
 
 // PLC: name, header, class code, screen width, report width
@@ -225,14 +233,30 @@ constexpr const char* kCriterionNames[] = {
 
 // clang-format on
 
-static_assert(std::size(kRankColumns) == RANK_COLUMN_COUNT);
+constexpr bool rankColumnsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kRankColumns); ++i)
+        if (kRankColumns[i].column != rcol::RankColumn(i))
+            return false;
+    return std::size(kRankColumns) == RANK_COLUMN_COUNT;
+}
+static_assert(rankColumnsInOrder(), "one row per standings column, in the order of rcol::RankColumn");
 static_assert(std::size(kPlayerListColumns) == PLAYER_LIST_COLUMN_COUNT);
 static_assert(std::size(kPlayerCardColumns) == PLAYER_CARD_COLUMN_COUNT);
 static_assert(std::size(kGameDetailColumns) == GAME_DETAIL_COLUMN_COUNT);
 static_assert(std::size(kCriterionNames) == CRITERION_COUNT);
 
-template <std::size_t N>
-void fillFamily(const ColumnRow (&rows)[N], std::vector<std::string>& txt, std::vector<std::string>& abbr,
+const ColumnRow& columnRow(const ColumnRow& r)
+{
+    return r;
+}
+const ColumnRow& columnRow(const RankColumnRow& r)
+{
+    return r.row;
+}
+
+template <class Row, std::size_t N>
+void fillFamily(const Row (&rows)[N], std::vector<std::string>& txt, std::vector<std::string>& abbr,
     std::vector<std::string>& code, std::vector<int>& width, std::vector<int>& repwidth)
 {
     txt.assign(N, std::string());
@@ -241,11 +265,12 @@ void fillFamily(const ColumnRow (&rows)[N], std::vector<std::string>& txt, std::
     width.assign(N, 0);
     repwidth.assign(N, 0);
     for (std::size_t i = 0; i < N; ++i) {
-        txt[i] = rows[i].name;
-        abbr[i] = rows[i].header;
-        code[i] = rows[i].code;
-        width[i] = rows[i].width;
-        repwidth[i] = rows[i].repwidth;
+        const ColumnRow& r = columnRow(rows[i]);
+        txt[i] = r.name;
+        abbr[i] = r.header;
+        code[i] = r.code;
+        width[i] = r.width;
+        repwidth[i] = r.repwidth;
     }
 }
 

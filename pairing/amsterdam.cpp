@@ -5,6 +5,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/rankcriteria.h"
 #include "pairing/amstsearch.h"
 #include "pairing/pairings.h"
 #include "pairing/roundrobin.h"
@@ -17,10 +18,6 @@
 #include <cstdint>
 
 namespace {
-
-// Criteria of the group's comparisons.
-constexpr int AMSTERDAM_CRIT_RANK = 55;
-constexpr int AMSTERDAM_CRIT_RANDOM = 56;
 
 // The pick methods of a round.
 constexpr int PICK_TOP_DOWN = 0;
@@ -57,7 +54,7 @@ void seedBySeats(CompGroup& grp, int method, int a, std::vector<int>& members)
         auto& tier = tiers[size_t(t)];
         tier.assign(members.begin() + next, members.begin() + next + counts[size_t(t)]);
         next += counts[size_t(t)];
-        sortBy(grp, tier, SORT_BY_CRIT, method == PICK_POTS ? AMSTERDAM_CRIT_RANDOM : AMSTERDAM_CRIT_RANK);
+        sortBy(grp, tier, SORT_BY_CRIT, method == PICK_POTS ? rankcrit::Random : rankcrit::Rank);
         if (method == PICK_GROUPS_ALTERNATING && t % 2 == 1)
             std::reverse(tier.begin(), tier.end());
     }
@@ -233,7 +230,7 @@ void seedAmstGroups(CompGroup& grp, const Pairings& pt, std::vector<std::vector<
             seedBySeats(grp, pt.pickMethod, a, members);
             break;
         default:
-            sortBy(grp, members, SORT_BY_CRIT, AMSTERDAM_CRIT_RANDOM);
+            sortBy(grp, members, SORT_BY_CRIT, rankcrit::Random);
             for (int i = 0; i < n; ++i)
                 grp.player(members[size_t(i)])->amstrank = a + i;
             break;

@@ -1,5 +1,6 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/rankcriteria.h"
 #include "pairing/bracketquality.h"
 #include "pairing/buchholz.h"
 #include "pairing/buchholzsupport.h"
@@ -12,11 +13,6 @@
 #include "pairing/swisslog.h"
 
 namespace {
-
-// Extra criteria of the group sort: due colour one way or the other, or none.
-constexpr int CRIT_DUE_WHITE_FIRST = 104;
-constexpr int CRIT_DUE_BLACK_FIRST = 105;
-constexpr int CRIT_NONE = 106;
 
 class Bhlz150 : ScoreGroupEngine
 {
@@ -167,7 +163,10 @@ int Bhlz150::pairScoreGroup(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGro
     buildWorkingGroup(g, iwrm, sgrp);
     g.maxAllColTarget = std::min(g.allTarget, pt.estMaxColTarget(g, 0, 0, sgrp.allTarget, g.allcw, g.allcb));
     g.maxAllStrTarget = std::min(g.allTarget, pt.estMaxColTarget(g, 1, 0, sgrp.allTarget, g.allcws, g.allcbs));
-    const int crit = g.allcw > g.allcb ? CRIT_DUE_WHITE_FIRST : g.allcw < g.allcb ? CRIT_DUE_BLACK_FIRST : CRIT_NONE;
+    // The group sort's extra criterion: the due colour one way or the other, or none.
+    const int crit = g.allcw > g.allcb ? rankcrit::DueColorLowFirst
+        : g.allcw < g.allcb            ? rankcrit::DueColorHighFirst
+                                       : rankcrit::AlwaysEqual;
     grp.qsort(g.elem, 0, g.len() - 1, SORT_BHLZ_GROUP_TOP_DOWN, crit);
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);
     const int f = distanceFrom(pt, g, 2 * g.allTarget, sgrp.index);

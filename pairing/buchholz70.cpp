@@ -1,5 +1,6 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 #include "pairing/bracketquality.h"
 #include "pairing/buchholz.h"
@@ -14,8 +15,6 @@
 #include "records/plround.h"
 
 namespace {
-
-constexpr int CRIT_GROUP_NONE = 106;
 
 class Bhlz70 : ScoreGroupEngine
 {
@@ -182,8 +181,8 @@ int Bhlz70::pairScoreGroup(PlayerGroup& wrm, scoreGroup& sgrp)
     logScoreGroupStart(&wrm, sgrp);
     scoreGroup g;
     buildWorkingGroup(g, wrm, sgrp);
-    grp.qsort(
-        g.elem, 0, g.len() - 1, sgrp.topdown ? SORT_BHLZ_GROUP_TOP_DOWN : SORT_BHLZ_GROUP_BOTTOM_UP, CRIT_GROUP_NONE);
+    grp.qsort(g.elem, 0, g.len() - 1, sgrp.topdown ? SORT_BHLZ_GROUP_TOP_DOWN : SORT_BHLZ_GROUP_BOTTOM_UP,
+        rankcrit::AlwaysEqual);
     const int a = std::min(g.allTarget, pt.estMaxColTarget(g, 0, 0, sgrp.allTarget, g.allcw, g.allcb));
     g.allColTarget = std::min(a, g.allColTarget);
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);

@@ -2,6 +2,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/rankcriteria.h"
 #include "pairing/pairings.h"
 #include "pairing/pairsearchbound.h"
 #include "pairing/playergroup.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Extra criteria of the float sort by the group's surplus colour.
-constexpr int CRIT_SURPLUS_WHITE = 104;
-constexpr int CRIT_SURPLUS_BLACK = 105;
-constexpr int CRIT_BALANCED = 106;
 
 // Float types of the players of a score group being paired.
 constexpr int FLOAT_OWN = 0;
@@ -142,11 +138,10 @@ int Lim::pairScoreGroup(
             }
     // Floaters first from the end of the sort: the list is reversed so that
     // subset number 0 floats the last players of the sort.
+    // The float sort's extra criterion follows the group's surplus colour.
     const int d = dueColor(g, 0, pt);
-    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_LIM_FLOATS_TOP_DOWN : SORT_LIM_FLOATS_BOTTOM_UP,
-        d > 0       ? CRIT_SURPLUS_WHITE
-            : d < 0 ? CRIT_SURPLUS_BLACK
-                    : CRIT_BALANCED);
+    const int crit = d > 0 ? rankcrit::DueColorLowFirst : d < 0 ? rankcrit::DueColorHighFirst : rankcrit::AlwaysEqual;
+    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_LIM_FLOATS_TOP_DOWN : SORT_LIM_FLOATS_BOTTOM_UP, crit);
     g.reverse();
     const int size = g.len();
     int half = size / 2;

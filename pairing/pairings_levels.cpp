@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "competition/masterdata.h"
+#include "foundation/rankcriteria.h"
 #include "pairing/pairings.h"
 #include "pairing/pairreasons.h"
 #include "records/game.h"
@@ -60,14 +61,6 @@ bool limitsFailSameColor(unsigned li, unsigned lj, int mp)
     }
     }
 }
-
-// The criteria of the position rule's setting preferredPlayer.
-constexpr int CRIT_SCORE = 1;
-constexpr int CRIT_MINOR_BALANCE = 2;
-constexpr int CRIT_START_RATING = 35;
-constexpr int CRIT_RANK = 55;
-constexpr int CRIT_PLAYER_NUMBER = 57;
-constexpr int CRIT_PAIRING_NUMBER = 59;
 
 } // namespace
 
@@ -349,17 +342,17 @@ int Pairings::preferredPlayerCrit() const
 {
     switch (competition().preferredPlayer) {
     case 1:
-        return CRIT_RANK;
+        return rankcrit::Rank;
     case 2:
-        return CRIT_START_RATING;
+        return rankcrit::StartRating;
     case 3:
-        return CRIT_PAIRING_NUMBER;
+        return rankcrit::PairingNumber;
     case 4:
-        return CRIT_SCORE;
+        return rankcrit::Score;
     case 5:
-        return CRIT_MINOR_BALANCE;
+        return rankcrit::MinorBalance;
     case 6:
-        return CRIT_PLAYER_NUMBER;
+        return rankcrit::PlayerNumber;
     default:
         return -1;
     }
@@ -370,9 +363,9 @@ int Pairings::preferredPlayer(int a, int b) const
     const int crit = preferredPlayerCrit();
     int r = crit >= 0 ? cgrp->playerCmpCrit(a, b, crit) : 0;
     if (r == 0 && competition().usePairingNumbers())
-        r = cgrp->playerCmpCrit(a, b, CRIT_PAIRING_NUMBER);
+        r = cgrp->playerCmpCrit(a, b, rankcrit::PairingNumber);
     if (r == 0)
-        r = cgrp->playerCmpCrit(a, b, CRIT_PLAYER_NUMBER);
+        r = cgrp->playerCmpCrit(a, b, rankcrit::PlayerNumber);
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "competition/rankorder.h"
 #include "foundation/indexedlist.h"
 #include "foundation/logfile.h"
+#include "foundation/rankcriteria.h"
 #include "pairing/pairings.h"
 #include "records/game.h"
 #include "records/player.h"
@@ -134,7 +135,7 @@ int findMedianScoreGroup(CompGroup& grp, Pairings& pt, int rd)
         return grp.nrsgp / 2;
     const rankOrder& ro = *c.rankOrders[size_t(po)];
     const int sgcrits = std::min(ro.sgcrits, ro.nrcrits);
-    if (sgcrits != 1 || (ro.crits[0] != 1 && ro.crits[0] != 8))
+    if (sgcrits != 1 || (ro.crits[0] != rankcrit::Score && ro.crits[0] != rankcrit::Points))
         return grp.nrsgp / 2;
     const double half = rd * c.rankingScores.winscore / 2;
     int i = 0;

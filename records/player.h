@@ -77,9 +77,9 @@ public:
 
     // --- standings texts (player_ranking.cpp); ofs is added to every
     // number, position and index shown (1 for the usual display)
-    // The text of standings column col (RankColumn 0 "Position" .. 93
-    // "Sortname"; empty above), trimmed unless the column holds several
-    // values ("~"-joined: 62 "Results", 63 "Game list", 64 "Criteria").
+    // The text of standings column col (rcol::RankColumn, Position ..
+    // Sortname; empty above), trimmed unless the column holds several
+    // values ("~"-joined: Results, GameList, Criteria).
     // Numbers take the competition's formats (scoreDigits/scoreDecimals,
     // minor..., perc..., bhlz..., sbrgr..., value...); Buchholz-type values
     // and points are multiplied by pointMultiplier, Sonneborn-Berger values
@@ -216,11 +216,12 @@ public:
     // pairing bye.
     bool useInCalc(const GamesQualifier* layout, int rd, int category, int team, int ctry, int opt) const;
 
-    // The value of ranking criterion crit (0..61 and the internal ids) for
-    // the sort of the standings; 0 for criteria that are compared directly.
+    // The value of ranking criterion crit (rankcrit::RankingCriterion, the
+    // internal ids included) for the sort of the standings; 0 for criteria
+    // that are compared directly.
     double getCritValue(int crit) const;
-    // getCritValue of the first criterion of rank order `order`, of 57
-    // (player number) when it has none.
+    // getCritValue of the first criterion of rank order `order`, of
+    // rankcrit::PlayerNumber when it has none.
     double getPrimaryValue(int order) const;
 
     // --- colours and floats (colours 1 white, 2 black; others change nothing)

@@ -3,6 +3,7 @@
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "records/columntext.h"
@@ -59,281 +60,281 @@ std::string Player::rankingColumn(int col, int ofs) const
     const double sbm = pm * c.SBMultiplier;
     std::string t;
     switch (col) {
-    case 0:
-    case 23:
+    case rcol::Position:
+    case rcol::AbsolutePosition:
         t = num(ofs + rank);
         break;
-    case 1:
+    case rcol::Name:
         t = displayName();
         break;
-    case 2:
+    case rcol::Score:
         t = f.score(score);
         break;
-    case 3:
+    case rcol::MinorScore:
         t = minorscore();
         break;
-    case 4:
+    case rcol::MinorFor:
         t = f.minor(minorfor);
         break;
-    case 5:
+    case rcol::MinorAgainst:
         t = f.minor(minoragainst);
         break;
-    case 6:
+    case rcol::SubminorScore:
         t = subminorscore();
         break;
-    case 7:
+    case rcol::SubminorFor:
         t = f.minor(subminorfor);
         break;
-    case 8:
+    case rcol::SubminorAgainst:
         t = f.minor(subminoragainst);
         break;
-    case 9:
+    case rcol::Points:
         t = f.bhlz(plainScore(rs) * pm);
         break;
-    case 10:
+    case rcol::BareScore:
         t = f.score(barescore);
         break;
-    case 11:
+    case rcol::VariantScore:
         t = f.score(kzrVariantScr());
         break;
-    case 12:
+    case rcol::ValueScore:
         t = f.score(kzrValueScr());
         break;
-    case 13:
+    case rcol::AbsenceScore:
         t = f.score(absencescore);
         break;
-    case 14:
+    case rcol::GameScore:
         t = f.score(gamescore);
         break;
-    case 15:
+    case rcol::WhiteScore:
         t = f.score(whiteBareScore);
         break;
-    case 16:
+    case rcol::BlackScore:
         t = f.score(blackBareScore);
         break;
-    case 17:
+    case rcol::Percentage:
         t = zeroBlank(c, plays(rs), f.perc(perc(rs)));
         break;
-    case 18:
+    case rcol::OvrandoPerc:
         t = f.perc(ovdperc(rs));
         break;
-    case 19:
+    case rcol::OppPercentage:
         t = f.perc(oppPerc);
         break;
-    case 20:
+    case rcol::Moyenne:
         t = f.perc(moyenne(rs) * c.moyenneMult);
         break;
-    case 21:
+    case rcol::WhitePercentage:
         t = zeroBlank(c, whiteGames, f.perc(whiteScorePerc()));
         break;
-    case 22:
+    case rcol::BlackPercentage:
         t = zeroBlank(c, blackGames, f.perc(blackScorePerc()));
         break;
-    case 24:
+    case rcol::PreviousPosition:
         t = num(ofs + prevrank);
         break;
-    case 25:
+    case rcol::AcceleratedScore:
         t = f.score(score + accel);
         break;
-    case 26:
+    case rcol::AltScore:
         t = f.minor(altscore);
         break;
-    case 27:
+    case rcol::DirEnc:
         t = f.score(sgscore);
         break;
-    case 28:
+    case rcol::DirEncBalance:
         t = f.minor(sgbalance());
         break;
-    case 29:
+    case rcol::DirEncFor:
         t = f.minor(sgfor);
         break;
-    case 30:
+    case rcol::DirEncAgainst:
         t = f.minor(sgagainst);
         break;
-    case 31:
+    case rcol::DirEncPlus:
         t = formatText("%6.1f", sgbal);
         break;
-    case 32:
+    case rcol::Buchholz:
         t = f.bhlz(bhlz * pm);
         break;
-    case 33:
+    case rcol::SonnBerger:
         t = f.sbrgr(sb * sbm);
         break;
-    case 34:
+    case rcol::BuchholzContribution:
         t = f.bhlz(bhlzbase * pm);
         break;
-    case 35:
+    case rcol::MedianBuchholz:
         t = f.bhlz(medianBhlz() * pm);
         break;
-    case 36:
+    case rcol::ProgressiveScore:
         t = f.score(progressiveScore);
         break;
-    case 37:
+    case rcol::ModifiedMedian:
         t = f.bhlz(modifiedMedian() * pm);
         break;
-    case 38:
+    case rcol::BuchholzMinusWorst:
         t = f.bhlz(bhlzMinusWorst() * pm);
         break;
-    case 39:
+    case rcol::Koya:
         t = f.score(koyascore);
         break;
-    case 40:
+    case rcol::SbTeam:
         t = f.sbrgr(sbteam * sbm);
         break;
-    case 41:
+    case rcol::BuchholzSum:
         t = f.bhlz(bhlzSum);
         break;
-    case 42:
+    case rcol::Value:
         t = f.value(value);
         break;
-    case 43:
+    case rcol::PrevValue:
         t = f.value(prvval);
         break;
-    case 44:
+    case rcol::Games:
         t = num(plays(rs));
         break;
-    case 45:
+    case rcol::WhiteGames:
         t = num(whiteGames);
         break;
-    case 46:
+    case rcol::BlackGames:
         t = num(blackGames);
         break;
-    case 47:
+    case rcol::ColorBalance:
         t = num(colbalance);
         break;
-    case 48:
+    case rcol::CurrColStreak:
         t = num(recbalance);
         break;
-    case 49:
+    case rcol::Wins:
         t = num(wins);
         break;
-    case 50:
+    case rcol::Draws:
         t = num(draws);
         break;
-    case 51:
+    case rcol::Losses:
         t = num(losses);
         break;
-    case 52:
+    case rcol::WMinusL:
         t = num(wins - losses);
         break;
-    case 53:
+    case rcol::Adjourned:
         t = num(adjourned);
         break;
-    case 54:
+    case rcol::AbsNoMsg:
         t = num(absnm);
         break;
-    case 55:
+    case rcol::AbsWithMsg:
         t = num(absmsg);
         break;
-    case 56:
+    case rcol::AbsForClub:
         t = num(abscl);
         break;
-    case 57:
+    case rcol::AbsClubOtherDay:
         t = num(absclod);
         break;
-    case 58:
+    case rcol::PairingAllocBye:
         t = num(byes);
         break;
-    case 59:
+    case rcol::Ext:
         t = num(externs);
         break;
-    case 60:
+    case rcol::Other:
         t = num(others);
         break;
-    case 61:
+    case rcol::ExtPoints:
         t = formatText("%.1f", extpoints);
         break;
-    case 62:
+    case rcol::Results:
         return totalResultStr(0, "~");
-    case 63:
+    case rcol::GameList:
         return totalResultStr(1, "~");
-    case 64:
+    case rcol::Criteria:
         return totalCritStr(cgrp.appliedRankingOrder, ofs, "~");
-    case 65:
+    case rcol::Rating:
         t = num(displayActRating());
         break;
-    case 66:
+    case rcol::Tpr:
         t = zeroBlank(c, tprgames, num(displayTPR()));
         break;
-    case 67:
+    case rcol::StartRating:
         t = num(startRating());
         break;
-    case 68:
+    case rcol::InitRating:
         t = num(initrating);
         break;
-    case 69:
+    case rcol::AltRating:
         t = num(altrating);
         break;
-    case 70:
+    case rcol::AverageOpponRating:
         t = zeroBlank(c, ratinggames, num(theTools.TPRRound(avgopprtg())));
         break;
-    case 71:
+    case rcol::AverageOpponTpr:
         t = zeroBlank(c, tprgames, num(theTools.TPRRound(avgoppTPR())));
         break;
-    case 72:
+    case rcol::RatedGames:
         t = num(initRatedGames + ratinggames);
         break;
-    case 73:
+    case rcol::KFactor:
         t = formatText("%5.1f", kfactor());
         break;
-    case 74:
+    case rcol::RatingIncrease:
         t = num(rtgdif());
         break;
-    case 75:
+    case rcol::TprMinusRating:
         t = num(tprrtgdif());
         break;
-    case 76:
+    case rcol::W:
         t = f.score(ratingPoints);
         break;
-    case 77:
+    case rcol::We:
         t = formatText("%6.2f", aggexp());
         break;
-    case 78:
+    case rcol::WMinusWe:
         t = formatText("%6.2f", wwe());
         break;
-    case 79:
+    case rcol::Pool:
         t = theTools.inttopool(pool);
         break;
-    case 80:
+    case rcol::Floats:
         t = num(floats());
         break;
-    case 81:
+    case rcol::Random:
         t = num(randnr);
         break;
-    case 82:
+    case rcol::Correction:
         t = formatText("%.1f", actualCorr());
         break;
-    case 84:
+    case rcol::Id:
         t = playerId;
         break;
-    case 85:
+    case rcol::PlayerNumber:
         t = num(ofs + index);
         break;
-    case 86:
+    case rcol::PairingNumber:
         t = num(ofs + pairingnr);
         break;
-    case 87:
+    case rcol::Category:
         t = catList.shortCats(c.categoryOwner());
         break;
-    case 88:
+    case rcol::Team:
         t = c.teamName(team);
         break;
-    case 89:
+    case rcol::Country:
         t = countryName();
         break;
-    case 90:
+    case rcol::Federation:
         t = federation(-1);
         break;
-    case 91:
+    case rcol::Gender:
         t = entry(TXT_GENDER, gender);
         break;
-    case 92:
+    case rcol::Title:
         t = c.titleName(title);
         break;
-    case 93:
+    case rcol::Sortname:
         t = sortName();
         break;
-    default: // 83 "None" and anything beyond the columns
+    default: // rcol::None and anything beyond the columns
         break;
     }
     return trimmed(t);

@@ -6,6 +6,7 @@
 // division by zero, whatever a hand-edited file holds.
 
 #include "foundation/countrylist.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
@@ -478,106 +479,106 @@ double Player::getCritValue(int crit) const
 {
     const CompetitionView& c = comp();
     switch (crit) {
-    case 1:
+    case rankcrit::Score:
         return score;
-    case 2:
+    case rankcrit::MinorBalance:
         return minorbalance();
-    case 3:
+    case rankcrit::MinorFor:
         return minorfor;
-    case 4:
+    case rankcrit::MinorAgainst:
         return minoragainst;
-    case 8:
+    case rankcrit::Points:
         return plainScore(c.rankingScores);
-    case 9:
+    case rankcrit::BareScore:
         return barescore;
-    case 10:
+    case rankcrit::VariantScore:
         return kzrVariantScr();
-    case 11:
+    case rankcrit::ValueScore:
         return kzrValueScr();
-    case 12:
+    case rankcrit::MinorWhite:
         return minorwhite;
-    case 13:
+    case rankcrit::MinorBlack:
         return minorblack;
-    case 14:
+    case rankcrit::Percentage:
         return perc(c.rankingScores);
-    case 15:
+    case rankcrit::OvrandoPercentage:
         return ovdperc(c.rankingScores);
-    case 16:
+    case rankcrit::Moyenne:
         return moyenne(c.rankingScores);
-    case 23:
+    case rankcrit::Buchholz:
         return bhlz;
-    case 24:
+    case rankcrit::SonnebornBerger:
         return sb;
-    case 25:
+    case rankcrit::MedianBuchholz:
         return medianBhlz();
-    case 26:
+    case rankcrit::ModifiedMedian:
         return modifiedMedian();
-    case 27:
+    case rankcrit::BuchholzMinusWorst:
         return bhlzMinusWorst();
-    case 29:
+    case rankcrit::BuchholzSum:
         return bhlzSum;
-    case 30:
+    case rankcrit::ProgressiveScore:
         return progressiveScore;
-    case 32:
+    case rankcrit::Koya:
         return koyascore;
-    case 34:
+    case rankcrit::ActualRating:
         return actrating;
-    case 35:
-    case 109:
+    case rankcrit::StartRating:
+    case rankcrit::DubovRating:
         return startRating();
-    case 36:
+    case rankcrit::InitialRating:
         return initrating;
-    case 37:
+    case rankcrit::AlternativeRating:
         return altrating;
-    case 38:
+    case rankcrit::Tpr:
         return tpr;
-    case 39:
+    case rankcrit::AvgOpponRating:
         return avgopprtg();
-    case 40:
+    case rankcrit::RatingIncrease:
         return rtgdif();
-    case 41:
+    case rankcrit::WMinusWe:
         return wwe();
-    case 42:
+    case rankcrit::TprMinusRating:
         return tprrtgdif();
-    case 43:
+    case rankcrit::Wins:
         return wins;
-    case 44:
+    case rankcrit::Draws:
         return draws;
-    case 45:
+    case rankcrit::Losses:
         return losses;
-    case 46:
+    case rankcrit::WMinusL:
         return wins - losses;
-    case 47:
+    case rankcrit::Games:
         return plays(c.rankingScores);
-    case 48:
+    case rankcrit::WhiteGames:
         return whiteGames;
-    case 49:
+    case rankcrit::BlackGames:
         return blackGames;
-    case 51:
+    case rankcrit::ExtGames:
         return externs;
-    case 52:
+    case rankcrit::ExtPoints:
         return extpoints;
-    case 53:
+    case rankcrit::Pool:
         return pool;
-    case 55:
+    case rankcrit::Rank:
         return rank;
-    case 57:
+    case rankcrit::PlayerNumber:
         return index;
-    case 59:
+    case rankcrit::PairingNumber:
         return pairingnr;
-    case 60:
+    case rankcrit::Category:
         return catList.firstCat(c.categoryOwner());
-    case 61:
+    case rankcrit::Title:
         return c.titleValue(title);
-    case 110:
+    case rankcrit::RatingTowardsTpr:
         return rtg2tpr();
-    case 111:
+    case rankcrit::AvgRatingTpr:
         return (actrating + tpr) / 2;
-    case 112:
+    case rankcrit::RatingTowardsScore:
         return rtg2scr();
-    case 115:
+    case rankcrit::KFactor:
         return c.getKFact(*this);
-    case 127:
+    case rankcrit::InitRatedGames:
         return initRatedGames;
     default:
         return 0;
@@ -587,5 +588,5 @@ double Player::getCritValue(int crit) const
 double Player::getPrimaryValue(int order) const
 {
     const int crit = comp().firstCriterion(order);
-    return getCritValue(crit < 0 ? 57 : crit);
+    return getCritValue(crit < 0 ? rankcrit::PlayerNumber : crit);
 }

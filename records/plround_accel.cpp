@@ -2,6 +2,7 @@
 
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/settings.h"
 #include "records/board.h"
 #include "records/competitionview.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kFree = 1; // gametype
 constexpr int kBlackPreferred = 2; // colour preference: white should have black
-// The group's seeding sorts: pairing number; start rating, title and player
-// number (SORT_START_RATING with this criterion).
-constexpr int kCritPlayerNumber = 57;
-
 constexpr int kSchevMin = 2;
 constexpr int kSchevMax = 32;
 constexpr int kFlagWriteSchedules = 4096;
@@ -56,7 +53,7 @@ int Plround::getAccelerations()
     if (c.pairingsyst == SYSTEM_SWISS)
         g.qsort(order, 0, int(order.size()) - 1, SORT_PAIRING_NUMBER, 0);
     else
-        g.qsort(order, 0, int(order.size()) - 1, SORT_START_RATING, kCritPlayerNumber);
+        g.qsort(order, 0, int(order.size()) - 1, SORT_START_RATING, rankcrit::PlayerNumber);
 
     int i = 0;
     for (int pl : order) {

@@ -4,6 +4,7 @@
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
@@ -19,9 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int kPositionColumn = 0;
-constexpr int kScoreColumn = 2;
 
 int reportWidth(int rankColumn)
 {
@@ -102,8 +100,8 @@ void Plround::addRoundDataToHistory(Document& doc, int pidx) const
     const CompetitionView& c = comp();
     const GroupBase& g = group();
     doc.writeCell(
-        theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals), reportWidth(kScoreColumn), 2);
-    doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), reportWidth(kPositionColumn), 2);
+        theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals), reportWidth(rcol::Score), 2);
+    doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), reportWidth(rcol::Position), 2);
 }
 
 // ---------------------------------------------------------------- report sections

@@ -1,16 +1,13 @@
 #include "records/reportcells.h"
 
 #include "foundation/columntables.h"
+#include "foundation/rankcolumns.h"
 #include "records/compoptions.h"
 #include "records/document.h"
 
 #include <cstdlib>
 
 namespace {
-
-constexpr int kBareScoreColumn = 10;
-constexpr int kPercentageColumn = 17;
-constexpr int kStartRatingColumn = 67;
 
 int reportWidth(const std::vector<int>& widths, int col)
 {
@@ -37,7 +34,7 @@ void writeGameDataCells(Document& doc, const CompOptions& c, const std::function
 
 void writeRatingHistoryCells(Document& doc, const std::string& rating, const std::string& score, const std::string& wwe)
 {
-    doc.writeCell(rating, std::abs(reportWidth(REPWIDTH_RCOL, kStartRatingColumn)), 2);
-    doc.writeCell(score, std::abs(reportWidth(REPWIDTH_RCOL, kBareScoreColumn)), 2);
-    doc.writeCell(wwe, std::abs(reportWidth(REPWIDTH_RCOL, kPercentageColumn)), 2);
+    doc.writeCell(rating, std::abs(reportWidth(REPWIDTH_RCOL, rcol::StartRating)), 2);
+    doc.writeCell(score, std::abs(reportWidth(REPWIDTH_RCOL, rcol::BareScore)), 2);
+    doc.writeCell(wwe, std::abs(reportWidth(REPWIDTH_RCOL, rcol::Percentage)), 2);
 }

@@ -1,6 +1,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/tools.h"
 #include "records/document.h"
 #include "records/game.h"
@@ -20,8 +21,9 @@
 namespace {
 
 constexpr int kNumberColumn = 0; // the player-list column type "Nr."
-// The standings columns of a pool: position, name, score, colour balance.
-constexpr int kPoolColumns[] = { 85, 1, 2, 47 };
+// The standings columns of a pool: the place in the pool (in the player
+// number's column), name, score, colour balance.
+constexpr int kPoolColumns[] = { rcol::PlayerNumber, rcol::Name, rcol::Score, rcol::ColorBalance };
 constexpr int kPoolSpacerWidth = 3;
 
 std::pair<std::string, std::string> chartRoundNameDate(const CompGroup& grp, int rd)

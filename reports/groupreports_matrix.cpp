@@ -3,6 +3,7 @@
 
 #include "competition/competition.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/document.h"
@@ -13,22 +14,19 @@
 
 namespace {
 
-constexpr int COL_POS = 0;
-constexpr int COL_NAME = 1;
-constexpr int COL_SCORE = 2;
-
 void writeHeaderStart(Document& doc, const std::vector<GroupReports::ExtraColumn>& extras)
 {
-    doc.writeCell(reportColumnHeader(COL_POS), reportColumnWidth(COL_POS), reportColumnAlignment(COL_POS));
-    doc.writeCell(reportColumnHeader(COL_NAME), reportColumnWidth(COL_NAME), reportColumnAlignment(COL_NAME));
+    doc.writeCell(
+        reportColumnHeader(rcol::Position), reportColumnWidth(rcol::Position), reportColumnAlignment(rcol::Position));
+    doc.writeCell(reportColumnHeader(rcol::Name), reportColumnWidth(rcol::Name), reportColumnAlignment(rcol::Name));
     for (const auto& e : extras)
         doc.writeCell(e.header, e.width, e.alignment);
 }
 
 void writeEmptyStart(Document& doc, const std::vector<GroupReports::ExtraColumn>& extras)
 {
-    doc.writeCell("", reportColumnWidth(COL_POS), reportColumnAlignment(COL_POS));
-    doc.writeCell("", reportColumnWidth(COL_NAME), reportColumnAlignment(COL_NAME));
+    doc.writeCell("", reportColumnWidth(rcol::Position), reportColumnAlignment(rcol::Position));
+    doc.writeCell("", reportColumnWidth(rcol::Name), reportColumnAlignment(rcol::Name));
     for (const auto& e : extras)
         doc.writeCell("", e.width, e.alignment);
 }
@@ -59,8 +57,9 @@ std::vector<int> GroupReports::matrixPlayers(int rd, int order, bool allPlayers,
 
 void GroupReports::writeRowStart(Document& doc, int k, int pl, const std::vector<ExtraColumn>& extras) const
 {
-    doc.writeCell(std::to_string(k + 1), reportColumnWidth(COL_POS), reportColumnAlignment(COL_POS));
-    doc.writeCell(grp.players[size_t(pl)]->displayName(), reportColumnWidth(COL_NAME), reportColumnAlignment(COL_NAME));
+    doc.writeCell(std::to_string(k + 1), reportColumnWidth(rcol::Position), reportColumnAlignment(rcol::Position));
+    doc.writeCell(
+        grp.players[size_t(pl)]->displayName(), reportColumnWidth(rcol::Name), reportColumnAlignment(rcol::Name));
     for (const auto& e : extras)
         doc.writeCell(e.cell ? e.cell(pl) : std::string(), e.width, e.alignment);
 }
@@ -135,7 +134,7 @@ std::string GroupReports::reportXTableScore(int player) const
 {
     if (player < 0 || player >= grp.nrplayers())
         return {};
-    return grp.players[size_t(player)]->rankingColumn(COL_SCORE, 1);
+    return grp.players[size_t(player)]->rankingColumn(rcol::Score, 1);
 }
 
 void GroupReports::reportXTable(const std::string& fn, int rd, const std::string& sep, int docType, int order)
@@ -148,7 +147,7 @@ void GroupReports::reportXTable(const std::string& fn, int rd, const std::string
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
     doc->writeline(formatText(txt(TXT_REP_CROSSTABLE), name, date));
-    ExtraColumn score { reportColumnHeader(COL_SCORE), reportColumnWidth(COL_SCORE), 2,
+    ExtraColumn score { reportColumnHeader(rcol::Score), reportColumnWidth(rcol::Score), 2,
         [this](int pl) { return reportXTableScore(pl); } };
     reportPlayerPlayerMatrix(*doc, rd, order, true, 0,
         [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, 3, { score });
@@ -201,6 +200,6 @@ void GroupReports::reportProgress(
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
     doc->writeline(formatText(txt(TXT_REP_PROGRESS), name, date));
-    reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(COL_SCORE), 2, {});
+    reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(rcol::Score), 2, {});
     doc->close();
 }

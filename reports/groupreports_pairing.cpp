@@ -6,6 +6,7 @@
 #include "competition/groupstandings.h"
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/tools.h"
 #include "pairing/pairingoptions.h"
 #include "pairing/pairings.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kByeColumn = 58; // the standings column "PAB"
 constexpr int kFixedGame = 0; // Game::gametype
 
 // Puts the group's standings back when it goes: the reports that rank the
@@ -139,8 +139,9 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
         date = grp.rounds[size_t(rd)]->dateString();
     }
     doc->writeline(formatText(txt(TXT_REP_COLOR_CHART), name, date));
-    std::vector<ExtraColumn> extras { { reportColumnHeader(kByeColumn), reportColumnWidth(kByeColumn),
-        reportColumnAlignment(kByeColumn), [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
+    std::vector<ExtraColumn> extras { { reportColumnHeader(rcol::PairingAllocBye),
+        reportColumnWidth(rcol::PairingAllocBye), reportColumnAlignment(rcol::PairingAllocBye),
+        [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
     if (comp.pairingsyst == SYSTEM_SWISS)
         extras.push_back({ TXT_FLOATS[0], REPWIDTH_FLOATS, 2,
             [this](int pl) { return std::to_string(grp.players[size_t(pl)]->floats()); } });
@@ -167,7 +168,8 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
     doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, 1);
     doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, 1);
     doc->writeCell(columnEntry(ABBR_PLC, 14, std::string()), 6, 2);
-    doc->writeCell(reportColumnHeader(kByeColumn), reportColumnWidth(kByeColumn), reportColumnAlignment(kByeColumn));
+    doc->writeCell(reportColumnHeader(rcol::PairingAllocBye), reportColumnWidth(rcol::PairingAllocBye),
+        reportColumnAlignment(rcol::PairingAllocBye));
     doc->endTableRow();
     if (rd >= 0) {
         Pairings pt(grp, PairingOptions(), nullptr, false, rd);
@@ -181,8 +183,8 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
             doc->writeCell(p.displayName(), 20, 1);
             doc->writeCell(p.playerId, 8, 1);
             doc->writeIntCell(p.startRating(), 6, 2);
-            doc->writeIntCell(
-                pt.pi[size_t(pl)].byecount, reportColumnWidth(kByeColumn), reportColumnAlignment(kByeColumn));
+            doc->writeIntCell(pt.pi[size_t(pl)].byecount, reportColumnWidth(rcol::PairingAllocBye),
+                reportColumnAlignment(rcol::PairingAllocBye));
             doc->endTableRow();
         }
         pt.close();

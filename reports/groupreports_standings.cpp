@@ -3,6 +3,7 @@
 #include "foundation/columntables.h"
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/document.h"
@@ -134,8 +135,8 @@ void GroupReports::writeRankingTable(
     int last = -1;
     layout.listedPlaces(grp.rankingSize(&layout, rd, cat, team, ctry, 0), first, last);
 
-    // The rounds of the multi-valued columns 62 and 63, and the standings
-    // columns of the rank order's criteria for column 64.
+    // The rounds of the Results and GameList columns, and the standings
+    // columns of the rank order's criteria for the Criteria column.
     std::vector<int> rounds;
     for (int r = grp.firstRankingRound; r <= grp.lastRankingRound && r < grp.nrrounds(); ++r)
         if (r >= 0 && grp.rounds[size_t(r)]->useInCalc(period))
@@ -152,10 +153,10 @@ void GroupReports::writeRankingTable(
     doc.startTable(false);
     doc.startTableRow();
     for (int col : columns) {
-        if (col == 62 || col == 63) {
+        if (col == rcol::Results || col == rcol::GameList) {
             for (int r : rounds)
                 writeColumnCell(doc, std::to_string(r + 1), col);
-        } else if (col == 64) {
+        } else if (col == rcol::Criteria) {
             for (int c : critColumns)
                 writeHeaderCell(doc, c);
         } else {
@@ -174,13 +175,13 @@ void GroupReports::writeRankingTable(
         if (k >= first && k <= last) {
             doc.startTableRow();
             for (int col : columns) {
-                if (col == 0) {
+                if (col == rcol::Position) {
                     writeColumnCell(doc, std::to_string(k + 1), col);
-                } else if (col == 62 || col == 63) {
+                } else if (col == rcol::Results || col == rcol::GameList) {
                     std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
                     for (size_t i = 0; i < rounds.size(); ++i)
                         writeColumnCell(doc, valueAt(values, i), col);
-                } else if (col == 64) {
+                } else if (col == rcol::Criteria) {
                     std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
                     for (size_t i = 0; i < critColumns.size(); ++i)
                         writeColumnCell(doc, valueAt(values, i), critColumns[i]);
@@ -202,12 +203,12 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
     reportTitle(*doc);
     grp.calcranking(rd, {}, comp.mainorder, -1);
     grp.assignIndividualNumbers(0);
-    static const int figureColumns[] = { 10, 44, 67, 66, 65 };
+    static const int figureColumns[] = { rcol::BareScore, rcol::Games, rcol::StartRating, rcol::Tpr, rcol::Rating };
     doc->startTable(false);
     for (const auto& team : grp.players) {
         doc->startTableRow();
-        writeColumnCell(*doc, "", 85);
-        writeColumnCell(*doc, team->displayName(), 1);
+        writeColumnCell(*doc, "", rcol::PlayerNumber);
+        writeColumnCell(*doc, team->displayName(), rcol::Name);
         for (int col : figureColumns)
             writeHeaderCell(*doc, col);
         doc->endTableRow();
@@ -215,13 +216,13 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
             char points[32];
             std::snprintf(points, sizeof points, "%4.1f", m->ratingPoints);
             doc->startTableRow();
-            writeColumnCell(*doc, std::to_string(m->reportIndex + 1), 85);
-            writeColumnCell(*doc, m->displayName(), 1);
-            writeColumnCell(*doc, points, 10);
-            writeColumnCell(*doc, std::to_string(m->ratinggames), 44);
-            writeColumnCell(*doc, std::to_string(m->startRating()), 67);
-            writeColumnCell(*doc, std::to_string(m->displayTPR()), 66);
-            writeColumnCell(*doc, std::to_string(m->displayActRating()), 65);
+            writeColumnCell(*doc, std::to_string(m->reportIndex + 1), rcol::PlayerNumber);
+            writeColumnCell(*doc, m->displayName(), rcol::Name);
+            writeColumnCell(*doc, points, rcol::BareScore);
+            writeColumnCell(*doc, std::to_string(m->ratinggames), rcol::Games);
+            writeColumnCell(*doc, std::to_string(m->startRating()), rcol::StartRating);
+            writeColumnCell(*doc, std::to_string(m->displayTPR()), rcol::Tpr);
+            writeColumnCell(*doc, std::to_string(m->displayActRating()), rcol::Rating);
             doc->endTableRow();
         }
         doc->startTableRow();
@@ -249,25 +250,26 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     reportTitle(*doc);
     doc->startTable(false);
     doc->startTableRow();
-    writeColumnCell(*doc, "", 0);
-    for (int col : { 1, 88 })
+    writeColumnCell(*doc, "", rcol::Position);
+    for (int col : { rcol::Name, rcol::Team })
         writeHeaderCell(*doc, col);
-    doc->writeCell(reportColumnHeader(85), reportColumnWidth(85), 1);
-    for (int col : { 2, 44, 66, 65 })
+    doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), 1);
+    for (int col : { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating })
         writeHeaderCell(*doc, col);
     doc->endTableRow();
     int pos = 0;
     for (int i : list) {
         const Individual& m = *members.getIndividual(i);
         doc->startTableRow();
-        writeColumnCell(*doc, std::to_string(++pos), 0);
-        writeColumnCell(*doc, m.displayName(), 1);
-        writeColumnCell(*doc, m.pl.displayName(), 88);
-        doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(85), 1);
-        writeColumnCell(*doc, theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals), 2);
-        writeColumnCell(*doc, std::to_string(m.plays()), 44);
-        writeColumnCell(*doc, std::to_string(m.displayTPR()), 66);
-        writeColumnCell(*doc, std::to_string(m.displayActRating()), 65);
+        writeColumnCell(*doc, std::to_string(++pos), rcol::Position);
+        writeColumnCell(*doc, m.displayName(), rcol::Name);
+        writeColumnCell(*doc, m.pl.displayName(), rcol::Team);
+        doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(rcol::PlayerNumber), 1);
+        writeColumnCell(
+            *doc, theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals), rcol::Score);
+        writeColumnCell(*doc, std::to_string(m.plays()), rcol::Games);
+        writeColumnCell(*doc, std::to_string(m.displayTPR()), rcol::Tpr);
+        writeColumnCell(*doc, std::to_string(m.displayActRating()), rcol::Rating);
         doc->endTableRow();
     }
     doc->endTable();
@@ -287,16 +289,16 @@ void GroupReports::reportAggRanking(const std::string& fn, int rd, const std::st
     reportTitle(*doc);
     doc->startTable(false);
     doc->startTableRow();
-    writeColumnCell(*doc, "", 0);
-    writeHeaderCell(*doc, 1);
-    writeHeaderCell(*doc, 2);
+    writeColumnCell(*doc, "", rcol::Position);
+    writeHeaderCell(*doc, rcol::Name);
+    writeHeaderCell(*doc, rcol::Score);
     doc->endTableRow();
     for (int k = 0; k < int(ranking->ranks.size()); ++k) {
         const XRankElement& e = ranking->elements[size_t(ranking->ranks[size_t(k)])];
         doc->startTableRow();
-        writeColumnCell(*doc, std::to_string(k + 1), 0);
-        writeColumnCell(*doc, e.name, 1);
-        writeColumnCell(*doc, theTools.flstr(e.score, comp.scoreDigits, comp.scoreDecimals), 2);
+        writeColumnCell(*doc, std::to_string(k + 1), rcol::Position);
+        writeColumnCell(*doc, e.name, rcol::Name);
+        writeColumnCell(*doc, theTools.flstr(e.score, comp.scoreDigits, comp.scoreDecimals), rcol::Score);
         doc->endTableRow();
     }
     doc->endTable();

@@ -2,6 +2,7 @@
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
@@ -260,11 +261,11 @@ void printPairingCardPlayerAS(formPrinter& p, const CompGroup& g, int pl)
     cardHeading(p, g, pl, 0.25 * h);
     const double y = 1.25 * h;
     p.textc(0.5, y, txt(TXT_CARD_RD));
-    p.text(1.3, y, TXT_RCOL[1]);
+    p.text(1.3, y, TXT_RCOL[rcol::Name]);
     p.textc(6.2, y, txt(TXT_CARD_COL));
-    p.textc(7.2, y, ABBR_RCOL[47]);
+    p.textc(7.2, y, ABBR_RCOL[rcol::ColorBalance]);
     p.textc(8.2, y, txt(TXT_CARD_RES));
-    p.textc(9.2, y, ABBR_RCOL[2]);
+    p.textc(9.2, y, ABBR_RCOL[rcol::Score]);
     p.textc(10.2, y, flexTitle(g.comp().pcflex1));
     p.textc(11.2, y, flexTitle(g.comp().pcflex2));
     for (int u = 0; u < R; ++u)

@@ -19,7 +19,7 @@ enum ReportContentType : int
     RC_GROUP_GAMES = 2, // games of every round of the group: as RC_GAMES
     RC_RANKING = 3, // rank layout index, category (-1 none), period (-1 none), ranking grouping
     RC_PLAYERS = 4, // include team members
-    RC_HISTORY = 5, // kind (4 competition, 3 group, 1 player), include boards
+    RC_HISTORY = 5, // kind (HistoryKind), include boards
     RC_SWISS = 6, // all
     RC_GAME_FILE = 7, // floats
     RC_COLOR_CHART = 8, // kind (0 due colours, 1 played colours), order
@@ -32,7 +32,7 @@ enum ReportContentType : int
     RC_COMPETITION_FILE = 15, // none
     RC_RATING_REPORT = 16, // report type, range, first and last round, first and last date (day numbers), period,
                            // date-separator character code, name format, identifier choice
-    RC_PGN = 17, // kind (4 competition, 3 group, 2 round)
+    RC_PGN = 17, // kind (PgnKind)
     RC_INDIVIDUAL_RATINGS = 18, // none
     RC_INDIVIDUAL_SCORES = 19, // none
     RC_AGG_RANKING = 20, // aggregation kind (1 by country, else by team)
@@ -44,6 +44,23 @@ enum ReportContentType : int
 };
 
 inline constexpr int REPORT_CONTENT_COUNT = 25;
+
+// What a history report (RC_HISTORY) covers. Another kind makes nothing but
+// an empty document, named "History".
+enum HistoryKind : int
+{
+    HISTORY_PLAYER = 1, // the selected player
+    HISTORY_GROUP = 3, // the selected group
+    HISTORY_COMPETITION = 4,
+};
+
+// What a PGN template (RC_PGN) covers. Another kind makes an empty file.
+enum PgnKind : int
+{
+    PGN_ROUND = 2, // the selected round
+    PGN_GROUP = 3, // the selected group
+    PGN_COMPETITION = 4,
+};
 
 // The positions of the values passed with a content (the list above, in
 // order). The values travel as a plain list of ints: the report window hands

@@ -5,6 +5,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/lostletterswarning.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
@@ -50,7 +51,6 @@ std::string firstChars(const std::string& s, size_t n)
 // layout prints no name, or a column of several cells stands before it.
 int standingsRepeatedColumns(const rankLayout& layout, int cat, int rgrp)
 {
-    constexpr int kNameColumn = 1;
     int printed = 0;
     for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos) {
         const int col = layout.fields[size_t(pos)];
@@ -59,7 +59,7 @@ int standingsRepeatedColumns(const rankLayout& layout, int cat, int rgrp)
         if (rankLayout::isMultiDataColumn(col))
             return 0;
         ++printed;
-        if (col == kNameColumn)
+        if (col == rcol::Name)
             return printed;
     }
     return 0;
@@ -280,9 +280,9 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
         return group && (members || value(values, RV_PLAYERS_MEMBERS) == 0);
     case RC_HISTORY: {
         int kind = value(values, RV_HISTORY_KIND);
-        if (kind == 1 && comp.selectedPlayer() == nullptr)
+        if (kind == HISTORY_PLAYER && comp.selectedPlayer() == nullptr)
             return false;
-        if (kind == 3 && !group)
+        if (kind == HISTORY_GROUP && !group)
             return false;
         return members || value(values, RV_HISTORY_BOARDS) == 0;
     }
@@ -317,9 +317,9 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
         return group;
     case RC_PGN: {
         int kind = value(values, RV_PGN_KIND);
-        if (kind == 2)
+        if (kind == PGN_ROUND)
             return round;
-        if (kind == 3)
+        if (kind == PGN_GROUP)
             return group;
         return true;
     }
@@ -404,15 +404,15 @@ void Reporter::getDefaultDestination(
         break;
     case RC_HISTORY:
         switch (value(values, RV_HISTORY_KIND)) {
-        case 3:
+        case HISTORY_GROUP:
             base = TXT_RNAME_GROUP_HISTORY;
             detail = groupDetail();
             break;
-        case 1:
+        case HISTORY_PLAYER:
             base = TXT_RNAME_PLAYER_HISTORY;
             detail = playerDetail();
             break;
-        case 4:
+        case HISTORY_COMPETITION:
             base = TXT_RNAME_COMPETITION_HISTORY;
             detail = competitionDetail();
             break;
@@ -792,11 +792,11 @@ bool Reporter::printHist(
     CompGroup& grp, int histType, const std::string& fn, const std::string& sep, int doctype, bool inclBoards)
 {
     auto doc = createReportDocument(fn, doctype, sep, &comp);
-    if (histType == 4) {
+    if (histType == HISTORY_COMPETITION) {
         CompetitionReports(comp).reportHistory(*doc, inclBoards);
-    } else if (histType == 3) {
+    } else if (histType == HISTORY_GROUP) {
         GroupReports(comp, grp).reportHistory(*doc, inclBoards);
-    } else if (histType == 1) {
+    } else if (histType == HISTORY_PLAYER) {
         Player* p = comp.selectedPlayer();
         if (p && &p->cgrp == static_cast<GroupBase*>(&grp))
             p->reportHistory(*doc, inclBoards);
@@ -816,11 +816,11 @@ bool Reporter::printAllRounds(const std::string& fn, const std::string& sep, int
 bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename)
 {
     auto doc = createDocument(filename, 1, "", theSettings->encPGN, &comp);
-    if (pgntype == 4)
+    if (pgntype == PGN_COMPETITION)
         CompetitionReports(comp).reportPGN(*doc, comp.includeMovesInPGN);
-    else if (pgntype == 3)
+    else if (pgntype == PGN_GROUP)
         GroupReports(comp, grp).reportPGN(*doc, comp.includeMovesInPGN);
-    else if (pgntype == 2 && rd >= 0 && rd < grp.nrrounds())
+    else if (pgntype == PGN_ROUND && rd >= 0 && rd < grp.nrrounds())
         grp.rounds[size_t(rd)]->reportPGN(*doc, comp.includeMovesInPGN);
     doc->close();
     if (!doc->lostLetters().empty())

@@ -73,8 +73,30 @@ while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "\bargs(\.at\(|\[)
     shell/commandtable.h shell/commandtable.cpp shell/mainwindowform.cpp shell/ui/mainwindow.cpp shell/popupmenus.cpp || true)
 # a report value read by its position
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "value\(values, *[0-9]" "${program[@]}" || true)
+# Standings columns and ranking criteria are named once (rcol:: in
+# foundation/rankcolumns.h, rankcrit:: in foundation/rankcriteria.h), the
+# history and PGN kinds beside the report contents: a column, criterion or
+# kind passed, compared or defined as a number
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE \
+    "\b(rankingColumn|reportColumnHeader|reportColumnWidth|reportColumnAlignment|critRule|getCritValue)\( *[0-9]|\b(TXT|ABBR|CODE|WIDTH|REPWIDTH)_RCOL\[ *[0-9]|\b(playerCmpCrit|individualCmpCrit)\([^,()]*,[^,()]*, *[0-9]|\bplayerIndCrit\([^,()]*,[^,()]*,[^,()]*, *[0-9]|\b(CRIT_[A-Z0-9_]+|kCrit[A-Za-z0-9]*|COL_[A-Z0-9_]+) *= *[0-9]|\b(histType|pgntype) *[=!]= *[0-9]|RC_(HISTORY|PGN), *\{ *[0-9]" \
+    "${program[@]}" || true)
+while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "\bn?c\( *[0-9]+ *\)" competition/compgroup_sort.cpp || true)
+# a numbered case in a switch over a column, a criterion or a history kind
+while IFS= read -r hit; do bare+=("$hit"); done < <(awk '
+    FNR == 1 { depth = 0; inside = 0 }
+    !inside && /switch *\((col|crit|value\(values, RV_HISTORY_KIND\))\)/ { inside = 1; depth = 0; seen = 0 }
+    inside {
+        if ($0 ~ /case +-?[0-9]+ *:/) print FILENAME ":" FNR ": " $0
+        n = split($0, ch, "")
+        for (i = 1; i <= n; ++i) {
+            if (ch[i] == "{") { ++depth; seen = 1 }
+            else if (ch[i] == "}") --depth
+        }
+        if (seen && depth <= 0) inside = 0
+    }' records/player_ranking.cpp records/player_scores.cpp competition/compgroup_sort.cpp \
+    competition/compgroup_tiebreak.cpp competition/rankorder.cpp reports/reporter.cpp)
 if [ ${#bare[@]} -gt 0 ]; then
-    echo "Bare pairing-system, engine, sort, save-mode, report-value or command-argument numbers (use the named values):" >&2
+    echo "Bare pairing-system, engine, sort, save-mode, report-value, command-argument, standings-column, criterion or report-kind numbers (use the named values):" >&2
     printf '  %s\n' "${bare[@]}" >&2
     status=1
 fi

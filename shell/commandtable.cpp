@@ -118,9 +118,9 @@ const std::vector<ReportItem>& reportItems()
         { "PrPlayerList", "PrPlayers", "Player list", RC_PLAYERS, { 0 } },
         { "prAvailablePlayers", "PrPlayers", "Available players", RC_AVAILABLE_PLAYERS, {}, R::RoundExists },
         { "PrHistory", "", "&History", 0, {} },
-        { "PrHistoryComp", "PrHistory", "&Competition", RC_HISTORY, { 4, 0 } },
-        { "PrHistoryGroup", "PrHistory", "&Group", RC_HISTORY, { 3, 0 }, R::GroupExists },
-        { "PrHistoryPlayer", "PrHistory", "&Player", RC_HISTORY, { 1, 0 }, R::PlayerSelected },
+        { "PrHistoryComp", "PrHistory", "&Competition", RC_HISTORY, { HISTORY_COMPETITION, 0 } },
+        { "PrHistoryGroup", "PrHistory", "&Group", RC_HISTORY, { HISTORY_GROUP, 0 }, R::GroupExists },
+        { "PrHistoryPlayer", "PrHistory", "&Player", RC_HISTORY, { HISTORY_PLAYER, 0 }, R::PlayerSelected },
         { "PrAllRounds", "PrHistory", "All rounds", RC_ALL_ROUNDS, { 1 } },
         { "PrGameFile", "", "Game &File", 0, {}, R::RoundExists },
         { "prStandardGameFile", "PrGameFile", "Standard", RC_GAME_FILE, { 0 } },
@@ -156,7 +156,7 @@ const std::vector<ReportItem>& reportItems()
         { "PrIndividual", "", "&Individual", 0, {}, R::IndividualsTournament },
         { "PrIndPlayers", "PrIndividual", "Players", RC_PLAYERS, { 1 } },
         { "PrIndGames", "PrIndividual", "Games", RC_GAMES, { 0, 1 } },
-        { "PrIndHistory", "PrIndividual", "History", RC_HISTORY, { 3, 1 } },
+        { "PrIndHistory", "PrIndividual", "History", RC_HISTORY, { HISTORY_GROUP, 1 } },
         { "PrIndRatings", "PrIndividual", "Ratings", RC_INDIVIDUAL_RATINGS, {} },
         { "PrIndScores", "PrIndividual", "Scores", RC_INDIVIDUAL_SCORES, {} },
         { "PrAggregated", "", "Aggregated", 0, {}, R::GroupExists },
@@ -165,9 +165,9 @@ const std::vector<ReportItem>& reportItems()
         // Content -1: the visible tab's list (printComp).
         { "PrSelectedTab", "PrAggregated", "Selected &tab", -1, {}, R::ListTab },
         { "PrPGN", "", "PGN template", 0, {} },
-        { "PrPGNComp", "PrPGN", "Competition", RC_PGN, { 4 } },
-        { "PrPGNGroup", "PrPGN", "Group", RC_PGN, { 3 }, R::GroupExists },
-        { "PrPGNRound", "PrPGN", "Round", RC_PGN, { 2 }, R::RoundExists },
+        { "PrPGNComp", "PrPGN", "Competition", RC_PGN, { PGN_COMPETITION } },
+        { "PrPGNGroup", "PrPGN", "Group", RC_PGN, { PGN_GROUP }, R::GroupExists },
+        { "PrPGNRound", "PrPGN", "Round", RC_PGN, { PGN_ROUND }, R::RoundExists },
     };
     return items;
 }

@@ -7,6 +7,7 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
 #include "foundation/infoform.h"
+#include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
@@ -166,11 +167,11 @@ private:
     void makeColumns()
     {
         for (int t : m_fields) {
-            if (t == 62 || t == 63) {
+            if (t == rcol::Results || t == rcol::GameList) {
                 const ListColumn c = rankColumn(t);
                 for (int r : m_rounds)
                     m_columns.push_back({ std::to_string(r + 1), c.width, c.rightAligned });
-            } else if (t == 64) {
+            } else if (t == rcol::Criteria) {
                 for (int col : m_critColumns)
                     m_columns.push_back(rankColumn(col));
             } else {
@@ -190,11 +191,11 @@ private:
             return;
         cells.reserve(m_columns.size());
         for (int t : m_fields) {
-            if (t == 0)
+            if (t == rcol::Position)
                 cells.push_back(std::to_string(m_firstPlace + row + 1));
-            else if (t == 62 || t == 63)
+            else if (t == rcol::Results || t == rcol::GameList)
                 appendSplit(cells, p->rankingColumn(t, 1), m_rounds.size());
-            else if (t == 64)
+            else if (t == rcol::Criteria)
                 appendSplit(cells, p->rankingColumn(t, 1), m_critColumns.size());
             else
                 cells.push_back(p->rankingColumn(t, 1));
@@ -206,8 +207,8 @@ private:
     int m_order;
     int m_rd = -1;
     std::vector<int> m_fields; // the column types drawn on screen, in order
-    std::vector<int> m_rounds; // the rounds of the columns 62 and 63
-    std::vector<int> m_critColumns; // the column types of the columns of 64
+    std::vector<int> m_rounds; // the rounds of the Results and GameList columns
+    std::vector<int> m_critColumns; // the column types of the Criteria columns
     std::vector<ListColumn> m_columns;
     std::vector<int> m_players; // the player of each row
     int m_firstPlace = 0; // the place of the first row among the counted players

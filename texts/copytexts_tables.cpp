@@ -3,6 +3,8 @@
 // name without its leading "T") and the controls' object names.
 
 #include "foundation/defaulttexts.h"
+#include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
 #include "texts/copytexts.h"
 #include "texts/localtexts.h"
 
@@ -309,14 +311,16 @@ namespace copytexts {
         // The tables without numbers of their own take their twins' entries.
         b.entries("TXT_WEBROUNDSEL", 0, "TXT_RANKROUNDSEL", { 1, 2, 3, 0, 5, 6 });
         b.entries("TXT_PCFLEX", 0, "TXT_GD", { 0 });
-        b.entries("TXT_PCFLEX", 1, "TXT_RCOL", { 32, 33, 34, 80 });
-        b.entries("ABBR_PCFLEX", 1, "ABBR_RCOL", { 32, 33, 34, 80 });
+        b.entries("TXT_PCFLEX", 1, "TXT_RCOL",
+            { rcol::Buchholz, rcol::SonnBerger, rcol::BuchholzContribution, rcol::Floats });
+        b.entries("ABBR_PCFLEX", 1, "ABBR_RCOL",
+            { rcol::Buchholz, rcol::SonnBerger, rcol::BuchholzContribution, rcol::Floats });
         b.entries("TXT_MCMAHONKIND", 0, "TXT_KFACTKIND", { 0, 1, 2 });
-        b.entries("TXT_MOVESORT", 0, "TXT_CRIT", { 58 });
-        b.entries("TXT_MOVESORT", 2, "TXT_CRIT", { 36 });
-        b.entries("TXT_MOVESORT", 1, "TXT_CRIT", { 57 });
-        b.entries("TXT_MOVESORT", 3, "TXT_CRIT", { 59 });
-        b.entries("TXT_CRIT", 6, "TXT_RCOL", { 7, 8 });
+        b.entries("TXT_MOVESORT", 0, "TXT_CRIT", { rankcrit::Name });
+        b.entries("TXT_MOVESORT", 2, "TXT_CRIT", { rankcrit::InitialRating });
+        b.entries("TXT_MOVESORT", 1, "TXT_CRIT", { rankcrit::PlayerNumber });
+        b.entries("TXT_MOVESORT", 3, "TXT_CRIT", { rankcrit::PairingNumber });
+        b.entries("TXT_CRIT", 6, "TXT_RCOL", { rcol::SubminorFor, rcol::SubminorAgainst });
         b.entries("TXT_TEXTFILTEROP", 1, "TXT_FILTEROP", { 9 });
         b.entries("TXT_TEXTFILTEROP", 0, "TXT_FILTEROP", { 8 });
     }
