@@ -61,17 +61,17 @@ WINDOW_PARTS = {"ui", "qt"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
-def resolve(source, written, quoted, tracked):
+def resolve(root, source, written, quoted):
     """The path from the root of the file an include names, as the compiler
     finds it: for quotes the including file's folder first, then the root.
-    When no tracked file is there, the name as written from the root; None
-    when that leaves the root."""
+    When no file is there, the name as written from the root; None when that
+    leaves the root."""
     candidates = []
     if quoted:
         candidates.append(posixpath.normpath(posixpath.join(posixpath.dirname(source), written)))
     candidates.append(posixpath.normpath(written))
     for path in candidates:
-        if path in tracked:
+        if not path.startswith("../") and (root / path).is_file():
             return path
     path = candidates[-1]
     return None if path.startswith("../") or path == ".." or path.startswith("/") else path
@@ -129,7 +129,6 @@ def main():
     files = subprocess.run(
         ["git", "ls-files", "--", "*.c", "*.cpp", "*.h"], cwd=root, check=True, capture_output=True, text=True
     ).stdout.split()
-    tracked = set(files)
     faults = 0
     for name in files:
         source = place(name)
@@ -142,7 +141,7 @@ def main():
                     continue
                 quoted = m.group(1) is not None
                 written = m.group(1) if quoted else m.group(2)
-                included = resolve(name, written.strip(), quoted, tracked)
+                included = resolve(root, name, written.strip(), quoted)
                 target = place(included) if included else None
                 if target is None:
                     continue
