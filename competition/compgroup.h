@@ -717,6 +717,16 @@ public:
     std::array<double, 7> ratdiffs {};
 
     // --- ranking history of the last standings: per listed player and round
+    // These arrays belong to the last standings calculation (calcranking,
+    // calcFullRanking or calcRankingRoundRange), and only it writes them: it
+    // sizes them to its listed players `pls` (row k is player pls[k], not
+    // player k; plival one entry per row) by rounds 0..lard and fills them.
+    // They hold what it left until the next calculation sizes them again,
+    // for other players and rounds; remPlayer and clearRankingCache empty
+    // them. Any other change (results, rounds, players added or moved) leaves
+    // them describing the group as it was: a reader calls calcranking with
+    // the players and round it reads, and reads them before anything else
+    // ranks the group.
     std::vector<IntArray> plpos;
     std::vector<IntArray> plorgpos;
     std::vector<RealArray> plperc;

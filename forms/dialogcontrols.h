@@ -61,6 +61,16 @@ struct ControlName
 // label that has no object name, which no language file reaches.
 inline constexpr const char* kUnnamedLabel = "";
 
+// The object name of the label of control `control` wherever a window gives
+// it no name of its own (a dialog's nameLabels, the Competition tab's list of
+// label names): "<control>Lbl", "Boards" -> "BoardsLbl". Language files and
+// the copied texts reach a label by its object name, and the enabling rules
+// name a control's label by it.
+inline std::string labelObjectName(std::string_view control)
+{
+    return std::string(control) + "Lbl";
+}
+
 inline bool operator==(const std::string& s, const ControlName& n)
 {
     return s == n.view();

@@ -21,10 +21,19 @@ include anything. Within foundation/, the file layer (the target fileio, its
 files listed in foundation/CMakeLists.txt as FILEIO_SOURCES) stands below the
 rest and includes only its own files.
 
+An include is judged by the file the compiler finds, in whatever spelling it
+is written: in quotes or angle brackets, with "./" and ".." parts, with spaces
+around the "#". A quoted name is looked for in the including file's folder
+first, then from the root (the one include path of our targets); a name in
+angle brackets only from the root. A name that leads to no file of the tree
+is judged as written from the root, so a missing header of ours still counts.
+
 Reads the tracked *.c, *.cpp and *.h files; prints each include that runs up
 or sideways as FILE:LINE and exits 1 when there is one.
+Usage: scripts/check-layers.py [ROOT]   (ROOT: a repository; by default this one)
 """
 
+import posixpath
 import re
 import subprocess
 import sys
@@ -49,7 +58,23 @@ FLOOR = {name: i for i, name in enumerate(FLOORS)}
 TOP = {"tests", "bench", "fuzz"}
 WINDOW_PARTS = {"ui", "qt"}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+
+
+def resolve(root, source, written, quoted):
+    """The path from the root of the file an include names, as the compiler
+    finds it: for quotes the including file's folder first, then the root.
+    When no file is there, the name as written from the root; None when that
+    leaves the root."""
+    candidates = []
+    if quoted:
+        candidates.append(posixpath.normpath(posixpath.join(posixpath.dirname(source), written)))
+    candidates.append(posixpath.normpath(written))
+    for path in candidates:
+        if not path.startswith("../") and (root / path).is_file():
+            return path
+    path = candidates[-1]
+    return None if path.startswith("../") or path == ".." or path.startswith("/") else path
 
 
 def place(path):
@@ -96,7 +121,7 @@ def file_layer(root):
 
 
 def main():
-    root = Path(__file__).resolve().parent.parent
+    root = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     fileio = file_layer(root)
     if not fileio:
         print("check-layers: no FILEIO_SOURCES in foundation/CMakeLists.txt", file=sys.stderr)
@@ -114,15 +139,20 @@ def main():
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                target = place(m.group(1))
+                quoted = m.group(1) is not None
+                written = m.group(1) if quoted else m.group(2)
+                included = resolve(root, name, written.strip(), quoted)
+                target = place(included) if included else None
                 if target is None:
                     continue
                 why = fault(source, target)
-                included = m.group(1)
                 if not why and name in fileio and included.startswith("foundation/") and included not in fileio:
                     why = "the file layer (fileio) uses the rest of foundation/, which stands above it"
                 if why:
-                    print(f'{name}:{number}: #include "{m.group(1)}": {why}')
+                    shown = f'"{written}"' if quoted else f"<{written}>"
+                    if included != written:
+                        shown += f" ({included})"
+                    print(f"{name}:{number}: #include {shown}: {why}")
                     faults += 1
     if faults:
         print(f"check-layers: {faults} include(s) run up or sideways", file=sys.stderr)

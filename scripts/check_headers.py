@@ -4,8 +4,10 @@
 the header (directly or through other headers), taken from a compile
 database of a build without unity batches. So a header that builds only when
 something else was included before it is found. Prints the headers that fail
-with their first errors and exits 1 when any does.
-Usage: check_headers.py COMPILE_COMMANDS.json HEADER.h ..."""
+with their first errors and exits 1 when any does. With --with-includers the
+headers that include a named one, directly or through others, are checked
+too: a header that drops an include can break those that relied on it.
+Usage: check_headers.py [--with-includers] COMPILE_COMMANDS.json HEADER.h ..."""
 import json
 import os
 import re
@@ -27,7 +29,11 @@ def includes(root, path):
 
 
 def main():
-    db_path, headers = sys.argv[1], sys.argv[2:]
+    args = sys.argv[1:]
+    with_includers = bool(args) and args[0] == "--with-includers"
+    if with_includers:
+        args = args[1:]
+    db_path, headers = args[0], args[1:]
     root = os.getcwd()
     entries = {}
     for e in json.load(open(db_path)):
@@ -47,6 +53,15 @@ def main():
         for inc in includes(root, f):
             includers.setdefault(inc, []).append(f)
             todo.append(inc)
+
+    if with_includers:
+        wanted, todo = set(headers), list(headers)
+        while todo:
+            for user in includers.get(todo.pop(), []):
+                if user.endswith(".h") and user not in wanted:
+                    wanted.add(user)
+                    todo.append(user)
+        headers = sorted(wanted)
 
     def entry_for(header):
         # The source of the same name first, then the nearest source that

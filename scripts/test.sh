@@ -2,7 +2,9 @@
 # Installs what building and the tests need (scripts/setup.sh: no service it
 # brings is left enabled), checks the formatting (scripts/check-format.sh)
 # and that every include runs down the folders' floors (scripts/check-layers.py),
-# checks that the release build (the very tree run.sh builds: scripts/release.sh,
+# that the headers a change touches compile on their own (scripts/check-headers.sh
+# --changed: all of them would take about 5 minutes of CI's 2 cores), checks
+# that the release build (the very tree run.sh builds: scripts/release.sh,
 # with the benchmark program) compiles without warnings and starts, runs the randomized
 # pairing tests (CTest label `property`) in that optimized build, where they
 # play all their tournaments, then builds the test build (AddressSanitizer and
@@ -20,6 +22,7 @@ ovrando_install_tests
 
 scripts/check-format.sh
 scripts/check-layers.py
+scripts/check-headers.sh --changed
 
 # The very tree run.sh builds (with the `property` test programs and no other).
 ovrando_release_build

@@ -306,5 +306,5 @@ struct TabControl
     static constexpr ControlName MoveDisplayType { "MoveDisplayType", ControlKind::Choice };
     static constexpr ControlName BarcodeSelect { "BarcodeSelect", ControlKind::Choice };
     static constexpr ControlName CompMemo { "CompMemo", ControlKind::RichEdit };
-    static constexpr ControlName AcolSelectLabel { "AcolSelectLabel", ControlKind::Label };
+    static constexpr ControlName AcolSelectLbl { "AcolSelectLbl", ControlKind::Label };
 };

@@ -280,7 +280,7 @@ const std::vector<TabRule>& rules()
                 return (in.enabled(TabControl::AcolPrefCol) && in.position(TabControl::AcolPrefCol) == 0)
                     || in.comp.fideMode;
             } },
-        { { TabControl::AcolSelectLabel }, Effect::Enable,
+        { { TabControl::AcolSelectLbl }, Effect::Enable,
             [](const RuleInput& in) {
                 return in.enabled(TabControl::AcolSelect) || in.enabled(TabControl::AColFirstCol);
             } },
@@ -511,7 +511,7 @@ const std::vector<TabRule>& rules()
 // The control and its label, when the tab has them.
 void setState(ControlStates& controls, ControlName name, Effect effect, bool holds)
 {
-    for (const std::string& n : { std::string(name.text), std::string(name.text) + "Label" }) {
+    for (const std::string& n : { std::string(name.text), labelObjectName(name.text) }) {
         const auto it = controls.find(n);
         if (it == controls.end())
             continue;

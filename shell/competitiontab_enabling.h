@@ -16,11 +16,17 @@ class Competition;
 // The rules run as one table in a fixed order, a control whose rule looks at
 // another control coming after that control's own rule, so one pass settles
 // every state. A control's label follows its control: the label of control X
-// is the control "XLabel" and takes X's enabled state and, where X's
-// visibility is ruled, its visibility. The label "Max allowed difference:" is
-// the one of MaxPosDifType (MaxPosDifTypeLabel), "Limit for difference:" the
-// one of PosDifLimitType (PosDifLimitTypeLabel); AcolSelectLabel has a rule of
-// its own (AcolSelect or AColFirstCol enabled).
+// is the control labelObjectName(X), "XLbl", and takes X's enabled state and,
+// where X's visibility is ruled, its visibility. The label of AcolSelect
+// (AcolSelectLbl) has a rule of its own after AcolSelect's (AcolSelect or
+// AColFirstCol enabled).
+//
+// The tab's window holds no label states: each of its labels follows the
+// control it labels (CompetitionTabPage). So the rule of AcolSelectLbl reaches
+// no widget, and "Max allowed difference:" and "Limit for difference:", the
+// labels of maxPosDif and PosDifLimit there (MaxPosDifLbl, PosDifLimitLbl),
+// follow those edits, not the choices MaxPosDifType and PosDifLimitType
+// beside them.
 //
 // A control missing from `controls` is skipped, so the rules may be applied to
 // part of the tab. A rule that reads a missing control uses what the rules

@@ -94,8 +94,10 @@ struct MainWindowHooks
     // (index in the competition's categories) and absence reason.
     std::function<bool(Competition&, int& category, int& reason)> categoryAbsence;
 
-    // --- the windows of the print, report and service commands
-    // (maincommands_services.cpp); while one is empty its command is not
+    // --- the windows of the print, report and service commands (their
+    // commands: WindowCommands in shell/windowcommands.h, the preferences and
+    // the file search in maincommands_services.cpp, the copy/move players in
+    // maincommands_tools.cpp); while one is empty its command is not
     // available.
     // The writer of a printer-only form: the form, the selected group, the
     // round index (-1 for name cards) and the menu's repno.
@@ -494,7 +496,8 @@ public:
     // selecting the game that was active.
     void swapUnfinishedGames();
 
-    // The one-key edits typed on a selected row, key being the character of
+    // The one-key edits typed on a selected row (maincommands_listkeys.cpp),
+    // key being the character of
     // the key press (8 Backspace, 127 Delete, 13 Enter). Each answers
     // whether the key was taken as a command of its list: false without a
     // selected row and for a key that means nothing there (a result key in a

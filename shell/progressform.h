@@ -8,10 +8,10 @@
 // the window: the target, the last position and message a job gave, and the
 // throttle that lets a job report as often as it likes while the window
 // repaints, and lets the program's messages run, at most once per 250 ms.
-// setTarget and forceUpdate repaint at once.
+// After setTarget the next report repaints whatever the time.
 //
-// The window asks shouldRepaint after each report and calls repainted when it
-// has repainted. The clock is milliseconds from any fixed point (only
+// The window repaints when updateForm answers true (and whenever it is
+// forced to) and then calls repainted. The clock is milliseconds from any fixed point (only
 // differences count); a test passes its own.
 class ProgressForm
 {

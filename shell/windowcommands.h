@@ -5,13 +5,14 @@
 class MainCommands;
 
 // The family of main-window commands that hand their work to a window of
-// their own: the printer-only forms, the dump and result-submission
-// windows and the barcode result entry today; the transfers, imports and
-// the web site join here. Each works on the current competition of
-// `commands` through the window hooks there (MainWindowHooks), and is
-// reached from the command table through MainWindowForm's handlers. A command whose window hook is empty returns
-// false, having done nothing (the caller says "not available yet"); true
-// otherwise.
+// their own: the printer-only forms, the two dump windows, the web site, the
+// Excel exchange, the player imports, the result submission, the barcode
+// result entry, the pairing explanation and exchange, and the report batch.
+// Each works on the current competition of `commands` through the window
+// hooks there (MainWindowHooks), and is reached from the command table
+// through MainWindowForm's handlers. A command whose window hook is empty
+// returns false, having done nothing (the caller says "not available yet");
+// true otherwise.
 class WindowCommands
 {
 public:

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSearchFileForm::TSearchFileForm(QWidget* parent)
+SearchFileWindow::SearchFileWindow(QWidget* parent)
     : RecordWindow<SearchFileForm>(QCoreApplication::translate("SearchFile", "Search file"), parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -31,13 +31,13 @@ TSearchFileForm::TSearchFileForm(QWidget* parent)
     checkBinding();
 }
 
-std::string TSearchFileForm::searchFile(const std::string& filename, const std::vector<std::string>& roots)
+std::string SearchFileWindow::searchFile(const std::string& filename, const std::vector<std::string>& roots)
 {
     run(filename, roots);
     return form().ResultFile;
 }
 
-void TSearchFileForm::reject()
+void SearchFileWindow::reject()
 {
     // A running search only stops; the form closes the dialog when none runs.
     act([this] { form().handleButton(DialogButton::Cancel); });

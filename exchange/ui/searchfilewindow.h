@@ -12,12 +12,12 @@
 // window's messages are processed at each refresh of the form, so a click on
 // Cancel (or Escape) stops the walk; closing is possible only while no
 // search runs.
-class TSearchFileForm : public RecordWindow<SearchFileForm>
+class SearchFileWindow : public RecordWindow<SearchFileForm>
 {
     Q_OBJECT
 
 public:
-    explicit TSearchFileForm(QWidget* parent = nullptr);
+    explicit SearchFileWindow(QWidget* parent = nullptr);
 
     // Shows the dialog modally for filename over the folders roots; the
     // form's ResultFile: the accepted path, "*" when the last search found

@@ -517,7 +517,7 @@ QLabel* RecordDialogWindow::makeLabel(const QString& text, ControlName forContro
 {
     auto* l = new QLabel(text, this);
     const auto named = labelNames.find(forControl.text);
-    l->setObjectName(qtext(named != labelNames.end() ? named->second : std::string(forControl.text) + "Lbl"));
+    l->setObjectName(qtext(named != labelNames.end() ? named->second : labelObjectName(forControl.text)));
     labels.emplace_back(l, forControl);
     if (QWidget* w = control(forControl))
         l->setBuddy(w);

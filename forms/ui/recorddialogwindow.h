@@ -120,8 +120,8 @@ protected:
     QWidget* makeControl(ControlName name);
     // A label that follows control `forControl` (enabled, visible); without
     // a text its caption is the label the form declared. It is named
-    // "<forControl>Lbl" ("Boards" -> "BoardsLbl") unless nameLabels names it
-    // otherwise.
+    // labelObjectName(forControl) ("Boards" -> "BoardsLbl") unless nameLabels
+    // names it otherwise.
     QLabel* makeLabel(const QString& text, ControlName forControl);
     QLabel* makeLabel(ControlName forControl);
     // The labels that makeLabel makes for controls and names otherwise than

@@ -3,7 +3,7 @@
 #include "competition/competition.h"
 #include "exchange/ftpdumpprocessor.h"
 #include "exchange/ui/ftpconnectwindow.h"
-#include "exchange/ui/updatecheckform.h"
+#include "exchange/ui/updatecheckwindow.h"
 #include "forms/ui/qtext.h"
 #include "forms/ui/windowplacement.h"
 #include "foundation/appinfo.h"
@@ -209,8 +209,8 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     inputWindow = std::make_unique<InputValueWindow>();
     prepareForm(*inputWindow, splashWindow.get(), &windowTargets);
     commands().hooks.inputForm = inputWindow.get();
-    updateCheckForm = std::make_unique<TUpdateCheckForm>(settings(), window.get());
-    prepareForm(*updateCheckForm, splashWindow.get(), &windowTargets);
+    updateCheckWindow = std::make_unique<UpdateCheckWindow>(settings(), window.get());
+    prepareForm(*updateCheckWindow, splashWindow.get(), &windowTargets);
     infoWindow = std::make_unique<InfoWindow>(window.get());
     prepareForm(*infoWindow, splashWindow.get(), &windowTargets);
     appObjects.installInfo(infoWindow.get());
@@ -229,7 +229,7 @@ WindowedProgram::WindowedProgram(const WindowedStart& start)
     window->competitionTab().helpTopic
         = [this](const std::string& topic) { openHelpTopic(topic, helpDir, helpBrowser); };
     form.setHandler("saveConfigAs", [this](const ControlRow&) { saveConfigAs(); });
-    form.setHandler("checkForUpdates", [this](const ControlRow&) { updateCheckForm->runManual(); });
+    form.setHandler("checkForUpdates", [this](const ControlRow&) { updateCheckWindow->runManual(); });
     // The program's sounds are the system's bell.
     theTools.soundPlayer = [](const std::string&) { QApplication::beep(); };
     MainWindowHooks& hooks = commands().hooks;
@@ -245,7 +245,7 @@ WindowedProgram::~WindowedProgram()
     // own windows before it, whose children they are.
     tipsWindow.reset();
     aboutWindow.reset();
-    updateCheckForm.reset();
+    updateCheckWindow.reset();
     window->editors().reports = nullptr;
     window->editors().printDialog = nullptr;
     commands().hooks.printForm = nullptr;
@@ -374,7 +374,7 @@ void WindowedProgram::start()
     if (settings().recovering && settings().showRecoverWarning && !settings().scriptmode)
         showRecoverMessage();
     // The automatic update check, when due, before the start file opens.
-    updateCheckForm->checkUpdateAuto();
+    updateCheckWindow->checkUpdateAuto();
     openStartFile();
     window->show();
     splashWindow->endProgress();

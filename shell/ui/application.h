@@ -21,7 +21,7 @@
 
 class MMindWindow;
 class QtReportFrontEnd;
-class TUpdateCheckForm;
+class UpdateCheckWindow;
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,9 +136,9 @@ public:
         return *reportFrontEnd;
     }
     // The update check's dialog, made at start-up.
-    TUpdateCheckForm& updateCheck()
+    UpdateCheckWindow& updateCheck()
     {
-        return *updateCheckForm;
+        return *updateCheckWindow;
     }
     // The processor of language and custom-texts files, and the windows'
     // side of it: the texts of window targets, kept for windows made later.
@@ -203,7 +203,7 @@ private:
     std::unique_ptr<InfoWindow> infoWindow;
     std::unique_ptr<AboutWindow> aboutWindow;
     std::unique_ptr<TipsWindow> tipsWindow;
-    std::unique_ptr<TUpdateCheckForm> updateCheckForm;
+    std::unique_ptr<UpdateCheckWindow> updateCheckWindow;
     // The reports' dialogs and destinations, the report window among them.
     std::unique_ptr<QtReportFrontEnd> reportFrontEnd;
     // The brain game belongs to the main window, which frees it; its game

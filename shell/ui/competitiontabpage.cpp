@@ -126,7 +126,7 @@ CompetitionTabPage::CompetitionTabPage(const std::vector<TabPlacement>& placemen
         const bool captioned = p.kind == ControlKind::CheckBox || p.kind == ControlKind::Button;
         if (!captioned && !p.label.empty() && p.kind != ControlKind::Label) {
             label = new QLabel(qtext(p.label), holder);
-            label->setObjectName(qtext(p.labelName.empty() ? p.name + "Label" : p.labelName));
+            label->setObjectName(qtext(p.labelName.empty() ? labelObjectName(p.name) : p.labelName));
             label->setBuddy(w);
             labels.insert(qtext(p.name), label);
         }

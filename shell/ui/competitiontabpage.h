@@ -38,7 +38,8 @@ struct TabPlacement
     ControlKind kind = ControlKind::Edit;
     bool beside = false;
     std::string group;
-    // The object name of the label; empty: "<name>Label".
+    // The object name of the label; empty: labelObjectName(name),
+    // "<name>Lbl".
     std::string labelName;
     // The object name of the box of its group; empty: none.
     std::string groupName;
@@ -53,7 +54,7 @@ struct TabPlacement
 // can. The widgets show the
 // controls' states (ControlStates) and give back what the user entered; the
 // form object behind decides everything else. Each control is named as its
-// placement, its label as the placement says ("<name>Label" by default).
+// placement, its label as the placement says ("<name>Lbl" by default).
 class CompetitionTabPage : public QWidget
 {
     Q_OBJECT

@@ -422,7 +422,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     });
     hook(cmd.hooks, &MainWindowHooks::searchFileWindow,
         [this](const std::string& fn, const std::vector<std::string>& roots) {
-            return window<TSearchFileForm>().searchFile(fn, roots);
+            return window<SearchFileWindow>().searchFile(fn, roots);
         });
     // The command refreshes the main window's tabs after it.
     hook(cmd.hooks, &MainWindowHooks::advancedSettingsWindow,

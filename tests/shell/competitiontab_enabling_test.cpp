@@ -74,7 +74,7 @@ struct TabEnablingTest : CompetitionTest
             t.emplace(n, ControlState {});
             ControlState label;
             label.kind = ControlKind::Label;
-            t.emplace(n + "Label", label);
+            t.emplace(n + "Lbl", label);
         }
         return t;
     }
@@ -110,7 +110,7 @@ const std::vector<OptionCase>& optionCases()
 {
     static const std::vector<OptionCase> cases = {
         { "Dutch, built-in engine 15", [](Competition& c) { swissWith(c, SWISS_DUTCH, DUTCH_OVRANDO15); }, false,
-            { "SwsVariant", "MaxSamePairing", "MaxPosDifType", "AcolSelect", "AcolSelectLabel", "AcolPrefCol",
+            { "SwsVariant", "MaxSamePairing", "MaxPosDifType", "AcolSelect", "AcolSelectLbl", "AcolPrefCol",
                 "AColFirstCol", "ByeChoice", "allowBottomUp", "sortPairing", "PairOnPeriod", "ignAbsRounds",
                 "IgnoreFloats", "AllowBackTracking", "AllowUnpairableBacktrack", "UseEstimations",
                 "DecreasePBeforeMerge", "AlwaysHetero", "AllowRefloating", "SwissAlgVsn", "MoreSwissOptionsBtn",
@@ -154,8 +154,8 @@ const std::vector<OptionCase>& optionCases()
                 c.fideMode = true;
             },
             false,
-            { "SwsVariant", "FideMode", "AColFirstCol", "AcolSelectLabel", "UseEstimations", "AlwaysHetero",
-                "ByeChoice", "sortPairing" },
+            { "SwsVariant", "FideMode", "AColFirstCol", "AcolSelectLbl", "UseEstimations", "AlwaysHetero", "ByeChoice",
+                "sortPairing" },
             { "MaxSamePairing", "AcolSelect", "AcolPrefCol", "PreferredPlayer", "ignAbsRounds", "PairOnPeriod",
                 "IgnoreFloats", "AllowBackTracking", "AllowUnpairableBacktrack", "AllowRefloating", "ScoreFormula",
                 "PresenceScore", "DrawPlusScore", "AdjScore", "AClubScore", "MaxPercAbs" } },
@@ -221,7 +221,7 @@ const std::vector<OptionCase>& optionCases()
             false, { "ValuesBtn", "OvdScoreCorr", "OvdGameCorr", "ValueStep", "ValueStepEvery", "TopValue" },
             { "MoyenneOwnFact", "MoyenneOppFact", "TopRefValue", "BottomValue", "CorrectValuesForHist" } },
         { "Manual", [](Competition& c) { c.pairingsyst = SYSTEM_MANUAL; }, false, { "sortPairing", "ScoreFormula" },
-            { "ByeChoice", "AcolSelect", "AcolSelectLabel", "ignAbsRounds", "PairOnPeriod", "MaxSamePairing",
+            { "ByeChoice", "AcolSelect", "AcolSelectLbl", "ignAbsRounds", "PairOnPeriod", "MaxSamePairing",
                 "MutualPrefSelect" } },
         { "Amalfi", [](Competition& c) { c.pairingsyst = SYSTEM_AMALFI; }, false,
             { "AmalfiForceColorRules", "AmalfiUsePairingOrder", "MaxSamePairing", "ByeChoice" },
@@ -268,16 +268,16 @@ TEST_F(TabEnablingTest, OptionsDecideWhichControlsAreEnabled)
         names.insert(names.end(), c.disabled.begin(), c.disabled.end());
         ControlStates tab = tabOf(names);
         for (const std::string& n : c.enabled) // states the rules must overwrite
-            tab[n].enabled = tab[n + "Label"].enabled = false;
+            tab[n].enabled = tab[n + "Lbl"].enabled = false;
         enableSettings(tab, comp());
         for (const std::string& n : c.enabled) {
             EXPECT_TRUE(tab.at(n).enabled) << n;
-            EXPECT_TRUE(tab.at(n + "Label").enabled) << n;
+            EXPECT_TRUE(tab.at(n + "Lbl").enabled) << n;
         }
         for (const std::string& n : c.disabled) {
             EXPECT_FALSE(tab.at(n).enabled) << n;
             if (n != "AcolSelect") { // its label follows AColFirstCol too
-                EXPECT_FALSE(tab.at(n + "Label").enabled) << n;
+                EXPECT_FALSE(tab.at(n + "Lbl").enabled) << n;
             }
         }
         // Any part of the tab gets the state the whole tab gets.
@@ -299,7 +299,7 @@ TEST_F(TabEnablingTest, RulesChangeNoOptionAndLeaveOtherControlsAlone)
     enableSettings(tab, comp());
     EXPECT_FALSE(tab.at("Organisation").enabled);
     EXPECT_FALSE(tab.at("CompName").visible);
-    EXPECT_TRUE(tab.at("IgnoreFloatsLabel").visible);
+    EXPECT_TRUE(tab.at("IgnoreFloatsLbl").visible);
     EXPECT_EQ(comp().swissRtgAlg, DUTCH_JAVAFO1);
     EXPECT_FALSE(comp().changed);
 }
@@ -332,7 +332,7 @@ TEST_F(TabEnablingTest, RulesReadTheOtherControlsAsTheyStand)
             },
             {}, { "MaxPosDifType", "maxPosDif", "PosDifLimitType", "PosDifLimit" } },
         { "Random colour", [](Competition&) {}, [](ControlStates& t) { t["AcolSelect"].index = 0; },
-            { "AcolSelectLabel" }, { "AcolPrefCol", "AColFirstCol" } },
+            { "AcolSelectLbl" }, { "AcolPrefCol", "AColFirstCol" } },
         { "Colour to the lower number, alternating", [](Competition&) {},
             [](ControlStates& t) {
                 t["AcolSelect"].index = 1;
@@ -494,15 +494,15 @@ TEST_F(TabEnablingTest, VisibilityFollowsItsRules)
         ControlStates tab = tabOf(names);
         c.tab(tab);
         for (const std::string& n : c.shown) // left hidden by an earlier pass
-            tab[n].visible = tab[n + "Label"].visible = false;
+            tab[n].visible = tab[n + "Lbl"].visible = false;
         enableSettings(tab, comp());
         for (const std::string& n : c.shown) {
             EXPECT_TRUE(tab.at(n).visible) << n;
-            EXPECT_TRUE(tab.at(n + "Label").visible) << n;
+            EXPECT_TRUE(tab.at(n + "Lbl").visible) << n;
         }
         for (const std::string& n : c.hidden) {
             EXPECT_FALSE(tab.at(n).visible) << n;
-            EXPECT_FALSE(tab.at(n + "Label").visible) << n;
+            EXPECT_FALSE(tab.at(n + "Lbl").visible) << n;
         }
     }
     // The knock-out table box is hidden but follows the system's enabling.

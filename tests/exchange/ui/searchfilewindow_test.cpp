@@ -30,7 +30,7 @@ struct SearchFileWindowTest : CompetitionTest
     QApplication& qt = testApplication();
     TestFolder folder;
     std::string root = folder.path("tree");
-    TSearchFileForm w;
+    SearchFileWindow w;
 
     SearchFileWindowTest()
     {

@@ -66,7 +66,7 @@ TEST(CompetitionTabPage, EachKindShowsItsStateAndGivesBackTheUsersEntry)
     EXPECT_EQ(static_cast<QDateEdit*>(tab.control(TabControl::StartDate))->date(), QDate(2026, 7, 4));
     EXPECT_TRUE(static_cast<QCheckBox*>(tab.control(TabControl::FideMode))->isChecked());
     EXPECT_FALSE(tab.control(TabControl::RatingLim)->isEnabled());
-    EXPECT_FALSE(tab.findChild<QLabel*>("RatingLimLabel")->isEnabled()) << "the label follows its control";
+    EXPECT_FALSE(tab.findChild<QLabel*>("RatingLimLbl")->isEnabled()) << "the label follows its control";
 
     static_cast<QLineEdit*>(tab.control(TabControl::Organisation))->setText("Other Club");
     static_cast<QComboBox*>(tab.control(TabControl::CountrySelect))->setCurrentIndex(1);

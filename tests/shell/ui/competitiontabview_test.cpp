@@ -21,11 +21,13 @@
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
+#include "tests/golden.h"
 #include "tests/qtapplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -33,6 +35,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 
 namespace competitiontabview_test {
 
@@ -272,6 +275,22 @@ TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)
     Competition back;
     ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal));
     EXPECT_EQ(back.site, "Town Hall");
+}
+
+// Language files and the copied texts reach a control's label by the
+// label's object name: every label keeps its name, "<control>Lbl" or the
+// name of its own that the tab gives it.
+TEST_F(CompetitionTabViewTest, EveryLabelKeepsItsObjectName)
+{
+    std::set<std::string> names;
+    for (const QLabel* label : pages().findChildren<QLabel*>())
+        if (label->buddy())
+            names.insert(label->buddy()->objectName().toStdString() + " " + label->objectName().toStdString());
+    std::ostringstream out;
+    for (const std::string& n : names)
+        out << n << "\n";
+    const auto golden = goldenFile("shell/competitiontab_labels.expected");
+    EXPECT_TRUE(sameLines(out.str(), readBytes(golden))) << golden;
 }
 
 } // namespace competitiontabview_test

@@ -24,7 +24,7 @@ TEST_F(SearchJavaCommandTest, CloseBeforeAnySearchKeepsTheJavaPath)
 {
     settings.javaname = "java";
     settings.javapath = "/opt/old/java";
-    TSearchFileForm& dialog = window.editors().window<TSearchFileForm>();
+    SearchFileWindow& dialog = window.editors().window<SearchFileWindow>();
     bool shown = false;
     stepsWhileShown(dialog, [&] {
         shown = true;

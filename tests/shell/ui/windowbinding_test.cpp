@@ -280,7 +280,7 @@ TEST_F(DialogWindowsTest, EveryWindowHasAWidgetShowingEachControlOfItsForm)
     PreferencesWindow preferences;
     preferences.form().init();
     expectBound("Preferences", preferences);
-    TSearchFileForm search;
+    SearchFileWindow search;
     search.form().init("java", {});
     expectBound("SearchFile", search);
     c.categories[0]->hotkey = 0x4000 | 'K';

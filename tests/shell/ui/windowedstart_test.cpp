@@ -7,7 +7,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
-#include "exchange/ui/updatecheckform.h"
+#include "exchange/ui/updatecheckwindow.h"
 #include "forms/ui/listviewex.h"
 #include "forms/ui/numedit.h"
 #include "forms/ui/qtext.h"
@@ -275,7 +275,7 @@ TEST_F(WindowedTest, TheUpdateCheckRunsAtStartWhenDue)
         EXPECT_EQ(dialog.seen, atStart);
         dialog.seen.clear();
         QTimer::singleShot(0, &p->mainWindow(), [&p] {
-            TUpdateCheckForm& form = p->updateCheck();
+            UpdateCheckWindow& form = p->updateCheck();
             EXPECT_TRUE(form.isVisible());
             QTest::mouseClick(form.checkButton(), Qt::LeftButton);
         });

@@ -206,7 +206,7 @@ void makeEveryWindow(WindowedProgram& p)
         EmailWindow, ExplanationWindow, FtpConnectWindow, GameWindow, GroupReportWindow, GroupWindow, IndividualWindow,
         MovePlayerWindow, MultiReporterWindow, OtherLabelsWindow, PairingNumberWindow, PlayerWindow, PreferencesWindow,
         ProhibitedWindow, QuickAbsenceWindow, RoundRobinEntryWindow, RoundWindow, SwapPairingWindow, ValueWindow>(e);
-    makeWindows<DumpWindow, ExcelExchWindow, ImportPlayerWindow, RememberedImportsWindow, TSearchFileForm,
+    makeWindows<DumpWindow, ExcelExchWindow, ImportPlayerWindow, RememberedImportsWindow, SearchFileWindow,
         WebtoolWindow, XmlOptionsWindow>(e);
     makeWindows<RatingRulesWindow, AccelerationWindow, ListWindow<PeriodsList>, ListWindow<CategoriesList>,
         ListWindow<GameTypesList>, ListWindow<TeamsList>, ListWindow<TitlesList>, ListWindow<VenuesList>,

@@ -13,12 +13,12 @@ class Settings;
 // start-up; the automatic check of the start uses the same object without
 // showing it. The check itself is the Qt-free UpdateCheck; the window adds
 // the hourglass while the request runs.
-class TUpdateCheckForm : public QDialog
+class UpdateCheckWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TUpdateCheckForm(Settings& settings, QWidget* parent = nullptr);
+    explicit UpdateCheckWindow(Settings& settings, QWidget* parent = nullptr);
 
     // Shows the dialog modally.
     void runManual();

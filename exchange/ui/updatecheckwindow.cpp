@@ -1,4 +1,4 @@
-#include "exchange/ui/updatecheckform.h"
+#include "exchange/ui/updatecheckwindow.h"
 
 #include "texts/ui/windowstrings.h"
 
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TUpdateCheckForm::TUpdateCheckForm(Settings& settings, QWidget* parent)
+UpdateCheckWindow::UpdateCheckWindow(Settings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , updateCheck(settings)
     , CheckForUpdatesLbl(new QLabel("Check for updates", this))
@@ -30,8 +30,8 @@ TUpdateCheckForm::TUpdateCheckForm(Settings& settings, QWidget* parent)
     CheckForUpdatesLbl->setFont(large);
     CheckForUpdatesLbl->setAlignment(Qt::AlignCenter);
     CheckBtn->setDefault(true);
-    connect(CheckBtn, &QPushButton::clicked, this, &TUpdateCheckForm::handleButton);
-    connect(CancelBtn, &QPushButton::clicked, this, &TUpdateCheckForm::handleButton);
+    connect(CheckBtn, &QPushButton::clicked, this, &UpdateCheckWindow::handleButton);
+    connect(CancelBtn, &QPushButton::clicked, this, &UpdateCheckWindow::handleButton);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CheckBtn);
@@ -47,12 +47,12 @@ TUpdateCheckForm::TUpdateCheckForm(Settings& settings, QWidget* parent)
     };
 }
 
-void TUpdateCheckForm::runManual()
+void UpdateCheckWindow::runManual()
 {
     exec();
 }
 
-void TUpdateCheckForm::handleButton()
+void UpdateCheckWindow::handleButton()
 {
     if (sender() == CheckBtn)
         checkUpdateManual();
@@ -60,13 +60,13 @@ void TUpdateCheckForm::handleButton()
         reject();
 }
 
-void TUpdateCheckForm::checkUpdateManual()
+void UpdateCheckWindow::checkUpdateManual()
 {
     updateCheck.checkForUpdate(false);
     accept();
 }
 
-bool TUpdateCheckForm::checkUpdateAuto()
+bool UpdateCheckWindow::checkUpdateAuto()
 {
     return updateCheck.checkUpdateAuto();
 }

@@ -1,4 +1,4 @@
-#include "exchange/ui/updatecheckform.h"
+#include "exchange/ui/updatecheckwindow.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "platform/launcher.h"
@@ -21,11 +21,11 @@
 #include <unistd.h>
 #include <vector>
 
-namespace updatecheckform_test {
+namespace updatecheckwindow_test {
 
-struct UpdateCheckFormTest : AppTest
+struct UpdateCheckWindowTest : AppTest
 {
-    UpdateCheckFormTest()
+    UpdateCheckWindowTest()
     {
         launcher::setStartHook([this](const std::string&, const std::vector<std::string>& args, std::string&) {
             opened.insert(opened.end(), args.begin(), args.end());
@@ -36,7 +36,7 @@ struct UpdateCheckFormTest : AppTest
         writeBytes(peer.root + "/form.vsn", "[Ovrando]\nLatestVersion=19.0.1\n[End]\n");
         settings.updateUrl = peer.url("form.vsn");
     }
-    ~UpdateCheckFormTest() override
+    ~UpdateCheckWindowTest() override
     {
         launcher::setStartHook(nullptr);
     }
@@ -58,12 +58,12 @@ struct UpdateCheckFormTest : AppTest
     QApplication& qt = testApplication();
     const HttpPeer& peer = httpPeer();
     TransferLibs libs { OVRANDO_LIB_DIR, [](const std::string&) {} };
-    TUpdateCheckForm form { settings };
+    UpdateCheckWindow form { settings };
     std::vector<std::string> opened;
     bool shown = false;
 };
 
-TEST_F(UpdateCheckFormTest, IsTheUpdateCheckDialog)
+TEST_F(UpdateCheckWindowTest, IsTheUpdateCheckDialog)
 {
     EXPECT_EQ(form.objectName(), "UpdateCheckForm");
     EXPECT_EQ(form.windowTitle(), "Update check");
@@ -79,7 +79,7 @@ TEST_F(UpdateCheckFormTest, IsTheUpdateCheckDialog)
 
 // "Check now" checks in manual mode (so it tells that the version is the
 // latest), and the dialog closes with OK; "Cancel" checks nothing.
-TEST_F(UpdateCheckFormTest, CheckNowReportsAndCancelDoesNothing)
+TEST_F(UpdateCheckWindowTest, CheckNowReportsAndCancelDoesNothing)
 {
     ASSERT_NE(peer.port, 0) << "the web server did not start";
     ASSERT_TRUE(libs.webpull().available);
@@ -102,7 +102,7 @@ TEST_F(UpdateCheckFormTest, CheckNowReportsAndCancelDoesNothing)
 
 // The automatic check asks about a newer version without showing the
 // dialog, and "yes" opens the page.
-TEST_F(UpdateCheckFormTest, AutomaticCheckAsksWithoutTheDialog)
+TEST_F(UpdateCheckWindowTest, AutomaticCheckAsksWithoutTheDialog)
 {
     ASSERT_NE(peer.port, 0);
     writeBytes(peer.root + "/form.vsn", "[Ovrando]\nLatestVersion=19.2.0\nSiteUrl=https://ovrando.example/get\n");
@@ -118,7 +118,7 @@ TEST_F(UpdateCheckFormTest, AutomaticCheckAsksWithoutTheDialog)
 constexpr const char* kShotVariable = "OVRANDO_TEST_UPDATECHECK_SHOT";
 
 // The dialog as a real X server draws it, kept as a picture.
-TEST_F(UpdateCheckFormTest, UnderAnXServerTheDialogIsDrawn)
+TEST_F(UpdateCheckWindowTest, UnderAnXServerTheDialogIsDrawn)
 {
     if (const char* shot = std::getenv(kShotVariable)) {
         // The run under Xvfb.
@@ -131,7 +131,7 @@ TEST_F(UpdateCheckFormTest, UnderAnXServerTheDialogIsDrawn)
         return;
     }
     const Screenshot shot
-        = screenshotUnderXvfb("UpdateCheckFormTest.UnderAnXServerTheDialogIsDrawn", kShotVariable, "updatecheck.png");
+        = screenshotUnderXvfb("UpdateCheckWindowTest.UnderAnXServerTheDialogIsDrawn", kShotVariable, "updatecheck.png");
     if (shot.noServer)
         GTEST_SKIP() << "no Xvfb";
     const QImage& image = shot.image;
@@ -140,4 +140,4 @@ TEST_F(UpdateCheckFormTest, UnderAnXServerTheDialogIsDrawn)
     EXPECT_GE(image.height(), 50);
 }
 
-} // namespace updatecheckform_test
+} // namespace updatecheckwindow_test
