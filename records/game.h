@@ -188,8 +188,12 @@ public:
     // where said.
     bool hasGmtp(int gmtp) const; // false outside the text
     // With 0 <= gmtp < nrGameTypes: pads the text with '0' to nrGameTypes
-    // characters and sets the flag; nothing otherwise. Answers val.
+    // characters and sets the flag, marking the competition changed when
+    // the flag was otherwise; nothing otherwise. Answers val.
     bool setGmtp(int gmtp, bool val);
+    // The game is played at venue vn (an index into the competition's
+    // venues); marks the competition changed when it was another.
+    void setVenue(int vn);
     void remGmtp(int gmtp); // deletes the flag (a game type was removed)
     int gmtpCount() const; // flags set among the competition's game types
     void swapGmtps(int c1, int c2);

@@ -192,7 +192,6 @@ void MainCommands::shufflePlayers()
     if (!g || DialogForm->runYesNo(txt(TXT_ASK_SHUFFLE_PLAYERS), kToolsNoDefault) != kToolsYes)
         return;
     g->shufflePlayers();
-    c.changed = true;
     updatePlayerSelection(c, g, -1, true);
     updateList(MainList::Players, -1);
     toolsProcessReady();
@@ -381,12 +380,7 @@ void MainCommands::modifyAllRatings()
         hooks.inputForm->caption = "Modify all ratings in group";
     if (!hooks.inputForm || !hooks.inputForm->runInteger(txt(TXT_ASK_RATING_ADDITION), kRatingFieldWidth, amount))
         return;
-    for (const auto& p : g->players) {
-        if (p->initrating == 0 || amount == 0)
-            continue;
-        p->initrating += amount;
-        c.changed = true;
-    }
+    g->addToRatings(amount);
     refresh(1);
 }
 
@@ -396,7 +390,6 @@ void MainCommands::CalculateRatings()
     if (!c.isIndividualsTournament())
         return;
     c.calcPlayerStartRatings();
-    c.changed = true;
     if (CompGroup* g = c.selectedGroup())
         updatePlayerSelection(c, g, -1, true);
     updateList(MainList::Players, -1);
@@ -410,7 +403,6 @@ void MainCommands::copyTPRtoRtg()
     if (!r || !g || !overwriteConfirmed(plainmessages::askCopyTprToRating, *g, r))
         return;
     g->copyTPRtoRating(r->index);
-    current().changed = true;
     refresh(1);
     toolsProcessReady();
 }
@@ -422,7 +414,6 @@ void MainCommands::copyActualtoRtg()
     if (!r || !g || !overwriteConfirmed(plainmessages::askCopyActualToRating, *g, r))
         return;
     g->copyActualtoRating(r->index);
-    current().changed = true;
     refresh(1);
     toolsProcessReady();
 }
@@ -433,7 +424,6 @@ void MainCommands::ExchInitAltRtg()
     if (!g || !overwriteConfirmed(plainmessages::askExchangeAltRating, *g, nullptr))
         return;
     g->ExchInitAltRtg();
-    current().changed = true;
     refresh(1);
     toolsProcessReady();
 }
