@@ -75,6 +75,23 @@ struct CompetitionDefaults
 // Records refer to entries by index. Adding, removing and swapping entries go
 // through the operations below, which keep both true.
 //
+// The mark `changed` (CompetitionView) decides whether closing asks to save:
+// a change left unmarked is lost without a word. The rule: every operation
+// of competition/ and records/ that alters saved data marks `changed`
+// itself, and its callers never do. Records reach the mark through their
+// owners (Plround::comp(), CompGroup::comp(), Rated::comp()). What stands
+// outside the rule, each said at its declaration:
+// - building blocks that append an empty entry or record for an editor to
+//   fill (the add and find functions, CompGroup::addround,
+//   Plround::addgame) leave the mark to the editor, which marks when it
+//   stores;
+// - a window that edits fields directly (the setters below, a dialog's
+//   store) marks where it stores;
+// - the constructor and the readers build a competition with nothing to
+//   save, and the readers set the mark last;
+// - work that alters the competition only for a while puts the mark back
+//   as it found it.
+//
 // The formula engine of the user draw probability (userDrawProbCalc) is the
 // competition's own, made with it (CompetitionView). Parts that come later
 // and stand here as gaps: the TRF writer (SaveMode::Trf).

@@ -277,10 +277,11 @@ public:
     void considerFillBoards();
     // Brings the boards to the group's board count: new boards at the end get
     // a new game id, surplus boards go from the end; then assignIndividuals
-    // when the competition's assignIndividuals is on.
+    // when the competition's assignIndividuals is on. Marks the competition
+    // changed.
     void fillBoards();
     // Board i without a member gets member i of its team when the team has
-    // one; members already placed stay.
+    // one; members already placed stay. Marks the competition changed.
     void assignIndividuals();
     // Exchanges boards x and y (renumbered) and marks the competition changed;
     // nothing when x == y or either is out of range.
