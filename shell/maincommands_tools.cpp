@@ -317,9 +317,10 @@ bool MainCommands::movePlayers(const MovePlayerChoice& choice)
     if (move)
         src.sortnames();
     dst.sortnames();
+    // The players came in through the lists' building blocks (addgroup,
+    // addplayer, copyFrom), which leave the mark to the work they serve; a
+    // player who left marked his own competition.
     ncmp.changed = true;
-    if (move && m > 0)
-        ocmp->changed = true;
     refresh(2);
     toolsProcessReady();
     return true;
