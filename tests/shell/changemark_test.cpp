@@ -556,7 +556,6 @@ struct ScriptMarkTest : ScriptFilesTest
 // its settings, and marks it); "save" clears the mark.
 TEST_F(ScriptMarkTest, EachScriptCommandMarksTheCurrentCompetitionAsItsRowSays)
 {
-    writeBytes(path("tpl.otpl"), "");
     const ScriptCase cases[] = {
         { "pair engine=ovd17 round=4", Mark::Set },
         { "pair engine=ovd17 round=3", Mark::Set },
