@@ -75,6 +75,23 @@ struct CompetitionDefaults
 // Records refer to entries by index. Adding, removing and swapping entries go
 // through the operations below, which keep both true.
 //
+// The mark `changed` (CompetitionView) decides whether closing asks to save:
+// a change left unmarked is lost without a word. The rule: every operation
+// of competition/ and records/ that alters saved data marks `changed`
+// itself, and its callers never do. Records reach the mark through their
+// owners (Plround::comp(), CompGroup::comp(), Rated::comp()). What stands
+// outside the rule, each said at its declaration:
+// - building blocks that append an empty entry or record for an editor to
+//   fill (the add and find functions, CompGroup::addround,
+//   Plround::addgame) leave the mark to the editor, which marks when it
+//   stores;
+// - a window that edits fields directly (the setters below, a dialog's
+//   store) marks where it stores;
+// - the constructor and the readers build a competition with nothing to
+//   save, and the readers set the mark last;
+// - work that alters the competition only for a while puts the mark back
+//   as it found it.
+//
 // The formula engine of the user draw probability (userDrawProbCalc) is the
 // competition's own, made with it (CompetitionView). Parts that come later
 // and stand here as gaps: the TRF writer (SaveMode::Trf).
@@ -99,7 +116,7 @@ public:
     int index = 0; // position in the list of open competitions
 
     // --- owned objects
-    PictureWrapper pict; // the logo
+    PictureWrapper pict; // the logo (setLogo, removeLogo)
     Memo Compmemo;
     PlayerLayout plLayout; // the player card beside names in game and absence lists
     PlayerListLayout plListLayout; // the columns of the player list
@@ -256,7 +273,9 @@ public:
 
     // --- adding: each appends one new entry with the next index and its
     // default contents, and returns that index. add and find leave `changed`
-    // alone; the windows that call them set it.
+    // alone: the entry is the building block of the editor that fills it,
+    // which marks the change when it stores (the ranking pages are the
+    // editor of the rank orders and layouts they add).
     int addgroup();
     int addExtOpponent(); // scoring kind: this competition's extScoreType
     int addPeriod();
@@ -331,13 +350,14 @@ public:
     int remCategoryProhibited(int idx);
     int remCountryProhibited(int idx);
     // Group idx goes with everything it holds; the later groups move down.
+    // Marks `changed` when idx named a group.
     int remGroup(int idx);
     // True when order idx is the main or the pairing order (the fields, not
     // getPairingOrder), a rank layout sorts by it, or it is the only order.
     bool rankOrderInUse(int idx) const;
     // Removes order idx (an existing one); the later orders move down, and
     // the layouts' orders and the main and pairing order above idx drop by
-    // one. Returns idx.
+    // one, and `changed` is set. Returns idx.
     int remRankOrder(int idx);
     // The group named gname (letter case ignored, the last of several);
     // else, when gname is a whole number n from 1 to nrgroups, n - 1; else
@@ -414,8 +434,8 @@ public:
     // True when fewer than two layouts exist or a round of a group shows its
     // standings with layout idx.
     bool rankLayoutInUse(int idx) const;
-    // Removes layout idx (an existing one); the later layouts move down and
-    // the rounds' layout references follow. Returns idx.
+    // Removes layout idx (an existing one); the later layouts move down, the
+    // rounds' layout references follow, and `changed` is set. Returns idx.
     int remRankLayout(int idx);
 
     // --- texts of the interface
@@ -659,7 +679,7 @@ public:
         const std::string& first, const std::string& last, const std::string& id, bool withInd, const Rated* exp) const;
     // GameIDCount := 1000, then every game and board a new id, group by
     // group, round by round, each game followed by its boards: the first id
-    // is 1001.
+    // is 1001. Leaves `changed` to its caller.
     void resetGameIDs();
     // The game or board with that id, groups in order; null when none.
     Duel* getGameByGameID(int64_t id) const;
@@ -674,6 +694,10 @@ public:
     // Each group's clearByeInfo and calcPlayerStartRatings.
     void clearByeInfo();
     void calcPlayerStartRatings();
+    // The logo becomes a copy of p (setLogo) or none (removeLogo); each
+    // marks `changed`.
+    void setLogo(const PictureWrapper& p);
+    void removeLogo();
     // Whether the competition may be closed: true at once when nothing
     // changed; otherwise the question txt with Save, Discard and Cancel
     // (Cancel the default): Cancel gives false, Save saves (saveComp) and

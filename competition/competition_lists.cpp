@@ -297,6 +297,7 @@ int Competition::remRankLayout(int idx)
         rankLayouts[size_t(i)]->rankid = i;
     for (auto& g : groups)
         g->remRankLayout(idx);
+    changed = true;
     return idx;
 }
 

@@ -187,6 +187,8 @@ int Competition::remCountryProhibited(int idx)
 
 int Competition::remGroup(int idx)
 {
+    if (idx >= 0 && idx < nrgroups())
+        changed = true;
     removeEntry(groups, idx);
     return idx;
 }
@@ -214,6 +216,7 @@ int Competition::remRankOrder(int idx)
     rankOrders.erase(rankOrders.begin() + idx);
     for (int i = idx; i < nrRankOrders(); ++i)
         rankOrders[size_t(i)]->orderid = i;
+    changed = true;
     return idx;
 }
 

@@ -92,6 +92,18 @@ int Competition::countImages(bool withInd) const
     return n;
 }
 
+void Competition::setLogo(const PictureWrapper& p)
+{
+    pict.copyfrom(p);
+    changed = true;
+}
+
+void Competition::removeLogo()
+{
+    pict.clear();
+    changed = true;
+}
+
 void Competition::clearByeInfo()
 {
     for (const auto& g : groups)

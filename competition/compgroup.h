@@ -189,10 +189,12 @@ public:
     // at all when x == y.
     void swapPlayers(int x, int y, bool sortnm);
     // The players in a random order (theRandom()); the names sorted once.
+    // Marks the competition changed.
     void shufflePlayers();
     // list[j] is the index of the player who is to stand at position j; list
     // must be a permutation of the player indices (anything else changes
-    // nothing). The names are sorted once at the end.
+    // nothing). The names are sorted once at the end. Marks the competition
+    // changed when some player moved.
     void sortPlayersToList(const std::vector<int>& list);
     // Every player a distinct random pairing number (theRandom()); the
     // pairingnr array is left as a work list until rebuildPairingNr.
@@ -210,8 +212,17 @@ public:
     // changed for each. Other modes add nothing.
     void addNewPlayerAbsences(int plnr, int addMode, int rsn);
     // In a tournament of team members with minor scores, every team's start
-    // rating from its members (Player::calcStartRating); otherwise nothing.
+    // rating from its members (Player::calcStartRating), and the competition
+    // marked changed; otherwise nothing.
     void calcPlayerStartRatings();
+    // amount added to the start rating (initrating) of every player who has
+    // one (not 0); marks the competition changed when some rating moved.
+    void addToRatings(int amount);
+    // In round rd, every absence of a player of category `category` (one the
+    // category includes) goes, and each such player of the group gets one of
+    // reason `reason`, in player order after the round's other absences.
+    // Marks the competition changed; nothing for a round that is none.
+    void setCategoryAbsences(int rd, int category, int reason);
     int countgames(int playernr) const; // game sides over all rounds
     int countIndividualGames(int playernr, int indnr) const; // boards of the member over all rounds
     // The player at position pos of a list order: 2 names, 3 standings,
@@ -266,14 +277,21 @@ public:
     bool canAddRound() const;
     // Appends a new round; with addAbs it gets the players' default
     // absences; it takes period and the Amsterdam pool settings of the
-    // previous round. Returns its index.
+    // previous round. Returns its index. A building block, as the adds of
+    // the competition's lists are: it leaves `changed` to the operation or
+    // the editor that fills the round (a pairing run, the round dialog).
     int addround(bool addAbs);
+    // The round the user adds as it is: addround with the players' default
+    // absences, and the competition marked changed. Returns its index.
+    int appendRound();
     // Inserts a new round at idx (0..nrrounds()); later rounds move up and
-    // every player's acceleration history makes room. Returns idx.
+    // every player's acceleration history makes room. Returns idx. A
+    // building block like addround.
     int insRound(int idx, bool addabs);
     bool canRemRound(int idx) const; // false only in FIDE mode for a round not the last
     // Removes round idx (valid); later rounds move down and the players'
-    // acceleration histories lose its entry. Returns idx.
+    // acceleration histories lose its entry; marks the competition changed.
+    // Returns idx.
     int remround(int idx);
     bool canChangeRoundOrder() const; // not in FIDE mode
     // Rounds x and y change places (and index); marks the competition
@@ -283,7 +301,8 @@ public:
     // so that the next pairing draws them anew.
     void clearByeInfo();
     // Appends the round named "Final round" in which every player has an
-    // absence of reason 29 ("N/A"); returns its index.
+    // absence of reason 29 ("N/A"), marking the competition changed; returns
+    // its index.
     int addKeizerFinal();
 
     // --- pairing permissions in FIDE mode
@@ -693,7 +712,8 @@ public:
 
     // Standings after round rd by the main rank order, then every player's
     // and member's initrating := his TPR (copyTPRtoRating) or current rating
-    // (copyActualtoRating) as displayed.
+    // (copyActualtoRating) as displayed. Each of the three marks the
+    // competition changed.
     void copyTPRtoRating(int rd);
     void copyActualtoRating(int rd);
     // Every player and member exchanges initrating and altrating.

@@ -6,6 +6,7 @@
 #include "competition/compgroup.h"
 #include "competition/generateabsenceform.h"
 #include "foundation/arrays.h"
+#include "foundation/category.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/indexedlist.h"
@@ -16,6 +17,8 @@
 #include "records/board.h"
 #include "records/game.h"
 #include "records/options_event.h"
+#include "records/player.h"
+#include "records/plround.h"
 #include "records/resultcodes.h"
 
 #include <algorithm>
@@ -282,12 +285,54 @@ void CompGroup::shufflePlayers()
     }
     movePlayers(at);
     sortnames();
+    comp().changed = true;
+}
+
+void CompGroup::addToRatings(int amount)
+{
+    if (amount == 0)
+        return;
+    for (const auto& p : players) {
+        if (p->initrating == 0)
+            continue;
+        p->initrating += amount;
+        comp().changed = true;
+    }
+}
+
+void CompGroup::setCategoryAbsences(int rd, int category, int reason)
+{
+    Plround* r = round(rd);
+    if (!r)
+        return;
+    const CategoryOwner& owner = comp().categoryOwner();
+    const auto inCategory = [&](const Player* p) { return p && p->catList.isIncludedByCat(owner, category); };
+    for (int i = r->nrabsences() - 1; i >= 0; --i)
+        if (inCategory(r->absences[size_t(i)]->player()))
+            r->remabsence(i);
+    for (const auto& p : players) {
+        if (!inCategory(p.get()))
+            continue;
+        Absence& ab = *r->absences[size_t(r->addabsence())];
+        ab.playernr = p->index;
+        ab.reason = reason;
+    }
+    // The round's absences of the category are set anew, even where that
+    // left them as they were.
+    comp().changed = true;
 }
 
 void CompGroup::sortPlayersToList(const std::vector<int>& list)
 {
     if (!isPermutation(list, nrplayers()))
         return;
+    // The players' order is their numbering in every game and absence: a
+    // new order must be saved, an unchanged one must not ask to be.
+    for (int j = 0; j < nrplayers(); ++j)
+        if (list[size_t(j)] != j) {
+            comp().changed = true;
+            break;
+        }
     movePlayers(list);
     sortnames();
 }
@@ -365,6 +410,7 @@ void CompGroup::calcPlayerStartRatings()
         return;
     for (const auto& p : players)
         p->calcStartRating();
+    comp().changed = true;
 }
 
 int CompGroup::countgames(int playernr) const

@@ -84,6 +84,13 @@ int CompGroup::addround(bool addAbs)
     return idx;
 }
 
+int CompGroup::appendRound()
+{
+    const int idx = addround(true);
+    comp().changed = true;
+    return idx;
+}
+
 int CompGroup::insRound(int idx, bool addabs)
 {
     idx = std::clamp(idx, 0, nrrounds());
@@ -112,6 +119,7 @@ int CompGroup::remround(int idx)
     renumberRounds(idx);
     for (const auto& p : players)
         p->remAccelHist(idx);
+    comp().changed = true;
     return idx;
 }
 
@@ -142,6 +150,7 @@ int CompGroup::addKeizerFinal()
         ab.playernr = p->index;
         ab.reason = ABS_NOT_APPLICABLE;
     }
+    comp().changed = true;
     return idx;
 }
 

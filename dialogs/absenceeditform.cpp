@@ -467,7 +467,6 @@ void AbsenceEditForm::boardAction(const std::string& name)
             actAbs->fillBoards();
         else
             actAbs->assignIndividuals();
-        comp->changed = true;
         updateBoards(actAbs, nrBoards() - 1);
     }
 }

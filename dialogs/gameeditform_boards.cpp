@@ -129,7 +129,6 @@ void GameEditForm::boardTool(const std::string& name)
             actGame->fillBoards();
         else
             actGame->assignIndividuals();
-        comp->changed = true;
         updateBoards(actGame, actGame->nrBoards() - 1);
     } else if (name == MvUpWhiteBtn || name == MvDnWhiteBtn) {
         moveMember(true, name == MvUpWhiteBtn ? -1 : 1);

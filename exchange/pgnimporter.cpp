@@ -106,6 +106,9 @@ int PGNImporter::Import(
         return err;
     PGNImporter importer(comp, filename, triggerTag);
     importer.parse();
+    // Only a file that names some record has stored moves.
+    if (importer.counts.matched > 0)
+        comp.changed = true;
     if (counts)
         *counts = importer.counts;
     return 0;

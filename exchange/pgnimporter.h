@@ -83,7 +83,8 @@ public:
     // file shows when the settings' detectEncoding is on, else encPGN.
     // 0 when the file was read; otherwise the system's error number of why
     // it cannot be read (folders::fileReadError) and comp is left as it
-    // was. counts (when given) gets what was found.
+    // was. counts (when given) gets what was found. A file whose games
+    // named some record marks comp changed.
     static int Import(Competition& comp, const std::string& filename, const std::string& triggerTag,
         PGNImportCounts* counts = nullptr);
 

@@ -116,16 +116,19 @@ void WebSiteGenerator::generateNextColorChart(CompGroup& grp, int t)
     // The chart shows the next round's colour situation, which needs a round
     // to stand on. Removing that round again drops the players' acceleration
     // entry at its index, which may hold a value set ahead for the round to
-    // come: the histories are put back as they were.
+    // come: the histories are put back as they were, and so is the mark of
+    // a change, since nothing of the competition changed.
     std::vector<RealArray> accel;
     for (const auto& p : grp.players)
         accel.push_back(p->accelhist);
+    const bool wasChanged = grp.competition().changed;
     const int added = grp.addround(false);
     grp.round(added)->roundLayout = grp.round(t)->roundLayout;
     generateColorChartPage(grp, added);
     grp.remround(added);
     for (size_t i = 0; i < accel.size(); ++i)
         grp.players[i]->accelhist = std::move(accel[i]);
+    grp.competition().changed = wasChanged;
 }
 
 void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)

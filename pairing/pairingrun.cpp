@@ -224,6 +224,7 @@ bool generateGames(CompGroup& grp, int round, PairingOptions options, PairingPro
     if (round < 0 || round >= grp.nrrounds())
         return false;
     Competition& c = grp.competition();
+    c.changed = true;
     Checked checked;
     checkBeforePairing(grp, round, checked);
     bool result = false;

@@ -129,6 +129,7 @@ void Absence::fillBoards()
         boards.pop_back();
     if (pGroup().comp().assignIndividuals)
         assignIndividuals();
+    pGroup().comp().changed = true;
 }
 
 void Absence::assignIndividuals()
@@ -138,6 +139,7 @@ void Absence::assignIndividuals()
     for (int i = 0; i < nrBoards(); ++i)
         if (boards[i]->playernr == -1 && n > i)
             boards[i]->playernr = i;
+    pGroup().comp().changed = true;
 }
 
 void Absence::swapBoards(int x, int y)

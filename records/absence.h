@@ -222,9 +222,11 @@ public:
     // fillBoards when the competition records absence boards and createBoards is on.
     void considerFillBoards();
     // Brings the boards to the group's board count (adding or removing at the
-    // end), then assignIndividuals when the competition's assignIndividuals is on.
+    // end), then assignIndividuals when the competition's assignIndividuals
+    // is on. Marks the competition changed.
     void fillBoards();
-    // Board i without a member gets member i when the team has one.
+    // Board i without a member gets member i when the team has one. Marks the
+    // competition changed.
     void assignIndividuals();
     // Exchanges boards x and y and marks the competition changed; nothing
     // when x == y or either is out of range.

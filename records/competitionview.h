@@ -34,7 +34,9 @@ public:
     CompetitionView& operator=(const CompetitionView&) = delete;
 
     // --- state
-    bool changed = false; // unsaved changes exist; set by the editing operations and the setters
+    // Unsaved changes exist: set by the operation that alters saved data,
+    // never by its caller (the rule is written at competition/competition.h).
+    bool changed = false;
     // The date format with which dates are read from the competition file:
     // at creation the display format (CompDateFormat), while reading the
     // file's DateFormatString.

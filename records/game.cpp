@@ -166,6 +166,7 @@ void Game::fillBoards()
         boards.pop_back();
     if (c.assignIndividuals)
         assignIndividuals();
+    c.changed = true;
 }
 
 void Game::assignIndividuals()
@@ -181,6 +182,7 @@ void Game::assignIndividuals()
         if (nb > i && bd.blacknr < 0)
             bd.blacknr = i;
     }
+    comp().changed = true;
 }
 
 void Game::setDefaultMinorScore()

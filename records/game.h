@@ -188,8 +188,12 @@ public:
     // where said.
     bool hasGmtp(int gmtp) const; // false outside the text
     // With 0 <= gmtp < nrGameTypes: pads the text with '0' to nrGameTypes
-    // characters and sets the flag; nothing otherwise. Answers val.
+    // characters and sets the flag, marking the competition changed when
+    // the flag was otherwise; nothing otherwise. Answers val.
     bool setGmtp(int gmtp, bool val);
+    // The game is played at venue vn (an index into the competition's
+    // venues); marks the competition changed when it was another.
+    void setVenue(int vn);
     void remGmtp(int gmtp); // deletes the flag (a game type was removed)
     int gmtpCount() const; // flags set among the competition's game types
     void swapGmtps(int c1, int c2);
@@ -273,10 +277,11 @@ public:
     void considerFillBoards();
     // Brings the boards to the group's board count: new boards at the end get
     // a new game id, surplus boards go from the end; then assignIndividuals
-    // when the competition's assignIndividuals is on.
+    // when the competition's assignIndividuals is on. Marks the competition
+    // changed.
     void fillBoards();
     // Board i without a member gets member i of its team when the team has
-    // one; members already placed stay.
+    // one; members already placed stay. Marks the competition changed.
     void assignIndividuals();
     // Exchanges boards x and y (renumbered) and marks the competition changed;
     // nothing when x == y or either is out of range.

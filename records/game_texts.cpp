@@ -270,9 +270,20 @@ bool Game::setGmtp(int gmtp, bool val)
     if (gmtp >= 0 && gmtp < n) {
         if (int(gmtplist.size()) < n)
             gmtplist.resize(size_t(n), '0');
-        gmtplist[size_t(gmtp)] = val ? '1' : '0';
+        char& flag = gmtplist[size_t(gmtp)];
+        if (flag != (val ? '1' : '0'))
+            comp().changed = true;
+        flag = val ? '1' : '0';
     }
     return val;
+}
+
+void Game::setVenue(int vn)
+{
+    if (venue == vn)
+        return;
+    venue = vn;
+    comp().changed = true;
 }
 
 void Game::remGmtp(int gmtp)

@@ -156,7 +156,24 @@ void Player::setCats(const std::string& s, bool oneLetterCats)
     }
 }
 
+void Player::setCategory(int cat, bool member)
+{
+    CompetitionView& c = comp();
+    if (cat < 0 || cat >= c.nrcategories() || catList.hasCat(cat) == member)
+        return;
+    catList.setCat(c.categoryOwner(), cat, member);
+    c.changed = true;
+}
+
 // --- default status
+
+void Player::setDefaultStatus(int status)
+{
+    if (defaultstatus == status)
+        return;
+    defaultstatus = status;
+    comp().changed = true;
+}
 
 int Player::defaultReason(int status)
 {

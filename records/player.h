@@ -135,6 +135,10 @@ public:
     // names, a missing one added to the competition (named after the token),
     // which is then marked changed.
     void setCats(const std::string& s, bool oneLetterCats);
+    // The player joins (member true) or leaves category cat; marks the
+    // competition changed when that changes his categories. Nothing for a
+    // cat outside the competition's categories.
+    void setCategory(int cat, bool member);
 
     // --- default status
     // The AbsenceReason that a default status stands for: 1..5 give 0..4,
@@ -144,6 +148,9 @@ public:
     {
         return defaultReason(defaultstatus);
     }
+    // The default status becomes status (FIDE mode's acceptance is the
+    // caller's); marks the competition changed when it was another.
+    void setDefaultStatus(int status);
     // Whether the player is not a member of the group in round rd: his
     // default status is 5 ("No member"), unless the round (when rd is one)
     // says otherwise: a game of his makes it false; then each absence of his

@@ -97,6 +97,7 @@ void Plround::reset()
     while (!games.empty())
         remgame(nrgames() - 1);
     addDefaultAbsences();
+    comp().changed = true;
 }
 
 std::string Plround::defaultName() const

@@ -291,12 +291,20 @@ public:
     // position.
     int listIdx(int idx) const;
 
-    // --- editing
+    // --- editing. A removal, a copy, a move and every round-wide operation
+    // above that alters records (remfree when it took something,
+    // optimizeColors when it swapped some, generateScheveningen when it made
+    // boards, reset, simResult, clearResult) mark the competition changed;
+    // adding an empty record does not, its editor marks it when stored.
     int addabsence(); // a new absence at the end; its index
     int remabsence(int idx); // removes it, renumbers the rest; returns idx (-1 when invalid)
     void remPlayerAbsence(int playernr); // every absence of the player
     int addgame();
     int remgame(int idx);
+    // Game k goes to the end of round `to` (this round or another of the
+    // group), renumbered, and the games after it here move up one place.
+    // Nothing for a k outside the games or the last game of its own round.
+    void moveGame(int k, Plround& to);
     int addqgame(); // a light game (Game::qcreate), as the pairing engines make them
     int remqgame(int idx);
     int addBye(int pl); // appends to the bye list; its position

@@ -131,6 +131,8 @@ int Plround::optimizeColors()
                 ++changed;
             }
     }
+    if (changed > 0)
+        comp().changed = true;
     DialogForm->runMessage(formatText(txt(TXT_GAMES_CHANGED), changed));
     return changed;
 }
@@ -166,5 +168,6 @@ bool Plround::generateScheveningen()
                 b.GameID = 0;
             }
     }
+    comp().changed = true;
     return true;
 }

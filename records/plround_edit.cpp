@@ -3,6 +3,7 @@
 // lists change, swaps.
 
 #include "foundation/arrays.h"
+#include "foundation/indexedlist.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/game.h"
@@ -70,6 +71,8 @@ int Plround::addabsence()
 
 int Plround::remabsence(int idx)
 {
+    if (validPosition(absences, idx))
+        comp().changed = true;
     return removeRecord(absences, idx);
 }
 
@@ -89,7 +92,22 @@ int Plround::addgame()
 
 int Plround::remgame(int idx)
 {
+    if (validPosition(games, idx))
+        comp().changed = true;
     return removeRecord(games, idx);
+}
+
+void Plround::moveGame(int k, Plround& to)
+{
+    if (!validPosition(games, k) || (&to == this && k == nrgames() - 1))
+        return;
+    std::unique_ptr<Game> moved = std::move(games[size_t(k)]);
+    games.erase(games.begin() + k);
+    renumberFrom(games, size_t(k));
+    moved->index = to.nrgames();
+    moved->plrnd = &to;
+    to.games.push_back(std::move(moved));
+    comp().changed = true;
 }
 
 int Plround::addqgame()
@@ -151,6 +169,7 @@ void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
         ab.abscolor = src->abscolor;
         ab.extresult = src->extresult;
     }
+    comp().changed = true;
 }
 
 void Plround::CopyFixedGamesFromRound(const Plround& ornd)

@@ -208,7 +208,9 @@ void Plround::resetGameIDs()
 
 void Plround::remfree()
 {
-    takeFree();
+    const FreeRecords taken = takeFree();
+    if (!taken.games.empty() || !taken.absences.empty())
+        comp().changed = true;
 }
 
 Plround::FreeRecords::FreeRecords() = default;
@@ -376,10 +378,12 @@ void Plround::simResult()
 {
     for (const auto& g : games)
         g->simResult();
+    comp().changed = true;
 }
 
 void Plround::clearResult()
 {
     for (const auto& g : games)
         g->clearResult();
+    comp().changed = true;
 }

@@ -56,8 +56,7 @@ bool CompetitionLogo::readInto(Competition& c, const std::string& fn, int fmt)
         DialogForm->runError(e.what());
         return false;
     }
-    c.pict.copyfrom(read);
-    c.changed = true;
+    c.setLogo(read);
     updatePicture(c);
     return true;
 }
@@ -107,8 +106,7 @@ void CompetitionLogo::savePicture(Competition& c)
 
 void CompetitionLogo::disposePicture(Competition& c)
 {
-    c.pict.clear();
-    c.changed = true;
+    c.removeLogo();
     updatePicture(c);
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/filelimits.h"
-#include "foundation/indexedlist.h"
 #include "foundation/settings.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -15,7 +14,6 @@
 #include "shell/mainlists.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace listedit {
 
@@ -159,7 +157,6 @@ namespace {
         const int row = Kind::row(*owner, idx);
         const Follower show = Kind::follower(cmd, *owner, rec);
         Kind::remove(*owner, idx);
-        c.changed = true;
         show(std::min(row, Kind::rows(*owner) - 1));
         Kind::after(cmd);
     }
@@ -220,7 +217,6 @@ bool MainCommands::remplayer()
     const int mode = g->askRemPlayer(i, status);
     if (mode == CompGroup::KeepPlayer)
         return false;
-    c.changed = true;
     g->remPlayer(i, mode, status);
     listedit::showPlayers(*this, *g, std::min(i, g->nrplayers() - 1));
     return true;
@@ -245,8 +241,7 @@ void MainCommands::setCategory(int cat)
     Player* p = c.activePlayer();
     if (!g || !p || cat < 0 || cat >= c.nrcategories())
         return;
-    p->catList.setCat(c.categoryOwner(), cat, !p->catList.hasCat(cat));
-    c.changed = true;
+    p->setCategory(cat, !p->catList.hasCat(cat));
     listedit::showPlayers(*this, *g, p->index);
 }
 
@@ -275,7 +270,6 @@ void MainCommands::remAllRounds()
         return;
     for (int i = g->nrrounds() - 1; i >= 0; --i)
         g->remround(i);
-    c.changed = true;
     listedit::showRounds(*this, *g, -1, nullptr);
 }
 
@@ -367,13 +361,7 @@ void MainCommands::moveGame(int round)
     // Already the last game of its own round: it stays where it is.
     if (to == from && k == from->nrgames() - 1)
         return;
-    std::unique_ptr<Game> moved = std::move(from->games[size_t(k)]);
-    from->games.erase(from->games.begin() + k);
-    renumberFrom(from->games, size_t(k));
-    moved->index = to->nrgames();
-    moved->plrnd = to;
-    to->games.push_back(std::move(moved));
-    c.changed = true;
+    from->moveGame(k, *to);
     listedit::showGames(*this, *from, std::min(k, from->nrgames() - 1));
 }
 
@@ -385,7 +373,6 @@ void MainCommands::setGameType(int gmtp)
     if (!r || !gm || gmtp < 0 || gmtp >= c.nrGameTypes())
         return;
     gm->setGmtp(gmtp, !gm->hasGmtp(gmtp));
-    c.changed = true;
     listedit::showGames(*this, *r, r->listIdx(gm->index));
 }
 
@@ -396,10 +383,7 @@ void MainCommands::setVenue(int vn)
     Game* gm = c.activeGame();
     if (!r || !gm || vn < 0 || vn >= c.nrVenues())
         return;
-    if (gm->venue != vn) {
-        gm->venue = vn;
-        c.changed = true;
-    }
+    gm->setVenue(vn);
     listedit::showGames(*this, *r, r->listIdx(gm->index));
 }
 

@@ -288,10 +288,7 @@ bool MainCommands::modPlayer(char key)
     // FIDE mode may refuse (or question) as it would in any round.
     if (status != PDS_AVAILABLE && !Absence::acceptFide(c, Player::defaultReason(status), -1, 9))
         return true;
-    if (p->defaultstatus != status) {
-        p->defaultstatus = status;
-        c.changed = true;
-    }
+    p->setDefaultStatus(status);
     const int i = p->index;
     listedit::showPlayers(*this, *g, listkeys::autoMoveDown() && g->player(i + 1) ? i + 1 : i);
     return true;

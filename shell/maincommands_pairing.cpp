@@ -91,7 +91,6 @@ bool MainCommands::GenerateGames()
     const bool ok = generateGames(*g, rd, requestedPairing(), hooks.progress);
     if (withBackup)
         std::remove(backup.c_str());
-    c.changed = true;
     refresh(1);
     return ok;
 }
@@ -148,7 +147,6 @@ int MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
                 c.writecomp(c.filename, SaveMode::Normal);
         }
     }
-    c.changed = true;
     refresh(mode);
     return stoppedAt;
 }

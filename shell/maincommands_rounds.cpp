@@ -107,8 +107,7 @@ void MainCommands::nextRound()
     }
     if (!g->canAddRound())
         return;
-    const int idx = g->addround(true);
-    c.changed = true;
+    const int idx = g->appendRound();
     showRounds(*this, *g, idx);
     refresh(1);
 }
@@ -135,7 +134,6 @@ void MainCommands::removeGenerated()
         return;
     r->remfree();
     clearRoundRows(current());
-    current().changed = true;
     refresh(1);
     showProcessReady();
 }
@@ -153,7 +151,6 @@ void MainCommands::resetRound()
         return;
     r->reset();
     clearRoundRows(current());
-    current().changed = true;
     refresh(1);
     showProcessReady();
 }
@@ -167,8 +164,7 @@ void MainCommands::optimizeColors()
         DialogForm->runWarning(txt(TXT_FIDE_NO_CHANGE_EARLIER_PAIRING));
         return;
     }
-    if (r->optimizeColors() > 0)
-        current().changed = true;
+    r->optimizeColors();
     refresh(1);
 }
 
@@ -178,7 +174,6 @@ void MainCommands::clearResults()
     if (!r || !confirmedWithNoDefault(TXT_ASK_CLEAR_RESULTS))
         return;
     r->clearResult();
-    current().changed = true;
     refresh(1);
     showProcessReady();
 }
@@ -194,7 +189,6 @@ void MainCommands::copyAbsences(int round, bool remext, bool displayReady)
     r->CopyAbsencesFromRound(*source, remext);
     c.selection.absenceRow = -1;
     updateList(MainList::Absences, -1);
-    c.changed = true;
     if (displayReady)
         showProcessReady();
 }
@@ -208,23 +202,9 @@ void MainCommands::addAbsByCat()
     int reason = 0;
     if (!g || !r || !hooks.categoryAbsence || !hooks.categoryAbsence(c, category, reason))
         return;
-    const auto inCategory
-        = [&](const Player* p) { return p && p->catList.isIncludedByCat(c.categoryOwner(), category); };
-    for (int i = r->nrabsences() - 1; i >= 0; --i)
-        if (inCategory(r->absences[size_t(i)]->player()))
-            r->remabsence(i);
-    for (const auto& p : g->players) {
-        if (!inCategory(p.get()))
-            continue;
-        Absence& ab = *r->absences[size_t(r->addabsence())];
-        ab.playernr = p->index;
-        ab.reason = reason;
-    }
+    g->setCategoryAbsences(r->index, category, reason);
     c.selection.absenceRow = -1;
     updateList(MainList::Absences, -1);
-    // The round's absences are not what they were: the file must be saved
-    // again like after any other edit of them.
-    c.changed = true;
 }
 
 void MainCommands::addRobinRounds()
@@ -261,7 +241,6 @@ void MainCommands::addRobinRounds()
     // The first paired round is selected, so that its games are at hand;
     // when none could be paired the selection stays.
     showRounds(*this, *g, rd > first ? first : c.selectedRoundIndex());
-    c.changed = true;
 }
 
 void MainCommands::addKeizerFinal()
@@ -271,7 +250,6 @@ void MainCommands::addKeizerFinal()
         return;
     const int idx = g->addKeizerFinal();
     showRounds(*this, *g, idx);
-    current().changed = true;
     showProcessReady();
 }
 
@@ -284,7 +262,6 @@ void MainCommands::generateScheveningen()
     if (!r || !r->generateScheveningen())
         return;
     showRounds(*this, *g, r->index);
-    current().changed = true;
     showProcessReady();
 }
 

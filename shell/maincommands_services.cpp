@@ -86,5 +86,4 @@ void MainCommands::importPGNFile()
         return;
     }
     DialogForm->runMessage(report);
-    c.changed = true;
 }

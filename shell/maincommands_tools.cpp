@@ -192,7 +192,6 @@ void MainCommands::shufflePlayers()
     if (!g || DialogForm->runYesNo(txt(TXT_ASK_SHUFFLE_PLAYERS), kToolsNoDefault) != kToolsYes)
         return;
     g->shufflePlayers();
-    c.changed = true;
     updatePlayerSelection(c, g, -1, true);
     updateList(MainList::Players, -1);
     toolsProcessReady();
@@ -318,9 +317,10 @@ bool MainCommands::movePlayers(const MovePlayerChoice& choice)
     if (move)
         src.sortnames();
     dst.sortnames();
+    // The players came in through the lists' building blocks (addgroup,
+    // addplayer, copyFrom), which leave the mark to the work they serve; a
+    // player who left marked his own competition.
     ncmp.changed = true;
-    if (move && m > 0)
-        ocmp->changed = true;
     refresh(2);
     toolsProcessReady();
     return true;
@@ -381,12 +381,7 @@ void MainCommands::modifyAllRatings()
         hooks.inputForm->caption = "Modify all ratings in group";
     if (!hooks.inputForm || !hooks.inputForm->runInteger(txt(TXT_ASK_RATING_ADDITION), kRatingFieldWidth, amount))
         return;
-    for (const auto& p : g->players) {
-        if (p->initrating == 0 || amount == 0)
-            continue;
-        p->initrating += amount;
-        c.changed = true;
-    }
+    g->addToRatings(amount);
     refresh(1);
 }
 
@@ -396,7 +391,6 @@ void MainCommands::CalculateRatings()
     if (!c.isIndividualsTournament())
         return;
     c.calcPlayerStartRatings();
-    c.changed = true;
     if (CompGroup* g = c.selectedGroup())
         updatePlayerSelection(c, g, -1, true);
     updateList(MainList::Players, -1);
@@ -410,7 +404,6 @@ void MainCommands::copyTPRtoRtg()
     if (!r || !g || !overwriteConfirmed(plainmessages::askCopyTprToRating, *g, r))
         return;
     g->copyTPRtoRating(r->index);
-    current().changed = true;
     refresh(1);
     toolsProcessReady();
 }
@@ -422,7 +415,6 @@ void MainCommands::copyActualtoRtg()
     if (!r || !g || !overwriteConfirmed(plainmessages::askCopyActualToRating, *g, r))
         return;
     g->copyActualtoRating(r->index);
-    current().changed = true;
     refresh(1);
     toolsProcessReady();
 }
@@ -433,7 +425,6 @@ void MainCommands::ExchInitAltRtg()
     if (!g || !overwriteConfirmed(plainmessages::askExchangeAltRating, *g, nullptr))
         return;
     g->ExchInitAltRtg();
-    current().changed = true;
     refresh(1);
     toolsProcessReady();
 }

@@ -360,6 +360,7 @@ void MainWindowForm::addCoreHandlers()
         if (DialogForm->runYesNo("Really reset the game IDs?", 1) != 1)
             return;
         cmd.current().resetGameIDs();
+        // resetGameIDs leaves the mark to its caller.
         cmd.current().changed = true;
         processReady();
     });

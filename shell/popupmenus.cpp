@@ -352,14 +352,7 @@ bool sortPlayerColumn(Competition& comp, int column)
     const int type = comp.plListLayout.fieldAt(column);
     if (!g || type < 0 || g->nrplayers() == 0)
         return false;
-    const std::vector<const Player*> before = orderOf(g->players);
-    if (!g->sortPlayers(type))
-        return false;
-    // The players' order is their numbering in every game and absence: a
-    // new order must be saved, an unchanged one must not ask to be.
-    if (orderOf(g->players) != before)
-        comp.changed = true;
-    return true;
+    return g->sortPlayers(type);
 }
 
 bool sortAbsenceColumn(Competition& comp, int column)

@@ -327,7 +327,6 @@ void RankPages::RemRankOrder(Competition& c)
     }
     c.remRankOrder(c.visibleOrder);
     c.visibleOrder = std::min(c.visibleOrder, c.nrRankOrders() - 1);
-    c.changed = true;
     showRankOrder(c, c.visibleOrder);
 }
 
@@ -409,7 +408,6 @@ void RankPages::RemRankLayout(Competition& c)
         addLayoutsToMenu();
     c.visibleLayout = std::min(c.visibleLayout, c.nrRankLayouts() - 1);
     c.screenRanking = c.visibleLayout;
-    c.changed = true;
     showRankLayout(c, c.visibleLayout);
     if (rankingLayoutChanged)
         rankingLayoutChanged();
