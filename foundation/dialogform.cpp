@@ -31,6 +31,56 @@ std::string withLineBreaks(const std::string& s, const char* newline)
 
 TDialogForm consoleDialog;
 
+// One button of a common question: its caption (a catalogue text of the
+// form) and its answer. A row keeps each caption beside its answer.
+struct Button
+{
+    std::string TDialogForm::*caption;
+    Answer answer;
+};
+
+// A default named by its answer picks one button only when no two buttons of
+// the row answer alike.
+template <size_t N> constexpr bool distinctAnswers(const Button (&row)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (row[i].answer == row[j].answer)
+                return false;
+    return true;
+}
+
+constexpr Button yesNoRow[] = { { &TDialogForm::txtYes, Answer::Yes }, { &TDialogForm::txtNo, Answer::No } };
+constexpr Button saveRow[] = { { &TDialogForm::txtSave, Answer::Save }, { &TDialogForm::txtDiscard, Answer::Discard },
+    { &TDialogForm::txtCancel, Answer::Cancel } };
+constexpr Button saveAllRow[]
+    = { { &TDialogForm::txtSave, Answer::Save }, { &TDialogForm::txtDiscard, Answer::Discard },
+          { &TDialogForm::txtAskEach, Answer::AskEach }, { &TDialogForm::txtCancel, Answer::Cancel } };
+constexpr Button remPlayerRow[]
+    = { { &TDialogForm::txtToExtAbs, Answer::ToExtern }, { &TDialogForm::txtToAbs, Answer::ToAbsence },
+          { &TDialogForm::txtSelect, Answer::Select }, { &TDialogForm::txtCancel, Answer::Cancel } };
+static_assert(distinctAnswers(yesNoRow) && distinctAnswers(saveRow) && distinctAnswers(saveAllRow)
+    && distinctAnswers(remPlayerRow));
+
+// The index of the first of results that is dflt; 0 when none is.
+int defaultIndex(const std::vector<int>& results, int dflt)
+{
+    const auto it = std::find(results.begin(), results.end(), dflt);
+    return it == results.end() ? 0 : int(it - results.begin());
+}
+
+template <size_t N>
+DialogRequest question(const TDialogForm& d, const std::string& message, const Button (&row)[N], Answer dflt)
+{
+    DialogRequest request { "WD_QUESTION", d.txtQuestion, message, {}, {}, 0, false, false };
+    for (const Button& b : row) {
+        request.captions.push_back(d.*b.caption);
+        request.results.push_back(int(b.answer));
+    }
+    request.dflt = defaultIndex(request.results, int(dflt));
+    return request;
+}
+
 } // namespace
 
 TDialogForm* DialogForm = &consoleDialog;
@@ -53,11 +103,6 @@ void TDialogForm::beginCommand()
     writtenThisCommand.clear();
 }
 
-void TDialogForm::setNextAnswer(int result)
-{
-    nextAnswers.push_back(result);
-}
-
 int TDialogForm::showModal(DialogRequest&)
 {
     return -1;
@@ -78,8 +123,8 @@ int TDialogForm::answer(DialogRequest& request)
         return result;
     }
     if (showDialogForm) {
-        int result = showModal(request);
-        if (result >= 0)
+        const int result = showModal(request);
+        if (result != noWindow)
             return result;
     }
     const size_t d = request.dflt >= 0 && size_t(request.dflt) < n ? size_t(request.dflt) : 0;
@@ -91,6 +136,14 @@ int TDialogForm::answer(DialogRequest& request)
         *console << line << std::endl;
     }
     return n ? request.results[d] : 0;
+}
+
+int TDialogForm::runCodes(const std::string& icon, const std::string& caption, const std::string& message,
+    const std::vector<std::string>& captions, const std::vector<int>& results, int dflt)
+{
+    DialogRequest request { icon, caption, message, captions, results, 0, false, false };
+    request.dflt = defaultIndex(request.results, dflt);
+    return answer(request);
 }
 
 int TDialogForm::run(const std::string& icon, const std::string& caption, const std::string& message,
@@ -137,6 +190,42 @@ void TDialogForm::runAbort(const std::string& msg)
     runFatal(msg);
     console->flush();
     throw ProgramAbort(msg);
+}
+
+Answer TDialogForm::runYesNo(const std::string& msg, Answer dflt)
+{
+    DialogRequest request = question(*this, msg, yesNoRow, dflt);
+    return Answer(answer(request));
+}
+
+Answer TDialogForm::runYesNoDontAskAgain(const std::string& msg, Answer dflt, bool& dontAsk)
+{
+    if (dontAsk)
+        return dflt == Answer::No ? Answer::No : Answer::Yes;
+    DialogRequest request = question(*this, msg, yesNoRow, dflt);
+    request.showDontAskAgain = true;
+    request.dontAsk = dontAsk;
+    const Answer result = Answer(answer(request));
+    dontAsk = request.dontAsk;
+    return result;
+}
+
+Answer TDialogForm::runSave(const std::string& msg, Answer dflt)
+{
+    DialogRequest request = question(*this, msg, saveRow, dflt);
+    return Answer(answer(request));
+}
+
+Answer TDialogForm::runSaveAll(const std::string& msg, Answer dflt)
+{
+    DialogRequest request = question(*this, msg, saveAllRow, dflt);
+    return Answer(answer(request));
+}
+
+Answer TDialogForm::runRemPlayer(const std::string& msg, Answer dflt)
+{
+    DialogRequest request = question(*this, msg, remPlayerRow, dflt);
+    return Answer(answer(request));
 }
 
 int TDialogForm::runYesNo(const std::string& msg, int dflt)
