@@ -286,7 +286,7 @@ bool Board::swapcolors(bool& withResult, bool ask)
     if (oppResult() == reslt)
         return false;
     if (ask)
-        withResult = DialogForm->runYesNo(txt(TXT_ASK_SWAP_RESULT), 1) == 1; // default No
+        withResult = DialogForm->runYesNo(txt(TXT_ASK_SWAP_RESULT), Answer::No) == Answer::Yes;
     if (withResult) {
         reslt = oppResult();
         std::swap(whiteminor, blackminor);

@@ -118,7 +118,7 @@ bool Game::swapcolors(bool& withResult, bool ask)
     if (oppResult() == reslt)
         return false;
     if (ask)
-        withResult = DialogForm->runYesNo(txt(TXT_ASK_SWAP_RESULT), 1) == 1; // default No
+        withResult = DialogForm->runYesNo(txt(TXT_ASK_SWAP_RESULT), Answer::No) == Answer::Yes;
     if (withResult) {
         reslt = oppResult();
         std::swap(whiteminor, blackminor);
