@@ -74,11 +74,11 @@ int CompGroup::checkAddNewPlayerAbsences(int plnr, int& rsn)
     if (theSettings && theSettings->alwaysAddNoMemberAbs) {
         mode = theSettings->ANMACompleteOnly ? 1 : 2;
     } else {
-        const int answer = GenerateAbsenceForm->runAddPlayer(rsn);
+        const AbsenceAnswer answer = GenerateAbsenceForm->runAddPlayer(rsn);
         rsn = GenerateAbsenceForm->SelectedReason;
-        if (answer == TGenerateAbsenceForm::ALL_ROUNDS)
+        if (answer == AbsenceAnswer::AllRounds)
             mode = 2;
-        else if (answer == TGenerateAbsenceForm::COMPLETE_ROUNDS)
+        else if (answer == AbsenceAnswer::CompleteRounds)
             mode = 1;
     }
     if (mode != 0)
@@ -129,7 +129,7 @@ int CompGroup::askRemPlayer(int idx, int& rmstat)
         return RM_TO_ABSENCE;
     case Answer::Select:
         // Cancelling the choice of reason cancels the removal.
-        if (GenerateAbsenceForm->runRemovePlayer(rmstat) != 1)
+        if (GenerateAbsenceForm->runRemovePlayer(rmstat) != AbsenceAnswer::Ok)
             return RM_CANCEL;
         rmstat = GenerateAbsenceForm->SelectedReason;
         return RM_SELECT;
