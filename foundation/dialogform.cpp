@@ -146,37 +146,30 @@ int TDialogForm::runCodes(const std::string& icon, const std::string& caption, c
     return answer(request);
 }
 
-int TDialogForm::run(const std::string& icon, const std::string& caption, const std::string& message,
-    const std::vector<std::string>& captions, const std::vector<int>& results, int dflt)
+Answer TDialogForm::runMessage(const std::string& msg)
 {
-    DialogRequest request { icon, caption, message, captions, results, dflt, false, false };
-    return answer(request);
+    return run("WD_MESSAGE", txtMessage, msg, { txtOK }, { Answer::Ok }, Answer::Ok);
 }
 
-int TDialogForm::runMessage(const std::string& msg)
+Answer TDialogForm::runWarning(const std::string& msg)
 {
-    return run("WD_MESSAGE", txtMessage, msg, { txtOK }, { 1 }, 0);
+    return run("WD_WARNING", txtWarning, msg, { txtOK }, { Answer::WarningOk }, Answer::WarningOk);
 }
 
-int TDialogForm::runWarning(const std::string& msg)
+Answer TDialogForm::runError(const std::string& msg)
 {
-    return run("WD_WARNING", txtWarning, msg, { txtOK }, { 5 }, 0);
+    return run("WD_ERROR", txtError, msg, { txtOK }, { Answer::ErrorOk }, Answer::ErrorOk);
 }
 
-int TDialogForm::runError(const std::string& msg)
+Answer TDialogForm::runDebug(const std::string& msg)
 {
-    return run("WD_ERROR", txtError, msg, { txtOK }, { 2 }, 0);
+    return run("WD_DEBUG", txtDebug, msg, { txtOK }, { Answer::Ok }, Answer::Ok);
 }
 
-int TDialogForm::runDebug(const std::string& msg)
+Answer TDialogForm::runFatal(const std::string& msg)
 {
-    return run("WD_DEBUG", txtDebug, msg, { txtOK }, { 1 }, 0);
-}
-
-int TDialogForm::runFatal(const std::string& msg)
-{
-    return run(
-        "WD_ERROR", txtFatal, txt(TXT_FATAL_ERROR) + "\n" + msg + "\n" + txt(TXT_CONTACT_SUPPORT), { txtOK }, { 3 }, 0);
+    return run("WD_ERROR", txtFatal, txt(TXT_FATAL_ERROR) + "\n" + msg + "\n" + txt(TXT_CONTACT_SUPPORT), { txtOK },
+        { Answer::FatalOk }, Answer::FatalOk);
 }
 
 void TDialogForm::runAbort(const std::string& msg)
@@ -226,36 +219,6 @@ Answer TDialogForm::runRemPlayer(const std::string& msg, Answer dflt)
 {
     DialogRequest request = question(*this, msg, remPlayerRow, dflt);
     return Answer(answer(request));
-}
-
-int TDialogForm::runYesNo(const std::string& msg, int dflt)
-{
-    return run("WD_QUESTION", txtQuestion, msg, { txtYes, txtNo }, { 1, 2 }, dflt);
-}
-
-int TDialogForm::runYesNoDontAskAgain(const std::string& msg, int dflt, bool& dontAsk)
-{
-    if (dontAsk)
-        return dflt == 1 ? 2 : 1;
-    DialogRequest request { "WD_QUESTION", txtQuestion, msg, { txtYes, txtNo }, { 1, 2 }, dflt, true, dontAsk };
-    int result = answer(request);
-    dontAsk = request.dontAsk;
-    return result;
-}
-
-int TDialogForm::runSave(const std::string& msg, int dflt)
-{
-    return run("WD_QUESTION", txtQuestion, msg, { txtSave, txtDiscard, txtCancel }, { 6, 7, 2 }, dflt);
-}
-
-int TDialogForm::runSaveAll(const std::string& msg, int dflt)
-{
-    return run("WD_QUESTION", txtQuestion, msg, { txtSave, txtDiscard, txtAskEach, txtCancel }, { 6, 7, 4, 2 }, dflt);
-}
-
-int TDialogForm::runRemPlayer(const std::string& msg, int dflt)
-{
-    return run("WD_QUESTION", txtQuestion, msg, { txtToExtAbs, txtToAbs, txtSelect, txtCancel }, { 6, 7, 5, 2 }, dflt);
 }
 
 std::function<void(const std::string&)>& plainMessageHandler()

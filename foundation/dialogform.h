@@ -80,11 +80,11 @@ public:
 
     // The common questions. Each takes its default by the answer of its
     // button (runYesNo(msg, Answer::No): No is the default button).
-    int runMessage(const std::string& msg); // OK (1)
-    int runWarning(const std::string& msg); // OK (5)
-    int runError(const std::string& msg); // OK (2)
-    int runDebug(const std::string& msg); // OK (1)
-    int runFatal(const std::string& msg); // OK (3), message framed by the two fatal texts
+    Answer runMessage(const std::string& msg); // Ok
+    Answer runWarning(const std::string& msg); // WarningOk
+    Answer runError(const std::string& msg); // ErrorOk
+    Answer runDebug(const std::string& msg); // Ok
+    Answer runFatal(const std::string& msg); // FatalOk, message framed by the two fatal texts
     // Logs the message as a GENERAL line and flushes the log, shows it as
     // runFatal does, then raises ProgramAbort (exit code 18), which only the
     // entry point catches.
@@ -96,16 +96,6 @@ public:
     Answer runSave(const std::string& msg, Answer dflt); // Save, Discard, Cancel
     Answer runSaveAll(const std::string& msg, Answer dflt); // Save, Discard, AskEach, Cancel
     Answer runRemPlayer(const std::string& msg, Answer dflt); // ToExtern, ToAbsence, Select, Cancel
-
-    // The numbered forms, while the callers move to the named ones: the
-    // answers as numbers, the default as the index of its button.
-    int run(const std::string& icon, const std::string& caption, const std::string& message,
-        const std::vector<std::string>& captions, const std::vector<int>& results, int dflt);
-    int runYesNo(const std::string& msg, int dflt); // 1 yes, 2 no
-    int runYesNoDontAskAgain(const std::string& msg, int dflt, bool& dontAsk);
-    int runSave(const std::string& msg, int dflt); // 6 save, 7 discard, 2 cancel
-    int runSaveAll(const std::string& msg, int dflt); // 6 save, 7 discard, 4 ask each, 2 cancel
-    int runRemPlayer(const std::string& msg, int dflt); // 6 to extern, 7 to absence, 5 select, 2 cancel
 
     bool showDialogForm = true;
 
@@ -126,10 +116,6 @@ public:
     {
         static_assert(isAnswerCode<E>, "a question's answers are an enumeration");
         nextAnswers.push_back(int(answer));
-    }
-    void setNextAnswer(int result)
-    {
-        nextAnswers.push_back(result);
     }
     // The answers set and not yet taken.
     size_t pendingAnswers() const
